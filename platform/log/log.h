@@ -1,0 +1,46 @@
+// The station log: one place every layer reports conditions to.
+//
+// Lines go to the station's rotating log file once one is opened
+// (openStationLog) and to every listener registered (the headless transcript
+// prints them as "log …" lines; tests collect them). Texts are UTF-8.
+// Never put an access code, a password or any other secret into a log line.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform::log {
+
+enum class Level { Info, Warning, Error };
+
+void write(Level level, std::string_view text);
+inline void info(std::string_view text) { write(Level::Info, text); }
+inline void warning(std::string_view text) { write(Level::Warning, text); }
+inline void error(std::string_view text) { write(Level::Error, text); }
+
+// Opens (or reopens) the rotating log file at `path` (parent folders are created).
+void openStationLog(const std::string& path);
+void closeStationLog();
+
+// A listener sees every line written after it is added; the returned id removes it.
+using Listener = std::function<void(Level, std::string_view)>;
+int addListener(Listener listener);
+void removeListener(int id);
+
+// Collects the lines written while it lives (for tests).
+class Capture {
+public:
+    Capture();
+    ~Capture();
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+    const std::string& text() const { return text_; }
+    bool contains(std::string_view part) const { return text_.find(part) != std::string::npos; }
+
+private:
+    int id_;
+    std::string text_;
+};
+
+}  // namespace platform::log

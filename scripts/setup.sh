@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what the project needs (only what is missing) and builds it.
+# Idempotent: with everything in place it touches no package registry.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${OSTREL_BUILD_DIR:-$root/build}"
+
+packages=(cmake ninja-build g++ pkg-config
+          qt6-base-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libspdlog-dev
+          libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Instalando: ${missing[*]}"
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+log="$build/build.log"
+if ! cmake --build "$build" -j "$(nproc)" >"$log" 2>&1; then
+  grep -vE '^\[[0-9]+/[0-9]+\] ' "$log" >&2
+  echo "La compilación falló (registro completo: $log)" >&2
+  exit 1
+fi
