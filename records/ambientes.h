@@ -1,0 +1,29 @@
+// AMBIENTES: the areas (ambientes) of the floor plan.
+//
+//   OFFSET  SIZE  DESCRIPTION
+//        0     1  status byte (blank active, "A" deactivated or annulled)
+//        1     1  area code (primary key)
+//        2    30  area name (key 2, duplicates)
+//
+// Records of 532 bytes; bytes not listed here are carried unchanged.
+#pragma once
+
+#include <string_view>
+
+#include "records/layout.h"
+
+namespace records {
+
+struct Ambientes {
+    using Layout = Ambientes;
+    static constexpr std::string_view file = "AMBIENTES";
+    static constexpr int length = 532;
+    static constexpr auto keys = keyList(primaryKey(1, 1), duplicatesKey(2, 30));
+
+    static constexpr TextField<Ambientes> status{"status", 0, 1};
+
+    static constexpr auto fields = fieldList(status);
+};
+static_assert(checkLayout<Ambientes>());
+
+}  // namespace records

@@ -1,0 +1,29 @@
+// CLIENTES: the customers (a shared file: one record area per run).
+//
+//   OFFSET  SIZE  DESCRIPTION
+//        0     1  status byte (blank active, "A" deactivated or annulled)
+//        1    12  customer code (primary key)
+//       13    50  customer name (key 2, duplicates)
+//
+// Records of 1056 bytes; bytes not listed here are carried unchanged.
+#pragma once
+
+#include <string_view>
+
+#include "records/layout.h"
+
+namespace records {
+
+struct Clientes {
+    using Layout = Clientes;
+    static constexpr std::string_view file = "CLIENTES";
+    static constexpr int length = 1056;
+    static constexpr auto keys = keyList(primaryKey(1, 12), duplicatesKey(13, 50));
+
+    static constexpr TextField<Clientes> status{"status", 0, 1};
+
+    static constexpr auto fields = fieldList(status);
+};
+static_assert(checkLayout<Clientes>());
+
+}  // namespace records

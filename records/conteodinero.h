@@ -1,0 +1,28 @@
+// CONTEODINERO: the money count of a cash desk by denomination.
+//
+//   OFFSET  SIZE  DESCRIPTION
+//        0     1  status byte (blank active, "A" deactivated or annulled)
+//        1     2  desk code (primary key)
+//
+// Records of 1627 bytes; bytes not listed here are carried unchanged.
+#pragma once
+
+#include <string_view>
+
+#include "records/layout.h"
+
+namespace records {
+
+struct ConteoDinero {
+    using Layout = ConteoDinero;
+    static constexpr std::string_view file = "CONTEODINERO";
+    static constexpr int length = 1627;
+    static constexpr auto keys = keyList(primaryKey(1, 2));
+
+    static constexpr TextField<ConteoDinero> status{"status", 0, 1};
+
+    static constexpr auto fields = fieldList(status);
+};
+static_assert(checkLayout<ConteoDinero>());
+
+}  // namespace records

@@ -1,0 +1,110 @@
+// Numeric field bytes: reading, the move, the arithmetic store, counters and
+// the 18-digit boundary number.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/log/log.h"
+#include "platform/values/field.h"
+
+namespace {
+
+using platform::values::Decimal;
+using platform::values::NumericShape;
+namespace v = platform::values;
+
+Decimal d(const char* text) { return *v::parseDecimal(text); }
+
+std::string readAs(const std::string& bytes, int decimals, bool isSigned) {
+    return v::toString(v::readNumeric(bytes, NumericShape{decimals, isSigned}));
+}
+
+std::string moved(const char* value, int digits, int decimals, bool isSigned) {
+    std::string bytes(static_cast<std::size_t>(digits), '#');
+    v::moveNumeric(d(value), bytes, NumericShape{decimals, isSigned});
+    return bytes;
+}
+
+TEST(FieldRead, DigitsSignZonesAndOddBytes) {
+    struct Case { std::string bytes; int decimals; bool isSigned; const char* expected; };
+    const Case cases[] = {
+        {"00001000", 3, false, "1.000"},  // a quantity of 1
+        {"1", 0, false, "1"},       {"A", 0, false, "1"},      // a switch "A" reads 1
+        {" ", 0, false, "0"},       {"     ", 2, true, "0.00"}, // blanks read 0
+        {"0000A", 2, true, "0.01"}, {"0000Q", 2, true, "-0.01"},
+        {"0000Q", 2, false, "0.01"},  // an unsigned field ignores the zone
+        {"12345", 2, true, "123.45"},  // a plain last digit reads plus
+        {"0000P", 2, true, "0.00"},   // minus zero
+        {"01600", 2, false, "16.00"}, {"00800", 2, false, "8.00"},
+        {"1:", 0, false, "10"},  {"1J", 0, true, "10"},  // a low half above 9 reads 0
+        {"1?", 0, false, "10"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readAs(c.bytes, c.decimals, c.isSigned), c.expected) << '"' << c.bytes << '"';
+}
+
+TEST(FieldMove, AlignsAtThePointAndCutsSilently) {
+    struct Case { const char* value; int digits; int decimals; bool isSigned; const char* expected; };
+    const Case cases[] = {
+        {"1", 8, 3, false, "00001000"},
+        {"-1.239", 4, 2, true, "012S"},          // -1.23: 0x50|3
+        {"1.239", 4, 2, true, "012C"},           // +1.23: 0x40|3
+        {"0", 3, 0, true, "00@"},                // signed zero carries the plus zone
+        {"-0.004", 3, 2, true, "00@"},           // cut to zero: plus
+        {"-7", 3, 0, false, "007"},              // unsigned takes the magnitude
+        {"12345", 3, 0, false, "345"},           // a waiter code keeps the last three digits
+        {"123456789012345.6789", 11, 2, false, "78901234567"},  // integer digits 6 to 14 of a typed value
+    };
+    for (const auto& c : cases) EXPECT_EQ(moved(c.value, c.digits, c.decimals, c.isSigned), c.expected) << c.value;
+}
+
+TEST(FieldStore, TruncatesDecimalsAndRefusesOverflowWithALogLine) {
+    std::string amount = "0000000000100";
+    const NumericShape money{2, true};
+    EXPECT_TRUE(v::storeNumeric(*v::divide(d("-10.00"), d("3"), 4), amount, money, "total"));
+    EXPECT_EQ(v::readNumeric(amount, money), d("-3.33"));
+    EXPECT_EQ(amount.back(), 'S');
+
+    std::string pct = "01600";
+    platform::log::Capture log;
+    EXPECT_FALSE(v::storeNumeric(d("1000.00"), pct, NumericShape{2, false}, "porcentaje"));
+    EXPECT_EQ(pct, "01600");
+    EXPECT_TRUE(log.contains("porcentaje")) << log.text();
+    EXPECT_TRUE(log.contains("5 dígitos")) << log.text();
+    EXPECT_TRUE(log.contains("1000.00")) << log.text();
+
+    // The largest value that fits is stored; a negative one too, by magnitude in an unsigned field.
+    EXPECT_TRUE(v::storeNumeric(d("999.999"), pct, NumericShape{2, false}, "porcentaje"));
+    EXPECT_EQ(pct, "99999");
+    EXPECT_TRUE(v::storeNumeric(d("-1.5"), pct, NumericShape{2, false}, "porcentaje"));
+    EXPECT_EQ(pct, "00150");
+}
+
+TEST(FieldCounter, AddsOneWithCarryAndWraps) {
+    struct Case { std::string before; const char* after; };
+    const Case cases[] = {
+        {"00000041", "00000042"}, {"00000099", "00000100"}, {"99999999", "00000000"},
+        {"        ", "00000001"}, {"0000000E", "00000006"},  // a signed plus digit
+        {"0000000U", "00000004"},  // -5 goes toward zero, written as its magnitude
+    };
+    for (auto c : cases) {
+        v::addOneToCounter(c.before);
+        EXPECT_EQ(c.before, c.after);
+    }
+}
+
+TEST(FieldBoundary, EighteenDigitsFourDecimalsRoundTrip) {
+    const auto number = v::toBoundary(d("-1234.56789"));
+    EXPECT_EQ(std::string(number.begin(), number.end()), "00000000001234567" + std::string(1, '\x50' | 8));
+    EXPECT_EQ(v::fromBoundary({number.data(), number.size()}), d("-1234.5678"));
+
+    // A number read back from a screen keeps four decimals; a 2-decimal field cuts two.
+    std::string price(13, ' ');
+    const Decimal typed = v::fromBoundary("000000000123456789");  // 12345.6789
+    EXPECT_EQ(typed, d("12345.6789"));
+    v::moveNumeric(typed, price, NumericShape{2, false});
+    EXPECT_EQ(price, "0000001234567");
+    EXPECT_THROW(v::fromBoundary("123"), std::invalid_argument);
+}
+
+}  // namespace
