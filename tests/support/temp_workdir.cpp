@@ -27,7 +27,10 @@ std::filesystem::path TempWorkdir::file(const std::string& relative) const {
 
 std::filesystem::path binaryDir() {
     if (const char* d = std::getenv("OSTREL_TEST_BINARY_DIR")) return d;
-    return std::filesystem::current_path();
+    // Test executables are built into the same folder as the programs they run.
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path() : self.parent_path();
 }
 
 }  // namespace ostrel::testing

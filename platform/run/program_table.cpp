@@ -1,0 +1,38 @@
+// The program table: program and batch names mapped to executables.
+#include "platform/run/program_table.h"
+
+#include <array>
+
+namespace platform::run {
+namespace {
+
+std::string upper(std::string_view name) {
+    std::string out(name);
+    for (auto& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+}  // namespace
+
+void ProgramTable::add(std::string_view name, Program program) { programs_[upper(name)] = std::move(program); }
+
+const Program* ProgramTable::find(std::string_view name) const {
+    const std::string key = upper(name);
+    if (const auto it = programs_.find(key); it != programs_.end()) return &it->second;
+    const size_t slash = key.find_last_of("\\/");
+    const std::string_view fileName = std::string_view(key).substr(slash == std::string::npos ? 0 : slash + 1);
+    if (fileName.find('.') != std::string_view::npos) return nullptr;  // an extension was written
+    for (const char* ext : std::array{".COM", ".EXE", ".BAT", ".CMD"})
+        if (const auto it = programs_.find(key + ext); it != programs_.end()) return &it->second;
+    return nullptr;
+}
+
+ProgramTable standinPrograms(const std::filesystem::path& binDir, const platform::data::StationPaths& paths) {
+    ProgramTable table;
+    table.add("PRINT.EXE", {binDir / "ostrel-standin-print", {}});
+    table.add("VISOR.BAT", {binDir / "ostrel-standin-visor", {"--local-root", paths.localRoot.string()}});
+    return table;
+}
+
+}  // namespace platform::run

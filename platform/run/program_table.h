@@ -1,0 +1,40 @@
+// The table that tells the runner which executable a program or batch name
+// of a command line stands for ("PRINT" → the print program, "VISOR.BAT" →
+// the pole-display program): the stand-ins built with Ostrel on a test or
+// demo machine, the installation's programs on a real station.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/data/paths.h"
+
+namespace platform::run {
+
+struct Program {
+    std::filesystem::path executable;      // absolute
+    std::vector<std::string> leadingArgs;  // put before the command line's arguments
+};
+
+class ProgramTable {
+public:
+    // `name` as a command line writes it ("PRINT", "DELSE.BAT"); letter case
+    // does not matter.
+    void add(std::string_view name, Program program);
+
+    // The program for a command line's first word. A name without extension
+    // is also looked up with ".COM", ".EXE", ".BAT" and ".CMD", in the
+    // interpreter's order. nullptr when unknown.
+    const Program* find(std::string_view name) const;
+
+private:
+    std::map<std::string, Program> programs_;
+};
+
+// The stand-ins built into `binDir`: "PRINT" and "VISOR.BAT".
+ProgramTable standinPrograms(const std::filesystem::path& binDir, const platform::data::StationPaths& paths);
+
+}  // namespace platform::run

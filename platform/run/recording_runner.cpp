@@ -1,0 +1,59 @@
+// The recording runner for tests.
+#include "platform/run/recording_runner.h"
+
+#include <fstream>
+
+#include "platform/log/log.h"
+
+namespace platform::run {
+namespace {
+
+std::string upper(std::string_view name) {
+    std::string out(name);
+    for (auto& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+}  // namespace
+
+RecordingRunner::RecordingRunner(platform::data::StationPaths paths) : paths_(std::move(paths)) {}
+
+void RecordingRunner::onProgram(std::string_view program, Action action) {
+    actions_[upper(program)] = std::move(action);
+}
+
+void RecordingRunner::writeFileOn(std::string_view program, std::string windowsPath, std::string bytes) {
+    onProgram(program, [this, windowsPath = std::move(windowsPath), bytes = std::move(bytes)](const CommandLine&) {
+        return writeFile(windowsPath, bytes) ? 0 : 1;
+    });
+}
+
+std::vector<std::string> RecordingRunner::lines() const {
+    std::vector<std::string> out;
+    for (const auto& c : commands_) out.push_back(c.line);
+    return out;
+}
+
+bool RecordingRunner::writeFile(std::string_view windowsPath, std::string_view bytes) const {
+    const auto mapped = paths_.map(windowsPath);
+    if (!mapped) {
+        platform::log::warning(mapped.error);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(mapped.path.parent_path(), ec);
+    std::ofstream out(mapped.path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+int RecordingRunner::launch(std::string_view line, const CommandLine& command, RunMode mode) {
+    commands_.push_back({mode, std::string(line), command});
+    if (!command.redirect.empty()) writeFile(command.redirect, {});
+    const auto it = actions_.find(upper(command.program));
+    const int exit = it == actions_.end() ? 0 : it->second(command);
+    return mode == RunMode::Wait ? exit : 0;
+}
+
+}  // namespace platform::run

@@ -1,0 +1,40 @@
+// The runner of a station on this machine: each command line's program is
+// looked up in the program table and started with posix_spawn, no shell in
+// between. The child runs in the station's working folder, gets descriptors
+// 0 to 2 and nothing else (so a printer program cannot keep a record lock or
+// a data file open), and has its standard output in the redirection's file
+// when the line has one. An unknown program is logged and not started.
+#pragma once
+
+#include <sys/types.h>
+
+#include <vector>
+
+#include "platform/data/paths.h"
+#include "platform/run/command_runner.h"
+#include "platform/run/program_table.h"
+
+namespace platform::run {
+
+class SpawnRunner : public CommandRunner {
+public:
+    SpawnRunner(platform::data::StationPaths paths, ProgramTable programs);
+    ~SpawnRunner() override;
+    SpawnRunner(const SpawnRunner&) = delete;
+    SpawnRunner& operator=(const SpawnRunner&) = delete;
+
+    // Waits for every started command that has not ended yet.
+    void waitForStarted();
+
+protected:
+    int launch(std::string_view line, const CommandLine& command, RunMode mode) override;
+
+private:
+    void reapEnded();
+
+    platform::data::StationPaths paths_;
+    ProgramTable programs_;
+    std::vector<pid_t> started_;
+};
+
+}  // namespace platform::run

@@ -1,0 +1,138 @@
+// The runner of this machine: real programs started without a shell, in the
+// working folder, with redirection, batch names mapped through the program
+// table, no descriptors handed over but 0 to 2, and the stand-ins end to end.
+#include "platform/run/spawn_runner.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+#include "platform/data/line_file.h"
+#include "platform/log/log.h"
+#include "tests/support/temp_workdir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::data::LineFile;
+using platform::data::LineWidth;
+using platform::data::StationPaths;
+using platform::run::kNotStarted;
+using platform::run::Program;
+using platform::run::ProgramTable;
+using platform::run::SpawnRunner;
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class SpawnRunnerTest : public ::testing::Test {
+protected:
+    SpawnRunnerTest() {
+        const fs::path programs = OSTREL_PROGRAMS_DIR;
+        const fs::path probe = programs / "ostrel-test-probe";
+        table = platform::run::standinPrograms(programs, paths);
+        table.add("PROBE.EXE", {probe, {"echo"}});
+        table.add("BUSCARSE.BAT", {probe, {"slow", "300", "Status_Error.txt", "TRUE"}});
+        table.add("FDS.BAT", {probe, {"fds", "fds.txt"}});
+    }
+    ostrel::testing::TempWorkdir work;
+    StationPaths paths = StationPaths::make(work.path(), work.station());
+    ProgramTable table;
+};
+
+TEST_F(SpawnRunnerTest, RunsInTheWorkingFolderWithRedirection) {
+    SpawnRunner runner(paths, table);
+    EXPECT_EQ(runner.runAndWait("probe SendCmd(I0X) \"dos palabras\" > x.lst      "), 0);
+    EXPECT_EQ(slurp(work.path() / "x.lst"),
+              "cwd=" + paths.workdir.string() + "\nSendCmd(I0X)\ndos palabras\n");
+}
+
+TEST_F(SpawnRunnerTest, RunAndWaitReturnsAfterTheBatchWroteItsFile) {
+    SpawnRunner runner(paths, table);
+    EXPECT_EQ(runner.runAndWait("buscarse.bat"), 7);  // batch names match without regard to case
+    EXPECT_EQ(slurp(work.path() / "Status_Error.txt"), "TRUE");
+}
+
+TEST_F(SpawnRunnerTest, StartReturnsAtOnce) {
+    SpawnRunner runner(paths, table);
+    EXPECT_TRUE(runner.start("BUSCARSE.BAT"));
+    EXPECT_FALSE(fs::exists(work.path() / "Status_Error.txt"));
+    runner.waitForStarted();
+    EXPECT_TRUE(fs::exists(work.path() / "Status_Error.txt"));
+}
+
+TEST_F(SpawnRunnerTest, ChildGetsNoDescriptorButTheFirstThree) {
+    const int inherited = ::open("/dev/null", O_RDONLY);  // deliberately without close-on-exec
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    SpawnRunner runner(paths, table);
+    EXPECT_EQ(runner.runAndWait("FDS.BAT"), 0);
+    ::close(inherited);
+    ::close(pipeFds[0]);
+    ::close(pipeFds[1]);
+    EXPECT_EQ(slurp(work.path() / "fds.txt"), "0\n1\n2\n");
+}
+
+TEST_F(SpawnRunnerTest, UnknownProgramIsLoggedAsNotStarted) {
+    SpawnRunner runner(paths, table);
+    platform::log::Capture log;
+    EXPECT_EQ(runner.runAndWait("ZBEMATECH.BAT"), kNotStarted);
+    EXPECT_FALSE(runner.start("PROBE.BAT"));  // an extension written must match
+    EXPECT_TRUE(log.contains("Programa desconocido"));
+}
+
+TEST_F(SpawnRunnerTest, PrintStandInCopiesEachJobByteForByte) {
+    const std::string record("\x1B" "p\x00\x19\xFA", 5);  // the drawer-opening bytes
+    {
+        LineFile file(paths);
+        file.openCreate("ABRECAJA.TXT");
+        file.writeVariable(record, 5);
+    }
+    SpawnRunner runner(paths, table);
+    EXPECT_EQ(runner.runAndWait("PRINT /D:LPT1 ABRECAJA.TXT"), 0);
+    EXPECT_EQ(runner.runAndWait("PRINT /D:lpt1 ABRECAJA.TXT"), 0);
+    EXPECT_EQ(slurp(work.path() / "PRINTERS/LPT1/000001-ABRECAJA.TXT"), record + "\r\n");
+    EXPECT_EQ(slurp(work.path() / "PRINTERS/LPT1/000002-ABRECAJA.TXT"), record + "\r\n");
+}
+
+TEST_F(SpawnRunnerTest, PortWithInterpreterCharactersRunsNothing) {
+    {
+        LineFile file(paths);
+        file.openCreate("ABRECAJA.TXT");
+        file.writeVariable("x", 1);
+    }
+    SpawnRunner runner(paths, table);
+    std::vector<std::string> heard;
+    runner.setListener([&](platform::run::RunMode, std::string_view line) { heard.emplace_back(line); });
+    platform::log::Capture log;
+    for (const std::string port : {"LPT1 & rm -rf x", "LPT1;x", "$(x)"}) {
+        const std::string line = "PRINT /D:" + port + " ABRECAJA.TXT";
+        EXPECT_FALSE(platform::run::checkPortName(port)) << port;
+        EXPECT_EQ(runner.runAndWait(line), kNotStarted) << line;
+    }
+    EXPECT_FALSE(fs::exists(work.path() / "PRINTERS"));
+    EXPECT_EQ(heard.size(), 3u);
+    EXPECT_TRUE(log.contains("Comando rechazado"));
+}
+
+TEST_F(SpawnRunnerTest, VisorStandInLogsThePoleDisplayFile) {
+    {
+        LineFile file(paths);
+        file.openCreate("C:\\RORIRERUZIV\\VISOR.TXT");
+        file.writeFixed("TOTAL Bs 1.234,56", LineWidth::W40);
+    }
+    SpawnRunner runner(paths, table);
+    EXPECT_TRUE(runner.start("VISOR.BAT"));
+    runner.waitForStarted();
+    std::string line = "TOTAL Bs 1.234,56";
+    line.resize(40, ' ');
+    EXPECT_EQ(slurp(paths.localRoot / "RORIRERUZIV/VISOR.LOG"), line + "\r\n");
+}
+
+}  // namespace
