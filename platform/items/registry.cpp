@@ -1,0 +1,66 @@
+// Binding of shared items and shared files (see registry.h).
+#include "platform/items/registry.h"
+
+namespace platform::items {
+namespace {
+
+bool validName(std::string_view name) {
+    if (name.empty()) return false;
+    for (char c : name)
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-')) return false;
+    return true;
+}
+
+const char* kindName(ItemKind kind) { return kind == ItemKind::Binary ? "binario" : "texto"; }
+
+}  // namespace
+
+Registry::Registry() = default;
+Registry::~Registry() = default;
+
+Item Registry::bind(std::string_view name, std::size_t length, ItemKind kind) {
+    const std::string label(name);
+    if (!validName(name)) throw std::logic_error("nombre de item inválido: \"" + label + "\"");
+    if (length < 1 || length > kMaxItemLength)
+        throw std::logic_error("item " + label + ": longitud " + std::to_string(length) + " fuera de 1.." +
+                               std::to_string(kMaxItemLength));
+
+    std::lock_guard lock(mutex_);
+    auto it = items_.find(name);
+    if (it == items_.end()) {
+        auto storage = std::make_unique<detail::ItemStorage>(
+            detail::ItemStorage{label, kind, std::string(length, kind == ItemKind::Binary ? '\0' : ' ')});
+        it = items_.emplace(label, std::move(storage)).first;
+    }
+    detail::ItemStorage& storage = *it->second;
+    if (storage.bytes.size() != length)
+        throw std::logic_error("item " + label + " declarado con longitud " + std::to_string(length) +
+                               ", ligado antes con longitud " + std::to_string(storage.bytes.size()));
+    if (storage.kind != kind)
+        throw std::logic_error("item " + label + " declarado como " + kindName(kind) + ", ligado antes como " +
+                               kindName(storage.kind));
+    return Item(&storage);
+}
+
+bool Registry::isBound(std::string_view name) const {
+    std::lock_guard lock(mutex_);
+    return items_.find(name) != items_.end();
+}
+
+std::shared_ptr<void> Registry::bindSharedErased(std::string_view name, std::type_index type,
+                                                 const std::function<std::shared_ptr<void>()>& make) {
+    const std::string label(name);
+    if (!validName(name)) throw std::logic_error("nombre de archivo compartido inválido: \"" + label + "\"");
+    std::lock_guard lock(mutex_);
+    auto it = shared_.find(name);
+    if (it == shared_.end()) {
+        std::shared_ptr<void> object = make();
+        if (!object) throw std::logic_error("archivo compartido " + label + ": la fábrica no creó nada");
+        it = shared_.emplace(label, SharedEntry{type, std::move(object)}).first;
+    }
+    if (it->second.type != type)
+        throw std::logic_error("archivo compartido " + label + " ligado antes con otro tipo");
+    return it->second.object;
+}
+
+}  // namespace platform::items
