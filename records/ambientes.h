@@ -1,11 +1,14 @@
-// AMBIENTES: the areas (ambientes) of the floor plan.
+// AMBIENTES: the areas that group the tables on the floor plan, keyed by the
+// one-character area code that MESAS refers to.
 //
 //   OFFSET  SIZE  DESCRIPTION
-//        0     1  status byte (blank active, "A" deactivated or annulled)
-//        1     1  area code (primary key)
-//        2    30  area name (key 2, duplicates)
+//        0     1  status digit (blank active, "A"/1 deactivated)
+//        1     1  area code, the primary key
+//        2    30  area name (key 2, duplicates): the area button's caption
+//       33     1  authorization switch: 1 = showing the area needs the
+//                 "AMBIENTES" right (user digit 165) or a supervisor
 //
-// Records of 532 bytes; bytes not listed here are carried unchanged.
+// Records of 532 bytes; bytes not listed (32, 34-531) are carried unchanged.
 #pragma once
 
 #include <string_view>
@@ -20,9 +23,12 @@ struct Ambientes {
     static constexpr int length = 532;
     static constexpr auto keys = keyList(primaryKey(1, 1), duplicatesKey(2, 30));
 
-    static constexpr TextField<Ambientes> status{"status", 0, 1};
+    static constexpr DigitField<Ambientes> status{"status", 0};
+    static constexpr TextField<Ambientes> areaCode{"areaCode", 1, 1};
+    static constexpr TextField<Ambientes> areaName{"areaName", 2, 30};
+    static constexpr DigitField<Ambientes> authorizationSwitch{"authorizationSwitch", 33};
 
-    static constexpr auto fields = fieldList(status);
+    static constexpr auto fields = fieldList(status, areaCode, areaName, authorizationSwitch);
 };
 static_assert(checkLayout<Ambientes>());
 

@@ -1,10 +1,12 @@
-// BLOQUEO: the cross-station table-lock records, one per table.
+// BLOQUEO: the table-lock records, one per table code. Only the key carries
+// data: the order screen and the payment form hold a table by a locking read
+// of its record and keep the file open while they work on the table.
 //
 //   OFFSET  SIZE  DESCRIPTION
-//        0     1  status byte (blank active, "A" deactivated or annulled)
-//        1    20  table code (primary key)
+//        0     1  status byte (not filled, not tested)
+//        1    20  table code, the primary key (as in MESAS)
 //
-// Records of 1041 bytes; bytes not listed here are carried unchanged.
+// Records of 1041 bytes; the rest is never read.
 #pragma once
 
 #include <string_view>
@@ -20,8 +22,9 @@ struct Bloqueo {
     static constexpr auto keys = keyList(primaryKey(1, 20));
 
     static constexpr TextField<Bloqueo> status{"status", 0, 1};
+    static constexpr TextField<Bloqueo> tableCode{"tableCode", 1, 20};
 
-    static constexpr auto fields = fieldList(status);
+    static constexpr auto fields = fieldList(status, tableCode);
 };
 static_assert(checkLayout<Bloqueo>());
 

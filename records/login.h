@@ -1,10 +1,16 @@
-// LOGIN: the login and logout log.
+// LOGIN: the login log, one record per entry to and exit from the system on
+// a station; every station writes into the same file and nothing is rewritten.
 //
 //   OFFSET  SIZE  DESCRIPTION
-//        0     1  status byte (blank active, "A" deactivated or annulled)
-//        1    28  date, time and kind (primary key)
+//        0     1  status byte (not filled by the writer)
+//        1     8  date YYYYMMDD (the working date)
+//        9     8  time HHMMSScc
+//       17    12  kind: "ENTRADA" or "SALIDA", blank-padded
+//       29    30  user name (as in USUARIOS bytes 13-42)
 //
-// Records of 1059 bytes; bytes not listed here are carried unchanged.
+// The primary key, bytes 1-28, is date, time and kind together.
+//
+// Records of 1059 bytes; bytes 59-1058 are not used.
 #pragma once
 
 #include <string_view>
@@ -20,9 +26,19 @@ struct Login {
     static constexpr auto keys = keyList(primaryKey(1, 28));
 
     static constexpr TextField<Login> status{"status", 0, 1};
+    static constexpr DateField<Login> date{"date", 1};
+    static constexpr TextField<Login> time{"time", 9, 8};
+    static constexpr TextField<Login> kind{"kind", 17, 12};
+    static constexpr TextField<Login> userName{"userName", 29, 30};
 
-    static constexpr auto fields = fieldList(status);
+    // The two kinds of record.
+    static constexpr std::string_view entryKind = "ENTRADA";
+    static constexpr std::string_view exitKind = "SALIDA";
+
+    static constexpr auto fields = fieldList(status, date, time, kind, userName);
 };
 static_assert(checkLayout<Login>());
+static_assert(Login::date.offset == Login::keys[0].offset &&
+              Login::kind.offset + Login::kind.length == Login::keys[0].offset + Login::keys[0].length);
 
 }  // namespace records

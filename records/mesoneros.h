@@ -1,11 +1,14 @@
-// MESONEROS: the waiters.
+// MESONEROS: the waiters, keyed by the 3-digit waiter code. Kept by the back
+// office; every form here only reads it.
 //
 //   OFFSET  SIZE  DESCRIPTION
-//        0     1  status byte (blank active, "A" deactivated or annulled)
-//        1     3  waiter code (primary key)
+//        0     1  status digit (blank active, "A"/1 deactivated)
+//        1     3  waiter code "000".."999", the primary key
 //        4    30  waiter name (key 2, duplicates)
+//       37     1  kitchen-printing switch (tested against 1)
+//       38    12  password, compared as stored; all blanks = none
 //
-// Records of 534 bytes; bytes not listed here are carried unchanged.
+// Records of 534 bytes; bytes not listed (34-36, 50-533) are carried unchanged.
 #pragma once
 
 #include <string_view>
@@ -20,9 +23,16 @@ struct Mesoneros {
     static constexpr int length = 534;
     static constexpr auto keys = keyList(primaryKey(1, 3), duplicatesKey(4, 30));
 
-    static constexpr TextField<Mesoneros> status{"status", 0, 1};
+    static constexpr DigitField<Mesoneros> status{"status", 0};
+    static constexpr CodeField<Mesoneros> waiterCode{"waiterCode", 1, 3};
+    static constexpr TextField<Mesoneros> waiterName{"waiterName", 4, 30};
+    static constexpr DigitField<Mesoneros> kitchenPrintingSwitch{"kitchenPrintingSwitch", 37};
+    static constexpr TextField<Mesoneros> password{"password", 38, 12};
 
-    static constexpr auto fields = fieldList(status);
+    // Shown for a waiter code that is not on file, blank-padded to the name's width.
+    static constexpr std::string_view unknownName = "???..";
+
+    static constexpr auto fields = fieldList(status, waiterCode, waiterName, kitchenPrintingSwitch, password);
 };
 static_assert(checkLayout<Mesoneros>());
 
