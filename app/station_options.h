@@ -1,0 +1,32 @@
+// The station executable's command line.
+//
+//   ostrel --workdir DIR [--station NAME] [--local-root DIR]
+//          [--script FILE] [--screenshot FORM FILE.png]
+// The station name is letters, digits, "-" and "_" (default: the host name
+// reduced to those); the local root (the station's "C:\") defaults to
+// <workdir>/STATIONS/<NAME>. The station log lies under the local root.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/data/paths.h"
+
+namespace app {
+
+struct StationOptions {
+    platform::data::StationPaths paths;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::string> screenshotForm;
+    std::filesystem::path screenshotFile;
+
+    // "<local root>/<NAME>.log"
+    std::filesystem::path logFile() const;
+};
+
+// Parses the command line. On --help, or on an error (reported on stderr in
+// Spanish), returns nullopt with `exitCode` set (0 for --help, 2 otherwise).
+std::optional<StationOptions> parseCommandLine(int argc, char** argv, int& exitCode);
+
+}  // namespace app

@@ -1,0 +1,26 @@
+// What a station hands the file layer: where its files live, who it is, and
+// its lock settings. Passed in, never global, so that two stations can live
+// in one process (tests).
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/data/record_locks.h"
+
+namespace platform::data {
+
+struct DataContext {
+    std::filesystem::path workdir;  // the installation's shared working folder
+    std::string station;            // letters, digits, '-' and '_' only (it names scratch files)
+    // Strict: connections of one station do not share a record lock.
+    bool strictLocks = false;
+    // How long a counter read waits for another station's lock.
+    std::chrono::milliseconds counterWait{2000};
+    // Locks between stations; the operating system's when empty.
+    std::shared_ptr<LockProvider> locks;
+};
+
+}  // namespace platform::data

@@ -1,0 +1,341 @@
+// Indexed file operations: statuses, positions, record locks and counters.
+#include "platform/data/indexed_file.h"
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/data/file_location.h"
+#include "platform/log/log.h"
+
+namespace platform::data {
+
+namespace {
+
+std::uint64_t nextConnection() {
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
+
+}  // namespace
+
+IndexedFile::IndexedFile(const DataContext& context, std::string_view name)
+    : context_(context), entry_(findDataFile(name)) {
+    if (!entry_) throw std::invalid_argument("archivo de datos desconocido: " + std::string(name));
+    if (!context_.locks) context_.locks = systemLocks();
+    record_.assign(static_cast<std::size_t>(entry_->layout.recordLength), ' ');
+    holder_ = LockHolder{context_.station, nextConnection(), context_.strictLocks};
+}
+
+IndexedFile::~IndexedFile() {
+    if (open_) {
+        releaseHeld();
+        store_.close();
+    }
+}
+
+void IndexedFile::setRuntimeName(std::string_view windowsName) {
+    runtimeName_ = std::string(windowsName);
+    explicitPath_.reset();
+}
+
+void IndexedFile::setPath(std::filesystem::path path) {
+    explicitPath_ = std::move(path);
+    runtimeName_.reset();
+}
+
+void IndexedFile::setRecord(std::string_view bytes) {
+    record_.assign(record_.size(), ' ');
+    record_.replace(0, std::min(bytes.size(), record_.size()), bytes.substr(0, record_.size()));
+}
+
+std::string IndexedFile::label() const {
+    return std::string(entry_->name) + " (" + path_.string() + ")";
+}
+
+Outcome IndexedFile::finish(Status status, std::string_view operation, bool readNext) {
+    last_ = outcomeOf(status, readNext);
+    if (last_.exception && status != Status::Locked)
+        platform::log::error(label() + ": " + std::string(operation) + ": " + std::string(data::statusCode(status)) + " " +
+                             std::string(statusText(status)));
+    if (last_.exception && errorProcedure_ && !inErrorProcedure_) {
+        Outcome kept = last_;
+        inErrorProcedure_ = true;
+        errorProcedure_();
+        inErrorProcedure_ = false;
+        last_ = kept;
+    }
+    return last_;
+}
+
+Status IndexedFile::fromStore(StoreCode code, std::string_view operation) {
+    switch (code) {
+        case StoreCode::Ok: return Status::Ok;
+        case StoreCode::NotFound: return Status::NotFound;
+        case StoreCode::Duplicate: return Status::DuplicateKey;
+        case StoreCode::Missing: return Status::NotPresent;
+        case StoreCode::Busy: break;
+        case StoreCode::IoError: break;
+        case StoreCode::Damaged: break;
+    }
+    platform::log::error(std::string(operation) + ": " + store_.lastError());
+    if (code == StoreCode::Busy) return Status::BusyTimeout;
+    if (code == StoreCode::Damaged) return Status::DamagedFile;
+    return Status::IoError;
+}
+
+Outcome IndexedFile::open(OpenMode mode) {
+    if (open_) return finish(Status::AlreadyOpen, "abrir");
+    std::string error;
+    std::optional<std::filesystem::path> path;
+    if (explicitPath_) path = explicitPath_;
+    else if (runtimeName_) path = runtimeFilePath(context_, *entry_, *runtimeName_, error);
+    else path = catalogueFilePath(context_, *entry_, error);
+    if (!path) {
+        path_.clear();
+        platform::log::error(std::string(entry_->name) + ": " + error);
+        return finish(Status::IoError, "abrir");
+    }
+    path_ = *path;
+    Durability durability = entry_->scratch ? Durability::Normal : Durability::Full;
+    StoreCode code = store_.open(path_, entry_->layout, durability, mode == OpenMode::Create);
+    if (code != StoreCode::Ok) {
+        // A failed open goes to the log (finish), never to a message box.
+        return finish(fromStore(code, "abrir"), "abrir");
+    }
+    if (mode != OpenMode::ReadOnly) {
+        locks_ = context_.locks->forFile(path_);
+        if (!locks_) {
+            store_.close();
+            return finish(Status::IoError, "abrir");
+        }
+    }
+    mode_ = mode;
+    open_ = true;
+    heldRow_.reset();
+    position_ = Position{0, "", 0, true, true};  // read next right after open starts at the first record
+    lastReadId_ = 0;
+    return finish(Status::Ok, "abrir");
+}
+
+Outcome IndexedFile::close() {
+    if (!open_) return finish(Status::NotOpen, "cerrar");
+    releaseHeld();
+    store_.close();
+    locks_.reset();
+    open_ = false;
+    return finish(Status::Ok, "cerrar");
+}
+
+void IndexedFile::releaseHeld() {
+    if (heldRow_ && locks_) locks_->unlock(holder_, *heldRow_);
+    heldRow_.reset();
+}
+
+bool IndexedFile::waitForLock(std::int64_t rowid) {
+    auto deadline = std::chrono::steady_clock::now() + context_.counterWait;
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (locks_->tryLock(holder_, rowid)) return true;
+    }
+    return false;
+}
+
+Status IndexedFile::acquire(StoreRow& row, int key, LockMode lock) {
+    // Counter records are locked on every update-mode read, so that two
+    // stations never draw the same number from them.
+    bool wantLock = mode_ != OpenMode::ReadOnly && (lock == LockMode::With || entry_->counter);
+    if (!wantLock || heldRow_ == row.id) {
+        if (heldRow_ && *heldRow_ != row.id) releaseHeld();
+        return Status::Ok;
+    }
+    bool got = locks_->tryLock(holder_, row.id);
+    if (!got && entry_->counter) got = waitForLock(row.id);
+    if (!got) {
+        if (!entry_->counter) return Status::Locked;
+        // The wait ran out: read on unlocked; a conflicting rewrite fails on the version.
+        releaseHeld();
+        return Status::Ok;
+    }
+    // The record may have changed or gone between the look-up and the lock.
+    StoreRow fresh;
+    StoreCode code = store_.findById(row.id, key, fresh);
+    if (code != StoreCode::Ok) {
+        locks_->unlock(holder_, row.id);
+        return code == StoreCode::NotFound ? Status::NotFound : fromStore(code, "leer");
+    }
+    fresh.duplicateFollows = row.duplicateFollows;
+    row = std::move(fresh);
+    releaseHeld();
+    heldRow_ = row.id;
+    return Status::Ok;
+}
+
+void IndexedFile::accept(StoreRow& row, int key) {
+    record_.swap(row.data);  // the store checked the length
+    position_ = Position{key, std::move(row.key), row.seq, false, true};
+    lastReadId_ = row.id;
+    lastReadVer_ = row.ver;
+}
+
+Outcome IndexedFile::read(int key, LockMode lock) {
+    if (!open_) return finish(Status::ReadNotAllowed, "leer");
+    if (key < 0 || key >= static_cast<int>(entry_->layout.keys.size()))
+        throw std::out_of_range("clave fuera de rango en " + std::string(entry_->name));
+    std::string value(entry_->layout.keyOf(record_, key));
+    StoreRow row;
+    StoreCode code = store_.findEqual(key, value, row);
+    if (code == StoreCode::NotFound) {
+        position_.valid = false;
+        return finish(Status::NotFound, "leer");
+    }
+    if (code != StoreCode::Ok) return finish(fromStore(code, "leer"), "leer");
+    Status status = acquire(row, key, lock);
+    if (status == Status::NotFound) position_.valid = false;
+    if (status != Status::Ok) return finish(status, "leer");
+    accept(row, key);
+    return finish(row.duplicateFollows ? Status::OkDuplicateKey : Status::Ok, "leer");
+}
+
+Outcome IndexedFile::start(int key, int length) {
+    if (!open_) return finish(Status::ReadNotAllowed, "posicionar");
+    if (key < 0 || key >= static_cast<int>(entry_->layout.keys.size()))
+        throw std::out_of_range("clave fuera de rango en " + std::string(entry_->name));
+    const KeySpec& spec = entry_->layout.keys[key];
+    if (length < 0 || length > spec.length) length = spec.length;
+    std::string value = record_.substr(spec.offset, length);
+    StoreRow row;
+    StoreCode code = store_.findFrom(key, value, 0, true, row);
+    if (code == StoreCode::NotFound) {
+        position_.valid = false;
+        return finish(Status::NotFound, "posicionar");
+    }
+    if (code != StoreCode::Ok) return finish(fromStore(code, "posicionar"), "posicionar");
+    position_ = Position{key, row.key, row.seq, true, true};
+    return finish(Status::Ok, "posicionar");
+}
+
+Outcome IndexedFile::readNext(LockMode lock) {
+    if (!open_) return finish(Status::ReadNotAllowed, "leer siguiente", true);
+    if (!position_.valid) return finish(Status::AtEnd, "leer siguiente", true);
+    for (;;) {
+        StoreRow row;
+        StoreCode code = store_.findFrom(position_.key, position_.value, position_.seq, position_.inclusive, row);
+        if (code == StoreCode::NotFound) return finish(Status::AtEnd, "leer siguiente", true);
+        if (code != StoreCode::Ok) return finish(fromStore(code, "leer siguiente"), "leer siguiente", true);
+        Position past{position_.key, row.key, row.seq, false, true};
+        Status status = acquire(row, position_.key, lock);
+        if (status == Status::NotFound) {  // deleted meanwhile: go on after it
+            position_ = past;
+            continue;
+        }
+        if (status == Status::Locked) {
+            // Step past the locked record so that a browse always ends.
+            position_ = past;
+            return finish(Status::Locked, "leer siguiente", true);
+        }
+        if (status != Status::Ok) return finish(status, "leer siguiente", true);
+        accept(row, position_.key);
+        return finish(row.duplicateFollows ? Status::OkDuplicateKey : Status::Ok, "leer siguiente", true);
+    }
+}
+
+Outcome IndexedFile::write() {
+    if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::WriteNotAllowed, "grabar");
+    if (StoreCode code = store_.beginWrite(); code != StoreCode::Ok)
+        return finish(fromStore(code, "grabar"), "grabar");
+    bool shares = false;
+    StoreCode code = store_.insert(record_, shares);
+    if (code != StoreCode::Ok) {
+        store_.rollbackWrite();
+        return finish(fromStore(code, "grabar"), "grabar");
+    }
+    if (code = store_.commitWrite(); code != StoreCode::Ok) return finish(fromStore(code, "grabar"), "grabar");
+    return finish(shares ? Status::OkDuplicateKey : Status::Ok, "grabar");
+}
+
+Outcome IndexedFile::rewrite() {
+    if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::RewriteNotAllowed, "regrabar");
+    if (StoreCode code = store_.beginWrite(); code != StoreCode::Ok)
+        return finish(fromStore(code, "regrabar"), "regrabar");
+    std::int64_t id = 0, ver = 0;
+    StoreCode code = store_.lookupPrimary(entry_->layout.keyOf(record_, 0), id, ver);
+    if (code != StoreCode::Ok) {
+        store_.rollbackWrite();
+        return finish(fromStore(code, "regrabar"), "regrabar");
+    }
+    bool lockedElsewhere = locks_->heldByOther(holder_, id);
+    // A counter read unlocked after the wait must not overwrite a newer number.
+    bool stale = entry_->counter && lastReadId_ == id && lastReadVer_ != ver;
+    if (lockedElsewhere || stale) {
+        store_.rollbackWrite();
+        platform::log::warning(label() + ": regrabar: " +
+                               (lockedElsewhere ? "registro bloqueado por otra estación"
+                                                : "el registro cambió desde que se leyó") +
+                               ", no se modificó");
+        return finish(Status::Locked, "regrabar");
+    }
+    bool shares = false;
+    code = store_.update(id, record_, shares);
+    if (code != StoreCode::Ok) {
+        store_.rollbackWrite();
+        return finish(fromStore(code, "regrabar"), "regrabar");
+    }
+    if (code = store_.commitWrite(); code != StoreCode::Ok) return finish(fromStore(code, "regrabar"), "regrabar");
+    if (lastReadId_ == id) lastReadVer_ = ver + 1;
+    if (heldRow_ == id) releaseHeld();
+    return finish(shares ? Status::OkDuplicateKey : Status::Ok, "regrabar");
+}
+
+Outcome IndexedFile::remove() {
+    if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::RewriteNotAllowed, "borrar");
+    if (StoreCode code = store_.beginWrite(); code != StoreCode::Ok)
+        return finish(fromStore(code, "borrar"), "borrar");
+    std::int64_t id = 0, ver = 0;
+    StoreCode code = store_.lookupPrimary(entry_->layout.keyOf(record_, 0), id, ver);
+    if (code != StoreCode::Ok) {
+        store_.rollbackWrite();
+        return finish(fromStore(code, "borrar"), "borrar");
+    }
+    if (locks_->heldByOther(holder_, id)) {
+        store_.rollbackWrite();
+        platform::log::warning(label() + ": borrar: registro bloqueado por otra estación, no se modificó");
+        return finish(Status::Locked, "borrar");
+    }
+    code = store_.remove(id);
+    if (code != StoreCode::Ok) {
+        store_.rollbackWrite();
+        return finish(fromStore(code, "borrar"), "borrar");
+    }
+    if (code = store_.commitWrite(); code != StoreCode::Ok) return finish(fromStore(code, "borrar"), "borrar");
+    if (heldRow_ == id) releaseHeld();
+    if (lastReadId_ == id) lastReadId_ = 0;
+    return finish(Status::Ok, "borrar");
+}
+
+Outcome IndexedFile::beginBulk(std::chrono::milliseconds interval) {
+    if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::WriteNotAllowed, "iniciar copia");
+    StoreCode code = store_.beginBulk(interval);
+    return finish(code == StoreCode::Ok ? Status::Ok : fromStore(code, "iniciar copia"), "iniciar copia");
+}
+
+Outcome IndexedFile::endBulk() {
+    if (!open_) return finish(Status::NotOpen, "terminar copia");
+    StoreCode code = store_.endBulk();
+    return finish(code == StoreCode::Ok ? Status::Ok : fromStore(code, "terminar copia"), "terminar copia");
+}
+
+BulkScope::BulkScope(IndexedFile& file, std::chrono::milliseconds interval) : file_(file) {
+    started_ = file_.beginBulk(interval);
+    done_ = !started_.ok();
+}
+
+BulkScope::~BulkScope() { finish(); }
+
+Outcome BulkScope::finish() {
+    if (done_) return started_;
+    done_ = true;
+    return file_.isOpen() ? file_.endBulk() : outcomeOf(Status::Ok);
+}
+
+}  // namespace platform::data

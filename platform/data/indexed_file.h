@@ -1,0 +1,142 @@
+// The file block programs use: one connection to one indexed data file with
+// its record area, its position and its record lock.
+//
+// Promise: a failed operation changes nothing on disk and brings nothing into
+// the record area. A locking read through an update connection holds the
+// record against other stations until this connection reads another record,
+// rewrites or deletes it, or closes. Read next re-seeks from the last
+// position on every call, so no statement or read transaction outlives a call.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/data/catalogue.h"
+#include "platform/data/data_context.h"
+#include "platform/data/sqlite_store.h"
+#include "platform/data/status.h"
+
+namespace platform::data {
+
+enum class OpenMode { ReadOnly = 1, Update = 2, Create = 3 };
+enum class LockMode { Without, With };
+
+class IndexedFile {
+public:
+    // A file of the catalogue by its name; an unknown name is a programming
+    // error (std::invalid_argument).
+    IndexedFile(const DataContext& context, std::string_view name);
+    ~IndexedFile();
+    IndexedFile(const IndexedFile&) = delete;
+    IndexedFile& operator=(const IndexedFile&) = delete;
+
+    // Before opening: a name built at run time, a relative Windows path under
+    // the working folder ("DOCUMENTOS\TEMP-MESA.123"), checked at open.
+    void setRuntimeName(std::string_view windowsName);
+    // Before opening: a file outside the working folder, already mapped to
+    // this machine (the national registry at the drive root).
+    void setPath(std::filesystem::path path);
+
+    Outcome open(OpenMode mode);
+    Outcome close();
+    // Reads the record whose key `key` (0 = primary) equals that field of the
+    // record area; the first of its duplicates on an alternate key.
+    Outcome read(int key = 0, LockMode lock = LockMode::Without);
+    // Positions on the first record whose key is >= the key field of the
+    // record area, compared on its first `length` bytes (-1: the whole key;
+    // 0: from the very first record). Reads nothing.
+    Outcome start(int key = 0, int length = -1);
+    // The record after the position in the order of the key last used.
+    Outcome readNext(LockMode lock = LockMode::Without);
+    Outcome write();
+    // Rewrite and delete find the record by the primary key in the record area.
+    Outcome rewrite();
+    Outcome remove();
+
+    // Runs after every operation that ends with the exception condition.
+    void setErrorProcedure(std::function<void()> procedure) { errorProcedure_ = std::move(procedure); }
+
+    // The record area: blanks until something is read or put there.
+    std::span<char> area() { return {record_.data(), record_.size()}; }
+    std::string_view record() const { return record_; }
+    // Copies `bytes` into the area, blank-padded or cut to the record length.
+    void setRecord(std::string_view bytes);
+
+    const Outcome& last() const { return last_; }
+    std::string_view statusCode() const { return last_.code(); }
+    bool isOpen() const { return open_; }
+    // This connection holds a record lock.
+    bool holdsLock() const { return heldRow_.has_value(); }
+    const CatalogueEntry& entry() const { return *entry_; }
+    const Layout& layout() const { return entry_->layout; }
+    // The file on disk (resolved at open).
+    const std::filesystem::path& path() const { return path_; }
+
+    // Bulk work (day-end copies): see BulkScope.
+    Outcome beginBulk(std::chrono::milliseconds interval);
+    Outcome endBulk();
+
+private:
+    struct Position {
+        int key = 0;
+        std::string value;
+        std::int64_t seq = 0;
+        bool inclusive = true;
+        bool valid = false;
+    };
+
+    Outcome finish(Status status, std::string_view operation, bool readNext = false);
+    Status fromStore(StoreCode code, std::string_view operation);
+    Status acquire(StoreRow& row, int key, LockMode lock);
+    bool waitForLock(std::int64_t rowid);
+    void releaseHeld();
+    void accept(StoreRow& row, int key);
+    std::string label() const;
+
+    DataContext context_;
+    const CatalogueEntry* entry_;
+    std::optional<std::string> runtimeName_;
+    std::optional<std::filesystem::path> explicitPath_;
+    std::filesystem::path path_;
+    std::string record_;
+    Store store_;
+    OpenMode mode_ = OpenMode::ReadOnly;
+    bool open_ = false;
+    std::shared_ptr<RecordLocks> locks_;
+    LockHolder holder_;
+    std::optional<std::int64_t> heldRow_;
+    Position position_;
+    std::int64_t lastReadId_ = 0;
+    std::int64_t lastReadVer_ = 0;
+    std::function<void()> errorProcedure_;
+    bool inErrorProcedure_ = false;
+    Outcome last_;
+};
+
+// A day-end copy: one transaction committed at least every `interval` and at
+// the end, every operation in a savepoint of its own (a failed one still
+// changes nothing), durable when the scope ends.
+class BulkScope {
+public:
+    explicit BulkScope(IndexedFile& file, std::chrono::milliseconds interval = std::chrono::milliseconds(50));
+    ~BulkScope();
+    BulkScope(const BulkScope&) = delete;
+    BulkScope& operator=(const BulkScope&) = delete;
+    const Outcome& started() const { return started_; }
+    // Commits and syncs; the destructor does it when not called.
+    Outcome finish();
+
+private:
+    IndexedFile& file_;
+    Outcome started_;
+    bool done_ = false;
+};
+
+}  // namespace platform::data

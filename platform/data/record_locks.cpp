@@ -1,0 +1,86 @@
+// The holder table shared by connections of one process, and the test fake.
+#include "platform/data/record_locks.h"
+
+#include <algorithm>
+
+namespace platform::data {
+
+RecordLocks::RecordLocks(std::unique_ptr<ByteLocks> bytes) : bytes_(std::move(bytes)) {}
+
+bool RecordLocks::othersHold(const LockHolder& holder, const std::vector<Entry>& entries) const {
+    return std::any_of(entries.begin(), entries.end(), [&](const Entry& e) {
+        if (e.station != holder.station) return true;
+        return holder.strict && e.connection != holder.connection;
+    });
+}
+
+bool RecordLocks::tryLock(const LockHolder& holder, std::int64_t rowid) {
+    std::lock_guard lock(mutex_);
+    auto it = holders_.find(rowid);
+    if (it != holders_.end()) {
+        if (othersHold(holder, it->second)) return false;
+        for (const Entry& e : it->second)
+            if (e.connection == holder.connection) return true;
+        it->second.push_back({holder.station, holder.connection});
+        return true;
+    }
+    // First local holder: the operating-system lock is taken now.
+    if (!bytes_->tryLock(rowid)) return false;
+    holders_[rowid].push_back({holder.station, holder.connection});
+    return true;
+}
+
+void RecordLocks::unlock(const LockHolder& holder, std::int64_t rowid) {
+    std::lock_guard lock(mutex_);
+    auto it = holders_.find(rowid);
+    if (it == holders_.end()) return;
+    std::erase_if(it->second, [&](const Entry& e) { return e.connection == holder.connection; });
+    if (it->second.empty()) {
+        // The last local holder lets go: the record is free for other stations.
+        holders_.erase(it);
+        bytes_->unlock(rowid);
+    }
+}
+
+bool RecordLocks::heldByOther(const LockHolder& holder, std::int64_t rowid) {
+    std::lock_guard lock(mutex_);
+    auto it = holders_.find(rowid);
+    if (it != holders_.end()) return othersHold(holder, it->second);
+    return bytes_->heldElsewhere(rowid);
+}
+
+bool FakeByteLocks::tryLock(std::int64_t offset) {
+    std::lock_guard lock(state_->mutex);
+    if (state_->heldByAnotherStation.count(offset)) return false;
+    state_->heldHere.insert(offset);
+    return true;
+}
+
+void FakeByteLocks::unlock(std::int64_t offset) {
+    std::lock_guard lock(state_->mutex);
+    state_->heldHere.erase(offset);
+}
+
+bool FakeByteLocks::heldElsewhere(std::int64_t offset) {
+    std::lock_guard lock(state_->mutex);
+    return state_->heldByAnotherStation.count(offset) > 0;
+}
+
+std::shared_ptr<FakeByteLocks::State> FakeLockProvider::state(const std::filesystem::path& dataFile) {
+    std::lock_guard lock(mutex_);
+    auto& state = states_[dataFile.lexically_normal().string()];
+    if (!state) state = std::make_shared<FakeByteLocks::State>();
+    return state;
+}
+
+std::shared_ptr<RecordLocks> FakeLockProvider::forFile(const std::filesystem::path& dataFile) {
+    auto fileState = state(dataFile);
+    std::lock_guard lock(mutex_);
+    auto& weak = locks_[dataFile.lexically_normal().string()];
+    if (auto locks = weak.lock()) return locks;
+    auto locks = std::make_shared<RecordLocks>(std::make_unique<FakeByteLocks>(fileState));
+    weak = locks;
+    return locks;
+}
+
+}  // namespace platform::data

@@ -1,0 +1,110 @@
+// Record locks between stations: one byte lock per record, at the record's
+// row id, on a side file "<NAME>.DAT.lck".
+//
+// The operating-system lock belongs to the process (one close-on-exec
+// descriptor per process and file, so a dead station's locks vanish and a
+// started command never inherits them); an in-process holder table shares a
+// record between connections of one station and keeps it from other stations
+// living in the same process. ByteLocks is the seam: tests use FakeByteLocks
+// to say "another station holds record 7" without a second process.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace platform::data {
+
+// The lowest layer: exclusive one-byte locks that conflict between processes.
+class ByteLocks {
+public:
+    virtual ~ByteLocks() = default;
+    virtual bool tryLock(std::int64_t offset) = 0;
+    virtual void unlock(std::int64_t offset) = 0;
+    // Another process holds the byte.
+    virtual bool heldElsewhere(std::int64_t offset) = 0;
+};
+
+// A connection that may hold locks: its station, its own number, and whether
+// the station refuses to share a lock between its own connections.
+struct LockHolder {
+    std::string station;
+    std::uint64_t connection = 0;
+    bool strict = false;
+};
+
+// The record locks of one data file as this process sees them.
+class RecordLocks {
+public:
+    explicit RecordLocks(std::unique_ptr<ByteLocks> bytes);
+    RecordLocks(const RecordLocks&) = delete;
+    RecordLocks& operator=(const RecordLocks&) = delete;
+
+    // Granted when no other station (and, for a strict holder, no other
+    // connection) holds the record; never waits.
+    bool tryLock(const LockHolder& holder, std::int64_t rowid);
+    void unlock(const LockHolder& holder, std::int64_t rowid);
+    // Someone the holder must yield to holds the record.
+    bool heldByOther(const LockHolder& holder, std::int64_t rowid);
+
+private:
+    struct Entry {
+        std::string station;
+        std::uint64_t connection;
+    };
+    bool othersHold(const LockHolder& holder, const std::vector<Entry>& entries) const;
+
+    std::mutex mutex_;
+    std::unique_ptr<ByteLocks> bytes_;
+    std::map<std::int64_t, std::vector<Entry>> holders_;
+};
+
+// Hands out the record locks of each data file.
+class LockProvider {
+public:
+    virtual ~LockProvider() = default;
+    // nullptr when the lock file cannot be opened (the reason is logged).
+    virtual std::shared_ptr<RecordLocks> forFile(const std::filesystem::path& dataFile) = 0;
+};
+
+// The process's operating-system locks (one descriptor per lock file, shared
+// by every connection and station of the process while any is open).
+std::shared_ptr<LockProvider> systemLocks();
+
+// In-memory byte locks for tests: `heldByAnotherStation` stands for a
+// station in another process.
+class FakeByteLocks : public ByteLocks {
+public:
+    struct State {
+        std::mutex mutex;
+        std::set<std::int64_t> heldByAnotherStation;
+        std::set<std::int64_t> heldHere;
+    };
+    explicit FakeByteLocks(std::shared_ptr<State> state) : state_(std::move(state)) {}
+    bool tryLock(std::int64_t offset) override;
+    void unlock(std::int64_t offset) override;
+    bool heldElsewhere(std::int64_t offset) override;
+
+private:
+    std::shared_ptr<State> state_;
+};
+
+// A provider over FakeByteLocks: one state per data file.
+class FakeLockProvider : public LockProvider {
+public:
+    std::shared_ptr<RecordLocks> forFile(const std::filesystem::path& dataFile) override;
+    // The fake state of a file, to make another station hold or free a row.
+    std::shared_ptr<FakeByteLocks::State> state(const std::filesystem::path& dataFile);
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, std::shared_ptr<FakeByteLocks::State>> states_;
+    std::map<std::string, std::weak_ptr<RecordLocks>> locks_;
+};
+
+}  // namespace platform::data

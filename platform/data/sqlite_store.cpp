@@ -1,0 +1,588 @@
+// The SQLite store: schema, statements, write transactions, bulk scopes and
+// the per-process handle pool.
+#include "platform/data/sqlite_store.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <functional>
+#include <list>
+#include <mutex>
+#include <system_error>
+#include <unordered_map>
+
+namespace platform::data {
+
+namespace {
+
+constexpr const char* kFormat = "ostrel-indexed 1";
+constexpr int kBusyTimeoutMs = 5000;
+constexpr std::size_t kPoolIdleMax = 32;
+constexpr int kLargePageRecord = 4000;  // records above this get 8 KB pages
+
+std::string poolKey(const std::filesystem::path& path, const Layout& layout, Durability durability) {
+    return path.string() + '|' + std::to_string(layout.recordLength) + '|' + layout.describeKeys() +
+           (durability == Durability::Full ? "|F" : "|N");
+}
+
+struct FileId {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    bool operator==(const FileId&) const = default;
+};
+
+bool statFile(const std::filesystem::path& path, FileId& id, bool& regular) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    id = {st.st_dev, st.st_ino};
+    regular = S_ISREG(st.st_mode);
+    return true;
+}
+
+}  // namespace
+
+struct StoreHandle {
+    sqlite3* db = nullptr;
+    std::string key;
+    FileId file;
+    std::unordered_map<std::string, sqlite3_stmt*> statements;
+
+    ~StoreHandle() {
+        for (auto& [sql, stmt] : statements) sqlite3_finalize(stmt);
+        if (db) sqlite3_close_v2(db);
+    }
+
+    // Prepared once per handle, kept for the handle's life; reset after each use.
+    int prepare(const std::string& sql, sqlite3_stmt*& stmt) {
+        auto it = statements.find(sql);
+        if (it != statements.end()) {
+            stmt = it->second;
+            return SQLITE_OK;
+        }
+        int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()),
+                                    SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+        if (rc == SQLITE_OK) statements.emplace(sql, stmt);
+        return rc;
+    }
+};
+
+namespace {
+
+class Pool {
+public:
+    std::unique_ptr<StoreHandle> take(const std::string& key, const FileId& file) {
+        std::lock_guard lock(mutex_);
+        for (auto it = idle_.begin(); it != idle_.end(); ++it) {
+            if ((*it)->key != key) continue;
+            std::unique_ptr<StoreHandle> handle = std::move(*it);
+            idle_.erase(it);
+            if (handle->file == file) return handle;
+            return nullptr;  // the file was replaced: the old handle goes
+        }
+        return nullptr;
+    }
+    void give(std::unique_ptr<StoreHandle> handle) {
+        std::lock_guard lock(mutex_);
+        idle_.push_front(std::move(handle));
+        while (idle_.size() > kPoolIdleMax) idle_.pop_back();
+    }
+    void drain() {
+        std::lock_guard lock(mutex_);
+        idle_.clear();
+    }
+
+private:
+    std::mutex mutex_;
+    std::list<std::unique_ptr<StoreHandle>> idle_;
+};
+
+Pool& pool() {
+    static Pool instance;
+    return instance;
+}
+
+// One statement in use: bindings in, rows out, reset when the call ends so
+// that no read transaction outlives the call.
+class Use {
+public:
+    Use(StoreHandle& handle, const std::string& sql) { rc_ = handle.prepare(sql, stmt_); }
+    ~Use() {
+        if (stmt_) {
+            sqlite3_reset(stmt_);
+            sqlite3_clear_bindings(stmt_);
+        }
+    }
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+    int prepared() const { return rc_; }
+    sqlite3_stmt* get() const { return stmt_; }
+    void blob(int index, std::string_view bytes) {
+        // An empty value must stay a BLOB: a NULL would compare with nothing.
+        if (bytes.empty())
+            sqlite3_bind_zeroblob(stmt_, index, 0);
+        else
+            sqlite3_bind_blob(stmt_, index, bytes.data(), static_cast<int>(bytes.size()),
+                              SQLITE_STATIC);
+    }
+    void integer(int index, std::int64_t value) { sqlite3_bind_int64(stmt_, index, value); }
+    int step() { return sqlite3_step(stmt_); }
+    std::string_view blobAt(int column) const {
+        const void* p = sqlite3_column_blob(stmt_, column);
+        int n = sqlite3_column_bytes(stmt_, column);
+        return p ? std::string_view(static_cast<const char*>(p), static_cast<std::size_t>(n))
+                 : std::string_view();
+    }
+    std::int64_t intAt(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    int rc_ = SQLITE_OK;
+};
+
+std::string k(int key) { return "k" + std::to_string(key); }
+std::string s(int key) { return "s" + std::to_string(key); }
+
+std::string rowColumnsText(int key) {
+    return "SELECT id,ver," + k(key) + "," + (key == 0 ? std::string("0") : s(key)) + ",data FROM rec ";
+}
+
+// SQL texts are built once per key; each call then only looks its statement up.
+const std::string& cachedSql(int kind, int key, const std::function<std::string()>& build) {
+    thread_local std::vector<std::string> texts;
+    std::size_t slot = static_cast<std::size_t>(kind * 64 + key);
+    if (texts.size() <= slot) texts.resize(slot + 1);
+    if (texts[slot].empty()) texts[slot] = build();
+    return texts[slot];
+}
+
+std::string rowColumns(int key) { return rowColumnsText(key); }
+
+StoreCode codeOf(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_OK:
+        case SQLITE_DONE:
+        case SQLITE_ROW: return StoreCode::Ok;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return StoreCode::Busy;
+        case SQLITE_CONSTRAINT: return StoreCode::Duplicate;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_FORMAT:
+        case SQLITE_ERROR:
+        case SQLITE_SCHEMA:
+        case SQLITE_MISMATCH: return StoreCode::Damaged;
+        default: return StoreCode::IoError;
+    }
+}
+
+}  // namespace
+
+Store::Store() = default;
+
+Store::~Store() { close(); }
+
+StoreCode Store::fail(int rc, std::string_view what) {
+    error_ = path_.string() + ": " + std::string(what);
+    if (handle_ && handle_->db) error_ += std::string(": ") + sqlite3_errmsg(handle_->db);
+    return codeOf(rc);
+}
+
+StoreCode Store::exec(const char* sql) {
+    int rc = sqlite3_exec(handle_->db, sql, nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK ? StoreCode::Ok : fail(rc, sql);
+}
+
+StoreCode Store::open(const std::filesystem::path& path, const Layout& layout,
+                      Durability durability, bool create) {
+    close();
+    error_.clear();
+    path_ = path;
+    layout_ = layout;
+    durability_ = durability;
+
+    FileId file;
+    bool regular = false;
+    bool exists = statFile(path, file, regular);
+    if (exists && !regular) {
+        error_ = path.string() + ": no es un archivo de datos";
+        return StoreCode::Damaged;
+    }
+    if (!exists && !create) return StoreCode::Missing;
+    if (!exists) {
+        std::error_code ec;
+        std::filesystem::create_directories(path.parent_path(), ec);
+        if (ec) {
+            error_ = path.string() + ": no se pudo crear la carpeta: " + ec.message();
+            return StoreCode::IoError;
+        }
+    }
+
+    std::string key = poolKey(path, layout, durability);
+    if (exists) handle_ = pool().take(key, file);
+    if (!handle_) {
+        auto handle = std::make_unique<StoreHandle>();
+        handle->key = key;
+        int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+        int rc = sqlite3_open_v2(path.c_str(), &handle->db, flags, nullptr);
+        handle_ = std::move(handle);
+        if (rc != SQLITE_OK) {
+            StoreCode code = fail(rc, "no se pudo abrir");
+            handle_.reset();
+            return (!create && (rc & 0xff) == SQLITE_CANTOPEN) ? StoreCode::Missing : code;
+        }
+        sqlite3_busy_timeout(handle_->db, kBusyTimeoutMs);
+
+        std::unordered_map<std::string, std::string> meta;
+        bool noMeta = false;
+        {
+            Use q(*handle_, "SELECT name,value FROM meta");
+            if (q.prepared() != SQLITE_OK) {
+                int rc2 = q.prepared();
+                if ((rc2 & 0xff) == SQLITE_ERROR) {
+                    noMeta = true;
+                } else {
+                    StoreCode code = fail(rc2, "no es un archivo de datos válido");
+                    handle_.reset();
+                    return code == StoreCode::Busy ? code : StoreCode::Damaged;
+                }
+            } else {
+                while ((rc = q.step()) == SQLITE_ROW)
+                    meta[std::string(q.blobAt(0))] = std::string(q.blobAt(1));
+                if (rc != SQLITE_DONE) {
+                    StoreCode code = fail(rc, "no es un archivo de datos válido");
+                    handle_.reset();
+                    return code;
+                }
+            }
+        }
+        if (noMeta) {
+            // A store is made only where nothing else lives: an empty database.
+            bool empty = false;
+            {
+                Use q(*handle_, "SELECT count(*) FROM sqlite_master");
+                if (q.prepared() == SQLITE_OK && q.step() == SQLITE_ROW) empty = q.intAt(0) == 0;
+            }
+            if (!create || !empty) {
+                error_ = path.string() + ": no es un archivo de datos válido";
+                handle_.reset();
+                return StoreCode::Damaged;
+            }
+            if (layout.recordLength > kLargePageRecord) sqlite3_exec(handle_->db, "PRAGMA page_size=8192", nullptr, nullptr, nullptr);
+            std::string schema = "PRAGMA journal_mode=WAL; BEGIN IMMEDIATE;"
+                                 "CREATE TABLE IF NOT EXISTS meta(name TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                                 "CREATE TABLE IF NOT EXISTS rec(id INTEGER PRIMARY KEY, ver INTEGER NOT NULL DEFAULT 0, k0 BLOB NOT NULL UNIQUE";
+            for (std::size_t i = 1; i < layout.keys.size(); ++i)
+                schema += ", " + k(int(i)) + " BLOB NOT NULL, " + s(int(i)) + " INTEGER NOT NULL";
+            schema += ", data BLOB NOT NULL);";
+            for (std::size_t i = 1; i < layout.keys.size(); ++i)
+                schema += "CREATE INDEX IF NOT EXISTS rec_" + k(int(i)) + " ON rec(" + k(int(i)) + "," + s(int(i)) + ");";
+            schema += std::string("INSERT OR IGNORE INTO meta VALUES('format','") + kFormat + "'),('record_length','" +
+                      std::to_string(layout.recordLength) + "'),('keys','" + layout.describeKeys() + "');COMMIT;";
+            rc = sqlite3_exec(handle_->db, schema.c_str(), nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) {
+                StoreCode code = fail(rc, "no se pudo crear");
+                sqlite3_exec(handle_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+                handle_.reset();
+                return code;
+            }
+            // Another station may have made it first: check what is there now.
+            Use q(*handle_, "SELECT name,value FROM meta");
+            while (q.prepared() == SQLITE_OK && q.step() == SQLITE_ROW)
+                meta[std::string(q.blobAt(0))] = std::string(q.blobAt(1));
+        }
+        if (meta["format"] != kFormat) {
+            error_ = path.string() + ": no es un archivo de datos válido";
+            handle_.reset();
+            return StoreCode::Damaged;
+        }
+        if (meta["record_length"] != std::to_string(layout.recordLength) || meta["keys"] != layout.describeKeys()) {
+            error_ = path.string() + ": registros de " + meta["record_length"] + " bytes con claves " + meta["keys"] +
+                     ", se esperaban " + std::to_string(layout.recordLength) + " bytes con claves " + layout.describeKeys();
+            handle_.reset();
+            return StoreCode::Damaged;
+        }
+        const char* sync = durability == Durability::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
+        if (StoreCode code = exec(sync); code != StoreCode::Ok) {
+            handle_.reset();
+            return code;
+        }
+        statFile(path, handle_->file, regular);
+    }
+    if (create) {
+        StoreCode code = removeAll();
+        if (code != StoreCode::Ok) {
+            close();
+            return code;
+        }
+    }
+    return StoreCode::Ok;
+}
+
+void Store::close() {
+    if (!handle_) return;
+    if (bulk_) endBulk();
+    if (!sqlite3_get_autocommit(handle_->db)) sqlite3_exec(handle_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    pool().give(std::move(handle_));
+}
+
+StoreCode Store::readRow(void* stmt, int key, StoreRow& row) {
+    auto* st = static_cast<sqlite3_stmt*>(stmt);
+    std::string_view data(static_cast<const char*>(sqlite3_column_blob(st, 4)),
+                          static_cast<std::size_t>(sqlite3_column_bytes(st, 4)));
+    if (static_cast<int>(data.size()) != layout_.recordLength) {
+        error_ = path_.string() + ": registro " + std::to_string(sqlite3_column_int64(st, 0)) + " de " +
+                 std::to_string(data.size()) + " bytes, se esperaban " + std::to_string(layout_.recordLength);
+        return StoreCode::Damaged;
+    }
+    row.id = sqlite3_column_int64(st, 0);
+    row.ver = sqlite3_column_int64(st, 1);
+    const void* kp = sqlite3_column_blob(st, 2);
+    row.key.assign(kp ? static_cast<const char*>(kp) : "", static_cast<std::size_t>(sqlite3_column_bytes(st, 2)));
+    row.seq = sqlite3_column_int64(st, 3);
+    row.data.assign(data);
+    row.duplicateFollows = false;
+    (void)key;
+    return StoreCode::Ok;
+}
+
+StoreCode Store::findEqual(int key, std::string_view value, StoreRow& row) {
+    const std::string& sql = cachedSql(0, key, [&] {
+        return rowColumns(key) + "WHERE " + k(key) + "=?1" + (key == 0 ? "" : " ORDER BY " + s(key) + " LIMIT 2");
+    });
+    Use q(*handle_, sql);
+    if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
+    q.blob(1, value);
+    int rc = q.step();
+    if (rc == SQLITE_DONE) return StoreCode::NotFound;
+    if (rc != SQLITE_ROW) return fail(rc, "lectura");
+    StoreRow found;
+    if (StoreCode code = readRow(q.get(), key, found); code != StoreCode::Ok) return code;
+    if (key != 0) {
+        rc = q.step();
+        if (rc == SQLITE_ROW) found.duplicateFollows = true;
+        else if (rc != SQLITE_DONE) return fail(rc, "lectura");
+    }
+    row = std::move(found);
+    return StoreCode::Ok;
+}
+
+StoreCode Store::findFrom(int key, std::string_view value, std::int64_t seq, bool inclusive, StoreRow& row) {
+    const char* op = inclusive ? ">=" : ">";
+    const std::string& sql = cachedSql(inclusive ? 1 : 2, key, [&] {
+        return key == 0 ? rowColumns(0) + "WHERE k0" + op + "?1 ORDER BY k0 LIMIT 1"
+                        : rowColumns(key) + "WHERE (" + k(key) + "," + s(key) + ")" + op + "(?1,?2) ORDER BY " +
+                              k(key) + "," + s(key) + " LIMIT 2";
+    });
+    Use q(*handle_, sql);
+    if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
+    q.blob(1, value);
+    if (key != 0) q.integer(2, seq);
+    int rc = q.step();
+    if (rc == SQLITE_DONE) return StoreCode::NotFound;
+    if (rc != SQLITE_ROW) return fail(rc, "lectura");
+    StoreRow found;
+    if (StoreCode code = readRow(q.get(), key, found); code != StoreCode::Ok) return code;
+    if (key != 0) {
+        rc = q.step();
+        if (rc == SQLITE_ROW) found.duplicateFollows = q.blobAt(2) == std::string_view(found.key);
+        else if (rc != SQLITE_DONE) return fail(rc, "lectura");
+    }
+    row = std::move(found);
+    return StoreCode::Ok;
+}
+
+StoreCode Store::findById(std::int64_t id, int key, StoreRow& row) {
+    Use q(*handle_, cachedSql(3, key, [&] { return rowColumns(key) + "WHERE id=?1"; }));
+    if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
+    q.integer(1, id);
+    int rc = q.step();
+    if (rc == SQLITE_DONE) return StoreCode::NotFound;
+    if (rc != SQLITE_ROW) return fail(rc, "lectura");
+    return readRow(q.get(), key, row);
+}
+
+StoreCode Store::beginWrite() {
+    if (!bulk_) return exec("BEGIN IMMEDIATE");
+    if (std::chrono::steady_clock::now() - bulkCommitted_ >= bulkInterval_) {
+        if (StoreCode code = exec("COMMIT"); code != StoreCode::Ok) return code;
+        if (StoreCode code = exec("BEGIN IMMEDIATE"); code != StoreCode::Ok) return code;
+        bulkCommitted_ = std::chrono::steady_clock::now();
+    }
+    return exec("SAVEPOINT op");
+}
+
+StoreCode Store::commitWrite() {
+    StoreCode code = exec(bulk_ ? "RELEASE op" : "COMMIT");
+    if (code != StoreCode::Ok) rollbackWrite();
+    return code;
+}
+
+void Store::rollbackWrite() {
+    if (bulk_) {
+        sqlite3_exec(handle_->db, "ROLLBACK TO op; RELEASE op", nullptr, nullptr, nullptr);
+    } else if (!sqlite3_get_autocommit(handle_->db)) {
+        sqlite3_exec(handle_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+StoreCode Store::lookupPrimary(std::string_view primaryKey, std::int64_t& id, std::int64_t& ver) {
+    Use q(*handle_, "SELECT id,ver FROM rec WHERE k0=?1");
+    if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
+    q.blob(1, primaryKey);
+    int rc = q.step();
+    if (rc == SQLITE_DONE) return StoreCode::NotFound;
+    if (rc != SQLITE_ROW) return fail(rc, "lectura");
+    id = q.intAt(0);
+    ver = q.intAt(1);
+    return StoreCode::Ok;
+}
+
+StoreCode Store::nextSeq(int key, std::string_view value, std::int64_t& seq, bool& exists) {
+    Use q(*handle_, "SELECT " + s(key) + " FROM rec WHERE " + k(key) + "=?1 ORDER BY " + s(key) + " DESC LIMIT 1");
+    if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
+    q.blob(1, value);
+    int rc = q.step();
+    if (rc == SQLITE_ROW) {
+        seq = q.intAt(0) + 1;
+        exists = true;
+        return StoreCode::Ok;
+    }
+    if (rc != SQLITE_DONE) return fail(rc, "lectura");
+    seq = 1;
+    exists = false;
+    return StoreCode::Ok;
+}
+
+StoreCode Store::othersShare(int key, std::string_view value, std::int64_t id, bool& shares) {
+    Use q(*handle_, "SELECT 1 FROM rec WHERE " + k(key) + "=?1 AND id<>?2 LIMIT 1");
+    if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
+    q.blob(1, value);
+    q.integer(2, id);
+    int rc = q.step();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc, "lectura");
+    shares = rc == SQLITE_ROW;
+    return StoreCode::Ok;
+}
+
+StoreCode Store::insert(std::string_view record, bool& sharesAlternate) {
+    sharesAlternate = false;
+    const int keys = static_cast<int>(layout_.keys.size());
+    std::vector<std::int64_t> seqs(keys, 0);
+    for (int i = 1; i < keys; ++i) {
+        bool exists = false;
+        if (StoreCode code = nextSeq(i, layout_.keyOf(record, i), seqs[i], exists); code != StoreCode::Ok) return code;
+        sharesAlternate = sharesAlternate || exists;
+    }
+    std::string sql = "INSERT INTO rec(k0";
+    std::string values = "?1";
+    int p = 2;
+    for (int i = 1; i < keys; ++i, p += 2) {
+        sql += "," + k(i) + "," + s(i);
+        values += ",?" + std::to_string(p) + ",?" + std::to_string(p + 1);
+    }
+    sql += ",data) VALUES(" + values + ",?" + std::to_string(p) + ")";
+    Use q(*handle_, sql);
+    if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "escritura");
+    q.blob(1, layout_.keyOf(record, 0));
+    p = 2;
+    for (int i = 1; i < keys; ++i, p += 2) {
+        q.blob(p, layout_.keyOf(record, i));
+        q.integer(p + 1, seqs[i]);
+    }
+    q.blob(p, record);
+    int rc = q.step();
+    if (rc == SQLITE_DONE) return StoreCode::Ok;
+    if ((rc & 0xff) == SQLITE_CONSTRAINT) return StoreCode::Duplicate;
+    return fail(rc, "escritura");
+}
+
+StoreCode Store::update(std::int64_t id, std::string_view record, bool& sharesAlternate) {
+    sharesAlternate = false;
+    const int keys = static_cast<int>(layout_.keys.size());
+    std::vector<std::string> oldKeys(keys);
+    std::vector<std::int64_t> seqs(keys, 0);
+    if (keys > 1) {
+        std::string sql = "SELECT 0";
+        for (int i = 1; i < keys; ++i) sql += "," + k(i) + "," + s(i);
+        Use q(*handle_, sql + " FROM rec WHERE id=?1");
+        if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
+        q.integer(1, id);
+        int rc = q.step();
+        if (rc == SQLITE_DONE) return StoreCode::NotFound;
+        if (rc != SQLITE_ROW) return fail(rc, "lectura");
+        for (int i = 1; i < keys; ++i) {
+            oldKeys[i] = std::string(q.blobAt(2 * i - 1));
+            seqs[i] = q.intAt(2 * i);
+        }
+    }
+    for (int i = 1; i < keys; ++i) {
+        std::string_view value = layout_.keyOf(record, i);
+        bool shares = false;
+        StoreCode code = StoreCode::Ok;
+        if (value != oldKeys[i])  // a changed value joins the end of its new duplicates
+            code = nextSeq(i, value, seqs[i], shares);
+        else
+            code = othersShare(i, value, id, shares);
+        if (code != StoreCode::Ok) return code;
+        sharesAlternate = sharesAlternate || shares;
+    }
+    std::string sql = "UPDATE rec SET ver=ver+1";
+    int p = 2;
+    for (int i = 1; i < keys; ++i, p += 2)
+        sql += "," + k(i) + "=?" + std::to_string(p) + "," + s(i) + "=?" + std::to_string(p + 1);
+    sql += ",data=?" + std::to_string(p) + " WHERE id=?1";
+    Use q(*handle_, sql);
+    if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "actualización");
+    q.integer(1, id);
+    p = 2;
+    for (int i = 1; i < keys; ++i, p += 2) {
+        q.blob(p, layout_.keyOf(record, i));
+        q.integer(p + 1, seqs[i]);
+    }
+    q.blob(p, record);
+    int rc = q.step();
+    if (rc != SQLITE_DONE) return fail(rc, "actualización");
+    return sqlite3_changes(handle_->db) == 1 ? StoreCode::Ok : StoreCode::NotFound;
+}
+
+StoreCode Store::remove(std::int64_t id) {
+    Use q(*handle_, "DELETE FROM rec WHERE id=?1");
+    if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "borrado");
+    q.integer(1, id);
+    int rc = q.step();
+    if (rc != SQLITE_DONE) return fail(rc, "borrado");
+    return sqlite3_changes(handle_->db) == 1 ? StoreCode::Ok : StoreCode::NotFound;
+}
+
+StoreCode Store::removeAll() {
+    if (StoreCode code = beginWrite(); code != StoreCode::Ok) return code;
+    if (StoreCode code = exec("DELETE FROM rec"); code != StoreCode::Ok) {
+        rollbackWrite();
+        return code;
+    }
+    return commitWrite();
+}
+
+StoreCode Store::beginBulk(std::chrono::milliseconds interval) {
+    if (bulk_) return StoreCode::Ok;
+    // Every commit of the scope stays synced where the file is durable: with
+    // one commit per interval the sync costs next to nothing, and the setting
+    // cannot change inside the open transaction anyway.
+    if (StoreCode code = exec("BEGIN IMMEDIATE"); code != StoreCode::Ok) return code;
+    bulk_ = true;
+    bulkInterval_ = interval;
+    bulkCommitted_ = std::chrono::steady_clock::now();
+    return StoreCode::Ok;
+}
+
+StoreCode Store::endBulk() {
+    if (!bulk_) return StoreCode::Ok;
+    bulk_ = false;
+    StoreCode code = exec("COMMIT");
+    if (code != StoreCode::Ok) sqlite3_exec(handle_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return code;
+}
+
+void drainStorePool() { pool().drain(); }
+
+}  // namespace platform::data

@@ -1,0 +1,50 @@
+// The outcome of a file operation: the two-character status the programs
+// keep in their status item, and the conditions they branch on.
+//
+// "00"/"02" succeed; "10" raises at end; "22"/"23" raise invalid key; every
+// other status raises the exception condition (and, on read next, at end too,
+// so that no browse loop runs for ever).
+#pragma once
+
+#include <string_view>
+
+namespace platform::data {
+
+enum class Status {
+    Ok,                 // "00"
+    OkDuplicateKey,     // "02": an alternate key value is shared with another record
+    AtEnd,              // "10"
+    DuplicateKey,       // "22": the primary key exists already
+    NotFound,           // "23"
+    NotPresent,         // "35": the file is missing (read-only or update open)
+    AlreadyOpen,        // "41"
+    NotOpen,            // "42": close of a connection that is not open
+    ReadNotAllowed,     // "47": read or start on a closed connection
+    WriteNotAllowed,    // "48": write on a closed or read-only connection
+    RewriteNotAllowed,  // "49": rewrite or delete on a closed or read-only connection
+    BusyTimeout,        // "91": another station kept the file busy past the wait
+    IoError,            // "92": the operating system failed a read or write
+    DamagedFile,        // "93": not a valid data file, wrong layout or bad record
+    Locked,             // "99": the record is locked by another station
+};
+
+// The two characters of the status.
+std::string_view statusCode(Status status);
+// A short Spanish description for log lines.
+std::string_view statusText(Status status);
+
+struct Outcome {
+    Status status = Status::Ok;
+    bool exception = false;
+    bool invalidKey = false;
+    bool atEnd = false;
+
+    std::string_view code() const { return statusCode(status); }
+    bool ok() const { return status == Status::Ok || status == Status::OkDuplicateKey; }
+};
+
+// The outcome with its conditions set; `readNext` adds at end to every
+// exception so that a browse always ends.
+Outcome outcomeOf(Status status, bool readNext = false);
+
+}  // namespace platform::data

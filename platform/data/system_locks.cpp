@@ -1,0 +1,134 @@
+// Operating-system byte locks: open-file-description locks on Linux,
+// LockFileEx on Windows, one close-on-exec descriptor per process and file.
+#include "platform/data/record_locks.h"
+#include "platform/log/log.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#endif
+
+namespace platform::data {
+
+namespace {
+
+#ifdef _WIN32
+
+class WindowsByteLocks : public ByteLocks {
+public:
+    explicit WindowsByteLocks(HANDLE file) : file_(file) {}
+    ~WindowsByteLocks() override { CloseHandle(file_); }
+    bool tryLock(std::int64_t offset) override {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(offset & 0xffffffff);
+        at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+        return LockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) != 0;
+    }
+    void unlock(std::int64_t offset) override {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(offset & 0xffffffff);
+        at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+        UnlockFileEx(file_, 0, 1, 0, &at);
+    }
+    // Windows has no lock test: a lock and unlock pair stands for it.
+    bool heldElsewhere(std::int64_t offset) override {
+        if (!tryLock(offset)) return true;
+        unlock(offset);
+        return false;
+    }
+
+private:
+    HANDLE file_;
+};
+
+std::unique_ptr<ByteLocks> openByteLocks(const std::filesystem::path& lockFile) {
+    SECURITY_ATTRIBUTES sa{sizeof(sa), nullptr, FALSE};  // never inherited by started programs
+    HANDLE file = CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &sa, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        platform::log::error("No se pudo abrir el archivo de bloqueos " + lockFile.string());
+        return nullptr;
+    }
+    return std::make_unique<WindowsByteLocks>(file);
+}
+
+#else
+
+class OfdByteLocks : public ByteLocks {
+public:
+    explicit OfdByteLocks(int fd) : fd_(fd) {}
+    ~OfdByteLocks() override { ::close(fd_); }
+    bool tryLock(std::int64_t offset) override { return set(F_WRLCK, offset); }
+    void unlock(std::int64_t offset) override { set(F_UNLCK, offset); }
+    bool heldElsewhere(std::int64_t offset) override {
+        struct flock fl = region(F_WRLCK, offset);
+        if (::fcntl(fd_, F_OFD_GETLK, &fl) != 0) return false;
+        return fl.l_type != F_UNLCK;
+    }
+
+private:
+    static struct flock region(short type, std::int64_t offset) {
+        struct flock fl {};
+        fl.l_type = type;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = static_cast<off_t>(offset);
+        fl.l_len = 1;
+        fl.l_pid = 0;  // required by open-file-description locks
+        return fl;
+    }
+    bool set(short type, std::int64_t offset) {
+        struct flock fl = region(type, offset);
+        return ::fcntl(fd_, F_OFD_SETLK, &fl) == 0;
+    }
+    int fd_;
+};
+
+std::unique_ptr<ByteLocks> openByteLocks(const std::filesystem::path& lockFile) {
+    int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        platform::log::error("No se pudo abrir el archivo de bloqueos " + lockFile.string() + ": " +
+                             std::strerror(errno));
+        return nullptr;
+    }
+    return std::make_unique<OfdByteLocks>(fd);
+}
+
+#endif
+
+// One RecordLocks per lock file while any connection of the process uses it;
+// the descriptor closes with the last connection (by then it holds no lock).
+class SystemLockProvider : public LockProvider {
+public:
+    std::shared_ptr<RecordLocks> forFile(const std::filesystem::path& dataFile) override {
+        std::filesystem::path lockFile = dataFile;
+        lockFile += ".lck";
+        std::string key = lockFile.lexically_normal().string();
+        std::lock_guard lock(mutex_);
+        auto& weak = files_[key];
+        if (auto locks = weak.lock()) return locks;
+        auto bytes = openByteLocks(lockFile);
+        if (!bytes) return nullptr;
+        auto locks = std::make_shared<RecordLocks>(std::move(bytes));
+        weak = locks;
+        return locks;
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, std::weak_ptr<RecordLocks>> files_;
+};
+
+}  // namespace
+
+std::shared_ptr<LockProvider> systemLocks() {
+    static std::shared_ptr<LockProvider> provider = std::make_shared<SystemLockProvider>();
+    return provider;
+}
+
+}  // namespace platform::data

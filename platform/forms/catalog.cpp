@@ -1,0 +1,70 @@
+// The definitions of a run, found by form or program name.
+#include "platform/forms/catalog.h"
+
+#include <cctype>
+
+#include "platform/forms/definition_loader.h"
+
+namespace platform::forms {
+namespace {
+
+std::string_view trimRight(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
+bool sameName(std::string_view a, std::string_view b) {
+    a = trimRight(a);
+    b = trimRight(b);
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+Catalog Catalog::fromFiles(std::span<const SourceFile> files) {
+    Catalog catalog;
+    for (const auto& file : files) {
+        if (file.name.empty()) continue;
+        if (file.name == "module.json")
+            catalog.setModule(parseModuleDefinition(file.text, file.name));
+        else
+            catalog.addJson(file.text, file.name);
+    }
+    return catalog;
+}
+
+void Catalog::add(FormDef form) {
+    checkFormDefinition(form);
+    if (find(form.name) || find(form.program))
+        throw DefinitionError("formulario " + form.name + ": definido dos veces");
+    forms_.push_back(std::make_shared<const FormDef>(std::move(form)));
+}
+
+void Catalog::addJson(std::string_view json, std::string_view source) {
+    add(parseFormDefinition(json, source));
+}
+
+void Catalog::addStandIn(std::string_view formName) {
+    FormDef form;
+    form.name = std::string(trimRight(formName));
+    form.program = form.name;
+    for (auto& ch : form.program) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    form.caption = form.name;
+    form.width = 300;
+    form.height = 200;
+    form.backColor = *parseColour("buttonFace");
+    form.foreColor = *parseColour("windowText");
+    add(std::move(form));
+}
+
+const FormDef* Catalog::find(std::string_view name) const {
+    for (const auto& f : forms_)
+        if (sameName(f->name, name) || sameName(f->program, name)) return f.get();
+    return nullptr;
+}
+
+}  // namespace platform::forms

@@ -1,0 +1,464 @@
+// Members of live controls, per kind, with the failed-call report.
+#include "platform/forms/control.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "platform/forms/form.h"
+#include "platform/forms/runtime.h"
+#include "platform/text/cp1252.h"
+#include "platform/values/edited.h"
+#include "platform/values/mask.h"
+
+namespace platform::forms {
+namespace {
+
+std::string trimRight(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return std::string(s);
+}
+
+std::string trimLeft(std::string s) {
+    const auto first = s.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : s.substr(first);
+}
+
+bool isNumericMask(const std::string& format) { return !format.empty() && format != "dd/MM/yyyy"; }
+
+// A number without a mask: digits, a decimal comma only where decimals remain ("12", "12,5").
+std::string plainNumber(Decimal value) {
+    std::string s = platform::values::toString(value);
+    const auto point = s.find('.');
+    if (point != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+        else s[point] = ',';
+    }
+    return s;
+}
+
+std::string numberText(Decimal value, const std::string& format) {
+    if (isNumericMask(format)) return trimLeft(platform::values::editScreen(value, format));
+    return plainNumber(value);
+}
+
+int compareText(const std::string& a, const std::string& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const int ca = std::toupper(static_cast<unsigned char>(a[i]));
+        const int cb = std::toupper(static_cast<unsigned char>(b[i]));
+        if (ca != cb) return ca < cb ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+}  // namespace
+
+Control::Control(Form& form, const ControlDef& def)
+    : form_(&form),
+      def_(&def),
+      caption_(def.caption),
+      text_(def.text),
+      enabled_(def.enabled),
+      visible_(def.visible),
+      foreColor_(def.foreColor ? def.foreColor->bgr : form.def().foreColor.bgr),
+      backColor_(def.backColor ? def.backColor->bgr : form.def().backColor.bgr),
+      fontSize_(def.font.size),
+      readOnly_(def.displayOnly),
+      picture_(),
+      entries_(def.entries),
+      value_(def.value),
+      timerRunning_(def.running),
+      timerInterval_(def.interval) {
+    for (const auto& col : def.columns) columnFormats_.push_back(col.format);
+}
+
+std::string Control::label() const {
+    return index() ? name() + "(" + std::to_string(index()) + ")" : name();
+}
+
+bool Control::requireKind(std::string_view member, std::initializer_list<Kind> kinds) const {
+    if (form_->detached_.get() == this) return false;  // already reported when it was looked up
+    if (std::find(kinds.begin(), kinds.end(), kind()) != kinds.end()) return true;
+    form_->runtime().reportFailure(label() + ": " + std::string(member) + " no es un miembro de " +
+                                   std::string(kindName(kind())));
+    return false;
+}
+
+bool Control::requireRow(std::string_view member, int row) const {
+    if (row >= 1 && row <= rowCount()) return true;
+    form_->runtime().reportFailure(label() + ": " + std::string(member) + " fila inexistente " + std::to_string(row));
+    return false;
+}
+
+void Control::changed() {
+    if (form_->detached_.get() != this) form_->runtime().notifyControlChanged(*this);
+}
+
+void Control::setCaption(std::string_view text) {
+    if (!requireKind("Caption", {Kind::CommandButton, Kind::StaticText, Kind::Frame, Kind::OptionButton,
+                                 Kind::CheckBox, Kind::GroupWindow}))
+        return;
+    caption_ = trimRight(text);
+    changed();
+}
+
+std::string Control::caption() const {
+    if (!requireKind("Caption", {Kind::CommandButton, Kind::StaticText, Kind::Frame, Kind::OptionButton,
+                                 Kind::CheckBox, Kind::GroupWindow}))
+        return {};
+    return caption_;
+}
+
+void Control::setText(std::string_view text) {
+    if (!requireKind("Text", {Kind::TextBox, Kind::ComboBox})) return;
+    text_ = trimRight(text);
+    changed();
+}
+
+std::string Control::text() const {
+    if (!requireKind("Text", {Kind::TextBox, Kind::ComboBox})) return {};
+    return text_;
+}
+
+void Control::setNumber(Decimal value) {
+    // Static texts show numbers too (masked labels); they have no mask of their own.
+    if (!requireKind("SetNumeric", {Kind::TextBox, Kind::StaticText})) return;
+    if (kind() == Kind::StaticText) caption_ = plainNumber(value);
+    else text_ = numberText(value, def_->format);
+    changed();
+}
+
+Decimal Control::number() const {
+    if (!requireKind("GetNumeric", {Kind::TextBox, Kind::StaticText})) return {};
+    return platform::values::readEdited(kind() == Kind::StaticText ? caption_ : text_);
+}
+
+void Control::setEnabled(bool on) {
+    if (form_->detached_.get() == this) return;
+    enabled_ = on;
+    if (!on && hasFocus()) form_->focused_ = nullptr;
+    changed();
+}
+
+void Control::setVisible(bool on) {
+    if (form_->detached_.get() == this) return;
+    visible_ = on;
+    if (!on && hasFocus()) form_->focused_ = nullptr;
+    changed();
+}
+
+bool Control::usable() const {
+    if (!enabled_ || !visible_) return false;
+    if (def_->container.empty()) return true;
+    const Control* holder = form_->find(def_->container);
+    return holder == nullptr || holder->usable();
+}
+
+bool Control::shown() const {
+    if (!visible_) return false;
+    if (def_->container.empty()) return true;
+    const Control* holder = form_->find(def_->container);
+    return holder == nullptr || holder->shown();
+}
+
+void Control::setForeColor(std::uint32_t bgr) {
+    if (form_->detached_.get() == this) return;
+    foreColor_ = bgr & 0xFFFFFF;
+    changed();
+}
+
+std::uint32_t Control::foreColor() const { return foreColor_; }
+
+void Control::setBackColor(std::uint32_t bgr) {
+    if (form_->detached_.get() == this) return;
+    backColor_ = bgr & 0xFFFFFF;
+    changed();
+}
+
+std::uint32_t Control::backColor() const { return backColor_; }
+
+void Control::setFontSize(double points) {
+    if (!requireKind("Font", {Kind::CommandButton, Kind::StaticText, Kind::TextBox})) return;
+    if (points <= 0) {
+        form_->runtime().reportFailure(label() + ": tamaño de letra inválido");
+        return;
+    }
+    fontSize_ = points;
+    changed();
+}
+
+void Control::refresh() { changed(); }
+
+void Control::setReadOnly(bool on) {
+    if (!requireKind("ReadOnly", {Kind::TextBox})) return;
+    readOnly_ = on;
+    changed();
+}
+
+void Control::setPictureFile(std::string_view windowsPath) {
+    const bool image = kind() == Kind::Image;
+    if (!requireKind(image ? "PictureFile" : "PictureFile", {Kind::CommandButton, Kind::Image})) return;
+    const std::string path = trimRight(windowsPath);
+    const auto local = form_->runtime().context().resolve(path);
+    std::error_code ec;
+    picture_.clear();
+    if (local.empty() || !std::filesystem::is_regular_file(local, ec))
+        form_->runtime().reportFailure(label() + ": no existe el archivo de imagen \"" +
+                                       platform::text::cp1252ToUtf8(path) + "\"");
+    else
+        picture_ = local.string();
+    changed();
+}
+
+bool Control::canTakeFocus() const {
+    switch (kind()) {
+        case Kind::CommandButton:
+        case Kind::TextBox:
+        case Kind::ListView:
+        case Kind::ComboBox:
+        case Kind::ListBox:
+        case Kind::OptionButton:
+        case Kind::CheckBox:
+        case Kind::Calendar: return usable();
+        default: return false;
+    }
+}
+
+bool Control::hasFocus() const { return form_->focused_ == this; }
+
+void Control::setFocus() {
+    if (form_->detached_.get() == this) return;
+    if (!form_->isOpen()) return;  // a closing form: harmless
+    if (!canTakeFocus()) {
+        form_->runtime().reportFailure(label() + ": no puede recibir el foco");
+        return;
+    }
+    form_->runtime().moveFocus(*form_, this);
+}
+
+int Control::addItem() {
+    if (!requireKind("AddItem", {Kind::ListView})) return 0;
+    rows_.emplace_back(std::max<std::size_t>(def_->columns.size(), 1));
+    changed();
+    return rowCount();
+}
+
+int Control::rowCount() const { return static_cast<int>(rows_.size()); }
+
+void Control::setCell(int row, int column, std::string_view text) {
+    if (!requireKind("SetItemText", {Kind::ListView}) || !requireRow("SetItemText", row)) return;
+    if (column < 1 || (!def_->columns.empty() && column > static_cast<int>(def_->columns.size()))) {
+        form_->runtime().reportFailure(label() + ": columna inexistente " + std::to_string(column));
+        return;
+    }
+    auto& cells = rows_[row - 1];
+    if (static_cast<int>(cells.size()) < column) cells.resize(column);
+    cells[column - 1] = trimRight(text);
+    changed();
+}
+
+std::string Control::cell(int row, int column) const {
+    if (!requireKind("GetItemText", {Kind::ListView}) || !requireRow("GetItemText", row)) return {};
+    const auto& cells = rows_[row - 1];
+    if (column < 1 || column > static_cast<int>(cells.size())) return {};
+    return cells[column - 1];
+}
+
+void Control::setCellNumber(int row, int column, Decimal value) {
+    if (!requireKind("SetItemNumeric", {Kind::ListView})) return;
+    setCell(row, column, numberText(value, columnFormat(column)));
+}
+
+Decimal Control::cellNumber(int row, int column) const {
+    if (!requireKind("GetItemNumeric", {Kind::ListView})) return {};
+    return platform::values::readEdited(cell(row, column));
+}
+
+void Control::clearItems() {
+    if (!requireKind("ClearItems", {Kind::ListView})) return;
+    rows_.clear();
+    selectedRow_ = 0;
+    changed();
+}
+
+void Control::setSortColumn(int column) {
+    if (!requireKind("SortColumn", {Kind::ListView})) return;
+    if (column < 1) {
+        form_->runtime().reportFailure(label() + ": columna de orden inválida");
+        return;
+    }
+    sortColumn_ = column;
+    const bool numeric = isNumericMask(columnFormat(column));
+    std::vector<std::size_t> order(rows_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    auto key = [&](std::size_t r) -> const std::string& {
+        static const std::string empty;
+        const auto& cells = rows_[r];
+        return column <= static_cast<int>(cells.size()) ? cells[column - 1] : empty;
+    };
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (numeric)
+            return platform::values::readEdited(key(a)) < platform::values::readEdited(key(b));
+        return compareText(key(a), key(b)) < 0;
+    });
+    std::vector<std::vector<std::string>> sorted;
+    int selected = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        sorted.push_back(std::move(rows_[order[i]]));
+        if (static_cast<int>(order[i]) + 1 == selectedRow_) selected = static_cast<int>(i) + 1;
+    }
+    rows_ = std::move(sorted);
+    selectedRow_ = selected;
+    changed();
+}
+
+void Control::setColumnFormat(int column, std::string_view mask) {
+    if (!requireKind("ColumnFormat", {Kind::ListView})) return;
+    const std::string m = trimRight(mask);
+    if (column < 1 || (!m.empty() && !platform::values::isValidMask(m))) {
+        form_->runtime().reportFailure(label() + ": máscara de columna inválida \"" + m + "\"");
+        return;
+    }
+    if (static_cast<int>(columnFormats_.size()) < column) columnFormats_.resize(column);
+    columnFormats_[column - 1] = m;
+}
+
+std::string Control::columnFormat(int column) const {
+    if (column < 1 || column > static_cast<int>(columnFormats_.size())) return {};
+    return columnFormats_[column - 1];
+}
+
+int Control::addEntry(std::string_view text) {
+    if (!requireKind("AddEntry", {Kind::ComboBox, Kind::ListBox})) return 0;
+    entries_.push_back(trimRight(text));
+    changed();
+    return entryCount();
+}
+
+void Control::removeEntry(int entry) {
+    if (!requireKind("RemoveEntry", {Kind::ComboBox, Kind::ListBox})) return;
+    if (entry < 1 || entry > entryCount()) {
+        form_->runtime().reportFailure(label() + ": entrada inexistente " + std::to_string(entry));
+        return;
+    }
+    entries_.erase(entries_.begin() + (entry - 1));
+    if (selectedEntry_ == entry) selectedEntry_ = 0;
+    else if (selectedEntry_ > entry) --selectedEntry_;
+    changed();
+}
+
+int Control::entryCount() const { return static_cast<int>(entries_.size()); }
+
+std::string Control::entryText(int entry) const {
+    if (!requireKind("EntryText", {Kind::ComboBox, Kind::ListBox})) return {};
+    if (entry < 1 || entry > entryCount()) {
+        form_->runtime().reportFailure(label() + ": entrada inexistente " + std::to_string(entry));
+        return {};
+    }
+    return entries_[entry - 1];
+}
+
+void Control::selectEntry(int entry) {
+    if (!requireKind("SelectEntry", {Kind::ComboBox, Kind::ListBox})) return;
+    if (entry < 0 || entry > entryCount()) {
+        form_->runtime().reportFailure(label() + ": entrada inexistente " + std::to_string(entry));
+        return;
+    }
+    selectedEntry_ = entry;
+    if (kind() == Kind::ComboBox) text_ = entry ? entries_[entry - 1] : std::string();
+    changed();
+}
+
+std::string Control::selectedEntry() const {
+    if (!requireKind("SelectedEntry", {Kind::ComboBox, Kind::ListBox})) return {};
+    return selectedEntry_ ? entries_[selectedEntry_ - 1] : std::string();
+}
+
+void Control::setValue(bool on) {
+    if (!requireKind("Value", {Kind::OptionButton, Kind::CheckBox})) return;
+    if (on && kind() == Kind::OptionButton && index() != 0) {
+        for (const auto& other : form_->controls())
+            if (other.get() != this && other->kind() == Kind::OptionButton && other->name() == name())
+                other->value_ = false, other->changed();
+    }
+    value_ = on;
+    changed();
+}
+
+void Control::setTimerEnabled(bool on) {
+    if (!requireKind("TimerEnabled", {Kind::Timer})) return;
+    timerRunning_ = on;
+}
+
+void Control::setTimerInterval(int milliseconds) {
+    if (!requireKind("TimerInterval", {Kind::Timer})) return;
+    if (milliseconds < 0) {
+        form_->runtime().reportFailure(label() + ": intervalo inválido");
+        return;
+    }
+    timerInterval_ = milliseconds;
+}
+
+void Control::setDay(int day) {
+    if (!requireKind("Day", {Kind::Calendar})) return;
+    if (day < 1 || day > 31) return form_->runtime().reportFailure(label() + ": día inválido");
+    day_ = day;
+    changed();
+}
+
+void Control::setMonth(int month) {
+    if (!requireKind("Month", {Kind::Calendar})) return;
+    if (month < 1 || month > 12) return form_->runtime().reportFailure(label() + ": mes inválido");
+    month_ = month;
+    changed();
+}
+
+void Control::setYear(int year) {
+    if (!requireKind("Year", {Kind::Calendar})) return;
+    if (year < 1601 || year > 9999) return form_->runtime().reportFailure(label() + ": año inválido");
+    year_ = year;
+    changed();
+}
+
+std::string Control::shownCaption() const {
+    std::string out;
+    for (std::size_t i = 0; i < caption_.size(); ++i) {
+        if (caption_[i] == '&' && i + 1 < caption_.size()) {
+            ++i;
+        }
+        out += caption_[i];
+    }
+    return out;
+}
+
+std::string Control::shownText() const {
+    if (def_->passwordChar && kind() == Kind::TextBox) return std::string(text_.size(), def_->passwordChar);
+    return text_;
+}
+
+char Control::mnemonic() const {
+    for (std::size_t i = 0; i + 1 < caption_.size(); ++i) {
+        if (caption_[i] != '&') continue;
+        if (caption_[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return static_cast<char>(std::toupper(static_cast<unsigned char>(caption_[i + 1])));
+    }
+    return 0;
+}
+
+void Control::userSelectRow(int row) {
+    if (kind() == Kind::ListView) selectedRow_ = row;
+    else selectedEntry_ = row;
+    changed();
+}
+
+void Control::userSetText(std::string text) {
+    text_ = std::move(text);
+    changed();
+}
+
+}  // namespace platform::forms

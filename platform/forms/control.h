@@ -1,0 +1,157 @@
+// A live control of an open form: the properties programs read and write.
+//
+// Members are per control kind: a member the kind lacks (Caption on a text
+// box, AddItem on a combo box) is a failed call, reported to the station log
+// with form, procedure and reason, and the call does nothing (reads give an
+// empty or zero value). Nothing here throws. Texts are Windows-1252 bytes;
+// the blank padding programs hand over is dropped at the end of a text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/forms/definition.h"
+#include "platform/values/decimal.h"
+
+namespace platform::forms {
+
+class Form;
+using platform::values::Decimal;
+
+class Control {
+public:
+    Control(Form& form, const ControlDef& def);
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const ControlDef& def() const { return *def_; }
+    const std::string& name() const { return def_->name; }
+    int index() const { return def_->index; }  // element of an array, 0 for single controls
+    Kind kind() const { return def_->kind; }
+    Form& form() const { return *form_; }
+    // "btnAcceso(10)" or "txtClave", for messages.
+    std::string label() const;
+
+    // Caption (buttons, static texts, frames, option buttons, check boxes).
+    void setCaption(std::string_view text);
+    std::string caption() const;
+    // Text (text boxes, combo boxes); as a number through the display mask.
+    void setText(std::string_view text);
+    std::string text() const;
+    void setNumber(Decimal value);
+    Decimal number() const;  // 14 integer digits, 4 decimals
+
+    void setEnabled(bool on);
+    bool enabled() const { return enabled_; }
+    void setVisible(bool on);
+    bool visible() const { return visible_; }
+    // Enabled and visible, and so is every container holding it.
+    bool usable() const;
+    bool shown() const;
+
+    // Colours as 0x00BBGGRR.
+    void setForeColor(std::uint32_t bgr);
+    std::uint32_t foreColor() const;
+    void setBackColor(std::uint32_t bgr);
+    std::uint32_t backColor() const;
+    void setFontSize(double points);
+    double fontSize() const { return fontSize_; }
+    void refresh();
+
+    // Text boxes: refuses typed characters; the program can still set the text.
+    void setReadOnly(bool on);
+    bool readOnly() const { return readOnly_; }
+
+    // Buttons and images: the full path; a missing file is a failed call and
+    // leaves the control without a picture.
+    void setPictureFile(std::string_view windowsPath);
+    const std::string& pictureFile() const { return picture_; }
+
+    // Gives the control the focus (LostFocus then GotFocus; nothing when it has it).
+    void setFocus();
+    bool hasFocus() const;
+    bool canTakeFocus() const;
+
+    // List views. Rows and columns count from 1, rows as displayed.
+    int addItem();  // the new row; never refused here
+    int rowCount() const;
+    void setCell(int row, int column, std::string_view text);
+    std::string cell(int row, int column) const;
+    void setCellNumber(int row, int column, Decimal value);  // shown through the column's mask
+    Decimal cellNumber(int row, int column) const;
+    int selectedRow() const { return selectedRow_; }  // 0 when none
+    void clearItems();
+    void setSortColumn(int column);  // ascending by text, at once
+    int sortColumn() const { return sortColumn_; }
+    void setColumnFormat(int column, std::string_view mask);
+    std::string columnFormat(int column) const;
+
+    // Combo boxes and list boxes. Entries count from 1.
+    int addEntry(std::string_view text);
+    void removeEntry(int entry);
+    int entryCount() const;
+    std::string entryText(int entry) const;
+    void selectEntry(int entry);  // 0 clears the selection
+    int selectedIndex() const { return selectedEntry_; }
+    std::string selectedEntry() const;
+
+    // Option buttons and check boxes.
+    void setValue(bool on);
+    bool value() const { return value_; }
+
+    // Timers.
+    void setTimerEnabled(bool on);
+    bool timerEnabled() const { return timerRunning_; }
+    void setTimerInterval(int milliseconds);
+    int timerInterval() const { return timerInterval_; }
+
+    // Calendars.
+    void setDay(int day);
+    void setMonth(int month);
+    void setYear(int year);
+    int day() const { return day_; }
+    int month() const { return month_; }
+    int year() const { return year_; }
+
+    // What the user sees: the caption without the "&" of its mnemonic, the
+    // text with one password character per character typed.
+    std::string shownCaption() const;
+    std::string shownText() const;
+    // The letter marked by "&" in the caption (upper case), 0 when none.
+    char mnemonic() const;
+
+    // The user's side, used by the drivers (no events raised here).
+    void userSelectRow(int row);
+    void userSetText(std::string text);
+
+private:
+    bool requireKind(std::string_view member, std::initializer_list<Kind> kinds) const;
+    bool requireRow(std::string_view member, int row) const;
+    void changed();
+
+    Form* form_;
+    const ControlDef* def_;
+    std::string caption_;
+    std::string text_;
+    bool enabled_;
+    bool visible_;
+    std::uint32_t foreColor_;
+    std::uint32_t backColor_;
+    double fontSize_;
+    bool readOnly_;
+    std::string picture_;
+    std::vector<std::vector<std::string>> rows_;
+    std::vector<std::string> columnFormats_;
+    int selectedRow_ = 0;
+    int sortColumn_ = 0;
+    std::vector<std::string> entries_;
+    int selectedEntry_ = 0;
+    bool value_;
+    bool timerRunning_;
+    int timerInterval_;
+    int day_ = 1, month_ = 1, year_ = 2000;
+};
+
+}  // namespace platform::forms

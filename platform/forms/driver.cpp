@@ -1,0 +1,327 @@
+// The headless inputs and the keyboard rules they follow.
+#include "platform/forms/driver.h"
+
+#include <algorithm>
+
+#include "platform/forms/catalog.h"
+
+namespace platform::forms {
+namespace {
+
+// The form is still there to take the rest of an input.
+bool alive(Runtime& rt, Form& form) { return form.isOpen() && rt.topmost() == &form; }
+
+bool takesText(const Control& c) { return c.kind() == Kind::TextBox || c.kind() == Kind::ComboBox; }
+
+bool isList(const Control& c) { return c.kind() == Kind::ListView || c.kind() == Kind::ListBox; }
+
+int rowsOf(const Control& c) { return c.kind() == Kind::ListView ? c.rowCount() : c.entryCount(); }
+
+// The entry's text as a combo box shows it: the hidden data after a run of
+// blanks (a code at position 101) is beyond what shows.
+std::string visiblePart(const std::string& entry) {
+    std::string_view s = entry;
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    const auto gap = s.find("  ");
+    return std::string(gap == std::string_view::npos ? s : s.substr(0, gap));
+}
+
+}  // namespace
+
+Control* Driver::find(std::string_view name, int index) const {
+    Form* top = runtime_->topmost();
+    return top ? top->find(name, index) : nullptr;
+}
+
+Outcome Driver::target(std::string_view name, int index, Control*& out) const {
+    if (runtime_->message()) return Outcome::failure("se muestra un mensaje");
+    Form* top = runtime_->topmost();
+    if (!top) return Outcome::failure("no hay formulario abierto");
+    out = top->find(name, index);
+    if (!out) {
+        if (index == 0 && top->elementCount(name) > 0)
+            return Outcome::failure(std::string(name) + " es un arreglo: falta el elemento");
+        return Outcome::failure("no existe el control " + std::string(name) +
+                                (index ? "(" + std::to_string(index) + ")" : "") + " en " + top->name());
+    }
+    return {};
+}
+
+Outcome Driver::click(std::string_view name, int index) {
+    Control* c = nullptr;
+    if (auto o = target(name, index, c); !o) return o;
+    if (c->kind() == Kind::Timer) return Outcome::failure(c->label() + " no se puede pulsar");
+    if (!c->shown()) return Outcome::failure(c->label() + " no está visible");
+    if (!c->usable()) return Outcome::failure(c->label() + " está deshabilitado");
+    Form& form = c->form();
+    if (c->canTakeFocus()) runtime_->moveFocus(form, c);
+    if (!alive(*runtime_, form)) return {};
+    if (c->kind() == Kind::OptionButton) c->setValue(true);
+    if (c->kind() == Kind::CheckBox) c->setValue(!c->value());
+    runtime_->dispatch(form, c, Ev::Click);
+    return {};
+}
+
+Outcome Driver::choose(std::string_view name, int row) {
+    Control* c = nullptr;
+    if (auto o = target(name, 0, c); !o) return o;
+    if (!isList(*c)) return Outcome::failure(c->label() + " no es una lista");
+    if (!c->usable()) return Outcome::failure(c->label() + " no está visible o está deshabilitado");
+    if (row < 1 || row > rowsOf(*c)) return Outcome::failure(c->label() + " no tiene la fila " + std::to_string(row));
+    Form& form = c->form();
+    runtime_->moveFocus(form, c);
+    if (!alive(*runtime_, form)) return {};
+    c->userSelectRow(row);
+    if (c->kind() == Kind::ListView) runtime_->dispatch(form, c, Ev::ItemChosen, {.row = row});
+    if (alive(*runtime_, form)) runtime_->dispatch(form, c, Ev::Click);
+    return {};
+}
+
+Outcome Driver::dblclick(std::string_view name, int row) {
+    if (auto o = choose(name, row); !o) return o;
+    Control* c = find(name);
+    if (c && alive(*runtime_, c->form())) runtime_->dispatch(c->form(), c, Ev::DblClick);
+    return {};
+}
+
+Outcome Driver::sort(std::string_view name, int column) {
+    Control* c = nullptr;
+    if (auto o = target(name, 0, c); !o) return o;
+    if (c->kind() != Kind::ListView) return Outcome::failure(c->label() + " no es una lista con columnas");
+    if (!c->usable()) return Outcome::failure(c->label() + " no está visible o está deshabilitado");
+    const int columns = static_cast<int>(c->def().columns.size());
+    if (column < 1 || (columns > 0 && column > columns))
+        return Outcome::failure(c->label() + " no tiene la columna " + std::to_string(column));
+    runtime_->dispatch(c->form(), c, Ev::ColumnClick, {.column = column});
+    return {};
+}
+
+Outcome Driver::pick(std::string_view name, std::string_view entryText) {
+    Control* c = nullptr;
+    if (auto o = target(name, 0, c); !o) return o;
+    if (c->kind() != Kind::ComboBox && c->kind() != Kind::ListBox)
+        return Outcome::failure(c->label() + " no es un combo");
+    if (!c->usable()) return Outcome::failure(c->label() + " no está visible o está deshabilitado");
+    std::string wanted(entryText);
+    while (!wanted.empty() && wanted.back() == ' ') wanted.pop_back();
+    int found = 0;
+    for (int i = 1; i <= c->entryCount() && !found; ++i) {
+        std::string e = c->entryText(i);
+        while (!e.empty() && e.back() == ' ') e.pop_back();
+        if (e == wanted) found = i;
+    }
+    for (int i = 1; i <= c->entryCount() && !found; ++i)
+        if (visiblePart(c->entryText(i)) == wanted) found = i;
+    if (!found) return Outcome::failure(c->label() + " no tiene la entrada \"" + wanted + "\"");
+    Form& form = c->form();
+    runtime_->moveFocus(form, c);
+    if (!alive(*runtime_, form)) return {};
+    c->selectEntry(found);
+    runtime_->dispatch(form, c, c->kind() == Kind::ComboBox ? Ev::EntryChosen : Ev::Click);
+    return {};
+}
+
+Outcome Driver::typeCharacter(Control& box, unsigned char ch) {
+    Form& form = box.form();
+    Key k;
+    k.character = ch;
+    runtime_->dispatch(form, &box, Ev::KeyDown, {.key = k.virtualKey()});
+    if (!alive(*runtime_, form)) return {};
+    const EventArgs back = runtime_->dispatch(form, &box, Ev::KeyPress, {.key = ch});
+    if (!alive(*runtime_, form)) return {};
+    // The procedure may have changed or cancelled the character.
+    if (back.key != 0 && takesText(box) && !box.readOnly()) {
+        std::string text = box.text();
+        if (back.key == 8) {
+            if (!text.empty()) text.pop_back();
+            box.userSetText(text);
+        } else if (box.def().maxLength == 0 || static_cast<int>(text.size()) < box.def().maxLength) {
+            box.userSetText(text + static_cast<char>(back.key));
+        }
+    }
+    if (alive(*runtime_, form)) runtime_->dispatch(form, &box, Ev::KeyUp, {.key = k.virtualKey()});
+    return {};
+}
+
+Outcome Driver::type(std::string_view name, std::string_view text, int index) {
+    Control* c = nullptr;
+    if (auto o = target(name, index, c); !o) return o;
+    if (!takesText(*c)) return Outcome::failure(c->label() + " no es una caja de texto");
+    if (!c->usable()) return Outcome::failure(c->label() + " no está visible o está deshabilitado");
+    Form& form = c->form();
+    runtime_->moveFocus(form, c);
+    for (unsigned char ch : text) {
+        if (!alive(*runtime_, form) || runtime_->message()) break;
+        typeCharacter(*c, ch);
+    }
+    return {};
+}
+
+Outcome Driver::clear(std::string_view name, int index) {
+    Control* c = nullptr;
+    if (auto o = target(name, index, c); !o) return o;
+    if (!takesText(*c)) return Outcome::failure(c->label() + " no es una caja de texto");
+    if (!c->usable()) return Outcome::failure(c->label() + " no está visible o está deshabilitado");
+    runtime_->moveFocus(c->form(), c);
+    if (alive(*runtime_, c->form()) && !c->readOnly()) c->userSetText({});
+    return {};
+}
+
+Outcome Driver::key(std::string_view keyName) {
+    const auto k = parseKey(keyName);
+    if (!k) return Outcome::failure("tecla desconocida: " + std::string(keyName));
+    return key(*k);
+}
+
+Outcome Driver::key(const Key& k) {
+    if (const Message* m = runtime_->message()) {
+        if (k.code == Key::Code::Enter) {
+            runtime_->answerMessage(m->preselected);
+            return {};
+        }
+        if (k.code == Key::Code::Esc) {
+            if (!m->escapeAnswer()) return Outcome::failure("el mensaje no se cierra con Esc");
+            runtime_->answerMessage(m->escapeAnswer());
+            return {};
+        }
+        return Outcome::failure("se muestra un mensaje");
+    }
+    Form* top = runtime_->topmost();
+    if (!top) return Outcome::failure("no hay formulario abierto");
+    Form& form = *top;
+    Control* focused = form.focused();
+    auto press = [&](Control* button) { runtime_->dispatch(form, button, Ev::Click); };
+    // A key the form's rules do not take goes to the focused control (or the form).
+    auto deliver = [&](int character) {
+        if (focused && takesText(*focused) && character != 0 && character != 13 && character != 27)
+            return typeCharacter(*focused, static_cast<unsigned char>(character));
+        runtime_->dispatch(form, focused, Ev::KeyDown, {.key = k.virtualKey(), .shift = k.shiftState()});
+        if (character != 0 && alive(*runtime_, form)) runtime_->dispatch(form, focused, Ev::KeyPress, {.key = character});
+        if (alive(*runtime_, form))
+            runtime_->dispatch(form, focused, Ev::KeyUp, {.key = k.virtualKey(), .shift = k.shiftState()});
+        return Outcome{};
+    };
+
+    switch (k.code) {
+        case Key::Code::Enter: {
+            if (focused && focused->kind() == Kind::CommandButton && focused->usable()) {
+                press(focused);
+                return {};
+            }
+            // A box that reacts to Enter itself takes it, and the default button stays
+            // untouched, so one press acts once.
+            if (focused && runtime_->handles(form, focused, Ev::KeyPress)) return deliver(13);
+            Control* def = form.defaultButton();
+            if (def && def->usable()) {
+                press(def);
+                return {};
+            }
+            return deliver(13);
+        }
+        case Key::Code::Esc: {
+            if (Control* cancel = form.cancelButton()) {
+                if (cancel->usable()) press(cancel);
+                return {};
+            }
+            return deliver(27);
+        }
+        case Key::Code::Tab: {
+            const auto stops = form.tabStops();
+            if (stops.empty()) return {};
+            auto it = std::find(stops.begin(), stops.end(), focused);
+            std::size_t next = 0;
+            if (it != stops.end()) {
+                const std::size_t at = static_cast<std::size_t>(it - stops.begin());
+                next = k.shift ? (at + stops.size() - 1) % stops.size() : (at + 1) % stops.size();
+            } else if (k.shift) {
+                next = stops.size() - 1;
+            }
+            runtime_->moveFocus(form, stops[next]);
+            return {};
+        }
+        case Key::Code::Backspace:
+            if (focused && takesText(*focused)) return typeCharacter(*focused, 8);
+            return deliver(8);
+        case Key::Code::Up:
+        case Key::Code::Down: {
+            if (focused && (isList(*focused) || focused->kind() == Kind::ComboBox)) {
+                const int count = rowsOf(*focused);
+                const int now = focused->kind() == Kind::ListView ? focused->selectedRow() : focused->selectedIndex();
+                const int want = std::clamp(now + (k.code == Key::Code::Down ? 1 : -1), 1, std::max(count, 1));
+                if (count > 0 && want != now) {
+                    if (focused->kind() == Kind::ComboBox) {
+                        focused->selectEntry(want);
+                        runtime_->dispatch(form, focused, Ev::EntryChosen);
+                    } else {
+                        focused->userSelectRow(want);
+                        if (focused->kind() == Kind::ListView)
+                            runtime_->dispatch(form, focused, Ev::ItemChosen, {.row = want});
+                    }
+                }
+                return {};
+            }
+            return deliver(0);
+        }
+        case Key::Code::Function: {
+            // Shortcut keys act only on a shown, enabled button; of buttons sharing
+            // the key the first in the tab order takes it, else the first defined.
+            std::vector<Control*> candidates;
+            for (const auto& c : form.controls())
+                if (c->kind() == Kind::CommandButton && c->def().shortcut &&
+                    c->def().shortcut->function == k.function && c->def().shortcut->ctrl == k.ctrl &&
+                    c->def().shortcut->shift == k.shift && c->usable())
+                    candidates.push_back(c.get());
+            if (candidates.empty()) return deliver(0);
+            Control* chosen = candidates.front();
+            std::size_t bestPlace = form.def().tabOrder.size();
+            for (Control* c : candidates)
+                for (std::size_t i = 0; i < bestPlace; ++i)
+                    if (sameName(form.def().tabOrder[i].name, c->name()) && form.def().tabOrder[i].index == c->index()) {
+                        bestPlace = i;
+                        chosen = c;
+                        break;
+                    }
+            press(chosen);
+            return {};
+        }
+        case Key::Code::Character:
+            if (k.alt) {
+                for (const auto& c : form.controls())
+                    if (c->kind() == Kind::CommandButton && c->mnemonic() == static_cast<char>(k.character) &&
+                        c->usable()) {
+                        press(c.get());
+                        return {};
+                    }
+                return {};
+            }
+            return deliver(k.character);
+    }
+    return {};
+}
+
+Outcome Driver::closeWindow() {
+    if (runtime_->message()) return Outcome::failure("se muestra un mensaje");
+    Form* top = runtime_->topmost();
+    if (!top) return Outcome::failure("no hay formulario abierto");
+    if (!top->def().captionBar || !top->def().closeBox)
+        return Outcome::failure(top->name() + " no tiene botón de cerrar");
+    runtime_->closeForm(*top);
+    return {};
+}
+
+Outcome Driver::tick(std::string_view name, int index) {
+    Control* c = nullptr;
+    if (auto o = target(name, index, c); !o) return o;
+    const std::string refused = runtime_->tick(*c);
+    if (!refused.empty()) return Outcome::failure(refused);
+    return {};
+}
+
+Outcome Driver::answer(int button) {
+    const Message* m = runtime_->message();
+    if (!m) return Outcome::failure("no se muestra ningún mensaje");
+    if (!runtime_->answerMessage(button)) return Outcome::failure("el mensaje no tiene ese botón");
+    return {};
+}
+
+}  // namespace platform::forms

@@ -1,0 +1,59 @@
+// The headless front end's hands: the inputs a user makes, on the topmost
+// form, with the checks a user meets (a hidden or disabled control cannot be
+// clicked; while a message box shows nothing but its answer goes).
+//
+// A script engine or a test calls these from InputSource::waitForInput. Each
+// returns at once with a refusal, or after the procedures it raised have run
+// (including any nested forms they opened). Controls are named as in the
+// definition, letter case ignored; `index` is the element of an array, from 1.
+// Texts are Windows-1252 bytes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/forms/keys.h"
+#include "platform/forms/runtime.h"
+
+namespace platform::forms {
+
+struct Outcome {
+    bool ok = true;
+    std::string error;  // why it was refused (Spanish-free: for diagnostics)
+    explicit operator bool() const { return ok; }
+    static Outcome failure(std::string why) { return {false, std::move(why)}; }
+};
+
+class Driver {
+public:
+    explicit Driver(Runtime& runtime) : runtime_(&runtime) {}
+
+    // Input.
+    Outcome click(std::string_view name, int index = 0);
+    Outcome dblclick(std::string_view name, int row);
+    Outcome choose(std::string_view name, int row);
+    Outcome sort(std::string_view name, int column);
+    Outcome pick(std::string_view name, std::string_view entryText);
+    Outcome type(std::string_view name, std::string_view text, int index = 0);
+    Outcome clear(std::string_view name, int index = 0);
+    Outcome key(const Key& key);
+    Outcome key(std::string_view keyName);
+    Outcome closeWindow();
+    Outcome tick(std::string_view name, int index = 0);
+    Outcome answer(int button);  // kAnswerOk, kAnswerYes, kAnswerNo
+
+    // Reading.
+    Form* topmost() const { return runtime_->topmost(); }
+    const Message* message() const { return runtime_->message(); }
+    // A control of the topmost form, nullptr when none.
+    Control* find(std::string_view name, int index = 0) const;
+    Runtime& runtime() const { return *runtime_; }
+
+private:
+    Outcome target(std::string_view name, int index, Control*& out) const;
+    Outcome typeCharacter(Control& box, unsigned char c);
+
+    Runtime* runtime_;
+};
+
+}  // namespace platform::forms

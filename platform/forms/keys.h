@@ -1,0 +1,30 @@
+// Keys a user presses, as the drivers name them: "Enter", "Esc", "Tab",
+// "Shift+Tab", "Backspace", "Up", "Down", "F1".."F12" alone or with "Ctrl+"
+// or "Ctrl+Shift+", "Alt+S", or one character (a Windows-1252 byte).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform::forms {
+
+struct Key {
+    enum class Code { Character, Enter, Esc, Tab, Backspace, Up, Down, Function };
+    Code code = Code::Character;
+    unsigned char character = 0;  // Code::Character; with alt: the letter, upper case
+    int function = 0;             // Code::Function: 1..12
+    bool ctrl = false;
+    bool shift = false;
+    bool alt = false;
+
+    // Windows virtual-key code (KeyDown/KeyUp): 13, 27, 9, 8, 38, 40, 112.., or the character.
+    int virtualKey() const;
+    // KeyDown/KeyUp shift state: 1 Shift, 2 Ctrl, 4 Alt.
+    int shiftState() const { return (shift ? 1 : 0) | (ctrl ? 2 : 0) | (alt ? 4 : 0); }
+};
+
+std::optional<Key> parseKey(std::string_view name);
+std::string keyName(const Key& key);
+
+}  // namespace platform::forms

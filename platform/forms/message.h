@@ -1,0 +1,39 @@
+// A message box as the runtime shows it: text, title, style, buttons, answer.
+//
+// Styles: 0 and 48 (exclamation) and 16 (stop) have OK; 36 and 292
+// (question) have Yes and No, with Yes (36) or No (292) preselected; Enter
+// answers the preselected button. Answers: OK 1, Cancel 2, Yes 6, No 7.
+// Text and title are Windows-1252, shown without their trailing blanks.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::forms {
+
+class Form;
+
+inline constexpr int kAnswerOk = 1;
+inline constexpr int kAnswerCancel = 2;
+inline constexpr int kAnswerYes = 6;
+inline constexpr int kAnswerNo = 7;
+
+struct Message {
+    std::string text;
+    std::string title;
+    int style = 0;
+    std::vector<int> buttons;  // answers of its buttons, left to right
+    int preselected = kAnswerOk;
+    int answer = 0;            // 0 while it shows
+    Form* owner = nullptr;     // the form of the procedure that showed it
+
+    bool has(int button) const;
+    // The answer Esc gives, 0 when Esc does nothing (Yes/No boxes).
+    int escapeAnswer() const;
+};
+
+// The box for a style: buttons and preselection.
+Message makeMessage(std::string_view text, std::string_view title, int style);
+
+}  // namespace platform::forms

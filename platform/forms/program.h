@@ -1,0 +1,136 @@
+// Form programs: one C++ class per program, registered under its name.
+//
+// A program is created once per run; its members are its own items and keep
+// their values from one opening of its form to the next. On its first call it
+// binds its shared items, then its shared files, then prepares its own file
+// blocks, and never again. Its event table maps (control name, event) to
+// member functions named as the system names them:
+//
+//   const EventTable<FrmAcceso> FrmAcceso::events = {
+//       {"frmAcceso", Ev::Opened, &FrmAcceso::frmAcceso_Opened},
+//       {"btnAcceso", Ev::Click, &FrmAcceso::btnAcceso_Click},  // (EventArgs& e): e.index
+//   };
+//
+// Procedures never see an exception from the runtime: failed calls are
+// reported to the station log and the procedure goes on.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/forms/context.h"
+#include "platform/forms/events.h"
+#include "platform/forms/form.h"
+
+namespace platform::forms {
+
+class Runtime;
+
+struct EventBinding {
+    std::string object;  // a control or array name, or the form's own name
+    Ev event;
+};
+
+class Program;
+
+class EventTableBase {
+public:
+    virtual ~EventTableBase() = default;
+    virtual const std::vector<EventBinding>& bindings() const = 0;
+    virtual void invoke(Program& program, std::size_t entry, EventArgs& args) const = 0;
+};
+
+template <class P>
+class EventTable : public EventTableBase {
+public:
+    struct Entry {
+        Entry(std::string object, Ev event, void (P::*procedure)())
+            : binding{std::move(object), event}, call(procedure) {}
+        Entry(std::string object, Ev event, void (P::*procedure)(EventArgs&))
+            : binding{std::move(object), event}, call(procedure) {}
+        EventBinding binding;
+        std::variant<void (P::*)(), void (P::*)(EventArgs&)> call;
+    };
+
+    EventTable(std::initializer_list<Entry> entries) : entries_(entries) {
+        for (const auto& e : entries_) bindings_.push_back(e.binding);
+    }
+    const std::vector<EventBinding>& bindings() const override { return bindings_; }
+    void invoke(Program& program, std::size_t entry, EventArgs& args) const override {
+        P& self = static_cast<P&>(program);
+        std::visit(
+            [&](auto fn) {
+                if constexpr (std::is_same_v<decltype(fn), void (P::*)()>)
+                    (self.*fn)();
+                else
+                    (self.*fn)(args);
+            },
+            entries_.at(entry).call);
+    }
+
+private:
+    std::vector<Entry> entries_;
+    std::vector<EventBinding> bindings_;
+};
+
+class Program {
+public:
+    virtual ~Program() = default;
+
+protected:
+    // First call of the run, in this order, once.
+    virtual void bindSharedItems(Context&) {}
+    virtual void bindSharedFiles(Context&) {}
+    virtual void prepareFileBlocks(Context&) {}
+
+    // The form of the event being handled (the program's open form otherwise).
+    Form& form();
+    Runtime& runtime();
+    Context& context();
+
+    // Shorthands on the own form.
+    Control& ctl(std::string_view name, int index = 0) { return form().control(name, index); }
+    bool openForm(std::string_view name) { return form().openForm(name); }
+    void closeForm() { form().close(); }
+    int showMessage(std::string_view text, std::string_view title, int style) {
+        return form().showMessage(text, title, style);
+    }
+    // Reports a failed call of the running procedure (what the runtime does
+    // for its own failures); the procedure goes on.
+    void reportFailure(std::string_view reason);
+
+private:
+    friend class Runtime;
+    Runtime* runtime_ = nullptr;
+    Form* form_ = nullptr;
+    bool bound_ = false;
+};
+
+// Program name (capitals) → how to make the program and its event table.
+class ProgramRegistry {
+public:
+    using Factory = std::function<std::unique_ptr<Program>()>;
+    struct Entry {
+        Factory make;
+        const EventTableBase* events;
+    };
+
+    // P has `static const EventTable<P> events;` and a default constructor.
+    template <class P>
+    void add(std::string programName) {
+        add(std::move(programName), [] { return std::make_unique<P>(); }, &P::events);
+    }
+    void add(std::string programName, Factory make, const EventTableBase* events);
+    const Entry* find(std::string_view programName) const;  // letter case ignored
+    std::vector<std::string> names() const;
+
+private:
+    std::map<std::string, Entry> entries_;  // key in capitals
+};
+
+}  // namespace platform::forms

@@ -1,0 +1,331 @@
+// Opening and closing forms, dispatch with the failure guard, message boxes.
+#include "platform/forms/runtime.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/log/log.h"
+#include "platform/forms/definition_loader.h"
+#include "platform/text/cp1252.h"
+
+namespace platform::forms {
+namespace {
+
+// Unwinds the procedures still waiting when the input source stops the run.
+struct RunStopped {};
+
+std::string upper(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    std::string out(s);
+    for (auto& ch : out) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return out;
+}
+
+std::string trimmedUtf8(std::string_view cp1252) {
+    while (!cp1252.empty() && cp1252.back() == ' ') cp1252.remove_suffix(1);
+    return platform::text::cp1252ToUtf8(cp1252);
+}
+
+}  // namespace
+
+Runtime::Runtime(Context& context, const Catalog& catalog, const ProgramRegistry& programs)
+    : context_(&context), catalog_(&catalog), programs_(&programs) {
+    for (const auto& def : catalog.forms()) {
+        const auto* entry = programs.find(def->program);
+        if (!entry || !entry->events) continue;
+        for (const auto& b : entry->events->bindings()) {
+            if (sameName(b.object, def->name) || def->find(b.object) || def->findArray(b.object)) continue;
+            throw DefinitionError("formulario " + def->name + ", control " + b.object +
+                                  ": la tabla de eventos de " + def->program +
+                                  " nombra un control que la definición no tiene");
+        }
+    }
+}
+
+Runtime::~Runtime() = default;
+
+void Runtime::addObserver(Observer* observer) { observers_.push_back(observer); }
+
+void Runtime::removeObserver(Observer* observer) {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
+}
+
+std::vector<Form*> Runtime::openForms() const {
+    std::vector<Form*> out;
+    for (const auto& f : stack_) out.push_back(f.get());
+    return out;
+}
+
+Form* Runtime::topmost() const { return stack_.empty() ? nullptr : stack_.back().get(); }
+
+Program* Runtime::program(std::string_view programName) const {
+    const auto it = instances_.find(upper(programName));
+    return it == instances_.end() ? nullptr : it->second.program.get();
+}
+
+Runtime::RunEnd Runtime::run(InputSource& input, std::string_view startForm) {
+    const std::string name(startForm.empty() ? std::string_view(catalog_->module().startForm) : startForm);
+    if (!catalog_->find(name)) return RunEnd::NoStartForm;
+    input_ = &input;
+    ended_ = false;
+    stopping_ = false;
+    startForm_ = name;
+    startFormOpen_ = nullptr;
+    try {
+        openForm(name);
+    } catch (const RunStopped&) {
+        input_ = nullptr;
+        return RunEnd::Stopped;
+    }
+    input_ = nullptr;
+    return RunEnd::StartFormClosed;
+}
+
+Runtime::Instance* Runtime::instanceFor(const FormDef& def) {
+    const std::string key = upper(def.program);
+    if (auto it = instances_.find(key); it != instances_.end()) return &it->second;
+    const auto* entry = programs_->find(def.program);
+    if (!entry) return nullptr;
+    Instance inst{entry->make(), entry->events, {}};
+    if (!inst.program) return nullptr;
+    inst.program->runtime_ = this;
+    if (inst.events) inst.active.assign(inst.events->bindings().size(), false);
+    return &instances_.emplace(key, std::move(inst)).first->second;
+}
+
+Runtime::Instance* Runtime::instanceOf(const Form& form) {
+    if (!form.program_) return nullptr;
+    const auto it = instances_.find(upper(form.def().program));
+    return it == instances_.end() ? nullptr : &it->second;
+}
+
+void Runtime::bindOnce(Instance& inst) {
+    Program& p = *inst.program;
+    if (p.bound_) return;
+    p.bound_ = true;
+    // Each step is guarded on its own: a failed binding is reported and the next still runs.
+    const std::pair<const char*, void (Program::*)(Context&)> steps[] = {
+        {"items compartidos", &Program::bindSharedItems},
+        {"archivos compartidos", &Program::bindSharedFiles},
+        {"bloques de archivo", &Program::prepareFileBlocks},
+    };
+    for (const auto& [what, step] : steps) {
+        try {
+            (p.*step)(*context_);
+        } catch (const std::exception& e) {
+            reportFailure(std::string(what) + ": " + e.what());
+        }
+    }
+}
+
+bool Runtime::openForm(std::string_view name) {
+    if (!input_ || stopping_) {
+        reportFailure("OpenForm " + trimmedUtf8(name) + " fuera de una ejecución");
+        return false;
+    }
+    const FormDef* def = catalog_->find(name);
+    if (!def) {
+        reportFailure("OpenForm: no existe el formulario \"" + trimmedUtf8(name) + "\"");
+        return false;
+    }
+    Instance* inst = instanceFor(*def);
+    Form* opener = topmost();
+    Control* openerFocus = opener ? opener->focused_ : nullptr;
+    if (openerFocus) dispatch(*opener, openerFocus, Ev::LostFocus, {.index = openerFocus->index()});
+
+    auto form = std::make_shared<Form>(*this, *def, inst ? inst->program.get() : nullptr);
+    stack_.push_back(form);
+    if (!startFormOpen_) startFormOpen_ = form.get();
+    for (auto* o : observers_) o->formOpened(*form);
+    dispatch(*form, nullptr, Ev::Opened);
+    if (form->state_ == Form::State::Opening) form->state_ = Form::State::Open;
+    if (form->isOpen() && !form->focused_) {
+        const auto stops = form->tabStops();
+        if (!stops.empty()) moveFocus(*form, stops.front());
+    }
+    while (form->state_ != Form::State::Closed) waitForUser();
+
+    if (opener && opener->isOpen() && topmost() == opener && opener->focused_ == openerFocus && openerFocus)
+        dispatch(*opener, openerFocus, Ev::GotFocus, {.index = openerFocus->index()});
+    return true;
+}
+
+void Runtime::closeForm(Form& form) {
+    if (!form.isOpen()) return;  // closing already, or gone: harmless
+    form.closeRequested_ = true;
+    finishCloseIfDue(form);
+}
+
+void Runtime::finishCloseIfDue(Form& form) {
+    if (form.closeRequested_ && form.isOpen() && form.busy_ == 0 && !stopping_) closeNow(form);
+}
+
+void Runtime::closeNow(Form& form) {
+    form.state_ = Form::State::Closing;
+    EventArgs closing;
+    raise(form, nullptr, Ev::Closing, closing);  // the cancel flag is never honoured
+    raise(form, nullptr, Ev::Closed);
+    form.state_ = Form::State::Closed;
+    form.focused_ = nullptr;
+    for (auto* o : observers_) o->formClosed(form);
+    if (&form == startFormOpen_) ended_ = true;
+    // The object lives on while a procedure or the opener's loop still holds it.
+    const auto it = std::find_if(stack_.begin(), stack_.end(), [&](const auto& f) { return f.get() == &form; });
+    if (it != stack_.end()) {
+        auto keep = *it;
+        stack_.erase(it);
+        retired_.push_back(std::move(keep));
+    }
+}
+
+void Runtime::waitForUser() {
+    if (stopping_) throw RunStopped{};
+    retired_.clear();
+    if (!input_->waitForInput(*this)) {
+        stopping_ = true;
+        throw RunStopped{};
+    }
+}
+
+EventArgs Runtime::raise(Form& form, Control* control, Ev event, EventArgs args) {
+    Instance* inst = instanceOf(form);
+    if (!inst) return args;
+    bindOnce(*inst);
+    if (!inst->events) return args;
+    const std::string& object = control ? control->name() : form.name();
+    const auto& bindings = inst->events->bindings();
+    std::size_t entry = bindings.size();
+    for (std::size_t i = 0; i < bindings.size(); ++i)
+        if (bindings[i].event == event && sameName(bindings[i].object, object)) {
+            entry = i;
+            break;
+        }
+    if (entry == bindings.size()) return args;
+    const std::string procedure = object + "_" + std::string(eventName(event));
+    if (inst->active[entry]) {
+        reportFailure("el procedimiento " + procedure + " ya está en curso");
+        return args;
+    }
+    if (control) args.index = control->index();
+
+    Program& p = *inst->program;
+    struct Guard {
+        Runtime& rt;
+        Form& form;
+        Instance& inst;
+        std::size_t entry;
+        Form* savedForm;
+        ~Guard() {
+            inst.program->form_ = savedForm;
+            inst.active[entry] = false;
+            --form.busy_;
+            rt.running_.pop_back();
+        }
+    } guard{*this, form, *inst, entry, p.form_};
+    running_.push_back({&form, procedure});
+    ++form.busy_;
+    inst->active[entry] = true;
+    p.form_ = &form;
+    EventArgs copy = args;  // copied in; copied back below, whatever the procedure did
+    try {
+        inst->events->invoke(p, entry, copy);
+    } catch (const RunStopped&) {
+        throw;
+    } catch (const std::exception& e) {
+        reportFailure(std::string("excepción: ") + e.what());
+    } catch (...) {
+        reportFailure("excepción desconocida");
+    }
+    return copy;
+}
+
+EventArgs Runtime::dispatch(Form& form, Control* control, Ev event, EventArgs args) {
+    EventArgs out = raise(form, control, event, args);
+    finishCloseIfDue(form);
+    return out;
+}
+
+bool Runtime::handles(const Form& form, const Control* control, Ev event) const {
+    if (!form.program_) return false;
+    const auto it = instances_.find(upper(form.def().program));
+    if (it == instances_.end() || !it->second.events) return false;
+    const std::string& object = control ? control->name() : form.name();
+    for (const auto& b : it->second.events->bindings())
+        if (b.event == event && sameName(b.object, object)) return true;
+    return false;
+}
+
+void Runtime::moveFocus(Form& form, Control* control) {
+    if (form.focused_ == control) return;
+    Control* old = form.focused_;
+    form.focused_ = control;
+    notifyFormChanged(form);
+    if (old) dispatch(form, old, Ev::LostFocus, {.index = old->index()});
+    if (control && form.focused_ == control && form.isOpen())
+        dispatch(form, control, Ev::GotFocus, {.index = control->index()});
+}
+
+int Runtime::showMessage(Form* owner, std::string_view text, std::string_view title, int style) {
+    if (!input_ || stopping_) {
+        reportFailure("ShowMessage fuera de una ejecución");
+        return 0;
+    }
+    auto saved = std::move(message_);
+    message_ = std::make_unique<Message>(makeMessage(text, title, style));
+    message_->owner = owner;
+    for (auto* o : observers_) o->messageShown(*message_);
+    while (message_->answer == 0) waitForUser();  // a stop leaves the box showing
+    const Message done = *message_;
+    message_ = std::move(saved);
+    for (auto* o : observers_) o->messageAnswered(done);
+    return done.answer;
+}
+
+bool Runtime::answerMessage(int button) {
+    if (!message_ || message_->answer != 0 || !message_->has(button)) return false;
+    message_->answer = button;
+    return true;
+}
+
+int Runtime::runCommand(std::string_view commandLine, bool wait) {
+    std::string_view line = commandLine;
+    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+    if (!context_->commands) {
+        reportFailure("no hay ejecutor de comandos para \"" + trimmedUtf8(line) + "\"");
+        return 0;
+    }
+    for (auto* o : observers_) o->commandRun(line, wait);
+    try {
+        return context_->commands->run(line, wait);
+    } catch (const std::exception& e) {
+        reportFailure(std::string("comando fallido: ") + e.what());
+        return 0;
+    }
+}
+
+std::string Runtime::tick(Control& timer) {
+    if (timer.kind() != Kind::Timer) return timer.label() + " no es un temporizador";
+    Form& form = timer.form();
+    if (!timer.timerEnabled()) return "el temporizador " + timer.label() + " está detenido";
+    if (!form.isOpen() || topmost() != &form) return "el formulario " + form.name() + " no está al frente";
+    if (form.busy()) return "un procedimiento de " + form.name() + " está en curso";
+    if (message_) return "se muestra un mensaje";
+    dispatch(form, &timer, Ev::Tick);
+    return {};
+}
+
+void Runtime::reportFailure(std::string_view reason) {
+    const std::string form = running_.empty() ? "-" : running_.back().form->name();
+    const std::string procedure = running_.empty() ? "-" : running_.back().procedure;
+    platform::log::warning("llamada fallida: " + form + ", " + procedure + ": " + std::string(reason));
+}
+
+void Runtime::notifyControlChanged(Control& control) {
+    for (auto* o : observers_) o->controlChanged(control);
+}
+
+void Runtime::notifyFormChanged(Form& form) {
+    for (auto* o : observers_) o->formChanged(form);
+}
+
+}  // namespace platform::forms

@@ -1,0 +1,144 @@
+// The forms runtime of one station: opens forms, dispatches their events to
+// the programs, runs the modal loops and message boxes, and guards every call.
+//
+// OpenForm is modal: the caller waits inside the call while the runtime asks
+// its InputSource for the user's input (a nested loop) until the opened form
+// has closed. CloseForm takes effect when the running procedure of that form
+// returns; Closing is never refused. The run ends when the start form closes.
+// Procedures never see an exception: a failed call is written to the station
+// log with form, procedure and reason, and the procedure goes on. (Stopping a
+// run unwinds the procedures still waiting in OpenForm or a message box by an
+// exception of the runtime's own, so procedures must not catch (...).)
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/forms/catalog.h"
+#include "platform/forms/context.h"
+#include "platform/forms/events.h"
+#include "platform/forms/form.h"
+#include "platform/forms/message.h"
+#include "platform/forms/observer.h"
+#include "platform/forms/program.h"
+
+namespace platform::forms {
+
+class Runtime;
+
+// The user, as a front end gives it. The runtime calls waitForInput whenever
+// it waits for the user: a form is on top and idle, or a message box shows.
+// The source then performs one input through a Driver (which may run
+// procedures, open nested forms and call waitForInput again, recursively) and
+// returns true; false ends the run at once (the forms still open stay so,
+// without their Closing or Closed).
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    virtual bool waitForInput(Runtime& runtime) = 0;
+};
+
+class Runtime {
+public:
+    // Checks every registered program's event table against its definition
+    // (an object the definition lacks is a DefinitionError naming form and control).
+    Runtime(Context& context, const Catalog& catalog, const ProgramRegistry& programs);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    enum class RunEnd {
+        StartFormClosed,  // the run ended as it should
+        Stopped,          // the input source stopped it
+        NoStartForm,      // the start form is not defined
+    };
+    // Opens the start form (the module's, or `startForm`) and returns when it
+    // has closed or the input stopped.
+    RunEnd run(InputSource& input, std::string_view startForm = {});
+    bool ended() const { return ended_; }
+
+    void addObserver(Observer* observer);
+    void removeObserver(Observer* observer);
+
+    Context& context() const { return *context_; }
+    const Catalog& catalog() const { return *catalog_; }
+
+    // Open forms, bottom (start form) first.
+    std::vector<Form*> openForms() const;
+    Form* topmost() const;
+    const Message* message() const { return message_.get(); }
+    // The program's one instance, nullptr before its first call.
+    Program* program(std::string_view programName) const;
+
+    // What Form's members do.
+    bool openForm(std::string_view formOrProgramName);
+    void closeForm(Form& form);
+    int showMessage(Form* owner, std::string_view text, std::string_view title, int style);
+    int runCommand(std::string_view commandLine, bool wait);
+    // The user presses a button of the message box showing; false when none
+    // shows or it has no such button.
+    bool answerMessage(int button);
+    // A tick of a timer: delivered only while the timer runs, its form is the
+    // topmost form and none of that form's procedures runs. Empty when it was
+    // delivered, otherwise why it was held back.
+    std::string tick(Control& timer);
+
+    // A failed call of the running procedure: one log line
+    // "llamada fallida: <form>, <procedure>: <reason>"; nothing else happens.
+    void reportFailure(std::string_view reason);
+
+    // Raises an event on a control (or the form, control nullptr) the way the
+    // drivers do: the program's procedure runs if it has one. Returns args as
+    // the procedure left them.
+    EventArgs raise(Form& form, Control* control, Ev event, EventArgs args = {});
+    // As raise, then a CloseForm asked for by the procedure takes effect.
+    // The drivers raise every user event through this.
+    EventArgs dispatch(Form& form, Control* control, Ev event, EventArgs args = {});
+    // Whether the form's program has a procedure for (control or form, event).
+    bool handles(const Form& form, const Control* control, Ev event) const;
+    // Moves the focus: LostFocus on the old control, then GotFocus on the new;
+    // nothing when `control` already has it. nullptr takes the focus away.
+    void moveFocus(Form& form, Control* control);
+
+    // Observers' notifications (used by Form and Control).
+    void notifyControlChanged(Control& control);
+    void notifyFormChanged(Form& form);
+
+private:
+    struct Running {
+        Form* form;
+        std::string procedure;
+    };
+    struct Instance {
+        std::unique_ptr<Program> program;
+        const EventTableBase* events;
+        std::vector<bool> active;  // per table entry: running now
+    };
+
+    Instance* instanceFor(const FormDef& def);
+    Instance* instanceOf(const Form& form);
+    void bindOnce(Instance& instance);
+    void finishCloseIfDue(Form& form);
+    void closeNow(Form& form);
+    void waitForUser();
+
+    Context* context_;
+    const Catalog* catalog_;
+    const ProgramRegistry* programs_;
+    std::vector<Observer*> observers_;
+    std::vector<std::shared_ptr<Form>> stack_;
+    std::vector<std::shared_ptr<Form>> retired_;  // closed, kept until the next wait
+    std::map<std::string, Instance> instances_;
+    std::vector<Running> running_;
+    std::unique_ptr<Message> message_;
+    InputSource* input_ = nullptr;
+    Form* startFormOpen_ = nullptr;
+    std::string startForm_;
+    bool ended_ = false;
+    bool stopping_ = false;
+};
+
+}  // namespace platform::forms

@@ -1,0 +1,175 @@
+// The script engine: sequencing of lines against the station's input waits.
+#include "platform/forms/script/engine.h"
+
+#include <chrono>
+#include <system_error>
+#include <thread>
+
+#include "platform/forms/script/parser.h"
+#include "platform/forms/script/transcript.h"
+#include "platform/text/cp1252.h"
+
+namespace platform::script {
+namespace {
+
+std::string_view trimRight(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+// While a box shows, only lines that answer or read it run, and those that
+// do not touch the forms at all.
+bool allowedWhileBoxShows(const Line& l) {
+    switch (l.verb) {
+        case Verb::ExpectMessage: case Verb::Answer: case Verb::Clock: case Verb::Sleep:
+        case Verb::WaitFile: case Verb::ExpectFile:
+            return true;
+        case Verb::Key:
+            return !l.key.ctrl && !l.key.shift && !l.key.alt &&
+                   (l.key.code == forms::Key::Code::Enter || l.key.code == forms::Key::Code::Esc);
+        default:
+            return false;
+    }
+}
+
+class Engine {
+public:
+    Engine(const Script& script, EngineContext& context) : script_(script), ctx_(context) {}
+
+    int run() {
+        const auto& lines = script_.lines;
+        // The working date is read when the start form opens.
+        while (cursor_ < lines.size() && lines[cursor_].verb == Verb::Clock) ctx_.clock.apply(lines[cursor_++].clock);
+        if (Outcome f = ctx_.station.run([this] { onInput(); })) {
+            report(lines.empty() ? 1 : lines.front().number, *f);
+            return kFailed;
+        }
+        if (failed_) return kFailed;
+        while (cursor_ < lines.size()) {
+            const Line& line = lines[cursor_++];
+            if (Outcome f = execute(line)) {
+                report(line.number, *f);
+                return kFailed;
+            }
+        }
+        return kPassed;
+    }
+
+private:
+    void onInput() {
+        if (failed_) {
+            ctx_.station.abort();
+            return;
+        }
+        const auto& lines = script_.lines;
+        while (cursor_ < lines.size()) {
+            const Line& line = lines[cursor_++];
+            if (Outcome f = execute(line)) {
+                failRun(line.number, *f);
+                return;
+            }
+            if (isInput(line.verb)) return;
+        }
+        failRun(script_.lastLine, Failure{"the run to have ended", waiting() + " still waiting"});
+    }
+
+    void failRun(int line, const Failure& f) {
+        report(line, f);
+        failed_ = true;
+        ctx_.station.abort();
+    }
+
+    void report(int line, const Failure& f) {
+        ctx_.diagnostics << "line " << line << ": expected " << f.expected << ", found " << f.found << '\n';
+        ctx_.diagnostics.flush();
+    }
+
+    std::string waiting() const {
+        if (auto box = ctx_.station.message()) return "message " + quoteText(box->text);
+        std::string form = ctx_.station.topForm();
+        return form.empty() ? "no form open" : "form " + text::cp1252ToUtf8(form);
+    }
+
+    std::filesystem::path resolve(const std::string& path) const {
+        std::filesystem::path p(text::cp1252ToUtf8(path));
+        return p.is_absolute() ? p : ctx_.workdir / p;
+    }
+
+    Outcome execute(const Line& line) {
+        std::optional<ShownMessage> box = ctx_.station.message();
+        if (box && !allowedWhileBoxShows(line))
+            return Failure{"no message box before " + std::string(verbName(line.verb)),
+                           "message " + quoteText(box->text)};
+        switch (line.verb) {
+            case Verb::Clock:
+                ctx_.clock.apply(line.clock);
+                return std::nullopt;
+            case Verb::Sleep:
+                std::this_thread::sleep_for(std::chrono::milliseconds(line.count));
+                return std::nullopt;
+            case Verb::WaitFile:
+                return waitFile(line);
+            case Verb::ExpectFile:
+                return expectFile(line);
+            case Verb::ExpectMessage:
+                if (!box) return Failure{"message " + quoteText(line.text), "no message box"};
+                if (trimRight(box->text) != trimRight(line.text))
+                    return Failure{"message " + quoteText(line.text), "message " + quoteText(box->text)};
+                return std::nullopt;
+            case Verb::Answer:
+                if (!box) return Failure{"a message box to answer", waiting()};
+                return ctx_.station.act(line);
+            case Verb::Snapshot:
+                if (ctx_.station.topForm().empty()) return Failure{"a form to picture", "no form open"};
+                return ctx_.station.snapshot(resolve(line.name));
+            default:
+                break;
+        }
+        if (!box && ctx_.station.topForm().empty())
+            return Failure{isInput(line.verb) ? "a form to take the input" : "a form to check", "no form open"};
+        return isInput(line.verb) ? ctx_.station.act(line) : ctx_.station.check(line);
+    }
+
+    Outcome expectFile(const Line& line) const {
+        std::error_code ec;
+        if (std::filesystem::exists(resolve(line.name), ec)) return std::nullopt;
+        return Failure{"file " + quoteText(line.name), "no such file"};
+    }
+
+    Outcome waitFile(const Line& line) const {
+        const auto path = resolve(line.name);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(line.count);
+        std::error_code ec;
+        while (!std::filesystem::exists(path, ec)) {
+            if (std::chrono::steady_clock::now() >= deadline)
+                return Failure{"file " + quoteText(line.name) + " within " + std::to_string(line.count) + " ms",
+                               "no such file"};
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return std::nullopt;
+    }
+
+    const Script& script_;
+    EngineContext& ctx_;
+    size_t cursor_ = 0;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+int runScript(const Script& script, EngineContext context) {
+    return Engine(script, context).run();
+}
+
+int runScriptText(std::string_view utf8, EngineContext context) {
+    Script script;
+    try {
+        script = parseScript(utf8);
+    } catch (const ParseError& e) {
+        context.diagnostics << e.what() << '\n';
+        return kUnreadable;
+    }
+    return runScript(script, context);
+}
+
+}  // namespace platform::script

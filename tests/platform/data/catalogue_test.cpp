@@ -1,0 +1,88 @@
+// The catalogue: every file opens by name alone; scratch files are per
+// station; names built at run time stay inside the working folder.
+#include <gtest/gtest.h>
+
+#include "platform/data/file_location.h"
+#include "tests/platform/data/data_test_support.h"
+
+using namespace datatest;
+using ostrel::testing::TempWorkdir;
+
+namespace {
+
+TEST(Catalogue, EveryFileIsCreatedAndReopenedByItsNameAlone) {
+    TempWorkdir dir;
+    for (const CatalogueEntry& entry : allDataFiles()) {
+        IndexedFile file(contextFor(dir), entry.name);
+        ASSERT_EQ(file.open(OpenMode::Create).code(), "00") << entry.name;
+        file.close();
+        ASSERT_EQ(file.open(OpenMode::Update).code(), "00") << entry.name;
+        EXPECT_EQ(static_cast<int>(file.record().size()), entry.layout.recordLength);
+    }
+    EXPECT_EQ(findDataFile("PRODUCTOS")->layout.recordLength, 5134);
+    EXPECT_EQ(findDataFile("CUENTASPORCOBRAR")->layout.keyAtOffset(107), 5);
+    EXPECT_EQ(findDataFile("NOEXISTE"), nullptr);
+}
+
+TEST(Catalogue, ScratchFilesOfTwoStationsNeverMeet) {
+    TempWorkdir dir;
+    IndexedFile a(contextFor(dir, "CAJA1"), "TEMPORAL-FR"), b(contextFor(dir, "CAJA2"), "TEMPORAL-FR");
+    ASSERT_TRUE(a.open(OpenMode::Create).ok());
+    put(a, 1, "0000000001");
+    ASSERT_TRUE(a.write().ok());
+    ASSERT_TRUE(b.open(OpenMode::Create).ok());
+    EXPECT_EQ(b.readNext().code(), "10");
+    a.setRecord("");
+    put(a, 1, "0000000001");
+    EXPECT_EQ(a.read().code(), "00");
+    EXPECT_NE(a.path(), b.path());
+}
+
+TEST(Catalogue, RunTimeNamesStayInsideTheWorkingFolder) {
+    TempWorkdir dir;
+    DataContext context = contextFor(dir, "CAJA1");
+    const CatalogueEntry& tempMesa = *findDataFile("TEMP-MESA");
+    struct Case {
+        std::string_view name;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"DOCUMENTOS\\TEMP-MESA.T01", true},
+        {"DOCUMENTOS\\TEMP-MESA.1  ", true},
+        {"DOCUMENTOS\\TEMP-MESA.\xD1" "01", true},
+        {"DOCUMENTOS\\TEMP-MESA...\\x", true},  // Windows drops the dots: still inside
+        {"DOCUMENTOS\\..\\..\\etc", false},
+        {"..\\TEMP-MESA.T01", false},
+        {"\\TEMP-MESA.T01", false},
+        {"C:\\TEMP-MESA.T01", false},
+        {"DOCUMENTOS\\TEMP-MESA.a/..", false},
+        {"DOCUMENTOS\\TEMP-MESA.A*B", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto path = runtimeFilePath(context, tempMesa, c.name, error);
+        EXPECT_EQ(path.has_value(), c.accepted) << c.name << " " << error;
+        if (path) {
+            auto relative = path->lexically_relative(dir.path());
+            EXPECT_EQ(*relative.begin(), "DOCUMENTOS") << c.name;
+            EXPECT_TRUE(path->filename().string().ends_with("-CAJA1")) << c.name;
+        }
+    }
+    IndexedFile file(context, "TEMP-MESA");
+    file.setRuntimeName("DOCUMENTOS\\..\\..\\T01");
+    EXPECT_EQ(file.open(OpenMode::Create).code(), "92");
+    file.setRuntimeName("DOCUMENTOS\\TEMP-MESA.T01");
+    EXPECT_EQ(file.open(OpenMode::Create).code(), "00");
+}
+
+TEST(Catalogue, AFileOutsideTheWorkingFolderOpensAtTheGivenPath) {
+    TempWorkdir dir, driveRoot;
+    IndexedFile registry(contextFor(dir), "CLIENTESCNE");
+    registry.setPath(driveRoot.path() / "CLIENTES.DAT");
+    EXPECT_EQ(registry.open(OpenMode::ReadOnly).code(), "35");
+    ASSERT_EQ(registry.open(OpenMode::Create).code(), "00");
+    EXPECT_TRUE(std::filesystem::exists(driveRoot.path() / "CLIENTES.DAT"));
+}
+
+}  // namespace

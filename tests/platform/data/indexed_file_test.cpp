@@ -1,0 +1,326 @@
+// Indexed file outcomes on real files: statuses and conditions, key orders,
+// duplicates, start, record area kept on failure, bad files, bulk scope.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/log/log.h"
+#include "tests/platform/data/data_test_support.h"
+
+using namespace datatest;
+using ostrel::testing::TempWorkdir;
+
+namespace {
+
+// MESAS: 575 bytes, primary key 1+20, alternate 21+30 with duplicates.
+void writeTable(IndexedFile& mesas, std::string_view code, std::string_view area, std::string_view tail = "") {
+    mesas.setRecord("");
+    put(mesas, 1, code);
+    put(mesas, 21, area);
+    put(mesas, 100, tail);
+    ASSERT_TRUE(mesas.write().ok()) << code << " " << mesas.statusCode();
+}
+
+std::string codeOf(const IndexedFile& file) { return std::string(file.record().substr(1, 3)); }
+
+std::string fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(IndexedFile, MissingFileAnswers35OnReadOnlyAndUpdateAndIsLogged) {
+    TempWorkdir dir;
+    for (OpenMode mode : {OpenMode::ReadOnly, OpenMode::Update}) {
+        IndexedFile cajas(contextFor(dir), "CAJAS");
+        platform::log::Capture log;
+        Outcome o = cajas.open(mode);
+        EXPECT_EQ(o.code(), "35");
+        EXPECT_TRUE(o.exception);
+        EXPECT_FALSE(cajas.isOpen());
+        EXPECT_TRUE(log.contains("CAJAS.DAT"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "DATA" / "CAJAS.DAT"));
+}
+
+TEST(IndexedFile, ErrorProcedureRunsAfterAnExceptionAndCanCreateTheFile) {
+    // The table-lock file's pattern: "35" at open creates it empty.
+    TempWorkdir dir;
+    IndexedFile bloqueo(contextFor(dir), "BLOQUEO");
+    int runs = 0;
+    bloqueo.setErrorProcedure([&] {
+        ++runs;
+        EXPECT_EQ(bloqueo.statusCode(), "35");
+        bloqueo.open(OpenMode::Create);
+        bloqueo.close();
+    });
+    EXPECT_EQ(bloqueo.open(OpenMode::Update).code(), "35");
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(bloqueo.open(OpenMode::Update).code(), "00");
+    put(bloqueo, 1, "MESA01");
+    EXPECT_EQ(bloqueo.read().code(), "23");  // invalid key is no exception
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(IndexedFile, KeyedOperationsAnswerEveryOutcomeAndFailuresChangeNothing) {
+    TempWorkdir dir;
+    IndexedFile mesas(contextFor(dir), "MESAS");
+    ASSERT_EQ(mesas.open(OpenMode::Create).code(), "00");
+    EXPECT_EQ(mesas.record(), std::string(575, ' '));  // the area starts as blanks
+    writeTable(mesas, "001", "TERRAZA", "primera");
+
+    // Writing an existing key: invalid key, stored record and area unchanged.
+    mesas.setRecord("");
+    put(mesas, 1, "001");
+    put(mesas, 100, "segunda");
+    std::string area(mesas.record());
+    Outcome dup = mesas.write();
+    EXPECT_EQ(dup.code(), "22");
+    EXPECT_TRUE(dup.invalidKey);
+    EXPECT_FALSE(dup.exception);
+    EXPECT_EQ(mesas.record(), area);
+    ASSERT_EQ(mesas.read().code(), "00");
+    EXPECT_EQ(mesas.record().substr(100, 7), "primera");
+    EXPECT_EQ(mesas.record().substr(107), std::string(575 - 107, ' '));  // unfilled bytes are blanks
+
+    // Not found: read, rewrite and delete raise invalid key and bring nothing in.
+    mesas.setRecord("");
+    put(mesas, 1, "999");
+    area = mesas.record();
+    for (auto op : {&IndexedFile::rewrite, &IndexedFile::remove}) {
+        Outcome o = (mesas.*op)();
+        EXPECT_EQ(o.code(), "23");
+        EXPECT_TRUE(o.invalidKey);
+    }
+    Outcome missing = mesas.read();
+    EXPECT_EQ(missing.code(), "23");
+    EXPECT_EQ(mesas.record(), area);
+
+    // Rewrite and delete by the primary key in the area.
+    mesas.setRecord("");
+    put(mesas, 1, "001");
+    put(mesas, 21, "SALON");
+    EXPECT_EQ(mesas.rewrite().code(), "00");
+    mesas.setRecord("");
+    put(mesas, 1, "001");
+    ASSERT_EQ(mesas.read().code(), "00");
+    EXPECT_EQ(mesas.record().substr(21, 5), "SALON");
+    EXPECT_EQ(mesas.remove().code(), "00");
+    EXPECT_EQ(mesas.read().code(), "23");
+    EXPECT_EQ(mesas.close().code(), "00");
+}
+
+TEST(IndexedFile, BrowseFromTwentyZerosReadsEveryTableInCodeOrderAndEnds) {
+    TempWorkdir dir;
+    IndexedFile mesas(contextFor(dir), "MESAS");
+    ASSERT_EQ(mesas.open(OpenMode::Create).code(), "00");
+    for (std::string_view code : {"010", "002", "B01", " 07", "\xC1" "01", "001"}) writeTable(mesas, code, "A");
+    mesas.setRecord("");
+    put(mesas, 1, std::string(20, '0'));
+    // " 07" sorts before every digit, so it lies before twenty zeros.
+    ASSERT_EQ(mesas.start().code(), "00");
+    std::vector<std::string> seen;
+    Outcome o;
+    while (!(o = mesas.readNext()).atEnd) seen.push_back(codeOf(mesas));
+    EXPECT_EQ(o.code(), "10");
+    EXPECT_FALSE(o.exception);
+    EXPECT_EQ(seen, (std::vector<std::string>{"001", "002", "010", "B01", "\xC1" "01"}));
+    std::string area(mesas.record());
+    EXPECT_EQ(mesas.readNext().code(), "10");  // at end stays at end
+    EXPECT_EQ(mesas.record(), area);
+
+    // Nothing at or after the key: invalid key, and the browse ends at once.
+    put(mesas, 1, std::string(20, '\xFF'));
+    EXPECT_EQ(mesas.start().code(), "23");
+    EXPECT_EQ(mesas.readNext().code(), "10");
+}
+
+TEST(IndexedFile, DuplicatesComeBackInWriteOrderAndARewrittenKeyJoinsTheEnd) {
+    TempWorkdir dir;
+    IndexedFile mesas(contextFor(dir), "MESAS");
+    ASSERT_EQ(mesas.open(OpenMode::Create).code(), "00");
+    writeTable(mesas, "003", "BARRA");
+    writeTable(mesas, "001", "TERRAZA");
+    writeTable(mesas, "002", "TERRAZA");
+    mesas.setRecord("");
+    put(mesas, 1, "004");
+    put(mesas, 21, "TERRAZA");
+    EXPECT_EQ(mesas.write().code(), "02");  // the alternate value is shared now
+    writeTable(mesas, "000", "TERRAZA");
+
+    auto terraceOrder = [&] {
+        std::vector<std::string> codes;
+        mesas.setRecord("");
+        put(mesas, 21, "TERRAZA");
+        Outcome o = mesas.read(1);
+        while (o.ok() && mesas.record().substr(21, 7) == "TERRAZA") {
+            codes.push_back(codeOf(mesas) + (o.code() == "02" ? "+" : ""));
+            o = mesas.readNext();
+        }
+        return codes;
+    };
+    EXPECT_EQ(terraceOrder(), (std::vector<std::string>{"001+", "002+", "004+", "000"}));
+
+    // Rewriting with the same value keeps the place; a new value goes to the end.
+    mesas.setRecord("");
+    put(mesas, 1, "001");
+    ASSERT_TRUE(mesas.read().ok());
+    put(mesas, 200, "x");
+    ASSERT_TRUE(mesas.rewrite().ok());
+    put(mesas, 21, "BARRA  ");
+    ASSERT_TRUE(mesas.rewrite().ok());
+    put(mesas, 1, "003");
+    ASSERT_TRUE(mesas.read().ok());
+    put(mesas, 21, "TERRAZA");
+    ASSERT_TRUE(mesas.rewrite().ok());
+    EXPECT_EQ(terraceOrder(), (std::vector<std::string>{"002+", "004+", "000+", "003"}));
+
+    // Start on a leading part of the alternate key, then browse in its order.
+    mesas.setRecord("");
+    put(mesas, 21, "TERxxx");
+    ASSERT_EQ(mesas.start(1, 3).code(), "00");
+    ASSERT_TRUE(mesas.readNext().ok());
+    EXPECT_EQ(codeOf(mesas), "002");
+    put(mesas, 21, "TERxxx");
+    EXPECT_EQ(mesas.start(1).code(), "23");  // the whole key: nothing at or after it
+}
+
+TEST(IndexedFile, ReadNextSeesRecordsWrittenAheadOfThePositionMeanwhile) {
+    TempWorkdir dir;
+    IndexedFile reader(contextFor(dir), "MESAS");
+    IndexedFile writer(contextFor(dir), "MESAS");
+    ASSERT_TRUE(writer.open(OpenMode::Create).ok());
+    writeTable(writer, "001", "A");
+    writeTable(writer, "005", "A");
+    ASSERT_TRUE(reader.open(OpenMode::ReadOnly).ok());
+    ASSERT_TRUE(reader.readNext().ok());
+    EXPECT_EQ(codeOf(reader), "001");
+    writeTable(writer, "003", "A");
+    writer.setRecord("");
+    put(writer, 1, "005");
+    ASSERT_TRUE(writer.remove().ok());
+    ASSERT_TRUE(reader.readNext().ok());
+    EXPECT_EQ(codeOf(reader), "003");
+    EXPECT_EQ(reader.readNext().code(), "10");
+}
+
+TEST(IndexedFile, OperationsRefusedByModeOrStateAreExceptions) {
+    TempWorkdir dir;
+    {
+        IndexedFile make(contextFor(dir), "CAJAS");
+        ASSERT_TRUE(make.open(OpenMode::Create).ok());
+    }
+    IndexedFile closed(contextFor(dir), "CAJAS");
+    IndexedFile readOnly(contextFor(dir), "CAJAS");
+    ASSERT_TRUE(readOnly.open(OpenMode::ReadOnly).ok());
+    struct Case {
+        const char* name;
+        IndexedFile* file;
+        Outcome (IndexedFile::*op)();
+        std::string_view code;
+    };
+    const Case cases[] = {
+        {"write read-only", &readOnly, &IndexedFile::write, "48"},
+        {"rewrite read-only", &readOnly, &IndexedFile::rewrite, "49"},
+        {"delete read-only", &readOnly, &IndexedFile::remove, "49"},
+        {"write closed", &closed, &IndexedFile::write, "48"},
+        {"close closed", &closed, &IndexedFile::close, "42"},
+    };
+    for (const Case& c : cases) {
+        Outcome o = (c.file->*c.op)();
+        EXPECT_EQ(o.code(), c.code) << c.name;
+        EXPECT_TRUE(o.exception) << c.name;
+    }
+    EXPECT_EQ(closed.read().code(), "47");
+    Outcome next = closed.readNext();
+    EXPECT_TRUE(next.exception && next.atEnd);  // a browse over a closed file ends too
+    EXPECT_EQ(readOnly.open(OpenMode::Update).code(), "41");
+}
+
+TEST(IndexedFile, CreateModeEmptiesAFileLeftFromAnEarlierRun) {
+    TempWorkdir dir;
+    for (int run = 0; run < 2; ++run) {
+        IndexedFile temporal(contextFor(dir), "TEMPORAL-R");
+        ASSERT_TRUE(temporal.open(OpenMode::Create).ok());
+        EXPECT_EQ(temporal.readNext().code(), "10") << "run " << run;
+        put(temporal, 1, "MESA01");
+        ASSERT_TRUE(temporal.write().ok());
+        temporal.close();
+    }
+}
+
+// A file that is not a store, or one laid out for other records, is refused
+// in every mode, named in the log, and left byte for byte as it was.
+TEST(IndexedFile, BadFilesGiveAClearErrorNamingTheFileAndStayUntouched) {
+    TempWorkdir dir;
+    {
+        IndexedFile mesas(contextFor(dir), "MESAS");
+        ASSERT_TRUE(mesas.open(OpenMode::Create).ok());
+        writeTable(mesas, "001", "A");
+    }
+    drainStorePool();
+    std::filesystem::copy_file(dir.path() / "DATA" / "MESAS.DAT", dir.path() / "DATA" / "AMBIENTES.DAT");
+    std::ofstream(dir.path() / "DATA" / "CAJAS.DAT", std::ios::binary) << "esto no es un archivo de datos\r\n";
+    for (const char* name : {"CAJAS", "AMBIENTES"}) {
+        auto path = dir.path() / "DATA" / (std::string(name) + ".DAT");
+        std::string before = fileBytes(path);
+        for (OpenMode mode : {OpenMode::ReadOnly, OpenMode::Update, OpenMode::Create}) {
+            IndexedFile file(contextFor(dir), name);
+            platform::log::Capture log;
+            EXPECT_EQ(file.open(mode).code(), "93") << name;
+            EXPECT_TRUE(log.contains(std::string(name) + ".DAT")) << log.text();
+        }
+        EXPECT_EQ(fileBytes(path), before) << name;
+    }
+}
+
+TEST(IndexedFile, AStoredRecordOfTheWrongLengthIsADamagedFileNotACrash) {
+    TempWorkdir dir;
+    IndexedFile mesas(contextFor(dir), "MESAS");
+    ASSERT_TRUE(mesas.open(OpenMode::Create).ok());
+    writeTable(mesas, "001", "A");
+    writeTable(mesas, "002", "A");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path() / "DATA" / "MESAS.DAT").c_str(), &db), SQLITE_OK);
+    sqlite3_busy_timeout(db, 5000);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE rec SET data=x'2030' WHERE id=1", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    mesas.setRecord("");
+    put(mesas, 1, "001");
+    std::string area(mesas.record());
+    platform::log::Capture log;
+    Outcome o = mesas.read();
+    EXPECT_EQ(o.code(), "93");
+    EXPECT_TRUE(o.exception);
+    EXPECT_EQ(mesas.record(), area);
+    EXPECT_TRUE(log.contains("MESAS.DAT"));
+    Outcome next = mesas.readNext();  // positioned nowhere after the failure: the browse ends
+    EXPECT_TRUE(next.atEnd);
+}
+
+TEST(IndexedFile, BulkScopeKeepsEveryGoodWriteWhenOneFails) {
+    TempWorkdir dir;
+    IndexedFile copy(contextFor(dir), "HISTORICO-T");
+    ASSERT_TRUE(copy.open(OpenMode::Create).ok());
+    {
+        BulkScope bulk(copy, std::chrono::milliseconds(0));  // commit before every write
+        ASSERT_TRUE(bulk.started().ok());
+        for (int i = 0; i < 300; ++i) {
+            copy.setRecord("");
+            put(copy, 1, std::to_string(1000 + (i == 150 ? 149 : i)));
+            Outcome o = copy.write();  // blank alternate keys are shared: "02"
+            EXPECT_EQ(o.code(), i == 150 ? "22" : i == 0 ? "00" : "02");
+        }
+        EXPECT_TRUE(bulk.finish().ok());
+    }
+    IndexedFile reader(contextFor(dir), "HISTORICO-T");
+    ASSERT_TRUE(reader.open(OpenMode::ReadOnly).ok());
+    int count = 0;
+    while (reader.readNext().ok()) ++count;
+    EXPECT_EQ(count, 299);
+}
+
+}  // namespace

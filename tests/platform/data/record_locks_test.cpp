@@ -1,0 +1,181 @@
+// Record locks inside one process: another station simulated by the fake
+// byte locks, two stations living in one process, the same station sharing a
+// lock, strict mode, and counter reads that wait.
+#include <gtest/gtest.h>
+
+#include "platform/log/log.h"
+#include "tests/platform/data/data_test_support.h"
+
+using namespace datatest;
+using ostrel::testing::TempWorkdir;
+
+namespace {
+
+// USUARIOS records "U01".."U10", rowids 1..10 in a fresh file.
+void fillUsers(const DataContext& context) {
+    IndexedFile users(context, "USUARIOS");
+    ASSERT_TRUE(users.open(OpenMode::Create).ok());
+    for (int i = 1; i <= 10; ++i) {
+        users.setRecord("");
+        put(users, 1, "U" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+        ASSERT_TRUE(users.write().ok());
+    }
+}
+
+Outcome readUser(IndexedFile& users, std::string_view code, LockMode lock = LockMode::With) {
+    users.setRecord("");
+    put(users, 1, code);
+    return users.read(0, lock);
+}
+
+TEST(RecordLocks, ARecordHeldByAnotherStationIsRefusedButNeverBlocksPlainReads) {
+    TempWorkdir dir;
+    auto fake = std::make_shared<FakeLockProvider>();
+    DataContext context = contextFor(dir);
+    context.locks = fake;
+    fillUsers(context);
+    fake->state(dir.path() / "DATA" / "USUARIOS.DAT")->heldByAnotherStation.insert(7);
+
+    IndexedFile users(context, "USUARIOS");
+    ASSERT_TRUE(users.open(OpenMode::Update).ok());
+    ASSERT_TRUE(readUser(users, "U01").ok());
+    put(users, 50, "cambio");
+    std::string area(users.record());
+    users.setRecord(area);
+    put(users, 1, "U07");
+    area = users.record();
+    Outcome locked = users.read(0, LockMode::With);
+    EXPECT_EQ(locked.code(), "99");
+    EXPECT_TRUE(locked.exception);
+    EXPECT_EQ(users.record(), area);  // brings nothing in
+    EXPECT_TRUE(users.holdsLock());   // still holds U01
+
+    EXPECT_EQ(readUser(users, "U07", LockMode::Without).code(), "00");
+    platform::log::Capture log;
+    put(users, 50, "cambio");
+    EXPECT_EQ(users.rewrite().code(), "99");
+    EXPECT_EQ(users.remove().code(), "99");
+    EXPECT_TRUE(log.contains("bloqueado"));
+    ASSERT_TRUE(readUser(users, "U07", LockMode::Without).ok());
+    EXPECT_EQ(users.record().substr(50, 6), "      ");  // nothing changed
+
+    IndexedFile readOnly(context, "USUARIOS");
+    ASSERT_TRUE(readOnly.open(OpenMode::ReadOnly).ok());
+    EXPECT_EQ(readUser(readOnly, "U07").code(), "00");
+}
+
+TEST(RecordLocks, ALockingBrowseStepsPastALockedRecordAndEnds) {
+    TempWorkdir dir;
+    auto fake = std::make_shared<FakeLockProvider>();
+    DataContext context = contextFor(dir);
+    context.locks = fake;
+    fillUsers(context);
+    fake->state(dir.path() / "DATA" / "USUARIOS.DAT")->heldByAnotherStation.insert(7);
+    IndexedFile users(context, "USUARIOS");
+    ASSERT_TRUE(users.open(OpenMode::Update).ok());
+    std::string seen;
+    for (int step = 0; step < 20; ++step) {
+        Outcome o = users.readNext(LockMode::With);
+        if (o.code() == "10") break;
+        seen += o.code() == "99" ? std::string("*") : std::string(users.record().substr(2, 2)) + " ";
+        if (o.code() == "99") {
+            EXPECT_TRUE(o.atEnd && o.exception);
+        }
+    }
+    EXPECT_EQ(seen, "01 02 03 04 05 06 *08 09 10 ");
+}
+
+// Two stations of one process: the holder table keeps them apart while
+// connections of one station share the lock until the last lets go.
+TEST(RecordLocks, ConnectionsOfOneStationShareALockThatOtherStationsMeetAs99) {
+    TempWorkdir dir;
+    DataContext a = contextFor(dir, "CAJA1");
+    DataContext b = contextFor(dir, "CAJA2");
+    fillUsers(a);
+    IndexedFile order(a, "USUARIOS"), payment(a, "USUARIOS"), other(b, "USUARIOS");
+    for (IndexedFile* f : {&order, &payment, &other}) ASSERT_TRUE(f->open(OpenMode::Update).ok());
+    EXPECT_EQ(readUser(order, "U03").code(), "00");
+    EXPECT_EQ(readUser(payment, "U03").code(), "00");
+    EXPECT_EQ(readUser(other, "U03").code(), "99");
+    order.close();
+    EXPECT_EQ(readUser(other, "U03").code(), "99");
+    put(other, 50, "x");
+    EXPECT_EQ(other.rewrite().code(), "99");
+    payment.close();
+    EXPECT_EQ(readUser(other, "U03").code(), "00");
+
+    DataContext strict = contextFor(dir, "CAJA1");
+    strict.strictLocks = true;
+    IndexedFile first(strict, "USUARIOS"), second(strict, "USUARIOS");
+    ASSERT_TRUE(first.open(OpenMode::Update).ok());
+    ASSERT_TRUE(second.open(OpenMode::Update).ok());
+    EXPECT_EQ(readUser(first, "U05").code(), "00");
+    EXPECT_EQ(readUser(second, "U05").code(), "99");
+}
+
+TEST(RecordLocks, ALockEndsWhenItsConnectionReadsAnotherRecordRewritesDeletesOrCloses) {
+    TempWorkdir dir;
+    DataContext a = contextFor(dir, "CAJA1");
+    DataContext b = contextFor(dir, "CAJA2");
+    fillUsers(a);
+    struct Case {
+        const char* name;
+        void (*letGo)(IndexedFile&);
+    };
+    const Case cases[] = {
+        {"reads another", [](IndexedFile& f) { EXPECT_TRUE(readUser(f, "U09", LockMode::Without).ok()); }},
+        {"rewrites", [](IndexedFile& f) { EXPECT_TRUE(f.rewrite().ok()); }},
+        {"deletes", [](IndexedFile& f) { EXPECT_TRUE(f.remove().ok()); }},
+        {"closes", [](IndexedFile& f) { EXPECT_TRUE(f.close().ok()); }},
+    };
+    int record = 2;
+    for (const Case& c : cases) {
+        std::string key = "U0" + std::to_string(record++);
+        IndexedFile holder(a, "USUARIOS"), other(b, "USUARIOS");
+        ASSERT_TRUE(holder.open(OpenMode::Update).ok());
+        ASSERT_TRUE(other.open(OpenMode::Update).ok());
+        ASSERT_EQ(readUser(holder, key).code(), "00") << c.name;
+        ASSERT_EQ(readUser(other, key).code(), "99") << c.name;
+        c.letGo(holder);
+        EXPECT_NE(readUser(other, key).code(), "99") << c.name;
+    }
+}
+
+// Counter records: a read waits for another station's lock; when the wait
+// runs out it reads on unlocked and a conflicting rewrite fails cleanly.
+TEST(RecordLocks, ACounterReadWaitsThenARewriteOverANewerNumberFails) {
+    TempWorkdir dir;
+    DataContext a = contextFor(dir, "CAJA1");
+    DataContext b = contextFor(dir, "CAJA2");
+    a.counterWait = std::chrono::milliseconds(60);
+    {
+        IndexedFile make(a, "CONSECUTIVOS");
+        ASSERT_TRUE(make.open(OpenMode::Create).ok());
+        put(make, 1, "0100000007");
+        ASSERT_TRUE(make.write().ok());
+    }
+    IndexedFile closing(b, "CONSECUTIVOS"), taker(a, "CONSECUTIVOS");
+    ASSERT_TRUE(closing.open(OpenMode::Update).ok());
+    ASSERT_TRUE(taker.open(OpenMode::Update).ok());
+    put(closing, 1, "01");
+    ASSERT_EQ(closing.read().code(), "00");  // read without lock, yet the counter is held
+    EXPECT_TRUE(closing.holdsLock());
+
+    put(taker, 1, "01");
+    auto began = std::chrono::steady_clock::now();
+    EXPECT_EQ(taker.read().code(), "00");
+    EXPECT_GE(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(60));
+    EXPECT_FALSE(taker.holdsLock());
+    put(taker, 3, "00000008");
+    EXPECT_EQ(taker.rewrite().code(), "99");  // still held
+
+    put(closing, 3, "00000008");
+    ASSERT_EQ(closing.rewrite().code(), "00");
+    EXPECT_EQ(taker.rewrite().code(), "99");  // the number moved on since it was read
+    put(taker, 1, "01");
+    ASSERT_EQ(taker.read().code(), "00");
+    EXPECT_EQ(taker.record().substr(3, 8), "00000008");
+    EXPECT_TRUE(taker.holdsLock());
+}
+
+}  // namespace

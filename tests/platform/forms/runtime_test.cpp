@@ -1,0 +1,413 @@
+// Headless runs of small test forms: opening and closing by name, nested
+// modal forms, answers after OpenForm, message boxes, keyboard rules, focus,
+// timers and the failed-call guard.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/forms/driver.h"
+#include "platform/forms/runtime.h"
+#include "platform/log/log.h"
+#include "scripted_input.h"
+#include "tests/support/temp_workdir.h"
+
+using namespace platform::forms;
+using ostrel::testing::ScriptedInput;
+
+namespace {
+
+// The shared items of these tests: one storage per run, as programs bind them.
+struct Shared {
+    std::string answer = "NO";
+    std::vector<std::string> trace;
+    int binds = 0;
+};
+
+const char* kMain = R"({
+  "form": "frmPrueba", "caption": "Prueba", "width": 400, "height": 300,
+  "tabOrder": ["txtCodigo", "btnAceptar", "btnSalir", "btnF10b"],
+  "defaultButton": "btnAceptar", "cancelButton": "btnSalir",
+  "controls": [
+    {"name": "txtCodigo", "kind": "textBox", "id": "0x07000002", "maxLength": 4},
+    {"name": "btnAceptar", "kind": "commandButton", "id": "0x07000003", "caption": "Aceptar"},
+    {"name": "btnSalir", "kind": "commandButton", "id": "0x07000004", "caption": "&Salir"},
+    {"name": "btnF10a", "kind": "commandButton", "id": "0x07000005", "caption": "A", "shortcut": "F10"},
+    {"name": "btnF10b", "kind": "commandButton", "id": "0x07000006", "caption": "B", "shortcut": "F10"},
+    {"name": "btnF2", "kind": "commandButton", "id": "0x07000007", "caption": "F2", "shortcut": "Ctrl+F2", "enabled": false},
+    {"name": "btnAbrir", "kind": "commandButton", "id": "0x07000008", "caption": "Abrir"},
+    {"name": "btnNum", "kind": "commandButton", "id": "0x07000009", "array": true, "elements": [
+      {"id": "0x0700000C", "caption": "1"}, {"id": "0x0700000A", "caption": "2"}, {"id": "0x0700000B", "caption": "0"}]},
+    {"name": "Reloj", "kind": "timer", "id": "0x0700000D"},
+    {"name": "btnFallo", "kind": "commandButton", "id": "0x0700000E", "caption": "Fallo"},
+    {"name": "btnPregunta", "kind": "commandButton", "id": "0x0700000F", "caption": "?"},
+    {"name": "txtNumero", "kind": "textBox", "id": "0x07000010", "format": "Z.ZZZ.ZZZ,99"},
+    {"name": "lblOculto", "kind": "commandButton", "id": "0x07000011", "visible": false}
+  ]})";
+
+const char* kChild = R"({
+  "form": "frmHijo", "width": 200, "height": 100, "tabOrder": ["txtX"],
+  "controls": [
+    {"name": "txtX", "kind": "textBox", "id": "0x07000002"},
+    {"name": "btnSi", "kind": "commandButton", "id": "0x07000003", "caption": "Si"},
+    {"name": "btnNada", "kind": "commandButton", "id": "0x07000004", "caption": "Nada"}
+  ]})";
+
+class FrmPrueba : public Program {
+public:
+    static const EventTable<FrmPrueba> events;
+    int openings = 0;  // an own item: keeps its value from one opening to the next
+
+    void bindSharedItems(Context& ctx) override {
+        s_ = &ctx.service<Shared>();
+        ++s_->binds;
+    }
+    void note(const std::string& what) { s_->trace.push_back(what); }
+
+    void frmPrueba_Opened() {
+        ++openings;
+        note("Opened");
+        ctl("txtCodigo").setFocus();
+    }
+    void frmPrueba_Closing(EventArgs& e) {
+        note("Closing");
+        e.cancel = true;  // never honoured
+    }
+    void frmPrueba_Closed() { note("Closed"); }
+    void txtCodigo_KeyPress(EventArgs& e) {
+        note("KeyPress " + std::to_string(e.key));
+        if (e.key == 'a') e.key = 'A';  // a changed character reaches the box
+        if (e.key == 'x') e.key = 0;    // and 0 swallows it
+        if (e.key == '+') {
+            e.key = 0;
+            btnAbrir_Click();  // opens frmHijo while the box keeps the focus
+        }
+    }
+    void txtCodigo_GotFocus() {
+        note("GotFocus");
+        ctl("txtCodigo").setFocus();  // refocusing itself raises nothing
+    }
+    void txtCodigo_LostFocus() { note("LostFocus"); }
+    void btnAceptar_Click() { note("Aceptar"); }
+    void btnSalir_Click() {
+        note("Salir");
+        closeForm();
+        ctl("txtCodigo").setText("despues");  // harmless after CloseForm
+        note("Salir sigue");
+    }
+    void btnF10a_Click() { note("F10a"); }
+    void btnF10b_Click() { note("F10b"); }
+    void btnF2_Click() { note("F2"); }
+    void btnAbrir_Click() {
+        s_->answer = "NO";
+        const bool opened = openForm("FRMHIJO  ");
+        note("vuelve " + std::string(opened ? "abierto " : "") + s_->answer);
+        openForm("frmNoExiste");
+        note("sigue " + s_->answer);
+    }
+    void btnNum_Click(EventArgs& e) { note("Num " + std::to_string(e.index) + " " + ctl("btnNum", e.index).caption()); }
+    void Reloj_Tick() { note("Tick"); }
+    void btnFallo_Click() {
+        ctl("noHay").setCaption("x");
+        ctl("btnAceptar").setPictureFile("IMAGENES\\NOHAY.BMP");
+        ctl("txtCodigo").addItem();
+        note("Fallo sigue");
+    }
+    void btnPregunta_Click() {
+        const int a = showMessage("Desea Continuar?    ", "QV", 292);
+        const int b = showMessage("Desea Imprimir?", "QV", 36);
+        const int c = showMessage("Listo!", "QV", 16);
+        note("answers " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c));
+    }
+
+private:
+    Shared* s_ = nullptr;
+};
+
+const EventTable<FrmPrueba> FrmPrueba::events = {
+    {"frmPrueba", Ev::Opened, &FrmPrueba::frmPrueba_Opened},
+    {"frmPrueba", Ev::Closing, &FrmPrueba::frmPrueba_Closing},
+    {"frmPrueba", Ev::Closed, &FrmPrueba::frmPrueba_Closed},
+    {"txtCodigo", Ev::KeyPress, &FrmPrueba::txtCodigo_KeyPress},
+    {"txtCodigo", Ev::GotFocus, &FrmPrueba::txtCodigo_GotFocus},
+    {"txtCodigo", Ev::LostFocus, &FrmPrueba::txtCodigo_LostFocus},
+    {"btnAceptar", Ev::Click, &FrmPrueba::btnAceptar_Click},
+    {"btnSalir", Ev::Click, &FrmPrueba::btnSalir_Click},
+    {"btnF10a", Ev::Click, &FrmPrueba::btnF10a_Click},
+    {"btnF10b", Ev::Click, &FrmPrueba::btnF10b_Click},
+    {"btnF2", Ev::Click, &FrmPrueba::btnF2_Click},
+    {"btnAbrir", Ev::Click, &FrmPrueba::btnAbrir_Click},
+    {"btnNum", Ev::Click, &FrmPrueba::btnNum_Click},
+    {"Reloj", Ev::Tick, &FrmPrueba::Reloj_Tick},
+    {"btnFallo", Ev::Click, &FrmPrueba::btnFallo_Click},
+    {"btnPregunta", Ev::Click, &FrmPrueba::btnPregunta_Click},
+};
+
+class FrmHijo : public Program {
+public:
+    static const EventTable<FrmHijo> events;
+    void bindSharedItems(Context& ctx) override { s_ = &ctx.service<Shared>(); }
+    void frmHijo_Opened() { s_->trace.push_back("Hijo Opened"); }
+    void frmHijo_Closed() { s_->trace.push_back("Hijo Closed"); }
+    void btnSi_Click() {
+        s_->answer = "SI";
+        closeForm();
+    }
+    void btnNada_Click() { closeForm(); }
+    void txtX_KeyPress(EventArgs& e) {
+        if (e.key == 27) closeForm();
+    }
+
+private:
+    Shared* s_ = nullptr;
+};
+
+const EventTable<FrmHijo> FrmHijo::events = {
+    {"frmHijo", Ev::Opened, &FrmHijo::frmHijo_Opened},
+    {"frmHijo", Ev::Closed, &FrmHijo::frmHijo_Closed},
+    {"btnSi", Ev::Click, &FrmHijo::btnSi_Click},
+    {"btnNada", Ev::Click, &FrmHijo::btnNada_Click},
+    {"txtX", Ev::KeyPress, &FrmHijo::txtX_KeyPress},
+};
+
+// Records what a transcript would print.
+struct Transcript : Observer {
+    std::vector<std::string> lines;
+    void formOpened(Form& f) override { lines.push_back("open " + f.programName()); }
+    void formClosed(Form& f) override { lines.push_back("close " + f.programName()); }
+    void messageAnswered(const Message& m) override {
+        lines.push_back("message style=" + std::to_string(m.style) + " title=\"" + m.title + "\" text=\"" + m.text +
+                        "\" answer=" + std::to_string(m.answer));
+    }
+};
+
+class FormsRun : public ::testing::Test {
+protected:
+    FormsRun() {
+        catalog.addJson(kMain, "frmPrueba.json");
+        catalog.addJson(kChild, "frmHijo.json");
+        programs.add<FrmPrueba>("FRMPRUEBA");
+        programs.add<FrmHijo>("FRMHIJO");
+        context.workdir = dir.path();
+        context.station = dir.station();
+        context.provide(&shared);
+    }
+
+    // Runs frmPrueba with these steps; the steps should end the run.
+    Runtime::RunEnd run(std::vector<ScriptedInput::Step> steps) {
+        runtime = std::make_unique<Runtime>(context, catalog, programs);
+        runtime->addObserver(&transcript);
+        input = std::make_unique<ScriptedInput>(std::move(steps));
+        return runtime->run(*input, "frmPrueba");
+    }
+    const std::vector<std::string>& trace() const { return shared.trace; }
+    bool traced(const std::string& line) const {
+        return std::find(trace().begin(), trace().end(), line) != trace().end();
+    }
+
+    ostrel::testing::TempWorkdir dir;
+    Catalog catalog;
+    ProgramRegistry programs;
+    Context context;
+    Shared shared;
+    Transcript transcript;
+    std::unique_ptr<Runtime> runtime;
+    std::unique_ptr<ScriptedInput> input;
+};
+
+Outcome closeBox(Driver& d) { return d.closeWindow(); }
+
+}  // namespace
+
+TEST_F(FormsRun, NestedModalFormAnswersThroughSharedItemsAndUnknownFormsFailSoftly) {
+    platform::log::Capture log;
+    const auto end = run({
+        [](Driver& d) { return d.click("btnAbrir"); },
+        [](Driver& d) {
+            EXPECT_EQ(d.topmost()->name(), "frmHijo");
+            return d.click("btnSi");
+        },
+        [](Driver& d) { return d.type("txtCodigo", "+"); },
+        [](Driver& d) { return d.click("btnNada"); },  // closes without answering
+        closeBox,
+    });
+    EXPECT_EQ(end, Runtime::RunEnd::StartFormClosed);
+    EXPECT_TRUE(input->refusals.empty()) << input->refusals.front();
+    EXPECT_TRUE(traced("vuelve abierto SI"));
+    EXPECT_TRUE(traced("vuelve abierto NO"));  // the item keeps what the caller preset
+    EXPECT_TRUE(traced("sigue NO"));
+    EXPECT_TRUE(log.contains("frmNoExiste")) << log.text();
+    EXPECT_TRUE(log.contains("btnAbrir_Click")) << log.text();
+    EXPECT_EQ(transcript.lines.front(), "open FRMPRUEBA");
+    EXPECT_EQ(transcript.lines.back(), "close FRMPRUEBA");
+    // The second time the modal form took the focus from txtCodigo and gave it back.
+    const auto& t = trace();
+    const auto hijo = std::find(t.rbegin(), t.rend(), "Hijo Opened");
+    ASSERT_NE(hijo, t.rend());
+    EXPECT_EQ(*(hijo + 1), "LostFocus");
+    EXPECT_EQ(*(std::find(t.rbegin(), t.rend(), "Hijo Closed") - 1), "GotFocus");
+}
+
+TEST_F(FormsRun, BindsOnceAndOwnItemsSurviveAnotherRunOfTheSameRuntime) {
+    run({closeBox});
+    auto* first = dynamic_cast<FrmPrueba*>(runtime->program("frmprueba"));
+    ASSERT_NE(first, nullptr);
+    ScriptedInput again({closeBox});
+    EXPECT_EQ(runtime->run(again, "FRMPRUEBA"), Runtime::RunEnd::StartFormClosed);
+    EXPECT_EQ(first->openings, 2);
+    EXPECT_EQ(shared.binds, 1);
+}
+
+TEST_F(FormsRun, CloseFormActsAfterTheProcedureAndCloseBoxRunsOnlyClosingAndClosed) {
+    run({[](Driver& d) { return d.key("Esc"); }});
+    EXPECT_TRUE(runtime->ended());
+    const std::vector<std::string> tail(trace().end() - 4, trace().end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"Salir", "Salir sigue", "Closing", "Closed"}));
+
+    shared.trace.clear();
+    run({closeBox});
+    EXPECT_FALSE(traced("Salir"));
+    EXPECT_TRUE(traced("Closing"));
+    EXPECT_TRUE(traced("Closed"));
+}
+
+TEST_F(FormsRun, KeyboardRules) {
+    const auto end = run({
+        [](Driver& d) { return d.key("F10"); },            // shared key: first in the tab order
+        [](Driver& d) { return d.key("Ctrl+F2"); },        // disabled button: nothing
+        [](Driver& d) { return d.key("Enter"); },          // txtCodigo handles KeyPress: once, no default
+        [](Driver& d) { return d.key("Tab"); },            // focus to btnAceptar
+        [](Driver& d) { return d.key("Tab"); },            // btnSalir
+        [](Driver& d) { return d.key("Shift+Tab"); },      // back to btnAceptar
+        [](Driver& d) { return d.key("Enter"); },          // presses the focused button
+        [](Driver& d) { return d.click("btnF2"); },        // refused: disabled
+        [](Driver& d) { return d.click("lblOculto"); },    // refused: hidden
+        [](Driver& d) { return d.key("Alt+S"); },          // mnemonic of "&Salir"
+    });
+    EXPECT_EQ(end, Runtime::RunEnd::StartFormClosed);
+    EXPECT_TRUE(traced("F10b"));
+    EXPECT_FALSE(traced("F10a"));
+    EXPECT_FALSE(traced("F2"));
+    EXPECT_EQ(std::count(trace().begin(), trace().end(), "KeyPress 13"), 1);
+    EXPECT_EQ(std::count(trace().begin(), trace().end(), "Aceptar"), 1);  // only the focused press
+    ASSERT_EQ(input->refusals.size(), 2u);
+    EXPECT_NE(input->refusals[0].find("deshabilitado"), std::string::npos);
+    EXPECT_NE(input->refusals[1].find("visible"), std::string::npos);
+}
+
+TEST_F(FormsRun, EscWithoutCancelButtonIsKeyPress27) {
+    run({
+        [](Driver& d) { return d.click("btnAbrir"); },
+        [](Driver& d) { return d.key("Esc"); },  // frmHijo has no cancel button: txtX gets 27 and closes it
+        closeBox,
+    });
+    EXPECT_TRUE(traced("vuelve abierto NO"));
+    EXPECT_TRUE(input->finished());
+}
+
+TEST_F(FormsRun, TypingRaisesKeyPressAndUsesTheChangedCharacter) {
+    std::string shown;
+    run({
+        [](Driver& d) { return d.type("txtCodigo", "axbcde"); },  // maxLength 4
+        [&](Driver& d) {
+            shown = d.find("txtCodigo")->text();
+            return d.key("Backspace");
+        },
+        [&](Driver& d) {
+            EXPECT_EQ(d.find("txtCodigo")->text(), "Abc");
+            return d.closeWindow();
+        },
+    });
+    EXPECT_EQ(shown, "Abcd");
+    EXPECT_EQ(std::count(trace().begin(), trace().end(), "KeyPress 101"), 1);  // 'e' raised, not inserted
+}
+
+TEST_F(FormsRun, FocusEventsDoNotRecurse) {
+    run({closeBox});
+    // Opened focused txtCodigo once; its GotFocus refocused itself without a second event.
+    EXPECT_EQ(std::count(trace().begin(), trace().end(), "GotFocus"), 1);
+}
+
+TEST_F(FormsRun, ArrayEventsCarryTheElementIndex) {
+    run({[](Driver& d) { return d.click("btnNum", 3); }, closeBox});
+    EXPECT_TRUE(traced("Num 3 0"));
+}
+
+TEST_F(FormsRun, TicksReachOnlyTheTopmostIdleFormWithARunningTimer) {
+    run({
+        [](Driver& d) {
+            const auto stopped = d.tick("Reloj");
+            EXPECT_FALSE(stopped);
+            EXPECT_NE(stopped.error.find("detenido"), std::string::npos);
+            d.find("Reloj")->setTimerEnabled(true);
+            return d.tick("Reloj");
+        },
+        [](Driver& d) { return d.click("btnAbrir"); },
+        [&](Driver& d) {
+            // frmPrueba's timer runs, but frmHijo is on top and btnAbrir_Click is waiting.
+            Control* reloj = d.runtime().openForms().front()->find("Reloj");
+            EXPECT_FALSE(d.runtime().tick(*reloj).empty());
+            return d.click("btnNada");
+        },
+        closeBox,
+    });
+    EXPECT_EQ(std::count(trace().begin(), trace().end(), "Tick"), 1);
+}
+
+TEST_F(FormsRun, AFailedCallIsLoggedAndTheProcedureGoesOn) {
+    platform::log::Capture log;
+    run({[](Driver& d) { return d.click("btnFallo"); }, closeBox});
+    EXPECT_TRUE(traced("Fallo sigue"));
+    EXPECT_TRUE(log.contains("llamada fallida: frmPrueba, btnFallo_Click: control desconocido noHay")) << log.text();
+    EXPECT_TRUE(log.contains("NOHAY.BMP"));
+    EXPECT_TRUE(log.contains("AddItem"));
+}
+
+TEST_F(FormsRun, MessageBoxesAnswerWithEnterAsPreselected) {
+    run({
+        [](Driver& d) { return d.click("btnPregunta"); },
+        [](Driver& d) {
+            EXPECT_EQ(d.message()->text, "Desea Continuar?");
+            EXPECT_FALSE(d.click("btnAceptar"));  // nothing but the answer while a box shows
+            EXPECT_FALSE(d.key("Esc"));           // a Yes/No box has no Esc
+            return d.key("Enter");                // 292: No
+        },
+        [](Driver& d) { return d.key("Enter"); },        // 36: Yes
+        [](Driver& d) { return d.answer(kAnswerOk); },
+        closeBox,
+    });
+    EXPECT_TRUE(traced("answers 7 6 1"));
+    EXPECT_NE(std::find(transcript.lines.begin(), transcript.lines.end(),
+                        "message style=292 title=\"QV\" text=\"Desea Continuar?\" answer=7"),
+              transcript.lines.end());
+}
+
+TEST_F(FormsRun, NumbersShowThroughTheDisplayMask) {
+    run({[](Driver& d) {
+             Control* box = d.find("txtNumero");
+             box->setNumber({123450, 2});
+             EXPECT_EQ(box->text(), "1.234,50");
+             EXPECT_TRUE(box->number() == (Decimal{12345, 1}));
+             return d.closeWindow();
+         }});
+}
+
+TEST_F(FormsRun, StoppingTheInputEndsTheRunWithFormsStillOpen) {
+    EXPECT_EQ(run({[](Driver& d) { return d.click("btnAbrir"); }}), Runtime::RunEnd::Stopped);
+    EXPECT_FALSE(runtime->ended());
+    EXPECT_EQ(runtime->topmost()->name(), "frmHijo");
+}
+
+TEST(FormsRuntime, AnEventTableNamingAMissingControlIsRefused) {
+    Catalog catalog;
+    catalog.addJson(R"({"form": "frmPrueba", "width": 10, "height": 10})", "frmPrueba.json");
+    ProgramRegistry programs;
+    programs.add<FrmPrueba>("FRMPRUEBA");
+    Context context;
+    try {
+        Runtime runtime(context, catalog, programs);
+        FAIL() << "accepted";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("frmPrueba, control txtCodigo"), std::string::npos) << e.what();
+    }
+}

@@ -1,0 +1,69 @@
+// ostrel-data dump NAME [--key N]: every record whole, one per line, in the
+// order of key N.
+#include <cstdio>
+
+#include "platform/data/catalogue.h"
+#include "platform/data/indexed_file.h"
+#include "tools/ostrel-data/tool.h"
+
+namespace tools::data {
+namespace {
+
+using namespace platform::data;
+
+int dump(const ToolState& state, const std::string& name, int key) {
+    const CatalogueEntry* entry = findDataFile(name);
+    if (!entry) {
+        complain("archivo de datos desconocido: " + name);
+        return kExitFailed;
+    }
+    if (key < 0 || key >= static_cast<int>(entry->layout.keys.size())) {
+        complain(name + " no tiene la clave " + std::to_string(key));
+        return kExitUsage;
+    }
+    IndexedFile file(state.context(), name);
+    Outcome opened = file.open(OpenMode::ReadOnly);
+    if (opened.status == Status::NotPresent) {
+        complain(name + ": el archivo no existe");
+        return kExitFailed;
+    }
+    if (!opened.ok()) {
+        complain(name + ": no se pudo abrir (" + std::string(opened.code()) + ")");
+        return kExitFailed;
+    }
+    int exit = kExitOk;
+    if (file.start(key, 0).ok()) {
+        for (;;) {
+            Outcome next = file.readNext();
+            if (next.atEnd || next.exception) {
+                if (next.exception) exit = kExitFailed;
+                break;
+            }
+            std::string_view record = file.record();
+            if (record.find_first_of("\r\n") != std::string_view::npos) {
+                complain(name + ": el registro de clave \"" + std::string(file.layout().keyOf(record, 0)) +
+                         "\" contiene CR o LF y no se muestra");
+                exit = kExitFailed;
+                continue;
+            }
+            std::fwrite(record.data(), 1, record.size(), stdout);
+            std::fputc('\n', stdout);
+        }
+    }
+    file.close();
+    return exit;
+}
+
+void install(CLI::App& app, ToolState& state) {
+    auto* cmd = app.add_subcommand("dump", "Muestra cada registro, uno por línea");
+    auto name = std::make_shared<std::string>();
+    auto key = std::make_shared<int>(0);
+    cmd->add_option("NAME", *name, "Nombre del archivo")->required();
+    cmd->add_option("--key", *key, "Clave del orden (0 = primaria)");
+    cmd->callback([&state, name, key] { state.run = [&state, name, key] { return dump(state, *name, *key); }; });
+}
+
+const bool registered = registerCommand(install);
+
+}  // namespace
+}  // namespace tools::data

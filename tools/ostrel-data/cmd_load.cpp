@@ -1,0 +1,81 @@
+// ostrel-data load NAME: replaces a data file with the records read from
+// standard input, one per line. Every line is checked before the file is
+// touched, so a refused load leaves the file as it was.
+#include <iostream>
+#include <iterator>
+#include <set>
+
+#include "platform/data/catalogue.h"
+#include "platform/data/indexed_file.h"
+#include "tools/ostrel-data/tool.h"
+
+namespace tools::data {
+namespace {
+
+using namespace platform::data;
+
+int load(const ToolState& state, const std::string& name) {
+    const CatalogueEntry* entry = findDataFile(name);
+    if (!entry) {
+        complain("archivo de datos desconocido: " + name);
+        return kExitFailed;
+    }
+    std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+    std::vector<std::string> records;
+    std::set<std::string> keys;
+    const Layout& layout = entry->layout;
+    std::size_t startAt = 0;
+    for (int line = 1; startAt < input.size(); ++line) {
+        std::size_t end = input.find('\n', startAt);
+        if (end == std::string::npos) end = input.size();
+        std::string text = input.substr(startAt, end - startAt);
+        startAt = end + 1;
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        if (text.find('\r') != std::string::npos) {
+            complain("línea " + std::to_string(line) + ": un registro con CR o LF no puede cargarse como línea");
+            return kExitFailed;
+        }
+        if (static_cast<int>(text.size()) > layout.recordLength) {
+            complain("línea " + std::to_string(line) + ": " + std::to_string(text.size()) +
+                     " bytes, el registro de " + name + " tiene " + std::to_string(layout.recordLength));
+            return kExitFailed;
+        }
+        text.resize(static_cast<std::size_t>(layout.recordLength), ' ');
+        if (!keys.insert(std::string(layout.keyOf(text, 0))).second) {
+            complain("línea " + std::to_string(line) + ": clave primaria repetida");
+            return kExitFailed;
+        }
+        records.push_back(std::move(text));
+    }
+
+    IndexedFile file(state.context(), name);
+    if (!file.open(OpenMode::Create).ok()) {
+        complain(name + ": no se pudo crear (" + std::string(file.statusCode()) + ")");
+        return kExitFailed;
+    }
+    BulkScope bulk(file);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        file.setRecord(records[i]);
+        if (!file.write().ok()) {
+            complain("línea " + std::to_string(i + 1) + ": no se pudo grabar (" + std::string(file.statusCode()) + ")");
+            return kExitFailed;
+        }
+    }
+    if (!bulk.finish().ok() || !file.close().ok()) {
+        complain(name + ": no se pudo terminar la carga");
+        return kExitFailed;
+    }
+    return kExitOk;
+}
+
+void install(CLI::App& app, ToolState& state) {
+    auto* cmd = app.add_subcommand("load", "Reemplaza DATA/NAME.DAT con los registros de la entrada estándar");
+    auto name = std::make_shared<std::string>();
+    cmd->add_option("NAME", *name, "Nombre del archivo")->required();
+    cmd->callback([&state, name] { state.run = [&state, name] { return load(state, *name); }; });
+}
+
+const bool registered = registerCommand(install);
+
+}  // namespace
+}  // namespace tools::data

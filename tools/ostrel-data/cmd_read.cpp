@@ -1,0 +1,93 @@
+// ostrel-data read NAME KEY [--lock] and hold NAME KEY --seconds S: one keyed
+// read through an update connection, as another station would do it.
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "platform/data/catalogue.h"
+#include "platform/data/indexed_file.h"
+#include "tools/ostrel-data/tool.h"
+
+namespace tools::data {
+namespace {
+
+using namespace platform::data;
+
+struct Request {
+    std::string name;
+    std::string key;
+    bool lock = false;
+    double seconds = 0;
+};
+
+// Opens NAME for update and reads KEY; the exit status when it cannot start.
+std::optional<int> readRecord(const ToolState& state, const Request& request, IndexedFile& file) {
+    std::optional<std::string> key = paddedKey(request.key, file.layout().keys[0].length);
+    if (!key) {
+        complain("la clave \"" + request.key + "\" es más larga que la clave de " + request.name);
+        return kExitUsage;
+    }
+    (void)state;
+    file.setRecord("");
+    std::copy(key->begin(), key->end(), file.area().begin() + file.layout().keys[0].offset);
+    if (!file.open(OpenMode::Update).ok()) return std::nullopt;
+    file.read(0, request.lock ? LockMode::With : LockMode::Without);
+    return std::nullopt;
+}
+
+int read(const ToolState& state, const Request& request) {
+    if (!findDataFile(request.name)) {
+        complain("archivo de datos desconocido: " + request.name);
+        return kExitFailed;
+    }
+    IndexedFile file(state.context(), request.name);
+    if (auto exit = readRecord(state, request, file)) return *exit;
+    std::string_view code = file.statusCode();
+    std::printf("%.*s\n", int(code.size()), code.data());
+    std::fwrite(file.record().data(), 1, file.record().size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+    return (code == "00" || code == "02" || code == "23" || code == "99") ? kExitOk : kExitFailed;
+}
+
+int hold(const ToolState& state, Request request) {
+    if (!findDataFile(request.name)) {
+        complain("archivo de datos desconocido: " + request.name);
+        return kExitFailed;
+    }
+    request.lock = true;
+    IndexedFile file(state.context(), request.name);
+    if (auto exit = readRecord(state, request, file)) return *exit;
+    if (!file.last().ok() || !file.holdsLock()) {
+        std::string_view code = file.last().ok() ? "99" : file.statusCode();
+        std::printf("%.*s\n", int(code.size()), code.data());
+        std::fflush(stdout);
+        return kExitFailed;
+    }
+    std::printf("held\n");
+    std::fflush(stdout);
+    std::this_thread::sleep_for(std::chrono::duration<double>(request.seconds));
+    file.close();
+    return kExitOk;
+}
+
+void install(CLI::App& app, ToolState& state) {
+    auto request = std::make_shared<Request>();
+    auto* cmd = app.add_subcommand("read", "Lee un registro por su clave primaria (modo actualización)");
+    cmd->add_option("NAME", request->name, "Nombre del archivo")->required();
+    cmd->add_option("KEY", request->key, "Clave primaria")->required();
+    cmd->add_flag("--lock", request->lock, "Leer con bloqueo");
+    cmd->callback([&state, request] { state.run = [&state, request] { return read(state, *request); }; });
+
+    auto holdRequest = std::make_shared<Request>();
+    auto* held = app.add_subcommand("hold", "Lee un registro con bloqueo y lo retiene S segundos");
+    held->add_option("NAME", holdRequest->name, "Nombre del archivo")->required();
+    held->add_option("KEY", holdRequest->key, "Clave primaria")->required();
+    held->add_option("--seconds", holdRequest->seconds, "Segundos")->required();
+    held->callback([&state, holdRequest] { state.run = [&state, holdRequest] { return hold(state, *holdRequest); }; });
+}
+
+const bool registered = registerCommand(install);
+
+}  // namespace
+}  // namespace tools::data

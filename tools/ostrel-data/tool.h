@@ -1,0 +1,44 @@
+// The frame of ostrel-data: global options, the registry of subcommands and
+// the helpers they share. Each subcommand lives in a file of its own and
+// registers itself (cmd_load.cpp, cmd_dump.cpp …), so new ones (a demo
+// restaurant) are added without touching main.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "platform/data/data_context.h"
+
+namespace tools::data {
+
+// Exit statuses shared by every subcommand.
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+
+struct ToolState {
+    std::string workdir = ".";
+    // Set by the chosen subcommand's callback; returns the exit status.
+    std::function<int()> run;
+
+    platform::data::DataContext context() const;
+};
+
+using CommandInstaller = void (*)(CLI::App& app, ToolState& state);
+
+// Called from a static initialiser in each subcommand's file.
+bool registerCommand(CommandInstaller installer);
+const std::vector<CommandInstaller>& registeredCommands();
+
+// A key typed on the command line, blank-padded to `length`; nullopt when longer.
+std::optional<std::string> paddedKey(std::string_view text, int length);
+
+// Prints an error on standard error.
+void complain(std::string_view text);
+
+}  // namespace tools::data
