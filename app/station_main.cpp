@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/station_options.h"
+#include "app/station_services.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/script/core_station.h"
 #include "platform/forms/script/engine.h"
@@ -20,19 +21,6 @@ namespace {
 
 namespace forms = platform::forms;
 namespace script = platform::script;
-
-// The forms' command members run through the station's command runner.
-class RunnerPort final : public forms::CommandPort {
-public:
-    explicit RunnerPort(platform::run::CommandRunner& runner) : runner_(runner) {}
-    int run(std::string_view commandLine, bool wait) override {
-        if (wait) return runner_.runAndWait(commandLine);
-        return runner_.start(commandLine) ? 0 : platform::run::kNotStarted;
-    }
-
-private:
-    platform::run::CommandRunner& runner_;
-};
 
 std::filesystem::path executableDir() {
     std::error_code ec;
@@ -65,21 +53,11 @@ int runScripted(const StationOptions& options, const StationModule& module) {
 
     const auto& paths = options.paths;
     platform::run::SpawnRunner runner(paths, platform::run::standinPrograms(executableDir(), paths));
-    RunnerPort port(runner);
     script::StationClock clock;
-    forms::Context context;
-    context.station = paths.station;
-    context.workdir = paths.workdir;
-    context.commands = &port;
-    context.mapPath = [&paths](std::string_view windowsPath) {
-        auto mapped = paths.map(windowsPath);
-        if (!mapped) platform::log::warning(mapped.error);
-        return mapped.path;
-    };
-    context.provide<platform::values::Clock>(&clock);
+    StationServices services(paths, runner, clock);
 
     try {
-        forms::Runtime runtime(context, module.catalog, module.programs);
+        forms::Runtime runtime(services.context(), module.catalog, module.programs);
         script::Transcript transcript(std::cout);
         script::TranscriptObserver observer(runtime, transcript);
         script::CoreStation station(runtime, module.startForm);

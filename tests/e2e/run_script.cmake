@@ -1,9 +1,13 @@
 # Runs one station script as a test: a fresh working folder and a station
 # name of its own, then the exit status and, where a FILE.transcript lies
 # beside the script, the transcript compared line for line.
-#   cmake -DSTATION=<exe> -DSCRIPT=<file.script> -DWORK=<folder> -P run_script.cmake
-# The script's first lines may say "# exit: N" (default 0) and
-# "# stderr: TEXT" (a text the diagnostics must contain).
+#   cmake -DSTATION=<exe> -DSCRIPT=<file.script> -DWORK=<folder> [-DDATA_TOOL=<ostrel-data>] -P run_script.cmake
+# The script's first lines may say "# exit: N" (default 0),
+# "# stderr: TEXT" (a text the diagnostics must contain), and, when DATA_TOOL
+# is given, "# demo: YYYYMMDD" (the demo restaurant of that date is made
+# first; default 20261214), "# demo: none" (an empty folder), and any number
+# of "# load: NAME FILE" (the data file NAME replaced by the records of FILE,
+# a path beside the script).
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 get_filename_component(name "${SCRIPT}" NAME_WE)
@@ -11,14 +15,41 @@ string(REGEX REPLACE "[^A-Za-z0-9_-]" "_" station "E2E_${name}")
 
 set(expected_exit 0)
 set(expected_stderr "")
-file(STRINGS "${SCRIPT}" header LIMIT_COUNT 10)
+set(demo_date "20261214")
+set(loads "")
+get_filename_component(dir "${SCRIPT}" DIRECTORY)
+file(STRINGS "${SCRIPT}" header LIMIT_COUNT 20)
 foreach(line IN LISTS header)
   if(line MATCHES "^# exit: ([0-9]+)")
     set(expected_exit ${CMAKE_MATCH_1})
   elseif(line MATCHES "^# stderr: (.*)$")
     set(expected_stderr "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^# demo: ([0-9]+|none)")
+    set(demo_date "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^# load: ([A-Z0-9-]+) (.+)$")
+    list(APPEND loads "${CMAKE_MATCH_1}=${CMAKE_MATCH_2}")
   endif()
 endforeach()
+
+if(DATA_TOOL)
+  if(NOT demo_date STREQUAL "none")
+    execute_process(COMMAND "${DATA_TOOL}" --workdir "${WORK}" demo --date "${demo_date}"
+                    RESULT_VARIABLE made ERROR_VARIABLE made_err)
+    if(NOT made EQUAL 0)
+      message(FATAL_ERROR "demo failed: ${made_err}")
+    endif()
+  endif()
+  foreach(load IN LISTS loads)
+    string(REPLACE "=" ";" parts "${load}")
+    list(GET parts 0 file_name)
+    list(GET parts 1 records)
+    execute_process(COMMAND "${DATA_TOOL}" --workdir "${WORK}" load "${file_name}"
+                    INPUT_FILE "${dir}/${records}" RESULT_VARIABLE loaded ERROR_VARIABLE load_err)
+    if(NOT loaded EQUAL 0)
+      message(FATAL_ERROR "load ${file_name} failed: ${load_err}")
+    endif()
+  endforeach()
+endif()
 
 execute_process(
   COMMAND "${STATION}" --workdir "${WORK}" --station "${station}" --script "${SCRIPT}"
@@ -38,7 +69,6 @@ if(NOT expected_stderr STREQUAL "")
     string(APPEND problems "standard error lacks: ${expected_stderr}\n")
   endif()
 endif()
-get_filename_component(dir "${SCRIPT}" DIRECTORY)
 set(transcript "${dir}/${name}.transcript")
 if(EXISTS "${transcript}")
   file(READ "${transcript}" expected_out)

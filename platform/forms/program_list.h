@@ -1,0 +1,36 @@
+// The programs of the module, announced by their own source files.
+//
+// Each form program's source ends with
+//     OSTREL_PROGRAM(FrmAcceso, "FRMACCESO");
+// which adds the program to one list when the executable starts; a station
+// registers every announced program with addAnnouncedPrograms. The list holds
+// program types only, never station state, so two stations still share
+// nothing. Form areas are linked as object files, so no announcement is
+// dropped by the linker.
+#pragma once
+
+#include <string>
+
+#include "platform/forms/program.h"
+
+namespace platform::forms {
+
+using ProgramAdder = void (*)(ProgramRegistry&, const std::string& name);
+
+bool announceProgram(std::string name, ProgramAdder add);
+void addAnnouncedPrograms(ProgramRegistry& registry);
+
+template <class P>
+bool announce(const char* name) {
+    return announceProgram(name, [](ProgramRegistry& r, const std::string& n) { r.add<P>(n); });
+}
+
+}  // namespace platform::forms
+
+#define OSTREL_PROGRAM_JOIN2(a, b) a##b
+#define OSTREL_PROGRAM_JOIN(a, b) OSTREL_PROGRAM_JOIN2(a, b)
+#define OSTREL_PROGRAM(Class, name)                                                              \
+    namespace {                                                                                  \
+    [[maybe_unused]] const bool OSTREL_PROGRAM_JOIN(announced_, __LINE__) =                      \
+        ::platform::forms::announce<Class>(name);                                                \
+    }

@@ -1,0 +1,29 @@
+#include "tools/demo/demo.h"
+
+#include <stdexcept>
+
+#include "platform/data/catalogue.h"
+#include "platform/data/indexed_file.h"
+
+namespace tools::demo {
+
+void buildDemo(const DemoOptions& options) {
+    platform::data::DataContext data;
+    data.workdir = options.workdir;
+    data.station = options.station;
+
+    // Every shared file of the catalogue exists, empty, before any part writes.
+    for (const auto& entry : platform::data::allDataFiles()) {
+        if (entry.scratch) continue;
+        platform::data::IndexedFile file(data, entry.name);
+        const auto opened = file.open(platform::data::OpenMode::Create);
+        if (opened.exception)
+            throw std::runtime_error("no se pudo crear el archivo " + std::string(entry.name) +
+                                     " (estado " + std::string(file.statusCode()) + ")");
+        file.close();
+    }
+    addStartupData(options, data);
+    addFloorData(options, data);
+}
+
+}  // namespace tools::demo

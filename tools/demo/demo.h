@@ -1,0 +1,32 @@
+// The demo restaurant: a working folder with every data file of the
+// installation and a small, believable restaurant in the exact record
+// layouts, for the README's run command and for end-to-end tests.
+//
+// buildDemo creates (or re-creates) the folder's data files, then lets each
+// part of the restaurant add its records: the start-up part (company, users,
+// cash desks, tax periods, station configuration, pictures) and the floor part
+// (areas, tables, waiters, open orders).
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/data/data_context.h"
+
+namespace tools::demo {
+
+struct DemoOptions {
+    std::filesystem::path workdir;
+    std::string date = "20261214";  // YYYYMMDD: the day the demo is made for
+    std::string station = "CAJA1";  // the station whose local files are written
+};
+
+// Throws std::runtime_error with a Spanish message when a file cannot be written.
+void buildDemo(const DemoOptions& options);
+
+// The parts, each in a file of its own.
+void addStartupData(const DemoOptions& options, const platform::data::DataContext& data);
+void addFloorData(const DemoOptions& options, const platform::data::DataContext& data);
+
+
+}  // namespace tools::demo
