@@ -13,6 +13,8 @@
 #include "platform/forms/script/parser.h"
 #include "platform/forms/script/transcript_observer.h"
 #include "platform/log/log.h"
+#include "platform/qt/front_end.h"
+#include "platform/qt/snapshot.h"
 #include "platform/run/program_table.h"
 #include "platform/run/spawn_runner.h"
 
@@ -61,10 +63,42 @@ int runScripted(const StationOptions& options, const StationModule& module) {
         script::Transcript transcript(std::cout);
         script::TranscriptObserver observer(runtime, transcript);
         script::CoreStation station(runtime, module.startForm);
+        station.setSnapshotHook([](forms::Form& form, const std::filesystem::path& file) -> script::Outcome {
+            std::string error;
+            if (platform::qt::snapshotForm(form, file.string(), error)) return std::nullopt;
+            return script::Failure{"una imagen en " + file.string(), error};
+        });
         return script::runScript(parsed, script::EngineContext{station, clock, paths.workdir, std::cerr});
     } catch (const std::exception& e) {
         std::cerr << "ostrel: " << e.what() << '\n';
         return script::kUnreadable;
+    }
+}
+
+// Builds FORM from its definition alone (its program does not run) and saves
+// a picture of its client area.
+int screenshot(const StationOptions& options, const StationModule& module) {
+    std::string error;
+    if (!platform::qt::screenshotForm(module.catalog, *options.screenshotForm, options.screenshotFile.string(), error,
+                                      options.paths.workdir)) {
+        std::cerr << "ostrel: " << error << '\n';
+        return 2;
+    }
+    return 0;
+}
+
+int runInWindows(const StationOptions& options, const StationModule& module) {
+    const auto& paths = options.paths;
+    platform::run::SpawnRunner runner(paths, platform::run::standinPrograms(executableDir(), paths));
+    platform::values::SystemClock clock;
+    StationServices services(paths, runner, clock);
+    try {
+        forms::Runtime runtime(services.context(), module.catalog, module.programs);
+        const auto end = platform::qt::runInWindows(runtime, module.startForm);
+        return end == forms::Runtime::RunEnd::StartFormClosed ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::cerr << "ostrel: " << e.what() << '\n';
+        return 2;
     }
 }
 
@@ -80,9 +114,8 @@ int runStation(int argc, char** argv, const StationModule& module) {
     platform::log::openStationLog(options->logFile().string());
 
     if (options->script) return runScripted(*options, module);
-    // Windows and pictures come from the Qt front end, which this station does not include yet.
-    std::cerr << "ostrel: esta estación solo funciona sin ventanas: indique --script GUION\n";
-    return 2;
+    if (options->screenshotForm) return screenshot(*options, module);
+    return runInWindows(*options, module);
 }
 
 }  // namespace app

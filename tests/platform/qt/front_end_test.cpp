@@ -1,0 +1,77 @@
+// The interactive front end, offscreen: real widgets built from the live
+// form, user input on them forwarded to the core, message boxes answered.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/qt/front_end.h"
+#include "test_form.h"
+
+namespace {
+
+using namespace platform::forms;
+
+QWidget* topLevel(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible()) return w;
+    return nullptr;
+}
+
+QMessageBox* shownBox() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return box;
+    return nullptr;
+}
+
+TEST(WindowFrontEnd, WidgetsShowTheCoreAndUserInputReachesIt) {
+    ostrel::testing::WindowFixture f;
+    platform::qt::WindowFrontEnd frontEnd(*f.runtime);
+
+    QString caption, shownAfterTyping, preselected;
+    std::string typed;
+    QString frameOfOption;
+    int step = 0;
+    QTimer user;
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        QWidget* window = topLevel("frmVentana");
+        if (!window) return;
+        if (step == 0) {
+            caption = window->findChild<QLabel*>("lblTitulo")->text();
+            frameOfOption = window->findChild<QWidget*>("optTipo(1)")->parentWidget()->objectName();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            QCoreApplication::sendEvent(window->findChild<QLineEdit*>("txtClave"), &press);
+            step = 1;
+        } else if (step == 1) {
+            shownAfterTyping = window->findChild<QLineEdit*>("txtClave")->text();
+            typed = f.runtime->topmost()->find("txtClave")->text();
+            window->findChild<QPushButton*>("btnAceptar")->click();
+            step = 2;
+        } else if (step == 2) {
+            QMessageBox* box = shownBox();
+            if (!box) return;
+            preselected = box->defaultButton() ? box->defaultButton()->objectName() : QString();
+            box->findChild<QPushButton*>("answer6")->click();
+            step = 3;
+        }
+    });
+    user.start();
+    QTimer::singleShot(10000, [&] { frontEnd.stop(); });
+
+    EXPECT_EQ(f.runtime->run(frontEnd), Runtime::RunEnd::StartFormClosed);
+    EXPECT_EQ(caption, QStringLiteral("UNO\nDOS"));
+    EXPECT_EQ(frameOfOption, QStringLiteral("fraTipo"));
+    EXPECT_EQ(typed, "a");                       // the core got the character...
+    EXPECT_EQ(shownAfterTyping, QStringLiteral("*"));  // ...and the box shows its password character
+    EXPECT_EQ(preselected, QStringLiteral("answer7"));  // style 292: No preselected
+    EXPECT_EQ(f.trace.lines, std::vector<std::string>{"Click answer 6"});
+    EXPECT_EQ(topLevel("frmVentana"), nullptr);  // the window went with its form
+}
+
+}  // namespace

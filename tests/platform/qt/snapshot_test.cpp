@@ -1,0 +1,75 @@
+// Pictures of forms, offscreen: a live form as it stands, and a real
+// definition built without its program.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include "formdefs/embedded.h"
+#include "platform/forms/catalog.h"
+#include "platform/qt/snapshot.h"
+#include "test_form.h"
+
+namespace {
+
+using namespace platform::forms;
+
+// Takes one picture of the topmost form at the first wait, then stops the run.
+class SnapshotOnce : public InputSource {
+public:
+    explicit SnapshotOnce(std::string path) : path_(std::move(path)) {}
+    bool waitForInput(Runtime& runtime) override {
+        ok = platform::qt::snapshotForm(*runtime.topmost(), path_, error);
+        return false;
+    }
+    bool ok = false;
+    std::string error;
+
+private:
+    std::string path_;
+};
+
+TEST(Snapshot, LiveFormAtDefinitionSizeWithItsColoursAndNoPictureForAMissingFile) {
+    ostrel::testing::WindowFixture f;
+    const std::string path = (f.workdir.path() / "fotos" / "ventana.png").string();
+    SnapshotOnce input(path);
+    f.runtime->run(input);  // Opened ran: two-line caption, missing picture (a failed call)
+    ASSERT_TRUE(input.ok) << input.error;
+
+    const QImage image(QString::fromStdString(path));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(320, 240));
+    EXPECT_EQ(image.devicePixelRatio(), 1.0);
+    EXPECT_EQ(QColor(image.pixel(315, 5)), QColor(0, 255, 255)) << "form back colour";
+    EXPECT_EQ(QColor(image.pixel(11, 11)), QColor(255, 0, 0)) << "label back colour";
+    EXPECT_EQ(QColor(image.pixel(160, 30)), QColor(0, 255, 255)) << "an image without picture draws nothing";
+}
+
+TEST(Snapshot, RealDefinitionWithoutItsProgram) {
+    std::vector<SourceFile> files;
+    for (const auto& file : formdefs::files())
+        if (file.name) files.push_back({file.name, file.text()});
+    const Catalog catalog = Catalog::fromFiles(files);
+
+    ostrel::testing::TempWorkdir workdir;
+    const std::string path = (workdir.path() / "acceso.png").string();
+    std::string error;
+    ASSERT_TRUE(platform::qt::screenshotForm(catalog, "FRMACCESO", path, error, workdir.path())) << error;
+    const QImage image(QString::fromStdString(path));
+    EXPECT_EQ(image.size(), QSize(498, 386));
+
+    EXPECT_FALSE(platform::qt::screenshotForm(catalog, "frmNoExiste", path, error, workdir.path()));
+    EXPECT_NE(error.find("frmNoExiste"), std::string::npos) << error;
+}
+
+TEST(Snapshot, UnwritablePathIsAnErrorNotACrash) {
+    ostrel::testing::WindowFixture f;
+    const auto blocker = f.workdir.file("archivo");
+    { std::FILE* out = std::fopen(blocker.c_str(), "w"); std::fclose(out); }
+    SnapshotOnce input((blocker / "ventana.png").string());  // a file stands where the folder should be
+    f.runtime->run(input);
+    EXPECT_FALSE(input.ok);
+    EXPECT_NE(input.error.find("no se pudo escribir"), std::string::npos) << input.error;
+}
+
+}  // namespace
