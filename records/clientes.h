@@ -21,8 +21,10 @@ struct Clientes {
     static constexpr auto keys = keyList(primaryKey(1, 12), duplicatesKey(13, 50));
 
     static constexpr TextField<Clientes> status{"status", 0, 1};
+    static constexpr TextField<Clientes> customerCode{"customerCode", 1, 12};
+    static constexpr TextField<Clientes> customerName{"customerName", 13, 50};
 
-    static constexpr auto fields = fieldList(status);
+    static constexpr auto fields = fieldList(status, customerCode, customerName);
 };
 static_assert(checkLayout<Clientes>());
 

@@ -1,16 +1,23 @@
-// FACTURAS-T: the headers of the documents of the open cash desks (status also "C" paid, "P" sent to receivables).
+// FACTURAS-T: the headers of the documents of the open cash desks.
 //
 //   OFFSET  SIZE  DESCRIPTION
-//        0     1  status byte (blank active, "A" deactivated or annulled)
-//        1    10  document id (its first two characters are the desk) (primary key)
+//        0     1  status byte: blank issued and not yet paid, "C" paid,
+//                 "P" sent to receivables, "A" annulled
+//        1     2  issuing cash desk  \ document id, the primary key
+//        3     8  document number    / (bytes 1-10)
 //       11    18  date and id (key 2, duplicates)
-//       29    11  waiter code and date (key 3, duplicates)
-//       40    28  table and date (key 4, duplicates)
+//       29     3  waiter code        \ key 3 (bytes 29-39, duplicates)
+//       32     8  date YYYYMMDD      /
+//       40    20  table code         \ key 4 (bytes 40-67, duplicates)
+//       60     8  document date      /
 //       68    20  customer and date (key 5, duplicates)
 //       88     8  fiscal number (key 6, duplicates)
 //       96     8  closing number (key 7, duplicates)
+//      143    13  document total, signed, 2 decimals
+//      680     8  time of the document, HHMMSScc
 //
 // Records of 1688 bytes; bytes not listed here are carried unchanged.
+// HISTORICO-T keeps the documents of closed desks in this layout.
 #pragma once
 
 #include <string_view>
@@ -23,11 +30,32 @@ struct FacturasT {
     using Layout = FacturasT;
     static constexpr std::string_view file = "FACTURAS-T";
     static constexpr int length = 1688;
-    static constexpr auto keys = keyList(primaryKey(1, 10), duplicatesKey(11, 18), duplicatesKey(29, 11), duplicatesKey(40, 28), duplicatesKey(68, 20), duplicatesKey(88, 8), duplicatesKey(96, 8));
+    static constexpr auto keys = keyList(primaryKey(1, 10), duplicatesKey(11, 18), duplicatesKey(29, 11),
+                                         duplicatesKey(40, 28), duplicatesKey(68, 20), duplicatesKey(88, 8),
+                                         duplicatesKey(96, 8));
+
+    // Key numbers (0 = primary), as the keys list gives them.
+    static constexpr std::size_t waiterDateKey = 2;
+    static constexpr std::size_t tableDateKey = 3;
 
     static constexpr TextField<FacturasT> status{"status", 0, 1};
+    static constexpr CodeField<FacturasT> issuingDesk{"issuingDesk", 1, 2};
+    static constexpr CodeField<FacturasT> documentNumber{"documentNumber", 3, 8};
+    static constexpr CodeField<FacturasT> waiterCode{"waiterCode", 29, 3};
+    static constexpr DateField<FacturasT> waiterDate{"waiterDate", 32};
+    static constexpr TextField<FacturasT> tableCode{"tableCode", 40, 20};
+    static constexpr DateField<FacturasT> documentDate{"documentDate", 60};
+    static constexpr SignedField<FacturasT> total{"total", 143, 13, 2};
+    static constexpr TextField<FacturasT> documentTime{"documentTime", 680, 8};
 
-    static constexpr auto fields = fieldList(status);
+    // The status byte's values.
+    static constexpr char issuedUnpaid = ' ';
+    static constexpr char paid = 'C';
+    static constexpr char sentToReceivables = 'P';
+    static constexpr char annulled = 'A';
+
+    static constexpr auto fields = fieldList(status, issuingDesk, documentNumber, waiterCode, waiterDate, tableCode,
+                                             documentDate, total, documentTime);
 };
 static_assert(checkLayout<FacturasT>());
 

@@ -4,6 +4,13 @@
 //        0     1  status byte (blank active, "A" deactivated or annulled)
 //        1    20  table code (primary key)
 //       21     3  waiter code (key 2, duplicates)
+//       24    13  subtotal, signed, 2 decimals
+//       37    13  service, signed, 2 decimals
+//       50    13  tax, signed, 2 decimals
+//       63    13  order total, signed, 2 decimals: subtotal + service + tax
+//      105    12  customer code (a CLIENTES code)
+//      117     8  time the header was created, HHMMSScc
+//      126     1  pre-bill flag: "N" when the order starts, "S" once printed
 //
 // Records of 1152 bytes; bytes not listed here are carried unchanged.
 #pragma once
@@ -16,13 +23,28 @@ namespace records {
 
 struct PedidosT {
     using Layout = PedidosT;
+    using Amount = SignedField<PedidosT>;
     static constexpr std::string_view file = "PEDIDOS-T";
     static constexpr int length = 1152;
     static constexpr auto keys = keyList(primaryKey(1, 20), duplicatesKey(21, 3));
 
     static constexpr TextField<PedidosT> status{"status", 0, 1};
+    static constexpr TextField<PedidosT> tableCode{"tableCode", 1, 20};
+    static constexpr CodeField<PedidosT> waiterCode{"waiterCode", 21, 3};
+    static constexpr Amount subtotal{"subtotal", 24, 13, 2};
+    static constexpr Amount service{"service", 37, 13, 2};
+    static constexpr Amount tax{"tax", 50, 13, 2};
+    static constexpr Amount total{"total", 63, 13, 2};
+    static constexpr TextField<PedidosT> customerCode{"customerCode", 105, 12};
+    static constexpr TextField<PedidosT> createdTime{"createdTime", 117, 8};
+    static constexpr TextField<PedidosT> preBillFlag{"preBillFlag", 126, 1};
 
-    static constexpr auto fields = fieldList(status);
+    // The pre-bill flag's two values.
+    static constexpr std::string_view preBillPending = "N";
+    static constexpr std::string_view preBillPrinted = "S";
+
+    static constexpr auto fields =
+        fieldList(status, tableCode, waiterCode, subtotal, service, tax, total, customerCode, createdTime, preBillFlag);
 };
 static_assert(checkLayout<PedidosT>());
 

@@ -1,31 +1,12 @@
 // Catalogue paths, per-station scratch names and the check of run-time names.
 #include "platform/data/file_location.h"
 
+#include "platform/data/paths.h"
 #include "platform/text/cp1252.h"
 
 namespace platform::data {
 
-namespace {
-
-bool forbiddenInName(unsigned char c) {
-    if (c < 0x20) return true;
-    switch (c) {
-        case '<': case '>': case ':': case '"': case '|': case '?': case '*': return true;
-        default: return false;
-    }
-}
-
-}  // namespace
-
-bool validStationName(std::string_view station) {
-    if (station.empty() || station.size() > 32) return false;
-    for (unsigned char c : station) {
-        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                  c == '_';
-        if (!ok) return false;
-    }
-    return true;
-}
+bool validStationName(std::string_view station) { return isValidStationName(station); }
 
 std::optional<std::filesystem::path> catalogueFilePath(const DataContext& context, const CatalogueEntry& file,
                                                        std::string& error) {
@@ -40,34 +21,32 @@ std::optional<std::filesystem::path> catalogueFilePath(const DataContext& contex
     return context.workdir / "DATA" / (name + ".DAT");
 }
 
+// A run-time name is always relative to the working folder: the path module
+// does the mapping and refuses what would leave the folder; a scratch file
+// then takes the station's name on its last part.
 std::optional<std::filesystem::path> runtimeFilePath(const DataContext& context, const CatalogueEntry& file,
                                                      std::string_view windowsName, std::string& error) {
-    std::string shown = platform::text::cp1252ToUtf8(windowsName);
+    const std::string shown = platform::text::cp1252ToUtf8(windowsName);
     auto refuse = [&](std::string_view why) {
         error = "nombre de archivo no permitido \"" + shown + "\": " + std::string(why);
         return std::nullopt;
     };
     if (windowsName.empty()) return refuse("vacío");
-    if (windowsName.front() == '\\' || windowsName.front() == '/') return refuse("ruta absoluta");
-    std::filesystem::path path = context.workdir;
-    std::size_t start = 0;
-    while (start <= windowsName.size()) {
-        std::size_t end = windowsName.find_first_of("\\/", start);
-        if (end == std::string_view::npos) end = windowsName.size();
-        std::string_view part = windowsName.substr(start, end - start);
-        for (unsigned char c : part)
-            if (forbiddenInName(c)) return refuse("carácter no permitido");
-        while (!part.empty() && (part.back() == ' ' || part.back() == '.')) part.remove_suffix(1);
-        if (part.empty()) return refuse("parte vacía o \"..\"");
-        bool last = end == windowsName.size();
-        std::string name = platform::text::cp1252ToUtf8(part);
-        if (last && file.scratch) {
-            if (!validStationName(context.station)) return refuse("nombre de estación no válido");
-            name += "-" + context.station;
-        }
-        path /= name;
-        start = end + 1;
-    }
+    if (windowsName.front() == '\\' || windowsName.front() == '/' ||
+        (windowsName.size() > 1 && windowsName[1] == ':'))
+        return refuse("ruta absoluta");
+    if (file.scratch && !validStationName(context.station)) return refuse("nombre de estación no válido");
+
+    StationPaths paths;
+    paths.workdir = context.workdir;
+    paths.localRoot = context.workdir;
+    paths.driveRoot = context.workdir;
+    auto mapped = paths.map(windowsName);
+    if (!mapped) return refuse(mapped.error);
+    if (mapped.path.filename().empty()) return refuse("parte vacía");
+    if (!file.scratch) return mapped.path;
+    auto path = mapped.path;
+    path.replace_filename(path.filename().string() + "-" + context.station);
     return path;
 }
 

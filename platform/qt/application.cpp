@@ -2,8 +2,12 @@
 #include "platform/qt/application.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QStyleFactory>
+
+#include <unistd.h>
 
 namespace platform::qt {
 
@@ -12,6 +16,15 @@ bool ensureApplication() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt wants a private runtime folder; a station started from a service or
+    // a test has none, so give it one of its own rather than a warning.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString dir = QDir::tempPath() + QStringLiteral("/ostrel-runtime-") + QString::number(::getuid());
+        if (QDir().mkpath(dir)) {
+            QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
+        }
+    }
     static int argc = 1;
     static char name[] = "ostrel";
     static char* argv[] = {name, nullptr};

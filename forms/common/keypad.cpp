@@ -1,0 +1,36 @@
+#include "forms/common/keypad.h"
+
+namespace forms::common {
+
+std::string keypadCode(std::string_view boxText) {
+    std::string code(boxText.substr(0, kKeypadWidth));
+    code.resize(kKeypadWidth, ' ');
+    return code;
+}
+
+std::size_t keypadLength(std::string_view boxText) {
+    const std::string code = keypadCode(boxText);
+    const auto last = code.find_last_not_of(' ');
+    return last == std::string::npos ? 0 : last + 1;
+}
+
+std::string keypadAppend(std::string_view boxText, char key) {
+    std::string code = keypadCode(boxText);
+    const std::size_t length = keypadLength(code);
+    if (length < kKeypadWidth) code[length] = key;
+    return code;
+}
+
+std::string keypadCorrect(std::string_view boxText) {
+    std::string code = keypadCode(boxText);
+    const std::size_t length = keypadLength(code);
+    if (length > 0) code[length - 1] = ' ';
+    return code;
+}
+
+char keypadKeyCharacter(int element, std::string_view caption) {
+    if (element == 10) return '0';
+    return caption.empty() ? ' ' : caption.front();
+}
+
+}  // namespace forms::common

@@ -1,0 +1,21 @@
+// The table-lock record of a table in BLOQUEO. Whoever opens a table (the
+// floor plan, the start form's fixed table) first makes sure the table has a
+// record there, so that the order screen and the payment form have a record
+// to hold with their locking read. The record is never deleted.
+#pragma once
+
+#include <string_view>
+
+#include "platform/data/data_context.h"
+#include "platform/data/status.h"
+
+namespace forms::common {
+
+// Writes the lock record of `tableCode` (20 characters, blank-padded); a record
+// that exists already is left alone and counts as success. A missing BLOQUEO
+// file is created empty first, so the first opening of a table does not fail.
+// Outcomes are not shown; the caller may log the one returned.
+platform::data::Outcome ensureTableLockRecord(const platform::data::DataContext& data,
+                                              std::string_view tableCode);
+
+}  // namespace forms::common

@@ -1,0 +1,162 @@
+// Order headers, order lines, document headers and customers, read from
+// record images laid out byte by byte as the order screen writes them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "records/clientes.h"
+#include "records/facturas_t.h"
+#include "records/historico_t.h"
+#include "records/pedidos_r.h"
+#include "records/pedidos_t.h"
+#include "records/record.h"
+
+namespace {
+
+using platform::values::Decimal;
+using records::Clientes;
+using records::FacturasT;
+using records::FieldInfo;
+using records::HistoricoT;
+using records::PedidosR;
+using records::PedidosT;
+using records::Record;
+
+Decimal d(const char* text) { return *platform::values::parseDecimal(text); }
+
+std::string padded(std::string_view text, std::size_t width) {
+    std::string out(text);
+    out.resize(width, ' ');
+    return out;
+}
+
+// Unused bytes hold '#', so a field placed over them shows it.
+struct Image {
+    std::string bytes;
+    explicit Image(int length) : bytes(static_cast<std::size_t>(length), '#') {}
+    Image& at(int offset, std::string_view text) {
+        bytes.replace(static_cast<std::size_t>(offset), text.size(), text);
+        return *this;
+    }
+};
+
+template <class L>
+void expectNoFieldOnUnusedBytes(const Record<L>& record) {
+    for (const FieldInfo& f : L::fields)
+        EXPECT_EQ(record.bytesOf(f).find('#'), std::string_view::npos) << L::file << " field " << f.name;
+}
+
+// A 0 digit carrying the minus zone.
+constexpr char kMinusZero = 0x50;
+
+TEST(OrderHeader, EveryFieldReadsItsOwnBytes) {
+    Image image(PedidosT::length);
+    image.at(0, " ")
+        .at(1, padded("0012", 20))
+        .at(21, "007")
+        .at(24, "0000000010000")   // subtotal 100.00
+        .at(37, "0000000001000")   // service 10.00
+        .at(50, "0000000001600")   // tax 16.00
+        .at(63, "0000000012600")   // total 126.00
+        .at(76, std::string(29, ' '))
+        .at(105, padded("V12345678", 12))
+        .at(117, "13450012")
+        .at(125, " ")
+        .at(126, "N");
+    const Record<PedidosT> header(image.bytes);
+
+    expectNoFieldOnUnusedBytes(header);
+    EXPECT_EQ(header.key(0), padded("0012", 20));
+    EXPECT_EQ(header.key(1), "007");
+    EXPECT_EQ(header.number(PedidosT::waiterCode), d("7"));
+    EXPECT_EQ(header.number(PedidosT::subtotal), d("100"));
+    EXPECT_EQ(header.number(PedidosT::service), d("10"));
+    EXPECT_EQ(header.number(PedidosT::tax), d("16"));
+    EXPECT_EQ(header.number(PedidosT::total), d("126"));
+    EXPECT_EQ(header.text(PedidosT::customerCode), padded("V12345678", 12));
+    EXPECT_EQ(header.text(PedidosT::createdTime).substr(0, 4), "1345");
+    EXPECT_EQ(header.text(PedidosT::preBillFlag), PedidosT::preBillPending);
+}
+
+TEST(OrderHeader, TotalKeepsItsSignAndRefusesWhatDoesNotFit) {
+    Record<PedidosT> header;
+    header.move(PedidosT::total, d("-25.50"));
+    EXPECT_EQ(header.number(PedidosT::total), d("-25.50"));
+    std::string stored(header.bytesOf(PedidosT::total));
+    EXPECT_EQ(stored.substr(0, 12), "000000000255");
+    EXPECT_EQ(stored[12], kMinusZero);  // sign in the last byte's high half
+
+    // A plain-digit total written by the back office reads positive.
+    Image plain(PedidosT::length);
+    plain.at(63, "0000000000150");
+    EXPECT_EQ(Record<PedidosT>(plain.bytes).number(PedidosT::total), d("1.50"));
+
+    // Eleven integer digits do not fit: the arithmetic store leaves the total as it was.
+    EXPECT_FALSE(header.store(PedidosT::total, d("100000000000")));
+    EXPECT_EQ(header.number(PedidosT::total), d("-25.50"));
+}
+
+TEST(OrderLine, KeysJoinTableWithTimeAndWithLineNumber) {
+    Image image(PedidosR::length);
+    image.at(0, " ")
+        .at(1, padded("0012", 20))
+        .at(21, "20301599")
+        .at(29, padded("0012", 20))
+        .at(49, "004")
+        .at(52, padded("HORA", 20))
+        .at(72, padded("HORA ENTRADA 20:30", 50));
+    const Record<PedidosR> line(image.bytes);
+
+    expectNoFieldOnUnusedBytes(line);
+    EXPECT_EQ(line.key(0), padded("0012", 20) + "20301599");
+    EXPECT_EQ(line.key(1), padded("0012", 20) + "004");
+    EXPECT_EQ(line.key(2), padded("HORA", 20));
+    EXPECT_EQ(line.number(PedidosR::lineNumber), d("4"));
+    // The time-charged table test looks at the text's first twelve characters.
+    EXPECT_EQ(line.text(PedidosR::productText).substr(0, 12), "HORA ENTRADA");
+}
+
+TEST(DocumentHeader, EveryFieldReadsItsOwnBytes) {
+    Image image(FacturasT::length);
+    image.at(0, " ")
+        .at(1, "0300000042")
+        .at(29, "007")
+        .at(32, "20261214")
+        .at(40, padded("0012", 20))
+        .at(60, "20261214")
+        .at(143, "000000012345")
+        .at(155, std::string(1, static_cast<char>(0x50 | 6)))  // -1234.56
+        .at(680, "14051200");
+    const Record<FacturasT> document(image.bytes);
+
+    expectNoFieldOnUnusedBytes(document);
+    EXPECT_EQ(document.key(0), "0300000042");
+    EXPECT_EQ(document.number(FacturasT::issuingDesk), d("3"));
+    EXPECT_EQ(document.number(FacturasT::documentNumber), d("42"));
+    EXPECT_EQ(document.key(FacturasT::waiterDateKey), "007" "20261214");
+    EXPECT_EQ(document.key(FacturasT::tableDateKey), padded("0012", 20) + "20261214");
+    EXPECT_EQ(document.number(FacturasT::total), d("-1234.56"));
+    EXPECT_EQ(document.text(FacturasT::documentTime).substr(0, 4), "1405");
+}
+
+TEST(DocumentHeader, StatusByteAndTheHistoryShareTheLayout) {
+    struct Case { char status; bool issuedUnpaid; };
+    for (const Case c : {Case{' ', true}, Case{'C', false}, Case{'P', false}, Case{'A', false}}) {
+        Record<FacturasT> document;
+        document.setText(FacturasT::status, std::string(1, c.status));
+        EXPECT_EQ(document.bytes()[0] == FacturasT::issuedUnpaid, c.issuedUnpaid) << c.status;
+    }
+    static_assert(HistoricoT::length == FacturasT::length);
+    static_assert(HistoricoT::total.offset == FacturasT::total.offset);
+}
+
+TEST(CustomerRecord, CodeAndName) {
+    Image image(Clientes::length);
+    image.at(0, " ").at(1, padded("V12345678", 12)).at(13, padded("MARIA GONZALEZ DE PEREZ", 50));
+    const Record<Clientes> customer(image.bytes);
+    expectNoFieldOnUnusedBytes(customer);
+    EXPECT_EQ(customer.key(0), padded("V12345678", 12));
+    EXPECT_EQ(customer.key(1), padded("MARIA GONZALEZ DE PEREZ", 50));
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include "tests/support/station_fixture.h"
+
+#include <sstream>
+#include <stdexcept>
+
+#include "app/station_services.h"
+#include "formdefs/embedded.h"
+#include "forms/all_programs.h"
+#include "platform/data/catalogue.h"
+#include "platform/data/indexed_file.h"
+#include "platform/forms/catalog.h"
+#include "platform/forms/runtime.h"
+#include "platform/forms/script/core_station.h"
+#include "platform/forms/script/engine.h"
+#include "platform/forms/script/station_clock.h"
+#include "platform/forms/script/transcript_observer.h"
+#include "tools/demo/demo.h"
+
+namespace ostrel::testing {
+namespace {
+
+using namespace platform::data;
+
+// The module as the station executable builds it, once per test process.
+const platform::forms::Catalog& systemCatalog() {
+    static const platform::forms::Catalog catalog = [] {
+        std::vector<platform::forms::SourceFile> files;
+        for (const auto& f : formdefs::files())
+            if (f.name != nullptr) files.push_back({f.name, f.text()});
+        return platform::forms::Catalog::fromFiles(files);
+    }();
+    return catalog;
+}
+
+const platform::forms::ProgramRegistry& systemPrograms() {
+    static const platform::forms::ProgramRegistry programs = [] {
+        platform::forms::ProgramRegistry registry;
+        forms::registerAllPrograms(registry);
+        return registry;
+    }();
+    return programs;
+}
+
+void createEmptyFiles(const DataContext& data) {
+    for (const auto& entry : allDataFiles()) {
+        if (entry.scratch) continue;
+        IndexedFile file(data, entry.name);
+        if (file.open(OpenMode::Create).exception)
+            throw std::runtime_error("cannot create " + std::string(entry.name));
+        file.close();
+    }
+}
+
+std::string padded(std::string_view text, int length) {
+    std::string out(text.substr(0, static_cast<std::size_t>(length)));
+    out.resize(static_cast<std::size_t>(length), ' ');
+    return out;
+}
+
+}  // namespace
+
+StationFixture::StationFixture() : StationFixture(Options{}) {}
+
+StationFixture::StationFixture(Options options) {
+    const auto paths = StationPaths::make(workdir_.path(), workdir_.station());
+    runner_ = std::make_unique<platform::run::RecordingRunner>(paths);
+    clock_ = std::make_unique<platform::script::StationClock>();
+    services_ = std::make_unique<app::StationServices>(paths, *runner_, *clock_);
+    if (options.demo)
+        tools::demo::buildDemo({workdir_.path(), options.date, workdir_.station()});
+    else
+        createEmptyFiles(services_->data());
+}
+
+StationFixture::~StationFixture() = default;
+
+platform::items::Registry& StationFixture::items() { return services_->items(); }
+const DataContext& StationFixture::data() const { return services_->data(); }
+
+platform::items::Item StationFixture::item(const platform::items::ItemDecl& decl) { return items().bind(decl); }
+
+void StationFixture::load(std::string_view file, const std::vector<std::string>& records) {
+    IndexedFile f(data(), file);
+    if (!f.open(OpenMode::Create).ok()) throw std::runtime_error("cannot create " + std::string(file));
+    for (const auto& record : records) {
+        f.setRecord(padded(record, f.layout().recordLength));
+        if (!f.write().ok())
+            throw std::runtime_error(std::string(file) + ": record refused (" + std::string(f.statusCode()) + ")");
+    }
+    f.close();
+}
+
+void StationFixture::put(std::string_view file, std::string_view record) {
+    IndexedFile f(data(), file);
+    if (!f.open(OpenMode::Update).ok()) throw std::runtime_error("cannot open " + std::string(file));
+    f.setRecord(padded(record, f.layout().recordLength));
+    auto outcome = f.write();
+    if (outcome.status == Status::DuplicateKey) outcome = f.rewrite();
+    f.close();
+    if (!outcome.ok()) throw std::runtime_error(std::string(file) + ": record refused");
+}
+
+std::optional<std::string> StationFixture::find(std::string_view file, std::string_view key) const {
+    IndexedFile f(data(), file);
+    if (!f.open(OpenMode::ReadOnly).ok()) return std::nullopt;
+    const auto& primary = f.layout().keys.at(0);
+    std::string area(f.record());
+    area.replace(static_cast<std::size_t>(primary.offset), static_cast<std::size_t>(primary.length),
+                 padded(key, primary.length));
+    f.setRecord(area);
+    const bool found = f.read().ok();
+    std::optional<std::string> record;
+    if (found) record = std::string(f.record());
+    f.close();
+    return record;
+}
+
+StationRun StationFixture::run(std::string_view script, std::string_view startForm) {
+    std::ostringstream transcriptOut;
+    std::ostringstream diagnostics;
+    StationRun result;
+    {
+        platform::forms::Runtime runtime(services_->context(), systemCatalog(), systemPrograms());
+        platform::script::Transcript transcript(transcriptOut);
+        platform::script::TranscriptObserver observer(runtime, transcript);
+        platform::script::CoreStation station(runtime, std::string(startForm));
+        result.exitStatus = platform::script::runScriptText(
+            script, platform::script::EngineContext{station, *clock_, workdir_.path(), diagnostics});
+    }
+    result.transcript = transcriptOut.str();
+    result.diagnostics = diagnostics.str();
+    return result;
+}
+
+}  // namespace ostrel::testing
