@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/forms/definition_loader.h"
+#include "platform/text/ascii.h"
 
 namespace platform::forms {
 namespace {
@@ -18,11 +19,7 @@ std::string_view trimRight(std::string_view s) {
 bool sameName(std::string_view a, std::string_view b) {
     a = trimRight(a);
     b = trimRight(b);
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
+    return platform::text::equalIgnoringCase(a, b);
 }
 
 Catalog Catalog::fromFiles(std::span<const SourceFile> files) {
@@ -51,8 +48,7 @@ void Catalog::addJson(std::string_view json, std::string_view source) {
 void Catalog::addStandIn(std::string_view formName) {
     FormDef form;
     form.name = std::string(trimRight(formName));
-    form.program = form.name;
-    for (auto& ch : form.program) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    form.program = platform::text::upperAscii(form.name);
     form.caption = form.name;
     form.width = 300;
     form.height = 200;

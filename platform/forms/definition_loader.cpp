@@ -10,6 +10,7 @@
 #include "platform/forms/events.h"
 #include "platform/text/cp1252.h"
 #include "platform/values/mask.h"
+#include "platform/text/ascii.h"
 
 namespace platform::forms {
 namespace {
@@ -266,9 +267,7 @@ FormDef parseFormDefinition(std::string_view text, std::string_view source) {
     FormDef form;
     if (!doc.contains("form")) where.fail("falta \"form\"");
     form.name = r.text(doc["form"], "form");
-    form.program = doc.contains("program") ? r.text(doc["program"], "program") : form.name;
-    if (!doc.contains("program"))
-        for (auto& ch : form.program) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    form.program = doc.contains("program") ? r.text(doc["program"], "program") : platform::text::upperAscii(form.name);
     if (doc.contains("caption")) form.caption = r.caption(doc["caption"]);
     if (!doc.contains("width") || !doc.contains("height")) where.fail("faltan \"width\" y \"height\"");
     form.width = r.length(doc["width"], "width");
@@ -366,10 +365,7 @@ void checkFormDefinition(const FormDef& form) {
     if (form.program.empty()) where.fail("formulario sin programa");
     std::set<std::uint32_t> ids;
     std::set<std::string> names;
-    auto upper = [](std::string s) {
-        for (auto& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-        return s;
-    };
+    auto upper = [](const std::string& s) { return platform::text::upperAscii(s); };
     auto takeId = [&](std::uint32_t id) {
         if (id == kFormObjectId) where.fail("el id 0x07000001 es del formulario");
         if (!ids.insert(id).second) {

@@ -5,16 +5,12 @@
 #include <stdexcept>
 
 #include "platform/forms/runtime.h"
+#include "platform/text/ascii.h"
 
 namespace platform::forms {
 namespace {
 
-std::string upper(std::string_view s) {
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    std::string out(s);
-    for (auto& ch : out) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    return out;
-}
+std::string upper(std::string_view s) { return platform::text::upperAscii(platform::text::trimRight(s)); }
 
 }  // namespace
 

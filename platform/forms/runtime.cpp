@@ -7,6 +7,7 @@
 #include "platform/log/log.h"
 #include "platform/forms/definition_loader.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/ascii.h"
 
 namespace platform::forms {
 namespace {
@@ -14,12 +15,7 @@ namespace {
 // Unwinds the procedures still waiting when the input source stops the run.
 struct RunStopped {};
 
-std::string upper(std::string_view s) {
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    std::string out(s);
-    for (auto& ch : out) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    return out;
-}
+std::string upper(std::string_view s) { return platform::text::upperAscii(platform::text::trimRight(s)); }
 
 std::string trimmedUtf8(std::string_view cp1252) {
     while (!cp1252.empty() && cp1252.back() == ' ') cp1252.remove_suffix(1);

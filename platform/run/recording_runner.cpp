@@ -4,16 +4,12 @@
 #include <fstream>
 
 #include "platform/log/log.h"
+#include "platform/text/ascii.h"
 
 namespace platform::run {
 namespace {
 
-std::string upper(std::string_view name) {
-    std::string out(name);
-    for (auto& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
+std::string upper(std::string_view name) { return platform::text::upperAscii(name); }
 
 }  // namespace
 
