@@ -9,7 +9,9 @@
 //       50    13  tax, signed, 2 decimals
 //       63    13  order total, signed, 2 decimals: subtotal + service + tax
 //      105    12  customer code (a CLIENTES code)
-//      117     8  time the header was created, HHMMSScc
+//      117     8  when the header was created: the station's open-table
+//                 list reads HHMM from its first four digits; the header's
+//                 writer puts the clock's date YYYYMMDD there
 //      126     1  pre-bill flag: "N" when the order starts, "S" once printed
 //
 // Records of 1152 bytes; bytes not listed here are carried unchanged.

@@ -13,8 +13,8 @@ using platform::data::Status;
 
 Outcome ensureTableLockRecord(const platform::data::DataContext& data, std::string_view tableCode) {
     IndexedFile file(data, records::Bloqueo::file);
-    Outcome opened = file.open(OpenMode::Update);
-    if (opened.status == Status::NotPresent) opened = file.open(OpenMode::Create);
+    // A missing file is made, but never emptied: another station may be making it too.
+    Outcome opened = file.openCreatingMissing();
     if (!opened.ok()) return opened;
 
     records::RecordRef<records::Bloqueo> lock(file.area());

@@ -84,7 +84,11 @@ Status IndexedFile::fromStore(StoreCode code, std::string_view operation) {
     return Status::IoError;
 }
 
-Outcome IndexedFile::open(OpenMode mode) {
+Outcome IndexedFile::open(OpenMode mode) { return openAs(mode, false); }
+
+Outcome IndexedFile::openCreatingMissing() { return openAs(OpenMode::Update, true); }
+
+Outcome IndexedFile::openAs(OpenMode mode, bool creatingMissing) {
     if (open_) return finish(Status::AlreadyOpen, "abrir");
     std::string error;
     std::optional<std::filesystem::path> path;
@@ -98,7 +102,8 @@ Outcome IndexedFile::open(OpenMode mode) {
     }
     path_ = *path;
     Durability durability = entry_->scratch ? Durability::Normal : Durability::Full;
-    StoreCode code = store_.open(path_, entry_->layout, durability, mode == OpenMode::Create);
+    StoreCode code =
+        store_.open(path_, entry_->layout, durability, mode == OpenMode::Create || creatingMissing, creatingMissing);
     if (code != StoreCode::Ok) {
         // A failed open goes to the log (finish), never to a message box.
         return finish(fromStore(code, "abrir"), "abrir");
@@ -172,7 +177,8 @@ Status IndexedFile::acquire(StoreRow& row, int key, LockMode lock) {
 }
 
 void IndexedFile::accept(StoreRow& row, int key) {
-    record_.swap(row.data);  // the store checked the length
+    // Copied into the area's own bytes: views over area() stay valid across reads.
+    record_.replace(0, record_.size(), row.data);  // the store checked the length
     position_ = Position{key, std::move(row.key), row.seq, false, true};
     lastReadId_ = row.id;
     lastReadVer_ = row.ver;

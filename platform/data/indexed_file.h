@@ -45,6 +45,9 @@ public:
     void setPath(std::filesystem::path path);
 
     Outcome open(OpenMode mode);
+    // Opens for update, first making the file when it is missing; an existing
+    // file keeps its records, so two stations making it at once lose nothing.
+    Outcome openCreatingMissing();
     Outcome close();
     // Reads the record whose key `key` (0 = primary) equals that field of the
     // record area; the first of its duplicates on an alternate key.
@@ -63,7 +66,8 @@ public:
     // Runs after every operation that ends with the exception condition.
     void setErrorProcedure(std::function<void()> procedure) { errorProcedure_ = std::move(procedure); }
 
-    // The record area: blanks until something is read or put there.
+    // The record area: blanks until something is read or put there. Its bytes
+    // stay in place for the connection's life, so a view over them follows every read.
     std::span<char> area() { return {record_.data(), record_.size()}; }
     std::string_view record() const { return record_; }
     // Copies `bytes` into the area, blank-padded or cut to the record length.
@@ -92,6 +96,7 @@ private:
         bool valid = false;
     };
 
+    Outcome openAs(OpenMode mode, bool creatingMissing);
     Outcome finish(Status status, std::string_view operation, bool readNext = false);
     Status fromStore(StoreCode code, std::string_view operation);
     Status acquire(StoreRow& row, int key, LockMode lock);

@@ -193,7 +193,7 @@ StoreCode Store::exec(const char* sql) {
 }
 
 StoreCode Store::open(const std::filesystem::path& path, const Layout& layout,
-                      Durability durability, bool create) {
+                      Durability durability, bool create, bool keepExisting) {
     close();
     error_.clear();
     path_ = path;
@@ -308,7 +308,7 @@ StoreCode Store::open(const std::filesystem::path& path, const Layout& layout,
         }
         statFile(path, handle_->file, regular);
     }
-    if (create) {
+    if (create && !keepExisting) {
         StoreCode code = removeAll();
         if (code != StoreCode::Ok) {
             close();

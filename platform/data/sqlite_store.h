@@ -42,10 +42,11 @@ public:
 
     // Opens the store at `path`. Missing when the file is not there and
     // `create` is false; with `create` a missing file is made and an existing
-    // one emptied. Damaged when the file is no store of `layout`; lastError()
-    // then names the file and the fault. A failed open changes nothing.
+    // one emptied, unless `keepExisting`, which only makes a missing file.
+    // Damaged when the file is no store of `layout`; lastError() then names the
+    // file and the fault. A failed open changes nothing.
     StoreCode open(const std::filesystem::path& path, const Layout& layout, Durability durability,
-                   bool create);
+                   bool create, bool keepExisting = false);
     void close();
     bool isOpen() const { return handle_ != nullptr; }
     const std::string& lastError() const { return error_; }

@@ -201,9 +201,13 @@ void Control::setPictureFile(std::string_view windowsPath) {
     const bool image = kind() == Kind::Image;
     if (!requireKind(image ? "PictureFile" : "PictureFile", {Kind::CommandButton, Kind::Image})) return;
     const std::string path = trimRight(windowsPath);
+    picture_.clear();
+    if (path.empty()) {  // a blank name takes the picture away
+        changed();
+        return;
+    }
     const auto local = form_->runtime().context().resolve(path);
     std::error_code ec;
-    picture_.clear();
     if (local.empty() || !std::filesystem::is_regular_file(local, ec))
         form_->runtime().reportFailure(label() + ": no existe el archivo de imagen \"" +
                                        platform::text::cp1252ToUtf8(path) + "\"");

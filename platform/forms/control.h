@@ -65,7 +65,7 @@ public:
     bool readOnly() const { return readOnly_; }
 
     // Buttons and images: the full path; a missing file is a failed call and
-    // leaves the control without a picture.
+    // leaves the control without a picture. A blank path takes the picture away.
     void setPictureFile(std::string_view windowsPath);
     const std::string& pictureFile() const { return picture_; }
 

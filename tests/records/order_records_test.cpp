@@ -60,7 +60,7 @@ TEST(OrderHeader, EveryFieldReadsItsOwnBytes) {
         .at(63, "0000000012600")   // total 126.00
         .at(76, std::string(29, ' '))
         .at(105, padded("V12345678", 12))
-        .at(117, "13450012")
+        .at(117, "20261214")
         .at(125, " ")
         .at(126, "N");
     const Record<PedidosT> header(image.bytes);
@@ -74,7 +74,7 @@ TEST(OrderHeader, EveryFieldReadsItsOwnBytes) {
     EXPECT_EQ(header.number(PedidosT::tax), d("16"));
     EXPECT_EQ(header.number(PedidosT::total), d("126"));
     EXPECT_EQ(header.text(PedidosT::customerCode), padded("V12345678", 12));
-    EXPECT_EQ(header.text(PedidosT::createdTime).substr(0, 4), "1345");
+    EXPECT_EQ(header.text(PedidosT::createdTime), "20261214");
     EXPECT_EQ(header.text(PedidosT::preBillFlag), PedidosT::preBillPending);
 }
 

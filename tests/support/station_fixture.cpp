@@ -3,6 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/station_main.h"
 #include "app/station_services.h"
 #include "formdefs/embedded.h"
 #include "forms/all_programs.h"
@@ -21,26 +22,6 @@ namespace {
 
 using namespace platform::data;
 
-// The module as the station executable builds it, once per test process.
-const platform::forms::Catalog& systemCatalog() {
-    static const platform::forms::Catalog catalog = [] {
-        std::vector<platform::forms::SourceFile> files;
-        for (const auto& f : formdefs::files())
-            if (f.name != nullptr) files.push_back({f.name, f.text()});
-        return platform::forms::Catalog::fromFiles(files);
-    }();
-    return catalog;
-}
-
-const platform::forms::ProgramRegistry& systemPrograms() {
-    static const platform::forms::ProgramRegistry programs = [] {
-        platform::forms::ProgramRegistry registry;
-        forms::registerAllPrograms(registry);
-        return registry;
-    }();
-    return programs;
-}
-
 void createEmptyFiles(const DataContext& data) {
     for (const auto& entry : allDataFiles()) {
         if (entry.scratch) continue;
@@ -58,6 +39,26 @@ std::string padded(std::string_view text, int length) {
 }
 
 }  // namespace
+
+// The module as the station executable builds it, once per test process.
+const platform::forms::Catalog& StationFixture::systemCatalog() {
+    static const platform::forms::Catalog catalog = [] {
+        std::vector<platform::forms::SourceFile> files;
+        for (const auto& f : formdefs::files())
+            if (f.name != nullptr) files.push_back({f.name, f.text()});
+        return platform::forms::Catalog::fromFiles(files);
+    }();
+    return catalog;
+}
+
+const platform::forms::ProgramRegistry& StationFixture::systemPrograms() {
+    static const platform::forms::ProgramRegistry programs = [] {
+        platform::forms::ProgramRegistry registry;
+        forms::registerAllPrograms(registry);
+        return registry;
+    }();
+    return programs;
+}
 
 StationFixture::StationFixture() : StationFixture(Options{}) {}
 
@@ -116,14 +117,18 @@ std::optional<std::string> StationFixture::find(std::string_view file, std::stri
 }
 
 StationRun StationFixture::run(std::string_view script, std::string_view startForm) {
+    return run(script, app::StationModule{systemCatalog(), systemPrograms(), std::string(startForm)});
+}
+
+StationRun StationFixture::run(std::string_view script, const app::StationModule& module) {
     std::ostringstream transcriptOut;
     std::ostringstream diagnostics;
     StationRun result;
     {
-        platform::forms::Runtime runtime(services_->context(), systemCatalog(), systemPrograms());
+        platform::forms::Runtime runtime(services_->context(), module.catalog, module.programs);
         platform::script::Transcript transcript(transcriptOut);
         platform::script::TranscriptObserver observer(runtime, transcript);
-        platform::script::CoreStation station(runtime, std::string(startForm));
+        platform::script::CoreStation station(runtime, module.startForm);
         result.exitStatus = platform::script::runScriptText(
             script, platform::script::EngineContext{station, *clock_, workdir_.path(), diagnostics});
     }

@@ -25,6 +25,11 @@
 
 namespace app {
 class StationServices;
+struct StationModule;
+}
+namespace platform::forms {
+class Catalog;
+class ProgramRegistry;
 }
 namespace platform::script {
 class StationClock;
@@ -74,6 +79,12 @@ public:
     // form). The station's items and files stay as the run left them, so a
     // test can run again or look at them.
     StationRun run(std::string_view script, std::string_view startForm = {});
+    // The same over another module (the system's with test forms added, say).
+    StationRun run(std::string_view script, const app::StationModule& module);
+
+    // The system's module as the station executable builds it.
+    static const platform::forms::Catalog& systemCatalog();
+    static const platform::forms::ProgramRegistry& systemPrograms();
 
 private:
     TempWorkdir workdir_;

@@ -324,3 +324,27 @@ TEST(IndexedFile, BulkScopeKeepsEveryGoodWriteWhenOneFails) {
 }
 
 }  // namespace
+
+// Two stations that both find a file missing may both make it: the second
+// must not empty what the first has already written.
+TEST(IndexedFileCreateMissing, MakesAMissingFileAndKeepsAnExistingOne) {
+    ostrel::testing::TempWorkdir dir;
+    platform::data::DataContext ctx;
+    ctx.workdir = dir.path();
+    ctx.station = dir.station();
+
+    platform::data::IndexedFile first(ctx, "BLOQUEO");
+    ASSERT_EQ(first.open(platform::data::OpenMode::Update).status, platform::data::Status::NotPresent);
+    ASSERT_TRUE(first.openCreatingMissing().ok());
+    std::string record(1041, ' ');
+    record.replace(1, 4, "0001");
+    first.setRecord(record);
+    ASSERT_TRUE(first.write().ok());
+    first.close();
+
+    platform::data::IndexedFile second(ctx, "BLOQUEO");
+    ASSERT_TRUE(second.openCreatingMissing().ok());
+    second.setRecord(record);
+    EXPECT_TRUE(second.read().ok()) << "the record written before was lost";
+    second.close();
+}

@@ -1,0 +1,298 @@
+#include "forms/access/frmAcceso.h"
+
+#include <exception>
+
+#include "forms/access/login_log.h"
+#include "forms/access/login_rules.h"
+#include "forms/access/pending_document.h"
+#include "forms/access/startup_loading.h"
+#include "forms/access/station_config.h"
+#include "forms/common/keypad.h"
+#include "forms/common/table_lock.h"
+#include "platform/data/indexed_file.h"
+#include "platform/forms/program_list.h"
+#include "platform/items/registry.h"
+#include "platform/log/log.h"
+#include "platform/text/cp1252.h"
+#include "platform/values/date.h"
+#include "platform/values/text_length.h"
+#include "records/cajas.h"
+#include "records/empresas.h"
+#include "records/items/authorization.h"
+#include "records/items/startup.h"
+#include "records/items/table_context.h"
+#include "records/mesas.h"
+#include "records/record.h"
+#include "records/usuarios.h"
+
+namespace forms::access {
+
+namespace {
+
+using platform::data::IndexedFile;
+using platform::data::OpenMode;
+using platform::forms::EventArgs;
+using platform::forms::Ev;
+using records::Cajas;
+using records::ConstRecordRef;
+using records::Empresas;
+using records::Mesas;
+using records::RecordRef;
+using records::Usuarios;
+using records::items::ConfiguracionLocal;
+using records::items::Distribuidor;
+
+constexpr int kNoticeStyle = 48;
+constexpr char kEnter = 13;
+constexpr std::string_view kLoginLogTitle = "QV - frmacceso";
+constexpr std::string_view kPaymentFromFloor = "ESCOGER MESA";
+constexpr std::string_view kNoDocument = "0000000000";
+constexpr std::string_view kDeskNone = "00";
+
+}  // namespace
+
+FrmAcceso::~FrmAcceso() {
+    if (!exitPending_ || data_ == nullptr || clock_ == nullptr) return;
+    try {
+        writeExitRecord(false);
+    } catch (const std::exception& e) {
+        platform::log::error(std::string("LOGIN: no se escribió la salida: ") + e.what());
+    }
+}
+
+void FrmAcceso::bindSharedItems(platform::forms::Context& context) {
+    data_ = &context.service<platform::data::DataContext>();
+    paths_ = &context.service<platform::data::StationPaths>();
+    clock_ = &context.service<platform::values::Clock>();
+
+    namespace it = records::items;
+    auto& items = context.service<platform::items::Registry>();
+    fechaSistema_ = items.bind(it::kFechaSistema);
+    regEmpPar_ = items.bind(it::kRegEmpPar);
+    regUsrPar_ = items.bind(it::kRegUsrPar);
+    reg07Par_ = items.bind(it::kReg07Par);
+    regIvaPar_ = items.bind(it::kRegIvaPar);
+    campo_ = items.bind(it::kCampo);
+    tamanoCampo_ = items.bind(it::kTamanoCampo);
+    configuracionLocal_ = items.bind(it::kConfiguracionLocal);
+    distribuidor_ = items.bind(it::kDistribuidor);
+    existeUsuario_ = items.bind(it::kExisteUsuario);
+    usuarioQueAutoriza_ = items.bind(it::kUsuarioQueAutoriza);
+    mesaLectura_ = items.bind(it::kMesaLectura);
+    reg08Par_ = items.bind(it::kReg08Par);
+    mesoneroLectura_ = items.bind(it::kMesoneroLectura);
+    documentoACancelar_ = items.bind(it::kDocumentoACancelar);
+    origenCancelacion_ = items.bind(it::kOrigenCancelacion);
+}
+
+// --- Opening -----------------------------------------------------------------
+
+void FrmAcceso::frmAcceso_Opened() {
+    exitPending_ = true;
+    platform::values::refreshWorkingDate(*clock_, fechaSistema_.bytes());
+
+    if (loadCompany(*data_, regEmpPar_)) {
+        campo_.set(ConstRecordRef<Empresas>(regEmpPar_.view()).text(Empresas::pictureFolder));
+        TAMANOCAMPO();
+        placePicture(campo_, campoPosition(), kLogoPicture);
+        ctl("CmImage1").setPictureFile(campo_.view());
+        showDistributor(chooseDistributor(regEmpPar_, distribuidor_));
+    }
+
+    loadTaxPeriod(*data_, fechaSistema_.view(), regIvaPar_);
+
+    setStationOptionDefaults(configuracionLocal_.bytes());
+    if (perStation()) readStationConfiguration(*paths_, configuracionLocal_.bytes());
+
+    ctl("txtClave").setFocus();
+}
+
+void FrmAcceso::TAMANOCAMPO() { platform::values::storeLength(tamanoCampo_.bytes(), pictureFolderEnd(campo_.view())); }
+
+int FrmAcceso::campoPosition() const {
+    using records::items::TamanoCampo;
+    const ConstRecordRef<TamanoCampo> item(tamanoCampo_.view());
+    return static_cast<int>(platform::values::wholePart(item.number(TamanoCampo::position)));
+}
+
+void FrmAcceso::showDistributor(int number) {
+    ctl("cmWebDistribuidor").setCaption(distributorText(distribuidor_, Distribuidor::webColumn, number));
+    ctl("cmEmailDistribuidor").setCaption(distributorText(distribuidor_, Distribuidor::emailColumn, number));
+    ctl("cmTelefonoDistribuidor").setCaption(distributorText(distribuidor_, Distribuidor::telephoneColumn, number));
+}
+
+bool FrmAcceso::perStation() const {
+    return ConstRecordRef<Empresas>(regEmpPar_.view()).digit(Empresas::perStation) == 1;
+}
+
+// --- Keypad --------------------------------------------------------------------
+
+void FrmAcceso::btnAcceso_Click(EventArgs& e) {
+    auto& box = ctl("txtClave");
+    const char key = common::keypadKeyCharacter(e.index, ctl("btnAcceso", e.index).caption());
+    box.setText(common::keypadAppend(box.text(), key));
+    box.setFocus();
+}
+
+void FrmAcceso::btnBorrar_Click() {
+    auto& box = ctl("txtClave");
+    box.setText(common::keypadCorrect(box.text()));
+    box.setFocus();
+}
+
+void FrmAcceso::btnBorrarTodo_Click() {
+    auto& box = ctl("txtClave");
+    box.setText("");
+    box.setFocus();
+}
+
+void FrmAcceso::txtClave_KeyPress(EventArgs& e) {
+    if (e.key == kEnter) AUTORIZACION();
+}
+
+void FrmAcceso::btnAceptar_Click() { AUTORIZACION(); }
+
+void FrmAcceso::btnSalir_Click() { closeForm(); }
+
+// --- Login ---------------------------------------------------------------------
+
+void FrmAcceso::AUTORIZACION() {
+    const std::string code = ctl("txtClave").text();
+    IndexedFile usuarios(*data_, Usuarios::file);
+    usuarios.open(OpenMode::ReadOnly);
+    const UserLookup lookup = lookUpUser(usuarios, code);
+    usuarios.close();
+
+    existeUsuario_.set(lookup.exists ? records::items::kUserFound : records::items::kUserNotFound);
+    if (lookup.own) lastUserName_ = std::string(lookup.own->text(Usuarios::userName));
+
+    const ConstRecordRef<ConfiguracionLocal> options(configuracionLocal_.view());
+    switch (checkUser(lookup, perStation(), options.text(ConfiguracionLocal::stationUser))) {
+    case UserCheck::NotOnThisStation:
+        refuse("Usuario no puede entrar en esta caja!", true);
+        return;
+    case UserCheck::UnknownOrInactive:
+        refuse("Usuario no existe o está desactivado!", true);
+        return;
+    case UserCheck::Accepted:
+        break;
+    }
+
+    const UserRecord user = loggedInUser(lookup);
+    regUsrPar_.set(user.bytes());
+    usuarioQueAutoriza_.set(user.text(Usuarios::userName));
+
+    RecordRef<Usuarios> loggedIn(regUsrPar_.bytes());
+    if (perStation()) loggedIn.setCode(Usuarios::defaultDesk, options.code(ConfiguracionLocal::stationDesk));
+
+    IndexedFile cajas(*data_, Cajas::file);
+    cajas.open(OpenMode::ReadOnly);
+    RecordRef<Cajas> desk(cajas.area());
+    desk.setKey(0, loggedIn.code(Usuarios::defaultDesk));
+    const bool deskFound = cajas.read().ok();
+    cajas.close();
+
+    if (!writeLoginRecord(*data_, *clock_, fechaSistema_.view(), LoginKind::Entry, loggedIn.text(Usuarios::userName)))
+        notice("Problemas al actualizar Login!", kLoginLogTitle);
+
+    if (!deskFound || desk.digit(Cajas::status) == 1) {
+        loggedIn.setCode(Usuarios::defaultDesk, kDeskNone);
+        refuse("Usuario no tiene caja por defecto!", false);
+        return;
+    }
+    reg07Par_.set(cajas.record());
+
+    if (loggedIn.digit(Usuarios::referenceValueDialog) == 1) openForm("FRMVR");
+    route();
+    ctl("txtClave").setFocus();
+    closeForm();
+}
+
+void FrmAcceso::refuse(std::string_view utf8Text, bool clearCode) {
+    notice(utf8Text);
+    auto& box = ctl("txtClave");
+    if (clearCode) box.setText("");
+    box.setFocus();
+}
+
+void FrmAcceso::route() {
+    const ConstRecordRef<Usuarios> user(regUsrPar_.view());
+    const ConstRecordRef<Cajas> desk(reg07Par_.view());
+    if (user.digit(Usuarios::priceCheckOnly) == 1) {
+        openForm("FRMCONSULTAPRECIOS");
+    } else if (desk.digit(Cajas::fixedTableSwitch) == 1) {
+        mesaLectura_.set(desk.text(Cajas::fixedTable));
+        SELECCIONARMESA();
+    } else {
+        openForm("FRMESCOGERMESA");
+    }
+}
+
+// --- Fixed table -----------------------------------------------------------------
+
+void FrmAcceso::SELECCIONARMESA() {
+    IndexedFile mesas(*data_, Mesas::file);
+    mesas.open(OpenMode::ReadOnly);
+    RecordRef<Mesas> table(mesas.area());
+    table.setKey(0, mesaLectura_.view());
+    const bool found = mesas.read().ok();
+    mesas.close();
+    if (!found || table.digit(Mesas::status) == 1) {
+        notice("Mesa no existe o está desactivada!");
+        return;
+    }
+    reg08Par_.set(mesas.record());
+
+    // The order screen and the payment form hold the table by a locking read
+    // of this record; without it the table would stay open to other stations.
+    const auto lock = common::ensureTableLockRecord(*data_, mesaLectura_.view());
+    if (!lock.ok())
+        platform::log::error("BLOQUEO: no se aseguró el registro de bloqueo de la mesa (estado " +
+                             std::string(lock.code()) + ")");
+
+    const auto pending = pendingDocument(*data_, mesaLectura_.view());
+    documentoACancelar_.set(pending ? *pending : std::string(kNoDocument));
+
+    const ConstRecordRef<Usuarios> user(regUsrPar_.view());
+    if (pending && user.digit(Usuarios::settleTablesBar) == 1) {
+        notice("Usuario no tiene autorización para cancelar mesas!");
+        return;
+    }
+    if (pending) {
+        origenCancelacion_.set(kPaymentFromFloor);
+        openForm("FRMCANCELACION");
+        return;
+    }
+    mesoneroLectura_.set(ConstRecordRef<Cajas>(reg07Par_.view()).code(Cajas::deskWaiter));
+    openForm("FRMPEDIDOS");
+}
+
+// --- Closing -----------------------------------------------------------------------
+
+void FrmAcceso::frmAcceso_Closed() { writeExitRecord(true); }
+
+void FrmAcceso::writeExitRecord(bool showFailure) {
+    exitPending_ = false;
+    if (writeLoginRecord(*data_, *clock_, fechaSistema_.view(), LoginKind::Exit, lastUserName_)) return;
+    if (showFailure) notice("Problemas al actualizar Login!", kLoginLogTitle);
+    else platform::log::error("LOGIN: no se pudo escribir el registro de salida");
+}
+
+void FrmAcceso::notice(std::string_view utf8Text, std::string_view title) {
+    showMessage(platform::text::cp(utf8Text), title, kNoticeStyle);
+}
+
+const platform::forms::EventTable<FrmAcceso> FrmAcceso::events = {
+    {"frmAcceso", Ev::Opened, &FrmAcceso::frmAcceso_Opened},
+    {"frmAcceso", Ev::Closed, &FrmAcceso::frmAcceso_Closed},
+    {"txtClave", Ev::KeyPress, &FrmAcceso::txtClave_KeyPress},
+    {"btnAceptar", Ev::Click, &FrmAcceso::btnAceptar_Click},
+    {"btnAcceso", Ev::Click, &FrmAcceso::btnAcceso_Click},
+    {"btnBorrar", Ev::Click, &FrmAcceso::btnBorrar_Click},
+    {"btnBorrarTodo", Ev::Click, &FrmAcceso::btnBorrarTodo_Click},
+    {"btnSalir", Ev::Click, &FrmAcceso::btnSalir_Click},
+};
+
+}  // namespace forms::access
+
+OSTREL_PROGRAM(forms::access::FrmAcceso, "FRMACCESO");

@@ -1,0 +1,70 @@
+// frmAcceso, the start form (program FRMACCESO): loads the start-up context
+// when it opens, takes the access code on its keypad, logs the user in on the
+// station's cash desk and hands over to the working screen. It stays open
+// underneath the whole run; when the working screen returns it closes, which
+// ends the run, and its Closed event writes the logout record.
+#pragma once
+
+#include <string>
+
+#include "platform/data/data_context.h"
+#include "platform/data/paths.h"
+#include "platform/forms/program.h"
+#include "platform/items/item.h"
+#include "platform/values/clock.h"
+
+namespace forms::access {
+
+class FrmAcceso : public platform::forms::Program {
+public:
+    static const platform::forms::EventTable<FrmAcceso> events;
+
+    // A run stopped without the start form closing still gets its "SALIDA".
+    ~FrmAcceso() override;
+
+    void frmAcceso_Opened();
+    void frmAcceso_Closed();
+    void txtClave_KeyPress(platform::forms::EventArgs& e);
+    void btnAceptar_Click();
+    void btnAcceso_Click(platform::forms::EventArgs& e);
+    void btnBorrar_Click();
+    void btnBorrarTodo_Click();
+    void btnSalir_Click();
+
+    // The login and the fixed-table hand-off.
+    void AUTORIZACION();
+    void SELECCIONARMESA();
+    // CAMPO's folder measured into TAMANO-CAMPO, the logo name put after it.
+    void TAMANOCAMPO();
+
+protected:
+    void bindSharedItems(platform::forms::Context& context) override;
+
+private:
+    bool perStation() const;
+    int campoPosition() const;  // TAMANO-CAMPO
+    void showDistributor(int number);
+    void refuse(std::string_view utf8Text, bool clearCode);
+    void route();
+    void writeExitRecord(bool showFailure);
+    void notice(std::string_view utf8Text, std::string_view title = "QV");
+
+    // Station services, kept from the first call: they outlive the run.
+    const platform::data::DataContext* data_ = nullptr;
+    const platform::data::StationPaths* paths_ = nullptr;
+    platform::values::Clock* clock_ = nullptr;
+
+    // Start-up context.
+    platform::items::Item fechaSistema_, regEmpPar_, regUsrPar_, reg07Par_, regIvaPar_;
+    platform::items::Item campo_, tamanoCampo_, configuracionLocal_, distribuidor_;
+    // Authorization handshake.
+    platform::items::Item existeUsuario_, usuarioQueAutoriza_;
+    // Table context of the fixed-table hand-off.
+    platform::items::Item mesaLectura_, reg08Par_, mesoneroLectura_, documentoACancelar_, origenCancelacion_;
+
+    // The name of the user last read by a typed code, for the "SALIDA" record.
+    std::string lastUserName_;
+    bool exitPending_ = false;  // the start form opened and no "SALIDA" was written yet
+};
+
+}  // namespace forms::access

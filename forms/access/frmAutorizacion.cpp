@@ -1,0 +1,89 @@
+#include "forms/access/frmAutorizacion.h"
+
+#include "forms/access/keypad_box.h"
+#include "forms/access/supervisor_answer.h"
+#include "platform/data/indexed_file.h"
+#include "platform/forms/program_list.h"
+#include "platform/items/registry.h"
+#include "records/items/authorization.h"
+#include "records/record.h"
+#include "records/usuarios.h"
+
+namespace forms::access {
+namespace {
+
+using namespace records::items;
+using platform::data::IndexedFile;
+using platform::data::OpenMode;
+
+constexpr int kKeyEnter = 13;
+constexpr int kNotice = 48;
+constexpr std::string_view kTitle = "QV";
+
+}  // namespace
+
+void FrmAutorizacion::bindSharedItems(platform::forms::Context& context) {
+    auto& items = context.service<platform::items::Registry>();
+    tipoAutorizacion_ = items.bind(kTipoAutorizacion);
+    autorizacion_ = items.bind(kAutorizacion);
+    usuarioQueAutoriza_ = items.bind(kUsuarioQueAutoriza);
+    existeUsuario_ = items.bind(kExisteUsuario);
+}
+
+void FrmAutorizacion::frmAutorizacion_Opened() { ctl("txtClave").setFocus(); }
+
+void FrmAutorizacion::btnAcceso_Click(platform::forms::EventArgs& e) { keypadKeyPressed(form(), e.index); }
+
+void FrmAutorizacion::txtClave_KeyPress(platform::forms::EventArgs& e) {
+    if (e.key == kKeyEnter) AUTORIZACION();
+}
+
+void FrmAutorizacion::btnBorrar_Click() { keypadCorrect(form()); }
+void FrmAutorizacion::btnBorrarTodo_Click() { keypadClear(form()); }
+void FrmAutorizacion::btnAceptar_Click() { AUTORIZACION(); }
+void FrmAutorizacion::btnSalir_Click() { closeForm(); }
+
+void FrmAutorizacion::AUTORIZACION() {
+    // USUARIOS is open for reading only while the code (and its link) is read.
+    IndexedFile usuarios(context().service<platform::data::DataContext>(), records::Usuarios::file);
+    const bool opened = usuarios.open(OpenMode::ReadOnly).ok();
+    const UserReader read = [&](std::string_view code) -> std::optional<std::string> {
+        if (!opened) return std::nullopt;
+        records::RecordRef<records::Usuarios> area(usuarios.area());
+        area.clear();
+        area.setText(records::Usuarios::accessCode, code);
+        if (!usuarios.read().ok()) return std::nullopt;
+        return std::string(usuarios.record());
+    };
+    const SupervisorAnswer answer = answerSupervisor(ctl("txtClave").text(), tipoAutorizacion_.view(), read);
+    if (opened) usuarios.close();
+
+    existeUsuario_.set(answer.outcome == SupervisorOutcome::NoSuchUser ? kUserNotFound : kUserFound);
+    usuarioQueAutoriza_.set(answer.authorizer);
+    switch (answer.outcome) {
+        case SupervisorOutcome::Granted:
+            autorizacion_.set(kYes);
+            break;
+        case SupervisorOutcome::NotAuthorized:
+            showMessage("Usuario no autorizado!", kTitle, kNotice);
+            break;
+        case SupervisorOutcome::NoSuchUser:
+            showMessage("Usuario no existe!", kTitle, kNotice);
+            break;
+    }
+    closeForm();
+}
+
+const platform::forms::EventTable<FrmAutorizacion> FrmAutorizacion::events = {
+    {"frmAutorizacion", platform::forms::Ev::Opened, &FrmAutorizacion::frmAutorizacion_Opened},
+    {"btnAcceso", platform::forms::Ev::Click, &FrmAutorizacion::btnAcceso_Click},
+    {"txtClave", platform::forms::Ev::KeyPress, &FrmAutorizacion::txtClave_KeyPress},
+    {"btnBorrar", platform::forms::Ev::Click, &FrmAutorizacion::btnBorrar_Click},
+    {"btnBorrarTodo", platform::forms::Ev::Click, &FrmAutorizacion::btnBorrarTodo_Click},
+    {"btnAceptar", platform::forms::Ev::Click, &FrmAutorizacion::btnAceptar_Click},
+    {"btnSalir", platform::forms::Ev::Click, &FrmAutorizacion::btnSalir_Click},
+};
+
+}  // namespace forms::access
+
+OSTREL_PROGRAM(forms::access::FrmAutorizacion, "FRMAUTORIZACION");

@@ -1,0 +1,90 @@
+#include "forms/access/frmAutorizacionMesonero.h"
+
+#include "forms/access/keypad_box.h"
+#include "forms/access/waiter_password.h"
+#include "platform/data/indexed_file.h"
+#include "platform/forms/program_list.h"
+#include "platform/items/registry.h"
+#include "records/items/authorization.h"
+#include "records/items/table_context.h"
+#include "records/mesoneros.h"
+#include "records/record.h"
+
+namespace forms::access {
+namespace {
+
+using namespace records::items;
+using platform::data::IndexedFile;
+using platform::data::OpenMode;
+using records::Mesoneros;
+
+constexpr int kKeyEnter = 13;
+constexpr int kNotice = 48;
+constexpr std::string_view kTitle = "QV";
+
+}  // namespace
+
+void FrmAutorizacionMesonero::bindSharedItems(platform::forms::Context& context) {
+    auto& items = context.service<platform::items::Registry>();
+    mesoneroLectura_ = items.bind(kMesoneroLectura);
+    autorizacionMesonero_ = items.bind(kAutorizacionMesonero);
+}
+
+void FrmAutorizacionMesonero::frmAutorizacionMesonero_Opened() {
+    found_ = false;
+    password_.clear();
+    IndexedFile mesoneros(context().service<platform::data::DataContext>(), Mesoneros::file);
+    if (mesoneros.open(OpenMode::ReadOnly).ok()) {
+        records::RecordRef<Mesoneros> key(mesoneros.area());
+        key.clear();
+        key.setCode(Mesoneros::waiterCode, mesoneroLectura_.view());
+        if (mesoneros.read().ok()) {
+            // A read brings a new record area: the record is looked at afresh.
+            const records::ConstRecordRef<Mesoneros> record(mesoneros.record());
+            found_ = record.digit(Mesoneros::status) != 1;
+            password_ = std::string(record.text(Mesoneros::password));
+        }
+        mesoneros.close();
+    }
+    if (found_ && waiterHasNoPassword(password_)) {
+        autorizacionMesonero_.set(kYes);
+        closeForm();
+        return;
+    }
+    ctl("txtClave").setFocus();
+}
+
+void FrmAutorizacionMesonero::btnAcceso_Click(platform::forms::EventArgs& e) { keypadKeyPressed(form(), e.index); }
+
+void FrmAutorizacionMesonero::txtClave_KeyPress(platform::forms::EventArgs& e) {
+    if (e.key == kKeyEnter) AUTORIZACION();
+}
+
+void FrmAutorizacionMesonero::btnBorrar_Click() { keypadCorrect(form()); }
+void FrmAutorizacionMesonero::btnBorrarTodo_Click() { keypadClear(form()); }
+void FrmAutorizacionMesonero::btnAceptar_Click() { AUTORIZACION(); }
+void FrmAutorizacionMesonero::btnSalir_Click() { closeForm(); }
+
+void FrmAutorizacionMesonero::AUTORIZACION() {
+    if (!found_)
+        showMessage("Mesonero no existe!", kTitle, kNotice);
+    else if (waiterPasswordMatches(ctl("txtClave").text(), password_))
+        autorizacionMesonero_.set(kYes);
+    else
+        showMessage("Clave mesonero incorrecta!", kTitle, kNotice);
+    closeForm();
+}
+
+const platform::forms::EventTable<FrmAutorizacionMesonero> FrmAutorizacionMesonero::events = {
+    {"frmAutorizacionMesonero", platform::forms::Ev::Opened, &FrmAutorizacionMesonero::frmAutorizacionMesonero_Opened},
+    {"btnAcceso", platform::forms::Ev::Click, &FrmAutorizacionMesonero::btnAcceso_Click},
+    {"txtClave", platform::forms::Ev::KeyPress, &FrmAutorizacionMesonero::txtClave_KeyPress},
+    {"btnBorrar", platform::forms::Ev::Click, &FrmAutorizacionMesonero::btnBorrar_Click},
+    {"btnBorrarTodo", platform::forms::Ev::Click, &FrmAutorizacionMesonero::btnBorrarTodo_Click},
+    {"btnAceptar", platform::forms::Ev::Click, &FrmAutorizacionMesonero::btnAceptar_Click},
+    {"btnSalir", platform::forms::Ev::Click, &FrmAutorizacionMesonero::btnSalir_Click},
+};
+
+}  // namespace forms::access
+
+OSTREL_PROGRAM(forms::access::FrmAutorizacionMesonero, "FRMAUTORIZACIONMESONERO");

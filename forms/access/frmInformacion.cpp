@@ -1,0 +1,179 @@
+// frmInformacion: the unpaid documents of this cash desk and the open tables
+// of all desks. Each list is read from its file once, when the form opens;
+// table and waiter names are looked up by code ("???.." when not on file).
+#include "forms/access/frmInformacion.h"
+
+#include <string>
+#include <string_view>
+
+#include "forms/common/lookup.h"
+#include "platform/data/indexed_file.h"
+#include "platform/forms/program_list.h"
+#include "platform/items/registry.h"
+#include "records/facturas_t.h"
+#include "records/items/startup.h"
+#include "records/mesas.h"
+#include "records/mesoneros.h"
+#include "records/pedidos_t.h"
+#include "records/record.h"
+#include "records/usuarios.h"
+
+namespace forms::access {
+namespace {
+
+using platform::data::IndexedFile;
+using platform::data::OpenMode;
+using platform::forms::EventArgs;
+using platform::forms::Ev;
+using records::ConstRecordRef;
+using records::FacturasT;
+using records::PedidosT;
+
+constexpr int kEscape = 27;
+
+// The amount columns show a negative total with its sign: the definition's
+// mask has no sign place, and a credit shown as a charge would mislead.
+constexpr std::string_view kSignedAmountMask = "ZZZ.ZZZ.ZZZ.ZZ9,99-";
+constexpr int kDocumentsAmountColumn = 4;
+constexpr int kTablesAmountColumn = 3;
+
+// Both lists start reading at waiter "000" on their waiter key.
+constexpr std::string_view kFirstWaiter = "000";
+constexpr std::string_view kFirstDate = "00000000";
+constexpr std::size_t kPedidosWaiterKey = 1;
+
+// "14:05" from the first four digits of a HHMMSScc time.
+std::string hourMinute(std::string_view time) {
+    std::string shown(time.substr(0, 2));
+    shown += ':';
+    shown += time.substr(2, 2);
+    return shown;
+}
+
+// The three files one list reads, open read-only for as long as it lives.
+struct ListFiles {
+    ListFiles(const platform::data::DataContext& data, std::string_view headers)
+        : headers(data, headers), mesoneros(data, records::Mesoneros::file), mesas(data, records::Mesas::file) {
+        // A file that fails to open leaves its list empty (no start) or its
+        // names "???.." (no record found); the failed open is logged.
+        this->headers.open(OpenMode::ReadOnly);
+        mesoneros.open(OpenMode::ReadOnly);
+        mesas.open(OpenMode::ReadOnly);
+    }
+    ~ListFiles() {
+        if (headers.isOpen()) headers.close();
+        if (mesoneros.isOpen()) mesoneros.close();
+        if (mesas.isOpen()) mesas.close();
+    }
+    IndexedFile headers;
+    IndexedFile mesoneros;
+    IndexedFile mesas;
+};
+
+}  // namespace
+
+void FrmInformacion::bindSharedItems(platform::forms::Context& context) {
+    auto& items = context.service<platform::items::Registry>();
+    regUsrPar_ = items.bind(records::items::kRegUsrPar);
+    campo_ = items.bind(records::items::kCampo);
+    tamanoCampo_ = items.bind(records::items::kTamanoCampo);
+}
+
+void FrmInformacion::frmInformacion_Opened() {
+    // The picture name goes into CAMPO right after the picture folder.
+    const ConstRecordRef<records::items::TamanoCampo> size(tamanoCampo_.view());
+    const auto position = platform::values::wholePart(size.number(records::items::TamanoCampo::position));
+    campo_.setField(position > 0 ? static_cast<std::size_t>(position - 1) : 0, 12, "SALIRP.BMP");
+    ctl("btnSalir").setPictureFile(campo_.text());
+
+    ctl("ListViewDocumentos").setColumnFormat(kDocumentsAmountColumn, kSignedAmountMask);
+    ctl("ListViewMesas").setColumnFormat(kTablesAmountColumn, kSignedAmountMask);
+    MUESTRADOCUMENTOS();
+}
+
+void FrmInformacion::MUESTRADOCUMENTOS() {
+    showUnpaidDocuments();
+    showOpenTables();
+    ctl("btnSalir").setFocus();
+}
+
+// Documents of the working cash desk still unpaid: issued (status blank),
+// with a total other than zero, in waiter and date order.
+void FrmInformacion::showUnpaidDocuments() {
+    auto& list = ctl("ListViewDocumentos");
+    list.clearItems();
+    ListFiles files(context().service<platform::data::DataContext>(), FacturasT::file);
+
+    const auto workingDesk = ConstRecordRef<records::Usuarios>(regUsrPar_.view()).number(records::Usuarios::defaultDesk);
+    records::RecordRef<FacturasT> document(files.headers.area());
+    document.clear();
+    document.setKey(FacturasT::waiterDateKey, std::string(kFirstWaiter) + std::string(kFirstDate));
+    if (files.headers.start(static_cast<int>(FacturasT::waiterDateKey)).ok()) {
+        while (files.headers.readNext().ok()) {
+            if (!(document.number(FacturasT::issuingDesk) == workingDesk)) continue;
+            if (document.text(FacturasT::status)[0] != FacturasT::issuedUnpaid) continue;
+            const auto total = document.number(FacturasT::total);
+            if (platform::values::isZero(total)) continue;
+            const int row = list.addItem();
+            if (row <= 0) continue;
+            list.setCellNumber(row, 1, document.number(FacturasT::documentNumber));
+            list.setCell(row, 2, common::tableName(files.mesas, document.text(FacturasT::tableCode)));
+            list.setCell(row, 3, common::waiterName(files.mesoneros, document.code(FacturasT::waiterCode)));
+            list.setCellNumber(row, kDocumentsAmountColumn, total);
+            list.setCell(row, 5, hourMinute(document.text(FacturasT::documentTime)));
+        }
+    }
+    list.setSortColumn(1);
+}
+
+// Open orders of every cash desk: each header whose total is not zero, in
+// waiter order.
+void FrmInformacion::showOpenTables() {
+    auto& list = ctl("ListViewMesas");
+    list.clearItems();
+    ListFiles files(context().service<platform::data::DataContext>(), PedidosT::file);
+
+    records::RecordRef<PedidosT> order(files.headers.area());
+    order.clear();
+    order.setKey(kPedidosWaiterKey, kFirstWaiter);
+    if (files.headers.start(static_cast<int>(kPedidosWaiterKey)).ok()) {
+        while (files.headers.readNext().ok()) {
+            const auto total = order.number(PedidosT::total);
+            if (platform::values::isZero(total)) continue;
+            const int row = list.addItem();
+            if (row <= 0) continue;
+            list.setCell(row, 1, common::tableName(files.mesas, order.text(PedidosT::tableCode)));
+            list.setCell(row, 2, common::waiterName(files.mesoneros, order.code(PedidosT::waiterCode)));
+            list.setCellNumber(row, kTablesAmountColumn, total);
+            list.setCell(row, 4, hourMinute(order.text(PedidosT::createdTime)));
+        }
+    }
+    list.setSortColumn(1);
+}
+
+void FrmInformacion::ListViewDocumentos_ColumnClick(EventArgs& e) { ctl("ListViewDocumentos").setSortColumn(e.column); }
+
+void FrmInformacion::ListViewMesas_ColumnClick(EventArgs& e) { ctl("ListViewMesas").setSortColumn(e.column); }
+
+void FrmInformacion::ListViewDocumentos_KeyPress(EventArgs& e) {
+    if (e.key == kEscape) closeForm();
+}
+
+void FrmInformacion::btnSalir_KeyPress(EventArgs& e) {
+    if (e.key == kEscape) closeForm();
+}
+
+void FrmInformacion::btnSalir_Click() { closeForm(); }
+
+const platform::forms::EventTable<FrmInformacion> FrmInformacion::events = {
+    {"frmInformacion", Ev::Opened, &FrmInformacion::frmInformacion_Opened},
+    {"ListViewDocumentos", Ev::ColumnClick, &FrmInformacion::ListViewDocumentos_ColumnClick},
+    {"ListViewMesas", Ev::ColumnClick, &FrmInformacion::ListViewMesas_ColumnClick},
+    {"ListViewDocumentos", Ev::KeyPress, &FrmInformacion::ListViewDocumentos_KeyPress},
+    {"btnSalir", Ev::KeyPress, &FrmInformacion::btnSalir_KeyPress},
+    {"btnSalir", Ev::Click, &FrmInformacion::btnSalir_Click},
+};
+
+}  // namespace forms::access
+
+OSTREL_PROGRAM(forms::access::FrmInformacion, "FRMINFORMACION");

@@ -1,0 +1,129 @@
+#include "forms/access/frmVr.h"
+
+#include <array>
+
+#include "forms/access/exchange_values.h"
+#include "platform/data/indexed_file.h"
+#include "platform/forms/program_list.h"
+#include "platform/items/registry.h"
+#include "records/empresas.h"
+#include "records/items/startup.h"
+#include "records/record.h"
+
+namespace forms::access {
+namespace {
+
+using platform::data::IndexedFile;
+using platform::data::OpenMode;
+using platform::forms::EventArgs;
+using platform::forms::Ev;
+using records::Empresas;
+
+constexpr int kKeyEnter = 13;
+constexpr int kKeyEsc = 27;
+constexpr int kStop = 16;
+constexpr std::string_view kTitle = "QV";
+constexpr std::string_view kCompanyCode = "1";
+
+// The three boxes and the company-record fields they edit, in tab order.
+struct Box {
+    const char* name;
+    ExchangeValue value;
+    const records::UnsignedField<Empresas>& field;
+};
+const std::array<Box, 3> kBoxes{{
+    {"txtVr", ExchangeValue::Reference, Empresas::referenceValue},
+    {"txtFc", ExchangeValue::Currency1, Empresas::currency1ExchangeFactor},
+    {"txtFc2", ExchangeValue::Currency2, Empresas::currency2ExchangeFactor},
+}};
+
+// Reads the company record into the file's area; false when it is not there.
+bool readCompany(IndexedFile& empresas) {
+    records::RecordRef<Empresas> area(empresas.area());
+    area.clear();
+    area.setCode(Empresas::companyCode, kCompanyCode);
+    return empresas.read().ok();
+}
+
+}  // namespace
+
+void FrmVr::bindSharedItems(platform::forms::Context& context) {
+    regEmpPar_ = context.service<platform::items::Registry>().bind(records::items::kRegEmpPar);
+}
+
+void FrmVr::frmVr_Opened() {
+    IndexedFile empresas(context().service<platform::data::DataContext>(), Empresas::file);
+    const bool found = empresas.open(OpenMode::ReadOnly).ok() && readCompany(empresas);
+    const records::ConstRecordRef<Empresas> company(empresas.record());
+    for (const Box& box : kBoxes) ctl(box.name).setNumber(found ? company.number(box.field) : Decimal{0, 2});
+    if (empresas.isOpen()) empresas.close();
+    ctl("txtVr").setFocus();
+}
+
+void FrmVr::keyInBox(const EventArgs& e, const char* next) {
+    if (e.key == kKeyEnter) ctl(next).setFocus();
+    else if (e.key == kKeyEsc) closeForm();
+}
+
+void FrmVr::txtVr_KeyPress(EventArgs& e) { keyInBox(e, "txtFc"); }
+void FrmVr::txtFc_KeyPress(EventArgs& e) { keyInBox(e, "txtFc2"); }
+void FrmVr::txtFc2_KeyPress(EventArgs& e) { keyInBox(e, "btnActualizar"); }
+
+void FrmVr::btnActualizar_KeyPress(EventArgs& e) {
+    if (e.key == kKeyEsc) closeForm();
+}
+
+void FrmVr::btnSalir_KeyPress(EventArgs& e) {
+    if (e.key == kKeyEsc) closeForm();
+}
+
+void FrmVr::btnSalir_Click() { closeForm(); }
+
+void FrmVr::btnActualizar_Click() {
+    // A value the record cannot keep as typed is refused before the file is touched.
+    std::array<Decimal, 3> typed;
+    for (std::size_t i = 0; i < kBoxes.size(); ++i) {
+        typed[i] = ctl(kBoxes[i].name).number();
+        const std::string refusal = exchangeValueRefusal(kBoxes[i].value, typed[i]);
+        if (!refusal.empty()) {
+            showMessage(refusal, kTitle, kStop);
+            ctl(kBoxes[i].name).setFocus();
+            return;
+        }
+    }
+
+    IndexedFile empresas(context().service<platform::data::DataContext>(), Empresas::file);
+    if (!empresas.open(OpenMode::Update).ok() || !readCompany(empresas)) {
+        showMessage("Error en Empresas", kTitle, kStop);
+        if (empresas.isOpen()) empresas.close();
+        return;
+    }
+    records::RecordRef<Empresas> company(empresas.area());
+    for (std::size_t i = 0; i < kBoxes.size(); ++i) company.move(kBoxes[i].field, storedExchangeValue(typed[i]));
+
+    // The station takes the new values only once the file holds them, so it
+    // never converts with values no other station has.
+    if (empresas.rewrite().ok()) {
+        records::RecordRef<Empresas> shared(regEmpPar_.bytes());
+        for (std::size_t i = 0; i < kBoxes.size(); ++i) shared.move(kBoxes[i].field, storedExchangeValue(typed[i]));
+    } else {
+        showMessage("Problemas al actualizar EMPRESAS!", kTitle, kStop);
+    }
+    empresas.close();
+    closeForm();
+}
+
+const platform::forms::EventTable<FrmVr> FrmVr::events = {
+    {"frmVr", Ev::Opened, &FrmVr::frmVr_Opened},
+    {"txtVr", Ev::KeyPress, &FrmVr::txtVr_KeyPress},
+    {"txtFc", Ev::KeyPress, &FrmVr::txtFc_KeyPress},
+    {"txtFc2", Ev::KeyPress, &FrmVr::txtFc2_KeyPress},
+    {"btnActualizar", Ev::KeyPress, &FrmVr::btnActualizar_KeyPress},
+    {"btnSalir", Ev::KeyPress, &FrmVr::btnSalir_KeyPress},
+    {"btnActualizar", Ev::Click, &FrmVr::btnActualizar_Click},
+    {"btnSalir", Ev::Click, &FrmVr::btnSalir_Click},
+};
+
+}  // namespace forms::access
+
+OSTREL_PROGRAM(forms::access::FrmVr, "FRMVR");

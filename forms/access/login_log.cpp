@@ -1,0 +1,79 @@
+#include "forms/access/login_log.h"
+
+#include <string>
+
+#include "platform/data/indexed_file.h"
+#include "platform/log/log.h"
+#include "platform/values/date.h"
+#include "records/login.h"
+#include "records/record.h"
+
+namespace forms::access {
+
+namespace {
+
+using platform::data::IndexedFile;
+using platform::data::OpenMode;
+using platform::data::Status;
+using records::Login;
+
+// Collisions come from stations writing within the same moment; a second of
+// hundredths is more than enough room.
+constexpr int kMaxHundredthSteps = 100;
+
+int digitsAt(std::string_view text, std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); }
+
+}  // namespace
+
+std::string nextHundredth(std::string_view hhmmsscc) {
+    if (hhmmsscc.size() != 8) return {};
+    for (char c : hhmmsscc)
+        if (c < '0' || c > '9') return {};
+    int parts[4] = {digitsAt(hhmmsscc, 0), digitsAt(hhmmsscc, 2), digitsAt(hhmmsscc, 4), digitsAt(hhmmsscc, 6)};
+    const int limits[4] = {24, 60, 60, 100};
+    for (int i = 3; i >= 0; --i) {
+        if (++parts[i] < limits[i]) break;
+        if (i == 0) return {};
+        parts[i] = 0;
+    }
+    std::string out;
+    for (int p : parts) {
+        out += static_cast<char>('0' + p / 10);
+        out += static_cast<char>('0' + p % 10);
+    }
+    return out;
+}
+
+bool writeLoginRecord(const platform::data::DataContext& data, platform::values::Clock& clock,
+                      std::string_view workingDate, LoginKind kind, std::string_view userName) {
+    std::string date(workingDate);
+    if (auto today = platform::values::readWorkingDate(clock)) date = *today;
+    std::string time = "00000000";
+    clock.readTime(time);
+
+    IndexedFile file(data, Login::file);
+    // A missing file is made, but never emptied: another station may be making it too.
+    auto opened = file.openCreatingMissing();
+    if (!opened.ok()) return false;
+
+    records::RecordRef<Login> record(file.area());
+    bool written = false;
+    for (int step = 0; step < kMaxHundredthSteps && !time.empty(); ++step) {
+        record.clear();
+        record.setDate(Login::date, date);
+        record.setText(Login::time, time);
+        record.setText(Login::kind, kind == LoginKind::Entry ? Login::entryKind : Login::exitKind);
+        record.setText(Login::userName, userName);
+        const auto outcome = file.write();
+        if (outcome.ok()) {
+            written = true;
+            break;
+        }
+        if (outcome.status != Status::DuplicateKey) break;
+        time = nextHundredth(time);
+    }
+    file.close();
+    return written;
+}
+
+}  // namespace forms::access

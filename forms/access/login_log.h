@@ -1,0 +1,30 @@
+// The login log LOGIN: one "ENTRADA" record when a login gets past the user
+// checks, one "SALIDA" record when the start form closes.
+//
+// The record's key is date, time to the hundredth and kind, with no station,
+// so two stations writing the same kind in the same hundredth would collide:
+// the later write then takes the next free hundredth instead of being lost.
+// The date is the clock's at the moment of writing (the working date only
+// when the clock cannot be read), so a record written after midnight carries
+// its own day. A missing LOGIN file is created empty first.
+#pragma once
+
+#include <string_view>
+
+#include "platform/data/data_context.h"
+#include "platform/values/clock.h"
+
+namespace forms::access {
+
+enum class LoginKind { Entry, Exit };
+
+// Writes one record with the user name (30 characters, blank-padded).
+// Returns false when no record could be written; the caller shows
+// "Problemas al actualizar Login!" where a form is there to show it.
+bool writeLoginRecord(const platform::data::DataContext& data, platform::values::Clock& clock,
+                      std::string_view workingDate, LoginKind kind, std::string_view userName);
+
+// The time one hundredth later, HHMMSScc; empty after 23:59:59.99.
+std::string nextHundredth(std::string_view hhmmsscc);
+
+}  // namespace forms::access

@@ -1,0 +1,62 @@
+#include "forms/access/login_rules.h"
+
+namespace forms::access {
+
+namespace {
+
+using records::Usuarios;
+
+bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+std::optional<UserRecord> readUser(platform::data::IndexedFile& usuarios, std::string_view code) {
+    if (isBlank(code)) return std::nullopt;
+    records::RecordRef<Usuarios> area(usuarios.area());
+    area.clear();
+    area.setKey(0, code);
+    if (!usuarios.read().ok()) return std::nullopt;
+    return UserRecord(usuarios.record());
+}
+
+const UserRecord& finalRecord(const UserLookup& lookup) { return lookup.linked ? *lookup.linked : *lookup.own; }
+
+}  // namespace
+
+UserLookup lookUpUser(platform::data::IndexedFile& usuarios, std::string_view typedCode) {
+    std::string code(typedCode.substr(0, static_cast<std::size_t>(Usuarios::accessCode.length)));
+    code.resize(static_cast<std::size_t>(Usuarios::accessCode.length), ' ');
+
+    UserLookup lookup;
+    lookup.own = readUser(usuarios, code);
+    if (!lookup.own) return lookup;
+    const std::string_view link = lookup.own->text(Usuarios::linkedUserCode);
+    if (link == kNoLinkedUser) {
+        lookup.exists = true;
+        return lookup;
+    }
+    lookup.linked = readUser(usuarios, link);
+    lookup.exists = lookup.linked.has_value();
+    return lookup;
+}
+
+UserCheck checkUser(const UserLookup& lookup, bool perStation, std::string_view stationUser) {
+    if (lookup.exists && perStation && !isBlank(stationUser)) {
+        const UserRecord& user = finalRecord(lookup);
+        std::string wanted(stationUser);
+        wanted.resize(static_cast<std::size_t>(Usuarios::userName.length), ' ');
+        if (user.text(Usuarios::userName) != wanted && user.digit(Usuarios::anyStationSwitch) != 1)
+            return UserCheck::NotOnThisStation;
+    }
+    if (!lookup.exists) return UserCheck::UnknownOrInactive;
+    if (lookup.own->digit(Usuarios::status) != 0) return UserCheck::UnknownOrInactive;
+    if (lookup.linked && lookup.linked->digit(Usuarios::status) != 0) return UserCheck::UnknownOrInactive;
+    return UserCheck::Accepted;
+}
+
+UserRecord loggedInUser(const UserLookup& lookup) {
+    UserRecord user = finalRecord(lookup);
+    user.setText(Usuarios::accessCode, lookup.own->text(Usuarios::accessCode));
+    user.setText(Usuarios::userName, lookup.own->text(Usuarios::userName));
+    return user;
+}
+
+}  // namespace forms::access

@@ -1,0 +1,100 @@
+#include "forms/access/startup_loading.h"
+
+#include "forms/access/distributor_texts.h"
+#include "platform/data/indexed_file.h"
+#include "platform/log/log.h"
+#include "platform/values/text_length.h"
+#include "records/empresas.h"
+#include "records/items/startup.h"
+#include "records/record.h"
+#include "records/tasasiva.h"
+
+namespace forms::access {
+
+namespace {
+
+using platform::data::IndexedFile;
+using platform::data::OpenMode;
+using records::Empresas;
+using records::Tasasiva;
+using records::items::Distribuidor;
+
+constexpr std::string_view kCompanyCode = "1";
+
+}  // namespace
+
+bool loadCompany(const platform::data::DataContext& data, platform::items::Item& regEmpPar) {
+    IndexedFile file(data, Empresas::file);
+    file.open(OpenMode::ReadOnly);
+    records::RecordRef<Empresas> area(file.area());
+    area.setKey(0, kCompanyCode);
+    const bool found = file.read().ok();
+    if (found) regEmpPar.set(file.record());
+    file.close();
+    if (!found)
+        platform::log::warning("EMPRESAS: no hay empresa con código 1; la estación trabaja sin datos de empresa");
+    return found;
+}
+
+int pictureFolderEnd(std::string_view campo) {
+    const std::string_view folder = campo.substr(0, platform::values::kCampoWidth);
+    const auto last = folder.find_last_not_of(' ');
+    return last == std::string_view::npos ? 1 : static_cast<int>(last) + 2;
+}
+
+void placePicture(platform::items::Item& campo, int position, std::string_view picture) {
+    if (position < 1) return;
+    if (static_cast<std::size_t>(position) - 1 + picture.size() > campo.size())
+        platform::log::warning("EMPRESAS: la carpeta de imágenes es demasiado larga para el nombre " +
+                               std::string(picture));
+    platform::values::writeAtPosition(campo.bytes(), static_cast<std::size_t>(position), picture);
+}
+
+int chooseDistributor(platform::items::Item& regEmpPar, platform::items::Item& distribuidor) {
+    records::RecordRef<Empresas> company(regEmpPar.bytes());
+    auto number = platform::values::wholePart(company.number(Empresas::distributorNumber));
+    if (number < 1 || number > kDistributorSets) {
+        // Written as plain digits, as the company file holds them.
+        regEmpPar.write(static_cast<std::size_t>(Empresas::distributorNumber.offset), "01");
+        number = 1;
+    }
+    const int row = static_cast<int>(number);
+    const DistributorContact& contact = distributorContact(row);
+    const auto put = [&](int column, std::string_view text) {
+        distribuidor.setField(static_cast<std::size_t>(Distribuidor::offsetOf(column, row)), Distribuidor::width,
+                              text);
+    };
+    put(Distribuidor::webColumn, contact.web);
+    put(Distribuidor::emailColumn, contact.email);
+    put(Distribuidor::telephoneColumn, contact.telephone);
+    return row;
+}
+
+std::string distributorText(const platform::items::Item& distribuidor, int column, int row) {
+    return distribuidor.read(static_cast<std::size_t>(Distribuidor::offsetOf(column, row)), Distribuidor::width);
+}
+
+bool loadTaxPeriod(const platform::data::DataContext& data, std::string_view workingDate,
+                   platform::items::Item& regIvaPar) {
+    IndexedFile file(data, Tasasiva::file);
+    file.open(OpenMode::ReadOnly);
+    records::RecordRef<Tasasiva> area(file.area());
+    area.setKey(0, "00000000");
+    bool found = false;
+    if (file.start().ok()) {
+        while (file.readNext().ok()) {
+            if (area.date(Tasasiva::validFrom) <= workingDate && area.date(Tasasiva::validTo) >= workingDate) {
+                regIvaPar.set(file.record());
+                found = true;
+                break;
+            }
+        }
+    }
+    file.close();
+    if (!found)
+        platform::log::warning("TASASIVA: ningún período de impuesto contiene la fecha " + std::string(workingDate) +
+                               "; no hay tasas de impuesto");
+    return found;
+}
+
+}  // namespace forms::access

@@ -1,0 +1,105 @@
+#include "forms/closing/frmOpcionesAdicionales.h"
+
+#include "forms/common/authorization.h"
+#include "platform/forms/program_list.h"
+#include "platform/items/registry.h"
+#include "records/cajas.h"
+#include "records/items/closing.h"
+#include "records/items/order_context.h"
+#include "records/items/startup.h"
+#include "records/items/table_context.h"
+#include "records/record.h"
+#include "records/usuarios.h"
+
+namespace forms::closing {
+
+using platform::forms::EventArgs;
+using platform::forms::Ev;
+using records::Cajas;
+using records::ConstRecordRef;
+using records::Usuarios;
+namespace items = records::items;
+
+namespace {
+
+constexpr int kEscape = 27;
+// The desk's single product for the per-waiter report when it has none.
+constexpr std::string_view kNoSingleProduct = "000  ";
+
+}  // namespace
+
+void FrmOpcionesAdicionales::bindSharedItems(platform::forms::Context& context) {
+    auto& registry = context.service<platform::items::Registry>();
+    regUsrPar_ = registry.bind(items::kRegUsrPar);
+    reg07Par_ = registry.bind(items::kReg07Par);
+    origenOpciones_ = registry.bind(items::kOrigenOpciones);
+    mesoneroCambiado_ = registry.bind(items::kMesoneroCambiado);
+    tipoCierre_ = registry.bind(items::kTipoCierre);
+}
+
+void FrmOpcionesAdicionales::frmOpcionesAdicionales_Opened() {
+    const ConstRecordRef<Usuarios> user(regUsrPar_.view());
+    const ConstRecordRef<Cajas> desk(reg07Par_.view());
+    // Opened from the floor plan there is no order to act on.
+    const std::string_view origin = origenOpciones_.view();
+    const std::string_view fromFloor = items::OrigenOpciones::fromFloor;
+    const bool onFloor = origin.substr(0, fromFloor.size()) == fromFloor &&
+                         origin.find_first_not_of(' ', fromFloor.size()) == std::string_view::npos;
+
+    ctl("btnDividirMesa").setEnabled(!onFloor);
+    ctl("btnCambiarMesonero").setEnabled(!onFloor);
+    ctl("btnDescuento").setEnabled(!onFloor && desk.digit(Cajas::discountButton) == 1);
+    ctl("btnProductoMesonero").setEnabled(desk.text(Cajas::waiterReportField) != kNoSingleProduct);
+    ctl("btnCuentasPorCobrar").setEnabled(user.digit(Usuarios::noReceivables) != 1);
+    ctl("btnAnularPedido").setEnabled(!onFloor && user.digit(Usuarios::noOrderVoiding) != 1);
+    ctl("btnSoloFiscalZ").setEnabled(user.digit(Usuarios::noFiscalOnlyZ) != 1);
+    ctl("btnSalir").setFocus();
+}
+
+void FrmOpcionesAdicionales::btnCorteParcial_Click() { cut(items::TipoCierre::partialCut); }
+void FrmOpcionesAdicionales::btnCorteTotal_Click() { cut(items::TipoCierre::totalCut); }
+
+// The kind of cut is written before the guard, so it stays also after a refusal.
+void FrmOpcionesAdicionales::cut(std::string_view kind) {
+    tipoCierre_.set(kind);
+    if (common::authorize(form(), "CIERRE FISCAL")) openForm("FRMCIERRECAJA");
+}
+
+// No authorization here: the order screen's "OPCIONES" guard was the gate.
+// MESONERO-CAMBIADO says the change form was opened, whatever came of it.
+void FrmOpcionesAdicionales::btnCambiarMesonero_Click() {
+    mesoneroCambiado_.set(items::kYes);
+    openForm("FRMCAMBIARMESONERO");
+    closeForm();
+}
+
+void FrmOpcionesAdicionales::btnSalir_Click() { closeForm(); }
+
+void FrmOpcionesAdicionales::anyButton_KeyPress(EventArgs& e) {
+    if (e.key == kEscape) closeForm();
+}
+
+using F = FrmOpcionesAdicionales;
+const platform::forms::EventTable<F> F::events = {
+    {"frmOpcionesAdicionales", Ev::Opened, &F::frmOpcionesAdicionales_Opened},
+    {"btnCorteParcial", Ev::Click, &F::btnCorteParcial_Click},
+    {"btnCorteTotal", Ev::Click, &F::btnCorteTotal_Click},
+    {"btnCambiarMesonero", Ev::Click, &F::btnCambiarMesonero_Click},
+    {"btnSalir", Ev::Click, &F::btnSalir_Click},
+    {"btnCorteParcial", Ev::KeyPress, &F::anyButton_KeyPress},
+    {"btnCorteTotal", Ev::KeyPress, &F::anyButton_KeyPress},
+    {"btnVentasGrupos", Ev::KeyPress, &F::anyButton_KeyPress},
+    {"btnContarDinero", Ev::KeyPress, &F::anyButton_KeyPress},
+    {"btnVentasDocumentos", Ev::KeyPress, &F::anyButton_KeyPress},
+    {"btnSalir", Ev::KeyPress, &F::anyButton_KeyPress},
+    {"btnAnularDocumento", Ev::KeyPress, &F::anyButton_KeyPress},
+    {"btnImprimirDocumento", Ev::KeyPress, &F::anyButton_KeyPress},
+    {"btnAnularPedido", Ev::KeyPress, &F::anyButton_KeyPress},
+    {"btnProductoMesonero", Ev::KeyPress, &F::anyButton_KeyPress},
+    {"btnGastos", Ev::KeyPress, &F::anyButton_KeyPress},
+    {"btnCuentasPorCobrar", Ev::KeyPress, &F::anyButton_KeyPress},
+};
+
+}  // namespace forms::closing
+
+OSTREL_PROGRAM(forms::closing::FrmOpcionesAdicionales, "FRMOPCIONESADICIONALES");

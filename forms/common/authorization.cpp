@@ -1,0 +1,75 @@
+#include "forms/common/authorization.h"
+
+#include "platform/forms/context.h"
+#include "platform/forms/form.h"
+#include "platform/forms/runtime.h"
+#include "platform/items/registry.h"
+#include "records/items/startup.h"
+#include "records/record.h"
+
+namespace forms::common {
+namespace {
+
+using namespace records::items;
+
+constexpr std::string_view kSupervisorDialog = "frmAutorizacion";
+constexpr std::string_view kWaiterDialog = "frmAutorizacionMesonero";
+
+std::string_view trimRight(std::string_view text) {
+    const auto last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
+platform::items::Registry& itemsOf(platform::forms::Form& form) {
+    return form.runtime().context().service<platform::items::Registry>();
+}
+
+}  // namespace
+
+const GuardedOperation* findGuardedOperation(std::string_view name) {
+    const std::string_view wanted = trimRight(name);
+    for (const GuardedOperation& op : kGuardedOperations)
+        if (op.name == wanted) return &op;
+    return nullptr;
+}
+
+bool ownDigitAsks(const GuardedOperation& operation, int ownDigit) {
+    return ownDigit == 1 - operation.supervisorQualifies;
+}
+
+bool supervisorDigitQualifies(const GuardedOperation& operation, int supervisorDigit) {
+    return supervisorDigit == operation.supervisorQualifies;
+}
+
+bool authorize(platform::forms::Form& asker, std::string_view operationName) {
+    if (const GuardedOperation* op = findGuardedOperation(operationName)) {
+        const auto user = itemsOf(asker).bind(kRegUsrPar);
+        const records::ConstRecordRef<records::Usuarios> own(user.view());
+        if (!ownDigitAsks(*op, own.digit(op->right))) return true;
+    } else {
+        asker.runtime().reportFailure("operación sin derecho en la tabla: " + std::string(trimRight(operationName)));
+    }
+    return askSupervisor(asker, operationName);
+}
+
+bool askSupervisor(platform::forms::Form& asker, std::string_view operationName) {
+    auto& items = itemsOf(asker);
+    auto answer = items.bind(kAutorizacion);
+    answer.set(kNo);
+    items.bind(kTipoAutorizacion).set(trimRight(operationName));
+    asker.openForm(kSupervisorDialog);
+    return answer.view() == kYes;
+}
+
+bool waiterPasswordAsked(int digit, WaiterPasswordRule rule) {
+    return rule == WaiterPasswordRule::DigitReadsOne ? digit == 1 : digit != 0;
+}
+
+bool askWaiterPassword(platform::forms::Form& asker) {
+    auto answer = itemsOf(asker).bind(kAutorizacionMesonero);
+    answer.set(kNo);
+    asker.openForm(kWaiterDialog);
+    return answer.view() == kYes;
+}
+
+}  // namespace forms::common

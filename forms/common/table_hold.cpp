@@ -1,0 +1,78 @@
+#include "forms/common/table_hold.h"
+
+#include "platform/data/indexed_file.h"
+#include "platform/text/cp1252.h"
+#include "records/bloqueo.h"
+#include "records/record.h"
+
+namespace forms::common {
+
+using platform::data::IndexedFile;
+using platform::data::LockMode;
+using platform::data::OpenMode;
+using platform::data::Status;
+using records::Bloqueo;
+
+namespace {
+
+const std::string kHeldElsewhere = platform::text::cp("Mesa bloqueada por otra estación!");
+const std::string kFileCreated = "Archivo de Bloqueo Inicializado!";
+
+}  // namespace
+
+TableHold::TableHold(const platform::data::DataContext& data)
+    : data_(data), file_(std::make_unique<IndexedFile>(data_, Bloqueo::file)) {}
+
+TableHold::~TableHold() { release(); }
+
+bool TableHold::holds() const { return file_->isOpen() && file_->holdsLock(); }
+
+TableHold::Outcome TableHold::take(std::string_view tableCode) {
+    if (!file_->isOpen()) {
+        const auto opened = file_->open(OpenMode::Update);
+        if (opened.status == Status::NotPresent) {
+            // Created empty and closed again: this opening goes on without a
+            // lock. Made only when still missing: another station may have made
+            // it meanwhile, and its lock records must stay.
+            IndexedFile created(data_, Bloqueo::file);
+            if (created.openCreatingMissing().ok()) created.close();
+            return last_ = Outcome::FileCreated;
+        }
+        if (!opened.ok()) return last_ = Outcome::NotHeld;
+    }
+
+    records::RecordRef<Bloqueo> lock(file_->area());
+    lock.clear();
+    lock.setText(Bloqueo::tableCode, tableCode);
+    auto read = file_->read(0, LockMode::With);
+    if (read.status == Status::NotFound) {
+        // A table never chosen on the floor plan (a desk's fixed table): its
+        // record is written now, so that it is held like any other. Another
+        // station writing it at the same moment makes the write a duplicate,
+        // and the locking read then decides who has the table.
+        lock.clear();
+        lock.setText(Bloqueo::tableCode, tableCode);
+        file_->write();
+        lock.setText(Bloqueo::tableCode, tableCode);
+        read = file_->read(0, LockMode::With);
+    }
+    if (read.ok()) return last_ = Outcome::Held;
+    if (read.status == Status::Locked) return last_ = Outcome::HeldElsewhere;
+    return last_ = Outcome::NotHeld;
+}
+
+void TableHold::release() {
+    if (file_->isOpen()) file_->close();
+}
+
+std::string_view tableHoldMessage(TableHold::Outcome outcome) {
+    switch (outcome) {
+        case TableHold::Outcome::HeldElsewhere: return kHeldElsewhere;
+        case TableHold::Outcome::FileCreated: return kFileCreated;
+        case TableHold::Outcome::Held:
+        case TableHold::Outcome::NotHeld: break;
+    }
+    return {};
+}
+
+}  // namespace forms::common

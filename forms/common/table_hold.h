@@ -1,0 +1,62 @@
+// Holding a table while a screen works on it: the order screen and the payment
+// form opened from the floor plan keep BLOQUEO open for update and hold the
+// table's lock record by a locking read, until the screen has closed. Another
+// station's read of that record answers "99", and that station's screen shows
+// "Mesa bloqueada por otra estación!" and closes.
+//
+// A missing BLOQUEO ("35") is created empty, the screen shows "Archivo de
+// Bloqueo Inicializado!" and closes; the next opening from the floor plan
+// writes the table's record into the new file. A table that has no lock
+// record yet gets one here and is held like any other, so no table is ever
+// worked on unlocked.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/data/data_context.h"
+
+namespace platform::data {
+class IndexedFile;
+}
+
+namespace forms::common {
+
+class TableHold {
+public:
+    enum class Outcome {
+        Held,           // the lock is this station's until release()
+        HeldElsewhere,  // "99": another station has the table open
+        FileCreated,    // "35": BLOQUEO was missing and has been created empty
+        NotHeld,        // any other failure: the screen goes on without a lock
+    };
+
+    explicit TableHold(const platform::data::DataContext& data);
+    ~TableHold();
+    TableHold(const TableHold&) = delete;
+    TableHold& operator=(const TableHold&) = delete;
+
+    // Takes the lock of `tableCode` (20 characters, blank-padded). When the file
+    // is open already (the screen takes its table again), the record is read
+    // again on the same connection and the lock stays with this station.
+    Outcome take(std::string_view tableCode);
+
+    // Closes BLOQUEO, which frees the lock; nothing when it is not open.
+    void release();
+
+    // The last take() ended "99" (the order screen then sends no kitchen orders
+    // on closing).
+    bool lastHeldElsewhere() const { return last_ == Outcome::HeldElsewhere; }
+    bool holds() const;
+
+private:
+    platform::data::DataContext data_;
+    std::unique_ptr<platform::data::IndexedFile> file_;
+    Outcome last_ = Outcome::NotHeld;
+};
+
+// The message a screen shows for an outcome that closes it (title "QV", stop
+// icon), in Windows-1252; empty for the outcomes that let the screen go on.
+std::string_view tableHoldMessage(TableHold::Outcome outcome);
+
+}  // namespace forms::common

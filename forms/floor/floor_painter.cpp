@@ -1,0 +1,135 @@
+#include "forms/floor/floor_painter.h"
+
+#include <algorithm>
+
+#include "platform/text/cp1252.h"
+
+namespace forms::floor {
+namespace {
+
+bool allBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+}
+
+// A word moved into a caption line: cut to 20 characters or blank-filled.
+std::string toLine(std::string_view word) {
+    std::string line(word.substr(0, kCaptionLineWidth));
+    line.resize(kCaptionLineWidth, ' ');
+    return line;
+}
+
+std::string firstWordLine(std::string_view text) { return toLine(wordAt(text, 0).text); }
+
+// The character at `at`, a blank past the end of a short text.
+char at(std::string_view text, std::size_t index) { return index < text.size() ? text[index] : ' '; }
+
+}  // namespace
+
+Word wordAt(std::string_view text, std::size_t from) {
+    if (from >= text.size()) return {};
+    const std::size_t blank = text.find(' ', from);
+    if (blank == std::string_view::npos) return {text.substr(from), false, 0};
+    return {text.substr(from, blank - from), true, blank};
+}
+
+CaptionLines captionLines(const CaptionFacts& facts) {
+    CaptionLines lines;
+    lines.fill(std::string(kCaptionLineWidth, ' '));
+
+    // The table name's first word, and its second unless the first ended at
+    // the name's last position.
+    const Word first = wordAt(facts.tableName, 0);
+    lines[0] = toLine(first.text);
+    if (first.endedByBlank && first.blankAt + 1 != facts.tableName.size())
+        lines[1] = toLine(wordAt(facts.tableName, first.blankAt + 1).text);
+
+    if (facts.orderTotalNotZero && facts.showWaiter) lines[2] = firstWordLine(facts.waiterName);
+    if (facts.orderTotalNotZero && facts.showCustomer && !allBlank(facts.customerName))
+        lines[3] = firstWordLine(facts.customerName);
+
+    if (facts.showBlock) {
+        lines[2] = firstWordLine(blockDateText(facts.blockUntilDate));
+        lines[3] = firstWordLine(blockTimeText(facts.blockUntilTime));
+    }
+    return lines;
+}
+
+void insertLineBreaks(CaptionLines& lines) {
+    for (std::size_t i = 0; i + 1 < 5; ++i) {
+        std::string& line = lines[i];
+        if (allBlank(line) || allBlank(lines[i + 1])) continue;
+        const std::size_t blank = line.find(' ');
+        // Only a word of 18 characters or less leaves room for the pair.
+        if (blank == std::string::npos || blank + 2 > kCaptionLineWidth) continue;
+        line[blank] = '\r';
+        line[blank + 1] = '\n';
+    }
+}
+
+std::string joinCaption(const CaptionLines& lines) {
+    std::string caption;
+    for (std::size_t i = 0; i < 5; ++i) {
+        const std::string& line = lines[i];
+        caption += line.substr(0, line.find(' '));
+    }
+    if (caption.size() > kCaptionWidth) caption.resize(kCaptionWidth);
+    return caption;
+}
+
+Caption tableCaption(const CaptionFacts& facts) {
+    CaptionLines lines = captionLines(facts);
+    insertLineBreaks(lines);
+    const bool customerLine =
+        facts.orderTotalNotZero && facts.showCustomer && !allBlank(facts.customerName);
+    return {joinCaption(lines), customerLine ? kCustomerFontSize : kTableFontSize};
+}
+
+std::string blockDateText(std::string_view d) {
+    return std::string{at(d, 6), at(d, 7), '/', at(d, 4), at(d, 5), '/', at(d, 0), at(d, 1), at(d, 2), at(d, 3)};
+}
+
+std::string blockTimeText(std::string_view t) { return std::string{at(t, 0), at(t, 1), ':', at(t, 2), at(t, 3)}; }
+
+bool blockRunOut(std::string_view fechaSistema, std::string_view tiempoSistema, std::string_view untilDate,
+                 std::string_view untilTime) {
+    std::string date(fechaSistema.substr(0, 8));
+    std::string until(untilDate.substr(0, 8));
+    if (date != until) return date > until;
+    std::string now(tiempoSistema.substr(0, 10));
+    now.resize(10, ' ');
+    std::string untilMoment(untilTime.substr(0, 8));
+    untilMoment.resize(10, ' ');
+    return now > untilMoment;
+}
+
+std::string timeExpiredNotice(std::string_view tableName) {
+    return platform::text::cp("Tiempo Vencido de: ") + std::string(tableName.substr(0, 20));
+}
+
+TableLook tableLook(const StateFacts& f) {
+    TableLook look;
+    if (f.occupied) {
+        look.colour = floor_colour::kYellow;
+        look.areaYellow = true;
+        if (f.preBillPrinted && f.blueAfterPreBill) look.colour = floor_colour::kBlue;
+    }
+    if (f.green) look.colour = floor_colour::kGreen;
+    if (f.pendingInvoice) {
+        look.colour = floor_colour::kRed;
+        if (f.settleBar) look.enabled = false;
+    }
+    if (f.blocked) look.colour = floor_colour::kWhite;
+    return look;
+}
+
+bool hiddenByOwnTable(bool ownTableSwitch, std::string_view ownTable, std::string_view tableCode) {
+    if (!ownTableSwitch) return false;
+    std::string own(ownTable.substr(0, 20));
+    own.resize(20, ' ');
+    if (own == "0000                ") return false;
+    std::string code(tableCode.substr(0, 20));
+    code.resize(20, ' ');
+    return own != code;
+}
+
+}  // namespace forms::floor

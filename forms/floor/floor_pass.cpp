@@ -1,0 +1,124 @@
+#include "forms/floor/floor_pass.h"
+
+#include "forms/common/seat_code.h"
+#include "forms/floor/floor_painter.h"
+#include "forms/floor/table_orders.h"
+#include "records/clientes.h"
+#include "records/mesas.h"
+#include "records/mesoneros.h"
+#include "records/pedidos_t.h"
+#include "records/record.h"
+
+namespace forms::floor {
+
+using platform::data::IndexedFile;
+using platform::data::OpenMode;
+
+FloorFiles::FloorFiles(const platform::data::DataContext& data, IndexedFile& customerFile)
+    : tables(data, "MESAS"),
+      orders(data, "PEDIDOS-T"),
+      documents(data, "FACTURAS-T"),
+      waiters(data, "MESONEROS"),
+      customers(customerFile),
+      orderLines(data, "PEDIDOS-R") {
+    // A file that fails to open reads as empty: no table, no order, no name.
+    for (IndexedFile* f : {&tables, &orders, &documents, &waiters, &customers, &orderLines}) f->open(OpenMode::ReadOnly);
+}
+
+FloorFiles::~FloorFiles() {
+    for (IndexedFile* f : {&tables, &orders, &documents, &waiters, &customers, &orderLines})
+        if (f->isOpen()) f->close();
+}
+
+namespace {
+
+using records::Clientes;
+using records::Mesas;
+using records::Mesoneros;
+using records::PedidosT;
+
+// The order header of the table, or nullopt.
+std::optional<std::string> orderOf(IndexedFile& orders, std::string_view tableCode) {
+    records::RecordRef<PedidosT> header(orders.area());
+    header.clear();
+    header.setKey(0, tableCode);
+    if (!orders.read().ok()) return std::nullopt;
+    return std::string(header.bytes());
+}
+
+std::string waiterNameOf(IndexedFile& waiters, const records::ConstRecordRef<PedidosT>& order) {
+    records::RecordRef<Mesoneros> waiter(waiters.area());
+    waiter.clear();
+    waiter.setKey(0, plainCode(order.number(PedidosT::waiterCode)));
+    if (!waiters.read().ok()) return std::string(Mesoneros::waiterName.length, ' ');
+    return std::string(waiter.text(Mesoneros::waiterName));
+}
+
+std::string customerNameOf(IndexedFile& customers, const records::ConstRecordRef<PedidosT>& order) {
+    records::RecordRef<Clientes> customer(customers.area());
+    customer.clear();
+    customer.setKey(0, order.text(PedidosT::customerCode));
+    if (!customers.read().ok()) return std::string(Clientes::customerName.length, ' ');
+    return std::string(customer.text(Clientes::customerName));
+}
+
+}  // namespace
+
+std::vector<PassStep> readAreaPass(FloorFiles& files, const AreaFilter& filter) {
+    std::vector<PassStep> steps;
+    records::RecordRef<Mesas> table(files.tables.area());
+    table.clear();
+    table.setKey(0, std::string(20, '0'));
+    if (!files.tables.start(0).ok()) return steps;
+
+    int n = 1;
+    while (n <= kTableButtons && files.tables.readNext().ok()) {
+        if (table.text(Mesas::areaCode) != std::string_view(filter.areaCode).substr(0, 1)) continue;
+        if (table.digit(Mesas::status) == 1) continue;
+
+        const std::string code(table.text(Mesas::tableCode));
+        const bool seat = common::isSeatCode(code);
+        const bool pending = lastUnpaidDocument(files.documents, code).has_value();
+        if (pending) {
+            steps.push_back({PassStep::Kind::UnpaidDocument, 0, {}});
+            if (seat && n > 1) steps.push_back({PassStep::Kind::SeatInUse, n - 1, {}});
+        }
+
+        const auto order = orderOf(files.orders, code);
+        const std::string orderRecord = order ? *order : std::string(PedidosT::length, ' ');
+        const records::ConstRecordRef<PedidosT> header(orderRecord);
+        const platform::values::Decimal total = order ? header.number(PedidosT::total) : platform::values::Decimal{};
+
+        if (seat) {
+            if (!platform::values::isZero(total) && n > 1) steps.push_back({PassStep::Kind::SeatInUse, n - 1, {}});
+            continue;
+        }
+        if (hiddenByOwnTable(filter.ownTableSwitch, filter.ownTable, code)) continue;
+
+        ShownTable shown;
+        shown.button = n;
+        shown.table = std::string(table.bytes());
+        shown.order = orderRecord;
+        shown.total = total;
+        shown.waiterName = order ? waiterNameOf(files.waiters, header) : std::string(Mesoneros::waiterName.length, ' ');
+        shown.customerName =
+            order ? customerNameOf(files.customers, header) : std::string(Clientes::customerName.length, ' ');
+        shown.pendingInvoice = pending;
+        // A table with a total is occupied whatever its lines say: its lines
+        // are read only where the time-charge line can change the colour.
+        if (platform::values::isZero(total)) shown.timeCharged = hasTimeChargeLine(files.orderLines, code);
+        steps.push_back({PassStep::Kind::Table, n, std::move(shown)});
+        ++n;
+    }
+    // MESA-POOL is left as the last table painted had it, lines read or not.
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+        if (it->kind != PassStep::Kind::Table) continue;
+        ShownTable& last = it->table;
+        if (!platform::values::isZero(last.total))
+            last.timeCharged = hasTimeChargeLine(files.orderLines, last.table.substr(1, 20));
+        break;
+    }
+    return steps;
+}
+
+}  // namespace forms::floor

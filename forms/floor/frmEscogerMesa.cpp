@@ -1,0 +1,257 @@
+// The floor plan's life cycle, its table, area and code-box events, its
+// command buttons and leaving. The painter is in frmEscogerMesa_painter.cpp,
+// the opening of a table in frmEscogerMesa_table.cpp.
+#include "forms/floor/frmEscogerMesa.h"
+
+#include "forms/common/authorization.h"
+#include "forms/floor/campo_picture.h"
+#include "forms/floor/floor_opening.h"
+#include "platform/data/indexed_file.h"
+#include "platform/forms/message.h"
+#include "platform/forms/program_list.h"
+#include "platform/items/registry.h"
+#include "platform/run/command_line.h"
+#include "platform/text/cp1252.h"
+#include "records/cajas.h"
+#include "records/clientes.h"
+#include "records/empresas.h"
+#include "records/items/authorization.h"
+#include "records/items/startup.h"
+#include "records/items/table_context.h"
+#include "records/record.h"
+#include "records/usuarios.h"
+
+namespace forms::floor {
+
+using platform::forms::Ev;
+using platform::forms::EventArgs;
+using records::Cajas;
+using records::Empresas;
+using records::Usuarios;
+namespace it = records::items;
+
+namespace {
+
+// The change given at the last payment, written by the payment form.
+constexpr platform::items::ItemDecl kMontoVueltoLec{"MONTO-VUELTO-LEC", 13};
+
+constexpr std::string_view kTitle = "QV";
+constexpr int kQuestionNoPreselected = 292;
+
+}  // namespace
+
+void FrmEscogerMesa::bindSharedItems(platform::forms::Context& context) {
+    auto& items = context.service<platform::items::Registry>();
+    regEmpPar_ = items.bind(it::kRegEmpPar);
+    regUsrPar_ = items.bind(it::kRegUsrPar);
+    reg07Par_ = items.bind(it::kReg07Par);
+    fechaSistema_ = items.bind(it::kFechaSistema);
+    campo_ = items.bind(it::kCampo);
+    tamanoCampo_ = items.bind(it::kTamanoCampo);
+    ambienteTrabajo_ = items.bind(it::kAmbienteTrabajo);
+    montoVueltoLec_ = items.bind(kMontoVueltoLec);
+    mesaLectura_ = items.bind(it::kMesaLectura);
+    reg08Par_ = items.bind(it::kReg08Par);
+    mesoneroLectura_ = items.bind(it::kMesoneroLectura);
+    mesaPool_ = items.bind(it::kMesaPool);
+    tiempoSistema_ = items.bind(it::kTiempoSistema);
+    salirEscogerSilla_ = items.bind(it::kSalirEscogerSilla);
+    origenCancelacion_ = items.bind(it::kOrigenCancelacion);
+    origenOpciones_ = items.bind(it::kOrigenOpciones);
+    documentoACancelar_ = items.bind(it::kDocumentoACancelar);
+    mesaTraido_ = items.bind(it::kMesaTraido);
+    for (const auto& decl : it::authorizationItems) items.bind(decl);
+}
+
+void FrmEscogerMesa::bindSharedFiles(platform::forms::Context& context) {
+    auto& data = context.service<platform::data::DataContext>();
+    customers_ = &context.service<platform::items::Registry>().bindShared<platform::data::IndexedFile>(
+        records::Clientes::file,
+        [&data] { return std::make_shared<platform::data::IndexedFile>(data, records::Clientes::file); });
+}
+
+void FrmEscogerMesa::frmEscogerMesa_Opened() {
+    const records::ConstRecordRef<Empresas> company(regEmpPar_.view());
+    const records::ConstRecordRef<Usuarios> user(regUsrPar_.view());
+
+    // The repaint period; the timer starts only when the code box has the focus.
+    auto& timer = ctl("Timer");
+    timer.setTimerInterval(repaintInterval(company.number(Empresas::floorRefreshPeriod)));
+    if (timer.timerInterval() <= 0) timer.setTimerInterval(kDefaultRepaintMs);
+
+    form().setTitle(floorTitle(company.text(Empresas::taxId), user.text(Usuarios::userName),
+                               user.code(Usuarios::defaultDesk), fechaSistema_.view()));
+
+    const std::string_view background = company.text(Empresas::backgroundPicture);
+    if (background.find_first_not_of(' ') != std::string_view::npos)
+        ctl("ImgFondo").setPictureFile(pictureInCampo(campo_, tamanoCampo_, background.substr(0, 12)));
+    ctl("btnConsultar").setPictureFile(pictureInCampo(campo_, tamanoCampo_, "BUSCAR.BMP"));
+
+    ctl("btnOpciones").setEnabled(user.digit(Usuarios::noOptions) != 1);
+    ctl("btnReabrirMesa").setEnabled(user.digit(Usuarios::noReopening) != 1);
+    const bool noTyping = user.digit(Usuarios::noTypedCodes) == 1;
+    ctl("btnConsultar").setEnabled(!noTyping);
+    ctl("txtMesa").setReadOnly(noTyping);
+    ctl("btnPrecios").setEnabled(company.digit(Empresas::priceCheck) == 1);
+
+    fillAreaButtons();
+
+    montoVueltoLec_.set(std::string(kMontoVueltoLec.length, '0'));
+    MUESTRAAMBIENTE(1);
+    focusTableBox();
+}
+
+void FrmEscogerMesa::fillAreaButtons() {
+    const records::ConstRecordRef<Usuarios> user(regUsrPar_.view());
+    const auto shown = readShownAreas(context().service<platform::data::DataContext>(),
+                                      user.text(Usuarios::barredAreas));
+    areas_.fill({});  // buttons beyond the areas listed show no area
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        areas_[k] = {shown[k].code, shown[k].authorizationSwitch};
+        auto& button = ctl("Ambiente", static_cast<int>(k) + 1);
+        button.setCaption(shown[k].name);
+        button.setVisible(true);
+        // An area that needs the right keeps the box from taking typed codes.
+        if (shown[k].authorizationSwitch == 1) ctl("txtMesa").setReadOnly(true);
+    }
+}
+
+void FrmEscogerMesa::frmEscogerMesa_Closing() {}
+
+void FrmEscogerMesa::frmEscogerMesa_Closed() {}
+
+void FrmEscogerMesa::Timer_Tick() {
+    MUESTRAAMBIENTE(ambienteTrabajo_.int32());
+    focusTableBox();
+}
+
+void FrmEscogerMesa::txtMesa_GotFocus() {
+    ctl("Timer").setTimerEnabled(true);
+    focusTableBox();
+}
+
+void FrmEscogerMesa::txtMesa_LostFocus() { ctl("Timer").setTimerEnabled(false); }
+
+void FrmEscogerMesa::focusTableBox() { ctl("txtMesa").setFocus(); }
+
+void FrmEscogerMesa::txtMesa_KeyPress(EventArgs& e) {
+    if (e.key == 27) {
+        SALIR();
+        return;
+    }
+    if (e.key != 13) return;
+    // The code is taken as typed: no case change, no trimming, no check.
+    mesaLectura_.set(ctl("txtMesa").text().substr(0, it::kMesaLectura.length));
+    SELECCIONARMESA();
+    ctl("txtMesa").setText("");
+    focusTableBox();
+}
+
+void FrmEscogerMesa::mesa_Click(EventArgs& e) {
+    if (e.index < 1 || e.index > static_cast<int>(tableCodes_.size())) return;
+    const std::size_t n = static_cast<std::size_t>(e.index - 1);
+    origenOpciones_.set(it::OrigenOpciones::fromFloor);
+    mesaLectura_.set(tableCodes_[n]);
+    salirEscogerSilla_.set(it::kNo);
+    if (!split_[n]) {
+        SELECCIONARMESA();
+        return;
+    }
+    // A table with a seat in use goes through the seat picker first.
+    openForm("FRMESCOGERSILLA");
+    if (salirEscogerSilla_.view() == it::kNo) SELECCIONARMESA();
+    focusTableBox();
+}
+
+bool FrmEscogerMesa::areaNeedsRight(int area) const {
+    if (area < 1 || area > kAreaButtonCount) return false;
+    const records::ConstRecordRef<Usuarios> user(regUsrPar_.view());
+    return areas_[static_cast<std::size_t>(area - 1)].authorizationSwitch == 1 &&
+           user.digit(Usuarios::rightAreas) != 1;
+}
+
+void FrmEscogerMesa::Ambiente_Click(EventArgs& e) {
+    // A refused or abandoned authorization leaves the area shown before.
+    if (!areaNeedsRight(e.index) || common::askSupervisor(form(), "AMBIENTES")) MUESTRAAMBIENTE(e.index);
+    focusTableBox();
+}
+
+void FrmEscogerMesa::btnConsultar_Click() {
+    // The code chosen is only put into the box; Enter opens it.
+    openForm("FRMCONSULTAMESAS");
+    ctl("txtMesa").setText(mesaTraido_.view());
+    focusTableBox();
+}
+
+void FrmEscogerMesa::btnAbrirGaveta_Click() {
+    if (common::authorize(form(), "ABRIR CAJA")) {
+        const records::ConstRecordRef<Cajas> desk(reg07Par_.view());
+        // The port goes into the command line as stored; one that could make
+        // the line do anything else is refused (and logged), and nothing runs.
+        const std::string_view port = desk.text(Cajas::drawerPort);
+        if (desk.digit(Cajas::cashDrawer) == 1 && platform::run::checkPortName(port))
+            form().startCommand("PRINT /D:" + std::string(port) + " ABRECAJA.TXT", 0);
+    }
+    focusTableBox();
+}
+
+void FrmEscogerMesa::btnPrecios_Click() {
+    openForm("FRMCONSULTAPRECIOS");
+    focusTableBox();
+}
+
+void FrmEscogerMesa::btnInformacion_Click() {
+    if (common::authorize(form(), "BOTON INFORMACION")) openForm("FRMINFORMACION");
+    focusTableBox();
+    MUESTRAAMBIENTE(ambienteTrabajo_.int32());
+}
+
+void FrmEscogerMesa::btnReabrirMesa_Click() {
+    // The reopen form leaves in AMBIENTE-TRABAJO the area it showed last.
+    if (common::authorize(form(), "REABRIR MESA")) openForm("FRMREABRIRMESA");
+    focusTableBox();
+    MUESTRAAMBIENTE(ambienteTrabajo_.int32());
+}
+
+void FrmEscogerMesa::btnOpciones_Click() {
+    origenOpciones_.set(it::OrigenOpciones::fromFloor);
+    if (common::authorize(form(), "OPCIONES")) openForm("FRMOPCIONESADICIONALES");
+    focusTableBox();
+}
+
+void FrmEscogerMesa::btnSalir_Click() { SALIR(); }
+
+void FrmEscogerMesa::SALIR() {
+    const records::ConstRecordRef<Usuarios> user(regUsrPar_.view());
+    if (user.digit(Usuarios::rightLeaveOrder) == 0) {
+        // With a supervisor's leave the floor plan closes without asking.
+        if (common::authorize(form(), "SALIR PEDIDO")) closeForm();
+    } else if (showMessage(platform::text::cp("Desea Salir del Sistema?"), kTitle, kQuestionNoPreselected) ==
+               platform::forms::kAnswerYes) {
+        closeForm();
+    }
+    focusTableBox();
+}
+
+const platform::forms::EventTable<FrmEscogerMesa> FrmEscogerMesa::events = {
+    {"frmEscogerMesa", Ev::Opened, &FrmEscogerMesa::frmEscogerMesa_Opened},
+    {"frmEscogerMesa", Ev::Closing, &FrmEscogerMesa::frmEscogerMesa_Closing},
+    {"frmEscogerMesa", Ev::Closed, &FrmEscogerMesa::frmEscogerMesa_Closed},
+    {"Timer", Ev::Tick, &FrmEscogerMesa::Timer_Tick},
+    {"txtMesa", Ev::GotFocus, &FrmEscogerMesa::txtMesa_GotFocus},
+    {"txtMesa", Ev::LostFocus, &FrmEscogerMesa::txtMesa_LostFocus},
+    {"txtMesa", Ev::KeyPress, &FrmEscogerMesa::txtMesa_KeyPress},
+    {"mesa", Ev::Click, &FrmEscogerMesa::mesa_Click},
+    {"Ambiente", Ev::Click, &FrmEscogerMesa::Ambiente_Click},
+    {"btnConsultar", Ev::Click, &FrmEscogerMesa::btnConsultar_Click},
+    {"btnSalir", Ev::Click, &FrmEscogerMesa::btnSalir_Click},
+    {"btnAbrirGaveta", Ev::Click, &FrmEscogerMesa::btnAbrirGaveta_Click},
+    {"btnPrecios", Ev::Click, &FrmEscogerMesa::btnPrecios_Click},
+    {"btnInformacion", Ev::Click, &FrmEscogerMesa::btnInformacion_Click},
+    {"btnReabrirMesa", Ev::Click, &FrmEscogerMesa::btnReabrirMesa_Click},
+    {"btnOpciones", Ev::Click, &FrmEscogerMesa::btnOpciones_Click},
+};
+
+}  // namespace forms::floor
+
+OSTREL_PROGRAM(forms::floor::FrmEscogerMesa, "FRMESCOGERMESA");

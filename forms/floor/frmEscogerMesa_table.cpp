@@ -1,0 +1,157 @@
+// Opening a table from the floor plan (SELECCIONARMESA): the lock record,
+// the table's checks, the unblock question, a table with an unpaid document
+// to the payment form, otherwise the waiter and the order screen; and the
+// time-charged table test BUSCAMESAPOOL. Every road ends with a repaint.
+#include "forms/common/authorization.h"
+#include "forms/common/table_lock.h"
+#include "forms/floor/floor_opening.h"
+#include "forms/floor/frmEscogerMesa.h"
+#include "forms/floor/table_opening.h"
+#include "forms/floor/table_orders.h"
+#include "platform/forms/message.h"
+#include "platform/text/cp1252.h"
+#include "records/cajas.h"
+#include "records/empresas.h"
+#include "records/items/conventions.h"
+#include "records/items/table_context.h"
+#include "records/mesas.h"
+#include "records/record.h"
+#include "records/usuarios.h"
+
+namespace forms::floor {
+
+using records::Cajas;
+using records::Empresas;
+using records::Mesas;
+using records::Usuarios;
+namespace it = records::items;
+
+namespace {
+
+constexpr std::string_view kTitle = "QV";
+constexpr int kNotice = 48;
+constexpr int kQuestionNoPreselected = 292;
+
+}  // namespace
+
+void FrmEscogerMesa::SELECCIONARMESA() {
+    const auto& data = context().service<platform::data::DataContext>();
+    const std::string code(mesaLectura_.view());
+
+    // The order screen and the payment form hold the table through this
+    // record; its outcome is not shown (the file layer logs a failure).
+    common::ensureTableLockRecord(data, code);
+
+    const auto finish = [this] {
+        if (areaNeedsRight(ambienteTrabajo_.int32())) ambienteTrabajo_.setInt32(1);
+        MUESTRAAMBIENTE(ambienteTrabajo_.int32());
+        focusTableBox();
+    };
+
+    {
+        HeldTableRecord table(data, code);
+        if (table.state() == HeldTableRecord::State::LockedElsewhere) {
+            // Another station holds the table's record (unblocking, invoicing or
+            // splitting it): it exists, it is busy.
+            table.close();
+            showMessage(platform::text::cp("Mesa bloqueada por otra estación!"), kTitle, kNotice);
+            finish();
+            return;
+        }
+        const records::ConstRecordRef<Mesas> record(table.record());
+        const records::ConstRecordRef<Empresas> company(regEmpPar_.view());
+        if (table.state() == HeldTableRecord::State::Found && company.digit(Empresas::tableTimeBlock) == 1 &&
+            record.digit(Mesas::blockFlag) == 1) {
+            // Either answer ends here: an unblocked table opens at its next choice.
+            if (showMessage(platform::text::cp("Desea Desbloquear?"), kTitle, kQuestionNoPreselected) ==
+                    platform::forms::kAnswerYes &&
+                !table.unblock())
+                showMessage(platform::text::cp("Problemas al desbloquear!"), kTitle, kNotice);
+            table.close();
+            finish();
+            return;
+        }
+        table.close();
+        reg08Par_.set(table.record());
+        if (table.state() == HeldTableRecord::State::Missing || record.digit(Mesas::status) == 1) {
+            showMessage(platform::text::cp("Mesa no existe o está desactivada!"), kTitle, kNotice);
+            finish();
+            return;
+        }
+    }
+
+    openCheckedTable();
+    finish();
+}
+
+void FrmEscogerMesa::openCheckedTable() {
+    const auto& data = context().service<platform::data::DataContext>();
+    const records::ConstRecordRef<Mesas> table(reg08Par_.view());
+    const records::ConstRecordRef<Usuarios> user(regUsrPar_.view());
+    const std::string code(table.text(Mesas::tableCode));
+
+    if (isBarredArea(table.text(Mesas::areaCode), user.text(Usuarios::barredAreas))) {
+        showMessage(platform::text::cp("Mesa está en un ambienre restringido!"), kTitle, kNotice);
+        return;
+    }
+
+    documentoACancelar_.set(it::DocumentoACancelar::none);
+    std::optional<std::string> unpaid;
+    {
+        platform::data::IndexedFile documents(data, "FACTURAS-T");
+        documents.open(platform::data::OpenMode::ReadOnly);
+        unpaid = lastUnpaidDocument(documents, code);
+        if (documents.isOpen()) documents.close();
+    }
+    if (!unpaid) {
+        openFreeOrOccupiedTable(code);
+        return;
+    }
+
+    documentoACancelar_.set(*unpaid);
+    if (user.digit(Usuarios::settleTablesBar) == 1) {
+        showMessage(platform::text::cp("Usuario no tiene autorización para cancelar mesas!"), kTitle, kNotice);
+        return;
+    }
+    if (!sameDesk(user.code(Usuarios::defaultDesk), *unpaid)) {
+        showMessage(platform::text::cp("Documento debe ser cancelado por la caja que lo emitió!"), kTitle, kNotice);
+        return;
+    }
+    origenCancelacion_.set(it::OrigenCancelacion::fromFloor);
+    if (common::authorize(form(), "CANCELAR DOCUMENTOS")) openForm("FRMCANCELACION");
+}
+
+void FrmEscogerMesa::openFreeOrOccupiedTable(std::string_view tableCode) {
+    const auto& data = context().service<platform::data::DataContext>();
+    const TableOrder order = readTableOrder(data, tableCode);
+    mesaPool_.set(it::kNo);
+    BUSCAMESAPOOL(tableCode);
+
+    if (isFreeTable(order, mesaPool_.view() == it::kYes)) {
+        const records::ConstRecordRef<Mesas> table(reg08Par_.view());
+        if (table.digit(Mesas::waiterChoiceSwitch) == 0) {
+            const records::ConstRecordRef<Cajas> desk(reg07Par_.view());
+            mesoneroLectura_.set(plainCode(desk.number(Cajas::deskWaiter)));
+            openForm("FRMPEDIDOS");
+        } else {
+            // The picker opens the order screen once a waiter is chosen.
+            openForm("FRMESCOGERMESONERO");
+        }
+        return;
+    }
+
+    mesoneroLectura_.set(order.waiter);
+    const records::ConstRecordRef<Usuarios> user(regUsrPar_.view());
+    if (!common::waiterPasswordAsked(user.digit(Usuarios::waiterPassword), common::WaiterPasswordRule::DigitReadsOne) ||
+        common::askWaiterPassword(form()))
+        openForm("FRMPEDIDOS");
+}
+
+void FrmEscogerMesa::BUSCAMESAPOOL(std::string_view tableCode) {
+    platform::data::IndexedFile lines(context().service<platform::data::DataContext>(), "PEDIDOS-R");
+    lines.open(platform::data::OpenMode::ReadOnly);
+    if (hasTimeChargeLine(lines, tableCode)) mesaPool_.set(it::kYes);
+    if (lines.isOpen()) lines.close();
+}
+
+}  // namespace forms::floor

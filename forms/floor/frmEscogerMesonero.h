@@ -1,0 +1,44 @@
+// frmEscogerMesonero (program FRMESCOGERMESONERO): the waiter picker. The
+// floor plan opens it while a table is being opened; the user touches one of
+// up to 49 waiter buttons or types the waiter's code (after a look-up if he
+// likes). A valid waiter, confirmed by his password when the user's switch
+// asks for it, is left in MESONERO-LECTURA and the picker itself opens the
+// order screen, closing when that returns.
+#pragma once
+
+#include "forms/floor/waiter_grid.h"
+#include "platform/forms/program.h"
+#include "platform/items/item.h"
+
+namespace forms::floor {
+
+class FrmEscogerMesonero : public platform::forms::Program {
+public:
+    static const platform::forms::EventTable<FrmEscogerMesonero> events;
+
+    void frmEscogerMesonero_Opened();
+    void mesonero_Click(platform::forms::EventArgs& e);
+    void txtMesonero_KeyPress(platform::forms::EventArgs& e);
+    void btnConsultar_Click();
+    void btnSalir_Click();
+
+    // Chooses the waiter in MESONERO-LECTURA.
+    void SELECCIONARMESONERO();
+
+protected:
+    void bindSharedItems(platform::forms::Context& context) override;
+
+private:
+    // Entry i: the code on button i + 1, "000" for a hidden button.
+    WaiterButtonCodes buttonCodes_;
+
+    platform::items::Item regEmpPar_;
+    platform::items::Item regUsrPar_;
+    platform::items::Item campo_;
+    platform::items::Item tamanoCampo_;
+    platform::items::Item mesoneroLectura_;
+    platform::items::Item nombreMesoneroLectura_;
+    platform::items::Item mesoneroTraido_;
+};
+
+}  // namespace forms::floor

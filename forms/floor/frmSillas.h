@@ -1,0 +1,29 @@
+// frmSillas (program FRMSILLAS): the seat-count dialog of the order screen's
+// "DIVIDIR MESA". The number of seats chosen (1 to 4) goes into SILLAS and
+// the split form FRMDIVIDIRMESA makes the seat sub-tables; once it returns,
+// SALIR-DEL-PEDIDO = "SI" tells the order screen to close. Salir leaves
+// without splitting.
+#pragma once
+
+#include "platform/forms/program.h"
+#include "platform/items/item.h"
+
+namespace forms::floor {
+
+class FrmSillas : public platform::forms::Program {
+public:
+    static const platform::forms::EventTable<FrmSillas> events;
+
+    void btnSilla_Click(platform::forms::EventArgs& e);
+    void btnSalir_Click();
+    void btnSalir_KeyPress(platform::forms::EventArgs& e);
+
+protected:
+    void bindSharedItems(platform::forms::Context& context) override;
+
+private:
+    platform::items::Item sillas_;
+    platform::items::Item salirDelPedido_;
+};
+
+}  // namespace forms::floor

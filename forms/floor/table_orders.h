@@ -1,0 +1,36 @@
+// What the floor plan reads of one table's open order and documents, over
+// files the caller has opened for reading: whether the order carries the
+// time-charge line (a table let by the hour), and the table's issued but
+// unpaid documents. Both scans start at the table's first key and stop at the
+// first record of another table: its records are contiguous in key order.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/data/indexed_file.h"
+#include "platform/values/decimal.h"
+
+namespace forms::floor {
+
+// The product text that marks a time-charged table's entry line.
+inline constexpr std::string_view kTimeChargeText = "HORA ENTRADA";
+
+// PEDIDOS-R: one of the table's order lines has a product text beginning
+// with "HORA ENTRADA" (upper case, exactly one blank).
+bool hasTimeChargeLine(platform::data::IndexedFile& orderLines, std::string_view tableCode);
+
+// FACTURAS-T: the id (issuing desk and number, 10 characters) of the table's
+// last document in table-and-date order whose status is blank (issued, not
+// paid, not sent to receivables, not annulled); nullopt when there is none.
+std::optional<std::string> lastUnpaidDocument(platform::data::IndexedFile& documents, std::string_view tableCode);
+
+// A three-digit code as plain digits ("007") from a code field read as a
+// number, so a code stored with a sign or blanks still finds its record.
+std::string plainCode(platform::values::Decimal code);
+
+// The table code blank-padded (or cut) to the 20 characters of its fields.
+std::string tableKey(std::string_view tableCode);
+
+}  // namespace forms::floor

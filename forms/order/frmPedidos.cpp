@@ -1,0 +1,370 @@
+// frmPedidos: the order screen. The table is held from the opening until the
+// screen has closed (its Closed event closes BLOQUEO); the Closing event does
+// not release it, so kitchen orders sent on closing still run under the lock.
+#include "forms/order/frmPedidos.h"
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "forms/common/authorization.h"
+#include "platform/data/data_context.h"
+#include "platform/data/indexed_file.h"
+#include "platform/forms/form.h"
+#include "platform/forms/program_list.h"
+#include "platform/items/registry.h"
+#include "platform/text/cp1252.h"
+#include "platform/values/clock.h"
+#include "platform/values/date.h"
+#include "platform/values/decimal.h"
+#include "records/cajas.h"
+#include "records/empresas.h"
+#include "records/items/order_context.h"
+#include "records/items/startup.h"
+#include "records/items/table_context.h"
+#include "records/mesas.h"
+#include "records/pedidos_t.h"
+#include "records/record.h"
+#include "records/usuarios.h"
+
+namespace forms::order {
+namespace {
+
+using platform::data::IndexedFile;
+using platform::data::OpenMode;
+using platform::forms::EventArgs;
+using platform::forms::Ev;
+using records::Cajas;
+using records::ConstRecordRef;
+using records::Empresas;
+using records::Mesas;
+using records::PedidosT;
+using records::Usuarios;
+namespace items = records::items;
+
+constexpr int kEscape = 27;
+
+constexpr int kStopIcon = 16;
+constexpr int kQuestionNoPreselected = 292;
+constexpr int kYes = 6;
+constexpr std::string_view kTitle = "QV";
+
+// The quantity column shows whole quantities unless the desk asks for decimals.
+constexpr int kQuantityColumn = 2;
+constexpr std::string_view kWholeQuantityMask = "ZZZ.ZZZ";
+// The idle period when the company gives none.
+constexpr int kDefaultIdleMilliseconds = 60000;
+
+// A code of digits shown as a number: "007" shows 7, "000" shows 0.
+std::string asNumber(std::string_view digits) {
+    const auto first = digits.find_first_not_of("0 ");
+    if (first == std::string_view::npos) return "0";
+    std::string shown(digits.substr(first));
+    while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+    return shown;
+}
+
+bool reads(const platform::items::Item& item, std::string_view value) {
+    return item.view().substr(0, value.size()) == value &&
+           item.view().find_first_not_of(' ', value.size()) == std::string_view::npos;
+}
+
+}  // namespace
+
+FrmPedidos::FrmPedidos() = default;
+FrmPedidos::~FrmPedidos() = default;
+
+void FrmPedidos::bindSharedItems(platform::forms::Context& context) {
+    auto& registry = context.service<platform::items::Registry>();
+    fechaSistema_ = registry.bind(items::kFechaSistema);
+    regEmpPar_ = registry.bind(items::kRegEmpPar);
+    regUsrPar_ = registry.bind(items::kRegUsrPar);
+    reg07Par_ = registry.bind(items::kReg07Par);
+    reg08Par_ = registry.bind(items::kReg08Par);
+    mesaLectura_ = registry.bind(items::kMesaLectura);
+    mesoneroLectura_ = registry.bind(items::kMesoneroLectura);
+    ambienteTrabajo_ = registry.bind(items::kAmbienteTrabajo);
+    ambienteSeleccionado_ = registry.bind(items::kAmbienteSeleccionado);
+    mesoneroCambiado_ = registry.bind(items::kMesoneroCambiado);
+    origenOpciones_ = registry.bind(items::kOrigenOpciones);
+    salirDelPedido_ = registry.bind(items::kSalirDelPedido);
+    pedidoEliminado_ = registry.bind(items::kPedidoEliminado);
+    descuentoAplicado_ = registry.bind(items::kDescuentoAplicado);
+}
+
+void FrmPedidos::prepareFileBlocks(platform::forms::Context& context) {
+    hold_ = std::make_unique<common::TableHold>(context.service<platform::data::DataContext>());
+}
+
+// --- The form -----------------------------------------------------------
+
+void FrmPedidos::frmPedidos_Event7000103() {}
+
+void FrmPedidos::frmPedidos_Closing(EventArgs&) {
+    // Re-reading the header and the automatic kitchen orders come with the
+    // order lines; a screen that met its table held elsewhere sends none.
+}
+
+void FrmPedidos::frmPedidos_Opened() {
+    APERTURAPEDIDO();
+    const std::int32_t area = ambienteTrabajo_.int32();
+    ambienteSeleccionado_.set(std::string(1, static_cast<char>('0' + std::abs(area % 10))));
+}
+
+void FrmPedidos::frmPedidos_Closed() { hold_->release(); }
+
+void FrmPedidos::frmPedidos_Click() {}
+
+// --- The product-code box ------------------------------------------------
+
+void FrmPedidos::txtProducto_EntryCompleted() {}
+
+void FrmPedidos::txtProducto_Click() {}
+
+// The idle timer runs only while the code box has the focus: a dialog opened
+// from the screen takes the focus away and so stops it.
+void FrmPedidos::txtProducto_LostFocus() { ctl("Timer").setTimerEnabled(false); }
+
+void FrmPedidos::txtProducto_GotFocus() {
+    const ConstRecordRef<Empresas> company(regEmpPar_.view());
+    ctl("Timer").setTimerEnabled(idleSeconds() > 0 && company.digit(Empresas::orderIdleTimer) != 1);
+}
+
+void FrmPedidos::txtProducto_Event8001001() {}
+
+void FrmPedidos::txtProducto_KeyPress(EventArgs& e) {
+    // Enter (adding the typed product) comes with the order lines.
+    if (e.key == kEscape) SALIR();
+}
+
+// --- Buttons --------------------------------------------------------------
+
+void FrmPedidos::btnConsultar_Click() {}
+void FrmPedidos::BtnMudarMesa_Click() {}
+void FrmPedidos::btnMudarProducto_Click() {}
+void FrmPedidos::btnRepetirRenglon_Click() {}
+void FrmPedidos::btnReducirRenglon_Click() {}
+
+void FrmPedidos::btnOpciones_Click() {
+    pedidoEliminado_.set(items::kOrderKept);
+    origenOpciones_.set(items::OrigenOpciones::fromOrder);
+    mesoneroCambiado_.set(items::kNo);
+    descuentoAplicado_.set(items::kNo);
+    if (common::authorize(form(), "OPCIONES")) openForm("FRMOPCIONESADICIONALES");
+
+    // Each answer of the menu is looked at in turn, whatever the one before did.
+    if (reads(pedidoEliminado_, items::kOrderKept)) {
+        focusProduct();
+    } else if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::fixedTableSwitch) == 1) {
+        APERTURAPEDIDO();
+        focusProduct();
+    } else {
+        closeForm();
+    }
+    if (reads(salirDelPedido_, items::kYes)) closeForm();
+    if (reads(mesoneroCambiado_, items::kYes)) {
+        ctl("lblMesonero").setCaption(asNumber(mesoneroLectura_.view()));
+        MOSTRARPEDIDO();
+    }
+    if (reads(descuentoAplicado_, items::kYes)) MOSTRARPEDIDO();
+}
+
+// Leaves the order: at once, or on a desk that works on a fixed table only
+// with the user's right (or a supervisor's) and a Yes.
+void FrmPedidos::btnSalir_Click() {
+    sendPendingKitchenOrders();
+    if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::fixedTableSwitch) == 1)
+        SALIR();
+    else
+        closeForm();
+}
+
+// The split-table button: it opens no cash drawer, whatever its tooltip says.
+void FrmPedidos::btnAbrirGaveta_Click() {
+    if (!common::authorize(form(), "DIVIDIR MESA")) {
+        focusProduct();
+        return;
+    }
+    openForm("FRMSILLAS");
+    closeForm();
+}
+
+void FrmPedidos::BtnMesas_Click() {
+    sendPendingKitchenOrders();
+    closeForm();
+}
+
+void FrmPedidos::BtnGrupos_Click() {}
+void FrmPedidos::btnEliminarRenglon_Click() {}
+void FrmPedidos::btnAgruparPedido_Click() {}
+void FrmPedidos::btnCantidad_Click() {}
+void FrmPedidos::btnFacturar_Click() {}
+void FrmPedidos::BtnRepetirProducto_Click() {}
+void FrmPedidos::btnEnviarComandas_Click() {}
+void FrmPedidos::BtnDatosCliente_Click() {}
+
+void FrmPedidos::ListViewPedido_Click() { focusProduct(); }
+void FrmPedidos::ListViewPedido_ItemChosen(EventArgs&) {}
+void FrmPedidos::Pedido_Click(EventArgs&) {}
+void FrmPedidos::btnPantallaProducto_Click(EventArgs&) {}
+
+// The idle screen closes itself.
+void FrmPedidos::Timer_Tick() {
+    sendPendingKitchenOrders();
+    closeForm();
+}
+
+void FrmPedidos::BtnPrecuenta_Click() {}
+void FrmPedidos::lblTelefono_Click() {}
+
+void FrmPedidos::btnPrecios_Click() {
+    openForm("FRMCONSULTAPRECIOS");
+    focusProduct();
+}
+
+void FrmPedidos::btnIva_Click() {}
+
+// The reference value and exchange factors sit behind the options right.
+void FrmPedidos::btnVr_Click() {
+    if (common::authorize(form(), "OPCIONES")) openForm("FRMVR");
+    MOSTRARPEDIDO();
+    focusProduct();
+}
+
+void FrmPedidos::btnNroPrecio_Click() {}
+void FrmPedidos::btnImpresionActiva_Click() {}
+void FrmPedidos::btnDescuento_Click() {}
+
+// --- Named procedures -----------------------------------------------------
+
+void FrmPedidos::APERTURAPEDIDO() {
+    salirDelPedido_.set(items::kNo);
+    platform::values::refreshWorkingDate(context().service<platform::values::Clock>(), fechaSistema_.bytes());
+
+    const ConstRecordRef<Cajas> desk(reg07Par_.view());
+    if (desk.digit(Cajas::quantityDecimals) != 1)
+        ctl("ListViewPedido").setColumnFormat(kQuantityColumn, kWholeQuantityMask);
+
+    // The opening never starts the timer; the code box's focus does.
+    const ConstRecordRef<Empresas> company(regEmpPar_.view());
+    auto& timer = ctl("Timer");
+    timer.setTimerInterval(idleSeconds() > 0 ? idleSeconds() * 1000 : kDefaultIdleMilliseconds);
+    if (company.digit(Empresas::orderIdleTimer) == 1) timer.setTimerEnabled(false);
+
+    const auto outcome = hold_->take(mesaLectura_.view());
+    const std::string_view message = common::tableHoldMessage(outcome);
+    if (!message.empty()) {
+        showMessage(message, kTitle, kStopIcon);
+        closeForm();
+    }
+
+    showHeading();
+    // A screen that could not hold its table only closes: it writes nothing
+    // into an order that another station may be working on.
+    if (!form().closeRequested()) MOSTRARPEDIDO();
+}
+
+// Shows the order again. Of the recomputation only the header's waiter is
+// kept yet: the current waiter goes into the table's header, which is how a
+// waiter change reaches the order. A table without a header gets one when
+// its first line is added.
+void FrmPedidos::MOSTRARPEDIDO() {
+    IndexedFile headers(context().service<platform::data::DataContext>(), PedidosT::file);
+    if (!headers.open(OpenMode::Update).ok()) return;
+    records::RecordRef<PedidosT> header(headers.area());
+    header.clear();
+    header.setText(PedidosT::tableCode, mesaLectura_.view());
+    if (headers.read().ok()) {
+        header.setCode(PedidosT::waiterCode, mesoneroLectura_.view());
+        if (!headers.rewrite().ok()) showMessage("Problemas al actualizar Pedidos Titulos!", kTitle, kStopIcon);
+    }
+    headers.close();
+}
+
+void FrmPedidos::SALIR() {
+    const ConstRecordRef<Usuarios> user(regUsrPar_.view());
+    if (user.digit(Usuarios::rightLeaveOrder) == 0) {
+        if (common::authorize(form(), "SALIR PEDIDO"))
+            closeForm();
+        else
+            focusProduct();
+        return;
+    }
+    if (showMessage("Desea Salir del Sistema?", kTitle, kQuestionNoPreselected) == kYes) closeForm();
+    focusProduct();
+}
+
+void FrmPedidos::AGRUPARRENGLONES() {}
+
+// --- Helpers ----------------------------------------------------------------
+
+// Equal lines are merged first where the desk asks for it; the kitchen-order
+// forms that print the unsent lines are not part of the system yet.
+void FrmPedidos::sendPendingKitchenOrders() {
+    if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::groupBeforeSending) == 1) AGRUPARRENGLONES();
+}
+
+void FrmPedidos::focusProduct() { ctl("txtProducto").setFocus(); }
+
+void FrmPedidos::showHeading() {
+    ctl("lblMesa").setCaption(mesaLectura_.view());
+    ctl("lblMesonero").setCaption(asNumber(mesoneroLectura_.view()));
+    ctl("lblFecha").setCaption(platform::values::dateToDisplay(fechaSistema_.view()));
+
+    const ConstRecordRef<Usuarios> user(regUsrPar_.view());
+    ctl("btnOpciones").setEnabled(user.digit(Usuarios::noOptions) != 1);
+    const bool grouping = user.digit(Usuarios::noGrouping) != 1;
+    ctl("btnAgruparPedido").setEnabled(grouping);
+    ctl("btnCantidad").setEnabled(grouping);
+}
+
+int FrmPedidos::idleSeconds() const {
+    const ConstRecordRef<Empresas> company(regEmpPar_.view());
+    return static_cast<int>(platform::values::wholePart(company.number(Empresas::orderIdlePeriod)));
+}
+
+const platform::forms::EventTable<FrmPedidos> FrmPedidos::events = {
+    {"frmPedidos", Ev::Closing, &FrmPedidos::frmPedidos_Closing},
+    {"frmPedidos", Ev::Opened, &FrmPedidos::frmPedidos_Opened},
+    {"frmPedidos", Ev::Closed, &FrmPedidos::frmPedidos_Closed},
+    {"frmPedidos", Ev::Click, &FrmPedidos::frmPedidos_Click},
+    {"txtProducto", Ev::EntryCompleted, &FrmPedidos::txtProducto_EntryCompleted},
+    {"txtProducto", Ev::Click, &FrmPedidos::txtProducto_Click},
+    {"txtProducto", Ev::LostFocus, &FrmPedidos::txtProducto_LostFocus},
+    {"txtProducto", Ev::GotFocus, &FrmPedidos::txtProducto_GotFocus},
+    {"txtProducto", Ev::KeyPress, &FrmPedidos::txtProducto_KeyPress},
+    {"btnConsultar", Ev::Click, &FrmPedidos::btnConsultar_Click},
+    {"BtnMudarMesa", Ev::Click, &FrmPedidos::BtnMudarMesa_Click},
+    {"btnMudarProducto", Ev::Click, &FrmPedidos::btnMudarProducto_Click},
+    {"btnRepetirRenglon", Ev::Click, &FrmPedidos::btnRepetirRenglon_Click},
+    {"btnReducirRenglon", Ev::Click, &FrmPedidos::btnReducirRenglon_Click},
+    {"btnOpciones", Ev::Click, &FrmPedidos::btnOpciones_Click},
+    {"btnSalir", Ev::Click, &FrmPedidos::btnSalir_Click},
+    {"btnAbrirGaveta", Ev::Click, &FrmPedidos::btnAbrirGaveta_Click},
+    {"BtnMesas", Ev::Click, &FrmPedidos::BtnMesas_Click},
+    {"BtnGrupos", Ev::Click, &FrmPedidos::BtnGrupos_Click},
+    {"btnEliminarRenglon", Ev::Click, &FrmPedidos::btnEliminarRenglon_Click},
+    {"btnAgruparPedido", Ev::Click, &FrmPedidos::btnAgruparPedido_Click},
+    {"btnCantidad", Ev::Click, &FrmPedidos::btnCantidad_Click},
+    {"btnFacturar", Ev::Click, &FrmPedidos::btnFacturar_Click},
+    {"BtnRepetirProducto", Ev::Click, &FrmPedidos::BtnRepetirProducto_Click},
+    {"btnEnviarComandas", Ev::Click, &FrmPedidos::btnEnviarComandas_Click},
+    {"BtnDatosCliente", Ev::Click, &FrmPedidos::BtnDatosCliente_Click},
+    {"ListViewPedido", Ev::Click, &FrmPedidos::ListViewPedido_Click},
+    {"ListViewPedido", Ev::ItemChosen, &FrmPedidos::ListViewPedido_ItemChosen},
+    {"Pedido", Ev::Click, &FrmPedidos::Pedido_Click},
+    {"btnPantallaProducto", Ev::Click, &FrmPedidos::btnPantallaProducto_Click},
+    {"Timer", Ev::Tick, &FrmPedidos::Timer_Tick},
+    {"BtnPrecuenta", Ev::Click, &FrmPedidos::BtnPrecuenta_Click},
+    {"lblTelefono", Ev::Click, &FrmPedidos::lblTelefono_Click},
+    {"btnPrecios", Ev::Click, &FrmPedidos::btnPrecios_Click},
+    {"btnIva", Ev::Click, &FrmPedidos::btnIva_Click},
+    {"btnVr", Ev::Click, &FrmPedidos::btnVr_Click},
+    {"btnNroPrecio", Ev::Click, &FrmPedidos::btnNroPrecio_Click},
+    {"btnImpresionActiva", Ev::Click, &FrmPedidos::btnImpresionActiva_Click},
+    {"btnDescuento", Ev::Click, &FrmPedidos::btnDescuento_Click},
+};
+
+}  // namespace forms::order
+
+OSTREL_PROGRAM(forms::order::FrmPedidos, "FRMPEDIDOS");

@@ -1,0 +1,67 @@
+#include "forms/payment/frmCancelacion.h"
+
+#include <string_view>
+
+#include "platform/data/data_context.h"
+#include "platform/forms/form.h"
+#include "platform/forms/program_list.h"
+#include "platform/items/registry.h"
+#include "records/items/table_context.h"
+
+namespace forms::payment {
+
+using platform::forms::Ev;
+namespace items = records::items;
+
+namespace {
+constexpr int kStopIcon = 16;
+constexpr std::string_view kTitle = "QV";
+}  // namespace
+
+FrmCancelacion::FrmCancelacion() = default;
+FrmCancelacion::~FrmCancelacion() = default;
+
+void FrmCancelacion::bindSharedItems(platform::forms::Context& context) {
+    auto& registry = context.service<platform::items::Registry>();
+    origenCancelacion_ = registry.bind(items::kOrigenCancelacion);
+    mesaLectura_ = registry.bind(items::kMesaLectura);
+}
+
+void FrmCancelacion::prepareFileBlocks(platform::forms::Context& context) {
+    hold_ = std::make_unique<common::TableHold>(context.service<platform::data::DataContext>());
+}
+
+// The whole 20 characters are compared: "ESCOGER MESA" and blanks.
+bool FrmCancelacion::fromFloor() const {
+    const std::string_view tag = origenCancelacion_.view();
+    const auto value = items::OrigenCancelacion::fromFloor;
+    return tag.substr(0, value.size()) == value && tag.find_first_not_of(' ', value.size()) == std::string_view::npos;
+}
+
+void FrmCancelacion::frmCancelacion_Opened() {
+    ctl("lblMesa").setCaption(mesaLectura_.view());
+    if (!fromFloor()) return;
+    const std::string_view message = common::tableHoldMessage(hold_->take(mesaLectura_.view()));
+    if (!message.empty()) {
+        showMessage(message, kTitle, kStopIcon);
+        closeForm();
+    }
+}
+
+// The lock goes with the form: it is released only once the form has closed.
+void FrmCancelacion::frmCancelacion_Closed() { hold_->release(); }
+
+void FrmCancelacion::btnAceptar_Click() {}
+
+void FrmCancelacion::btnSalir_Click() { closeForm(); }
+
+const platform::forms::EventTable<FrmCancelacion> FrmCancelacion::events = {
+    {"frmCancelacion", Ev::Opened, &FrmCancelacion::frmCancelacion_Opened},
+    {"frmCancelacion", Ev::Closed, &FrmCancelacion::frmCancelacion_Closed},
+    {"btnAceptar", Ev::Click, &FrmCancelacion::btnAceptar_Click},
+    {"btnSalir", Ev::Click, &FrmCancelacion::btnSalir_Click},
+};
+
+}  // namespace forms::payment
+
+OSTREL_PROGRAM(forms::payment::FrmCancelacion, "FRMCANCELACION");

@@ -1,0 +1,24 @@
+// Creating a table's seat sub-tables in MESAS for the split form: each seat's
+// record is a copy of the table's record as the file holds it now, under the
+// seat's code; a seat that exists already is refreshed with a new copy, and
+// seats above the count asked are left as they are.
+#pragma once
+
+#include <string_view>
+
+#include "platform/data/data_context.h"
+
+namespace forms::transfers {
+
+enum class SeatTablesOutcome {
+    Made,          // the seats were written (or refreshed) as far as the file let them
+    CodeTooLong,   // the table's code cannot take the seat mark: nothing written
+    TableMissing,  // the table's own record could not be read: nothing written
+};
+
+// Seats 1 to `seats` (at most four) of `tableCode` (20 characters). A seat
+// whose write and rewrite both fail is passed over silently, as the split
+// form does; the next one is still tried.
+SeatTablesOutcome makeSeatTables(const platform::data::DataContext& data, std::string_view tableCode, int seats);
+
+}  // namespace forms::transfers

@@ -1,0 +1,47 @@
+// A table's lock record in BLOQUEO: written once, a duplicate left alone, and
+// a missing file created so the first opening of a table is not lost.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "forms/common/table_lock.h"
+#include "platform/data/indexed_file.h"
+#include "records/bloqueo.h"
+#include "records/record.h"
+#include "tests/support/temp_workdir.h"
+
+namespace {
+
+using platform::data::IndexedFile;
+using platform::data::OpenMode;
+
+int lockRecords(const platform::data::DataContext& data) {
+    IndexedFile file(data, records::Bloqueo::file);
+    if (!file.open(OpenMode::ReadOnly).ok()) return -1;
+    int count = 0;
+    while (file.readNext().ok()) ++count;
+    file.close();
+    return count;
+}
+
+TEST(TableLockRecord, MissingFileIsCreatedAndADuplicateIsLeftAlone) {
+    ostrel::testing::TempWorkdir work;
+    platform::data::DataContext data;
+    data.workdir = work.path();
+    data.station = work.station();
+    ASSERT_FALSE(std::filesystem::exists(work.path() / "DATA" / "BLOQUEO.DAT"));
+
+    EXPECT_TRUE(forms::common::ensureTableLockRecord(data, "BARRA").ok());
+    EXPECT_TRUE(forms::common::ensureTableLockRecord(data, "BARRA").ok());
+    EXPECT_TRUE(forms::common::ensureTableLockRecord(data, "0002").ok());
+    EXPECT_EQ(lockRecords(data), 2);
+
+    IndexedFile file(data, records::Bloqueo::file);
+    file.open(OpenMode::ReadOnly);
+    records::RecordRef<records::Bloqueo> area(file.area());
+    area.setKey(0, "BARRA");
+    EXPECT_TRUE(file.read().ok());
+    file.close();
+}
+
+}  // namespace

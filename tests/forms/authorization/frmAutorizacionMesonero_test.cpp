@@ -1,0 +1,88 @@
+// frmAutorizacionMesonero driven headless as the start form: the waiter read
+// when the form opens decides, a waiter without a password passes at once,
+// and only "SI" is ever written.
+#include <gtest/gtest.h>
+
+#include "records/items/authorization.h"
+#include "records/items/table_context.h"
+#include "tests/forms/authorization/user_records.h"
+#include "tests/support/station_fixture.h"
+
+namespace {
+
+using authtest::waiter;
+using ostrel::testing::StationFixture;
+using namespace records::items;
+
+class FrmAutorizacionMesoneroTest : public ::testing::Test {
+protected:
+    FrmAutorizacionMesoneroTest() : station({.demo = false}) {
+        station.load("MESONEROS", {
+            waiter("001", "JOSE", "4321"),
+            waiter("002", "LUISA", ""),
+            waiter("003", "CARLOS", "", 'A'),
+            waiter("004", "ROSA", "9999", 'A'),
+        });
+    }
+
+    ostrel::testing::StationRun ask(std::string_view waiterCode, std::string_view script) {
+        station.item(kMesoneroLectura).set(waiterCode);
+        station.item(kAutorizacionMesonero).set(kNo);
+        return station.run(script, "frmAutorizacionMesonero");
+    }
+    std::string answer() { return station.item(kAutorizacionMesonero).text(); }
+
+    StationFixture station;
+};
+
+TEST_F(FrmAutorizacionMesoneroTest, AWaiterWithoutPasswordPassesAsTheFormOpens) {
+    const auto run = ask("002", "");
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
+    EXPECT_EQ(run.transcript, "open FRMAUTORIZACIONMESONERO\nclose FRMAUTORIZACIONMESONERO\n");
+    EXPECT_EQ(answer(), "SI");
+}
+
+TEST_F(FrmAutorizacionMesoneroTest, HisOwnPasswordOnTheKeypadPasses) {
+    const auto run = ask("001",
+                         "click btnAcceso(4)\nclick btnAcceso(3)\nclick btnAcceso(2)\nclick btnAcceso(1)\n"
+                         "click btnAceptar\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
+    EXPECT_EQ(answer(), "SI");
+    EXPECT_EQ(run.transcript.find("4321"), std::string::npos);
+}
+
+struct Refusal {
+    const char* what;
+    const char* waiterCode;
+    const char* typing;
+    const char* message;
+};
+
+TEST_F(FrmAutorizacionMesoneroTest, RefusalsLeaveTheAskersNo) {
+    const Refusal cases[] = {
+        {"wrong password", "001", "type txtClave 1234\nkey Enter\n", "Clave mesonero incorrecta!"},
+        {"password and more", "001", "type txtClave 43210\nclick btnAceptar\n", "Clave mesonero incorrecta!"},
+        {"nothing typed", "001", "click btnAceptar\n", "Clave mesonero incorrecta!"},
+        {"no such waiter", "009", "type txtClave 4321\nclick btnAceptar\n", "Mesonero no existe!"},
+        {"deactivated, no password", "003", "click btnAceptar\n", "Mesonero no existe!"},
+        {"deactivated, right password", "004", "type txtClave 9999\nclick btnAceptar\n", "Mesonero no existe!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto run = ask(c.waiterCode, std::string("expect-form frmAutorizacionMesonero\n") + c.typing +
+                                               "expect-message " + c.message + "\nanswer ok\n");
+        ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
+        EXPECT_EQ(answer(), "NO");
+    }
+}
+
+TEST_F(FrmAutorizacionMesoneroTest, LeavingWritesNothing) {
+    for (const char* leave : {"click btnSalir\n", "key Esc\n", "close-window\n"}) {
+        SCOPED_TRACE(leave);
+        const auto run = ask("001", std::string("type txtClave 4321\n") + leave);
+        ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
+        EXPECT_EQ(answer(), "NO");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// The least of the forms the floor and the order screen reach, each opened
+// by itself: the split form's seat sub-tables, the options menu opened from
+// the floor, the payment form's lock by origin, the reopen form's area.
+#include <gtest/gtest.h>
+
+#include "records/items/order_context.h"
+#include "tests/forms/order/order_fixture.h"
+
+namespace {
+
+using ordertest::OrderStation;
+namespace items = records::items;
+
+std::string withCode(std::string record, std::string_view code) {
+    record.replace(1, 20, std::string(code) + std::string(20 - code.size(), ' '));
+    return record;
+}
+
+TEST(SplitForm, RefreshesTheSeatsAskedAndLeavesTheOthers) {
+    OrderStation station;
+    const std::string oldSeat = withCode(ordertest::tableRecord("0012", "ANTES"), "0012S3");
+    station.put("MESAS", withCode(ordertest::tableRecord("0012", "ANTES"), "0012S1"));
+    station.put("MESAS", oldSeat);
+    station.item(items::kSillas).set("2");
+    // The table's list has the focus; Esc there closes the form.
+    const auto closed = station.run("key Esc\n", "frmDividirMesa");
+    EXPECT_EQ(closed.exitStatus, 0) << closed.transcript << closed.diagnostics;
+    const std::string table = *station.find("MESAS", "0012");
+    EXPECT_EQ(station.find("MESAS", "0012S1"), withCode(table, "0012S1"));  // a fresh copy
+    EXPECT_EQ(station.find("MESAS", "0012S2"), withCode(table, "0012S2"));
+    EXPECT_EQ(station.find("MESAS", "0012S3"), oldSeat);  // above the count: as it was
+}
+
+TEST(SplitForm, RefusesATableWhoseCodeCannotTakeTheSeatMark) {
+    struct Case { const char* table; };
+    for (const Case c : {Case{"MESA10"}, Case{"0012S1"}}) {
+        OrderStation station;
+        station.put("MESAS", ordertest::tableRecord(c.table));
+        const auto before = station.find("MESAS", "MESAS1");
+        station.item(items::kMesaLectura).set(c.table);
+        station.item(items::kSillas).set("4");
+        const auto run = station.run(
+            "expect-message Mesa no se puede dividir: su código tiene más de 4 caracteres!\nanswer ok\n",
+            "frmDividirMesa");
+        EXPECT_EQ(run.exitStatus, 0) << c.table << run.transcript << run.diagnostics;
+        EXPECT_EQ(station.find("MESAS", "MESAS1"), before) << c.table;
+        EXPECT_FALSE(station.find("MESAS", "0012S1S1")) << c.table;
+    }
+}
+
+TEST(OptionsMenu, FromTheFloorOffersNoActionOnATable) {
+    OrderStation station;
+    station.item(items::kOrigenOpciones).set(items::OrigenOpciones::fromFloor);
+    const auto run = station.run(
+        "expect-enabled btnCambiarMesonero no\nexpect-enabled btnAnularPedido no\n"
+        "expect-enabled btnDividirMesa no\nexpect-enabled btnDescuento no\nclick btnSalir\n",
+        "frmOpcionesAdicionales");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+}
+
+// Only the payment of a table's unpaid document, opened from the floor,
+// holds the table; paying the order screen's own order does not (the order
+// screen holds it already).
+TEST(PaymentForm, HoldsTheTableOnlyWhenOpenedFromTheFloor) {
+    struct Case { std::string_view origin; const char* script; };
+    for (const Case c : {Case{items::OrigenCancelacion::fromFloor,
+                              "expect-message Mesa bloqueada por otra estación!\nanswer ok\n"},
+                         Case{items::OrigenCancelacion::fromOrder, "expect-caption lblMesa 0012\nclick btnSalir\n"}}) {
+        OrderStation station;
+        station.item(items::kOrigenCancelacion).set(c.origin);
+        platform::data::DataContext other = station.data();
+        other.station = "OTRA";
+        platform::data::IndexedFile held(other, records::Bloqueo::file);
+        ASSERT_TRUE(held.open(platform::data::OpenMode::Update).ok());
+        held.setRecord(ordertest::lockRecord("0012"));
+        ASSERT_TRUE(held.read(0, platform::data::LockMode::With).ok());
+        const auto run = station.run(c.script, "frmCancelacion");
+        EXPECT_EQ(run.exitStatus, 0) << c.origin << run.transcript << run.diagnostics;
+    }
+}
+
+// Its area buttons are painted with the transfer work; until then the form
+// shows the first area, which the floor plan repaints afterwards.
+TEST(ReopenForm, ShowsTheFirstAreaForTheFloorPlanToRepaint) {
+    OrderStation station;
+    station.item(items::kAmbienteTrabajo).setInt32(4);
+    const auto run = station.run("click btnSalir\n", "frmReabrirMesa");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(station.item(items::kAmbienteTrabajo).int32(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// The demo restaurant's start-up part: built into a temporary folder, its
+// records read back through the record layouts, its station files and
+// pictures checked as the start form and the login will find them.
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/data/indexed_file.h"
+#include "platform/data/paths.h"
+#include "records/cajas.h"
+#include "records/empresas.h"
+#include "records/record.h"
+#include "records/tasasiva.h"
+#include "records/usuarios.h"
+#include "tests/support/temp_workdir.h"
+#include "tools/demo/demo.h"
+
+namespace {
+
+using platform::values::Decimal;
+using namespace records;
+
+class DemoStartup : public ::testing::Test {
+protected:
+    void build(const std::string& date = "20261214") {
+        tools::demo::DemoOptions options;
+        options.workdir = dir_.path();
+        options.date = date;
+        tools::demo::buildDemo(options);
+    }
+
+    platform::data::DataContext data() const {
+        platform::data::DataContext context;
+        context.workdir = dir_.path();
+        context.station = dir_.station();
+        return context;
+    }
+
+    // The record of `file` whose primary key is `key`, read as a station reads it.
+    template <class L>
+    std::optional<Record<L>> read(std::string_view key) {
+        platform::data::IndexedFile file(data(), L::file);
+        if (!file.open(platform::data::OpenMode::ReadOnly).ok()) return std::nullopt;
+        RecordRef<L> area(file.area());
+        area.setKey(0, key);
+        if (!file.read().ok()) return std::nullopt;
+        return Record<L>(file.record());
+    }
+
+    std::string fileBytes(const std::string& relative) {
+        std::ifstream in(dir_.path() / relative, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    ostrel::testing::TempWorkdir dir_;
+};
+
+TEST_F(DemoStartup, CompanyRecordCarriesWhatTheStartFormLoads) {
+    build();
+    const auto company = read<Empresas>("1");
+    ASSERT_TRUE(company);
+    EXPECT_EQ(company->text(Empresas::pictureFolder).substr(0, 10), "IMAGENES\\ ");
+    EXPECT_EQ(company->text(Empresas::backgroundPicture).substr(0, 10), "FONDO.BMP ");
+    EXPECT_EQ(company->number(Empresas::distributorNumber), (Decimal{2, 0}));
+    EXPECT_EQ(company->number(Empresas::referenceValue), (Decimal{3650, 2}));
+    // Off, so that every station logs in without a local configuration file.
+    EXPECT_EQ(company->digit(Empresas::perStation), 0);
+    // Blank would silence every kitchen printer.
+    EXPECT_EQ(company->digit(Empresas::kitchenPrinting), 1);
+}
+
+TEST_F(DemoStartup, UsersShowEachRoadOfTheLogin) {
+    build();
+    struct Case {
+        const char* code;
+        const char* name;
+        const char* desk;
+        int status;
+        const char* link;
+        int voidDocument;
+        int modifyPrices;
+    };
+    const Case cases[] = {
+        {"1234", "CARMEN ROJAS", "01", 0, "000000000000", 1, 0},  // supervisor
+        {"1111", "JOSE PEREZ", "01", 0, "000000000000", 0, 1},    // cashier short of rights
+        {"2222", "LUISA MARQUEZ", "02", 0, "000000000000", 0, 1}, // counter desk
+        {"3333", "PEDRO GOMEZ", "01", 0, "1111        ", 0, 0},   // works with 1111's record
+        {"4444", "RAFAEL SALAS", "01", 1, "000000000000", 1, 0},  // deactivated
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const auto user = read<Usuarios>(c.code);
+        ASSERT_TRUE(user);
+        EXPECT_EQ(user->text(Usuarios::userName).substr(0, std::string_view(c.name).size()), c.name);
+        EXPECT_EQ(user->code(Usuarios::defaultDesk), c.desk);
+        EXPECT_EQ(user->digit(Usuarios::status), c.status);
+        EXPECT_EQ(user->text(Usuarios::linkedUserCode), c.link);
+        EXPECT_EQ(user->digit(Usuarios::rightVoidDocument), c.voidDocument);
+        EXPECT_EQ(user->digit(Usuarios::rightModifyPrices), c.modifyPrices);
+        EXPECT_EQ(user->text(Usuarios::ownTable).substr(0, 4), "0000");
+        EXPECT_EQ(user->text(Usuarios::barredAreas), "      ");
+    }
+    // A blank code names nobody.
+    EXPECT_FALSE(read<Usuarios>(""));
+}
+
+TEST_F(DemoStartup, CounterDeskHandsTheLoginToItsFixedTable) {
+    build();
+    const auto main = read<Cajas>("01");
+    const auto counter = read<Cajas>("02");
+    ASSERT_TRUE(main && counter);
+    EXPECT_EQ(main->digit(Cajas::status), 0);
+    EXPECT_EQ(main->digit(Cajas::fixedTableSwitch), 0);
+    EXPECT_EQ(counter->digit(Cajas::status), 0);
+    EXPECT_EQ(counter->digit(Cajas::fixedTableSwitch), 1);
+    EXPECT_EQ(counter->text(Cajas::fixedTable), "BARRA       ");
+    EXPECT_EQ(counter->code(Cajas::deskWaiter), "001");
+    // Blank switches would stop document and kitchen printing.
+    EXPECT_EQ(main->digit(Cajas::documentsPrinted), 1);
+    EXPECT_EQ(main->digit(Cajas::kitchenOrdersPrinted), 1);
+}
+
+TEST_F(DemoStartup, TaxPeriodReachesTenYearsEitherSideOfTheDate) {
+    for (const char* date : {"20261214", "20000229", "20991231"}) {
+        SCOPED_TRACE(date);
+        build(date);
+        platform::data::IndexedFile file(data(), Tasasiva::file);
+        ASSERT_TRUE(file.open(platform::data::OpenMode::ReadOnly).ok());
+        ASSERT_TRUE(file.start(0, 0).ok());
+        ASSERT_TRUE(file.readNext().ok());
+        const ConstRecordRef<Tasasiva> period(file.record());
+        const int year = std::stoi(std::string(date, 4));
+        EXPECT_LE(std::stoi(std::string(period.date(Tasasiva::validFrom).substr(0, 4))), year - 10);
+        EXPECT_GE(std::stoi(std::string(period.date(Tasasiva::validTo).substr(0, 4))), year + 10);
+        EXPECT_EQ(period.number(Tasasiva::rate1), (Decimal{1600, 2}));
+        EXPECT_FALSE(file.readNext().ok());  // one period, nothing overlapping it
+    }
+}
+
+TEST_F(DemoStartup, StationFilesLieWhereTheStationLooks) {
+    build();
+    const auto paths = platform::data::StationPaths::make(dir_.path(), "CAJA1");
+    const auto config = paths.map("C:\\RORIRERUZIV\\DEDIVUDA.CFG");
+    ASSERT_TRUE(config);
+    std::ifstream in(config.path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // The desk at line positions 19-20, after the key and one separator.
+    EXPECT_NE(text.find("\r\nCAJA POR DEFECTO: 01\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("USUARIO: \r\n"), std::string::npos) << text;
+
+    const std::string drawer = fileBytes("ABRECAJA.TXT");
+    EXPECT_EQ(drawer, std::string("\x1Bp\x00\x19\xFA", 5));
+}
+
+TEST_F(DemoStartup, PicturesAreWellFormedBitmapsInThePictureFolder) {
+    build();
+    const char* names[] = {"LOGO256.BMP", "BUSCAR.BMP",   "SALIRP.BMP",  "VISTOBUE.BMP",
+                           "DISKETTE.BMP", "CALENDAR.BMP", "IMPRESOR.BMP", "MONITOR.BMP",
+                           "ELIMINAR.BMP", "FONDO.BMP",    "SIRVIENDO.BMP"};
+    auto little = [](const std::string& b, std::size_t at, int bytes) {
+        std::uint32_t v = 0;
+        for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+        return v;
+    };
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const std::string bmp = fileBytes(std::string("IMAGENES/") + name);
+        ASSERT_GT(bmp.size(), 118u);
+        EXPECT_EQ(bmp.substr(0, 2), "BM");
+        EXPECT_EQ(little(bmp, 2, 4), bmp.size());
+        const std::uint32_t width = little(bmp, 18, 4), height = little(bmp, 22, 4);
+        EXPECT_EQ(little(bmp, 28, 2), 4u);
+        EXPECT_EQ(little(bmp, 10, 4) + ((width * 4 + 31) / 32) * 4 * height, bmp.size());
+    }
+    // The logo fits the start form's image.
+    const std::string logo = fileBytes("IMAGENES/LOGO256.BMP");
+    EXPECT_LE(little(logo, 18, 4), 144u);
+    EXPECT_LE(little(logo, 22, 4), 123u);
+}
+
+TEST_F(DemoStartup, BuildingAgainReplacesTheRecords) {
+    build();
+    EXPECT_NO_THROW(build("20270101"));
+    EXPECT_TRUE(read<Usuarios>("1234"));
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+// The pieces of the demo restaurant's floor part, each in a file of its own:
+// the areas, the tables (with seat sub-tables, a time-blocked table and a
+// time-charged one), the waiters with their passwords, and the open orders and
+// the unpaid document that give the floor plan every state colour. Every
+// piece throws std::runtime_error (Spanish message) when it cannot write.
+//
+//   TABLE   AREA              STATE ON THE FLOOR PLAN
+//   0001    SALON PRINCIPAL   free
+//   0002    SALON PRINCIPAL   occupied (order of waiter 002)
+//   0003    SALON PRINCIPAL   pending invoice (unpaid document 0100000001)
+//   0004    SALON PRINCIPAL   split: seats 0004S1 and 0004S2 have orders
+//   0005    SALON PRINCIPAL   occupied, pre-bill printed
+//   0006    SALON PRINCIPAL   green-table switch
+//   0007    SALON PRINCIPAL   time-blocked until a year after the demo date
+//   0008    SALON PRINCIPAL   deactivated: never painted
+//   T01-T03 TERRAZA           T02 occupied (order of waiter 003)
+//   B01     BARRA             time-charged: an "HORA ENTRADA" line, total zero
+//   BARRA   BARRA             the counter desk's fixed table (code too long to split)
+//   L01     BARRA             take-away table, free
+//   P01-P02 SALON PRIVADO     free
+#pragma once
+
+#include <string_view>
+
+#include "platform/data/data_context.h"
+#include "tools/demo/demo.h"
+
+namespace tools::demo::floor {
+
+// Area codes.
+inline constexpr std::string_view kMainArea = "1";
+inline constexpr std::string_view kTerraceArea = "2";
+inline constexpr std::string_view kBarArea = "3";
+inline constexpr std::string_view kPrivateArea = "4";
+inline constexpr std::string_view kEventsArea = "5";  // deactivated
+
+// The table split into seats and the table with an unpaid document.
+inline constexpr std::string_view kSplitTable = "0004";
+inline constexpr std::string_view kPendingTable = "0003";
+// The id of that table's unpaid document: desk 01, number 00000001.
+inline constexpr std::string_view kPendingDocument = "0100000001";
+
+void addAreas(const platform::data::DataContext& data);
+void addTables(const DemoOptions& options, const platform::data::DataContext& data);
+void addWaiters(const platform::data::DataContext& data);
+void addOrders(const DemoOptions& options, const platform::data::DataContext& data);
+
+}  // namespace tools::demo::floor
