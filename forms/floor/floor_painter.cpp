@@ -54,10 +54,15 @@ CaptionLines captionLines(const CaptionFacts& facts) {
     return lines;
 }
 
+// A line ends with a break when a later line holds a word. (Looking only at
+// the very next line glued a one-word name to the waiter, "BARRAJUAN", and a
+// name to the customer when no waiter line stood between them.)
 void insertLineBreaks(CaptionLines& lines) {
     for (std::size_t i = 0; i + 1 < 5; ++i) {
         std::string& line = lines[i];
-        if (allBlank(line) || allBlank(lines[i + 1])) continue;
+        bool laterWord = false;
+        for (std::size_t j = i + 1; j < 5; ++j) laterWord = laterWord || !allBlank(lines[j]);
+        if (allBlank(line) || !laterWord) continue;
         const std::size_t blank = line.find(' ');
         // Only a word of 18 characters or less leaves room for the pair.
         if (blank == std::string::npos || blank + 2 > kCaptionLineWidth) continue;
