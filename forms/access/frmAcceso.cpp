@@ -4,10 +4,11 @@
 
 #include "forms/access/login_log.h"
 #include "forms/access/login_rules.h"
-#include "forms/access/pending_document.h"
 #include "forms/access/startup_loading.h"
 #include "forms/access/station_config.h"
+#include "forms/common/campo_picture.h"
 #include "forms/common/keypad.h"
+#include "forms/common/pending_document.h"
 #include "forms/common/table_lock.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/program_list.h"
@@ -94,8 +95,7 @@ void FrmAcceso::frmAcceso_Opened() {
     if (loadCompany(*data_, regEmpPar_)) {
         campo_.set(ConstRecordRef<Empresas>(regEmpPar_.view()).text(Empresas::pictureFolder));
         TAMANOCAMPO();
-        placePicture(campo_, campoPosition(), kLogoPicture);
-        ctl("CmImage1").setPictureFile(campo_.view());
+        ctl("CmImage1").setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, kLogoPicture));
         showDistributor(chooseDistributor(regEmpPar_, distribuidor_));
     }
 
@@ -107,12 +107,8 @@ void FrmAcceso::frmAcceso_Opened() {
     ctl("txtClave").setFocus();
 }
 
-void FrmAcceso::TAMANOCAMPO() { platform::values::storeLength(tamanoCampo_.bytes(), pictureFolderEnd(campo_.view())); }
-
-int FrmAcceso::campoPosition() const {
-    using records::items::TamanoCampo;
-    const ConstRecordRef<TamanoCampo> item(tamanoCampo_.view());
-    return static_cast<int>(platform::values::wholePart(item.number(TamanoCampo::position)));
+void FrmAcceso::TAMANOCAMPO() {
+    platform::values::storeLength(tamanoCampo_.bytes(), common::pictureFolderEnd(campo_.view()));
 }
 
 void FrmAcceso::showDistributor(int number) {
@@ -250,7 +246,7 @@ void FrmAcceso::SELECCIONARMESA() {
         platform::log::error("BLOQUEO: no se aseguró el registro de bloqueo de la mesa (estado " +
                              std::string(lock.code()) + ")");
 
-    const auto pending = pendingDocument(*data_, mesaLectura_.view());
+    const auto pending = common::pendingDocument(*data_, mesaLectura_.view());
     documentoACancelar_.set(pending ? *pending : std::string(kNoDocument));
 
     const ConstRecordRef<Usuarios> user(regUsrPar_.view());

@@ -34,7 +34,7 @@ public:
     // The login and the fixed-table hand-off.
     void AUTORIZACION();
     void SELECCIONARMESA();
-    // CAMPO's folder measured into TAMANO-CAMPO, the logo name put after it.
+    // CAMPO's folder measured into TAMANO-CAMPO.
     void TAMANOCAMPO();
 
 protected:
@@ -42,7 +42,6 @@ protected:
 
 private:
     bool perStation() const;
-    int campoPosition() const;  // TAMANO-CAMPO
     void showDistributor(int number);
     void refuse(std::string_view utf8Text, bool clearCode);
     void route();

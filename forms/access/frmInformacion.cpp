@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/common/campo_picture.h"
 #include "forms/common/lookup.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/program_list.h"
@@ -80,11 +81,7 @@ void FrmInformacion::bindSharedItems(platform::forms::Context& context) {
 }
 
 void FrmInformacion::frmInformacion_Opened() {
-    // The picture name goes into CAMPO right after the picture folder.
-    const ConstRecordRef<records::items::TamanoCampo> size(tamanoCampo_.view());
-    const auto position = platform::values::wholePart(size.number(records::items::TamanoCampo::position));
-    campo_.setField(position > 0 ? static_cast<std::size_t>(position - 1) : 0, 12, "SALIRP.BMP");
-    ctl("btnSalir").setPictureFile(campo_.text());
+    ctl("btnSalir").setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "SALIRP.BMP"));
 
     ctl("ListViewDocumentos").setColumnFormat(kDocumentsAmountColumn, kSignedAmountMask);
     ctl("ListViewMesas").setColumnFormat(kTablesAmountColumn, kSignedAmountMask);

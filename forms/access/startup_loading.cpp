@@ -3,7 +3,6 @@
 #include "forms/access/distributor_texts.h"
 #include "platform/data/indexed_file.h"
 #include "platform/log/log.h"
-#include "platform/values/text_length.h"
 #include "records/empresas.h"
 #include "records/items/startup.h"
 #include "records/record.h"
@@ -34,20 +33,6 @@ bool loadCompany(const platform::data::DataContext& data, platform::items::Item&
     if (!found)
         platform::log::warning("EMPRESAS: no hay empresa con código 1; la estación trabaja sin datos de empresa");
     return found;
-}
-
-int pictureFolderEnd(std::string_view campo) {
-    const std::string_view folder = campo.substr(0, platform::values::kCampoWidth);
-    const auto last = folder.find_last_not_of(' ');
-    return last == std::string_view::npos ? 1 : static_cast<int>(last) + 2;
-}
-
-void placePicture(platform::items::Item& campo, int position, std::string_view picture) {
-    if (position < 1) return;
-    if (static_cast<std::size_t>(position) - 1 + picture.size() > campo.size())
-        platform::log::warning("EMPRESAS: la carpeta de imágenes es demasiado larga para el nombre " +
-                               std::string(picture));
-    platform::values::writeAtPosition(campo.bytes(), static_cast<std::size_t>(position), picture);
 }
 
 int chooseDistributor(platform::items::Item& regEmpPar, platform::items::Item& distribuidor) {

@@ -1,7 +1,7 @@
 // The start-up context the start form loads when it opens: the company
-// record with the picture folder and distributor number, and the tax-rate
-// period of the working date. Each step works on the shared items it fills;
-// the start form puts the results on its controls.
+// record with its distributor number, and the tax-rate period of the working
+// date. Each step works on the shared items it fills; the start form puts the
+// results on its controls (the logo through forms/common/campo_picture.h).
 #pragma once
 
 #include <string>
@@ -17,15 +17,6 @@ inline constexpr std::string_view kLogoPicture = "LOGO256.BMP";
 // Reads the company with code "1" into REG-EMP-PAR; false (item untouched,
 // logged) when there is none.
 bool loadCompany(const platform::data::DataContext& data, platform::items::Item& regEmpPar);
-
-// The position right after the picture folder's text in CAMPO (1-based;
-// 1 for a blank folder). It follows the folder's last character, so a folder
-// with a blank inside it keeps its whole text.
-int pictureFolderEnd(std::string_view campo);
-
-// Writes `picture` into CAMPO from `position` on, as far as CAMPO reaches
-// (a folder too long for the name is logged).
-void placePicture(platform::items::Item& campo, int position, std::string_view picture);
 
 // The distributor number of REG-EMP-PAR, made "01" there when outside 1 to 3,
 // and the contact texts of that set put into row N of DISTRIBUIDOR's web,

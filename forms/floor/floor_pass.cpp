@@ -1,5 +1,6 @@
 #include "forms/floor/floor_pass.h"
 
+#include "forms/common/pending_document.h"
 #include "forms/common/seat_code.h"
 #include "forms/floor/floor_painter.h"
 #include "forms/floor/table_orders.h"
@@ -78,7 +79,7 @@ std::vector<PassStep> readAreaPass(FloorFiles& files, const AreaFilter& filter) 
 
         const std::string code(table.text(Mesas::tableCode));
         const bool seat = common::isSeatCode(code);
-        const bool pending = lastUnpaidDocument(files.documents, code).has_value();
+        const bool pending = common::pendingDocument(files.documents, code).has_value();
         if (pending) {
             steps.push_back({PassStep::Kind::UnpaidDocument, 0, {}});
             if (seat && n > 1) steps.push_back({PassStep::Kind::SeatInUse, n - 1, {}});

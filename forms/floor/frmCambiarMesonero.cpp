@@ -1,7 +1,7 @@
 #include "forms/floor/frmCambiarMesonero.h"
 
 #include "forms/common/authorization.h"
-#include "forms/floor/campo_picture.h"
+#include "forms/common/campo_picture.h"
 #include "forms/floor/waiter_change_caption.h"
 #include "forms/floor/waiter_code.h"
 #include "forms/floor/waiter_grid.h"
@@ -40,7 +40,7 @@ void FrmCambiarMesonero::bindSharedItems(platform::forms::Context& context) {
 }
 
 void FrmCambiarMesonero::frmCambiarMesonero_Opened() {
-    ctl("btnConsultar").setPictureFile(pictureInCampo(campo_, tamanoCampo_, "BUSCAR.BMP"));
+    ctl("btnConsultar").setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "BUSCAR.BMP"));
 
     const bool showCode = ConstRecordRef<Empresas>(regEmpPar_.view()).digit(Empresas::waiterCaptions) == 1;
     arregloMesoneros_ = fillWaiterGrid(form(), context().service<platform::data::DataContext>(), showCode,

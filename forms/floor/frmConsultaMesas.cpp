@@ -1,6 +1,6 @@
 #include "forms/floor/frmConsultaMesas.h"
 
-#include "forms/floor/campo_picture.h"
+#include "forms/common/campo_picture.h"
 #include "platform/data/data_context.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/program_list.h"
@@ -33,8 +33,8 @@ void FrmConsultaMesas::bindSharedItems(platform::forms::Context& context) {
 
 void FrmConsultaMesas::frmConsultaMesas_Opened() {
     answered_ = false;
-    ctl("btnAceptar").setPictureFile(pictureInCampo(campo_, tamanoCampo_, "VISTOBUE.BMP"));
-    ctl("btnSalir").setPictureFile(pictureInCampo(campo_, tamanoCampo_, "SALIRP.BMP"));
+    ctl("btnAceptar").setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "VISTOBUE.BMP"));
+    ctl("btnSalir").setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "SALIRP.BMP"));
 
     // Every table in code order; a failed operation ends the listing with the rows read so far.
     auto& list = ctl(kList);

@@ -1,6 +1,6 @@
 #include "forms/floor/frmConsultaMesoneros.h"
 
-#include "forms/floor/campo_picture.h"
+#include "forms/common/campo_picture.h"
 #include "forms/floor/waiter_code.h"
 #include "platform/data/data_context.h"
 #include "platform/data/indexed_file.h"
@@ -35,8 +35,8 @@ void FrmConsultaMesoneros::bindSharedItems(platform::forms::Context& context) {
 
 void FrmConsultaMesoneros::frmConsultaMesoneros_Opened() {
     answered_ = false;
-    ctl("btnAceptar").setPictureFile(pictureInCampo(campo_, tamanoCampo_, "VISTOBUE.BMP"));
-    ctl("btnSalir").setPictureFile(pictureInCampo(campo_, tamanoCampo_, "SALIRP.BMP"));
+    ctl("btnAceptar").setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "VISTOBUE.BMP"));
+    ctl("btnSalir").setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "SALIRP.BMP"));
 
     // Every waiter in code order; a failed operation ends the listing with the rows read so far.
     auto& list = ctl(kList);

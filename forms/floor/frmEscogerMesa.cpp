@@ -4,7 +4,8 @@
 #include "forms/floor/frmEscogerMesa.h"
 
 #include "forms/common/authorization.h"
-#include "forms/floor/campo_picture.h"
+#include "forms/common/campo_picture.h"
+#include "forms/common/shown_areas.h"
 #include "forms/floor/floor_opening.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/message.h"
@@ -16,6 +17,7 @@
 #include "records/clientes.h"
 #include "records/empresas.h"
 #include "records/items/authorization.h"
+#include "records/items/payment.h"
 #include "records/items/startup.h"
 #include "records/items/table_context.h"
 #include "records/record.h"
@@ -32,9 +34,6 @@ namespace it = records::items;
 
 namespace {
 
-// The change given at the last payment, written by the payment form.
-constexpr platform::items::ItemDecl kMontoVueltoLec{"MONTO-VUELTO-LEC", 13};
-
 constexpr std::string_view kTitle = "QV";
 constexpr int kQuestionNoPreselected = 292;
 
@@ -49,7 +48,7 @@ void FrmEscogerMesa::bindSharedItems(platform::forms::Context& context) {
     campo_ = items.bind(it::kCampo);
     tamanoCampo_ = items.bind(it::kTamanoCampo);
     ambienteTrabajo_ = items.bind(it::kAmbienteTrabajo);
-    montoVueltoLec_ = items.bind(kMontoVueltoLec);
+    montoVueltoLec_ = items.bind(it::kMontoVueltoLec);
     mesaLectura_ = items.bind(it::kMesaLectura);
     reg08Par_ = items.bind(it::kReg08Par);
     mesoneroLectura_ = items.bind(it::kMesoneroLectura);
@@ -82,10 +81,9 @@ void FrmEscogerMesa::frmEscogerMesa_Opened() {
     form().setTitle(floorTitle(company.text(Empresas::taxId), user.text(Usuarios::userName),
                                user.code(Usuarios::defaultDesk), fechaSistema_.view()));
 
-    const std::string_view background = company.text(Empresas::backgroundPicture);
-    if (background.find_first_not_of(' ') != std::string_view::npos)
-        ctl("ImgFondo").setPictureFile(pictureInCampo(campo_, tamanoCampo_, background.substr(0, 12)));
-    ctl("btnConsultar").setPictureFile(pictureInCampo(campo_, tamanoCampo_, "BUSCAR.BMP"));
+    const auto background = common::backgroundInCampo(campo_, tamanoCampo_, company.text(Empresas::backgroundPicture));
+    if (background) ctl("ImgFondo").setPictureFile(*background);
+    ctl("btnConsultar").setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "BUSCAR.BMP"));
 
     ctl("btnOpciones").setEnabled(user.digit(Usuarios::noOptions) != 1);
     ctl("btnReabrirMesa").setEnabled(user.digit(Usuarios::noReopening) != 1);
@@ -96,15 +94,15 @@ void FrmEscogerMesa::frmEscogerMesa_Opened() {
 
     fillAreaButtons();
 
-    montoVueltoLec_.set(std::string(kMontoVueltoLec.length, '0'));
+    montoVueltoLec_.set(it::MontoVueltoLec::none);
     MUESTRAAMBIENTE(1);
     focusTableBox();
 }
 
 void FrmEscogerMesa::fillAreaButtons() {
     const records::ConstRecordRef<Usuarios> user(regUsrPar_.view());
-    const auto shown = readShownAreas(context().service<platform::data::DataContext>(),
-                                      user.text(Usuarios::barredAreas));
+    const auto shown = common::readShownAreas(context().service<platform::data::DataContext>(),
+                                              user.text(Usuarios::barredAreas));
     areas_.fill({});  // buttons beyond the areas listed show no area
     for (std::size_t k = 0; k < shown.size(); ++k) {
         areas_[k] = {shown[k].code, shown[k].authorizationSwitch};
@@ -164,7 +162,7 @@ void FrmEscogerMesa::mesa_Click(EventArgs& e) {
 }
 
 bool FrmEscogerMesa::areaNeedsRight(int area) const {
-    if (area < 1 || area > kAreaButtonCount) return false;
+    if (area < 1 || area > it::kAreaButtons) return false;
     const records::ConstRecordRef<Usuarios> user(regUsrPar_.view());
     return areas_[static_cast<std::size_t>(area - 1)].authorizationSwitch == 1 &&
            user.digit(Usuarios::rightAreas) != 1;

@@ -15,6 +15,7 @@
 #include "platform/data/indexed_file.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
+#include "records/items/table_context.h"
 
 namespace forms::floor {
 
@@ -73,7 +74,7 @@ private:
     void openCheckedTable();
     void openFreeOrOccupiedTable(std::string_view tableCode);
 
-    std::array<AreaButton, 6> areas_{};
+    std::array<AreaButton, records::items::kAreaButtons> areas_{};
     std::array<std::string, 42> tableCodes_{};
     std::array<bool, 42> split_{};
     // The clock's date as last read by a block check (YYMMDD).

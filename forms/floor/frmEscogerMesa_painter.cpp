@@ -4,13 +4,13 @@
 // the captions and colours come from floor_painter.cpp.
 #include "forms/floor/floor_pass.h"
 #include "forms/floor/floor_painter.h"
-#include "forms/floor/floor_opening.h"
 #include "forms/floor/frmEscogerMesa.h"
 #include "platform/values/date.h"
-#include "platform/values/field.h"
 #include "records/cajas.h"
 #include "records/empresas.h"
 #include "records/items/conventions.h"
+#include "records/items/payment.h"
+#include "records/items/table_context.h"
 #include "records/mesas.h"
 #include "records/pedidos_t.h"
 #include "records/record.h"
@@ -37,7 +37,8 @@ void FrmEscogerMesa::MUESTRAAMBIENTE(int area) {
     ambienteTrabajo_.setInt32(area);
 
     // The change of the last payment, shown only when there was one.
-    const auto change = platform::values::readNumeric(montoVueltoLec_.view(), {2, false});
+    using records::items::MontoVueltoLec;
+    const auto change = records::ConstRecordRef<MontoVueltoLec>(montoVueltoLec_.view()).number(MontoVueltoLec::amount);
     ctl("lblVuelto").setNumber(platform::values::abs(change));
     const bool showChange = !platform::values::isZero(change);
     ctl("lblVuelto").setVisible(showChange);
@@ -50,7 +51,7 @@ void FrmEscogerMesa::MUESTRAAMBIENTE(int area) {
     }
 
     // A yellow area button keeps its colour until its own area is shown again.
-    for (int j = 1; j <= kAreaButtonCount; ++j) {
+    for (int j = 1; j <= records::items::kAreaButtons; ++j) {
         auto& button = ctl("Ambiente", j);
         if (button.backColor() != floor_colour::kYellow) button.setBackColor(floor_colour::kSilver);
         clearPicture(button);
@@ -61,7 +62,8 @@ void FrmEscogerMesa::MUESTRAAMBIENTE(int area) {
 
     const records::ConstRecordRef<Usuarios> user(regUsrPar_.view());
     AreaFilter filter;
-    if (area >= 1 && area <= kAreaButtonCount) filter.areaCode = areas_[static_cast<std::size_t>(area - 1)].code;
+    if (area >= 1 && area <= records::items::kAreaButtons)
+        filter.areaCode = areas_[static_cast<std::size_t>(area - 1)].code;
     filter.ownTableSwitch = user.digit(Usuarios::ownTableSwitch) == 1;
     filter.ownTable = std::string(user.text(Usuarios::ownTable));
 

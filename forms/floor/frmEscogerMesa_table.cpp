@@ -3,8 +3,8 @@
 // to the payment form, otherwise the waiter and the order screen; and the
 // time-charged table test BUSCAMESAPOOL. Every road ends with a repaint.
 #include "forms/common/authorization.h"
+#include "forms/common/pending_document.h"
 #include "forms/common/table_lock.h"
-#include "forms/floor/floor_opening.h"
 #include "forms/floor/frmEscogerMesa.h"
 #include "forms/floor/table_opening.h"
 #include "forms/floor/table_orders.h"
@@ -96,13 +96,7 @@ void FrmEscogerMesa::openCheckedTable() {
     }
 
     documentoACancelar_.set(it::DocumentoACancelar::none);
-    std::optional<std::string> unpaid;
-    {
-        platform::data::IndexedFile documents(data, "FACTURAS-T");
-        documents.open(platform::data::OpenMode::ReadOnly);
-        unpaid = lastUnpaidDocument(documents, code);
-        if (documents.isOpen()) documents.close();
-    }
+    const std::optional<std::string> unpaid = common::pendingDocument(data, code);
     if (!unpaid) {
         openFreeOrOccupiedTable(code);
         return;

@@ -1,7 +1,7 @@
 #include "forms/floor/frmEscogerMesonero.h"
 
 #include "forms/common/authorization.h"
-#include "forms/floor/campo_picture.h"
+#include "forms/common/campo_picture.h"
 #include "forms/floor/waiter_code.h"
 #include "forms/floor/waiter_grid.h"
 #include "forms/floor/waiter_picker_caption.h"
@@ -25,9 +25,6 @@ namespace {
 constexpr int kEnter = 13;
 constexpr int kEsc = 27;
 constexpr int kExclamation = 48;
-constexpr std::size_t kBackgroundNameWidth = 12;
-
-bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 }  // namespace
 
 void FrmEscogerMesonero::bindSharedItems(platform::forms::Context& context) {
@@ -46,10 +43,9 @@ void FrmEscogerMesonero::bindSharedItems(platform::forms::Context& context) {
 
 void FrmEscogerMesonero::frmEscogerMesonero_Opened() {
     const ConstRecordRef<Empresas> company(regEmpPar_.view());
-    const std::string_view background = company.text(Empresas::backgroundPicture);
-    if (!isBlank(background))
-        ctl("ImgFondo").setPictureFile(pictureInCampo(campo_, tamanoCampo_, background.substr(0, kBackgroundNameWidth)));
-    ctl("btnConsultar").setPictureFile(pictureInCampo(campo_, tamanoCampo_, "BUSCAR.BMP"));
+    const auto background = common::backgroundInCampo(campo_, tamanoCampo_, company.text(Empresas::backgroundPicture));
+    if (background) ctl("ImgFondo").setPictureFile(*background);
+    ctl("btnConsultar").setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "BUSCAR.BMP"));
 
     const bool showCode = company.digit(Empresas::waiterCaptions) == 1;
     buttonCodes_ = fillWaiterGrid(form(), context().service<platform::data::DataContext>(), showCode,

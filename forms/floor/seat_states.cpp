@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "forms/common/pending_document.h"
 #include "forms/common/seat_code.h"
 #include "forms/floor/table_orders.h"
 #include "platform/data/indexed_file.h"
@@ -58,7 +59,7 @@ std::vector<SeatState> seatStates(const platform::data::DataContext& data, std::
             if (record.digit(Mesas::status) == 1) continue;
             const int button = common::seatButtonFor(table, code);
             if (button == 0) continue;
-            const bool unpaid = documents.isOpen() && lastUnpaidDocument(documents, code).has_value();
+            const bool unpaid = common::pendingDocument(documents, code).has_value();
             states.push_back({button, hasOpenOrder(orders, code), unpaid});
         }
     }

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "records/facturas_t.h"
 #include "records/pedidos_r.h"
 #include "records/record.h"
 
@@ -34,21 +33,6 @@ bool hasTimeChargeLine(IndexedFile& orderLines, std::string_view tableCode) {
         if (line.text(PedidosR::productText).substr(0, kTimeChargeText.size()) == kTimeChargeText) return true;
     }
     return false;
-}
-
-std::optional<std::string> lastUnpaidDocument(IndexedFile& documents, std::string_view tableCode) {
-    using records::FacturasT;
-    const std::string code = tableKey(tableCode);
-    records::RecordRef<FacturasT> header(documents.area());
-    header.clear();
-    header.setKey(FacturasT::tableDateKey, code + "00000000");
-    std::optional<std::string> found;
-    if (!documents.start(FacturasT::tableDateKey).ok()) return found;
-    while (documents.readNext().ok()) {
-        if (header.text(FacturasT::tableCode) != code) break;
-        if (header.bytes()[0] == FacturasT::issuedUnpaid) found = std::string(header.key(0));
-    }
-    return found;
 }
 
 }  // namespace forms::floor

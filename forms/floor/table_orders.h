@@ -1,11 +1,10 @@
-// What the floor plan reads of one table's open order and documents, over
-// files the caller has opened for reading: whether the order carries the
-// time-charge line (a table let by the hour), and the table's issued but
-// unpaid documents. Both scans start at the table's first key and stop at the
-// first record of another table: its records are contiguous in key order.
+// What the floor plan reads of one table's open order, over a file the caller
+// has opened for reading: whether the order carries the time-charge line (a
+// table let by the hour). The scan starts at the table's first key and stops
+// at the first line of another table: its lines are contiguous in key order.
+// The table's pending document is forms/common/pending_document.h.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,11 +19,6 @@ inline constexpr std::string_view kTimeChargeText = "HORA ENTRADA";
 // PEDIDOS-R: one of the table's order lines has a product text beginning
 // with "HORA ENTRADA" (upper case, exactly one blank).
 bool hasTimeChargeLine(platform::data::IndexedFile& orderLines, std::string_view tableCode);
-
-// FACTURAS-T: the id (issuing desk and number, 10 characters) of the table's
-// last document in table-and-date order whose status is blank (issued, not
-// paid, not sent to receivables, not annulled); nullopt when there is none.
-std::optional<std::string> lastUnpaidDocument(platform::data::IndexedFile& documents, std::string_view tableCode);
 
 // A three-digit code as plain digits ("007") from a code field read as a
 // number, so a code stored with a sign or blanks still finds its record.

@@ -1,8 +1,12 @@
 #include "forms/transfers/frmReabrirMesa.h"
 
+#include "forms/common/shown_areas.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
+#include "records/items/startup.h"
 #include "records/items/table_context.h"
+#include "records/record.h"
+#include "records/usuarios.h"
 
 namespace forms::transfers {
 
@@ -11,12 +15,28 @@ using platform::forms::Ev;
 namespace items = records::items;
 
 void FrmReabrirMesa::bindSharedItems(platform::forms::Context& context) {
-    ambienteTrabajo_ = context.service<platform::items::Registry>().bind(items::kAmbienteTrabajo);
+    auto& registry = context.service<platform::items::Registry>();
+    regUsrPar_ = registry.bind(items::kRegUsrPar);
+    ambienteTrabajo_ = registry.bind(items::kAmbienteTrabajo);
 }
 
 void FrmReabrirMesa::frmReabrirMesa_Opened() {
+    fillAreaButtons();
     MUESTRAAMBIENTE(1);
     ctl("txtMesa").setFocus();
+}
+
+// Button k shows the k-th area the floor plan offers the user; the others
+// keep their designed state.
+void FrmReabrirMesa::fillAreaButtons() {
+    const records::ConstRecordRef<records::Usuarios> user(regUsrPar_.view());
+    const auto shown = common::readShownAreas(context().service<platform::data::DataContext>(),
+                                              user.text(records::Usuarios::barredAreas));
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        auto& button = ctl("Ambiente", static_cast<int>(k) + 1);
+        button.setCaption(shown[k].name);
+        button.setVisible(true);
+    }
 }
 
 void FrmReabrirMesa::Ambiente_Click(EventArgs& e) { MUESTRAAMBIENTE(e.index); }

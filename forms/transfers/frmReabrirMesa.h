@@ -1,7 +1,8 @@
 // frmReabrirMesa (program FRMREABRIRMESA): reopens an invoiced, unpaid
 // table, opened from the floor plan's "REABRIR MESA".
 //
-// Deliberately partial: the form keeps the area it shows in
+// Deliberately partial: the form captions its area buttons with the areas
+// the floor plan shows the user, keeps the area it shows in
 // AMBIENTE-TRABAJO as its painter does (1 when it opens, then the index of
 // each area button pressed), which the floor plan repaints with afterwards,
 // and is left through "SALIR". Painting its tables, choosing one and the
@@ -28,6 +29,9 @@ protected:
     void bindSharedItems(platform::forms::Context& context) override;
 
 private:
+    void fillAreaButtons();
+
+    platform::items::Item regUsrPar_;
     platform::items::Item ambienteTrabajo_;
 };
 

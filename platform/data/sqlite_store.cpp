@@ -101,6 +101,13 @@ Pool& pool() {
     return instance;
 }
 
+// A BLOB column of the current row; empty for NULL.
+std::string_view columnBlob(sqlite3_stmt* stmt, int column) {
+    const void* p = sqlite3_column_blob(stmt, column);
+    int n = sqlite3_column_bytes(stmt, column);
+    return p ? std::string_view(static_cast<const char*>(p), static_cast<std::size_t>(n)) : std::string_view();
+}
+
 // One statement in use: bindings in, rows out, reset when the call ends so
 // that no read transaction outlives the call.
 class Use {
@@ -126,18 +133,27 @@ public:
     }
     void integer(int index, std::int64_t value) { sqlite3_bind_int64(stmt_, index, value); }
     int step() { return sqlite3_step(stmt_); }
-    std::string_view blobAt(int column) const {
-        const void* p = sqlite3_column_blob(stmt_, column);
-        int n = sqlite3_column_bytes(stmt_, column);
-        return p ? std::string_view(static_cast<const char*>(p), static_cast<std::size_t>(n))
-                 : std::string_view();
-    }
+    std::string_view blobAt(int column) const { return columnBlob(stmt_, column); }
     std::int64_t intAt(int column) const { return sqlite3_column_int64(stmt_, column); }
 
 private:
     sqlite3_stmt* stmt_ = nullptr;
     int rc_ = SQLITE_OK;
 };
+
+// The parameters insert and update share: each alternate key of `record`
+// with its duplicate sequence from ?2 on (?2,?3 for key 1, ?4,?5 for key 2 …),
+// then the record itself.
+void bindAlternatesAndRecord(Use& q, const Layout& layout, std::string_view record,
+                             const std::vector<std::int64_t>& seqs) {
+    const int keys = static_cast<int>(layout.keys.size());
+    int p = 2;
+    for (int i = 1; i < keys; ++i, p += 2) {
+        q.blob(p, layout.keyOf(record, i));
+        q.integer(p + 1, seqs[static_cast<std::size_t>(i)]);
+    }
+    q.blob(p, record);
+}
 
 std::string k(int key) { return "k" + std::to_string(key); }
 std::string s(int key) { return "s" + std::to_string(key); }
@@ -345,6 +361,22 @@ StoreCode Store::readRow(void* stmt, int key, StoreRow& row) {
     return StoreCode::Ok;
 }
 
+StoreCode Store::firstRow(void* stmt, int key, StoreRow& row) {
+    auto* st = static_cast<sqlite3_stmt*>(stmt);
+    int rc = sqlite3_step(st);
+    if (rc == SQLITE_DONE) return StoreCode::NotFound;
+    if (rc != SQLITE_ROW) return fail(rc, "lectura");
+    StoreRow found;
+    if (StoreCode code = readRow(st, key, found); code != StoreCode::Ok) return code;
+    if (key != 0) {
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) found.duplicateFollows = columnBlob(st, 2) == std::string_view(found.key);
+        else if (rc != SQLITE_DONE) return fail(rc, "lectura");
+    }
+    row = std::move(found);
+    return StoreCode::Ok;
+}
+
 StoreCode Store::findEqual(int key, std::string_view value, StoreRow& row) {
     const std::string& sql = cachedSql(0, key, [&] {
         return rowColumns(key) + "WHERE " + k(key) + "=?1" + (key == 0 ? "" : " ORDER BY " + s(key) + " LIMIT 2");
@@ -352,18 +384,7 @@ StoreCode Store::findEqual(int key, std::string_view value, StoreRow& row) {
     Use q(*handle_, sql);
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
     q.blob(1, value);
-    int rc = q.step();
-    if (rc == SQLITE_DONE) return StoreCode::NotFound;
-    if (rc != SQLITE_ROW) return fail(rc, "lectura");
-    StoreRow found;
-    if (StoreCode code = readRow(q.get(), key, found); code != StoreCode::Ok) return code;
-    if (key != 0) {
-        rc = q.step();
-        if (rc == SQLITE_ROW) found.duplicateFollows = true;
-        else if (rc != SQLITE_DONE) return fail(rc, "lectura");
-    }
-    row = std::move(found);
-    return StoreCode::Ok;
+    return firstRow(q.get(), key, row);
 }
 
 StoreCode Store::findFrom(int key, std::string_view value, std::int64_t seq, bool inclusive, StoreRow& row) {
@@ -377,28 +398,14 @@ StoreCode Store::findFrom(int key, std::string_view value, std::int64_t seq, boo
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
     q.blob(1, value);
     if (key != 0) q.integer(2, seq);
-    int rc = q.step();
-    if (rc == SQLITE_DONE) return StoreCode::NotFound;
-    if (rc != SQLITE_ROW) return fail(rc, "lectura");
-    StoreRow found;
-    if (StoreCode code = readRow(q.get(), key, found); code != StoreCode::Ok) return code;
-    if (key != 0) {
-        rc = q.step();
-        if (rc == SQLITE_ROW) found.duplicateFollows = q.blobAt(2) == std::string_view(found.key);
-        else if (rc != SQLITE_DONE) return fail(rc, "lectura");
-    }
-    row = std::move(found);
-    return StoreCode::Ok;
+    return firstRow(q.get(), key, row);
 }
 
 StoreCode Store::findById(std::int64_t id, int key, StoreRow& row) {
     Use q(*handle_, cachedSql(3, key, [&] { return rowColumns(key) + "WHERE id=?1"; }));
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
     q.integer(1, id);
-    int rc = q.step();
-    if (rc == SQLITE_DONE) return StoreCode::NotFound;
-    if (rc != SQLITE_ROW) return fail(rc, "lectura");
-    return readRow(q.get(), key, row);
+    return firstRow(q.get(), key, row);
 }
 
 StoreCode Store::beginWrite() {
@@ -484,12 +491,7 @@ StoreCode Store::insert(std::string_view record, bool& sharesAlternate) {
     Use q(*handle_, sql);
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "escritura");
     q.blob(1, layout_.keyOf(record, 0));
-    p = 2;
-    for (int i = 1; i < keys; ++i, p += 2) {
-        q.blob(p, layout_.keyOf(record, i));
-        q.integer(p + 1, seqs[i]);
-    }
-    q.blob(p, record);
+    bindAlternatesAndRecord(q, layout_, record, seqs);
     int rc = q.step();
     if (rc == SQLITE_DONE) return StoreCode::Ok;
     if ((rc & 0xff) == SQLITE_CONSTRAINT) return StoreCode::Duplicate;
@@ -534,12 +536,7 @@ StoreCode Store::update(std::int64_t id, std::string_view record, bool& sharesAl
     Use q(*handle_, sql);
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "actualización");
     q.integer(1, id);
-    p = 2;
-    for (int i = 1; i < keys; ++i, p += 2) {
-        q.blob(p, layout_.keyOf(record, i));
-        q.integer(p + 1, seqs[i]);
-    }
-    q.blob(p, record);
+    bindAlternatesAndRecord(q, layout_, record, seqs);
     int rc = q.step();
     if (rc != SQLITE_DONE) return fail(rc, "actualización");
     return sqlite3_changes(handle_->db) == 1 ? StoreCode::Ok : StoreCode::NotFound;

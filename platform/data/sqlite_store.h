@@ -81,6 +81,10 @@ public:
 private:
     StoreCode fail(int rc, std::string_view what);
     StoreCode readRow(void* stmt, int key, StoreRow& row);
+    // The first row of a prepared, bound row query; on an alternate key one
+    // more step tells whether the next row in the key's order has the same
+    // value (a duplicate follows).
+    StoreCode firstRow(void* stmt, int key, StoreRow& row);
     StoreCode nextSeq(int key, std::string_view value, std::int64_t& seq, bool& exists);
     StoreCode othersShare(int key, std::string_view value, std::int64_t id, bool& shares);
     StoreCode exec(const char* sql);

@@ -9,6 +9,7 @@
 #include "platform/data/indexed_file.h"
 #include "platform/items/registry.h"
 #include "records/items/authorization.h"
+#include "records/items/payment.h"
 #include "records/items/startup.h"
 #include "records/items/table_context.h"
 #include "records/record.h"
@@ -34,6 +35,7 @@ std::vector<ItemDecl> everyDecl() {
     all.insert(all.end(), items::startupItems.begin(), items::startupItems.end());
     all.insert(all.end(), items::authorizationItems.begin(), items::authorizationItems.end());
     all.insert(all.end(), items::tableContextItems.begin(), items::tableContextItems.end());
+    all.insert(all.end(), items::paymentItems.begin(), items::paymentItems.end());
     return all;
 }
 
@@ -49,7 +51,7 @@ TEST(SharedItemFamilies, BindSideBySideInOneStationAndStartAsTheirKindSays) {
     }
     // A second program binding the same declarations gets the same storage.
     for (const ItemDecl& decl : everyDecl()) EXPECT_TRUE(registry.bind(decl) == registry.bind(decl.name, decl.length, decl.kind));
-    EXPECT_EQ(names.size(), 29u);
+    EXPECT_EQ(names.size(), 30u);
 }
 
 TEST(TableContextItems, TableReadFromItsFileReachesTheNextProgramThroughRegOchoPar) {

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "records/items/payment.h"
 #include "records/items/table_context.h"
 #include "tests/forms/floor/floor_station.h"
 
@@ -140,7 +141,7 @@ TEST_F(FloorPlanTest, ChangeOfTheLastPaymentShowsAfterPayment) {
     station.load("MESAS", {table({.code = "0003", .name = "MESA 3"})});
     station.load("FACTURAS-T", {document("0100000007", "0003", "20261214")});
     standIn("frmCancelacion", [](platform::forms::Form& self) {
-        itemsOf(self).bind({"MONTO-VUELTO-LEC", 13}).set("0000000001050");
+        itemsOf(self).bind(records::items::kMontoVueltoLec).set("0000000001050");
     });
     const auto run = floor(R"(expect-visible lblVuelto no
 click mesa(1)

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "records/items/order_context.h"
+#include "tests/forms/floor/floor_records.h"
 #include "tests/forms/order/order_fixture.h"
 
 namespace {
 
+using floortest::area;
 using ordertest::OrderStation;
 namespace items = records::items;
 
@@ -79,14 +81,42 @@ TEST(PaymentForm, HoldsTheTableOnlyWhenOpenedFromTheFloor) {
     }
 }
 
-// Its area buttons are painted with the transfer work; until then the form
-// shows the first area, which the floor plan repaints afterwards.
+// Its tables are painted with the transfer work; until then the form shows
+// the first area, which the floor plan repaints afterwards.
 TEST(ReopenForm, ShowsTheFirstAreaForTheFloorPlanToRepaint) {
     OrderStation station;
     station.item(items::kAmbienteTrabajo).setInt32(4);
     const auto run = station.run("click btnSalir\n", "frmReabrirMesa");
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(station.item(items::kAmbienteTrabajo).int32(), 1);
+}
+
+// The area buttons carry the areas the floor plan offers the user: in code
+// order from "0", deactivated and barred areas passed over, at most six;
+// buttons beyond them stay hidden as designed.
+TEST(ReopenForm, CaptionsItsAreaButtonsAsTheFloorPlanOffersThem) {
+    struct Case {
+        std::vector<std::string> areas;
+        const char* script;
+    };
+    const Case cases[] = {
+        {{area("!", "BAJO CERO"), area("1", "SALON"), area("2", "TERRAZA", 0, 'A'), area("3", "BARRA"),
+          area("4", "PATIO"), area("5", "VIP"), area("6", "JARDIN"), area("7", "AZOTEA"), area("8", "SOTANO"),
+          area("9", "SEPTIMA")},
+         "expect-caption Ambiente(1) SALON\nexpect-caption Ambiente(2) PATIO\n"
+         "expect-caption Ambiente(5) AZOTEA\nexpect-caption Ambiente(6) SOTANO\n"
+         "expect-visible Ambiente(6) yes\nclick btnSalir\n"},
+        {{area("1", "SALON"), area("3", "BARRA")},
+         "expect-caption Ambiente(1) SALON\nexpect-visible Ambiente(2) no\nclick btnSalir\n"},
+    };
+    for (const auto& c : cases) {
+        OrderStation station;
+        station.load("AMBIENTES", c.areas);
+        records::RecordRef<records::Usuarios> user(station.item(items::kRegUsrPar).bytes());
+        user.setText(records::Usuarios::barredAreas, "3");
+        const auto run = station.run(c.script, "frmReabrirMesa");
+        EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    }
 }
 
 }  // namespace

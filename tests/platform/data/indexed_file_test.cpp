@@ -207,6 +207,43 @@ TEST(IndexedFile, ReadNextSeesRecordsWrittenAheadOfThePositionMeanwhile) {
     EXPECT_EQ(reader.readNext().code(), "10");
 }
 
+// Forms take a typed view over the record area once and read through the file
+// afterwards: every read (keyed, browsing, locking) copies into the area's own
+// bytes, so a view taken before the read sees the record read.
+TEST(IndexedFile, AViewOverTheAreaTakenBeforeAReadSeesTheRecordRead) {
+    TempWorkdir dir;
+    IndexedFile mesas(contextFor(dir), "MESAS");
+    ASSERT_TRUE(mesas.open(OpenMode::Create).ok());
+    writeTable(mesas, "001", "TERRAZA DEL FONDO");
+    writeTable(mesas, "002", "SALON");
+    ASSERT_TRUE(mesas.close().ok());
+    ASSERT_TRUE(mesas.open(OpenMode::Update).ok());
+
+    const std::span<char> view = mesas.area();
+    const std::string_view name(view.data() + 21, 30);
+    const auto padded = [](std::string text) {
+        text.resize(30, ' ');
+        return text;
+    };
+
+    mesas.setRecord("");
+    put(mesas, 1, "002");
+    ASSERT_TRUE(mesas.read().ok());
+    EXPECT_EQ(name, padded("SALON"));
+
+    mesas.setRecord("");
+    put(mesas, 1, std::string(20, '0'));
+    ASSERT_TRUE(mesas.start().ok());
+    ASSERT_TRUE(mesas.readNext().ok());
+    EXPECT_EQ(name, padded("TERRAZA DEL FONDO"));
+
+    mesas.setRecord("");
+    put(mesas, 1, "002");
+    ASSERT_TRUE(mesas.read(0, LockMode::With).ok());
+    EXPECT_EQ(name, padded("SALON"));
+    EXPECT_EQ(mesas.area().data(), view.data());
+}
+
 TEST(IndexedFile, OperationsRefusedByModeOrStateAreExceptions) {
     TempWorkdir dir;
     {

@@ -1,0 +1,85 @@
+// Picture paths in CAMPO: the folder's end that the start form keeps in
+// TAMANO-CAMPO, the names later forms write there in turn, a folder too long
+// for the name, and a blank background name.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "forms/common/campo_picture.h"
+#include "platform/items/registry.h"
+#include "platform/log/log.h"
+#include "records/items/startup.h"
+
+namespace {
+
+using forms::common::backgroundInCampo;
+using forms::common::pictureFolderEnd;
+using forms::common::pictureInCampo;
+namespace items = records::items;
+
+std::string padded(std::string text) {
+    text.resize(80, ' ');
+    return text;
+}
+
+TEST(PictureFolderEnd, FollowsTheFolderTextsLastCharacter) {
+    struct Case {
+        std::string folder;
+        int end;
+    };
+    const Case cases[] = {
+        {"IMAGENES\\", 10},
+        {"", 1},                   // no folder: names go at the start
+        {"MIS IMAGENES\\", 14},    // an inner blank keeps the whole text
+        {std::string(80, 'X'), 81},  // no room left at all
+    };
+    for (const auto& c : cases) EXPECT_EQ(pictureFolderEnd(padded(c.folder)), c.end) << c.folder;
+}
+
+class CampoPicture : public ::testing::Test {
+protected:
+    void start(std::string_view folder, std::string_view position) {
+        campo.set(folder);
+        tamanoCampo.set(position);
+    }
+
+    platform::items::Registry registry;
+    platform::items::Item campo = registry.bind(items::kCampo);
+    platform::items::Item tamanoCampo = registry.bind(items::kTamanoCampo);
+};
+
+// Each name replaces the one before it, its blanks covering a longer name's tail.
+TEST_F(CampoPicture, NamesGoAfterTheFolderOneAfterAnother) {
+    start("IMAGENES\\", "10");
+    EXPECT_EQ(pictureInCampo(campo, tamanoCampo, "VISTOBUE.BMP"), padded("IMAGENES\\VISTOBUE.BMP"));
+    EXPECT_EQ(pictureInCampo(campo, tamanoCampo, "SALIRP.BMP"), padded("IMAGENES\\SALIRP.BMP"));
+    EXPECT_EQ(campo.view(), padded("IMAGENES\\SALIRP.BMP"));
+    // A name longer than twelve characters is cut to them.
+    EXPECT_EQ(pictureInCampo(campo, tamanoCampo, "FONDO-GRANDE.BMP"), padded("IMAGENES\\FONDO-GRANDE"));
+}
+
+TEST_F(CampoPicture, ANameNeverRunsPastCampoAndTheCutIsLogged) {
+    const std::string longFolder = "C:\\" + std::string(71, 'X') + "\\";
+    start(longFolder, "76");
+    platform::log::Capture log;
+    EXPECT_EQ(pictureInCampo(campo, tamanoCampo, "SALIRP.BMP"), longFolder + "SALIR");
+    EXPECT_TRUE(log.contains("SALIRP.BMP")) << log.text();
+}
+
+TEST_F(CampoPicture, WithoutAMeasuredFolderNothingIsWritten) {
+    // No company at start-up: TAMANO-CAMPO was never set and reads 0.
+    campo.set("");
+    platform::log::Capture log;
+    EXPECT_EQ(pictureInCampo(campo, tamanoCampo, "SALIRP.BMP"), std::string(80, ' '));
+    EXPECT_EQ(log.text(), "");
+}
+
+TEST_F(CampoPicture, ABlankBackgroundLeavesCampoAndTheImageAlone) {
+    start("IMAGENES\\BUSCAR.BMP", "10");
+    EXPECT_EQ(backgroundInCampo(campo, tamanoCampo, std::string(50, ' ')), std::nullopt);
+    EXPECT_EQ(campo.view(), padded("IMAGENES\\BUSCAR.BMP"));
+    EXPECT_EQ(backgroundInCampo(campo, tamanoCampo, "FONDO.BMP" + std::string(41, ' ')),
+              padded("IMAGENES\\FONDO.BMP"));
+}
+
+}  // namespace
