@@ -1,6 +1,7 @@
 // The station executable's body (see station_main.h).
 #include "app/station_main.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -31,6 +32,8 @@ std::filesystem::path executableDir() {
 }
 
 std::optional<std::string> readFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;  // a folder opens but cannot be read
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;
@@ -53,6 +56,9 @@ int runScripted(const StationOptions& options, const StationModule& module) {
         return script::kUnreadable;
     }
 
+    // A scripted station has no windows: pictures are drawn offscreen even where a display is at hand.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
     const auto& paths = options.paths;
     platform::run::SpawnRunner runner(paths, platform::run::standinPrograms(executableDir(), paths));
     script::StationClock clock;
@@ -66,7 +72,7 @@ int runScripted(const StationOptions& options, const StationModule& module) {
         station.setSnapshotHook([](forms::Form& form, const std::filesystem::path& file) -> script::Outcome {
             std::string error;
             if (platform::qt::snapshotForm(form, file.string(), error)) return std::nullopt;
-            return script::Failure{"una imagen en " + file.string(), error};
+            return script::Failure{"a picture in " + file.string(), error};
         });
         return script::runScript(parsed, script::EngineContext{station, clock, paths.workdir, std::cerr});
     } catch (const std::exception& e) {

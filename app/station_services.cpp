@@ -1,3 +1,4 @@
+// The station services handed to the forms runtime (see station_services.h).
 #include "app/station_services.h"
 
 #include "platform/log/log.h"

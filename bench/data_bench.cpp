@@ -1,7 +1,14 @@
 // bench_data: median cost per operation of the indexed-file layer beside raw
-// SQLite doing the same work, on a PEDIDOS-R file of N records (1,217 bytes).
-// `bench_data DIR [N] [PROCS]`: with PROCS > 1 the same run goes on in that
-// many processes at once over the same files.
+// SQLite doing the same work, on a PEDIDOS-R file of N records (1,217 bytes),
+// measured with Google Benchmark.
+//
+//   bench_data DIR [N] [PROCS] [--benchmark_filter=...]
+//
+// Each benchmark times every operation on its own and reports the median as
+// the counter median_us; a table of layer against raw SQLite follows. With
+// PROCS > 1 the same benchmarks run in that many processes at once over the
+// same files, each process printing its own table.
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sqlite3.h>
@@ -13,6 +20,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,14 +35,13 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr int kSamples = 2000;
-
 std::string key28(long n) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%028ld", n);
     return buf;
 }
 
+// Keys 1+28 unique; 29+23 ten records per value; 52+20 N/1000 per value.
 std::string recordFor(long n) {
     std::string r(1217, ' ');
     r.replace(1, 28, key28(n));
@@ -45,32 +53,6 @@ std::string recordFor(long n) {
     r.replace(52, 20, product);
     return r;
 }
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double timeIt(const std::function<void(int)>& op, int samples = kSamples) {
-    std::vector<double> us;
-    us.reserve(static_cast<std::size_t>(samples));
-    for (int i = 0; i < samples; ++i) {
-        auto t0 = Clock::now();
-        op(i);
-        us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
-    }
-    return median(us);
-}
-
-struct Raw {
-    sqlite3* db = nullptr;
-    int lockFd = -1;
-    sqlite3_stmt* prepare(const char* sql) {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
-        return s;
-    }
-};
 
 void rawCreate(const std::string& path, long n) {
     ::unlink(path.c_str());
@@ -112,158 +94,258 @@ void layerCreate(const DataContext& context, long n) {
     file.close();
 }
 
-void run(const std::string& dir, long n, int procIndex) {
-    DataContext context;
-    context.workdir = dir;
-    context.station = "BENCH" + std::to_string(procIndex);
-    std::string rawPath = dir + "/raw.db";
-    std::mt19937 rng(static_cast<unsigned>(42 + procIndex));
-    auto any = [&] { return static_cast<long>(rng() % static_cast<unsigned>(n)) * 2; };
-    long fresh = 1000000000L * (procIndex + 1);  // odd keys never collide with the loaded even ones
+// What the benchmarks of one process work on: the layer's connection and a
+// raw SQLite connection to a table of the same shape, each opened once.
+struct Bench {
+    long n = 0;
+    std::mt19937 rng;
+    long layerFresh = 0, rawFresh = 0;  // odd keys never collide with the loaded even ones
+    std::unique_ptr<IndexedFile> file;
+    sqlite3* db = nullptr;
+    int lockFd = -1;
+    sqlite3_stmt *byK0 = nullptr, *byK1 = nullptr, *next = nullptr, *ins = nullptr, *upd = nullptr;
 
-    Raw raw;
-    sqlite3_open_v2(rawPath.c_str(), &raw.db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_busy_timeout(raw.db, 5000);
-    sqlite3_exec(raw.db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    raw.lockFd = ::open((rawPath + ".lck").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    sqlite3_stmt* byK0 = raw.prepare("SELECT id,ver,data FROM rec WHERE k0=?");
-    sqlite3_stmt* byK1 = raw.prepare("SELECT id,ver,data FROM rec WHERE k1=? ORDER BY s1 LIMIT 1");
-    sqlite3_stmt* next = raw.prepare("SELECT id,ver,k0,data FROM rec WHERE k0>? ORDER BY k0 LIMIT 1");
-    sqlite3_stmt* ins = raw.prepare("INSERT INTO rec(k0,k1,s1,k2,s2,data) VALUES(?,?,1,?,1,?)");
-    sqlite3_stmt* upd = raw.prepare("UPDATE rec SET ver=ver+1,data=? WHERE id=?");
-    auto readRaw = [&](sqlite3_stmt* s, const std::string& key) {
+    long any() { return static_cast<long>(rng() % static_cast<unsigned>(n)) * 2; }
+
+    void setKey(int key, const std::string& value) {
+        file->setRecord("");
+        const KeySpec& spec = file->layout().keys[key];
+        std::copy(value.begin(), value.end(), file->area().begin() + spec.offset);
+    }
+
+    sqlite3_stmt* prepare(const char* sql) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+        return s;
+    }
+    std::int64_t readRaw(sqlite3_stmt* s, const std::string& key) {
         sqlite3_bind_blob(s, 1, key.data(), int(key.size()), SQLITE_STATIC);
         std::int64_t id = 0;
         if (sqlite3_step(s) == SQLITE_ROW) {
             id = sqlite3_column_int64(s, 0);
             std::string copy(static_cast<const char*>(sqlite3_column_blob(s, 2)), size_t(sqlite3_column_bytes(s, 2)));
+            benchmark::DoNotOptimize(copy);
         }
         sqlite3_reset(s);
         return id;
-    };
-    auto ofd = [&](short type, std::int64_t at) {
+    }
+    bool ofd(short type, std::int64_t at) {
         struct flock fl {};
         fl.l_type = type;
         fl.l_whence = SEEK_SET;
         fl.l_start = at;
         fl.l_len = 1;
-        return ::fcntl(raw.lockFd, F_OFD_SETLK, &fl) == 0;
-    };
-    auto rewriteRaw = [&](std::int64_t id, const std::string& data) {
-        sqlite3_exec(raw.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        return ::fcntl(lockFd, F_OFD_SETLK, &fl) == 0;
+    }
+    void rewriteRaw(std::int64_t id, const std::string& data) {
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_bind_blob(upd, 1, data.data(), int(data.size()), SQLITE_STATIC);
         sqlite3_bind_int64(upd, 2, id);
         sqlite3_step(upd);
         sqlite3_reset(upd);
-        sqlite3_exec(raw.db, "COMMIT", nullptr, nullptr, nullptr);
-    };
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    void writeRaw(const std::string& r) {
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_bind_blob(ins, 1, r.data() + 1, 28, SQLITE_STATIC);
+        sqlite3_bind_blob(ins, 2, r.data() + 29, 23, SQLITE_STATIC);
+        sqlite3_bind_blob(ins, 3, r.data() + 52, 20, SQLITE_STATIC);
+        sqlite3_bind_blob(ins, 4, r.data(), 1217, SQLITE_STATIC);
+        sqlite3_step(ins);
+        sqlite3_reset(ins);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    // Start at a random key, then 1000 records by read next.
+    std::string browseStart() { return key28(any() % std::max(2L, n * 2 - 2000)); }
+};
 
-    IndexedFile file(context, "PEDIDOS-R");
-    file.open(OpenMode::Update);
-    auto setKey = [&](int key, const std::string& value) {
-        file.setRecord("");
-        const KeySpec& spec = file.layout().keys[key];
-        std::copy(value.begin(), value.end(), file.area().begin() + spec.offset);
+Bench bench;
+
+void openBench(const std::string& dir, long n, int procIndex) {
+    DataContext context;
+    context.workdir = dir;
+    context.station = "BENCH" + std::to_string(procIndex);
+    bench.n = n;
+    bench.rng.seed(static_cast<unsigned>(42 + procIndex));
+    bench.layerFresh = bench.rawFresh = 1000000000L * (procIndex + 1) + 1;
+    bench.file = std::make_unique<IndexedFile>(context, "PEDIDOS-R");
+    bench.file->open(OpenMode::Update);
+
+    const std::string rawPath = dir + "/raw.db";
+    sqlite3_open_v2(rawPath.c_str(), &bench.db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(bench.db, 5000);
+    sqlite3_exec(bench.db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    bench.lockFd = ::open((rawPath + ".lck").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    bench.byK0 = bench.prepare("SELECT id,ver,data FROM rec WHERE k0=?");
+    bench.byK1 = bench.prepare("SELECT id,ver,data FROM rec WHERE k1=? ORDER BY s1 LIMIT 1");
+    bench.next = bench.prepare("SELECT id,ver,k0,data FROM rec WHERE k0>? ORDER BY k0 LIMIT 1");
+    bench.ins = bench.prepare("INSERT INTO rec(k0,k1,s1,k2,s2,data) VALUES(?,?,1,?,1,?)");
+    bench.upd = bench.prepare("UPDATE rec SET ver=ver+1,data=? WHERE id=?");
+}
+
+void closeBench() {
+    bench.file->close();
+    for (sqlite3_stmt* s : {bench.byK0, bench.byK1, bench.next, bench.ins, bench.upd}) sqlite3_finalize(s);
+    sqlite3_close_v2(bench.db);
+    ::close(bench.lockFd);
+}
+
+// The operations: each pair does the same work through the layer and raw.
+struct Operation {
+    const char* name;
+    int samples;
+    int perSample;  // records one timed call handles
+    std::function<void()> layer, raw;
+};
+
+std::vector<Operation> operations() {
+    Bench& b = bench;
+    return {
+        {"read by primary key", 2000, 1,
+         [&b] { b.setKey(0, key28(b.any())); b.file->read(0); },
+         [&b] { b.readRaw(b.byK0, key28(b.any())); }},
+        {"read by alternate key", 2000, 1,
+         [&b] { b.setKey(1, recordFor(b.any()).substr(29, 23)); b.file->read(1); },
+         [&b] { b.readRaw(b.byK1, recordFor(b.any()).substr(29, 23)); }},
+        {"start + read next, per record", 50, 1000,
+         [&b] {
+             b.setKey(0, b.browseStart());
+             b.file->start(0);
+             for (int i = 0; i < 1000; ++i) b.file->readNext();
+         },
+         [&b] {
+             std::string k = b.browseStart();
+             for (int i = 0; i < 1000; ++i) {
+                 sqlite3_bind_blob(b.next, 1, k.data(), int(k.size()), SQLITE_TRANSIENT);
+                 if (sqlite3_step(b.next) == SQLITE_ROW) {
+                     k.assign(static_cast<const char*>(sqlite3_column_blob(b.next, 2)), 28);
+                     std::string copy(static_cast<const char*>(sqlite3_column_blob(b.next, 3)), 1217);
+                     benchmark::DoNotOptimize(copy);
+                 }
+                 sqlite3_reset(b.next);
+             }
+         }},
+        {"write (durable)", 500, 1,
+         [&b] { b.file->setRecord(recordFor(b.layerFresh += 2)); b.file->write(); },
+         [&b] { b.writeRaw(recordFor(b.rawFresh += 2)); }},
+        {"rewrite (durable)", 500, 1,
+         [&b] {
+             b.setKey(0, key28(b.any()));
+             b.file->read(0);
+             b.file->area()[300] = 'x';
+             b.file->rewrite();
+         },
+         [&b] {
+             std::int64_t id = b.readRaw(b.byK0, key28(b.any()));
+             b.rewriteRaw(id, recordFor(id));
+         }},
+        {"locking read + rewrite", 500, 1,
+         [&b] {
+             b.setKey(0, key28(b.any()));
+             if (b.file->read(0, LockMode::With).ok()) b.file->rewrite();
+         },
+         [&b] {
+             const std::string key = key28(b.any());
+             std::int64_t id = b.readRaw(b.byK0, key);
+             if (b.ofd(F_WRLCK, id)) {
+                 b.readRaw(b.byK0, key);
+                 b.rewriteRaw(id, recordFor(id));
+                 b.ofd(F_UNLCK, id);
+             }
+         }},
     };
-    struct Row {
-        const char* name;
-        double layer, raw;
-    };
-    std::vector<Row> rows;
-    rows.push_back({"read by primary key",
-                    timeIt([&](int) { setKey(0, key28(any())); file.read(0); }),
-                    timeIt([&](int) { readRaw(byK0, key28(any())); })});
-    rows.push_back({"read by alternate key",
-                    timeIt([&](int) { setKey(1, recordFor(any()).substr(29, 23)); file.read(1); }),
-                    timeIt([&](int) { readRaw(byK1, recordFor(any()).substr(29, 23)); })});
-    rows.push_back({"start + read next, per record (1000)",
-                    timeIt([&](int) {
-                        setKey(0, key28(any() % std::max(2L, n * 2 - 2000)));
-                        file.start(0);
-                        for (int i = 0; i < 1000; ++i) file.readNext();
-                    }, 50) / 1000,
-                    timeIt([&](int) {
-                        std::string k = key28(any() % std::max(2L, n * 2 - 2000));
-                        for (int i = 0; i < 1000; ++i) {
-                            sqlite3_bind_blob(next, 1, k.data(), int(k.size()), SQLITE_TRANSIENT);
-                            if (sqlite3_step(next) == SQLITE_ROW) {
-                                k.assign(static_cast<const char*>(sqlite3_column_blob(next, 2)), 28);
-                                std::string copy(static_cast<const char*>(sqlite3_column_blob(next, 3)), 1217);
-                            }
-                            sqlite3_reset(next);
-                        }
-                    }, 50) / 1000});
-    long layerFresh = fresh, rawFresh = fresh;
-    rows.push_back({"write (durable)",
-                    timeIt([&](int) { file.setRecord(recordFor(layerFresh += 2 + 1)); file.write(); }, 500),
-                    timeIt([&](int) {
-                        std::string r = recordFor(rawFresh += 2 + 1);
-                        sqlite3_exec(raw.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-                        sqlite3_bind_blob(ins, 1, r.data() + 1, 28, SQLITE_STATIC);
-                        sqlite3_bind_blob(ins, 2, r.data() + 29, 23, SQLITE_STATIC);
-                        sqlite3_bind_blob(ins, 3, r.data() + 52, 20, SQLITE_STATIC);
-                        sqlite3_bind_blob(ins, 4, r.data(), 1217, SQLITE_STATIC);
-                        sqlite3_step(ins);
-                        sqlite3_reset(ins);
-                        sqlite3_exec(raw.db, "COMMIT", nullptr, nullptr, nullptr);
-                    }, 500)});
-    rows.push_back({"rewrite (durable)",
-                    timeIt([&](int) { setKey(0, key28(any())); file.read(0); file.area()[300] = 'x'; file.rewrite(); }, 500),
-                    timeIt([&](int) {
-                        std::int64_t id = readRaw(byK0, key28(any()));
-                        rewriteRaw(id, recordFor(id));
-                    }, 500)});
-    rows.push_back({"locking read + rewrite",
-                    timeIt([&](int) {
-                        setKey(0, key28(any()));
-                        if (file.read(0, LockMode::With).ok()) file.rewrite();
-                    }, 500),
-                    timeIt([&](int) {
-                        std::int64_t id = readRaw(byK0, key28(any()));
-                        if (ofd(F_WRLCK, id)) {
-                            readRaw(byK0, key28(id));
-                            rewriteRaw(id, recordFor(id));
-                            ofd(F_UNLCK, id);
-                        }
-                    }, 500)});
-    file.close();
-    for (const Row& r : rows)
-        std::printf("proc %d | %-38s | layer %9.1f us | raw %9.1f us | ratio %.2f\n", procIndex, r.name, r.layer,
-                    r.raw, r.raw > 0 ? r.layer / r.raw : 0);
+}
+
+// Medians per record in µs, by operation name and side ("layer", "raw").
+std::map<std::string, std::map<std::string, double>> medians;
+
+void timeEach(benchmark::State& state, const Operation& op, const std::function<void()>& work, const char* side) {
+    std::vector<double> us;
+    us.reserve(static_cast<std::size_t>(op.samples));
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        work();
+        us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count() / op.perSample);
+    }
+    std::sort(us.begin(), us.end());
+    const double median = us.empty() ? 0 : us[us.size() / 2];
+    state.counters["median_us"] = median;
+    medians[op.name][side] = median;
+}
+
+void registerAll(const std::vector<Operation>& ops) {
+    for (const Operation& op : ops) {
+        for (const char* side : {"layer", "raw"}) {
+            const std::string name = std::string(side) + "/" + op.name;
+            const std::function<void()>& work = std::string(side) == "layer" ? op.layer : op.raw;
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [&op, &work, side](benchmark::State& s) { timeEach(s, op, work, side); })
+                ->Iterations(op.samples)
+                ->Unit(benchmark::kMicrosecond);
+        }
+    }
+}
+
+void printTable(const std::vector<Operation>& ops, int procIndex) {
+    for (const Operation& op : ops) {
+        auto& sides = medians[op.name];
+        if (sides.empty()) continue;  // filtered out
+        const double layer = sides["layer"], raw = sides["raw"];
+        std::printf("proc %d | %-32s | layer %9.1f us | raw %9.1f us | ratio %.2f\n", procIndex, op.name, layer,
+                    raw, raw > 0 ? layer / raw : 0);
+    }
     std::fflush(stdout);
-    sqlite3_close_v2(raw.db);
+}
+
+// Workers of a run with several processes print only their table.
+class QuietReporter : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>&) override {}
+};
+
+int runBenchmarks(const std::string& dir, long n, int procIndex, bool quiet) {
+    openBench(dir, n, procIndex);
+    const std::vector<Operation> ops = operations();
+    registerAll(ops);
+    QuietReporter silent;
+    if (quiet) benchmark::RunSpecifiedBenchmarks(&silent);
+    else benchmark::RunSpecifiedBenchmarks();
+    closeBench();
+    printTable(ops, procIndex);
+    benchmark::Shutdown();
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);  // takes the --benchmark_* flags out
     if (argc < 2) {
-        std::fprintf(stderr, "uso: bench_data CARPETA [REGISTROS] [PROCESOS]\n");
+        std::fprintf(stderr, "uso: bench_data CARPETA [REGISTROS] [PROCESOS] [--benchmark_...]\n");
         return 2;
     }
-    std::string dir = argv[1];
-    long n = argc > 2 ? std::atol(argv[2]) : 100000;
-    int procs = argc > 3 ? std::atoi(argv[3]) : 1;
-    if (argc > 4) {  // a worker started by the parent
-        run(dir, n, std::atoi(argv[4]));
-        return 0;
-    }
+    const std::string dir = argv[1];
+    const long n = argc > 2 ? std::atol(argv[2]) : 100000;
+    const int procs = argc > 3 ? std::atoi(argv[3]) : 1;
+    if (argc > 4) return runBenchmarks(dir, n, std::atoi(argv[4]), true);  // a worker started below
+
     DataContext context;
     context.workdir = dir;
     context.station = "BENCH";
     auto t0 = Clock::now();
     layerCreate(context, n);
     rawCreate(dir + "/raw.db", n);
+    drainStorePool();
     std::printf("loaded %ld records into each file in %.1f s\n", n,
                 std::chrono::duration<double>(Clock::now() - t0).count());
-    if (procs <= 1) {
-        run(dir, n, 0);
-        return 0;
-    }
+    std::fflush(stdout);
+    if (procs <= 1) return runBenchmarks(dir, n, 0, false);
+
     std::vector<pid_t> pids;
     for (int p = 0; p < procs; ++p) {
         std::string nText = std::to_string(n), pText = std::to_string(procs), idx = std::to_string(p);
-        char* args[] = {argv[0], dir.data(), nText.data(), pText.data(), idx.data(), nullptr};
+        char* args[] = {argv[0], const_cast<char*>(dir.c_str()), nText.data(), pText.data(), idx.data(), nullptr};
         pid_t pid;
         if (posix_spawn(&pid, argv[0], nullptr, nullptr, args, environ) == 0) pids.push_back(pid);
     }

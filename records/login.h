@@ -3,7 +3,7 @@
 //
 //   OFFSET  SIZE  DESCRIPTION
 //        0     1  status byte (not filled by the writer)
-//        1     8  date YYYYMMDD (the working date)
+//        1     8  date YYYYMMDD of the writing
 //        9     8  time HHMMSScc
 //       17    12  kind: "ENTRADA" or "SALIDA", blank-padded
 //       29    30  user name (as in USUARIOS bytes 13-42)

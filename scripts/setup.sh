@@ -14,10 +14,12 @@ for p in "${packages[@]}"; do
 done
 if ((${#missing[@]})); then
   echo "Instalando: ${missing[*]}"
-  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  # As root apt-get runs as it is; otherwise through sudo, which would drop
+  # an exported DEBIAN_FRONTEND, so it is handed over through env.
+  run=(env DEBIAN_FRONTEND=noninteractive)
+  [ "$(id -u)" -ne 0 ] && run=(sudo "${run[@]}")
+  "${run[@]}" apt-get update -qq
+  "${run[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
 if [ ! -f "$build/build.ninja" ]; then

@@ -23,7 +23,7 @@ Decimal storedExchangeValue(Decimal typed) { return platform::values::truncate(t
 
 std::string exchangeValueRefusal(ExchangeValue which, Decimal typed) {
     const Decimal stored = storedExchangeValue(typed);
-    if (stored.units <= 0) return std::string(nameOf(which)) + " debe ser mayor que cero!";
+    if (stored.units < 0) return std::string(nameOf(which)) + " no puede ser negativo!";
     if (stored > kLargest) return std::string(nameOf(which)) + " no puede pasar de 999.999.999,99!";
     return {};
 }

@@ -1,11 +1,12 @@
 // The values frmVr edits: the reference value and the exchange factors of the
 // two foreign currencies, each kept in the company record as 9 integer digits
-// and 2 decimals, unsigned, and divided by wherever an amount is converted.
+// and 2 decimals, unsigned.
 //
 // A typed value is kept with its first two decimals. The dialog refuses a
-// value that is zero or negative (a later division by zero, a sign the field
-// cannot keep) or that has more integer digits than the field, rather than
-// store something other than what was typed.
+// value the field cannot keep as typed, a negative one (the field has no
+// sign) or one with more integer digits than the field, rather than store
+// something other than what was typed. Zero is kept: an installation that
+// does not use a currency leaves its factor at zero.
 #pragma once
 
 #include <string>

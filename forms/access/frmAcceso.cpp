@@ -2,12 +2,12 @@
 
 #include <exception>
 
+#include "forms/access/keypad_box.h"
 #include "forms/access/login_log.h"
 #include "forms/access/login_rules.h"
 #include "forms/access/startup_loading.h"
 #include "forms/access/station_config.h"
 #include "forms/common/campo_picture.h"
-#include "forms/common/keypad.h"
 #include "forms/common/pending_document.h"
 #include "forms/common/table_lock.h"
 #include "platform/data/indexed_file.h"
@@ -123,24 +123,11 @@ bool FrmAcceso::perStation() const {
 
 // --- Keypad --------------------------------------------------------------------
 
-void FrmAcceso::btnAcceso_Click(EventArgs& e) {
-    auto& box = ctl("txtClave");
-    const char key = common::keypadKeyCharacter(e.index, ctl("btnAcceso", e.index).caption());
-    box.setText(common::keypadAppend(box.text(), key));
-    box.setFocus();
-}
+void FrmAcceso::btnAcceso_Click(EventArgs& e) { keypadKeyPressed(form(), e.index); }
 
-void FrmAcceso::btnBorrar_Click() {
-    auto& box = ctl("txtClave");
-    box.setText(common::keypadCorrect(box.text()));
-    box.setFocus();
-}
+void FrmAcceso::btnBorrar_Click() { keypadCorrect(form()); }
 
-void FrmAcceso::btnBorrarTodo_Click() {
-    auto& box = ctl("txtClave");
-    box.setText("");
-    box.setFocus();
-}
+void FrmAcceso::btnBorrarTodo_Click() { keypadClear(form()); }
 
 void FrmAcceso::txtClave_KeyPress(EventArgs& e) {
     if (e.key == kEnter) AUTORIZACION();

@@ -80,36 +80,39 @@ void FrmVr::btnSalir_KeyPress(EventArgs& e) {
 void FrmVr::btnSalir_Click() { closeForm(); }
 
 void FrmVr::btnActualizar_Click() {
-    // A value the record cannot keep as typed is refused before the file is touched.
+    IndexedFile empresas(context().service<platform::data::DataContext>(), Empresas::file);
+    if (!empresas.open(OpenMode::Update).ok() || !readCompany(empresas)) {
+        if (empresas.isOpen()) empresas.close();
+        showMessage("Error en Empresas", kTitle, kStop);
+        return;
+    }
+
+    // A value the record cannot keep as typed is refused before anything is
+    // written; the form stays open on that box.
     std::array<Decimal, 3> typed;
     for (std::size_t i = 0; i < kBoxes.size(); ++i) {
         typed[i] = ctl(kBoxes[i].name).number();
         const std::string refusal = exchangeValueRefusal(kBoxes[i].value, typed[i]);
         if (!refusal.empty()) {
+            empresas.close();
             showMessage(refusal, kTitle, kStop);
             ctl(kBoxes[i].name).setFocus();
             return;
         }
     }
 
-    IndexedFile empresas(context().service<platform::data::DataContext>(), Empresas::file);
-    if (!empresas.open(OpenMode::Update).ok() || !readCompany(empresas)) {
-        showMessage("Error en Empresas", kTitle, kStop);
-        if (empresas.isOpen()) empresas.close();
-        return;
-    }
     records::RecordRef<Empresas> company(empresas.area());
-    for (std::size_t i = 0; i < kBoxes.size(); ++i) company.move(kBoxes[i].field, storedExchangeValue(typed[i]));
-
-    // The station takes the new values only once the file holds them, so it
-    // never converts with values no other station has.
-    if (empresas.rewrite().ok()) {
-        records::RecordRef<Empresas> shared(regEmpPar_.bytes());
-        for (std::size_t i = 0; i < kBoxes.size(); ++i) shared.move(kBoxes[i].field, storedExchangeValue(typed[i]));
-    } else {
-        showMessage("Problemas al actualizar EMPRESAS!", kTitle, kStop);
+    records::RecordRef<Empresas> shared(regEmpPar_.bytes());
+    for (std::size_t i = 0; i < kBoxes.size(); ++i) {
+        company.move(kBoxes[i].field, storedExchangeValue(typed[i]));
+        shared.move(kBoxes[i].field, storedExchangeValue(typed[i]));
     }
+
+    // The station converts with the new values from here on, even when the
+    // file refuses them; the message says they were not saved.
+    const bool saved = empresas.rewrite().ok();
     empresas.close();
+    if (!saved) showMessage("Problemas al actualizar EMPRESAS!", kTitle, kStop);
     closeForm();
 }
 

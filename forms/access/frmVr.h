@@ -1,8 +1,9 @@
 // frmVr: the reference value and the exchange factors of the two foreign
 // currencies. The boxes show the company record as the file holds it now;
-// "Actualizar" rewrites the three values in EMPRESAS and, once the file has
-// them, in REG-EMP-PAR, so that this station's later conversions use them.
-// Salir and Esc leave without saving. The dialog asks for no authorization:
+// "Actualizar" puts the three values into REG-EMP-PAR, so that this
+// station's later conversions use them, and rewrites them in EMPRESAS; a
+// refused rewrite is reported and the station keeps the new values until it
+// starts again. Salir and Esc leave without saving. The dialog asks for no authorization:
 // its callers do.
 #pragma once
 

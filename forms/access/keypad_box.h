@@ -1,6 +1,7 @@
-// The keypad of the two authorization dialogs on their code box: the keys
-// (control array `btnAcceso`), "Corregir" and "Borrar Todo" edit the text of
-// `txtClave` by the start form's keypad rules and hand the box the focus back.
+// The keypad of the start form and the two authorization dialogs on their
+// code box: the keys (control array `btnAcceso`), "Corregir" and "Borrar
+// Todo" edit the text of `txtClave` by the keypad rules of
+// forms/common/keypad.h and hand the box the focus back.
 #pragma once
 
 namespace platform::forms {

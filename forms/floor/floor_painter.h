@@ -65,7 +65,8 @@ struct Caption {
 // waiter and customer lines or the block-until date and time.
 CaptionLines captionLines(const CaptionFacts& facts);
 // A line holding a word of 18 characters or less gets CR LF at its first
-// blank when the next line holds a word too.
+// blank when a later line holds a word, so a blank line between two words
+// (no waiter line before the customer's) never glues them together.
 void insertLineBreaks(CaptionLines& lines);
 // Each line up to its first blank, in order, cut at 50 characters.
 std::string joinCaption(const CaptionLines& lines);

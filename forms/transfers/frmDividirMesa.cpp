@@ -46,9 +46,12 @@ void FrmDividirMesa::frmDividirMesa_Opened() {
         for (int seat = seats + 1; seat <= kSeatButtons; ++seat) ctl(seatButton(seat)).setVisible(false);
 
     const auto made = makeSeatTables(context().service<platform::data::DataContext>(), mesaLectura_.view(), seats);
-    if (made == SeatTablesOutcome::CodeTooLong) {
-        showMessage(platform::text::cp("Mesa no se puede dividir: su código tiene más de 4 caracteres!"), kTitle,
-                    kExclamationIcon);
+    if (made == SeatTablesOutcome::CodeTooLong || made == SeatTablesOutcome::HeldElsewhere) {
+        // A table another station holds (unblocking or splitting it) is busy, not missing.
+        showMessage(platform::text::cp(made == SeatTablesOutcome::CodeTooLong
+                                           ? "Mesa no se puede dividir: su código tiene más de 4 caracteres!"
+                                           : "Mesa bloqueada por otra estación!"),
+                    kTitle, kExclamationIcon);
         closeForm();
         return;
     }

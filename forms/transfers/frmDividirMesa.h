@@ -4,10 +4,10 @@
 // Deliberately partial: the opening makes or refreshes the seat sub-tables
 // in MESAS and marks seat 1, the seat buttons choose the destination seat,
 // and "SALIR" (or Esc in the table's list) closes the form. A table whose
-// code cannot take the seat mark (more than four characters) is refused
-// with a message and nothing is written. Showing the two orders and moving
-// lines between the table and its seats, and the kitchen orders on leaving,
-// come with the transfer work.
+// code cannot take the seat mark (more than four characters), or whose
+// record another station holds, is refused with a message and nothing is
+// written. Showing the two orders and moving lines between the table and
+// its seats, and the kitchen orders on leaving, come with the transfer work.
 #pragma once
 
 #include "platform/forms/program.h"

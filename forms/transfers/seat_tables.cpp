@@ -25,9 +25,10 @@ SeatTablesOutcome makeSeatTables(const platform::data::DataContext& data, std::s
     area.clear();
     area.setText(Mesas::tableCode, tableCode);
     // The copy is taken once: every seat gets the table's record as it stands now.
-    if (!tables.read().ok()) {
+    const auto read = tables.read(0, platform::data::LockMode::With);
+    if (!read.ok()) {
         tables.close();
-        return SeatTablesOutcome::TableMissing;
+        return read.status == Status::Locked ? SeatTablesOutcome::HeldElsewhere : SeatTablesOutcome::TableMissing;
     }
     const std::string table(tables.record());
 

@@ -14,11 +14,14 @@ enum class SeatTablesOutcome {
     Made,          // the seats were written (or refreshed) as far as the file let them
     CodeTooLong,   // the table's code cannot take the seat mark: nothing written
     TableMissing,  // the table's own record could not be read: nothing written
+    HeldElsewhere, // another station holds the table's record: nothing written
 };
 
-// Seats 1 to `seats` (at most four) of `tableCode` (20 characters). A seat
-// whose write and rewrite both fail is passed over silently, as the split
-// form does; the next one is still tried.
+// Seats 1 to `seats` (at most four) of `tableCode` (20 characters). The
+// table's record is read with its lock, as every reader of MESAS in update
+// mode does, and held until the seats are written. A seat whose write and
+// rewrite both fail is passed over silently, as the split form does; the
+// next one is still tried.
 SeatTablesOutcome makeSeatTables(const platform::data::DataContext& data, std::string_view tableCode, int seats);
 
 }  // namespace forms::transfers

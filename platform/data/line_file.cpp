@@ -72,6 +72,9 @@ Status LineFile::openRead(std::string_view windowsPath) {
     const int fd = ::open(mapped.path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
+            // Often expected (an answer file not written yet): the caller decides what it means.
+            platform::log::info("Archivo de líneas \"" + platform::text::cp1252ToUtf8(name_) + "\": no existe (" +
+                                mapped.path.string() + ")");
             status_ = Status::NotPresent;
             return status_;
         }

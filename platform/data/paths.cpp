@@ -157,7 +157,7 @@ std::string stationNameFromHost() {
     char host[256] = {};
     if (::gethostname(host, sizeof host - 1) != 0) host[0] = '\0';
     std::string name;
-    for (const char* c = host; *c != '\0'; ++c) {
+    for (const char* c = host; *c != '\0' && name.size() < 32; ++c) {
         const std::string_view one(c, 1);
         if (isValidStationName(one)) name += *c;
     }

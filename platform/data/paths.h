@@ -50,8 +50,8 @@ struct StationPaths {
 // 1 to 32 letters, digits, "-" and "_".
 bool isValidStationName(std::string_view name);
 
-// This machine's host name reduced to letters, digits, "-" and "_"
-// ("ESTACION" when nothing is left).
+// This machine's host name reduced to letters, digits, "-" and "_", at most
+// 32 of them ("ESTACION" when nothing is left).
 std::string stationNameFromHost();
 
 }  // namespace platform::data

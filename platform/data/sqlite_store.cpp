@@ -562,10 +562,17 @@ StoreCode Store::removeAll() {
 
 StoreCode Store::beginBulk(std::chrono::milliseconds interval) {
     if (bulk_) return StoreCode::Ok;
-    // Every commit of the scope stays synced where the file is durable: with
-    // one commit per interval the sync costs next to nothing, and the setting
-    // cannot change inside the open transaction anyway.
-    if (StoreCode code = exec("BEGIN IMMEDIATE"); code != StoreCode::Ok) return code;
+    // Every commit of the scope is synced, also on a scratch file, so the
+    // scope's last commit is durable: with one commit per interval the sync
+    // costs next to nothing, and the setting cannot change inside the open
+    // transaction, so it is raised for the whole scope.
+    if (durability_ == Durability::Normal) {
+        if (StoreCode code = exec("PRAGMA synchronous=FULL"); code != StoreCode::Ok) return code;
+    }
+    if (StoreCode code = exec("BEGIN IMMEDIATE"); code != StoreCode::Ok) {
+        restoreSync();
+        return code;
+    }
     bulk_ = true;
     bulkInterval_ = interval;
     bulkCommitted_ = std::chrono::steady_clock::now();
@@ -577,7 +584,13 @@ StoreCode Store::endBulk() {
     bulk_ = false;
     StoreCode code = exec("COMMIT");
     if (code != StoreCode::Ok) sqlite3_exec(handle_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    restoreSync();
     return code;
+}
+
+void Store::restoreSync() {
+    if (durability_ == Durability::Normal)
+        sqlite3_exec(handle_->db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
 }
 
 void drainStorePool() { pool().drain(); }

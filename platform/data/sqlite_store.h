@@ -72,8 +72,8 @@ public:
     StoreCode removeAll();
 
     // Bulk scope: one transaction committed at least every `interval` (and at
-    // the end), each write in a savepoint of its own; intermediate commits
-    // are not synced, the last one is.
+    // the end), each write in a savepoint of its own; every commit of the
+    // scope is synced (a scratch file too), so the last one is durable.
     StoreCode beginBulk(std::chrono::milliseconds interval);
     StoreCode endBulk();
     bool inBulk() const { return bulk_; }
@@ -88,6 +88,8 @@ private:
     StoreCode nextSeq(int key, std::string_view value, std::int64_t& seq, bool& exists);
     StoreCode othersShare(int key, std::string_view value, std::int64_t id, bool& shares);
     StoreCode exec(const char* sql);
+    // Back to the file's own synchronous setting after a bulk scope.
+    void restoreSync();
 
     std::unique_ptr<StoreHandle> handle_;
     std::filesystem::path path_;

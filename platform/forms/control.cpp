@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 
 #include "platform/forms/form.h"
@@ -53,6 +54,60 @@ int compareText(const std::string& a, const std::string& b) {
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+// The colours a control shows when its definition names none: buttons the
+// system's button colours, boxes and lists the system's window colours, as
+// on any station; labels, frames, options, check boxes and images the form's.
+std::uint32_t defaultForeColor(Kind kind, const FormDef& form) {
+    switch (kind) {
+        case Kind::CommandButton: return parseColour("buttonText")->bgr;
+        case Kind::TextBox:
+        case Kind::ListView:
+        case Kind::ComboBox:
+        case Kind::ListBox:
+        case Kind::Calendar: return parseColour("windowText")->bgr;
+        default: return form.foreColor.bgr;
+    }
+}
+
+std::uint32_t defaultBackColor(Kind kind, const FormDef& form) {
+    switch (kind) {
+        case Kind::CommandButton: return parseColour("buttonFace")->bgr;
+        case Kind::TextBox:
+        case Kind::ListView:
+        case Kind::ComboBox:
+        case Kind::ListBox:
+        case Kind::Calendar: return parseColour("window")->bgr;
+        default: return form.backColor.bgr;
+    }
+}
+
+// The file name of a picture named in a definition: the folders of the
+// machine it was designed on mean nothing here.
+std::string_view pictureFileName(std::string_view name) {
+    const auto slash = name.find_last_of("\\/");
+    return slash == std::string_view::npos ? name : name.substr(slash + 1);
+}
+
+int daysInMonth(int month, int year) {
+    namespace ch = std::chrono;
+    const ch::year_month_day_last last{ch::year{year}, ch::month_day_last{ch::month{static_cast<unsigned>(month)}}};
+    return static_cast<int>(static_cast<unsigned>(last.day()));
+}
+
+// Where a picture named only in a definition is looked for: the working
+// folder's picture folder, then the working folder itself. None there: the
+// control starts without a picture (nothing is reported, no program asked).
+std::string designPicturePath(const Context& context, std::string_view pictureName) {
+    const std::string name(pictureFileName(pictureName));
+    if (name.empty()) return {};
+    for (const std::string& candidate : {"IMAGENES\\" + name, name}) {
+        const auto local = context.resolve(candidate);
+        std::error_code ec;
+        if (!local.empty() && std::filesystem::is_regular_file(local, ec)) return local.string();
+    }
+    return {};
+}
+
 }  // namespace
 
 Control::Control(Form& form, const ControlDef& def)
@@ -62,11 +117,11 @@ Control::Control(Form& form, const ControlDef& def)
       text_(def.text),
       enabled_(def.enabled),
       visible_(def.visible),
-      foreColor_(def.foreColor ? def.foreColor->bgr : form.def().foreColor.bgr),
-      backColor_(def.backColor ? def.backColor->bgr : form.def().backColor.bgr),
+      foreColor_(def.foreColor ? def.foreColor->bgr : defaultForeColor(def.kind, form.def())),
+      backColor_(def.backColor ? def.backColor->bgr : defaultBackColor(def.kind, form.def())),
       fontSize_(def.font.size),
       readOnly_(def.displayOnly),
-      picture_(),
+      picture_(def.picture.empty() ? std::string() : designPicturePath(form.runtime().context(), def.picture)),
       entries_(def.entries),
       value_(def.value),
       timerRunning_(def.running),
@@ -394,6 +449,7 @@ void Control::setValue(bool on) {
 void Control::setTimerEnabled(bool on) {
     if (!requireKind("TimerEnabled", {Kind::Timer})) return;
     timerRunning_ = on;
+    changed();  // a front end runs its clock from these
 }
 
 void Control::setTimerInterval(int milliseconds) {
@@ -403,11 +459,15 @@ void Control::setTimerInterval(int milliseconds) {
         return;
     }
     timerInterval_ = milliseconds;
+    changed();
 }
 
+// The calendar always holds a real date: a day the month lacks is refused,
+// and a month or year that lacks the day held moves it to the month's last.
 void Control::setDay(int day) {
     if (!requireKind("Day", {Kind::Calendar})) return;
-    if (day < 1 || day > 31) return form_->runtime().reportFailure(label() + ": día inválido");
+    if (day < 1 || day > daysInMonth(month_, year_))
+        return form_->runtime().reportFailure(label() + ": día inválido");
     day_ = day;
     changed();
 }
@@ -416,6 +476,7 @@ void Control::setMonth(int month) {
     if (!requireKind("Month", {Kind::Calendar})) return;
     if (month < 1 || month > 12) return form_->runtime().reportFailure(label() + ": mes inválido");
     month_ = month;
+    day_ = std::min(day_, daysInMonth(month_, year_));
     changed();
 }
 
@@ -423,6 +484,7 @@ void Control::setYear(int year) {
     if (!requireKind("Year", {Kind::Calendar})) return;
     if (year < 1601 || year > 9999) return form_->runtime().reportFailure(label() + ": año inválido");
     year_ = year;
+    day_ = std::min(day_, daysInMonth(month_, year_));
     changed();
 }
 

@@ -51,7 +51,9 @@ public:
     bool usable() const;
     bool shown() const;
 
-    // Colours as 0x00BBGGRR.
+    // Colours as 0x00BBGGRR. Without colours of its own in the definition a
+    // button starts with the system's button colours, a text box, list or
+    // calendar with the window colours, any other control with the form's.
     void setForeColor(std::uint32_t bgr);
     std::uint32_t foreColor() const;
     void setBackColor(std::uint32_t bgr);
@@ -66,6 +68,9 @@ public:
 
     // Buttons and images: the full path; a missing file is a failed call and
     // leaves the control without a picture. A blank path takes the picture away.
+    // A picture named in the definition is found by its file name in the
+    // working folder's IMAGENES folder, then the working folder; the control
+    // starts without one when it is in neither.
     void setPictureFile(std::string_view windowsPath);
     const std::string& pictureFile() const { return picture_; }
 
@@ -107,7 +112,8 @@ public:
     void setTimerInterval(int milliseconds);
     int timerInterval() const { return timerInterval_; }
 
-    // Calendars.
+    // Calendars: always a real date. A day the month lacks is a failed call;
+    // a month or year that lacks the day held moves it to the month's last.
     void setDay(int day);
     void setMonth(int month);
     void setYear(int year);

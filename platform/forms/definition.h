@@ -75,8 +75,8 @@ struct ControlDef {
     bool tabStop = false;
     std::string tooltip;
     FontDef font;
-    std::optional<Colour> foreColor;  // none: the form's
-    std::optional<Colour> backColor;  // none: the form's
+    std::optional<Colour> foreColor;  // none: the kind's default (Control)
+    std::optional<Colour> backColor;  // none: the kind's default (Control)
     BackStyle backStyle = BackStyle::Opaque;
     Border border = Border::None;
     std::string container;  // name of the frame or group window holding it

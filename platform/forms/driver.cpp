@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/forms/catalog.h"
+#include "platform/text/cp1252.h"
 
 namespace platform::forms {
 namespace {
@@ -112,7 +113,8 @@ Outcome Driver::pick(std::string_view name, std::string_view entryText) {
     }
     for (int i = 1; i <= c->entryCount() && !found; ++i)
         if (visiblePart(c->entryText(i)) == wanted) found = i;
-    if (!found) return Outcome::failure(c->label() + " no tiene la entrada \"" + wanted + "\"");
+    if (!found)
+        return Outcome::failure(c->label() + " no tiene la entrada \"" + platform::text::cp1252ToUtf8(wanted) + "\"");
     Form& form = c->form();
     runtime_->moveFocus(form, c);
     if (!alive(*runtime_, form)) return {};
@@ -129,13 +131,15 @@ Outcome Driver::typeCharacter(Control& box, unsigned char ch) {
     if (!alive(*runtime_, form)) return {};
     const EventArgs back = runtime_->dispatch(form, &box, Ev::KeyPress, {.key = ch});
     if (!alive(*runtime_, form)) return {};
-    // The procedure may have changed or cancelled the character.
+    // The procedure may have changed or cancelled the character. A box of one
+    // line takes printable characters only (Backspace deletes the last one).
     if (back.key != 0 && takesText(box) && !box.readOnly()) {
         std::string text = box.text();
         if (back.key == 8) {
             if (!text.empty()) text.pop_back();
             box.userSetText(text);
-        } else if (box.def().maxLength == 0 || static_cast<int>(text.size()) < box.def().maxLength) {
+        } else if (back.key >= 32 && back.key <= 255 && back.key != 127 &&
+                   (box.def().maxLength == 0 || static_cast<int>(text.size()) < box.def().maxLength)) {
             box.userSetText(text + static_cast<char>(back.key));
         }
     }
@@ -180,8 +184,8 @@ Outcome Driver::key(const Key& k) {
             return {};
         }
         if (k.code == Key::Code::Esc) {
-            if (!m->escapeAnswer()) return Outcome::failure("el mensaje no se cierra con Esc");
-            runtime_->answerMessage(m->escapeAnswer());
+            // A box without Cancel (Yes/No) ignores Esc, as it does for a user.
+            if (m->escapeAnswer()) runtime_->answerMessage(m->escapeAnswer());
             return {};
         }
         return Outcome::failure("se muestra un mensaje");

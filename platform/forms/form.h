@@ -51,7 +51,10 @@ public:
     std::uint32_t backColor() const { return backColor_; }
     bool openForm(std::string_view formOrProgramName);  // modal; false: unknown form (reported)
     void close();                                       // CloseForm
-    int showMessage(std::string_view text, std::string_view title, int style);  // the answer
+    // ShowMessage (text and title of 8192) and the direct message entry (text
+    // of 256, title of 60): the answer.
+    int showMessage(std::string_view text, std::string_view title, int style);
+    int displayMessage(std::string_view text, std::string_view title, int style);
     void startCommand(std::string_view commandLine, int windowMode = 0);
     int runCommandAndWait(std::string_view commandLine, int windowMode = 0);
 

@@ -4,8 +4,13 @@
 // (question) have Yes and No, with Yes (36) or No (292) preselected; Enter
 // answers the preselected button. Answers: OK 1, Cancel 2, Yes 6, No 7.
 // Text and title are Windows-1252, shown without their trailing blanks.
+// Programs show a box two ways: the form member ShowMessage, whose text and
+// title are fields of 8192 characters, and the direct message entry, whose
+// text is a field of 256 characters and title one of 60; what a program
+// hands beyond a field's width is not part of it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +23,10 @@ inline constexpr int kAnswerOk = 1;
 inline constexpr int kAnswerCancel = 2;
 inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
+
+inline constexpr std::size_t kShowMessageWidth = 8192;   // ShowMessage: text and title
+inline constexpr std::size_t kDirectMessageText = 256;   // direct entry: text
+inline constexpr std::size_t kDirectMessageTitle = 60;   // direct entry: title
 
 struct Message {
     std::string text;

@@ -100,6 +100,10 @@ protected:
     int showMessage(std::string_view text, std::string_view title, int style) {
         return form().showMessage(text, title, style);
     }
+    // The direct message entry: text of 256 characters, title of 60.
+    int displayMessage(std::string_view text, std::string_view title, int style) {
+        return form().displayMessage(text, title, style);
+    }
     // Reports a failed call of the running procedure (what the runtime does
     // for its own failures); the procedure goes on.
     void reportFailure(std::string_view reason);

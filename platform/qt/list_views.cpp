@@ -24,6 +24,20 @@ std::string shownEntry(std::string_view entry) {
     return std::string(gap == std::string_view::npos ? entry : entry.substr(0, gap));
 }
 
+// A double click on a row of a list view or list box. Its first click has
+// chosen the row already, so only DblClick is left; should that click not
+// have gone through, the double click acts whole.
+InputSink::Action doubleClick(std::string name, int row) {
+    return [name = std::move(name), row](Driver& d) {
+        Control* c = d.find(name);
+        const int selected = !c ? 0 : c->kind() == platform::forms::Kind::ListView ? c->selectedRow() : c->selectedIndex();
+        if (c && c->usable() && selected == row)
+            d.runtime().dispatch(c->form(), c, platform::forms::Ev::DblClick);
+        else
+            d.dblclick(name, row);
+    };
+}
+
 class ListViewView final : public ControlView {
 public:
     ListViewView(const Control& control, QWidget* parent, InputSink* sink)
@@ -56,15 +70,7 @@ public:
         });
         QObject::connect(tree_, &QTreeWidget::itemDoubleClicked, tree_,
                          [this, name = name()](QTreeWidgetItem* item, int) {
-                             // Its first click has chosen the row already: only DblClick is left.
-                             const int row = tree_->indexOfTopLevelItem(item) + 1;
-                             post([=](Driver& d) {
-                                 platform::forms::Control* c = d.find(name);
-                                 if (c && c->usable() && c->selectedRow() == row)
-                                     d.runtime().dispatch(c->form(), c, platform::forms::Ev::DblClick);
-                                 else
-                                     d.dblclick(name, row);
-                             });
+                             post(doubleClick(name, tree_->indexOfTopLevelItem(item) + 1));
                          });
     }
     QWidget* widget() const override { return tree_; }
@@ -135,6 +141,9 @@ public:
         QObject::connect(list_, &QListWidget::itemClicked, list_, [this, name = name()](QListWidgetItem* item) {
             const int row = list_->row(item) + 1;
             post([=](Driver& d) { d.choose(name, row); });
+        });
+        QObject::connect(list_, &QListWidget::itemDoubleClicked, list_, [this, name = name()](QListWidgetItem* item) {
+            post(doubleClick(name, list_->row(item) + 1));
         });
     }
     QWidget* widget() const override { return list_; }

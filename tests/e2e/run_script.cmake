@@ -3,7 +3,10 @@
 # beside the script, the transcript compared line for line.
 #   cmake -DSTATION=<exe> -DSCRIPT=<file.script> -DWORK=<folder> [-DDATA_TOOL=<ostrel-data>] -P run_script.cmake
 # The script's first lines may say "# exit: N" (default 0),
-# "# stderr: TEXT" (a text the diagnostics must contain), and, when DATA_TOOL
+# "# stderr: TEXT" (a text the diagnostics must contain), "# stdout: TEXT" (a
+# text the transcript must contain), "# local-root: DIR" (passed as
+# --local-root, relative to the working folder), "# picture: FILE W H" (FILE,
+# under the working folder, is a PNG of W by H pixels), and, when DATA_TOOL
 # is given, "# demo: YYYYMMDD" (the demo restaurant of that date is made
 # first; default 20261214), "# demo: none" (an empty folder), and any number
 # of "# load: NAME FILE" (the data file NAME replaced by the records of FILE,
@@ -15,6 +18,9 @@ string(REGEX REPLACE "[^A-Za-z0-9_-]" "_" station "E2E_${name}")
 
 set(expected_exit 0)
 set(expected_stderr "")
+set(expected_stdout "")
+set(local_root_args "")
+set(pictures "")
 set(demo_date "20261214")
 set(loads "")
 get_filename_component(dir "${SCRIPT}" DIRECTORY)
@@ -24,6 +30,12 @@ foreach(line IN LISTS header)
     set(expected_exit ${CMAKE_MATCH_1})
   elseif(line MATCHES "^# stderr: (.*)$")
     set(expected_stderr "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^# stdout: (.*)$")
+    set(expected_stdout "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^# local-root: (.+)$")
+    set(local_root_args --local-root "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^# picture: ([^ ]+) ([0-9]+) ([0-9]+)$")
+    list(APPEND pictures "${CMAKE_MATCH_1}=${CMAKE_MATCH_2}=${CMAKE_MATCH_3}")
   elseif(line MATCHES "^# demo: ([0-9]+|none)")
     set(demo_date "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^# load: ([A-Z0-9-]+) (.+)$")
@@ -52,7 +64,7 @@ if(DATA_TOOL)
 endif()
 
 execute_process(
-  COMMAND "${STATION}" --workdir "${WORK}" --station "${station}" --script "${SCRIPT}"
+  COMMAND "${STATION}" --workdir "${WORK}" --station "${station}" ${local_root_args} --script "${SCRIPT}"
   WORKING_DIRECTORY "${WORK}"
   RESULT_VARIABLE status
   OUTPUT_VARIABLE out
@@ -69,6 +81,28 @@ if(NOT expected_stderr STREQUAL "")
     string(APPEND problems "standard error lacks: ${expected_stderr}\n")
   endif()
 endif()
+if(NOT expected_stdout STREQUAL "")
+  string(FIND "${out}" "${expected_stdout}" at)
+  if(at EQUAL -1)
+    string(APPEND problems "transcript lacks: ${expected_stdout}\n")
+  endif()
+endif()
+foreach(picture IN LISTS pictures)
+  string(REPLACE "=" ";" parts "${picture}")
+  list(GET parts 0 png)
+  list(GET parts 1 width)
+  list(GET parts 2 height)
+  # The PNG signature, then the IHDR chunk: width and height, 4 bytes each, big-endian.
+  file(READ "${WORK}/${png}" head LIMIT 24 HEX)
+  string(SUBSTRING "${head}" 0 16 signature)
+  string(SUBSTRING "${head}" 32 8 w_hex)
+  string(SUBSTRING "${head}" 40 8 h_hex)
+  math(EXPR w "0x${w_hex}")
+  math(EXPR h "0x${h_hex}")
+  if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT w EQUAL width OR NOT h EQUAL height)
+    string(APPEND problems "${png}: ${w} by ${h} pixels (signature ${signature}), expected a PNG of ${width} by ${height}\n")
+  endif()
+endforeach()
 set(transcript "${dir}/${name}.transcript")
 if(EXISTS "${transcript}")
   file(READ "${transcript}" expected_out)

@@ -1,4 +1,4 @@
-// The test station's module: two small test forms and their programs.
+// The test station's module: a few small test forms and their programs.
 #pragma once
 
 #include "platform/forms/catalog.h"

@@ -32,7 +32,9 @@ int dump(const ToolState& state, const std::string& name, int key) {
         return kExitFailed;
     }
     int exit = kExitOk;
-    if (file.start(key, 0).ok()) {
+    Outcome started = file.start(key, 0);
+    if (started.exception) exit = kExitFailed;  // the layer logged why (standard error)
+    if (started.ok()) {
         for (;;) {
             Outcome next = file.readNext();
             if (next.atEnd || next.exception) {

@@ -38,6 +38,15 @@ Outcome refused(const Line& line, const forms::Outcome& outcome) {
     return Failure{describe(line) + " to be taken", outcome.error};
 }
 
+// Kinds whose caption shows, and kinds whose text shows.
+bool hasCaption(forms::Kind kind) {
+    using forms::Kind;
+    return kind == Kind::CommandButton || kind == Kind::StaticText || kind == Kind::Frame ||
+           kind == Kind::OptionButton || kind == Kind::CheckBox || kind == Kind::GroupWindow;
+}
+
+bool hasText(forms::Kind kind) { return kind == forms::Kind::TextBox || kind == forms::Kind::ComboBox; }
+
 Outcome compareText(const std::string& what, std::string_view expected, std::string_view shown, bool password) {
     if (trimRight(expected) == trimRight(shown)) return std::nullopt;
     return Failure{what + " " + quoteShown(expected, password), quoteShown(shown, password)};
@@ -77,6 +86,14 @@ std::optional<ShownMessage> CoreStation::message() const {
 
 Outcome CoreStation::act(const Line& line) {
     const ControlRef& c = line.control;
+    switch (line.verb) {
+        case Verb::DblClick: case Verb::Choose: case Verb::Sort: case Verb::Pick:
+            // These reach single controls only: an element index names nothing they can act on.
+            if (c.index != 0) return Failure{std::string(verbName(line.verb)) + " on " + c.name + " alone", c.display()};
+            break;
+        default:
+            break;
+    }
     switch (line.verb) {
         case Verb::Click: return refused(line, driver_.click(c.name, c.index));
         case Verb::DblClick: return refused(line, driver_.dblclick(c.name, line.row));
@@ -120,8 +137,12 @@ Outcome CoreStation::checkControl(const Line& line, forms::Form& form) {
     const bool password = c->def().passwordChar != 0;
     switch (line.verb) {
         case Verb::ExpectCaption:
+            if (!hasCaption(c->kind()))
+                return Failure{ref.display() + " to have a caption", std::string(forms::kindName(c->kind()))};
             return compareText("caption", line.text, c->shownCaption(), false);
         case Verb::ExpectText:
+            if (!hasText(c->kind()))
+                return Failure{ref.display() + " to have a text", std::string(forms::kindName(c->kind()))};
             // A password box compares the characters typed, never printing them.
             return compareText("text", line.text, password ? c->text() : c->shownText(), password);
         case Verb::ExpectEnabled:

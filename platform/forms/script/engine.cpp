@@ -17,12 +17,11 @@ std::string_view trimRight(std::string_view s) {
     return s;
 }
 
-// While a box shows, only lines that answer or read it run, and those that
-// do not touch the forms at all.
+// While a box shows, only the lines that read or answer it run (Enter and
+// Esc answer it as a user's keys would); any other line fails.
 bool allowedWhileBoxShows(const Line& l) {
     switch (l.verb) {
-        case Verb::ExpectMessage: case Verb::Answer: case Verb::Clock: case Verb::Sleep:
-        case Verb::WaitFile: case Verb::ExpectFile:
+        case Verb::ExpectMessage: case Verb::Answer:
             return true;
         case Verb::Key:
             return !l.key.ctrl && !l.key.shift && !l.key.alt &&

@@ -168,8 +168,9 @@ TEST(ExchangeValues, KeptWithTwoDecimalsAndRefusedWhenTheFieldCannotHoldThem) {
     const ValueCase cases[] = {
         {"1234.5600", false, "1234.56"},       {"36.4599", false, "36.45"},
         {"0.0100", false, "0.01"},             {"999999999.9900", false, "999999999.99"},
-        {"0.0000", true, ""},                  {"0.0090", true, ""},
-        {"-5.0000", true, ""},                 {"1000000000.0000", true, ""},
+        {"0.0000", false, "0.00"},             {"0.0090", false, "0.00"},
+        {"-0.0090", false, "0.00"},            {"-5.0000", true, ""},
+        {"1000000000.0000", true, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -180,7 +181,7 @@ TEST(ExchangeValues, KeptWithTwoDecimalsAndRefusedWhenTheFieldCannotHoldThem) {
             EXPECT_EQ(platform::values::toString(storedExchangeValue(typed)), c.stored);
         }
     }
-    EXPECT_EQ(exchangeValueRefusal(ExchangeValue::Reference, Decimal{}), "Valor referencial debe ser mayor que cero!");
+    EXPECT_EQ(exchangeValueRefusal(ExchangeValue::Reference, Decimal{-1, 2}), "Valor referencial no puede ser negativo!");
     EXPECT_EQ(exchangeValueRefusal(ExchangeValue::Currency2, Decimal{100000000000, 2}),
               "Factor de cambio divisa 2 no puede pasar de 999.999.999,99!");
 }

@@ -1,7 +1,7 @@
 // frmVr driven headless as the start form over a company record of its own:
 // the boxes show the file, "Actualizar" rewrites the three values in the file
 // and in REG-EMP-PAR and nothing else, and what the record cannot keep as
-// typed (zero, negative, too large) is refused before anything is written.
+// typed (negative, too large) is refused before anything is written.
 #include <gtest/gtest.h>
 
 #include "platform/data/indexed_file.h"
@@ -85,9 +85,8 @@ struct Refused {
 
 TEST_F(FrmVrTest, ValuesTheRecordCannotKeepAreRefusedAndTheFormStays) {
     const Refused cases[] = {
-        {"txtVr", "0", "Valor referencial debe ser mayor que cero!"},
-        {"txtFc", "0,004", "Factor de cambio divisa 1 debe ser mayor que cero!"},
-        {"txtFc2", "-5,00", "Factor de cambio divisa 2 debe ser mayor que cero!"},
+        {"txtVr", "-0,01", "Valor referencial no puede ser negativo!"},
+        {"txtFc2", "-5,00", "Factor de cambio divisa 2 no puede ser negativo!"},
         {"txtFc", "1234567890", "Factor de cambio divisa 1 no puede pasar de 999.999.999,99!"},
     };
     for (const auto& c : cases) {
@@ -114,7 +113,15 @@ TEST_F(FrmVrTest, WithoutACompanyRecordTheBoxesShowZeroAndSavingIsRefused) {
     EXPECT_EQ(shared(), company());
 }
 
-TEST_F(FrmVrTest, ARefusedRewriteLeavesTheStationOnTheSavedValues) {
+TEST_F(FrmVrTest, ZeroIsKeptForACurrencyNotInUse) {
+    const auto run = dialog("clear txtFc2\ntype txtFc2 0\nclick btnActualizar\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
+    const std::string expected = companyWith("00000003645", "00000123450", "00000000000");
+    EXPECT_EQ(file(), expected);
+    EXPECT_EQ(shared(), expected);
+}
+
+TEST_F(FrmVrTest, ARefusedRewriteIsReportedAndTheStationKeepsTheNewValues) {
     // Another station holds the company record.
     platform::data::DataContext other = station.data();
     other.station = "OTRA";
@@ -127,9 +134,13 @@ TEST_F(FrmVrTest, ARefusedRewriteLeavesTheStationOnTheSavedValues) {
         "clear txtVr\ntype txtVr 50\nclick btnActualizar\n"
         "expect-message Problemas al actualizar EMPRESAS!\nanswer ok\n");
     ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
+    EXPECT_NE(run.transcript.find("message style=16 title=\"QV\" text=\"Problemas al actualizar EMPRESAS!\" "
+                                  "answer=1\nclose FRMVR\n"),
+              std::string::npos)
+        << run.transcript;
     held.close();
     EXPECT_EQ(file(), company());
-    EXPECT_EQ(shared(), company());
+    EXPECT_EQ(shared(), companyWith("00000005000", "00000123450", "00000004012"));
 }
 
 TEST(FrmVrAtLogin, TheValuesTypedAfterTheLoginReachTheCompanyRecordAndTheStation) {

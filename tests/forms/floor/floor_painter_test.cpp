@@ -60,15 +60,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "MESA\r\n12\r\nJUAN", 9.25},
         CaptionCase{"CustomerInSmallerFont", "MESA 12", true, true, true, "JUAN PEREZ", "ANA MARIA", false,
                     "MESA\r\n12\r\nJUAN\r\nANA", 8.25},
-        // Line 3 stays blank, so line 2 takes no break before the customer.
+        // Line 3 stays blank; line 2 still breaks before the customer's word.
         CaptionCase{"CustomerWithoutWaiter", "MESA 12", true, false, true, "JUAN", "ANA", false, "MESA\r\n12\r\nANA",
                     8.25},
         CaptionCase{"BlankCustomerKeepsFont", "MESA 12", true, true, true, "JUAN", "", false, "MESA\r\n12\r\nJUAN",
                     9.25},
         CaptionCase{"ZeroTotalShowsNoNames", "MESA 12", false, true, true, "JUAN", "ANA", false, "MESA\r\n12", 9.25},
         CaptionCase{"OnlyTwoWordsOfTheName", "MESA DE BILLAR", false, false, false, "", "", false, "MESA\r\nDE", 9.25},
-        // A line breaks only where the next one holds a word: a one-word name
-        // runs into the waiter's line.
+        // Line 2 stays blank; the one-word name still breaks before the waiter.
         CaptionCase{"OneWordNameThenWaiter", "BARRA", true, true, false, "JUAN", "", false, "BARRA\r\nJUAN", 9.25},
         CaptionCase{"DoubleBlankGivesEmptySecondWord", "MESA  12", false, false, false, "", "", false, "MESA", 9.25},
         CaptionCase{"LeadingBlankGivesEmptyFirstWord", " MESA 12", false, false, false, "", "", false, "MESA", 9.25},

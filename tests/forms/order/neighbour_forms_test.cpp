@@ -50,6 +50,29 @@ TEST(SplitForm, RefusesATableWhoseCodeCannotTakeTheSeatMark) {
     }
 }
 
+TEST(SplitForm, ATableHeldByAnotherStationIsRefusedAndNoSeatIsWritten) {
+    OrderStation station;
+    platform::data::DataContext other = station.data();
+    other.station = "OTRA";
+    platform::data::IndexedFile tables(other, "MESAS");
+    ASSERT_TRUE(tables.open(platform::data::OpenMode::Update).ok());
+    records::RecordRef<records::Mesas> held(tables.area());
+    held.setKey(0, "0012");
+    ASSERT_TRUE(tables.read(0, platform::data::LockMode::With).ok());
+
+    station.item(items::kSillas).set("2");
+    const auto run =
+        station.run("expect-message Mesa bloqueada por otra estación!\nanswer ok\n", "frmDividirMesa");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_FALSE(station.find("MESAS", "0012S1"));
+
+    // Once the other station lets the table go, the split goes through.
+    tables.close();
+    const auto again = station.run("key Esc\n", "frmDividirMesa");
+    EXPECT_EQ(again.exitStatus, 0) << again.transcript << again.diagnostics;
+    EXPECT_TRUE(station.find("MESAS", "0012S2"));
+}
+
 TEST(OptionsMenu, FromTheFloorOffersNoActionOnATable) {
     OrderStation station;
     station.item(items::kOrigenOpciones).set(items::OrigenOpciones::fromFloor);

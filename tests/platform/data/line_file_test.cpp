@@ -143,12 +143,13 @@ TEST_F(LineFileTest, SmallAreasCutLongLines) {
 
 TEST_F(LineFileTest, FailuresGiveTheirStatus) {
     std::array<char, 40> area{};
+    platform::log::Capture log;
     EXPECT_EQ(file.openRead("C:\\IntTFHKA\\Status_Error.txt"), Status::NotPresent);
     EXPECT_EQ(statusCode(file.status()), "35");
+    EXPECT_TRUE(log.contains("Status_Error.txt"));  // a failed open is logged
     EXPECT_FALSE(file.isOpen());
     EXPECT_EQ(file.readLine(area), Status::ReadNotAllowed);
 
-    platform::log::Capture log;
     EXPECT_EQ(file.openCreate("..\\FUERA.TXT"), Status::IoError);
     EXPECT_EQ(file.openRead("DATA\\..\\..\\FUERA.TXT"), Status::IoError);
     EXPECT_TRUE(log.contains("Ruta fuera de su carpeta"));

@@ -1,6 +1,7 @@
 // ostrel-data as a fixture and support tool: load, dump, read and their
 // exit statuses.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "tests/platform/data/data_test_support.h"
 
@@ -52,6 +53,54 @@ TEST(OstrelData, ARefusedLoadLeavesTheFileAsItWas) {
     ToolRun empty = runTool(dir, {"dump", "MESONEROS"});
     EXPECT_EQ(empty.exit, 0);
     EXPECT_EQ(empty.out, "");
+}
+
+// A record that cannot travel as a line is reported, not printed; a stored
+// record the layer refuses fails the dump even when it is the first one.
+TEST(OstrelData, DumpReportsWhatItCannotPrintAndFailsOnADamagedFile) {
+    TempWorkdir dir;
+    {
+        IndexedFile waiters(contextFor(dir), "MESONEROS");
+        ASSERT_TRUE(waiters.open(OpenMode::Create).ok());
+        for (std::string_view record : {" 001ANA", " 002LINEA\nDOS", " 003LUIS"}) {
+            waiters.setRecord(record);
+            ASSERT_TRUE(waiters.write().ok());
+        }
+    }
+    drainStorePool();
+    ToolRun dump = runTool(dir, {"dump", "MESONEROS"});
+    EXPECT_EQ(dump.exit, 1);
+    EXPECT_EQ(dump.out, padded(" 001ANA", 534) + "\n" + padded(" 003LUIS", 534) + "\n");
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path() / "DATA" / "MESONEROS.DAT").c_str(), &db), SQLITE_OK);
+    sqlite3_busy_timeout(db, 5000);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE rec SET data=x'2030' WHERE k0=x'303031'", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    for (const char* key : {"0", "1"}) {
+        ToolRun damaged = runTool(dir, {"dump", "MESONEROS", "--key", key});
+        EXPECT_EQ(damaged.exit, 1) << "key " << key;
+        EXPECT_EQ(damaged.out.find(" 003LUIS"), std::string::npos) << "key " << key;
+    }
+}
+
+TEST(OstrelData, HoldPrintsTheStatusItGotAndFailsWhenItCannotHold) {
+    TempWorkdir dir;
+    ASSERT_EQ(runTool(dir, {"load", "BLOQUEO"}, " MESA01\n").exit, 0);
+    IndexedFile here(contextFor(dir), "BLOQUEO");
+    ASSERT_TRUE(here.open(OpenMode::Update).ok());
+    put(here, 1, "MESA01");
+    ASSERT_EQ(here.read(0, LockMode::With).code(), "00");
+
+    ToolRun locked = runTool(dir, {"hold", "BLOQUEO", "MESA01", "--seconds", "5"});
+    EXPECT_EQ(locked.exit, 1);
+    EXPECT_EQ(locked.out, "99\n");
+    ToolRun absent = runTool(dir, {"hold", "BLOQUEO", "MESA09", "--seconds", "5"});
+    EXPECT_EQ(absent.exit, 1);
+    EXPECT_EQ(absent.out, "23\n");
+    ToolRun missing = runTool(dir, {"hold", "CAJAS", "01", "--seconds", "5"});
+    EXPECT_EQ(missing.exit, 1);
+    EXPECT_EQ(missing.out, "35\n");
 }
 
 }  // namespace

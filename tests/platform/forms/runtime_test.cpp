@@ -42,7 +42,8 @@ const char* kMain = R"({
     {"name": "btnFallo", "kind": "commandButton", "id": "0x0700000E", "caption": "Fallo"},
     {"name": "btnPregunta", "kind": "commandButton", "id": "0x0700000F", "caption": "?"},
     {"name": "txtNumero", "kind": "textBox", "id": "0x07000010", "format": "Z.ZZZ.ZZZ,99"},
-    {"name": "lblOculto", "kind": "commandButton", "id": "0x07000011", "visible": false}
+    {"name": "lblOculto", "kind": "commandButton", "id": "0x07000011", "visible": false},
+    {"name": "btnAviso", "kind": "commandButton", "id": "0x07000012", "caption": "Aviso"}
   ]})";
 
 const char* kChild = R"({
@@ -119,6 +120,13 @@ public:
         const int c = showMessage("Listo!", "QV", 16);
         note("answers " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c));
     }
+    // The same long text and title through the direct entry and through ShowMessage.
+    void btnAviso_Click() {
+        const std::string text = std::string(255, 'a') + "b" + "mas alla" + std::string(40, ' ');
+        const std::string title = std::string(59, 't') + "T" + "mas alla";
+        displayMessage(text, title, 48);
+        showMessage(text, title, 16);
+    }
 
 private:
     Shared* s_ = nullptr;
@@ -141,6 +149,7 @@ const EventTable<FrmPrueba> FrmPrueba::events = {
     {"Reloj", Ev::Tick, &FrmPrueba::Reloj_Tick},
     {"btnFallo", Ev::Click, &FrmPrueba::btnFallo_Click},
     {"btnPregunta", Ev::Click, &FrmPrueba::btnPregunta_Click},
+    {"btnAviso", Ev::Click, &FrmPrueba::btnAviso_Click},
 };
 
 class FrmHijo : public Program {
@@ -305,21 +314,32 @@ TEST_F(FormsRun, EscWithoutCancelButtonIsKeyPress27) {
     EXPECT_TRUE(input->finished());
 }
 
-TEST_F(FormsRun, TypingRaisesKeyPressAndUsesTheChangedCharacter) {
+TEST_F(FormsRun, TypingUsesTheChangedCharacterAndAReadOnlyBoxTakesNone) {
     std::string shown;
     run({
-        [](Driver& d) { return d.type("txtCodigo", "axbcde"); },  // maxLength 4
+        [](Driver& d) { return d.type("txtCodigo", "ax\tb\rcde"); },  // maxLength 4; no control characters
         [&](Driver& d) {
             shown = d.find("txtCodigo")->text();
             return d.key("Backspace");
         },
         [&](Driver& d) {
             EXPECT_EQ(d.find("txtCodigo")->text(), "Abc");
+            d.find("txtCodigo")->setReadOnly(true);
+            return d.type("txtCodigo", "z");  // raised, refused by the box
+        },
+        [&](Driver& d) { return d.key("Backspace"); },
+        [&](Driver& d) {
+            Control* box = d.find("txtCodigo");
+            EXPECT_EQ(box->text(), "Abc");
+            box->setText("12");  // the program still sets it
+            EXPECT_EQ(box->text(), "12");
             return d.closeWindow();
         },
     });
     EXPECT_EQ(shown, "Abcd");
+    EXPECT_EQ(std::count(trace().begin(), trace().end(), "KeyPress 122"), 1);
     EXPECT_EQ(std::count(trace().begin(), trace().end(), "KeyPress 101"), 1);  // 'e' raised, not inserted
+    EXPECT_EQ(std::count(trace().begin(), trace().end(), "KeyPress 9"), 1);    // raised, not inserted
 }
 
 TEST_F(FormsRun, FocusEventsDoNotRecurse) {
@@ -369,7 +389,8 @@ TEST_F(FormsRun, MessageBoxesAnswerWithEnterAsPreselected) {
         [](Driver& d) {
             EXPECT_EQ(d.message()->text, "Desea Continuar?");
             EXPECT_FALSE(d.click("btnAceptar"));  // nothing but the answer while a box shows
-            EXPECT_FALSE(d.key("Esc"));           // a Yes/No box has no Esc
+            EXPECT_TRUE(d.key("Esc"));            // a Yes/No box ignores Esc
+            EXPECT_TRUE(d.message());
             return d.key("Enter");                // 292: No
         },
         [](Driver& d) { return d.key("Enter"); },        // 36: Yes
@@ -380,6 +401,20 @@ TEST_F(FormsRun, MessageBoxesAnswerWithEnterAsPreselected) {
     EXPECT_NE(std::find(transcript.lines.begin(), transcript.lines.end(),
                         "message style=292 title=\"QV\" text=\"Desea Continuar?\" answer=7"),
               transcript.lines.end());
+}
+
+TEST_F(FormsRun, TheDirectEntryShowsTextAndTitleToTheirFieldWidths) {
+    std::vector<std::pair<std::string, std::string>> shown;
+    auto note = [&](Driver& d) {
+        shown.emplace_back(d.message()->text, d.message()->title);
+        return d.key("Enter");
+    };
+    run({[](Driver& d) { return d.click("btnAviso"); }, note, note, closeBox});
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].first, std::string(255, 'a') + "b");  // 256 characters, shown whole
+    EXPECT_EQ(shown[0].second, std::string(59, 't') + "T");  // 60
+    EXPECT_EQ(shown[1].first, std::string(255, 'a') + "bmas alla");  // ShowMessage: 8192, trailing blanks dropped
+    EXPECT_EQ(shown[1].second, std::string(59, 't') + "Tmas alla");
 }
 
 TEST_F(FormsRun, NumbersShowThroughTheDisplayMask) {

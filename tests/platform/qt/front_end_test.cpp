@@ -2,10 +2,12 @@
 // form, user input on them forwarded to the core, message boxes answered.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -72,6 +74,61 @@ TEST(WindowFrontEnd, WidgetsShowTheCoreAndUserInputReachesIt) {
     EXPECT_EQ(preselected, QStringLiteral("answer7"));  // style 292: No preselected
     EXPECT_EQ(f.trace.lines, std::vector<std::string>{"Click answer 6"});
     EXPECT_EQ(topLevel("frmVentana"), nullptr);  // the window went with its form
+}
+
+// A double click on a list box row reaches the program's DblClick.
+TEST(WindowFrontEnd, DoubleClickOnAListBoxRow) {
+    ostrel::testing::WindowFixture f;
+    platform::qt::WindowFrontEnd frontEnd(*f.runtime);
+    int step = 0;
+    QTimer user;
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        QWidget* window = topLevel("frmVentana");
+        if (!window) return;
+        if (step == 0) {
+            auto* list = window->findChild<QListWidget*>("lstRef");
+            emit list->itemDoubleClicked(list->item(1));
+            step = 1;
+        } else if (step == 1 && !f.trace.lines.empty()) {
+            window->findChild<QPushButton*>("btnAceptar")->click();
+            step = 2;
+        } else if (step == 2) {
+            if (QMessageBox* box = shownBox()) box->findChild<QPushButton*>("answer6")->click();
+        }
+    });
+    user.start();
+    QTimer::singleShot(10000, [&] { frontEnd.stop(); });
+
+    EXPECT_EQ(f.runtime->run(frontEnd), Runtime::RunEnd::StartFormClosed);
+    EXPECT_EQ(f.trace.lines, (std::vector<std::string>{"DblClick R2", "Click answer 6"}));
+}
+
+// A timer the program starts while its form stays on top ticks in the window.
+TEST(WindowFrontEnd, ATimerStartedByAProcedureTicks) {
+    ostrel::testing::WindowFixture f;
+    platform::qt::WindowFrontEnd frontEnd(*f.runtime);
+    int step = 0;
+    QTimer user;
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        QWidget* window = topLevel("frmVentana");
+        if (!window) return;
+        if (step == 0) {
+            window->findChild<QAbstractButton*>("chkTotal")->click();
+            step = 1;
+        } else if (step == 1 && !f.trace.lines.empty()) {
+            window->findChild<QPushButton*>("btnAceptar")->click();
+            step = 2;
+        } else if (step == 2) {
+            if (QMessageBox* box = shownBox()) box->findChild<QPushButton*>("answer6")->click();
+        }
+    });
+    user.start();
+    QTimer::singleShot(10000, [&] { frontEnd.stop(); });
+
+    EXPECT_EQ(f.runtime->run(frontEnd), Runtime::RunEnd::StartFormClosed);
+    EXPECT_EQ(f.trace.lines, (std::vector<std::string>{"Tick", "Click answer 6"}));
 }
 
 }  // namespace

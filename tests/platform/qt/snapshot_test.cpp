@@ -62,6 +62,34 @@ TEST(Snapshot, RealDefinitionWithoutItsProgram) {
     EXPECT_NE(error.find("frmNoExiste"), std::string::npos) << error;
 }
 
+// A picture named only in the definition shows when the working folder's
+// picture folder holds it; a button without colours of its own has the
+// system's button face, not the form's colour.
+TEST(Snapshot, DesignPictureAndButtonFace) {
+    ostrel::testing::TempWorkdir workdir;
+    QImage red(20, 20, QImage::Format_RGB32);
+    red.fill(QColor(255, 0, 0));
+    ASSERT_TRUE(red.save(QString::fromStdString(workdir.file("IMAGENES/MARCA.BMP").string()), "BMP"));
+    const FormDef def = [] {
+        Catalog c;
+        c.addJson(R"({"form": "frmFoto", "width": 120, "height": 60, "backColor": "#00FFFF", "controls": [
+            {"name": "imgMarca", "kind": "image", "id": "0x07000002", "left": 0, "top": 0, "width": 40, "height": 40,
+             "picture": "marca.bmp"},
+            {"name": "btnSalir", "kind": "commandButton", "id": "0x07000003", "left": 60, "top": 0, "width": 60,
+             "height": 60}]})",
+                  "frmFoto.json");
+        return *c.find("frmFoto");
+    }();
+    const std::string path = (workdir.path() / "foto.png").string();
+    std::string error;
+    ASSERT_TRUE(platform::qt::screenshotDefinition(def, path, error, workdir.path())) << error;
+    const QImage image(QString::fromStdString(path));
+    EXPECT_EQ(QColor(image.pixel(20, 20)), QColor(255, 0, 0)) << "the designed picture";
+    const QColor face(image.pixel(90, 30));
+    EXPECT_GT(face.red(), 200) << "button face, not the form's cyan";
+    EXPECT_LT(std::abs(face.red() - face.blue()), 16);
+}
+
 TEST(Snapshot, UnwritablePathIsAnErrorNotACrash) {
     ostrel::testing::WindowFixture f;
     const auto blocker = f.workdir.file("archivo");

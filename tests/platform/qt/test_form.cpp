@@ -27,7 +27,8 @@ const char* kForm = R"({
                   {"id": "0x0700000B", "caption": "Dos", "left": 70, "top": 20}]},
     {"name": "chkTotal", "kind": "checkBox", "id": "0x0700000C", "left": 170, "top": 180, "width": 80, "height": 20, "caption": "Total"},
     {"name": "calFecha", "kind": "calendar", "id": "0x0700000D", "left": 230, "top": 140, "width": 80, "height": 30, "visible": false},
-    {"name": "tmrReloj", "kind": "timer", "id": "0x0700000E"}
+    {"name": "tmrReloj", "kind": "timer", "id": "0x0700000E"},
+    {"name": "lstRef", "kind": "listBox", "id": "0x0700000F", "left": 260, "top": 180, "width": 55, "height": 55}
   ]})";
 
 class FrmVentana : public Program {
@@ -44,8 +45,20 @@ public:
             ctl("lvLista").setCell(row, 1, code);
         }
         ctl("cmbCaja").addEntry("Caja 1");
+        ctl("lstRef").addEntry("R1");
+        ctl("lstRef").addEntry("R2");
         ctl("txtClave").setFocus();
     }
+    // The timer starts while the form is on top and idle; its first tick stops it.
+    void chkTotal_Click() {
+        ctl("tmrReloj").setTimerInterval(20);
+        ctl("tmrReloj").setTimerEnabled(true);
+    }
+    void tmrReloj_Tick() {
+        trace_->lines.push_back("Tick");
+        ctl("tmrReloj").setTimerEnabled(false);
+    }
+    void lstRef_DblClick() { trace_->lines.push_back("DblClick " + ctl("lstRef").selectedEntry()); }
     void btnAceptar_Click() {
         const int answer = showMessage("Desea salir?", "QV", 292);
         trace_->lines.push_back("Click answer " + std::to_string(answer));
@@ -59,6 +72,9 @@ private:
 const EventTable<FrmVentana> FrmVentana::events = {
     {"frmVentana", Ev::Opened, &FrmVentana::frmVentana_Opened},
     {"btnAceptar", Ev::Click, &FrmVentana::btnAceptar_Click},
+    {"chkTotal", Ev::Click, &FrmVentana::chkTotal_Click},
+    {"tmrReloj", Ev::Tick, &FrmVentana::tmrReloj_Tick},
+    {"lstRef", Ev::DblClick, &FrmVentana::lstRef_DblClick},
 };
 
 }  // namespace

@@ -22,6 +22,9 @@ struct Trace {
 // caption of two lines, names a picture that does not exist for imgLogo,
 // fills two list rows and focuses txtClave ("*" password box). btnAceptar's
 // Click asks a question (style 292), notes the answer and closes the form.
+// A click on chkTotal starts tmrReloj (20 ms); its tick notes "Tick" and
+// stops it. A double click on a row of lstRef ("R1", "R2") notes
+// "DblClick <entry>".
 class WindowFixture {
 public:
     WindowFixture();

@@ -129,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
              "line 2: expected no message box before click, found message \"Hola\"\n"},
         Case{"TabDoesNotAnswerTheBox", "click btnMensaje\nkey Tab\n", 1,
              "line 2: expected no message box before key, found message \"Hola\"\n"},
+        Case{"NoWaitWhileBoxShows", "click btnMensaje\nsleep 1\n", 1,
+             "line 2: expected no message box before sleep, found message \"Hola\"\n"},
         Case{"BoxStillWaitingAtTheEnd", "click btnMensaje\n", 1,
              "line 1: expected the run to have ended, found message \"Hola\" still waiting\n"},
         Case{"ExpectMessageWithoutBox", "expect-message Hola\n", 1,

@@ -1,0 +1,141 @@
+// The station's command line (defaults of the station name and its C:
+// drive), the scripts it refuses to run, and the lines that fail on the test
+// forms with the diagnostic a script writer reads.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/station_main.h"
+#include "app/station_options.h"
+#include "platform/data/paths.h"
+#include "platform/log/log.h"
+#include "platform/text/cp1252.h"
+#include "tests/e2e/test_forms.h"
+#include "tests/support/station_fixture.h"
+#include "tests/support/temp_workdir.h"
+
+namespace {
+
+using ostrel::testing::TempWorkdir;
+
+struct CommandLine {
+    explicit CommandLine(std::vector<std::string> words) : words_(std::move(words)) {
+        argv_.push_back(program_.data());
+        for (auto& w : words_) argv_.push_back(w.data());
+    }
+    int argc() { return static_cast<int>(argv_.size()); }
+    char** argv() { return argv_.data(); }
+
+private:
+    std::string program_ = "ostrel";
+    std::vector<std::string> words_;
+    std::vector<char*> argv_;
+};
+
+TEST(StationCommandLine, StationNameAndLocalRootDefaults) {
+    TempWorkdir work;
+    const std::string dir = work.path().string();
+
+    CommandLine bare({"--workdir", dir, "--script", "a.script"});
+    int exitCode = -1;
+    auto options = app::parseCommandLine(bare.argc(), bare.argv(), exitCode);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(exitCode, 0);
+    const std::string host = platform::data::stationNameFromHost();
+    EXPECT_TRUE(platform::data::isValidStationName(host)) << host;
+    EXPECT_EQ(options->paths.station, host);
+    EXPECT_EQ(options->paths.localRoot, work.path() / "STATIONS" / host);
+    EXPECT_EQ(options->logFile(), work.path() / "STATIONS" / host / (host + ".log"));
+    EXPECT_TRUE(options->script->is_absolute());
+
+    CommandLine given({"--workdir", dir, "--station", "CAJA-1_b", "--local-root", dir + "/unidad"});
+    options = app::parseCommandLine(given.argc(), given.argv(), exitCode);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->paths.station, "CAJA-1_b");
+    EXPECT_EQ(options->paths.localRoot, work.path() / "unidad");
+    // "C:\A\B" lies under the local root, found whatever the letter case.
+    std::filesystem::create_directories(work.path() / "unidad" / "Ostrel");
+    EXPECT_EQ(options->paths.map("C:\\OSTREL\\Prueba.txt").path, work.path() / "unidad" / "Ostrel" / "Prueba.txt");
+
+    for (const char* bad : {"CAJA 1", "../x", "caja.1"}) {
+        CommandLine refused({"--workdir", dir, "--station", bad});
+        EXPECT_FALSE(app::parseCommandLine(refused.argc(), refused.argv(), exitCode)) << bad;
+        EXPECT_EQ(exitCode, 2) << bad;
+    }
+}
+
+// Exit status 2 before any form opens: a script that cannot be read or parsed.
+TEST(StationScripts, UnreadableOrUnparsableScriptsExitWithTwo) {
+    static const e2e::TestModule module;
+    TempWorkdir work;
+    const auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(work.file(name), std::ios::binary) << text;
+        return (work.path() / name).string();
+    };
+    const std::string cases[] = {
+        (work.path() / "none.script").string(),                // missing
+        work.path().string(),                                  // a folder
+        write("syntax.script", "clik btnAceptar\n"),           // unknown verb
+        write("cp1252.script", "expect-message \xE6\x97\xA5\n"),  // outside Windows-1252
+        write("utf8.script", "expect-message \xE1\n"),         // not UTF-8
+    };
+    for (const auto& script : cases) {
+        CommandLine line({"--workdir", work.path().string(), "--station", work.station(), "--script", script});
+        EXPECT_EQ(app::runStation(line.argc(), line.argv(), app::StationModule{module.catalog, module.programs, {}}), 2)
+            << script;
+    }
+    platform::log::closeStationLog();  // the station opened its log in the folder about to go
+}
+
+struct FailCase {
+    const char* name;
+    const char* script;
+    const char* diagnostic;  // the start of what standard error shows
+};
+
+// One station for the whole table: every run opens the start form afresh.
+TEST(StationLines, FailWithExitOneAndTheLineAndWhatWasFound) {
+    static const e2e::TestModule module;
+    ostrel::testing::StationFixture station(ostrel::testing::StationFixture::Options{.demo = false});
+    const FailCase cases[] = {
+        FailCase{"ClickHidden", "click btnOculto\n", "line 1: expected click btnOculto to be taken, found "},
+        FailCase{"AnswerTheBoxLacks", "click btnAceptar\nanswer yes\n",
+                 "line 2: expected answer yes to be taken, found "},
+        FailCase{"CloseWindowWithoutCloseBox", "click btnSinCierre\nexpect-form frmSinCierre\nclose-window\n",
+                 "line 3: expected close-window to be taken, found "},
+        FailCase{"ClockWhileABoxShows", "click btnAceptar\nclock 20240101 10000000\n",
+                 "line 2: expected no message box before clock, found message \"Clave inválida\"\n"},
+        FailCase{"FileCheckWhileABoxShows", "click btnAceptar\nexpect-file STATIONS\n",
+                 "line 2: expected no message box before expect-file, found message \"Clave inválida\"\n"},
+        FailCase{"SnapshotWhileABoxShows", "click btnAceptar\nsnapshot a.png\n",
+                 "line 2: expected no message box before snapshot, found message \"Clave inválida\"\n"},
+        FailCase{"TextOfALabel", "expect-text lblEstado \"\"\n",
+                 "line 1: expected lblEstado to have a text, found staticText\n"},
+        FailCase{"CaptionOfATextBox", "expect-caption txtCant \"\"\n",
+                 "line 1: expected txtCant to have a caption, found textBox\n"},
+        FailCase{"RowsOfATextBox", "expect-rows txtCant 0\n",
+                 "line 1: expected txtCant to be a list view or list box, found textBox\n"},
+        FailCase{"ElementOfAList", "choose lvwLista(1) 1\n", "line 1: expected choose on lvwLista alone, found lvwLista(1)\n"},
+        FailCase{"ColourInRgbOrder", "expect-color lblEstado #0080FF\n",
+                 "line 1: expected back colour #0080FF, found #FF8000\n"},
+        FailCase{"CellBeyondTheRows", "expect-cell lvwLista 3 1 Mesa\n", "line 1: expected row 3, found 2 rows\n"},
+        FailCase{"ControlOfAnotherForm", "click btnAbrir\nexpect-enabled btnAceptar yes\n",
+                 "line 2: expected control btnAceptar on form frmHija, found no such control\n"},
+        FailCase{"EntryNotInTheCombo", "pick cboMoneda Yenes €\n", "line 1: expected pick cboMoneda to be taken, found "},
+        FailCase{"PasswordNeverPrinted", "type txtClave 1234\nexpect-text txtClave 12\n",
+                 "line 2: expected text \"**\", found \"****\"\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto run = station.run(c.script, app::StationModule{module.catalog, module.programs, {}});
+        EXPECT_EQ(run.exitStatus, 1) << run.diagnostics;
+        EXPECT_EQ(run.diagnostics.rfind(c.diagnostic, 0), 0u) << run.diagnostics;
+        EXPECT_EQ(run.diagnostics.find('\n'), run.diagnostics.size() - 1) << run.diagnostics;
+        EXPECT_EQ(run.transcript.find("1234"), std::string::npos) << run.transcript;  // the code typed
+        EXPECT_TRUE(platform::text::utf8ToCp1252(run.diagnostics)) << run.diagnostics;  // UTF-8 throughout
+    }
+}
+
+}  // namespace
