@@ -1,18 +1,15 @@
 // The station executable's body (see station_main.h).
 #include "app/station_main.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "app/scripted_run.h"
 #include "app/station_options.h"
 #include "app/station_services.h"
 #include "platform/forms/runtime.h"
-#include "platform/forms/script/core_station.h"
 #include "platform/forms/script/engine.h"
-#include "platform/forms/script/parser.h"
-#include "platform/forms/script/transcript_observer.h"
 #include "platform/log/log.h"
 #include "platform/qt/front_end.h"
 #include "platform/qt/snapshot.h"
@@ -42,43 +39,20 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-int runScripted(const StationOptions& options, const StationModule& module) {
+int runScriptFile(const StationOptions& options, const StationModule& module) {
     auto source = readFile(*options.script);
     if (!source) {
         std::cerr << "ostrel: no se puede leer el guion \"" << options.script->string() << "\"\n";
         return script::kUnreadable;
     }
-    script::Script parsed;
-    try {
-        parsed = script::parseScript(*source);
-    } catch (const script::ParseError& e) {
-        std::cerr << e.what() << '\n';
-        return script::kUnreadable;
-    }
-
-    // A scripted station has no windows: pictures are drawn offscreen even where a display is at hand.
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const auto parsed = script::parseScriptText(*source, std::cerr);
+    if (!parsed) return script::kUnreadable;
 
     const auto& paths = options.paths;
     platform::run::SpawnRunner runner(paths, platform::run::standinPrograms(executableDir(), paths));
     script::StationClock clock;
     StationServices services(paths, runner, clock);
-
-    try {
-        forms::Runtime runtime(services.context(), module.catalog, module.programs);
-        script::Transcript transcript(std::cout);
-        script::TranscriptObserver observer(runtime, transcript);
-        script::CoreStation station(runtime, module.startForm);
-        station.setSnapshotHook([](forms::Form& form, const std::filesystem::path& file) -> script::Outcome {
-            std::string error;
-            if (platform::qt::snapshotForm(form, file.string(), error)) return std::nullopt;
-            return script::Failure{"a picture in " + file.string(), error};
-        });
-        return script::runScript(parsed, script::EngineContext{station, clock, paths.workdir, std::cerr});
-    } catch (const std::exception& e) {
-        std::cerr << "ostrel: " << e.what() << '\n';
-        return script::kUnreadable;
-    }
+    return runScripted(services, clock, module, *parsed, std::cout, std::cerr);
 }
 
 // Builds FORM from its definition alone (its program does not run) and saves
@@ -119,7 +93,7 @@ int runStation(int argc, char** argv, const StationModule& module) {
     std::filesystem::create_directories(options->paths.localRoot, ec);
     platform::log::openStationLog(options->logFile().string());
 
-    if (options->script) return runScripted(*options, module);
+    if (options->script) return runScriptFile(*options, module);
     if (options->screenshotForm) return screenshot(*options, module);
     return runInWindows(*options, module);
 }

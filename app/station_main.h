@@ -3,18 +3,9 @@
 // the station (log, clock, paths, command runner) and runs a script headless.
 #pragma once
 
-#include <string>
-
-#include "platform/forms/catalog.h"
-#include "platform/forms/program.h"
+#include "app/scripted_run.h"
 
 namespace app {
-
-struct StationModule {
-    const platform::forms::Catalog& catalog;
-    const platform::forms::ProgramRegistry& programs;
-    std::string startForm;  // empty: the module's start form
-};
 
 // The process exit status: 0 passed, 1 a script line failed, 2 the command
 // line, the script or the definitions could not be used.

@@ -1,12 +1,13 @@
 #include "forms/access/login_rules.h"
 
+#include "platform/text/ascii.h"
+
 namespace forms::access {
 
 namespace {
 
+using platform::text::isBlank;
 using records::Usuarios;
-
-bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 std::optional<UserRecord> readUser(platform::data::IndexedFile& usuarios, std::string_view code) {
     if (isBlank(code)) return std::nullopt;

@@ -2,18 +2,18 @@
 
 #include "forms/common/authorization.h"
 #include "forms/common/keypad.h"
+#include "platform/text/ascii.h"
 #include "records/record.h"
 #include "records/usuarios.h"
 
 namespace forms::access {
 namespace {
 
+using platform::text::isBlank;
 using records::ConstRecordRef;
 using records::Usuarios;
 
 constexpr std::string_view kNoLink = "000000000000";
-
-bool blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 bool active(const std::string& record) { return ConstRecordRef<Usuarios>(record).digit(Usuarios::status) != 1; }
 
@@ -24,14 +24,14 @@ SupervisorAnswer answerSupervisor(std::string_view typedCode, std::string_view o
     answer.authorizer.assign(static_cast<std::size_t>(Usuarios::userName.length), ' ');
 
     const std::string code = common::keypadCode(typedCode);
-    if (blank(code)) return answer;
+    if (isBlank(code)) return answer;
     const auto typed = read(code);
     if (!typed || !active(*typed)) return answer;
 
     std::optional<std::string> lender = typed;
     const std::string_view link = ConstRecordRef<Usuarios>(*typed).text(Usuarios::linkedUserCode);
     if (link != kNoLink) {
-        if (blank(link)) return answer;
+        if (isBlank(link)) return answer;
         lender = read(link);
         if (!lender || !active(*lender)) return answer;
     }

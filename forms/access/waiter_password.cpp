@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/text/ascii.h"
+
 namespace forms::access {
 namespace {
 
@@ -16,7 +18,7 @@ std::string padded(std::string_view text, std::size_t width) {
 }  // namespace
 
 bool waiterHasNoPassword(std::string_view storedPassword) {
-    return storedPassword.find_first_not_of(' ') == std::string_view::npos;
+    return platform::text::isBlank(storedPassword);
 }
 
 bool waiterPasswordMatches(std::string_view typed, std::string_view storedPassword) {

@@ -4,6 +4,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/runtime.h"
 #include "platform/items/registry.h"
+#include "platform/text/ascii.h"
 #include "records/items/startup.h"
 #include "records/record.h"
 
@@ -11,14 +12,10 @@ namespace forms::common {
 namespace {
 
 using namespace records::items;
+using platform::text::trimRight;
 
 constexpr std::string_view kSupervisorDialog = "frmAutorizacion";
 constexpr std::string_view kWaiterDialog = "frmAutorizacionMesonero";
-
-std::string_view trimRight(std::string_view text) {
-    const auto last = text.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
-}
 
 platform::items::Registry& itemsOf(platform::forms::Form& form) {
     return form.runtime().context().service<platform::items::Registry>();

@@ -1,6 +1,7 @@
 #include "forms/common/campo_picture.h"
 
 #include "platform/log/log.h"
+#include "platform/text/ascii.h"
 #include "platform/values/decimal.h"
 #include "platform/values/text_length.h"
 #include "records/items/startup.h"
@@ -9,9 +10,8 @@
 namespace forms::common {
 
 int pictureFolderEnd(std::string_view campo) {
-    const std::string_view folder = campo.substr(0, platform::values::kCampoWidth);
-    const auto last = folder.find_last_not_of(' ');
-    return last == std::string_view::npos ? 1 : static_cast<int>(last) + 2;
+    const std::string_view folder = platform::text::trimRight(campo.substr(0, platform::values::kCampoWidth));
+    return static_cast<int>(folder.size()) + 1;
 }
 
 std::string pictureInCampo(platform::items::Item& campo, const platform::items::Item& tamanoCampo,
@@ -21,8 +21,7 @@ std::string pictureInCampo(platform::items::Item& campo, const platform::items::
     const auto position = static_cast<std::size_t>(platform::values::wholePart(size.number(TamanoCampo::position)));
     std::string name(fileName.substr(0, kPictureNameWidth));
     name.resize(kPictureNameWidth, ' ');
-    const auto last = name.find_last_not_of(' ');
-    const std::size_t nameLength = last == std::string::npos ? 0 : last + 1;
+    const std::size_t nameLength = platform::text::trimRight(name).size();
     if (position > 0 && position - 1 + nameLength > campo.size())
         platform::log::warning("EMPRESAS: la carpeta de imágenes es demasiado larga para el nombre " +
                                name.substr(0, nameLength));
@@ -32,7 +31,7 @@ std::string pictureInCampo(platform::items::Item& campo, const platform::items::
 
 std::optional<std::string> backgroundInCampo(platform::items::Item& campo, const platform::items::Item& tamanoCampo,
                                              std::string_view backgroundName) {
-    if (backgroundName.find_first_not_of(' ') == std::string_view::npos) return std::nullopt;
+    if (platform::text::isBlank(backgroundName)) return std::nullopt;
     return pictureInCampo(campo, tamanoCampo, backgroundName);
 }
 

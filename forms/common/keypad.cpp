@@ -1,5 +1,7 @@
 #include "forms/common/keypad.h"
 
+#include "platform/text/ascii.h"
+
 namespace forms::common {
 
 std::string keypadCode(std::string_view boxText) {
@@ -9,9 +11,7 @@ std::string keypadCode(std::string_view boxText) {
 }
 
 std::size_t keypadLength(std::string_view boxText) {
-    const std::string code = keypadCode(boxText);
-    const auto last = code.find_last_not_of(' ');
-    return last == std::string::npos ? 0 : last + 1;
+    return platform::text::trimRight(keypadCode(boxText)).size();
 }
 
 std::string keypadAppend(std::string_view boxText, char key) {

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/text/ascii.h"
 #include "platform/text/cp1252.h"
 
 namespace forms::floor {
 namespace {
 
-bool allBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
-}
+using platform::text::isBlank;
 
 // A word moved into a caption line: cut to 20 characters or blank-filled.
 std::string toLine(std::string_view word) {
@@ -44,7 +43,7 @@ CaptionLines captionLines(const CaptionFacts& facts) {
         lines[1] = toLine(wordAt(facts.tableName, first.blankAt + 1).text);
 
     if (facts.orderTotalNotZero && facts.showWaiter) lines[2] = firstWordLine(facts.waiterName);
-    if (facts.orderTotalNotZero && facts.showCustomer && !allBlank(facts.customerName))
+    if (facts.orderTotalNotZero && facts.showCustomer && !isBlank(facts.customerName))
         lines[3] = firstWordLine(facts.customerName);
 
     if (facts.showBlock) {
@@ -61,8 +60,8 @@ void insertLineBreaks(CaptionLines& lines) {
     for (std::size_t i = 0; i + 1 < 5; ++i) {
         std::string& line = lines[i];
         bool laterWord = false;
-        for (std::size_t j = i + 1; j < 5; ++j) laterWord = laterWord || !allBlank(lines[j]);
-        if (allBlank(line) || !laterWord) continue;
+        for (std::size_t j = i + 1; j < 5; ++j) laterWord = laterWord || !isBlank(lines[j]);
+        if (isBlank(line) || !laterWord) continue;
         const std::size_t blank = line.find(' ');
         // Only a word of 18 characters or less leaves room for the pair.
         if (blank == std::string::npos || blank + 2 > kCaptionLineWidth) continue;
@@ -85,7 +84,7 @@ Caption tableCaption(const CaptionFacts& facts) {
     CaptionLines lines = captionLines(facts);
     insertLineBreaks(lines);
     const bool customerLine =
-        facts.orderTotalNotZero && facts.showCustomer && !allBlank(facts.customerName);
+        facts.orderTotalNotZero && facts.showCustomer && !isBlank(facts.customerName);
     return {joinCaption(lines), customerLine ? kCustomerFontSize : kTableFontSize};
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/text/ascii.h"
+
 namespace forms::floor {
 namespace {
 
@@ -17,8 +19,6 @@ using Slot = std::string;
 Slot blankSlot() { return Slot(kSlotWidth, ' '); }
 
 void put(Slot& slot, std::string_view text) { slot.replace(0, std::min(text.size(), kSlotWidth), text.substr(0, kSlotWidth)); }
-
-bool holdsSomething(const Slot& slot) { return slot.find_first_not_of(' ') != Slot::npos; }
 
 }  // namespace
 
@@ -40,7 +40,7 @@ std::string waiterChangeCaption(std::string_view code, std::string_view name, bo
     }
 
     for (std::size_t j = 0; j < kFilledSlots; ++j) {
-        if (!holdsSomething(slots[j]) || !holdsSomething(slots[j + 1])) continue;
+        if (platform::text::isBlank(slots[j]) || platform::text::isBlank(slots[j + 1])) continue;
         const std::size_t blank = slots[j].find(' ');
         if (blank == Slot::npos || blank + 1 > kLastBreakPosition) continue;
         slots[j][blank] = '\r';

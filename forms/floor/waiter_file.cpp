@@ -2,6 +2,7 @@
 
 #include "forms/common/lookup.h"
 #include "platform/data/indexed_file.h"
+#include "platform/text/ascii.h"
 #include "records/mesoneros.h"
 #include "records/record.h"
 
@@ -9,12 +10,11 @@ namespace forms::floor {
 
 using platform::data::IndexedFile;
 using platform::data::OpenMode;
+using platform::text::isBlank;
 using records::Mesoneros;
 
 namespace {
 constexpr std::string_view kFirstCode = "000";
-
-bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 }  // namespace
 
 std::vector<GridWaiter> gridWaiters(const platform::data::DataContext& data, std::size_t limit) {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/text/ascii.h"
+
 namespace forms::floor {
 namespace {
 
@@ -27,7 +29,7 @@ std::string waiterPickerCaption(std::string_view code, std::string_view name, bo
     }
     std::string caption;
     for (const std::string& line : lines) {
-        if (line.find_first_not_of(' ') == std::string::npos) continue;
+        if (platform::text::isBlank(line)) continue;
         if (!caption.empty()) caption += "\r\n";
         caption += line;
     }

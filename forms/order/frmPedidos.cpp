@@ -13,6 +13,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
+#include "platform/text/ascii.h"
 #include "platform/text/cp1252.h"
 #include "platform/values/clock.h"
 #include "platform/values/date.h"
@@ -59,14 +60,12 @@ constexpr int kDefaultIdleMilliseconds = 60000;
 std::string asNumber(std::string_view digits) {
     const auto first = digits.find_first_not_of("0 ");
     if (first == std::string_view::npos) return "0";
-    std::string shown(digits.substr(first));
-    while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-    return shown;
+    return std::string(platform::text::trimRight(digits.substr(first)));
 }
 
 bool reads(const platform::items::Item& item, std::string_view value) {
     return item.view().substr(0, value.size()) == value &&
-           item.view().find_first_not_of(' ', value.size()) == std::string_view::npos;
+           platform::text::isBlank(item.view().substr(value.size()));
 }
 
 }  // namespace

@@ -56,9 +56,10 @@ LineFile::LineFile(StationPaths paths) : paths_(std::move(paths)) {}
 
 LineFile::~LineFile() { close(); }
 
+// At the level of an indexed file's failed operations, so that a failed open
+// of either kind is reported alike.
 Status LineFile::fail(Status status, const std::string& why) {
-    platform::log::warning("Archivo de líneas \"" + platform::text::cp1252ToUtf8(name_) +
-                           "\": " + why);
+    platform::log::error("Archivo de líneas \"" + platform::text::cp1252ToUtf8(name_) + "\": " + why);
     status_ = status;
     return status_;
 }
@@ -71,13 +72,10 @@ Status LineFile::openRead(std::string_view windowsPath) {
 
     const int fd = ::open(mapped.path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) {
-            // Often expected (an answer file not written yet): the caller decides what it means.
-            platform::log::info("Archivo de líneas \"" + platform::text::cp1252ToUtf8(name_) + "\": no existe (" +
-                                mapped.path.string() + ")");
-            status_ = Status::NotPresent;
-            return status_;
-        }
+        // Often expected (an answer file not written yet): logged all the same,
+        // the caller decides what it means.
+        if (errno == ENOENT || errno == ENOTDIR)
+            return fail(Status::NotPresent, "no existe (" + mapped.path.string() + ")");
         return fail(Status::IoError, std::strerror(errno));
     }
     buffer_.clear();

@@ -38,7 +38,8 @@ public:
     // Every operation returns its status and leaves it in status(), with the
     // codes of the indexed files: "00"; "10" at end; "35" a missing file (or
     // folder) opened to read; "47"/"48" a read or write the open mode does
-    // not allow; "92" a refused path or a failed read or write (logged).
+    // not allow; "92" a refused path or a failed read or write. Each failure
+    // is logged as an error, as an indexed file's are.
     Status openRead(std::string_view windowsPath);
     // Create: empties the file, creating it (and missing folders) when absent.
     Status openCreate(std::string_view windowsPath);

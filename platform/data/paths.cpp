@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "platform/text/ascii.h"
 #include "platform/text/cp1252.h"
 
 namespace platform::data {
@@ -88,8 +89,7 @@ StationPaths StationPaths::make(fs::path workdir, std::string station, fs::path 
 }
 
 MappedPath StationPaths::map(std::string_view windowsPath) const {
-    std::string_view rest = windowsPath;
-    while (!rest.empty() && rest.back() == ' ') rest.remove_suffix(1);
+    std::string_view rest = platform::text::trimRight(windowsPath);
     if (rest.empty()) return refuse(windowsPath, "Ruta vacía");
 
     MappedPath out;

@@ -1,26 +1,18 @@
 // The definitions of a run, found by form or program name.
 #include "platform/forms/catalog.h"
 
-#include <cctype>
-
 #include "platform/forms/definition_loader.h"
 #include "platform/text/ascii.h"
 
 namespace platform::forms {
-namespace {
 
-std::string_view trimRight(std::string_view s) {
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
-
-}  // namespace
+using platform::text::trimRight;
 
 bool sameName(std::string_view a, std::string_view b) {
-    a = trimRight(a);
-    b = trimRight(b);
-    return platform::text::equalIgnoringCase(a, b);
+    return platform::text::equalIgnoringCase(trimRight(a), trimRight(b));
 }
+
+std::string nameKey(std::string_view name) { return platform::text::upperAscii(trimRight(name)); }
 
 Catalog Catalog::fromFiles(std::span<const SourceFile> files) {
     Catalog catalog;

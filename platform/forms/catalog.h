@@ -48,5 +48,8 @@ private:
 
 // Letter case and trailing blanks ignored.
 bool sameName(std::string_view a, std::string_view b);
+// The name as sameName sees it (upper case, no trailing blanks): a key for
+// tables of names.
+std::string nameKey(std::string_view name);
 
 }  // namespace platform::forms

@@ -1,24 +1,13 @@
 // The default mapping of the system's relative Windows paths.
 #include "platform/forms/context.h"
 
-#include <cctype>
+#include "platform/text/ascii.h"
 
 namespace platform::forms {
-namespace {
-
-bool sameLetters(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-}  // namespace
 
 std::filesystem::path Context::resolve(std::string_view windowsPath) const {
     if (mapPath) return mapPath(windowsPath);
-    while (!windowsPath.empty() && windowsPath.back() == ' ') windowsPath.remove_suffix(1);
+    windowsPath = platform::text::trimRight(windowsPath);
     if (windowsPath.empty()) return {};
     // Only relative paths are mapped here; drive paths need the station's mapping.
     if (windowsPath.find(':') != std::string_view::npos || windowsPath.front() == '\\') return {};
@@ -34,7 +23,7 @@ std::filesystem::path Context::resolve(std::string_view windowsPath) const {
             std::error_code ec;
             if (!std::filesystem::exists(next, ec) && std::filesystem::is_directory(out, ec)) {
                 for (const auto& entry : std::filesystem::directory_iterator(out, ec))
-                    if (sameLetters(entry.path().filename().string(), part)) {
+                    if (platform::text::equalIgnoringCase(entry.path().filename().string(), part)) {
                         next = entry.path();
                         break;
                     }

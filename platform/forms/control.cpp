@@ -2,12 +2,12 @@
 #include "platform/forms/control.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <filesystem>
 
 #include "platform/forms/form.h"
 #include "platform/forms/runtime.h"
+#include "platform/text/ascii.h"
 #include "platform/text/cp1252.h"
 #include "platform/values/edited.h"
 #include "platform/values/mask.h"
@@ -15,10 +15,7 @@
 namespace platform::forms {
 namespace {
 
-std::string trimRight(std::string_view s) {
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return std::string(s);
-}
+using platform::text::trimRight;
 
 std::string trimLeft(std::string s) {
     const auto first = s.find_first_not_of(' ');
@@ -47,8 +44,8 @@ std::string numberText(Decimal value, const std::string& format) {
 int compareText(const std::string& a, const std::string& b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
-        const int ca = std::toupper(static_cast<unsigned char>(a[i]));
-        const int cb = std::toupper(static_cast<unsigned char>(b[i]));
+        const auto ca = static_cast<unsigned char>(platform::text::upperAscii(a[i]));
+        const auto cb = static_cast<unsigned char>(platform::text::upperAscii(b[i]));
         if (ca != cb) return ca < cb ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
@@ -133,9 +130,27 @@ std::string Control::label() const {
     return index() ? name() + "(" + std::to_string(index()) + ")" : name();
 }
 
+bool Control::hasCaption() const {
+    switch (kind()) {
+        case Kind::CommandButton:
+        case Kind::StaticText:
+        case Kind::Frame:
+        case Kind::OptionButton:
+        case Kind::CheckBox:
+        case Kind::GroupWindow: return true;
+        default: return false;
+    }
+}
+
+bool Control::hasText() const { return kind() == Kind::TextBox || kind() == Kind::ComboBox; }
+
 bool Control::requireKind(std::string_view member, std::initializer_list<Kind> kinds) const {
+    return requireMember(member, std::find(kinds.begin(), kinds.end(), kind()) != kinds.end());
+}
+
+bool Control::requireMember(std::string_view member, bool kindHasIt) const {
     if (form_->detached_.get() == this) return false;  // already reported when it was looked up
-    if (std::find(kinds.begin(), kinds.end(), kind()) != kinds.end()) return true;
+    if (kindHasIt) return true;
     form_->runtime().reportFailure(label() + ": " + std::string(member) + " no es un miembro de " +
                                    std::string(kindName(kind())));
     return false;
@@ -152,28 +167,24 @@ void Control::changed() {
 }
 
 void Control::setCaption(std::string_view text) {
-    if (!requireKind("Caption", {Kind::CommandButton, Kind::StaticText, Kind::Frame, Kind::OptionButton,
-                                 Kind::CheckBox, Kind::GroupWindow}))
-        return;
+    if (!requireMember("Caption", hasCaption())) return;
     caption_ = trimRight(text);
     changed();
 }
 
 std::string Control::caption() const {
-    if (!requireKind("Caption", {Kind::CommandButton, Kind::StaticText, Kind::Frame, Kind::OptionButton,
-                                 Kind::CheckBox, Kind::GroupWindow}))
-        return {};
+    if (!requireMember("Caption", hasCaption())) return {};
     return caption_;
 }
 
 void Control::setText(std::string_view text) {
-    if (!requireKind("Text", {Kind::TextBox, Kind::ComboBox})) return;
+    if (!requireMember("Text", hasText())) return;
     text_ = trimRight(text);
     changed();
 }
 
 std::string Control::text() const {
-    if (!requireKind("Text", {Kind::TextBox, Kind::ComboBox})) return {};
+    if (!requireMember("Text", hasText())) return {};
     return text_;
 }
 
@@ -255,7 +266,7 @@ void Control::setReadOnly(bool on) {
 void Control::setPictureFile(std::string_view windowsPath) {
     const bool image = kind() == Kind::Image;
     if (!requireKind(image ? "PictureFile" : "PictureFile", {Kind::CommandButton, Kind::Image})) return;
-    const std::string path = trimRight(windowsPath);
+    const std::string path(trimRight(windowsPath));
     picture_.clear();
     if (path.empty()) {  // a blank name takes the picture away
         changed();
@@ -375,7 +386,7 @@ void Control::setSortColumn(int column) {
 
 void Control::setColumnFormat(int column, std::string_view mask) {
     if (!requireKind("ColumnFormat", {Kind::ListView})) return;
-    const std::string m = trimRight(mask);
+    const std::string m(trimRight(mask));
     if (column < 1 || (!m.empty() && !platform::values::isValidMask(m))) {
         form_->runtime().reportFailure(label() + ": máscara de columna inválida \"" + m + "\"");
         return;
@@ -391,7 +402,7 @@ std::string Control::columnFormat(int column) const {
 
 int Control::addEntry(std::string_view text) {
     if (!requireKind("AddEntry", {Kind::ComboBox, Kind::ListBox})) return 0;
-    entries_.push_back(trimRight(text));
+    entries_.emplace_back(trimRight(text));
     changed();
     return entryCount();
 }
@@ -504,6 +515,12 @@ std::string Control::shownText() const {
     return text_;
 }
 
+std::string Control::shownEntry(int entry) const {
+    const std::string text = entryText(entry);
+    const std::string_view shown = trimRight(text);
+    return std::string(shown.substr(0, shown.find("  ")));
+}
+
 char Control::mnemonic() const {
     for (std::size_t i = 0; i + 1 < caption_.size(); ++i) {
         if (caption_[i] != '&') continue;
@@ -511,7 +528,7 @@ char Control::mnemonic() const {
             ++i;
             continue;
         }
-        return static_cast<char>(std::toupper(static_cast<unsigned char>(caption_[i + 1])));
+        return platform::text::upperAscii(caption_[i + 1]);
     }
     return 0;
 }

@@ -34,10 +34,15 @@ public:
     // "btnAcceso(10)" or "txtClave", for messages.
     std::string label() const;
 
-    // Caption (buttons, static texts, frames, option buttons, check boxes).
+    // The kinds with a caption (buttons, static texts, frames, group windows,
+    // option buttons, check boxes) and those with a text (text boxes, combo
+    // boxes); the other kinds lack these members.
+    bool hasCaption() const;
+    bool hasText() const;
+
     void setCaption(std::string_view text);
     std::string caption() const;
-    // Text (text boxes, combo boxes); as a number through the display mask.
+    // Text; setNumber and number go through the display mask.
     void setText(std::string_view text);
     std::string text() const;
     void setNumber(Decimal value);
@@ -125,6 +130,9 @@ public:
     // text with one password character per character typed.
     std::string shownCaption() const;
     std::string shownText() const;
+    // An entry of a combo box as the box shows it: entries may carry hidden
+    // data (a code at position 101) after a run of blanks, beyond what shows.
+    std::string shownEntry(int entry) const;
     // The letter marked by "&" in the caption (upper case), 0 when none.
     char mnemonic() const;
 
@@ -134,6 +142,7 @@ public:
 
 private:
     bool requireKind(std::string_view member, std::initializer_list<Kind> kinds) const;
+    bool requireMember(std::string_view member, bool kindHasIt) const;
     bool requireRow(std::string_view member, int row) const;
     void changed();
 

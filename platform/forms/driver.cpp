@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/forms/catalog.h"
+#include "platform/text/ascii.h"
 #include "platform/text/cp1252.h"
 
 namespace platform::forms {
@@ -12,20 +13,9 @@ namespace {
 // The form is still there to take the rest of an input.
 bool alive(Runtime& rt, Form& form) { return form.isOpen() && rt.topmost() == &form; }
 
-bool takesText(const Control& c) { return c.kind() == Kind::TextBox || c.kind() == Kind::ComboBox; }
-
 bool isList(const Control& c) { return c.kind() == Kind::ListView || c.kind() == Kind::ListBox; }
 
 int rowsOf(const Control& c) { return c.kind() == Kind::ListView ? c.rowCount() : c.entryCount(); }
-
-// The entry's text as a combo box shows it: the hidden data after a run of
-// blanks (a code at position 101) is beyond what shows.
-std::string visiblePart(const std::string& entry) {
-    std::string_view s = entry;
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    const auto gap = s.find("  ");
-    return std::string(gap == std::string_view::npos ? s : s.substr(0, gap));
-}
 
 }  // namespace
 
@@ -103,16 +93,12 @@ Outcome Driver::pick(std::string_view name, std::string_view entryText) {
     if (c->kind() != Kind::ComboBox && c->kind() != Kind::ListBox)
         return Outcome::failure(c->label() + " no es un combo");
     if (!c->usable()) return Outcome::failure(c->label() + " no está visible o está deshabilitado");
-    std::string wanted(entryText);
-    while (!wanted.empty() && wanted.back() == ' ') wanted.pop_back();
+    const std::string_view wanted = platform::text::trimRight(entryText);
     int found = 0;
-    for (int i = 1; i <= c->entryCount() && !found; ++i) {
-        std::string e = c->entryText(i);
-        while (!e.empty() && e.back() == ' ') e.pop_back();
-        if (e == wanted) found = i;
-    }
     for (int i = 1; i <= c->entryCount() && !found; ++i)
-        if (visiblePart(c->entryText(i)) == wanted) found = i;
+        if (platform::text::trimRight(c->entryText(i)) == wanted) found = i;
+    for (int i = 1; i <= c->entryCount() && !found; ++i)
+        if (c->shownEntry(i) == wanted) found = i;
     if (!found)
         return Outcome::failure(c->label() + " no tiene la entrada \"" + platform::text::cp1252ToUtf8(wanted) + "\"");
     Form& form = c->form();
@@ -133,7 +119,7 @@ Outcome Driver::typeCharacter(Control& box, unsigned char ch) {
     if (!alive(*runtime_, form)) return {};
     // The procedure may have changed or cancelled the character. A box of one
     // line takes printable characters only (Backspace deletes the last one).
-    if (back.key != 0 && takesText(box) && !box.readOnly()) {
+    if (back.key != 0 && box.hasText() && !box.readOnly()) {
         std::string text = box.text();
         if (back.key == 8) {
             if (!text.empty()) text.pop_back();
@@ -150,7 +136,7 @@ Outcome Driver::typeCharacter(Control& box, unsigned char ch) {
 Outcome Driver::type(std::string_view name, std::string_view text, int index) {
     Control* c = nullptr;
     if (auto o = target(name, index, c); !o) return o;
-    if (!takesText(*c)) return Outcome::failure(c->label() + " no es una caja de texto");
+    if (!c->hasText()) return Outcome::failure(c->label() + " no es una caja de texto");
     if (!c->usable()) return Outcome::failure(c->label() + " no está visible o está deshabilitado");
     Form& form = c->form();
     runtime_->moveFocus(form, c);
@@ -164,7 +150,7 @@ Outcome Driver::type(std::string_view name, std::string_view text, int index) {
 Outcome Driver::clear(std::string_view name, int index) {
     Control* c = nullptr;
     if (auto o = target(name, index, c); !o) return o;
-    if (!takesText(*c)) return Outcome::failure(c->label() + " no es una caja de texto");
+    if (!c->hasText()) return Outcome::failure(c->label() + " no es una caja de texto");
     if (!c->usable()) return Outcome::failure(c->label() + " no está visible o está deshabilitado");
     runtime_->moveFocus(c->form(), c);
     if (alive(*runtime_, c->form()) && !c->readOnly()) c->userSetText({});
@@ -197,7 +183,7 @@ Outcome Driver::key(const Key& k) {
     auto press = [&](Control* button) { runtime_->dispatch(form, button, Ev::Click); };
     // A key the form's rules do not take goes to the focused control (or the form).
     auto deliver = [&](int character) {
-        if (focused && takesText(*focused) && character != 0 && character != 13 && character != 27)
+        if (focused && focused->hasText() && character != 0 && character != 13 && character != 27)
             return typeCharacter(*focused, static_cast<unsigned char>(character));
         runtime_->dispatch(form, focused, Ev::KeyDown, {.key = k.virtualKey(), .shift = k.shiftState()});
         if (character != 0 && alive(*runtime_, form)) runtime_->dispatch(form, focused, Ev::KeyPress, {.key = character});
@@ -244,7 +230,7 @@ Outcome Driver::key(const Key& k) {
             return {};
         }
         case Key::Code::Backspace:
-            if (focused && takesText(*focused)) return typeCharacter(*focused, 8);
+            if (focused && focused->hasText()) return typeCharacter(*focused, 8);
             return deliver(8);
         case Key::Code::Up:
         case Key::Code::Down: {

@@ -3,6 +3,7 @@
 
 #include "platform/forms/catalog.h"
 #include "platform/forms/runtime.h"
+#include "platform/text/ascii.h"
 
 namespace platform::forms {
 
@@ -34,8 +35,7 @@ int Form::elementCount(std::string_view name) const {
 }
 
 void Form::setTitle(std::string_view text) {
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    title_ = std::string(text);
+    title_ = std::string(platform::text::trimRight(text));
     runtime_->notifyFormChanged(*this);
 }
 

@@ -3,6 +3,8 @@
 
 #include <cctype>
 
+#include "platform/text/ascii.h"
+
 namespace platform::forms {
 
 int Key::virtualKey() const {
@@ -16,7 +18,7 @@ int Key::virtualKey() const {
         case Code::Function: return 111 + function;
         case Code::Character: break;
     }
-    return std::toupper(character);
+    return static_cast<unsigned char>(platform::text::upperAscii(static_cast<char>(character)));
 }
 
 std::optional<Key> parseKey(std::string_view name) {
@@ -36,7 +38,7 @@ std::optional<Key> parseKey(std::string_view name) {
     else if (name == "Down") k.code = Key::Code::Down;
     else if (name.starts_with("Alt+") && name.size() == 5 && std::isalnum(static_cast<unsigned char>(name[4]))) {
         k.alt = true;
-        k.character = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(name[4])));
+        k.character = static_cast<unsigned char>(platform::text::upperAscii(name[4]));
     } else {
         std::string_view rest = name;
         if (rest.starts_with("Ctrl+")) {

@@ -3,15 +3,9 @@
 
 #include <algorithm>
 
+#include "platform/text/ascii.h"
+
 namespace platform::forms {
-namespace {
-
-std::string trimRight(std::string_view s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.remove_suffix(1);
-    return std::string(s);
-}
-
-}  // namespace
 
 bool Message::has(int button) const {
     return std::find(buttons.begin(), buttons.end(), button) != buttons.end();
@@ -25,8 +19,8 @@ int Message::escapeAnswer() const {
 
 Message makeMessage(std::string_view text, std::string_view title, int style) {
     Message m;
-    m.text = trimRight(text);
-    m.title = trimRight(title);
+    m.text = platform::text::trimRightPadding(text);
+    m.title = platform::text::trimRightPadding(title);
     m.style = style;
     switch (style & 0x7) {
         case 1: m.buttons = {kAnswerOk, kAnswerCancel}; break;

@@ -1,18 +1,12 @@
 // Program base members and the registry of programs by name.
 #include "platform/forms/program.h"
 
-#include <cctype>
 #include <stdexcept>
 
+#include "platform/forms/catalog.h"
 #include "platform/forms/runtime.h"
-#include "platform/text/ascii.h"
 
 namespace platform::forms {
-namespace {
-
-std::string upper(std::string_view s) { return platform::text::upperAscii(platform::text::trimRight(s)); }
-
-}  // namespace
 
 Form& Program::form() {
     if (form_) return *form_;
@@ -34,11 +28,11 @@ Context& Program::context() { return runtime().context(); }
 void Program::reportFailure(std::string_view reason) { runtime().reportFailure(reason); }
 
 void ProgramRegistry::add(std::string programName, Factory make, const EventTableBase* events) {
-    entries_[upper(programName)] = Entry{std::move(make), events};
+    entries_[nameKey(programName)] = Entry{std::move(make), events};
 }
 
 const ProgramRegistry::Entry* ProgramRegistry::find(std::string_view programName) const {
-    const auto it = entries_.find(upper(programName));
+    const auto it = entries_.find(nameKey(programName));
     return it == entries_.end() ? nullptr : &it->second;
 }
 

@@ -2,7 +2,6 @@
 #include "platform/forms/runtime.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/log/log.h"
 #include "platform/forms/definition_loader.h"
@@ -15,11 +14,8 @@ namespace {
 // Unwinds the procedures still waiting when the input source stops the run.
 struct RunStopped {};
 
-std::string upper(std::string_view s) { return platform::text::upperAscii(platform::text::trimRight(s)); }
-
 std::string trimmedUtf8(std::string_view cp1252) {
-    while (!cp1252.empty() && cp1252.back() == ' ') cp1252.remove_suffix(1);
-    return platform::text::cp1252ToUtf8(cp1252);
+    return platform::text::cp1252ToUtf8(platform::text::trimRight(cp1252));
 }
 
 }  // namespace
@@ -55,7 +51,7 @@ std::vector<Form*> Runtime::openForms() const {
 Form* Runtime::topmost() const { return stack_.empty() ? nullptr : stack_.back().get(); }
 
 Program* Runtime::program(std::string_view programName) const {
-    const auto it = instances_.find(upper(programName));
+    const auto it = instances_.find(nameKey(programName));
     return it == instances_.end() ? nullptr : it->second.program.get();
 }
 
@@ -78,7 +74,7 @@ Runtime::RunEnd Runtime::run(InputSource& input, std::string_view startForm) {
 }
 
 Runtime::Instance* Runtime::instanceFor(const FormDef& def) {
-    const std::string key = upper(def.program);
+    const std::string key = nameKey(def.program);
     if (auto it = instances_.find(key); it != instances_.end()) return &it->second;
     const auto* entry = programs_->find(def.program);
     if (!entry) return nullptr;
@@ -91,7 +87,7 @@ Runtime::Instance* Runtime::instanceFor(const FormDef& def) {
 
 Runtime::Instance* Runtime::instanceOf(const Form& form) {
     if (!form.program_) return nullptr;
-    const auto it = instances_.find(upper(form.def().program));
+    const auto it = instances_.find(nameKey(form.def().program));
     return it == instances_.end() ? nullptr : &it->second;
 }
 
@@ -243,7 +239,7 @@ EventArgs Runtime::dispatch(Form& form, Control* control, Ev event, EventArgs ar
 
 bool Runtime::handles(const Form& form, const Control* control, Ev event) const {
     if (!form.program_) return false;
-    const auto it = instances_.find(upper(form.def().program));
+    const auto it = instances_.find(nameKey(form.def().program));
     if (it == instances_.end() || !it->second.events) return false;
     const std::string& object = control ? control->name() : form.name();
     for (const auto& b : it->second.events->bindings())
@@ -284,10 +280,9 @@ bool Runtime::answerMessage(int button) {
 }
 
 int Runtime::runCommand(std::string_view commandLine, bool wait) {
-    std::string_view line = commandLine;
-    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+    const std::string_view line = platform::text::trimRight(commandLine);
     if (!context_->commands) {
-        reportFailure("no hay ejecutor de comandos para \"" + trimmedUtf8(line) + "\"");
+        reportFailure("no hay ejecutor de comandos para \"" + platform::text::cp1252ToUtf8(line) + "\"");
         return 0;
     }
     for (auto* o : observers_) o->commandRun(line, wait);

@@ -1,17 +1,17 @@
 // Windows faces to their installed stand-ins.
 #include "platform/qt/fonts.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <string>
+
+#include "platform/text/ascii.h"
 
 namespace platform::qt {
 namespace {
 
 struct Substitute {
-    std::string_view windowsFace;  // lower case
+    std::string_view windowsFace;
     const char* installed;
 };
 
@@ -35,12 +35,9 @@ constexpr std::array<Substitute, 11> kSubstitutes{{
 }  // namespace
 
 QString substituteFace(std::string_view windowsFace) {
-    std::string key(windowsFace);
-    while (!key.empty() && key.back() == ' ') key.pop_back();
-    std::transform(key.begin(), key.end(), key.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string_view face = platform::text::trimRight(windowsFace);
     for (const auto& s : kSubstitutes)
-        if (s.windowsFace == key) return QString::fromLatin1(s.installed);
+        if (platform::text::equalIgnoringCase(s.windowsFace, face)) return QString::fromLatin1(s.installed);
     return QString::fromStdString(std::string(windowsFace));
 }
 

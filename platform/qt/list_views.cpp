@@ -16,14 +16,6 @@ namespace {
 using platform::forms::Control;
 using platform::forms::Driver;
 
-// A combo entry as it shows: entries carry hidden data (a code at position
-// 101) after a run of blanks, beyond what the box shows.
-std::string shownEntry(std::string_view entry) {
-    while (!entry.empty() && entry.back() == ' ') entry.remove_suffix(1);
-    const auto gap = entry.find("  ");
-    return std::string(gap == std::string_view::npos ? entry : entry.substr(0, gap));
-}
-
 // A double click on a row of a list view or list box. Its first click has
 // chosen the row already, so only DblClick is left; should that click not
 // have gone through, the double click acts whole.
@@ -117,7 +109,7 @@ public:
         syncCommon(*combo_, true);
         const auto& c = control();
         QStringList entries;
-        for (int i = 1; i <= c.entryCount(); ++i) entries << toQString(shownEntry(c.entryText(i)));
+        for (int i = 1; i <= c.entryCount(); ++i) entries << toQString(c.shownEntry(i));
         QStringList current;
         for (int i = 0; i < combo_->count(); ++i) current << combo_->itemText(i);
         if (current != entries) {

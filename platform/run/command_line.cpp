@@ -4,12 +4,14 @@
 #include <algorithm>
 
 #include "platform/log/log.h"
+#include "platform/text/ascii.h"
 #include "platform/text/cp1252.h"
 
 namespace platform::run {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+using platform::text::isBlankOrTab;
+using platform::text::trimRight;
 
 // Characters with which an interpreter would run something other than the
 // one program the line names.
@@ -29,11 +31,6 @@ bool isAsciiAlnum(unsigned char c) {
 
 // Accented letters of Windows-1252 (À..ÿ without × and ÷).
 bool isLatinLetter(unsigned char c) { return c >= 0xC0 && c != 0xD7 && c != 0xF7; }
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
 
 std::string quoted(std::string_view cp1252) {
     return "\"" + platform::text::cp1252ToUtf8(cp1252) + "\"";
@@ -66,7 +63,7 @@ ParsedCommand refused(std::string why) {
 }  // namespace
 
 ParsedCommand parseCommandLine(std::string_view line) {
-    line = trimmed(line);
+    line = trimRight(line);
     for (const char c : line)
         if (isMetacharacter(static_cast<unsigned char>(c)))
             return refused("carácter de intérprete en la línea de comando");
@@ -77,7 +74,7 @@ ParsedCommand parseCommandLine(std::string_view line) {
     bool wantTarget = false;
     size_t i = 0;
     while (i < line.size()) {
-        if (isBlank(line[i])) {
+        if (isBlankOrTab(line[i])) {
             ++i;
             continue;
         }
@@ -95,7 +92,7 @@ ParsedCommand parseCommandLine(std::string_view line) {
                 inQuotes = !inQuotes;
                 continue;
             }
-            if (!inQuotes && (isBlank(c) || c == '>')) break;
+            if (!inQuotes && (isBlankOrTab(c) || c == '>')) break;
             word += c;
         }
         if (inQuotes) return refused("comillas sin cerrar");
@@ -118,7 +115,7 @@ ParsedCommand parseCommandLine(std::string_view line) {
 }
 
 bool checkPortName(std::string_view port) {
-    const auto name = trimmed(port);
+    const auto name = trimRight(port);
     const bool ok = !name.empty() && std::all_of(name.begin(), name.end(), [](char ch) {
         const auto c = static_cast<unsigned char>(ch);
         return isAsciiAlnum(c) || c == '-' || c == '_' || c == '\\';
@@ -128,7 +125,7 @@ bool checkPortName(std::string_view port) {
 }
 
 bool checkFileName(std::string_view name) {
-    const auto why = fileNameProblem(trimmed(name));
+    const auto why = fileNameProblem(trimRight(name));
     if (!why.empty())
         platform::log::warning("Archivo rechazado para la línea de comando (" + why + "): " + quoted(name));
     return why.empty();

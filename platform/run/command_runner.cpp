@@ -2,6 +2,7 @@
 #include "platform/run/command_runner.h"
 
 #include "platform/log/log.h"
+#include "platform/text/ascii.h"
 #include "platform/text/cp1252.h"
 
 namespace platform::run {
@@ -11,7 +12,7 @@ bool CommandRunner::start(std::string_view line) { return run(line, RunMode::Sta
 int CommandRunner::runAndWait(std::string_view line) { return run(line, RunMode::Wait); }
 
 int CommandRunner::run(std::string_view line, RunMode mode) {
-    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+    line = platform::text::trimRight(line);
     if (listener_) listener_(mode, line);
     const ParsedCommand parsed = parseCommandLine(line);
     if (!parsed.command) {

@@ -78,6 +78,10 @@ int SpawnRunner::launch(std::string_view line, const CommandLine& command, RunMo
         output = mapped.path.string();
         posix_spawn_file_actions_addopen(&setup.actions, STDOUT_FILENO, output.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    } else {
+        // The station's standard output may be a transcript: what a program
+        // prints goes where the station's diagnostics go.
+        posix_spawn_file_actions_adddup2(&setup.actions, STDERR_FILENO, STDOUT_FILENO);
     }
     posix_spawn_file_actions_addchdir_np(&setup.actions, paths_.workdir.c_str());
     posix_spawn_file_actions_addclosefrom_np(&setup.actions, STDERR_FILENO + 1);

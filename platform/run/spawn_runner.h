@@ -3,7 +3,9 @@
 // between. The child runs in the station's working folder, gets descriptors
 // 0 to 2 and nothing else (so a printer program cannot keep a record lock or
 // a data file open), and has its standard output in the redirection's file
-// when the line has one. An unknown program is logged and not started.
+// when the line has one, else on the station's standard error (the station's
+// standard output may be its transcript). An unknown program is logged and
+// not started.
 #pragma once
 
 #include <sys/types.h>

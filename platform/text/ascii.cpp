@@ -1,22 +1,19 @@
 #include "platform/text/ascii.h"
 
 namespace platform::text {
-namespace {
 
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-}  // namespace
+char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 std::string upperAscii(std::string_view text) {
     std::string out(text);
-    for (auto& c : out) c = upper(c);
+    for (auto& c : out) c = upperAscii(c);
     return out;
 }
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (upper(a[i]) != upper(b[i])) return false;
+        if (upperAscii(a[i]) != upperAscii(b[i])) return false;
     return true;
 }
 
@@ -24,5 +21,14 @@ std::string_view trimRight(std::string_view text) {
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     return text;
 }
+
+std::string_view trimRightPadding(std::string_view text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
+    return text;
+}
+
+bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+bool isBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace platform::text

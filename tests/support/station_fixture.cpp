@@ -3,18 +3,15 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "app/station_main.h"
+#include "app/scripted_run.h"
 #include "app/station_services.h"
 #include "formdefs/embedded.h"
 #include "forms/all_programs.h"
 #include "platform/data/catalogue.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/catalog.h"
-#include "platform/forms/runtime.h"
-#include "platform/forms/script/core_station.h"
 #include "platform/forms/script/engine.h"
 #include "platform/forms/script/station_clock.h"
-#include "platform/forms/script/transcript_observer.h"
 #include "tools/demo/demo.h"
 
 namespace ostrel::testing {
@@ -121,18 +118,13 @@ StationRun StationFixture::run(std::string_view script, std::string_view startFo
 }
 
 StationRun StationFixture::run(std::string_view script, const app::StationModule& module) {
-    std::ostringstream transcriptOut;
+    std::ostringstream transcript;
     std::ostringstream diagnostics;
     StationRun result;
-    {
-        platform::forms::Runtime runtime(services_->context(), module.catalog, module.programs);
-        platform::script::Transcript transcript(transcriptOut);
-        platform::script::TranscriptObserver observer(runtime, transcript);
-        platform::script::CoreStation station(runtime, module.startForm);
-        result.exitStatus = platform::script::runScriptText(
-            script, platform::script::EngineContext{station, *clock_, workdir_.path(), diagnostics});
-    }
-    result.transcript = transcriptOut.str();
+    const auto parsed = platform::script::parseScriptText(script, diagnostics);
+    result.exitStatus = parsed ? app::runScripted(*services_, *clock_, module, *parsed, transcript, diagnostics)
+                               : platform::script::kUnreadable;
+    result.transcript = transcript.str();
     result.diagnostics = diagnostics.str();
     return result;
 }

@@ -1,8 +1,9 @@
 // A whole station in the test process: a temporary working folder (the demo
 // restaurant or empty data files), the station's services with the scripted
 // clock and a recording command runner, the real form definitions and every
-// form program, and the real script engine. A test presets data files and
-// shared items, runs a script TEXT from any start form, then looks at the
+// form program, and scripts run as the station executable runs them
+// (app/scripted_run.h; `snapshot` draws offscreen). A test presets data files
+// and shared items, runs a script TEXT from any start form, then looks at the
 // exit status, the transcript, the diagnostics, the items and the files.
 //
 //   StationFixture station;                       // demo restaurant of 20261214

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "platform/data/paths.h"
+#include "platform/text/ascii.h"
 
 namespace fs = std::filesystem;
 
@@ -24,7 +25,7 @@ namespace {
 // The port as a folder name: upper case, "\" of a share name made "_".
 std::string portFolder(std::string port) {
     for (auto& c : port) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        c = platform::text::upperAscii(c);
         if (c == '\\' || c == '/') c = '_';
     }
     return port;

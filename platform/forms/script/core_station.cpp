@@ -5,15 +5,11 @@
 #include "platform/forms/colour.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/script/transcript.h"
+#include "platform/text/ascii.h"
 #include "platform/text/cp1252.h"
 
 namespace platform::script {
 namespace {
-
-std::string_view trimRight(std::string_view s) {
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
 
 std::string utf8(std::string_view bytes) { return text::cp1252ToUtf8(bytes); }
 
@@ -38,17 +34,8 @@ Outcome refused(const Line& line, const forms::Outcome& outcome) {
     return Failure{describe(line) + " to be taken", outcome.error};
 }
 
-// Kinds whose caption shows, and kinds whose text shows.
-bool hasCaption(forms::Kind kind) {
-    using forms::Kind;
-    return kind == Kind::CommandButton || kind == Kind::StaticText || kind == Kind::Frame ||
-           kind == Kind::OptionButton || kind == Kind::CheckBox || kind == Kind::GroupWindow;
-}
-
-bool hasText(forms::Kind kind) { return kind == forms::Kind::TextBox || kind == forms::Kind::ComboBox; }
-
 Outcome compareText(const std::string& what, std::string_view expected, std::string_view shown, bool password) {
-    if (trimRight(expected) == trimRight(shown)) return std::nullopt;
+    if (text::trimRight(expected) == text::trimRight(shown)) return std::nullopt;
     return Failure{what + " " + quoteShown(expected, password), quoteShown(shown, password)};
 }
 
@@ -137,11 +124,11 @@ Outcome CoreStation::checkControl(const Line& line, forms::Form& form) {
     const bool password = c->def().passwordChar != 0;
     switch (line.verb) {
         case Verb::ExpectCaption:
-            if (!hasCaption(c->kind()))
+            if (!c->hasCaption())
                 return Failure{ref.display() + " to have a caption", std::string(forms::kindName(c->kind()))};
             return compareText("caption", line.text, c->shownCaption(), false);
         case Verb::ExpectText:
-            if (!hasText(c->kind()))
+            if (!c->hasText())
                 return Failure{ref.display() + " to have a text", std::string(forms::kindName(c->kind()))};
             // A password box compares the characters typed, never printing them.
             return compareText("text", line.text, password ? c->text() : c->shownText(), password);

@@ -7,15 +7,11 @@
 
 #include "platform/forms/script/parser.h"
 #include "platform/forms/script/transcript.h"
+#include "platform/text/ascii.h"
 #include "platform/text/cp1252.h"
 
 namespace platform::script {
 namespace {
-
-std::string_view trimRight(std::string_view s) {
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
 
 // While a box shows, only the lines that read or answer it run (Enter and
 // Esc answer it as a user's keys would); any other line fails.
@@ -112,7 +108,7 @@ private:
                 return expectFile(line);
             case Verb::ExpectMessage:
                 if (!box) return Failure{"message " + quoteText(line.text), "no message box"};
-                if (trimRight(box->text) != trimRight(line.text))
+                if (text::trimRight(box->text) != text::trimRight(line.text))
                     return Failure{"message " + quoteText(line.text), "message " + quoteText(box->text)};
                 return std::nullopt;
             case Verb::Answer:
@@ -160,15 +156,18 @@ int runScript(const Script& script, EngineContext context) {
     return Engine(script, context).run();
 }
 
-int runScriptText(std::string_view utf8, EngineContext context) {
-    Script script;
+std::optional<Script> parseScriptText(std::string_view utf8, std::ostream& diagnostics) {
     try {
-        script = parseScript(utf8);
+        return parseScript(utf8);
     } catch (const ParseError& e) {
-        context.diagnostics << e.what() << '\n';
-        return kUnreadable;
+        diagnostics << e.what() << '\n';
+        return std::nullopt;
     }
-    return runScript(script, context);
+}
+
+int runScriptText(std::string_view utf8, EngineContext context) {
+    const auto script = parseScriptText(utf8, context.diagnostics);
+    return script ? runScript(*script, context) : kUnreadable;
 }
 
 }  // namespace platform::script

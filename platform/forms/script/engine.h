@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -28,6 +29,10 @@ struct EngineContext {
 };
 
 int runScript(const Script& script, EngineContext context);
+
+// Parses `utf8`; a parse error is printed on `diagnostics` (its line and
+// what was expected there) and gives nullopt, for an exit status of 2.
+std::optional<Script> parseScriptText(std::string_view utf8, std::ostream& diagnostics);
 
 // Parses `utf8` then runs it; a parse error prints its line and gives 2.
 int runScriptText(std::string_view utf8, EngineContext context);

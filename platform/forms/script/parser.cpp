@@ -6,18 +6,20 @@
 #include <map>
 
 #include "platform/forms/keys.h"
+#include "platform/text/ascii.h"
 #include "platform/text/cp1252.h"
 
 namespace platform::script {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+using text::isBlankOrTab;
+
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && isBlankOrTab(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isBlankOrTab(s.back())) s.remove_suffix(1);
     return s;
 }
 
@@ -46,11 +48,11 @@ public:
             if (end == std::string_view::npos) fail(expected + " with its closing quote", rest_);
             std::string_view w = rest_.substr(1, end - 1);
             rest_.remove_prefix(end + 1);
-            if (!rest_.empty() && !isBlank(rest_.front())) fail("a blank after the quoted word", rest_);
+            if (!rest_.empty() && !isBlankOrTab(rest_.front())) fail("a blank after the quoted word", rest_);
             if (w.empty()) fail(expected, "\"\"");
             return w;
         }
-        while (end < rest_.size() && !isBlank(rest_[end])) ++end;
+        while (end < rest_.size() && !isBlankOrTab(rest_[end])) ++end;
         std::string_view w = rest_.substr(0, end);
         rest_.remove_prefix(end);
         return w;
@@ -296,7 +298,7 @@ Script parseScript(std::string_view utf8) {
         if (line.empty() || line.front() == '#') continue;
 
         size_t end = 0;
-        while (end < line.size() && !isBlank(line[end])) ++end;
+        while (end < line.size() && !isBlankOrTab(line[end])) ++end;
         std::string_view verbWord = line.substr(0, end);
         auto found = verbs().find(verbWord);
         if (found == verbs().end()) throw ParseError(number, "expected a verb, found " + quoted(verbWord));

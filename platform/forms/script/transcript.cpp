@@ -1,20 +1,13 @@
 // Formatting of transcript lines and of shown texts in diagnostics.
 #include "platform/forms/script/transcript.h"
 
+#include "platform/text/ascii.h"
 #include "platform/text/cp1252.h"
 
 namespace platform::script {
-namespace {
-
-std::string_view trimRight(std::string_view s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.remove_suffix(1);
-    return s;
-}
-
-}  // namespace
 
 std::string quoteText(std::string_view bytes) {
-    bytes = trimRight(bytes);
+    bytes = text::trimRightPadding(bytes);
     std::string escaped;
     for (size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
@@ -31,15 +24,15 @@ std::string quoteText(std::string_view bytes) {
 
 std::string quoteShown(std::string_view bytes, bool password) {
     if (!password) return quoteText(bytes);
-    return "\"" + std::string(trimRight(bytes).size(), '*') + "\"";
+    return "\"" + std::string(text::trimRightPadding(bytes).size(), '*') + "\"";
 }
 
 void Transcript::formOpened(std::string_view program) {
-    emit("open " + text::cp1252ToUtf8(trimRight(program)));
+    emit("open " + text::cp1252ToUtf8(text::trimRightPadding(program)));
 }
 
 void Transcript::formClosed(std::string_view program) {
-    emit("close " + text::cp1252ToUtf8(trimRight(program)));
+    emit("close " + text::cp1252ToUtf8(text::trimRightPadding(program)));
 }
 
 void Transcript::message(int style, std::string_view title, std::string_view text, int answer) {

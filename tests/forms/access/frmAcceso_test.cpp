@@ -256,6 +256,14 @@ TEST_F(StartForm, PerStationOptionsChooseTheDeskAndTheUser) {
     EXPECT_EQ(item(it::kReg07Par), desk({.code = "03"}));
 }
 
+TEST_F(StartForm, MissingPerStationOptionsFileIsLoggedInTheTranscript) {
+    station.load("EMPRESAS", {company({.perStation = '1'})});
+    const auto result = run("click btnSalir\n");
+    EXPECT_NE(result.transcript.find("log Archivo de líneas \"C:\\RORIRERUZIV\\DEDIVUDA.CFG\": no existe"),
+              std::string::npos)
+        << result.transcript;
+}
+
 TEST_F(StartForm, ReferenceValueDialogOpensBeforeThePriceCheck) {
     station.load("USUARIOS", {user({.code = "1111",
                                     .name = "ANA PEREZ",

@@ -3,6 +3,10 @@
 // and exit status come back.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
+#include "platform/forms/catalog.h"
 #include "records/items/authorization.h"
 #include "tests/support/station_fixture.h"
 
@@ -24,6 +28,27 @@ TEST(StationFixture, AFailingLineGivesExitOneWithItsDiagnostic) {
     const auto run = station.run("expect-form frmVr\n", "frmAutorizacion");
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_NE(run.diagnostics.find("line 1"), std::string::npos) << run.diagnostics;
+}
+
+TEST(StationFixture, SnapshotSavesAPictureOfTheTopmostFormAtItsDefinedSize) {
+    StationFixture station({.demo = false});
+    const auto run = station.run("snapshot fotos/dialogo.png\nclose-window\n", "frmAutorizacion");
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
+
+    std::ifstream png(station.workdir().path() / "fotos" / "dialogo.png", std::ios::binary);
+    const std::string head(std::istreambuf_iterator<char>(png), {});
+    ASSERT_GE(head.size(), 24u);
+    EXPECT_EQ(head.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    // IHDR: width and height, 4 bytes each, big-endian.
+    auto at = [&](std::size_t i) {
+        int v = 0;
+        for (std::size_t k = 0; k < 4; ++k) v = v * 256 + static_cast<unsigned char>(head[i + k]);
+        return v;
+    };
+    const auto* form = StationFixture::systemCatalog().find("frmAutorizacion");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(at(16), form->width);
+    EXPECT_EQ(at(20), form->height);
 }
 
 TEST(StationFixture, LoadsFindsAndRewritesRecords) {

@@ -1,11 +1,13 @@
 // The runner of this machine: real programs started without a shell, in the
-// working folder, with redirection, batch names mapped through the program
-// table, no descriptors handed over but 0 to 2, and the stand-ins end to end.
+// working folder, with redirection (else printing on the station's standard
+// error), batch names mapped through the program table, no descriptors handed
+// over but 0 to 2, and the stand-ins end to end.
 #include "platform/run/spawn_runner.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -51,6 +53,53 @@ TEST_F(SpawnRunnerTest, RunsInTheWorkingFolderWithRedirection) {
     EXPECT_EQ(runner.runAndWait("probe SendCmd(I0X) \"dos palabras\" > x.lst      "), 0);
     EXPECT_EQ(slurp(work.path() / "x.lst"),
               "cwd=" + paths.workdir.string() + "\nSendCmd(I0X)\ndos palabras\n");
+}
+
+// The station's standard output and error sent to files while it lives.
+class CapturedOutput {
+public:
+    CapturedOutput(const fs::path& out, const fs::path& err)
+        : savedOut_(swap(STDOUT_FILENO, out)), savedErr_(swap(STDERR_FILENO, err)) {}
+    ~CapturedOutput() {
+        restore(STDOUT_FILENO, savedOut_);
+        restore(STDERR_FILENO, savedErr_);
+    }
+    CapturedOutput(const CapturedOutput&) = delete;
+    CapturedOutput& operator=(const CapturedOutput&) = delete;
+
+private:
+    static int swap(int fd, const fs::path& file) {
+        std::fflush(nullptr);
+        const int saved = ::dup(fd);
+        const int to = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ::dup2(to, fd);
+        ::close(to);
+        return saved;
+    }
+    static void restore(int fd, int saved) {
+        std::fflush(nullptr);
+        ::dup2(saved, fd);
+        ::close(saved);
+    }
+    int savedOut_;
+    int savedErr_;
+};
+
+TEST_F(SpawnRunnerTest, WithoutRedirectionWhatAProgramPrintsGoesToStandardError) {
+    SpawnRunner runner(paths, table);
+    int waited = -1;
+    bool started = false;
+    {
+        CapturedOutput captured(work.path() / "out.txt", work.path() / "err.txt");
+        waited = runner.runAndWait("PROBE.EXE hola");
+        started = runner.start("PROBE.EXE chao");
+        runner.waitForStarted();
+    }
+    EXPECT_EQ(waited, 0);
+    EXPECT_TRUE(started);
+    EXPECT_EQ(slurp(work.path() / "out.txt"), "");
+    const std::string cwd = "cwd=" + paths.workdir.string() + "\n";
+    EXPECT_EQ(slurp(work.path() / "err.txt"), cwd + "hola\n" + cwd + "chao\n");
 }
 
 TEST_F(SpawnRunnerTest, RunAndWaitReturnsAfterTheBatchWroteItsFile) {

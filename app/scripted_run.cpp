@@ -1,0 +1,40 @@
+// One headless run of a station script (see scripted_run.h).
+#include "app/scripted_run.h"
+
+#include <cstdlib>
+#include <exception>
+
+#include "platform/forms/runtime.h"
+#include "platform/forms/script/core_station.h"
+#include "platform/forms/script/engine.h"
+#include "platform/forms/script/transcript_observer.h"
+#include "platform/qt/snapshot.h"
+
+namespace app {
+
+namespace forms = platform::forms;
+namespace script = platform::script;
+
+int runScripted(StationServices& services, script::StationClock& clock, const StationModule& module,
+                const script::Script& parsed, std::ostream& transcriptOut, std::ostream& diagnostics) {
+    // A scripted station has no windows: pictures are drawn offscreen even where a display is at hand.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    try {
+        forms::Runtime runtime(services.context(), module.catalog, module.programs);
+        script::Transcript transcript(transcriptOut);
+        script::TranscriptObserver observer(runtime, transcript);
+        script::CoreStation station(runtime, module.startForm);
+        station.setSnapshotHook([](forms::Form& form, const std::filesystem::path& file) -> script::Outcome {
+            std::string error;
+            if (platform::qt::snapshotForm(form, file.string(), error)) return std::nullopt;
+            return script::Failure{"a picture in " + file.string(), error};
+        });
+        return script::runScript(parsed,
+                                 script::EngineContext{station, clock, services.paths().workdir, diagnostics});
+    } catch (const std::exception& e) {
+        diagnostics << "ostrel: " << e.what() << '\n';
+        return script::kUnreadable;
+    }
+}
+
+}  // namespace app

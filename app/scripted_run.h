@@ -1,0 +1,33 @@
+// One headless run of a station script, shared by the station executable and
+// the test stations: the forms runtime over the station's services, the
+// transcript fed from it, the core station with the Qt front end's picture
+// drawer (offscreen), and the script engine.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "app/station_services.h"
+#include "platform/forms/catalog.h"
+#include "platform/forms/program.h"
+#include "platform/forms/script/script.h"
+#include "platform/forms/script/station_clock.h"
+
+namespace app {
+
+// What a station runs: the definitions, the programs and the start form.
+struct StationModule {
+    const platform::forms::Catalog& catalog;
+    const platform::forms::ProgramRegistry& programs;
+    std::string startForm;  // empty: the module's start form
+};
+
+// Runs `script` from the module's start form. `clock` is the clock `services`
+// was built with; the transcript goes to `transcript`, failing lines and
+// other diagnostics to `diagnostics`. Returns the engine's exit status; a
+// runtime that cannot start over the module gives 2, its reason on
+// `diagnostics`.
+int runScripted(StationServices& services, platform::script::StationClock& clock, const StationModule& module,
+                const platform::script::Script& script, std::ostream& transcript, std::ostream& diagnostics);
+
+}  // namespace app
