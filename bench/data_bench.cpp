@@ -4,10 +4,12 @@
 //
 //   bench_data DIR [N] [PROCS] [--benchmark_filter=...]
 //
-// Each benchmark times every operation on its own and reports the median as
-// the counter median_us; a table of layer against raw SQLite follows. With
-// PROCS > 1 the same benchmarks run in that many processes at once over the
-// same files, each process printing its own table.
+// Each benchmark runs one operation through the layer and raw SQLite in turn
+// (on two files of the same shape), times every call on its own and reports
+// the medians as the counters layer_us and raw_us; a table of layer against
+// raw SQLite follows. With PROCS > 1 the same benchmarks run in that many
+// processes at once over the same files, every operation starting in all of
+// them together, each process printing its own table.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -183,6 +185,19 @@ void openBench(const std::string& dir, long n, int procIndex) {
     bench.upd = bench.prepare("UPDATE rec SET ver=ver+1,data=? WHERE id=?");
 }
 
+// Both write-ahead logs start empty, and a log still growing syncs slower
+// than one that wraps to its start after a checkpoint: rewrites, untimed,
+// until each log has wrapped a few times, so that both sides are timed in
+// the steady state.
+void warmUp() {
+    for (int i = 0; i < 1500; ++i) {
+        bench.setKey(0, key28(bench.any()));
+        if (bench.file->read(0).ok()) bench.file->rewrite();
+        std::int64_t id = bench.readRaw(bench.byK0, key28(bench.any()));
+        bench.rewriteRaw(id, recordFor(id));
+    }
+}
+
 void closeBench() {
     bench.file->close();
     for (sqlite3_stmt* s : {bench.byK0, bench.byK1, bench.next, bench.ins, bench.upd}) sqlite3_finalize(s);
@@ -259,41 +274,71 @@ std::vector<Operation> operations() {
 // Medians per record in µs, by operation name and side ("layer", "raw").
 std::map<std::string, std::map<std::string, double>> medians;
 
-void timeEach(benchmark::State& state, const Operation& op, const std::function<void()>& work, const char* side) {
-    std::vector<double> us;
-    us.reserve(static_cast<std::size_t>(op.samples));
-    for (auto _ : state) {
+// With several processes every operation starts in all of them at once: each
+// worker says "ready" on fd 3 and waits for its own "go" on fd 4, which the
+// parent sends once every worker is ready.
+constexpr int kReadyFd = 3, kGoFd = 4;
+bool inGroup = false;
+
+void barrier() {
+    if (!inGroup) return;
+    char c = 'r';
+    if (::write(kReadyFd, &c, 1) != 1 || ::read(kGoFd, &c, 1) != 1) std::_Exit(3);
+}
+
+double median(std::vector<double>& us) {
+    std::sort(us.begin(), us.end());
+    return us.empty() ? 0 : us[us.size() / 2];
+}
+
+// The layer and raw SQLite take turns, one call each per iteration (which
+// goes first alternates), so both meet the same contention from the other
+// processes; each call is timed on its own.
+void timeBoth(benchmark::State& state, const Operation& op) {
+    std::vector<double> layerUs, rawUs;
+    layerUs.reserve(static_cast<std::size_t>(op.samples));
+    rawUs.reserve(static_cast<std::size_t>(op.samples));
+    auto timeOne = [&op](const std::function<void()>& work, std::vector<double>& into) {
         auto t0 = Clock::now();
         work();
-        us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count() / op.perSample);
+        into.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count() / op.perSample);
+    };
+    barrier();
+    bool layerFirst = true;
+    for (auto _ : state) {
+        if (layerFirst) timeOne(op.layer, layerUs);
+        timeOne(op.raw, rawUs);
+        if (!layerFirst) timeOne(op.layer, layerUs);
+        layerFirst = !layerFirst;
     }
-    std::sort(us.begin(), us.end());
-    const double median = us.empty() ? 0 : us[us.size() / 2];
-    state.counters["median_us"] = median;
-    medians[op.name][side] = median;
+    const double layer = median(layerUs), raw = median(rawUs);
+    state.counters["layer_us"] = layer;
+    state.counters["raw_us"] = raw;
+    state.counters["ratio"] = raw > 0 ? layer / raw : 0;
+    medians[op.name]["layer"] = layer;
+    medians[op.name]["raw"] = raw;
 }
 
 void registerAll(const std::vector<Operation>& ops) {
     for (const Operation& op : ops) {
-        for (const char* side : {"layer", "raw"}) {
-            const std::string name = std::string(side) + "/" + op.name;
-            const std::function<void()>& work = std::string(side) == "layer" ? op.layer : op.raw;
-            benchmark::RegisterBenchmark(name.c_str(),
-                                         [&op, &work, side](benchmark::State& s) { timeEach(s, op, work, side); })
-                ->Iterations(op.samples)
-                ->Unit(benchmark::kMicrosecond);
-        }
+        benchmark::RegisterBenchmark(op.name, [&op](benchmark::State& s) { timeBoth(s, op); })
+            ->Iterations(op.samples)
+            ->Unit(benchmark::kMicrosecond);
     }
 }
 
 void printTable(const std::vector<Operation>& ops, int procIndex) {
+    std::string table;  // one write, so that the tables of several processes do not mix
     for (const Operation& op : ops) {
         auto& sides = medians[op.name];
         if (sides.empty()) continue;  // filtered out
         const double layer = sides["layer"], raw = sides["raw"];
-        std::printf("proc %d | %-32s | layer %9.1f us | raw %9.1f us | ratio %.2f\n", procIndex, op.name, layer,
-                    raw, raw > 0 ? layer / raw : 0);
+        char line[160];
+        std::snprintf(line, sizeof line, "proc %d | %-32s | layer %9.1f us | raw %9.1f us | ratio %.2f\n",
+                      procIndex, op.name, layer, raw, raw > 0 ? layer / raw : 0);
+        table += line;
     }
+    std::fwrite(table.data(), 1, table.size(), stdout);
     std::fflush(stdout);
 }
 
@@ -305,7 +350,9 @@ public:
 };
 
 int runBenchmarks(const std::string& dir, long n, int procIndex, bool quiet) {
+    inGroup = quiet;
     openBench(dir, n, procIndex);
+    if (!quiet) warmUp();  // a group's parent warmed up for it
     const std::vector<Operation> ops = operations();
     registerAll(ops);
     QuietReporter silent;
@@ -317,9 +364,52 @@ int runBenchmarks(const std::string& dir, long n, int procIndex, bool quiet) {
     return 0;
 }
 
+// Starts `procs` workers with the same benchmark flags, each on fd 3 the
+// shared "ready" pipe and on fd 4 its own "go" pipe, and lets them through
+// each barrier together until they have all ended.
+int runGroup(char* self, const std::string& dir, long n, int procs, const std::vector<std::string>& flags) {
+    int ready[2];
+    if (::pipe2(ready, O_CLOEXEC) != 0) return 1;
+    std::vector<int> go;
+    std::vector<pid_t> pids;
+    for (int p = 0; p < procs; ++p) {
+        int goPipe[2];
+        if (::pipe2(goPipe, O_CLOEXEC) != 0) return 1;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ready[1], kReadyFd);
+        posix_spawn_file_actions_adddup2(&actions, goPipe[0], kGoFd);
+        std::string nText = std::to_string(n), pText = std::to_string(procs), idx = std::to_string(p);
+        std::vector<char*> args{self, const_cast<char*>(dir.c_str()), nText.data(), pText.data(), idx.data()};
+        for (const std::string& f : flags) args.push_back(const_cast<char*>(f.c_str()));
+        args.push_back(nullptr);
+        pid_t pid;
+        if (posix_spawn(&pid, self, &actions, nullptr, args.data(), environ) == 0) pids.push_back(pid);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(goPipe[0]);
+        go.push_back(goPipe[1]);
+    }
+    ::close(ready[1]);  // the read below ends once every worker has gone
+    int waiting = 0;
+    char c;
+    while (::read(ready[0], &c, 1) == 1) {
+        if (++waiting < static_cast<int>(pids.size())) continue;
+        waiting = 0;
+        for (int fd : go)
+            if (::write(fd, "g", 1) != 1) break;
+    }
+    for (int fd : go) ::close(fd);
+    ::close(ready[0]);
+    for (pid_t pid : pids) waitpid(pid, nullptr, 0);
+    return pids.size() == static_cast<std::size_t>(procs) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::vector<std::string> flags;  // handed on to the workers
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).rfind("--benchmark_", 0) == 0) flags.emplace_back(argv[i]);
     benchmark::Initialize(&argc, argv);  // takes the --benchmark_* flags out
     if (argc < 2) {
         std::fprintf(stderr, "uso: bench_data CARPETA [REGISTROS] [PROCESOS] [--benchmark_...]\n");
@@ -328,7 +418,7 @@ int main(int argc, char** argv) {
     const std::string dir = argv[1];
     const long n = argc > 2 ? std::atol(argv[2]) : 100000;
     const int procs = argc > 3 ? std::atoi(argv[3]) : 1;
-    if (argc > 4) return runBenchmarks(dir, n, std::atoi(argv[4]), true);  // a worker started below
+    if (argc > 4) return runBenchmarks(dir, n, std::atoi(argv[4]), true);  // a worker started by runGroup
 
     DataContext context;
     context.workdir = dir;
@@ -341,14 +431,11 @@ int main(int argc, char** argv) {
                 std::chrono::duration<double>(Clock::now() - t0).count());
     std::fflush(stdout);
     if (procs <= 1) return runBenchmarks(dir, n, 0, false);
-
-    std::vector<pid_t> pids;
-    for (int p = 0; p < procs; ++p) {
-        std::string nText = std::to_string(n), pText = std::to_string(procs), idx = std::to_string(p);
-        char* args[] = {argv[0], const_cast<char*>(dir.c_str()), nText.data(), pText.data(), idx.data(), nullptr};
-        pid_t pid;
-        if (posix_spawn(&pid, argv[0], nullptr, nullptr, args, environ) == 0) pids.push_back(pid);
-    }
-    for (pid_t pid : pids) waitpid(pid, nullptr, 0);
-    return 0;
+    // The parent warms up and keeps both files open (so their logs stay)
+    // while the workers run.
+    openBench(dir, n, procs);
+    warmUp();
+    const int rc = runGroup(argv[0], dir, n, procs, flags);
+    closeBench();
+    return rc;
 }

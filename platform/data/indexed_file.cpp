@@ -260,60 +260,65 @@ Outcome IndexedFile::write() {
     return finish(shares ? Status::OkDuplicateKey : Status::Ok, "grabar");
 }
 
-Outcome IndexedFile::rewrite() {
-    if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::RewriteNotAllowed, "regrabar");
-    if (StoreCode code = store_.beginWrite(); code != StoreCode::Ok)
-        return finish(fromStore(code, "regrabar"), "regrabar");
-    std::int64_t id = 0, ver = 0;
-    StoreCode code = store_.lookupPrimary(entry_->layout.keyOf(record_, 0), id, ver);
-    if (code != StoreCode::Ok) {
-        store_.rollbackWrite();
-        return finish(fromStore(code, "regrabar"), "regrabar");
-    }
+Status IndexedFile::target(std::string_view primaryKey, std::string_view operation, StoreTarget& found) {
+    StoreCode code = store_.lookupPrimary(primaryKey, found);
+    if (code != StoreCode::Ok) return fromStore(code, operation);
+    const std::int64_t id = found.id, ver = found.ver;
     bool lockedElsewhere = locks_->heldByOther(holder_, id);
     // A counter read unlocked after the wait must not overwrite a newer number.
     bool stale = entry_->counter && lastReadId_ == id && lastReadVer_ != ver;
-    if (lockedElsewhere || stale) {
-        store_.rollbackWrite();
-        platform::log::warning(label() + ": regrabar: " +
-                               (lockedElsewhere ? "registro bloqueado por otra estación"
-                                                : "el registro cambió desde que se leyó") +
-                               ", no se modificó");
-        return finish(Status::Locked, "regrabar");
+    if (!lockedElsewhere && !stale) return Status::Ok;
+    platform::log::warning(label() + ": " + std::string(operation) + ": " +
+                           (lockedElsewhere ? "registro bloqueado por otra estación" : "el registro cambió desde que se leyó") +
+                           ", no se modificó");
+    return Status::Locked;
+}
+
+Status IndexedFile::changeTarget(std::string_view operation, StoreTarget& found,
+                                 const std::function<StoreCode(const StoreTarget&)>& change) {
+    // Found and checked before the write transaction, so that the write lock
+    // is held for the change alone; the change only applies to the version
+    // checked, and when another station changed the record in between the
+    // look-up and the checks run again inside the transaction.
+    const std::string primaryKey(entry_->layout.keyOf(record_, 0));
+    if (Status status = target(primaryKey, operation, found); status != Status::Ok) return status;
+    if (StoreCode code = store_.beginWrite(); code != StoreCode::Ok) return fromStore(code, operation);
+    StoreCode code = change(found);
+    if (code == StoreCode::NotFound) {
+        if (Status status = target(primaryKey, operation, found); status != Status::Ok) {
+            store_.rollbackWrite();
+            return status;
+        }
+        code = change(found);
     }
-    bool shares = false;
-    code = store_.update(id, record_, shares);
     if (code != StoreCode::Ok) {
         store_.rollbackWrite();
-        return finish(fromStore(code, "regrabar"), "regrabar");
+        return fromStore(code, operation);
     }
-    if (code = store_.commitWrite(); code != StoreCode::Ok) return finish(fromStore(code, "regrabar"), "regrabar");
-    if (lastReadId_ == id) lastReadVer_ = ver + 1;
+    return fromStore(store_.commitWrite(), operation);
+}
+
+Outcome IndexedFile::rewrite() {
+    if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::RewriteNotAllowed, "regrabar");
+    StoreTarget found;
+    bool shares = false;
+    Status status =
+        changeTarget("regrabar", found, [&](const StoreTarget& t) { return store_.update(t, record_, shares); });
+    if (status != Status::Ok) return finish(status, "regrabar");
+    const std::int64_t id = found.id;
+    if (lastReadId_ == id) lastReadVer_ = found.ver + 1;
     if (heldRow_ == id) releaseHeld();
     return finish(shares ? Status::OkDuplicateKey : Status::Ok, "regrabar");
 }
 
 Outcome IndexedFile::remove() {
     if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::RewriteNotAllowed, "borrar");
-    if (StoreCode code = store_.beginWrite(); code != StoreCode::Ok)
-        return finish(fromStore(code, "borrar"), "borrar");
-    std::int64_t id = 0, ver = 0;
-    StoreCode code = store_.lookupPrimary(entry_->layout.keyOf(record_, 0), id, ver);
-    if (code != StoreCode::Ok) {
-        store_.rollbackWrite();
-        return finish(fromStore(code, "borrar"), "borrar");
-    }
-    if (locks_->heldByOther(holder_, id)) {
-        store_.rollbackWrite();
-        platform::log::warning(label() + ": borrar: registro bloqueado por otra estación, no se modificó");
-        return finish(Status::Locked, "borrar");
-    }
-    code = store_.remove(id);
-    if (code != StoreCode::Ok) {
-        store_.rollbackWrite();
-        return finish(fromStore(code, "borrar"), "borrar");
-    }
-    if (code = store_.commitWrite(); code != StoreCode::Ok) return finish(fromStore(code, "borrar"), "borrar");
+    StoreTarget found;
+    Status status = changeTarget("borrar", found, [&](const StoreTarget& t) {
+        return store_.remove(t, entry_->layout.keyOf(record_, 0));
+    });
+    if (status != Status::Ok) return finish(status, "borrar");
+    const std::int64_t id = found.id;
     if (heldRow_ == id) releaseHeld();
     if (lastReadId_ == id) lastReadId_ = 0;
     return finish(Status::Ok, "borrar");

@@ -101,6 +101,14 @@ private:
     Status fromStore(StoreCode code, std::string_view operation);
     Status acquire(StoreRow& row, int key, LockMode lock);
     bool waitForLock(std::int64_t rowid);
+    // The record the primary key names, if this connection may change it:
+    // Locked (logged) when another station holds it or a counter changed
+    // since it was read.
+    Status target(std::string_view primaryKey, std::string_view operation, StoreTarget& found);
+    // Rewrite and delete: the target, then `change(target)` in one write
+    // transaction; nothing changed unless Ok.
+    Status changeTarget(std::string_view operation, StoreTarget& found,
+                        const std::function<StoreCode(const StoreTarget&)>& change);
     void releaseHeld();
     void accept(StoreRow& row, int key);
     std::string label() const;

@@ -142,17 +142,11 @@ private:
 };
 
 // The parameters insert and update share: each alternate key of `record`
-// with its duplicate sequence from ?2 on (?2,?3 for key 1, ?4,?5 for key 2 …),
-// then the record itself.
-void bindAlternatesAndRecord(Use& q, const Layout& layout, std::string_view record,
-                             const std::vector<std::int64_t>& seqs) {
+// from ?first on (key 1 at ?first, key 2 at ?first+1 …), then the record itself.
+void bindAlternatesAndRecord(Use& q, const Layout& layout, std::string_view record, int first) {
     const int keys = static_cast<int>(layout.keys.size());
-    int p = 2;
-    for (int i = 1; i < keys; ++i, p += 2) {
-        q.blob(p, layout.keyOf(record, i));
-        q.integer(p + 1, seqs[static_cast<std::size_t>(i)]);
-    }
-    q.blob(p, record);
+    for (int i = 1; i < keys; ++i) q.blob(first + i - 1, layout.keyOf(record, i));
+    q.blob(first + keys - 1, record);
 }
 
 std::string k(int key) { return "k" + std::to_string(key); }
@@ -172,6 +166,36 @@ const std::string& cachedSql(int kind, int key, const std::function<std::string(
 }
 
 std::string rowColumns(int key) { return rowColumnsText(key); }
+
+std::string param(int n) { return "?" + std::to_string(n); }
+
+// The duplicate sequence a record joins with the value at `p` of alternate
+// key `key`: one past the last one of that value, 1 for a new value.
+std::string nextSeqSql(int key, int p) {
+    return "coalesce((SELECT o." + s(key) + " FROM rec AS o WHERE o." + k(key) + "=" + param(p) + " ORDER BY o." +
+           s(key) + " DESC LIMIT 1),0)+1";
+}
+
+// What an insert or update returns: the row id, then for each alternate key
+// whether another record has the value at its parameter (from ?first on).
+std::string returningSql(int keys, int first) {
+    std::string sql = " RETURNING id";
+    for (int i = 1; i < keys; ++i)
+        sql += ",EXISTS(SELECT 1 FROM rec AS o WHERE o." + k(i) + "=" + param(first + i - 1) + " AND o.id<>rec.id)";
+    return sql;
+}
+
+// Steps an insert or update of returningSql(): Ok with `shares` set from the
+// row returned, NotFound when no row was changed.
+int stepReturning(Use& q, int keys, bool& shares) {
+    shares = false;
+    int rc = q.step();
+    if (rc == SQLITE_DONE) return SQLITE_DONE;
+    if (rc != SQLITE_ROW) return rc;
+    for (int i = 1; i < keys; ++i) shares = shares || q.intAt(i) != 0;
+    rc = q.step();
+    return rc == SQLITE_DONE ? SQLITE_ROW : rc;
+}
 
 StoreCode codeOf(int rc) {
     switch (rc & 0xff) {
@@ -432,120 +456,80 @@ void Store::rollbackWrite() {
     }
 }
 
-StoreCode Store::lookupPrimary(std::string_view primaryKey, std::int64_t& id, std::int64_t& ver) {
-    Use q(*handle_, "SELECT id,ver FROM rec WHERE k0=?1");
+StoreCode Store::lookupPrimary(std::string_view primaryKey, StoreTarget& target) {
+    const int keys = static_cast<int>(layout_.keys.size());
+    Use q(*handle_, cachedSql(6, keys, [&] {
+        std::string sql = "SELECT id,ver";
+        for (int i = 1; i < keys; ++i) sql += "," + k(i);
+        return sql + " FROM rec WHERE k0=?1";
+    }));
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
     q.blob(1, primaryKey);
     int rc = q.step();
     if (rc == SQLITE_DONE) return StoreCode::NotFound;
     if (rc != SQLITE_ROW) return fail(rc, "lectura");
-    id = q.intAt(0);
-    ver = q.intAt(1);
-    return StoreCode::Ok;
-}
-
-StoreCode Store::nextSeq(int key, std::string_view value, std::int64_t& seq, bool& exists) {
-    Use q(*handle_, "SELECT " + s(key) + " FROM rec WHERE " + k(key) + "=?1 ORDER BY " + s(key) + " DESC LIMIT 1");
-    if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
-    q.blob(1, value);
-    int rc = q.step();
-    if (rc == SQLITE_ROW) {
-        seq = q.intAt(0) + 1;
-        exists = true;
-        return StoreCode::Ok;
-    }
-    if (rc != SQLITE_DONE) return fail(rc, "lectura");
-    seq = 1;
-    exists = false;
-    return StoreCode::Ok;
-}
-
-StoreCode Store::othersShare(int key, std::string_view value, std::int64_t id, bool& shares) {
-    Use q(*handle_, "SELECT 1 FROM rec WHERE " + k(key) + "=?1 AND id<>?2 LIMIT 1");
-    if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
-    q.blob(1, value);
-    q.integer(2, id);
-    int rc = q.step();
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc, "lectura");
-    shares = rc == SQLITE_ROW;
+    target.id = q.intAt(0);
+    target.ver = q.intAt(1);
+    target.alternates.assign(static_cast<std::size_t>(keys), std::string());
+    for (int i = 1; i < keys; ++i) target.alternates[static_cast<std::size_t>(i)] = std::string(q.blobAt(1 + i));
     return StoreCode::Ok;
 }
 
 StoreCode Store::insert(std::string_view record, bool& sharesAlternate) {
-    sharesAlternate = false;
+    // One statement: the duplicate sequences and whether values are shared
+    // are worked out inside it, so the write lock is held for it alone.
     const int keys = static_cast<int>(layout_.keys.size());
-    std::vector<std::int64_t> seqs(keys, 0);
-    for (int i = 1; i < keys; ++i) {
-        bool exists = false;
-        if (StoreCode code = nextSeq(i, layout_.keyOf(record, i), seqs[i], exists); code != StoreCode::Ok) return code;
-        sharesAlternate = sharesAlternate || exists;
-    }
-    std::string sql = "INSERT INTO rec(k0";
-    std::string values = "?1";
-    int p = 2;
-    for (int i = 1; i < keys; ++i, p += 2) {
-        sql += "," + k(i) + "," + s(i);
-        values += ",?" + std::to_string(p) + ",?" + std::to_string(p + 1);
-    }
-    sql += ",data) VALUES(" + values + ",?" + std::to_string(p) + ")";
+    const std::string& sql = cachedSql(4, keys, [&] {
+        std::string columns = "INSERT INTO rec(k0", values = "?1";
+        for (int i = 1; i < keys; ++i) {
+            columns += "," + k(i) + "," + s(i);
+            values += "," + param(1 + i) + "," + nextSeqSql(i, 1 + i);
+        }
+        return columns + ",data) VALUES(" + values + "," + param(1 + keys) + ")" + returningSql(keys, 2);
+    });
     Use q(*handle_, sql);
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "escritura");
     q.blob(1, layout_.keyOf(record, 0));
-    bindAlternatesAndRecord(q, layout_, record, seqs);
-    int rc = q.step();
-    if (rc == SQLITE_DONE) return StoreCode::Ok;
+    bindAlternatesAndRecord(q, layout_, record, 2);
+    int rc = stepReturning(q, keys, sharesAlternate);
+    if (rc == SQLITE_ROW) return StoreCode::Ok;
     if ((rc & 0xff) == SQLITE_CONSTRAINT) return StoreCode::Duplicate;
-    return fail(rc, "escritura");
+    return fail(rc == SQLITE_DONE ? SQLITE_ERROR : rc, "escritura");
 }
 
-StoreCode Store::update(std::int64_t id, std::string_view record, bool& sharesAlternate) {
-    sharesAlternate = false;
+StoreCode Store::update(const StoreTarget& target, std::string_view record, bool& sharesAlternate) {
+    // Only the alternate keys whose value changes are set, so that the
+    // indexes of the others are left alone; a changed value joins the end of
+    // its new duplicates. One statement per set of changed keys.
     const int keys = static_cast<int>(layout_.keys.size());
-    std::vector<std::string> oldKeys(keys);
-    std::vector<std::int64_t> seqs(keys, 0);
-    if (keys > 1) {
-        std::string sql = "SELECT 0";
-        for (int i = 1; i < keys; ++i) sql += "," + k(i) + "," + s(i);
-        Use q(*handle_, sql + " FROM rec WHERE id=?1");
-        if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
-        q.integer(1, id);
-        int rc = q.step();
-        if (rc == SQLITE_DONE) return StoreCode::NotFound;
-        if (rc != SQLITE_ROW) return fail(rc, "lectura");
-        for (int i = 1; i < keys; ++i) {
-            oldKeys[i] = std::string(q.blobAt(2 * i - 1));
-            seqs[i] = q.intAt(2 * i);
-        }
+    unsigned changed = 0;
+    for (int i = 1; i < keys; ++i)
+        if (layout_.keyOf(record, i) != target.alternates[static_cast<std::size_t>(i)]) changed |= 1u << i;
+    thread_local std::unordered_map<std::uint64_t, std::string> texts;
+    std::string& sql = texts[(std::uint64_t(changed) << 8) | std::uint64_t(keys)];
+    if (sql.empty()) {
+        sql = "UPDATE rec SET ver=ver+1";
+        for (int i = 1; i < keys; ++i)
+            if (changed & (1u << i)) sql += "," + s(i) + "=" + nextSeqSql(i, 3 + i) + "," + k(i) + "=" + param(3 + i);
+        sql += ",data=" + param(3 + keys) + " WHERE id=?1 AND ver=?2 AND k0=?3" + returningSql(keys, 4);
     }
-    for (int i = 1; i < keys; ++i) {
-        std::string_view value = layout_.keyOf(record, i);
-        bool shares = false;
-        StoreCode code = StoreCode::Ok;
-        if (value != oldKeys[i])  // a changed value joins the end of its new duplicates
-            code = nextSeq(i, value, seqs[i], shares);
-        else
-            code = othersShare(i, value, id, shares);
-        if (code != StoreCode::Ok) return code;
-        sharesAlternate = sharesAlternate || shares;
-    }
-    std::string sql = "UPDATE rec SET ver=ver+1";
-    int p = 2;
-    for (int i = 1; i < keys; ++i, p += 2)
-        sql += "," + k(i) + "=?" + std::to_string(p) + "," + s(i) + "=?" + std::to_string(p + 1);
-    sql += ",data=?" + std::to_string(p) + " WHERE id=?1";
     Use q(*handle_, sql);
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "actualización");
-    q.integer(1, id);
-    bindAlternatesAndRecord(q, layout_, record, seqs);
-    int rc = q.step();
-    if (rc != SQLITE_DONE) return fail(rc, "actualización");
-    return sqlite3_changes(handle_->db) == 1 ? StoreCode::Ok : StoreCode::NotFound;
+    q.integer(1, target.id);
+    q.integer(2, target.ver);
+    q.blob(3, layout_.keyOf(record, 0));
+    bindAlternatesAndRecord(q, layout_, record, 4);
+    int rc = stepReturning(q, keys, sharesAlternate);
+    if (rc == SQLITE_DONE) return StoreCode::NotFound;
+    return rc == SQLITE_ROW ? StoreCode::Ok : fail(rc, "actualización");
 }
 
-StoreCode Store::remove(std::int64_t id) {
-    Use q(*handle_, "DELETE FROM rec WHERE id=?1");
+StoreCode Store::remove(const StoreTarget& target, std::string_view primaryKey) {
+    Use q(*handle_, "DELETE FROM rec WHERE id=?1 AND ver=?2 AND k0=?3");
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "borrado");
-    q.integer(1, id);
+    q.integer(1, target.id);
+    q.integer(2, target.ver);
+    q.blob(3, primaryKey);
     int rc = q.step();
     if (rc != SQLITE_DONE) return fail(rc, "borrado");
     return sqlite3_changes(handle_->db) == 1 ? StoreCode::Ok : StoreCode::NotFound;

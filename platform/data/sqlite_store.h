@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/data/layout.h"
 
@@ -29,6 +30,14 @@ struct StoreRow {
     std::string key;               // value of the key used
     std::string data;              // the whole record
     bool duplicateFollows = false;  // the next record in the key's order has the same value
+};
+
+// A record found by its primary key: its row id, version and alternate key
+// values (index 0 unused).
+struct StoreTarget {
+    std::int64_t id = 0;
+    std::int64_t ver = 0;
+    std::vector<std::string> alternates;
 };
 
 struct StoreHandle;  // a pooled database connection
@@ -53,6 +62,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
     // Reads. `key` is the key index of the layout.
+    StoreCode lookupPrimary(std::string_view primaryKey, StoreTarget& target);
     StoreCode findEqual(int key, std::string_view value, StoreRow& row);
     // The first record at or after (value, seq) in the key's order (`inclusive`)
     // or strictly after it.
@@ -64,11 +74,15 @@ public:
     StoreCode beginWrite();
     StoreCode commitWrite();
     void rollbackWrite();
-    StoreCode lookupPrimary(std::string_view primaryKey, std::int64_t& id, std::int64_t& ver);
-    // `sharesAlternate` tells that an alternate key value now has duplicates.
+    // Each write is one statement. `sharesAlternate` tells that an alternate
+    // key value now has duplicates.
     StoreCode insert(std::string_view record, bool& sharesAlternate);
-    StoreCode update(std::int64_t id, std::string_view record, bool& sharesAlternate);
-    StoreCode remove(std::int64_t id);
+    // Update and remove change the target only while it is still at its
+    // version under the primary key of `record` / `primaryKey`; NotFound
+    // otherwise, with nothing changed. Update sets only the alternate keys
+    // that differ from the target's.
+    StoreCode update(const StoreTarget& target, std::string_view record, bool& sharesAlternate);
+    StoreCode remove(const StoreTarget& target, std::string_view primaryKey);
     StoreCode removeAll();
 
     // Bulk scope: one transaction committed at least every `interval` (and at
@@ -85,8 +99,6 @@ private:
     // more step tells whether the next row in the key's order has the same
     // value (a duplicate follows).
     StoreCode firstRow(void* stmt, int key, StoreRow& row);
-    StoreCode nextSeq(int key, std::string_view value, std::int64_t& seq, bool& exists);
-    StoreCode othersShare(int key, std::string_view value, std::int64_t id, bool& shares);
     StoreCode exec(const char* sql);
     // Back to the file's own synchronous setting after a bulk scope.
     void restoreSync();

@@ -164,19 +164,26 @@ TEST(IndexedFile, DuplicatesComeBackInWriteOrderAndARewrittenKeyJoinsTheEnd) {
     };
     EXPECT_EQ(terraceOrder(), (std::vector<std::string>{"001+", "002+", "004+", "000"}));
 
-    // Rewriting with the same value keeps the place; a new value goes to the end.
+    // Rewriting with the same value keeps the place; a new value goes to the
+    // end; "02" whenever another record shares the value written.
     mesas.setRecord("");
     put(mesas, 1, "001");
     ASSERT_TRUE(mesas.read().ok());
     put(mesas, 200, "x");
-    ASSERT_TRUE(mesas.rewrite().ok());
+    EXPECT_EQ(mesas.rewrite().code(), "02");
     put(mesas, 21, "BARRA  ");
-    ASSERT_TRUE(mesas.rewrite().ok());
+    EXPECT_EQ(mesas.rewrite().code(), "02");
     put(mesas, 1, "003");
     ASSERT_TRUE(mesas.read().ok());
     put(mesas, 21, "TERRAZA");
-    ASSERT_TRUE(mesas.rewrite().ok());
+    EXPECT_EQ(mesas.rewrite().code(), "02");
     EXPECT_EQ(terraceOrder(), (std::vector<std::string>{"002+", "004+", "000+", "003"}));
+    mesas.setRecord("");
+    put(mesas, 1, "001");  // alone on BARRA now
+    ASSERT_TRUE(mesas.read().ok());
+    EXPECT_EQ(mesas.rewrite().code(), "00");
+    put(mesas, 21, "PATIO  ");
+    EXPECT_EQ(mesas.rewrite().code(), "00");
 
     // Start on a leading part of the alternate key, then browse in its order.
     mesas.setRecord("");
