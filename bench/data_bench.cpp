@@ -111,8 +111,8 @@ struct Bench {
 
     void setKey(int key, const std::string& value) {
         file->setRecord("");
-        const KeySpec& spec = file->layout().keys[key];
-        std::copy(value.begin(), value.end(), file->area().begin() + spec.offset);
+        const KeyRange& range = file->layout().keys[key];
+        std::copy(value.begin(), value.end(), file->area().begin() + range.offset);
     }
 
     sqlite3_stmt* prepare(const char* sql) {

@@ -7,7 +7,7 @@ namespace platform::data {
 
 namespace {
 
-CatalogueEntry entry(std::string_view name, int length, std::vector<KeySpec> keys, bool scratch = false,
+CatalogueEntry entry(std::string_view name, int length, std::vector<KeyRange> keys, bool scratch = false,
                      bool counter = false) {
     return CatalogueEntry{name, Layout{length, std::move(keys)}, scratch, counter};
 }

@@ -207,9 +207,9 @@ Outcome IndexedFile::start(int key, int length) {
     if (!open_) return finish(Status::ReadNotAllowed, "posicionar");
     if (key < 0 || key >= static_cast<int>(entry_->layout.keys.size()))
         throw std::out_of_range("clave fuera de rango en " + std::string(entry_->name));
-    const KeySpec& spec = entry_->layout.keys[key];
-    if (length < 0 || length > spec.length) length = spec.length;
-    std::string value = record_.substr(spec.offset, length);
+    const KeyRange& range = entry_->layout.keys[key];
+    if (length < 0 || length > range.length) length = range.length;
+    std::string value = record_.substr(range.offset, length);
     StoreRow row;
     StoreCode code = store_.findFrom(key, value, 0, true, row);
     if (code == StoreCode::NotFound) {

@@ -11,15 +11,15 @@
 
 namespace platform::data {
 
-struct KeySpec {
+struct KeyRange {
     int offset = 0;
     int length = 0;
-    bool operator==(const KeySpec&) const = default;
+    bool operator==(const KeyRange&) const = default;
 };
 
 struct Layout {
     int recordLength = 0;
-    std::vector<KeySpec> keys;  // keys[0] is the primary key
+    std::vector<KeyRange> keys;  // keys[0] is the primary key
 
     bool operator==(const Layout&) const = default;
 
@@ -37,7 +37,7 @@ struct Layout {
     // "1+12,13+50": the form kept in a store's meta table.
     std::string describeKeys() const {
         std::string text;
-        for (const KeySpec& k : keys) {
+        for (const KeyRange& k : keys) {
             if (!text.empty()) text += ',';
             text += std::to_string(k.offset) + '+' + std::to_string(k.length);
         }

@@ -35,7 +35,7 @@ inline std::string area(std::string_view code, std::string_view name, int author
     return std::string(r.bytes());
 }
 
-struct TableSpec {
+struct TableFixture {
     std::string_view code;
     std::string_view name;
     std::string_view area = "A";
@@ -45,27 +45,27 @@ struct TableSpec {
     std::string_view blockedUntil = {};  // "YYYYMMDDHHMMSScc": blocked until then
 };
 
-inline std::string table(const TableSpec& spec) {
+inline std::string table(const TableFixture& fixture) {
     using records::Mesas;
     records::Record<Mesas> r;
-    r.mutableBytes()[0] = spec.status;
-    r.setText(Mesas::tableCode, spec.code);
-    r.setText(Mesas::tableName, spec.name);
-    r.setText(Mesas::areaCode, spec.area);
-    r.setDigit(Mesas::waiterChoiceSwitch, spec.waiterChoice);
-    r.setDigit(Mesas::greenTableSwitch, spec.green ? 1 : 0);
+    r.mutableBytes()[0] = fixture.status;
+    r.setText(Mesas::tableCode, fixture.code);
+    r.setText(Mesas::tableName, fixture.name);
+    r.setText(Mesas::areaCode, fixture.area);
+    r.setDigit(Mesas::waiterChoiceSwitch, fixture.waiterChoice);
+    r.setDigit(Mesas::greenTableSwitch, fixture.green ? 1 : 0);
     r.setDate(Mesas::blockUntilDate, "00000000");
     r.setText(Mesas::blockUntilTime, "00000000");
     r.setDigit(Mesas::blockFlag, 0);
-    if (!spec.blockedUntil.empty()) {
-        r.setDate(Mesas::blockUntilDate, spec.blockedUntil.substr(0, 8));
-        r.setText(Mesas::blockUntilTime, spec.blockedUntil.substr(8));
+    if (!fixture.blockedUntil.empty()) {
+        r.setDate(Mesas::blockUntilDate, fixture.blockedUntil.substr(0, 8));
+        r.setText(Mesas::blockUntilTime, fixture.blockedUntil.substr(8));
         r.setDigit(Mesas::blockFlag, 1);
     }
     return std::string(r.bytes());
 }
 
-struct OrderSpec {
+struct OrderFixture {
     std::string_view table;
     std::string_view waiter = "001";
     std::int64_t totalCents = 0;
@@ -73,14 +73,14 @@ struct OrderSpec {
     std::string_view customer = {};
 };
 
-inline std::string order(const OrderSpec& spec) {
+inline std::string order(const OrderFixture& fixture) {
     using records::PedidosT;
     records::Record<PedidosT> r;
-    r.setText(PedidosT::tableCode, spec.table);
-    r.setCode(PedidosT::waiterCode, spec.waiter);
-    r.move(PedidosT::total, Decimal{spec.totalCents, 2});
-    r.setText(PedidosT::customerCode, spec.customer);
-    r.setText(PedidosT::preBillFlag, spec.preBillPrinted ? PedidosT::preBillPrinted : PedidosT::preBillPending);
+    r.setText(PedidosT::tableCode, fixture.table);
+    r.setCode(PedidosT::waiterCode, fixture.waiter);
+    r.move(PedidosT::total, Decimal{fixture.totalCents, 2});
+    r.setText(PedidosT::customerCode, fixture.customer);
+    r.setText(PedidosT::preBillFlag, fixture.preBillPrinted ? PedidosT::preBillPrinted : PedidosT::preBillPending);
     return std::string(r.bytes());
 }
 
