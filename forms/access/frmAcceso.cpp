@@ -11,6 +11,8 @@
 #include "forms/common/pending_document.h"
 #include "forms/common/table_lock.h"
 #include "platform/data/indexed_file.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
 #include "platform/log/log.h"
@@ -28,6 +30,9 @@
 
 namespace forms::access {
 
+using platform::forms::kKeyEnter;
+using platform::forms::kStyleExclamation;
+
 namespace {
 
 using platform::data::IndexedFile;
@@ -43,8 +48,6 @@ using records::Usuarios;
 using records::items::ConfiguracionLocal;
 using records::items::Distribuidor;
 
-constexpr int kNoticeStyle = 48;
-constexpr char kEnter = 13;
 constexpr std::string_view kLoginLogTitle = "QV - frmacceso";
 constexpr std::string_view kPaymentFromFloor = "ESCOGER MESA";
 constexpr std::string_view kNoDocument = "0000000000";
@@ -130,7 +133,7 @@ void FrmAcceso::btnBorrar_Click() { keypadCorrect(form()); }
 void FrmAcceso::btnBorrarTodo_Click() { keypadClear(form()); }
 
 void FrmAcceso::txtClave_KeyPress(EventArgs& e) {
-    if (e.key == kEnter) AUTORIZACION();
+    if (e.key == kKeyEnter) AUTORIZACION();
 }
 
 void FrmAcceso::btnAceptar_Click() { AUTORIZACION(); }
@@ -262,7 +265,7 @@ void FrmAcceso::writeExitRecord(bool showFailure) {
 }
 
 void FrmAcceso::notice(std::string_view utf8Text, std::string_view title) {
-    showMessage(platform::text::cp(utf8Text), title, kNoticeStyle);
+    showMessage(platform::text::cp(utf8Text), title, kStyleExclamation);
 }
 
 const platform::forms::EventTable<FrmAcceso> FrmAcceso::events = {

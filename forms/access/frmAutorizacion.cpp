@@ -3,6 +3,8 @@
 #include "forms/access/keypad_box.h"
 #include "forms/access/supervisor_answer.h"
 #include "platform/data/indexed_file.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
 #include "records/items/authorization.h"
@@ -10,14 +12,16 @@
 #include "records/usuarios.h"
 
 namespace forms::access {
+
+using platform::forms::kKeyEnter;
+using platform::forms::kStyleExclamation;
+
 namespace {
 
 using namespace records::items;
 using platform::data::IndexedFile;
 using platform::data::OpenMode;
 
-constexpr int kKeyEnter = 13;
-constexpr int kNotice = 48;
 constexpr std::string_view kTitle = "QV";
 
 }  // namespace
@@ -65,10 +69,10 @@ void FrmAutorizacion::AUTORIZACION() {
             autorizacion_.set(kYes);
             break;
         case SupervisorOutcome::NotAuthorized:
-            showMessage("Usuario no autorizado!", kTitle, kNotice);
+            showMessage("Usuario no autorizado!", kTitle, kStyleExclamation);
             break;
         case SupervisorOutcome::NoSuchUser:
-            showMessage("Usuario no existe!", kTitle, kNotice);
+            showMessage("Usuario no existe!", kTitle, kStyleExclamation);
             break;
     }
     closeForm();

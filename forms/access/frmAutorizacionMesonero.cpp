@@ -3,6 +3,8 @@
 #include "forms/access/keypad_box.h"
 #include "forms/access/waiter_password.h"
 #include "platform/data/indexed_file.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
 #include "records/items/authorization.h"
@@ -11,6 +13,10 @@
 #include "records/record.h"
 
 namespace forms::access {
+
+using platform::forms::kKeyEnter;
+using platform::forms::kStyleExclamation;
+
 namespace {
 
 using namespace records::items;
@@ -18,8 +24,6 @@ using platform::data::IndexedFile;
 using platform::data::OpenMode;
 using records::Mesoneros;
 
-constexpr int kKeyEnter = 13;
-constexpr int kNotice = 48;
 constexpr std::string_view kTitle = "QV";
 
 }  // namespace
@@ -67,11 +71,11 @@ void FrmAutorizacionMesonero::btnSalir_Click() { closeForm(); }
 
 void FrmAutorizacionMesonero::AUTORIZACION() {
     if (!found_)
-        showMessage("Mesonero no existe!", kTitle, kNotice);
+        showMessage("Mesonero no existe!", kTitle, kStyleExclamation);
     else if (waiterPasswordMatches(ctl("txtClave").text(), password_))
         autorizacionMesonero_.set(kYes);
     else
-        showMessage("Clave mesonero incorrecta!", kTitle, kNotice);
+        showMessage("Clave mesonero incorrecta!", kTitle, kStyleExclamation);
     closeForm();
 }
 

@@ -9,6 +9,7 @@
 #include "forms/common/campo_picture.h"
 #include "forms/common/lookup.h"
 #include "platform/data/indexed_file.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
 #include "records/facturas_t.h"
@@ -20,6 +21,9 @@
 #include "records/usuarios.h"
 
 namespace forms::access {
+
+using platform::forms::kKeyEsc;
+
 namespace {
 
 using platform::data::IndexedFile;
@@ -30,7 +34,6 @@ using records::ConstRecordRef;
 using records::FacturasT;
 using records::PedidosT;
 
-constexpr int kEscape = 27;
 
 // The amount columns show a negative total with its sign: the definition's
 // mask has no sign place, and a credit shown as a charge would mislead.
@@ -153,11 +156,11 @@ void FrmInformacion::ListViewDocumentos_ColumnClick(EventArgs& e) { ctl("ListVie
 void FrmInformacion::ListViewMesas_ColumnClick(EventArgs& e) { ctl("ListViewMesas").setSortColumn(e.column); }
 
 void FrmInformacion::ListViewDocumentos_KeyPress(EventArgs& e) {
-    if (e.key == kEscape) closeForm();
+    if (e.key == kKeyEsc) closeForm();
 }
 
 void FrmInformacion::btnSalir_KeyPress(EventArgs& e) {
-    if (e.key == kEscape) closeForm();
+    if (e.key == kKeyEsc) closeForm();
 }
 
 void FrmInformacion::btnSalir_Click() { closeForm(); }

@@ -4,6 +4,8 @@
 
 #include "forms/access/exchange_values.h"
 #include "platform/data/indexed_file.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
 #include "records/empresas.h"
@@ -11,6 +13,11 @@
 #include "records/record.h"
 
 namespace forms::access {
+
+using platform::forms::kKeyEnter;
+using platform::forms::kKeyEsc;
+using platform::forms::kStyleStop;
+
 namespace {
 
 using platform::data::IndexedFile;
@@ -19,9 +26,6 @@ using platform::forms::EventArgs;
 using platform::forms::Ev;
 using records::Empresas;
 
-constexpr int kKeyEnter = 13;
-constexpr int kKeyEsc = 27;
-constexpr int kStop = 16;
 constexpr std::string_view kTitle = "QV";
 constexpr std::string_view kCompanyCode = "1";
 
@@ -83,7 +87,7 @@ void FrmVr::btnActualizar_Click() {
     IndexedFile empresas(context().service<platform::data::DataContext>(), Empresas::file);
     if (!empresas.open(OpenMode::Update).ok() || !readCompany(empresas)) {
         if (empresas.isOpen()) empresas.close();
-        showMessage("Error en Empresas", kTitle, kStop);
+        showMessage("Error en Empresas", kTitle, kStyleStop);
         return;
     }
 
@@ -95,7 +99,7 @@ void FrmVr::btnActualizar_Click() {
         const std::string refusal = exchangeValueRefusal(kBoxes[i].value, typed[i]);
         if (!refusal.empty()) {
             empresas.close();
-            showMessage(refusal, kTitle, kStop);
+            showMessage(refusal, kTitle, kStyleStop);
             ctl(kBoxes[i].name).setFocus();
             return;
         }
@@ -112,7 +116,7 @@ void FrmVr::btnActualizar_Click() {
     // file refuses them; the message says they were not saved.
     const bool saved = empresas.rewrite().ok();
     empresas.close();
-    if (!saved) showMessage("Problemas al actualizar EMPRESAS!", kTitle, kStop);
+    if (!saved) showMessage("Problemas al actualizar EMPRESAS!", kTitle, kStyleStop);
     closeForm();
 }
 

@@ -1,6 +1,7 @@
 #include "forms/closing/frmOpcionesAdicionales.h"
 
 #include "forms/common/authorization.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
 #include "records/cajas.h"
@@ -13,6 +14,8 @@
 
 namespace forms::closing {
 
+using platform::forms::kKeyEsc;
+
 using platform::forms::EventArgs;
 using platform::forms::Ev;
 using records::Cajas;
@@ -22,7 +25,6 @@ namespace items = records::items;
 
 namespace {
 
-constexpr int kEscape = 27;
 // The desk's single product for the per-waiter report when it has none.
 constexpr std::string_view kNoSingleProduct = "000  ";
 
@@ -76,7 +78,7 @@ void FrmOpcionesAdicionales::btnCambiarMesonero_Click() {
 void FrmOpcionesAdicionales::btnSalir_Click() { closeForm(); }
 
 void FrmOpcionesAdicionales::anyButton_KeyPress(EventArgs& e) {
-    if (e.key == kEscape) closeForm();
+    if (e.key == kKeyEsc) closeForm();
 }
 
 using F = FrmOpcionesAdicionales;

@@ -6,6 +6,8 @@
 #include "forms/floor/waiter_code.h"
 #include "forms/floor/waiter_grid.h"
 #include "platform/data/data_context.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
 #include "platform/text/cp1252.h"
@@ -15,17 +17,15 @@
 
 namespace forms::floor {
 
+using platform::forms::kKeyEnter;
+using platform::forms::kKeyEsc;
+using platform::forms::kStyleExclamation;
+
 using platform::forms::EventArgs;
 using platform::forms::Ev;
 using records::ConstRecordRef;
 using records::Empresas;
 using records::Usuarios;
-
-namespace {
-constexpr int kEnter = 13;
-constexpr int kEsc = 27;
-constexpr int kExclamation = 48;
-}  // namespace
 
 void FrmCambiarMesonero::bindSharedItems(platform::forms::Context& context) {
     auto& items = context.service<platform::items::Registry>();
@@ -57,11 +57,11 @@ void FrmCambiarMesonero::mesonero_Click(EventArgs& e) {
 }
 
 void FrmCambiarMesonero::txtMesonero_KeyPress(EventArgs& e) {
-    if (e.key == kEsc) {
+    if (e.key == kKeyEsc) {
         closeForm();
         return;
     }
-    if (e.key != kEnter) return;
+    if (e.key != kKeyEnter) return;
     auto& box = ctl("txtMesonero");
     mesoneroAnterior_ = mesoneroLectura_.text();
     mesoneroLectura_.set(waiterCodeOf(box.number()));
@@ -79,7 +79,7 @@ void FrmCambiarMesonero::btnSalir_Click() { closeForm(); }
 void FrmCambiarMesonero::SELECCIONARMESONERO() {
     const auto waiter = readWaiter(context().service<platform::data::DataContext>(), mesoneroLectura_.view());
     if (!waiter.found || waiter.deactivated) {
-        showMessage(platform::text::cp(kWaiterNotAvailable), "QV", kExclamation);
+        showMessage(platform::text::cp(kWaiterNotAvailable), "QV", kStyleExclamation);
         mesoneroLectura_.set(mesoneroAnterior_);
         return;
     }

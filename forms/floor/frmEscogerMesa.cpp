@@ -8,6 +8,7 @@
 #include "forms/common/shown_areas.h"
 #include "forms/floor/floor_opening.h"
 #include "platform/data/indexed_file.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
@@ -25,6 +26,9 @@
 
 namespace forms::floor {
 
+using platform::forms::kKeyEsc;
+using platform::forms::kStyleQuestionNo;
+
 using platform::forms::Ev;
 using platform::forms::EventArgs;
 using records::Cajas;
@@ -35,7 +39,6 @@ namespace it = records::items;
 namespace {
 
 constexpr std::string_view kTitle = "QV";
-constexpr int kQuestionNoPreselected = 292;
 
 }  // namespace
 
@@ -133,7 +136,7 @@ void FrmEscogerMesa::txtMesa_LostFocus() { ctl("Timer").setTimerEnabled(false); 
 void FrmEscogerMesa::focusTableBox() { ctl("txtMesa").setFocus(); }
 
 void FrmEscogerMesa::txtMesa_KeyPress(EventArgs& e) {
-    if (e.key == 27) {
+    if (e.key == kKeyEsc) {
         SALIR();
         return;
     }
@@ -224,7 +227,7 @@ void FrmEscogerMesa::SALIR() {
     if (user.digit(Usuarios::rightLeaveOrder) == 0) {
         // With a supervisor's leave the floor plan closes without asking.
         if (common::authorize(form(), "SALIR PEDIDO")) closeForm();
-    } else if (showMessage(platform::text::cp("Desea Salir del Sistema?"), kTitle, kQuestionNoPreselected) ==
+    } else if (showMessage(platform::text::cp("Desea Salir del Sistema?"), kTitle, kStyleQuestionNo) ==
                platform::forms::kAnswerYes) {
         closeForm();
     }

@@ -5,6 +5,7 @@
 #include "forms/floor/floor_pass.h"
 #include "forms/floor/floor_painter.h"
 #include "forms/floor/frmEscogerMesa.h"
+#include "platform/forms/message.h"
 #include "platform/values/date.h"
 #include "records/cajas.h"
 #include "records/empresas.h"
@@ -152,7 +153,7 @@ void FrmEscogerMesa::checkBlock(const ShownTable& shown) {
 
     if (blockRunOut(fechaSistema_.view(), tiempoSistema_.view(), table.date(Mesas::blockUntilDate),
                     table.text(Mesas::blockUntilTime)))
-        showMessage(timeExpiredNotice(table.text(Mesas::tableName)), "QV", 48);
+        showMessage(timeExpiredNotice(table.text(Mesas::tableName)), "QV", platform::forms::kStyleExclamation);
 }
 
 }  // namespace forms::floor

@@ -20,6 +20,9 @@
 
 namespace forms::floor {
 
+using platform::forms::kStyleExclamation;
+using platform::forms::kStyleQuestionNo;
+
 using records::Cajas;
 using records::Empresas;
 using records::Mesas;
@@ -29,8 +32,6 @@ namespace it = records::items;
 namespace {
 
 constexpr std::string_view kTitle = "QV";
-constexpr int kNotice = 48;
-constexpr int kQuestionNoPreselected = 292;
 
 }  // namespace
 
@@ -54,7 +55,7 @@ void FrmEscogerMesa::SELECCIONARMESA() {
             // Another station holds the table's record (unblocking, invoicing or
             // splitting it): it exists, it is busy.
             table.close();
-            showMessage(platform::text::cp("Mesa bloqueada por otra estación!"), kTitle, kNotice);
+            showMessage(platform::text::cp("Mesa bloqueada por otra estación!"), kTitle, kStyleExclamation);
             finish();
             return;
         }
@@ -63,10 +64,10 @@ void FrmEscogerMesa::SELECCIONARMESA() {
         if (table.state() == HeldTableRecord::State::Found && company.digit(Empresas::tableTimeBlock) == 1 &&
             record.digit(Mesas::blockFlag) == 1) {
             // Either answer ends here: an unblocked table opens at its next choice.
-            if (showMessage(platform::text::cp("Desea Desbloquear?"), kTitle, kQuestionNoPreselected) ==
+            if (showMessage(platform::text::cp("Desea Desbloquear?"), kTitle, kStyleQuestionNo) ==
                     platform::forms::kAnswerYes &&
                 !table.unblock())
-                showMessage(platform::text::cp("Problemas al desbloquear!"), kTitle, kNotice);
+                showMessage(platform::text::cp("Problemas al desbloquear!"), kTitle, kStyleExclamation);
             table.close();
             finish();
             return;
@@ -74,7 +75,7 @@ void FrmEscogerMesa::SELECCIONARMESA() {
         table.close();
         reg08Par_.set(table.record());
         if (table.state() == HeldTableRecord::State::Missing || record.digit(Mesas::status) == 1) {
-            showMessage(platform::text::cp("Mesa no existe o está desactivada!"), kTitle, kNotice);
+            showMessage(platform::text::cp("Mesa no existe o está desactivada!"), kTitle, kStyleExclamation);
             finish();
             return;
         }
@@ -91,7 +92,7 @@ void FrmEscogerMesa::openCheckedTable() {
     const std::string code(table.text(Mesas::tableCode));
 
     if (isBarredArea(table.text(Mesas::areaCode), user.text(Usuarios::barredAreas))) {
-        showMessage(platform::text::cp("Mesa está en un ambienre restringido!"), kTitle, kNotice);
+        showMessage(platform::text::cp("Mesa está en un ambienre restringido!"), kTitle, kStyleExclamation);
         return;
     }
 
@@ -104,11 +105,11 @@ void FrmEscogerMesa::openCheckedTable() {
 
     documentoACancelar_.set(*unpaid);
     if (user.digit(Usuarios::settleTablesBar) == 1) {
-        showMessage(platform::text::cp("Usuario no tiene autorización para cancelar mesas!"), kTitle, kNotice);
+        showMessage(platform::text::cp("Usuario no tiene autorización para cancelar mesas!"), kTitle, kStyleExclamation);
         return;
     }
     if (!sameDesk(user.code(Usuarios::defaultDesk), *unpaid)) {
-        showMessage(platform::text::cp("Documento debe ser cancelado por la caja que lo emitió!"), kTitle, kNotice);
+        showMessage(platform::text::cp("Documento debe ser cancelado por la caja que lo emitió!"), kTitle, kStyleExclamation);
         return;
     }
     origenCancelacion_.set(it::OrigenCancelacion::fromFloor);

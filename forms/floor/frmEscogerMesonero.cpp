@@ -6,6 +6,8 @@
 #include "forms/floor/waiter_grid.h"
 #include "forms/floor/waiter_picker_caption.h"
 #include "platform/data/data_context.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
 #include "platform/text/cp1252.h"
@@ -15,17 +17,15 @@
 
 namespace forms::floor {
 
+using platform::forms::kKeyEnter;
+using platform::forms::kKeyEsc;
+using platform::forms::kStyleExclamation;
+
 using platform::forms::EventArgs;
 using platform::forms::Ev;
 using records::ConstRecordRef;
 using records::Empresas;
 using records::Usuarios;
-
-namespace {
-constexpr int kEnter = 13;
-constexpr int kEsc = 27;
-constexpr int kExclamation = 48;
-}  // namespace
 
 void FrmEscogerMesonero::bindSharedItems(platform::forms::Context& context) {
     auto& items = context.service<platform::items::Registry>();
@@ -62,11 +62,11 @@ void FrmEscogerMesonero::mesonero_Click(EventArgs& e) {
 }
 
 void FrmEscogerMesonero::txtMesonero_KeyPress(EventArgs& e) {
-    if (e.key == kEsc) {
+    if (e.key == kKeyEsc) {
         closeForm();
         return;
     }
-    if (e.key != kEnter) return;
+    if (e.key != kKeyEnter) return;
     // Enter works in a locked box too: an empty box tries waiter 000.
     auto& box = ctl("txtMesonero");
     mesoneroLectura_.set(waiterCodeOf(box.number()));
@@ -86,7 +86,7 @@ void FrmEscogerMesonero::SELECCIONARMESONERO() {
     // The name is left even for a refused choice.
     nombreMesoneroLectura_.set(waiter.name);
     if (!waiter.found || waiter.deactivated) {
-        showMessage(platform::text::cp(kWaiterNotAvailable), "QV", kExclamation);
+        showMessage(platform::text::cp(kWaiterNotAvailable), "QV", kStyleExclamation);
         return;
     }
     const int passwordSwitch = ConstRecordRef<Usuarios>(regUsrPar_.view()).digit(Usuarios::waiterPassword);

@@ -5,6 +5,7 @@
 #include "forms/common/seat_code.h"
 #include "forms/floor/seat_states.h"
 #include "platform/data/data_context.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
 #include "records/items/startup.h"
@@ -13,11 +14,12 @@
 
 namespace forms::floor {
 
+using platform::forms::kKeyEsc;
+
 using platform::forms::EventArgs;
 using platform::forms::Ev;
 
 namespace {
-constexpr int kEsc = 27;
 constexpr int kSeatButtons = 5;
 constexpr std::uint32_t kYellow = 0x00FFFF;  // an open order
 constexpr std::uint32_t kRed = 0x0000FF;     // an unpaid document
@@ -64,13 +66,13 @@ void FrmEscogerSilla::btnSilla_Click(EventArgs& e) {
 }
 
 void FrmEscogerSilla::btnSilla_KeyPress(EventArgs& e) {
-    if (e.key == kEsc) leaveWithoutChoice();
+    if (e.key == kKeyEsc) leaveWithoutChoice();
 }
 
 void FrmEscogerSilla::btnSalir_Click() { leaveWithoutChoice(); }
 
 void FrmEscogerSilla::btnSalir_KeyPress(EventArgs& e) {
-    if (e.key == kEsc) leaveWithoutChoice();
+    if (e.key == kKeyEsc) leaveWithoutChoice();
 }
 
 void FrmEscogerSilla::leaveWithoutChoice() {

@@ -2,18 +2,17 @@
 
 #include <string>
 
+#include "platform/forms/keys.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
 #include "records/items/table_context.h"
 
 namespace forms::floor {
 
+using platform::forms::kKeyEsc;
+
 using platform::forms::EventArgs;
 using platform::forms::Ev;
-
-namespace {
-constexpr int kEsc = 27;
-}
 
 void FrmSillas::bindSharedItems(platform::forms::Context& context) {
     auto& items = context.service<platform::items::Registry>();
@@ -32,7 +31,7 @@ void FrmSillas::btnSilla_Click(EventArgs& e) {
 void FrmSillas::btnSalir_Click() { closeForm(); }
 
 void FrmSillas::btnSalir_KeyPress(EventArgs& e) {
-    if (e.key == kEsc) closeForm();
+    if (e.key == kKeyEsc) closeForm();
 }
 
 const platform::forms::EventTable<FrmSillas> FrmSillas::events = {

@@ -11,6 +11,8 @@
 #include "platform/data/data_context.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/form.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
 #include "platform/text/ascii.h"
@@ -29,6 +31,12 @@
 #include "records/usuarios.h"
 
 namespace forms::order {
+
+using platform::forms::kKeyEsc;
+using platform::forms::kStyleStop;
+using platform::forms::kStyleQuestionNo;
+using platform::forms::kAnswerYes;
+
 namespace {
 
 using platform::data::IndexedFile;
@@ -43,11 +51,7 @@ using records::PedidosT;
 using records::Usuarios;
 namespace items = records::items;
 
-constexpr int kEscape = 27;
 
-constexpr int kStopIcon = 16;
-constexpr int kQuestionNoPreselected = 292;
-constexpr int kYes = 6;
 constexpr std::string_view kTitle = "QV";
 
 // The quantity column shows whole quantities unless the desk asks for decimals.
@@ -133,7 +137,7 @@ void FrmPedidos::txtProducto_Event8001001() {}
 
 void FrmPedidos::txtProducto_KeyPress(EventArgs& e) {
     // Enter (adding the typed product) comes with the order lines.
-    if (e.key == kEscape) SALIR();
+    if (e.key == kKeyEsc) SALIR();
 }
 
 // --- Buttons --------------------------------------------------------------
@@ -253,7 +257,7 @@ void FrmPedidos::APERTURAPEDIDO() {
     const auto outcome = hold_->take(mesaLectura_.view());
     const std::string_view message = common::tableHoldMessage(outcome);
     if (!message.empty()) {
-        showMessage(message, kTitle, kStopIcon);
+        showMessage(message, kTitle, kStyleStop);
         closeForm();
     }
 
@@ -275,7 +279,7 @@ void FrmPedidos::MOSTRARPEDIDO() {
     header.setText(PedidosT::tableCode, mesaLectura_.view());
     if (headers.read().ok()) {
         header.setCode(PedidosT::waiterCode, mesoneroLectura_.view());
-        if (!headers.rewrite().ok()) showMessage("Problemas al actualizar Pedidos Titulos!", kTitle, kStopIcon);
+        if (!headers.rewrite().ok()) showMessage("Problemas al actualizar Pedidos Titulos!", kTitle, kStyleStop);
     }
     headers.close();
 }
@@ -289,7 +293,7 @@ void FrmPedidos::SALIR() {
             focusProduct();
         return;
     }
-    if (showMessage("Desea Salir del Sistema?", kTitle, kQuestionNoPreselected) == kYes) closeForm();
+    if (showMessage("Desea Salir del Sistema?", kTitle, kStyleQuestionNo) == kAnswerYes) closeForm();
     focusProduct();
 }
 

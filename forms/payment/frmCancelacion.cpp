@@ -4,17 +4,19 @@
 
 #include "platform/data/data_context.h"
 #include "platform/forms/form.h"
+#include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
 #include "records/items/table_context.h"
 
 namespace forms::payment {
 
+using platform::forms::kStyleStop;
+
 using platform::forms::Ev;
 namespace items = records::items;
 
 namespace {
-constexpr int kStopIcon = 16;
 constexpr std::string_view kTitle = "QV";
 }  // namespace
 
@@ -43,7 +45,7 @@ void FrmCancelacion::frmCancelacion_Opened() {
     if (!fromFloor()) return;
     const std::string_view message = common::tableHoldMessage(hold_->take(mesaLectura_.view()));
     if (!message.empty()) {
-        showMessage(message, kTitle, kStopIcon);
+        showMessage(message, kTitle, kStyleStop);
         closeForm();
     }
 }

@@ -7,6 +7,8 @@
 #include "forms/transfers/seat_tables.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/form.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
 #include "platform/text/cp1252.h"
@@ -16,14 +18,15 @@
 
 namespace forms::transfers {
 
+using platform::forms::kKeyEsc;
+using platform::forms::kStyleExclamation;
+
 using platform::forms::EventArgs;
 using platform::forms::Ev;
 namespace items = records::items;
 
 namespace {
 
-constexpr int kEscape = 27;
-constexpr int kExclamationIcon = 48;
 constexpr std::string_view kTitle = "QV";
 constexpr int kSeatButtons = 4;
 constexpr std::uint32_t kChosenSeat = 0x0000FF00;  // green
@@ -51,7 +54,7 @@ void FrmDividirMesa::frmDividirMesa_Opened() {
         showMessage(platform::text::cp(made == SeatTablesOutcome::CodeTooLong
                                            ? "Mesa no se puede dividir: su código tiene más de 4 caracteres!"
                                            : "Mesa bloqueada por otra estación!"),
-                    kTitle, kExclamationIcon);
+                    kTitle, kStyleExclamation);
         closeForm();
         return;
     }
@@ -71,7 +74,7 @@ void FrmDividirMesa::btnSilla4_Click() { chooseSeat(4); }
 void FrmDividirMesa::btnSalir_Click() { closeForm(); }
 
 void FrmDividirMesa::ListViewPedidoOrigen_KeyPress(EventArgs& e) {
-    if (e.key == kEscape) closeForm();
+    if (e.key == kKeyEsc) closeForm();
 }
 
 void FrmDividirMesa::MOSTRARPEDIDOORIGEN() {}

@@ -9,6 +9,10 @@
 
 namespace platform::forms {
 
+// Key codes a KeyPress procedure receives for Enter and Esc.
+inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeyEsc = 27;
+
 struct Key {
     enum class Code { Character, Enter, Esc, Tab, Backspace, Up, Down, Function };
     Code code = Code::Character;

@@ -19,6 +19,13 @@ namespace platform::forms {
 
 class Form;
 
+// Styles a program hands to ShowMessage or the direct entry.
+inline constexpr int kStyleNone = 0;
+inline constexpr int kStyleStop = 16;
+inline constexpr int kStyleExclamation = 48;
+inline constexpr int kStyleQuestionYes = 36;   // Yes preselected
+inline constexpr int kStyleQuestionNo = 292;   // No preselected
+
 inline constexpr int kAnswerOk = 1;
 inline constexpr int kAnswerCancel = 2;
 inline constexpr int kAnswerYes = 6;
