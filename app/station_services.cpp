@@ -2,6 +2,7 @@
 #include "app/station_services.h"
 
 #include "platform/log/log.h"
+#include "records/data_catalogue.h"
 
 namespace app {
 
@@ -21,6 +22,7 @@ private:
 StationServices::StationServices(platform::data::StationPaths paths, platform::run::CommandRunner& runner,
                                  platform::values::Clock& clock)
     : paths_(std::move(paths)), port_(std::make_unique<RunnerPort>(runner)) {
+    data_.catalogue = records::dataCatalogue();
     data_.workdir = paths_.workdir;
     data_.station = paths_.station;
 

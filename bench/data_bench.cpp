@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "platform/data/indexed_file.h"
+#include "records/data_catalogue.h"
 
 extern char** environ;
 
@@ -165,6 +166,7 @@ Bench bench;
 
 void openBench(const std::string& dir, long n, int procIndex) {
     DataContext context;
+    context.catalogue = records::dataCatalogue();
     context.workdir = dir;
     context.station = "BENCH" + std::to_string(procIndex);
     bench.n = n;
@@ -421,6 +423,7 @@ int main(int argc, char** argv) {
     if (argc > 4) return runBenchmarks(dir, n, std::atoi(argv[4]), true);  // a worker started by runGroup
 
     DataContext context;
+    context.catalogue = records::dataCatalogue();
     context.workdir = dir;
     context.station = "BENCH";
     auto t0 = Clock::now();

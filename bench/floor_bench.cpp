@@ -15,7 +15,6 @@
 #include "app/station_services.h"
 #include "formdefs/embedded.h"
 #include "forms/all_programs.h"
-#include "platform/data/catalogue.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/catalog.h"
 #include "platform/forms/runtime.h"
@@ -64,7 +63,7 @@ void writeAll(const platform::data::DataContext& data, std::string_view name, co
 }
 
 void makeData(const platform::data::DataContext& data) {
-    for (const auto& entry : platform::data::allDataFiles()) {
+    for (const auto& entry : data.catalogue->entries()) {
         if (entry.scratch) continue;
         IndexedFile file(data, entry.name);
         file.open(platform::data::OpenMode::Create);

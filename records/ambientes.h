@@ -8,7 +8,7 @@
 //       33     1  authorization switch: 1 = showing the area needs the
 //                 "AMBIENTES" right (user digit 165) or a supervisor
 //
-// Records of 532 bytes; bytes not listed (32, 34-531) are carried unchanged.
+// Records of 532 bytes; the fillers are carried unchanged.
 #pragma once
 
 #include <string_view>
@@ -21,7 +21,6 @@ struct Ambientes {
     using Layout = Ambientes;
     static constexpr std::string_view file = "AMBIENTES";
     static constexpr int length = 532;
-    static constexpr auto keys = keyList(primaryKey(1, 1), duplicatesKey(2, 30));
 
     static constexpr DigitField<Ambientes> status{"status", 0};
     static constexpr TextField<Ambientes> areaCode{"areaCode", 1, 1};
@@ -29,6 +28,8 @@ struct Ambientes {
     static constexpr DigitField<Ambientes> authorizationSwitch{"authorizationSwitch", 33};
 
     static constexpr auto fields = fieldList(status, areaCode, areaName, authorizationSwitch);
+    static constexpr auto fillers = fillerList(Filler<Ambientes>{"gap32", 32, 1}, Filler<Ambientes>{"rest", 34, 498});
+    static constexpr auto keys = keyList(primaryKey(areaCode), duplicatesKey(areaName));
 };
 static_assert(checkLayout<Ambientes>());
 

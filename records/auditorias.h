@@ -4,7 +4,7 @@
 //        0     1  status byte (blank active, "A" deactivated or annulled)
 //        1    19  desk, date, time and kind (primary key)
 //
-// Records of 1185 bytes; bytes not listed here are carried unchanged.
+// Records of 1185 bytes; the fillers are carried unchanged.
 #pragma once
 
 #include <string_view>
@@ -17,11 +17,12 @@ struct Auditorias {
     using Layout = Auditorias;
     static constexpr std::string_view file = "AUDITORIAS";
     static constexpr int length = 1185;
-    static constexpr auto keys = keyList(primaryKey(1, 19));
-
     static constexpr TextField<Auditorias> status{"status", 0, 1};
+    static constexpr TextField<Auditorias> auditKey{"auditKey", 1, 19};
 
-    static constexpr auto fields = fieldList(status);
+    static constexpr auto fields = fieldList(status, auditKey);
+    static constexpr auto fillers = fillerList(Filler<Auditorias>{"rest", 20, 1165});
+    static constexpr auto keys = keyList(primaryKey(auditKey));
 };
 static_assert(checkLayout<Auditorias>());
 

@@ -11,9 +11,13 @@
 //       56    80  default customer address
 //      139     4  drawer port, used as typed in the drawer command
 //      150     3  document printer (printer code)
-//  155-160   2+2+2 document sizes; their sum is a printed document's length
+//      155     2  document size 1  \ their sum is a printed document's
+//      157     2  document size 2  | length
+//      159     2  document size 3  /
 //      161     1  document copies
-//  171-176   2+2+2 kitchen-ticket sizes
+//      171     2  kitchen-ticket size 1
+//      173     2  kitchen-ticket size 2
+//      175     2  kitchen-ticket size 3
 //      177     1  kitchen-ticket digit
 //      209     3  second printer (printer code)
 //      214     3  customer look-up setting
@@ -24,9 +28,9 @@
 //      249     2  document field B
 //      267    12  fixed table (table code)
 //      295     2  fiscal field
-//   39-298     1  desk switches, one digit each (below): "1" or "A" is on
 //
-// Bytes not listed are carried unchanged; no form writes this file.
+// Between these lie the desk switches, one digit each (declared below): "1"
+// or "A" is on. The fillers are carried unchanged; no form writes this file.
 #pragma once
 
 #include <string_view>
@@ -41,7 +45,6 @@ struct Cajas {
     using Number = UnsignedField<Cajas>;
     static constexpr std::string_view file = "CAJAS";
     static constexpr int length = 1209;
-    static constexpr auto keys = keyList(primaryKey(1, 2));
 
     static constexpr Digit status{"status", 0};
     static constexpr CodeField<Cajas> deskCode{"deskCode", 1, 2};
@@ -155,6 +158,13 @@ struct Cajas {
         noCreditNoteOnReopening, documentLineFormat, designedLayoutDocuments, priceCheckOnSale, stockCheckOnSale,
         waiterSalesAtClosing, closingDetail, zeroLinesLeftOut, commentProductsOnKitchenOrders,
         kitchenOrderNumbersInClosing, inventoryMovementsAtClosing, linkedLineDeletion, discountButton);
+    static constexpr auto fillers =
+        fillerList(
+        Filler<Cajas>{"gap42", 42, 3}, Filler<Cajas>{"gap53", 53, 3}, Filler<Cajas>{"gap143", 143, 4},
+        Filler<Cajas>{"gap153", 153, 2}, Filler<Cajas>{"gap166", 166, 5}, Filler<Cajas>{"gap181", 181, 22},
+        Filler<Cajas>{"gap233", 233, 10}, Filler<Cajas>{"gap254", 254, 1}, Filler<Cajas>{"gap259", 259, 8},
+        Filler<Cajas>{"rest", 299, 910});
+    static constexpr auto keys = keyList(primaryKey(deskCode));
 };
 static_assert(checkLayout<Cajas>());
 

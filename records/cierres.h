@@ -4,7 +4,7 @@
 //        0     1  status byte (blank active, "A" deactivated or annulled)
 //        1    18  desk, date and closing number (primary key)
 //
-// Records of 1079 bytes; bytes not listed here are carried unchanged.
+// Records of 1079 bytes; the fillers are carried unchanged.
 #pragma once
 
 #include <string_view>
@@ -17,11 +17,12 @@ struct Cierres {
     using Layout = Cierres;
     static constexpr std::string_view file = "CIERRES";
     static constexpr int length = 1079;
-    static constexpr auto keys = keyList(primaryKey(1, 18));
-
     static constexpr TextField<Cierres> status{"status", 0, 1};
+    static constexpr TextField<Cierres> closingKey{"closingKey", 1, 18};
 
-    static constexpr auto fields = fieldList(status);
+    static constexpr auto fields = fieldList(status, closingKey);
+    static constexpr auto fillers = fillerList(Filler<Cierres>{"rest", 19, 1060});
+    static constexpr auto keys = keyList(primaryKey(closingKey));
 };
 static_assert(checkLayout<Cierres>());
 

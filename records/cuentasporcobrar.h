@@ -9,7 +9,7 @@
 //       97    10  key 5 (duplicates)
 //      107    18  key 6 (duplicates)
 //
-// Records of 1671 bytes; bytes not listed here are carried unchanged.
+// Records of 1671 bytes; the fillers are carried unchanged.
 #pragma once
 
 #include <string_view>
@@ -22,11 +22,21 @@ struct CuentasPorCobrar {
     using Layout = CuentasPorCobrar;
     static constexpr std::string_view file = "CUENTASPORCOBRAR";
     static constexpr int length = 1671;
-    static constexpr auto keys = keyList(primaryKey(1, 28), duplicatesKey(29, 28), duplicatesKey(57, 20), duplicatesKey(77, 20), duplicatesKey(97, 10), duplicatesKey(107, 18));
 
     static constexpr TextField<CuentasPorCobrar> status{"status", 0, 1};
+    static constexpr TextField<CuentasPorCobrar> key1{"key1", 1, 28};
+    static constexpr TextField<CuentasPorCobrar> key2{"key2", 29, 28};
+    static constexpr TextField<CuentasPorCobrar> key3{"key3", 57, 20};
+    static constexpr TextField<CuentasPorCobrar> key4{"key4", 77, 20};
+    static constexpr TextField<CuentasPorCobrar> key5{"key5", 97, 10};
+    static constexpr TextField<CuentasPorCobrar> key6{"key6", 107, 18};
 
-    static constexpr auto fields = fieldList(status);
+    static constexpr auto fields = fieldList(status, key1, key2, key3, key4, key5, key6);
+    static constexpr auto fillers = fillerList(Filler<CuentasPorCobrar>{"rest", 125, 1546});
+    static constexpr auto keys =
+        keyList(
+        primaryKey(key1), duplicatesKey(key2), duplicatesKey(key3), duplicatesKey(key4), duplicatesKey(key5),
+        duplicatesKey(key6));
 };
 static_assert(checkLayout<CuentasPorCobrar>());
 

@@ -4,7 +4,7 @@
 //        0     1  status byte (blank active, "A" deactivated or annulled)
 //        1     2  primary key
 //
-// Records of 526 bytes; bytes not listed here are carried unchanged.
+// Records of 526 bytes; the fillers are carried unchanged.
 #pragma once
 
 #include <string_view>
@@ -17,11 +17,13 @@ struct Denominaciones {
     using Layout = Denominaciones;
     static constexpr std::string_view file = "DENOMINACIONES";
     static constexpr int length = 526;
-    static constexpr auto keys = keyList(primaryKey(1, 2));
 
     static constexpr TextField<Denominaciones> status{"status", 0, 1};
+    static constexpr TextField<Denominaciones> denominationCode{"denominationCode", 1, 2};
 
-    static constexpr auto fields = fieldList(status);
+    static constexpr auto fields = fieldList(status, denominationCode);
+    static constexpr auto fillers = fillerList(Filler<Denominaciones>{"rest", 3, 523});
+    static constexpr auto keys = keyList(primaryKey(denominationCode));
 };
 static_assert(checkLayout<Denominaciones>());
 

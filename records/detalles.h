@@ -7,7 +7,7 @@
 //       34    28  key 3 (duplicates)
 //       62    28  key 4 (duplicates)
 //
-// Records of 2187 bytes; bytes not listed here are carried unchanged.
+// Records of 2187 bytes; the fillers are carried unchanged.
 #pragma once
 
 #include <string_view>
@@ -20,11 +20,17 @@ struct Detalles {
     using Layout = Detalles;
     static constexpr std::string_view file = "DETALLES";
     static constexpr int length = 2187;
-    static constexpr auto keys = keyList(primaryKey(1, 13), duplicatesKey(14, 20), duplicatesKey(34, 28), duplicatesKey(62, 28));
 
     static constexpr TextField<Detalles> status{"status", 0, 1};
+    static constexpr TextField<Detalles> key1{"key1", 1, 13};
+    static constexpr TextField<Detalles> key2{"key2", 14, 20};
+    static constexpr TextField<Detalles> key3{"key3", 34, 28};
+    static constexpr TextField<Detalles> key4{"key4", 62, 28};
 
-    static constexpr auto fields = fieldList(status);
+    static constexpr auto fields = fieldList(status, key1, key2, key3, key4);
+    static constexpr auto fillers = fillerList(Filler<Detalles>{"rest", 90, 2097});
+    static constexpr auto keys =
+        keyList(primaryKey(key1), duplicatesKey(key2), duplicatesKey(key3), duplicatesKey(key4));
 };
 static_assert(checkLayout<Detalles>());
 

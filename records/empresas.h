@@ -28,9 +28,9 @@
 //     1501    20  price-level 2 name
 //     1521    11  currency-2 exchange factor, 2 decimals
 //     1532    20  price-level 3 name
-// 574-1555     1  company switches, one digit each (below): "1" or "A" is on
 //
-// Records of 3422 bytes; bytes not listed are carried unchanged.
+// Among these lie the company switches, one digit each (declared below): "1"
+// or "A" is on. Records of 3422 bytes; the fillers are carried unchanged.
 #pragma once
 
 #include <string_view>
@@ -45,7 +45,6 @@ struct Empresas {
     using Text = TextField<Empresas>;
     static constexpr std::string_view file = "EMPRESAS";
     static constexpr int length = 3422;
-    static constexpr auto keys = keyList(primaryKey(1, 1));
 
     static constexpr Text status{"status", 0, 1};
     static constexpr CodeField<Empresas> companyCode{"companyCode", 1, 1};
@@ -120,6 +119,15 @@ struct Empresas {
         wholeLineMoves, decree2602, stockControl, productCodesInSalesReports, currency1EquivalentShown,
         referenceEquivalentShown, currency1PricesAndAmounts, roundOrderTotal, cashiersLoadNoTable,
         singleKitchenCopy, repricingOnDisplay, roundPreBillSurcharge);
+    static constexpr auto fillers =
+        fillerList(
+        Filler<Empresas>{"gap334", 334, 240}, Filler<Empresas>{"gap576", 576, 2}, Filler<Empresas>{"gap579", 579, 1},
+        Filler<Empresas>{"gap780", 780, 1}, Filler<Empresas>{"gap801", 801, 31}, Filler<Empresas>{"gap835", 835, 90},
+        Filler<Empresas>{"gap926", 926, 6}, Filler<Empresas>{"gap1002", 1002, 10},
+        Filler<Empresas>{"gap1025", 1025, 241}, Filler<Empresas>{"gap1269", 1269, 120},
+        Filler<Empresas>{"gap1420", 1420, 10}, Filler<Empresas>{"gap1460", 1460, 20},
+        Filler<Empresas>{"rest", 1556, 1866});
+    static constexpr auto keys = keyList(primaryKey(companyCode));
 };
 static_assert(checkLayout<Empresas>());
 

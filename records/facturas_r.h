@@ -8,7 +8,7 @@
 //       57    28  product and date (key 4, duplicates)
 //       85    28  date and product (key 5, duplicates)
 //
-// Records of 1258 bytes; bytes not listed here are carried unchanged.
+// Records of 1258 bytes; the fillers are carried unchanged.
 #pragma once
 
 #include <string_view>
@@ -21,11 +21,20 @@ struct FacturasR {
     using Layout = FacturasR;
     static constexpr std::string_view file = "FACTURAS-R";
     static constexpr int length = 1258;
-    static constexpr auto keys = keyList(primaryKey(1, 13), duplicatesKey(14, 23), duplicatesKey(37, 20), duplicatesKey(57, 28), duplicatesKey(85, 28));
 
     static constexpr TextField<FacturasR> status{"status", 0, 1};
+    static constexpr TextField<FacturasR> documentLine{"documentLine", 1, 13};
+    static constexpr TextField<FacturasR> tableLine{"tableLine", 14, 23};
+    static constexpr TextField<FacturasR> productCode{"productCode", 37, 20};
+    static constexpr TextField<FacturasR> productDate{"productDate", 57, 28};
+    static constexpr TextField<FacturasR> dateProduct{"dateProduct", 85, 28};
 
-    static constexpr auto fields = fieldList(status);
+    static constexpr auto fields = fieldList(status, documentLine, tableLine, productCode, productDate, dateProduct);
+    static constexpr auto fillers = fillerList(Filler<FacturasR>{"rest", 113, 1145});
+    static constexpr auto keys =
+        keyList(
+        primaryKey(documentLine), duplicatesKey(tableLine), duplicatesKey(productCode), duplicatesKey(productDate),
+        duplicatesKey(dateProduct));
 };
 static_assert(checkLayout<FacturasR>());
 

@@ -16,7 +16,7 @@
 //      143    13  document total, signed, 2 decimals
 //      680     8  time of the document, HHMMSScc
 //
-// Records of 1688 bytes; bytes not listed here are carried unchanged.
+// Records of 1688 bytes; the fillers are carried unchanged.
 // HISTORICO-T keeps the documents of closed desks in this layout.
 #pragma once
 
@@ -30,21 +30,18 @@ struct FacturasT {
     using Layout = FacturasT;
     static constexpr std::string_view file = "FACTURAS-T";
     static constexpr int length = 1688;
-    static constexpr auto keys = keyList(primaryKey(1, 10), duplicatesKey(11, 18), duplicatesKey(29, 11),
-                                         duplicatesKey(40, 28), duplicatesKey(68, 20), duplicatesKey(88, 8),
-                                         duplicatesKey(96, 8));
-
-    // Key numbers (0 = primary), as the keys list gives them.
-    static constexpr std::size_t waiterDateKey = 2;
-    static constexpr std::size_t tableDateKey = 3;
 
     static constexpr TextField<FacturasT> status{"status", 0, 1};
     static constexpr CodeField<FacturasT> issuingDesk{"issuingDesk", 1, 2};
     static constexpr CodeField<FacturasT> documentNumber{"documentNumber", 3, 8};
+    static constexpr TextField<FacturasT> dateAndId{"dateAndId", 11, 18};
     static constexpr CodeField<FacturasT> waiterCode{"waiterCode", 29, 3};
     static constexpr DateField<FacturasT> waiterDate{"waiterDate", 32};
     static constexpr TextField<FacturasT> tableCode{"tableCode", 40, 20};
     static constexpr DateField<FacturasT> documentDate{"documentDate", 60};
+    static constexpr TextField<FacturasT> customerAndDate{"customerAndDate", 68, 20};
+    static constexpr TextField<FacturasT> fiscalNumber{"fiscalNumber", 88, 8};
+    static constexpr TextField<FacturasT> closingNumber{"closingNumber", 96, 8};
     static constexpr SignedField<FacturasT> total{"total", 143, 13, 2};
     static constexpr TextField<FacturasT> documentTime{"documentTime", 680, 8};
 
@@ -54,9 +51,23 @@ struct FacturasT {
     static constexpr char sentToReceivables = 'P';
     static constexpr char annulled = 'A';
 
-    static constexpr auto fields = fieldList(status, issuingDesk, documentNumber, waiterCode, waiterDate, tableCode,
-                                             documentDate, total, documentTime);
+    static constexpr auto fields =
+        fieldList(status, issuingDesk, documentNumber, dateAndId, waiterCode, waiterDate, tableCode, documentDate,
+                  customerAndDate, fiscalNumber, closingNumber, total, documentTime);
+    static constexpr auto fillers = fillerList(Filler<FacturasT>{"gap104", 104, 39},
+                                               Filler<FacturasT>{"gap156", 156, 524},
+                                               Filler<FacturasT>{"rest", 688, 1000});
+    static constexpr auto keys = keyList(
+        primaryKey(issuingDesk, documentNumber), duplicatesKey(dateAndId), duplicatesKey(waiterCode, waiterDate),
+        duplicatesKey(tableCode, documentDate), duplicatesKey(customerAndDate), duplicatesKey(fiscalNumber),
+        duplicatesKey(closingNumber));
+
+    // Key numbers (0 = primary), as the keys list gives them.
+    static constexpr std::size_t waiterDateKey = 2;
+    static constexpr std::size_t tableDateKey = 3;
 };
 static_assert(checkLayout<FacturasT>());
+static_assert(FacturasT::keys[FacturasT::waiterDateKey].offset == FacturasT::waiterCode.offset &&
+              FacturasT::keys[FacturasT::tableDateKey].offset == FacturasT::tableCode.offset);
 
 }  // namespace records

@@ -1,7 +1,8 @@
-// The list of every indexed data file: name, record length and keys.
+// The list of every indexed data file: name, record length, keys, fields and
+// fillers, and how the file is kept.
 //
 // Taken from the layout headers (records/<file>.h), so each length and key
-// exists once; the data layer's catalogue can be checked against it.
+// exists once; records/data_catalogue.h hands it to the data layer.
 #pragma once
 
 #include <span>
@@ -15,11 +16,29 @@ struct FileInfo {
     std::string_view name;
     int length = 0;
     std::span<const KeyInfo> keys;  // primary first
+    std::span<const FieldInfo> fields;
+    std::span<const FieldInfo> fillers;
+    bool scratch = false;  // one copy per station, named after it
+    bool counter = false;  // reads through update connections take the record's lock
 };
+
+// A layout says `static constexpr bool scratch = true;` or `counter = true;`
+// to be kept so; a shared file of plain records says nothing.
+template <class L>
+constexpr bool isScratch() {
+    if constexpr (requires { L::scratch; }) return L::scratch;
+    return false;
+}
+
+template <class L>
+constexpr bool isCounter() {
+    if constexpr (requires { L::counter; }) return L::counter;
+    return false;
+}
 
 template <class L>
 constexpr FileInfo fileInfo() {
-    return FileInfo{L::file, L::length, L::keys};
+    return FileInfo{L::file, L::length, L::keys, L::fields, fillersOf<L>, isScratch<L>(), isCounter<L>()};
 }
 
 // Every data file, in name order.

@@ -4,7 +4,7 @@
 //        0     1  status byte (blank active, "A" deactivated or annulled)
 //        1    10  desk code and expense number (time HHMMSScc) (primary key)
 //
-// Records of 1094 bytes; bytes not listed here are carried unchanged.
+// Records of 1094 bytes; the fillers are carried unchanged.
 #pragma once
 
 #include <string_view>
@@ -17,11 +17,13 @@ struct Gastos {
     using Layout = Gastos;
     static constexpr std::string_view file = "GASTOS";
     static constexpr int length = 1094;
-    static constexpr auto keys = keyList(primaryKey(1, 10));
 
     static constexpr TextField<Gastos> status{"status", 0, 1};
+    static constexpr TextField<Gastos> expenseKey{"expenseKey", 1, 10};
 
-    static constexpr auto fields = fieldList(status);
+    static constexpr auto fields = fieldList(status, expenseKey);
+    static constexpr auto fillers = fillerList(Filler<Gastos>{"rest", 11, 1083});
+    static constexpr auto keys = keyList(primaryKey(expenseKey));
 };
 static_assert(checkLayout<Gastos>());
 

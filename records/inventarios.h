@@ -6,7 +6,7 @@
 //       21    50  item name (key 2, duplicates)
 //       71    10  a 10-character key (key 3, duplicates)
 //
-// Records of 1120 bytes; bytes not listed here are carried unchanged.
+// Records of 1120 bytes; the fillers are carried unchanged.
 #pragma once
 
 #include <string_view>
@@ -19,11 +19,15 @@ struct Inventarios {
     using Layout = Inventarios;
     static constexpr std::string_view file = "INVENTARIOS";
     static constexpr int length = 1120;
-    static constexpr auto keys = keyList(primaryKey(1, 20), duplicatesKey(21, 50), duplicatesKey(71, 10));
 
     static constexpr TextField<Inventarios> status{"status", 0, 1};
+    static constexpr TextField<Inventarios> itemCode{"itemCode", 1, 20};
+    static constexpr TextField<Inventarios> itemName{"itemName", 21, 50};
+    static constexpr TextField<Inventarios> key3{"key3", 71, 10};
 
-    static constexpr auto fields = fieldList(status);
+    static constexpr auto fields = fieldList(status, itemCode, itemName, key3);
+    static constexpr auto fillers = fillerList(Filler<Inventarios>{"rest", 81, 1039});
+    static constexpr auto keys = keyList(primaryKey(itemCode), duplicatesKey(itemName), duplicatesKey(key3));
 };
 static_assert(checkLayout<Inventarios>());
 

@@ -10,7 +10,7 @@
 //
 // The primary key, bytes 1-28, is date, time and kind together.
 //
-// Records of 1059 bytes; bytes 59-1058 are not used.
+// Records of 1059 bytes; the filler after the user name is not used.
 #pragma once
 
 #include <string_view>
@@ -23,7 +23,6 @@ struct Login {
     using Layout = Login;
     static constexpr std::string_view file = "LOGIN";
     static constexpr int length = 1059;
-    static constexpr auto keys = keyList(primaryKey(1, 28));
 
     static constexpr TextField<Login> status{"status", 0, 1};
     static constexpr DateField<Login> date{"date", 1};
@@ -36,9 +35,9 @@ struct Login {
     static constexpr std::string_view exitKind = "SALIDA";
 
     static constexpr auto fields = fieldList(status, date, time, kind, userName);
+    static constexpr auto fillers = fillerList(Filler<Login>{"rest", 59, 1000});
+    static constexpr auto keys = keyList(primaryKey(date, time, kind));
 };
 static_assert(checkLayout<Login>());
-static_assert(Login::date.offset == Login::keys[0].offset &&
-              Login::kind.offset + Login::kind.length == Login::keys[0].offset + Login::keys[0].length);
 
 }  // namespace records

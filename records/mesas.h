@@ -27,8 +27,8 @@
 //       99     1  block flag: 1 blocked, 0 not
 //      100     3  second kitchen printer (printer code)
 //
-// Records of 575 bytes; bytes not listed (56, 73, 103-574) are carried
-// unchanged: every writer rewrites a record it has just read, or copies one.
+// Records of 575 bytes; the fillers are carried unchanged: every writer
+// rewrites a record it has just read, or copies one.
 #pragma once
 
 #include <string_view>
@@ -43,7 +43,6 @@ struct Mesas {
     using Percentage = UnsignedField<Mesas>;
     static constexpr std::string_view file = "MESAS";
     static constexpr int length = 575;
-    static constexpr auto keys = keyList(primaryKey(1, 20), duplicatesKey(21, 30));
 
     static constexpr Digit status{"status", 0};
     static constexpr TextField<Mesas> tableCode{"tableCode", 1, 20};
@@ -83,6 +82,9 @@ struct Mesas {
         servicePercentage, kitchenTicketSwitch, surchargePercentage, discountPercentage, greenTableSwitch,
         noSettleQuestion, firstKitchenPrinter, documentCopies, tableType, noPrintSwitch, noChargeSwitch,
         blockUntilDate, blockUntilTime, blockFlag, secondKitchenPrinter);
+    static constexpr auto fillers =
+        fillerList(Filler<Mesas>{"gap56", 56, 1}, Filler<Mesas>{"gap73", 73, 1}, Filler<Mesas>{"rest", 103, 472});
+    static constexpr auto keys = keyList(primaryKey(tableCode), duplicatesKey(tableName));
 };
 static_assert(checkLayout<Mesas>());
 static_assert(Mesas::seatDigitOffset < Mesas::tableCode.offset + Mesas::tableCode.length);

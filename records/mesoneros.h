@@ -8,7 +8,7 @@
 //       37     1  kitchen-printing switch (tested against 1)
 //       38    12  password, compared as stored; all blanks = none
 //
-// Records of 534 bytes; bytes not listed (34-36, 50-533) are carried unchanged.
+// Records of 534 bytes; the fillers are carried unchanged.
 #pragma once
 
 #include <string_view>
@@ -21,7 +21,6 @@ struct Mesoneros {
     using Layout = Mesoneros;
     static constexpr std::string_view file = "MESONEROS";
     static constexpr int length = 534;
-    static constexpr auto keys = keyList(primaryKey(1, 3), duplicatesKey(4, 30));
 
     static constexpr DigitField<Mesoneros> status{"status", 0};
     static constexpr CodeField<Mesoneros> waiterCode{"waiterCode", 1, 3};
@@ -33,6 +32,8 @@ struct Mesoneros {
     static constexpr std::string_view unknownName = "???..";
 
     static constexpr auto fields = fieldList(status, waiterCode, waiterName, kitchenPrintingSwitch, password);
+    static constexpr auto fillers = fillerList(Filler<Mesoneros>{"gap34", 34, 3}, Filler<Mesoneros>{"rest", 50, 484});
+    static constexpr auto keys = keyList(primaryKey(waiterCode), duplicatesKey(waiterName));
 };
 static_assert(checkLayout<Mesoneros>());
 

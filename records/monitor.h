@@ -5,7 +5,7 @@
 //        1     9  99999999 minus the kitchen-monitor number, 9 digits (primary key)
 //       10     8  time HHMMSScc (key 2, duplicates)
 //
-// Records of 4688 bytes; bytes not listed here are carried unchanged.
+// Records of 4688 bytes; the fillers are carried unchanged.
 #pragma once
 
 #include <string_view>
@@ -18,11 +18,14 @@ struct Monitor {
     using Layout = Monitor;
     static constexpr std::string_view file = "MONITOR";
     static constexpr int length = 4688;
-    static constexpr auto keys = keyList(primaryKey(1, 9), duplicatesKey(10, 8));
 
     static constexpr TextField<Monitor> status{"status", 0, 1};
+    static constexpr TextField<Monitor> monitorNumber{"monitorNumber", 1, 9};
+    static constexpr TextField<Monitor> time{"time", 10, 8};
 
-    static constexpr auto fields = fieldList(status);
+    static constexpr auto fields = fieldList(status, monitorNumber, time);
+    static constexpr auto fillers = fillerList(Filler<Monitor>{"rest", 18, 4670});
+    static constexpr auto keys = keyList(primaryKey(monitorNumber), duplicatesKey(time));
 };
 static_assert(checkLayout<Monitor>());
 

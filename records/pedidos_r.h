@@ -11,7 +11,7 @@
 //       72    50  the line's product text (the product's name, or the
 //                 comment typed in its place)
 //
-// Records of 1217 bytes; bytes not listed here are carried unchanged.
+// Records of 1217 bytes; the fillers are carried unchanged.
 #pragma once
 
 #include <string_view>
@@ -24,7 +24,6 @@ struct PedidosR {
     using Layout = PedidosR;
     static constexpr std::string_view file = "PEDIDOS-R";
     static constexpr int length = 1217;
-    static constexpr auto keys = keyList(primaryKey(1, 28), duplicatesKey(29, 23), duplicatesKey(52, 20));
 
     static constexpr TextField<PedidosR> status{"status", 0, 1};
     static constexpr TextField<PedidosR> tableCode{"tableCode", 1, 20};
@@ -36,6 +35,9 @@ struct PedidosR {
 
     static constexpr auto fields =
         fieldList(status, tableCode, entryTime, lineTableCode, lineNumber, productCode, productText);
+    static constexpr auto fillers = fillerList(Filler<PedidosR>{"rest", 122, 1095});
+    static constexpr auto keys =
+        keyList(primaryKey(tableCode, entryTime), duplicatesKey(lineTableCode, lineNumber), duplicatesKey(productCode));
 };
 static_assert(checkLayout<PedidosR>());
 

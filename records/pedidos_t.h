@@ -14,7 +14,7 @@
 //                 writer puts the clock's date YYYYMMDD there
 //      126     1  pre-bill flag: "N" when the order starts, "S" once printed
 //
-// Records of 1152 bytes; bytes not listed here are carried unchanged.
+// Records of 1152 bytes; the fillers are carried unchanged.
 #pragma once
 
 #include <string_view>
@@ -28,7 +28,6 @@ struct PedidosT {
     using Amount = SignedField<PedidosT>;
     static constexpr std::string_view file = "PEDIDOS-T";
     static constexpr int length = 1152;
-    static constexpr auto keys = keyList(primaryKey(1, 20), duplicatesKey(21, 3));
 
     static constexpr TextField<PedidosT> status{"status", 0, 1};
     static constexpr TextField<PedidosT> tableCode{"tableCode", 1, 20};
@@ -47,6 +46,10 @@ struct PedidosT {
 
     static constexpr auto fields =
         fieldList(status, tableCode, waiterCode, subtotal, service, tax, total, customerCode, createdTime, preBillFlag);
+    static constexpr auto fillers =
+        fillerList(
+        Filler<PedidosT>{"gap76", 76, 29}, Filler<PedidosT>{"gap125", 125, 1}, Filler<PedidosT>{"rest", 127, 1025});
+    static constexpr auto keys = keyList(primaryKey(tableCode), duplicatesKey(waiterCode));
 };
 static_assert(checkLayout<PedidosT>());
 

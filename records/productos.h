@@ -6,7 +6,7 @@
 //       21    50  product name (key 2, duplicates)
 //       71    60  group and name (key 3, duplicates)
 //
-// Records of 5134 bytes; bytes not listed here are carried unchanged.
+// Records of 5134 bytes; the fillers are carried unchanged.
 #pragma once
 
 #include <string_view>
@@ -19,11 +19,16 @@ struct Productos {
     using Layout = Productos;
     static constexpr std::string_view file = "PRODUCTOS";
     static constexpr int length = 5134;
-    static constexpr auto keys = keyList(primaryKey(1, 20), duplicatesKey(21, 50), duplicatesKey(71, 60));
 
     static constexpr TextField<Productos> status{"status", 0, 1};
+    static constexpr TextField<Productos> productCode{"productCode", 1, 20};
+    static constexpr TextField<Productos> productName{"productName", 21, 50};
+    static constexpr TextField<Productos> groupAndName{"groupAndName", 71, 60};
 
-    static constexpr auto fields = fieldList(status);
+    static constexpr auto fields = fieldList(status, productCode, productName, groupAndName);
+    static constexpr auto fillers = fillerList(Filler<Productos>{"rest", 131, 5003});
+    static constexpr auto keys =
+        keyList(primaryKey(productCode), duplicatesKey(productName), duplicatesKey(groupAndName));
 };
 static_assert(checkLayout<Productos>());
 

@@ -10,7 +10,7 @@
 //       27     5  rate 3, tax type 3; second decree-2602 rate
 //       32     5  rate 4, tax type 4
 //
-// Records of 537 bytes; the rest is carried unchanged.
+// Records of 537 bytes; the filler is carried unchanged.
 #pragma once
 
 #include <string_view>
@@ -23,7 +23,6 @@ struct Tasasiva {
     using Layout = Tasasiva;
     static constexpr std::string_view file = "TASASIVA";
     static constexpr int length = 537;
-    static constexpr auto keys = keyList(primaryKey(1, 8));
 
     static constexpr TextField<Tasasiva> status{"status", 0, 1};
     static constexpr DateField<Tasasiva> validFrom{"validFrom", 1};
@@ -34,6 +33,8 @@ struct Tasasiva {
     static constexpr UnsignedField<Tasasiva> rate4{"rate4", 32, 5, 2};
 
     static constexpr auto fields = fieldList(status, validFrom, validTo, rate1, rate2, rate3, rate4);
+    static constexpr auto fillers = fillerList(Filler<Tasasiva>{"rest", 37, 500});
+    static constexpr auto keys = keyList(primaryKey(validFrom));
 };
 static_assert(checkLayout<Tasasiva>());
 

@@ -6,7 +6,7 @@
 //       14    23  key 2 (duplicates)
 //       37    20  key 3 (duplicates)
 //
-// Records of 1258 bytes; bytes not listed here are carried unchanged.
+// Records of 1258 bytes; the fillers are carried unchanged.
 #pragma once
 
 #include <string_view>
@@ -19,11 +19,16 @@ struct TemporalFr {
     using Layout = TemporalFr;
     static constexpr std::string_view file = "TEMPORAL-FR";
     static constexpr int length = 1258;
-    static constexpr auto keys = keyList(primaryKey(1, 13), duplicatesKey(14, 23), duplicatesKey(37, 20));
+    static constexpr bool scratch = true;
 
     static constexpr TextField<TemporalFr> status{"status", 0, 1};
+    static constexpr TextField<TemporalFr> key1{"key1", 1, 13};
+    static constexpr TextField<TemporalFr> key2{"key2", 14, 23};
+    static constexpr TextField<TemporalFr> key3{"key3", 37, 20};
 
-    static constexpr auto fields = fieldList(status);
+    static constexpr auto fields = fieldList(status, key1, key2, key3);
+    static constexpr auto fillers = fillerList(Filler<TemporalFr>{"rest", 57, 1201});
+    static constexpr auto keys = keyList(primaryKey(key1), duplicatesKey(key2), duplicatesKey(key3));
 };
 static_assert(checkLayout<TemporalFr>());
 

@@ -9,6 +9,7 @@ namespace records {
 
 struct TemporalR : PedidosR {
     static constexpr std::string_view file = "TEMPORAL-R";
+    static constexpr bool scratch = true;
 };
 static_assert(checkLayout<TemporalR>());
 

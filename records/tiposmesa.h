@@ -5,7 +5,7 @@
 //        1     1  table-type code (primary key)
 //        2    30  table-type name (key 2, duplicates)
 //
-// Records of 532 bytes; bytes not listed here are carried unchanged.
+// Records of 532 bytes; the fillers are carried unchanged.
 #pragma once
 
 #include <string_view>
@@ -18,11 +18,14 @@ struct TiposMesa {
     using Layout = TiposMesa;
     static constexpr std::string_view file = "TIPOSMESA";
     static constexpr int length = 532;
-    static constexpr auto keys = keyList(primaryKey(1, 1), duplicatesKey(2, 30));
 
     static constexpr TextField<TiposMesa> status{"status", 0, 1};
+    static constexpr TextField<TiposMesa> tableTypeCode{"tableTypeCode", 1, 1};
+    static constexpr TextField<TiposMesa> tableTypeName{"tableTypeName", 2, 30};
 
-    static constexpr auto fields = fieldList(status);
+    static constexpr auto fields = fieldList(status, tableTypeCode, tableTypeName);
+    static constexpr auto fillers = fillerList(Filler<TiposMesa>{"rest", 32, 500});
+    static constexpr auto keys = keyList(primaryKey(tableTypeCode), duplicatesKey(tableTypeName));
 };
 static_assert(checkLayout<TiposMesa>());
 

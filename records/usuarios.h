@@ -10,11 +10,12 @@
 //       65    12  linked user code (twelve zeros = none)
 //       77     1  own-table switch
 //       78     1  any-station switch
-//   94-191     1  right digits and user switches, one byte each (below)
 //      166     6  barred areas: six one-character area codes
 //
-// Right digits read 1 for a user who may act freely, except modifyPrices,
-// where 1 means a supervisor is needed. Bytes not listed are carried unchanged.
+// Around the barred areas lie the right digits and the user switches, one
+// byte each (declared below). Right digits read 1 for a user who may act
+// freely, except modifyPrices, where 1 means a supervisor is needed. The
+// fillers are carried unchanged.
 #pragma once
 
 #include <string_view>
@@ -28,7 +29,6 @@ struct Usuarios {
     using Digit = DigitField<Usuarios>;
     static constexpr std::string_view file = "USUARIOS";
     static constexpr int length = 643;
-    static constexpr auto keys = keyList(primaryKey(1, 12));
 
     static constexpr Digit status{"status", 0};
     static constexpr TextField<Usuarios> accessCode{"accessCode", 1, 12};
@@ -104,6 +104,13 @@ struct Usuarios {
         noKitchenSending, blindClosing, noOrderVoiding, noEquivalent, noLineReduction, noLineRepetition,
         noProductRepetition, noFiscalOnlyZ, noGrouping, priceCheckOnly, noStockCheck, cashierUser, printingToggle,
         referenceValueDialog);
+    static constexpr auto fillers =
+        fillerList(
+        Filler<Usuarios>{"gap79", 79, 15}, Filler<Usuarios>{"gap95", 95, 2}, Filler<Usuarios>{"gap98", 98, 4},
+        Filler<Usuarios>{"gap103", 103, 19}, Filler<Usuarios>{"gap123", 123, 8}, Filler<Usuarios>{"gap134", 134, 1},
+        Filler<Usuarios>{"gap140", 140, 1}, Filler<Usuarios>{"gap147", 147, 1}, Filler<Usuarios>{"gap153", 153, 5},
+        Filler<Usuarios>{"gap184", 184, 2}, Filler<Usuarios>{"rest", 192, 451});
+    static constexpr auto keys = keyList(primaryKey(accessCode));
 };
 static_assert(checkLayout<Usuarios>());
 

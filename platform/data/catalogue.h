@@ -1,28 +1,44 @@
-// The catalogue of every indexed data file of the system: its record length,
-// its keys, and how it is kept, so that a file is opened by its name alone.
+// The catalogue of the indexed data files a station knows: each file's
+// record length, its keys, and how it is kept, so that a file is opened by
+// its name alone.
 //
-// Shared files live at "DATA/<NAME>.DAT" and commit durably; scratch files
-// are per station (the station's name is part of the name on disk) and need
-// not; counter files take their record's lock on every update-mode read.
+// The data layer knows no record: whoever starts a station (app/, tools/,
+// tests) builds the catalogue from the record layouts and hands it in through
+// the data context. Shared files live at "DATA/<NAME>.DAT" and commit
+// durably; scratch files are per station (the station's name is part of the
+// name on disk) and need not; counter files take their record's lock on every
+// update-mode read.
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/data/layout.h"
 
 namespace platform::data {
 
 struct CatalogueEntry {
-    std::string_view name;
+    std::string name;
     Layout layout;
     bool scratch = false;   // per station, synchronous=NORMAL
     bool counter = false;   // reads through update connections wait for the lock
 };
 
-// nullptr for a name that is not a data file of the system (case-sensitive:
-// the names are upper case).
-const CatalogueEntry* findDataFile(std::string_view name);
-std::span<const CatalogueEntry> allDataFiles();
+class Catalogue {
+public:
+    // Refuses (std::invalid_argument) a name given twice, a file without a
+    // primary key, and a key outside its record or on the status byte.
+    explicit Catalogue(std::vector<CatalogueEntry> entries);
+
+    // nullptr for a name that is not a data file of the catalogue
+    // (case-sensitive: the names are upper case).
+    const CatalogueEntry* find(std::string_view name) const;
+    std::span<const CatalogueEntry> entries() const { return entries_; }
+
+private:
+    std::vector<CatalogueEntry> entries_;
+};
 
 }  // namespace platform::data

@@ -1,6 +1,6 @@
-// What a station hands the file layer: where its files live, who it is, and
-// its lock settings. Passed in, never global, so that two stations can live
-// in one process (tests).
+// What a station hands the file layer: the files it knows, where they live,
+// who it is, and its lock settings. Passed in, never global, so that two
+// stations can live in one process (tests).
 #pragma once
 
 #include <chrono>
@@ -8,11 +8,15 @@
 #include <memory>
 #include <string>
 
+#include "platform/data/catalogue.h"
 #include "platform/data/record_locks.h"
 
 namespace platform::data {
 
 struct DataContext {
+    // The data files by name (the records' catalogue, records/data_catalogue.h);
+    // opening a file through a context without one is a programming error.
+    std::shared_ptr<const Catalogue> catalogue;
     std::filesystem::path workdir;  // the installation's shared working folder
     std::string station;            // letters, digits, '-' and '_' only (it names scratch files)
     // Strict: connections of one station do not share a record lock.

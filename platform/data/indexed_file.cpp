@@ -19,8 +19,9 @@ std::uint64_t nextConnection() {
 
 }  // namespace
 
-IndexedFile::IndexedFile(const DataContext& context, std::string_view name)
-    : context_(context), entry_(findDataFile(name)) {
+IndexedFile::IndexedFile(const DataContext& context, std::string_view name) : context_(context) {
+    if (!context_.catalogue) throw std::invalid_argument("el contexto de datos no tiene catálogo de archivos");
+    entry_ = context_.catalogue->find(name);
     if (!entry_) throw std::invalid_argument("archivo de datos desconocido: " + std::string(name));
     if (!context_.locks) context_.locks = systemLocks();
     record_.assign(static_cast<std::size_t>(entry_->layout.recordLength), ' ');

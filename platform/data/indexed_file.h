@@ -30,8 +30,8 @@ enum class LockMode { Without, With };
 
 class IndexedFile {
 public:
-    // A file of the catalogue by its name; an unknown name is a programming
-    // error (std::invalid_argument).
+    // A file of the context's catalogue by its name; an unknown name, or a
+    // context without a catalogue, is a programming error (std::invalid_argument).
     IndexedFile(const DataContext& context, std::string_view name);
     ~IndexedFile();
     IndexedFile(const IndexedFile&) = delete;
@@ -114,7 +114,7 @@ private:
     std::string label() const;
 
     DataContext context_;
-    const CatalogueEntry* entry_;
+    const CatalogueEntry* entry_ = nullptr;
     std::optional<std::string> runtimeName_;
     std::optional<std::filesystem::path> explicitPath_;
     std::filesystem::path path_;

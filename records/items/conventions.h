@@ -3,7 +3,9 @@
 // Each header declares one family of shared named items: every item once, as an
 // ItemDecl (name, length, text or binary) that programs hand to the station's
 // items::Registry, and, for an item with inner structure, a layout struct read
-// and written through RecordRef<L>/ConstRecordRef<L> over the item's bytes.
+// and written through RecordRef<L>/ConstRecordRef<L> over the item's bytes,
+// declared as a file's layout is (records/layout.h), bytes without a meaning
+// as named fillers.
 // A record image (REG-EMP-PAR, REG-08-PAR ...) takes its record's layout and
 // length directly. Item layouts have no keys and no status byte; `file` names
 // the item in length errors.
@@ -28,25 +30,12 @@ inline constexpr std::string_view kNo = "NO";
 // The key list of an item layout.
 inline constexpr std::array<KeyInfo, 0> kNoKeys{};
 
-namespace detail {
-
-template <std::size_t N>
-constexpr int bytesCovered(const std::array<FieldInfo, N>& fields) {
-    int total = 0;
-    for (const FieldInfo& f : fields) total += f.length;
-    return total;
-}
-
-}  // namespace detail
-
-// True, or a build error: fields inside the item, no overlaps, and (for an
-// item whose every byte has a meaning) no byte left out.
+// True, or a build error: an item layout has no keys, and its fields and
+// fillers declare every byte of the item exactly once, as a file's do.
 template <class L>
-constexpr bool checkItemLayout(bool everyByte) {
-    static_assert(L::length > 0 && L::keys.empty());
-    records::detail::checkFields(L::fields, L::length);
-    records::detail::require(!everyByte || detail::bytesCovered(L::fields) == L::length, "item bytes left out");
-    return true;
+constexpr bool checkItemLayout() {
+    static_assert(L::keys.empty());
+    return checkBytes<L>();
 }
 
 // The registry's rule, checked at build time: names are capitals, digits and

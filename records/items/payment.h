@@ -32,7 +32,7 @@ struct MontoVueltoLec {
 
     static constexpr auto fields = fieldList(amount);
 };
-static_assert(checkItemLayout<MontoVueltoLec>(true));
+static_assert(checkItemLayout<MontoVueltoLec>());
 static_assert(MontoVueltoLec::none.size() == MontoVueltoLec::length);
 
 }  // namespace records::items

@@ -50,7 +50,7 @@ struct TamanoCampo {
 
     static constexpr auto fields = fieldList(position);
 };
-static_assert(checkItemLayout<TamanoCampo>(true));
+static_assert(checkItemLayout<TamanoCampo>());
 
 // CONFIGURACIONLOCAL: the station options read from the local configuration
 // file when the company's per-station switch is 1.
@@ -85,7 +85,7 @@ struct ConfiguracionLocal {
 
     static constexpr auto fields = fieldList(poleDisplay, stationDesk, printingLocked, stationUser, sharedFiscalPrinter);
 };
-static_assert(checkItemLayout<ConfiguracionLocal>(true));
+static_assert(checkItemLayout<ConfiguracionLocal>());
 static_assert(ConfiguracionLocal::defaults.size() == ConfiguracionLocal::length);
 static_assert(ConfiguracionLocal::length == kConfiguracionLocal.length);
 

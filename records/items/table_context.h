@@ -96,7 +96,7 @@ struct DocumentoACancelar {
 
     static constexpr auto fields = fieldList(issuingDesk, documentNumber);
 };
-static_assert(checkItemLayout<DocumentoACancelar>(true));
+static_assert(checkItemLayout<DocumentoACancelar>());
 static_assert(DocumentoACancelar::none.size() == DocumentoACancelar::length);
 
 // TIEMPO-SISTEMA: the clock time, then two blanks.
@@ -109,7 +109,8 @@ struct TiempoSistema {
     static constexpr TextField<TiempoSistema> time{"time", 0, 8};  // HHMMSScc
 
     static constexpr auto fields = fieldList(time);
+    static constexpr auto fillers = fillerList(Filler<TiempoSistema>{"blanks", 8, 2});
 };
-static_assert(checkItemLayout<TiempoSistema>(false));
+static_assert(checkItemLayout<TiempoSistema>());
 
 }  // namespace records::items

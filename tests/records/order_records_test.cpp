@@ -120,10 +120,14 @@ TEST(DocumentHeader, EveryFieldReadsItsOwnBytes) {
     Image image(FacturasT::length);
     image.at(0, " ")
         .at(1, "0300000042")
+        .at(11, "20261214" "0300000042")
         .at(29, "007")
         .at(32, "20261214")
         .at(40, padded("0012", 20))
         .at(60, "20261214")
+        .at(68, padded("V12345678", 12) + "20261214")
+        .at(88, "00000000")
+        .at(96, "00000000")
         .at(143, "000000012345")
         .at(155, std::string(1, static_cast<char>(0x50 | 6)))  // -1234.56
         .at(680, "14051200");

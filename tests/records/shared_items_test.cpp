@@ -13,7 +13,7 @@
 #include "records/items/startup.h"
 #include "records/items/table_context.h"
 #include "records/record.h"
-#include "tests/support/temp_workdir.h"
+#include "tests/support/data_context.h"
 
 namespace {
 
@@ -56,9 +56,7 @@ TEST(SharedItemFamilies, BindSideBySideInOneStationAndStartAsTheirKindSays) {
 
 TEST(TableContextItems, TableReadFromItsFileReachesTheNextProgramThroughRegOchoPar) {
     ostrel::testing::TempWorkdir dir;
-    platform::data::DataContext context;
-    context.workdir = dir.path();
-    context.station = dir.station();
+    platform::data::DataContext context = ostrel::testing::dataContext(dir);
 
     Record<Mesas> stored;
     stored.setText(Mesas::tableCode, "0012");

@@ -7,7 +7,6 @@
 #include "app/station_services.h"
 #include "formdefs/embedded.h"
 #include "forms/all_programs.h"
-#include "platform/data/catalogue.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/catalog.h"
 #include "platform/forms/script/engine.h"
@@ -20,7 +19,7 @@ namespace {
 using namespace platform::data;
 
 void createEmptyFiles(const DataContext& data) {
-    for (const auto& entry : allDataFiles()) {
+    for (const auto& entry : data.catalogue->entries()) {
         if (entry.scratch) continue;
         IndexedFile file(data, entry.name);
         if (file.open(OpenMode::Create).exception)

@@ -2,18 +2,19 @@
 
 #include <stdexcept>
 
-#include "platform/data/catalogue.h"
 #include "platform/data/indexed_file.h"
+#include "records/data_catalogue.h"
 
 namespace tools::demo {
 
 void buildDemo(const DemoOptions& options) {
     platform::data::DataContext data;
+    data.catalogue = records::dataCatalogue();
     data.workdir = options.workdir;
     data.station = options.station;
 
     // Every shared file of the catalogue exists, empty, before any part writes.
-    for (const auto& entry : platform::data::allDataFiles()) {
+    for (const auto& entry : data.catalogue->entries()) {
         if (entry.scratch) continue;
         platform::data::IndexedFile file(data, entry.name);
         const auto opened = file.open(platform::data::OpenMode::Create);

@@ -2,7 +2,6 @@
 // order of key N.
 #include <cstdio>
 
-#include "platform/data/catalogue.h"
 #include "platform/data/indexed_file.h"
 #include "tools/ostrel-data/tool.h"
 
@@ -12,7 +11,7 @@ namespace {
 using namespace platform::data;
 
 int dump(const ToolState& state, const std::string& name, int key) {
-    const CatalogueEntry* entry = findDataFile(name);
+    const CatalogueEntry* entry = state.context().catalogue->find(name);
     if (!entry) {
         complain("archivo de datos desconocido: " + name);
         return kExitFailed;

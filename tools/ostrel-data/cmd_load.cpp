@@ -5,7 +5,6 @@
 #include <iterator>
 #include <set>
 
-#include "platform/data/catalogue.h"
 #include "platform/data/indexed_file.h"
 #include "tools/ostrel-data/tool.h"
 
@@ -15,7 +14,7 @@ namespace {
 using namespace platform::data;
 
 int load(const ToolState& state, const std::string& name) {
-    const CatalogueEntry* entry = findDataFile(name);
+    const CatalogueEntry* entry = state.context().catalogue->find(name);
     if (!entry) {
         complain("archivo de datos desconocido: " + name);
         return kExitFailed;

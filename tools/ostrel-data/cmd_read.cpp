@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <thread>
 
-#include "platform/data/catalogue.h"
 #include "platform/data/indexed_file.h"
 #include "tools/ostrel-data/tool.h"
 
@@ -36,7 +35,7 @@ std::optional<int> readRecord(const ToolState& state, const Request& request, In
 }
 
 int read(const ToolState& state, const Request& request) {
-    if (!findDataFile(request.name)) {
+    if (!state.context().catalogue->find(request.name)) {
         complain("archivo de datos desconocido: " + request.name);
         return kExitFailed;
     }
@@ -51,7 +50,7 @@ int read(const ToolState& state, const Request& request) {
 }
 
 int hold(const ToolState& state, Request request) {
-    if (!findDataFile(request.name)) {
+    if (!state.context().catalogue->find(request.name)) {
         complain("archivo de datos desconocido: " + request.name);
         return kExitFailed;
     }

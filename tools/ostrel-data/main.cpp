@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/log/log.h"
+#include "records/data_catalogue.h"
 #include "tools/ostrel-data/tool.h"
 
 namespace tools::data {
@@ -24,6 +25,7 @@ const std::vector<CommandInstaller>& registeredCommands() { return registry(); }
 
 platform::data::DataContext ToolState::context() const {
     platform::data::DataContext context;
+    context.catalogue = records::dataCatalogue();
     context.workdir = workdir;
     context.station = "OSTREL-DATA";
     return context;

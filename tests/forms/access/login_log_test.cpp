@@ -9,7 +9,7 @@
 #include "platform/data/indexed_file.h"
 #include "records/login.h"
 #include "records/record.h"
-#include "tests/support/temp_workdir.h"
+#include "tests/support/data_context.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ using records::Login;
 class LoginLog : public ::testing::Test {
 protected:
     void SetUp() override {
-        data.workdir = work.path();
-        data.station = work.station();
+        data = ostrel::testing::dataContext(work);
     }
     void createFile() {
         IndexedFile file(data, Login::file);

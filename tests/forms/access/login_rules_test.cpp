@@ -5,7 +5,7 @@
 
 #include "forms/access/login_rules.h"
 #include "platform/data/indexed_file.h"
-#include "tests/support/temp_workdir.h"
+#include "tests/support/data_context.h"
 
 namespace {
 
@@ -32,8 +32,7 @@ UserRecord user(std::string_view code, std::string_view name, std::string_view l
 class LoginUsers : public ::testing::Test {
 protected:
     void SetUp() override {
-        data.workdir = work.path();
-        data.station = work.station();
+        data = ostrel::testing::dataContext(work);
         IndexedFile file(data, Usuarios::file);
         ASSERT_TRUE(file.open(OpenMode::Create).ok());
         UserRecord linkedOwner = user("9000", "JEFE DE TURNO");

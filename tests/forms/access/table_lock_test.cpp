@@ -8,7 +8,7 @@
 #include "platform/data/indexed_file.h"
 #include "records/bloqueo.h"
 #include "records/record.h"
-#include "tests/support/temp_workdir.h"
+#include "tests/support/data_context.h"
 
 namespace {
 
@@ -26,9 +26,7 @@ int lockRecords(const platform::data::DataContext& data) {
 
 TEST(TableLockRecord, MissingFileIsCreatedAndADuplicateIsLeftAlone) {
     ostrel::testing::TempWorkdir work;
-    platform::data::DataContext data;
-    data.workdir = work.path();
-    data.station = work.station();
+    platform::data::DataContext data = ostrel::testing::dataContext(work);
     ASSERT_FALSE(std::filesystem::exists(work.path() / "DATA" / "BLOQUEO.DAT"));
 
     EXPECT_TRUE(forms::common::ensureTableLockRecord(data, "BARRA").ok());

@@ -10,7 +10,7 @@
 #include "platform/data/indexed_file.h"
 #include "records/facturas_t.h"
 #include "tests/forms/floor/floor_records.h"
-#include "tests/support/temp_workdir.h"
+#include "tests/support/data_context.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ using records::FacturasT;
 class PendingDocument : public ::testing::Test {
 protected:
     PendingDocument() {
-        data.workdir = dir.path();
-        data.station = dir.station();
+        data = ostrel::testing::dataContext(dir);
     }
 
     void load(std::initializer_list<std::string> headers) {

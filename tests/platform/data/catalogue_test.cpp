@@ -1,6 +1,10 @@
 // The catalogue: every file opens by name alone; scratch files are per
-// station; names built at run time stay inside the working folder.
+// station; names built at run time stay inside the working folder; what the
+// store cannot keep is refused when the catalogue is made.
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
 
 #include "platform/data/file_location.h"
 #include "tests/platform/data/data_test_support.h"
@@ -12,16 +16,41 @@ namespace {
 
 TEST(Catalogue, EveryFileIsCreatedAndReopenedByItsNameAlone) {
     TempWorkdir dir;
-    for (const CatalogueEntry& entry : allDataFiles()) {
-        IndexedFile file(contextFor(dir), entry.name);
+    const DataContext context = contextFor(dir);
+    const Catalogue& catalogue = *context.catalogue;
+    for (const CatalogueEntry& entry : catalogue.entries()) {
+        IndexedFile file(context, entry.name);
         ASSERT_EQ(file.open(OpenMode::Create).code(), "00") << entry.name;
         file.close();
         ASSERT_EQ(file.open(OpenMode::Update).code(), "00") << entry.name;
         EXPECT_EQ(static_cast<int>(file.record().size()), entry.layout.recordLength);
     }
-    EXPECT_EQ(findDataFile("PRODUCTOS")->layout.recordLength, 5134);
-    EXPECT_EQ(findDataFile("CUENTASPORCOBRAR")->layout.keyAtOffset(107), 5);
-    EXPECT_EQ(findDataFile("NOEXISTE"), nullptr);
+    EXPECT_EQ(catalogue.find("PRODUCTOS")->layout.recordLength, 5134);
+    EXPECT_EQ(catalogue.find("CUENTASPORCOBRAR")->layout.keyAtOffset(107), 5);
+    EXPECT_EQ(catalogue.find("NOEXISTE"), nullptr);
+    EXPECT_EQ(catalogue.find("mesas"), nullptr);
+}
+
+TEST(Catalogue, RefusesWhatTheStoreCannotKeepAndAContextWithoutOne) {
+    const CatalogueEntry good{"MESAS", Layout{575, {{1, 20}, {21, 30}}}};
+    struct Case {
+        std::string_view what;
+        std::vector<CatalogueEntry> entries;
+    };
+    const Case cases[] = {
+        {"a name twice", {good, good}},
+        {"no primary key", {CatalogueEntry{"X", Layout{10, {}}}}},
+        {"a key past the record", {CatalogueEntry{"X", Layout{10, {{1, 5}, {6, 5}}}}}},
+        {"a key on the status byte", {CatalogueEntry{"X", Layout{10, {{0, 2}}}}}},
+    };
+    for (const Case& c : cases) EXPECT_THROW(Catalogue{c.entries}, std::invalid_argument) << c.what;
+    EXPECT_NO_THROW(Catalogue({good}));
+
+    TempWorkdir dir;
+    DataContext bare = contextFor(dir);
+    bare.catalogue.reset();
+    EXPECT_THROW(IndexedFile(bare, "MESAS"), std::invalid_argument);
+    EXPECT_THROW(IndexedFile(contextFor(dir), "NOEXISTE"), std::invalid_argument);
 }
 
 TEST(Catalogue, ScratchFilesOfTwoStationsNeverMeet) {
@@ -41,7 +70,7 @@ TEST(Catalogue, ScratchFilesOfTwoStationsNeverMeet) {
 TEST(Catalogue, RunTimeNamesStayInsideTheWorkingFolder) {
     TempWorkdir dir;
     DataContext context = contextFor(dir, "CAJA1");
-    const CatalogueEntry& tempMesa = *findDataFile("TEMP-MESA");
+    const CatalogueEntry& tempMesa = *context.catalogue->find("TEMP-MESA");
     struct Case {
         std::string_view name;
         bool accepted;

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "platform/data/indexed_file.h"
+#include "records/data_catalogue.h"
 
 using namespace platform::data;
 
 int main(int argc, char** argv) {
     if (argc != 4) return 2;
     DataContext context;
+    context.catalogue = records::dataCatalogue();
     context.workdir = argv[1];
     context.station = argv[2];
     int draws = std::atoi(argv[3]);

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/data/indexed_file.h"
-#include "tests/support/temp_workdir.h"
+#include "tests/support/data_context.h"
 
 extern char** environ;
 
@@ -22,10 +22,7 @@ namespace datatest {
 using namespace platform::data;
 
 inline DataContext contextFor(const ostrel::testing::TempWorkdir& dir, std::string station = "") {
-    DataContext context;
-    context.workdir = dir.path();
-    context.station = station.empty() ? dir.station() : station;
-    return context;
+    return ostrel::testing::dataContext(dir, station);
 }
 
 // A record with `text` placed at `offset` (the rest blanks).

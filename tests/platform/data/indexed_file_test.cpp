@@ -373,9 +373,7 @@ TEST(IndexedFile, BulkScopeKeepsEveryGoodWriteWhenOneFails) {
 // must not empty what the first has already written.
 TEST(IndexedFileCreateMissing, MakesAMissingFileAndKeepsAnExistingOne) {
     ostrel::testing::TempWorkdir dir;
-    platform::data::DataContext ctx;
-    ctx.workdir = dir.path();
-    ctx.station = dir.station();
+    platform::data::DataContext ctx = contextFor(dir);
 
     platform::data::IndexedFile first(ctx, "BLOQUEO");
     ASSERT_EQ(first.open(platform::data::OpenMode::Update).status, platform::data::Status::NotPresent);

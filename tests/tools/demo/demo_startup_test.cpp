@@ -15,7 +15,7 @@
 #include "records/record.h"
 #include "records/tasasiva.h"
 #include "records/usuarios.h"
-#include "tests/support/temp_workdir.h"
+#include "tests/support/data_context.h"
 #include "tools/demo/demo.h"
 
 namespace {
@@ -32,12 +32,7 @@ protected:
         tools::demo::buildDemo(options);
     }
 
-    platform::data::DataContext data() const {
-        platform::data::DataContext context;
-        context.workdir = dir_.path();
-        context.station = dir_.station();
-        return context;
-    }
+    platform::data::DataContext data() const { return ostrel::testing::dataContext(dir_); }
 
     // The record of `file` whose primary key is `key`, read as a station reads it.
     template <class L>

@@ -1,0 +1,15 @@
+#include "tests/support/data_context.h"
+
+#include "records/data_catalogue.h"
+
+namespace ostrel::testing {
+
+platform::data::DataContext dataContext(const TempWorkdir& dir, const std::string& station) {
+    platform::data::DataContext context;
+    context.catalogue = records::dataCatalogue();
+    context.workdir = dir.path();
+    context.station = station.empty() ? dir.station() : station;
+    return context;
+}
+
+}  // namespace ostrel::testing
