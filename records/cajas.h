@@ -158,8 +158,7 @@ struct Cajas {
         noCreditNoteOnReopening, documentLineFormat, designedLayoutDocuments, priceCheckOnSale, stockCheckOnSale,
         waiterSalesAtClosing, closingDetail, zeroLinesLeftOut, commentProductsOnKitchenOrders,
         kitchenOrderNumbersInClosing, inventoryMovementsAtClosing, linkedLineDeletion, discountButton);
-    static constexpr auto fillers =
-        fillerList(
+    static constexpr auto fillers = fillerList(
         Filler<Cajas>{"gap42", 42, 3}, Filler<Cajas>{"gap53", 53, 3}, Filler<Cajas>{"gap143", 143, 4},
         Filler<Cajas>{"gap153", 153, 2}, Filler<Cajas>{"gap166", 166, 5}, Filler<Cajas>{"gap181", 181, 22},
         Filler<Cajas>{"gap233", 233, 10}, Filler<Cajas>{"gap254", 254, 1}, Filler<Cajas>{"gap259", 259, 8},

@@ -33,8 +33,7 @@ struct CuentasPorCobrar {
 
     static constexpr auto fields = fieldList(status, key1, key2, key3, key4, key5, key6);
     static constexpr auto fillers = fillerList(Filler<CuentasPorCobrar>{"rest", 125, 1546});
-    static constexpr auto keys =
-        keyList(
+    static constexpr auto keys = keyList(
         primaryKey(key1), duplicatesKey(key2), duplicatesKey(key3), duplicatesKey(key4), duplicatesKey(key5),
         duplicatesKey(key6));
 };

@@ -119,8 +119,7 @@ struct Empresas {
         wholeLineMoves, decree2602, stockControl, productCodesInSalesReports, currency1EquivalentShown,
         referenceEquivalentShown, currency1PricesAndAmounts, roundOrderTotal, cashiersLoadNoTable,
         singleKitchenCopy, repricingOnDisplay, roundPreBillSurcharge);
-    static constexpr auto fillers =
-        fillerList(
+    static constexpr auto fillers = fillerList(
         Filler<Empresas>{"gap334", 334, 240}, Filler<Empresas>{"gap576", 576, 2}, Filler<Empresas>{"gap579", 579, 1},
         Filler<Empresas>{"gap780", 780, 1}, Filler<Empresas>{"gap801", 801, 31}, Filler<Empresas>{"gap835", 835, 90},
         Filler<Empresas>{"gap926", 926, 6}, Filler<Empresas>{"gap1002", 1002, 10},

@@ -31,8 +31,7 @@ struct FacturasR {
 
     static constexpr auto fields = fieldList(status, documentLine, tableLine, productCode, productDate, dateProduct);
     static constexpr auto fillers = fillerList(Filler<FacturasR>{"rest", 113, 1145});
-    static constexpr auto keys =
-        keyList(
+    static constexpr auto keys = keyList(
         primaryKey(documentLine), duplicatesKey(tableLine), duplicatesKey(productCode), duplicatesKey(productDate),
         duplicatesKey(dateProduct));
 };

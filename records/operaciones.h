@@ -29,8 +29,7 @@ struct Operaciones {
 
     static constexpr auto fields = fieldList(status, documentCounter, documentCounter2, itemDate, dateItem);
     static constexpr auto fillers = fillerList(Filler<Operaciones>{"rest", 83, 1112});
-    static constexpr auto keys =
-        keyList(
+    static constexpr auto keys = keyList(
         primaryKey(documentCounter), duplicatesKey(documentCounter2), duplicatesKey(itemDate), duplicatesKey(dateItem));
 };
 static_assert(checkLayout<Operaciones>());

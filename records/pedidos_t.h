@@ -46,8 +46,7 @@ struct PedidosT {
 
     static constexpr auto fields =
         fieldList(status, tableCode, waiterCode, subtotal, service, tax, total, customerCode, createdTime, preBillFlag);
-    static constexpr auto fillers =
-        fillerList(
+    static constexpr auto fillers = fillerList(
         Filler<PedidosT>{"gap76", 76, 29}, Filler<PedidosT>{"gap125", 125, 1}, Filler<PedidosT>{"rest", 127, 1025});
     static constexpr auto keys = keyList(primaryKey(tableCode), duplicatesKey(waiterCode));
 };

@@ -104,8 +104,7 @@ struct Usuarios {
         noKitchenSending, blindClosing, noOrderVoiding, noEquivalent, noLineReduction, noLineRepetition,
         noProductRepetition, noFiscalOnlyZ, noGrouping, priceCheckOnly, noStockCheck, cashierUser, printingToggle,
         referenceValueDialog);
-    static constexpr auto fillers =
-        fillerList(
+    static constexpr auto fillers = fillerList(
         Filler<Usuarios>{"gap79", 79, 15}, Filler<Usuarios>{"gap95", 95, 2}, Filler<Usuarios>{"gap98", 98, 4},
         Filler<Usuarios>{"gap103", 103, 19}, Filler<Usuarios>{"gap123", 123, 8}, Filler<Usuarios>{"gap134", 134, 1},
         Filler<Usuarios>{"gap140", 140, 1}, Filler<Usuarios>{"gap147", 147, 1}, Filler<Usuarios>{"gap153", 153, 5},
