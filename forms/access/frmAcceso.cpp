@@ -98,7 +98,7 @@ void FrmAcceso::frmAcceso_Opened() {
     if (loadCompany(*data_, regEmpPar_)) {
         campo_.set(ConstRecordRef<Empresas>(regEmpPar_.view()).text(Empresas::pictureFolder));
         TAMANOCAMPO();
-        ctl("CmImage1").setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, kLogoPicture));
+        ctl(CmImage1).setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, kLogoPicture));
         showDistributor(chooseDistributor(regEmpPar_, distribuidor_));
     }
 
@@ -107,7 +107,7 @@ void FrmAcceso::frmAcceso_Opened() {
     setStationOptionDefaults(configuracionLocal_.bytes());
     if (perStation()) readStationConfiguration(*paths_, configuracionLocal_.bytes());
 
-    ctl("txtClave").setFocus();
+    ctl(txtClave).setFocus();
 }
 
 void FrmAcceso::TAMANOCAMPO() {
@@ -115,9 +115,9 @@ void FrmAcceso::TAMANOCAMPO() {
 }
 
 void FrmAcceso::showDistributor(int number) {
-    ctl("cmWebDistribuidor").setCaption(distributorText(distribuidor_, Distribuidor::webColumn, number));
-    ctl("cmEmailDistribuidor").setCaption(distributorText(distribuidor_, Distribuidor::emailColumn, number));
-    ctl("cmTelefonoDistribuidor").setCaption(distributorText(distribuidor_, Distribuidor::telephoneColumn, number));
+    ctl(cmWebDistribuidor).setCaption(distributorText(distribuidor_, Distribuidor::webColumn, number));
+    ctl(cmEmailDistribuidor).setCaption(distributorText(distribuidor_, Distribuidor::emailColumn, number));
+    ctl(cmTelefonoDistribuidor).setCaption(distributorText(distribuidor_, Distribuidor::telephoneColumn, number));
 }
 
 bool FrmAcceso::perStation() const {
@@ -143,7 +143,7 @@ void FrmAcceso::btnSalir_Click() { closeForm(); }
 // --- Login ---------------------------------------------------------------------
 
 void FrmAcceso::AUTORIZACION() {
-    const std::string code = ctl("txtClave").text();
+    const std::string code = ctl(txtClave).text();
     IndexedFile usuarios(*data_, Usuarios::file);
     usuarios.open(OpenMode::ReadOnly);
     const UserLookup lookup = lookUpUser(usuarios, code);
@@ -188,15 +188,15 @@ void FrmAcceso::AUTORIZACION() {
     }
     reg07Par_.set(cajas.record());
 
-    if (loggedIn.digit(Usuarios::referenceValueDialog) == 1) openForm("FRMVR");
+    if (loggedIn.digit(Usuarios::referenceValueDialog) == 1) openForm(programs::FRMVR);
     route();
-    ctl("txtClave").setFocus();
+    ctl(txtClave).setFocus();
     closeForm();
 }
 
 void FrmAcceso::refuse(std::string_view utf8Text, bool clearCode) {
     notice(utf8Text);
-    auto& box = ctl("txtClave");
+    auto& box = ctl(txtClave);
     if (clearCode) box.setText("");
     box.setFocus();
 }
@@ -205,12 +205,12 @@ void FrmAcceso::route() {
     const ConstRecordRef<Usuarios> user(regUsrPar_.view());
     const ConstRecordRef<Cajas> desk(reg07Par_.view());
     if (user.digit(Usuarios::priceCheckOnly) == 1) {
-        openForm("FRMCONSULTAPRECIOS");
+        openForm(programs::FRMCONSULTAPRECIOS);
     } else if (desk.digit(Cajas::fixedTableSwitch) == 1) {
         mesaLectura_.set(desk.text(Cajas::fixedTable));
         SELECCIONARMESA();
     } else {
-        openForm("FRMESCOGERMESA");
+        openForm(programs::FRMESCOGERMESA);
     }
 }
 
@@ -246,11 +246,11 @@ void FrmAcceso::SELECCIONARMESA() {
     }
     if (pending) {
         origenCancelacion_.set(kPaymentFromFloor);
-        openForm("FRMCANCELACION");
+        openForm(programs::FRMCANCELACION);
         return;
     }
     mesoneroLectura_.set(ConstRecordRef<Cajas>(reg07Par_.view()).code(Cajas::deskWaiter));
-    openForm("FRMPEDIDOS");
+    openForm(programs::FRMPEDIDOS);
 }
 
 // --- Closing -----------------------------------------------------------------------
@@ -269,16 +269,16 @@ void FrmAcceso::notice(std::string_view utf8Text, std::string_view title) {
 }
 
 const platform::forms::EventTable<FrmAcceso> FrmAcceso::events = {
-    {"frmAcceso", Ev::Opened, &FrmAcceso::frmAcceso_Opened},
-    {"frmAcceso", Ev::Closed, &FrmAcceso::frmAcceso_Closed},
-    {"txtClave", Ev::KeyPress, &FrmAcceso::txtClave_KeyPress},
-    {"btnAceptar", Ev::Click, &FrmAcceso::btnAceptar_Click},
-    {"btnAcceso", Ev::Click, &FrmAcceso::btnAcceso_Click},
-    {"btnBorrar", Ev::Click, &FrmAcceso::btnBorrar_Click},
-    {"btnBorrarTodo", Ev::Click, &FrmAcceso::btnBorrarTodo_Click},
-    {"btnSalir", Ev::Click, &FrmAcceso::btnSalir_Click},
+    {on::frmAcceso_Opened, &FrmAcceso::frmAcceso_Opened},
+    {on::frmAcceso_Closed, &FrmAcceso::frmAcceso_Closed},
+    {on::txtClave_KeyPress, &FrmAcceso::txtClave_KeyPress},
+    {on::btnAceptar_Click, &FrmAcceso::btnAceptar_Click},
+    {on::btnAcceso_Click, &FrmAcceso::btnAcceso_Click},
+    {on::btnBorrar_Click, &FrmAcceso::btnBorrar_Click},
+    {on::btnBorrarTodo_Click, &FrmAcceso::btnBorrarTodo_Click},
+    {on::btnSalir_Click, &FrmAcceso::btnSalir_Click},
 };
 
 }  // namespace forms::access
 
-OSTREL_PROGRAM(forms::access::FrmAcceso, "FRMACCESO");
+OSTREL_FORM_PROGRAM(forms::access::FrmAcceso);

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "formdefs/bind/frmAcceso.h"
 #include "platform/data/data_context.h"
 #include "platform/data/paths.h"
 #include "platform/forms/program.h"
@@ -15,7 +16,7 @@
 
 namespace forms::access {
 
-class FrmAcceso : public platform::forms::Program {
+class FrmAcceso : public platform::forms::FormProgram<formdefs::bind::frmAcceso> {
 public:
     static const platform::forms::EventTable<FrmAcceso> events;
 

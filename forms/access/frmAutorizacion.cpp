@@ -34,7 +34,7 @@ void FrmAutorizacion::bindSharedItems(platform::forms::Context& context) {
     existeUsuario_ = items.bind(kExisteUsuario);
 }
 
-void FrmAutorizacion::frmAutorizacion_Opened() { ctl("txtClave").setFocus(); }
+void FrmAutorizacion::frmAutorizacion_Opened() { ctl(txtClave).setFocus(); }
 
 void FrmAutorizacion::btnAcceso_Click(platform::forms::EventArgs& e) { keypadKeyPressed(form(), e.index); }
 
@@ -59,7 +59,7 @@ void FrmAutorizacion::AUTORIZACION() {
         if (!usuarios.read().ok()) return std::nullopt;
         return std::string(usuarios.record());
     };
-    const SupervisorAnswer answer = answerSupervisor(ctl("txtClave").text(), tipoAutorizacion_.view(), read);
+    const SupervisorAnswer answer = answerSupervisor(ctl(txtClave).text(), tipoAutorizacion_.view(), read);
     if (opened) usuarios.close();
 
     existeUsuario_.set(answer.outcome == SupervisorOutcome::NoSuchUser ? kUserNotFound : kUserFound);
@@ -79,15 +79,15 @@ void FrmAutorizacion::AUTORIZACION() {
 }
 
 const platform::forms::EventTable<FrmAutorizacion> FrmAutorizacion::events = {
-    {"frmAutorizacion", platform::forms::Ev::Opened, &FrmAutorizacion::frmAutorizacion_Opened},
-    {"btnAcceso", platform::forms::Ev::Click, &FrmAutorizacion::btnAcceso_Click},
-    {"txtClave", platform::forms::Ev::KeyPress, &FrmAutorizacion::txtClave_KeyPress},
-    {"btnBorrar", platform::forms::Ev::Click, &FrmAutorizacion::btnBorrar_Click},
-    {"btnBorrarTodo", platform::forms::Ev::Click, &FrmAutorizacion::btnBorrarTodo_Click},
-    {"btnAceptar", platform::forms::Ev::Click, &FrmAutorizacion::btnAceptar_Click},
-    {"btnSalir", platform::forms::Ev::Click, &FrmAutorizacion::btnSalir_Click},
+    {on::frmAutorizacion_Opened, &FrmAutorizacion::frmAutorizacion_Opened},
+    {on::btnAcceso_Click, &FrmAutorizacion::btnAcceso_Click},
+    {on::txtClave_KeyPress, &FrmAutorizacion::txtClave_KeyPress},
+    {on::btnBorrar_Click, &FrmAutorizacion::btnBorrar_Click},
+    {on::btnBorrarTodo_Click, &FrmAutorizacion::btnBorrarTodo_Click},
+    {on::btnAceptar_Click, &FrmAutorizacion::btnAceptar_Click},
+    {on::btnSalir_Click, &FrmAutorizacion::btnSalir_Click},
 };
 
 }  // namespace forms::access
 
-OSTREL_PROGRAM(forms::access::FrmAutorizacion, "FRMAUTORIZACION");
+OSTREL_FORM_PROGRAM(forms::access::FrmAutorizacion);

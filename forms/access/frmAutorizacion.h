@@ -6,12 +6,13 @@
 // Salir, Esc and the close box leave every item as it was.
 #pragma once
 
+#include "formdefs/bind/frmAutorizacion.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
 
 namespace forms::access {
 
-class FrmAutorizacion : public platform::forms::Program {
+class FrmAutorizacion : public platform::forms::FormProgram<formdefs::bind::frmAutorizacion> {
 public:
     static const platform::forms::EventTable<FrmAutorizacion> events;
 

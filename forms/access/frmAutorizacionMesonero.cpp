@@ -55,7 +55,7 @@ void FrmAutorizacionMesonero::frmAutorizacionMesonero_Opened() {
         closeForm();
         return;
     }
-    ctl("txtClave").setFocus();
+    ctl(txtClave).setFocus();
 }
 
 void FrmAutorizacionMesonero::btnAcceso_Click(platform::forms::EventArgs& e) { keypadKeyPressed(form(), e.index); }
@@ -72,7 +72,7 @@ void FrmAutorizacionMesonero::btnSalir_Click() { closeForm(); }
 void FrmAutorizacionMesonero::AUTORIZACION() {
     if (!found_)
         showMessage("Mesonero no existe!", kTitle, kStyleExclamation);
-    else if (waiterPasswordMatches(ctl("txtClave").text(), password_))
+    else if (waiterPasswordMatches(ctl(txtClave).text(), password_))
         autorizacionMesonero_.set(kYes);
     else
         showMessage("Clave mesonero incorrecta!", kTitle, kStyleExclamation);
@@ -80,15 +80,15 @@ void FrmAutorizacionMesonero::AUTORIZACION() {
 }
 
 const platform::forms::EventTable<FrmAutorizacionMesonero> FrmAutorizacionMesonero::events = {
-    {"frmAutorizacionMesonero", platform::forms::Ev::Opened, &FrmAutorizacionMesonero::frmAutorizacionMesonero_Opened},
-    {"btnAcceso", platform::forms::Ev::Click, &FrmAutorizacionMesonero::btnAcceso_Click},
-    {"txtClave", platform::forms::Ev::KeyPress, &FrmAutorizacionMesonero::txtClave_KeyPress},
-    {"btnBorrar", platform::forms::Ev::Click, &FrmAutorizacionMesonero::btnBorrar_Click},
-    {"btnBorrarTodo", platform::forms::Ev::Click, &FrmAutorizacionMesonero::btnBorrarTodo_Click},
-    {"btnAceptar", platform::forms::Ev::Click, &FrmAutorizacionMesonero::btnAceptar_Click},
-    {"btnSalir", platform::forms::Ev::Click, &FrmAutorizacionMesonero::btnSalir_Click},
+    {on::frmAutorizacionMesonero_Opened, &FrmAutorizacionMesonero::frmAutorizacionMesonero_Opened},
+    {on::btnAcceso_Click, &FrmAutorizacionMesonero::btnAcceso_Click},
+    {on::txtClave_KeyPress, &FrmAutorizacionMesonero::txtClave_KeyPress},
+    {on::btnBorrar_Click, &FrmAutorizacionMesonero::btnBorrar_Click},
+    {on::btnBorrarTodo_Click, &FrmAutorizacionMesonero::btnBorrarTodo_Click},
+    {on::btnAceptar_Click, &FrmAutorizacionMesonero::btnAceptar_Click},
+    {on::btnSalir_Click, &FrmAutorizacionMesonero::btnSalir_Click},
 };
 
 }  // namespace forms::access
 
-OSTREL_PROGRAM(forms::access::FrmAutorizacionMesonero, "FRMAUTORIZACIONMESONERO");
+OSTREL_FORM_PROGRAM(forms::access::FrmAutorizacionMesonero);

@@ -8,12 +8,13 @@
 
 #include <string>
 
+#include "formdefs/bind/frmAutorizacionMesonero.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
 
 namespace forms::access {
 
-class FrmAutorizacionMesonero : public platform::forms::Program {
+class FrmAutorizacionMesonero : public platform::forms::FormProgram<formdefs::bind::frmAutorizacionMesonero> {
 public:
     static const platform::forms::EventTable<FrmAutorizacionMesonero> events;
 

@@ -84,23 +84,23 @@ void FrmInformacion::bindSharedItems(platform::forms::Context& context) {
 }
 
 void FrmInformacion::frmInformacion_Opened() {
-    ctl("btnSalir").setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "SALIRP.BMP"));
+    ctl(btnSalir).setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "SALIRP.BMP"));
 
-    ctl("ListViewDocumentos").setColumnFormat(kDocumentsAmountColumn, kSignedAmountMask);
-    ctl("ListViewMesas").setColumnFormat(kTablesAmountColumn, kSignedAmountMask);
+    ctl(ListViewDocumentos).setColumnFormat(kDocumentsAmountColumn, kSignedAmountMask);
+    ctl(ListViewMesas).setColumnFormat(kTablesAmountColumn, kSignedAmountMask);
     MUESTRADOCUMENTOS();
 }
 
 void FrmInformacion::MUESTRADOCUMENTOS() {
     showUnpaidDocuments();
     showOpenTables();
-    ctl("btnSalir").setFocus();
+    ctl(btnSalir).setFocus();
 }
 
 // Documents of the working cash desk still unpaid: issued (status blank),
 // with a total other than zero, in waiter and date order.
 void FrmInformacion::showUnpaidDocuments() {
-    auto& list = ctl("ListViewDocumentos");
+    auto& list = ctl(ListViewDocumentos);
     list.clearItems();
     ListFiles files(context().service<platform::data::DataContext>(), FacturasT::file);
 
@@ -129,7 +129,7 @@ void FrmInformacion::showUnpaidDocuments() {
 // Open orders of every cash desk: each header whose total is not zero, in
 // waiter order.
 void FrmInformacion::showOpenTables() {
-    auto& list = ctl("ListViewMesas");
+    auto& list = ctl(ListViewMesas);
     list.clearItems();
     ListFiles files(context().service<platform::data::DataContext>(), PedidosT::file);
 
@@ -151,9 +151,9 @@ void FrmInformacion::showOpenTables() {
     list.setSortColumn(1);
 }
 
-void FrmInformacion::ListViewDocumentos_ColumnClick(EventArgs& e) { ctl("ListViewDocumentos").setSortColumn(e.column); }
+void FrmInformacion::ListViewDocumentos_ColumnClick(EventArgs& e) { ctl(ListViewDocumentos).setSortColumn(e.column); }
 
-void FrmInformacion::ListViewMesas_ColumnClick(EventArgs& e) { ctl("ListViewMesas").setSortColumn(e.column); }
+void FrmInformacion::ListViewMesas_ColumnClick(EventArgs& e) { ctl(ListViewMesas).setSortColumn(e.column); }
 
 void FrmInformacion::ListViewDocumentos_KeyPress(EventArgs& e) {
     if (e.key == kKeyEsc) closeForm();
@@ -166,14 +166,14 @@ void FrmInformacion::btnSalir_KeyPress(EventArgs& e) {
 void FrmInformacion::btnSalir_Click() { closeForm(); }
 
 const platform::forms::EventTable<FrmInformacion> FrmInformacion::events = {
-    {"frmInformacion", Ev::Opened, &FrmInformacion::frmInformacion_Opened},
-    {"ListViewDocumentos", Ev::ColumnClick, &FrmInformacion::ListViewDocumentos_ColumnClick},
-    {"ListViewMesas", Ev::ColumnClick, &FrmInformacion::ListViewMesas_ColumnClick},
-    {"ListViewDocumentos", Ev::KeyPress, &FrmInformacion::ListViewDocumentos_KeyPress},
-    {"btnSalir", Ev::KeyPress, &FrmInformacion::btnSalir_KeyPress},
-    {"btnSalir", Ev::Click, &FrmInformacion::btnSalir_Click},
+    {on::frmInformacion_Opened, &FrmInformacion::frmInformacion_Opened},
+    {on::ListViewDocumentos_ColumnClick, &FrmInformacion::ListViewDocumentos_ColumnClick},
+    {on::ListViewMesas_ColumnClick, &FrmInformacion::ListViewMesas_ColumnClick},
+    {on::ListViewDocumentos_KeyPress, &FrmInformacion::ListViewDocumentos_KeyPress},
+    {on::btnSalir_KeyPress, &FrmInformacion::btnSalir_KeyPress},
+    {on::btnSalir_Click, &FrmInformacion::btnSalir_Click},
 };
 
 }  // namespace forms::access
 
-OSTREL_PROGRAM(forms::access::FrmInformacion, "FRMINFORMACION");
+OSTREL_FORM_PROGRAM(forms::access::FrmInformacion);

@@ -4,12 +4,13 @@
 // only reads: it changes no file and sets no shared item.
 #pragma once
 
+#include "formdefs/bind/frmInformacion.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
 
 namespace forms::access {
 
-class FrmInformacion : public platform::forms::Program {
+class FrmInformacion : public platform::forms::FormProgram<formdefs::bind::frmInformacion> {
 public:
     static const platform::forms::EventTable<FrmInformacion> events;
 

@@ -31,14 +31,14 @@ constexpr std::string_view kCompanyCode = "1";
 
 // The three boxes and the company-record fields they edit, in tab order.
 struct Box {
-    const char* name;
+    platform::forms::ControlName name;
     ExchangeValue value;
     const records::UnsignedField<Empresas>& field;
 };
 const std::array<Box, 3> kBoxes{{
-    {"txtVr", ExchangeValue::Reference, Empresas::referenceValue},
-    {"txtFc", ExchangeValue::Currency1, Empresas::currency1ExchangeFactor},
-    {"txtFc2", ExchangeValue::Currency2, Empresas::currency2ExchangeFactor},
+    {FrmVr::txtVr, ExchangeValue::Reference, Empresas::referenceValue},
+    {FrmVr::txtFc, ExchangeValue::Currency1, Empresas::currency1ExchangeFactor},
+    {FrmVr::txtFc2, ExchangeValue::Currency2, Empresas::currency2ExchangeFactor},
 }};
 
 // Reads the company record into the file's area; false when it is not there.
@@ -61,17 +61,17 @@ void FrmVr::frmVr_Opened() {
     const records::ConstRecordRef<Empresas> company(empresas.record());
     for (const Box& box : kBoxes) ctl(box.name).setNumber(found ? company.number(box.field) : Decimal{0, 2});
     if (empresas.isOpen()) empresas.close();
-    ctl("txtVr").setFocus();
+    ctl(txtVr).setFocus();
 }
 
-void FrmVr::keyInBox(const EventArgs& e, const char* next) {
+void FrmVr::keyInBox(const EventArgs& e, platform::forms::ControlName next) {
     if (e.key == kKeyEnter) ctl(next).setFocus();
     else if (e.key == kKeyEsc) closeForm();
 }
 
-void FrmVr::txtVr_KeyPress(EventArgs& e) { keyInBox(e, "txtFc"); }
-void FrmVr::txtFc_KeyPress(EventArgs& e) { keyInBox(e, "txtFc2"); }
-void FrmVr::txtFc2_KeyPress(EventArgs& e) { keyInBox(e, "btnActualizar"); }
+void FrmVr::txtVr_KeyPress(EventArgs& e) { keyInBox(e, txtFc); }
+void FrmVr::txtFc_KeyPress(EventArgs& e) { keyInBox(e, txtFc2); }
+void FrmVr::txtFc2_KeyPress(EventArgs& e) { keyInBox(e, btnActualizar); }
 
 void FrmVr::btnActualizar_KeyPress(EventArgs& e) {
     if (e.key == kKeyEsc) closeForm();
@@ -121,16 +121,16 @@ void FrmVr::btnActualizar_Click() {
 }
 
 const platform::forms::EventTable<FrmVr> FrmVr::events = {
-    {"frmVr", Ev::Opened, &FrmVr::frmVr_Opened},
-    {"txtVr", Ev::KeyPress, &FrmVr::txtVr_KeyPress},
-    {"txtFc", Ev::KeyPress, &FrmVr::txtFc_KeyPress},
-    {"txtFc2", Ev::KeyPress, &FrmVr::txtFc2_KeyPress},
-    {"btnActualizar", Ev::KeyPress, &FrmVr::btnActualizar_KeyPress},
-    {"btnSalir", Ev::KeyPress, &FrmVr::btnSalir_KeyPress},
-    {"btnActualizar", Ev::Click, &FrmVr::btnActualizar_Click},
-    {"btnSalir", Ev::Click, &FrmVr::btnSalir_Click},
+    {on::frmVr_Opened, &FrmVr::frmVr_Opened},
+    {on::txtVr_KeyPress, &FrmVr::txtVr_KeyPress},
+    {on::txtFc_KeyPress, &FrmVr::txtFc_KeyPress},
+    {on::txtFc2_KeyPress, &FrmVr::txtFc2_KeyPress},
+    {on::btnActualizar_KeyPress, &FrmVr::btnActualizar_KeyPress},
+    {on::btnSalir_KeyPress, &FrmVr::btnSalir_KeyPress},
+    {on::btnActualizar_Click, &FrmVr::btnActualizar_Click},
+    {on::btnSalir_Click, &FrmVr::btnSalir_Click},
 };
 
 }  // namespace forms::access
 
-OSTREL_PROGRAM(forms::access::FrmVr, "FRMVR");
+OSTREL_FORM_PROGRAM(forms::access::FrmVr);

@@ -7,12 +7,13 @@
 // its callers do.
 #pragma once
 
+#include "formdefs/bind/frmVr.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
 
 namespace forms::access {
 
-class FrmVr : public platform::forms::Program {
+class FrmVr : public platform::forms::FormProgram<formdefs::bind::frmVr> {
 public:
     static const platform::forms::EventTable<FrmVr> events;
 
@@ -30,7 +31,7 @@ protected:
 
 private:
     // Enter moves on to `next`, Esc closes the form.
-    void keyInBox(const platform::forms::EventArgs& e, const char* next);
+    void keyInBox(const platform::forms::EventArgs& e, platform::forms::ControlName next);
 
     platform::items::Item regEmpPar_;
 };

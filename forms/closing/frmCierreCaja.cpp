@@ -9,9 +9,9 @@ using platform::forms::Ev;
 void FrmCierreCaja::btnSalir_Click() { closeForm(); }
 
 const platform::forms::EventTable<FrmCierreCaja> FrmCierreCaja::events = {
-    {"btnSalir", Ev::Click, &FrmCierreCaja::btnSalir_Click},
+    {on::btnSalir_Click, &FrmCierreCaja::btnSalir_Click},
 };
 
 }  // namespace forms::closing
 
-OSTREL_PROGRAM(forms::closing::FrmCierreCaja, "FRMCIERRECAJA");
+OSTREL_FORM_PROGRAM(forms::closing::FrmCierreCaja);

@@ -6,11 +6,12 @@
 // to history come with the closing work.
 #pragma once
 
+#include "formdefs/bind/frmCierreCaja.h"
 #include "platform/forms/program.h"
 
 namespace forms::closing {
 
-class FrmCierreCaja : public platform::forms::Program {
+class FrmCierreCaja : public platform::forms::FormProgram<formdefs::bind::frmCierreCaja> {
 public:
     static const platform::forms::EventTable<FrmCierreCaja> events;
 

@@ -48,14 +48,14 @@ void FrmOpcionesAdicionales::frmOpcionesAdicionales_Opened() {
     const bool onFloor = origin.substr(0, fromFloor.size()) == fromFloor &&
                          origin.find_first_not_of(' ', fromFloor.size()) == std::string_view::npos;
 
-    ctl("btnDividirMesa").setEnabled(!onFloor);
-    ctl("btnCambiarMesonero").setEnabled(!onFloor);
-    ctl("btnDescuento").setEnabled(!onFloor && desk.digit(Cajas::discountButton) == 1);
-    ctl("btnProductoMesonero").setEnabled(desk.text(Cajas::waiterReportField) != kNoSingleProduct);
-    ctl("btnCuentasPorCobrar").setEnabled(user.digit(Usuarios::noReceivables) != 1);
-    ctl("btnAnularPedido").setEnabled(!onFloor && user.digit(Usuarios::noOrderVoiding) != 1);
-    ctl("btnSoloFiscalZ").setEnabled(user.digit(Usuarios::noFiscalOnlyZ) != 1);
-    ctl("btnSalir").setFocus();
+    ctl(btnDividirMesa).setEnabled(!onFloor);
+    ctl(btnCambiarMesonero).setEnabled(!onFloor);
+    ctl(btnDescuento).setEnabled(!onFloor && desk.digit(Cajas::discountButton) == 1);
+    ctl(btnProductoMesonero).setEnabled(desk.text(Cajas::waiterReportField) != kNoSingleProduct);
+    ctl(btnCuentasPorCobrar).setEnabled(user.digit(Usuarios::noReceivables) != 1);
+    ctl(btnAnularPedido).setEnabled(!onFloor && user.digit(Usuarios::noOrderVoiding) != 1);
+    ctl(btnSoloFiscalZ).setEnabled(user.digit(Usuarios::noFiscalOnlyZ) != 1);
+    ctl(btnSalir).setFocus();
 }
 
 void FrmOpcionesAdicionales::btnCorteParcial_Click() { cut(items::TipoCierre::partialCut); }
@@ -64,14 +64,14 @@ void FrmOpcionesAdicionales::btnCorteTotal_Click() { cut(items::TipoCierre::tota
 // The kind of cut is written before the guard, so it stays also after a refusal.
 void FrmOpcionesAdicionales::cut(std::string_view kind) {
     tipoCierre_.set(kind);
-    if (common::authorize(form(), "CIERRE FISCAL")) openForm("FRMCIERRECAJA");
+    if (common::authorize(form(), "CIERRE FISCAL")) openForm(programs::FRMCIERRECAJA);
 }
 
 // No authorization here: the order screen's "OPCIONES" guard was the gate.
 // MESONERO-CAMBIADO says the change form was opened, whatever came of it.
 void FrmOpcionesAdicionales::btnCambiarMesonero_Click() {
     mesoneroCambiado_.set(items::kYes);
-    openForm("FRMCAMBIARMESONERO");
+    openForm(programs::FRMCAMBIARMESONERO);
     closeForm();
 }
 
@@ -83,25 +83,25 @@ void FrmOpcionesAdicionales::anyButton_KeyPress(EventArgs& e) {
 
 using F = FrmOpcionesAdicionales;
 const platform::forms::EventTable<F> F::events = {
-    {"frmOpcionesAdicionales", Ev::Opened, &F::frmOpcionesAdicionales_Opened},
-    {"btnCorteParcial", Ev::Click, &F::btnCorteParcial_Click},
-    {"btnCorteTotal", Ev::Click, &F::btnCorteTotal_Click},
-    {"btnCambiarMesonero", Ev::Click, &F::btnCambiarMesonero_Click},
-    {"btnSalir", Ev::Click, &F::btnSalir_Click},
-    {"btnCorteParcial", Ev::KeyPress, &F::anyButton_KeyPress},
-    {"btnCorteTotal", Ev::KeyPress, &F::anyButton_KeyPress},
-    {"btnVentasGrupos", Ev::KeyPress, &F::anyButton_KeyPress},
-    {"btnContarDinero", Ev::KeyPress, &F::anyButton_KeyPress},
-    {"btnVentasDocumentos", Ev::KeyPress, &F::anyButton_KeyPress},
-    {"btnSalir", Ev::KeyPress, &F::anyButton_KeyPress},
-    {"btnAnularDocumento", Ev::KeyPress, &F::anyButton_KeyPress},
-    {"btnImprimirDocumento", Ev::KeyPress, &F::anyButton_KeyPress},
-    {"btnAnularPedido", Ev::KeyPress, &F::anyButton_KeyPress},
-    {"btnProductoMesonero", Ev::KeyPress, &F::anyButton_KeyPress},
-    {"btnGastos", Ev::KeyPress, &F::anyButton_KeyPress},
-    {"btnCuentasPorCobrar", Ev::KeyPress, &F::anyButton_KeyPress},
+    {on::frmOpcionesAdicionales_Opened, &F::frmOpcionesAdicionales_Opened},
+    {on::btnCorteParcial_Click, &F::btnCorteParcial_Click},
+    {on::btnCorteTotal_Click, &F::btnCorteTotal_Click},
+    {on::btnCambiarMesonero_Click, &F::btnCambiarMesonero_Click},
+    {on::btnSalir_Click, &F::btnSalir_Click},
+    {on::btnCorteParcial_KeyPress, &F::anyButton_KeyPress},
+    {on::btnCorteTotal_KeyPress, &F::anyButton_KeyPress},
+    {on::btnVentasGrupos_KeyPress, &F::anyButton_KeyPress},
+    {on::btnContarDinero_KeyPress, &F::anyButton_KeyPress},
+    {on::btnVentasDocumentos_KeyPress, &F::anyButton_KeyPress},
+    {on::btnSalir_KeyPress, &F::anyButton_KeyPress},
+    {on::btnAnularDocumento_KeyPress, &F::anyButton_KeyPress},
+    {on::btnImprimirDocumento_KeyPress, &F::anyButton_KeyPress},
+    {on::btnAnularPedido_KeyPress, &F::anyButton_KeyPress},
+    {on::btnProductoMesonero_KeyPress, &F::anyButton_KeyPress},
+    {on::btnGastos_KeyPress, &F::anyButton_KeyPress},
+    {on::btnCuentasPorCobrar_KeyPress, &F::anyButton_KeyPress},
 };
 
 }  // namespace forms::closing
 
-OSTREL_PROGRAM(forms::closing::FrmOpcionesAdicionales, "FRMOPCIONESADICIONALES");
+OSTREL_FORM_PROGRAM(forms::closing::FrmOpcionesAdicionales);

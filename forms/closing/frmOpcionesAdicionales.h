@@ -12,12 +12,13 @@
 
 #include <string_view>
 
+#include "formdefs/bind/frmOpcionesAdicionales.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
 
 namespace forms::closing {
 
-class FrmOpcionesAdicionales : public platform::forms::Program {
+class FrmOpcionesAdicionales : public platform::forms::FormProgram<formdefs::bind::frmOpcionesAdicionales> {
 public:
     static const platform::forms::EventTable<FrmOpcionesAdicionales> events;
 

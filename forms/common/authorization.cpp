@@ -1,7 +1,9 @@
 #include "forms/common/authorization.h"
 
+#include "formdefs/bind/programs.h"
 #include "platform/forms/context.h"
 #include "platform/forms/form.h"
+#include "platform/forms/program.h"
 #include "platform/forms/runtime.h"
 #include "platform/items/registry.h"
 #include "platform/text/ascii.h"
@@ -14,8 +16,8 @@ namespace {
 using namespace records::items;
 using platform::text::trimRight;
 
-constexpr std::string_view kSupervisorDialog = "frmAutorizacion";
-constexpr std::string_view kWaiterDialog = "frmAutorizacionMesonero";
+constexpr auto kSupervisorDialog = formdefs::programs::FRMAUTORIZACION;
+constexpr auto kWaiterDialog = formdefs::programs::FRMAUTORIZACIONMESONERO;
 
 platform::items::Registry& itemsOf(platform::forms::Form& form) {
     return form.runtime().context().service<platform::items::Registry>();
@@ -54,7 +56,7 @@ bool askSupervisor(platform::forms::Form& asker, std::string_view operationName)
     auto answer = items.bind(kAutorizacion);
     answer.set(kNo);
     items.bind(kTipoAutorizacion).set(trimRight(operationName));
-    asker.openForm(kSupervisorDialog);
+    platform::forms::openForm(asker, kSupervisorDialog);
     return answer.view() == kYes;
 }
 
@@ -65,7 +67,7 @@ bool waiterPasswordAsked(int digit, WaiterPasswordRule rule) {
 bool askWaiterPassword(platform::forms::Form& asker) {
     auto answer = itemsOf(asker).bind(kAutorizacionMesonero);
     answer.set(kNo);
-    asker.openForm(kWaiterDialog);
+    platform::forms::openForm(asker, kWaiterDialog);
     return answer.view() == kYes;
 }
 

@@ -40,13 +40,13 @@ void FrmCambiarMesonero::bindSharedItems(platform::forms::Context& context) {
 }
 
 void FrmCambiarMesonero::frmCambiarMesonero_Opened() {
-    ctl("btnConsultar").setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "BUSCAR.BMP"));
+    ctl(btnConsultar).setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "BUSCAR.BMP"));
 
     const bool showCode = ConstRecordRef<Empresas>(regEmpPar_.view()).digit(Empresas::waiterCaptions) == 1;
     arregloMesoneros_ = fillWaiterGrid(form(), context().service<platform::data::DataContext>(), showCode,
                                        waiterChangeCaption);
     barTypedCodes(form(), ConstRecordRef<Usuarios>(regUsrPar_.view()).digit(Usuarios::noTypedCodes) == 1);
-    ctl("txtMesonero").setFocus();
+    ctl(txtMesonero).setFocus();
 }
 
 void FrmCambiarMesonero::mesonero_Click(EventArgs& e) {
@@ -62,7 +62,7 @@ void FrmCambiarMesonero::txtMesonero_KeyPress(EventArgs& e) {
         return;
     }
     if (e.key != kKeyEnter) return;
-    auto& box = ctl("txtMesonero");
+    auto& box = ctl(txtMesonero);
     mesoneroAnterior_ = mesoneroLectura_.text();
     mesoneroLectura_.set(waiterCodeOf(box.number()));
     SELECCIONARMESONERO();
@@ -91,13 +91,13 @@ void FrmCambiarMesonero::SELECCIONARMESONERO() {
 }
 
 const platform::forms::EventTable<FrmCambiarMesonero> FrmCambiarMesonero::events = {
-    {"frmCambiarMesonero", Ev::Opened, &FrmCambiarMesonero::frmCambiarMesonero_Opened},
-    {"mesonero", Ev::Click, &FrmCambiarMesonero::mesonero_Click},
-    {"txtMesonero", Ev::KeyPress, &FrmCambiarMesonero::txtMesonero_KeyPress},
-    {"btnConsultar", Ev::Click, &FrmCambiarMesonero::btnConsultar_Click},
-    {"btnSalir", Ev::Click, &FrmCambiarMesonero::btnSalir_Click},
+    {on::frmCambiarMesonero_Opened, &FrmCambiarMesonero::frmCambiarMesonero_Opened},
+    {on::mesonero_Click, &FrmCambiarMesonero::mesonero_Click},
+    {on::txtMesonero_KeyPress, &FrmCambiarMesonero::txtMesonero_KeyPress},
+    {on::btnConsultar_Click, &FrmCambiarMesonero::btnConsultar_Click},
+    {on::btnSalir_Click, &FrmCambiarMesonero::btnSalir_Click},
 };
 
 }  // namespace forms::floor
 
-OSTREL_PROGRAM(forms::floor::FrmCambiarMesonero, "FRMCAMBIARMESONERO");
+OSTREL_FORM_PROGRAM(forms::floor::FrmCambiarMesonero);

@@ -7,13 +7,14 @@
 
 #include <string>
 
+#include "formdefs/bind/frmCambiarMesonero.h"
 #include "forms/floor/waiter_grid.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
 
 namespace forms::floor {
 
-class FrmCambiarMesonero : public platform::forms::Program {
+class FrmCambiarMesonero : public platform::forms::FormProgram<formdefs::bind::frmCambiarMesonero> {
 public:
     static const platform::forms::EventTable<FrmCambiarMesonero> events;
 

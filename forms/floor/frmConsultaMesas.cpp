@@ -21,7 +21,6 @@ using records::Mesas;
 namespace {
 constexpr int kCodeColumn = 1;
 constexpr int kNameColumn = 2;
-constexpr const char* kList = "ListViewConsultaMesas";
 }  // namespace
 
 void FrmConsultaMesas::bindSharedItems(platform::forms::Context& context) {
@@ -33,11 +32,11 @@ void FrmConsultaMesas::bindSharedItems(platform::forms::Context& context) {
 
 void FrmConsultaMesas::frmConsultaMesas_Opened() {
     answered_ = false;
-    ctl("btnAceptar").setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "VISTOBUE.BMP"));
-    ctl("btnSalir").setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "SALIRP.BMP"));
+    ctl(btnAceptar).setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "VISTOBUE.BMP"));
+    ctl(btnSalir).setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "SALIRP.BMP"));
 
     // Every table in code order; a failed operation ends the listing with the rows read so far.
-    auto& list = ctl(kList);
+    auto& list = ctl(ListViewConsultaMesas);
     IndexedFile mesas(context().service<platform::data::DataContext>(), Mesas::file);
     if (mesas.open(OpenMode::ReadOnly).ok()) {
         records::RecordRef<Mesas> table(mesas.area());
@@ -57,7 +56,7 @@ void FrmConsultaMesas::frmConsultaMesas_Opened() {
 
 void FrmConsultaMesas::ListViewConsultaMesas_DblClick() { DEVUELVEMESA(); }
 
-void FrmConsultaMesas::ListViewConsultaMesas_ColumnClick(EventArgs& e) { ctl(kList).setSortColumn(e.column); }
+void FrmConsultaMesas::ListViewConsultaMesas_ColumnClick(EventArgs& e) { ctl(ListViewConsultaMesas).setSortColumn(e.column); }
 
 void FrmConsultaMesas::btnAceptar_Click() { DEVUELVEMESA(); }
 
@@ -73,7 +72,7 @@ void FrmConsultaMesas::frmConsultaMesas_Closed() {
 }
 
 void FrmConsultaMesas::DEVUELVEMESA() {
-    auto& list = ctl(kList);
+    auto& list = ctl(ListViewConsultaMesas);
     const int row = list.selectedRow();
     if (row <= 0) return;
     mesaTraido_.set(list.cell(row, kCodeColumn));
@@ -82,14 +81,14 @@ void FrmConsultaMesas::DEVUELVEMESA() {
 }
 
 const platform::forms::EventTable<FrmConsultaMesas> FrmConsultaMesas::events = {
-    {"frmConsultaMesas", Ev::Opened, &FrmConsultaMesas::frmConsultaMesas_Opened},
-    {"ListViewConsultaMesas", Ev::DblClick, &FrmConsultaMesas::ListViewConsultaMesas_DblClick},
-    {"ListViewConsultaMesas", Ev::ColumnClick, &FrmConsultaMesas::ListViewConsultaMesas_ColumnClick},
-    {"btnAceptar", Ev::Click, &FrmConsultaMesas::btnAceptar_Click},
-    {"btnSalir", Ev::Click, &FrmConsultaMesas::btnSalir_Click},
-    {"frmConsultaMesas", Ev::Closed, &FrmConsultaMesas::frmConsultaMesas_Closed},
+    {on::frmConsultaMesas_Opened, &FrmConsultaMesas::frmConsultaMesas_Opened},
+    {on::ListViewConsultaMesas_DblClick, &FrmConsultaMesas::ListViewConsultaMesas_DblClick},
+    {on::ListViewConsultaMesas_ColumnClick, &FrmConsultaMesas::ListViewConsultaMesas_ColumnClick},
+    {on::btnAceptar_Click, &FrmConsultaMesas::btnAceptar_Click},
+    {on::btnSalir_Click, &FrmConsultaMesas::btnSalir_Click},
+    {on::frmConsultaMesas_Closed, &FrmConsultaMesas::frmConsultaMesas_Closed},
 };
 
 }  // namespace forms::floor
 
-OSTREL_PROGRAM(forms::floor::FrmConsultaMesas, "FRMCONSULTAMESAS");
+OSTREL_FORM_PROGRAM(forms::floor::FrmConsultaMesas);

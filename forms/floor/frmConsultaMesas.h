@@ -5,12 +5,13 @@
 // never takes an earlier look-up's answer for a new choice.
 #pragma once
 
+#include "formdefs/bind/frmConsultaMesas.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
 
 namespace forms::floor {
 
-class FrmConsultaMesas : public platform::forms::Program {
+class FrmConsultaMesas : public platform::forms::FormProgram<formdefs::bind::frmConsultaMesas> {
 public:
     static const platform::forms::EventTable<FrmConsultaMesas> events;
 

@@ -22,7 +22,6 @@ using records::Mesoneros;
 namespace {
 constexpr int kCodeColumn = 1;
 constexpr int kNameColumn = 2;
-constexpr const char* kList = "ListViewConsultaMesoneros";
 constexpr std::string_view kFirstCode = "000";
 }  // namespace
 
@@ -35,11 +34,11 @@ void FrmConsultaMesoneros::bindSharedItems(platform::forms::Context& context) {
 
 void FrmConsultaMesoneros::frmConsultaMesoneros_Opened() {
     answered_ = false;
-    ctl("btnAceptar").setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "VISTOBUE.BMP"));
-    ctl("btnSalir").setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "SALIRP.BMP"));
+    ctl(btnAceptar).setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "VISTOBUE.BMP"));
+    ctl(btnSalir).setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "SALIRP.BMP"));
 
     // Every waiter in code order; a failed operation ends the listing with the rows read so far.
-    auto& list = ctl(kList);
+    auto& list = ctl(ListViewConsultaMesoneros);
     IndexedFile mesoneros(context().service<platform::data::DataContext>(), Mesoneros::file);
     if (mesoneros.open(OpenMode::ReadOnly).ok()) {
         records::RecordRef<Mesoneros> waiter(mesoneros.area());
@@ -61,7 +60,7 @@ void FrmConsultaMesoneros::frmConsultaMesoneros_Opened() {
 void FrmConsultaMesoneros::ListViewConsultaMesoneros_DblClick() { DEVUELVEMESONERO(); }
 
 void FrmConsultaMesoneros::ListViewConsultaMesoneros_ColumnClick(EventArgs& e) {
-    ctl(kList).setSortColumn(e.column);
+    ctl(ListViewConsultaMesoneros).setSortColumn(e.column);
 }
 
 void FrmConsultaMesoneros::btnAceptar_Click() { DEVUELVEMESONERO(); }
@@ -78,7 +77,7 @@ void FrmConsultaMesoneros::frmConsultaMesoneros_Closed() {
 }
 
 void FrmConsultaMesoneros::DEVUELVEMESONERO() {
-    auto& list = ctl(kList);
+    auto& list = ctl(ListViewConsultaMesoneros);
     const int row = list.selectedRow();
     if (row <= 0) return;
     const auto code = platform::values::wholePart(list.cellNumber(row, kCodeColumn));
@@ -88,14 +87,14 @@ void FrmConsultaMesoneros::DEVUELVEMESONERO() {
 }
 
 const platform::forms::EventTable<FrmConsultaMesoneros> FrmConsultaMesoneros::events = {
-    {"frmConsultaMesoneros", Ev::Opened, &FrmConsultaMesoneros::frmConsultaMesoneros_Opened},
-    {"ListViewConsultaMesoneros", Ev::DblClick, &FrmConsultaMesoneros::ListViewConsultaMesoneros_DblClick},
-    {"ListViewConsultaMesoneros", Ev::ColumnClick, &FrmConsultaMesoneros::ListViewConsultaMesoneros_ColumnClick},
-    {"btnAceptar", Ev::Click, &FrmConsultaMesoneros::btnAceptar_Click},
-    {"btnSalir", Ev::Click, &FrmConsultaMesoneros::btnSalir_Click},
-    {"frmConsultaMesoneros", Ev::Closed, &FrmConsultaMesoneros::frmConsultaMesoneros_Closed},
+    {on::frmConsultaMesoneros_Opened, &FrmConsultaMesoneros::frmConsultaMesoneros_Opened},
+    {on::ListViewConsultaMesoneros_DblClick, &FrmConsultaMesoneros::ListViewConsultaMesoneros_DblClick},
+    {on::ListViewConsultaMesoneros_ColumnClick, &FrmConsultaMesoneros::ListViewConsultaMesoneros_ColumnClick},
+    {on::btnAceptar_Click, &FrmConsultaMesoneros::btnAceptar_Click},
+    {on::btnSalir_Click, &FrmConsultaMesoneros::btnSalir_Click},
+    {on::frmConsultaMesoneros_Closed, &FrmConsultaMesoneros::frmConsultaMesoneros_Closed},
 };
 
 }  // namespace forms::floor
 
-OSTREL_PROGRAM(forms::floor::FrmConsultaMesoneros, "FRMCONSULTAMESONEROS");
+OSTREL_FORM_PROGRAM(forms::floor::FrmConsultaMesoneros);

@@ -5,12 +5,13 @@
 // box, so a caller never takes an earlier look-up's answer for a new choice.
 #pragma once
 
+#include "formdefs/bind/frmConsultaMesoneros.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
 
 namespace forms::floor {
 
-class FrmConsultaMesoneros : public platform::forms::Program {
+class FrmConsultaMesoneros : public platform::forms::FormProgram<formdefs::bind::frmConsultaMesoneros> {
 public:
     static const platform::forms::EventTable<FrmConsultaMesoneros> events;
 

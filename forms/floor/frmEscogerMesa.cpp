@@ -77,7 +77,7 @@ void FrmEscogerMesa::frmEscogerMesa_Opened() {
     const records::ConstRecordRef<Usuarios> user(regUsrPar_.view());
 
     // The repaint period; the timer starts only when the code box has the focus.
-    auto& timer = ctl("Timer");
+    auto& timer = ctl(Timer);
     timer.setTimerInterval(repaintInterval(company.number(Empresas::floorRefreshPeriod)));
     if (timer.timerInterval() <= 0) timer.setTimerInterval(kDefaultRepaintMs);
 
@@ -85,15 +85,15 @@ void FrmEscogerMesa::frmEscogerMesa_Opened() {
                                user.code(Usuarios::defaultDesk), fechaSistema_.view()));
 
     const auto background = common::backgroundInCampo(campo_, tamanoCampo_, company.text(Empresas::backgroundPicture));
-    if (background) ctl("ImgFondo").setPictureFile(*background);
-    ctl("btnConsultar").setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "BUSCAR.BMP"));
+    if (background) ctl(ImgFondo).setPictureFile(*background);
+    ctl(btnConsultar).setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "BUSCAR.BMP"));
 
-    ctl("btnOpciones").setEnabled(user.digit(Usuarios::noOptions) != 1);
-    ctl("btnReabrirMesa").setEnabled(user.digit(Usuarios::noReopening) != 1);
+    ctl(btnOpciones).setEnabled(user.digit(Usuarios::noOptions) != 1);
+    ctl(btnReabrirMesa).setEnabled(user.digit(Usuarios::noReopening) != 1);
     const bool noTyping = user.digit(Usuarios::noTypedCodes) == 1;
-    ctl("btnConsultar").setEnabled(!noTyping);
-    ctl("txtMesa").setReadOnly(noTyping);
-    ctl("btnPrecios").setEnabled(company.digit(Empresas::priceCheck) == 1);
+    ctl(btnConsultar).setEnabled(!noTyping);
+    ctl(txtMesa).setReadOnly(noTyping);
+    ctl(btnPrecios).setEnabled(company.digit(Empresas::priceCheck) == 1);
 
     fillAreaButtons();
 
@@ -109,11 +109,11 @@ void FrmEscogerMesa::fillAreaButtons() {
     areas_.fill({});  // buttons beyond the areas listed show no area
     for (std::size_t k = 0; k < shown.size(); ++k) {
         areas_[k] = {shown[k].code, shown[k].authorizationSwitch};
-        auto& button = ctl("Ambiente", static_cast<int>(k) + 1);
+        auto& button = ctl(Ambiente, static_cast<int>(k) + 1);
         button.setCaption(shown[k].name);
         button.setVisible(true);
         // An area that needs the right keeps the box from taking typed codes.
-        if (shown[k].authorizationSwitch == 1) ctl("txtMesa").setReadOnly(true);
+        if (shown[k].authorizationSwitch == 1) ctl(txtMesa).setReadOnly(true);
     }
 }
 
@@ -127,13 +127,13 @@ void FrmEscogerMesa::Timer_Tick() {
 }
 
 void FrmEscogerMesa::txtMesa_GotFocus() {
-    ctl("Timer").setTimerEnabled(true);
+    ctl(Timer).setTimerEnabled(true);
     focusTableBox();
 }
 
-void FrmEscogerMesa::txtMesa_LostFocus() { ctl("Timer").setTimerEnabled(false); }
+void FrmEscogerMesa::txtMesa_LostFocus() { ctl(Timer).setTimerEnabled(false); }
 
-void FrmEscogerMesa::focusTableBox() { ctl("txtMesa").setFocus(); }
+void FrmEscogerMesa::focusTableBox() { ctl(txtMesa).setFocus(); }
 
 void FrmEscogerMesa::txtMesa_KeyPress(EventArgs& e) {
     if (e.key == kKeyEsc) {
@@ -142,9 +142,9 @@ void FrmEscogerMesa::txtMesa_KeyPress(EventArgs& e) {
     }
     if (e.key != 13) return;
     // The code is taken as typed: no case change, no trimming, no check.
-    mesaLectura_.set(ctl("txtMesa").text().substr(0, it::kMesaLectura.length));
+    mesaLectura_.set(ctl(txtMesa).text().substr(0, it::kMesaLectura.length));
     SELECCIONARMESA();
-    ctl("txtMesa").setText("");
+    ctl(txtMesa).setText("");
     focusTableBox();
 }
 
@@ -159,7 +159,7 @@ void FrmEscogerMesa::mesa_Click(EventArgs& e) {
         return;
     }
     // A table with a seat in use goes through the seat picker first.
-    openForm("FRMESCOGERSILLA");
+    openForm(programs::FRMESCOGERSILLA);
     if (salirEscogerSilla_.view() == it::kNo) SELECCIONARMESA();
     focusTableBox();
 }
@@ -179,8 +179,8 @@ void FrmEscogerMesa::Ambiente_Click(EventArgs& e) {
 
 void FrmEscogerMesa::btnConsultar_Click() {
     // The code chosen is only put into the box; Enter opens it.
-    openForm("FRMCONSULTAMESAS");
-    ctl("txtMesa").setText(mesaTraido_.view());
+    openForm(programs::FRMCONSULTAMESAS);
+    ctl(txtMesa).setText(mesaTraido_.view());
     focusTableBox();
 }
 
@@ -197,26 +197,26 @@ void FrmEscogerMesa::btnAbrirGaveta_Click() {
 }
 
 void FrmEscogerMesa::btnPrecios_Click() {
-    openForm("FRMCONSULTAPRECIOS");
+    openForm(programs::FRMCONSULTAPRECIOS);
     focusTableBox();
 }
 
 void FrmEscogerMesa::btnInformacion_Click() {
-    if (common::authorize(form(), "BOTON INFORMACION")) openForm("FRMINFORMACION");
+    if (common::authorize(form(), "BOTON INFORMACION")) openForm(programs::FRMINFORMACION);
     focusTableBox();
     MUESTRAAMBIENTE(ambienteTrabajo_.int32());
 }
 
 void FrmEscogerMesa::btnReabrirMesa_Click() {
     // The reopen form leaves in AMBIENTE-TRABAJO the area it showed last.
-    if (common::authorize(form(), "REABRIR MESA")) openForm("FRMREABRIRMESA");
+    if (common::authorize(form(), "REABRIR MESA")) openForm(programs::FRMREABRIRMESA);
     focusTableBox();
     MUESTRAAMBIENTE(ambienteTrabajo_.int32());
 }
 
 void FrmEscogerMesa::btnOpciones_Click() {
     origenOpciones_.set(it::OrigenOpciones::fromFloor);
-    if (common::authorize(form(), "OPCIONES")) openForm("FRMOPCIONESADICIONALES");
+    if (common::authorize(form(), "OPCIONES")) openForm(programs::FRMOPCIONESADICIONALES);
     focusTableBox();
 }
 
@@ -235,24 +235,24 @@ void FrmEscogerMesa::SALIR() {
 }
 
 const platform::forms::EventTable<FrmEscogerMesa> FrmEscogerMesa::events = {
-    {"frmEscogerMesa", Ev::Opened, &FrmEscogerMesa::frmEscogerMesa_Opened},
-    {"frmEscogerMesa", Ev::Closing, &FrmEscogerMesa::frmEscogerMesa_Closing},
-    {"frmEscogerMesa", Ev::Closed, &FrmEscogerMesa::frmEscogerMesa_Closed},
-    {"Timer", Ev::Tick, &FrmEscogerMesa::Timer_Tick},
-    {"txtMesa", Ev::GotFocus, &FrmEscogerMesa::txtMesa_GotFocus},
-    {"txtMesa", Ev::LostFocus, &FrmEscogerMesa::txtMesa_LostFocus},
-    {"txtMesa", Ev::KeyPress, &FrmEscogerMesa::txtMesa_KeyPress},
-    {"mesa", Ev::Click, &FrmEscogerMesa::mesa_Click},
-    {"Ambiente", Ev::Click, &FrmEscogerMesa::Ambiente_Click},
-    {"btnConsultar", Ev::Click, &FrmEscogerMesa::btnConsultar_Click},
-    {"btnSalir", Ev::Click, &FrmEscogerMesa::btnSalir_Click},
-    {"btnAbrirGaveta", Ev::Click, &FrmEscogerMesa::btnAbrirGaveta_Click},
-    {"btnPrecios", Ev::Click, &FrmEscogerMesa::btnPrecios_Click},
-    {"btnInformacion", Ev::Click, &FrmEscogerMesa::btnInformacion_Click},
-    {"btnReabrirMesa", Ev::Click, &FrmEscogerMesa::btnReabrirMesa_Click},
-    {"btnOpciones", Ev::Click, &FrmEscogerMesa::btnOpciones_Click},
+    {on::frmEscogerMesa_Opened, &FrmEscogerMesa::frmEscogerMesa_Opened},
+    {on::frmEscogerMesa_Closing, &FrmEscogerMesa::frmEscogerMesa_Closing},
+    {on::frmEscogerMesa_Closed, &FrmEscogerMesa::frmEscogerMesa_Closed},
+    {on::Timer_Tick, &FrmEscogerMesa::Timer_Tick},
+    {on::txtMesa_GotFocus, &FrmEscogerMesa::txtMesa_GotFocus},
+    {on::txtMesa_LostFocus, &FrmEscogerMesa::txtMesa_LostFocus},
+    {on::txtMesa_KeyPress, &FrmEscogerMesa::txtMesa_KeyPress},
+    {on::mesa_Click, &FrmEscogerMesa::mesa_Click},
+    {on::Ambiente_Click, &FrmEscogerMesa::Ambiente_Click},
+    {on::btnConsultar_Click, &FrmEscogerMesa::btnConsultar_Click},
+    {on::btnSalir_Click, &FrmEscogerMesa::btnSalir_Click},
+    {on::btnAbrirGaveta_Click, &FrmEscogerMesa::btnAbrirGaveta_Click},
+    {on::btnPrecios_Click, &FrmEscogerMesa::btnPrecios_Click},
+    {on::btnInformacion_Click, &FrmEscogerMesa::btnInformacion_Click},
+    {on::btnReabrirMesa_Click, &FrmEscogerMesa::btnReabrirMesa_Click},
+    {on::btnOpciones_Click, &FrmEscogerMesa::btnOpciones_Click},
 };
 
 }  // namespace forms::floor
 
-OSTREL_PROGRAM(forms::floor::FrmEscogerMesa, "FRMESCOGERMESA");
+OSTREL_FORM_PROGRAM(forms::floor::FrmEscogerMesa);

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "formdefs/bind/frmEscogerMesa.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
@@ -21,7 +22,7 @@ namespace forms::floor {
 
 struct ShownTable;
 
-class FrmEscogerMesa : public platform::forms::Program {
+class FrmEscogerMesa : public platform::forms::FormProgram<formdefs::bind::frmEscogerMesa> {
 public:
     static const platform::forms::EventTable<FrmEscogerMesa> events;
 

@@ -40,24 +40,24 @@ void FrmEscogerMesa::MUESTRAAMBIENTE(int area) {
     // The change of the last payment, shown only when there was one.
     using records::items::MontoVueltoLec;
     const auto change = records::ConstRecordRef<MontoVueltoLec>(montoVueltoLec_.view()).number(MontoVueltoLec::amount);
-    ctl("lblVuelto").setNumber(platform::values::abs(change));
+    ctl(lblVuelto).setNumber(platform::values::abs(change));
     const bool showChange = !platform::values::isZero(change);
-    ctl("lblVuelto").setVisible(showChange);
-    ctl("lblVueltoTitulo").setVisible(showChange);
+    ctl(lblVuelto).setVisible(showChange);
+    ctl(lblVueltoTitulo).setVisible(showChange);
 
     for (std::size_t n = 0; n < tableCodes_.size(); ++n) {
         tableCodes_[n] = std::string(20, ' ');
         split_[n] = false;
-        ctl("mesa", static_cast<int>(n) + 1).setVisible(false);
+        ctl(mesa, static_cast<int>(n) + 1).setVisible(false);
     }
 
     // A yellow area button keeps its colour until its own area is shown again.
     for (int j = 1; j <= records::items::kAreaButtons; ++j) {
-        auto& button = ctl("Ambiente", j);
+        auto& button = ctl(Ambiente, j);
         if (button.backColor() != floor_colour::kYellow) button.setBackColor(floor_colour::kSilver);
         clearPicture(button);
     }
-    auto& shownArea = ctl("Ambiente", area);
+    auto& shownArea = ctl(Ambiente, area);
     shownArea.setBackColor(floor_colour::kCyan);
     shownArea.setPictureFile("IMAGENES\\SIRVIENDO.BMP");
 
@@ -80,7 +80,7 @@ void FrmEscogerMesa::MUESTRAAMBIENTE(int area) {
             case PassStep::Kind::SeatInUse: {
                 // The seat's mark replaces the table's state colour and enables it.
                 split_[static_cast<std::size_t>(step.button - 1)] = true;
-                auto& button = ctl("mesa", step.button);
+                auto& button = ctl(mesa, step.button);
                 button.setBackColor(floor_colour::kMagenta);
                 button.setEnabled(true);
                 break;
@@ -98,7 +98,7 @@ void FrmEscogerMesa::paintTable(int area, const ShownTable& shown) {
     const records::ConstRecordRef<PedidosT> order(shown.order);
 
     tableCodes_[static_cast<std::size_t>(shown.button - 1)] = std::string(table.text(Mesas::tableCode));
-    auto& button = ctl("mesa", shown.button);
+    auto& button = ctl(mesa, shown.button);
     button.setFontSize(kTableFontSize);
 
     const bool blocked = company.digit(Empresas::tableTimeBlock) == 1 && table.digit(Mesas::blockFlag) == 1;
@@ -135,7 +135,7 @@ void FrmEscogerMesa::paintTable(int area, const ShownTable& shown) {
     const TableLook look = tableLook(state);
     button.setBackColor(look.colour);
     if (!look.enabled) button.setEnabled(false);
-    if (look.areaYellow) ctl("Ambiente", area).setBackColor(floor_colour::kYellow);
+    if (look.areaYellow) ctl(Ambiente, area).setBackColor(floor_colour::kYellow);
 }
 
 void FrmEscogerMesa::checkBlock(const ShownTable& shown) {

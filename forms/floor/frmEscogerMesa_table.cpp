@@ -113,7 +113,7 @@ void FrmEscogerMesa::openCheckedTable() {
         return;
     }
     origenCancelacion_.set(it::OrigenCancelacion::fromFloor);
-    if (common::authorize(form(), "CANCELAR DOCUMENTOS")) openForm("FRMCANCELACION");
+    if (common::authorize(form(), "CANCELAR DOCUMENTOS")) openForm(programs::FRMCANCELACION);
 }
 
 void FrmEscogerMesa::openFreeOrOccupiedTable(std::string_view tableCode) {
@@ -127,10 +127,10 @@ void FrmEscogerMesa::openFreeOrOccupiedTable(std::string_view tableCode) {
         if (table.digit(Mesas::waiterChoiceSwitch) == 0) {
             const records::ConstRecordRef<Cajas> desk(reg07Par_.view());
             mesoneroLectura_.set(plainCode(desk.number(Cajas::deskWaiter)));
-            openForm("FRMPEDIDOS");
+            openForm(programs::FRMPEDIDOS);
         } else {
             // The picker opens the order screen once a waiter is chosen.
-            openForm("FRMESCOGERMESONERO");
+            openForm(programs::FRMESCOGERMESONERO);
         }
         return;
     }
@@ -139,7 +139,7 @@ void FrmEscogerMesa::openFreeOrOccupiedTable(std::string_view tableCode) {
     const records::ConstRecordRef<Usuarios> user(regUsrPar_.view());
     if (!common::waiterPasswordAsked(user.digit(Usuarios::waiterPassword), common::WaiterPasswordRule::DigitReadsOne) ||
         common::askWaiterPassword(form()))
-        openForm("FRMPEDIDOS");
+        openForm(programs::FRMPEDIDOS);
 }
 
 void FrmEscogerMesa::BUSCAMESAPOOL(std::string_view tableCode) {

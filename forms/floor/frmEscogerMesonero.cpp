@@ -44,15 +44,15 @@ void FrmEscogerMesonero::bindSharedItems(platform::forms::Context& context) {
 void FrmEscogerMesonero::frmEscogerMesonero_Opened() {
     const ConstRecordRef<Empresas> company(regEmpPar_.view());
     const auto background = common::backgroundInCampo(campo_, tamanoCampo_, company.text(Empresas::backgroundPicture));
-    if (background) ctl("ImgFondo").setPictureFile(*background);
-    ctl("btnConsultar").setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "BUSCAR.BMP"));
+    if (background) ctl(ImgFondo).setPictureFile(*background);
+    ctl(btnConsultar).setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "BUSCAR.BMP"));
 
     const bool showCode = company.digit(Empresas::waiterCaptions) == 1;
     buttonCodes_ = fillWaiterGrid(form(), context().service<platform::data::DataContext>(), showCode,
                                   waiterPickerCaption);
     // A user barred from typed codes chooses by button only.
     barTypedCodes(form(), ConstRecordRef<Usuarios>(regUsrPar_.view()).digit(Usuarios::noTypedCodes) == 1);
-    ctl("txtMesonero").setFocus();
+    ctl(txtMesonero).setFocus();
 }
 
 void FrmEscogerMesonero::mesonero_Click(EventArgs& e) {
@@ -68,7 +68,7 @@ void FrmEscogerMesonero::txtMesonero_KeyPress(EventArgs& e) {
     }
     if (e.key != kKeyEnter) return;
     // Enter works in a locked box too: an empty box tries waiter 000.
-    auto& box = ctl("txtMesonero");
+    auto& box = ctl(txtMesonero);
     mesoneroLectura_.set(waiterCodeOf(box.number()));
     SELECCIONARMESONERO();
     box.setText("");
@@ -92,18 +92,18 @@ void FrmEscogerMesonero::SELECCIONARMESONERO() {
     const int passwordSwitch = ConstRecordRef<Usuarios>(regUsrPar_.view()).digit(Usuarios::waiterPassword);
     const bool ask = waiter.hasPassword &&
                      common::waiterPasswordAsked(passwordSwitch, common::WaiterPasswordRule::DigitNotZero);
-    if (!ask || common::askWaiterPassword(form())) openForm("FRMPEDIDOS");
+    if (!ask || common::askWaiterPassword(form())) openForm(programs::FRMPEDIDOS);
     closeForm();
 }
 
 const platform::forms::EventTable<FrmEscogerMesonero> FrmEscogerMesonero::events = {
-    {"frmEscogerMesonero", Ev::Opened, &FrmEscogerMesonero::frmEscogerMesonero_Opened},
-    {"mesonero", Ev::Click, &FrmEscogerMesonero::mesonero_Click},
-    {"txtMesonero", Ev::KeyPress, &FrmEscogerMesonero::txtMesonero_KeyPress},
-    {"btnConsultar", Ev::Click, &FrmEscogerMesonero::btnConsultar_Click},
-    {"btnSalir", Ev::Click, &FrmEscogerMesonero::btnSalir_Click},
+    {on::frmEscogerMesonero_Opened, &FrmEscogerMesonero::frmEscogerMesonero_Opened},
+    {on::mesonero_Click, &FrmEscogerMesonero::mesonero_Click},
+    {on::txtMesonero_KeyPress, &FrmEscogerMesonero::txtMesonero_KeyPress},
+    {on::btnConsultar_Click, &FrmEscogerMesonero::btnConsultar_Click},
+    {on::btnSalir_Click, &FrmEscogerMesonero::btnSalir_Click},
 };
 
 }  // namespace forms::floor
 
-OSTREL_PROGRAM(forms::floor::FrmEscogerMesonero, "FRMESCOGERMESONERO");
+OSTREL_FORM_PROGRAM(forms::floor::FrmEscogerMesonero);

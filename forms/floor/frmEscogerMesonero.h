@@ -6,13 +6,14 @@
 // order screen, closing when that returns.
 #pragma once
 
+#include "formdefs/bind/frmEscogerMesonero.h"
 #include "forms/floor/waiter_grid.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
 
 namespace forms::floor {
 
-class FrmEscogerMesonero : public platform::forms::Program {
+class FrmEscogerMesonero : public platform::forms::FormProgram<formdefs::bind::frmEscogerMesonero> {
 public:
     static const platform::forms::EventTable<FrmEscogerMesonero> events;
 

@@ -37,11 +37,11 @@ void FrmEscogerSilla::bindSharedItems(platform::forms::Context& context) {
 void FrmEscogerSilla::frmEscogerSilla_Opened() { MUESTRAAMBIENTE(); }
 
 void FrmEscogerSilla::MUESTRAAMBIENTE() {
-    for (int k = 1; k <= kSeatButtons; ++k) ctl("btnSilla", k).setVisible(false);
+    for (int k = 1; k <= kSeatButtons; ++k) ctl(btnSilla, k).setVisible(false);
     const bool settleBarred =
         records::ConstRecordRef<records::Usuarios>(regUsrPar_.view()).digit(records::Usuarios::settleTablesBar) == 1;
     for (const SeatState& seat : seatStates(context().service<platform::data::DataContext>(), mesaLectura_.view())) {
-        auto& button = ctl("btnSilla", seat.button);
+        auto& button = ctl(btnSilla, seat.button);
         if (seat.openOrder) {
             button.setVisible(true);
             button.setEnabled(true);
@@ -81,13 +81,13 @@ void FrmEscogerSilla::leaveWithoutChoice() {
 }
 
 const platform::forms::EventTable<FrmEscogerSilla> FrmEscogerSilla::events = {
-    {"frmEscogerSilla", Ev::Opened, &FrmEscogerSilla::frmEscogerSilla_Opened},
-    {"btnSilla", Ev::Click, &FrmEscogerSilla::btnSilla_Click},
-    {"btnSilla", Ev::KeyPress, &FrmEscogerSilla::btnSilla_KeyPress},
-    {"btnSalir", Ev::Click, &FrmEscogerSilla::btnSalir_Click},
-    {"btnSalir", Ev::KeyPress, &FrmEscogerSilla::btnSalir_KeyPress},
+    {on::frmEscogerSilla_Opened, &FrmEscogerSilla::frmEscogerSilla_Opened},
+    {on::btnSilla_Click, &FrmEscogerSilla::btnSilla_Click},
+    {on::btnSilla_KeyPress, &FrmEscogerSilla::btnSilla_KeyPress},
+    {on::btnSalir_Click, &FrmEscogerSilla::btnSalir_Click},
+    {on::btnSalir_KeyPress, &FrmEscogerSilla::btnSalir_KeyPress},
 };
 
 }  // namespace forms::floor
 
-OSTREL_PROGRAM(forms::floor::FrmEscogerSilla, "FRMESCOGERSILLA");
+OSTREL_FORM_PROGRAM(forms::floor::FrmEscogerSilla);

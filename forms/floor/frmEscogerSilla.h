@@ -6,12 +6,13 @@
 // without a choice it answers SALIR-ESCOGER-SILLA = "SI".
 #pragma once
 
+#include "formdefs/bind/frmEscogerSilla.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
 
 namespace forms::floor {
 
-class FrmEscogerSilla : public platform::forms::Program {
+class FrmEscogerSilla : public platform::forms::FormProgram<formdefs::bind::frmEscogerSilla> {
 public:
     static const platform::forms::EventTable<FrmEscogerSilla> events;
 

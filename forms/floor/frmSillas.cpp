@@ -23,7 +23,7 @@ void FrmSillas::bindSharedItems(platform::forms::Context& context) {
 void FrmSillas::btnSilla_Click(EventArgs& e) {
     if (e.index < 1 || e.index > records::Mesas::maxSeats) return;
     sillas_.set(std::string(1, static_cast<char>('0' + e.index)));
-    openForm("FRMDIVIDIRMESA");
+    openForm(programs::FRMDIVIDIRMESA);
     salirDelPedido_.set(records::items::kYes);
     closeForm();
 }
@@ -35,11 +35,11 @@ void FrmSillas::btnSalir_KeyPress(EventArgs& e) {
 }
 
 const platform::forms::EventTable<FrmSillas> FrmSillas::events = {
-    {"btnSilla", Ev::Click, &FrmSillas::btnSilla_Click},
-    {"btnSalir", Ev::Click, &FrmSillas::btnSalir_Click},
-    {"btnSalir", Ev::KeyPress, &FrmSillas::btnSalir_KeyPress},
+    {on::btnSilla_Click, &FrmSillas::btnSilla_Click},
+    {on::btnSalir_Click, &FrmSillas::btnSalir_Click},
+    {on::btnSalir_KeyPress, &FrmSillas::btnSalir_KeyPress},
 };
 
 }  // namespace forms::floor
 
-OSTREL_PROGRAM(forms::floor::FrmSillas, "FRMSILLAS");
+OSTREL_FORM_PROGRAM(forms::floor::FrmSillas);

@@ -5,12 +5,13 @@
 // without splitting.
 #pragma once
 
+#include "formdefs/bind/frmSillas.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
 
 namespace forms::floor {
 
-class FrmSillas : public platform::forms::Program {
+class FrmSillas : public platform::forms::FormProgram<formdefs::bind::frmSillas> {
 public:
     static const platform::forms::EventTable<FrmSillas> events;
 

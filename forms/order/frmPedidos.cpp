@@ -126,11 +126,11 @@ void FrmPedidos::txtProducto_Click() {}
 
 // The idle timer runs only while the code box has the focus: a dialog opened
 // from the screen takes the focus away and so stops it.
-void FrmPedidos::txtProducto_LostFocus() { ctl("Timer").setTimerEnabled(false); }
+void FrmPedidos::txtProducto_LostFocus() { ctl(Timer).setTimerEnabled(false); }
 
 void FrmPedidos::txtProducto_GotFocus() {
     const ConstRecordRef<Empresas> company(regEmpPar_.view());
-    ctl("Timer").setTimerEnabled(idleSeconds() > 0 && company.digit(Empresas::orderIdleTimer) != 1);
+    ctl(Timer).setTimerEnabled(idleSeconds() > 0 && company.digit(Empresas::orderIdleTimer) != 1);
 }
 
 void FrmPedidos::txtProducto_Event8001001() {}
@@ -153,7 +153,7 @@ void FrmPedidos::btnOpciones_Click() {
     origenOpciones_.set(items::OrigenOpciones::fromOrder);
     mesoneroCambiado_.set(items::kNo);
     descuentoAplicado_.set(items::kNo);
-    if (common::authorize(form(), "OPCIONES")) openForm("FRMOPCIONESADICIONALES");
+    if (common::authorize(form(), "OPCIONES")) openForm(programs::FRMOPCIONESADICIONALES);
 
     // Each answer of the menu is looked at in turn, whatever the one before did.
     if (reads(pedidoEliminado_, items::kOrderKept)) {
@@ -166,7 +166,7 @@ void FrmPedidos::btnOpciones_Click() {
     }
     if (reads(salirDelPedido_, items::kYes)) closeForm();
     if (reads(mesoneroCambiado_, items::kYes)) {
-        ctl("lblMesonero").setCaption(asNumber(mesoneroLectura_.view()));
+        ctl(lblMesonero).setCaption(asNumber(mesoneroLectura_.view()));
         MOSTRARPEDIDO();
     }
     if (reads(descuentoAplicado_, items::kYes)) MOSTRARPEDIDO();
@@ -188,7 +188,7 @@ void FrmPedidos::btnAbrirGaveta_Click() {
         focusProduct();
         return;
     }
-    openForm("FRMSILLAS");
+    openForm(programs::FRMSILLAS);
     closeForm();
 }
 
@@ -221,7 +221,7 @@ void FrmPedidos::BtnPrecuenta_Click() {}
 void FrmPedidos::lblTelefono_Click() {}
 
 void FrmPedidos::btnPrecios_Click() {
-    openForm("FRMCONSULTAPRECIOS");
+    openForm(programs::FRMCONSULTAPRECIOS);
     focusProduct();
 }
 
@@ -229,7 +229,7 @@ void FrmPedidos::btnIva_Click() {}
 
 // The reference value and exchange factors sit behind the options right.
 void FrmPedidos::btnVr_Click() {
-    if (common::authorize(form(), "OPCIONES")) openForm("FRMVR");
+    if (common::authorize(form(), "OPCIONES")) openForm(programs::FRMVR);
     MOSTRARPEDIDO();
     focusProduct();
 }
@@ -246,11 +246,11 @@ void FrmPedidos::APERTURAPEDIDO() {
 
     const ConstRecordRef<Cajas> desk(reg07Par_.view());
     if (desk.digit(Cajas::quantityDecimals) != 1)
-        ctl("ListViewPedido").setColumnFormat(kQuantityColumn, kWholeQuantityMask);
+        ctl(ListViewPedido).setColumnFormat(kQuantityColumn, kWholeQuantityMask);
 
     // The opening never starts the timer; the code box's focus does.
     const ConstRecordRef<Empresas> company(regEmpPar_.view());
-    auto& timer = ctl("Timer");
+    auto& timer = ctl(Timer);
     timer.setTimerInterval(idleSeconds() > 0 ? idleSeconds() * 1000 : kDefaultIdleMilliseconds);
     if (company.digit(Empresas::orderIdleTimer) == 1) timer.setTimerEnabled(false);
 
@@ -307,18 +307,18 @@ void FrmPedidos::sendPendingKitchenOrders() {
     if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::groupBeforeSending) == 1) AGRUPARRENGLONES();
 }
 
-void FrmPedidos::focusProduct() { ctl("txtProducto").setFocus(); }
+void FrmPedidos::focusProduct() { ctl(txtProducto).setFocus(); }
 
 void FrmPedidos::showHeading() {
-    ctl("lblMesa").setCaption(mesaLectura_.view());
-    ctl("lblMesonero").setCaption(asNumber(mesoneroLectura_.view()));
-    ctl("lblFecha").setCaption(platform::values::dateToDisplay(fechaSistema_.view()));
+    ctl(lblMesa).setCaption(mesaLectura_.view());
+    ctl(lblMesonero).setCaption(asNumber(mesoneroLectura_.view()));
+    ctl(lblFecha).setCaption(platform::values::dateToDisplay(fechaSistema_.view()));
 
     const ConstRecordRef<Usuarios> user(regUsrPar_.view());
-    ctl("btnOpciones").setEnabled(user.digit(Usuarios::noOptions) != 1);
+    ctl(btnOpciones).setEnabled(user.digit(Usuarios::noOptions) != 1);
     const bool grouping = user.digit(Usuarios::noGrouping) != 1;
-    ctl("btnAgruparPedido").setEnabled(grouping);
-    ctl("btnCantidad").setEnabled(grouping);
+    ctl(btnAgruparPedido).setEnabled(grouping);
+    ctl(btnCantidad).setEnabled(grouping);
 }
 
 int FrmPedidos::idleSeconds() const {
@@ -327,47 +327,47 @@ int FrmPedidos::idleSeconds() const {
 }
 
 const platform::forms::EventTable<FrmPedidos> FrmPedidos::events = {
-    {"frmPedidos", Ev::Closing, &FrmPedidos::frmPedidos_Closing},
-    {"frmPedidos", Ev::Opened, &FrmPedidos::frmPedidos_Opened},
-    {"frmPedidos", Ev::Closed, &FrmPedidos::frmPedidos_Closed},
-    {"frmPedidos", Ev::Click, &FrmPedidos::frmPedidos_Click},
-    {"txtProducto", Ev::EntryCompleted, &FrmPedidos::txtProducto_EntryCompleted},
-    {"txtProducto", Ev::Click, &FrmPedidos::txtProducto_Click},
-    {"txtProducto", Ev::LostFocus, &FrmPedidos::txtProducto_LostFocus},
-    {"txtProducto", Ev::GotFocus, &FrmPedidos::txtProducto_GotFocus},
-    {"txtProducto", Ev::KeyPress, &FrmPedidos::txtProducto_KeyPress},
-    {"btnConsultar", Ev::Click, &FrmPedidos::btnConsultar_Click},
-    {"BtnMudarMesa", Ev::Click, &FrmPedidos::BtnMudarMesa_Click},
-    {"btnMudarProducto", Ev::Click, &FrmPedidos::btnMudarProducto_Click},
-    {"btnRepetirRenglon", Ev::Click, &FrmPedidos::btnRepetirRenglon_Click},
-    {"btnReducirRenglon", Ev::Click, &FrmPedidos::btnReducirRenglon_Click},
-    {"btnOpciones", Ev::Click, &FrmPedidos::btnOpciones_Click},
-    {"btnSalir", Ev::Click, &FrmPedidos::btnSalir_Click},
-    {"btnAbrirGaveta", Ev::Click, &FrmPedidos::btnAbrirGaveta_Click},
-    {"BtnMesas", Ev::Click, &FrmPedidos::BtnMesas_Click},
-    {"BtnGrupos", Ev::Click, &FrmPedidos::BtnGrupos_Click},
-    {"btnEliminarRenglon", Ev::Click, &FrmPedidos::btnEliminarRenglon_Click},
-    {"btnAgruparPedido", Ev::Click, &FrmPedidos::btnAgruparPedido_Click},
-    {"btnCantidad", Ev::Click, &FrmPedidos::btnCantidad_Click},
-    {"btnFacturar", Ev::Click, &FrmPedidos::btnFacturar_Click},
-    {"BtnRepetirProducto", Ev::Click, &FrmPedidos::BtnRepetirProducto_Click},
-    {"btnEnviarComandas", Ev::Click, &FrmPedidos::btnEnviarComandas_Click},
-    {"BtnDatosCliente", Ev::Click, &FrmPedidos::BtnDatosCliente_Click},
-    {"ListViewPedido", Ev::Click, &FrmPedidos::ListViewPedido_Click},
-    {"ListViewPedido", Ev::ItemChosen, &FrmPedidos::ListViewPedido_ItemChosen},
-    {"Pedido", Ev::Click, &FrmPedidos::Pedido_Click},
-    {"btnPantallaProducto", Ev::Click, &FrmPedidos::btnPantallaProducto_Click},
-    {"Timer", Ev::Tick, &FrmPedidos::Timer_Tick},
-    {"BtnPrecuenta", Ev::Click, &FrmPedidos::BtnPrecuenta_Click},
-    {"lblTelefono", Ev::Click, &FrmPedidos::lblTelefono_Click},
-    {"btnPrecios", Ev::Click, &FrmPedidos::btnPrecios_Click},
-    {"btnIva", Ev::Click, &FrmPedidos::btnIva_Click},
-    {"btnVr", Ev::Click, &FrmPedidos::btnVr_Click},
-    {"btnNroPrecio", Ev::Click, &FrmPedidos::btnNroPrecio_Click},
-    {"btnImpresionActiva", Ev::Click, &FrmPedidos::btnImpresionActiva_Click},
-    {"btnDescuento", Ev::Click, &FrmPedidos::btnDescuento_Click},
+    {on::frmPedidos_Closing, &FrmPedidos::frmPedidos_Closing},
+    {on::frmPedidos_Opened, &FrmPedidos::frmPedidos_Opened},
+    {on::frmPedidos_Closed, &FrmPedidos::frmPedidos_Closed},
+    {on::frmPedidos_Click, &FrmPedidos::frmPedidos_Click},
+    {on::txtProducto_EntryCompleted, &FrmPedidos::txtProducto_EntryCompleted},
+    {on::txtProducto_Click, &FrmPedidos::txtProducto_Click},
+    {on::txtProducto_LostFocus, &FrmPedidos::txtProducto_LostFocus},
+    {on::txtProducto_GotFocus, &FrmPedidos::txtProducto_GotFocus},
+    {on::txtProducto_KeyPress, &FrmPedidos::txtProducto_KeyPress},
+    {on::btnConsultar_Click, &FrmPedidos::btnConsultar_Click},
+    {on::BtnMudarMesa_Click, &FrmPedidos::BtnMudarMesa_Click},
+    {on::btnMudarProducto_Click, &FrmPedidos::btnMudarProducto_Click},
+    {on::btnRepetirRenglon_Click, &FrmPedidos::btnRepetirRenglon_Click},
+    {on::btnReducirRenglon_Click, &FrmPedidos::btnReducirRenglon_Click},
+    {on::btnOpciones_Click, &FrmPedidos::btnOpciones_Click},
+    {on::btnSalir_Click, &FrmPedidos::btnSalir_Click},
+    {on::btnAbrirGaveta_Click, &FrmPedidos::btnAbrirGaveta_Click},
+    {on::BtnMesas_Click, &FrmPedidos::BtnMesas_Click},
+    {on::BtnGrupos_Click, &FrmPedidos::BtnGrupos_Click},
+    {on::btnEliminarRenglon_Click, &FrmPedidos::btnEliminarRenglon_Click},
+    {on::btnAgruparPedido_Click, &FrmPedidos::btnAgruparPedido_Click},
+    {on::btnCantidad_Click, &FrmPedidos::btnCantidad_Click},
+    {on::btnFacturar_Click, &FrmPedidos::btnFacturar_Click},
+    {on::BtnRepetirProducto_Click, &FrmPedidos::BtnRepetirProducto_Click},
+    {on::btnEnviarComandas_Click, &FrmPedidos::btnEnviarComandas_Click},
+    {on::BtnDatosCliente_Click, &FrmPedidos::BtnDatosCliente_Click},
+    {on::ListViewPedido_Click, &FrmPedidos::ListViewPedido_Click},
+    {on::ListViewPedido_ItemChosen, &FrmPedidos::ListViewPedido_ItemChosen},
+    {on::Pedido_Click, &FrmPedidos::Pedido_Click},
+    {on::btnPantallaProducto_Click, &FrmPedidos::btnPantallaProducto_Click},
+    {on::Timer_Tick, &FrmPedidos::Timer_Tick},
+    {on::BtnPrecuenta_Click, &FrmPedidos::BtnPrecuenta_Click},
+    {on::lblTelefono_Click, &FrmPedidos::lblTelefono_Click},
+    {on::btnPrecios_Click, &FrmPedidos::btnPrecios_Click},
+    {on::btnIva_Click, &FrmPedidos::btnIva_Click},
+    {on::btnVr_Click, &FrmPedidos::btnVr_Click},
+    {on::btnNroPrecio_Click, &FrmPedidos::btnNroPrecio_Click},
+    {on::btnImpresionActiva_Click, &FrmPedidos::btnImpresionActiva_Click},
+    {on::btnDescuento_Click, &FrmPedidos::btnDescuento_Click},
 };
 
 }  // namespace forms::order
 
-OSTREL_PROGRAM(forms::order::FrmPedidos, "FRMPEDIDOS");
+OSTREL_FORM_PROGRAM(forms::order::FrmPedidos);

@@ -14,13 +14,14 @@
 
 #include <memory>
 
+#include "formdefs/bind/frmPedidos.h"
 #include "forms/common/table_hold.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
 
 namespace forms::order {
 
-class FrmPedidos : public platform::forms::Program {
+class FrmPedidos : public platform::forms::FormProgram<formdefs::bind::frmPedidos> {
 public:
     static const platform::forms::EventTable<FrmPedidos> events;
 

@@ -6,15 +6,15 @@ namespace forms::orderdialogs {
 
 using platform::forms::Ev;
 
-void FrmConsultaPrecios::frmConsultaPrecios_Opened() { ctl("txtCodigo").setFocus(); }
+void FrmConsultaPrecios::frmConsultaPrecios_Opened() { ctl(txtCodigo).setFocus(); }
 
 void FrmConsultaPrecios::btnSalir_Click() { closeForm(); }
 
 const platform::forms::EventTable<FrmConsultaPrecios> FrmConsultaPrecios::events = {
-    {"frmConsultaPrecios", Ev::Opened, &FrmConsultaPrecios::frmConsultaPrecios_Opened},
-    {"btnSalir", Ev::Click, &FrmConsultaPrecios::btnSalir_Click},
+    {on::frmConsultaPrecios_Opened, &FrmConsultaPrecios::frmConsultaPrecios_Opened},
+    {on::btnSalir_Click, &FrmConsultaPrecios::btnSalir_Click},
 };
 
 }  // namespace forms::orderdialogs
 
-OSTREL_PROGRAM(forms::orderdialogs::FrmConsultaPrecios, "FRMCONSULTAPRECIOS");
+OSTREL_FORM_PROGRAM(forms::orderdialogs::FrmConsultaPrecios);

@@ -6,11 +6,12 @@
 // looking the product up and showing its prices come with the order dialogs.
 #pragma once
 
+#include "formdefs/bind/frmConsultaPrecios.h"
 #include "platform/forms/program.h"
 
 namespace forms::orderdialogs {
 
-class FrmConsultaPrecios : public platform::forms::Program {
+class FrmConsultaPrecios : public platform::forms::FormProgram<formdefs::bind::frmConsultaPrecios> {
 public:
     static const platform::forms::EventTable<FrmConsultaPrecios> events;
 

@@ -41,7 +41,7 @@ bool FrmCancelacion::fromFloor() const {
 }
 
 void FrmCancelacion::frmCancelacion_Opened() {
-    ctl("lblMesa").setCaption(mesaLectura_.view());
+    ctl(lblMesa).setCaption(mesaLectura_.view());
     if (!fromFloor()) return;
     const std::string_view message = common::tableHoldMessage(hold_->take(mesaLectura_.view()));
     if (!message.empty()) {
@@ -58,12 +58,12 @@ void FrmCancelacion::btnAceptar_Click() {}
 void FrmCancelacion::btnSalir_Click() { closeForm(); }
 
 const platform::forms::EventTable<FrmCancelacion> FrmCancelacion::events = {
-    {"frmCancelacion", Ev::Opened, &FrmCancelacion::frmCancelacion_Opened},
-    {"frmCancelacion", Ev::Closed, &FrmCancelacion::frmCancelacion_Closed},
-    {"btnAceptar", Ev::Click, &FrmCancelacion::btnAceptar_Click},
-    {"btnSalir", Ev::Click, &FrmCancelacion::btnSalir_Click},
+    {on::frmCancelacion_Opened, &FrmCancelacion::frmCancelacion_Opened},
+    {on::frmCancelacion_Closed, &FrmCancelacion::frmCancelacion_Closed},
+    {on::btnAceptar_Click, &FrmCancelacion::btnAceptar_Click},
+    {on::btnSalir_Click, &FrmCancelacion::btnSalir_Click},
 };
 
 }  // namespace forms::payment
 
-OSTREL_PROGRAM(forms::payment::FrmCancelacion, "FRMCANCELACION");
+OSTREL_FORM_PROGRAM(forms::payment::FrmCancelacion);

@@ -11,13 +11,14 @@
 
 #include <memory>
 
+#include "formdefs/bind/frmCancelacion.h"
 #include "forms/common/table_hold.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
 
 namespace forms::payment {
 
-class FrmCancelacion : public platform::forms::Program {
+class FrmCancelacion : public platform::forms::FormProgram<formdefs::bind::frmCancelacion> {
 public:
     static const platform::forms::EventTable<FrmCancelacion> events;
 

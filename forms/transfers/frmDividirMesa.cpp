@@ -1,5 +1,6 @@
 #include "forms/transfers/frmDividirMesa.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,9 @@ constexpr int kSeatButtons = 4;
 constexpr std::uint32_t kChosenSeat = 0x0000FF00;  // green
 constexpr std::uint32_t kOtherSeat = 0x00C0C0C0;   // light grey
 
-std::string seatButton(int seat) { return "btnSilla" + std::to_string(seat); }
+constexpr std::array<platform::forms::ControlName, kSeatButtons> kSeatButtonNames{
+    FrmDividirMesa::btnSilla1, FrmDividirMesa::btnSilla2, FrmDividirMesa::btnSilla3, FrmDividirMesa::btnSilla4};
+platform::forms::ControlName seatButton(int seat) { return kSeatButtonNames[static_cast<std::size_t>(seat - 1)]; }
 
 }  // namespace
 
@@ -59,10 +62,10 @@ void FrmDividirMesa::frmDividirMesa_Opened() {
         return;
     }
 
-    ctl("lblMesaOrigen").setCaption(mesaLectura_.view());
+    ctl(lblMesaOrigen).setCaption(mesaLectura_.view());
     MOSTRARPEDIDOORIGEN();
     chooseSeat(1);
-    ctl("ListViewPedidoOrigen").setFocus();
+    ctl(ListViewPedidoOrigen).setFocus();
 }
 
 void FrmDividirMesa::btnSilla1_Click() { chooseSeat(1); }
@@ -88,15 +91,15 @@ void FrmDividirMesa::chooseSeat(int seat) {
 }
 
 const platform::forms::EventTable<FrmDividirMesa> FrmDividirMesa::events = {
-    {"frmDividirMesa", Ev::Opened, &FrmDividirMesa::frmDividirMesa_Opened},
-    {"btnSilla1", Ev::Click, &FrmDividirMesa::btnSilla1_Click},
-    {"btnSilla2", Ev::Click, &FrmDividirMesa::btnSilla2_Click},
-    {"btnSilla3", Ev::Click, &FrmDividirMesa::btnSilla3_Click},
-    {"btnSilla4", Ev::Click, &FrmDividirMesa::btnSilla4_Click},
-    {"btnSalir", Ev::Click, &FrmDividirMesa::btnSalir_Click},
-    {"ListViewPedidoOrigen", Ev::KeyPress, &FrmDividirMesa::ListViewPedidoOrigen_KeyPress},
+    {on::frmDividirMesa_Opened, &FrmDividirMesa::frmDividirMesa_Opened},
+    {on::btnSilla1_Click, &FrmDividirMesa::btnSilla1_Click},
+    {on::btnSilla2_Click, &FrmDividirMesa::btnSilla2_Click},
+    {on::btnSilla3_Click, &FrmDividirMesa::btnSilla3_Click},
+    {on::btnSilla4_Click, &FrmDividirMesa::btnSilla4_Click},
+    {on::btnSalir_Click, &FrmDividirMesa::btnSalir_Click},
+    {on::ListViewPedidoOrigen_KeyPress, &FrmDividirMesa::ListViewPedidoOrigen_KeyPress},
 };
 
 }  // namespace forms::transfers
 
-OSTREL_PROGRAM(forms::transfers::FrmDividirMesa, "FRMDIVIDIRMESA");
+OSTREL_FORM_PROGRAM(forms::transfers::FrmDividirMesa);

@@ -10,12 +10,13 @@
 // its seats, and the kitchen orders on leaving, come with the transfer work.
 #pragma once
 
+#include "formdefs/bind/frmDividirMesa.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
 
 namespace forms::transfers {
 
-class FrmDividirMesa : public platform::forms::Program {
+class FrmDividirMesa : public platform::forms::FormProgram<formdefs::bind::frmDividirMesa> {
 public:
     static const platform::forms::EventTable<FrmDividirMesa> events;
 

@@ -23,7 +23,7 @@ void FrmReabrirMesa::bindSharedItems(platform::forms::Context& context) {
 void FrmReabrirMesa::frmReabrirMesa_Opened() {
     fillAreaButtons();
     MUESTRAAMBIENTE(1);
-    ctl("txtMesa").setFocus();
+    ctl(txtMesa).setFocus();
 }
 
 // Button k shows the k-th area the floor plan offers the user; the others
@@ -33,7 +33,7 @@ void FrmReabrirMesa::fillAreaButtons() {
     const auto shown = common::readShownAreas(context().service<platform::data::DataContext>(),
                                               user.text(records::Usuarios::barredAreas));
     for (std::size_t k = 0; k < shown.size(); ++k) {
-        auto& button = ctl("Ambiente", static_cast<int>(k) + 1);
+        auto& button = ctl(Ambiente, static_cast<int>(k) + 1);
         button.setCaption(shown[k].name);
         button.setVisible(true);
     }
@@ -47,11 +47,11 @@ void FrmReabrirMesa::btnSalir_Click() { closeForm(); }
 void FrmReabrirMesa::MUESTRAAMBIENTE(int index) { ambienteTrabajo_.setInt32(index); }
 
 const platform::forms::EventTable<FrmReabrirMesa> FrmReabrirMesa::events = {
-    {"frmReabrirMesa", Ev::Opened, &FrmReabrirMesa::frmReabrirMesa_Opened},
-    {"Ambiente", Ev::Click, &FrmReabrirMesa::Ambiente_Click},
-    {"btnSalir", Ev::Click, &FrmReabrirMesa::btnSalir_Click},
+    {on::frmReabrirMesa_Opened, &FrmReabrirMesa::frmReabrirMesa_Opened},
+    {on::Ambiente_Click, &FrmReabrirMesa::Ambiente_Click},
+    {on::btnSalir_Click, &FrmReabrirMesa::btnSalir_Click},
 };
 
 }  // namespace forms::transfers
 
-OSTREL_PROGRAM(forms::transfers::FrmReabrirMesa, "FRMREABRIRMESA");
+OSTREL_FORM_PROGRAM(forms::transfers::FrmReabrirMesa);

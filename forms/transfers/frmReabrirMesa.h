@@ -9,12 +9,13 @@
 // reopening itself come with the transfer work.
 #pragma once
 
+#include "formdefs/bind/frmReabrirMesa.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
 
 namespace forms::transfers {
 
-class FrmReabrirMesa : public platform::forms::Program {
+class FrmReabrirMesa : public platform::forms::FormProgram<formdefs::bind::frmReabrirMesa> {
 public:
     static const platform::forms::EventTable<FrmReabrirMesa> events;
 

@@ -3,18 +3,28 @@
 // A program is created once per run; its members are its own items and keep
 // their values from one opening of its form to the next. On its first call it
 // binds its shared items, then its shared files, then prepares its own file
-// blocks, and never again. Its event table maps (control name, event) to
-// member functions named as the system names them:
+// blocks, and never again.
+//
+// A form's program derives from FormProgram over the names generated from its
+// definition (formdefs/bind/<form>.h): its controls, control arrays and the
+// events it may bind are then names of its own class, and a misspelt one does
+// not compile. Its event table maps those events to member functions named as
+// the system names them:
+//
+//   class FrmAcceso : public FormProgram<formdefs::bind::frmAcceso> { ... };
 //
 //   const EventTable<FrmAcceso> FrmAcceso::events = {
-//       {"frmAcceso", Ev::Opened, &FrmAcceso::frmAcceso_Opened},
-//       {"btnAcceso", Ev::Click, &FrmAcceso::btnAcceso_Click},  // (EventArgs& e): e.index
+//       {on::frmAcceso_Opened, &FrmAcceso::frmAcceso_Opened},
+//       {on::btnAcceso_Click, &FrmAcceso::btnAcceso_Click},  // (EventArgs& e): e.index
 //   };
+//
+//   ctl(txtClave).setFocus();   ctl(btnAcceso, e.index).caption();   openForm(programs::FRMVR);
 //
 // Procedures never see an exception from the runtime: failed calls are
 // reported to the station log and the procedure goes on.
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,6 +36,7 @@
 #include "platform/forms/context.h"
 #include "platform/forms/events.h"
 #include "platform/forms/form.h"
+#include "platform/forms/names.h"
 
 namespace platform::forms {
 
@@ -37,6 +48,7 @@ struct EventBinding {
 };
 
 class Program;
+class BoundProgram;
 
 class EventTableBase {
 public:
@@ -49,9 +61,17 @@ template <class P>
 class EventTable : public EventTableBase {
 public:
     struct Entry {
+        Entry(EventName event, void (P::*procedure)())
+            : binding{std::string(event.object()), event.event()}, call(procedure) {}
+        Entry(EventName event, void (P::*procedure)(EventArgs&))
+            : binding{std::string(event.object()), event.event()}, call(procedure) {}
+        // An object named by a string, for programs bound to no definition
+        // (the runtime's own test forms); a form's program binds by constants.
         Entry(std::string object, Ev event, void (P::*procedure)())
+            requires(!std::derived_from<P, BoundProgram>)
             : binding{std::move(object), event}, call(procedure) {}
         Entry(std::string object, Ev event, void (P::*procedure)(EventArgs&))
+            requires(!std::derived_from<P, BoundProgram>)
             : binding{std::move(object), event}, call(procedure) {}
         EventBinding binding;
         std::variant<void (P::*)(), void (P::*)(EventArgs&)> call;
@@ -114,6 +134,31 @@ private:
     Form* form_ = nullptr;
     bool bound_ = false;
 };
+
+// A program bound to a form definition: its shorthands take only the names
+// generated from the definitions (they hide the string ones of Program).
+class BoundProgram : public Program {
+protected:
+    Control& ctl(ControlName name) { return form().control(name.text()); }
+    template <int Size>
+    Control& ctl(ControlArrayName<Size> array, int index) {
+        return form().control(array.text(), index);
+    }
+    bool openForm(ProgramName name) { return form().openForm(name.text()); }
+};
+
+// The program of the form whose generated names are `Names`
+// (formdefs::bind::frmAcceso): those names are members of the program.
+template <class Names>
+class FormProgram : public BoundProgram, public Names {};
+
+// The same for rules that work on a form they are handed.
+inline Control& control(Form& form, ControlName name) { return form.control(name.text()); }
+template <int Size>
+Control& control(Form& form, ControlArrayName<Size> array, int index) {
+    return form.control(array.text(), index);
+}
+inline bool openForm(Form& form, ProgramName name) { return form.openForm(name.text()); }
 
 // Program name (capitals) → how to make the program and its event table.
 class ProgramRegistry {

@@ -1,7 +1,8 @@
 // The programs of the module, announced by their own source files.
 //
 // Each form program's source ends with
-//     OSTREL_PROGRAM(FrmAcceso, "FRMACCESO");
+//     OSTREL_FORM_PROGRAM(FrmAcceso);   // under its definition's program name
+// (or OSTREL_PROGRAM(Class, "NAME") for a program bound to no definition),
 // which adds the program to one list when the executable starts; a station
 // registers every announced program with addAnnouncedPrograms. The list holds
 // program types only, never station state, so two stations still share
@@ -21,8 +22,8 @@ bool announceProgram(std::string name, ProgramAdder add);
 void addAnnouncedPrograms(ProgramRegistry& registry);
 
 template <class P>
-bool announce(const char* name) {
-    return announceProgram(name, [](ProgramRegistry& r, const std::string& n) { r.add<P>(n); });
+bool announce(std::string_view name) {
+    return announceProgram(std::string(name), [](ProgramRegistry& r, const std::string& n) { r.add<P>(n); });
 }
 
 }  // namespace platform::forms
@@ -34,3 +35,7 @@ bool announce(const char* name) {
     [[maybe_unused]] const bool OSTREL_PROGRAM_JOIN(announced_, __LINE__) =                      \
         ::platform::forms::announce<Class>(name);                                                \
     }
+
+// A form's program (a FormProgram) is announced under the program name of
+// its definition.
+#define OSTREL_FORM_PROGRAM(Class) OSTREL_PROGRAM(Class, Class::program.text())
