@@ -1,11 +1,12 @@
 // Names that the build knows: a program, a control, a control array of a
 // given size, an event a form may bind.
 //
-// Values of these types are made only by the headers generated from the form
-// definitions (formdefs/bind/<form>.h, formdefs/bind/programs.h), so a form
-// program that names a control, a form or an event the definitions lack does
-// not compile. A name converts to no string on its own: a control array is
-// reached only with an element index, a single control only without.
+// Form programs take these values from the headers generated from the form
+// definitions (formdefs/bind/<form>.h, formdefs/bind/programs.h), never make
+// them from strings, so a program that names a control, a form or an event
+// the definitions lack does not compile. A name converts to no string on its
+// own: a control array is reached only with an element index, a single
+// control only without.
 #pragma once
 
 #include <string_view>
@@ -14,39 +15,37 @@
 
 namespace platform::forms {
 
-// A program's name ("FRMPEDIDOS"): what OpenForm and the registry take.
-class ProgramName {
+// What the names below share: the text, as the definitions write it.
+class BuiltName {
 public:
-    constexpr explicit ProgramName(std::string_view text) : text_(text) {}
+    constexpr explicit BuiltName(std::string_view text) : text_(text) {}
     constexpr std::string_view text() const { return text_; }
-    constexpr bool operator==(const ProgramName&) const = default;
 
 private:
     std::string_view text_;
 };
 
-// A single control of a form.
-class ControlName {
+// A program's name ("FRMPEDIDOS"): what OpenForm and the registry take.
+class ProgramName : public BuiltName {
 public:
-    constexpr explicit ControlName(std::string_view text) : text_(text) {}
-    constexpr std::string_view text() const { return text_; }
-    constexpr bool operator==(const ControlName&) const = default;
+    using BuiltName::BuiltName;
+    constexpr bool operator==(const ProgramName& other) const { return text() == other.text(); }
+};
 
-private:
-    std::string_view text_;
+// A single control of a form.
+class ControlName : public BuiltName {
+public:
+    using BuiltName::BuiltName;
+    constexpr bool operator==(const ControlName& other) const { return text() == other.text(); }
 };
 
 // A control array of `Size` elements (1..Size).
 template <int Size>
-class ControlArrayName {
+class ControlArrayName : public BuiltName {
 public:
     static constexpr int size = Size;
-    constexpr explicit ControlArrayName(std::string_view text) : text_(text) {}
-    constexpr std::string_view text() const { return text_; }
-    constexpr bool operator==(const ControlArrayName&) const = default;
-
-private:
-    std::string_view text_;
+    using BuiltName::BuiltName;
+    constexpr bool operator==(const ControlArrayName& other) const { return text() == other.text(); }
 };
 
 // An event of a control, an array or the form itself that the object's kind
