@@ -56,7 +56,9 @@ void FrmConsultaMesas::frmConsultaMesas_Opened() {
 
 void FrmConsultaMesas::ListViewConsultaMesas_DblClick() { DEVUELVEMESA(); }
 
-void FrmConsultaMesas::ListViewConsultaMesas_ColumnClick(EventArgs& e) { ctl(ListViewConsultaMesas).setSortColumn(e.column); }
+void FrmConsultaMesas::ListViewConsultaMesas_ColumnClick(EventArgs& e) {
+    ctl(ListViewConsultaMesas).setSortColumn(e.column);
+}
 
 void FrmConsultaMesas::btnAceptar_Click() { DEVUELVEMESA(); }
 
