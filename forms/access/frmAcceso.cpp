@@ -8,9 +8,8 @@
 #include "forms/access/startup_loading.h"
 #include "forms/access/station_config.h"
 #include "forms/common/campo_picture.h"
-#include "forms/common/pending_document.h"
-#include "forms/common/table_lock.h"
-#include "platform/data/indexed_file.h"
+#include "forms/common/record_access.h"
+#include "forms/common/table_selection.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
@@ -30,14 +29,10 @@
 
 namespace forms::access {
 
-using platform::forms::kKeyEnter;
 using platform::forms::kStyleExclamation;
 
 namespace {
 
-using platform::data::IndexedFile;
-using platform::data::OpenMode;
-using platform::forms::EventArgs;
 using platform::forms::Ev;
 using records::Cajas;
 using records::ConstRecordRef;
@@ -50,7 +45,6 @@ using records::items::Distribuidor;
 
 constexpr std::string_view kLoginLogTitle = "QV - frmacceso";
 constexpr std::string_view kPaymentFromFloor = "ESCOGER MESA";
-constexpr std::string_view kNoDocument = "0000000000";
 constexpr std::string_view kDeskNone = "00";
 
 }  // namespace
@@ -124,30 +118,11 @@ bool FrmAcceso::perStation() const {
     return ConstRecordRef<Empresas>(regEmpPar_.view()).digit(Empresas::perStation) == 1;
 }
 
-// --- Keypad --------------------------------------------------------------------
-
-void FrmAcceso::btnAcceso_Click(EventArgs& e) { keypadKeyPressed(form(), e.index); }
-
-void FrmAcceso::btnBorrar_Click() { keypadCorrect(form()); }
-
-void FrmAcceso::btnBorrarTodo_Click() { keypadClear(form()); }
-
-void FrmAcceso::txtClave_KeyPress(EventArgs& e) {
-    if (e.key == kKeyEnter) AUTORIZACION();
-}
-
-void FrmAcceso::btnAceptar_Click() { AUTORIZACION(); }
-
-void FrmAcceso::btnSalir_Click() { closeForm(); }
-
 // --- Login ---------------------------------------------------------------------
 
 void FrmAcceso::AUTORIZACION() {
     const std::string code = ctl(txtClave).text();
-    IndexedFile usuarios(*data_, Usuarios::file);
-    usuarios.open(OpenMode::ReadOnly);
-    const UserLookup lookup = lookUpUser(usuarios, code);
-    usuarios.close();
+    const UserLookup lookup = lookUpUser(*data_, code);
 
     existeUsuario_.set(lookup.exists ? records::items::kUserFound : records::items::kUserNotFound);
     if (lookup.own) lastUserName_ = std::string(lookup.own->text(Usuarios::userName));
@@ -171,22 +146,17 @@ void FrmAcceso::AUTORIZACION() {
     RecordRef<Usuarios> loggedIn(regUsrPar_.bytes());
     if (perStation()) loggedIn.setCode(Usuarios::defaultDesk, options.code(ConfiguracionLocal::stationDesk));
 
-    IndexedFile cajas(*data_, Cajas::file);
-    cajas.open(OpenMode::ReadOnly);
-    RecordRef<Cajas> desk(cajas.area());
-    desk.setKey(0, loggedIn.code(Usuarios::defaultDesk));
-    const bool deskFound = cajas.read().ok();
-    cajas.close();
+    const auto desk = common::findByKey<Cajas>(*data_, loggedIn.code(Usuarios::defaultDesk));
 
     if (!writeLoginRecord(*data_, *clock_, fechaSistema_.view(), LoginKind::Entry, loggedIn.text(Usuarios::userName)))
         notice("Problemas al actualizar Login!", kLoginLogTitle);
 
-    if (!deskFound || desk.digit(Cajas::status) == 1) {
+    if (!desk || desk->digit(Cajas::status) == 1) {
         loggedIn.setCode(Usuarios::defaultDesk, kDeskNone);
         refuse("Usuario no tiene caja por defecto!", false);
         return;
     }
-    reg07Par_.set(cajas.record());
+    reg07Par_.set(desk->bytes());
 
     if (loggedIn.digit(Usuarios::referenceValueDialog) == 1) openForm(programs::FRMVR);
     route();
@@ -217,34 +187,25 @@ void FrmAcceso::route() {
 // --- Fixed table -----------------------------------------------------------------
 
 void FrmAcceso::SELECCIONARMESA() {
-    IndexedFile mesas(*data_, Mesas::file);
-    mesas.open(OpenMode::ReadOnly);
-    RecordRef<Mesas> table(mesas.area());
-    table.setKey(0, mesaLectura_.view());
-    const bool found = mesas.read().ok();
-    mesas.close();
-    if (!found || table.digit(Mesas::status) == 1) {
-        notice("Mesa no existe o está desactivada!");
+    const auto table = common::findByKey<Mesas>(*data_, mesaLectura_.view());
+    if (!common::isOpenableTable(table)) {
+        notice(common::kTableNotOpenable);
         return;
     }
-    reg08Par_.set(mesas.record());
+    reg08Par_.set(table->bytes());
 
     // The order screen and the payment form hold the table by a locking read
     // of this record; without it the table would stay open to other stations.
-    const auto lock = common::ensureTableLockRecord(*data_, mesaLectura_.view());
-    if (!lock.ok())
-        platform::log::error("BLOQUEO: no se aseguró el registro de bloqueo de la mesa (estado " +
-                             std::string(lock.code()) + ")");
-
-    const auto pending = common::pendingDocument(*data_, mesaLectura_.view());
-    documentoACancelar_.set(pending ? *pending : std::string(kNoDocument));
+    common::prepareTableLock(*data_, mesaLectura_.view());
 
     const ConstRecordRef<Usuarios> user(regUsrPar_.view());
-    if (pending && user.digit(Usuarios::settleTablesBar) == 1) {
-        notice("Usuario no tiene autorización para cancelar mesas!");
+    const auto settlement = common::settlementOf(*data_, mesaLectura_.view(), user);
+    documentoACancelar_.set(settlement.document);
+    if (settlement.barred) {
+        notice(common::kSettlingBarred);
         return;
     }
-    if (pending) {
+    if (settlement.pending) {
         origenCancelacion_.set(kPaymentFromFloor);
         openForm(programs::FRMCANCELACION);
         return;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "formdefs/bind/frmAcceso.h"
+#include "forms/access/keypad_box.h"
 #include "platform/data/data_context.h"
 #include "platform/data/paths.h"
 #include "platform/forms/program.h"
@@ -16,7 +17,7 @@
 
 namespace forms::access {
 
-class FrmAcceso : public platform::forms::FormProgram<formdefs::bind::frmAcceso> {
+class FrmAcceso : public KeypadProcedures<FrmAcceso, platform::forms::FormProgram<formdefs::bind::frmAcceso>> {
 public:
     static const platform::forms::EventTable<FrmAcceso> events;
 
@@ -25,12 +26,6 @@ public:
 
     void frmAcceso_Opened();
     void frmAcceso_Closed();
-    void txtClave_KeyPress(platform::forms::EventArgs& e);
-    void btnAceptar_Click();
-    void btnAcceso_Click(platform::forms::EventArgs& e);
-    void btnBorrar_Click();
-    void btnBorrarTodo_Click();
-    void btnSalir_Click();
 
     // The login and the fixed-table hand-off.
     void AUTORIZACION();

@@ -2,7 +2,7 @@
 
 #include "forms/access/keypad_box.h"
 #include "forms/access/supervisor_answer.h"
-#include "platform/data/indexed_file.h"
+#include "forms/common/record_access.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
@@ -13,14 +13,11 @@
 
 namespace forms::access {
 
-using platform::forms::kKeyEnter;
 using platform::forms::kStyleExclamation;
 
 namespace {
 
 using namespace records::items;
-using platform::data::IndexedFile;
-using platform::data::OpenMode;
 
 constexpr std::string_view kTitle = "QV";
 
@@ -36,31 +33,18 @@ void FrmAutorizacion::bindSharedItems(platform::forms::Context& context) {
 
 void FrmAutorizacion::frmAutorizacion_Opened() { ctl(txtClave).setFocus(); }
 
-void FrmAutorizacion::btnAcceso_Click(platform::forms::EventArgs& e) { keypadKeyPressed(form(), e.index); }
-
-void FrmAutorizacion::txtClave_KeyPress(platform::forms::EventArgs& e) {
-    if (e.key == kKeyEnter) AUTORIZACION();
-}
-
-void FrmAutorizacion::btnBorrar_Click() { keypadCorrect(form()); }
-void FrmAutorizacion::btnBorrarTodo_Click() { keypadClear(form()); }
-void FrmAutorizacion::btnAceptar_Click() { AUTORIZACION(); }
-void FrmAutorizacion::btnSalir_Click() { closeForm(); }
 
 void FrmAutorizacion::AUTORIZACION() {
     // USUARIOS is open for reading only while the code (and its link) is read.
-    IndexedFile usuarios(context().service<platform::data::DataContext>(), records::Usuarios::file);
-    const bool opened = usuarios.open(OpenMode::ReadOnly).ok();
+    common::OpenFile usuarios(context().service<platform::data::DataContext>(), records::Usuarios::file);
     const UserReader read = [&](std::string_view code) -> std::optional<std::string> {
-        if (!opened) return std::nullopt;
-        records::RecordRef<records::Usuarios> area(usuarios.area());
-        area.clear();
-        area.setText(records::Usuarios::accessCode, code);
-        if (!usuarios.read().ok()) return std::nullopt;
-        return std::string(usuarios.record());
+        if (!usuarios.ok()) return std::nullopt;
+        const auto user = common::findByKey<records::Usuarios>(usuarios.file(), code);
+        if (!user) return std::nullopt;
+        return std::string(user->bytes());
     };
     const SupervisorAnswer answer = answerSupervisor(ctl(txtClave).text(), tipoAutorizacion_.view(), read);
-    if (opened) usuarios.close();
+    usuarios.close();
 
     existeUsuario_.set(answer.outcome == SupervisorOutcome::NoSuchUser ? kUserNotFound : kUserFound);
     usuarioQueAutoriza_.set(answer.authorizer);

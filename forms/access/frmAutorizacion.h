@@ -7,22 +7,18 @@
 #pragma once
 
 #include "formdefs/bind/frmAutorizacion.h"
+#include "forms/access/keypad_box.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
 
 namespace forms::access {
 
-class FrmAutorizacion : public platform::forms::FormProgram<formdefs::bind::frmAutorizacion> {
+class FrmAutorizacion
+    : public KeypadProcedures<FrmAutorizacion, platform::forms::FormProgram<formdefs::bind::frmAutorizacion>> {
 public:
     static const platform::forms::EventTable<FrmAutorizacion> events;
 
     void frmAutorizacion_Opened();
-    void btnAcceso_Click(platform::forms::EventArgs& e);
-    void txtClave_KeyPress(platform::forms::EventArgs& e);
-    void btnBorrar_Click();
-    void btnBorrarTodo_Click();
-    void btnAceptar_Click();
-    void btnSalir_Click();
 
     // Identifies the typed code, answers and closes the form.
     void AUTORIZACION();

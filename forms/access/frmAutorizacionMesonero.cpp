@@ -2,7 +2,7 @@
 
 #include "forms/access/keypad_box.h"
 #include "forms/access/waiter_password.h"
-#include "platform/data/indexed_file.h"
+#include "forms/common/record_access.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
@@ -14,14 +14,11 @@
 
 namespace forms::access {
 
-using platform::forms::kKeyEnter;
 using platform::forms::kStyleExclamation;
 
 namespace {
 
 using namespace records::items;
-using platform::data::IndexedFile;
-using platform::data::OpenMode;
 using records::Mesoneros;
 
 constexpr std::string_view kTitle = "QV";
@@ -37,18 +34,11 @@ void FrmAutorizacionMesonero::bindSharedItems(platform::forms::Context& context)
 void FrmAutorizacionMesonero::frmAutorizacionMesonero_Opened() {
     found_ = false;
     password_.clear();
-    IndexedFile mesoneros(context().service<platform::data::DataContext>(), Mesoneros::file);
-    if (mesoneros.open(OpenMode::ReadOnly).ok()) {
-        records::RecordRef<Mesoneros> key(mesoneros.area());
-        key.clear();
-        key.setCode(Mesoneros::waiterCode, mesoneroLectura_.view());
-        if (mesoneros.read().ok()) {
-            // A read brings a new record area: the record is looked at afresh.
-            const records::ConstRecordRef<Mesoneros> record(mesoneros.record());
-            found_ = record.digit(Mesoneros::status) != 1;
-            password_ = std::string(record.text(Mesoneros::password));
-        }
-        mesoneros.close();
+    const auto waiter = common::findByKey<Mesoneros>(context().service<platform::data::DataContext>(),
+                                                     mesoneroLectura_.view());
+    if (waiter) {
+        found_ = waiter->digit(Mesoneros::status) != 1;
+        password_ = std::string(waiter->text(Mesoneros::password));
     }
     if (found_ && waiterHasNoPassword(password_)) {
         autorizacionMesonero_.set(kYes);
@@ -57,17 +47,6 @@ void FrmAutorizacionMesonero::frmAutorizacionMesonero_Opened() {
     }
     ctl(txtClave).setFocus();
 }
-
-void FrmAutorizacionMesonero::btnAcceso_Click(platform::forms::EventArgs& e) { keypadKeyPressed(form(), e.index); }
-
-void FrmAutorizacionMesonero::txtClave_KeyPress(platform::forms::EventArgs& e) {
-    if (e.key == kKeyEnter) AUTORIZACION();
-}
-
-void FrmAutorizacionMesonero::btnBorrar_Click() { keypadCorrect(form()); }
-void FrmAutorizacionMesonero::btnBorrarTodo_Click() { keypadClear(form()); }
-void FrmAutorizacionMesonero::btnAceptar_Click() { AUTORIZACION(); }
-void FrmAutorizacionMesonero::btnSalir_Click() { closeForm(); }
 
 void FrmAutorizacionMesonero::AUTORIZACION() {
     if (!found_)

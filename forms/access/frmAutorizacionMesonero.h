@@ -9,22 +9,19 @@
 #include <string>
 
 #include "formdefs/bind/frmAutorizacionMesonero.h"
+#include "forms/access/keypad_box.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
 
 namespace forms::access {
 
-class FrmAutorizacionMesonero : public platform::forms::FormProgram<formdefs::bind::frmAutorizacionMesonero> {
+class FrmAutorizacionMesonero
+    : public KeypadProcedures<FrmAutorizacionMesonero,
+                              platform::forms::FormProgram<formdefs::bind::frmAutorizacionMesonero>> {
 public:
     static const platform::forms::EventTable<FrmAutorizacionMesonero> events;
 
     void frmAutorizacionMesonero_Opened();
-    void btnAcceso_Click(platform::forms::EventArgs& e);
-    void txtClave_KeyPress(platform::forms::EventArgs& e);
-    void btnBorrar_Click();
-    void btnBorrarTodo_Click();
-    void btnAceptar_Click();
-    void btnSalir_Click();
 
     // Compares the typed password, answers and closes the form.
     void AUTORIZACION();

@@ -8,10 +8,11 @@
 
 #include "forms/common/campo_picture.h"
 #include "forms/common/lookup.h"
-#include "platform/data/indexed_file.h"
+#include "forms/common/record_access.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
+#include "platform/values/date.h"
 #include "records/facturas_t.h"
 #include "records/items/startup.h"
 #include "records/mesas.h"
@@ -26,8 +27,6 @@ using platform::forms::kKeyEsc;
 
 namespace {
 
-using platform::data::IndexedFile;
-using platform::data::OpenMode;
 using platform::forms::EventArgs;
 using platform::forms::Ev;
 using records::ConstRecordRef;
@@ -46,32 +45,15 @@ constexpr std::string_view kFirstWaiter = "000";
 constexpr std::string_view kFirstDate = "00000000";
 constexpr std::size_t kPedidosWaiterKey = 1;
 
-// "14:05" from the first four digits of a HHMMSScc time.
-std::string hourMinute(std::string_view time) {
-    std::string shown(time.substr(0, 2));
-    shown += ':';
-    shown += time.substr(2, 2);
-    return shown;
-}
-
-// The three files one list reads, open read-only for as long as it lives.
+// The three files one list reads, open read-only for as long as it lives. A
+// file that fails to open leaves its list empty (no start) or its names
+// "???.." (no record found); the failed open is logged.
 struct ListFiles {
     ListFiles(const platform::data::DataContext& data, std::string_view headers)
-        : headers(data, headers), mesoneros(data, records::Mesoneros::file), mesas(data, records::Mesas::file) {
-        // A file that fails to open leaves its list empty (no start) or its
-        // names "???.." (no record found); the failed open is logged.
-        this->headers.open(OpenMode::ReadOnly);
-        mesoneros.open(OpenMode::ReadOnly);
-        mesas.open(OpenMode::ReadOnly);
-    }
-    ~ListFiles() {
-        if (headers.isOpen()) headers.close();
-        if (mesoneros.isOpen()) mesoneros.close();
-        if (mesas.isOpen()) mesas.close();
-    }
-    IndexedFile headers;
-    IndexedFile mesoneros;
-    IndexedFile mesas;
+        : headers(data, headers), mesoneros(data, records::Mesoneros::file), mesas(data, records::Mesas::file) {}
+    common::OpenFile headers;
+    common::OpenFile mesoneros;
+    common::OpenFile mesas;
 };
 
 }  // namespace
@@ -105,23 +87,20 @@ void FrmInformacion::showUnpaidDocuments() {
     ListFiles files(context().service<platform::data::DataContext>(), FacturasT::file);
 
     const auto workingDesk = ConstRecordRef<records::Usuarios>(regUsrPar_.view()).number(records::Usuarios::defaultDesk);
-    records::RecordRef<FacturasT> document(files.headers.area());
-    document.clear();
-    document.setKey(FacturasT::waiterDateKey, std::string(kFirstWaiter) + std::string(kFirstDate));
-    if (files.headers.start(static_cast<int>(FacturasT::waiterDateKey)).ok()) {
-        while (files.headers.readNext().ok()) {
-            if (!(document.number(FacturasT::issuingDesk) == workingDesk)) continue;
-            if (document.text(FacturasT::status)[0] != FacturasT::issuedUnpaid) continue;
-            const auto total = document.number(FacturasT::total);
-            if (platform::values::isZero(total)) continue;
-            const int row = list.addItem();
-            if (row <= 0) continue;
-            list.setCellNumber(row, 1, document.number(FacturasT::documentNumber));
-            list.setCell(row, 2, common::tableName(files.mesas, document.text(FacturasT::tableCode)));
-            list.setCell(row, 3, common::waiterName(files.mesoneros, document.code(FacturasT::waiterCode)));
-            list.setCellNumber(row, kDocumentsAmountColumn, total);
-            list.setCell(row, 5, hourMinute(document.text(FacturasT::documentTime)));
-        }
+    common::KeyOrder<FacturasT> documents(files.headers.file(), std::string(kFirstWaiter) + std::string(kFirstDate),
+                                          FacturasT::waiterDateKey);
+    while (const auto* document = documents.next()) {
+        if (!(document->number(FacturasT::issuingDesk) == workingDesk)) continue;
+        if (document->text(FacturasT::status)[0] != FacturasT::issuedUnpaid) continue;
+        const auto total = document->number(FacturasT::total);
+        if (platform::values::isZero(total)) continue;
+        const int row = list.addItem();
+        if (row <= 0) continue;
+        list.setCellNumber(row, 1, document->number(FacturasT::documentNumber));
+        list.setCell(row, 2, common::tableName(files.mesas.file(), document->text(FacturasT::tableCode)));
+        list.setCell(row, 3, common::waiterName(files.mesoneros.file(), document->code(FacturasT::waiterCode)));
+        list.setCellNumber(row, kDocumentsAmountColumn, total);
+        list.setCell(row, 5, platform::values::timeToDisplay(document->text(FacturasT::documentTime)));
     }
     list.setSortColumn(1);
 }
@@ -133,20 +112,16 @@ void FrmInformacion::showOpenTables() {
     list.clearItems();
     ListFiles files(context().service<platform::data::DataContext>(), PedidosT::file);
 
-    records::RecordRef<PedidosT> order(files.headers.area());
-    order.clear();
-    order.setKey(kPedidosWaiterKey, kFirstWaiter);
-    if (files.headers.start(static_cast<int>(kPedidosWaiterKey)).ok()) {
-        while (files.headers.readNext().ok()) {
-            const auto total = order.number(PedidosT::total);
-            if (platform::values::isZero(total)) continue;
-            const int row = list.addItem();
-            if (row <= 0) continue;
-            list.setCell(row, 1, common::tableName(files.mesas, order.text(PedidosT::tableCode)));
-            list.setCell(row, 2, common::waiterName(files.mesoneros, order.code(PedidosT::waiterCode)));
-            list.setCellNumber(row, kTablesAmountColumn, total);
-            list.setCell(row, 4, hourMinute(order.text(PedidosT::createdTime)));
-        }
+    common::KeyOrder<PedidosT> orders(files.headers.file(), kFirstWaiter, kPedidosWaiterKey);
+    while (const auto* order = orders.next()) {
+        const auto total = order->number(PedidosT::total);
+        if (platform::values::isZero(total)) continue;
+        const int row = list.addItem();
+        if (row <= 0) continue;
+        list.setCell(row, 1, common::tableName(files.mesas.file(), order->text(PedidosT::tableCode)));
+        list.setCell(row, 2, common::waiterName(files.mesoneros.file(), order->code(PedidosT::waiterCode)));
+        list.setCellNumber(row, kTablesAmountColumn, total);
+        list.setCell(row, 4, platform::values::timeToDisplay(order->text(PedidosT::createdTime)));
     }
     list.setSortColumn(1);
 }

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "forms/access/exchange_values.h"
-#include "platform/data/indexed_file.h"
+#include "forms/common/record_access.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
@@ -20,7 +20,6 @@ using platform::forms::kStyleStop;
 
 namespace {
 
-using platform::data::IndexedFile;
 using platform::data::OpenMode;
 using platform::forms::EventArgs;
 using platform::forms::Ev;
@@ -41,14 +40,6 @@ const std::array<Box, 3> kBoxes{{
     {FrmVr::txtFc2, ExchangeValue::Currency2, Empresas::currency2ExchangeFactor},
 }};
 
-// Reads the company record into the file's area; false when it is not there.
-bool readCompany(IndexedFile& empresas) {
-    records::RecordRef<Empresas> area(empresas.area());
-    area.clear();
-    area.setCode(Empresas::companyCode, kCompanyCode);
-    return empresas.read().ok();
-}
-
 }  // namespace
 
 void FrmVr::bindSharedItems(platform::forms::Context& context) {
@@ -56,11 +47,10 @@ void FrmVr::bindSharedItems(platform::forms::Context& context) {
 }
 
 void FrmVr::frmVr_Opened() {
-    IndexedFile empresas(context().service<platform::data::DataContext>(), Empresas::file);
-    const bool found = empresas.open(OpenMode::ReadOnly).ok() && readCompany(empresas);
-    const records::ConstRecordRef<Empresas> company(empresas.record());
+    const auto read = common::findByKey<Empresas>(context().service<platform::data::DataContext>(), kCompanyCode);
+    const bool found = read.record.has_value();
+    const records::Record<Empresas> company = found ? *read.record : records::Record<Empresas>();
     for (const Box& box : kBoxes) ctl(box.name).setNumber(found ? company.number(box.field) : Decimal{0, 2});
-    if (empresas.isOpen()) empresas.close();
     ctl(txtVr).setFocus();
 }
 
@@ -84,9 +74,9 @@ void FrmVr::btnSalir_KeyPress(EventArgs& e) {
 void FrmVr::btnSalir_Click() { closeForm(); }
 
 void FrmVr::btnActualizar_Click() {
-    IndexedFile empresas(context().service<platform::data::DataContext>(), Empresas::file);
-    if (!empresas.open(OpenMode::Update).ok() || !readCompany(empresas)) {
-        if (empresas.isOpen()) empresas.close();
+    common::OpenFile empresas(context().service<platform::data::DataContext>(), Empresas::file, OpenMode::Update);
+    if (!empresas.ok() || !common::findByKey<Empresas>(empresas.file(), kCompanyCode)) {
+        empresas.close();
         showMessage("Error en Empresas", kTitle, kStyleStop);
         return;
     }
@@ -105,7 +95,7 @@ void FrmVr::btnActualizar_Click() {
         }
     }
 
-    records::RecordRef<Empresas> company(empresas.area());
+    records::RecordRef<Empresas> company(empresas->area());
     records::RecordRef<Empresas> shared(regEmpPar_.bytes());
     for (std::size_t i = 0; i < kBoxes.size(); ++i) {
         company.move(kBoxes[i].field, storedExchangeValue(typed[i]));
@@ -114,7 +104,7 @@ void FrmVr::btnActualizar_Click() {
 
     // The station converts with the new values from here on, even when the
     // file refuses them; the message says they were not saved.
-    const bool saved = empresas.rewrite().ok();
+    const bool saved = empresas->rewrite().ok();
     empresas.close();
     if (!saved) showMessage("Problemas al actualizar EMPRESAS!", kTitle, kStyleStop);
     closeForm();

@@ -1,6 +1,7 @@
 #include "forms/access/login_rules.h"
 
-#include "platform/text/ascii.h"
+#include "forms/common/record_access.h"
+#include "platform/text/fit.h"
 
 namespace forms::access {
 
@@ -11,11 +12,7 @@ using records::Usuarios;
 
 std::optional<UserRecord> readUser(platform::data::IndexedFile& usuarios, std::string_view code) {
     if (isBlank(code)) return std::nullopt;
-    records::RecordRef<Usuarios> area(usuarios.area());
-    area.clear();
-    area.setKey(0, code);
-    if (!usuarios.read().ok()) return std::nullopt;
-    return UserRecord(usuarios.record());
+    return common::findByKey<Usuarios>(usuarios, code).record;
 }
 
 const UserRecord& finalRecord(const UserLookup& lookup) { return lookup.linked ? *lookup.linked : *lookup.own; }
@@ -23,8 +20,7 @@ const UserRecord& finalRecord(const UserLookup& lookup) { return lookup.linked ?
 }  // namespace
 
 UserLookup lookUpUser(platform::data::IndexedFile& usuarios, std::string_view typedCode) {
-    std::string code(typedCode.substr(0, static_cast<std::size_t>(Usuarios::accessCode.length)));
-    code.resize(static_cast<std::size_t>(Usuarios::accessCode.length), ' ');
+    const std::string code = platform::text::fit(typedCode, static_cast<std::size_t>(Usuarios::accessCode.length));
 
     UserLookup lookup;
     lookup.own = readUser(usuarios, code);
@@ -39,11 +35,17 @@ UserLookup lookUpUser(platform::data::IndexedFile& usuarios, std::string_view ty
     return lookup;
 }
 
+UserLookup lookUpUser(const platform::data::DataContext& data, std::string_view typedCode) {
+    common::OpenFile usuarios(data, Usuarios::file);
+    if (!usuarios.ok()) return {};
+    return lookUpUser(usuarios.file(), typedCode);
+}
+
 UserCheck checkUser(const UserLookup& lookup, bool perStation, std::string_view stationUser) {
     if (lookup.exists && perStation && !isBlank(stationUser)) {
         const UserRecord& user = finalRecord(lookup);
-        std::string wanted(stationUser);
-        wanted.resize(static_cast<std::size_t>(Usuarios::userName.length), ' ');
+        const std::string wanted =
+            platform::text::fit(stationUser, static_cast<std::size_t>(Usuarios::userName.length));
         if (user.text(Usuarios::userName) != wanted && user.digit(Usuarios::anyStationSwitch) != 1)
             return UserCheck::NotOnThisStation;
     }

@@ -30,6 +30,9 @@ struct UserLookup {
 // Reads the typed code (its first 12 characters) and the linked record from
 // the open USUARIOS file.
 UserLookup lookUpUser(platform::data::IndexedFile& usuarios, std::string_view typedCode);
+// The same with USUARIOS open read-only for this look-up only; a file that
+// cannot be opened finds nobody.
+UserLookup lookUpUser(const platform::data::DataContext& data, std::string_view typedCode);
 
 enum class UserCheck {
     Accepted,

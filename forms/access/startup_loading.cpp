@@ -1,7 +1,7 @@
 #include "forms/access/startup_loading.h"
 
 #include "forms/access/distributor_texts.h"
-#include "platform/data/indexed_file.h"
+#include "forms/common/record_access.h"
 #include "platform/log/log.h"
 #include "records/empresas.h"
 #include "records/items/startup.h"
@@ -12,8 +12,6 @@ namespace forms::access {
 
 namespace {
 
-using platform::data::IndexedFile;
-using platform::data::OpenMode;
 using records::Empresas;
 using records::Tasasiva;
 using records::items::Distribuidor;
@@ -23,16 +21,13 @@ constexpr std::string_view kCompanyCode = "1";
 }  // namespace
 
 bool loadCompany(const platform::data::DataContext& data, platform::items::Item& regEmpPar) {
-    IndexedFile file(data, Empresas::file);
-    file.open(OpenMode::ReadOnly);
-    records::RecordRef<Empresas> area(file.area());
-    area.setKey(0, kCompanyCode);
-    const bool found = file.read().ok();
-    if (found) regEmpPar.set(file.record());
-    file.close();
-    if (!found)
+    const auto company = common::findByKey<Empresas>(data, kCompanyCode);
+    if (!company) {
         platform::log::warning("EMPRESAS: no hay empresa con código 1; la estación trabaja sin datos de empresa");
-    return found;
+        return false;
+    }
+    regEmpPar.set(company->bytes());
+    return true;
 }
 
 int chooseDistributor(platform::items::Item& regEmpPar, platform::items::Item& distribuidor) {
@@ -61,18 +56,14 @@ std::string distributorText(const platform::items::Item& distribuidor, int colum
 
 bool loadTaxPeriod(const platform::data::DataContext& data, std::string_view workingDate,
                    platform::items::Item& regIvaPar) {
-    IndexedFile file(data, Tasasiva::file);
-    file.open(OpenMode::ReadOnly);
-    records::RecordRef<Tasasiva> area(file.area());
-    area.setKey(0, "00000000");
+    common::OpenFile file(data, Tasasiva::file);
+    common::KeyOrder<Tasasiva> periods(file.file(), "00000000");
     bool found = false;
-    if (file.start().ok()) {
-        while (file.readNext().ok()) {
-            if (area.date(Tasasiva::validFrom) <= workingDate && area.date(Tasasiva::validTo) >= workingDate) {
-                regIvaPar.set(file.record());
-                found = true;
-                break;
-            }
+    while (const auto* period = periods.next()) {
+        if (period->date(Tasasiva::validFrom) <= workingDate && period->date(Tasasiva::validTo) >= workingDate) {
+            regIvaPar.set(period->bytes());
+            found = true;
+            break;
         }
     }
     file.close();

@@ -5,6 +5,7 @@
 
 #include "platform/data/line_file.h"
 #include "platform/log/log.h"
+#include "platform/text/fit.h"
 #include "records/items/startup.h"
 #include "records/record.h"
 
@@ -65,8 +66,7 @@ void setStationOptionDefaults(std::span<char> options) {
 }
 
 void applyConfigurationLine(std::span<char> options, std::string_view line) {
-    std::string buffer(line.substr(0, kConfigurationLineWidth));
-    buffer.resize(kConfigurationLineWidth, ' ');
+    const std::string buffer = platform::text::fit(line, kConfigurationLineWidth);
     records::RecordRef<ConfiguracionLocal> item(options);
     for (const ConfigurationKey& k : kKeys) {
         if (buffer.compare(0, k.key.size(), k.key) != 0) continue;

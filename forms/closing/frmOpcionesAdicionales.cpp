@@ -4,6 +4,7 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
+#include "platform/text/fit.h"
 #include "records/cajas.h"
 #include "records/items/closing.h"
 #include "records/items/order_context.h"
@@ -45,8 +46,7 @@ void FrmOpcionesAdicionales::frmOpcionesAdicionales_Opened() {
     // Opened from the floor plan there is no order to act on.
     const std::string_view origin = origenOpciones_.view();
     const std::string_view fromFloor = items::OrigenOpciones::fromFloor;
-    const bool onFloor = origin.substr(0, fromFloor.size()) == fromFloor &&
-                         origin.find_first_not_of(' ', fromFloor.size()) == std::string_view::npos;
+    const bool onFloor = platform::text::holdsPadded(origin, fromFloor);
 
     ctl(btnDividirMesa).setEnabled(!onFloor);
     ctl(btnCambiarMesonero).setEnabled(!onFloor);

@@ -1,7 +1,7 @@
 #include "forms/common/campo_picture.h"
 
 #include "platform/log/log.h"
-#include "platform/text/ascii.h"
+#include "platform/text/fit.h"
 #include "platform/values/decimal.h"
 #include "platform/values/text_length.h"
 #include "records/items/startup.h"
@@ -10,7 +10,8 @@
 namespace forms::common {
 
 int pictureFolderEnd(std::string_view campo) {
-    const std::string_view folder = platform::text::trimRight(campo.substr(0, platform::values::kCampoWidth));
+    using platform::text::cut;
+    const std::string_view folder = platform::text::trimRight(cut(campo, platform::values::kCampoWidth));
     return static_cast<int>(folder.size()) + 1;
 }
 
@@ -19,12 +20,11 @@ std::string pictureInCampo(platform::items::Item& campo, const platform::items::
     using records::items::TamanoCampo;
     const records::ConstRecordRef<TamanoCampo> size(tamanoCampo.view());
     const auto position = static_cast<std::size_t>(platform::values::wholePart(size.number(TamanoCampo::position)));
-    std::string name(fileName.substr(0, kPictureNameWidth));
-    name.resize(kPictureNameWidth, ' ');
+    const std::string name = platform::text::fit(fileName, kPictureNameWidth);
     const std::size_t nameLength = platform::text::trimRight(name).size();
     if (position > 0 && position - 1 + nameLength > campo.size())
         platform::log::warning("EMPRESAS: la carpeta de imágenes es demasiado larga para el nombre " +
-                               name.substr(0, nameLength));
+                               std::string(platform::text::cut(name, nameLength)));
     platform::values::writeAtPosition(campo.bytes(), position, name);
     return campo.text();
 }

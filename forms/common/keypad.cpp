@@ -1,13 +1,11 @@
 #include "forms/common/keypad.h"
 
-#include "platform/text/ascii.h"
+#include "platform/text/fit.h"
 
 namespace forms::common {
 
 std::string keypadCode(std::string_view boxText) {
-    std::string code(boxText.substr(0, kKeypadWidth));
-    code.resize(kKeypadWidth, ' ');
-    return code;
+    return platform::text::fit(boxText, kKeypadWidth);
 }
 
 std::size_t keypadLength(std::string_view boxText) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/common/record_access.h"
 #include "platform/data/indexed_file.h"
 #include "records/record.h"
 
@@ -26,11 +27,9 @@ std::string unknownName(std::size_t width);
 template <class L>
 std::string nameByCode(platform::data::IndexedFile& file, std::string_view key,
                        const records::TextField<L>& nameField) {
-    records::RecordRef<L> area(file.area());
-    area.clear();
-    area.setKey(0, key);
-    if (!file.read().ok()) return unknownName(static_cast<std::size_t>(nameField.length));
-    return std::string(area.text(nameField));
+    const auto found = findByKey<L>(file, key);
+    if (!found) return unknownName(static_cast<std::size_t>(nameField.length));
+    return std::string(found->text(nameField));
 }
 
 // The table name (30 characters) of `tableCode` in an open MESAS.

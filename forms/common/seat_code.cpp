@@ -1,5 +1,6 @@
 #include "forms/common/seat_code.h"
 
+#include "platform/text/fit.h"
 #include "records/mesas.h"
 
 namespace forms::common {
@@ -21,12 +22,6 @@ bool blankFrom(std::string_view code, std::size_t from) {
     return true;
 }
 
-std::string padded(std::string_view code) {
-    std::string out(code.substr(0, kCodeLength));
-    out.resize(kCodeLength, ' ');
-    return out;
-}
-
 }  // namespace
 
 bool canTakeSeats(std::string_view tableCode) {
@@ -35,7 +30,7 @@ bool canTakeSeats(std::string_view tableCode) {
 
 std::optional<std::string> seatCode(std::string_view tableCode, int seat) {
     if (!canTakeSeats(tableCode) || seat < 1 || seat > Mesas::maxSeats) return std::nullopt;
-    std::string code = padded(tableCode);
+    std::string code = platform::text::fit(tableCode, kCodeLength);
     code[kMarkAt] = Mesas::seatMark;
     code[kDigitAt] = static_cast<char>('0' + seat);
     return code;

@@ -1,5 +1,6 @@
 #include "forms/common/table_hold.h"
 
+#include "forms/common/record_access.h"
 #include "platform/data/indexed_file.h"
 #include "platform/text/cp1252.h"
 #include "records/bloqueo.h"
@@ -41,20 +42,17 @@ TableHold::Outcome TableHold::take(std::string_view tableCode) {
         if (!opened.ok()) return last_ = Outcome::NotHeld;
     }
 
-    records::RecordRef<Bloqueo> lock(file_->area());
-    lock.clear();
-    lock.setText(Bloqueo::tableCode, tableCode);
-    auto read = file_->read(0, LockMode::With);
+    auto read = findByKey<Bloqueo>(*file_, tableCode, 0, LockMode::With).outcome;
     if (read.status == Status::NotFound) {
         // A table never chosen on the floor plan (a desk's fixed table): its
         // record is written now, so that it is held like any other. Another
         // station writing it at the same moment makes the write a duplicate,
         // and the locking read then decides who has the table.
+        records::RecordRef<Bloqueo> lock(file_->area());
         lock.clear();
         lock.setText(Bloqueo::tableCode, tableCode);
         file_->write();
-        lock.setText(Bloqueo::tableCode, tableCode);
-        read = file_->read(0, LockMode::With);
+        read = findByKey<Bloqueo>(*file_, tableCode, 0, LockMode::With).outcome;
     }
     if (read.ok()) return last_ = Outcome::Held;
     if (read.status == Status::Locked) return last_ = Outcome::HeldElsewhere;

@@ -1,23 +1,15 @@
 #include "forms/floor/floor_opening.h"
 
+#include "platform/text/fit.h"
 #include "platform/values/date.h"
 
 namespace forms::floor {
 
-namespace {
-
-std::string padded(std::string_view text, std::size_t width) {
-    std::string out(text.substr(0, width));
-    out.resize(width, ' ');
-    return out;
-}
-
-}  // namespace
-
 std::string floorTitle(std::string_view taxId, std::string_view userName, std::string_view desk,
                        std::string_view workingDate) {
-    return "ID. FISCAL:" + padded(taxId, 12) + "  -  USUARIO:  " + padded(userName, 30) + "  -  CAJA: " +
-           padded(desk, 2) + "  -  FECHA: " + platform::values::dateToDisplay(workingDate);
+    using platform::text::fit;
+    return "ID. FISCAL:" + fit(taxId, 12) + "  -  USUARIO:  " + fit(userName, 30) + "  -  CAJA: " + fit(desk, 2) +
+           "  -  FECHA: " + platform::values::dateToDisplay(workingDate);
 }
 
 int repaintInterval(platform::values::Decimal periodSeconds) {

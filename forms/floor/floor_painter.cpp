@@ -2,19 +2,25 @@
 
 #include <algorithm>
 
-#include "platform/text/ascii.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/fit.h"
+#include "platform/values/date.h"
 
 namespace forms::floor {
 namespace {
 
 using platform::text::isBlank;
 
+constexpr std::size_t kDateWidth = 8;       // YYYYMMDD
+constexpr std::size_t kTimeWidth = 8;       // HHMMSScc
+constexpr std::size_t kMomentWidth = 10;    // TIEMPO-SISTEMA: the time and two blanks
+constexpr std::size_t kNoticeNameWidth = 20;
+constexpr std::size_t kTableCodeWidth = 20;
+constexpr std::string_view kNoOwnTable = "0000";
+
 // A word moved into a caption line: cut to 20 characters or blank-filled.
 std::string toLine(std::string_view word) {
-    std::string line(word.substr(0, kCaptionLineWidth));
-    line.resize(kCaptionLineWidth, ' ');
-    return line;
+    return platform::text::fit(word, kCaptionLineWidth);
 }
 
 std::string firstWordLine(std::string_view text) { return toLine(wordAt(text, 0).text); }
@@ -74,7 +80,7 @@ std::string joinCaption(const CaptionLines& lines) {
     std::string caption;
     for (std::size_t i = 0; i < 5; ++i) {
         const std::string& line = lines[i];
-        caption += line.substr(0, line.find(' '));
+        caption += platform::text::cut(line, line.find(' '));
     }
     if (caption.size() > kCaptionWidth) caption.resize(kCaptionWidth);
     return caption;
@@ -92,22 +98,21 @@ std::string blockDateText(std::string_view d) {
     return std::string{at(d, 6), at(d, 7), '/', at(d, 4), at(d, 5), '/', at(d, 0), at(d, 1), at(d, 2), at(d, 3)};
 }
 
-std::string blockTimeText(std::string_view t) { return std::string{at(t, 0), at(t, 1), ':', at(t, 2), at(t, 3)}; }
+std::string blockTimeText(std::string_view t) { return platform::values::timeToDisplay(t); }
 
 bool blockRunOut(std::string_view fechaSistema, std::string_view tiempoSistema, std::string_view untilDate,
                  std::string_view untilTime) {
-    std::string date(fechaSistema.substr(0, 8));
-    std::string until(untilDate.substr(0, 8));
+    using platform::text::cut;
+    using platform::text::fit;
+    const std::string_view date = cut(fechaSistema, kDateWidth);
+    const std::string_view until = cut(untilDate, kDateWidth);
     if (date != until) return date > until;
-    std::string now(tiempoSistema.substr(0, 10));
-    now.resize(10, ' ');
-    std::string untilMoment(untilTime.substr(0, 8));
-    untilMoment.resize(10, ' ');
-    return now > untilMoment;
+    return fit(tiempoSistema, kMomentWidth) > fit(cut(untilTime, kTimeWidth), kMomentWidth);
 }
 
 std::string timeExpiredNotice(std::string_view tableName) {
-    return platform::text::cp("Tiempo Vencido de: ") + std::string(tableName.substr(0, 20));
+    const std::string_view name = platform::text::cut(tableName, kNoticeNameWidth);
+    return platform::text::cp("Tiempo Vencido de: ") + std::string(name);
 }
 
 TableLook tableLook(const StateFacts& f) {
@@ -128,12 +133,9 @@ TableLook tableLook(const StateFacts& f) {
 
 bool hiddenByOwnTable(bool ownTableSwitch, std::string_view ownTable, std::string_view tableCode) {
     if (!ownTableSwitch) return false;
-    std::string own(ownTable.substr(0, 20));
-    own.resize(20, ' ');
-    if (own == "0000                ") return false;
-    std::string code(tableCode.substr(0, 20));
-    code.resize(20, ' ');
-    return own != code;
+    const std::string own = platform::text::fit(ownTable, kTableCodeWidth);
+    if (platform::text::holdsPadded(own, kNoOwnTable)) return false;
+    return own != platform::text::fit(tableCode, kTableCodeWidth);
 }
 
 }  // namespace forms::floor

@@ -1,12 +1,16 @@
 #include "forms/floor/floor_pass.h"
 
 #include "forms/common/pending_document.h"
+#include "forms/common/record_access.h"
 #include "forms/common/seat_code.h"
 #include "forms/floor/floor_painter.h"
 #include "forms/floor/table_orders.h"
+#include "platform/text/fit.h"
 #include "records/clientes.h"
+#include "records/facturas_t.h"
 #include "records/mesas.h"
 #include "records/mesoneros.h"
+#include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
 #include "records/record.h"
 
@@ -16,12 +20,12 @@ using platform::data::IndexedFile;
 using platform::data::OpenMode;
 
 FloorFiles::FloorFiles(const platform::data::DataContext& data, IndexedFile& customerFile)
-    : tables(data, "MESAS"),
-      orders(data, "PEDIDOS-T"),
-      documents(data, "FACTURAS-T"),
-      waiters(data, "MESONEROS"),
+    : tables(data, records::Mesas::file),
+      orders(data, records::PedidosT::file),
+      documents(data, records::FacturasT::file),
+      waiters(data, records::Mesoneros::file),
       customers(customerFile),
-      orderLines(data, "PEDIDOS-R") {
+      orderLines(data, records::PedidosR::file) {
     // A file that fails to open reads as empty: no table, no order, no name.
     for (IndexedFile* f : {&tables, &orders, &documents, &waiters, &customers, &orderLines}) f->open(OpenMode::ReadOnly);
 }
@@ -40,44 +44,35 @@ using records::PedidosT;
 
 // The order header of the table, or nullopt.
 std::optional<std::string> orderOf(IndexedFile& orders, std::string_view tableCode) {
-    records::RecordRef<PedidosT> header(orders.area());
-    header.clear();
-    header.setKey(0, tableCode);
-    if (!orders.read().ok()) return std::nullopt;
-    return std::string(header.bytes());
+    const auto header = common::findByKey<PedidosT>(orders, tableCode);
+    if (!header) return std::nullopt;
+    return std::string(header->bytes());
 }
 
 std::string waiterNameOf(IndexedFile& waiters, const records::ConstRecordRef<PedidosT>& order) {
-    records::RecordRef<Mesoneros> waiter(waiters.area());
-    waiter.clear();
-    waiter.setKey(0, plainCode(order.number(PedidosT::waiterCode)));
-    if (!waiters.read().ok()) return std::string(Mesoneros::waiterName.length, ' ');
-    return std::string(waiter.text(Mesoneros::waiterName));
+    const auto waiter = common::findByKey<Mesoneros>(waiters, plainCode(order.number(PedidosT::waiterCode)));
+    if (!waiter) return std::string(Mesoneros::waiterName.length, ' ');
+    return std::string(waiter->text(Mesoneros::waiterName));
 }
 
 std::string customerNameOf(IndexedFile& customers, const records::ConstRecordRef<PedidosT>& order) {
-    records::RecordRef<Clientes> customer(customers.area());
-    customer.clear();
-    customer.setKey(0, order.text(PedidosT::customerCode));
-    if (!customers.read().ok()) return std::string(Clientes::customerName.length, ' ');
-    return std::string(customer.text(Clientes::customerName));
+    const auto customer = common::findByKey<Clientes>(customers, order.text(PedidosT::customerCode));
+    if (!customer) return std::string(Clientes::customerName.length, ' ');
+    return std::string(customer->text(Clientes::customerName));
 }
 
 }  // namespace
 
 std::vector<PassStep> readAreaPass(FloorFiles& files, const AreaFilter& filter) {
     std::vector<PassStep> steps;
-    records::RecordRef<Mesas> table(files.tables.area());
-    table.clear();
-    table.setKey(0, std::string(20, '0'));
-    if (!files.tables.start(0).ok()) return steps;
-
+    common::KeyOrder<Mesas> tables(files.tables, std::string(Mesas::tableCode.length, '0'));
+    const records::ConstRecordRef<Mesas>* table = nullptr;
     int n = 1;
-    while (n <= kTableButtons && files.tables.readNext().ok()) {
-        if (table.text(Mesas::areaCode) != std::string_view(filter.areaCode).substr(0, 1)) continue;
-        if (table.digit(Mesas::status) == 1) continue;
+    while (n <= kTableButtons && (table = tables.next()) != nullptr) {
+        if (table->text(Mesas::areaCode) != platform::text::cut(filter.areaCode, Mesas::areaCode.length)) continue;
+        if (table->digit(Mesas::status) == 1) continue;
 
-        const std::string code(table.text(Mesas::tableCode));
+        const std::string code(table->text(Mesas::tableCode));
         const bool seat = common::isSeatCode(code);
         const bool pending = common::pendingDocument(files.documents, code).has_value();
         if (pending) {
@@ -98,7 +93,7 @@ std::vector<PassStep> readAreaPass(FloorFiles& files, const AreaFilter& filter) 
 
         ShownTable shown;
         shown.button = n;
-        shown.table = std::string(table.bytes());
+        shown.table = std::string(table->bytes());
         shown.order = orderRecord;
         shown.total = total;
         shown.waiterName = order ? waiterNameOf(files.waiters, header) : std::string(Mesoneros::waiterName.length, ' ');
@@ -115,8 +110,9 @@ std::vector<PassStep> readAreaPass(FloorFiles& files, const AreaFilter& filter) 
     for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
         if (it->kind != PassStep::Kind::Table) continue;
         ShownTable& last = it->table;
+        const records::ConstRecordRef<Mesas> table(last.table);
         if (!platform::values::isZero(last.total))
-            last.timeCharged = hasTimeChargeLine(files.orderLines, last.table.substr(1, 20));
+            last.timeCharged = hasTimeChargeLine(files.orderLines, table.text(Mesas::tableCode));
         break;
     }
     return steps;

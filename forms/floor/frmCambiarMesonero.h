@@ -10,39 +10,28 @@
 #include "formdefs/bind/frmCambiarMesonero.h"
 #include "forms/floor/waiter_grid.h"
 #include "platform/forms/program.h"
-#include "platform/items/item.h"
 
 namespace forms::floor {
 
-class FrmCambiarMesonero : public platform::forms::FormProgram<formdefs::bind::frmCambiarMesonero> {
+class FrmCambiarMesonero
+    : public WaiterGridProcedures<FrmCambiarMesonero, platform::forms::FormProgram<formdefs::bind::frmCambiarMesonero>> {
 public:
     static const platform::forms::EventTable<FrmCambiarMesonero> events;
 
     void frmCambiarMesonero_Opened();
-    void mesonero_Click(platform::forms::EventArgs& e);
-    void txtMesonero_KeyPress(platform::forms::EventArgs& e);
-    void btnConsultar_Click();
-    void btnSalir_Click();
 
     // Checks the candidate in MESONERO-LECTURA; falls back to MESONERO-ANTERIOR
     // when it is refused.
     void SELECCIONARMESONERO();
 
-protected:
-    void bindSharedItems(platform::forms::Context& context) override;
-
 private:
-    // ARREGLO-MESONEROS: entry i is the code on button i + 1, "000" for none.
-    WaiterButtonCodes arregloMesoneros_;
+    friend class WaiterGridProcedures<FrmCambiarMesonero,
+                                      platform::forms::FormProgram<formdefs::bind::frmCambiarMesonero>>;
+    // The waiter in force is kept before a candidate replaces it.
+    void takeCandidate(const std::string& code);
+
     // MESONERO-ANTERIOR: the waiter in force before the current choice.
     std::string mesoneroAnterior_ = "000";
-
-    platform::items::Item regEmpPar_;
-    platform::items::Item regUsrPar_;
-    platform::items::Item campo_;
-    platform::items::Item tamanoCampo_;
-    platform::items::Item mesoneroLectura_;
-    platform::items::Item mesoneroTraido_;
 };
 
 }  // namespace forms::floor

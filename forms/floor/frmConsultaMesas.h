@@ -5,36 +5,37 @@
 // never takes an earlier look-up's answer for a new choice.
 #pragma once
 
+#include <string>
+
 #include "formdefs/bind/frmConsultaMesas.h"
+#include "forms/common/lookup_list.h"
 #include "platform/forms/program.h"
-#include "platform/items/item.h"
+#include "records/items/table_context.h"
 
 namespace forms::floor {
 
-class FrmConsultaMesas : public platform::forms::FormProgram<formdefs::bind::frmConsultaMesas> {
+class FrmConsultaMesas
+    : public common::LookupListProcedures<FrmConsultaMesas, platform::forms::FormProgram<formdefs::bind::frmConsultaMesas>> {
 public:
     static const platform::forms::EventTable<FrmConsultaMesas> events;
 
+    // The answer goes into MESA-TRAIDO.
+    FrmConsultaMesas() : LookupListProcedures(records::items::kMesaTraido) {}
+
     void frmConsultaMesas_Opened();
-    void ListViewConsultaMesas_DblClick();
-    void ListViewConsultaMesas_ColumnClick(platform::forms::EventArgs& e);
-    void btnAceptar_Click();
-    void btnSalir_Click();
-    void frmConsultaMesas_Closed();
+    void ListViewConsultaMesas_DblClick() { DEVUELVEMESA(); }
+    void ListViewConsultaMesas_ColumnClick(platform::forms::EventArgs& e) { sortBy(e.column); }
+    void frmConsultaMesas_Closed() { closed(); }
 
     // Returns the selected row's code and closes; nothing without a selection.
-    void DEVUELVEMESA();
-
-protected:
-    void bindSharedItems(platform::forms::Context& context) override;
+    void DEVUELVEMESA() { giveBack(); }
 
 private:
-    // An answer (a code or the blanks of Salir) was given in this opening.
-    bool answered_ = false;
-
-    platform::items::Item campo_;
-    platform::items::Item tamanoCampo_;
-    platform::items::Item mesaTraido_;
+    friend class common::LookupListProcedures<FrmConsultaMesas,
+                                              platform::forms::FormProgram<formdefs::bind::frmConsultaMesas>>;
+    platform::forms::Control& list();
+    // The table code of the row, as listed.
+    std::string answerOf(platform::forms::Control& list, int row) const;
 };
 
 }  // namespace forms::floor

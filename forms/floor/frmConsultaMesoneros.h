@@ -5,35 +5,37 @@
 // box, so a caller never takes an earlier look-up's answer for a new choice.
 #pragma once
 
+#include <string>
+
 #include "formdefs/bind/frmConsultaMesoneros.h"
+#include "forms/common/lookup_list.h"
 #include "platform/forms/program.h"
-#include "platform/items/item.h"
+#include "records/items/table_context.h"
 
 namespace forms::floor {
 
-class FrmConsultaMesoneros : public platform::forms::FormProgram<formdefs::bind::frmConsultaMesoneros> {
+class FrmConsultaMesoneros
+    : public common::LookupListProcedures<FrmConsultaMesoneros, platform::forms::FormProgram<formdefs::bind::frmConsultaMesoneros>> {
 public:
     static const platform::forms::EventTable<FrmConsultaMesoneros> events;
 
+    // The answer goes into MESONERO-TRAIDO.
+    FrmConsultaMesoneros() : LookupListProcedures(records::items::kMesoneroTraido) {}
+
     void frmConsultaMesoneros_Opened();
-    void ListViewConsultaMesoneros_DblClick();
-    void ListViewConsultaMesoneros_ColumnClick(platform::forms::EventArgs& e);
-    void btnAceptar_Click();
-    void btnSalir_Click();
-    void frmConsultaMesoneros_Closed();
+    void ListViewConsultaMesoneros_DblClick() { DEVUELVEMESONERO(); }
+    void ListViewConsultaMesoneros_ColumnClick(platform::forms::EventArgs& e) { sortBy(e.column); }
+    void frmConsultaMesoneros_Closed() { closed(); }
 
     // Returns the selected row's code and closes; nothing without a selection.
-    void DEVUELVEMESONERO();
-
-protected:
-    void bindSharedItems(platform::forms::Context& context) override;
+    void DEVUELVEMESONERO() { giveBack(); }
 
 private:
-    bool answered_ = false;
-
-    platform::items::Item campo_;
-    platform::items::Item tamanoCampo_;
-    platform::items::Item mesoneroTraido_;
+    friend class common::LookupListProcedures<FrmConsultaMesoneros,
+                                              platform::forms::FormProgram<formdefs::bind::frmConsultaMesoneros>>;
+    platform::forms::Control& list();
+    // The waiter code of the row, without leading zeros ("  7").
+    std::string answerOf(platform::forms::Control& list, int row) const;
 };
 
 }  // namespace forms::floor

@@ -141,8 +141,8 @@ void FrmEscogerMesa::txtMesa_KeyPress(EventArgs& e) {
         return;
     }
     if (e.key != 13) return;
-    // The code is taken as typed: no case change, no trimming, no check.
-    mesaLectura_.set(ctl(txtMesa).text().substr(0, it::kMesaLectura.length));
+    // The code is taken as typed (its first 20 characters): no case change, no trimming, no check.
+    mesaLectura_.set(ctl(txtMesa).text());
     SELECCIONARMESA();
     ctl(txtMesa).setText("");
     focusTableBox();

@@ -147,7 +147,7 @@ void FrmEscogerMesa::checkBlock(const ShownTable& shown) {
     std::string yymmdd;
     if (clock.readDate(yymmdd)) clockDate_ = yymmdd;
     if (clockDate_)
-        fechaSistema_.set("20" + clockDate_->substr(0, 2) + clockDate_->substr(2, 2) + clockDate_->substr(4, 2));
+        fechaSistema_.set("20" + *clockDate_);
     std::string time;
     if (clock.readTime(time)) tiempoSistema_.set(time);
 

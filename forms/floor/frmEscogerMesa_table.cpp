@@ -3,8 +3,8 @@
 // to the payment form, otherwise the waiter and the order screen; and the
 // time-charged table test BUSCAMESAPOOL. Every road ends with a repaint.
 #include "forms/common/authorization.h"
-#include "forms/common/pending_document.h"
-#include "forms/common/table_lock.h"
+#include "forms/common/record_access.h"
+#include "forms/common/table_selection.h"
 #include "forms/floor/frmEscogerMesa.h"
 #include "forms/floor/table_opening.h"
 #include "forms/floor/table_orders.h"
@@ -15,6 +15,7 @@
 #include "records/items/conventions.h"
 #include "records/items/table_context.h"
 #include "records/mesas.h"
+#include "records/pedidos_r.h"
 #include "records/record.h"
 #include "records/usuarios.h"
 
@@ -33,6 +34,12 @@ namespace {
 
 constexpr std::string_view kTitle = "QV";
 
+// Block flag to "0" and the held record rewritten; false when the rewrite failed.
+bool unblock(common::HeldRecord<Mesas>& table) {
+    table.record().setDigit(Mesas::blockFlag, 0);
+    return table.rewrite().ok();
+}
+
 }  // namespace
 
 void FrmEscogerMesa::SELECCIONARMESA() {
@@ -40,8 +47,8 @@ void FrmEscogerMesa::SELECCIONARMESA() {
     const std::string code(mesaLectura_.view());
 
     // The order screen and the payment form hold the table through this
-    // record; its outcome is not shown (the file layer logs a failure).
-    common::ensureTableLockRecord(data, code);
+    // record; its outcome is not shown.
+    common::prepareTableLock(data, code);
 
     const auto finish = [this] {
         if (areaNeedsRight(ambienteTrabajo_.int32())) ambienteTrabajo_.setInt32(1);
@@ -50,32 +57,32 @@ void FrmEscogerMesa::SELECCIONARMESA() {
     };
 
     {
-        HeldTableRecord table(data, code);
-        if (table.state() == HeldTableRecord::State::LockedElsewhere) {
+        common::HeldRecord<Mesas> table(data, code);
+        if (table.heldElsewhere()) {
             // Another station holds the table's record (unblocking, invoicing or
             // splitting it): it exists, it is busy.
-            table.close();
+            table.release();
             showMessage(platform::text::cp("Mesa bloqueada por otra estación!"), kTitle, kStyleExclamation);
             finish();
             return;
         }
-        const records::ConstRecordRef<Mesas> record(table.record());
+        const records::ConstRecordRef<Mesas> record(table.bytes());
         const records::ConstRecordRef<Empresas> company(regEmpPar_.view());
-        if (table.state() == HeldTableRecord::State::Found && company.digit(Empresas::tableTimeBlock) == 1 &&
+        if (table.held() && company.digit(Empresas::tableTimeBlock) == 1 &&
             record.digit(Mesas::blockFlag) == 1) {
             // Either answer ends here: an unblocked table opens at its next choice.
             if (showMessage(platform::text::cp("Desea Desbloquear?"), kTitle, kStyleQuestionNo) ==
                     platform::forms::kAnswerYes &&
-                !table.unblock())
+                !unblock(table))
                 showMessage(platform::text::cp("Problemas al desbloquear!"), kTitle, kStyleExclamation);
-            table.close();
+            table.release();
             finish();
             return;
         }
-        table.close();
-        reg08Par_.set(table.record());
-        if (table.state() == HeldTableRecord::State::Missing || record.digit(Mesas::status) == 1) {
-            showMessage(platform::text::cp("Mesa no existe o está desactivada!"), kTitle, kStyleExclamation);
+        table.release();
+        reg08Par_.set(table.bytes());
+        if (!common::isOpenableTable(table.held(), record)) {
+            showMessage(platform::text::cp(common::kTableNotOpenable), kTitle, kStyleExclamation);
             finish();
             return;
         }
@@ -96,19 +103,17 @@ void FrmEscogerMesa::openCheckedTable() {
         return;
     }
 
-    documentoACancelar_.set(it::DocumentoACancelar::none);
-    const std::optional<std::string> unpaid = common::pendingDocument(data, code);
-    if (!unpaid) {
+    const common::Settlement settlement = common::settlementOf(data, code, user);
+    documentoACancelar_.set(settlement.document);
+    if (!settlement.pending) {
         openFreeOrOccupiedTable(code);
         return;
     }
-
-    documentoACancelar_.set(*unpaid);
-    if (user.digit(Usuarios::settleTablesBar) == 1) {
-        showMessage(platform::text::cp("Usuario no tiene autorización para cancelar mesas!"), kTitle, kStyleExclamation);
+    if (settlement.barred) {
+        showMessage(platform::text::cp(common::kSettlingBarred), kTitle, kStyleExclamation);
         return;
     }
-    if (!sameDesk(user.code(Usuarios::defaultDesk), *unpaid)) {
+    if (!sameDesk(user.code(Usuarios::defaultDesk), settlement.document)) {
         showMessage(platform::text::cp("Documento debe ser cancelado por la caja que lo emitió!"), kTitle, kStyleExclamation);
         return;
     }
@@ -143,10 +148,8 @@ void FrmEscogerMesa::openFreeOrOccupiedTable(std::string_view tableCode) {
 }
 
 void FrmEscogerMesa::BUSCAMESAPOOL(std::string_view tableCode) {
-    platform::data::IndexedFile lines(context().service<platform::data::DataContext>(), "PEDIDOS-R");
-    lines.open(platform::data::OpenMode::ReadOnly);
-    if (hasTimeChargeLine(lines, tableCode)) mesaPool_.set(it::kYes);
-    if (lines.isOpen()) lines.close();
+    common::OpenFile lines(context().service<platform::data::DataContext>(), records::PedidosR::file);
+    if (hasTimeChargeLine(lines.file(), tableCode)) mesaPool_.set(it::kYes);
 }
 
 }  // namespace forms::floor

@@ -13,15 +13,12 @@
 
 namespace forms::floor {
 
-class FrmEscogerMesonero : public platform::forms::FormProgram<formdefs::bind::frmEscogerMesonero> {
+class FrmEscogerMesonero
+    : public WaiterGridProcedures<FrmEscogerMesonero, platform::forms::FormProgram<formdefs::bind::frmEscogerMesonero>> {
 public:
     static const platform::forms::EventTable<FrmEscogerMesonero> events;
 
     void frmEscogerMesonero_Opened();
-    void mesonero_Click(platform::forms::EventArgs& e);
-    void txtMesonero_KeyPress(platform::forms::EventArgs& e);
-    void btnConsultar_Click();
-    void btnSalir_Click();
 
     // Chooses the waiter in MESONERO-LECTURA.
     void SELECCIONARMESONERO();
@@ -30,16 +27,7 @@ protected:
     void bindSharedItems(platform::forms::Context& context) override;
 
 private:
-    // Entry i: the code on button i + 1, "000" for a hidden button.
-    WaiterButtonCodes buttonCodes_;
-
-    platform::items::Item regEmpPar_;
-    platform::items::Item regUsrPar_;
-    platform::items::Item campo_;
-    platform::items::Item tamanoCampo_;
-    platform::items::Item mesoneroLectura_;
     platform::items::Item nombreMesoneroLectura_;
-    platform::items::Item mesoneroTraido_;
 };
 
 }  // namespace forms::floor

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/common/pending_document.h"
+#include "forms/common/record_access.h"
 #include "forms/common/seat_code.h"
 #include "forms/floor/table_orders.h"
 #include "platform/data/indexed_file.h"
@@ -14,7 +15,6 @@
 namespace forms::floor {
 
 using platform::data::IndexedFile;
-using platform::data::OpenMode;
 using records::FacturasT;
 using records::Mesas;
 using records::PedidosT;
@@ -27,11 +27,8 @@ constexpr std::size_t kSeatPrefix = Mesas::maxSplitCodeLength;
 // failed read, counts as no order.
 bool hasOpenOrder(IndexedFile& orders, std::string_view code) {
     if (!orders.isOpen()) return false;
-    records::RecordRef<PedidosT> header(orders.area());
-    header.clear();
-    header.setText(PedidosT::tableCode, code);
-    if (!orders.read().ok()) return false;
-    return !platform::values::isZero(header.number(PedidosT::total));
+    const auto header = common::findByKey<PedidosT>(orders, code);
+    return header && !platform::values::isZero(header->number(PedidosT::total));
 }
 
 }  // namespace
@@ -41,31 +38,22 @@ std::vector<SeatState> seatStates(const platform::data::DataContext& data, std::
     const std::string table = tableKey(tableCode);
     if (!common::canTakeSeats(table)) return states;
 
-    IndexedFile mesas(data, Mesas::file);
-    IndexedFile orders(data, PedidosT::file);
-    IndexedFile documents(data, FacturasT::file);
-    if (!mesas.open(OpenMode::ReadOnly).ok()) return states;
-    orders.open(OpenMode::ReadOnly);
-    documents.open(OpenMode::ReadOnly);
+    common::OpenFile mesas(data, Mesas::file);
+    if (!mesas.ok()) return states;
+    common::OpenFile orders(data, PedidosT::file);
+    common::OpenFile documents(data, FacturasT::file);
 
-    records::RecordRef<Mesas> record(mesas.area());
-    record.clear();
-    record.setText(Mesas::tableCode, table);
-    if (mesas.start().ok()) {
-        // The table and its seats follow one another in code order.
-        while (mesas.readNext().ok()) {
-            const std::string code(record.text(Mesas::tableCode));
-            if (code.compare(0, kSeatPrefix, table, 0, kSeatPrefix) != 0) break;
-            if (record.digit(Mesas::status) == 1) continue;
-            const int button = common::seatButtonFor(table, code);
-            if (button == 0) continue;
-            const bool unpaid = common::pendingDocument(documents, code).has_value();
-            states.push_back({button, hasOpenOrder(orders, code), unpaid});
-        }
+    // The table and its seats follow one another in code order.
+    common::KeyOrder<Mesas> records(mesas.file(), table);
+    while (const auto* record = records.next()) {
+        const std::string code(record->text(Mesas::tableCode));
+        if (code.compare(0, kSeatPrefix, table, 0, kSeatPrefix) != 0) break;
+        if (record->digit(Mesas::status) == 1) continue;
+        const int button = common::seatButtonFor(table, code);
+        if (button == 0) continue;
+        const bool unpaid = common::pendingDocument(documents.file(), code).has_value();
+        states.push_back({button, hasOpenOrder(orders.file(), code), unpaid});
     }
-    if (documents.isOpen()) documents.close();
-    if (orders.isOpen()) orders.close();
-    mesas.close();
     return states;
 }
 

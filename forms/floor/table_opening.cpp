@@ -1,44 +1,21 @@
 #include "forms/floor/table_opening.h"
 
+#include "forms/common/record_access.h"
 #include "forms/floor/table_orders.h"
+#include "platform/text/fit.h"
 #include "platform/values/field.h"
-#include "records/mesas.h"
+#include "records/items/table_context.h"
 #include "records/pedidos_t.h"
 #include "records/record.h"
 
 namespace forms::floor {
 
-using platform::data::IndexedFile;
-using platform::data::LockMode;
-using platform::data::OpenMode;
-using platform::data::Status;
-using records::Mesas;
+namespace {
 
-HeldTableRecord::HeldTableRecord(const platform::data::DataContext& data, std::string_view tableCode)
-    : file_(data, Mesas::file) {
-    file_.open(OpenMode::Update);
-    records::RecordRef<Mesas> table(file_.area());
-    table.clear();
-    table.setKey(0, tableCode);
-    const auto read = file_.read(0, LockMode::With);
-    if (read.ok())
-        state_ = State::Found;
-    else if (read.status == Status::Locked)
-        state_ = State::LockedElsewhere;
-    if (state_ != State::Found) table.clear();
-}
+// The issuing desk: the first two characters of a document id.
+constexpr std::size_t kDeskWidth = static_cast<std::size_t>(records::items::DocumentoACancelar::issuingDesk.length);
 
-HeldTableRecord::~HeldTableRecord() { close(); }
-
-void HeldTableRecord::close() {
-    if (file_.isOpen()) file_.close();
-}
-
-bool HeldTableRecord::unblock() {
-    records::RecordRef<Mesas> table(file_.area());
-    table.setDigit(Mesas::blockFlag, 0);
-    return file_.rewrite().ok();
-}
+}  // namespace
 
 bool isBarredArea(std::string_view areaCode, std::string_view barredAreas) {
     if (areaCode.empty()) return false;
@@ -50,24 +27,21 @@ bool isBarredArea(std::string_view areaCode, std::string_view barredAreas) {
 
 bool sameDesk(std::string_view workingDesk, std::string_view documentId) {
     const platform::values::NumericShape twoDigits{0, false};
-    return platform::values::readNumeric(workingDesk.substr(0, 2), twoDigits) ==
-           platform::values::readNumeric(documentId.substr(0, 2), twoDigits);
+    const auto deskOf = [&](std::string_view text) {
+        return platform::values::readNumeric(platform::text::cut(text, kDeskWidth), twoDigits);
+    };
+    return deskOf(workingDesk) == deskOf(documentId);
 }
 
 TableOrder readTableOrder(const platform::data::DataContext& data, std::string_view tableCode) {
     using records::PedidosT;
     TableOrder order;
-    IndexedFile orders(data, PedidosT::file);
-    orders.open(OpenMode::ReadOnly);
-    records::RecordRef<PedidosT> header(orders.area());
-    header.clear();
-    header.setKey(0, tableCode);
-    if (orders.read().ok()) {
+    const auto header = common::findByKey<PedidosT>(data, tableCode);
+    if (header) {
         order.found = true;
-        order.waiter = plainCode(header.number(PedidosT::waiterCode));
-        order.total = header.number(PedidosT::total);
+        order.waiter = plainCode(header->number(PedidosT::waiterCode));
+        order.total = header->number(PedidosT::total);
     }
-    if (orders.isOpen()) orders.close();
     return order;
 }
 

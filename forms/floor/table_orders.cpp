@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "forms/common/record_access.h"
+#include "platform/text/fit.h"
 #include "records/pedidos_r.h"
 #include "records/record.h"
 
@@ -16,21 +18,16 @@ std::string plainCode(platform::values::Decimal code) {
 }
 
 std::string tableKey(std::string_view tableCode) {
-    std::string key(tableCode.substr(0, 20));
-    key.resize(20, ' ');
-    return key;
+    return platform::text::fit(tableCode, static_cast<std::size_t>(records::PedidosR::tableCode.length));
 }
 
 bool hasTimeChargeLine(IndexedFile& orderLines, std::string_view tableCode) {
     using records::PedidosR;
     const std::string code = tableKey(tableCode);
-    records::RecordRef<PedidosR> line(orderLines.area());
-    line.clear();
-    line.setKey(0, code + "00000000");
-    if (!orderLines.start(0).ok()) return false;
-    while (orderLines.readNext().ok()) {
-        if (line.text(PedidosR::tableCode) != code) break;
-        if (line.text(PedidosR::productText).substr(0, kTimeChargeText.size()) == kTimeChargeText) return true;
+    common::KeyOrder<PedidosR> lines(orderLines, code + "00000000");
+    while (const auto* line = lines.next()) {
+        if (line->text(PedidosR::tableCode) != code) break;
+        if (line->text(PedidosR::productText).starts_with(kTimeChargeText)) return true;
     }
     return false;
 }

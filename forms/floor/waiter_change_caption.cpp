@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/text/ascii.h"
+#include "platform/text/fit.h"
 
 namespace forms::floor {
 namespace {
@@ -18,7 +18,10 @@ using Slot = std::string;
 
 Slot blankSlot() { return Slot(kSlotWidth, ' '); }
 
-void put(Slot& slot, std::string_view text) { slot.replace(0, std::min(text.size(), kSlotWidth), text.substr(0, kSlotWidth)); }
+void put(Slot& slot, std::string_view text) {
+    const std::string_view shown = platform::text::cut(text, kSlotWidth);
+    slot.replace(0, shown.size(), shown);
+}
 
 }  // namespace
 
@@ -29,8 +32,7 @@ std::string waiterChangeCaption(std::string_view code, std::string_view name, bo
     if (showCode) put(slots[next++], code);
 
     // Split at each single blank over the 30 characters of the name, padding included.
-    std::string padded(name.substr(0, kNameWidth));
-    padded.resize(kNameWidth, ' ');
+    const std::string padded = platform::text::fit(name, kNameWidth);
     std::size_t pos = 0;
     while (pos < padded.size() && next < kFilledSlots) {
         std::size_t end = padded.find(' ', pos);
@@ -48,7 +50,7 @@ std::string waiterChangeCaption(std::string_view code, std::string_view name, bo
     }
 
     std::string caption;
-    for (std::size_t j = 0; j < kFilledSlots; ++j) caption += slots[j].substr(0, slots[j].find(' '));
+    for (std::size_t j = 0; j < kFilledSlots; ++j) caption += platform::text::cut(slots[j], slots[j].find(' '));
     if (caption.size() > kCaptionWidth) caption.resize(kCaptionWidth);
     return caption;
 }

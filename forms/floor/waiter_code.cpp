@@ -1,5 +1,6 @@
 #include "forms/floor/waiter_code.h"
 
+#include "platform/text/fit.h"
 #include "platform/values/field.h"
 
 namespace forms::floor {
@@ -15,7 +16,7 @@ std::string waiterCodeOf(platform::values::Decimal value) {
 }
 
 std::string plainWaiterCode(std::string_view code) {
-    std::string plain(code.substr(0, kCodeLength));
+    std::string plain(platform::text::cut(code, kCodeLength));
     plain.resize(kCodeLength, '0');
     plain.back() = static_cast<char>('0' + platform::values::digitOf(plain.back()));
     return plain;
@@ -29,7 +30,7 @@ std::string lookupAnswer(int code) {
 }
 
 int lookupAnswerValue(std::string_view answer) {
-    const auto value = platform::values::readNumeric(answer.substr(0, kCodeLength), {0, false});
+    const auto value = platform::values::readNumeric(platform::text::cut(answer, kCodeLength), {0, false});
     return static_cast<int>(platform::values::wholePart(value));
 }
 

@@ -1,15 +1,13 @@
 #include "forms/floor/waiter_file.h"
 
 #include "forms/common/lookup.h"
-#include "platform/data/indexed_file.h"
+#include "forms/common/record_access.h"
 #include "platform/text/ascii.h"
 #include "records/mesoneros.h"
 #include "records/record.h"
 
 namespace forms::floor {
 
-using platform::data::IndexedFile;
-using platform::data::OpenMode;
 using platform::text::isBlank;
 using records::Mesoneros;
 
@@ -19,36 +17,29 @@ constexpr std::string_view kFirstCode = "000";
 
 std::vector<GridWaiter> gridWaiters(const platform::data::DataContext& data, std::size_t limit) {
     std::vector<GridWaiter> waiters;
-    IndexedFile file(data, Mesoneros::file);
-    if (!file.open(OpenMode::ReadOnly).ok()) return waiters;
-    records::RecordRef<Mesoneros> area(file.area());
-    area.clear();
-    area.setCode(Mesoneros::waiterCode, kFirstCode);
-    if (file.start().ok()) {
-        while (waiters.size() < limit && file.readNext().ok()) {
-            if (area.digit(Mesoneros::status) == 1) continue;
-            waiters.push_back({std::string(area.code(Mesoneros::waiterCode)), std::string(area.text(Mesoneros::waiterName))});
-        }
+    common::OpenFile file(data, Mesoneros::file);
+    if (!file.ok()) return waiters;
+    common::KeyOrder<Mesoneros> inCodeOrder(file.file(), kFirstCode);
+    while (waiters.size() < limit) {
+        const auto* waiter = inCodeOrder.next();
+        if (waiter == nullptr) break;
+        if (waiter->digit(Mesoneros::status) == 1) continue;
+        waiters.push_back(
+            {std::string(waiter->code(Mesoneros::waiterCode)), std::string(waiter->text(Mesoneros::waiterName))});
     }
-    file.close();
     return waiters;
 }
 
 WaiterOnFile readWaiter(const platform::data::DataContext& data, std::string_view code) {
     WaiterOnFile waiter;
     waiter.name = common::unknownName(Mesoneros::waiterName.length);
-    IndexedFile file(data, Mesoneros::file);
-    if (!file.open(OpenMode::ReadOnly).ok()) return waiter;
-    records::RecordRef<Mesoneros> area(file.area());
-    area.clear();
-    area.setCode(Mesoneros::waiterCode, code);
-    if (file.read().ok()) {
+    const auto record = common::findByKey<Mesoneros>(data, code);
+    if (record) {
         waiter.found = true;
-        waiter.deactivated = area.digit(Mesoneros::status) == 1;
-        waiter.name = std::string(area.text(Mesoneros::waiterName));
-        waiter.hasPassword = !isBlank(area.text(Mesoneros::password));
+        waiter.deactivated = record->digit(Mesoneros::status) == 1;
+        waiter.name = std::string(record->text(Mesoneros::waiterName));
+        waiter.hasPassword = !isBlank(record->text(Mesoneros::password));
     }
-    file.close();
     return waiter;
 }
 

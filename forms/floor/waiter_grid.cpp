@@ -2,11 +2,22 @@
 
 #include "formdefs/bind/frmCambiarMesonero.h"
 #include "formdefs/bind/frmEscogerMesonero.h"
+#include "forms/common/authorization.h"
+#include "forms/common/campo_picture.h"
 #include "forms/floor/waiter_code.h"
 #include "platform/forms/form.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/message.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
+#include "platform/items/registry.h"
+#include "platform/text/cp1252.h"
+#include "records/empresas.h"
+#include "records/items/authorization.h"
+#include "records/items/startup.h"
 #include "records/items/table_context.h"
+#include "records/record.h"
+#include "records/usuarios.h"
 
 namespace forms::floor {
 namespace {
@@ -22,6 +33,33 @@ static_assert(Picker::mesonero == Changer::mesonero && Picker::btnConsultar == C
 static_assert(static_cast<std::size_t>(Picker::mesonero.size) == kWaiterButtons);
 
 }  // namespace
+
+void WaiterFormItems::bind(platform::forms::Context& context) {
+    auto& items = context.service<platform::items::Registry>();
+    namespace it = records::items;
+    regEmpPar = items.bind(it::kRegEmpPar);
+    regUsrPar = items.bind(it::kRegUsrPar);
+    campo = items.bind(it::kCampo);
+    tamanoCampo = items.bind(it::kTamanoCampo);
+    mesoneroLectura = items.bind(it::kMesoneroLectura);
+    mesoneroTraido = items.bind(it::kMesoneroTraido);
+    items.bind(it::kAutorizacionMesonero);
+}
+
+WaiterButtonCodes openWaiterGrid(platform::forms::Form& form, const platform::data::DataContext& data,
+                                 WaiterFormItems& items, WaiterCaptionRule rule) {
+    using records::Empresas;
+    using records::Usuarios;
+    const records::ConstRecordRef<Empresas> company(items.regEmpPar.view());
+    const records::ConstRecordRef<Usuarios> user(items.regUsrPar.view());
+    const auto picture = common::pictureInCampo(items.campo, items.tamanoCampo, "BUSCAR.BMP");
+    control(form, Picker::btnConsultar).setPictureFile(picture);
+    const WaiterButtonCodes codes = fillWaiterGrid(form, data, company.digit(Empresas::waiterCaptions) == 1, rule);
+    // A user barred from typed codes chooses by button only.
+    barTypedCodes(form, user.digit(Usuarios::noTypedCodes) == 1);
+    control(form, Picker::txtMesonero).setFocus();
+    return codes;
+}
 
 WaiterButtonCodes fillWaiterGrid(platform::forms::Form& form, const platform::data::DataContext& data,
                                  bool showCode, WaiterCaptionRule rule) {
@@ -50,6 +88,32 @@ void lookUpWaiterIntoBox(platform::forms::Form& form, const platform::items::Ite
     auto& box = control(form, Picker::txtMesonero);
     box.setNumber(platform::values::Decimal{lookupAnswerValue(mesoneroTraido.view()), 0});
     box.setFocus();
+}
+
+void waiterBoxKey(platform::forms::Form& form, int key, const std::function<void(std::string code)>& choose) {
+    if (key == platform::forms::kKeyEsc) {
+        form.close();
+        return;
+    }
+    if (key != platform::forms::kKeyEnter) return;
+    auto& box = control(form, Picker::txtMesonero);
+    choose(waiterCodeOf(box.number()));
+    box.setText("");
+    box.setFocus();
+}
+
+WaiterChoice checkChosenWaiter(platform::forms::Form& form, const WaiterOnFile& waiter,
+                               const platform::items::Item& regUsrPar) {
+    if (!waiter.found || waiter.deactivated) {
+        form.showMessage(platform::text::cp(kWaiterNotAvailable), "QV", platform::forms::kStyleExclamation);
+        return WaiterChoice::Refused;
+    }
+    const int passwordSwitch =
+        records::ConstRecordRef<records::Usuarios>(regUsrPar.view()).digit(records::Usuarios::waiterPassword);
+    const bool ask =
+        waiter.hasPassword && common::waiterPasswordAsked(passwordSwitch, common::WaiterPasswordRule::DigitNotZero);
+    if (ask && !common::askWaiterPassword(form)) return WaiterChoice::NotConfirmed;
+    return WaiterChoice::Confirmed;
 }
 
 }  // namespace forms::floor

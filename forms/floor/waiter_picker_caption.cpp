@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/text/ascii.h"
+#include "platform/text/fit.h"
 
 namespace forms::floor {
 namespace {
@@ -17,7 +18,7 @@ constexpr std::size_t kNameWidth = 30;
 std::string waiterPickerCaption(std::string_view code, std::string_view name, bool showCode) {
     std::vector<std::string> lines;
     if (showCode) lines.emplace_back(code);
-    name = name.substr(0, kNameWidth);
+    name = platform::text::cut(name, kNameWidth);
     std::size_t i = 0;
     while (lines.size() < kLines) {
         while (i < name.size() && name[i] == ' ') ++i;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "forms/common/authorization.h"
+#include "forms/common/record_access.h"
 #include "platform/data/data_context.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/form.h"
@@ -17,6 +18,7 @@
 #include "platform/items/registry.h"
 #include "platform/text/ascii.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/fit.h"
 #include "platform/values/clock.h"
 #include "platform/values/date.h"
 #include "platform/values/decimal.h"
@@ -39,7 +41,6 @@ using platform::forms::kAnswerYes;
 
 namespace {
 
-using platform::data::IndexedFile;
 using platform::data::OpenMode;
 using platform::forms::EventArgs;
 using platform::forms::Ev;
@@ -68,8 +69,7 @@ std::string asNumber(std::string_view digits) {
 }
 
 bool reads(const platform::items::Item& item, std::string_view value) {
-    return item.view().substr(0, value.size()) == value &&
-           platform::text::isBlank(item.view().substr(value.size()));
+    return platform::text::holdsPadded(item.view(), value);
 }
 
 }  // namespace
@@ -272,16 +272,13 @@ void FrmPedidos::APERTURAPEDIDO() {
 // waiter change reaches the order. A table without a header gets one when
 // its first line is added.
 void FrmPedidos::MOSTRARPEDIDO() {
-    IndexedFile headers(context().service<platform::data::DataContext>(), PedidosT::file);
-    if (!headers.open(OpenMode::Update).ok()) return;
-    records::RecordRef<PedidosT> header(headers.area());
-    header.clear();
-    header.setText(PedidosT::tableCode, mesaLectura_.view());
-    if (headers.read().ok()) {
-        header.setCode(PedidosT::waiterCode, mesoneroLectura_.view());
-        if (!headers.rewrite().ok()) showMessage("Problemas al actualizar Pedidos Titulos!", kTitle, kStyleStop);
+    common::OpenFile headers(context().service<platform::data::DataContext>(), PedidosT::file, OpenMode::Update);
+    if (!headers.ok() || !common::findByKey<PedidosT>(headers.file(), mesaLectura_.view())) return;
+    records::RecordRef<PedidosT>(headers->area()).setCode(PedidosT::waiterCode, mesoneroLectura_.view());
+    if (!headers->rewrite().ok()) {
+        headers.close();
+        showMessage("Problemas al actualizar Pedidos Titulos!", kTitle, kStyleStop);
     }
-    headers.close();
 }
 
 void FrmPedidos::SALIR() {

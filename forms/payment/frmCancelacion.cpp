@@ -7,6 +7,7 @@
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
+#include "platform/text/fit.h"
 #include "records/items/table_context.h"
 
 namespace forms::payment {
@@ -37,7 +38,7 @@ void FrmCancelacion::prepareFileBlocks(platform::forms::Context& context) {
 bool FrmCancelacion::fromFloor() const {
     const std::string_view tag = origenCancelacion_.view();
     const auto value = items::OrigenCancelacion::fromFloor;
-    return tag.substr(0, value.size()) == value && tag.find_first_not_of(' ', value.size()) == std::string_view::npos;
+    return platform::text::holdsPadded(tag, value);
 }
 
 void FrmCancelacion::frmCancelacion_Opened() {

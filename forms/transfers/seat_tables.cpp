@@ -2,15 +2,13 @@
 
 #include <string>
 
+#include "forms/common/record_access.h"
 #include "forms/common/seat_code.h"
-#include "platform/data/indexed_file.h"
 #include "records/mesas.h"
 #include "records/record.h"
 
 namespace forms::transfers {
 
-using platform::data::IndexedFile;
-using platform::data::OpenMode;
 using platform::data::Status;
 using records::Mesas;
 
@@ -19,19 +17,14 @@ SeatTablesOutcome makeSeatTables(const platform::data::DataContext& data, std::s
     // mark, and its seats could be another table ("MESA10" -> "MESAS1").
     if (!common::canTakeSeats(tableCode)) return SeatTablesOutcome::CodeTooLong;
 
-    IndexedFile tables(data, Mesas::file);
-    if (!tables.open(OpenMode::Update).ok()) return SeatTablesOutcome::TableMissing;
-    records::RecordRef<Mesas> area(tables.area());
-    area.clear();
-    area.setText(Mesas::tableCode, tableCode);
+    common::HeldRecord<Mesas> held(data, tableCode);
+    if (held.heldElsewhere()) return SeatTablesOutcome::HeldElsewhere;
+    if (!held.held()) return SeatTablesOutcome::TableMissing;
     // The copy is taken once: every seat gets the table's record as it stands now.
-    const auto read = tables.read(0, platform::data::LockMode::With);
-    if (!read.ok()) {
-        tables.close();
-        return read.status == Status::Locked ? SeatTablesOutcome::HeldElsewhere : SeatTablesOutcome::TableMissing;
-    }
-    const std::string table(tables.record());
+    const std::string table(held.bytes());
 
+    auto& tables = held.file();
+    auto area = held.record();
     for (int seat = 1; seat <= seats; ++seat) {
         const auto code = common::seatCode(tableCode, seat);
         if (!code) break;
@@ -39,7 +32,6 @@ SeatTablesOutcome makeSeatTables(const platform::data::DataContext& data, std::s
         area.setText(Mesas::tableCode, *code);
         if (tables.write().status == Status::DuplicateKey) tables.rewrite();
     }
-    tables.close();
     return SeatTablesOutcome::Made;
 }
 

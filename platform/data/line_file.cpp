@@ -11,6 +11,7 @@
 
 #include "platform/log/log.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/fit.h"
 
 namespace platform::data {
 namespace {
@@ -41,13 +42,6 @@ bool readAll(int fd, std::string& out) {
         }
         out.append(chunk, static_cast<size_t>(n));
     }
-}
-
-// `record` made exactly `width` bytes: blank-padded or cut.
-std::string fitted(std::string_view record, size_t width) {
-    std::string line(record.substr(0, width));
-    line.resize(width, ' ');
-    return line;
 }
 
 }  // namespace
@@ -142,7 +136,7 @@ Status LineFile::writeBytes(std::string_view line) {
 }
 
 Status LineFile::writeFixed(std::string_view record, LineWidth width) {
-    return writeBytes(fitted(record, static_cast<size_t>(width)));
+    return writeBytes(platform::text::fit(record, static_cast<size_t>(width)));
 }
 
 Status LineFile::writeReport(std::string_view record, LineWidth width, Spacing spacing) {
@@ -153,7 +147,7 @@ Status LineFile::writeReport(std::string_view record, LineWidth width, Spacing s
 
 Status LineFile::writeVariable(std::string_view record, int length) {
     const int n = std::clamp(length, 1, kMaxVariableLine);
-    return writeBytes(fitted(record, static_cast<size_t>(n)));
+    return writeBytes(platform::text::fit(record, static_cast<size_t>(n)));
 }
 
 Status LineFile::readLine(std::span<char> area) {

@@ -17,18 +17,6 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::string_view trimRight(std::string_view text) {
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
-std::string_view trimRightPadding(std::string_view text) {
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
-    return text;
-}
-
-bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
-
 bool isBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace platform::text

@@ -1,23 +1,18 @@
-// Letter case and blanks of names and blank-padded texts (form, program,
-// control and program-file names, record fields): plain ASCII, so bytes above
-// 0x7F are left as they are.
+// Letter case of names (form, program, control and program-file names) and
+// the blanks that separate words: plain ASCII, so bytes above 0x7F are left as
+// they are. Padding and trimming of fixed-width texts are in fit.h.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "platform/text/fit.h"
 
 namespace platform::text {
 
 char upperAscii(char c);
 std::string upperAscii(std::string_view text);
 bool equalIgnoringCase(std::string_view a, std::string_view b);
-// Without its trailing blanks.
-std::string_view trimRight(std::string_view text);
-// Without its trailing blanks and NULs: the padding of a text held in an
-// item, whose unused bytes may be either.
-std::string_view trimRightPadding(std::string_view text);
-// Nothing but blanks (or nothing at all): an empty field.
-bool isBlank(std::string_view text);
 // A blank or a tab: what separates words on a script line or a command line.
 bool isBlankOrTab(char c);
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/text/fit.h"
+
 namespace platform::values {
 namespace {
 
@@ -13,12 +15,6 @@ char digitZone(char c) { return static_cast<char>((static_cast<unsigned char>(c)
 std::string part(std::string_view text, std::size_t from, std::size_t length) {
     std::string out(text.substr(from, length));
     if (!out.empty()) out.back() = digitZone(out.back());
-    return out;
-}
-
-std::string padded(std::string_view text, std::size_t width) {
-    std::string out(text.substr(0, std::min(text.size(), width)));
-    out.resize(width, ' ');
     return out;
 }
 
@@ -53,17 +49,22 @@ bool refreshTime(Clock& clock, std::span<char> field) {
 }
 
 std::string dateToDisplay(std::string_view yyyymmdd) {
-    const std::string d = padded(yyyymmdd, 8);
+    const std::string d = platform::text::fit(yyyymmdd, 8);
     return part(d, 6, 2) + "/" + part(d, 4, 2) + "/" + part(d, 0, 4);
 }
 
 std::string displayToDate(std::string_view ddmmyyyy) {
-    const std::string t = padded(ddmmyyyy, 10);
+    const std::string t = platform::text::fit(ddmmyyyy, 10);
     return part(t, 6, 4) + part(t, 3, 2) + part(t, 0, 2);
 }
 
+std::string timeToDisplay(std::string_view hhmmsscc) {
+    const std::string t = platform::text::fit(hhmmsscc, 4);
+    return std::string{t[0], t[1], ':', t[2], t[3]};
+}
+
 bool isZeroDay(std::string_view yyyymmdd) {
-    const std::string d = padded(yyyymmdd, 8);
+    const std::string d = platform::text::fit(yyyymmdd, 8);
     return (d[6] & 0x0F) == 0 && (d[7] & 0x0F) == 0;
 }
 
@@ -73,7 +74,7 @@ std::string_view monthName(int month) {
 }
 
 std::string nextDay(std::string_view yyyymmdd) {
-    const std::string d = padded(yyyymmdd, 8);
+    const std::string d = platform::text::fit(yyyymmdd, 8);
     int year = lowNibbles(std::string_view(d).substr(0, 4));
     int month = lowNibbles(std::string_view(d).substr(4, 2));
     int day = lowNibbles(std::string_view(d).substr(6, 2)) + 1;

@@ -28,6 +28,9 @@ bool refreshTime(Clock& clock, std::span<char> field);
 // except that the last character of each part keeps its low four bits under the
 // digit zone, so a blank there shows as "0". A short text is blank-padded first.
 std::string dateToDisplay(std::string_view yyyymmdd);
+// "HH:MM" from the first four characters of a HHMMSScc time, copied as they
+// stand; a short text is blank-padded first.
+std::string timeToDisplay(std::string_view hhmmsscc);
 // YYYYMMDD from the first 10 characters of a DD/MM/YYYY text, under the same
 // rule: "  /  /    " gives "   0 0 0".
 std::string displayToDate(std::string_view ddmmyyyy);

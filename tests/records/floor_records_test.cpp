@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/text/fit.h"
 #include "records/ambientes.h"
 #include "records/bloqueo.h"
 #include "records/login.h"
@@ -12,6 +13,8 @@
 #include "records/record.h"
 
 namespace {
+
+using platform::text::fit;
 
 using platform::values::Decimal;
 using records::Ambientes;
@@ -24,12 +27,6 @@ using records::Mesoneros;
 using records::Record;
 
 Decimal d(const char* text) { return *platform::values::parseDecimal(text); }
-
-std::string padded(std::string_view text, std::size_t width) {
-    std::string out(text);
-    out.resize(width, ' ');
-    return out;
-}
 
 // An image whose unused bytes hold '#', so a field placed over them shows it.
 std::string markedImage(int length) { return std::string(static_cast<std::size_t>(length), '#'); }
@@ -44,8 +41,8 @@ TEST(TableRecord, EveryFieldReadsItsOwnBytes) {
     std::string image = markedImage(Mesas::length);
     auto at = [&](int offset, std::string_view text) { image.replace(offset, text.size(), text); };
     at(0, " ");
-    at(1, padded("0012", 20));
-    at(21, padded("TERRAZA 12", 30));
+    at(1, fit("0012", 20));
+    at(21, fit("TERRAZA 12", 30));
     at(51, "2");
     at(52, "1");       // service charged
     at(53, "0");       // desk waiter on a free table
@@ -70,8 +67,8 @@ TEST(TableRecord, EveryFieldReadsItsOwnBytes) {
 
     expectNoFieldOnUnusedBytes(table);
     EXPECT_EQ(table.digit(Mesas::status), 0);
-    EXPECT_EQ(table.key(0), padded("0012", 20));
-    EXPECT_EQ(table.key(1), padded("TERRAZA 12", 30));
+    EXPECT_EQ(table.key(0), fit("0012", 20));
+    EXPECT_EQ(table.key(1), fit("TERRAZA 12", 30));
     EXPECT_EQ(table.text(Mesas::areaCode), "2");
     EXPECT_EQ(table.digit(Mesas::serviceSwitch), 1);
     EXPECT_EQ(table.digit(Mesas::waiterChoiceSwitch), 0);
@@ -96,7 +93,7 @@ TEST(TableRecord, EveryFieldReadsItsOwnBytes) {
 
 TEST(TableRecord, UnblockingRewritesOnlyTheFlag) {
     std::string image = markedImage(Mesas::length);
-    image.replace(1, 20, padded("0012", 20));
+    image.replace(1, 20, fit("0012", 20));
     image.replace(83, 17, "20250310" "23300000" "1");
     Record<Mesas> table(image);
     ASSERT_EQ(table.digit(Mesas::blockFlag), 1);
@@ -122,14 +119,14 @@ TEST(AreaRecord, FieldsAndStatus) {
         std::string image = markedImage(Ambientes::length);
         image[0] = c.status;
         image[1] = 'T';
-        image.replace(2, 30, padded("TERRAZA", 30));
+        image.replace(2, 30, fit("TERRAZA", 30));
         image[33] = c.authorization;
         const Record<Ambientes> area(image);
         expectNoFieldOnUnusedBytes(area);
         EXPECT_EQ(area.digit(Ambientes::status), c.deactivated) << c.status;
         EXPECT_EQ(area.digit(Ambientes::authorizationSwitch), c.restricted) << c.authorization;
         EXPECT_EQ(area.key(0), "T");
-        EXPECT_EQ(area.text(Ambientes::areaName), padded("TERRAZA", 30));
+        EXPECT_EQ(area.text(Ambientes::areaName), fit("TERRAZA", 30));
     }
 }
 
@@ -137,21 +134,21 @@ TEST(WaiterRecord, FieldsStatusAndBlankPassword) {
     std::string image = markedImage(Mesoneros::length);
     image[0] = 'A';
     image.replace(1, 3, "007");
-    image.replace(4, 30, padded("PEDRO PEREZ", 30));
+    image.replace(4, 30, fit("PEDRO PEREZ", 30));
     image[37] = '1';
-    image.replace(38, 12, padded("CLAVE7", 12));
+    image.replace(38, 12, fit("CLAVE7", 12));
     Record<Mesoneros> waiter(image);
     expectNoFieldOnUnusedBytes(waiter);
     EXPECT_EQ(waiter.digit(Mesoneros::status), 1);  // deactivated, still found by code
     EXPECT_EQ(waiter.key(0), "007");
     EXPECT_EQ(waiter.number(Mesoneros::waiterCode), d("7"));
-    EXPECT_EQ(waiter.key(1), padded("PEDRO PEREZ", 30));
+    EXPECT_EQ(waiter.key(1), fit("PEDRO PEREZ", 30));
     EXPECT_EQ(waiter.digit(Mesoneros::kitchenPrintingSwitch), 1);
-    EXPECT_EQ(waiter.text(Mesoneros::password), padded("CLAVE7", 12));
+    EXPECT_EQ(waiter.text(Mesoneros::password), fit("CLAVE7", 12));
 
     waiter.setText(Mesoneros::password, "");
     EXPECT_EQ(waiter.text(Mesoneros::password).find_first_not_of(' '), std::string_view::npos);
-    EXPECT_EQ(padded(Mesoneros::unknownName, 30).size(), static_cast<std::size_t>(Mesoneros::waiterName.length));
+    EXPECT_EQ(fit(Mesoneros::unknownName, 30).size(), static_cast<std::size_t>(Mesoneros::waiterName.length));
 }
 
 TEST(LockRecord, KeyIsTheTableCodeAsMesasHoldsIt) {
@@ -170,7 +167,7 @@ TEST(LoginRecord, KeyJoinsDateTimeAndKind) {
     entry.setText(Login::kind, Login::entryKind);
     entry.setText(Login::userName, "ANA");
     EXPECT_EQ(entry.key(0), "20250310" "13450099" "ENTRADA     ");
-    EXPECT_EQ(entry.bytes().substr(29, 30), padded("ANA", 30));
+    EXPECT_EQ(entry.bytes().substr(29, 30), fit("ANA", 30));
 
     // Same moment, other kind: another key, so both records fit in the file.
     Record<Login> exit(entry.bytes());

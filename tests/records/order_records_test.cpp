@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/text/fit.h"
 #include "records/clientes.h"
 #include "records/facturas_t.h"
 #include "records/historico_t.h"
@@ -12,6 +13,8 @@
 #include "records/record.h"
 
 namespace {
+
+using platform::text::fit;
 
 using platform::values::Decimal;
 using records::Clientes;
@@ -23,12 +26,6 @@ using records::PedidosT;
 using records::Record;
 
 Decimal d(const char* text) { return *platform::values::parseDecimal(text); }
-
-std::string padded(std::string_view text, std::size_t width) {
-    std::string out(text);
-    out.resize(width, ' ');
-    return out;
-}
 
 // Unused bytes hold '#', so a field placed over them shows it.
 struct Image {
@@ -52,28 +49,28 @@ constexpr char kMinusZero = 0x50;
 TEST(OrderHeader, EveryFieldReadsItsOwnBytes) {
     Image image(PedidosT::length);
     image.at(0, " ")
-        .at(1, padded("0012", 20))
+        .at(1, fit("0012", 20))
         .at(21, "007")
         .at(24, "0000000010000")   // subtotal 100.00
         .at(37, "0000000001000")   // service 10.00
         .at(50, "0000000001600")   // tax 16.00
         .at(63, "0000000012600")   // total 126.00
         .at(76, std::string(29, ' '))
-        .at(105, padded("V12345678", 12))
+        .at(105, fit("V12345678", 12))
         .at(117, "20261214")
         .at(125, " ")
         .at(126, "N");
     const Record<PedidosT> header(image.bytes);
 
     expectNoFieldOnUnusedBytes(header);
-    EXPECT_EQ(header.key(0), padded("0012", 20));
+    EXPECT_EQ(header.key(0), fit("0012", 20));
     EXPECT_EQ(header.key(1), "007");
     EXPECT_EQ(header.number(PedidosT::waiterCode), d("7"));
     EXPECT_EQ(header.number(PedidosT::subtotal), d("100"));
     EXPECT_EQ(header.number(PedidosT::service), d("10"));
     EXPECT_EQ(header.number(PedidosT::tax), d("16"));
     EXPECT_EQ(header.number(PedidosT::total), d("126"));
-    EXPECT_EQ(header.text(PedidosT::customerCode), padded("V12345678", 12));
+    EXPECT_EQ(header.text(PedidosT::customerCode), fit("V12345678", 12));
     EXPECT_EQ(header.text(PedidosT::createdTime), "20261214");
     EXPECT_EQ(header.text(PedidosT::preBillFlag), PedidosT::preBillPending);
 }
@@ -99,18 +96,18 @@ TEST(OrderHeader, TotalKeepsItsSignAndRefusesWhatDoesNotFit) {
 TEST(OrderLine, KeysJoinTableWithTimeAndWithLineNumber) {
     Image image(PedidosR::length);
     image.at(0, " ")
-        .at(1, padded("0012", 20))
+        .at(1, fit("0012", 20))
         .at(21, "20301599")
-        .at(29, padded("0012", 20))
+        .at(29, fit("0012", 20))
         .at(49, "004")
-        .at(52, padded("HORA", 20))
-        .at(72, padded("HORA ENTRADA 20:30", 50));
+        .at(52, fit("HORA", 20))
+        .at(72, fit("HORA ENTRADA 20:30", 50));
     const Record<PedidosR> line(image.bytes);
 
     expectNoFieldOnUnusedBytes(line);
-    EXPECT_EQ(line.key(0), padded("0012", 20) + "20301599");
-    EXPECT_EQ(line.key(1), padded("0012", 20) + "004");
-    EXPECT_EQ(line.key(2), padded("HORA", 20));
+    EXPECT_EQ(line.key(0), fit("0012", 20) + "20301599");
+    EXPECT_EQ(line.key(1), fit("0012", 20) + "004");
+    EXPECT_EQ(line.key(2), fit("HORA", 20));
     EXPECT_EQ(line.number(PedidosR::lineNumber), d("4"));
     // The time-charged table test looks at the text's first twelve characters.
     EXPECT_EQ(line.text(PedidosR::productText).substr(0, 12), "HORA ENTRADA");
@@ -123,9 +120,9 @@ TEST(DocumentHeader, EveryFieldReadsItsOwnBytes) {
         .at(11, "20261214" "0300000042")
         .at(29, "007")
         .at(32, "20261214")
-        .at(40, padded("0012", 20))
+        .at(40, fit("0012", 20))
         .at(60, "20261214")
-        .at(68, padded("V12345678", 12) + "20261214")
+        .at(68, fit("V12345678", 12) + "20261214")
         .at(88, "00000000")
         .at(96, "00000000")
         .at(143, "000000012345")
@@ -138,7 +135,7 @@ TEST(DocumentHeader, EveryFieldReadsItsOwnBytes) {
     EXPECT_EQ(document.number(FacturasT::issuingDesk), d("3"));
     EXPECT_EQ(document.number(FacturasT::documentNumber), d("42"));
     EXPECT_EQ(document.key(FacturasT::waiterDateKey), "007" "20261214");
-    EXPECT_EQ(document.key(FacturasT::tableDateKey), padded("0012", 20) + "20261214");
+    EXPECT_EQ(document.key(FacturasT::tableDateKey), fit("0012", 20) + "20261214");
     EXPECT_EQ(document.number(FacturasT::total), d("-1234.56"));
     EXPECT_EQ(document.text(FacturasT::documentTime).substr(0, 4), "1405");
 }
@@ -156,11 +153,11 @@ TEST(DocumentHeader, StatusByteAndTheHistoryShareTheLayout) {
 
 TEST(CustomerRecord, CodeAndName) {
     Image image(Clientes::length);
-    image.at(0, " ").at(1, padded("V12345678", 12)).at(13, padded("MARIA GONZALEZ DE PEREZ", 50));
+    image.at(0, " ").at(1, fit("V12345678", 12)).at(13, fit("MARIA GONZALEZ DE PEREZ", 50));
     const Record<Clientes> customer(image.bytes);
     expectNoFieldOnUnusedBytes(customer);
-    EXPECT_EQ(customer.key(0), padded("V12345678", 12));
-    EXPECT_EQ(customer.key(1), padded("MARIA GONZALEZ DE PEREZ", 50));
+    EXPECT_EQ(customer.key(0), fit("V12345678", 12));
+    EXPECT_EQ(customer.key(1), fit("MARIA GONZALEZ DE PEREZ", 50));
 }
 
 }  // namespace

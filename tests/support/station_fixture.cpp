@@ -11,10 +11,13 @@
 #include "platform/forms/catalog.h"
 #include "platform/forms/script/engine.h"
 #include "platform/forms/script/station_clock.h"
+#include "platform/text/fit.h"
 #include "tools/demo/demo.h"
 
 namespace ostrel::testing {
 namespace {
+
+using platform::text::fit;
 
 using namespace platform::data;
 
@@ -26,12 +29,6 @@ void createEmptyFiles(const DataContext& data) {
             throw std::runtime_error("cannot create " + std::string(entry.name));
         file.close();
     }
-}
-
-std::string padded(std::string_view text, int length) {
-    std::string out(text.substr(0, static_cast<std::size_t>(length)));
-    out.resize(static_cast<std::size_t>(length), ' ');
-    return out;
 }
 
 }  // namespace
@@ -80,7 +77,7 @@ void StationFixture::load(std::string_view file, const std::vector<std::string>&
     IndexedFile f(data(), file);
     if (!f.open(OpenMode::Create).ok()) throw std::runtime_error("cannot create " + std::string(file));
     for (const auto& record : records) {
-        f.setRecord(padded(record, f.layout().recordLength));
+        f.setRecord(fit(record, static_cast<std::size_t>(f.layout().recordLength)));
         if (!f.write().ok())
             throw std::runtime_error(std::string(file) + ": record refused (" + std::string(f.statusCode()) + ")");
     }
@@ -90,7 +87,7 @@ void StationFixture::load(std::string_view file, const std::vector<std::string>&
 void StationFixture::put(std::string_view file, std::string_view record) {
     IndexedFile f(data(), file);
     if (!f.open(OpenMode::Update).ok()) throw std::runtime_error("cannot open " + std::string(file));
-    f.setRecord(padded(record, f.layout().recordLength));
+    f.setRecord(fit(record, static_cast<std::size_t>(f.layout().recordLength)));
     auto outcome = f.write();
     if (outcome.status == Status::DuplicateKey) outcome = f.rewrite();
     f.close();
@@ -103,7 +100,7 @@ std::optional<std::string> StationFixture::find(std::string_view file, std::stri
     const auto& primary = f.layout().keys.at(0);
     std::string area(f.record());
     area.replace(static_cast<std::size_t>(primary.offset), static_cast<std::size_t>(primary.length),
-                 padded(key, primary.length));
+                 fit(key, static_cast<std::size_t>(primary.length)));
     f.setRecord(area);
     const bool found = f.read().ok();
     std::optional<std::string> record;

@@ -13,6 +13,7 @@
 #include "app/station_main.h"
 #include "forms/access/frmAcceso.h"
 #include "platform/forms/runtime.h"
+#include "platform/text/fit.h"
 #include "records/items/authorization.h"
 #include "records/items/startup.h"
 #include "records/items/table_context.h"
@@ -20,6 +21,8 @@
 #include "tests/support/station_fixture.h"
 
 namespace {
+
+using platform::text::fit;
 
 using namespace accesstest;
 using ostrel::testing::StationFixture;
@@ -77,12 +80,6 @@ std::string road(const ostrel::testing::StationRun& run) {
     return out;
 }
 
-std::string padded(std::string_view text, std::size_t width) {
-    std::string s(text);
-    s.resize(width, ' ');
-    return s;
-}
-
 class StartForm : public ::testing::Test {
 protected:
     StartForm() : station({.demo = false}) {}
@@ -122,9 +119,9 @@ TEST_F(StartForm, OpeningLoadsTheStartUpContext) {
 
     EXPECT_EQ(item(it::kFechaSistema), "20261214");
     EXPECT_EQ(item(it::kRegEmpPar).substr(records::Empresas::distributorNumber.offset, 2), "01");
-    EXPECT_EQ(item(it::kCampo), padded("IMAGENES\\LOGO256.BMP", 80));
+    EXPECT_EQ(item(it::kCampo), fit("IMAGENES\\LOGO256.BMP", 80));
     EXPECT_EQ(item(it::kTamanoCampo), "10");
-    EXPECT_EQ(item(it::kDistribuidor).substr(1000, 50), padded("www.dist-a.example", 50));
+    EXPECT_EQ(item(it::kDistribuidor).substr(1000, 50), fit("www.dist-a.example", 50));
     EXPECT_EQ(item(it::kRegIvaPar), taxPeriod("20261101", "20261214", "01600"));
     EXPECT_EQ(item(it::kConfiguracionLocal), std::string(it::ConfiguracionLocal::defaults));
     // "Salir" before any login: one exit record with no user name.
@@ -147,7 +144,7 @@ TEST_F(StartForm, PictureFolderWithAnInnerBlankKeepsItsWholeText) {
     station.load("EMPRESAS", {company({.pictureFolder = "MIS IMAGENES\\", .distributor = "03"})});
     run("expect-caption cmTelefonoDistribuidor (0000) 000-00-01\nclick btnSalir\n");
     EXPECT_EQ(item(it::kTamanoCampo), "14");
-    EXPECT_EQ(item(it::kCampo), padded("MIS IMAGENES\\LOGO256.BMP", 80));
+    EXPECT_EQ(item(it::kCampo), fit("MIS IMAGENES\\LOGO256.BMP", 80));
 }
 
 // --- Login -------------------------------------------------------------------
@@ -163,7 +160,7 @@ TEST_F(StartForm, KeypadLoginReachesTheFloorPlanAndLogsEntryAndExit) {
                                                                   "20261214 09301550 SALIDA|ANA PEREZ"}));
     EXPECT_EQ(item(it::kRegUsrPar), user({.code = "1111", .name = "ANA PEREZ"}));
     EXPECT_EQ(item(it::kReg07Par), desk({.code = "01"}));
-    EXPECT_EQ(item(it::kUsuarioQueAutoriza), padded("ANA PEREZ", 30));
+    EXPECT_EQ(item(it::kUsuarioQueAutoriza), fit("ANA PEREZ", 30));
     EXPECT_EQ(item(it::kExisteUsuario), "1");
 }
 
@@ -238,7 +235,7 @@ TEST_F(StartForm, LinkedRecordLendsRightsDeskAndSwitchesUnderTheTypedName) {
     EXPECT_EQ(logged, user({.code = "3333", .name = "PEDRO GIL", .desk = "02",
                             .digits = {{records::Usuarios::settleTablesBar, '1'}}}));
     EXPECT_EQ(item(it::kReg07Par), desk({.code = "02"}));
-    EXPECT_EQ(item(it::kUsuarioQueAutoriza), padded("PEDRO GIL", 30));
+    EXPECT_EQ(item(it::kUsuarioQueAutoriza), fit("PEDRO GIL", 30));
     EXPECT_EQ(loginLog(station.data()).front().substr(18), "ENTRADA|PEDRO GIL");
 }
 
@@ -319,10 +316,10 @@ TEST_F(FixedTable, LatestUnpaidDocumentGoesToPaymentWithTheTableLocked) {
                                 document("0100000004", "BARRA2", "20261214", ' ')});
     const auto result = run("type txtClave 1111\nclick btnAceptar\n");
     EXPECT_EQ(road(result), "open FRMACCESO\nopen FRMCANCELACION\nclose FRMCANCELACION\nclose FRMACCESO\n");
-    EXPECT_EQ(item(it::kMesaLectura), padded("BARRA", 20));
+    EXPECT_EQ(item(it::kMesaLectura), fit("BARRA", 20));
     EXPECT_EQ(item(it::kReg08Par), table("BARRA"));
     EXPECT_EQ(item(it::kDocumentoACancelar), "0100000002");
-    EXPECT_EQ(item(it::kOrigenCancelacion), padded("ESCOGER MESA", 20));
+    EXPECT_EQ(item(it::kOrigenCancelacion), fit("ESCOGER MESA", 20));
     EXPECT_TRUE(station.find("BLOQUEO", "BARRA"));
 }
 

@@ -4,15 +4,13 @@
 #include <string>
 
 #include "forms/common/keypad.h"
+#include "platform/text/fit.h"
 
 namespace {
 
-using namespace forms::common;
+using platform::text::fit;
 
-std::string padded(std::string text) {
-    text.resize(kKeypadWidth, ' ');
-    return text;
-}
+using namespace forms::common;
 
 struct KeypadCase {
     const char* name;
@@ -26,7 +24,7 @@ class KeypadEdits : public ::testing::TestWithParam<KeypadCase> {};
 TEST_P(KeypadEdits, ChangeTheCodeAtItsEnd) {
     const auto& c = GetParam();
     const std::string result = c.op == '<' ? keypadCorrect(c.before) : keypadAppend(c.before, c.op);
-    EXPECT_EQ(result, padded(c.after));
+    EXPECT_EQ(result, fit(c.after, forms::common::kKeypadWidth));
 }
 
 const KeypadCase kCases[] = {

@@ -3,22 +3,19 @@
 // keypad editing, and that the code never reaches the transcript.
 #include <gtest/gtest.h>
 
+#include "platform/text/fit.h"
 #include "records/items/authorization.h"
 #include "tests/forms/authorization/user_records.h"
 #include "tests/support/station_fixture.h"
 
 namespace {
 
+using platform::text::fit;
+
 using authtest::user;
 using ostrel::testing::StationFixture;
 using records::Usuarios;
 using namespace records::items;
-
-std::string padded(std::string_view text, std::size_t width) {
-    std::string out(text);
-    out.resize(width, ' ');
-    return out;
-}
 
 class FrmAutorizacionTest : public ::testing::Test {
 protected:
@@ -53,7 +50,7 @@ TEST_F(FrmAutorizacionTest, ASupervisorOnTheKeypadGrants) {
     ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
     EXPECT_EQ(run.transcript, "open FRMAUTORIZACION\nclose FRMAUTORIZACION\n");
     EXPECT_EQ(item(kAutorizacion), "SI");
-    EXPECT_EQ(item(kUsuarioQueAutoriza), padded("MARIA SUPERVISORA", 30));
+    EXPECT_EQ(item(kUsuarioQueAutoriza), fit("MARIA SUPERVISORA", 30));
     EXPECT_EQ(item(kExisteUsuario), "1");
 }
 
@@ -66,7 +63,7 @@ TEST_F(FrmAutorizacionTest, EnterInTheCodeBoxAnswersOnce) {
               "message style=48 title=\"QV\" text=\"Usuario no autorizado!\" answer=1\n"
               "close FRMAUTORIZACION\n");
     EXPECT_EQ(item(kAutorizacion), "NO");
-    EXPECT_EQ(item(kUsuarioQueAutoriza), padded("", 30));
+    EXPECT_EQ(item(kUsuarioQueAutoriza), fit("", 30));
     EXPECT_EQ(item(kExisteUsuario), "1");
 }
 
@@ -78,7 +75,7 @@ TEST_F(FrmAutorizacionTest, CodesThatIdentifyNobodyAreAnsweredTheSame) {
         const auto run = dialog(std::string(typing) + "click btnAceptar\nexpect-message Usuario no existe!\nanswer ok\n");
         ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
         EXPECT_EQ(item(kAutorizacion), "NO");
-        EXPECT_EQ(item(kUsuarioQueAutoriza), padded("", 30));
+        EXPECT_EQ(item(kUsuarioQueAutoriza), fit("", 30));
         EXPECT_EQ(item(kExisteUsuario), "0");
     }
 }
@@ -90,7 +87,7 @@ TEST_F(FrmAutorizacionTest, LeavingWithoutAnAnswerChangesNoItem) {
         const auto run = dialog(std::string("type txtClave 4711\n") + leave);
         ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
         EXPECT_EQ(item(kAutorizacion), "NO");
-        EXPECT_EQ(item(kUsuarioQueAutoriza), padded("USUARIO DE LA SESION", 30));
+        EXPECT_EQ(item(kUsuarioQueAutoriza), fit("USUARIO DE LA SESION", 30));
         EXPECT_EQ(item(kExisteUsuario), " ");
     }
 }

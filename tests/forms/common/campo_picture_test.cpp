@@ -8,19 +8,17 @@
 #include "forms/common/campo_picture.h"
 #include "platform/items/registry.h"
 #include "platform/log/log.h"
+#include "platform/text/fit.h"
 #include "records/items/startup.h"
 
 namespace {
+
+using platform::text::fit;
 
 using forms::common::backgroundInCampo;
 using forms::common::pictureFolderEnd;
 using forms::common::pictureInCampo;
 namespace items = records::items;
-
-std::string padded(std::string text) {
-    text.resize(80, ' ');
-    return text;
-}
 
 TEST(PictureFolderEnd, FollowsTheFolderTextsLastCharacter) {
     struct Case {
@@ -33,7 +31,7 @@ TEST(PictureFolderEnd, FollowsTheFolderTextsLastCharacter) {
         {"MIS IMAGENES\\", 14},    // an inner blank keeps the whole text
         {std::string(80, 'X'), 81},  // no room left at all
     };
-    for (const auto& c : cases) EXPECT_EQ(pictureFolderEnd(padded(c.folder)), c.end) << c.folder;
+    for (const auto& c : cases) EXPECT_EQ(pictureFolderEnd(fit(c.folder, 80)), c.end) << c.folder;
 }
 
 class CampoPicture : public ::testing::Test {
@@ -51,11 +49,11 @@ protected:
 // Each name replaces the one before it, its blanks covering a longer name's tail.
 TEST_F(CampoPicture, NamesGoAfterTheFolderOneAfterAnother) {
     start("IMAGENES\\", "10");
-    EXPECT_EQ(pictureInCampo(campo, tamanoCampo, "VISTOBUE.BMP"), padded("IMAGENES\\VISTOBUE.BMP"));
-    EXPECT_EQ(pictureInCampo(campo, tamanoCampo, "SALIRP.BMP"), padded("IMAGENES\\SALIRP.BMP"));
-    EXPECT_EQ(campo.view(), padded("IMAGENES\\SALIRP.BMP"));
+    EXPECT_EQ(pictureInCampo(campo, tamanoCampo, "VISTOBUE.BMP"), fit("IMAGENES\\VISTOBUE.BMP", 80));
+    EXPECT_EQ(pictureInCampo(campo, tamanoCampo, "SALIRP.BMP"), fit("IMAGENES\\SALIRP.BMP", 80));
+    EXPECT_EQ(campo.view(), fit("IMAGENES\\SALIRP.BMP", 80));
     // A name longer than twelve characters is cut to them.
-    EXPECT_EQ(pictureInCampo(campo, tamanoCampo, "FONDO-GRANDE.BMP"), padded("IMAGENES\\FONDO-GRANDE"));
+    EXPECT_EQ(pictureInCampo(campo, tamanoCampo, "FONDO-GRANDE.BMP"), fit("IMAGENES\\FONDO-GRANDE", 80));
 }
 
 TEST_F(CampoPicture, ANameNeverRunsPastCampoAndTheCutIsLogged) {
@@ -77,9 +75,9 @@ TEST_F(CampoPicture, WithoutAMeasuredFolderNothingIsWritten) {
 TEST_F(CampoPicture, ABlankBackgroundLeavesCampoAndTheImageAlone) {
     start("IMAGENES\\BUSCAR.BMP", "10");
     EXPECT_EQ(backgroundInCampo(campo, tamanoCampo, std::string(50, ' ')), std::nullopt);
-    EXPECT_EQ(campo.view(), padded("IMAGENES\\BUSCAR.BMP"));
+    EXPECT_EQ(campo.view(), fit("IMAGENES\\BUSCAR.BMP", 80));
     EXPECT_EQ(backgroundInCampo(campo, tamanoCampo, "FONDO.BMP" + std::string(41, ' ')),
-              padded("IMAGENES\\FONDO.BMP"));
+              fit("IMAGENES\\FONDO.BMP", 80));
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "forms/common/pending_document.h"
+#include "forms/common/table_selection.h"
 #include "platform/data/indexed_file.h"
 #include "records/facturas_t.h"
+#include "records/usuarios.h"
 #include "tests/forms/floor/floor_records.h"
 #include "tests/support/data_context.h"
 
@@ -69,6 +71,32 @@ TEST_F(PendingDocument, LastBlankStatusOfTheTableOnly) {
 
 TEST_F(PendingDocument, AMissingFileHasNone) {
     EXPECT_EQ(pendingDocument(data, "0012"), std::nullopt);
+}
+
+// What both table-opening roads make of the pending document: the item's
+// value, and the settle-tables bar that stops only a table with one.
+TEST_F(PendingDocument, SettlementOfBothRoads) {
+    load({document("0100000002", "0012", "20261211", ' ')});
+    records::Record<records::Usuarios> free;
+    records::Record<records::Usuarios> barred;
+    barred.setDigit(records::Usuarios::settleTablesBar, 1);
+    struct Case {
+        std::string_view table;
+        const records::Record<records::Usuarios>& user;
+        std::string_view document;
+        bool pending, isBarred;
+    };
+    const Case cases[] = {
+        {"0012", free, "0100000002", true, false},
+        {"0012", barred, "0100000002", true, true},
+        {"0020", barred, "0000000000", false, false},  // nothing to settle: the bar does not matter
+    };
+    for (const auto& c : cases) {
+        const auto s = forms::common::settlementOf(data, c.table, c.user);
+        EXPECT_EQ(s.document, c.document) << c.table;
+        EXPECT_EQ(s.pending, c.pending) << c.table;
+        EXPECT_EQ(s.barred, c.isBarred) << c.table;
+    }
 }
 
 }  // namespace

@@ -6,16 +6,13 @@
 #include <string>
 
 #include "forms/floor/floor_painter.h"
+#include "platform/text/fit.h"
 
 namespace {
 
-using namespace forms::floor;
+using platform::text::fit;
 
-std::string pad(std::string_view text, std::size_t width) {
-    std::string out(text);
-    out.resize(width, ' ');
-    return out;
-}
+using namespace forms::floor;
 
 struct CaptionCase {
     const char* name;
@@ -34,9 +31,9 @@ class CaptionTest : public ::testing::TestWithParam<CaptionCase> {};
 
 TEST_P(CaptionTest, BuildsTheButtonCaption) {
     const CaptionCase& c = GetParam();
-    const std::string name = pad(c.tableName, 30);
-    const std::string waiter = pad(c.waiter, 30);
-    const std::string customer = pad(c.customer, 50);
+    const std::string name = fit(c.tableName, 30);
+    const std::string waiter = fit(c.waiter, 30);
+    const std::string customer = fit(c.customer, 50);
     CaptionFacts facts;
     facts.tableName = name;
     facts.orderTotalNotZero = c.occupied;
@@ -161,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Blocks, BlockTest,
 TEST(BlockTexts, DateAndTimeAsShown) {
     EXPECT_EQ(blockDateText("20261215"), "15/12/2026");
     EXPECT_EQ(blockTimeText("18304500"), "18:30");
-    EXPECT_EQ(timeExpiredNotice(pad("SALA DE BILLAR NUMERO UNO", 30)), "Tiempo Vencido de: SALA DE BILLAR NUMER");
+    EXPECT_EQ(timeExpiredNotice(fit("SALA DE BILLAR NUMERO UNO", 30)), "Tiempo Vencido de: SALA DE BILLAR NUMER");
 }
 
 }  // namespace

@@ -8,18 +8,15 @@
 #include <string>
 
 #include "forms/common/seat_code.h"
+#include "platform/text/fit.h"
 
 namespace {
+
+using platform::text::fit;
 
 using forms::common::canTakeSeats;
 using forms::common::seatButtonFor;
 using forms::common::seatCode;
-
-std::string padded(std::string_view code) {
-    std::string out(code);
-    out.resize(20, ' ');
-    return out;
-}
 
 TEST(SeatCode, SeatCodesOfTablesThatTakeSeats) {
     struct Case {
@@ -44,7 +41,7 @@ TEST(SeatCode, SeatCodesOfTablesThatTakeSeats) {
         const auto code = seatCode(c.table, c.seat);
         ASSERT_EQ(code.has_value(), c.code.has_value());
         if (code) {
-            EXPECT_EQ(*code, padded(*c.code));
+            EXPECT_EQ(*code, fit(*c.code, 20));
         }
         EXPECT_EQ(canTakeSeats(c.table), c.table.find_first_not_of(' ') != std::string_view::npos &&
                                              c.table.find_last_not_of(' ') < 4);
@@ -65,7 +62,7 @@ TEST(SeatCode, SeatPickerButtons) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + " / " + std::string(c.record));
-        EXPECT_EQ(seatButtonFor(padded(c.table), padded(c.record)), c.button);
+        EXPECT_EQ(seatButtonFor(fit(c.table, 20), fit(c.record, 20)), c.button);
     }
 }
 

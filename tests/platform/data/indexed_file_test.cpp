@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/log/log.h"
+#include "platform/text/fit.h"
 #include "tests/platform/data/data_test_support.h"
 
 using namespace datatest;
@@ -228,10 +229,7 @@ TEST(IndexedFile, AViewOverTheAreaTakenBeforeAReadSeesTheRecordRead) {
 
     const std::span<char> view = mesas.area();
     const std::string_view name(view.data() + 21, 30);
-    const auto padded = [](std::string text) {
-        text.resize(30, ' ');
-        return text;
-    };
+    const auto padded = [](std::string_view text) { return platform::text::fit(text, 30); };
 
     mesas.setRecord("");
     put(mesas, 1, "002");

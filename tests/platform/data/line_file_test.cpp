@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/log/log.h"
+#include "platform/text/fit.h"
 #include "tests/support/temp_workdir.h"
 
 namespace {
@@ -115,7 +116,7 @@ TEST_F(LineFileTest, ReadsLinesBlankPaddedAndCut) {
 
     std::array<char, 80> area{};
     const auto text = [&] { return std::string(area.begin(), area.end()); };
-    const auto padded = [](std::string s) { s.resize(80, ' '); return s; };
+    const auto padded = [](std::string_view s) { return platform::text::fit(s, 80); };
     ASSERT_EQ(file.readLine(area), Status::Ok);
     EXPECT_EQ(text(), padded("CAJA POR DEFECTO: 03"));
     ASSERT_EQ(file.readLine(area), Status::Ok);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "platform/text/fit.h"
 #include "tests/platform/data/data_test_support.h"
 
 using namespace datatest;
@@ -10,18 +11,15 @@ using ostrel::testing::TempWorkdir;
 
 namespace {
 
-std::string padded(std::string text, std::size_t length) {
-    text.resize(length, ' ');
-    return text;
-}
+using platform::text::fit;
 
 TEST(OstrelData, LoadThenDumpGivesRecordsWholeInTheOrderOfTheKeyAsked) {
     TempWorkdir dir;
     ASSERT_EQ(runTool(dir, {"load", "MESONEROS"}, " 002PEDRO\r\n 001\xC1NGEL\n 003ANA").exit, 0);
     ToolRun byCode = runTool(dir, {"dump", "MESONEROS"});
     EXPECT_EQ(byCode.exit, 0);
-    EXPECT_EQ(byCode.out, padded(" 001\xC1NGEL", 534) + "\n" + padded(" 002PEDRO", 534) + "\n" +
-                              padded(" 003ANA", 534) + "\n");
+    EXPECT_EQ(byCode.out, fit(" 001\xC1NGEL", 534) + "\n" + fit(" 002PEDRO", 534) + "\n" +
+                              fit(" 003ANA", 534) + "\n");
     ToolRun byName = runTool(dir, {"dump", "MESONEROS", "--key", "1"});
     EXPECT_EQ(byName.out.substr(0, 7), " 003ANA");
     EXPECT_EQ(runTool(dir, {"dump", "MESONEROS", "--key", "2"}).exit, 2);
@@ -29,7 +27,7 @@ TEST(OstrelData, LoadThenDumpGivesRecordsWholeInTheOrderOfTheKeyAsked) {
 
     ToolRun read = runTool(dir, {"read", "MESONEROS", "002"});
     EXPECT_EQ(read.exit, 0);
-    EXPECT_EQ(read.out, "00\n" + padded(" 002PEDRO", 534) + "\n");
+    EXPECT_EQ(read.out, "00\n" + fit(" 002PEDRO", 534) + "\n");
     EXPECT_EQ(runTool(dir, {"read", "MESONEROS", "009"}).out.substr(0, 3), "23\n");
     EXPECT_EQ(runTool(dir, {"read", "MESONEROS", "0001"}).exit, 2);  // longer than the key
     ToolRun missing = runTool(dir, {"read", "CAJAS", "01"});
@@ -47,7 +45,7 @@ TEST(OstrelData, ARefusedLoadLeavesTheFileAsItWas) {
     };
     for (const std::string& input : refused) {
         EXPECT_EQ(runTool(dir, {"load", "MESONEROS"}, input).exit, 1);
-        EXPECT_EQ(runTool(dir, {"dump", "MESONEROS"}).out, padded(" 001ANA", 534) + "\n");
+        EXPECT_EQ(runTool(dir, {"dump", "MESONEROS"}).out, fit(" 001ANA", 534) + "\n");
     }
     ASSERT_EQ(runTool(dir, {"load", "MESONEROS"}, "").exit, 0);
     ToolRun empty = runTool(dir, {"dump", "MESONEROS"});
@@ -70,7 +68,7 @@ TEST(OstrelData, DumpReportsWhatItCannotPrintAndFailsOnADamagedFile) {
     drainStorePool();
     ToolRun dump = runTool(dir, {"dump", "MESONEROS"});
     EXPECT_EQ(dump.exit, 1);
-    EXPECT_EQ(dump.out, padded(" 001ANA", 534) + "\n" + padded(" 003LUIS", 534) + "\n");
+    EXPECT_EQ(dump.out, fit(" 001ANA", 534) + "\n" + fit(" 003LUIS", 534) + "\n");
 
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((dir.path() / "DATA" / "MESONEROS.DAT").c_str(), &db), SQLITE_OK);

@@ -3,27 +3,25 @@
 
 #include <string>
 
+#include "platform/text/fit.h"
 #include "platform/values/text_length.h"
 
 namespace {
 
+using platform::text::fit;
+
 using namespace platform::values;
 
-std::string padded(std::string text, std::size_t width) {
-    text.resize(width, ' ');
-    return text;
-}
-
 TEST(TextLength, FolderOfNineMeasuresNineByEveryRule) {
-    const std::string folder = padded("C:\\FOTOS\\", 80);
+    const std::string folder = fit("C:\\FOTOS\\", 80);
     EXPECT_EQ(tamanoCampo(folder), 9);
-    EXPECT_EQ(tamanoComando(padded("C:\\FOTOS\\", 120)), 9);
+    EXPECT_EQ(tamanoComando(fit("C:\\FOTOS\\", 120)), 9);
     EXPECT_EQ(tamanoVariable("C:\\FOTOS\\   "), 9);
 
     // The picture name goes after the folder: TAMANO-CAMPO is the measure + 1.
     std::string campo = folder;
     writeAtPosition(campo, static_cast<std::size_t>(tamanoCampo(campo)) + 1, "LOGO256.BMP");
-    EXPECT_EQ(campo, padded("C:\\FOTOS\\LOGO256.BMP", 80));
+    EXPECT_EQ(campo, fit("C:\\FOTOS\\LOGO256.BMP", 80));
 }
 
 TEST(TextLength, InnerBlanksMeasureShort) {
@@ -31,7 +29,7 @@ TEST(TextLength, InnerBlanksMeasureShort) {
     EXPECT_EQ(tamanoCampo("C:\\MIS FOTOS\\"), 12);
     EXPECT_EQ(tamanoComando("C:\\MIS FOTOS\\"), 13);
     // Single blanks count with the pair rule; two blanks in a row lose one.
-    EXPECT_EQ(tamanoComando(padded("PRINT /D:LPT1", 120)), 13);
+    EXPECT_EQ(tamanoComando(fit("PRINT /D:LPT1", 120)), 13);
     EXPECT_EQ(tamanoComando("PRINT  /D:LPT1"), 13);
     EXPECT_EQ(tamanoComando("A    B"), 3);
 }
@@ -64,34 +62,34 @@ TEST(CommandLineJoin, BeforeFileAndAfter) {
     ASSERT_EQ(file.size(), 26u);
 
     CommandLine line(240);
-    EXPECT_EQ(line.addMeasured(padded("PRINT /D:LPT1", 120)), 13);
+    EXPECT_EQ(line.addMeasured(fit("PRINT /D:LPT1", 120)), 13);
     line.addWhole(file);
-    EXPECT_EQ(line.addMeasured(padded("/B", 120)), 2);
-    EXPECT_EQ(line.text(), padded("PRINT /D:LPT1 " + file + " /B", 240));
+    EXPECT_EQ(line.addMeasured(fit("/B", 120)), 2);
+    EXPECT_EQ(line.text(), fit("PRINT /D:LPT1 " + file + " /B", 240));
 
     CommandLine noAfter(240);
-    noAfter.addMeasured(padded("PRINT /D:LPT1", 120));
+    noAfter.addMeasured(fit("PRINT /D:LPT1", 120));
     noAfter.addWhole(file);
     EXPECT_EQ(noAfter.addMeasured(std::string(120, ' ')), 0);
-    EXPECT_EQ(noAfter.text(), padded("PRINT /D:LPT1 " + file, 240));
+    EXPECT_EQ(noAfter.text(), fit("PRINT /D:LPT1 " + file, 240));
 }
 
 TEST(CommandLineJoin, BlankFirstPartPutsTheNextAtPositionTwo) {
     CommandLine line(40);
     EXPECT_EQ(line.addMeasured(std::string(120, ' ')), 0);
     line.addWhole("REPORTES\\OPERACIONES.TXT");
-    EXPECT_EQ(line.text(), padded(" REPORTES\\OPERACIONES.TXT", 40));
+    EXPECT_EQ(line.text(), fit(" REPORTES\\OPERACIONES.TXT", 40));
 }
 
 TEST(CommandLineJoin, NeverWritesPastTheEnd) {
     CommandLine line(20);
-    line.addMeasured(padded("COPY /B", 120));
+    line.addMeasured(fit("COPY /B", 120));
     line.addWhole("DOCUMENTOS\\01-00000001.TXT");
     line.addMeasured("LPT1");
     EXPECT_EQ(line.text(), "COPY /B DOCUMENTOS\\0");
     EXPECT_EQ(line.text().size(), 20u);
 
-    std::string campo = padded("C:\\FOTOS\\", 12);
+    std::string campo = fit("C:\\FOTOS\\", 12);
     writeAtPosition(campo, 10, "LOGO256.BMP");
     EXPECT_EQ(campo, "C:\\FOTOS\\LOG");
     writeAtPosition(campo, 13, "X");  // past the end: nothing

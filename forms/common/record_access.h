@@ -1,0 +1,147 @@
+// Typed record access for form code: a data file open for one scope, a record
+// found by key as an optional typed copy, the records of a file in key order,
+// and a record held under lock by a guard. Form code names the record's
+// fields (records/) and never writes the open / key / read / close steps, or
+// counts an offset, again.
+//
+// Every file is closed on every way out of the scope that opened it, which
+// also frees a record lock. Failed operations are logged by the file layer;
+// what they answered stays available for a caller that must tell "not found"
+// from a file that failed.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "platform/data/data_context.h"
+#include "platform/data/indexed_file.h"
+#include "platform/data/status.h"
+#include "records/record.h"
+
+namespace forms::common {
+
+// A data file open for as long as the scope lives.
+class OpenFile {
+public:
+    OpenFile(const platform::data::DataContext& data, std::string_view name,
+             platform::data::OpenMode mode = platform::data::OpenMode::ReadOnly);
+    ~OpenFile();
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    // What the open answered.
+    const platform::data::Outcome& opened() const { return opened_; }
+    bool ok() const { return opened_.ok(); }
+    platform::data::IndexedFile& file() { return file_; }
+    platform::data::IndexedFile* operator->() { return &file_; }
+    // Closes before the scope ends; nothing when it is not open.
+    void close();
+
+private:
+    platform::data::IndexedFile file_;
+    platform::data::Outcome opened_;
+};
+
+// What a look-up by key found: a copy of the record, or no record and the
+// outcome that says why ("23" not found, "35" no file, "99" held elsewhere …).
+template <class L>
+struct Found {
+    std::optional<records::Record<L>> record;
+    platform::data::Outcome outcome;
+
+    explicit operator bool() const { return record.has_value(); }
+    const records::Record<L>& operator*() const { return *record; }
+    const records::Record<L>* operator->() const { return &*record; }
+    bool notFound() const { return outcome.status == platform::data::Status::NotFound; }
+};
+
+// Reads from the open `file` the record whose key `key` (0 = primary) is
+// `value`, blank-padded or cut to the key's length. The record area holds the
+// record afterwards, or blanks and the key when nothing was read.
+template <class L>
+Found<L> findByKey(platform::data::IndexedFile& file, std::string_view value, std::size_t key = 0,
+                   platform::data::LockMode lock = platform::data::LockMode::Without) {
+    records::RecordRef<L> area(file.area());
+    area.clear();
+    area.setKey(key, value);
+    Found<L> found;
+    found.outcome = file.read(static_cast<int>(key), lock);
+    if (found.outcome.ok()) found.record.emplace(file.record());
+    return found;
+}
+
+// The same, with L's file opened read-only for this one read.
+template <class L>
+Found<L> findByKey(const platform::data::DataContext& data, std::string_view value, std::size_t key = 0) {
+    OpenFile file(data, L::file);
+    if (!file.ok()) return {std::nullopt, file.opened()};
+    return findByKey<L>(file.file(), value, key);
+}
+
+// The records of an open file in the order of key `key`, from the first whose
+// key is not less than `from` (blank-padded to the key). next() gives a view
+// over the record area, or nothing once the file ends, a read fails or the
+// positioning failed: a failed read ends the browse with what was read.
+template <class L>
+class KeyOrder {
+public:
+    KeyOrder(platform::data::IndexedFile& file, std::string_view from, std::size_t key = 0)
+        : file_(file), view_(std::string_view(file.area().data(), file.area().size())) {
+        records::RecordRef<L> area(file.area());
+        area.clear();
+        area.setKey(key, from);
+        going_ = file.isOpen() && file.start(static_cast<int>(key)).ok();
+    }
+
+    const records::ConstRecordRef<L>* next() {
+        going_ = going_ && file_.readNext().ok();
+        return going_ ? &view_ : nullptr;
+    }
+
+private:
+    platform::data::IndexedFile& file_;
+    records::ConstRecordRef<L> view_;
+    bool going_ = false;
+};
+
+// A record held against other stations while the guard lives: L's file
+// opened for update and the record read under lock. Another station's locking
+// read of it meanwhile answers "99". A rewrite ends the hold (the file layer's
+// rule); the file is closed, and the lock freed, by release() or on every way
+// out of the scope.
+template <class L>
+class HeldRecord {
+public:
+    HeldRecord(const platform::data::DataContext& data, std::string_view keyValue)
+        : file_(data, L::file, platform::data::OpenMode::Update) {
+        if (!file_.ok()) {
+            outcome_ = file_.opened();
+            return;
+        }
+        outcome_ = findByKey<L>(file_.file(), keyValue, 0, platform::data::LockMode::With).outcome;
+        if (!held()) record().clear();
+    }
+    HeldRecord(const HeldRecord&) = delete;
+    HeldRecord& operator=(const HeldRecord&) = delete;
+
+    // What the open, or else the locking read, answered; release() leaves it,
+    // and the record area, as they were.
+    const platform::data::Outcome& outcome() const { return outcome_; }
+    bool held() const { return outcome_.ok(); }
+    bool heldElsewhere() const { return outcome_.status == platform::data::Status::Locked; }
+
+    // The record area: the record while held, blanks otherwise.
+    records::RecordRef<L> record() { return records::RecordRef<L>(file_->area()); }
+    std::string_view bytes() { return file_->record(); }
+    // The connection, for writes next to the held record.
+    platform::data::IndexedFile& file() { return file_.file(); }
+    platform::data::Outcome rewrite() { return file_->rewrite(); }
+    void release() { file_.close(); }
+
+private:
+    OpenFile file_;
+    platform::data::Outcome outcome_;
+};
+
+}  // namespace forms::common
