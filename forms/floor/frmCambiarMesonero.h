@@ -14,7 +14,8 @@
 namespace forms::floor {
 
 class FrmCambiarMesonero
-    : public WaiterGridProcedures<FrmCambiarMesonero, platform::forms::FormProgram<formdefs::bind::frmCambiarMesonero>> {
+    : public WaiterGridProcedures<FrmCambiarMesonero,
+                                  platform::forms::FormProgram<formdefs::bind::frmCambiarMesonero>> {
 public:
     static const platform::forms::EventTable<FrmCambiarMesonero> events;
 

@@ -15,7 +15,8 @@
 namespace forms::floor {
 
 class FrmConsultaMesas
-    : public common::LookupListProcedures<FrmConsultaMesas, platform::forms::FormProgram<formdefs::bind::frmConsultaMesas>> {
+    : public common::LookupListProcedures<FrmConsultaMesas,
+                                          platform::forms::FormProgram<formdefs::bind::frmConsultaMesas>> {
 public:
     static const platform::forms::EventTable<FrmConsultaMesas> events;
 

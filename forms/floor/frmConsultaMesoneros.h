@@ -15,7 +15,8 @@
 namespace forms::floor {
 
 class FrmConsultaMesoneros
-    : public common::LookupListProcedures<FrmConsultaMesoneros, platform::forms::FormProgram<formdefs::bind::frmConsultaMesoneros>> {
+    : public common::LookupListProcedures<FrmConsultaMesoneros,
+                                          platform::forms::FormProgram<formdefs::bind::frmConsultaMesoneros>> {
 public:
     static const platform::forms::EventTable<FrmConsultaMesoneros> events;
 

@@ -14,7 +14,8 @@
 namespace forms::floor {
 
 class FrmEscogerMesonero
-    : public WaiterGridProcedures<FrmEscogerMesonero, platform::forms::FormProgram<formdefs::bind::frmEscogerMesonero>> {
+    : public WaiterGridProcedures<FrmEscogerMesonero,
+                                  platform::forms::FormProgram<formdefs::bind::frmEscogerMesonero>> {
 public:
     static const platform::forms::EventTable<FrmEscogerMesonero> events;
 
