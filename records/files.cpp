@@ -17,6 +17,7 @@
 #include "records/denominaciones.h"
 #include "records/detalles.h"
 #include "records/empresas.h"
+#include "records/estado_sistema.h"
 #include "records/facturas_r.h"
 #include "records/facturas_t.h"
 #include "records/formaspago.h"
@@ -60,6 +61,7 @@ constexpr std::array kFiles{
     fileInfo<Denominaciones>(),
     fileInfo<Detalles>(),
     fileInfo<Empresas>(),
+    fileInfo<EstadoSistema>(),
     fileInfo<FacturasR>(),
     fileInfo<FacturasT>(),
     fileInfo<FormasPago>(),

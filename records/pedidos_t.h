@@ -1,53 +1,142 @@
 // PEDIDOS-T: the headers of the open orders, one per table.
 //
 //   OFFSET  SIZE  DESCRIPTION
-//        0     1  status byte (blank active, "A" deactivated or annulled)
+//        0     1  status byte (blank active; "A" or "*" read as absent)
 //        1    20  table code (primary key)
 //       21     3  waiter code (key 2, duplicates)
-//       24    13  subtotal, signed, 2 decimals
+//       24    13  subtotal, signed, 2 decimals: the sum of the line amounts
 //       37    13  service, signed, 2 decimals
 //       50    13  tax, signed, 2 decimals
 //       63    13  order total, signed, 2 decimals: subtotal + service + tax
-//      105    12  customer code (a CLIENTES code)
-//      117     8  when the header was created: the station's open-table
-//                 list reads HHMM from its first four digits; the header's
-//                 writer puts the clock's date YYYYMMDD there
+//       76    13  exempt base: lines whose rate is not above zero
+//       89    13  taxable base: lines whose rate is above zero
+//      102     3  service percentage, signed, whole percent
+//      105    12  customer code (a CLIENTES code; blank: none)
+//      117     8  time the header was created, HHMMSScc (the open-table
+//                 list, the pre-bill file name and the transfers read it)
+//      125     1  mark carried to the document and back on reopening
 //      126     1  pre-bill flag: "N" when the order starts, "S" once printed
+//      127     1  payment row 1: payment type; ten rows of 40 bytes from
+//                 here, each laid out as PaymentRow says
+//      527    13  amount kept by the payment form, signed
+//      540    13  change given, signed
+//      553    13  amount kept with the IGTF, signed
+//      566     1  decree payment form: "1" electronic, "2" cash, "0" none
+//      567     5  tax rate applied to the taxable base, signed, 2 decimals
+//      572     8  order number
+//      580    13  exchange factor of currency 1 at the last recomputation
+//      593    13  exchange factor of currency 2 at the last recomputation
+//      606     5  discount percentage of the whole order, signed
+//      611     5  surcharge percentage of the whole order, signed
+//      616   536  not used
 //
 // Records of 1152 bytes; the fillers are carried unchanged.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "records/layout.h"
 
 namespace records {
 
+struct PedidosT;
+
+namespace orders_layout {
+struct PaymentRow {
+    DigitField<PedidosT> type;                       // payment type 1 to 8
+    CodeField<PedidosT> paymentForm;                 // a FORMASPAGO code
+    DigitField<PedidosT> surchargeFlag;              // the payment form's surcharge flag
+    UnsignedField<PedidosT> surchargePercentage;
+    SignedField<PedidosT> surchargeAmount;
+    SignedField<PedidosT> amountPaid;
+    TextField<PedidosT> formBytes;                   // two characters of the payment form's record
+};
+inline constexpr int paymentRows = 10;
+inline constexpr int paymentRowLength = 40;
+constexpr PaymentRow paymentRow(int n) {
+    const int at = 127 + paymentRowLength * (n - 1);
+    return PaymentRow{{"paymentType", at},
+                      {"paymentForm", at + 1, 3},
+                      {"paymentSurchargeFlag", at + 4},
+                      {"paymentSurchargePercentage", at + 5, 6, 2},
+                      {"paymentSurchargeAmount", at + 11, 13, 2},
+                      {"paymentAmountPaid", at + 24, 13, 2},
+                      {"paymentFormBytes", at + 37, 2}};
+}
+}  // namespace orders_layout
+
 struct PedidosT {
     using Layout = PedidosT;
     using Amount = SignedField<PedidosT>;
+    using Percentage = SignedField<PedidosT>;
+    using Text = TextField<PedidosT>;
     static constexpr std::string_view file = "PEDIDOS-T";
     static constexpr int length = 1152;
 
-    static constexpr TextField<PedidosT> status{"status", 0, 1};
-    static constexpr TextField<PedidosT> tableCode{"tableCode", 1, 20};
+    static constexpr Text status{"status", 0, 1};
+    static constexpr Text tableCode{"tableCode", 1, 20};
     static constexpr CodeField<PedidosT> waiterCode{"waiterCode", 21, 3};
     static constexpr Amount subtotal{"subtotal", 24, 13, 2};
     static constexpr Amount service{"service", 37, 13, 2};
     static constexpr Amount tax{"tax", 50, 13, 2};
     static constexpr Amount total{"total", 63, 13, 2};
-    static constexpr TextField<PedidosT> customerCode{"customerCode", 105, 12};
-    static constexpr TextField<PedidosT> createdTime{"createdTime", 117, 8};
-    static constexpr TextField<PedidosT> preBillFlag{"preBillFlag", 126, 1};
+    static constexpr Amount exemptBase{"exemptBase", 76, 13, 2};
+    static constexpr Amount taxableBase{"taxableBase", 89, 13, 2};
+    static constexpr Percentage servicePercentage{"servicePercentage", 102, 3};
+    static constexpr Text customerCode{"customerCode", 105, 12};
+    static constexpr Text createdTime{"createdTime", 117, 8};
+    static constexpr Text reopenMark{"reopenMark", 125, 1};
+    static constexpr Text preBillFlag{"preBillFlag", 126, 1};
+    static constexpr Amount keptAmount{"keptAmount", 527, 13, 2};
+    static constexpr Amount changeGiven{"changeGiven", 540, 13, 2};
+    static constexpr Amount keptWithIgtf{"keptWithIgtf", 553, 13, 2};
+    static constexpr DigitField<PedidosT> decreePaymentForm{"decreePaymentForm", 566};
+    static constexpr Percentage appliedTaxRate{"appliedTaxRate", 567, 5, 2};
+    static constexpr CodeField<PedidosT> orderNumber{"orderNumber", 572, 8};
+    static constexpr UnsignedField<PedidosT> currency1Factor{"currency1Factor", 580, 13, 2};
+    static constexpr UnsignedField<PedidosT> currency2Factor{"currency2Factor", 593, 13, 2};
+    static constexpr Percentage discountPercentage{"discountPercentage", 606, 5, 2};
+    static constexpr Percentage surchargePercentage{"surchargePercentage", 611, 5, 2};
+
+    // A payment row, as the payment form fills it; row n is 1 to 10.
+    using PaymentRow = orders_layout::PaymentRow;
+    static constexpr int paymentRows = orders_layout::paymentRows;
+    static constexpr PaymentRow paymentRow(int n) { return orders_layout::paymentRow(n); }
 
     // The pre-bill flag's two values.
     static constexpr std::string_view preBillPending = "N";
     static constexpr std::string_view preBillPrinted = "S";
 
-    static constexpr auto fields =
-        fieldList(status, tableCode, waiterCode, subtotal, service, tax, total, customerCode, createdTime, preBillFlag);
-    static constexpr auto fillers = fillerList(
-        Filler<PedidosT>{"gap76", 76, 29}, Filler<PedidosT>{"gap125", 125, 1}, Filler<PedidosT>{"rest", 127, 1025});
+    static constexpr auto headerFields = fieldList(
+        status, tableCode, waiterCode, subtotal, service, tax, total, exemptBase, taxableBase, servicePercentage,
+        customerCode, createdTime, reopenMark, preBillFlag, keptAmount, changeGiven, keptWithIgtf, decreePaymentForm,
+        appliedTaxRate, orderNumber, currency1Factor, currency2Factor, discountPercentage, surchargePercentage);
+
+    static constexpr auto fields = [] {
+        constexpr int perRow = 7;
+        std::array<FieldInfo, headerFields.size() + paymentRows * perRow> all{};
+        std::size_t i = 0;
+        for (const FieldInfo& f : headerFields) all[i++] = f;
+        for (int n = 1; n <= paymentRows; ++n) {
+            const PaymentRow row = orders_layout::paymentRow(n);
+            for (const FieldInfo& f : fieldList(row.type, row.paymentForm, row.surchargeFlag, row.surchargePercentage,
+                                                row.surchargeAmount, row.amountPaid, row.formBytes))
+                all[i++] = f;
+        }
+        return all;
+    }();
+    static constexpr auto fillers = fillerList(Filler<PedidosT>{"unused616", 616, 536},
+                                               Filler<PedidosT>{"paymentRow1Spare", 166, 1},
+                                               Filler<PedidosT>{"paymentRow2Spare", 206, 1},
+                                               Filler<PedidosT>{"paymentRow3Spare", 246, 1},
+                                               Filler<PedidosT>{"paymentRow4Spare", 286, 1},
+                                               Filler<PedidosT>{"paymentRow5Spare", 326, 1},
+                                               Filler<PedidosT>{"paymentRow6Spare", 366, 1},
+                                               Filler<PedidosT>{"paymentRow7Spare", 406, 1},
+                                               Filler<PedidosT>{"paymentRow8Spare", 446, 1},
+                                               Filler<PedidosT>{"paymentRow9Spare", 486, 1},
+                                               Filler<PedidosT>{"paymentRow10Spare", 526, 1});
     static constexpr auto keys = keyList(primaryKey(tableCode), duplicatesKey(waiterCode));
 };
 static_assert(checkLayout<PedidosT>());

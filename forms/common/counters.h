@@ -1,0 +1,55 @@
+// Drawing a number from the counters record (CONSECUTIVOS, record "01").
+//
+// One draw: a locking read of the record (the data layer waits up to 2 s for
+// a record another station holds), the chosen counter's value as the number,
+// the counter + 1 (99999999 is followed by 00000000) and a rewrite that the
+// data layer refuses when the record changed since the read. Two stations
+// therefore never draw the same number, and a draw that did not rewrite the
+// record gives no number at all.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/data/data_context.h"
+
+namespace forms::common {
+
+enum class CounterKind {
+    Document,  // next document of desk 1..9
+    Closing,   // next Z closing of desk 1..9
+    Kitchen,   // next kitchen order of kitchen printer 1..12
+    Monitor,   // next kitchen-monitor record
+    Order,     // next order number
+};
+
+// What became of a draw. Only Drawn carries a number.
+enum class DrawResult {
+    Drawn,
+    NoSelector,   // a desk or printer outside the counters kept
+    NoFile,       // CONSECUTIVOS could not be opened (logged)
+    NoRecord,     // no record "01"
+    Held,         // another station still held the record after the wait (logged)
+    NotRewritten, // the rewrite was refused (logged)
+};
+
+struct CounterDraw {
+    DrawResult result = DrawResult::NoFile;
+    std::string number;  // 8 digits, when drawn
+    bool drawn() const { return result == DrawResult::Drawn; }
+};
+
+// `selector` is the desk (1..9) or the kitchen printer (1..12); ignored for
+// the monitor and order counters.
+CounterDraw drawCounter(const platform::data::DataContext& data, CounterKind kind, int selector = 0);
+
+// The counter's value without drawing it (a read-only look), empty when the
+// record cannot be read or the selector is outside the counters kept.
+std::string peekCounter(const platform::data::DataContext& data, CounterKind kind, int selector = 0);
+
+// The message the order screen and the other takers show for a failed draw,
+// empty when the draw has none of its own ("Tabla consecutivos no existe!",
+// "Problemas al actualizar consecutivos!").
+std::string_view counterMessage(DrawResult result);
+
+}  // namespace forms::common

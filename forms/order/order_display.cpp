@@ -1,0 +1,148 @@
+// The order shown again: lines, sums and header; see order_display.h.
+#include "forms/order/order_display.h"
+
+#include <string>
+
+#include "forms/order/line_repricing.h"
+#include "forms/order/order_header.h"
+#include "platform/data/indexed_file.h"
+#include "records/pedidos_r.h"
+#include "records/productos.h"
+
+namespace forms::order {
+
+namespace {
+
+namespace pv = platform::values;
+using platform::data::IndexedFile;
+using platform::data::OpenMode;
+using records::ConstRecordRef;
+using records::Empresas;
+using records::PedidosR;
+using records::PedidosT;
+using records::Productos;
+using records::RecordRef;
+
+constexpr int kLineNumbers = 1000;
+
+// The table's lines in line-number order, as stored.
+std::vector<std::string> readLines(IndexedFile& lines, std::string_view table) {
+    std::vector<std::string> found;
+    RecordRef<PedidosR> area(lines.area());
+    area.clear();
+    area.setText(PedidosR::lineTableCode, table);
+    area.setCode(PedidosR::lineNumber, "000");
+    if (!lines.start(PedidosR::byLineNumber).ok()) return found;
+    const std::string key(area.text(PedidosR::lineTableCode));
+    while (lines.readNext().ok() && area.text(PedidosR::tableCode) == key) found.emplace_back(lines.record());
+    return found;
+}
+
+// The product of a line, read into `products`' area; null when not on file.
+std::optional<ConstRecordRef<Productos>> productOf(IndexedFile& products, std::string_view code) {
+    if (!products.isOpen()) return std::nullopt;
+    RecordRef<Productos> area(products.area());
+    area.clear();
+    area.setText(Productos::productCode, code);
+    if (!products.read().ok()) return std::nullopt;
+    return ConstRecordRef<Productos>(products.record());
+}
+
+// Decree-rate detection: the last line whose rate is one of the period's
+// first three rates decides.
+void detectDecreeRate(Decimal rate, const OrderFacts& facts, OrderDisplay& out) {
+    using records::Tasasiva;
+    const records::UnsignedField<Tasasiva>* periodRates[] = {&Tasasiva::rate1, &Tasasiva::rate2, &Tasasiva::rate3};
+    for (int i = 0; i < 3; ++i) {
+        if (facts.rates.number(*periodRates[i]) != rate) continue;
+        out.decreeRate = std::string(facts.rates.bytesOf(*periodRates[i]).substr(1, 4));
+        out.decreeActive = std::string_view(i == 0 ? "0" : "1");
+    }
+}
+
+LineFigures figuresOf(const ConstRecordRef<PedidosR>& line) {
+    return LineFigures{line.number(PedidosR::quantity), line.number(PedidosR::lineAmount),
+                       line.number(PedidosR::taxRate), line.number(PedidosR::listPrice),
+                       line.text(PedidosR::productText).starts_with(PedidosR::serviceExemptMark)};
+}
+
+ShownLine rowOf(const ConstRecordRef<PedidosR>& line, int number, bool amountsShown) {
+    ShownLine row;
+    row.number = number;
+    row.onlyNumber = line.digit(PedidosR::comboComponentFlag) == 1;
+    row.quantity = line.number(PedidosR::quantity);
+    row.description = std::string(line.text(PedidosR::productText));
+    if (amountsShown) row.amount = line.number(PedidosR::lineAmount);
+    row.priceNumber = line.digit(PedidosR::priceNumber);
+    return row;
+}
+
+TotalsRules rulesOf(const OrderFacts& facts) {
+    TotalsRules rules;
+    rules.tableChargesService = facts.tableRecord.digit(records::Mesas::serviceSwitch) == 1;
+    rules.tableServicePercentage = facts.tableRecord.number(records::Mesas::servicePercentage);
+    rules.deskServicePercentage = facts.desk.number(records::Cajas::defaultServicePercentage);
+    const bool decree = facts.company.digit(Empresas::decree2602) == 1;
+    const bool listPrice = facts.desk.digit(records::Cajas::lineRecomputation) == 1 &&
+                           facts.company.digit(Empresas::currency1PricesAndAmounts) != 1;
+    rules.taxCase = !decree && listPrice ? TaxCase::ListPriceTax : TaxCase::ByLineRates;
+    rules.roundTotal = facts.company.digit(Empresas::roundOrderTotal) == 1;
+    return rules;
+}
+
+// The lines: repriced, renumbered, rewritten; their figures gathered.
+std::vector<LineFigures> recomputeLines(const platform::data::DataContext& data, const OrderFacts& facts,
+                                        std::optional<Decimal> storedFactor, OrderDisplay& out) {
+    std::vector<LineFigures> figures;
+    IndexedFile lines(data, PedidosR::file);
+    if (!lines.open(OpenMode::Update).ok()) return figures;
+    IndexedFile products(data, Productos::file);
+    const bool repricing = facts.company.digit(Empresas::repricingOnDisplay) == 1;
+    if (repricing) products.open(OpenMode::ReadOnly);
+    const RepricingFacts repricingFacts{facts.company, facts.tableRecord, storedFactor};
+    const bool decree = facts.company.digit(Empresas::decree2602) == 1;
+    const bool amountsShown = facts.user.digit(records::Usuarios::noEquivalent) != 1;
+
+    for (const std::string& image : readLines(lines, facts.table)) {
+        lines.setRecord(image);
+        RecordRef<PedidosR> line(lines.area());
+        if (repricing) {
+            const auto product = productOf(products, line.text(PedidosR::productCode));
+            repriceLine(line, product ? &*product : nullptr, repricingFacts);
+        }
+        out.lineCounter = (out.lineCounter + 1) % kLineNumbers;
+        out.lastLineNumber = out.lineCounter;
+        line.setCode(PedidosR::lineNumber, lineNumberText(out.lineCounter));
+        const ConstRecordRef<PedidosR> shown(lines.record());
+        out.lines.push_back(rowOf(shown, out.lineCounter, amountsShown));
+        figures.push_back(figuresOf(shown));
+        if (shown.digit(PedidosR::groupFlag) == 0) out.lastFlag0LineNumber = out.lineCounter;
+        if (decree) detectDecreeRate(shown.number(PedidosR::taxRate), facts, out);
+        if (!lines.rewrite().ok()) out.messages.emplace_back("Problemas al actualizar pedidos renglones!");
+    }
+    if (products.isOpen()) products.close();
+    lines.close();
+    return figures;
+}
+
+}  // namespace
+
+std::string lineNumberText(int number) {
+    std::string text = std::to_string(((number % kLineNumbers) + kLineNumbers) % kLineNumbers);
+    return std::string(3 - text.size(), '0') + text;
+}
+
+OrderDisplay showOrder(const platform::data::DataContext& data, pv::Clock& clock, const OrderFacts& facts) {
+    OrderDisplay out;
+    HeaderKeeper header(data, facts.table);
+    out.headerFound = header.found();
+    const auto figures = recomputeLines(data, facts, header.storedFactor(), out);
+    out.totals = computeTotals(figures, rulesOf(facts));
+
+    std::string decreeRate(facts.decreeRate);
+    if (out.decreeRate) decreeRate = *out.decreeRate;
+    header.keep(clock, facts, out, decreeRate);
+    return out;
+}
+
+}  // namespace forms::order

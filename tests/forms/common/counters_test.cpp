@@ -1,0 +1,144 @@
+// Numbers drawn from the counters record over a real CONSECUTIVOS in a
+// temporary folder: which counter each kind and selector takes, the wrap,
+// the refusals that give no number, and stations drawing at once.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "forms/common/counters.h"
+#include "platform/data/indexed_file.h"
+#include "records/consecutivos.h"
+#include "records/record.h"
+#include "tests/platform/data/data_test_support.h"
+#include "tests/support/temp_workdir.h"
+
+namespace {
+
+using forms::common::CounterKind;
+using forms::common::drawCounter;
+using forms::common::DrawResult;
+using forms::common::peekCounter;
+using platform::data::IndexedFile;
+using platform::data::OpenMode;
+using records::Consecutivos;
+
+class Counters : public ::testing::Test {
+protected:
+    Counters() { data = datatest::contextFor(dir); }
+
+    // The counters record with every counter at `value`, and the given ones set.
+    void load(std::string_view value, std::initializer_list<std::pair<Consecutivos::Counter, std::string_view>> set = {}) {
+        records::Record<Consecutivos> r;
+        r.setKey(0, Consecutivos::recordKey);
+        for (const auto& f : Consecutivos::fields)
+            if (f.name.ends_with("Counter")) std::copy(value.begin(), value.end(), r.mutableBytes().begin() + f.offset);
+        for (const auto& [field, v] : set) std::copy(v.begin(), v.end(), r.mutableBytes().begin() + field.offset);
+        IndexedFile file(data, Consecutivos::file);
+        ASSERT_TRUE(file.open(OpenMode::Create).ok());
+        file.setRecord(r.bytes());
+        ASSERT_TRUE(file.write().ok());
+        file.close();
+    }
+
+    std::string stored() {
+        IndexedFile file(data, Consecutivos::file);
+        EXPECT_TRUE(file.open(OpenMode::ReadOnly).ok());
+        file.area()[1] = '0';
+        file.area()[2] = '1';
+        EXPECT_TRUE(file.read().ok());
+        std::string bytes(file.record());
+        file.close();
+        return bytes;
+    }
+
+    ostrel::testing::TempWorkdir dir;
+    platform::data::DataContext data;
+};
+
+TEST_F(Counters, EachKindTakesItsOwnCounterAndAdvancesOnlyIt) {
+    load("00000001", {{Consecutivos::documentCounter(3), "00000041"},
+                      {Consecutivos::closingCounter(9), "00000009"},
+                      {Consecutivos::kitchenCounter(12), "00009999"},
+                      {Consecutivos::monitorCounter, "00000500"},
+                      {Consecutivos::orderCounter, "99999999"}});
+    struct Case {
+        CounterKind kind;
+        int selector;
+        Consecutivos::Counter field;
+        std::string_view number, after;
+    };
+    const Case cases[] = {
+        {CounterKind::Document, 3, Consecutivos::documentCounter(3), "00000041", "00000042"},
+        {CounterKind::Closing, 9, Consecutivos::closingCounter(9), "00000009", "00000010"},
+        {CounterKind::Kitchen, 12, Consecutivos::kitchenCounter(12), "00009999", "00010000"},
+        {CounterKind::Monitor, 0, Consecutivos::monitorCounter, "00000500", "00000501"},
+        {CounterKind::Order, 0, Consecutivos::orderCounter, "99999999", "00000000"},  // wraps
+    };
+    for (const Case& c : cases) {
+        std::string before = stored();
+        EXPECT_EQ(peekCounter(data, c.kind, c.selector), c.number);
+        const auto draw = drawCounter(data, c.kind, c.selector);
+        ASSERT_TRUE(draw.drawn()) << c.field.name;
+        EXPECT_EQ(draw.number, c.number);
+        std::string after = stored();
+        EXPECT_EQ(after.substr(c.field.offset, 8), c.after);
+        before.replace(c.field.offset, 8, c.after);
+        EXPECT_EQ(after, before) << "only " << c.field.name << " moves";
+    }
+}
+
+TEST_F(Counters, ARefusedDrawGivesNoNumberAndLeavesTheRecord) {
+    EXPECT_EQ(drawCounter(data, CounterKind::Order).result, DrawResult::NoFile);
+    load("00000001", {{Consecutivos::orderCounter, "00000007"}});
+    const std::string before = stored();
+    EXPECT_EQ(drawCounter(data, CounterKind::Document, 10).result, DrawResult::NoSelector);
+    EXPECT_EQ(drawCounter(data, CounterKind::Kitchen, 0).result, DrawResult::NoSelector);
+
+    // Another station holds the record past the wait.
+    auto other = datatest::contextFor(dir, "OTRA");
+    IndexedFile holder(other, Consecutivos::file);
+    ASSERT_TRUE(holder.open(OpenMode::Update).ok());
+    holder.area()[1] = '0';
+    holder.area()[2] = '1';
+    ASSERT_TRUE(holder.read().ok());
+    data.counterWait = std::chrono::milliseconds(50);
+    const auto held = drawCounter(data, CounterKind::Order);
+    EXPECT_EQ(held.result, DrawResult::Held);
+    EXPECT_TRUE(held.number.empty());
+    holder.close();
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(drawCounter(data, CounterKind::Order).number, "00000007");
+}
+
+TEST_F(Counters, AFileWithoutTheRecordSaysSo) {
+    IndexedFile file(data, Consecutivos::file);
+    ASSERT_TRUE(file.open(OpenMode::Create).ok());
+    file.close();
+    const auto draw = drawCounter(data, CounterKind::Order);
+    EXPECT_EQ(draw.result, DrawResult::NoRecord);
+    EXPECT_EQ(forms::common::counterMessage(draw.result), "Tabla consecutivos no existe!");
+}
+
+TEST_F(Counters, TwoStationsDrawingAtOnceNeverShareANumber) {
+    load("00000001");
+    const int draws = 30;
+    std::vector<datatest::Child> children;
+    for (const char* station : {"CAJA1", "CAJA2"})
+        children.push_back(datatest::spawn({(ostrel::testing::binaryDir() / "order_number_drawer").string(),
+                                            dir.path().string(), station, std::to_string(draws)}));
+    std::multiset<long> numbers;
+    for (auto& child : children) {
+        std::istringstream out(child.readAll());
+        for (long n; out >> n;) numbers.insert(n);
+        EXPECT_EQ(child.wait(), 0);
+    }
+    ASSERT_EQ(numbers.size(), std::size_t(2 * draws));
+    long expected = 1;
+    for (long n : numbers) EXPECT_EQ(n, expected++);
+    EXPECT_EQ(stored().substr(Consecutivos::orderCounter.offset, 8), "00000061");
+}
+
+}  // namespace

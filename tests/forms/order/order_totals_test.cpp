@@ -1,0 +1,126 @@
+// The order's arithmetic as tables of worked examples: service, tax, the
+// list-price tax, the rounding to a hundred and the converted total.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "forms/order/order_totals.h"
+
+namespace {
+
+using forms::order::computeTotals;
+using forms::order::LineFigures;
+using forms::order::TaxCase;
+using forms::order::TotalsRules;
+using platform::values::Decimal;
+
+Decimal d(const char* text) { return *platform::values::parseDecimal(text); }
+std::string s(Decimal value) { return platform::values::toString(platform::values::rescale(value, 2)); }
+
+LineFigures line(const char* amount, const char* rate = "0", bool exempt = false) {
+    return LineFigures{d("1.000"), d(amount), d(rate), d("0"), exempt};
+}
+
+TEST(OrderTotals, ServiceIsCutOnEachPartAndSparesStarredLines) {
+    struct Case {
+        const char* name;
+        std::vector<LineFigures> lines;
+        const char* tablePercentage;
+        bool charges;
+        const char* service;
+        int percentage;
+    };
+    const Case cases[] = {
+        {"a starred line of 10.00 in 110.00", {line("100.00"), line("10.00", "0", true)}, "10.00", true, "10.00", 10},
+        {"starred 33.33 of 100.00", {line("66.67"), line("33.33", "0", true)}, "10.00", true, "6.67", 10},
+        {"12.50 keeps its whole part", {line("100.00")}, "12.50", true, "12.00", 12},
+        {"zero takes the desk's", {line("100.00")}, "0", true, "5.00", 5},
+        {"no service switch", {line("100.00")}, "10.00", false, "0.00", 0},
+    };
+    for (const Case& c : cases) {
+        TotalsRules rules;
+        rules.tableChargesService = c.charges;
+        rules.tableServicePercentage = d(c.tablePercentage);
+        rules.deskServicePercentage = d("5");
+        const auto t = computeTotals(c.lines, rules);
+        EXPECT_EQ(s(t.service), c.service) << c.name;
+        EXPECT_EQ(t.servicePercentage, c.percentage) << c.name;
+    }
+}
+
+TEST(OrderTotals, TaxPerRateHalfUpAndExemptLinesApart) {
+    struct Case {
+        const char* name;
+        std::vector<LineFigures> lines;
+        const char* taxable;
+        const char* exempt;
+        const char* tax;
+    };
+    const Case cases[] = {
+        {"10.05 at 16", {line("10.05", "16.00")}, "10.05", "0.00", "1.61"},
+        {"10.03 at 16", {line("10.03", "16.00")}, "10.03", "0.00", "1.60"},
+        {"an exempt line", {line("10.03", "16.00"), line("5.00", "0.00")}, "10.03", "5.00", "1.60"},
+        {"two rates, each rounded", {line("10.05", "16.00"), line("10.05", "8.00")}, "20.10", "0.00", "2.41"},
+    };
+    for (const Case& c : cases) {
+        const auto t = computeTotals(c.lines, TotalsRules{});
+        EXPECT_EQ(s(t.taxableBase), c.taxable) << c.name;
+        EXPECT_EQ(s(t.exemptBase), c.exempt) << c.name;
+        EXPECT_EQ(s(t.tax), c.tax) << c.name;
+        EXPECT_EQ(t.total, t.subtotal + t.service + t.tax) << c.name;
+    }
+}
+
+TEST(OrderTotals, ListPriceTaxKeepsItsSign) {
+    struct Case {
+        const char* quantity;
+        const char* listPrice;
+        const char* amount;
+        const char* tax;
+    };
+    const Case cases[] = {
+        {"1.000", "11.60", "10.00", "1.60"},
+        {"3.000", "3.33", "8.61", "1.38"},
+        {"1.000", "0.00", "10.00", "0.00"},   // no list price: no tax
+        {"1.000", "9.00", "10.00", "-1.00"},  // below the amount: negative
+    };
+    std::vector<LineFigures> lines;
+    for (const Case& c : cases) {
+        const LineFigures l{d(c.quantity), d(c.amount), d("16.00"), d(c.listPrice), false};
+        EXPECT_EQ(s(forms::order::listPriceTax(l)), c.tax);
+        lines.push_back(l);
+    }
+    TotalsRules rules;
+    rules.taxCase = TaxCase::ListPriceTax;
+    EXPECT_EQ(s(computeTotals(lines, rules).tax), "1.98");
+}
+
+TEST(OrderTotals, RoundingToAHundred) {
+    struct Case {
+        const char* amount;
+        const char* rounded;
+    };
+    const Case cases[] = {
+        {"1234.56", "1200.00"}, {"1250.00", "1300.00"}, {"1249.99", "1200.00"}, {"1200.99", "1200.00"},
+        {"49.99", "0.00"},      {"50.00", "100.00"},    {"0.75", "0.00"},       {"99950.00", "100000.00"},
+        {"99999999950.00", "99999999950.00"},  // no room for the next hundred: left alone
+        {"99999999949.99", "99999999900.00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(s(forms::order::roundToHundred(d(c.amount))), c.rounded) << c.amount;
+
+    TotalsRules rules;
+    rules.roundTotal = true;
+    const auto t = computeTotals({line("1249.99")}, rules);
+    EXPECT_EQ(s(t.total), "1200.00");
+    EXPECT_EQ(s(t.subtotal), "1249.99");
+}
+
+TEST(OrderTotals, ConvertedTotal) {
+    using forms::order::convertedTotal;
+    EXPECT_EQ(s(convertedTotal(d("1000.00"), d("36.50"), d("0"))), "27.40");
+    EXPECT_EQ(s(convertedTotal(d("1000.00"), d("36.50"), d("0.01"))), "27.41");
+    EXPECT_EQ(s(convertedTotal(d("1000.00"), d("0.00"), d("0.50"))), "0.00");
+}
+
+}  // namespace
