@@ -1,6 +1,8 @@
 // frmPedidos: the order screen. The table is held from the opening until the
 // screen has closed (its Closed event closes BLOQUEO); the Closing event does
 // not release it, so kitchen orders sent on closing still run under the lock.
+// The opening is in frmPedidos_opening.cpp, the order shown in
+// frmPedidos_order.cpp, the leaving roads in frmPedidos_leaving.cpp.
 #include "forms/order/frmPedidos.h"
 
 #include <cstdlib>
@@ -8,69 +10,32 @@
 #include <string_view>
 
 #include "forms/common/authorization.h"
-#include "forms/common/record_access.h"
+#include "forms/order/frmPedidos_parts.h"
 #include "platform/data/data_context.h"
-#include "platform/data/indexed_file.h"
 #include "platform/forms/form.h"
 #include "platform/forms/keys.h"
-#include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
-#include "platform/text/ascii.h"
-#include "platform/text/cp1252.h"
-#include "platform/text/fit.h"
-#include "platform/values/clock.h"
-#include "platform/values/date.h"
-#include "platform/values/decimal.h"
 #include "records/cajas.h"
 #include "records/empresas.h"
 #include "records/items/order_context.h"
+#include "records/items/order_entry.h"
+#include "records/items/payment.h"
 #include "records/items/startup.h"
 #include "records/items/table_context.h"
-#include "records/mesas.h"
-#include "records/pedidos_t.h"
 #include "records/record.h"
-#include "records/usuarios.h"
 
 namespace forms::order {
 
 using platform::forms::kKeyEsc;
-using platform::forms::kStyleStop;
-using platform::forms::kStyleQuestionNo;
-using platform::forms::kAnswerYes;
 
 namespace {
 
-using platform::data::OpenMode;
 using platform::forms::EventArgs;
-using platform::forms::Ev;
 using records::Cajas;
 using records::ConstRecordRef;
 using records::Empresas;
-using records::Mesas;
-using records::PedidosT;
-using records::Usuarios;
 namespace items = records::items;
-
-
-constexpr std::string_view kTitle = "QV";
-
-// The quantity column shows whole quantities unless the desk asks for decimals.
-constexpr int kQuantityColumn = 2;
-constexpr std::string_view kWholeQuantityMask = "ZZZ.ZZZ";
-// The idle period when the company gives none.
-constexpr int kDefaultIdleMilliseconds = 60000;
-
-// A code of digits shown as a number: "007" shows 7, "000" shows 0.
-std::string asNumber(std::string_view digits) {
-    const auto first = digits.find_first_not_of("0 ");
-    if (first == std::string_view::npos) return "0";
-    return std::string(platform::text::trimRight(digits.substr(first)));
-}
-
-bool reads(const platform::items::Item& item, std::string_view value) {
-    return platform::text::holdsPadded(item.view(), value);
-}
 
 }  // namespace
 
@@ -84,6 +49,10 @@ void FrmPedidos::bindSharedItems(platform::forms::Context& context) {
     regUsrPar_ = registry.bind(items::kRegUsrPar);
     reg07Par_ = registry.bind(items::kReg07Par);
     reg08Par_ = registry.bind(items::kReg08Par);
+    regIvaPar_ = registry.bind(items::kRegIvaPar);
+    configuracionLocal_ = registry.bind(items::kConfiguracionLocal);
+    campo_ = registry.bind(items::kCampo);
+    tamanoCampo_ = registry.bind(items::kTamanoCampo);
     mesaLectura_ = registry.bind(items::kMesaLectura);
     mesoneroLectura_ = registry.bind(items::kMesoneroLectura);
     ambienteTrabajo_ = registry.bind(items::kAmbienteTrabajo);
@@ -93,28 +62,36 @@ void FrmPedidos::bindSharedItems(platform::forms::Context& context) {
     salirDelPedido_ = registry.bind(items::kSalirDelPedido);
     pedidoEliminado_ = registry.bind(items::kPedidoEliminado);
     descuentoAplicado_ = registry.bind(items::kDescuentoAplicado);
+    cantidadDefecto_ = registry.bind(items::kCantidadDefecto);
+    nroPrecioDefecto_ = registry.bind(items::kNroPrecioDefecto);
+    quitarPorcentaje_ = registry.bind(items::kQuitarPorcentaje);
+    ivaDecreto2602_ = registry.bind(items::kIvaDecreto2602);
+    activa2602_ = registry.bind(items::kActiva2602);
+    formaPago2602_ = registry.bind(items::kFormaPago2602);
+    descuento_ = registry.bind(items::kDescuento);
+    recargo_ = registry.bind(items::kRecargo);
+    montoVueltoLec_ = registry.bind(items::kMontoVueltoLec);
+    tipoFactura_ = registry.bind(items::kTipoFactura);
+    cajaLectura_ = registry.bind(items::kCajaLectura);
 }
 
 void FrmPedidos::prepareFileBlocks(platform::forms::Context& context) {
     hold_ = std::make_unique<common::TableHold>(context.service<platform::data::DataContext>());
 }
 
+const platform::data::DataContext& FrmPedidos::data() {
+    return context().service<platform::data::DataContext>();
+}
+
 // --- The form -----------------------------------------------------------
 
 void FrmPedidos::frmPedidos_Event7000103() {}
-
-void FrmPedidos::frmPedidos_Closing(EventArgs&) {
-    // Re-reading the header and the automatic kitchen orders come with the
-    // order lines; a screen that met its table held elsewhere sends none.
-}
 
 void FrmPedidos::frmPedidos_Opened() {
     APERTURAPEDIDO();
     const std::int32_t area = ambienteTrabajo_.int32();
     ambienteSeleccionado_.set(std::string(1, static_cast<char>('0' + std::abs(area % 10))));
 }
-
-void FrmPedidos::frmPedidos_Closed() { hold_->release(); }
 
 void FrmPedidos::frmPedidos_Click() {}
 
@@ -135,18 +112,31 @@ void FrmPedidos::txtProducto_GotFocus() {
 
 void FrmPedidos::txtProducto_Event8001001() {}
 
+// Esc: on a desk that works on a fixed table the guarded exit, else the
+// screen closes at once (its Closing still sends the kitchen orders).
 void FrmPedidos::txtProducto_KeyPress(EventArgs& e) {
-    // Enter (adding the typed product) comes with the order lines.
-    if (e.key == kKeyEsc) SALIR();
+    if (e.key != kKeyEsc) return;
+    if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::fixedTableSwitch) != 0)
+        SALIR();
+    else
+        closeForm();
 }
 
-// --- Buttons --------------------------------------------------------------
+// --- Buttons whose procedures come with the product entry, the line
+// operations and invoicing: for now they give the focus back. --------------
 
-void FrmPedidos::btnConsultar_Click() {}
-void FrmPedidos::BtnMudarMesa_Click() {}
-void FrmPedidos::btnMudarProducto_Click() {}
-void FrmPedidos::btnRepetirRenglon_Click() {}
-void FrmPedidos::btnReducirRenglon_Click() {}
+void FrmPedidos::btnConsultar_Click() { focusProduct(); }
+void FrmPedidos::BtnMudarMesa_Click() { focusProduct(); }
+void FrmPedidos::btnMudarProducto_Click() { focusProduct(); }
+void FrmPedidos::btnRepetirRenglon_Click() { focusProduct(); }
+void FrmPedidos::btnReducirRenglon_Click() { focusProduct(); }
+void FrmPedidos::btnEliminarRenglon_Click() { focusProduct(); }
+void FrmPedidos::btnAgruparPedido_Click() { focusProduct(); }
+void FrmPedidos::btnCantidad_Click() { focusProduct(); }
+void FrmPedidos::btnFacturar_Click() { focusProduct(); }
+void FrmPedidos::BtnRepetirProducto_Click() { focusProduct(); }
+void FrmPedidos::btnEnviarComandas_Click() { focusProduct(); }
+void FrmPedidos::BtnDatosCliente_Click() { focusProduct(); }
 
 void FrmPedidos::btnOpciones_Click() {
     pedidoEliminado_.set(items::kOrderKept);
@@ -156,30 +146,20 @@ void FrmPedidos::btnOpciones_Click() {
     if (common::authorize(form(), "OPCIONES")) openForm(programs::FRMOPCIONESADICIONALES);
 
     // Each answer of the menu is looked at in turn, whatever the one before did.
-    if (reads(pedidoEliminado_, items::kOrderKept)) {
+    if (itemReads(pedidoEliminado_, items::kOrderKept)) {
         focusProduct();
-    } else if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::fixedTableSwitch) == 1) {
+    } else if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::fixedTableSwitch) != 0) {
         APERTURAPEDIDO();
         focusProduct();
     } else {
         closeForm();
     }
-    if (reads(salirDelPedido_, items::kYes)) closeForm();
-    if (reads(mesoneroCambiado_, items::kYes)) {
-        ctl(lblMesonero).setCaption(asNumber(mesoneroLectura_.view()));
+    if (itemReads(salirDelPedido_, items::kYes)) closeForm();
+    if (itemReads(mesoneroCambiado_, items::kYes)) {
+        ctl(lblMesonero).setCaption(codeAsNumber(mesoneroLectura_.view()));
         MOSTRARPEDIDO();
     }
-    if (reads(descuentoAplicado_, items::kYes)) MOSTRARPEDIDO();
-}
-
-// Leaves the order: at once, or on a desk that works on a fixed table only
-// with the user's right (or a supervisor's) and a Yes.
-void FrmPedidos::btnSalir_Click() {
-    sendPendingKitchenOrders();
-    if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::fixedTableSwitch) == 1)
-        SALIR();
-    else
-        closeForm();
+    if (itemReads(descuentoAplicado_, items::kYes)) MOSTRARPEDIDO();
 }
 
 // The split-table button: it opens no cash drawer, whatever its tooltip says.
@@ -192,32 +172,12 @@ void FrmPedidos::btnAbrirGaveta_Click() {
     closeForm();
 }
 
-void FrmPedidos::BtnMesas_Click() {
-    sendPendingKitchenOrders();
-    closeForm();
-}
-
-void FrmPedidos::BtnGrupos_Click() {}
-void FrmPedidos::btnEliminarRenglon_Click() {}
-void FrmPedidos::btnAgruparPedido_Click() {}
-void FrmPedidos::btnCantidad_Click() {}
-void FrmPedidos::btnFacturar_Click() {}
-void FrmPedidos::BtnRepetirProducto_Click() {}
-void FrmPedidos::btnEnviarComandas_Click() {}
-void FrmPedidos::BtnDatosCliente_Click() {}
-
 void FrmPedidos::ListViewPedido_Click() { focusProduct(); }
 void FrmPedidos::ListViewPedido_ItemChosen(EventArgs&) {}
-void FrmPedidos::Pedido_Click(EventArgs&) {}
-void FrmPedidos::btnPantallaProducto_Click(EventArgs&) {}
+void FrmPedidos::Pedido_Click(EventArgs&) { focusProduct(); }
+void FrmPedidos::btnPantallaProducto_Click(EventArgs&) { focusProduct(); }
 
-// The idle screen closes itself.
-void FrmPedidos::Timer_Tick() {
-    sendPendingKitchenOrders();
-    closeForm();
-}
-
-void FrmPedidos::BtnPrecuenta_Click() {}
+void FrmPedidos::BtnPrecuenta_Click() { focusProduct(); }
 void FrmPedidos::lblTelefono_Click() {}
 
 void FrmPedidos::btnPrecios_Click() {
@@ -225,7 +185,7 @@ void FrmPedidos::btnPrecios_Click() {
     focusProduct();
 }
 
-void FrmPedidos::btnIva_Click() {}
+void FrmPedidos::btnIva_Click() { focusProduct(); }
 
 // The reference value and exchange factors sit behind the options right.
 void FrmPedidos::btnVr_Click() {
@@ -234,93 +194,17 @@ void FrmPedidos::btnVr_Click() {
     focusProduct();
 }
 
-void FrmPedidos::btnNroPrecio_Click() {}
-void FrmPedidos::btnImpresionActiva_Click() {}
-void FrmPedidos::btnDescuento_Click() {}
-
-// --- Named procedures -----------------------------------------------------
-
-void FrmPedidos::APERTURAPEDIDO() {
-    salirDelPedido_.set(items::kNo);
-    platform::values::refreshWorkingDate(context().service<platform::values::Clock>(), fechaSistema_.bytes());
-
-    const ConstRecordRef<Cajas> desk(reg07Par_.view());
-    if (desk.digit(Cajas::quantityDecimals) != 1)
-        ctl(ListViewPedido).setColumnFormat(kQuantityColumn, kWholeQuantityMask);
-
-    // The opening never starts the timer; the code box's focus does.
-    const ConstRecordRef<Empresas> company(regEmpPar_.view());
-    auto& timer = ctl(Timer);
-    timer.setTimerInterval(idleSeconds() > 0 ? idleSeconds() * 1000 : kDefaultIdleMilliseconds);
-    if (company.digit(Empresas::orderIdleTimer) == 1) timer.setTimerEnabled(false);
-
-    const auto outcome = hold_->take(mesaLectura_.view());
-    const std::string_view message = common::tableHoldMessage(outcome);
-    if (!message.empty()) {
-        showMessage(message, kTitle, kStyleStop);
-        closeForm();
-    }
-
-    showHeading();
-    // A screen that could not hold its table only closes: it writes nothing
-    // into an order that another station may be working on.
-    if (!form().closeRequested()) MOSTRARPEDIDO();
-}
-
-// Shows the order again. Of the recomputation only the header's waiter is
-// kept yet: the current waiter goes into the table's header, which is how a
-// waiter change reaches the order. A table without a header gets one when
-// its first line is added.
-void FrmPedidos::MOSTRARPEDIDO() {
-    common::OpenFile headers(context().service<platform::data::DataContext>(), PedidosT::file, OpenMode::Update);
-    if (!headers.ok() || !common::findByKey<PedidosT>(headers.file(), mesaLectura_.view())) return;
-    records::RecordRef<PedidosT>(headers->area()).setCode(PedidosT::waiterCode, mesoneroLectura_.view());
-    if (!headers->rewrite().ok()) {
-        headers.close();
-        showMessage("Problemas al actualizar Pedidos Titulos!", kTitle, kStyleStop);
-    }
-}
-
-void FrmPedidos::SALIR() {
-    const ConstRecordRef<Usuarios> user(regUsrPar_.view());
-    if (user.digit(Usuarios::rightLeaveOrder) == 0) {
-        if (common::authorize(form(), "SALIR PEDIDO"))
-            closeForm();
-        else
-            focusProduct();
-        return;
-    }
-    if (showMessage("Desea Salir del Sistema?", kTitle, kStyleQuestionNo) == kAnswerYes) closeForm();
-    focusProduct();
-}
+void FrmPedidos::btnNroPrecio_Click() { focusProduct(); }
+void FrmPedidos::btnImpresionActiva_Click() { focusProduct(); }
+void FrmPedidos::btnDescuento_Click() { focusProduct(); }
 
 void FrmPedidos::AGRUPARRENGLONES() {}
 
-// --- Helpers ----------------------------------------------------------------
-
-// Equal lines are merged first where the desk asks for it; the kitchen-order
-// forms that print the unsent lines are not part of the system yet.
-void FrmPedidos::sendPendingKitchenOrders() {
-    if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::groupBeforeSending) == 1) AGRUPARRENGLONES();
-}
-
 void FrmPedidos::focusProduct() { ctl(txtProducto).setFocus(); }
-
-void FrmPedidos::showHeading() {
-    ctl(lblMesa).setCaption(mesaLectura_.view());
-    ctl(lblMesonero).setCaption(asNumber(mesoneroLectura_.view()));
-    ctl(lblFecha).setCaption(platform::values::dateToDisplay(fechaSistema_.view()));
-
-    const ConstRecordRef<Usuarios> user(regUsrPar_.view());
-    ctl(btnOpciones).setEnabled(user.digit(Usuarios::noOptions) != 1);
-    const bool grouping = user.digit(Usuarios::noGrouping) != 1;
-    ctl(btnAgruparPedido).setEnabled(grouping);
-    ctl(btnCantidad).setEnabled(grouping);
-}
 
 int FrmPedidos::idleSeconds() const {
     const ConstRecordRef<Empresas> company(regEmpPar_.view());
-    return static_cast<int>(platform::values::wholePart(company.number(Empresas::orderIdlePeriod)));
+    return static_cast<int>(platform::values::wholePart(platform::values::abs(company.number(Empresas::orderIdlePeriod))));
 }
 
 const platform::forms::EventTable<FrmPedidos> FrmPedidos::events = {

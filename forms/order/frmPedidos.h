@@ -1,25 +1,30 @@
 // frmPedidos (program FRMPEDIDOS): the order screen of the table in
 // MESA-LECTURA.
 //
-// Deliberately partial: the screen stands on its whole event table with every
-// procedure present, but only the floor's road through it works yet — the
-// table held through BLOQUEO while the screen is open, leaving by btnSalir,
-// BtnMesas and Esc, "DIVIDIR MESA" to the seat-count dialog, the options menu
-// (whose waiter change reaches the order header), the price check and the
-// reference-value dialog. The order lines, the button grid, totals, kitchen
-// orders, pre-bill, invoicing and the line dialogs are empty procedures that
-// later work fills. The runtime raises neither form event 0x07000103 nor
-// text-box event 0x08001001, so their (empty) procedures have no row.
+// Deliberately partial: the screen opens its table under the table's lock,
+// shows the order's lines and totals (the recomputation lives apart, in
+// order_display.h), the group page of the button grid and the next document
+// number, keeps the active table of ESTADO-SISTEMA, and leaves through the
+// kitchen-order step. Adding products, the product pages, pre-bill,
+// invoicing and the line dialogs are still to come: their buttons only give
+// the focus back to the product box. The runtime raises neither form event
+// 0x07000103 nor text-box event 0x08001001, so their (empty) procedures have
+// no row.
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string>
 
 #include "formdefs/bind/frmPedidos.h"
 #include "forms/common/table_hold.h"
+#include "forms/order/group_page.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
 
 namespace forms::order {
+
+struct OrderDisplay;
 
 class FrmPedidos : public platform::forms::FormProgram<formdefs::bind::frmPedidos> {
 public:
@@ -77,22 +82,56 @@ public:
 
     // Named procedures.
     void APERTURAPEDIDO();  // opens the table's order: lock, screen, order
-    void MOSTRARPEDIDO();   // shows the order again; keeps the header's waiter
+    void MOSTRARPEDIDO();   // shows the order again: lines, totals, header
     void SALIR();           // leaving, with the right or a supervisor's word
     void AGRUPARRENGLONES();
+    void MOSTRARGRUPOS();       // the groups page of the button grid
+    void BUSCACONSECUTIVO();    // the desk's next document number
+    void REVISAEXISTEPEDIDO();  // the header's total again, and the printing label
+
+    // The working values new lines are numbered from (after MOSTRARPEDIDO).
+    int lineCounter() const { return lineCounter_; }
+    int lastLineNumber() const { return lastLineNumber_; }
+    int lastFlag0LineNumber() const { return lastFlag0LineNumber_; }
 
 protected:
     void bindSharedItems(platform::forms::Context& context) override;
     void prepareFileBlocks(platform::forms::Context& context) override;
 
 private:
-    // Before the screen closes by BtnMesas, btnSalir or the timer.
+    // The kitchen-order forms for the unsent lines, when the table sends them.
     void sendPendingKitchenOrders();
+    // The leaving buttons: equal lines merged first where the desk asks.
+    void leaveWithKitchenOrders();
+    bool tableSendsKitchenOrders() const;
     void focusProduct();
-    // Controls set from the table, the waiter, the date and the user's rights.
+    // Set-up: pictures, captions, heading, next document, enabling rules.
+    void setUpScreen();
     void showHeading();
+    void enableByRights();
+    // Defaults of a new opening, then the order.
+    void openingDefaults();
+    void showPrintingSwitch(int value);
+    void showOrderTotals(const OrderDisplay& shown);
     // The seconds the screen may stay idle (company record), 0 for none.
     int idleSeconds() const;
+    const platform::data::DataContext& data();
+
+    platform::items::Item regIvaPar_;
+    platform::items::Item configuracionLocal_;
+    platform::items::Item campo_;
+    platform::items::Item tamanoCampo_;
+    platform::items::Item cantidadDefecto_;
+    platform::items::Item nroPrecioDefecto_;
+    platform::items::Item quitarPorcentaje_;
+    platform::items::Item ivaDecreto2602_;
+    platform::items::Item activa2602_;
+    platform::items::Item formaPago2602_;
+    platform::items::Item descuento_;
+    platform::items::Item recargo_;
+    platform::items::Item montoVueltoLec_;
+    platform::items::Item tipoFactura_;
+    platform::items::Item cajaLectura_;
 
     platform::items::Item fechaSistema_;
     platform::items::Item regEmpPar_;
@@ -111,6 +150,20 @@ private:
 
     // The table lock, held from the opening until the screen has closed.
     std::unique_ptr<common::TableHold> hold_;
+    // The opening stopped at the table lock: the screen only closes.
+    bool openingStopped_ = false;
+    // The header's total as last re-read on closing.
+    bool orderHasTotal_ = false;
+
+    int lineCounter_ = 0;
+    int lastLineNumber_ = 0;
+    int lastFlag0LineNumber_ = 0;
+
+    // The button grid: what it shows, and what follows a product's choice.
+    std::string gridMode_;
+    std::string groupAction_;
+    std::array<std::string, kGridButtons> buttonGroup_;
+    std::array<int, kGridButtons> buttonStay_{};
 };
 
 }  // namespace forms::order

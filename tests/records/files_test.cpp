@@ -11,7 +11,7 @@ namespace {
 TEST(RecordFiles, EveryFileOnceWithItsLengthAndKeys) {
     std::set<std::string_view> names;
     for (const auto& f : records::allFiles()) EXPECT_TRUE(names.insert(f.name).second) << f.name;
-    EXPECT_EQ(names.size(), 38u);
+    EXPECT_EQ(names.size(), 39u);
 
     struct Case { const char* name; int length; std::size_t keys; int lastKeyOffset; int lastKeyLength; };
     const Case cases[] = {
@@ -19,6 +19,7 @@ TEST(RecordFiles, EveryFileOnceWithItsLengthAndKeys) {
         {"CUENTASPORCOBRAR", 1671, 6, 107, 18}, {"HISTORICO-R", 1258, 5, 85, 28},
         {"TEMPORAL-R", 1217, 3, 52, 20},    {"TEMP-MESA", 1197, 3, 52, 20},
         {"CLIENTESCNE", 163, 2, 13, 50},    {"FACTURAS-T", 1688, 7, 96, 8},
+        {"ESTADO-SISTEMA", 1074, 1, 1, 2},
     };
     for (const auto& c : cases) {
         const auto* f = records::findFile(c.name);
@@ -29,7 +30,7 @@ TEST(RecordFiles, EveryFileOnceWithItsLengthAndKeys) {
         EXPECT_EQ(f->keys.back().offset, c.lastKeyOffset) << c.name;
         EXPECT_EQ(f->keys.back().length, c.lastKeyLength) << c.name;
     }
-    EXPECT_EQ(records::findFile("ESTADO-SISTEMA"), nullptr);
+    EXPECT_EQ(records::findFile("ESTADO"), nullptr);
     EXPECT_EQ(records::findFile("mesas"), nullptr);
 }
 

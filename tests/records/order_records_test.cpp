@@ -55,9 +55,9 @@ TEST(OrderHeader, EveryFieldReadsItsOwnBytes) {
         .at(37, "0000000001000")   // service 10.00
         .at(50, "0000000001600")   // tax 16.00
         .at(63, "0000000012600")   // total 126.00
-        .at(76, std::string(29, ' '))
+        .at(76, std::string(616 - 76, '0'))  // bases, payment rows, numbers, factors
         .at(105, fit("V12345678", 12))
-        .at(117, "20261214")
+        .at(117, "13450000")
         .at(125, " ")
         .at(126, "N");
     const Record<PedidosT> header(image.bytes);
@@ -71,7 +71,7 @@ TEST(OrderHeader, EveryFieldReadsItsOwnBytes) {
     EXPECT_EQ(header.number(PedidosT::tax), d("16"));
     EXPECT_EQ(header.number(PedidosT::total), d("126"));
     EXPECT_EQ(header.text(PedidosT::customerCode), fit("V12345678", 12));
-    EXPECT_EQ(header.text(PedidosT::createdTime), "20261214");
+    EXPECT_EQ(header.text(PedidosT::createdTime), "13450000");
     EXPECT_EQ(header.text(PedidosT::preBillFlag), PedidosT::preBillPending);
 }
 
@@ -101,7 +101,8 @@ TEST(OrderLine, KeysJoinTableWithTimeAndWithLineNumber) {
         .at(29, fit("0012", 20))
         .at(49, "004")
         .at(52, fit("HORA", 20))
-        .at(72, fit("HORA ENTRADA 20:30", 50));
+        .at(72, fit("HORA ENTRADA 20:30", 50))
+        .at(122, std::string(281 - 122, '0'));  // amounts, flags, printer slots
     const Record<PedidosR> line(image.bytes);
 
     expectNoFieldOnUnusedBytes(line);

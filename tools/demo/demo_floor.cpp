@@ -10,6 +10,7 @@ void addFloorData(const DemoOptions& options, const platform::data::DataContext&
     floor::addTables(options, data);
     floor::addWaiters(data);
     floor::addOrders(options, data);
+    floor::addKitchenSetup(data);
 }
 
 }  // namespace tools::demo

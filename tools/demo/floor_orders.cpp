@@ -27,28 +27,43 @@ struct Line {
     std::string_view time;  // HHMMSScc of entry
     std::string_view product;
     std::string_view text;
+    std::int64_t cents = 0;  // one unit at this price, taxed at the general rate
 };
 
 struct Order {
     std::string_view table;
     std::string_view waiter;
-    std::int64_t subtotalCents = 0;
     bool preBillPrinted = false;
     std::vector<Line> lines;
 };
 
-// Service 10% and tax 16% of the subtotal, as the order screen keeps them.
-std::string header(const DemoOptions& options, const Order& order) {
+// Exactly what the order screen's recomputation keeps for these orders:
+// every line taxed at the general rate 16 %, the tables charging the desks'
+// service of 10 %, the company's exchange factors of the moment, and the
+// time the order was started (its first line's).
+std::string header(const Order& order, int orderNumber) {
     records::Record<PedidosT> r;
+    for (const records::FieldInfo& f : PedidosT::fields)
+        if (f.kind != records::FieldKind::Text)
+            platform::values::moveNumeric(Decimal{}, r.mutableBytes().subspan(f.offset, f.length),
+                                          {f.decimals, f.isSigned});
     r.setText(PedidosT::tableCode, order.table);
     r.setCode(PedidosT::waiterCode, order.waiter);
-    const std::int64_t service = order.subtotalCents / 10;
-    const std::int64_t tax = order.subtotalCents * 16 / 100;
-    r.move(PedidosT::subtotal, cents(order.subtotalCents));
+    std::int64_t subtotal = 0;
+    for (const Line& l : order.lines) subtotal += l.cents;
+    const std::int64_t service = subtotal / 10;
+    const std::int64_t tax = (subtotal * 16 + 50) / 100;
+    r.move(PedidosT::subtotal, cents(subtotal));
+    r.move(PedidosT::taxableBase, cents(subtotal));
+    r.move(PedidosT::servicePercentage, Decimal{10, 0});
     r.move(PedidosT::service, cents(service));
     r.move(PedidosT::tax, cents(tax));
-    r.move(PedidosT::total, cents(order.subtotalCents + service + tax));
-    r.setText(PedidosT::createdTime, options.date);
+    r.move(PedidosT::total, cents(subtotal + service + tax));
+    r.move(PedidosT::appliedTaxRate, cents(1600));
+    r.setCode(PedidosT::orderNumber, std::string(7, '0') + std::to_string(orderNumber));
+    r.move(PedidosT::currency1Factor, cents(3650));
+    r.move(PedidosT::currency2Factor, cents(3980));
+    r.setText(PedidosT::createdTime, order.lines.front().time);
     r.setText(PedidosT::preBillFlag, order.preBillPrinted ? PedidosT::preBillPrinted : PedidosT::preBillPending);
     return std::string(r.bytes());
 }
@@ -61,6 +76,23 @@ std::string line(const Order& order, const Line& l, int number) {
     r.move(PedidosR::lineNumber, Decimal{number, 0});
     r.setText(PedidosR::productCode, l.product);
     r.setText(PedidosR::productText, l.text);
+    r.move(PedidosR::quantity, Decimal{1000, 3});
+    r.move(PedidosR::unitPrice, cents(l.cents));
+    r.move(PedidosR::lineAmount, cents(l.cents));
+    r.move(PedidosR::taxRate, cents(l.cents > 0 ? 1600 : 0));
+    r.move(PedidosR::listPrice, cents(l.cents * 116 / 100));
+    r.setDigit(PedidosR::kitchenOrderFlag, 1);
+    for (const auto* flag : {&PedidosR::sentFlag1, &PedidosR::sentFlag2, &PedidosR::sentFlag3, &PedidosR::sentFlag4})
+        r.setDigit(*flag, 1);
+    r.setCode(PedidosR::printer1, "003");
+    r.setCode(PedidosR::printer2, "000");
+    r.setCode(PedidosR::printer3, "000");
+    r.setCode(PedidosR::printer4, "000");
+    r.move(PedidosR::reservedAmount, Decimal{});
+    r.setDigit(PedidosR::groupFlag, 0);
+    r.setDigit(PedidosR::priceNumber, 1);
+    r.setDigit(PedidosR::comboComponentFlag, 0);
+    r.setText(PedidosR::comboLinkTime, "00000000");
     return std::string(r.bytes());
 }
 
@@ -88,19 +120,20 @@ std::string unpaidDocument(const DemoOptions& options) {
 
 void addOrders(const DemoOptions& options, const platform::data::DataContext& data) {
     const std::vector<Order> orders = {
-        {"0002", "002", 4000, false,
-         {{"12150000", "HAMB01", "HAMBURGUESA CLASICA"}, {"12151000", "REF01", "REFRESCO 355 ML"}}},
-        {"0004S1", "003", 1800, false, {{"12300000", "PAS01", "PASTICHO"}}},
-        {"0004S2", "003", 2200, false, {{"12301000", "POL01", "POLLO A LA PLANCHA"}}},
-        {"0005", "002", 6500, true,
-         {{"11450000", "PAR01", "PARRILLA MIXTA"}, {"11451500", "JUG01", "JUGO NATURAL"}}},
-        {"T02", "003", 1500, false, {{"13050000", "CAF01", "CAFE MARRON"}}},
-        {"B01", "001", 0, false, {{"14000000", "HORA", "HORA ENTRADA 14:00"}}},
+        {"0002", "002", false,
+         {{"12150000", "HAMB01", "HAMBURGUESA CLASICA", 3000}, {"12151000", "REF01", "REFRESCO 355 ML", 1000}}},
+        {"0004S1", "003", false, {{"12300000", "PAS01", "PASTICHO", 1800}}},
+        {"0004S2", "003", false, {{"12301000", "POL01", "POLLO A LA PLANCHA", 2200}}},
+        {"0005", "002", true,
+         {{"11450000", "PAR01", "PARRILLA MIXTA", 5000}, {"11451500", "JUG01", "JUGO NATURAL", 1500}}},
+        {"T02", "003", false, {{"13050000", "CAF01", "CAFE MARRON", 1500}}},
+        {"B01", "001", false, {{"14000000", "HORA", "HORA ENTRADA 14:00", 0}}},
     };
     std::vector<std::string> headers;
     std::vector<std::string> lines;
+    int orderNumber = 1;
     for (const auto& order : orders) {
-        headers.push_back(header(options, order));
+        headers.push_back(header(order, orderNumber++));
         int number = 1;
         for (const auto& l : order.lines) lines.push_back(line(order, l, number++));
     }

@@ -44,5 +44,10 @@ void addAreas(const platform::data::DataContext& data);
 void addTables(const DemoOptions& options, const platform::data::DataContext& data);
 void addWaiters(const platform::data::DataContext& data);
 void addOrders(const DemoOptions& options, const platform::data::DataContext& data);
+// Groups, products, printers, the counters record and the working state.
+void addKitchenSetup(const platform::data::DataContext& data);
+
+// The demo orders carry order numbers 1 to 6; the next order takes this one.
+inline constexpr int kNextOrderNumber = 7;
 
 }  // namespace tools::demo::floor

@@ -13,6 +13,7 @@
 #include "platform/data/indexed_file.h"
 #include "records/bloqueo.h"
 #include "records/cajas.h"
+#include "records/consecutivos.h"
 #include "records/empresas.h"
 #include "records/items/startup.h"
 #include "records/items/table_context.h"
@@ -57,6 +58,18 @@ inline std::string orderHeader(std::string_view table, std::string_view waiter) 
     return std::string(r.bytes());
 }
 
+// The counters record: the next order number 00000001, every other counter 1.
+inline std::string countersRecord() {
+    records::Record<records::Consecutivos> r;
+    r.setKey(0, records::Consecutivos::recordKey);
+    for (const auto& f : records::Consecutivos::fields)
+        if (f.kind != records::FieldKind::Text) r.mutableBytes()[static_cast<std::size_t>(f.offset + f.length - 1)] = '1';
+    for (const auto& f : records::Consecutivos::fields)
+        if (f.kind != records::FieldKind::Text)
+            for (int i = 0; i < f.length - 1; ++i) r.mutableBytes()[static_cast<std::size_t>(f.offset + i)] = '0';
+    return std::string(r.bytes());
+}
+
 // A blank record (every digit reads 0) with the digits named.
 template <class L>
 std::string withDigits(std::initializer_list<std::pair<DigitField<L>, char>> digits) {
@@ -76,6 +89,7 @@ public:
     explicit OrderStation(const Setup& setup = {}) : StationFixture({.demo = false}) {
         load("MESAS", {tableRecord("0012"), tableRecord("MESA10")});
         load("BLOQUEO", {lockRecord("0012")});
+        load("CONSECUTIVOS", {countersRecord()});
         namespace items = records::items;
         // Users who may leave an order, split a table and open the options
         // unless the case says otherwise.
@@ -87,7 +101,10 @@ public:
         user.setText(records::Usuarios::userName, "ANA PEREZ");
         item(items::kRegUsrPar).set(user.bytes());
         item(items::kReg07Par).set(withDigits<records::Cajas>(setup.desk));
-        item(items::kRegEmpPar).set(withDigits<records::Empresas>(setup.company));
+        // The price check is offered unless the case says otherwise.
+        records::Record<records::Empresas> company(withDigits<records::Empresas>(setup.company));
+        if (company.bytes()[records::Empresas::priceCheck.offset] == ' ') company.setDigit(records::Empresas::priceCheck, 1);
+        item(items::kRegEmpPar).set(company.bytes());
         item(items::kMesaLectura).set("0012");
         item(items::kMesoneroLectura).set("007");
         item(items::kReg08Par).set(tableRecord("0012"));

@@ -62,7 +62,7 @@ TEST(OrderRoads, WaiterChangedInTheOptionsMenuReachesScreenAndHeader) {
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(station.item(items::kMesoneroCambiado).view(), "SI");
     EXPECT_EQ(station.item(items::kOrigenOpciones).view(), "DESDE PEDIDOS       ");
-    EXPECT_EQ(*station.find("PEDIDOS-T", "0012"), ordertest::orderHeader("0012", "012"));
+    EXPECT_EQ(station.find("PEDIDOS-T", "0012")->substr(records::PedidosT::waiterCode.offset, 3), "012");
 }
 
 TEST(OrderRoads, OptionsMenuLeftWithoutActionOnlyGivesTheFocusBack) {

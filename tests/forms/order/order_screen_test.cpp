@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{"SalirAsksOnAFixedTableDesk", '1',
                   "click btnSalir\nexpect-message Desea Salir del Sistema?\nanswer no\nexpect-form frmPedidos\n"
                   "click btnSalir\nexpect-message Desea Salir del Sistema?\nanswer yes\n"},
-        LeaveCase{"EscInTheCodeBoxAsksOnAnyDesk", '0',
+        LeaveCase{"EscInTheCodeBoxClosesAtOnceOnAnOrdinaryDesk", '0', "type txtProducto 12\nkey Esc\n"},
+        LeaveCase{"EscInTheCodeBoxAsksOnAFixedTableDesk", '1',
                   "type txtProducto 12\nkey Esc\nexpect-message Desea Salir del Sistema?\nanswer yes\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -86,10 +87,14 @@ TEST(OrderScreen, OpeningShowsTheTableWaiterAndDate) {
         "click BtnMesas\n",
         "frmPedidos");
     EXPECT_TRUE(closedAtEnd(run)) << run.transcript << run.diagnostics;
-    // The waiter of the opening goes into the header; the order itself stays.
+    // The waiter of the opening goes into the header, recomputed from the
+    // table's lines (none here); the pre-bill flag stays.
     const auto header = station.find("PEDIDOS-T", "0012");
     ASSERT_TRUE(header);
-    EXPECT_EQ(*header, ordertest::orderHeader("0012", "007"));
+    const records::ConstRecordRef<records::PedidosT> h(*header);
+    EXPECT_EQ(h.code(records::PedidosT::waiterCode), "007");
+    EXPECT_TRUE(platform::values::isZero(h.number(records::PedidosT::total)));
+    EXPECT_EQ(h.text(records::PedidosT::preBillFlag), "N");
     EXPECT_EQ(station.item(items::kSalirDelPedido).view(), "NO");
 }
 

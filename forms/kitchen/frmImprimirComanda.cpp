@@ -1,0 +1,19 @@
+// frmImprimirComanda: deliberately partial (a stand-in).
+#include "forms/kitchen/frmImprimirComanda.h"
+
+#include "platform/forms/program_list.h"
+
+namespace forms::kitchen {
+
+void FrmImprimirComanda::frmImprimirComanda_Opened() {
+    handOff_.logStandIn(program.text());
+    closeForm();
+}
+
+const platform::forms::EventTable<FrmImprimirComanda> FrmImprimirComanda::events = {
+    {on::frmImprimirComanda_Opened, &FrmImprimirComanda::frmImprimirComanda_Opened},
+};
+
+}  // namespace forms::kitchen
+
+OSTREL_FORM_PROGRAM(forms::kitchen::FrmImprimirComanda);

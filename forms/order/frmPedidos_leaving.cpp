@@ -1,0 +1,111 @@
+// frmPedidos: leaving the order — the leaving buttons, the idle tick, the
+// guarded exit, the kitchen-order step, Closing and Closed.
+#include <string>
+
+#include "forms/common/authorization.h"
+#include "forms/common/system_state.h"
+#include "forms/order/frmPedidos.h"
+#include "forms/order/frmPedidos_parts.h"
+#include "platform/forms/form.h"
+#include "platform/forms/message.h"
+#include "platform/text/ascii.h"
+#include "records/cajas.h"
+#include "records/empresas.h"
+#include "records/items/order_entry.h"
+#include "records/mesas.h"
+#include "records/record.h"
+#include "records/usuarios.h"
+
+namespace forms::order {
+
+namespace {
+
+using platform::forms::kAnswerYes;
+using platform::forms::kStyleExclamation;
+using platform::forms::kStyleQuestionNo;
+using records::Cajas;
+using records::ConstRecordRef;
+using records::Empresas;
+
+// The one firm that runs only the first kitchen-order form.
+constexpr std::string_view kSingleFormFirm = "EL PATIO GRUMO, C.A.";
+
+bool isSingleFormFirm(std::string_view companyName) {
+    return companyName.starts_with(kSingleFormFirm) &&
+           platform::text::isBlank(companyName.substr(kSingleFormFirm.size()));
+}
+
+}  // namespace
+
+void FrmPedidos::frmPedidos_Closing(platform::forms::EventArgs&) {
+    // A screen that stopped its opening (table held elsewhere, lock file just
+    // made) wrote nothing and sends nothing.
+    if (openingStopped_) return;
+    REVISAEXISTEPEDIDO();
+    if (orderHasTotal_ && tableSendsKitchenOrders()) sendPendingKitchenOrders();
+    if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::activeTableRecord) == 1) {
+        const auto update = common::clearActiveTable(data(), mesaLectura_.view());
+        if (const auto text = common::stateUpdateMessage(update); !text.empty())
+            showMessage(text, kTitle, kStyleExclamation);
+    }
+}
+
+void FrmPedidos::frmPedidos_Closed() { hold_->release(); }
+
+// Leaves the order: at once, or on a desk that works on a fixed table only
+// with the user's right (or a supervisor's) and a Yes.
+void FrmPedidos::btnSalir_Click() {
+    leaveWithKitchenOrders();
+    if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::fixedTableSwitch) != 0)
+        SALIR();
+    else
+        closeForm();
+}
+
+void FrmPedidos::BtnMesas_Click() {
+    leaveWithKitchenOrders();
+    closeForm();
+}
+
+// The idle screen closes itself; the timer stops first, so no tick comes
+// while the kitchen-order forms are up.
+void FrmPedidos::Timer_Tick() {
+    ctl(Timer).setTimerEnabled(false);
+    if (tableSendsKitchenOrders()) sendPendingKitchenOrders();
+    closeForm();
+}
+
+void FrmPedidos::SALIR() {
+    const ConstRecordRef<records::Usuarios> user(regUsrPar_.view());
+    if (user.digit(records::Usuarios::rightLeaveOrder) == 0) {
+        if (common::authorize(form(), "SALIR PEDIDO"))
+            closeForm();
+        else
+            focusProduct();
+        return;
+    }
+    if (showMessage("Desea Salir del Sistema?", kTitle, kStyleQuestionNo) == kAnswerYes) closeForm();
+    focusProduct();
+}
+
+void FrmPedidos::leaveWithKitchenOrders() {
+    if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::groupBeforeSending) == 1) AGRUPARRENGLONES();
+    if (tableSendsKitchenOrders()) sendPendingKitchenOrders();
+}
+
+// An ordinary table, or a company that sends take-away orders too.
+bool FrmPedidos::tableSendsKitchenOrders() const {
+    return ConstRecordRef<records::Mesas>(reg08Par_.view()).digit(records::Mesas::takeAwaySwitch) == 0 ||
+           ConstRecordRef<Empresas>(regEmpPar_.view()).digit(Empresas::automaticKitchenOrders) == 1;
+}
+
+void FrmPedidos::sendPendingKitchenOrders() {
+    tipoFactura_.set(records::items::kKitchenOrders);
+    cajaLectura_.set(ConstRecordRef<Cajas>(reg07Par_.view()).code(Cajas::deskCode));
+    openForm(programs::FRMIMPRIMIRCOMANDA);
+    const ConstRecordRef<Empresas> company(regEmpPar_.view());
+    if (!isSingleFormFirm(company.text(Empresas::companyName)) && company.digit(Empresas::singleKitchenCopy) != 1)
+        openForm(programs::FRMIMPRIMIRCOMANDA2);
+}
+
+}  // namespace forms::order

@@ -1,0 +1,193 @@
+// frmPedidos: the opening of a table's order — lock first, then the active
+// table, the screen's set-up, the defaults and the order. A table held by
+// another station, or a lock file just created, stops the opening after its
+// message: such a screen writes nothing and only closes.
+#include <string>
+
+#include "forms/common/campo_picture.h"
+#include "forms/common/counters.h"
+#include "forms/common/system_state.h"
+#include "forms/order/frmPedidos.h"
+#include "forms/order/frmPedidos_parts.h"
+#include "platform/forms/form.h"
+#include "platform/forms/message.h"
+#include "platform/text/ascii.h"
+#include "platform/text/fit.h"
+#include "platform/values/clock.h"
+#include "platform/values/date.h"
+#include "records/cajas.h"
+#include "records/empresas.h"
+#include "records/items/order_entry.h"
+#include "records/items/table_context.h"
+#include "records/record.h"
+#include "records/tasasiva.h"
+#include "records/usuarios.h"
+
+namespace forms::order {
+
+namespace {
+
+using platform::forms::kStyleExclamation;
+using platform::forms::kStyleStop;
+using records::Cajas;
+using records::ConstRecordRef;
+using records::Empresas;
+using records::Usuarios;
+namespace items = records::items;
+
+// The quantity column shows whole quantities unless the desk asks for decimals.
+constexpr int kQuantityColumn = 2;
+constexpr std::string_view kWholeQuantityMask = "ZZZ.ZZZ";
+// The idle period when the company gives none.
+constexpr int kDefaultIdleMilliseconds = 60000;
+
+constexpr std::string_view kGridGroups = "GRUPO";
+constexpr std::string_view kAfterChoiceBack = "SALIR";
+
+}  // namespace
+
+std::string codeAsNumber(std::string_view digits) {
+    const auto first = digits.find_first_not_of("0 ");
+    if (first == std::string_view::npos) return "0";
+    return std::string(platform::text::trimRight(digits.substr(first)));
+}
+
+bool itemReads(const platform::items::Item& item, std::string_view value) {
+    return platform::text::holdsPadded(item.view(), value);
+}
+
+void FrmPedidos::APERTURAPEDIDO() {
+    salirDelPedido_.set(items::kNo);
+    platform::values::refreshWorkingDate(context().service<platform::values::Clock>(), fechaSistema_.bytes());
+
+    const ConstRecordRef<Cajas> desk(reg07Par_.view());
+    if (desk.digit(Cajas::quantityDecimals) != 1)
+        ctl(ListViewPedido).setColumnFormat(kQuantityColumn, kWholeQuantityMask);
+
+    // The opening never starts the timer; the code box's focus does.
+    const ConstRecordRef<Empresas> company(regEmpPar_.view());
+    auto& timer = ctl(Timer);
+    timer.setTimerInterval(idleSeconds() > 0 ? idleSeconds() * 1000 : kDefaultIdleMilliseconds);
+    if (company.digit(Empresas::orderIdleTimer) == 1) timer.setTimerEnabled(false);
+
+    const auto outcome = hold_->take(mesaLectura_.view());
+    const std::string_view message = common::tableHoldMessage(outcome);
+    openingStopped_ = !message.empty();
+    if (openingStopped_) {
+        showMessage(message, kTitle, kStyleStop);
+        closeForm();
+        showHeading();
+        return;
+    }
+
+    if (desk.digit(Cajas::activeTableRecord) == 1) {
+        const auto update = common::setActiveTable(data(), mesaLectura_.view());
+        if (const auto text = common::stateUpdateMessage(update); !text.empty())
+            showMessage(text, kTitle, kStyleExclamation);
+    }
+    setUpScreen();
+    openingDefaults();
+}
+
+void FrmPedidos::setUpScreen() {
+    const ConstRecordRef<Empresas> company(regEmpPar_.view());
+    ctl(ImgFondo).setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "FONDO.BMP"));
+    if (const auto background = common::backgroundInCampo(campo_, tamanoCampo_, company.text(Empresas::backgroundPicture)))
+        ctl(ImgFondo).setPictureFile(*background);
+    ctl(btnConsultar).setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "BUSCAR.BMP"));
+    for (const auto currency : {cmMonedaSubtotal, CmMonedaIva, CmMonedaPorcentaje, CmMonedaTotal})
+        ctl(currency).setCaption(company.text(Empresas::currencyCaption));
+    ctl(CmImpuesto).setCaption(company.text(Empresas::taxCaption));
+    showHeading();
+    BUSCACONSECUTIVO();
+    gridMode_ = kGridGroups;
+    groupAction_ = kAfterChoiceBack;
+    enableByRights();
+    MOSTRARGRUPOS();
+}
+
+void FrmPedidos::showHeading() {
+    ctl(lblMesa).setCaption(mesaLectura_.view());
+    ctl(lblMesonero).setCaption(codeAsNumber(mesoneroLectura_.view()));
+    ctl(lblFecha).setCaption(platform::values::dateToDisplay(fechaSistema_.view()));
+}
+
+void FrmPedidos::enableByRights() {
+    const ConstRecordRef<Usuarios> user(regUsrPar_.view());
+    const ConstRecordRef<Cajas> desk(reg07Par_.view());
+    const ConstRecordRef<Empresas> company(regEmpPar_.view());
+    auto notBarred = [&](const records::DigitField<Usuarios>& right) { return user.digit(right) != 1; };
+
+    bool invoicing = notBarred(Usuarios::noInvoicing);
+    if (company.digit(Empresas::perStation) == 1) invoicing = configuracionLocal_.view()[3] != 'S';
+    ctl(btnFacturar).setEnabled(invoicing);
+    ctl(btnReducirRenglon).setEnabled(notBarred(Usuarios::noLineReduction));
+    ctl(btnRepetirRenglon).setEnabled(notBarred(Usuarios::noLineRepetition));
+    ctl(BtnRepetirProducto).setEnabled(notBarred(Usuarios::noProductRepetition));
+    ctl(btnOpciones).setEnabled(notBarred(Usuarios::noOptions));
+    ctl(BtnPrecuenta).setEnabled(desk.digit(Cajas::preBillButton) != 0 && user.digit(Usuarios::preBillsAllowed) != 0);
+    const bool typedCodes = notBarred(Usuarios::noTypedCodes);
+    ctl(btnConsultar).setEnabled(typedCodes);
+    ctl(txtProducto).setReadOnly(!typedCodes);
+    ctl(btnPrecios).setEnabled(company.digit(Empresas::priceCheck) == 1);
+    ctl(btnEnviarComandas).setEnabled(notBarred(Usuarios::noKitchenSending));
+    ctl(btnIva).setVisible(company.digit(Empresas::decree2602) == 1);
+    const bool amounts = notBarred(Usuarios::noEquivalent);
+    for (const auto shown : {lblSubtotal, lblIva, lblPorcentaje, lblTotal, btnPrecios}) ctl(shown).setVisible(amounts);
+    const bool grouping = notBarred(Usuarios::noGrouping);
+    ctl(btnCantidad).setEnabled(grouping);
+    ctl(btnAgruparPedido).setEnabled(grouping);
+}
+
+void FrmPedidos::openingDefaults() {
+    cantidadDefecto_.set(items::kOneUnit);
+    nroPrecioDefecto_.set(items::kFirstPriceNumber);
+    quitarPorcentaje_.set("0");
+    showPrintingSwitch(common::printingSwitch(data()));
+    formaPago2602_.set("0");
+    const ConstRecordRef<records::Tasasiva> rates(regIvaPar_.view());
+    ivaDecreto2602_.set(rates.bytesOf(records::Tasasiva::rate1).substr(1, 4));
+    activa2602_.set("0");
+    MOSTRARPEDIDO();
+}
+
+void FrmPedidos::showPrintingSwitch(int value) {
+    ctl(lblImpresionActiva).setCaption(value != 0 ? "SI" : "NO");
+    ctl(lblImpresionActiva).refresh();
+}
+
+// The desk's next document, "dd-nnnnnnnn", for desks 01 to 09; another desk
+// keeps what the label showed.
+void FrmPedidos::BUSCACONSECUTIVO() {
+    const ConstRecordRef<Cajas> desk(reg07Par_.view());
+    const std::string deskCode(desk.code(Cajas::deskCode));
+    const int deskNumber = static_cast<int>(platform::values::wholePart(desk.number(Cajas::deskCode)));
+    const std::string next = common::peekCounter(data(), common::CounterKind::Document, deskNumber);
+    if (!next.empty()) ctl(lblProximoDocumento).setCaption(deskCode + "-" + next);
+}
+
+void FrmPedidos::MOSTRARGRUPOS() {
+    const auto page = groupPage(data(), ConstRecordRef<Cajas>(reg07Par_.view()).code(Cajas::deskCode));
+    for (int i = 1; i <= kGridButtons; ++i) {
+        auto& button = ctl(Pedido, i);
+        button.setVisible(false);
+        buttonGroup_[i - 1] = "0000000000";
+        buttonStay_[i - 1] = 0;
+        if (static_cast<std::size_t>(i) > page.size()) continue;
+        const GroupButton& group = page[i - 1];
+        button.setCaption(group.caption);
+        buttonGroup_[i - 1] = group.code;
+        button.setVisible(true);
+        buttonStay_[i - 1] = group.stay;
+        button.setPictureFile(group.picture);
+    }
+}
+
+void FrmPedidos::BtnGrupos_Click() {
+    gridMode_ = kGridGroups;
+    groupAction_ = kAfterChoiceBack;
+    MOSTRARGRUPOS();
+    focusProduct();
+}
+
+}  // namespace forms::order

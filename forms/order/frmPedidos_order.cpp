@@ -1,0 +1,92 @@
+// frmPedidos: the order shown — the recomputation's result put on the list,
+// the amount labels and the decree items; the header's total re-read on
+// closing.
+#include <string>
+
+#include "forms/common/system_state.h"
+#include "forms/order/frmPedidos.h"
+#include "forms/order/frmPedidos_parts.h"
+#include "forms/order/order_display.h"
+#include "platform/data/indexed_file.h"
+#include "platform/forms/form.h"
+#include "platform/forms/message.h"
+#include "platform/values/clock.h"
+#include "platform/values/mask.h"
+#include "records/items/order_entry.h"
+#include "records/items/payment.h"
+#include "records/pedidos_t.h"
+#include "records/record.h"
+
+namespace forms::order {
+
+namespace {
+
+using platform::forms::kStyleStop;
+using platform::values::Decimal;
+using records::ConstRecordRef;
+using records::PedidosT;
+
+enum Column { kNumber = 1, kQuantity, kDescription, kAmount, kPriceNumber };
+
+}  // namespace
+
+void FrmPedidos::MOSTRARPEDIDO() {
+    descuento_.set(std::string(records::items::kDescuento.length, '0'));
+    recargo_.set(std::string(records::items::kRecargo.length, '0'));
+    montoVueltoLec_.set(std::string(records::items::kMontoVueltoLec.length, '0'));
+    auto& list = ctl(ListViewPedido);
+    list.clearItems();
+
+    const OrderFacts facts{mesaLectura_.view(), mesoneroLectura_.view(), ConstRecordRef<records::Empresas>(regEmpPar_.view()),
+                           ConstRecordRef<records::Cajas>(reg07Par_.view()), ConstRecordRef<records::Usuarios>(regUsrPar_.view()),
+                           ConstRecordRef<records::Mesas>(reg08Par_.view()), ConstRecordRef<records::Tasasiva>(regIvaPar_.view()),
+                           ivaDecreto2602_.view()};
+    const OrderDisplay shown = showOrder(data(), context().service<platform::values::Clock>(), facts);
+
+    for (const ShownLine& line : shown.lines) {
+        const int row = list.addItem();
+        list.setCellNumber(row, kNumber, Decimal{line.number, 0});
+        if (line.onlyNumber) continue;
+        list.setCellNumber(row, kQuantity, line.quantity);
+        list.setCell(row, kDescription, line.description);
+        if (line.amount) list.setCellNumber(row, kAmount, *line.amount);
+        list.setCellNumber(row, kPriceNumber, Decimal{line.priceNumber, 0});
+    }
+    lineCounter_ = shown.lineCounter;
+    lastLineNumber_ = shown.lastLineNumber;
+    lastFlag0LineNumber_ = shown.lastFlag0LineNumber;
+    if (shown.decreeRate) ivaDecreto2602_.set(*shown.decreeRate);
+    if (shown.decreeActive) activa2602_.set(*shown.decreeActive);
+    for (const std::string& message : shown.messages) showMessage(message, kTitle, kStyleStop);
+    showOrderTotals(shown);
+}
+
+void FrmPedidos::showOrderTotals(const OrderDisplay& shown) {
+    const ConstRecordRef<PedidosT> header(shown.header);
+    ctl(lblSubtotal).setNumber(header.number(PedidosT::subtotal));
+    ctl(lblIva).setNumber(header.number(PedidosT::tax));
+    ctl(lblPorcentaje).setNumber(header.number(PedidosT::service));
+    ctl(lblTotal).setNumber(header.number(PedidosT::total));
+    const Decimal decree = platform::values::readNumeric(ivaDecreto2602_.view(), {2, false});
+    ctl(btnIva).setCaption(platform::values::editScreen(platform::values::abs(decree), "Z9,99"));
+    formaPago2602_.set(header.bytesOf(PedidosT::decreePaymentForm));
+    if (shown.converted) ctl(lblVR).setNumber(*shown.converted);
+    if (records::ConstRecordRef<records::Usuarios>(regUsrPar_.view()).digit(records::Usuarios::noEquivalent) == 1)
+        ctl(lblVR).setVisible(false);
+}
+
+// The header read again: a missing one counts as a total of 0.
+void FrmPedidos::REVISAEXISTEPEDIDO() {
+    platform::data::IndexedFile headers(data(), PedidosT::file);
+    orderHasTotal_ = false;
+    if (headers.open(platform::data::OpenMode::ReadOnly).ok()) {
+        records::RecordRef<PedidosT> header(headers.area());
+        header.clear();
+        header.setText(PedidosT::tableCode, mesaLectura_.view());
+        if (headers.read().ok()) orderHasTotal_ = !platform::values::isZero(header.number(PedidosT::total));
+        headers.close();
+    }
+    showPrintingSwitch(common::printingSwitch(data()));
+}
+
+}  // namespace forms::order

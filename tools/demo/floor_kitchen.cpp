@@ -1,0 +1,111 @@
+// What the order screen reads besides the orders: the product groups of the
+// button grid (one deactivated, one hidden, one for desk 02 only), the
+// products of every demo order line, the printers (desk printers 001 and 002,
+// kitchen printers 003 and 004), the counters record and the shared working
+// state with printing on.
+#include <string>
+#include <vector>
+
+#include "records/consecutivos.h"
+#include "records/estado_sistema.h"
+#include "records/grupos.h"
+#include "records/impresoras.h"
+#include "records/productos.h"
+#include "records/record.h"
+#include "tools/demo/floor_parts.h"
+#include "tools/demo/startup_parts.h"
+
+namespace tools::demo::floor {
+
+namespace {
+
+using platform::values::Decimal;
+using records::Consecutivos;
+using records::Grupos;
+using records::Impresoras;
+using records::Productos;
+
+std::string group(std::string_view code, std::string_view name, int status = 0, int hidden = 0,
+                  std::string_view desk = "00") {
+    records::Record<Grupos> r;
+    r.setDigit(Grupos::status, status);
+    r.setText(Grupos::groupCode, code);
+    r.setText(Grupos::groupName, name);
+    r.setDigit(Grupos::attachedLineFlag, 0);
+    r.setDigit(Grupos::stayFlag, 0);
+    r.setDigit(Grupos::hidden, hidden);
+    r.move(Grupos::desk, *platform::values::parseDecimal(desk));
+    return std::string(r.bytes());
+}
+
+std::string product(std::string_view code, std::string_view name, std::string_view groupCode, std::int64_t cents) {
+    records::Record<Productos> r;
+    r.setText(Productos::productCode, code);
+    r.setText(Productos::productName, name);
+    r.setText(Productos::groupCode, groupCode);
+    for (const auto* price : {&Productos::price1, &Productos::price2, &Productos::price3,
+                              &Productos::currencyPrice1, &Productos::currencyPrice1WithTax,
+                              &Productos::currencyPrice2, &Productos::currencyPrice2WithTax,
+                              &Productos::currencyPrice3, &Productos::currencyPrice3WithTax})
+        r.move(*price, Decimal{0, 2});
+    r.move(Productos::price1, Decimal{cents, 2});
+    r.move(Productos::price1WithTax, Decimal{cents * 116 / 100, 2});
+    r.setDigit(Productos::askPrice, 0);
+    return std::string(r.bytes());
+}
+
+std::string printer(std::string_view code, std::string_view name, std::string_view port) {
+    records::Record<Impresoras> r;
+    r.setDigit(Impresoras::status, 0);
+    r.setCode(Impresoras::printerCode, code);
+    r.setText(Impresoras::printerName, name);
+    r.setText(Impresoras::commandBefore, std::string("PRINT /D:") + std::string(port));
+    r.setText(Impresoras::model, Impresoras::noModel);
+    return std::string(r.bytes());
+}
+
+std::string counters() {
+    records::Record<Consecutivos> r;
+    r.setKey(0, Consecutivos::recordKey);
+    for (const auto& f : Consecutivos::fields)
+        if (f.kind != records::FieldKind::Text)
+            platform::values::moveNumeric(Decimal{1, 0}, r.mutableBytes().subspan(f.offset, f.length), {0, true});
+    r.move(Consecutivos::documentCounter(1), Decimal{2, 0});
+    r.move(Consecutivos::documentCounter(2), Decimal{7, 0});
+    r.move(Consecutivos::orderCounter, Decimal{kNextOrderNumber, 0});
+    return std::string(r.bytes());
+}
+
+std::string systemState() {
+    records::Record<records::EstadoSistema> r;
+    r.setKey(0, records::EstadoSistema::recordKey);
+    r.setDigit(records::EstadoSistema::printingSwitch, 1);
+    return std::string(r.bytes());
+}
+
+}  // namespace
+
+void addKitchenSetup(const platform::data::DataContext& data) {
+    startup::writeRecords(data, Grupos::file,
+                          {group("0000000001", "HAMBURGUESAS"), group("0000000002", "BEBIDAS"),
+                           group("0000000003", "PASTAS Y PIZZAS"), group("0000000004", "PARRILLAS"),
+                           group("0000000005", "CAFE CON LECHE"), group("0000000006", "POSTRES", 1),
+                           group("0000000007", "INSUMOS", 0, 1), group("0000000008", "COCTELES DE BARRA", 0, 0, "02"),
+                           group("0000000009", "SERVICIOS")});
+    startup::writeRecords(data, Productos::file,
+                          {product("CAF01", "CAFE MARRON", "0000000005", 1500),
+                           product("HAMB01", "HAMBURGUESA CLASICA", "0000000001", 3000),
+                           product("HORA", "HORA ENTRADA", "0000000009", 0),
+                           product("JUG01", "JUGO NATURAL", "0000000002", 1500),
+                           product("PAR01", "PARRILLA MIXTA", "0000000004", 5000),
+                           product("PAS01", "PASTICHO", "0000000003", 1800),
+                           product("POL01", "POLLO A LA PLANCHA", "0000000004", 2200),
+                           product("REF01", "REFRESCO 355 ML", "0000000002", 1000)});
+    startup::writeRecords(data, Impresoras::file,
+                          {printer("001", "CAJA 01", "LPT1"), printer("002", "CAJA 02", "LPT2"),
+                           printer("003", "COCINA", "LPT3"), printer("004", "BARRA", "LPT4")});
+    startup::writeRecords(data, Consecutivos::file, {counters()});
+    startup::writeRecords(data, records::EstadoSistema::file, {systemState()});
+}
+
+}  // namespace tools::demo::floor
