@@ -64,15 +64,22 @@ std::string printer(std::string_view code, std::string_view name, std::string_vi
     return std::string(r.bytes());
 }
 
+// Counters in plain digits, as a draw leaves them.
+void setCounter(records::Record<Consecutivos>& r, const records::FieldInfo& counter, int value) {
+    platform::values::moveNumeric(Decimal{value, 0}, r.mutableBytes().subspan(counter.offset, counter.length),
+                                  {0, false});
+}
+
+// Desk 01 after its unpaid document 0100000001; desk 02 after the documents
+// the document and payment roads add (0200000001 to 0200000006).
 std::string counters() {
     records::Record<Consecutivos> r;
     r.setKey(0, Consecutivos::recordKey);
     for (const auto& f : Consecutivos::fields)
-        if (f.kind != records::FieldKind::Text)
-            platform::values::moveNumeric(Decimal{1, 0}, r.mutableBytes().subspan(f.offset, f.length), {0, true});
-    r.move(Consecutivos::documentCounter(1), Decimal{2, 0});
-    r.move(Consecutivos::documentCounter(2), Decimal{7, 0});
-    r.move(Consecutivos::orderCounter, Decimal{kNextOrderNumber, 0});
+        if (f.kind != records::FieldKind::Text) setCounter(r, f, 1);
+    setCounter(r, Consecutivos::documentCounter(1), 2);
+    setCounter(r, Consecutivos::documentCounter(2), 7);
+    setCounter(r, Consecutivos::orderCounter, kNextOrderNumber);
     return std::string(r.bytes());
 }
 
