@@ -118,7 +118,10 @@ std::vector<LineFigures> recomputeLines(const platform::data::DataContext& data,
         figures.push_back(figuresOf(shown));
         if (shown.digit(PedidosR::groupFlag) == 0) out.lastFlag0LineNumber = out.lineCounter;
         if (decree) detectDecreeRate(shown.number(PedidosR::taxRate), facts, out);
-        if (!lines.rewrite().ok()) out.messages.emplace_back("Problemas al actualizar pedidos renglones!");
+        // A line the showing left as it was is not written again: the file
+        // would hold the same bytes.
+        if (lines.record() != image && !lines.rewrite().ok())
+            out.messages.emplace_back("Problemas al actualizar pedidos renglones!");
     }
     if (products.isOpen()) products.close();
     lines.close();

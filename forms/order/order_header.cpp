@@ -56,6 +56,7 @@ HeaderKeeper::HeaderKeeper(const platform::data::DataContext& data, std::string_
     area.clear();
     area.setText(PedidosT::tableCode, table);
     found_ = file_.read().ok();
+    if (found_) asRead_ = file_.record();
 }
 
 std::optional<Decimal> HeaderKeeper::storedFactor() const {
@@ -95,7 +96,9 @@ void HeaderKeeper::keep(pv::Clock& clock, const OrderFacts& facts, OrderDisplay&
 
     if (file_.isOpen()) {
         if (!found_ && !file_.write().ok()) out.messages.emplace_back("Problemas al agregar pedidos titulos!");
-        if (found_ && !file_.rewrite().ok()) out.messages.emplace_back("Problemas al actualizar Pedidos Titulos!");
+        // An unchanged header is not written again.
+        if (found_ && file_.record() != asRead_ && !file_.rewrite().ok())
+            out.messages.emplace_back("Problemas al actualizar Pedidos Titulos!");
         file_.close();
     }
     out.header.assign(file_.record());

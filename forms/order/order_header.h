@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/data/data_context.h"
@@ -38,6 +39,7 @@ private:
     platform::data::DataContext data_;
     platform::data::IndexedFile file_;
     bool found_ = false;
+    std::string asRead_;
 };
 
 }  // namespace forms::order

@@ -68,7 +68,9 @@ TEST_P(KitchenOrdersOnLeaving, OpenTheFormsAsTheRoadAndTheTableSay) {
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(opened(run.transcript, "FRMIMPRIMIRCOMANDA"), c.first) << run.transcript;
     EXPECT_EQ(opened(run.transcript, "FRMIMPRIMIRCOMANDA2"), c.second) << run.transcript;
-    if (c.first > 0) EXPECT_NE(run.transcript.find("sustituto: no se hizo nada"), std::string::npos);
+    if (c.first > 0) {
+        EXPECT_NE(run.transcript.find("sustituto: no se hizo nada"), std::string::npos);
+    }
 }
 
 // The buttons send, then Closing sends again when the order has a total; Esc
