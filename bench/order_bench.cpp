@@ -28,6 +28,7 @@
 #include "forms/order/order_totals.h"
 #include "platform/data/indexed_file.h"
 #include "records/bloqueo.h"
+#include "records/data_catalogue.h"
 #include "records/consecutivos.h"
 #include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
@@ -92,6 +93,7 @@ platform::data::DataContext benchData() {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         platform::data::DataContext data;
+        data.catalogue = records::dataCatalogue();
         data.workdir = dir;
         data.station = "BENCH";
         const int orders = kRecords / kLinesPerOrder;
@@ -117,6 +119,7 @@ platform::data::DataContext benchData() {
         return dir;
     }();
     platform::data::DataContext data;
+    data.catalogue = records::dataCatalogue();
     data.workdir = folder;
     return data;
 }

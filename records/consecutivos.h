@@ -4,11 +4,11 @@
 //   OFFSET  SIZE  DESCRIPTION
 //        0     1  status byte (not used)
 //        1     2  key, always "01"
-//        3     8  next-document counter of desk 1; desk d = 1..9 at
-//                 3 + 8(d-1)
-//       75     8  closing counter of desk 1; desk d = 1..9 at 75 + 8(d-1)
-//      147     8  kitchen-order counter of printer 1; printer i = 1..12 at
-//                 147 + 8(i-1)
+//        3     8  next-document counter of desk 1; that of desk d (1..9)
+//                 lies at 3 + 8(d-1)
+//       75     8  closing counter of desk 1; desk d (1..9) at 75 + 8(d-1)
+//      147     8  kitchen-order counter of printer 1; that of printer i
+//                 (1..12) lies at 147 + 8(i-1)
 //      243    24  not used
 //      267     8  kitchen-monitor counter
 //      275     8  order counter (the order number of PEDIDOS-T)
