@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "forms/common/record_access.h"
 #include "platform/data/indexed_file.h"
 #include "platform/log/log.h"
 #include "records/consecutivos.h"
@@ -80,15 +81,8 @@ CounterDraw drawCounter(const platform::data::DataContext& data, CounterKind kin
 std::string peekCounter(const platform::data::DataContext& data, CounterKind kind, int selector) {
     const auto field = counterField(kind, selector);
     if (!field) return {};
-    IndexedFile file(data, Consecutivos::file);
-    if (!file.open(OpenMode::ReadOnly).ok()) return {};
-    records::RecordRef<Consecutivos> record(file.area());
-    record.clear();
-    record.setKey(0, Consecutivos::recordKey);
-    std::string value;
-    if (file.read().ok()) value = magnitude(record.bytesOf(*field));
-    file.close();
-    return value;
+    const auto counters = findByKey<Consecutivos>(data, Consecutivos::recordKey);
+    return counters ? magnitude(counters->bytesOf(*field)) : std::string{};
 }
 
 std::string_view counterMessage(DrawResult result) {

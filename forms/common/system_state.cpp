@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "forms/common/record_access.h"
 #include "platform/data/indexed_file.h"
 #include "records/estado_sistema.h"
 #include "records/record.h"
@@ -56,14 +57,8 @@ StateUpdate clearActiveTable(const platform::data::DataContext& data, std::strin
 }
 
 int printingSwitch(const platform::data::DataContext& data) {
-    IndexedFile file(data, EstadoSistema::file);
-    if (!file.open(OpenMode::ReadOnly).ok()) return 0;
-    RecordRef<EstadoSistema> record(file.area());
-    record.clear();
-    record.setKey(0, EstadoSistema::recordKey);
-    const int value = file.read().ok() ? record.digit(EstadoSistema::printingSwitch) : 0;
-    file.close();
-    return value;
+    const auto state = findByKey<EstadoSistema>(data, EstadoSistema::recordKey);
+    return state ? state->digit(EstadoSistema::printingSwitch) : 0;
 }
 
 std::string_view stateUpdateMessage(StateUpdate update) {

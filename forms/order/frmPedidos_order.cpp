@@ -3,11 +3,11 @@
 // closing.
 #include <string>
 
+#include "forms/common/record_access.h"
 #include "forms/common/system_state.h"
 #include "forms/order/frmPedidos.h"
 #include "forms/order/frmPedidos_parts.h"
 #include "forms/order/order_display.h"
-#include "platform/data/indexed_file.h"
 #include "platform/forms/form.h"
 #include "platform/forms/message.h"
 #include "platform/values/clock.h"
@@ -77,15 +77,8 @@ void FrmPedidos::showOrderTotals(const OrderDisplay& shown) {
 
 // The header read again: a missing one counts as a total of 0.
 void FrmPedidos::REVISAEXISTEPEDIDO() {
-    platform::data::IndexedFile headers(data(), PedidosT::file);
-    orderHasTotal_ = false;
-    if (headers.open(platform::data::OpenMode::ReadOnly).ok()) {
-        records::RecordRef<PedidosT> header(headers.area());
-        header.clear();
-        header.setText(PedidosT::tableCode, mesaLectura_.view());
-        if (headers.read().ok()) orderHasTotal_ = !platform::values::isZero(header.number(PedidosT::total));
-        headers.close();
-    }
+    const auto header = common::findByKey<PedidosT>(data(), mesaLectura_.view());
+    orderHasTotal_ = header && !platform::values::isZero(header->number(PedidosT::total));
     showPrintingSwitch(common::printingSwitch(data()));
 }
 
