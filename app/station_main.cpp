@@ -8,6 +8,7 @@
 #include "app/scripted_run.h"
 #include "app/station_options.h"
 #include "app/station_services.h"
+#include "platform/data/server_check.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/script/engine.h"
 #include "platform/log/log.h"
@@ -52,6 +53,7 @@ int runScriptFile(const StationOptions& options, const StationModule& module) {
     platform::run::SpawnRunner runner(paths, platform::run::standinPrograms(executableDir(), paths));
     script::StationClock clock;
     StationServices services(paths, runner, clock);
+    services.data().location = options.dataLocation;
     return runScripted(services, clock, module, *parsed, std::cout, std::cerr);
 }
 
@@ -72,6 +74,7 @@ int runInWindows(const StationOptions& options, const StationModule& module) {
     platform::run::SpawnRunner runner(paths, platform::run::standinPrograms(executableDir(), paths));
     platform::values::SystemClock clock;
     StationServices services(paths, runner, clock);
+    services.data().location = options.dataLocation;
     try {
         forms::Runtime runtime(services.context(), module.catalog, module.programs);
         const auto end = platform::qt::runInWindows(runtime, module.startForm);
@@ -93,6 +96,11 @@ int runStation(int argc, char** argv, const StationModule& module) {
     std::filesystem::create_directories(options->paths.localRoot, ec);
     platform::log::openStationLog(options->logFile().string());
 
+    if (auto wrong = platform::data::checkServer(options->dataLocation)) {
+        platform::log::error(*wrong);
+        std::cerr << "ostrel: " << *wrong << '\n';
+        return 2;
+    }
     if (options->script) return runScriptFile(*options, module);
     if (options->screenshotForm) return screenshot(*options, module);
     return runInWindows(*options, module);

@@ -5,6 +5,8 @@
 #include <iostream>
 #include <vector>
 
+#include "platform/data/data_location.h"
+
 namespace app {
 
 std::filesystem::path StationOptions::logFile() const {
@@ -14,9 +16,11 @@ std::filesystem::path StationOptions::logFile() const {
 std::optional<StationOptions> parseCommandLine(int argc, char** argv, int& exitCode) {
     std::string workdir, station, localRoot, script;
     std::vector<std::string> screenshot;
+    std::optional<std::string> data;
 
     CLI::App cli{"Ostrel: estación de punto de venta", "ostrel"};
     cli.add_option("--workdir", workdir, "Carpeta de trabajo (DATA, DOCUMENTOS, ...)")->required();
+    cli.add_option("--data", data, "Archivos de datos en un servidor: postgresql://usuario@servidor/base (o OSTREL_DATA)");
     cli.add_option("--station", station, "Nombre de la estación (letras, dígitos, \"-\" y \"_\")");
     cli.add_option("--local-root", localRoot, "Unidad C: de la estación (por omisión <workdir>/STATIONS/<NOMBRE>)");
     auto* scriptOpt = cli.add_option("--script", script, "Guion que hace de usuario, sin ventanas");
@@ -48,6 +52,11 @@ std::optional<StationOptions> parseCommandLine(int argc, char** argv, int& exitC
     }
 
     StationOptions options;
+    options.dataLocation = platform::data::chooseDataLocation(data);
+    if (auto wrong = platform::data::checkDataLocation(options.dataLocation)) {
+        std::cerr << "ostrel: " << *wrong << '\n';
+        return std::nullopt;
+    }
     options.paths = platform::data::StationPaths::make(workdir, station, localRoot);
     if (!script.empty()) options.script = std::filesystem::absolute(script);
     if (screenshot.size() == 2) {

@@ -1,7 +1,9 @@
 // The station executable's command line.
 //
-//   ostrel --workdir DIR [--station NAME] [--local-root DIR]
+//   ostrel --workdir DIR [--data LOCATION] [--station NAME] [--local-root DIR]
 //          [--script FILE] [--screenshot FORM FILE.png]
+// LOCATION ("postgresql://…", else OSTREL_DATA) puts the data files on a
+// server; every other folder stays under the working folder.
 // The station name is letters, digits, "-" and "_" (default: the host name
 // reduced to those); the local root (the station's "C:\") defaults to
 // <workdir>/STATIONS/<NAME>. The station log lies under the local root.
@@ -17,6 +19,7 @@ namespace app {
 
 struct StationOptions {
     platform::data::StationPaths paths;
+    std::string dataLocation;  // "" for the data files under the working folder
     std::optional<std::filesystem::path> script;
     std::optional<std::string> screenshotForm;
     std::filesystem::path screenshotFile;

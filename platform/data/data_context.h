@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/data/catalogue.h"
@@ -18,12 +19,16 @@ struct DataContext {
     // opening a file through a context without one is a programming error.
     std::shared_ptr<const Catalogue> catalogue;
     std::filesystem::path workdir;  // the installation's shared working folder
+    // Where the data files live (data_location.h): "" for DATA/<NAME>.DAT under
+    // `workdir`, "postgresql://…" for a server; unset: as OSTREL_DATA says.
+    std::optional<std::string> location;
     std::string station;            // letters, digits, '-' and '_' only (it names scratch files)
     // Strict: connections of one station do not share a record lock.
     bool strictLocks = false;
     // How long a counter read waits for another station's lock.
     std::chrono::milliseconds counterWait{2000};
-    // Locks between stations; the operating system's when empty.
+    // Locks between stations; when empty, the operating system's (embedded
+    // engine) or the server's advisory locks.
     std::shared_ptr<LockProvider> locks;
 };
 

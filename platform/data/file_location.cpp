@@ -50,4 +50,13 @@ std::optional<std::filesystem::path> runtimeFilePath(const DataContext& context,
     return path;
 }
 
+std::string serverFileName(const DataContext& context, const CatalogueEntry& file, const std::filesystem::path& path) {
+    const std::filesystem::path relative = path.lexically_normal().lexically_relative(context.workdir.lexically_normal());
+    std::string name = relative.generic_string();
+    if (name.empty() || name.starts_with("..") || relative.is_absolute()) return std::string(file.name);
+    if (name.starts_with("DATA/") && name.ends_with(".DAT") && name.find('/', 5) == std::string::npos)
+        name = name.substr(5, name.size() - 9);
+    return name;
+}
+
 }  // namespace platform::data

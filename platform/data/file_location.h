@@ -33,4 +33,10 @@ std::optional<std::filesystem::path> catalogueFilePath(const DataContext& contex
 std::optional<std::filesystem::path> runtimeFilePath(const DataContext& context, const CatalogueEntry& file,
                                                      std::string_view windowsName, std::string& error);
 
+// The name a data file's table has on a server: its name under DATA without
+// ".DAT" ("MESAS", "TEMPORAL-R-CAJA1"), its path under the working folder for
+// a name given at run time ("DOCUMENTOS/TEMP-MESA.001-CAJA1"), and the
+// catalogue name for a file outside the working folder.
+std::string serverFileName(const DataContext& context, const CatalogueEntry& file, const std::filesystem::path& path);
+
 }  // namespace platform::data

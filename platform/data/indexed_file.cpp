@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/data/data_location.h"
 #include "platform/data/file_location.h"
 #include "platform/log/log.h"
 
@@ -19,11 +20,14 @@ std::uint64_t nextConnection() {
 
 }  // namespace
 
-IndexedFile::IndexedFile(const DataContext& context, std::string_view name) : context_(context) {
+IndexedFile::IndexedFile(const DataContext& context, std::string_view name)
+    : context_(context),
+      location_(context.location ? *context.location : chooseDataLocation(std::nullopt)),
+      store_(makeStore(location_)) {
     if (!context_.catalogue) throw std::invalid_argument("el contexto de datos no tiene catálogo de archivos");
     entry_ = context_.catalogue->find(name);
     if (!entry_) throw std::invalid_argument("archivo de datos desconocido: " + std::string(name));
-    if (!context_.locks) context_.locks = systemLocks();
+    if (!context_.locks) context_.locks = isServerLocation(location_) ? serverLocks(location_) : systemLocks();
     record_.assign(static_cast<std::size_t>(entry_->layout.recordLength), ' ');
     holder_ = LockHolder{context_.station, nextConnection(), context_.strictLocks};
 }
@@ -31,7 +35,7 @@ IndexedFile::IndexedFile(const DataContext& context, std::string_view name) : co
 IndexedFile::~IndexedFile() {
     if (open_) {
         releaseHeld();
-        store_.close();
+        store_->close();
     }
 }
 
@@ -51,7 +55,7 @@ void IndexedFile::setRecord(std::string_view bytes) {
 }
 
 std::string IndexedFile::label() const {
-    return std::string(entry_->name) + " (" + path_.string() + ")";
+    return std::string(entry_->name) + " (" + (store_->isOpen() || !path_.empty() ? store_->describe() : "") + ")";
 }
 
 Outcome IndexedFile::finish(Status status, std::string_view operation, bool readNext) {
@@ -79,7 +83,7 @@ Status IndexedFile::fromStore(StoreCode code, std::string_view operation) {
         case StoreCode::IoError: break;
         case StoreCode::Damaged: break;
     }
-    platform::log::error(std::string(operation) + ": " + store_.lastError());
+    platform::log::error(std::string(operation) + ": " + store_->lastError());
     if (code == StoreCode::Busy) return Status::BusyTimeout;
     if (code == StoreCode::Damaged) return Status::DamagedFile;
     return Status::IoError;
@@ -102,17 +106,22 @@ Outcome IndexedFile::openAs(OpenMode mode, bool creatingMissing) {
         return finish(Status::IoError, "abrir");
     }
     path_ = *path;
+    if (auto wrong = checkDataLocation(location_)) {
+        platform::log::error(std::string(entry_->name) + ": " + *wrong);
+        return finish(Status::IoError, "abrir");
+    }
+    const StoreAddress address{path_, serverFileName(context_, *entry_, path_)};
     Durability durability = entry_->scratch ? Durability::Normal : Durability::Full;
     StoreCode code =
-        store_.open(path_, entry_->layout, durability, mode == OpenMode::Create || creatingMissing, creatingMissing);
+        store_->open(address, entry_->layout, durability, mode == OpenMode::Create || creatingMissing, creatingMissing);
     if (code != StoreCode::Ok) {
         // A failed open goes to the log (finish), never to a message box.
         return finish(fromStore(code, "abrir"), "abrir");
     }
     if (mode != OpenMode::ReadOnly) {
-        locks_ = context_.locks->forFile(path_);
+        locks_ = context_.locks->forFile(isServerLocation(location_) ? std::filesystem::path(address.table) : path_);
         if (!locks_) {
-            store_.close();
+            store_->close();
             return finish(Status::IoError, "abrir");
         }
     }
@@ -126,11 +135,20 @@ Outcome IndexedFile::openAs(OpenMode mode, bool creatingMissing) {
 
 Outcome IndexedFile::close() {
     if (!open_) return finish(Status::NotOpen, "cerrar");
+    const bool lost = lockLost("cerrar");
     releaseHeld();
-    store_.close();
+    store_->close();
     locks_.reset();
     open_ = false;
-    return finish(Status::Ok, "cerrar");
+    return finish(lost ? Status::IoError : Status::Ok, "cerrar");
+}
+
+bool IndexedFile::lockLost(std::string_view operation) {
+    if (!heldRow_ || !locks_ || locks_->holds(holder_, *heldRow_)) return false;
+    heldRow_.reset();
+    platform::log::error(label() + ": " + std::string(operation) +
+                         ": se perdió el bloqueo del registro con la conexión al servidor");
+    return true;
 }
 
 void IndexedFile::releaseHeld() {
@@ -165,7 +183,7 @@ Status IndexedFile::acquire(StoreRow& row, int key, LockMode lock) {
     }
     // The record may have changed or gone between the look-up and the lock.
     StoreRow fresh;
-    StoreCode code = store_.findById(row.id, key, fresh);
+    StoreCode code = store_->findById(row.id, key, fresh);
     if (code != StoreCode::Ok) {
         locks_->unlock(holder_, row.id);
         return code == StoreCode::NotFound ? Status::NotFound : fromStore(code, "leer");
@@ -189,9 +207,10 @@ Outcome IndexedFile::read(int key, LockMode lock) {
     if (!open_) return finish(Status::ReadNotAllowed, "leer");
     if (key < 0 || key >= static_cast<int>(entry_->layout.keys.size()))
         throw std::out_of_range("clave fuera de rango en " + std::string(entry_->name));
+    if (lockLost("leer")) return finish(Status::IoError, "leer");
     std::string value(entry_->layout.keyOf(record_, key));
     StoreRow row;
-    StoreCode code = store_.findEqual(key, value, row);
+    StoreCode code = store_->findEqual(key, value, row);
     if (code == StoreCode::NotFound) {
         position_.valid = false;
         return finish(Status::NotFound, "leer");
@@ -212,7 +231,7 @@ Outcome IndexedFile::start(int key, int length) {
     if (length < 0 || length > range.length) length = range.length;
     std::string value = record_.substr(range.offset, length);
     StoreRow row;
-    StoreCode code = store_.findFrom(key, value, 0, true, row);
+    StoreCode code = store_->findFrom(key, value, 0, true, row);
     if (code == StoreCode::NotFound) {
         position_.valid = false;
         return finish(Status::NotFound, "posicionar");
@@ -225,9 +244,10 @@ Outcome IndexedFile::start(int key, int length) {
 Outcome IndexedFile::readNext(LockMode lock) {
     if (!open_) return finish(Status::ReadNotAllowed, "leer siguiente", true);
     if (!position_.valid) return finish(Status::AtEnd, "leer siguiente", true);
+    if (lockLost("leer siguiente")) return finish(Status::IoError, "leer siguiente", true);
     for (;;) {
         StoreRow row;
-        StoreCode code = store_.findFrom(position_.key, position_.value, position_.seq, position_.inclusive, row);
+        StoreCode code = store_->findFrom(position_.key, position_.value, position_.seq, position_.inclusive, row);
         if (code == StoreCode::NotFound) return finish(Status::AtEnd, "leer siguiente", true);
         if (code != StoreCode::Ok) return finish(fromStore(code, "leer siguiente"), "leer siguiente", true);
         Position past{position_.key, row.key, row.seq, false, true};
@@ -249,20 +269,20 @@ Outcome IndexedFile::readNext(LockMode lock) {
 
 Outcome IndexedFile::write() {
     if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::WriteNotAllowed, "grabar");
-    if (StoreCode code = store_.beginWrite(); code != StoreCode::Ok)
+    if (StoreCode code = store_->beginWrite(); code != StoreCode::Ok)
         return finish(fromStore(code, "grabar"), "grabar");
     bool shares = false;
-    StoreCode code = store_.insert(record_, shares);
+    StoreCode code = store_->insert(record_, shares);
     if (code != StoreCode::Ok) {
-        store_.rollbackWrite();
+        store_->rollbackWrite();
         return finish(fromStore(code, "grabar"), "grabar");
     }
-    if (code = store_.commitWrite(); code != StoreCode::Ok) return finish(fromStore(code, "grabar"), "grabar");
+    if (code = store_->commitWrite(); code != StoreCode::Ok) return finish(fromStore(code, "grabar"), "grabar");
     return finish(shares ? Status::OkDuplicateKey : Status::Ok, "grabar");
 }
 
 Status IndexedFile::target(std::string_view primaryKey, std::string_view operation, StoreTarget& found) {
-    StoreCode code = store_.lookupPrimary(primaryKey, found);
+    StoreCode code = store_->lookupPrimary(primaryKey, found);
     if (code != StoreCode::Ok) return fromStore(code, operation);
     const std::int64_t id = found.id, ver = found.ver;
     bool lockedElsewhere = locks_->heldByOther(holder_, id);
@@ -283,28 +303,29 @@ Status IndexedFile::changeTarget(std::string_view operation, StoreTarget& found,
     // look-up and the checks run again inside the transaction.
     const std::string primaryKey(entry_->layout.keyOf(record_, 0));
     if (Status status = target(primaryKey, operation, found); status != Status::Ok) return status;
-    if (StoreCode code = store_.beginWrite(); code != StoreCode::Ok) return fromStore(code, operation);
+    if (StoreCode code = store_->beginWrite(); code != StoreCode::Ok) return fromStore(code, operation);
     StoreCode code = change(found);
     if (code == StoreCode::NotFound) {
         if (Status status = target(primaryKey, operation, found); status != Status::Ok) {
-            store_.rollbackWrite();
+            store_->rollbackWrite();
             return status;
         }
         code = change(found);
     }
     if (code != StoreCode::Ok) {
-        store_.rollbackWrite();
+        store_->rollbackWrite();
         return fromStore(code, operation);
     }
-    return fromStore(store_.commitWrite(), operation);
+    return fromStore(store_->commitWrite(), operation);
 }
 
 Outcome IndexedFile::rewrite() {
     if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::RewriteNotAllowed, "regrabar");
+    if (lockLost("regrabar")) return finish(Status::IoError, "regrabar");
     StoreTarget found;
     bool shares = false;
     Status status =
-        changeTarget("regrabar", found, [&](const StoreTarget& t) { return store_.update(t, record_, shares); });
+        changeTarget("regrabar", found, [&](const StoreTarget& t) { return store_->update(t, record_, shares); });
     if (status != Status::Ok) return finish(status, "regrabar");
     const std::int64_t id = found.id;
     if (lastReadId_ == id) lastReadVer_ = found.ver + 1;
@@ -314,9 +335,10 @@ Outcome IndexedFile::rewrite() {
 
 Outcome IndexedFile::remove() {
     if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::RewriteNotAllowed, "borrar");
+    if (lockLost("borrar")) return finish(Status::IoError, "borrar");
     StoreTarget found;
     Status status = changeTarget("borrar", found, [&](const StoreTarget& t) {
-        return store_.remove(t, entry_->layout.keyOf(record_, 0));
+        return store_->remove(t, entry_->layout.keyOf(record_, 0));
     });
     if (status != Status::Ok) return finish(status, "borrar");
     const std::int64_t id = found.id;
@@ -327,13 +349,13 @@ Outcome IndexedFile::remove() {
 
 Outcome IndexedFile::beginBulk(std::chrono::milliseconds interval) {
     if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::WriteNotAllowed, "iniciar copia");
-    StoreCode code = store_.beginBulk(interval);
+    StoreCode code = store_->beginBulk(interval);
     return finish(code == StoreCode::Ok ? Status::Ok : fromStore(code, "iniciar copia"), "iniciar copia");
 }
 
 Outcome IndexedFile::endBulk() {
     if (!open_) return finish(Status::NotOpen, "terminar copia");
-    StoreCode code = store_.endBulk();
+    StoreCode code = store_->endBulk();
     return finish(code == StoreCode::Ok ? Status::Ok : fromStore(code, "terminar copia"), "terminar copia");
 }
 

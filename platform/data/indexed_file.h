@@ -20,7 +20,7 @@
 
 #include "platform/data/catalogue.h"
 #include "platform/data/data_context.h"
-#include "platform/data/sqlite_store.h"
+#include "platform/data/store.h"
 #include "platform/data/status.h"
 
 namespace platform::data {
@@ -80,8 +80,10 @@ public:
     bool holdsLock() const { return heldRow_.has_value(); }
     const CatalogueEntry& entry() const { return *entry_; }
     const Layout& layout() const { return entry_->layout; }
-    // The file on disk (resolved at open).
+    // The file on disk (resolved at open; on a server, the name its table is made from).
     const std::filesystem::path& path() const { return path_; }
+    // The data location in use ("" for the embedded engine).
+    const std::string& location() const { return location_; }
 
     // Bulk work (day-end copies): see BulkScope.
     Outcome beginBulk(std::chrono::milliseconds interval);
@@ -110,16 +112,20 @@ private:
     Status changeTarget(std::string_view operation, StoreTarget& found,
                         const std::function<StoreCode(const StoreTarget&)>& change);
     void releaseHeld();
+    // The record lock this connection held was lost with the server
+    // connection: logged, and true so that the operation answers "92".
+    bool lockLost(std::string_view operation);
     void accept(StoreRow& row, int key);
     std::string label() const;
 
     DataContext context_;
+    std::string location_;
     const CatalogueEntry* entry_ = nullptr;
     std::optional<std::string> runtimeName_;
     std::optional<std::filesystem::path> explicitPath_;
     std::filesystem::path path_;
     std::string record_;
-    Store store_;
+    std::unique_ptr<Store> store_;
     OpenMode mode_ = OpenMode::ReadOnly;
     bool open_ = false;
     std::shared_ptr<RecordLocks> locks_;

@@ -14,8 +14,16 @@ bool RecordLocks::othersHold(const LockHolder& holder, const std::vector<Entry>&
     });
 }
 
+void RecordLocks::followSession() {
+    const std::uint64_t now = bytes_->session();
+    if (now == session_) return;
+    holders_.clear();
+    session_ = now;
+}
+
 bool RecordLocks::tryLock(const LockHolder& holder, std::int64_t rowid) {
     std::lock_guard lock(mutex_);
+    followSession();
     auto it = holders_.find(rowid);
     if (it != holders_.end()) {
         if (othersHold(holder, it->second)) return false;
@@ -24,14 +32,20 @@ bool RecordLocks::tryLock(const LockHolder& holder, std::int64_t rowid) {
         it->second.push_back({holder.station, holder.connection});
         return true;
     }
-    // First local holder: the operating-system lock is taken now.
-    if (!bytes_->tryLock(rowid)) return false;
+    // First local holder: the operating-system lock is taken now. A session
+    // lost meanwhile is followed, and the lock asked for in the new one.
+    if (!bytes_->tryLock(rowid)) {
+        if (bytes_->session() == session_) return false;
+        followSession();
+        if (!bytes_->tryLock(rowid)) return false;
+    }
     holders_[rowid].push_back({holder.station, holder.connection});
     return true;
 }
 
 void RecordLocks::unlock(const LockHolder& holder, std::int64_t rowid) {
     std::lock_guard lock(mutex_);
+    followSession();
     auto it = holders_.find(rowid);
     if (it == holders_.end()) return;
     std::erase_if(it->second, [&](const Entry& e) { return e.connection == holder.connection; });
@@ -44,9 +58,19 @@ void RecordLocks::unlock(const LockHolder& holder, std::int64_t rowid) {
 
 bool RecordLocks::heldByOther(const LockHolder& holder, std::int64_t rowid) {
     std::lock_guard lock(mutex_);
+    followSession();
     auto it = holders_.find(rowid);
     if (it != holders_.end()) return othersHold(holder, it->second);
     return bytes_->heldElsewhere(rowid);
+}
+
+bool RecordLocks::holds(const LockHolder& holder, std::int64_t rowid) {
+    std::lock_guard lock(mutex_);
+    followSession();
+    auto it = holders_.find(rowid);
+    if (it == holders_.end()) return false;
+    return std::any_of(it->second.begin(), it->second.end(),
+                       [&](const Entry& e) { return e.connection == holder.connection; });
 }
 
 bool FakeByteLocks::tryLock(std::int64_t offset) {

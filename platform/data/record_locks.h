@@ -1,5 +1,5 @@
 // Record locks between stations: one byte lock per record, at the record's
-// row id, on a side file "<NAME>.DAT.lck".
+// row id, on a side file "<NAME>.DAT.lck" (or a server's advisory lock).
 //
 // The operating-system lock belongs to the process (one close-on-exec
 // descriptor per process and file, so a dead station's locks vanish and a
@@ -28,6 +28,10 @@ public:
     virtual void unlock(std::int64_t offset) = 0;
     // Another process holds the byte.
     virtual bool heldElsewhere(std::int64_t offset) = 0;
+    // The session the locks live in: it changes when every lock taken so far
+    // was lost at once (a server connection that ended). Operating-system
+    // locks live as long as the process: always 0.
+    virtual std::uint64_t session() { return 0; }
 };
 
 // A connection that may hold locks: its station, its own number, and whether
@@ -51,6 +55,9 @@ public:
     void unlock(const LockHolder& holder, std::int64_t rowid);
     // Someone the holder must yield to holds the record.
     bool heldByOther(const LockHolder& holder, std::int64_t rowid);
+    // The holder still has the record: false once its lock was lost with the
+    // session that held it.
+    bool holds(const LockHolder& holder, std::int64_t rowid);
 
 private:
     struct Entry {
@@ -58,10 +65,13 @@ private:
         std::uint64_t connection;
     };
     bool othersHold(const LockHolder& holder, const std::vector<Entry>& entries) const;
+    // Forgets every holder when the lock session changed (called under the mutex).
+    void followSession();
 
     std::mutex mutex_;
     std::unique_ptr<ByteLocks> bytes_;
     std::map<std::int64_t, std::vector<Entry>> holders_;
+    std::uint64_t session_ = 0;
 };
 
 // Hands out the record locks of each data file.
@@ -75,6 +85,12 @@ public:
 // The process's operating-system locks (one descriptor per lock file, shared
 // by every connection and station of the process while any is open).
 std::shared_ptr<LockProvider> systemLocks();
+
+// The server's session advisory locks for the data files of `location`, keyed
+// by (table, record id): one session per process and location, so the
+// station's connections share them and they end with the station's
+// connection (killed, crashed or cut off). forFile() takes the table name.
+std::shared_ptr<LockProvider> serverLocks(const std::string& location);
 
 // In-memory byte locks for tests: `heldByAnotherStation` stands for a
 // station in another process.

@@ -217,23 +217,24 @@ StoreCode codeOf(int rc) {
 
 }  // namespace
 
-Store::Store() = default;
+SqliteStore::SqliteStore() = default;
 
-Store::~Store() { close(); }
+SqliteStore::~SqliteStore() { close(); }
 
-StoreCode Store::fail(int rc, std::string_view what) {
+StoreCode SqliteStore::fail(int rc, std::string_view what) {
     error_ = path_.string() + ": " + std::string(what);
     if (handle_ && handle_->db) error_ += std::string(": ") + sqlite3_errmsg(handle_->db);
     return codeOf(rc);
 }
 
-StoreCode Store::exec(const char* sql) {
+StoreCode SqliteStore::exec(const char* sql) {
     int rc = sqlite3_exec(handle_->db, sql, nullptr, nullptr, nullptr);
     return rc == SQLITE_OK ? StoreCode::Ok : fail(rc, sql);
 }
 
-StoreCode Store::open(const std::filesystem::path& path, const Layout& layout,
-                      Durability durability, bool create, bool keepExisting) {
+StoreCode SqliteStore::open(const StoreAddress& address, const Layout& layout, Durability durability, bool create,
+                            bool keepExisting) {
+    const std::filesystem::path& path = address.path;
     close();
     error_.clear();
     path_ = path;
@@ -358,14 +359,14 @@ StoreCode Store::open(const std::filesystem::path& path, const Layout& layout,
     return StoreCode::Ok;
 }
 
-void Store::close() {
+void SqliteStore::close() {
     if (!handle_) return;
     if (bulk_) endBulk();
     if (!sqlite3_get_autocommit(handle_->db)) sqlite3_exec(handle_->db, "ROLLBACK", nullptr, nullptr, nullptr);
     pool().give(std::move(handle_));
 }
 
-StoreCode Store::readRow(void* stmt, int key, StoreRow& row) {
+StoreCode SqliteStore::readRow(void* stmt, int key, StoreRow& row) {
     auto* st = static_cast<sqlite3_stmt*>(stmt);
     std::string_view data(static_cast<const char*>(sqlite3_column_blob(st, 4)),
                           static_cast<std::size_t>(sqlite3_column_bytes(st, 4)));
@@ -385,7 +386,7 @@ StoreCode Store::readRow(void* stmt, int key, StoreRow& row) {
     return StoreCode::Ok;
 }
 
-StoreCode Store::firstRow(void* stmt, int key, StoreRow& row) {
+StoreCode SqliteStore::firstRow(void* stmt, int key, StoreRow& row) {
     auto* st = static_cast<sqlite3_stmt*>(stmt);
     int rc = sqlite3_step(st);
     if (rc == SQLITE_DONE) return StoreCode::NotFound;
@@ -401,7 +402,7 @@ StoreCode Store::firstRow(void* stmt, int key, StoreRow& row) {
     return StoreCode::Ok;
 }
 
-StoreCode Store::findEqual(int key, std::string_view value, StoreRow& row) {
+StoreCode SqliteStore::findEqual(int key, std::string_view value, StoreRow& row) {
     const std::string& sql = cachedSql(0, key, [&] {
         return rowColumns(key) + "WHERE " + k(key) + "=?1" + (key == 0 ? "" : " ORDER BY " + s(key) + " LIMIT 2");
     });
@@ -411,7 +412,7 @@ StoreCode Store::findEqual(int key, std::string_view value, StoreRow& row) {
     return firstRow(q.get(), key, row);
 }
 
-StoreCode Store::findFrom(int key, std::string_view value, std::int64_t seq, bool inclusive, StoreRow& row) {
+StoreCode SqliteStore::findFrom(int key, std::string_view value, std::int64_t seq, bool inclusive, StoreRow& row) {
     const char* op = inclusive ? ">=" : ">";
     const std::string& sql = cachedSql(inclusive ? 1 : 2, key, [&] {
         return key == 0 ? rowColumns(0) + "WHERE k0" + op + "?1 ORDER BY k0 LIMIT 1"
@@ -425,14 +426,14 @@ StoreCode Store::findFrom(int key, std::string_view value, std::int64_t seq, boo
     return firstRow(q.get(), key, row);
 }
 
-StoreCode Store::findById(std::int64_t id, int key, StoreRow& row) {
+StoreCode SqliteStore::findById(std::int64_t id, int key, StoreRow& row) {
     Use q(*handle_, cachedSql(3, key, [&] { return rowColumns(key) + "WHERE id=?1"; }));
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
     q.integer(1, id);
     return firstRow(q.get(), key, row);
 }
 
-StoreCode Store::beginWrite() {
+StoreCode SqliteStore::beginWrite() {
     if (!bulk_) return exec("BEGIN IMMEDIATE");
     if (std::chrono::steady_clock::now() - bulkCommitted_ >= bulkInterval_) {
         if (StoreCode code = exec("COMMIT"); code != StoreCode::Ok) return code;
@@ -442,13 +443,13 @@ StoreCode Store::beginWrite() {
     return exec("SAVEPOINT op");
 }
 
-StoreCode Store::commitWrite() {
+StoreCode SqliteStore::commitWrite() {
     StoreCode code = exec(bulk_ ? "RELEASE op" : "COMMIT");
     if (code != StoreCode::Ok) rollbackWrite();
     return code;
 }
 
-void Store::rollbackWrite() {
+void SqliteStore::rollbackWrite() {
     if (bulk_) {
         sqlite3_exec(handle_->db, "ROLLBACK TO op; RELEASE op", nullptr, nullptr, nullptr);
     } else if (!sqlite3_get_autocommit(handle_->db)) {
@@ -456,7 +457,7 @@ void Store::rollbackWrite() {
     }
 }
 
-StoreCode Store::lookupPrimary(std::string_view primaryKey, StoreTarget& target) {
+StoreCode SqliteStore::lookupPrimary(std::string_view primaryKey, StoreTarget& target) {
     const int keys = static_cast<int>(layout_.keys.size());
     Use q(*handle_, cachedSql(6, keys, [&] {
         std::string sql = "SELECT id,ver";
@@ -475,7 +476,7 @@ StoreCode Store::lookupPrimary(std::string_view primaryKey, StoreTarget& target)
     return StoreCode::Ok;
 }
 
-StoreCode Store::insert(std::string_view record, bool& sharesAlternate) {
+StoreCode SqliteStore::insert(std::string_view record, bool& sharesAlternate) {
     // One statement: the duplicate sequences and whether values are shared
     // are worked out inside it, so the write lock is held for it alone.
     const int keys = static_cast<int>(layout_.keys.size());
@@ -497,7 +498,7 @@ StoreCode Store::insert(std::string_view record, bool& sharesAlternate) {
     return fail(rc == SQLITE_DONE ? SQLITE_ERROR : rc, "escritura");
 }
 
-StoreCode Store::update(const StoreTarget& target, std::string_view record, bool& sharesAlternate) {
+StoreCode SqliteStore::update(const StoreTarget& target, std::string_view record, bool& sharesAlternate) {
     // Only the alternate keys whose value changes are set, so that the
     // indexes of the others are left alone; a changed value joins the end of
     // its new duplicates. One statement per set of changed keys.
@@ -524,7 +525,7 @@ StoreCode Store::update(const StoreTarget& target, std::string_view record, bool
     return rc == SQLITE_ROW ? StoreCode::Ok : fail(rc, "actualización");
 }
 
-StoreCode Store::remove(const StoreTarget& target, std::string_view primaryKey) {
+StoreCode SqliteStore::remove(const StoreTarget& target, std::string_view primaryKey) {
     Use q(*handle_, "DELETE FROM rec WHERE id=?1 AND ver=?2 AND k0=?3");
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "borrado");
     q.integer(1, target.id);
@@ -535,7 +536,7 @@ StoreCode Store::remove(const StoreTarget& target, std::string_view primaryKey) 
     return sqlite3_changes(handle_->db) == 1 ? StoreCode::Ok : StoreCode::NotFound;
 }
 
-StoreCode Store::removeAll() {
+StoreCode SqliteStore::removeAll() {
     if (StoreCode code = beginWrite(); code != StoreCode::Ok) return code;
     if (StoreCode code = exec("DELETE FROM rec"); code != StoreCode::Ok) {
         rollbackWrite();
@@ -544,7 +545,53 @@ StoreCode Store::removeAll() {
     return commitWrite();
 }
 
-StoreCode Store::beginBulk(std::chrono::milliseconds interval) {
+StoreCode SqliteStore::exportRows(std::int64_t afterId, int limit, std::vector<StoredRecord>& rows,
+                                  std::int64_t& lastId) {
+    const int keys = static_cast<int>(layout_.keys.size());
+    std::string sql = "SELECT id,data";
+    for (int i = 1; i < keys; ++i) sql += "," + s(i);
+    Use q(*handle_, sql + " FROM rec WHERE id>?1 ORDER BY id LIMIT ?2");
+    if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
+    q.integer(1, afterId);
+    q.integer(2, limit);
+    rows.clear();
+    int rc;
+    while ((rc = q.step()) == SQLITE_ROW) {
+        StoredRecord row{std::string(q.blobAt(1)), std::vector<std::int64_t>(static_cast<std::size_t>(keys), 0)};
+        if (static_cast<int>(row.data.size()) != layout_.recordLength) {
+            error_ = path_.string() + ": registro " + std::to_string(q.intAt(0)) + " de " +
+                     std::to_string(row.data.size()) + " bytes, se esperaban " + std::to_string(layout_.recordLength);
+            return StoreCode::Damaged;
+        }
+        for (int i = 1; i < keys; ++i) row.seqs[static_cast<std::size_t>(i)] = q.intAt(1 + i);
+        lastId = q.intAt(0);
+        rows.push_back(std::move(row));
+    }
+    return rc == SQLITE_DONE ? StoreCode::Ok : fail(rc, "lectura");
+}
+
+StoreCode SqliteStore::importRow(const StoredRecord& row) {
+    const int keys = static_cast<int>(layout_.keys.size());
+    std::string columns = "INSERT INTO rec(k0", values = "?1";
+    for (int i = 1; i < keys; ++i) {
+        columns += "," + k(i) + "," + s(i);
+        values += "," + param(2 * i) + "," + param(2 * i + 1);
+    }
+    Use q(*handle_, columns + ",data) VALUES(" + values + "," + param(2 * keys) + ")");
+    if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "escritura");
+    q.blob(1, layout_.keyOf(row.data, 0));
+    for (int i = 1; i < keys; ++i) {
+        q.blob(2 * i, layout_.keyOf(row.data, i));
+        q.integer(2 * i + 1, row.seqs[static_cast<std::size_t>(i)]);
+    }
+    q.blob(2 * keys, row.data);
+    int rc = q.step();
+    if (rc == SQLITE_DONE) return StoreCode::Ok;
+    if ((rc & 0xff) == SQLITE_CONSTRAINT) return StoreCode::Duplicate;
+    return fail(rc, "escritura");
+}
+
+StoreCode SqliteStore::beginBulk(std::chrono::milliseconds interval) {
     if (bulk_) return StoreCode::Ok;
     // Every commit of the scope is synced, also on a scratch file, so the
     // scope's last commit is durable: with one commit per interval the sync
@@ -563,7 +610,7 @@ StoreCode Store::beginBulk(std::chrono::milliseconds interval) {
     return StoreCode::Ok;
 }
 
-StoreCode Store::endBulk() {
+StoreCode SqliteStore::endBulk() {
     if (!bulk_) return StoreCode::Ok;
     bulk_ = false;
     StoreCode code = exec("COMMIT");
@@ -572,11 +619,11 @@ StoreCode Store::endBulk() {
     return code;
 }
 
-void Store::restoreSync() {
+void SqliteStore::restoreSync() {
     if (durability_ == Durability::Normal)
         sqlite3_exec(handle_->db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
 }
 
-void drainStorePool() { pool().drain(); }
+void drainSqlitePool() { pool().drain(); }
 
 }  // namespace platform::data

@@ -1,4 +1,5 @@
-// One indexed data file as a SQLite database: the only code that speaks SQL.
+// One indexed data file as a SQLite database (the embedded engine): the only
+// code that speaks SQLite.
 //
 // A rowid table holds each record whole, its primary key in a unique BLOB
 // column and each alternate key beside a duplicate sequence, so duplicates
@@ -13,84 +14,51 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "platform/data/layout.h"
+#include "platform/data/store.h"
 
 namespace platform::data {
 
-enum class StoreCode { Ok, NotFound, Duplicate, Missing, Busy, IoError, Damaged };
-
-enum class Durability { Full, Normal };
-
-struct StoreRow {
-    std::int64_t id = 0;
-    std::int64_t ver = 0;
-    std::int64_t seq = 0;          // duplicate sequence of the key used (0 for the primary key)
-    std::string key;               // value of the key used
-    std::string data;              // the whole record
-    bool duplicateFollows = false;  // the next record in the key's order has the same value
-};
-
-// A record found by its primary key: its row id, version and alternate key
-// values (index 0 unused).
-struct StoreTarget {
-    std::int64_t id = 0;
-    std::int64_t ver = 0;
-    std::vector<std::string> alternates;
-};
-
 struct StoreHandle;  // a pooled database connection
 
-class Store {
+class SqliteStore final : public Store {
 public:
-    Store();
-    ~Store();
-    Store(const Store&) = delete;
-    Store& operator=(const Store&) = delete;
+    SqliteStore();
+    ~SqliteStore() override;
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
 
-    // Opens the store at `path`. Missing when the file is not there and
-    // `create` is false; with `create` a missing file is made and an existing
-    // one emptied, unless `keepExisting`, which only makes a missing file.
-    // Damaged when the file is no store of `layout`; lastError() then names the
-    // file and the fault. A failed open changes nothing.
-    StoreCode open(const std::filesystem::path& path, const Layout& layout, Durability durability,
-                   bool create, bool keepExisting = false);
-    void close();
-    bool isOpen() const { return handle_ != nullptr; }
-    const std::string& lastError() const { return error_; }
-    const std::filesystem::path& path() const { return path_; }
+    // Opens the store at `address.path`; Damaged when the file is no store of
+    // `layout`.
+    StoreCode open(const StoreAddress& address, const Layout& layout, Durability durability, bool create,
+                   bool keepExisting = false) override;
+    void close() override;
+    bool isOpen() const override { return handle_ != nullptr; }
+    const std::string& lastError() const override { return error_; }
+    std::string describe() const override { return path_.string(); }
 
-    // Reads. `key` is the key index of the layout.
-    StoreCode lookupPrimary(std::string_view primaryKey, StoreTarget& target);
-    StoreCode findEqual(int key, std::string_view value, StoreRow& row);
-    // The first record at or after (value, seq) in the key's order (`inclusive`)
-    // or strictly after it.
-    StoreCode findFrom(int key, std::string_view value, std::int64_t seq, bool inclusive,
-                       StoreRow& row);
-    StoreCode findById(std::int64_t id, int key, StoreRow& row);
+    StoreCode lookupPrimary(std::string_view primaryKey, StoreTarget& target) override;
+    StoreCode findEqual(int key, std::string_view value, StoreRow& row) override;
+    StoreCode findFrom(int key, std::string_view value, std::int64_t seq, bool inclusive, StoreRow& row) override;
+    StoreCode findById(std::int64_t id, int key, StoreRow& row) override;
 
-    // Writes, between beginWrite() and commitWrite()/rollbackWrite().
-    StoreCode beginWrite();
-    StoreCode commitWrite();
-    void rollbackWrite();
-    // Each write is one statement. `sharesAlternate` tells that an alternate
-    // key value now has duplicates.
-    StoreCode insert(std::string_view record, bool& sharesAlternate);
-    // Update and remove change the target only while it is still at its
-    // version under the primary key of `record` / `primaryKey`; NotFound
-    // otherwise, with nothing changed. Update sets only the alternate keys
-    // that differ from the target's.
-    StoreCode update(const StoreTarget& target, std::string_view record, bool& sharesAlternate);
-    StoreCode remove(const StoreTarget& target, std::string_view primaryKey);
-    StoreCode removeAll();
+    StoreCode beginWrite() override;
+    StoreCode commitWrite() override;
+    void rollbackWrite() override;
+    StoreCode insert(std::string_view record, bool& sharesAlternate) override;
+    StoreCode update(const StoreTarget& target, std::string_view record, bool& sharesAlternate) override;
+    StoreCode remove(const StoreTarget& target, std::string_view primaryKey) override;
+    StoreCode removeAll() override;
 
-    // Bulk scope: one transaction committed at least every `interval` (and at
-    // the end), each write in a savepoint of its own; every commit of the
-    // scope is synced (a scratch file too), so the last one is durable.
-    StoreCode beginBulk(std::chrono::milliseconds interval);
-    StoreCode endBulk();
-    bool inBulk() const { return bulk_; }
+    // Every commit of a bulk scope is synced (a scratch file too), so the
+    // last one is durable.
+    StoreCode exportRows(std::int64_t afterId, int limit, std::vector<StoredRecord>& rows,
+                         std::int64_t& lastId) override;
+    StoreCode importRow(const StoredRecord& row) override;
+
+    StoreCode beginBulk(std::chrono::milliseconds interval) override;
+    StoreCode endBulk() override;
+    bool inBulk() const override { return bulk_; }
 
 private:
     StoreCode fail(int rc, std::string_view what);
@@ -113,7 +81,7 @@ private:
     std::chrono::steady_clock::time_point bulkCommitted_;
 };
 
-// Closes every idle pooled handle (tests that remove their folder; process end).
-void drainStorePool();
+// Closes every idle pooled SQLite handle.
+void drainSqlitePool();
 
 }  // namespace platform::data

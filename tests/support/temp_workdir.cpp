@@ -1,6 +1,9 @@
 #include "tests/support/temp_workdir.h"
 
+#include <libpq-fe.h>
+
 #include <cstdlib>
+#include <iostream>
 #include <random>
 #include <stdexcept>
 #include <unistd.h>
@@ -12,9 +15,19 @@ TempWorkdir::TempWorkdir() {
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
     station_ = "T" + std::to_string(::getpid()) + "_" + path_.filename().string().substr(12);
+    if (const std::string server = testServer(); !server.empty()) {
+        database_ = "ostrel_test_" + station_;
+        if (!onTestServer("CREATE DATABASE \"" + database_ + "\"")) throw std::runtime_error("no test database");
+        location_ = server + "/" + database_;
+        ::setenv("OSTREL_DATA", location_.c_str(), 1);
+    }
 }
 
 TempWorkdir::~TempWorkdir() {
+    if (!database_.empty()) {
+        ::unsetenv("OSTREL_DATA");
+        onTestServer("DROP DATABASE IF EXISTS \"" + database_ + "\" WITH (FORCE)");
+    }
     std::error_code ec;
     if (std::getenv("OSTREL_KEEP_TEST_DIRS") == nullptr) std::filesystem::remove_all(path_, ec);
 }
@@ -23,6 +36,26 @@ std::filesystem::path TempWorkdir::file(const std::string& relative) const {
     auto p = path_ / relative;
     std::filesystem::create_directories(p.parent_path());
     return p;
+}
+
+std::string testServer() {
+    const char* server = std::getenv("OSTREL_TEST_PG");
+    return server ? std::string(server) : std::string();
+}
+
+bool onTestServer(const std::string& sql) {
+    PGconn* conn = PQconnectdb((testServer() + "/postgres").c_str());
+    bool done = false;
+    if (PQstatus(conn) == CONNECTION_OK) {
+        PGresult* r = PQexec(conn, sql.c_str());
+        done = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+        if (!done) std::cerr << "servidor de pruebas: " << PQerrorMessage(conn);
+        PQclear(r);
+    } else {
+        std::cerr << "servidor de pruebas: " << PQerrorMessage(conn);
+    }
+    PQfinish(conn);
+    return done;
 }
 
 std::filesystem::path binaryDir() {

@@ -1,6 +1,11 @@
 // A temporary working folder for one test, removed when the test ends.
 // Every test gets its own folder and its own station name, so tests run in
 // parallel (ctest -j) never see each other's files or locks.
+//
+// When OSTREL_TEST_PG names a PostgreSQL server ("postgresql://user@host:port"),
+// every folder also gets a database of its own on it, named in OSTREL_DATA
+// for the test and the programs it starts, and dropped at the end: the same
+// tests then run on the server engine.
 #pragma once
 
 #include <filesystem>
@@ -20,11 +25,22 @@ public:
     const std::string& station() const { return station_; }
     // path() / relative, with parent folders created.
     std::filesystem::path file(const std::string& relative) const;
+    // The test's data location: its own database on the test server, or ""
+    // (the embedded engine).
+    const std::string& dataLocation() const { return location_; }
 
 private:
     std::filesystem::path path_;
     std::string station_;
+    std::string database_;
+    std::string location_;
 };
+
+// The test server (OSTREL_TEST_PG), or "" when the tests run on the embedded engine.
+std::string testServer();
+// Runs one SQL command on the test server's maintenance database; false (and
+// the reason on standard error) when it fails.
+bool onTestServer(const std::string& sql);
 
 // Folder of the built executables (ostrel, ostrel-data), for tests that run them.
 std::filesystem::path binaryDir();

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include "platform/data/data_location.h"
+#include "platform/data/server_check.h"
 #include "platform/log/log.h"
 #include "records/data_catalogue.h"
 #include "tools/ostrel-data/tool.h"
@@ -27,6 +29,21 @@ platform::data::DataContext ToolState::context() const {
     platform::data::DataContext context;
     context.catalogue = records::dataCatalogue();
     context.workdir = workdir;
+    context.location = platform::data::chooseDataLocation(data);
+    context.station = "OSTREL-DATA";
+    return context;
+}
+
+platform::data::DataContext ToolState::contextAt(const std::string& folderOrLocation) const {
+    platform::data::DataContext context;
+    if (platform::data::isServerLocation(folderOrLocation)) {
+        context.workdir = workdir;
+        context.location = folderOrLocation;
+    } else {
+        context.workdir = folderOrLocation;
+        // A folder is the embedded engine, whatever OSTREL_DATA says.
+        context.location = "";
+    }
     context.station = "OSTREL-DATA";
     return context;
 }
@@ -47,6 +64,7 @@ int main(int argc, char** argv) {
     ToolState state;
     CLI::App app{"Archivos de datos de Ostrel"};
     app.add_option("--workdir", state.workdir, "Carpeta de trabajo")->required();
+    app.add_option("--data", state.data, "Archivos de datos en un servidor: postgresql://usuario@servidor/base (o OSTREL_DATA)");
     app.require_subcommand(1);
     for (CommandInstaller install : registeredCommands()) install(app, state);
 
@@ -59,6 +77,16 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         int code = app.exit(e);
         return code == 0 ? kExitOk : kExitUsage;
+    }
+    const std::string location = platform::data::chooseDataLocation(state.data);
+    if (auto wrong = platform::data::checkDataLocation(location)) {
+        complain(*wrong);
+        return kExitUsage;
+    }
+    // An unreachable server or a refused login stops every command at once.
+    if (auto wrong = platform::data::checkServer(location, false)) {
+        complain(*wrong);
+        return kExitFailed;
     }
     int code = state.run ? state.run() : kExitUsage;
     std::fflush(stdout);

@@ -23,10 +23,14 @@ constexpr int kExitUsage = 2;
 
 struct ToolState {
     std::string workdir = ".";
+    // --data; OSTREL_DATA when not given.
+    std::optional<std::string> data;
     // Set by the chosen subcommand's callback; returns the exit status.
     std::function<int()> run;
 
     platform::data::DataContext context() const;
+    // The data files of one working folder or server location ("ostrel-data copy").
+    platform::data::DataContext contextAt(const std::string& folderOrLocation) const;
 };
 
 using CommandInstaller = void (*)(CLI::App& app, ToolState& state);

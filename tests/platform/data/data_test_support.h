@@ -9,6 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
 #include <string>
 #include <vector>
 
@@ -20,6 +23,34 @@ extern char** environ;
 namespace datatest {
 
 using namespace platform::data;
+
+// The tests run on the server engine (scripts/test.sh, second run).
+inline bool onServer() { return !ostrel::testing::testServer().empty(); }
+
+// Runs `sql` on the test's own store of data file `name`, bypassing the layer
+// (to damage it): on the file's SQLite database, where the table is "rec",
+// or on the test's database, where "rec" stands for the file's table.
+inline bool rawSql(const ostrel::testing::TempWorkdir& dir, const std::string& name, std::string sql) {
+    if (!onServer()) {
+        sqlite3* db = nullptr;
+        bool done = sqlite3_open((dir.path() / "DATA" / (name + ".DAT")).c_str(), &db) == SQLITE_OK;
+        sqlite3_busy_timeout(db, 5000);
+        done = done && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_close(db);
+        return done;
+    }
+    for (std::size_t at = sql.find(" rec"); at != std::string::npos; at = sql.find(" rec", at + 1))
+        if (at + 4 == sql.size() || sql[at + 4] == ' ') sql.replace(at + 1, 3, "\"" + name + "\"");
+    // x'..' blobs become bytea literals.
+    for (std::size_t at = sql.find("x'"); at != std::string::npos; at = sql.find("x'", at + 1))
+        sql.replace(at, 2, "'\\x");
+    PGconn* conn = PQconnectdb(dir.dataLocation().c_str());
+    PGresult* r = PQexec(conn, sql.c_str());
+    bool done = PQresultStatus(r) == PGRES_COMMAND_OK;
+    PQclear(r);
+    PQfinish(conn);
+    return done;
+}
 
 inline DataContext contextFor(const ostrel::testing::TempWorkdir& dir, std::string station = "") {
     return ostrel::testing::dataContext(dir, station);

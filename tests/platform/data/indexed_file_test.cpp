@@ -1,7 +1,6 @@
 // Indexed file outcomes on real files: statuses and conditions, key orders,
 // duplicates, start, record area kept on failure, bad files, bulk scope.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <fstream>
 #include <sstream>
@@ -42,7 +41,7 @@ TEST(IndexedFile, MissingFileAnswers35OnReadOnlyAndUpdateAndIsLogged) {
         EXPECT_EQ(o.code(), "35");
         EXPECT_TRUE(o.exception);
         EXPECT_FALSE(cajas.isOpen());
-        EXPECT_TRUE(log.contains("CAJAS.DAT"));
+        EXPECT_TRUE(log.contains(onServer() ? "tabla CAJAS" : "CAJAS.DAT")) << log.text();
     }
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "DATA" / "CAJAS.DAT"));
 }
@@ -297,6 +296,7 @@ TEST(IndexedFile, CreateModeEmptiesAFileLeftFromAnEarlierRun) {
 // A file that is not a store, or one laid out for other records, is refused
 // in every mode, named in the log, and left byte for byte as it was.
 TEST(IndexedFile, BadFilesGiveAClearErrorNamingTheFileAndStayUntouched) {
+    if (onServer()) GTEST_SKIP() << "files of the embedded engine (the server's: ServerEngine)";
     TempWorkdir dir;
     {
         IndexedFile mesas(contextFor(dir), "MESAS");
@@ -325,11 +325,7 @@ TEST(IndexedFile, AStoredRecordOfTheWrongLengthIsADamagedFileNotACrash) {
     ASSERT_TRUE(mesas.open(OpenMode::Create).ok());
     writeTable(mesas, "001", "A");
     writeTable(mesas, "002", "A");
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((dir.path() / "DATA" / "MESAS.DAT").c_str(), &db), SQLITE_OK);
-    sqlite3_busy_timeout(db, 5000);
-    ASSERT_EQ(sqlite3_exec(db, "UPDATE rec SET data=x'2030' WHERE id=1", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
+    ASSERT_TRUE(rawSql(dir, "MESAS", "UPDATE rec SET data=x'2030' WHERE id=1"));
     mesas.setRecord("");
     put(mesas, 1, "001");
     std::string area(mesas.record());
@@ -338,7 +334,7 @@ TEST(IndexedFile, AStoredRecordOfTheWrongLengthIsADamagedFileNotACrash) {
     EXPECT_EQ(o.code(), "93");
     EXPECT_TRUE(o.exception);
     EXPECT_EQ(mesas.record(), area);
-    EXPECT_TRUE(log.contains("MESAS.DAT"));
+    EXPECT_TRUE(log.contains(onServer() ? "tabla MESAS" : "MESAS.DAT"));
     Outcome next = mesas.readNext();  // positioned nowhere after the failure: the browse ends
     EXPECT_TRUE(next.atEnd);
 }

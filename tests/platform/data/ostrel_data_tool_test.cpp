@@ -1,7 +1,6 @@
 // ostrel-data as a fixture and support tool: load, dump, read and their
 // exit statuses.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "platform/text/fit.h"
 #include "tests/platform/data/data_test_support.h"
@@ -70,11 +69,7 @@ TEST(OstrelData, DumpReportsWhatItCannotPrintAndFailsOnADamagedFile) {
     EXPECT_EQ(dump.exit, 1);
     EXPECT_EQ(dump.out, fit(" 001ANA", 534) + "\n" + fit(" 003LUIS", 534) + "\n");
 
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((dir.path() / "DATA" / "MESONEROS.DAT").c_str(), &db), SQLITE_OK);
-    sqlite3_busy_timeout(db, 5000);
-    ASSERT_EQ(sqlite3_exec(db, "UPDATE rec SET data=x'2030' WHERE k0=x'303031'", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
+    ASSERT_TRUE(rawSql(dir, "MESONEROS", "UPDATE rec SET data=x'2030' WHERE k0=x'303031'"));
     for (const char* key : {"0", "1"}) {
         ToolRun damaged = runTool(dir, {"dump", "MESONEROS", "--key", key});
         EXPECT_EQ(damaged.exit, 1) << "key " << key;

@@ -1,0 +1,29 @@
+// Moving a restaurant: every shared data file of one place (a working folder
+// or a server location) copied record by record to another, keys and the
+// order of every key's duplicates kept, in bulk transactions. Scratch files
+// are per station and stay behind.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/data/data_context.h"
+
+namespace platform::data {
+
+struct CopyReport {
+    bool ok = false;
+    std::string error;   // Spanish, password masked, when !ok
+    int files = 0;       // data files copied
+    long records = 0;    // records copied
+};
+
+// An unset location is the context's working folder.
+// Refuses (changing nothing) when a data file of the target holds records,
+// unless `replace`; a target file is emptied before its records come in.
+// `progress` hears one line per file copied.
+CopyReport copyDataFiles(const DataContext& from, const DataContext& to, bool replace,
+                         const std::function<void(const std::string&)>& progress = {});
+
+}  // namespace platform::data

@@ -1,0 +1,207 @@
+// libpq connections: keep-alive settings, prepared statements, binary
+// parameters and results, and the per-process pool.
+#include "platform/data/pg_connection.h"
+
+#include <libpq-fe.h>
+
+#include <list>
+#include <mutex>
+
+#include "platform/data/data_location.h"
+
+namespace platform::data {
+
+namespace {
+
+// Both ends probe an idle connection after 5 s, every 2 s, 3 times, and give
+// up on unacknowledged data after 10 s: a vanished peer is noticed within
+// about 15 s, well inside the 30 s a station's locks may outlive it.
+constexpr const char* kKeepAliveIdle = "5";
+constexpr const char* kKeepAliveInterval = "2";
+constexpr const char* kKeepAliveCount = "3";
+constexpr const char* kUserTimeoutMs = "10000";
+constexpr const char* kServerSettings =
+    "-c tcp_keepalives_idle=5 -c tcp_keepalives_interval=2 -c tcp_keepalives_count=3 -c tcp_user_timeout=10000";
+constexpr const char* kConnectTimeout = "10";
+constexpr std::size_t kPoolIdleMax = 16;
+
+std::int64_t bigEndian(const char* p, int length) {
+    std::uint64_t value = 0;
+    for (int i = 0; i < length; ++i) value = (value << 8) | static_cast<unsigned char>(p[i]);
+    if (length == 4) return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    return static_cast<std::int64_t>(value);
+}
+
+}  // namespace
+
+PgResult::~PgResult() {
+    if (result_) PQclear(result_);
+}
+
+PgResult& PgResult::operator=(PgResult&& other) noexcept {
+    if (this != &other) {
+        if (result_) PQclear(result_);
+        result_ = other.result_;
+        other.result_ = nullptr;
+    }
+    return *this;
+}
+
+bool PgResult::ok() const {
+    if (!result_) return false;
+    ExecStatusType status = PQresultStatus(result_);
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+}
+
+int PgResult::rows() const { return result_ ? PQntuples(result_) : 0; }
+
+std::string_view PgResult::bytes(int row, int column) const {
+    return {PQgetvalue(result_, row, column), static_cast<std::size_t>(PQgetlength(result_, row, column))};
+}
+
+std::int64_t PgResult::integer(int row, int column) const {
+    const char* p = PQgetvalue(result_, row, column);
+    int length = PQgetlength(result_, row, column);
+    if (PQfformat(result_, column) == 0) return std::strtoll(p, nullptr, 10);
+    if (length == 1) return p[0] != 0;
+    return bigEndian(p, length);
+}
+
+std::string PgResult::state() const {
+    if (!result_) return {};
+    const char* s = PQresultErrorField(result_, PG_DIAG_SQLSTATE);
+    return s ? s : "";
+}
+
+std::string PgResult::message() const {
+    if (!result_) return {};
+    const char* m = PQresultErrorField(result_, PG_DIAG_MESSAGE_PRIMARY);
+    return m ? m : PQresultErrorMessage(result_);
+}
+
+std::unique_ptr<PgConnection> PgConnection::connect(const std::string& location, std::string& error) {
+    // The operator's location first; the settings after it win over the
+    // same ones in the location.
+    const char* keys[] = {"dbname",         "connect_timeout",  "keepalives",        "keepalives_idle",
+                          "keepalives_interval", "keepalives_count", "tcp_user_timeout", "options",
+                          "application_name", nullptr};
+    const char* values[] = {location.c_str(), kConnectTimeout,    "1",            kKeepAliveIdle,
+                            kKeepAliveInterval, kKeepAliveCount,  kUserTimeoutMs, kServerSettings,
+                            "ostrel",          nullptr};
+    PGconn* conn = PQconnectdbParams(keys, values, 1);
+    if (!conn || PQstatus(conn) != CONNECTION_OK) {
+        std::string why = conn ? PQerrorMessage(conn) : "sin memoria";
+        while (!why.empty() && (why.back() == '\n' || why.back() == ' ')) why.pop_back();
+        error = maskSecrets("no se pudo conectar con " + shownLocation(location) + ": " + why, location);
+        if (conn) PQfinish(conn);
+        return nullptr;
+    }
+    // Server notices (a table that already exists) are no news for the station.
+    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
+    return std::unique_ptr<PgConnection>(new PgConnection(conn, location));
+}
+
+PgConnection::~PgConnection() { PQfinish(conn_); }
+
+PgResult PgConnection::run(const std::string& sql, const std::vector<PgParam>& params) {
+    auto it = statements_.find(sql);
+    if (it == statements_.end()) {
+        std::string name = "s" + std::to_string(statements_.size());
+        PgResult prepared(PQprepare(conn_, name.c_str(), sql.c_str(), 0, nullptr));
+        if (!prepared.ok()) return prepared;
+        it = statements_.emplace(sql, name).first;
+    }
+    std::vector<std::string> numbers(params.size());
+    std::vector<const char*> values(params.size());
+    std::vector<int> lengths(params.size()), formats(params.size());
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        if (params[i].isNumber) {
+            numbers[i] = std::to_string(params[i].number);
+            values[i] = numbers[i].c_str();
+            lengths[i] = 0;
+            formats[i] = 0;
+        } else {
+            values[i] = params[i].bytes.data() ? params[i].bytes.data() : "";
+            lengths[i] = static_cast<int>(params[i].bytes.size());
+            formats[i] = 1;
+        }
+    }
+    return PgResult(PQexecPrepared(conn_, it->second.c_str(), static_cast<int>(params.size()), values.data(),
+                                   lengths.data(), formats.data(), 1));
+}
+
+PgResult PgConnection::command(const std::string& sql) { return PgResult(PQexec(conn_, sql.c_str())); }
+
+bool PgConnection::broken() { return PQstatus(conn_) != CONNECTION_OK; }
+
+bool PgConnection::alive() {
+    if (broken()) return false;
+    if (!PQconsumeInput(conn_)) return false;
+    while (PGnotify* n = PQnotifies(conn_)) PQfreemem(n);
+    return !broken();
+}
+
+std::string PgConnection::identifier(std::string_view name) {
+    char* quoted = PQescapeIdentifier(conn_, name.data(), name.size());
+    if (!quoted) return "\"\"";
+    std::string text(quoted);
+    PQfreemem(quoted);
+    return text;
+}
+
+std::string PgConnection::error() const {
+    std::string why = PQerrorMessage(conn_);
+    while (!why.empty() && (why.back() == '\n' || why.back() == ' ')) why.pop_back();
+    return maskSecrets(why, location_);
+}
+
+namespace {
+
+class ConnectionPool {
+public:
+    std::unique_ptr<PgConnection> take(const std::string& location) {
+        std::lock_guard lock(mutex_);
+        for (auto it = idle_.begin(); it != idle_.end(); ++it) {
+            if ((*it)->location() != location) continue;
+            auto connection = std::move(*it);
+            idle_.erase(it);
+            return connection;
+        }
+        return nullptr;
+    }
+    void give(std::unique_ptr<PgConnection> connection) {
+        std::lock_guard lock(mutex_);
+        idle_.push_front(std::move(connection));
+        while (idle_.size() > kPoolIdleMax) idle_.pop_back();
+    }
+    void drain() {
+        std::lock_guard lock(mutex_);
+        idle_.clear();
+    }
+
+private:
+    std::mutex mutex_;
+    std::list<std::unique_ptr<PgConnection>> idle_;
+};
+
+ConnectionPool& pool() {
+    static ConnectionPool instance;
+    return instance;
+}
+
+}  // namespace
+
+std::unique_ptr<PgConnection> takeConnection(const std::string& location, std::string& error) {
+    // An idle connection the server ended meanwhile is dropped, not handed out.
+    while (auto connection = pool().take(location))
+        if (connection->alive()) return connection;
+    return PgConnection::connect(location, error);
+}
+
+void giveConnection(std::unique_ptr<PgConnection> connection) {
+    if (connection && !connection->broken()) pool().give(std::move(connection));
+}
+
+void drainConnections() { pool().drain(); }
+
+}  // namespace platform::data

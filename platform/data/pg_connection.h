@@ -1,0 +1,94 @@
+// One connection to the PostgreSQL server of a data location, and the
+// per-process pool the server store takes its connections from.
+//
+// Every connection carries TCP keep-alive and a user timeout on both ends, so
+// that the server ends the session of a station whose computer vanished
+// (power, cable) within about 15 s, and with it that station's locks.
+// Statements are prepared once per connection and run with bound parameters
+// only; results come back in binary form.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct pg_conn;
+struct pg_result;
+
+namespace platform::data {
+
+// A bound parameter: bytes (bytea) or an integer (int8).
+struct PgParam {
+    std::string_view bytes;
+    std::int64_t number = 0;
+    bool isNumber = false;
+    static PgParam blob(std::string_view b) { return PgParam{b, 0, false}; }
+    static PgParam integer(std::int64_t n) { return PgParam{{}, n, true}; }
+};
+
+// A result, cleared when it goes out of scope.
+class PgResult {
+public:
+    PgResult() = default;
+    explicit PgResult(pg_result* result) : result_(result) {}
+    ~PgResult();
+    PgResult(PgResult&& other) noexcept : result_(other.result_) { other.result_ = nullptr; }
+    PgResult& operator=(PgResult&& other) noexcept;
+    PgResult(const PgResult&) = delete;
+    PgResult& operator=(const PgResult&) = delete;
+
+    bool ok() const;           // a command or rows
+    int rows() const;
+    std::string_view bytes(int row, int column) const;
+    std::int64_t integer(int row, int column) const;  // int8, int4 or bool column
+    // The SQLSTATE ("23505" unique violation, "42P01" missing table); "" when none.
+    std::string state() const;
+    std::string message() const;
+
+private:
+    pg_result* result_ = nullptr;
+};
+
+class PgConnection {
+public:
+    // Connects to `location`; nullptr with `error` set (password masked) when it cannot.
+    static std::unique_ptr<PgConnection> connect(const std::string& location, std::string& error);
+    ~PgConnection();
+    PgConnection(const PgConnection&) = delete;
+    PgConnection& operator=(const PgConnection&) = delete;
+
+    // A prepared statement with bound parameters, binary results.
+    PgResult run(const std::string& sql, const std::vector<PgParam>& params);
+    // Text commands without parameters (BEGIN, COMMIT, DDL built from escaped names).
+    PgResult command(const std::string& sql);
+    // The connection ended (the server went away or ended the session).
+    bool broken();
+    // Reads what the server sent meanwhile without waiting; false when the
+    // connection turned out to be gone.
+    bool alive();
+    // `name` quoted as an identifier.
+    std::string identifier(std::string_view name);
+    // The last error, password masked.
+    std::string error() const;
+    const std::string& location() const { return location_; }
+
+    // Tables whose layout this connection has checked (table -> record length and keys).
+    std::unordered_map<std::string, std::string> checked;
+
+private:
+    PgConnection(pg_conn* conn, std::string location) : conn_(conn), location_(std::move(location)) {}
+    pg_conn* conn_;
+    std::string location_;
+    std::unordered_map<std::string, std::string> statements_;
+};
+
+// Connections of one location kept between opens (a station opens and closes
+// files all day). take() connects when none is idle.
+std::unique_ptr<PgConnection> takeConnection(const std::string& location, std::string& error);
+void giveConnection(std::unique_ptr<PgConnection> connection);
+void drainConnections();
+
+}  // namespace platform::data

@@ -1,0 +1,428 @@
+// The server store: tables, checks, statements, write transactions and bulk
+// scopes on PostgreSQL.
+#include "platform/data/pg_store.h"
+
+#include <cstdio>
+
+#include "platform/data/data_location.h"
+
+namespace platform::data {
+
+namespace {
+
+constexpr std::size_t kMaxTableName = 63;
+// Serialises the making of tables between stations (one transaction lock).
+constexpr std::int64_t kCreateLock = 0x4f5354524c000001;
+
+std::string k(int key) { return "k" + std::to_string(key); }
+std::string s(int key) { return "s" + std::to_string(key); }
+std::string p(int n) { return "$" + std::to_string(n); }
+
+std::string expectedMeta(const Layout& layout) {
+    return std::to_string(layout.recordLength) + "|" + layout.describeKeys();
+}
+
+std::string rowColumns(int key) {
+    return "SELECT id,ver," + k(key) + "," + (key == 0 ? std::string("0::int8") : s(key)) + ",data FROM {T} ";
+}
+
+// The duplicate sequence a record joins with the value at $n of alternate key `key`.
+std::string nextSeq(int key, int n) {
+    return "(SELECT coalesce(max(o." + s(key) + "),0)+1 FROM {T} AS o WHERE o." + k(key) + "=" + p(n) + ")";
+}
+
+// RETURNING id, then for each alternate key whether another record has the
+// value at its parameter (from $first on).
+std::string returning(int keys, int first) {
+    std::string text = " RETURNING r.id";
+    for (int i = 1; i < keys; ++i)
+        text += ",EXISTS(SELECT 1 FROM {T} AS o WHERE o." + k(i) + "=" + p(first + i - 1) + " AND o.id<>r.id)";
+    return text;
+}
+
+void bindAlternatesAndRecord(std::vector<PgParam>& params, const Layout& layout, std::string_view record) {
+    for (std::size_t i = 1; i < layout.keys.size(); ++i) params.push_back(PgParam::blob(layout.keyOf(record, int(i))));
+    params.push_back(PgParam::blob(record));
+}
+
+}  // namespace
+
+std::uint64_t nameHash(std::string_view name) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : name) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+std::string serverTableName(std::string_view fileName) {
+    if (fileName.size() <= kMaxTableName) return std::string(fileName);
+    char hash[20];
+    std::snprintf(hash, sizeof hash, "~%016llx", static_cast<unsigned long long>(nameHash(fileName)));
+    return std::string(fileName.substr(0, kMaxTableName - 17)) + hash;
+}
+
+PgStore::PgStore(std::string location) : location_(std::move(location)) {}
+
+PgStore::~PgStore() { close(); }
+
+std::string PgStore::describe() const {
+    return shownLocation(location_) + " tabla " + table_;
+}
+
+std::string PgStore::sql(std::string_view text) const {
+    std::string out(text);
+    for (std::size_t at = out.find("{T}"); at != std::string::npos; at = out.find("{T}", at + quoted_.size()))
+        out.replace(at, 3, quoted_);
+    return out;
+}
+
+bool PgStore::connected() {
+    // A connection the server ended while idle is replaced at once: nothing
+    // was in flight. One that ended inside a transaction fails the call.
+    if (conn_ && conn_->alive()) return true;
+    if (conn_ && inWrite_) {
+        error_ = describe() + ": conexión con el servidor perdida (" + conn_->error() + ")";
+        conn_.reset();
+        inWrite_ = false;
+        bulk_ = false;
+        return false;
+    }
+    conn_.reset();
+    std::string error;
+    conn_ = takeConnection(location_, error);
+    if (!conn_) {
+        error_ = error;
+        return false;
+    }
+    quoted_ = conn_->identifier(table_);
+    return true;
+}
+
+StoreCode PgStore::fail(const PgResult& result, std::string_view what) {
+    if (conn_ && conn_->broken()) {
+        error_ = describe() + ": " + std::string(what) + ": conexión con el servidor perdida (" + conn_->error() + ")";
+        conn_.reset();
+        inWrite_ = false;
+        bulk_ = false;
+        return StoreCode::IoError;
+    }
+    error_ = describe() + ": " + std::string(what) + ": " + maskSecrets(result.message(), location_);
+    const std::string state = result.state();
+    if (state == "23505") return StoreCode::Duplicate;
+    if (state == "55P03" || state == "40001" || state == "40P01" || state == "57014") return StoreCode::Busy;
+    if (state.starts_with("42") || state.starts_with("XX")) return StoreCode::Damaged;
+    return StoreCode::IoError;
+}
+
+StoreCode PgStore::command(const std::string& text, std::string_view what) {
+    if (!connected()) return StoreCode::IoError;
+    PgResult r = conn_->command(text);
+    return r.ok() ? StoreCode::Ok : fail(r, what);
+}
+
+StoreCode PgStore::open(const StoreAddress& address, const Layout& layout, Durability durability, bool create,
+                        bool keepExisting) {
+    close();
+    error_.clear();
+    table_ = serverTableName(address.table);
+    layout_ = layout;
+    durability_ = durability;
+    writeLock_ = static_cast<std::int64_t>(nameHash("w:" + table_));
+    if (!connected()) return StoreCode::IoError;
+    StoreCode code = checkTable();
+    if (code == StoreCode::Missing && create) {
+        code = createTable();
+        if (code == StoreCode::Ok) code = checkTable();
+    }
+    if (code != StoreCode::Ok) {
+        giveConnection(std::move(conn_));
+        return code;
+    }
+    open_ = true;
+    if (create && !keepExisting) {
+        code = removeAll();
+        if (code != StoreCode::Ok) close();
+    }
+    return code;
+}
+
+StoreCode PgStore::checkTable() {
+    const std::string expected = expectedMeta(layout_);
+    auto known = conn_->checked.find(table_);
+    if (known != conn_->checked.end() && known->second == expected) return StoreCode::Ok;
+    PgResult r = conn_->run("SELECT to_regclass('ostrel_files') IS NOT NULL, to_regclass($1::text) IS NOT NULL",
+                            {PgParam::blob(quoted_)});
+    if (!r.ok() || r.rows() != 1) return fail(r, "abrir");
+    const bool catalogue = r.integer(0, 0) != 0, table = r.integer(0, 1) != 0;
+    if (!table) return StoreCode::Missing;
+    std::string stored;
+    if (catalogue) {
+        PgResult m = conn_->run("SELECT record_length::text||'|'||keys FROM ostrel_files WHERE name=$1::text",
+                                {PgParam::blob(table_)});
+        if (!m.ok()) return fail(m, "abrir");
+        if (m.rows() == 1) stored = std::string(m.bytes(0, 0));
+    }
+    if (stored.empty()) {
+        error_ = describe() + ": la tabla no es un archivo de datos válido";
+        return StoreCode::Damaged;
+    }
+    if (stored != expected) {
+        auto bar = stored.find('|');
+        error_ = describe() + ": registros de " + stored.substr(0, bar) + " bytes con claves " + stored.substr(bar + 1) +
+                 ", se esperaban " + std::to_string(layout_.recordLength) + " bytes con claves " + layout_.describeKeys();
+        return StoreCode::Damaged;
+    }
+    conn_->checked[table_] = expected;
+    return StoreCode::Ok;
+}
+
+StoreCode PgStore::createTable() {
+    // One station makes the table; one that waited finds it made.
+    if (StoreCode code = command("BEGIN", "crear"); code != StoreCode::Ok) return code;
+    auto abort = [&](StoreCode code) {
+        if (conn_) conn_->command("ROLLBACK");
+        return code;
+    };
+    PgResult locked = conn_->run("SELECT pg_advisory_xact_lock($1::int8)", {PgParam::integer(kCreateLock)});
+    if (!locked.ok()) return abort(fail(locked, "crear"));
+    PgResult made = conn_->command(
+        "CREATE TABLE IF NOT EXISTS ostrel_files(name text PRIMARY KEY, record_length integer NOT NULL, keys text NOT NULL)");
+    if (!made.ok()) return abort(fail(made, "crear"));
+    PgResult there = conn_->run("SELECT to_regclass($1::text) IS NOT NULL", {PgParam::blob(quoted_)});
+    if (!there.ok()) return abort(fail(there, "crear"));
+    if (there.integer(0, 0) == 0) {
+        std::string ddl = std::string("CREATE ") + (durability_ == Durability::Normal ? "UNLOGGED " : "") +
+                          "TABLE {T}(id bigserial PRIMARY KEY, ver bigint NOT NULL DEFAULT 0, k0 bytea NOT NULL UNIQUE";
+        for (std::size_t i = 1; i < layout_.keys.size(); ++i)
+            ddl += "," + k(int(i)) + " bytea NOT NULL," + s(int(i)) + " bigint NOT NULL";
+        ddl += ",data bytea NOT NULL)";
+        for (std::size_t i = 1; i < layout_.keys.size(); ++i)
+            ddl += ";CREATE INDEX ON {T}(" + k(int(i)) + "," + s(int(i)) + ")";
+        PgResult table = conn_->command(sql(ddl));
+        if (!table.ok()) return abort(fail(table, "crear"));
+        PgResult meta = conn_->run(
+            "INSERT INTO ostrel_files VALUES($1::text,$2::int4,$3::text) ON CONFLICT(name) DO UPDATE SET "
+            "record_length=excluded.record_length, keys=excluded.keys",
+            {PgParam::blob(table_), PgParam::integer(layout_.recordLength), PgParam::blob(layout_.describeKeys())});
+        if (!meta.ok()) return abort(fail(meta, "crear"));
+    }
+    return command("COMMIT", "crear");
+}
+
+void PgStore::close() {
+    if (!open_) return;
+    if (bulk_) endBulk();
+    if (conn_ && inWrite_) conn_->command("ROLLBACK");
+    inWrite_ = false;
+    open_ = false;
+    giveConnection(std::move(conn_));
+}
+
+StoreCode PgStore::rows(const std::string& text, const std::vector<PgParam>& params, int key, StoreRow& row) {
+    if (!connected()) return StoreCode::IoError;
+    PgResult r = conn_->run(text, params);
+    if (!r.ok()) return fail(r, "lectura");
+    if (r.rows() == 0) return StoreCode::NotFound;
+    std::string_view data = r.bytes(0, 4);
+    if (static_cast<int>(data.size()) != layout_.recordLength) {
+        error_ = describe() + ": registro " + std::to_string(r.integer(0, 0)) + " de " + std::to_string(data.size()) +
+                 " bytes, se esperaban " + std::to_string(layout_.recordLength);
+        return StoreCode::Damaged;
+    }
+    row.id = r.integer(0, 0);
+    row.ver = r.integer(0, 1);
+    row.key.assign(r.bytes(0, 2));
+    row.seq = r.integer(0, 3);
+    row.data.assign(data);
+    row.duplicateFollows = key != 0 && r.rows() > 1 && r.bytes(1, 2) == std::string_view(row.key);
+    return StoreCode::Ok;
+}
+
+StoreCode PgStore::findEqual(int key, std::string_view value, StoreRow& row) {
+    const std::string text =
+        sql(rowColumns(key) + "WHERE " + k(key) + "=$1" + (key == 0 ? "" : " ORDER BY " + s(key) + " LIMIT 2"));
+    return rows(text, {PgParam::blob(value)}, key, row);
+}
+
+StoreCode PgStore::findFrom(int key, std::string_view value, std::int64_t seq, bool inclusive, StoreRow& row) {
+    const char* op = inclusive ? ">=" : ">";
+    if (key == 0)
+        return rows(sql(rowColumns(0) + "WHERE k0" + op + "$1 ORDER BY k0 LIMIT 1"), {PgParam::blob(value)}, 0, row);
+    const std::string text = sql(rowColumns(key) + "WHERE (" + k(key) + "," + s(key) + ")" + op + "($1,$2::int8) ORDER BY " +
+                                 k(key) + "," + s(key) + " LIMIT 2");
+    return rows(text, {PgParam::blob(value), PgParam::integer(seq)}, key, row);
+}
+
+StoreCode PgStore::findById(std::int64_t id, int key, StoreRow& row) {
+    return rows(sql(rowColumns(key) + "WHERE id=$1::int8"), {PgParam::integer(id)}, key, row);
+}
+
+StoreCode PgStore::lookupPrimary(std::string_view primaryKey, StoreTarget& target) {
+    if (!connected()) return StoreCode::IoError;
+    const int keys = static_cast<int>(layout_.keys.size());
+    std::string text = "SELECT id,ver";
+    for (int i = 1; i < keys; ++i) text += "," + k(i);
+    PgResult r = conn_->run(sql(text + " FROM {T} WHERE k0=$1"), {PgParam::blob(primaryKey)});
+    if (!r.ok()) return fail(r, "lectura");
+    if (r.rows() == 0) return StoreCode::NotFound;
+    target.id = r.integer(0, 0);
+    target.ver = r.integer(0, 1);
+    target.alternates.assign(static_cast<std::size_t>(keys), std::string());
+    for (int i = 1; i < keys; ++i) target.alternates[static_cast<std::size_t>(i)] = std::string(r.bytes(0, 1 + i));
+    return StoreCode::Ok;
+}
+
+StoreCode PgStore::beginWrite() {
+    // Writes to one table follow each other (the table's transaction lock),
+    // so that duplicate sequences grow in write order across stations. The
+    // lock key is a number of our own, never data.
+    const std::string lock = "SELECT pg_advisory_xact_lock(" + std::to_string(writeLock_) + ")";
+    if (!bulk_) {
+        StoreCode code = command("BEGIN;" + lock, "escritura");
+        inWrite_ = code == StoreCode::Ok;
+        return code;
+    }
+    std::string text = "SAVEPOINT op";
+    if (std::chrono::steady_clock::now() - bulkCommitted_ >= bulkInterval_) {
+        text = "COMMIT;BEGIN;" + lock + ";SAVEPOINT op";
+        bulkCommitted_ = std::chrono::steady_clock::now();
+    }
+    return command(text, "escritura");
+}
+
+StoreCode PgStore::commitWrite() {
+    StoreCode code = command(bulk_ ? "RELEASE op" : "COMMIT", "escritura");
+    if (!bulk_) inWrite_ = false;
+    if (code != StoreCode::Ok) rollbackWrite();
+    return code;
+}
+
+void PgStore::rollbackWrite() {
+    if (!conn_ || conn_->broken()) return;
+    if (bulk_) {
+        conn_->command("ROLLBACK TO op; RELEASE op");
+    } else if (inWrite_) {
+        conn_->command("ROLLBACK");
+        inWrite_ = false;
+    }
+}
+
+StoreCode PgStore::insert(std::string_view record, bool& sharesAlternate) {
+    const int keys = static_cast<int>(layout_.keys.size());
+    std::string columns = "INSERT INTO {T} AS r(k0", values = "$1";
+    for (int i = 1; i < keys; ++i) {
+        columns += "," + k(i) + "," + s(i);
+        values += "," + p(1 + i) + "," + nextSeq(i, 1 + i);
+    }
+    const std::string text = sql(columns + ",data) VALUES(" + values + "," + p(1 + keys) + ")" + returning(keys, 2));
+    std::vector<PgParam> params{PgParam::blob(layout_.keyOf(record, 0))};
+    bindAlternatesAndRecord(params, layout_, record);
+    if (!connected()) return StoreCode::IoError;
+    PgResult r = conn_->run(text, params);
+    if (!r.ok()) return fail(r, "escritura");
+    sharesAlternate = false;
+    for (int i = 1; i < keys; ++i) sharesAlternate = sharesAlternate || r.integer(0, i) != 0;
+    return StoreCode::Ok;
+}
+
+StoreCode PgStore::update(const StoreTarget& target, std::string_view record, bool& sharesAlternate) {
+    const int keys = static_cast<int>(layout_.keys.size());
+    std::string text = "UPDATE {T} AS r SET ver=ver+1";
+    for (int i = 1; i < keys; ++i)
+        if (layout_.keyOf(record, i) != target.alternates[static_cast<std::size_t>(i)])
+            text += "," + s(i) + "=" + nextSeq(i, 3 + i) + "," + k(i) + "=" + p(3 + i);
+    text += ",data=" + p(3 + keys) + " WHERE id=$1::int8 AND ver=$2::int8 AND k0=$3" + returning(keys, 4);
+    std::vector<PgParam> params{PgParam::integer(target.id), PgParam::integer(target.ver),
+                                PgParam::blob(layout_.keyOf(record, 0))};
+    bindAlternatesAndRecord(params, layout_, record);
+    if (!connected()) return StoreCode::IoError;
+    PgResult r = conn_->run(sql(text), params);
+    if (!r.ok()) return fail(r, "actualización");
+    if (r.rows() == 0) return StoreCode::NotFound;
+    sharesAlternate = false;
+    for (int i = 1; i < keys; ++i) sharesAlternate = sharesAlternate || r.integer(0, i) != 0;
+    return StoreCode::Ok;
+}
+
+StoreCode PgStore::remove(const StoreTarget& target, std::string_view primaryKey) {
+    if (!connected()) return StoreCode::IoError;
+    PgResult r = conn_->run(sql("DELETE FROM {T} WHERE id=$1::int8 AND ver=$2::int8 AND k0=$3 RETURNING id"),
+                            {PgParam::integer(target.id), PgParam::integer(target.ver), PgParam::blob(primaryKey)});
+    if (!r.ok()) return fail(r, "borrado");
+    return r.rows() == 1 ? StoreCode::Ok : StoreCode::NotFound;
+}
+
+StoreCode PgStore::removeAll() {
+    // Emptied, never dropped: another station may have the table open.
+    if (StoreCode code = beginWrite(); code != StoreCode::Ok) return code;
+    if (StoreCode code = command(sql("DELETE FROM {T}"), "vaciar"); code != StoreCode::Ok) {
+        rollbackWrite();
+        return code;
+    }
+    return commitWrite();
+}
+
+StoreCode PgStore::exportRows(std::int64_t afterId, int limit, std::vector<StoredRecord>& rows,
+                              std::int64_t& lastId) {
+    if (!connected()) return StoreCode::IoError;
+    const int keys = static_cast<int>(layout_.keys.size());
+    std::string text = "SELECT id,data";
+    for (int i = 1; i < keys; ++i) text += "," + s(i);
+    PgResult r = conn_->run(sql(text + " FROM {T} WHERE id>$1::int8 ORDER BY id LIMIT $2::int8"),
+                            {PgParam::integer(afterId), PgParam::integer(limit)});
+    if (!r.ok()) return fail(r, "lectura");
+    rows.clear();
+    for (int n = 0; n < r.rows(); ++n) {
+        StoredRecord row{std::string(r.bytes(n, 1)), std::vector<std::int64_t>(static_cast<std::size_t>(keys), 0)};
+        if (static_cast<int>(row.data.size()) != layout_.recordLength) {
+            error_ = describe() + ": registro " + std::to_string(r.integer(n, 0)) + " de " +
+                     std::to_string(row.data.size()) + " bytes, se esperaban " + std::to_string(layout_.recordLength);
+            return StoreCode::Damaged;
+        }
+        for (int i = 1; i < keys; ++i) row.seqs[static_cast<std::size_t>(i)] = r.integer(n, 1 + i);
+        lastId = r.integer(n, 0);
+        rows.push_back(std::move(row));
+    }
+    return StoreCode::Ok;
+}
+
+StoreCode PgStore::importRow(const StoredRecord& row) {
+    if (!connected()) return StoreCode::IoError;
+    const int keys = static_cast<int>(layout_.keys.size());
+    std::string columns = "INSERT INTO {T}(k0", values = "$1";
+    std::vector<PgParam> params{PgParam::blob(layout_.keyOf(row.data, 0))};
+    for (int i = 1; i < keys; ++i) {
+        columns += "," + k(i) + "," + s(i);
+        values += "," + p(2 * i) + "," + p(2 * i + 1) + "::int8";
+        params.push_back(PgParam::blob(layout_.keyOf(row.data, i)));
+        params.push_back(PgParam::integer(row.seqs[static_cast<std::size_t>(i)]));
+    }
+    params.push_back(PgParam::blob(row.data));
+    PgResult r = conn_->run(sql(columns + ",data) VALUES(" + values + "," + p(2 * keys) + ")"), params);
+    return r.ok() ? StoreCode::Ok : fail(r, "escritura");
+}
+
+StoreCode PgStore::beginBulk(std::chrono::milliseconds interval) {
+    if (bulk_) return StoreCode::Ok;
+    StoreCode code =
+        command("BEGIN;SELECT pg_advisory_xact_lock(" + std::to_string(writeLock_) + ")", "iniciar copia");
+    if (code != StoreCode::Ok) return code;
+    bulk_ = true;
+    inWrite_ = true;
+    bulkInterval_ = interval;
+    bulkCommitted_ = std::chrono::steady_clock::now();
+    return StoreCode::Ok;
+}
+
+StoreCode PgStore::endBulk() {
+    if (!bulk_) return StoreCode::Ok;
+    bulk_ = false;
+    inWrite_ = false;
+    StoreCode code = command("COMMIT", "terminar copia");
+    if (code != StoreCode::Ok && conn_) conn_->command("ROLLBACK");
+    return code;
+}
+
+}  // namespace platform::data

@@ -1,0 +1,92 @@
+// One indexed data file as a table of a PostgreSQL database (the server
+// engine, for stations on several computers): the only code that speaks SQL
+// to the server.
+//
+// Table layout: id bigserial, ver, k0 bytea unique (the primary key), per
+// alternate key kN bytea with its duplicate sequence sN (an index on both),
+// data bytea (the record whole). bytea compares as unsigned bytes, the files'
+// own key order. The table "ostrel_files" keeps each table's record length
+// and keys, checked at open. Writes to one table take a transaction lock on
+// it, so the duplicate sequences grow in write order; scratch files are
+// unlogged tables. A lost connection fails the call (IoError, the reason in
+// lastError()) and the next call connects again.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "platform/data/pg_connection.h"
+#include "platform/data/store.h"
+
+namespace platform::data {
+
+class PgStore final : public Store {
+public:
+    explicit PgStore(std::string location);
+    ~PgStore() override;
+    PgStore(const PgStore&) = delete;
+    PgStore& operator=(const PgStore&) = delete;
+
+    StoreCode open(const StoreAddress& address, const Layout& layout, Durability durability, bool create,
+                   bool keepExisting = false) override;
+    void close() override;
+    bool isOpen() const override { return open_; }
+    const std::string& lastError() const override { return error_; }
+    std::string describe() const override;
+
+    StoreCode lookupPrimary(std::string_view primaryKey, StoreTarget& target) override;
+    StoreCode findEqual(int key, std::string_view value, StoreRow& row) override;
+    StoreCode findFrom(int key, std::string_view value, std::int64_t seq, bool inclusive, StoreRow& row) override;
+    StoreCode findById(std::int64_t id, int key, StoreRow& row) override;
+
+    StoreCode beginWrite() override;
+    StoreCode commitWrite() override;
+    void rollbackWrite() override;
+    StoreCode insert(std::string_view record, bool& sharesAlternate) override;
+    StoreCode update(const StoreTarget& target, std::string_view record, bool& sharesAlternate) override;
+    StoreCode remove(const StoreTarget& target, std::string_view primaryKey) override;
+    StoreCode removeAll() override;
+
+    StoreCode exportRows(std::int64_t afterId, int limit, std::vector<StoredRecord>& rows,
+                         std::int64_t& lastId) override;
+    StoreCode importRow(const StoredRecord& row) override;
+
+    StoreCode beginBulk(std::chrono::milliseconds interval) override;
+    StoreCode endBulk() override;
+    bool inBulk() const override { return bulk_; }
+
+private:
+    // A connection for the next call: the one held, or a new one after a loss.
+    bool connected();
+    // Checks the table against the layout: Ok, Missing or Damaged.
+    StoreCode checkTable();
+    StoreCode createTable();
+    // The code of a failed result; a lost connection is dropped here.
+    StoreCode fail(const PgResult& result, std::string_view what);
+    StoreCode command(const std::string& sql, std::string_view what);
+    StoreCode rows(const std::string& sql, const std::vector<PgParam>& params, int key, StoreRow& row);
+    std::string sql(std::string_view text) const;  // "{T}" replaced by the quoted table name
+
+    std::string location_;
+    std::unique_ptr<PgConnection> conn_;
+    std::string table_;
+    std::string quoted_;
+    std::int64_t writeLock_ = 0;
+    Layout layout_;
+    Durability durability_ = Durability::Full;
+    std::string error_;
+    bool open_ = false;
+    bool inWrite_ = false;
+    bool bulk_ = false;
+    std::chrono::milliseconds bulkInterval_{50};
+    std::chrono::steady_clock::time_point bulkCommitted_;
+};
+
+// A table name for a file name (at most 63 bytes: longer names keep their
+// start and a hash of the whole).
+std::string serverTableName(std::string_view fileName);
+// A stable 64-bit hash of a name (FNV-1a), for lock keys.
+std::uint64_t nameHash(std::string_view name);
+
+}  // namespace platform::data

@@ -1,0 +1,119 @@
+// The seam between the indexed-file layer and a storage engine: the calls an
+// engine answers for one data file. The embedded engine keeps each file in a
+// SQLite database under the working folder (sqlite_store.h); the server engine
+// keeps every file as a table of one PostgreSQL database (pg_store.h).
+//
+// Promise of every engine: a failed call changes nothing; rows come back in
+// the unsigned byte order of their key, duplicates of an alternate key in the
+// order they were written (a per-key sequence); a missing file answers
+// Missing, one laid out for other records Damaged, with lastError() naming it.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/data/layout.h"
+
+namespace platform::data {
+
+enum class StoreCode { Ok, NotFound, Duplicate, Missing, Busy, IoError, Damaged };
+
+enum class Durability { Full, Normal };
+
+struct StoreRow {
+    std::int64_t id = 0;
+    std::int64_t ver = 0;
+    std::int64_t seq = 0;          // duplicate sequence of the key used (0 for the primary key)
+    std::string key;               // value of the key used
+    std::string data;              // the whole record
+    bool duplicateFollows = false;  // the next record in the key's order has the same value
+};
+
+// A record found by its primary key: its row id, version and alternate key
+// values (index 0 unused).
+struct StoreTarget {
+    std::int64_t id = 0;
+    std::int64_t ver = 0;
+    std::vector<std::string> alternates;
+};
+
+// A record with its duplicate sequences as stored (index 0 unused), so that
+// a copy keeps the order of every alternate key's duplicates.
+struct StoredRecord {
+    std::string data;
+    std::vector<std::int64_t> seqs;
+};
+
+// Where one data file lives: its file on this machine (embedded engine) and
+// its table name on a server (server engine).
+struct StoreAddress {
+    std::filesystem::path path;
+    std::string table;
+};
+
+class Store {
+public:
+    virtual ~Store() = default;
+
+    // Missing when the file is not there and `create` is false; with `create`
+    // a missing file is made and an existing one emptied, unless
+    // `keepExisting`, which only makes a missing file. A failed open changes nothing.
+    virtual StoreCode open(const StoreAddress& address, const Layout& layout, Durability durability, bool create,
+                           bool keepExisting = false) = 0;
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+    virtual const std::string& lastError() const = 0;
+    // The file for log lines (a path, or a server with its password masked and a table).
+    virtual std::string describe() const = 0;
+
+    // Reads. `key` is the key index of the layout.
+    virtual StoreCode lookupPrimary(std::string_view primaryKey, StoreTarget& target) = 0;
+    virtual StoreCode findEqual(int key, std::string_view value, StoreRow& row) = 0;
+    // The first record at or after (value, seq) in the key's order (`inclusive`)
+    // or strictly after it.
+    virtual StoreCode findFrom(int key, std::string_view value, std::int64_t seq, bool inclusive, StoreRow& row) = 0;
+    virtual StoreCode findById(std::int64_t id, int key, StoreRow& row) = 0;
+
+    // Writes, between beginWrite() and commitWrite()/rollbackWrite().
+    virtual StoreCode beginWrite() = 0;
+    virtual StoreCode commitWrite() = 0;
+    virtual void rollbackWrite() = 0;
+    // Each write is one statement. `sharesAlternate` tells that an alternate
+    // key value now has duplicates.
+    virtual StoreCode insert(std::string_view record, bool& sharesAlternate) = 0;
+    // Update and remove change the target only while it is still at its
+    // version under the primary key of `record` / `primaryKey`; NotFound
+    // otherwise, with nothing changed. Update sets only the alternate keys
+    // that differ from the target's.
+    virtual StoreCode update(const StoreTarget& target, std::string_view record, bool& sharesAlternate) = 0;
+    virtual StoreCode remove(const StoreTarget& target, std::string_view primaryKey) = 0;
+    virtual StoreCode removeAll() = 0;
+
+    // Bulk scope: one transaction committed at least every `interval` (and at
+    // the end), each write in a savepoint of its own; the last commit is durable.
+    // Copies: up to `limit` records after row `afterId` in the order they
+    // were added (`lastId`: the last row given), and a record added with the
+    // sequences given; the import is a write (between beginWrite and commitWrite).
+    virtual StoreCode exportRows(std::int64_t afterId, int limit, std::vector<StoredRecord>& rows,
+                                 std::int64_t& lastId) = 0;
+    virtual StoreCode importRow(const StoredRecord& row) = 0;
+
+    virtual StoreCode beginBulk(std::chrono::milliseconds interval) = 0;
+    virtual StoreCode endBulk() = 0;
+    virtual bool inBulk() const = 0;
+};
+
+// The engine a data location names: "" for the embedded one, a
+// "postgresql://" location for the server.
+std::unique_ptr<Store> makeStore(const std::string& location);
+
+// Closes every idle pooled handle and connection (tests that remove their
+// folder or database; process end).
+void drainStorePool();
+
+}  // namespace platform::data

@@ -1,0 +1,215 @@
+// The server engine's own cases: what start-up says about a wrong location
+// or database, a cut connection (the lock freed, the station told, the next
+// operation connected again), and a restaurant moved between the engines.
+// They need the test server of scripts/test.sh (OSTREL_TEST_PG).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/data/data_location.h"
+#include "platform/data/server_check.h"
+#include "platform/log/log.h"
+#include "tests/platform/data/data_test_support.h"
+
+using namespace datatest;
+using ostrel::testing::TempWorkdir;
+
+#define NEEDS_SERVER() \
+    if (!onServer()) GTEST_SKIP() << "sin servidor de pruebas (OSTREL_TEST_PG)"
+
+namespace {
+
+// One value of a query on the test's database ("" when it fails).
+std::string serverValue(const TempWorkdir& dir, const std::string& sql) {
+    PGconn* conn = PQconnectdb(dir.dataLocation().c_str());
+    PGresult* r = PQexec(conn, sql.c_str());
+    std::string value = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : "";
+    PQclear(r);
+    PQfinish(conn);
+    return value;
+}
+
+// The server ends every other session on the test's database, as when the
+// station's cable is pulled, and the sessions are gone when this returns.
+void cutEveryStation(const TempWorkdir& dir) {
+    const std::string others = " FROM pg_stat_activity WHERE datname=current_database() AND pid<>pg_backend_pid()";
+    serverValue(dir, "SELECT count(pg_terminate_backend(pid))" + others);
+    for (int i = 0; i < 500 && serverValue(dir, "SELECT count(*)" + others) != "0"; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+std::string otherStationReads(const TempWorkdir& dir, const char* key) {
+    return runTool(dir, {"read", "BLOQUEO", key, "--lock"}).out.substr(0, 2);
+}
+
+TEST(ServerEngine, StartUpNamesWhatIsWrongChangesNothingAndNeverShowsThePassword) {
+    NEEDS_SERVER();
+    TempWorkdir dir;
+    auto unreachable = checkServer("postgresql://cajero:secreto@127.0.0.1:1/restaurante");
+    ASSERT_TRUE(unreachable);
+    EXPECT_NE(unreachable->find("no se pudo conectar con postgresql://cajero:***@127.0.0.1:1/restaurante"),
+              std::string::npos)
+        << *unreachable;
+    EXPECT_EQ(unreachable->find("secreto"), std::string::npos);
+
+    auto empty = checkServer(dir.dataLocation());
+    ASSERT_TRUE(empty);
+    EXPECT_NE(empty->find("no tiene los archivos de datos"), std::string::npos) << *empty;
+    {
+        IndexedFile mesas(contextFor(dir), "MESAS");
+        EXPECT_EQ(mesas.open(OpenMode::ReadOnly).code(), "35");
+        EXPECT_EQ(mesas.open(OpenMode::Update).code(), "35");
+    }
+    EXPECT_EQ(serverValue(dir, "SELECT count(*) FROM pg_tables WHERE schemaname='public'"), "0");
+
+    {
+        IndexedFile mesas(contextFor(dir), "MESAS");
+        ASSERT_TRUE(mesas.open(OpenMode::Create).ok());
+    }
+    EXPECT_FALSE(checkServer(dir.dataLocation()));
+    ASSERT_TRUE(rawSql(dir, "MESAS", "UPDATE ostrel_files SET record_length=576 WHERE name='MESAS'"));
+    drainStorePool();  // pooled connections remember the table as checked
+    auto differs = checkServer(dir.dataLocation());
+    ASSERT_TRUE(differs);
+    EXPECT_NE(differs->find("la tabla MESAS tiene registros de 576 bytes"), std::string::npos) << *differs;
+    IndexedFile mesas(contextFor(dir), "MESAS");
+    platform::log::Capture log;
+    EXPECT_EQ(mesas.open(OpenMode::Create).code(), "93");
+    EXPECT_TRUE(log.contains("tabla MESAS: registros de 576 bytes")) << log.text();
+}
+
+TEST(ServerConnection, ACutStationLosesItsLockIsToldOnceAndConnectsAgain) {
+    NEEDS_SERVER();
+    TempWorkdir dir;
+    ASSERT_EQ(runTool(dir, {"load", "BLOQUEO"}, " MESA01\r\n").exit, 0);
+    IndexedFile table(contextFor(dir), "BLOQUEO");
+    ASSERT_TRUE(table.open(OpenMode::Update).ok());
+    put(table, 1, "MESA01");
+    ASSERT_EQ(table.read(0, LockMode::With).code(), "00");
+    EXPECT_EQ(otherStationReads(dir, "MESA01"), "99");
+
+    cutEveryStation(dir);
+    EXPECT_EQ(otherStationReads(dir, "MESA01"), "00") << "the server kept a cut station's lock";
+
+    platform::log::Capture log;
+    Outcome lost = table.read(0, LockMode::With);
+    EXPECT_EQ(lost.code(), "92");
+    EXPECT_TRUE(lost.exception);
+    EXPECT_TRUE(log.contains("BLOQUEO")) << log.text();
+    EXPECT_TRUE(log.contains("se perdió el bloqueo del registro")) << log.text();
+    EXPECT_FALSE(table.holdsLock());
+
+    EXPECT_EQ(table.read(0, LockMode::With).code(), "00");
+    EXPECT_TRUE(table.holdsLock());
+    EXPECT_EQ(otherStationReads(dir, "MESA01"), "99");
+    EXPECT_EQ(table.close().code(), "00");
+    EXPECT_EQ(otherStationReads(dir, "MESA01"), "00");
+}
+
+// A station cut while idle between operations loses nothing and is not even
+// told: its next operation runs on a new connection.
+TEST(ServerConnection, AnIdleStationCutBetweenOperationsGoesOnWithoutAFailure) {
+    NEEDS_SERVER();
+    TempWorkdir dir;
+    IndexedFile mesas(contextFor(dir), "MESAS");
+    ASSERT_TRUE(mesas.open(OpenMode::Create).ok());
+    put(mesas, 1, "001");
+    ASSERT_EQ(mesas.write().code(), "00");
+    cutEveryStation(dir);
+    put(mesas, 1, "002");
+    EXPECT_EQ(mesas.write().code(), "00");
+    mesas.setRecord("");
+    ASSERT_EQ(mesas.start(0, 0).code(), "00");
+    EXPECT_EQ(mesas.readNext().code(), "00");
+    EXPECT_EQ(mesas.readNext().code(), "00");
+    EXPECT_EQ(mesas.readNext().code(), "10");
+}
+
+ToolRun tool(const std::vector<std::string>& args) {
+    std::vector<std::string> all{datatest::tool()};
+    all.insert(all.end(), args.begin(), args.end());
+    Child child = spawn(all, "", true);
+    ToolRun run;
+    run.out = child.readAll();
+    run.exit = child.wait();
+    return run;
+}
+
+// Every dump of `place` ("" = the folder), each file in the order of each key.
+std::string dumps(const std::filesystem::path& folder, const std::string& place) {
+    std::string text;
+    for (const CatalogueEntry& entry : allDataFiles()) {
+        if (entry.scratch) continue;
+        for (std::size_t key = 0; key < entry.layout.keys.size(); ++key) {
+            ToolRun run = tool({"--workdir", folder.string(), "--data", place, "dump", std::string(entry.name), "--key",
+                                std::to_string(key)});
+            text += std::string(entry.name) + "/" + std::to_string(key) + ":" + std::to_string(run.exit) + "\n" + run.out;
+        }
+    }
+    return text;
+}
+
+TEST(ServerCopy, ARestaurantMovedToTheServerAndBackDumpsByteForByte) {
+    NEEDS_SERVER();
+    TempWorkdir dir;
+    const auto before = dir.path() / "antes", after = dir.path() / "despues";
+    std::filesystem::create_directories(after);
+    ASSERT_EQ(tool({"--workdir", before.string(), "--data", "", "demo"}).exit, 0);
+    {
+        // Duplicates whose order differs from the order the records were added.
+        DataContext folder = contextFor(dir);
+        folder.workdir = before;
+        folder.location = "";
+        IndexedFile mesas(folder, "MESAS");
+        ASSERT_TRUE(mesas.open(OpenMode::Update).ok());
+        for (const char* code : {"X1", "X2"}) {
+            mesas.setRecord("");
+            put(mesas, 1, code);
+            put(mesas, 21, "CRUZADO");
+            ASSERT_TRUE(mesas.write().ok());
+        }
+        for (const char* area : {"OTRO", "CRUZADO"}) {
+            mesas.setRecord("");
+            put(mesas, 1, "X1");
+            ASSERT_TRUE(mesas.read().ok());
+            put(mesas, 21, std::string(area) + "   ");
+            ASSERT_TRUE(mesas.rewrite().ok());
+        }
+    }
+    const std::string server = dir.dataLocation();
+    ToolRun there = tool({"--workdir", before.string(), "copy", before.string(), server});
+    ASSERT_EQ(there.exit, 0) << there.out;
+    EXPECT_NE(there.out.find("MESAS: "), std::string::npos);
+    EXPECT_EQ(tool({"--workdir", before.string(), "copy", before.string(), server}).exit, 1)
+        << "a target with records was overwritten";
+    ASSERT_EQ(tool({"--workdir", after.string(), "copy", server, after.string()}).exit, 0);
+
+    const std::string original = dumps(before, "");
+    EXPECT_NE(original.find("MESAS/1:0\n"), std::string::npos);
+    EXPECT_LT(original.find(" X2"), original.find(" X1", original.find("MESAS/1:")));
+    EXPECT_EQ(dumps(before, server), original);
+    EXPECT_EQ(dumps(after, ""), original);
+}
+
+TEST(DataLocation, PasswordsAreMaskedWhereverTheyStand) {
+    struct Case {
+        const char* location;
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"postgresql://caja:s3cr3t@srv/rest", "no se pudo conectar con postgresql://caja:s3cr3t@srv/rest: s3cr3t",
+         "no se pudo conectar con postgresql://caja:***@srv/rest: ***"},
+        {"postgresql://caja@srv/rest?password=clave1", "falló postgresql://caja@srv/rest?password=clave1",
+         "falló postgresql://caja@srv/rest?password=***"},
+        {"postgresql://srv/rest", "host=srv password=otra user=x", "host=srv password=*** user=x"},
+        {"", "nada que ocultar", "nada que ocultar"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(maskSecrets(c.text, c.location), c.shown) << c.location;
+    EXPECT_FALSE(checkDataLocation(""));
+    EXPECT_FALSE(checkDataLocation("postgres://srv/rest"));
+    EXPECT_TRUE(checkDataLocation("mysql://srv/rest"));
+}
+
+}  // namespace
