@@ -3,6 +3,7 @@
 #include "platform/data/pg_connection.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <list>
 #include <mutex>
@@ -135,8 +136,13 @@ PgResult PgConnection::command(const std::string& sql) { return PgResult(PQexec(
 bool PgConnection::broken() { return PQstatus(conn_) != CONNECTION_OK; }
 
 bool PgConnection::alive() {
-    if (broken()) return false;
-    if (!PQconsumeInput(conn_)) return false;
+    // What the server sent while the connection was idle (a session ended by
+    // the server sends its reason, then closes) is read without waiting.
+    for (int reads = 0; reads < 4 && !broken(); ++reads) {
+        pollfd ready{PQsocket(conn_), POLLIN, 0};
+        if (::poll(&ready, 1, 0) <= 0) break;
+        if (!PQconsumeInput(conn_)) return false;
+    }
     while (PGnotify* n = PQnotifies(conn_)) PQfreemem(n);
     return !broken();
 }

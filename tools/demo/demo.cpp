@@ -11,6 +11,7 @@ void buildDemo(const DemoOptions& options) {
     platform::data::DataContext data;
     data.catalogue = records::dataCatalogue();
     data.workdir = options.workdir;
+    data.location = options.location;
     data.station = options.station;
 
     // Every shared file of the catalogue exists, empty, before any part writes.

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/data/data_context.h"
@@ -17,6 +18,7 @@ namespace tools::demo {
 
 struct DemoOptions {
     std::filesystem::path workdir;
+    std::optional<std::string> location;  // where the data files go (data_context.h)
     std::string date = "20261214";  // YYYYMMDD: the day the demo is made for
     std::string station = "CAJA1";  // the station whose local files are written
 };

@@ -22,6 +22,7 @@ void install(CLI::App& app, ToolState& state) {
             try {
                 demo::DemoOptions options;
                 options.workdir = state.workdir;
+                options.location = state.context().location;
                 options.date = *date;
                 demo::buildDemo(options);
             } catch (const std::exception& e) {

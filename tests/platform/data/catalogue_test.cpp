@@ -111,7 +111,7 @@ TEST(Catalogue, AFileOutsideTheWorkingFolderOpensAtTheGivenPath) {
     registry.setPath(driveRoot.path() / "CLIENTES.DAT");
     EXPECT_EQ(registry.open(OpenMode::ReadOnly).code(), "35");
     ASSERT_EQ(registry.open(OpenMode::Create).code(), "00");
-    EXPECT_TRUE(std::filesystem::exists(driveRoot.path() / "CLIENTES.DAT"));
+    EXPECT_EQ(std::filesystem::exists(driveRoot.path() / "CLIENTES.DAT"), !onServer());
 }
 
 }  // namespace

@@ -52,6 +52,12 @@ inline bool rawSql(const ostrel::testing::TempWorkdir& dir, const std::string& n
     return done;
 }
 
+// What a lock provider is asked for about data file `name`: its file, or on
+// a server its table.
+inline std::filesystem::path lockName(const ostrel::testing::TempWorkdir& dir, const std::string& name) {
+    return onServer() ? std::filesystem::path(name) : dir.path() / "DATA" / (name + ".DAT");
+}
+
 inline DataContext contextFor(const ostrel::testing::TempWorkdir& dir, std::string station = "") {
     return ostrel::testing::dataContext(dir, station);
 }

@@ -34,7 +34,7 @@ TEST(RecordLocks, ARecordHeldByAnotherStationIsRefusedButNeverBlocksPlainReads) 
     DataContext context = contextFor(dir);
     context.locks = fake;
     fillUsers(context);
-    fake->state(dir.path() / "DATA" / "USUARIOS.DAT")->heldByAnotherStation.insert(7);
+    fake->state(lockName(dir, "USUARIOS"))->heldByAnotherStation.insert(7);
 
     IndexedFile users(context, "USUARIOS");
     ASSERT_TRUE(users.open(OpenMode::Update).ok());
@@ -70,7 +70,7 @@ TEST(RecordLocks, ALockingBrowseStepsPastALockedRecordAndEnds) {
     DataContext context = contextFor(dir);
     context.locks = fake;
     fillUsers(context);
-    fake->state(dir.path() / "DATA" / "USUARIOS.DAT")->heldByAnotherStation.insert(7);
+    fake->state(lockName(dir, "USUARIOS"))->heldByAnotherStation.insert(7);
     IndexedFile users(context, "USUARIOS");
     ASSERT_TRUE(users.open(OpenMode::Update).ok());
     std::string seen;

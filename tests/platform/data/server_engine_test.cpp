@@ -115,10 +115,10 @@ TEST(ServerConnection, AnIdleStationCutBetweenOperationsGoesOnWithoutAFailure) {
     IndexedFile mesas(contextFor(dir), "MESAS");
     ASSERT_TRUE(mesas.open(OpenMode::Create).ok());
     put(mesas, 1, "001");
-    ASSERT_EQ(mesas.write().code(), "00");
+    ASSERT_TRUE(mesas.write().ok());
     cutEveryStation(dir);
     put(mesas, 1, "002");
-    EXPECT_EQ(mesas.write().code(), "00");
+    EXPECT_TRUE(mesas.write().ok()) << mesas.statusCode();
     mesas.setRecord("");
     ASSERT_EQ(mesas.start(0, 0).code(), "00");
     EXPECT_EQ(mesas.readNext().code(), "00");
@@ -136,15 +136,23 @@ ToolRun tool(const std::vector<std::string>& args) {
     return run;
 }
 
-// Every dump of `place` ("" = the folder), each file in the order of each key.
-std::string dumps(const std::filesystem::path& folder, const std::string& place) {
+// Every shared file of `place` ("" = the folder) read whole in the order of
+// each of its keys, as "ostrel-data dump --key N" prints it.
+std::string contents(const std::filesystem::path& folder, const std::string& place) {
+    DataContext context;
+    context.workdir = folder;
+    context.location = place;
+    context.station = "COPIA";
     std::string text;
     for (const CatalogueEntry& entry : allDataFiles()) {
         if (entry.scratch) continue;
+        IndexedFile file(context, entry.name);
+        text += std::string(entry.name) + ":" + std::string(file.open(OpenMode::ReadOnly).code()) + "\n";
+        if (!file.isOpen()) continue;
         for (std::size_t key = 0; key < entry.layout.keys.size(); ++key) {
-            ToolRun run = tool({"--workdir", folder.string(), "--data", place, "dump", std::string(entry.name), "--key",
-                                std::to_string(key)});
-            text += std::string(entry.name) + "/" + std::to_string(key) + ":" + std::to_string(run.exit) + "\n" + run.out;
+            text += std::to_string(key) + ":\n";
+            if (!file.start(int(key), 0).ok()) continue;
+            while (file.readNext().ok()) text += std::string(file.record()) + "\n";
         }
     }
     return text;
@@ -185,11 +193,19 @@ TEST(ServerCopy, ARestaurantMovedToTheServerAndBackDumpsByteForByte) {
         << "a target with records was overwritten";
     ASSERT_EQ(tool({"--workdir", after.string(), "copy", server, after.string()}).exit, 0);
 
-    const std::string original = dumps(before, "");
-    EXPECT_NE(original.find("MESAS/1:0\n"), std::string::npos);
-    EXPECT_LT(original.find(" X2"), original.find(" X1", original.find("MESAS/1:")));
-    EXPECT_EQ(dumps(before, server), original);
-    EXPECT_EQ(dumps(after, ""), original);
+    const std::string original = contents(before, "");
+    const auto byArea = original.find("1:\n", original.find("MESAS:00"));
+    ASSERT_NE(byArea, std::string::npos);
+    EXPECT_LT(original.find(" X2", byArea), original.find(" X1", byArea));
+    EXPECT_EQ(contents(before, server), original);
+    EXPECT_EQ(contents(after, ""), original);
+    const auto dump = [](const std::filesystem::path& folder, const std::string& place) {
+        return tool({"--workdir", folder.string(), "--data", place, "dump", "MESAS", "--key", "1"});
+    };
+    const ToolRun fromFolder = dump(before, "");
+    EXPECT_EQ(fromFolder.exit, 0);
+    EXPECT_EQ(dump(before, server).out, fromFolder.out);
+    EXPECT_EQ(dump(after, "").out, fromFolder.out);
 }
 
 TEST(DataLocation, PasswordsAreMaskedWhereverTheyStand) {
