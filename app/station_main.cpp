@@ -9,6 +9,7 @@
 #include "app/station_options.h"
 #include "app/station_services.h"
 #include "platform/data/server_check.h"
+#include "records/data_catalogue.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/script/engine.h"
 #include "platform/log/log.h"
@@ -96,7 +97,7 @@ int runStation(int argc, char** argv, const StationModule& module) {
     std::filesystem::create_directories(options->paths.localRoot, ec);
     platform::log::openStationLog(options->logFile().string());
 
-    if (auto wrong = platform::data::checkServer(options->dataLocation)) {
+    if (auto wrong = platform::data::checkServer(options->dataLocation, records::dataCatalogue().get())) {
         platform::log::error(*wrong);
         std::cerr << "ostrel: " << *wrong << '\n';
         return 2;

@@ -6,7 +6,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${OSTREL_BUILD_DIR:-$root/build}"
 
 packages=(cmake ninja-build g++ pkg-config
-          qt6-base-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libspdlog-dev
+          qt6-base-dev libsqlite3-dev libpq-dev postgresql nlohmann-json3-dev libcli11-dev libspdlog-dev
           libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2)
 missing=()
 for p in "${packages[@]}"; do

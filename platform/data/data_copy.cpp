@@ -40,7 +40,11 @@ CopyReport copyDataFiles(const DataContext& fromContext, const DataContext& toCo
     CopyReport report;
     const Place from(fromContext), to(toContext);
     std::vector<const CatalogueEntry*> files;
-    for (const CatalogueEntry& entry : allDataFiles())
+    if (!fromContext.catalogue) {
+        report.error = "el contexto de datos no tiene catálogo de archivos";
+        return report;
+    }
+    for (const CatalogueEntry& entry : fromContext.catalogue->entries())
         if (!entry.scratch) files.push_back(&entry);
 
     // Every target file is looked at before anything is written.

@@ -19,7 +19,8 @@ struct CopyReport {
     long records = 0;    // records copied
 };
 
-// An unset location is the context's working folder.
+// The files are those of `from`'s catalogue; an unset location is the
+// context's working folder.
 // Refuses (changing nothing) when a data file of the target holds records,
 // unless `replace`; a target file is emptied before its records come in.
 // `progress` hears one line per file copied.

@@ -143,7 +143,10 @@ bool PgConnection::alive() {
         if (::poll(&ready, 1, 0) <= 0) break;
         if (!PQconsumeInput(conn_)) return false;
     }
-    while (PGnotify* n = PQnotifies(conn_)) PQfreemem(n);
+    while (PGnotify* n = PQnotifies(conn_)) {
+        if (auto it = heard.find(n->relname); it != heard.end()) ++it->second;
+        PQfreemem(n);
+    }
     return !broken();
 }
 

@@ -77,6 +77,8 @@ public:
 
     // Tables whose layout this connection has checked (table -> record length and keys).
     std::unordered_map<std::string, std::string> checked;
+    // Channels this connection listens on, with the notifications heard on each.
+    std::unordered_map<std::string, std::uint64_t> heard;
 
 private:
     PgConnection(pg_conn* conn, std::string location) : conn_(conn), location_(std::move(location)) {}

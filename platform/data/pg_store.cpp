@@ -2,7 +2,10 @@
 // scopes on PostgreSQL.
 #include "platform/data/pg_store.h"
 
+#include <atomic>
 #include <cstdio>
+#include <map>
+#include <mutex>
 
 #include "platform/data/data_location.h"
 
@@ -11,6 +14,14 @@ namespace platform::data {
 namespace {
 
 constexpr std::size_t kMaxTableName = 63;
+constexpr int kLargestBatch = 256;
+
+// Writes of this process per table, so that a batch read here sees them at once.
+std::uint64_t& localWrites(const std::string& table) {
+    static std::map<std::string, std::uint64_t> counts;
+    return counts[table];
+}
+std::mutex localWritesMutex;
 // Serialises the making of tables between stations (one transaction lock).
 constexpr std::int64_t kCreateLock = 0x4f5354524c000001;
 
@@ -130,6 +141,10 @@ StoreCode PgStore::open(const StoreAddress& address, const Layout& layout, Durab
     layout_ = layout;
     durability_ = durability;
     writeLock_ = static_cast<std::int64_t>(nameHash("w:" + table_));
+    char channel[24];
+    std::snprintf(channel, sizeof channel, "ostrel_%016llx", static_cast<unsigned long long>(nameHash(table_)));
+    channel_ = channel;
+    batch_ = Batch{};
     if (!connected()) return StoreCode::IoError;
     StoreCode code = checkTable();
     if (code == StoreCode::Missing && create) {
@@ -246,7 +261,103 @@ StoreCode PgStore::findEqual(int key, std::string_view value, StoreRow& row) {
     return rows(text, {PgParam::blob(value)}, key, row);
 }
 
+std::uint64_t PgStore::changeMark() {
+    std::lock_guard lock(localWritesMutex);
+    std::uint64_t heard = 0;
+    if (conn_)
+        if (auto it = conn_->heard.find(channel_); it != conn_->heard.end()) heard = it->second;
+    return localWrites(table_) + heard;
+}
+
+void PgStore::changed() {
+    {
+        std::lock_guard lock(localWritesMutex);
+        ++localWrites(table_);
+    }
+    batch_ = Batch{};
+}
+
+namespace {
+
+// The row's place in the key's order against a position.
+int compareAt(const StoreRow& row, std::string_view value, std::int64_t seq) {
+    if (int c = std::string_view(row.key).compare(value); c != 0) return c;
+    return row.seq < seq ? -1 : row.seq > seq ? 1 : 0;
+}
+
+}  // namespace
+
+bool PgStore::fromBatch(int key, std::string_view value, std::int64_t seq, bool inclusive, StoreCode& code,
+                        StoreRow& row) {
+    Batch& b = batch_;
+    if (b.key != key || b.handed == 0 || inclusive) return false;
+    // Only the position of the row handed out last continues the batch.
+    if (compareAt(b.rows[b.handed - 1], value, seq) != 0) return false;
+    if (!conn_ || !conn_->alive() || changeMark() != b.mark) return false;
+    if (b.handed < b.rows.size()) {
+        row = b.rows[b.handed++];
+        code = StoreCode::Ok;
+        return true;
+    }
+    if (!b.complete) return false;
+    code = StoreCode::NotFound;
+    return true;
+}
+
+StoreCode PgStore::fetchBatch(int key, std::string_view value, std::int64_t seq, bool inclusive, StoreRow& row) {
+    if (!connected()) return StoreCode::IoError;
+    if (!conn_->heard.contains(channel_)) {
+        PgResult listen = conn_->command("LISTEN " + channel_);
+        if (!listen.ok()) return fail(listen, "lectura");
+        conn_->heard[channel_] = 0;
+    }
+    Batch next;
+    next.key = key;
+    next.size = batch_.key == key ? std::min(batch_.size * 2, kLargestBatch) : 2;
+    next.mark = changeMark();
+    const char* op = inclusive ? ">=" : ">";
+    const std::string text =
+        key == 0 ? sql(rowColumns(0) + "WHERE k0" + op + "$1 ORDER BY k0 LIMIT $2::int8")
+                 : sql(rowColumns(key) + "WHERE (" + k(key) + "," + s(key) + ")" + op + "($1,$3::int8) ORDER BY " + k(key) +
+                       "," + s(key) + " LIMIT $2::int8");
+    std::vector<PgParam> params{PgParam::blob(value), PgParam::integer(next.size + 1)};
+    if (key != 0) params.push_back(PgParam::integer(seq));
+    PgResult r = conn_->run(text, params);
+    if (!r.ok()) return fail(r, "lectura");
+    next.complete = r.rows() <= next.size;
+    for (int n = 0; n < r.rows(); ++n) {
+        StoreRow one;
+        std::string_view data = r.bytes(n, 4);
+        if (static_cast<int>(data.size()) != layout_.recordLength) {
+            if (n == 0) {
+                error_ = describe() + ": registro " + std::to_string(r.integer(n, 0)) + " de " +
+                         std::to_string(data.size()) + " bytes, se esperaban " + std::to_string(layout_.recordLength);
+                return StoreCode::Damaged;
+            }
+            next.complete = false;  // handed out up to the damaged row, which the next fetch meets first
+            break;
+        }
+        one.id = r.integer(n, 0);
+        one.ver = r.integer(n, 1);
+        one.key.assign(r.bytes(n, 2));
+        one.seq = r.integer(n, 3);
+        one.data.assign(data);
+        if (!next.rows.empty()) next.rows.back().duplicateFollows = key != 0 && next.rows.back().key == one.key;
+        next.rows.push_back(std::move(one));
+    }
+    if (!next.complete && !next.rows.empty()) next.rows.pop_back();  // kept to tell a duplicate follows
+    batch_ = std::move(next);
+    if (batch_.rows.empty()) return StoreCode::NotFound;
+    row = batch_.rows[0];
+    batch_.handed = 1;
+    return StoreCode::Ok;
+}
+
 StoreCode PgStore::findFrom(int key, std::string_view value, std::int64_t seq, bool inclusive, StoreRow& row) {
+    StoreCode code;
+    if (fromBatch(key, value, seq, inclusive, code, row)) return code;
+    if (!inclusive) return fetchBatch(key, value, seq, inclusive, row);
+    batch_ = Batch{};
     const char* op = inclusive ? ">=" : ">";
     if (key == 0)
         return rows(sql(rowColumns(0) + "WHERE k0" + op + "$1 ORDER BY k0 LIMIT 1"), {PgParam::blob(value)}, 0, row);
@@ -278,7 +389,8 @@ StoreCode PgStore::beginWrite() {
     // Writes to one table follow each other (the table's transaction lock),
     // so that duplicate sequences grow in write order across stations. The
     // lock key is a number of our own, never data.
-    const std::string lock = "SELECT pg_advisory_xact_lock(" + std::to_string(writeLock_) + ")";
+    // Browsing stations hear of the write when it commits (NOTIFY).
+    const std::string lock = "SELECT pg_advisory_xact_lock(" + std::to_string(writeLock_) + ");NOTIFY " + channel_;
     if (!bulk_) {
         StoreCode code = command("BEGIN;" + lock, "escritura");
         inWrite_ = code == StoreCode::Ok;
@@ -320,6 +432,7 @@ StoreCode PgStore::insert(std::string_view record, bool& sharesAlternate) {
     std::vector<PgParam> params{PgParam::blob(layout_.keyOf(record, 0))};
     bindAlternatesAndRecord(params, layout_, record);
     if (!connected()) return StoreCode::IoError;
+    changed();
     PgResult r = conn_->run(text, params);
     if (!r.ok()) return fail(r, "escritura");
     sharesAlternate = false;
@@ -338,6 +451,7 @@ StoreCode PgStore::update(const StoreTarget& target, std::string_view record, bo
                                 PgParam::blob(layout_.keyOf(record, 0))};
     bindAlternatesAndRecord(params, layout_, record);
     if (!connected()) return StoreCode::IoError;
+    changed();
     PgResult r = conn_->run(sql(text), params);
     if (!r.ok()) return fail(r, "actualización");
     if (r.rows() == 0) return StoreCode::NotFound;
@@ -348,6 +462,7 @@ StoreCode PgStore::update(const StoreTarget& target, std::string_view record, bo
 
 StoreCode PgStore::remove(const StoreTarget& target, std::string_view primaryKey) {
     if (!connected()) return StoreCode::IoError;
+    changed();
     PgResult r = conn_->run(sql("DELETE FROM {T} WHERE id=$1::int8 AND ver=$2::int8 AND k0=$3 RETURNING id"),
                             {PgParam::integer(target.id), PgParam::integer(target.ver), PgParam::blob(primaryKey)});
     if (!r.ok()) return fail(r, "borrado");
@@ -357,6 +472,7 @@ StoreCode PgStore::remove(const StoreTarget& target, std::string_view primaryKey
 StoreCode PgStore::removeAll() {
     // Emptied, never dropped: another station may have the table open.
     if (StoreCode code = beginWrite(); code != StoreCode::Ok) return code;
+    changed();
     if (StoreCode code = command(sql("DELETE FROM {T}"), "vaciar"); code != StoreCode::Ok) {
         rollbackWrite();
         return code;
@@ -400,14 +516,15 @@ StoreCode PgStore::importRow(const StoredRecord& row) {
         params.push_back(PgParam::integer(row.seqs[static_cast<std::size_t>(i)]));
     }
     params.push_back(PgParam::blob(row.data));
+    changed();
     PgResult r = conn_->run(sql(columns + ",data) VALUES(" + values + "," + p(2 * keys) + ")"), params);
     return r.ok() ? StoreCode::Ok : fail(r, "escritura");
 }
 
 StoreCode PgStore::beginBulk(std::chrono::milliseconds interval) {
     if (bulk_) return StoreCode::Ok;
-    StoreCode code =
-        command("BEGIN;SELECT pg_advisory_xact_lock(" + std::to_string(writeLock_) + ")", "iniciar copia");
+    StoreCode code = command(
+        "BEGIN;SELECT pg_advisory_xact_lock(" + std::to_string(writeLock_) + ");NOTIFY " + channel_, "iniciar copia");
     if (code != StoreCode::Ok) return code;
     bulk_ = true;
     inWrite_ = true;

@@ -67,6 +67,24 @@ private:
     StoreCode command(const std::string& sql, std::string_view what);
     StoreCode rows(const std::string& sql, const std::vector<PgParam>& params, int key, StoreRow& row);
     std::string sql(std::string_view text) const;  // "{T}" replaced by the quoted table name
+    // Read next without a round trip per record: the rows after a position
+    // are fetched in growing batches and handed out while nobody wrote the
+    // table since (a write here, or another station's notification).
+    bool fromBatch(int key, std::string_view value, std::int64_t seq, bool inclusive, StoreCode& code, StoreRow& row);
+    StoreCode fetchBatch(int key, std::string_view value, std::int64_t seq, bool inclusive, StoreRow& row);
+    std::uint64_t changeMark();
+    void changed();
+
+    struct Batch {
+        int key = -1;
+        std::vector<StoreRow> rows;
+        std::size_t handed = 0;    // rows handed out so far
+        bool complete = false;     // the rows reach the end of the key's order
+        std::uint64_t mark = 0;    // changeMark() when fetched
+        int size = 2;              // rows the next fetch asks for
+    };
+    Batch batch_;
+    std::string channel_;
 
     std::string location_;
     std::unique_ptr<PgConnection> conn_;

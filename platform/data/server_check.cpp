@@ -1,28 +1,27 @@
 // The start-up check of a server location against the catalogue.
 #include "platform/data/server_check.h"
 
-#include "platform/data/catalogue.h"
 #include "platform/data/data_location.h"
 #include "platform/data/pg_connection.h"
 
 namespace platform::data {
 
-std::optional<std::string> checkServer(const std::string& location, bool needFiles) {
+std::optional<std::string> checkServer(const std::string& location, const Catalogue* files) {
     if (!isServerLocation(location)) return std::nullopt;
     std::string error;
     auto conn = PgConnection::connect(location, error);
     if (!conn) return error;
-    if (!needFiles) return std::nullopt;
+    if (!files) return std::nullopt;
     const std::string where = shownLocation(location);
-    PgResult files = conn->run("SELECT to_regclass('ostrel_files') IS NOT NULL", {});
-    if (!files.ok()) return where + ": " + maskSecrets(files.message(), location);
-    if (files.integer(0, 0) == 0)
+    PgResult made = conn->run("SELECT to_regclass('ostrel_files') IS NOT NULL", {});
+    if (!made.ok()) return where + ": " + maskSecrets(made.message(), location);
+    if (made.integer(0, 0) == 0)
         return where + ": la base de datos no tiene los archivos de datos de Ostrel (se crean con \"ostrel-data copy\")";
     PgResult rows = conn->run("SELECT name, record_length::text||'|'||keys FROM ostrel_files", {});
     if (!rows.ok()) return where + ": " + maskSecrets(rows.message(), location);
     for (int i = 0; i < rows.rows(); ++i) {
         const std::string name(rows.bytes(i, 0));
-        const CatalogueEntry* entry = findDataFile(name);
+        const CatalogueEntry* entry = files->find(name);
         if (!entry) continue;  // a scratch file or a name given at run time
         const std::string expected = std::to_string(entry->layout.recordLength) + "|" + entry->layout.describeKeys();
         const std::string stored(rows.bytes(i, 1));

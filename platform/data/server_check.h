@@ -6,13 +6,15 @@
 #include <optional>
 #include <string>
 
+#include "platform/data/catalogue.h"
+
 namespace platform::data {
 
 // nullopt when the station may start: always for the embedded engine; on a
-// server, when it answers, lets the user in, and (with `needFiles`) holds the
-// data files, each laid out as the catalogue says. Otherwise the reason,
+// server, when it answers, lets the user in, and (given a catalogue) holds
+// the data files, each laid out as the catalogue says. Otherwise the reason,
 // password masked: an unreachable server, a refused login, a database
 // without the data files, a table whose record length or keys differ.
-std::optional<std::string> checkServer(const std::string& location, bool needFiles = true);
+std::optional<std::string> checkServer(const std::string& location, const Catalogue* files);
 
 }  // namespace platform::data

@@ -17,6 +17,22 @@ file(MAKE_DIRECTORY "${WORK}")
 get_filename_component(name "${SCRIPT}" NAME_WE)
 string(REGEX REPLACE "[^A-Za-z0-9_-]" "_" station "E2E_${name}")
 
+# On the server engine (OSTREL_TEST_PG, set by scripts/test.sh) the script's
+# data files live in a database of its own, made afresh and dropped at the end.
+set(database "")
+if(DEFINED ENV{OSTREL_TEST_PG})
+  string(MD5 work_hash "${WORK}")
+  string(SUBSTRING "${work_hash}" 0 12 work_hash)
+  string(TOLOWER "ostrel_e2e_${name}_${work_hash}" database)
+  set(admin psql "$ENV{OSTREL_TEST_PG}/postgres" -qAt -v ON_ERROR_STOP=1)
+  execute_process(COMMAND ${admin} -c "DROP DATABASE IF EXISTS \"${database}\" WITH (FORCE)"
+                  -c "CREATE DATABASE \"${database}\"" RESULT_VARIABLE made_db ERROR_VARIABLE made_db_err)
+  if(NOT made_db EQUAL 0)
+    message(FATAL_ERROR "test database failed: ${made_db_err}")
+  endif()
+  set(ENV{OSTREL_DATA} "$ENV{OSTREL_TEST_PG}/${database}")
+endif()
+
 set(expected_exit 0)
 set(expected_stderr "")
 set(expected_stdout "")
@@ -126,6 +142,10 @@ if(EXISTS "${transcript}")
   if(NOT out STREQUAL expected_out)
     string(APPEND problems "transcript differs; expected:\n${expected_out}\n")
   endif()
+endif()
+
+if(database)
+  execute_process(COMMAND ${admin} -c "DROP DATABASE IF EXISTS \"${database}\" WITH (FORCE)" OUTPUT_QUIET ERROR_QUIET)
 endif()
 
 if(NOT problems STREQUAL "")

@@ -36,6 +36,7 @@ platform::data::DataContext ToolState::context() const {
 
 platform::data::DataContext ToolState::contextAt(const std::string& folderOrLocation) const {
     platform::data::DataContext context;
+    context.catalogue = records::dataCatalogue();
     if (platform::data::isServerLocation(folderOrLocation)) {
         context.workdir = workdir;
         context.location = folderOrLocation;
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     // An unreachable server or a refused login stops every command at once.
-    if (auto wrong = platform::data::checkServer(location, false)) {
+    if (auto wrong = platform::data::checkServer(location, nullptr)) {
         complain(*wrong);
         return kExitFailed;
     }

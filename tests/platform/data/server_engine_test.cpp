@@ -46,14 +46,14 @@ std::string otherStationReads(const TempWorkdir& dir, const char* key) {
 TEST(ServerEngine, StartUpNamesWhatIsWrongChangesNothingAndNeverShowsThePassword) {
     NEEDS_SERVER();
     TempWorkdir dir;
-    auto unreachable = checkServer("postgresql://cajero:secreto@127.0.0.1:1/restaurante");
+    auto unreachable = checkServer("postgresql://cajero:secreto@127.0.0.1:1/restaurante", nullptr);
     ASSERT_TRUE(unreachable);
     EXPECT_NE(unreachable->find("no se pudo conectar con postgresql://cajero:***@127.0.0.1:1/restaurante"),
               std::string::npos)
         << *unreachable;
     EXPECT_EQ(unreachable->find("secreto"), std::string::npos);
 
-    auto empty = checkServer(dir.dataLocation());
+    auto empty = checkServer(dir.dataLocation(), contextFor(dir).catalogue.get());
     ASSERT_TRUE(empty);
     EXPECT_NE(empty->find("no tiene los archivos de datos"), std::string::npos) << *empty;
     {
@@ -67,10 +67,10 @@ TEST(ServerEngine, StartUpNamesWhatIsWrongChangesNothingAndNeverShowsThePassword
         IndexedFile mesas(contextFor(dir), "MESAS");
         ASSERT_TRUE(mesas.open(OpenMode::Create).ok());
     }
-    EXPECT_FALSE(checkServer(dir.dataLocation()));
+    EXPECT_FALSE(checkServer(dir.dataLocation(), contextFor(dir).catalogue.get()));
     ASSERT_TRUE(rawSql(dir, "MESAS", "UPDATE ostrel_files SET record_length=576 WHERE name='MESAS'"));
     drainStorePool();  // pooled connections remember the table as checked
-    auto differs = checkServer(dir.dataLocation());
+    auto differs = checkServer(dir.dataLocation(), contextFor(dir).catalogue.get());
     ASSERT_TRUE(differs);
     EXPECT_NE(differs->find("la tabla MESAS tiene registros de 576 bytes"), std::string::npos) << *differs;
     IndexedFile mesas(contextFor(dir), "MESAS");
@@ -138,13 +138,12 @@ ToolRun tool(const std::vector<std::string>& args) {
 
 // Every shared file of `place` ("" = the folder) read whole in the order of
 // each of its keys, as "ostrel-data dump --key N" prints it.
-std::string contents(const std::filesystem::path& folder, const std::string& place) {
-    DataContext context;
+std::string contents(const TempWorkdir& dir, const std::filesystem::path& folder, const std::string& place) {
+    DataContext context = contextFor(dir, "COPIA");
     context.workdir = folder;
     context.location = place;
-    context.station = "COPIA";
     std::string text;
-    for (const CatalogueEntry& entry : allDataFiles()) {
+    for (const CatalogueEntry& entry : context.catalogue->entries()) {
         if (entry.scratch) continue;
         IndexedFile file(context, entry.name);
         text += std::string(entry.name) + ":" + std::string(file.open(OpenMode::ReadOnly).code()) + "\n";
@@ -193,12 +192,12 @@ TEST(ServerCopy, ARestaurantMovedToTheServerAndBackDumpsByteForByte) {
         << "a target with records was overwritten";
     ASSERT_EQ(tool({"--workdir", after.string(), "copy", server, after.string()}).exit, 0);
 
-    const std::string original = contents(before, "");
+    const std::string original = contents(dir, before, "");
     const auto byArea = original.find("1:\n", original.find("MESAS:00"));
     ASSERT_NE(byArea, std::string::npos);
     EXPECT_LT(original.find(" X2", byArea), original.find(" X1", byArea));
-    EXPECT_EQ(contents(before, server), original);
-    EXPECT_EQ(contents(after, ""), original);
+    EXPECT_EQ(contents(dir, before, server), original);
+    EXPECT_EQ(contents(dir, after, ""), original);
     const auto dump = [](const std::filesystem::path& folder, const std::string& place) {
         return tool({"--workdir", folder.string(), "--data", place, "dump", "MESAS", "--key", "1"});
     };
