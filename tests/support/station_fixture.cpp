@@ -61,7 +61,7 @@ StationFixture::StationFixture(Options options) {
     clock_ = std::make_unique<platform::script::StationClock>();
     services_ = std::make_unique<app::StationServices>(paths, *runner_, *clock_);
     if (options.demo)
-        tools::demo::buildDemo({workdir_.path(), options.date, workdir_.station()});
+        tools::demo::buildDemo({workdir_.path(), options.date, workdir_.station(), {}});
     else
         createEmptyFiles(services_->data());
 }

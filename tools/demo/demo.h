@@ -18,9 +18,9 @@ namespace tools::demo {
 
 struct DemoOptions {
     std::filesystem::path workdir;
-    std::optional<std::string> location;  // where the data files go (data_context.h)
     std::string date = "20261214";  // YYYYMMDD: the day the demo is made for
     std::string station = "CAJA1";  // the station whose local files are written
+    std::optional<std::string> location;  // where the data files go (data_context.h)
 };
 
 // Throws std::runtime_error with a Spanish message when a file cannot be written.
