@@ -385,27 +385,43 @@ StoreCode PgStore::lookupPrimary(std::string_view primaryKey, StoreTarget& targe
     return StoreCode::Ok;
 }
 
+// Writes that give a record a duplicate sequence follow each other on the
+// table (its transaction lock), so that sequences grow in write order across
+// stations; other writes (a rewrite keeping its alternate keys, a delete) take
+// no such lock and commit together with other stations'. The lock key is a
+// number of our own, never data. Browsing stations hear of a write after it
+// committed (NOTIFY in a transaction of its own, which writes nothing durable,
+// so that notifying never holds a commit up).
+std::string PgStore::sequenceLock() const {
+    return "SELECT pg_advisory_xact_lock(" + std::to_string(writeLock_) + ")";
+}
+
+std::string PgStore::notify() const { return ";NOTIFY " + channel_; }
+
+StoreCode PgStore::lockSequences() {
+    if (sequencesLocked_) return StoreCode::Ok;
+    StoreCode code = command(sequenceLock(), "escritura");
+    sequencesLocked_ = code == StoreCode::Ok;
+    return code;
+}
+
 StoreCode PgStore::beginWrite() {
-    // Writes to one table follow each other (the table's transaction lock),
-    // so that duplicate sequences grow in write order across stations. The
-    // lock key is a number of our own, never data.
-    // Browsing stations hear of the write when it commits (NOTIFY).
-    const std::string lock = "SELECT pg_advisory_xact_lock(" + std::to_string(writeLock_) + ");NOTIFY " + channel_;
     if (!bulk_) {
-        StoreCode code = command("BEGIN;" + lock, "escritura");
+        StoreCode code = command("BEGIN", "escritura");
         inWrite_ = code == StoreCode::Ok;
+        sequencesLocked_ = false;
         return code;
     }
     std::string text = "SAVEPOINT op";
     if (std::chrono::steady_clock::now() - bulkCommitted_ >= bulkInterval_) {
-        text = "COMMIT;BEGIN;" + lock + ";SAVEPOINT op";
+        text = "COMMIT" + notify() + ";BEGIN;" + sequenceLock() + ";SAVEPOINT op";
         bulkCommitted_ = std::chrono::steady_clock::now();
     }
     return command(text, "escritura");
 }
 
 StoreCode PgStore::commitWrite() {
-    StoreCode code = command(bulk_ ? "RELEASE op" : "COMMIT", "escritura");
+    StoreCode code = command(bulk_ ? std::string("RELEASE op") : "COMMIT" + notify(), "escritura");
     if (!bulk_) inWrite_ = false;
     if (code != StoreCode::Ok) rollbackWrite();
     return code;
@@ -432,6 +448,8 @@ StoreCode PgStore::insert(std::string_view record, bool& sharesAlternate) {
     std::vector<PgParam> params{PgParam::blob(layout_.keyOf(record, 0))};
     bindAlternatesAndRecord(params, layout_, record);
     if (!connected()) return StoreCode::IoError;
+    if (keys > 1 && !bulk_)
+        if (StoreCode code = lockSequences(); code != StoreCode::Ok) return code;
     changed();
     PgResult r = conn_->run(text, params);
     if (!r.ok()) return fail(r, "escritura");
@@ -443,14 +461,19 @@ StoreCode PgStore::insert(std::string_view record, bool& sharesAlternate) {
 StoreCode PgStore::update(const StoreTarget& target, std::string_view record, bool& sharesAlternate) {
     const int keys = static_cast<int>(layout_.keys.size());
     std::string text = "UPDATE {T} AS r SET ver=ver+1";
+    bool newSequence = false;
     for (int i = 1; i < keys; ++i)
-        if (layout_.keyOf(record, i) != target.alternates[static_cast<std::size_t>(i)])
+        if (layout_.keyOf(record, i) != target.alternates[static_cast<std::size_t>(i)]) {
             text += "," + s(i) + "=" + nextSeq(i, 3 + i) + "," + k(i) + "=" + p(3 + i);
+            newSequence = true;
+        }
     text += ",data=" + p(3 + keys) + " WHERE id=$1::int8 AND ver=$2::int8 AND k0=$3" + returning(keys, 4);
     std::vector<PgParam> params{PgParam::integer(target.id), PgParam::integer(target.ver),
                                 PgParam::blob(layout_.keyOf(record, 0))};
     bindAlternatesAndRecord(params, layout_, record);
     if (!connected()) return StoreCode::IoError;
+    if (newSequence && !bulk_)
+        if (StoreCode code = lockSequences(); code != StoreCode::Ok) return code;
     changed();
     PgResult r = conn_->run(sql(text), params);
     if (!r.ok()) return fail(r, "actualización");
@@ -523,8 +546,7 @@ StoreCode PgStore::importRow(const StoredRecord& row) {
 
 StoreCode PgStore::beginBulk(std::chrono::milliseconds interval) {
     if (bulk_) return StoreCode::Ok;
-    StoreCode code = command(
-        "BEGIN;SELECT pg_advisory_xact_lock(" + std::to_string(writeLock_) + ");NOTIFY " + channel_, "iniciar copia");
+    StoreCode code = command("BEGIN;" + sequenceLock(), "iniciar copia");
     if (code != StoreCode::Ok) return code;
     bulk_ = true;
     inWrite_ = true;
@@ -537,7 +559,7 @@ StoreCode PgStore::endBulk() {
     if (!bulk_) return StoreCode::Ok;
     bulk_ = false;
     inWrite_ = false;
-    StoreCode code = command("COMMIT", "terminar copia");
+    StoreCode code = command("COMMIT" + notify(), "terminar copia");
     if (code != StoreCode::Ok && conn_) conn_->command("ROLLBACK");
     return code;
 }

@@ -6,8 +6,8 @@
 // alternate key kN bytea with its duplicate sequence sN (an index on both),
 // data bytea (the record whole). bytea compares as unsigned bytes, the files'
 // own key order. The table "ostrel_files" keeps each table's record length
-// and keys, checked at open. Writes to one table take a transaction lock on
-// it, so the duplicate sequences grow in write order; scratch files are
+// and keys, checked at open. Writes that draw a duplicate sequence take a
+// transaction lock on the table, so the sequences grow in write order; scratch files are
 // unlogged tables. A lost connection fails the call (IoError, the reason in
 // lastError()) and the next call connects again.
 #pragma once
@@ -73,6 +73,9 @@ private:
     bool fromBatch(int key, std::string_view value, std::int64_t seq, bool inclusive, StoreCode& code, StoreRow& row);
     StoreCode fetchBatch(int key, std::string_view value, std::int64_t seq, bool inclusive, StoreRow& row);
     std::uint64_t changeMark();
+    std::string sequenceLock() const;
+    std::string notify() const;
+    StoreCode lockSequences();
     void changed();
 
     struct Batch {
@@ -96,6 +99,7 @@ private:
     std::string error_;
     bool open_ = false;
     bool inWrite_ = false;
+    bool sequencesLocked_ = false;
     bool bulk_ = false;
     std::chrono::milliseconds bulkInterval_{50};
     std::chrono::steady_clock::time_point bulkCommitted_;
