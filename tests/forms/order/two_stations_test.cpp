@@ -4,7 +4,9 @@
 // por otra estación!"; once that process is killed the table opens here.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <cstdio>
 #include <spawn.h>
 #include <string>
@@ -60,6 +62,9 @@ public:
         int status = 0;
         ::waitpid(pid_, &status, 0);
         pid_ = -1;
+        // A server ends the killed station's session (and its locks) once it
+        // reads the closed connection: a moment after the process is gone.
+        if (!ostrel::testing::testServer().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
 
 private:
