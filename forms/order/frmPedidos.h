@@ -112,6 +112,8 @@ private:
     // Defaults of a new opening, then the order.
     void openingDefaults();
     void showPrintingSwitch(int value);
+    // The pole display's idle text, when the station has a display.
+    void showPoleIdleText();
     void showOrderTotals(const OrderDisplay& shown);
     // The seconds the screen may stay idle (company record), 0 for none.
     int idleSeconds() const;

@@ -50,7 +50,10 @@ void FrmPedidos::frmPedidos_Closing(platform::forms::EventArgs&) {
     }
 }
 
-void FrmPedidos::frmPedidos_Closed() { hold_->release(); }
+void FrmPedidos::frmPedidos_Closed() {
+    hold_->release();
+    showPoleIdleText();
+}
 
 // Leaves the order: at once, or on a desk that works on a fixed table only
 // with the user's right (or a supervisor's) and a Yes.

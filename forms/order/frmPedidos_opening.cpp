@@ -6,6 +6,7 @@
 
 #include "forms/common/campo_picture.h"
 #include "forms/common/counters.h"
+#include "forms/common/pole_display.h"
 #include "forms/common/system_state.h"
 #include "forms/order/frmPedidos.h"
 #include "forms/order/frmPedidos_parts.h"
@@ -106,6 +107,12 @@ void FrmPedidos::setUpScreen() {
     MOSTRARGRUPOS();
 }
 
+void FrmPedidos::showPoleIdleText() {
+    if (common::poleDisplayInUse(ConstRecordRef<Empresas>(regEmpPar_.view()), ConstRecordRef<Cajas>(reg07Par_.view()),
+                                 configuracionLocal_.view()))
+        common::IMPRIMEMENSAJEVISOR(context().service<platform::run::CommandRunner>());
+}
+
 void FrmPedidos::showHeading() {
     ctl(lblMesa).setCaption(mesaLectura_.view());
     ctl(lblMesonero).setCaption(codeAsNumber(mesoneroLectura_.view()));
@@ -142,6 +149,7 @@ void FrmPedidos::enableByRights() {
 void FrmPedidos::openingDefaults() {
     cantidadDefecto_.set(items::kOneUnit);
     nroPrecioDefecto_.set(items::kFirstPriceNumber);
+    showPoleIdleText();
     quitarPorcentaje_.set("0");
     showPrintingSwitch(common::printingSwitch(data()));
     formaPago2602_.set("0");

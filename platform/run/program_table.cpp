@@ -29,6 +29,7 @@ ProgramTable standinPrograms(const std::filesystem::path& binDir, const platform
     ProgramTable table;
     table.add("PRINT.EXE", {binDir / "ostrel-standin-print", {}});
     table.add("VISOR.BAT", {binDir / "ostrel-standin-visor", {"--local-root", paths.localRoot.string()}});
+    for (const char* batch : {"RVISOR.BAT", "MENSAJE.BAT"}) table.add(batch, {binDir / "ostrel-standin-batch", {batch}});
     return table;
 }
 

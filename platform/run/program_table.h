@@ -34,7 +34,8 @@ private:
     std::map<std::string, Program> programs_;
 };
 
-// The stand-ins built into `binDir`: "PRINT" and "VISOR.BAT".
+// The stand-ins built into `binDir`: "PRINT", "VISOR.BAT", and "RVISOR.BAT"
+// and "MENSAJE.BAT", which do nothing and fail.
 ProgramTable standinPrograms(const std::filesystem::path& binDir, const platform::data::StationPaths& paths);
 
 }  // namespace platform::run
