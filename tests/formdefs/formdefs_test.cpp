@@ -336,3 +336,42 @@ TEST(FormDefinitions, AmountMasks) {
 }
 
 }  // namespace
+
+namespace {
+
+// The order screen's tab order: the places its controls hold, counted from
+// 1, and only the code box, the order list and the printing switch as stops.
+TEST(FormDefinitions, OrderScreenTabOrder) {
+    const FormDef& f = form("frmPedidos");
+    auto place = [&](std::string_view name, int index = 0) {
+        const auto it = std::find(f.tabOrder.begin(), f.tabOrder.end(), ControlRef{std::string(name), index});
+        return it == f.tabOrder.end() ? 0 : static_cast<int>(it - f.tabOrder.begin()) + 1;
+    };
+    EXPECT_EQ(place("txtProducto"), 1);
+    EXPECT_EQ(place("Pedido", 1), 2);
+    for (int n = 5; n <= 20; ++n) EXPECT_EQ(place("Pedido", n), n - 2) << n;
+    EXPECT_EQ(place("btnConsultar"), 19);
+    EXPECT_EQ(place("Pedido", 4), 20);
+    EXPECT_EQ(place("Pedido", 2), 22);
+    EXPECT_EQ(place("btnPantallaProducto", 2), 24);
+    const char* bottom[] = {"btnReducirRenglon", "btnOpciones", "btnSalir", "btnAbrirGaveta", "BtnMesas",
+                            "BtnGrupos", "btnEliminarRenglon", "btnAgruparPedido", "btnCantidad", "btnFacturar",
+                            "BtnRepetirProducto", "btnEnviarComandas", "BtnDatosCliente", "ListViewPedido"};
+    for (int i = 0; i < static_cast<int>(std::size(bottom)); ++i) EXPECT_EQ(place(bottom[i]), 28 + i) << bottom[i];
+    EXPECT_LT(place("ListViewPedido"), place("BtnPrecuenta"));
+    EXPECT_EQ(place("lblTelefono"), place("BtnPrecuenta") + 1);
+    EXPECT_EQ(place("btnPrecios"), place("BtnPrecuenta") + 2);
+    // Every control but the timer has its place; F12 goes to the tax button before the price level's.
+    for (const auto& c : f.controls) {
+        if (c.name == "Timer") continue;
+        EXPECT_GT(place(c.name, c.index), 0) << c.name << c.index;
+    }
+    EXPECT_LT(place("btnIva"), place("btnNroPrecio"));
+
+    std::vector<std::string> stops;
+    for (const auto& ref : f.tabOrder)
+        if (f.find(ref.name, ref.index)->tabStop) stops.push_back(ref.name);
+    EXPECT_EQ(stops, (std::vector<std::string>{"txtProducto", "ListViewPedido", "btnImpresionActiva"}));
+}
+
+}  // namespace
