@@ -5,6 +5,7 @@
 
 #include "forms/common/authorization.h"
 #include "forms/common/campo_picture.h"
+#include "forms/common/shared_files.h"
 #include "forms/common/shown_areas.h"
 #include "forms/floor/floor_opening.h"
 #include "platform/data/indexed_file.h"
@@ -66,10 +67,7 @@ void FrmEscogerMesa::bindSharedItems(platform::forms::Context& context) {
 }
 
 void FrmEscogerMesa::bindSharedFiles(platform::forms::Context& context) {
-    auto& data = context.service<platform::data::DataContext>();
-    customers_ = &context.service<platform::items::Registry>().bindShared<platform::data::IndexedFile>(
-        records::Clientes::file,
-        [&data] { return std::make_shared<platform::data::IndexedFile>(data, records::Clientes::file); });
+    customers_ = &common::bindSharedFile(context, records::Clientes::file);
 }
 
 void FrmEscogerMesa::frmEscogerMesa_Opened() {

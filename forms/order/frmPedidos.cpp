@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "forms/common/authorization.h"
+#include "forms/common/shared_files.h"
 #include "forms/order/frmPedidos_parts.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/form.h"
@@ -17,7 +18,10 @@
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
 #include "records/cajas.h"
+#include "records/clientes.h"
 #include "records/empresas.h"
+#include "records/estado_sistema.h"
+#include "records/impresoras.h"
 #include "records/items/order_context.h"
 #include "records/items/order_entry.h"
 #include "records/items/payment.h"
@@ -73,6 +77,12 @@ void FrmPedidos::bindSharedItems(platform::forms::Context& context) {
     montoVueltoLec_ = registry.bind(items::kMontoVueltoLec);
     tipoFactura_ = registry.bind(items::kTipoFactura);
     cajaLectura_ = registry.bind(items::kCajaLectura);
+}
+
+void FrmPedidos::bindSharedFiles(platform::forms::Context& context) {
+    printers_ = &common::bindSharedFile(context, records::Impresoras::file);
+    customers_ = &common::bindSharedFile(context, records::Clientes::file);
+    systemState_ = &common::bindSharedFile(context, records::EstadoSistema::file);
 }
 
 void FrmPedidos::prepareFileBlocks(platform::forms::Context& context) {

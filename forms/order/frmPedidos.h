@@ -18,6 +18,7 @@
 
 #include "formdefs/bind/frmPedidos.h"
 #include "forms/common/table_hold.h"
+#include "platform/data/indexed_file.h"
 #include "forms/order/group_page.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
@@ -96,6 +97,7 @@ public:
 
 protected:
     void bindSharedItems(platform::forms::Context& context) override;
+    void bindSharedFiles(platform::forms::Context& context) override;
     void prepareFileBlocks(platform::forms::Context& context) override;
 
 private:
@@ -149,6 +151,12 @@ private:
     platform::items::Item salirDelPedido_;
     platform::items::Item pedidoEliminado_;
     platform::items::Item descuentoAplicado_;
+
+    // The run's shared files; the screen's procedures open them where they
+    // need them.
+    platform::data::IndexedFile* printers_ = nullptr;
+    platform::data::IndexedFile* customers_ = nullptr;
+    platform::data::IndexedFile* systemState_ = nullptr;
 
     // The table lock, held from the opening until the screen has closed.
     std::unique_ptr<common::TableHold> hold_;

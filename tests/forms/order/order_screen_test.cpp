@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/station_main.h"
 #include "platform/forms/catalog.h"
 #include "platform/forms/program.h"
+#include "platform/items/registry.h"
 #include "tests/forms/order/order_fixture.h"
 
 namespace {
@@ -199,5 +203,22 @@ TEST(OrderScreen, PoleDisplayIdleTextAtOpeningAndAfterClosing) {
         std::vector<std::string> expected;
         if (c.shown) expected = {"RVISOR.BAT", "MENSAJE.BAT", "RVISOR.BAT", "MENSAJE.BAT"};
         EXPECT_EQ(station.commands().lines(), expected) << c.perStation << c.deskSwitch << c.stationOptions;
+    }
+}
+
+// The order screen binds the run's shared files on its first opening: a
+// later form declaring one gets that same object, unopened by the binding.
+TEST(OrderScreen, BindsTheSharedFilesOfTheRun) {
+    OrderStation station;
+    const auto run = station.run("click BtnMesas\n", "frmPedidos");
+    EXPECT_TRUE(closedAtEnd(run)) << run.transcript << run.diagnostics;
+    for (const std::string_view name : {"IMPRESORAS", "CLIENTES", "ESTADO-SISTEMA"}) {
+        bool made = false;
+        const auto& file = station.items().bindShared<platform::data::IndexedFile>(name, [&] {
+            made = true;
+            return std::make_shared<platform::data::IndexedFile>(station.data(), name);
+        });
+        EXPECT_FALSE(made) << name;
+        EXPECT_FALSE(file.isOpen()) << name;
     }
 }
