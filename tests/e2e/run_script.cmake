@@ -11,7 +11,11 @@
 # first; default 20261214), "# demo: none" (an empty folder), and any number
 # of "# load: NAME FILE" (the data file NAME replaced by the records of FILE,
 # a path beside the script) and "# dump: NAME FILE" (after the run,
-# `ostrel-data dump NAME` must equal FILE, a path beside the script).
+# `ostrel-data dump NAME` must equal FILE, a path beside the script). "# beside:
+# FILE" runs a second station ("<station>_2", same working folder) on the
+# script FILE beside this one at the same time; it must end with status 0.
+# The two scripts meet through files ("snapshot" on one, "wait-file" on the
+# other).
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 get_filename_component(name "${SCRIPT}" NAME_WE)
@@ -41,6 +45,7 @@ set(pictures "")
 set(demo_date "20261214")
 set(loads "")
 set(dumps "")
+set(beside "")
 get_filename_component(dir "${SCRIPT}" DIRECTORY)
 file(STRINGS "${SCRIPT}" header LIMIT_COUNT 30)
 foreach(line IN LISTS header)
@@ -60,6 +65,8 @@ foreach(line IN LISTS header)
     list(APPEND loads "${CMAKE_MATCH_1}=${CMAKE_MATCH_2}")
   elseif(line MATCHES "^# dump: ([A-Z0-9-]+) (.+)$")
     list(APPEND dumps "${CMAKE_MATCH_1}=${CMAKE_MATCH_2}")
+  elseif(line MATCHES "^# beside: (.+)$")
+    set(beside "${CMAKE_MATCH_1}")
   endif()
 endforeach()
 
@@ -83,6 +90,16 @@ if(DATA_TOOL)
   endforeach()
 endif()
 
+# The second station runs in the background, its output and then its exit
+# status (written whole, by a rename) into files of the working folder.
+if(beside)
+  set(beside_run [=[out="$1"; err="$2"; rc="$3"; shift 3
+( "$@" >"$out" 2>"$err"; echo $? >"$rc.tmp"; mv "$rc.tmp" "$rc" ) </dev/null >/dev/null 2>&1 &]=])
+  execute_process(COMMAND sh -c "${beside_run}" sh "${WORK}/beside.out" "${WORK}/beside.err" "${WORK}/beside.rc"
+                          "${STATION}" --workdir "${WORK}" --station "${station}_2" --script "${dir}/${beside}"
+                  WORKING_DIRECTORY "${WORK}")
+endif()
+
 execute_process(
   COMMAND "${STATION}" --workdir "${WORK}" --station "${station}" ${local_root_args} --script "${SCRIPT}"
   WORKING_DIRECTORY "${WORK}"
@@ -92,6 +109,24 @@ execute_process(
   TIMEOUT 120)
 
 set(problems "")
+if(beside)
+  foreach(attempt RANGE 600)
+    if(EXISTS "${WORK}/beside.rc")
+      break()
+    endif()
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 0.1)
+  endforeach()
+  set(beside_status "(still running)")
+  if(EXISTS "${WORK}/beside.rc")
+    file(STRINGS "${WORK}/beside.rc" beside_status LIMIT_COUNT 1)
+  endif()
+  if(NOT beside_status STREQUAL "0")
+    file(READ "${WORK}/beside.out" beside_out)
+    file(READ "${WORK}/beside.err" beside_err)
+    string(APPEND problems "second station (${beside}) exit status ${beside_status}\n"
+                           "--- its standard output:\n${beside_out}--- its standard error:\n${beside_err}")
+  endif()
+endif()
 if(NOT status STREQUAL "${expected_exit}")
   string(APPEND problems "exit status ${status}, expected ${expected_exit}\n")
 endif()
