@@ -10,11 +10,13 @@
 //       32     8  date YYYYMMDD      /
 //       40    20  table code         \ key 4 (bytes 40-67, duplicates)
 //       60     8  document date      /
-//       68    20  customer and date (key 5, duplicates)
+//       68    12  customer code (blanks for none) \ key 5 (bytes 68-87,
+//       80     8  customer date                   /  duplicates)
 //       88     8  fiscal number (key 6, duplicates)
 //       96     8  closing number (key 7, duplicates)
 //      143    13  document total, signed, 2 decimals
 //      680     8  time of the document, HHMMSScc
+//      702     1  decree-2602 payment form, as PEDIDOS-T byte 566
 //
 // Records of 1688 bytes; the fillers are carried unchanged.
 // HISTORICO-T keeps the documents of closed desks in this layout.
@@ -39,11 +41,13 @@ struct FacturasT {
     static constexpr DateField<FacturasT> waiterDate{"waiterDate", 32};
     static constexpr TextField<FacturasT> tableCode{"tableCode", 40, 20};
     static constexpr DateField<FacturasT> documentDate{"documentDate", 60};
-    static constexpr TextField<FacturasT> customerAndDate{"customerAndDate", 68, 20};
+    static constexpr TextField<FacturasT> customerCode{"customerCode", 68, 12};
+    static constexpr TextField<FacturasT> customerDate{"customerDate", 80, 8};
     static constexpr TextField<FacturasT> fiscalNumber{"fiscalNumber", 88, 8};
     static constexpr TextField<FacturasT> closingNumber{"closingNumber", 96, 8};
     static constexpr SignedField<FacturasT> total{"total", 143, 13, 2};
     static constexpr TextField<FacturasT> documentTime{"documentTime", 680, 8};
+    static constexpr DigitField<FacturasT> decreePaymentForm{"decreePaymentForm", 702};
 
     // The status byte's values.
     static constexpr char issuedUnpaid = ' ';
@@ -53,13 +57,15 @@ struct FacturasT {
 
     static constexpr auto fields =
         fieldList(status, issuingDesk, documentNumber, dateAndId, waiterCode, waiterDate, tableCode, documentDate,
-                  customerAndDate, fiscalNumber, closingNumber, total, documentTime);
+                  customerCode, customerDate, fiscalNumber, closingNumber, total, documentTime,
+                  decreePaymentForm);
     static constexpr auto fillers = fillerList(Filler<FacturasT>{"gap104", 104, 39},
                                                Filler<FacturasT>{"gap156", 156, 524},
-                                               Filler<FacturasT>{"rest", 688, 1000});
+                                               Filler<FacturasT>{"gap688", 688, 14},
+                                               Filler<FacturasT>{"rest", 703, 985});
     static constexpr auto keys = keyList(
         primaryKey(issuingDesk, documentNumber), duplicatesKey(dateAndId), duplicatesKey(waiterCode, waiterDate),
-        duplicatesKey(tableCode, documentDate), duplicatesKey(customerAndDate), duplicatesKey(fiscalNumber),
+        duplicatesKey(tableCode, documentDate), duplicatesKey(customerCode, customerDate), duplicatesKey(fiscalNumber),
         duplicatesKey(closingNumber));
 
     // Key numbers (0 = primary), as the keys list gives them.

@@ -267,6 +267,14 @@ Outcome IndexedFile::readNext(LockMode lock) {
     }
 }
 
+Outcome IndexedFile::scan(const std::function<bool(std::string_view record)>& visit) {
+    if (!open_) return finish(Status::ReadNotAllowed, "leer siguiente", true);
+    const KeyRange& range = entry_->layout.keys[0];
+    const StoreCode code = store_.scanPrimary(record_.substr(range.offset, range.length), visit);
+    if (code != StoreCode::Ok) return finish(fromStore(code, "leer siguiente"), "leer siguiente", true);
+    return finish(Status::Ok, "leer siguiente");
+}
+
 Outcome IndexedFile::write() {
     if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::WriteNotAllowed, "grabar");
     if (StoreCode code = store_->beginWrite(); code != StoreCode::Ok)

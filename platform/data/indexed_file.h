@@ -58,6 +58,12 @@ public:
     Outcome start(int key = 0, int length = -1);
     // The record after the position in the order of the key last used.
     Outcome readNext(LockMode lock = LockMode::Without);
+    // The bulk form of start on the primary key and read next to the end:
+    // every record from the primary key in the record area on, in key order,
+    // handed to `visit` (false stops) in one read, without locks. The record
+    // area is left as it was. At end or stopped: Ok; a failure is logged and
+    // ends the visit with the records handed so far.
+    Outcome scan(const std::function<bool(std::string_view record)>& visit);
     Outcome write();
     // Rewrite and delete find the record by the primary key in the record area.
     Outcome rewrite();

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 #include <list>
 #include <mutex>
@@ -424,6 +425,56 @@ StoreCode SqliteStore::findFrom(int key, std::string_view value, std::int64_t se
     q.blob(1, value);
     if (key != 0) q.integer(2, seq);
     return firstRow(q.get(), key, row);
+}
+
+namespace {
+// Whole-file reads go through memory-mapped pages: no copy per page read.
+constexpr const char* kScanMapping = "PRAGMA mmap_size=1073741824";
+}  // namespace
+
+StoreCode SqliteStore::checkedData(std::string_view data, std::int64_t id) {
+    if (static_cast<int>(data.size()) == layout_.recordLength) return StoreCode::Ok;
+    error_ = path_.string() + ": registro " + std::to_string(id) + " de " + std::to_string(data.size()) +
+             " bytes, se esperaban " + std::to_string(layout_.recordLength);
+    return StoreCode::Damaged;
+}
+
+StoreCode SqliteStore::scanPrimary(std::string_view value,
+                                   const std::function<bool(std::string_view record)>& visit) {
+    sqlite3_exec(handle_->db, kScanMapping, nullptr, nullptr, nullptr);
+    Use q(*handle_, cachedSql(8, 0, [] { return rowColumns(0) + "WHERE k0>=?1 ORDER BY k0"; }));
+    if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
+    q.blob(1, value);
+    for (;;) {
+        const int rc = q.step();
+        if (rc == SQLITE_DONE) return StoreCode::Ok;
+        if (rc != SQLITE_ROW) return fail(rc, "lectura");
+        const std::string_view data = q.blobAt(4);
+        if (StoreCode code = checkedData(data, q.intAt(0)); code != StoreCode::Ok) return code;
+        if (!visit(data)) return StoreCode::Ok;
+    }
+}
+
+StoreCode SqliteStore::selectWhere(const std::function<bool(std::string_view record)>& keep,
+                                   std::vector<std::string>& records) {
+    sqlite3_exec(handle_->db, kScanMapping, nullptr, nullptr, nullptr);
+    Use q(*handle_, cachedSql(9, 0, [] { return std::string("SELECT id,k0,data FROM rec"); }));
+    if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (;;) {
+        const int rc = q.step();
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) return fail(rc, "lectura");
+        const std::string_view data = q.blobAt(2);
+        if (StoreCode code = checkedData(data, q.intAt(0)); code != StoreCode::Ok) return code;
+        if (keep(data)) kept.emplace_back(q.blobAt(1), data);
+    }
+    // The primary key's order: bytes compared as unsigned, as the index compares them.
+    std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    records.clear();
+    records.reserve(kept.size());
+    for (auto& [key, data] : kept) records.push_back(std::move(data));
+    return StoreCode::Ok;
 }
 
 StoreCode SqliteStore::findById(std::int64_t id, int key, StoreRow& row) {

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,10 @@ public:
     StoreCode findEqual(int key, std::string_view value, StoreRow& row) override;
     StoreCode findFrom(int key, std::string_view value, std::int64_t seq, bool inclusive, StoreRow& row) override;
     StoreCode findById(std::int64_t id, int key, StoreRow& row) override;
+    StoreCode scanPrimary(std::string_view value,
+                          const std::function<bool(std::string_view record)>& visit) override;
+    StoreCode selectWhere(const std::function<bool(std::string_view record)>& keep,
+                          std::vector<std::string>& records) override;
 
     StoreCode beginWrite() override;
     StoreCode commitWrite() override;
@@ -61,6 +66,8 @@ public:
     bool inBulk() const override { return bulk_; }
 
 private:
+    // Damaged (with the reason kept) when a record read is not of the layout's length.
+    StoreCode checkedData(std::string_view data, std::int64_t id);
     StoreCode fail(int rc, std::string_view what);
     StoreCode readRow(void* stmt, int key, StoreRow& row);
     // The first row of a prepared, bound row query; on an alternate key one

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -78,6 +79,12 @@ public:
     // or strictly after it.
     virtual StoreCode findFrom(int key, std::string_view value, std::int64_t seq, bool inclusive, StoreRow& row) = 0;
     virtual StoreCode findById(std::int64_t id, int key, StoreRow& row) = 0;
+    // Every record from the first whose primary key is >= `value` on, in
+    // primary-key order; `visit` returns false to stop.
+    virtual StoreCode scanPrimary(std::string_view value, const std::function<bool(std::string_view record)>& visit);
+    // Every record `keep` answers true for, in primary-key order.
+    virtual StoreCode selectWhere(const std::function<bool(std::string_view record)>& keep,
+                                  std::vector<std::string>& records);
 
     // Writes, between beginWrite() and commitWrite()/rollbackWrite().
     virtual StoreCode beginWrite() = 0;

@@ -128,6 +128,9 @@ struct FormDef {
     std::vector<ControlRef> tabOrder;
     std::optional<ControlRef> defaultButton;
     std::optional<ControlRef> cancelButton;
+    // Enter and Esc go first to the focused control when its program handles
+    // KeyPress there (a button too), before the default and cancel buttons.
+    bool keysToFocused = false;
     // Every control in definition order; array elements appear in member-list
     // order at the array's place.
     std::vector<ControlDef> controls;

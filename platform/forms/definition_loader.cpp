@@ -19,7 +19,8 @@ using nlohmann::json;
 
 const std::set<std::string> kFormKeys{"form",    "program",      "caption",      "width",     "height",
                                       "units",   "captionBar",   "closeBox",     "backColor", "foreColor",
-                                      "font",    "tabOrder",     "defaultButton", "cancelButton", "controls"};
+                                      "font",    "tabOrder",     "defaultButton", "cancelButton", "controls",
+                                      "keysToFocused"};
 const std::set<std::string> kCommonKeys{"name",    "kind",      "id",        "array",     "elements",
                                         "left",    "top",       "width",     "height",    "visible",
                                         "enabled", "tabStop",   "tooltip",   "font",      "foreColor",
@@ -295,6 +296,7 @@ FormDef parseFormDefinition(std::string_view text, std::string_view source) {
     }
     if (doc.contains("defaultButton")) form.defaultButton = ref("defaultButton");
     if (doc.contains("cancelButton")) form.cancelButton = ref("cancelButton");
+    if (doc.contains("keysToFocused")) form.keysToFocused = r.boolean(doc["keysToFocused"], "keysToFocused");
 
     if (doc.contains("controls")) {
         if (!doc["controls"].is_array()) where.fail("\"controls\" debe ser una lista");

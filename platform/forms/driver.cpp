@@ -192,8 +192,11 @@ Outcome Driver::key(const Key& k) {
         return Outcome{};
     };
 
+    // A form may let the focused control's own key procedure take Enter and Esc first.
+    const bool focusedFirst = form.def().keysToFocused && focused && runtime_->handles(form, focused, Ev::KeyPress);
     switch (k.code) {
         case Key::Code::Enter: {
+            if (focusedFirst) return deliver(13);
             if (focused && focused->kind() == Kind::CommandButton && focused->usable()) {
                 press(focused);
                 return {};
@@ -209,6 +212,7 @@ Outcome Driver::key(const Key& k) {
             return deliver(13);
         }
         case Key::Code::Esc: {
+            if (focusedFirst) return deliver(27);
             if (Control* cancel = form.cancelButton()) {
                 if (cancel->usable()) press(cancel);
                 return {};

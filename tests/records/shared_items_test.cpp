@@ -9,6 +9,8 @@
 #include "platform/data/indexed_file.h"
 #include "platform/items/registry.h"
 #include "records/items/authorization.h"
+#include "records/items/customers.h"
+#include "records/items/order_entry.h"
 #include "records/items/payment.h"
 #include "records/items/startup.h"
 #include "records/items/table_context.h"
@@ -36,6 +38,8 @@ std::vector<ItemDecl> everyDecl() {
     all.insert(all.end(), items::authorizationItems.begin(), items::authorizationItems.end());
     all.insert(all.end(), items::tableContextItems.begin(), items::tableContextItems.end());
     all.insert(all.end(), items::paymentItems.begin(), items::paymentItems.end());
+    all.insert(all.end(), items::customerItems.begin(), items::customerItems.end());
+    all.insert(all.end(), items::orderEntryItems.begin(), items::orderEntryItems.end());
     return all;
 }
 
@@ -51,7 +55,7 @@ TEST(SharedItemFamilies, BindSideBySideInOneStationAndStartAsTheirKindSays) {
     }
     // A second program binding the same declarations gets the same storage.
     for (const ItemDecl& decl : everyDecl()) EXPECT_TRUE(registry.bind(decl) == registry.bind(decl.name, decl.length, decl.kind));
-    EXPECT_EQ(names.size(), 30u);
+    EXPECT_EQ(names.size(), 39u);
 }
 
 TEST(TableContextItems, TableReadFromItsFileReachesTheNextProgramThroughRegOchoPar) {

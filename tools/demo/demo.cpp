@@ -26,6 +26,7 @@ void buildDemo(const DemoOptions& options) {
     }
     addStartupData(options, data);
     addFloorData(options, data);
+    addCustomerData(options, data);
 }
 
 }  // namespace tools::demo

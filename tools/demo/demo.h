@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/data/data_context.h"
 
@@ -29,6 +30,10 @@ void buildDemo(const DemoOptions& options);
 // The parts, each in a file of its own.
 void addStartupData(const DemoOptions& options, const platform::data::DataContext& data);
 void addFloorData(const DemoOptions& options, const platform::data::DataContext& data);
+void addCustomerData(const DemoOptions& options, const platform::data::DataContext& data);
+
+// The customer the floor part's unpaid document names.
+inline constexpr std::string_view kDemoDocumentCustomer = "V12345678";
 
 
 }  // namespace tools::demo

@@ -107,6 +107,7 @@ std::string unpaidDocument(const DemoOptions& options) {
     r.setDate(FacturasT::waiterDate, options.date);
     r.setText(FacturasT::tableCode, kPendingTable);
     r.setDate(FacturasT::documentDate, options.date);
+    r.setText(FacturasT::customerCode, kDemoDocumentCustomer);
     r.setKey(4, std::string(12, ' ') + options.date);
     r.setKey(5, "00000000");
     r.setKey(6, "00000000");

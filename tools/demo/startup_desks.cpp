@@ -56,6 +56,10 @@ records::Record<Cajas> desk(std::string_view code, std::string_view name) {
 
 void addCashDesks(const platform::data::DataContext& data) {
     auto main = desk("01", "CAJA PRINCIPAL");
+    // Customers: the national registry consulted, a default address, ten in the look-up's first list.
+    main.setDigit(Cajas::registryLookup, 1);
+    main.setText(Cajas::defaultCustomerAddress, "AV. URDANETA, ESQUINA DE PELOTA, CARACAS");
+    main.move(Cajas::customerLookupSetting, whole(10));
 
     auto counter = desk(kCounterDesk, "CAJA BARRA");
     counter.setDigit(Cajas::fixedTableSwitch, 1);

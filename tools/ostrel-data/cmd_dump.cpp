@@ -21,6 +21,7 @@ int dump(const ToolState& state, const std::string& name, int key) {
         return kExitUsage;
     }
     IndexedFile file(state.context(), name);
+    state.place(file);
     Outcome opened = file.open(OpenMode::ReadOnly);
     if (opened.status == Status::NotPresent) {
         complain(name + ": el archivo no existe");

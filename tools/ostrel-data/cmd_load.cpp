@@ -48,6 +48,8 @@ int load(const ToolState& state, const std::string& name) {
     }
 
     IndexedFile file(state.context(), name);
+
+    state.place(file);
     if (!file.open(OpenMode::Create).ok()) {
         complain(name + ": no se pudo crear (" + std::string(file.statusCode()) + ")");
         return kExitFailed;

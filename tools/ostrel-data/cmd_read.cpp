@@ -40,6 +40,7 @@ int read(const ToolState& state, const Request& request) {
         return kExitFailed;
     }
     IndexedFile file(state.context(), request.name);
+    state.place(file);
     if (auto exit = readRecord(state, request, file)) return *exit;
     std::string_view code = file.statusCode();
     std::printf("%.*s\n", int(code.size()), code.data());
@@ -56,6 +57,7 @@ int hold(const ToolState& state, Request request) {
     }
     request.lock = true;
     IndexedFile file(state.context(), request.name);
+    state.place(file);
     if (auto exit = readRecord(state, request, file)) return *exit;
     if (!file.last().ok() || !file.holdsLock()) {
         std::string_view code = file.last().ok() ? "99" : file.statusCode();

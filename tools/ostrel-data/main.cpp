@@ -4,8 +4,10 @@
 #include <iostream>
 
 #include "platform/data/data_location.h"
+#include "platform/data/paths.h"
 #include "platform/data/server_check.h"
 #include "platform/log/log.h"
+#include "records/clientescne.h"
 #include "records/data_catalogue.h"
 #include "tools/ostrel-data/tool.h"
 
@@ -47,6 +49,12 @@ platform::data::DataContext ToolState::contextAt(const std::string& folderOrLoca
     }
     context.station = "OSTREL-DATA";
     return context;
+}
+
+void ToolState::place(platform::data::IndexedFile& file) const {
+    if (file.entry().name != records::ClientesCne::file) return;
+    const auto paths = platform::data::StationPaths::make(workdir, context().station);
+    file.setPath(paths.map(records::ClientesCne::windowsPath).path);
 }
 
 std::optional<std::string> paddedKey(std::string_view text, int length) {

@@ -13,6 +13,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/data/data_context.h"
+#include "platform/data/indexed_file.h"
 
 namespace tools::data {
 
@@ -31,6 +32,9 @@ struct ToolState {
     platform::data::DataContext context() const;
     // The data files of one working folder or server location ("ostrel-data copy").
     platform::data::DataContext contextAt(const std::string& folderOrLocation) const;
+    // Points a file kept outside DATA\ (the national registry at the drive
+    // root, the working folder here) where the station finds it.
+    void place(platform::data::IndexedFile& file) const;
 };
 
 using CommandInstaller = void (*)(CLI::App& app, ToolState& state);

@@ -1,0 +1,28 @@
+// The customer of an order (PEDIDOS-T by table) or of a document (FACTURAS-T
+// by id) as the customer data dialog reads it on opening and writes it on
+// acceptance: the customer code and the decree-2602 payment form byte.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/data/data_context.h"
+
+namespace forms::payment {
+
+enum class HeaderKind { Order, Document };
+
+struct HeaderCustomer {
+    bool found = false;
+    std::string code;        // 12 characters, blanks when not found
+    char decreeByte = ' ';   // as stored
+};
+
+HeaderCustomer readHeaderCustomer(const platform::data::DataContext& data, HeaderKind kind, std::string_view key);
+
+// Reads the header again under lock and changes only its customer code and
+// decree byte. Answers the failure message, empty when rewritten.
+std::string_view putHeaderCustomer(const platform::data::DataContext& data, HeaderKind kind, std::string_view key,
+                                   std::string_view code, char decreeForm);
+
+}  // namespace forms::payment

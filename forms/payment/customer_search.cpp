@@ -1,0 +1,63 @@
+#include "forms/payment/customer_search.h"
+
+#include <string>
+
+#include "records/clientes.h"
+#include "records/record.h"
+
+namespace forms::payment {
+
+using platform::data::IndexedFile;
+using platform::data::OpenMode;
+using records::Clientes;
+using records::ConstRecordRef;
+
+namespace {
+
+constexpr int kCountModulus = 1000;  // the row count has three digits
+
+CustomerRow rowOf(const ConstRecordRef<Clientes>& customer) {
+    return {customer.text(Clientes::customerCode), customer.text(Clientes::customerName),
+            customer.text(Clientes::telephone)};
+}
+
+// Every customer from the first code on, until `take` answers false.
+void visitInCodeOrder(IndexedFile& clientes, const std::function<bool(const ConstRecordRef<Clientes>&)>& take) {
+    if (!clientes.open(OpenMode::ReadOnly).ok()) return;
+    records::RecordRef<Clientes> area(clientes.area());
+    area.clear();
+    clientes.scan([&](std::string_view record) { return take(ConstRecordRef<Clientes>(record)); });
+    clientes.close();
+}
+
+}  // namespace
+
+int searchLength(std::string_view searchText) {
+    std::string text(searchText.substr(0, std::min(searchText.size(), kSearchWidth)));
+    text.resize(kSearchWidth + 1, ' ');
+    const std::size_t pair = text.find("  ");
+    return pair == 0 ? 1 : static_cast<int>(pair);
+}
+
+void listOpening(IndexedFile& clientes, int limit, const RowSink& add) {
+    int count = 0;
+    visitInCodeOrder(clientes, [&](const ConstRecordRef<Clientes>& customer) {
+        count = (count + 1) % kCountModulus;
+        if (count > limit) return false;
+        add(rowOf(customer));
+        return true;
+    });
+}
+
+void listSearch(IndexedFile& clientes, std::string_view searchText, const RowSink& add) {
+    std::string searched(searchText.substr(0, std::min(searchText.size(), kSearchWidth)));
+    searched.resize(kSearchWidth, ' ');
+    searched.resize(static_cast<std::size_t>(searchLength(searched)));
+    visitInCodeOrder(clientes, [&](const ConstRecordRef<Clientes>& customer) {
+        if (customer.text(Clientes::status).front() == Clientes::leftOutOfSearch) return true;
+        if (customer.text(Clientes::customerName).find(searched) != std::string_view::npos) add(rowOf(customer));
+        return true;
+    });
+}
+
+}  // namespace forms::payment

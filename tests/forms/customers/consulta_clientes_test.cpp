@@ -1,0 +1,122 @@
+// The customer look-up: the opening list up to the desk's limit (its count
+// passing from 999 to 0), the contains-search as a table of search texts,
+// the choice, "&Aceptar" without a row, "&Salir", Esc in the search box and
+// elsewhere, and sorting by a column.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "forms/payment/customer_search.h"
+#include "tests/forms/customers/customer_station.h"
+
+namespace {
+
+using namespace customertest;
+
+const std::string kFiftyWithoutBlank(50, 'X');
+
+class LookUp : public ::testing::Test {
+protected:
+    LookUp() {
+        station.load("CLIENTES", {customer({"A1", "JUAN PEREZ", ' ', "0414-1"}), customer({"A2", "ANA MARIA LOPEZ"}),
+                                  customer({"A3", "MARIA JUAN"}), customer({"A4", "juan gomez"}),
+                                  customer({"A5", kFiftyWithoutBlank}), customer({"A6", "CARLOS JUAN", '1'}),
+                                  customer({"A7", "ANA  MARIA"}), customer({"A8", "PEDRO *", '*'})});
+    }
+    CustomerStation station;
+};
+
+struct Search {
+    const char* text;
+    std::vector<const char*> codes;
+};
+
+TEST_F(LookUp, SearchesNamesByteForByteLeavingOutStatusOne) {
+    const Search cases[] = {
+        {"", {"A1", "A2", "A3", "A4", "A7", "A8"}},  // a blank: every name shorter than 50
+        {"  JUAN", {"A1", "A2", "A3", "A4", "A7", "A8"}},
+        {" JUAN", {"A3"}},
+        {"ANA MARIA", {"A2"}},
+        {"ANA  MARIA", {"A2", "A7"}},
+        {"JUAN", {"A1", "A3"}},
+        {"juan", {"A4"}},
+        {"PEREZ", {"A1"}},
+        {"XXXXX", {"A5"}},
+        {"NADIE", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        std::string script = std::string("type txtBusqueda \"") + c.text + "\"\nkey Enter\nkey Enter\n" +
+                             "expect-rows ListViewConsultaClientes " + std::to_string(c.codes.size()) + "\n";
+        for (std::size_t i = 0; i < c.codes.size(); ++i)
+            script += "expect-cell ListViewConsultaClientes " + std::to_string(i + 1) + " 1 " + c.codes[i] + "\n";
+        const auto r = station.lookUp(script + "click btnSalir\n");
+        EXPECT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
+    }
+}
+
+TEST_F(LookUp, OpensWithTheFirstCustomersUpToTheDesksLimitStatusNotLooked) {
+    for (const int limit : {0, 3, 10}) {
+        SCOPED_TRACE(limit);
+        presetItems(station.items(), {.listLimit = limit});
+        const auto rows = std::min(limit, 8);
+        std::string script = "expect-rows ListViewConsultaClientes " + std::to_string(rows) + "\n";
+        if (rows > 0)
+            script += "expect-cell ListViewConsultaClientes 1 1 A1\nexpect-cell ListViewConsultaClientes 1 2 JUAN "
+                      "PEREZ\nexpect-cell ListViewConsultaClientes 1 3 0414-1\n";
+        const auto r = station.lookUp(script + "click btnSalir\n");
+        EXPECT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
+    }
+}
+
+TEST_F(LookUp, ChoosingReturnsTheStoredCodeLeavingDoesNot) {
+    struct Case {
+        const char* script;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {"choose ListViewConsultaClientes 3\nclick btnAceptar\n", "A3          "},
+        {"dblclick ListViewConsultaClientes 7\n", "A7          "},
+        {"choose ListViewConsultaClientes 2\nkey Enter\n", "A2          "},
+        {"sort ListViewConsultaClientes 2\nexpect-cell ListViewConsultaClientes 1 2 ANA  MARIA\n"
+         "sort ListViewConsultaClientes 1\nexpect-cell ListViewConsultaClientes 1 1 A1\n"
+         "sort ListViewConsultaClientes 2\nchoose ListViewConsultaClientes 2\nclick btnAceptar\n",
+         "A2          "},
+        {"type txtBusqueda NADIE\nclick btnBuscar\nclick btnAceptar\nexpect-form frmConsultaClientes\nclick btnSalir\n",
+         std::string(12, ' ')},
+        {"key Esc\n", std::string(12, ' ')},                      // on the list: "&Salir"
+        {"type txtBusqueda JUAN\nkey Esc\n", "PREVIO      "},      // in the search box: nothing written
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        station.item(items::kClienteTraido).set("PREVIO");
+        const auto r = station.lookUp(c.script);
+        EXPECT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
+        EXPECT_EQ(station.text(items::kClienteTraido), c.answer);
+    }
+}
+
+// The row count has three digits: with the limit at 999 it passes from 999
+// to 0 and the opening list goes on to the end of the file.
+TEST(LookUpCount, PassesFrom999ToZero) {
+    CustomerStation station;
+    platform::data::IndexedFile file(station.data(), "CLIENTES");
+    ASSERT_TRUE(file.open(platform::data::OpenMode::Create).ok());
+    {
+        platform::data::BulkScope bulk(file);
+        for (int i = 0; i < 1003; ++i) {
+            char code[13];
+            std::snprintf(code, sizeof code, "C%05d", i);
+            file.setRecord(customer({code, "CLIENTE"}));
+            ASSERT_TRUE(file.write().ok());
+        }
+    }
+    file.close();
+    for (const auto& [limit, rows] : {std::pair{999, 1003}, std::pair{998, 998}}) {
+        int listed = 0;
+        forms::payment::listOpening(file, limit, [&](const forms::payment::CustomerRow&) { ++listed; });
+        EXPECT_EQ(listed, rows) << limit;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+// The customer data dialog's roads that store: a new customer typed on the
+// on-screen keyboard and named from the registry (or not, with the desk's
+// switch off), an existing customer rewritten with its own status and
+// back-office bytes, the order's and the document's header receiving the
+// code and the decree payment form, and the faults the dialog does not
+// repeat (a code changed after the look-up, a missing file, a header or a
+// customer held by another station).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/forms/customers/customer_station.h"
+#include "tests/forms/customers/keyboard_script.h"
+
+namespace {
+
+using namespace customertest;
+using records::ConstRecordRef;
+
+std::string orderCustomer(CustomerStation& s) {
+    const auto header = s.find("PEDIDOS-T", kTable);
+    return header ? header->substr(105, 12) + header->substr(566, 1) : "";
+}
+
+std::string documentCustomer(CustomerStation& s) {
+    const auto header = s.find("FACTURAS-T", kDocument);
+    return header ? header->substr(68, 12) + header->substr(702, 1) : "";
+}
+
+struct RegistryCase {
+    const char* name;
+    char registrySwitch;
+    const char* namesAfterEachKey[3];
+    const char* stored;
+};
+
+class NewCustomerOnTheKeyboard : public ::testing::TestWithParam<RegistryCase> {};
+
+TEST_P(NewCustomerOnTheKeyboard, IsLookedUpAtEveryKeyAndStoredWithBlanksWhereNothingWasCaptured) {
+    const RegistryCase& c = GetParam();
+    CustomerStation station({.registry = c.registrySwitch});
+    station.loadRegistry({{"V", "VERA"}, {"V1", "VALERIA UNO"}, {"V12", "VICTOR DIAZ"}});
+    std::string script = "expect-text txtDatosCliente(3) " + std::string(kDeskAddress) + "\n";
+    const std::string codes[] = {"V", "V1", "V12"};
+    for (int i = 0; i < 3; ++i) {
+        script += pressKeys(codes[i].substr(codes[i].size() - 1));
+        script += "expect-text txtDatosCliente(1) " + codes[i] + "\n";
+        script += "expect-text txtDatosCliente(2) \"" + std::string(c.namesAfterEachKey[i]) + "\"\n";
+    }
+    if (std::string_view(c.namesAfterEachKey[2]).empty())
+        script += "type txtDatosCliente(2) " + std::string(c.stored) + "\n";
+    script += "click btnAceptar\n";
+
+    const auto r = station.dialog(script);
+    ASSERT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
+    const auto stored = station.find("CLIENTES", "V12");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(*stored, newCustomer("V12", c.stored, kDeskAddress));
+    EXPECT_EQ(orderCustomer(station), "V12         2");
+    EXPECT_EQ(station.text(items::kActiva2602), "0");
+    EXPECT_EQ(station.text(items::kExisteCliente), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RegistrySwitch, NewCustomerOnTheKeyboard,
+    ::testing::Values(RegistryCase{"On", '1', {"VERA", "VALERIA UNO", "VICTOR DIAZ"}, "VICTOR DIAZ"},
+                      RegistryCase{"Off", '0', {"", "", ""}, "VICTOR TECLEADO"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CustomerDialog, AnExistingCustomerIsRewrittenWithItsOwnStatusAndBackOfficeBytes) {
+    CustomerStation station;
+    station.load("PEDIDOS-T", {order("V10101010", '0')});
+    const auto r = station.dialog(
+        "expect-text txtDatosCliente(2) CARLOS RUIZ\n"
+        "clear txtDatosCliente(2)\n"
+        "type txtDatosCliente(2) CARLOS A. RUIZ\n"
+        "click btnAceptar\n");
+    ASSERT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
+    EXPECT_EQ(station.find("CLIENTES", "V10101010"),
+              customer({"V10101010", "CARLOS A. RUIZ", Clientes::leftOutOfSearch, "", true}));
+    EXPECT_EQ(orderCustomer(station), "V10101010   2");
+}
+
+TEST(CustomerDialog, ADocumentsCustomerGoesOnTheDocumentAndAMissingDocumentIsTold) {
+    CustomerStation station;
+    station.item(items::kActualizacionCliente).set(items::kForDocument);
+    const std::string script = "type txtDatosCliente(1) V11111111\nclick lblDatosCliente(1)\n"
+                               "expect-text txtDatosCliente(2) LUISA MARQUEZ\nclick btnAceptar\n";
+    auto r = station.dialog(script);
+    ASSERT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
+    EXPECT_EQ(documentCustomer(station), "V11111111   2");
+    EXPECT_EQ(orderCustomer(station), "            0");
+
+    station.item(items::kDocumentoFiscal).set("0100000099");
+    r = station.dialog("type txtDatosCliente(1) V77\ntype txtDatosCliente(2) NUEVO\nclick btnAceptar\n"
+                       "expect-message Problemas al actualizar el cliente en facturas títulos por no existir "
+                       "documento fiscal!\nanswer ok\n");
+    ASSERT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
+    EXPECT_TRUE(station.find("CLIENTES", "V77"));
+}
+
+TEST(CustomerDialog, ACodeChangedOnThePhysicalKeyboardIsLookedUpAgainAtAcceptance) {
+    CustomerStation station;
+    // Looked up V11111111 (on file), then the code changed without the box
+    // losing the focus: stored as the new customer it is, the old one intact.
+    const auto r = station.dialog(
+        "type txtDatosCliente(1) V11111111\nclick lblDatosCliente(1)\n"
+        "expect-text txtDatosCliente(2) LUISA MARQUEZ\n"
+        "clear txtDatosCliente(1)\ntype txtDatosCliente(1) V55\n"
+        "key F10\n");
+    ASSERT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
+    EXPECT_EQ(r.transcript.find("message"), std::string::npos) << r.transcript;
+    EXPECT_EQ(station.find("CLIENTES", "V55"),
+              newCustomer("V55", "LUISA MARQUEZ", "LA CANDELARIA", "correo@cliente.ve", "0414-1111111"));
+    EXPECT_EQ(station.find("CLIENTES", "V11111111"), customer({"V11111111", "LUISA MARQUEZ", ' ', "0414-1111111"}));
+    EXPECT_EQ(orderCustomer(station), "V55         2");
+
+    // The other way: looked up a new code (named from the registry), then
+    // changed to one on file: that customer is rewritten from its own record.
+    const auto back = station.dialog(
+        "clear txtDatosCliente(1)\ntype txtDatosCliente(1) V99887766\nclick lblDatosCliente(1)\n"
+        "expect-text txtDatosCliente(2) ROBERTO SILVA\n"
+        "clear txtDatosCliente(1)\ntype txtDatosCliente(1) V10101010\n"
+        "click btnAceptar\n");
+    ASSERT_EQ(back.exitStatus, 0) << back.transcript << back.diagnostics;
+    EXPECT_FALSE(station.find("CLIENTES", "V99887766"));
+    const auto rewritten = station.find("CLIENTES", "V10101010");
+    ASSERT_TRUE(rewritten);
+    EXPECT_EQ(rewritten->substr(0, 1), "1");  // its own status, not the looked-up customer's
+    EXPECT_EQ(rewritten->substr(13, 13), "ROBERTO SILVA");
+    EXPECT_EQ(rewritten->substr(275, 15), "CREDITO 30 DIAS");
+}
+
+TEST(CustomerDialog, AMissingCustomerFileIsMadeAtTheFirstStore) {
+    CustomerStation station;
+    platform::data::drainStorePool();
+    std::filesystem::remove(station.workdir().path() / "DATA" / "CLIENTES.DAT");
+    const auto r = station.dialog("type txtDatosCliente(1) V42\ntype txtDatosCliente(2) ROSA\nclick btnAceptar\n");
+    ASSERT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
+    EXPECT_EQ(station.dump("CLIENTES"), std::vector<std::string>{newCustomer("V42", "ROSA", kDeskAddress)});
+}
+
+TEST(CustomerDialog, AMissingRegistryGivesNoNameAndALogLine) {
+    CustomerStation station;
+    platform::data::drainStorePool();
+    std::filesystem::remove(station.registryPath());
+    const auto r = station.dialog(pressKeys("V12") + "expect-text txtDatosCliente(2) \"\"\nkey Esc\n");
+    ASSERT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
+    EXPECT_NE(r.transcript.find("CLIENTESCNE"), std::string::npos) << r.transcript;
+}
+
+// Another station holds the record: the dialog says so, overwrites nothing,
+// and goes on with its other steps.
+TEST(CustomerDialog, RecordsHeldByAnotherStationAreNotOverwritten) {
+    CustomerStation station;
+    station.item(items::kActualizacionCliente).set(items::kForDocument);
+    platform::data::DataContext other = station.data();
+    other.station = "OTRA";
+    platform::data::IndexedFile customers(other, "CLIENTES");
+    platform::data::IndexedFile documents(other, "FACTURAS-T");
+    customers.open(platform::data::OpenMode::Update);
+    customers.setRecord(customer({"V11111111", ""}));
+    ASSERT_TRUE(customers.read(0, platform::data::LockMode::With).ok());
+    documents.open(platform::data::OpenMode::Update);
+    documents.setRecord(document());
+    ASSERT_TRUE(documents.read(0, platform::data::LockMode::With).ok());
+
+    const auto r = station.dialog(
+        "type txtDatosCliente(1) V11111111\nclick lblDatosCliente(1)\n"
+        "clear txtDatosCliente(2)\ntype txtDatosCliente(2) OTRA LUISA\nclick btnAceptar\n"
+        "expect-message Problemas al actualizar clientes!\nanswer ok\n"
+        "expect-message Problemas al actualizar el cliente en facturas títulos!\nanswer ok\n");
+    ASSERT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
+    customers.close();
+    documents.close();
+    EXPECT_EQ(station.find("CLIENTES", "V11111111"), customer({"V11111111", "LUISA MARQUEZ", ' ', "0414-1111111"}));
+    EXPECT_EQ(documentCustomer(station), std::string(13, ' '));
+}
+
+}  // namespace

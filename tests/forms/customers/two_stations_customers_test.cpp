@@ -1,0 +1,161 @@
+// Two stations storing customers at once, each in a process of its own over
+// one data folder: two new customers are both kept; one new code typed on
+// both keeps the first station's customer and tells the second ("Problemas al
+// grabar clientes!") while its order still receives the code. Each station is
+// this test program run again as a child (CustomerStationChild below), with
+// the dialog open on its own table; files under the data folder keep the two
+// scripts in step (a snapshot written, wait-file).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+
+#include "app/scripted_run.h"
+#include "app/station_services.h"
+#include "platform/forms/script/engine.h"
+#include "platform/run/recording_runner.h"
+#include "tests/forms/customers/customer_station.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace customertest;
+namespace fs = std::filesystem;
+
+constexpr const char* kChildVariable = "OSTREL_CUSTOMER_CHILD";
+
+// One station: this program again, running only CustomerStationChild.
+class ChildStation {
+public:
+    ChildStation(const fs::path& workdir, const std::string& station, const std::string& table,
+                 const std::string& script) {
+        const fs::path scriptFile = workdir / (station + ".script");
+        std::ofstream(scriptFile) << script;
+        const std::string spec = workdir.string() + "|" + station + "|" + table + "|" + scriptFile.string();
+        std::vector<std::string> env{std::string(kChildVariable) + "=" + spec, "QT_QPA_PLATFORM=offscreen"};
+        for (char** e = environ; *e; ++e)
+            if (std::string_view(*e).rfind(kChildVariable, 0) != 0 && std::string_view(*e).rfind("QT_QPA", 0) != 0)
+                env.emplace_back(*e);
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::string self = fs::read_symlink("/proc/self/exe").string();
+        std::string filter = "--gtest_filter=CustomerStationChild.RunsItsScript";
+        char* argv[] = {self.data(), filter.data(), nullptr};
+        if (posix_spawn(&pid_, self.c_str(), nullptr, nullptr, argv, envp.data()) != 0) pid_ = -1;
+        transcript_ = workdir / (station + ".transcript");
+    }
+    ~ChildStation() { wait(); }
+    // The child's exit status (0: its script held to the end).
+    int wait() {
+        if (pid_ > 0) {
+            int status = 0;
+            ::waitpid(pid_, &status, 0);
+            exit_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+            pid_ = -1;
+        }
+        return exit_;
+    }
+    std::string transcript() const {
+        std::ifstream in(transcript_);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+private:
+    pid_t pid_ = -1;
+    int exit_ = -1;
+    fs::path transcript_;
+};
+
+bool appears(const fs::path& file) {
+    for (int i = 0; i < 600 && !fs::exists(file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return fs::exists(file);
+}
+
+class TwoStations : public ::testing::Test {
+protected:
+    TwoStations() {
+        records::Record<records::PedidosT> other(order());
+        other.setText(records::PedidosT::tableCode, "0013");
+        station.load("PEDIDOS-T", {order(), std::string(other.bytes())});
+        platform::data::drainStorePool();
+    }
+    std::string orderCode(std::string_view table) { return station.find("PEDIDOS-T", table)->substr(105, 12); }
+
+    CustomerStation station;
+    const fs::path dir = station.workdir().path();
+};
+
+TEST_F(TwoStations, TwoNewCustomersAtOnceAreBothKept) {
+    ChildStation a(dir, "CAJA1", "0012",
+                   "type txtDatosCliente(1) V100\ntype txtDatosCliente(2) ANA\nsnapshot listoA.png\n"
+                   "wait-file ya 30000\nclick btnAceptar\n");
+    ChildStation b(dir, "CAJA2", "0013",
+                   "type txtDatosCliente(1) V200\ntype txtDatosCliente(2) BETO\nsnapshot listoB.png\n"
+                   "wait-file ya 30000\nclick btnAceptar\n");
+    ASSERT_TRUE(appears(dir / "listoA.png") && appears(dir / "listoB.png"));
+    std::ofstream(dir / "ya") << "ya";
+    EXPECT_EQ(a.wait(), 0) << a.transcript();
+    EXPECT_EQ(b.wait(), 0) << b.transcript();
+    EXPECT_EQ(station.find("CLIENTES", "V100"), newCustomer("V100", "ANA", kDeskAddress));
+    EXPECT_EQ(station.find("CLIENTES", "V200"), newCustomer("V200", "BETO", kDeskAddress));
+    EXPECT_EQ(orderCode("0012"), "V100        ");
+    EXPECT_EQ(orderCode("0013"), "V200        ");
+}
+
+TEST_F(TwoStations, OneNewCodeKeepsTheFirstAndTellsTheSecond) {
+    // The second station looks the code up (not on file) before the first
+    // stores it, and accepts after.
+    ChildStation second(dir, "CAJA2", "0013",
+                        "type txtDatosCliente(1) V300\nclick lblDatosCliente(1)\ntype txtDatosCliente(2) SEGUNDO\n"
+                        "snapshot buscado.png\nwait-file grabado 30000\nclick btnAceptar\n"
+                        "expect-message Problemas al grabar clientes!\nanswer ok\n");
+    ASSERT_TRUE(appears(dir / "buscado.png"));
+    ChildStation first(dir, "CAJA1", "0012", "type txtDatosCliente(1) V300\ntype txtDatosCliente(2) PRIMERO\nkey F10\n");
+    EXPECT_EQ(first.wait(), 0) << first.transcript();
+    std::ofstream(dir / "grabado") << "grabado";
+    EXPECT_EQ(second.wait(), 0) << second.transcript();
+    EXPECT_EQ(station.dump("CLIENTES").size(), 3u);
+    EXPECT_EQ(station.find("CLIENTES", "V300"), newCustomer("V300", "PRIMERO", kDeskAddress));
+    EXPECT_EQ(orderCode("0012"), "V300        ");
+    EXPECT_EQ(orderCode("0013"), "V300        ");
+}
+
+// The child side: a station over the parent's data folder, with the dialog
+// open on its table as the order screen would open it.
+TEST(CustomerStationChild, RunsItsScript) {
+    const char* spec = std::getenv(kChildVariable);
+    if (!spec) GTEST_SKIP() << "runs only as a child station of TwoStations";
+    std::vector<std::string> parts;
+    std::stringstream in(spec);
+    for (std::string part; std::getline(in, part, '|');) parts.push_back(part);
+    ASSERT_EQ(parts.size(), 4u);
+    const auto paths = platform::data::StationPaths::make(parts[0], parts[1]);
+    platform::run::RecordingRunner runner(paths);
+    platform::script::StationClock clock;
+    app::StationServices services(paths, runner, clock);
+    presetItems(services.items(), {});
+    services.items().bind(items::kMesaLectura).set(parts[2]);
+
+    std::ifstream file(parts[3]);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::ostringstream transcript, diagnostics;
+    const auto script = platform::script::parseScriptText(text.str(), diagnostics);
+    ASSERT_TRUE(script) << diagnostics.str();
+    const app::StationModule module{ostrel::testing::StationFixture::systemCatalog(),
+                                    ostrel::testing::StationFixture::systemPrograms(), "frmDatosCliente"};
+    const int status = app::runScripted(services, clock, module, *script, transcript, diagnostics);
+    std::ofstream(fs::path(parts[0]) / (parts[1] + ".transcript")) << transcript.str() << diagnostics.str();
+    EXPECT_EQ(status, 0) << diagnostics.str();
+}
+
+}  // namespace
