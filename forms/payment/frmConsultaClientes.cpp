@@ -1,6 +1,7 @@
 #include "forms/payment/frmConsultaClientes.h"
 
 #include "forms/common/campo_picture.h"
+#include "forms/common/shared_files.h"
 #include "forms/payment/customer_search.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/keys.h"
@@ -36,10 +37,7 @@ void FrmConsultaClientes::bindSharedItems(platform::forms::Context& context) {
 }
 
 void FrmConsultaClientes::bindSharedFiles(platform::forms::Context& context) {
-    auto& data = context.service<platform::data::DataContext>();
-    customers_ = &context.service<platform::items::Registry>().bindShared<platform::data::IndexedFile>(
-        records::Clientes::file,
-        [&data] { return std::make_shared<platform::data::IndexedFile>(data, records::Clientes::file); });
+    customers_ = &common::bindSharedFile(context, records::Clientes::file);
 }
 
 void FrmConsultaClientes::frmConsultaClientes_Opened() {

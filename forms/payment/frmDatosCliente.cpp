@@ -1,6 +1,7 @@
 #include "forms/payment/frmDatosCliente.h"
 
 #include "forms/common/campo_picture.h"
+#include "forms/common/shared_files.h"
 #include "forms/payment/customer_file.h"
 #include "forms/payment/frmDatosCliente_names.h"
 #include "platform/data/data_context.h"
@@ -51,9 +52,7 @@ void FrmDatosCliente::bindSharedItems(platform::forms::Context& context) {
 }
 
 void FrmDatosCliente::bindSharedFiles(platform::forms::Context& context) {
-    auto& data = context.service<platform::data::DataContext>();
-    customers_ = &context.service<platform::items::Registry>().bindShared<platform::data::IndexedFile>(
-        Clientes::file, [&data] { return std::make_shared<platform::data::IndexedFile>(data, Clientes::file); });
+    customers_ = &common::bindSharedFile(context, records::Clientes::file);
 }
 
 void FrmDatosCliente::frmDatosCliente_Opened() {

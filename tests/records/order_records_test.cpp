@@ -59,7 +59,8 @@ TEST(OrderHeader, EveryFieldReadsItsOwnBytes) {
         .at(105, fit("V12345678", 12))
         .at(117, "13450000")
         .at(125, " ")
-        .at(126, "N");
+        .at(126, "N")
+        .at(566, "2");
     const Record<PedidosT> header(image.bytes);
 
     expectNoFieldOnUnusedBytes(header);
@@ -73,6 +74,7 @@ TEST(OrderHeader, EveryFieldReadsItsOwnBytes) {
     EXPECT_EQ(header.text(PedidosT::customerCode), fit("V12345678", 12));
     EXPECT_EQ(header.text(PedidosT::createdTime), "13450000");
     EXPECT_EQ(header.text(PedidosT::preBillFlag), PedidosT::preBillPending);
+    EXPECT_EQ(header.digit(PedidosT::decreePaymentForm), 2);
 }
 
 TEST(OrderHeader, TotalKeepsItsSignAndRefusesWhatDoesNotFit) {
@@ -123,12 +125,13 @@ TEST(DocumentHeader, EveryFieldReadsItsOwnBytes) {
         .at(32, "20261214")
         .at(40, fit("0012", 20))
         .at(60, "20261214")
-        .at(68, fit("V12345678", 12) + "20261214")
+        .at(68, fit("J-30567890-1", 12) + "20261214")
         .at(88, "00000000")
         .at(96, "00000000")
         .at(143, "000000012345")
         .at(155, std::string(1, static_cast<char>(0x50 | 6)))  // -1234.56
-        .at(680, "14051200");
+        .at(680, "14051200")
+        .at(702, "1");
     const Record<FacturasT> document(image.bytes);
 
     expectNoFieldOnUnusedBytes(document);
@@ -139,6 +142,8 @@ TEST(DocumentHeader, EveryFieldReadsItsOwnBytes) {
     EXPECT_EQ(document.key(FacturasT::tableDateKey), fit("0012", 20) + "20261214");
     EXPECT_EQ(document.number(FacturasT::total), d("-1234.56"));
     EXPECT_EQ(document.text(FacturasT::documentTime).substr(0, 4), "1405");
+    EXPECT_EQ(document.text(FacturasT::customerCode), "J-30567890-1");
+    EXPECT_EQ(document.digit(FacturasT::decreePaymentForm), 1);
 }
 
 TEST(DocumentHeader, StatusByteAndTheHistoryShareTheLayout) {
@@ -152,13 +157,27 @@ TEST(DocumentHeader, StatusByteAndTheHistoryShareTheLayout) {
     static_assert(HistoricoT::total.offset == FacturasT::total.offset);
 }
 
-TEST(CustomerRecord, CodeAndName) {
+TEST(CustomerRecord, EveryFieldReadsItsOwnBytes) {
     Image image(Clientes::length);
-    image.at(0, " ").at(1, fit("V12345678", 12)).at(13, fit("MARIA GONZALEZ DE PEREZ", 50));
+    image.at(0, "1")
+        .at(1, fit("V12345678", 12))
+        .at(13, fit("MARIA GONZALEZ DE PEREZ", 50))
+        .at(63, fit("V-12345678", 12))
+        .at(75, fit("LA CANDELARIA", 120))
+        .at(195, fit("0212-5551234", 80))
+        .at(275, fit("TEXTO UNO", 80))
+        .at(355, fit("maria@correo.ve", 80))
+        .at(435, fit("TEXTO DOS", 80))
+        .at(515, std::string(541, 'R'));
     const Record<Clientes> customer(image.bytes);
     expectNoFieldOnUnusedBytes(customer);
     EXPECT_EQ(customer.key(0), fit("V12345678", 12));
     EXPECT_EQ(customer.key(1), fit("MARIA GONZALEZ DE PEREZ", 50));
+    EXPECT_EQ(customer.text(Clientes::status).front(), Clientes::leftOutOfSearch);
+    EXPECT_EQ(customer.text(Clientes::fiscalId), fit("V-12345678", 12));
+    EXPECT_EQ(customer.text(Clientes::telephone), fit("0212-5551234", 80));
+    EXPECT_EQ(customer.text(Clientes::email), fit("maria@correo.ve", 80));
+    EXPECT_EQ(customer.text(Clientes::furtherText2), fit("TEXTO DOS", 80));
 }
 
 }  // namespace

@@ -178,3 +178,28 @@ TEST(CustomerDialog, RecordsHeldByAnotherStationAreNotOverwritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// Over the demo restaurant, as its desk 01 and company leave the items at
+// login: the registry names V12, the desk's address is offered, the look-up
+// opens with ten of its twelve customers.
+TEST(CustomerDialogOverTheDemo, NamesFromTheRegistryAndStoresOnTheOrder) {
+    ostrel::testing::StationFixture station;
+    station.item(items::kRegEmpPar).set(*station.find("EMPRESAS", "1"));
+    station.item(items::kReg07Par).set(*station.find("CAJAS", "01"));
+    station.item(items::kMesaLectura).set("0002");
+    station.item(items::kActualizacionCliente).set(items::kForOrder);
+    const auto r = station.run("click btnConsultar\nexpect-rows ListViewConsultaClientes 10\nclick btnSalir\n" +
+                                   pressKeys("V12") +
+                                   "expect-text txtDatosCliente(2) VICTOR DIAZ\n"
+                                   "expect-text txtDatosCliente(3) AV. URDANETA, ESQUINA DE PELOTA, CARACAS\n"
+                                   "click btnAceptar\n",
+                               "frmDatosCliente");
+    ASSERT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
+    EXPECT_EQ(station.find("CLIENTES", "V12"),
+              newCustomer("V12", "VICTOR DIAZ", "AV. URDANETA, ESQUINA DE PELOTA, CARACAS"));
+    EXPECT_EQ(station.find("PEDIDOS-T", "0002")->substr(105, 12), "V12         ");
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// The customer look-up's search under load: 100,000 customers, the look-up
+// open in the headless runtime, each iteration timed from the click on
+// btnBuscar to the filled list. Two texts: "MORALES", in about 1 % of the
+// names, and the empty box (every name with a blank). The p99 of the
+// iterations stands beside the 200 ms target. Run by hand, never by ctest:
+//
+//   build/bin/bench_customer_search [FOLDER] [--benchmark_... options]
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/station_services.h"
+#include "formdefs/embedded.h"
+#include "forms/all_programs.h"
+#include "platform/data/catalogue.h"
+#include "platform/data/indexed_file.h"
+#include "platform/forms/catalog.h"
+#include "platform/forms/driver.h"
+#include "platform/forms/runtime.h"
+#include "platform/run/recording_runner.h"
+#include "platform/values/clock.h"
+#include "records/cajas.h"
+#include "records/clientes.h"
+#include "records/items/startup.h"
+#include "records/record.h"
+
+namespace {
+
+using namespace records;
+
+constexpr int kCustomers = 100000;
+constexpr double kTargetMs = 200.0;
+platform::forms::Runtime* gRuntime = nullptr;
+
+// Names of 20 first names and 100 surnames; "MORALES" is one surname in a
+// hundred, and one customer in a hundred is left out of the search.
+std::string nameOf(int n) {
+    static const char* first[] = {"JOSE", "MARIA", "LUIS", "ANA", "CARLOS", "ROSA", "PEDRO", "LUISA", "JUAN",
+                                  "CARMEN", "JORGE", "ELENA", "MIGUEL", "SOFIA", "RAFAEL", "LAURA", "DIEGO",
+                                  "PAULA", "ANDRES", "TERESA"};
+    const int surname = (n / 20) % 100;
+    char text[64];
+    if (surname == 7)
+        std::snprintf(text, sizeof text, "%s MORALES %05d", first[n % 20], n);
+    else
+        std::snprintf(text, sizeof text, "%s APELLIDO%02d %05d", first[n % 20], surname, n);
+    return text;
+}
+
+void makeData(const platform::data::DataContext& data) {
+    for (const auto& entry : platform::data::allDataFiles()) {
+        if (entry.scratch) continue;
+        platform::data::IndexedFile file(data, entry.name);
+        file.open(platform::data::OpenMode::Create);
+        file.close();
+    }
+    platform::data::IndexedFile file(data, Clientes::file);
+    file.open(platform::data::OpenMode::Update);
+    {
+        platform::data::BulkScope bulk(file);
+        for (int n = 0; n < kCustomers; ++n) {
+            Record<Clientes> c;
+            if (n % 100 == 50) c.mutableBytes()[0] = Clientes::leftOutOfSearch;
+            char code[16];
+            std::snprintf(code, sizeof code, "V%08d", (n * 7919) % kCustomers);  // not in name order
+            c.setText(Clientes::customerCode, code);
+            c.setText(Clientes::customerName, nameOf(n));
+            c.setText(Clientes::fiscalId, code);
+            c.setText(Clientes::address, "AV. PRINCIPAL, CARACAS");
+            c.setText(Clientes::telephone, "0212-5550000");
+            file.setRecord(c.bytes());
+            file.write();
+        }
+    }
+    file.close();
+}
+
+void Search(benchmark::State& state, const char* text) {
+    platform::forms::Driver driver(*gRuntime);
+    driver.clear("txtBusqueda");
+    driver.type("txtBusqueda", text);
+    std::vector<double> times;
+    int rows = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        driver.click("btnBuscar");
+        const auto end = std::chrono::steady_clock::now();
+        const double ms = std::chrono::duration<double, std::milli>(end - start).count();
+        state.SetIterationTime(ms / 1000.0);
+        times.push_back(ms);
+        rows = gRuntime->topmost()->control("ListViewConsultaClientes").rowCount();
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["rows"] = rows;
+    state.counters["p50_ms"] = times[times.size() / 2];
+    state.counters["p99_ms"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+    state.counters["target_ms"] = kTargetMs;
+}
+
+BENCHMARK_CAPTURE(Search, one_percent_MORALES, "MORALES")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK_CAPTURE(Search, empty_box, "")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// Runs the benchmarks while the look-up is open, then leaves it.
+class Benchmarks final : public platform::forms::InputSource {
+public:
+    bool waitForInput(platform::forms::Runtime& runtime) override {
+        gRuntime = &runtime;
+        benchmark::RunSpecifiedBenchmarks();
+        platform::forms::Driver(runtime).click("btnSalir");
+        return false;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    const std::filesystem::path folder =
+        argc > 1 ? argv[1] : std::filesystem::temp_directory_path() / "bench_customer_search";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+
+    auto paths = platform::data::StationPaths::make(folder, "BENCH");
+    platform::run::RecordingRunner runner(paths);
+    platform::values::FixedClock clock("20261214", "12000000");
+    app::StationServices services(paths, runner, clock);
+    makeData(services.data());
+    Record<Cajas> desk;
+    desk.move(Cajas::customerLookupSetting, platform::values::Decimal{10, 0});
+    services.items().bind(items::kReg07Par).set(desk.bytes());
+
+    std::vector<platform::forms::SourceFile> files;
+    for (const auto& f : formdefs::files())
+        if (f.name != nullptr) files.push_back({f.name, f.text()});
+    const auto catalog = platform::forms::Catalog::fromFiles(files);
+    platform::forms::ProgramRegistry programs;
+    forms::registerAllPrograms(programs);
+    platform::forms::Runtime runtime(services.context(), catalog, programs);
+
+    Benchmarks input;
+    runtime.run(input, "frmConsultaClientes");
+    benchmark::Shutdown();
+    return 0;
+}
