@@ -2,13 +2,16 @@
 // open in the headless runtime, each iteration timed from the click on
 // btnBuscar to the filled list. Two texts: "MORALES", in about 1 % of the
 // names, and the empty box (every name with a blank). The p99 of the
-// iterations stands beside the 200 ms target. Run by hand, never by ctest:
+// iterations (wall clock, and the thread's processor time, which the rest of
+// the machine's load does not change) stands beside the 200 ms target. Run by
+// hand, never by ctest:
 //
 //   build/bin/bench_customer_search [FOLDER] [--benchmark_... options]
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -80,25 +83,39 @@ void makeData(const platform::data::DataContext& data) {
     file.close();
 }
 
+// The processor time of this thread: what the search costs whatever else the machine runs.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double percentile(std::vector<double> values, int p) {
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, values.size() * static_cast<std::size_t>(p) / 100)];
+}
+
 void Search(benchmark::State& state, const char* text) {
     platform::forms::Driver driver(*gRuntime);
     driver.clear("txtBusqueda");
     driver.type("txtBusqueda", text);
-    std::vector<double> times;
+    std::vector<double> times, cpuTimes;
     int rows = 0;
     for (auto _ : state) {
+        const double cpuStart = threadCpuMs();
         const auto start = std::chrono::steady_clock::now();
         driver.click("btnBuscar");
         const auto end = std::chrono::steady_clock::now();
         const double ms = std::chrono::duration<double, std::milli>(end - start).count();
         state.SetIterationTime(ms / 1000.0);
         times.push_back(ms);
+        cpuTimes.push_back(threadCpuMs() - cpuStart);
         rows = gRuntime->topmost()->control("ListViewConsultaClientes").rowCount();
     }
-    std::sort(times.begin(), times.end());
     state.counters["rows"] = rows;
-    state.counters["p50_ms"] = times[times.size() / 2];
-    state.counters["p99_ms"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+    state.counters["p50_ms"] = percentile(times, 50);
+    state.counters["p99_ms"] = percentile(times, 99);
+    state.counters["cpu_p99_ms"] = percentile(cpuTimes, 99);
     state.counters["target_ms"] = kTargetMs;
 }
 

@@ -1,6 +1,7 @@
 #include "forms/payment/customer_search.h"
 
 #include <string>
+#include <vector>
 
 #include "records/clientes.h"
 #include "records/record.h"
@@ -53,11 +54,17 @@ void listSearch(IndexedFile& clientes, std::string_view searchText, const RowSin
     std::string searched(searchText.substr(0, std::min(searchText.size(), kSearchWidth)));
     searched.resize(kSearchWidth, ' ');
     searched.resize(static_cast<std::size_t>(searchLength(searched)));
-    visitInCodeOrder(clientes, [&](const ConstRecordRef<Clientes>& customer) {
-        if (customer.text(Clientes::status).front() == Clientes::leftOutOfSearch) return true;
-        if (customer.text(Clientes::customerName).find(searched) != std::string_view::npos) add(rowOf(customer));
-        return true;
-    });
+    if (!clientes.open(OpenMode::ReadOnly).ok()) return;
+    std::vector<std::string> found;
+    clientes.select(
+        [&](std::string_view record) {
+            const ConstRecordRef<Clientes> customer(record);
+            return customer.text(Clientes::status).front() != Clientes::leftOutOfSearch &&
+                   customer.text(Clientes::customerName).find(searched) != std::string_view::npos;
+        },
+        found);
+    clientes.close();
+    for (const auto& record : found) add(rowOf(ConstRecordRef<Clientes>(record)));
 }
 
 }  // namespace forms::payment

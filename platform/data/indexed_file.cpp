@@ -275,6 +275,18 @@ Outcome IndexedFile::scan(const std::function<bool(std::string_view record)>& vi
     return finish(Status::Ok, "leer siguiente");
 }
 
+Outcome IndexedFile::select(const std::function<bool(std::string_view record)>& keep,
+                            std::vector<std::string>& records) {
+    records.clear();
+    if (!open_) return finish(Status::ReadNotAllowed, "leer siguiente", true);
+    const StoreCode code = store_.selectWhere(keep, records);
+    if (code != StoreCode::Ok) {
+        records.clear();
+        return finish(fromStore(code, "leer siguiente"), "leer siguiente", true);
+    }
+    return finish(Status::Ok, "leer siguiente");
+}
+
 Outcome IndexedFile::write() {
     if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::WriteNotAllowed, "grabar");
     if (StoreCode code = store_->beginWrite(); code != StoreCode::Ok)

@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/data/catalogue.h"
 #include "platform/data/data_context.h"
@@ -64,6 +65,12 @@ public:
     // area is left as it was. At end or stopped: Ok; a failure is logged and
     // ends the visit with the records handed so far.
     Outcome scan(const std::function<bool(std::string_view record)>& visit);
+    // The bulk form of a browse that keeps some records: every record `keep`
+    // answers true for, in primary-key order, read in one statement in the
+    // order the file stores them (no per-record key look-up), without locks.
+    // The record area is left as it was. A failure is logged; `records` then
+    // holds nothing.
+    Outcome select(const std::function<bool(std::string_view record)>& keep, std::vector<std::string>& records);
     Outcome write();
     // Rewrite and delete find the record by the primary key in the record area.
     Outcome rewrite();
