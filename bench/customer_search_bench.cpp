@@ -20,7 +20,6 @@
 #include "app/station_services.h"
 #include "formdefs/embedded.h"
 #include "forms/all_programs.h"
-#include "platform/data/catalogue.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/catalog.h"
 #include "platform/forms/driver.h"
@@ -56,7 +55,7 @@ std::string nameOf(int n) {
 }
 
 void makeData(const platform::data::DataContext& data) {
-    for (const auto& entry : platform::data::allDataFiles()) {
+    for (const auto& entry : data.catalogue->entries()) {
         if (entry.scratch) continue;
         platform::data::IndexedFile file(data, entry.name);
         file.open(platform::data::OpenMode::Create);
