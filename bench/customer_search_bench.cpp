@@ -98,6 +98,12 @@ void Search(benchmark::State& state, const char* text) {
     platform::forms::Driver driver(*gRuntime);
     driver.clear("txtBusqueda");
     driver.type("txtBusqueda", text);
+    // The first search after the look-up opens maps the file's pages: timed
+    // on its own, outside the percentiles of the searches that follow.
+    const auto firstStart = std::chrono::steady_clock::now();
+    driver.click("btnBuscar");
+    const double firstMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - firstStart).count();
     std::vector<double> times, cpuTimes;
     int rows = 0;
     for (auto _ : state) {
@@ -112,6 +118,7 @@ void Search(benchmark::State& state, const char* text) {
         rows = gRuntime->topmost()->control("ListViewConsultaClientes").rowCount();
     }
     state.counters["rows"] = rows;
+    state.counters["first_ms"] = firstMs;
     state.counters["p50_ms"] = percentile(times, 50);
     state.counters["p99_ms"] = percentile(times, 99);
     state.counters["cpu_p99_ms"] = percentile(cpuTimes, 99);
