@@ -16,13 +16,9 @@
 namespace forms::payment {
 
 using platform::forms::EventArgs;
-using platform::forms::Ev;
 namespace it = records::items;
 
 namespace {
-constexpr std::string_view kList = "ListViewConsultaClientes";
-constexpr std::string_view kSearchBox = "txtBusqueda";
-constexpr std::string_view kSearchButton = "btnBuscar";
 constexpr int kCodeColumn = 1;
 constexpr int kNameColumn = 2;
 constexpr int kTelephoneColumn = 3;
@@ -41,25 +37,25 @@ void FrmConsultaClientes::bindSharedFiles(platform::forms::Context& context) {
 }
 
 void FrmConsultaClientes::frmConsultaClientes_Opened() {
-    ctl("btnAceptar").setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "VISTOBUE.BMP"));
-    ctl("btnSalir").setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "SALIRP.BMP"));
-    ctl(kSearchButton).setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "BUSCAR.BMP"));
+    ctl(btnAceptar).setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "VISTOBUE.BMP"));
+    ctl(btnSalir).setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "SALIRP.BMP"));
+    ctl(btnBuscar).setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "BUSCAR.BMP"));
 
     const records::ConstRecordRef<records::Cajas> desk(reg07Par_.view());
     const auto limit = platform::values::wholePart(desk.number(records::Cajas::customerLookupSetting));
     listOpening(*customers_, static_cast<int>(limit), [this](const CustomerRow& row) { showRow(row); });
-    ctl(kList).setFocus();
+    ctl(ListViewConsultaClientes).setFocus();
 }
 
 void FrmConsultaClientes::btnBuscar_Click() {
-    const std::string searchText = ctl(kSearchBox).text();
-    ctl(kList).clearItems();
+    const std::string searchText = ctl(txtBusqueda).text();
+    ctl(ListViewConsultaClientes).clearItems();
     listSearch(*customers_, searchText, [this](const CustomerRow& row) { showRow(row); });
-    ctl(kList).setFocus();
+    ctl(ListViewConsultaClientes).setFocus();
 }
 
 void FrmConsultaClientes::showRow(const CustomerRow& row) {
-    auto& list = ctl(kList);
+    auto& list = ctl(ListViewConsultaClientes);
     const int added = list.addItem();
     if (added <= 0) return;
     list.setCell(added, kCodeColumn, row.code);
@@ -71,9 +67,9 @@ void FrmConsultaClientes::showRow(const CustomerRow& row) {
 // arrow key only selects it).
 void FrmConsultaClientes::ListViewConsultaClientes_DblClick() { DEVUELVECLIENTE(); }
 
-void FrmConsultaClientes::ListViewConsultaClientes_Click() { ctl(kList).setFocus(); }
+void FrmConsultaClientes::ListViewConsultaClientes_Click() { ctl(ListViewConsultaClientes).setFocus(); }
 
-void FrmConsultaClientes::ListViewConsultaClientes_ColumnClick(EventArgs& e) { ctl(kList).setSortColumn(e.column); }
+void FrmConsultaClientes::ListViewConsultaClientes_ColumnClick(EventArgs& e) { ctl(ListViewConsultaClientes).setSortColumn(e.column); }
 
 void FrmConsultaClientes::btnAceptar_Click() { DEVUELVECLIENTE(); }
 
@@ -83,12 +79,12 @@ void FrmConsultaClientes::btnSalir_Click() {
 }
 
 void FrmConsultaClientes::txtBusqueda_KeyPress(EventArgs& e) {
-    if (e.key == platform::forms::kKeyEnter) ctl(kSearchButton).setFocus();
+    if (e.key == platform::forms::kKeyEnter) ctl(btnBuscar).setFocus();
     if (e.key == platform::forms::kKeyEsc) closeForm();
 }
 
 void FrmConsultaClientes::DEVUELVECLIENTE() {
-    auto& list = ctl(kList);
+    auto& list = ctl(ListViewConsultaClientes);
     const int row = list.selectedRow();
     if (row <= 0) return;
     clienteTraido_.set(list.cell(row, kCodeColumn));
@@ -96,16 +92,16 @@ void FrmConsultaClientes::DEVUELVECLIENTE() {
 }
 
 const platform::forms::EventTable<FrmConsultaClientes> FrmConsultaClientes::events = {
-    {"frmConsultaClientes", Ev::Opened, &FrmConsultaClientes::frmConsultaClientes_Opened},
-    {"ListViewConsultaClientes", Ev::Click, &FrmConsultaClientes::ListViewConsultaClientes_Click},
-    {"ListViewConsultaClientes", Ev::DblClick, &FrmConsultaClientes::ListViewConsultaClientes_DblClick},
-    {"ListViewConsultaClientes", Ev::ColumnClick, &FrmConsultaClientes::ListViewConsultaClientes_ColumnClick},
-    {"btnAceptar", Ev::Click, &FrmConsultaClientes::btnAceptar_Click},
-    {"btnSalir", Ev::Click, &FrmConsultaClientes::btnSalir_Click},
-    {"btnBuscar", Ev::Click, &FrmConsultaClientes::btnBuscar_Click},
-    {"txtBusqueda", Ev::KeyPress, &FrmConsultaClientes::txtBusqueda_KeyPress},
+    {on::frmConsultaClientes_Opened, &FrmConsultaClientes::frmConsultaClientes_Opened},
+    {on::ListViewConsultaClientes_Click, &FrmConsultaClientes::ListViewConsultaClientes_Click},
+    {on::ListViewConsultaClientes_DblClick, &FrmConsultaClientes::ListViewConsultaClientes_DblClick},
+    {on::ListViewConsultaClientes_ColumnClick, &FrmConsultaClientes::ListViewConsultaClientes_ColumnClick},
+    {on::btnAceptar_Click, &FrmConsultaClientes::btnAceptar_Click},
+    {on::btnSalir_Click, &FrmConsultaClientes::btnSalir_Click},
+    {on::btnBuscar_Click, &FrmConsultaClientes::btnBuscar_Click},
+    {on::txtBusqueda_KeyPress, &FrmConsultaClientes::txtBusqueda_KeyPress},
 };
 
 }  // namespace forms::payment
 
-OSTREL_PROGRAM(forms::payment::FrmConsultaClientes, "FRMCONSULTACLIENTES");
+OSTREL_FORM_PROGRAM(forms::payment::FrmConsultaClientes);

@@ -6,6 +6,7 @@
 // presses "&Salir". It changes no file.
 #pragma once
 
+#include "formdefs/bind/frmConsultaClientes.h"
 #include "forms/payment/customer_search.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/program.h"
@@ -13,7 +14,7 @@
 
 namespace forms::payment {
 
-class FrmConsultaClientes : public platform::forms::Program {
+class FrmConsultaClientes : public platform::forms::FormProgram<formdefs::bind::frmConsultaClientes> {
 public:
     static const platform::forms::EventTable<FrmConsultaClientes> events;
 

@@ -3,7 +3,6 @@
 #include "forms/common/campo_picture.h"
 #include "forms/common/shared_files.h"
 #include "forms/payment/customer_file.h"
-#include "forms/payment/frmDatosCliente_names.h"
 #include "platform/data/data_context.h"
 #include "platform/data/paths.h"
 #include "platform/forms/message.h"
@@ -23,14 +22,16 @@
 namespace forms::payment {
 
 using platform::forms::EventArgs;
-using platform::forms::Ev;
 using records::Cajas;
 using records::Clientes;
 using records::ConstRecordRef;
 using records::Empresas;
 using records::Record;
 namespace it = records::items;
-namespace names = datos_cliente;
+
+namespace {
+constexpr std::string_view kTitle = "QV";
+}  // namespace
 
 void FrmDatosCliente::bindSharedItems(platform::forms::Context& context) {
     auto& items = context.service<platform::items::Registry>();
@@ -58,9 +59,9 @@ void FrmDatosCliente::bindSharedFiles(platform::forms::Context& context) {
 void FrmDatosCliente::frmDatosCliente_Opened() {
     currentBox_ = 1;
     currentLength_ = 0;
-    ctl(names::kConsultar).setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "BUSCAR.BMP"));
+    ctl(btnConsultar).setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "BUSCAR.BMP"));
     const ConstRecordRef<Empresas> company(regEmpPar_.view());
-    ctl(names::kLabels, 1).setCaption(company.text(Empresas::taxIdLabel));
+    ctl(lblDatosCliente, 1).setCaption(company.text(Empresas::taxIdLabel));
 
     // The caller's header: its customer and its stored decree payment form
     // ("0" for an order not on file).
@@ -74,8 +75,8 @@ void FrmDatosCliente::frmDatosCliente_Opened() {
     box(1).setText(header.code);
 
     const bool decreeShown = decreeOn() && kind == HeaderKind::Order;
-    ctl(names::kFormaPagoLabel).setVisible(decreeShown);
-    ctl(names::kFormaPago).setVisible(decreeShown);
+    ctl(CMFormaPago).setVisible(decreeShown);
+    ctl(btnFormaPago).setVisible(decreeShown);
     if (decreeShown) {
         if (!customer) {
             const ConstRecordRef<records::Tasasiva> rates(regIvaPar_.view());
@@ -152,21 +153,21 @@ void FrmDatosCliente::btnAceptar_Click() {
 void FrmDatosCliente::refuse(Refusal refusal) {
     stop(refusalText(refusal));
     switch (refusal) {
-        case Refusal::PaymentForm: return ctl(names::kFormaPago).setFocus();
+        case Refusal::PaymentForm: return ctl(btnFormaPago).setFocus();
         case Refusal::EmptyName: return box(2).setFocus();
         default: return box(1).setFocus();
     }
 }
 
 void FrmDatosCliente::stop(std::string_view utf8Text) {
-    showMessage(platform::text::cp(utf8Text), names::kTitle, platform::forms::kStyleStop);
+    showMessage(platform::text::cp(utf8Text), kTitle, platform::forms::kStyleStop);
 }
 
 CustomerBoxes FrmDatosCliente::readBoxes() {
     return {box(1).text(), box(2).text(), box(3).text(), box(4).text(), box(5).text()};
 }
 
-platform::forms::Control& FrmDatosCliente::box(int element) { return ctl(names::kBoxes, element); }
+platform::forms::Control& FrmDatosCliente::box(int element) { return ctl(txtDatosCliente, element); }
 
 bool FrmDatosCliente::decreeOn() const {
     return ConstRecordRef<Empresas>(regEmpPar_.view()).digit(Empresas::decree2602) == 1;
@@ -185,21 +186,21 @@ std::string FrmDatosCliente::headerKey(HeaderKind kind) const {
 }
 
 const platform::forms::EventTable<FrmDatosCliente> FrmDatosCliente::events = {
-    {"frmDatosCliente", Ev::Opened, &FrmDatosCliente::frmDatosCliente_Opened},
-    {"txtDatosCliente", Ev::GotFocus, &FrmDatosCliente::txtDatosCliente_GotFocus},
-    {"txtDatosCliente", Ev::LostFocus, &FrmDatosCliente::txtDatosCliente_LostFocus},
-    {"txtDatosCliente", Ev::KeyPress, &FrmDatosCliente::txtDatosCliente_KeyPress},
-    {"BtnCliente", Ev::Click, &FrmDatosCliente::BtnCliente_Click},
-    {"lblDatosCliente", Ev::Click, &FrmDatosCliente::lblDatosCliente_Click},
-    {"btnCorregir", Ev::Click, &FrmDatosCliente::btnCorregir_Click},
-    {"btnBorrarTodo", Ev::Click, &FrmDatosCliente::btnBorrarTodo_Click},
-    {"btnConsultar", Ev::Click, &FrmDatosCliente::btnConsultar_Click},
-    {"btnSalir", Ev::Click, &FrmDatosCliente::btnSalir_Click},
-    {"btnAceptar", Ev::Click, &FrmDatosCliente::btnAceptar_Click},
-    {"btnFormaPago", Ev::Click, &FrmDatosCliente::btnFormaPago_Click},
-    {"btnFormaPago", Ev::KeyPress, &FrmDatosCliente::btnFormaPago_KeyPress},
+    {on::frmDatosCliente_Opened, &FrmDatosCliente::frmDatosCliente_Opened},
+    {on::txtDatosCliente_GotFocus, &FrmDatosCliente::txtDatosCliente_GotFocus},
+    {on::txtDatosCliente_LostFocus, &FrmDatosCliente::txtDatosCliente_LostFocus},
+    {on::txtDatosCliente_KeyPress, &FrmDatosCliente::txtDatosCliente_KeyPress},
+    {on::BtnCliente_Click, &FrmDatosCliente::BtnCliente_Click},
+    {on::lblDatosCliente_Click, &FrmDatosCliente::lblDatosCliente_Click},
+    {on::btnCorregir_Click, &FrmDatosCliente::btnCorregir_Click},
+    {on::btnBorrarTodo_Click, &FrmDatosCliente::btnBorrarTodo_Click},
+    {on::btnConsultar_Click, &FrmDatosCliente::btnConsultar_Click},
+    {on::btnSalir_Click, &FrmDatosCliente::btnSalir_Click},
+    {on::btnAceptar_Click, &FrmDatosCliente::btnAceptar_Click},
+    {on::btnFormaPago_Click, &FrmDatosCliente::btnFormaPago_Click},
+    {on::btnFormaPago_KeyPress, &FrmDatosCliente::btnFormaPago_KeyPress},
 };
 
 }  // namespace forms::payment
 
-OSTREL_PROGRAM(forms::payment::FrmDatosCliente, "FRMDATOSCLIENTE");
+OSTREL_FORM_PROGRAM(forms::payment::FrmDatosCliente);

@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "formdefs/bind/frmDatosCliente.h"
 #include "forms/payment/customer_entry.h"
 #include "forms/payment/customer_header.h"
 #include "platform/data/indexed_file.h"
@@ -23,7 +24,7 @@
 
 namespace forms::payment {
 
-class FrmDatosCliente : public platform::forms::Program {
+class FrmDatosCliente : public platform::forms::FormProgram<formdefs::bind::frmDatosCliente> {
 public:
     static const platform::forms::EventTable<FrmDatosCliente> events;
 

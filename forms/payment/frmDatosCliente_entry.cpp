@@ -2,7 +2,6 @@
 // editing keys, Enter and Esc, the look-up list, the decree payment-form
 // button and "Salir".
 #include "forms/payment/frmDatosCliente.h"
-#include "forms/payment/frmDatosCliente_names.h"
 #include "platform/forms/keys.h"
 #include "platform/text/ascii.h"
 #include "records/items/customers.h"
@@ -11,7 +10,6 @@ namespace forms::payment {
 
 using platform::forms::EventArgs;
 namespace it = records::items;
-namespace names = datos_cliente;
 
 using platform::forms::kKeyEnter;
 using platform::forms::kKeyEsc;
@@ -29,13 +27,13 @@ void FrmDatosCliente::txtDatosCliente_KeyPress(EventArgs& e) {
     if (e.key == kKeyEsc) return closeForm();
     if (e.key != kKeyEnter) return;
     if (e.index < kLastBox) return box(e.index + 1).setFocus();
-    auto& decreeButton = ctl(names::kFormaPago);
-    (decreeButton.visible() ? decreeButton : ctl(names::kAceptar)).setFocus();
+    auto& decreeButton = ctl(btnFormaPago);
+    (decreeButton.visible() ? decreeButton : ctl(btnAceptar)).setFocus();
 }
 
 void FrmDatosCliente::BtnCliente_Click(EventArgs& e) {
     auto& current = box(currentBox_);
-    current.setText(typedAt(current.text(), currentLength_, keyCharacter(ctl(names::kKeys, e.index).caption())));
+    current.setText(typedAt(current.text(), currentLength_, keyCharacter(ctl(BtnCliente, e.index).caption())));
     focusCurrentBox();
 }
 
@@ -56,7 +54,7 @@ void FrmDatosCliente::lblDatosCliente_Click(EventArgs& e) {
 }
 
 void FrmDatosCliente::btnConsultar_Click() {
-    openForm(names::kLookUpForm);
+    openForm(programs::FRMCONSULTACLIENTES);
     box(1).setText(clienteTraido_.view());
     focusCodeBox();
 }
@@ -75,7 +73,7 @@ void FrmDatosCliente::btnFormaPago_KeyPress(EventArgs& e) {
         case '2':
             setDecreeForm(static_cast<char>(e.key));
             return MOSTRARFORMAPAGO();
-        case kKeyEnter: return ctl(names::kAceptar).setFocus();
+        case kKeyEnter: return ctl(btnAceptar).setFocus();
         case kKeyEsc: return closeForm();
         default: return;
     }
@@ -87,7 +85,7 @@ void FrmDatosCliente::CAMBIARFORMAPAGO() {
 }
 
 void FrmDatosCliente::MOSTRARFORMAPAGO() {
-    if (const auto caption = decreeCaption(decreeForm())) ctl(names::kFormaPago).setCaption(*caption);
+    if (const auto caption = decreeCaption(decreeForm())) ctl(btnFormaPago).setCaption(*caption);
 }
 
 void FrmDatosCliente::focusCurrentBox() {
