@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/text/ascii.h"
+#include "platform/text/fit.h"
 #include "platform/values/text_length.h"
 
 namespace forms::payment {
@@ -21,15 +22,9 @@ constexpr char kBlankMark = '_';
 void unmark(std::string& text) { std::replace(text.begin(), text.end(), kBlankMark, ' '); }
 }  // namespace
 
-std::string fitted(std::string_view text, std::size_t width) {
-    std::string out(text.substr(0, std::min(text.size(), width)));
-    out.resize(width, ' ');
-    return out;
-}
-
 std::string customerKey(std::string_view codeBox, std::string_view taxIdLabel) {
-    std::string key = fitted(codeBox, kCodeWidth);
-    if (key == kLoneTwo && fitted(taxIdLabel, kNit.size()) == kNit) key = kNitTwos;
+    std::string key = platform::text::fit(codeBox, kCodeWidth);
+    if (key == kLoneTwo && platform::text::fit(taxIdLabel, kNit.size()) == kNit) key = kNitTwos;
     unmark(key);
     return key;
 }
@@ -44,13 +39,13 @@ char keyCharacter(std::string_view caption) {
 }
 
 std::string typedAt(std::string_view box, int length, char ch) {
-    std::string text = fitted(box, kTextWidth);
+    std::string text = platform::text::fit(box, kTextWidth);
     if (length >= 0 && length < static_cast<int>(kTextWidth)) text[static_cast<std::size_t>(length)] = ch;
     return text;
 }
 
 std::string erasedAt(std::string_view box, int length) {
-    std::string text = fitted(box, kTextWidth);
+    std::string text = platform::text::fit(box, kTextWidth);
     if (length > 0 && length <= static_cast<int>(kTextWidth)) text[static_cast<std::size_t>(length - 1)] = ' ';
     return text;
 }
@@ -88,7 +83,7 @@ Refusal refusalOf(const AcceptanceFacts& facts) {
     if (facts.decreeOn && facts.decreeForm == '0') return Refusal::PaymentForm;
     if (isBlank(facts.codeBox)) return Refusal::EmptyCode;
     if (isBlank(facts.nameBox)) return Refusal::EmptyName;
-    const std::string variable = fitted(facts.codeBox, kCodeWidth);
+    const std::string variable = platform::text::fit(facts.codeBox, kCodeWidth);
     constexpr std::array<char, 4> kFirmLetters{'J', 'j', 'G', 'g'};
     const bool firm = std::find(kFirmLetters.begin(), kFirmLetters.end(), variable.front()) != kFirmLetters.end();
     if (firm && platform::values::tamanoVariable(variable) < 11) return Refusal::BadCode;
@@ -107,18 +102,18 @@ std::string_view refusalText(Refusal refusal) {
 }
 
 void putCaptured(records::RecordRef<Clientes> customer, const CustomerBoxes& boxes) {
-    std::string name = fitted(boxes.name, kNameWidth);
-    std::string fiscalId = fitted(boxes.code, kCodeWidth);
-    std::string address = fitted(boxes.address, kAddressWidth);
+    std::string name = platform::text::fit(boxes.name, kNameWidth);
+    std::string fiscalId = platform::text::fit(boxes.code, kCodeWidth);
+    std::string address = platform::text::fit(boxes.address, kAddressWidth);
     unmark(name);
     unmark(fiscalId);
     unmark(address);
-    customer.setText(Clientes::customerCode, fitted(boxes.code, kCodeWidth));
+    customer.setText(Clientes::customerCode, platform::text::fit(boxes.code, kCodeWidth));
     customer.setText(Clientes::customerName, name);
     customer.setText(Clientes::fiscalId, fiscalId);
     customer.setText(Clientes::address, address);
-    customer.setText(Clientes::email, fitted(boxes.email, kTextWidth));
-    customer.setText(Clientes::telephone, fitted(boxes.telephone, kTextWidth));
+    customer.setText(Clientes::email, platform::text::fit(boxes.email, kTextWidth));
+    customer.setText(Clientes::telephone, platform::text::fit(boxes.telephone, kTextWidth));
 }
 
 }  // namespace forms::payment

@@ -20,9 +20,6 @@ inline constexpr std::size_t kNameWidth = 50;
 inline constexpr std::size_t kAddressWidth = 120;
 inline constexpr std::size_t kTextWidth = 80;  // e-mail, telephone, and what the keys work on
 
-// Exactly `width` bytes of `text`: cut, or blank-padded.
-std::string fitted(std::string_view text, std::size_t width);
-
 // The CLIENTES key for a code box: its first 12 characters; "2" alone becomes
 // "222222222" when the company names the tax identification "NIT"; every "_"
 // becomes a blank.

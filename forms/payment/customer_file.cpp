@@ -1,5 +1,6 @@
 #include "forms/payment/customer_file.h"
 
+#include "forms/common/record_access.h"
 #include "platform/log/log.h"
 #include "platform/text/cp1252.h"
 #include "records/clientescne.h"
@@ -16,13 +17,9 @@ using records::RecordRef;
 
 std::optional<Record<Clientes>> findCustomer(IndexedFile& clientes, std::string_view key) {
     if (!clientes.open(OpenMode::ReadOnly).ok()) return std::nullopt;
-    RecordRef<Clientes> area(clientes.area());
-    area.clear();
-    area.setText(Clientes::customerCode, key);
-    std::optional<Record<Clientes>> found;
-    if (clientes.read().ok()) found.emplace(clientes.record());
+    auto found = common::findByKey<Clientes>(clientes, key);
     clientes.close();
-    return found;
+    return std::move(found.record);
 }
 
 std::optional<std::string> registryName(const platform::data::DataContext& data,
@@ -35,12 +32,10 @@ std::optional<std::string> registryName(const platform::data::DataContext& data,
     IndexedFile registry(data, ClientesCne::file);
     registry.setPath(mapped.path);
     if (!registry.open(OpenMode::ReadOnly).ok()) return std::nullopt;
-    RecordRef<ClientesCne> area(registry.area());
-    area.setText(ClientesCne::customerCode, key);
-    std::optional<std::string> name;
-    if (registry.read().ok()) name = std::string(area.text(ClientesCne::customerName));
+    const auto found = common::findByKey<ClientesCne>(registry, key);
     registry.close();
-    return name;
+    if (!found) return std::nullopt;
+    return std::string(found->text(ClientesCne::customerName));
 }
 
 std::string_view storeMessage(StoreOutcome outcome) {
@@ -56,17 +51,16 @@ StoreOutcome storeCustomer(IndexedFile& clientes, bool onFile, const CustomerBox
     const StoreOutcome refused = onFile ? StoreOutcome::RewriteRefused : StoreOutcome::WriteRefused;
     if (!clientes.openCreatingMissing().ok()) return refused;
     RecordRef<Clientes> area(clientes.area());
-    area.clear();
-    area.setText(Clientes::customerCode, fitted(boxes.code, kCodeWidth));
     bool stored = false;
     if (onFile) {
         // The stored customer, held while it changes: status, further texts
         // and reserved bytes stay its own.
-        if (clientes.read(0, LockMode::With).ok()) {
+        if (common::findByKey<Clientes>(clientes, boxes.code, 0, LockMode::With)) {
             putCaptured(area, boxes);
             stored = clientes.rewrite().ok();
         }
     } else {
+        area.clear();
         putCaptured(area, boxes);
         stored = clientes.write().ok();
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/fit.h"
 #include "records/clientes.h"
 #include "records/record.h"
 
@@ -34,8 +35,8 @@ void visitInCodeOrder(IndexedFile& clientes, const std::function<bool(const Cons
 }  // namespace
 
 int searchLength(std::string_view searchText) {
-    std::string text(searchText.substr(0, std::min(searchText.size(), kSearchWidth)));
-    text.resize(kSearchWidth + 1, ' ');
+    // The position after the 50th counts as a blank.
+    const std::string text = platform::text::fit(searchText, kSearchWidth) + ' ';
     const std::size_t pair = text.find("  ");
     return pair == 0 ? 1 : static_cast<int>(pair);
 }
@@ -51,8 +52,7 @@ void listOpening(IndexedFile& clientes, int limit, const RowSink& add) {
 }
 
 void listSearch(IndexedFile& clientes, std::string_view searchText, const RowSink& add) {
-    std::string searched(searchText.substr(0, std::min(searchText.size(), kSearchWidth)));
-    searched.resize(kSearchWidth, ' ');
+    std::string searched = platform::text::fit(searchText, kSearchWidth);
     searched.resize(static_cast<std::size_t>(searchLength(searched)));
     if (!clientes.open(OpenMode::ReadOnly).ok()) return;
     std::vector<std::string> found;

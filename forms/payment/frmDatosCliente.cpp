@@ -10,6 +10,7 @@
 #include "platform/items/registry.h"
 #include "platform/text/ascii.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/fit.h"
 #include "platform/values/field.h"
 #include "platform/values/text_length.h"
 #include "records/cajas.h"
@@ -127,13 +128,13 @@ void FrmDatosCliente::btnAceptar_Click() {
     const CustomerBoxes boxes = readBoxes();
     const Refusal refusal = refusalOf({decreeOn(), decreeForm(), boxes.code, boxes.name});
     if (refusal == Refusal::None || refusal == Refusal::BadCode) {
-        variable_.set(fitted(boxes.code, kCodeWidth));
+        variable_.set(platform::text::fit(boxes.code, kCodeWidth));
         platform::values::storeLength(tamanoVariable_.bytes(), platform::values::tamanoVariable(variable_.view()));
     }
     if (refusal != Refusal::None) return refuse(refusal);
 
     // The code stored is looked up again when it is not the one last looked up.
-    const std::string code = fitted(boxes.code, kCodeWidth);
+    const std::string code = platform::text::fit(boxes.code, kCodeWidth);
     if (code != lookedUpKey_)
         existeCliente_.set(findCustomer(*customers_, code) ? it::kCustomerFound : it::kCustomerNotFound);
     const StoreOutcome stored = storeCustomer(*customers_, existeCliente_.view() == it::kCustomerFound, boxes);
