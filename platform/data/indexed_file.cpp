@@ -270,7 +270,7 @@ Outcome IndexedFile::readNext(LockMode lock) {
 Outcome IndexedFile::scan(const std::function<bool(std::string_view record)>& visit) {
     if (!open_) return finish(Status::ReadNotAllowed, "leer siguiente", true);
     const KeyRange& range = entry_->layout.keys[0];
-    const StoreCode code = store_.scanPrimary(record_.substr(range.offset, range.length), visit);
+    const StoreCode code = store_->scanPrimary(record_.substr(range.offset, range.length), visit);
     if (code != StoreCode::Ok) return finish(fromStore(code, "leer siguiente"), "leer siguiente", true);
     return finish(Status::Ok, "leer siguiente");
 }
@@ -279,7 +279,7 @@ Outcome IndexedFile::select(const std::function<bool(std::string_view record)>& 
                             std::vector<std::string>& records) {
     records.clear();
     if (!open_) return finish(Status::ReadNotAllowed, "leer siguiente", true);
-    const StoreCode code = store_.selectWhere(keep, records);
+    const StoreCode code = store_->selectWhere(keep, records);
     if (code != StoreCode::Ok) {
         records.clear();
         return finish(fromStore(code, "leer siguiente"), "leer siguiente", true);
