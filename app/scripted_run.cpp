@@ -24,7 +24,7 @@ int runScripted(StationServices& services, script::StationClock& clock, const St
         script::Transcript transcript(transcriptOut);
         script::TranscriptObserver observer(runtime, transcript);
         script::CoreStation station(runtime, module.startForm);
-        station.setSnapshotHook([](forms::Form& form, const std::filesystem::path& file) -> script::Outcome {
+        station.setSnapshotHook([](forms::Form& form, const std::filesystem::path& file) -> script::LineFailure {
             std::string error;
             if (platform::qt::snapshotForm(form, file.string(), error)) return std::nullopt;
             return script::Failure{"a picture in " + file.string(), error};

@@ -31,7 +31,7 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
 
     // What the open answered.
-    const platform::data::Outcome& opened() const { return opened_; }
+    const platform::data::FileOutcome& opened() const { return opened_; }
     bool ok() const { return opened_.ok(); }
     platform::data::IndexedFile& file() { return file_; }
     platform::data::IndexedFile* operator->() { return &file_; }
@@ -40,7 +40,7 @@ public:
 
 private:
     platform::data::IndexedFile file_;
-    platform::data::Outcome opened_;
+    platform::data::FileOutcome opened_;
 };
 
 // What a look-up by key found: a copy of the record, or no record and the
@@ -48,7 +48,7 @@ private:
 template <class L>
 struct Found {
     std::optional<records::Record<L>> record;
-    platform::data::Outcome outcome;
+    platform::data::FileOutcome outcome;
 
     explicit operator bool() const { return record.has_value(); }
     const records::Record<L>& operator*() const { return *record; }
@@ -127,7 +127,7 @@ public:
 
     // What the open, or else the locking read, answered; release() leaves it,
     // and the record area, as they were.
-    const platform::data::Outcome& outcome() const { return outcome_; }
+    const platform::data::FileOutcome& outcome() const { return outcome_; }
     bool held() const { return outcome_.ok(); }
     bool heldElsewhere() const { return outcome_.status == platform::data::Status::Locked; }
 
@@ -136,12 +136,12 @@ public:
     std::string_view bytes() { return file_->record(); }
     // The connection, for writes next to the held record.
     platform::data::IndexedFile& file() { return file_.file(); }
-    platform::data::Outcome rewrite() { return file_->rewrite(); }
+    platform::data::FileOutcome rewrite() { return file_->rewrite(); }
     void release() { file_.close(); }
 
 private:
     OpenFile file_;
-    platform::data::Outcome outcome_;
+    platform::data::FileOutcome outcome_;
 };
 
 }  // namespace forms::common

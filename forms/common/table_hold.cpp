@@ -28,7 +28,7 @@ TableHold::~TableHold() { release(); }
 
 bool TableHold::holds() const { return file_->isOpen() && file_->holdsLock(); }
 
-TableHold::Outcome TableHold::take(std::string_view tableCode) {
+TableHold::Result TableHold::take(std::string_view tableCode) {
     if (!file_->isOpen()) {
         const auto opened = file_->open(OpenMode::Update);
         if (opened.status == Status::NotPresent) {
@@ -37,9 +37,9 @@ TableHold::Outcome TableHold::take(std::string_view tableCode) {
             // it meanwhile, and its lock records must stay.
             IndexedFile created(data_, Bloqueo::file);
             if (created.openCreatingMissing().ok()) created.close();
-            return last_ = Outcome::FileCreated;
+            return last_ = Result::FileCreated;
         }
-        if (!opened.ok()) return last_ = Outcome::NotHeld;
+        if (!opened.ok()) return last_ = Result::NotHeld;
     }
 
     auto read = findByKey<Bloqueo>(*file_, tableCode, 0, LockMode::With).outcome;
@@ -54,21 +54,21 @@ TableHold::Outcome TableHold::take(std::string_view tableCode) {
         file_->write();
         read = findByKey<Bloqueo>(*file_, tableCode, 0, LockMode::With).outcome;
     }
-    if (read.ok()) return last_ = Outcome::Held;
-    if (read.status == Status::Locked) return last_ = Outcome::HeldElsewhere;
-    return last_ = Outcome::NotHeld;
+    if (read.ok()) return last_ = Result::Held;
+    if (read.status == Status::Locked) return last_ = Result::HeldElsewhere;
+    return last_ = Result::NotHeld;
 }
 
 void TableHold::release() {
     if (file_->isOpen()) file_->close();
 }
 
-std::string_view tableHoldMessage(TableHold::Outcome outcome) {
+std::string_view tableHoldMessage(TableHold::Result outcome) {
     switch (outcome) {
-        case TableHold::Outcome::HeldElsewhere: return kHeldElsewhere;
-        case TableHold::Outcome::FileCreated: return kFileCreated;
-        case TableHold::Outcome::Held:
-        case TableHold::Outcome::NotHeld: break;
+        case TableHold::Result::HeldElsewhere: return kHeldElsewhere;
+        case TableHold::Result::FileCreated: return kFileCreated;
+        case TableHold::Result::Held:
+        case TableHold::Result::NotHeld: break;
     }
     return {};
 }

@@ -24,7 +24,7 @@ namespace forms::common {
 
 class TableHold {
 public:
-    enum class Outcome {
+    enum class Result {
         Held,           // the lock is this station's until release()
         HeldElsewhere,  // "99": another station has the table open
         FileCreated,    // "35": BLOQUEO was missing and has been created empty
@@ -39,24 +39,24 @@ public:
     // Takes the lock of `tableCode` (20 characters, blank-padded). When the file
     // is open already (the screen takes its table again), the record is read
     // again on the same connection and the lock stays with this station.
-    Outcome take(std::string_view tableCode);
+    Result take(std::string_view tableCode);
 
     // Closes BLOQUEO, which frees the lock; nothing when it is not open.
     void release();
 
     // The last take() ended "99" (the order screen then sends no kitchen orders
     // on closing).
-    bool lastHeldElsewhere() const { return last_ == Outcome::HeldElsewhere; }
+    bool lastHeldElsewhere() const { return last_ == Result::HeldElsewhere; }
     bool holds() const;
 
 private:
     platform::data::DataContext data_;
     std::unique_ptr<platform::data::IndexedFile> file_;
-    Outcome last_ = Outcome::NotHeld;
+    Result last_ = Result::NotHeld;
 };
 
 // The message a screen shows for an outcome that closes it (title "QV", stop
 // icon), in Windows-1252; empty for the outcomes that let the screen go on.
-std::string_view tableHoldMessage(TableHold::Outcome outcome);
+std::string_view tableHoldMessage(TableHold::Result outcome);
 
 }  // namespace forms::common

@@ -8,19 +8,19 @@ namespace forms::common {
 
 using platform::data::IndexedFile;
 using platform::data::OpenMode;
-using platform::data::Outcome;
+using platform::data::FileOutcome;
 using platform::data::Status;
 
-Outcome ensureTableLockRecord(const platform::data::DataContext& data, std::string_view tableCode) {
+FileOutcome ensureTableLockRecord(const platform::data::DataContext& data, std::string_view tableCode) {
     IndexedFile file(data, records::Bloqueo::file);
     // A missing file is made, but never emptied: another station may be making it too.
-    Outcome opened = file.openCreatingMissing();
+    FileOutcome opened = file.openCreatingMissing();
     if (!opened.ok()) return opened;
 
     records::RecordRef<records::Bloqueo> lock(file.area());
     lock.clear();
     lock.setText(records::Bloqueo::tableCode, tableCode);
-    Outcome written = file.write();
+    FileOutcome written = file.write();
     file.close();
     if (written.status == Status::DuplicateKey) return platform::data::outcomeOf(Status::Ok);
     return written;

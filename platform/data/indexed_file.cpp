@@ -58,13 +58,13 @@ std::string IndexedFile::label() const {
     return std::string(entry_->name) + " (" + (store_->isOpen() || !path_.empty() ? store_->describe() : "") + ")";
 }
 
-Outcome IndexedFile::finish(Status status, std::string_view operation, bool readNext) {
+FileOutcome IndexedFile::finish(Status status, std::string_view operation, bool readNext) {
     last_ = outcomeOf(status, readNext);
     if (last_.exception && status != Status::Locked)
         platform::log::error(label() + ": " + std::string(operation) + ": " + std::string(data::statusCode(status)) + " " +
                              std::string(statusText(status)));
     if (last_.exception && errorProcedure_ && !inErrorProcedure_) {
-        Outcome kept = last_;
+        FileOutcome kept = last_;
         inErrorProcedure_ = true;
         errorProcedure_();
         inErrorProcedure_ = false;
@@ -89,11 +89,11 @@ Status IndexedFile::fromStore(StoreCode code, std::string_view operation) {
     return Status::IoError;
 }
 
-Outcome IndexedFile::open(OpenMode mode) { return openAs(mode, false); }
+FileOutcome IndexedFile::open(OpenMode mode) { return openAs(mode, false); }
 
-Outcome IndexedFile::openCreatingMissing() { return openAs(OpenMode::Update, true); }
+FileOutcome IndexedFile::openCreatingMissing() { return openAs(OpenMode::Update, true); }
 
-Outcome IndexedFile::openAs(OpenMode mode, bool creatingMissing) {
+FileOutcome IndexedFile::openAs(OpenMode mode, bool creatingMissing) {
     if (open_) return finish(Status::AlreadyOpen, "abrir");
     std::string error;
     std::optional<std::filesystem::path> path;
@@ -133,7 +133,7 @@ Outcome IndexedFile::openAs(OpenMode mode, bool creatingMissing) {
     return finish(Status::Ok, "abrir");
 }
 
-Outcome IndexedFile::close() {
+FileOutcome IndexedFile::close() {
     if (!open_) return finish(Status::NotOpen, "cerrar");
     const bool lost = lockLost("cerrar");
     releaseHeld();
@@ -203,7 +203,7 @@ void IndexedFile::accept(StoreRow& row, int key) {
     lastReadVer_ = row.ver;
 }
 
-Outcome IndexedFile::read(int key, LockMode lock) {
+FileOutcome IndexedFile::read(int key, LockMode lock) {
     if (!open_) return finish(Status::ReadNotAllowed, "leer");
     if (key < 0 || key >= static_cast<int>(entry_->layout.keys.size()))
         throw std::out_of_range("clave fuera de rango en " + std::string(entry_->name));
@@ -223,7 +223,7 @@ Outcome IndexedFile::read(int key, LockMode lock) {
     return finish(row.duplicateFollows ? Status::OkDuplicateKey : Status::Ok, "leer");
 }
 
-Outcome IndexedFile::start(int key, int length) {
+FileOutcome IndexedFile::start(int key, int length) {
     if (!open_) return finish(Status::ReadNotAllowed, "posicionar");
     if (key < 0 || key >= static_cast<int>(entry_->layout.keys.size()))
         throw std::out_of_range("clave fuera de rango en " + std::string(entry_->name));
@@ -241,7 +241,7 @@ Outcome IndexedFile::start(int key, int length) {
     return finish(Status::Ok, "posicionar");
 }
 
-Outcome IndexedFile::readNext(LockMode lock) {
+FileOutcome IndexedFile::readNext(LockMode lock) {
     if (!open_) return finish(Status::ReadNotAllowed, "leer siguiente", true);
     if (!position_.valid) return finish(Status::AtEnd, "leer siguiente", true);
     if (lockLost("leer siguiente")) return finish(Status::IoError, "leer siguiente", true);
@@ -267,7 +267,7 @@ Outcome IndexedFile::readNext(LockMode lock) {
     }
 }
 
-Outcome IndexedFile::scan(const std::function<bool(std::string_view record)>& visit) {
+FileOutcome IndexedFile::scan(const std::function<bool(std::string_view record)>& visit) {
     if (!open_) return finish(Status::ReadNotAllowed, "leer siguiente", true);
     const KeyRange& range = entry_->layout.keys[0];
     const StoreCode code = store_->scanPrimary(record_.substr(range.offset, range.length), visit);
@@ -275,7 +275,7 @@ Outcome IndexedFile::scan(const std::function<bool(std::string_view record)>& vi
     return finish(Status::Ok, "leer siguiente");
 }
 
-Outcome IndexedFile::select(const std::function<bool(std::string_view record)>& keep,
+FileOutcome IndexedFile::select(const std::function<bool(std::string_view record)>& keep,
                             std::vector<std::string>& records) {
     records.clear();
     if (!open_) return finish(Status::ReadNotAllowed, "leer siguiente", true);
@@ -287,7 +287,7 @@ Outcome IndexedFile::select(const std::function<bool(std::string_view record)>& 
     return finish(Status::Ok, "leer siguiente");
 }
 
-Outcome IndexedFile::write() {
+FileOutcome IndexedFile::write() {
     if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::WriteNotAllowed, "grabar");
     if (StoreCode code = store_->beginWrite(); code != StoreCode::Ok)
         return finish(fromStore(code, "grabar"), "grabar");
@@ -339,7 +339,7 @@ Status IndexedFile::changeTarget(std::string_view operation, StoreTarget& found,
     return fromStore(store_->commitWrite(), operation);
 }
 
-Outcome IndexedFile::rewrite() {
+FileOutcome IndexedFile::rewrite() {
     if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::RewriteNotAllowed, "regrabar");
     if (lockLost("regrabar")) return finish(Status::IoError, "regrabar");
     StoreTarget found;
@@ -353,7 +353,7 @@ Outcome IndexedFile::rewrite() {
     return finish(shares ? Status::OkDuplicateKey : Status::Ok, "regrabar");
 }
 
-Outcome IndexedFile::remove() {
+FileOutcome IndexedFile::remove() {
     if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::RewriteNotAllowed, "borrar");
     if (lockLost("borrar")) return finish(Status::IoError, "borrar");
     StoreTarget found;
@@ -367,13 +367,13 @@ Outcome IndexedFile::remove() {
     return finish(Status::Ok, "borrar");
 }
 
-Outcome IndexedFile::beginBulk(std::chrono::milliseconds interval) {
+FileOutcome IndexedFile::beginBulk(std::chrono::milliseconds interval) {
     if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::WriteNotAllowed, "iniciar copia");
     StoreCode code = store_->beginBulk(interval);
     return finish(code == StoreCode::Ok ? Status::Ok : fromStore(code, "iniciar copia"), "iniciar copia");
 }
 
-Outcome IndexedFile::endBulk() {
+FileOutcome IndexedFile::endBulk() {
     if (!open_) return finish(Status::NotOpen, "terminar copia");
     StoreCode code = store_->endBulk();
     return finish(code == StoreCode::Ok ? Status::Ok : fromStore(code, "terminar copia"), "terminar copia");
@@ -386,7 +386,7 @@ BulkScope::BulkScope(IndexedFile& file, std::chrono::milliseconds interval) : fi
 
 BulkScope::~BulkScope() { finish(); }
 
-Outcome BulkScope::finish() {
+FileOutcome BulkScope::finish() {
     if (done_) return started_;
     done_ = true;
     return file_.isOpen() ? file_.endBulk() : outcomeOf(Status::Ok);

@@ -45,36 +45,36 @@ public:
     // this machine (the national registry at the drive root).
     void setPath(std::filesystem::path path);
 
-    Outcome open(OpenMode mode);
+    FileOutcome open(OpenMode mode);
     // Opens for update, first making the file when it is missing; an existing
     // file keeps its records, so two stations making it at once lose nothing.
-    Outcome openCreatingMissing();
-    Outcome close();
+    FileOutcome openCreatingMissing();
+    FileOutcome close();
     // Reads the record whose key `key` (0 = primary) equals that field of the
     // record area; the first of its duplicates on an alternate key.
-    Outcome read(int key = 0, LockMode lock = LockMode::Without);
+    FileOutcome read(int key = 0, LockMode lock = LockMode::Without);
     // Positions on the first record whose key is >= the key field of the
     // record area, compared on its first `length` bytes (-1: the whole key;
     // 0: from the very first record). Reads nothing.
-    Outcome start(int key = 0, int length = -1);
+    FileOutcome start(int key = 0, int length = -1);
     // The record after the position in the order of the key last used.
-    Outcome readNext(LockMode lock = LockMode::Without);
+    FileOutcome readNext(LockMode lock = LockMode::Without);
     // The bulk form of start on the primary key and read next to the end:
     // every record from the primary key in the record area on, in key order,
     // handed to `visit` (false stops) in one read, without locks. The record
     // area is left as it was. At end or stopped: Ok; a failure is logged and
     // ends the visit with the records handed so far.
-    Outcome scan(const std::function<bool(std::string_view record)>& visit);
+    FileOutcome scan(const std::function<bool(std::string_view record)>& visit);
     // The bulk form of a browse that keeps some records: every record `keep`
     // answers true for, in primary-key order, read in one statement in the
     // order the file stores them (no per-record key look-up), without locks.
     // The record area is left as it was. A failure is logged; `records` then
     // holds nothing.
-    Outcome select(const std::function<bool(std::string_view record)>& keep, std::vector<std::string>& records);
-    Outcome write();
+    FileOutcome select(const std::function<bool(std::string_view record)>& keep, std::vector<std::string>& records);
+    FileOutcome write();
     // Rewrite and delete find the record by the primary key in the record area.
-    Outcome rewrite();
-    Outcome remove();
+    FileOutcome rewrite();
+    FileOutcome remove();
 
     // Runs after every operation that ends with the exception condition.
     void setErrorProcedure(std::function<void()> procedure) { errorProcedure_ = std::move(procedure); }
@@ -86,7 +86,7 @@ public:
     // Copies `bytes` into the area, blank-padded or cut to the record length.
     void setRecord(std::string_view bytes);
 
-    const Outcome& last() const { return last_; }
+    const FileOutcome& last() const { return last_; }
     std::string_view statusCode() const { return last_.code(); }
     bool isOpen() const { return open_; }
     // This connection holds a record lock.
@@ -99,8 +99,8 @@ public:
     const std::string& location() const { return location_; }
 
     // Bulk work (day-end copies): see BulkScope.
-    Outcome beginBulk(std::chrono::milliseconds interval);
-    Outcome endBulk();
+    FileOutcome beginBulk(std::chrono::milliseconds interval);
+    FileOutcome endBulk();
 
 private:
     struct Position {
@@ -111,8 +111,8 @@ private:
         bool valid = false;
     };
 
-    Outcome openAs(OpenMode mode, bool creatingMissing);
-    Outcome finish(Status status, std::string_view operation, bool readNext = false);
+    FileOutcome openAs(OpenMode mode, bool creatingMissing);
+    FileOutcome finish(Status status, std::string_view operation, bool readNext = false);
     Status fromStore(StoreCode code, std::string_view operation);
     Status acquire(StoreRow& row, int key, LockMode lock);
     bool waitForLock(std::int64_t rowid);
@@ -149,7 +149,7 @@ private:
     std::int64_t lastReadVer_ = 0;
     std::function<void()> errorProcedure_;
     bool inErrorProcedure_ = false;
-    Outcome last_;
+    FileOutcome last_;
 };
 
 // A day-end copy: one transaction committed at least every `interval` and at
@@ -161,13 +161,13 @@ public:
     ~BulkScope();
     BulkScope(const BulkScope&) = delete;
     BulkScope& operator=(const BulkScope&) = delete;
-    const Outcome& started() const { return started_; }
+    const FileOutcome& started() const { return started_; }
     // Commits and syncs; the destructor does it when not called.
-    Outcome finish();
+    FileOutcome finish();
 
 private:
     IndexedFile& file_;
-    Outcome started_;
+    FileOutcome started_;
     bool done_ = false;
 };
 

@@ -45,8 +45,8 @@ std::string_view statusText(Status status) {
     return "desconocido";
 }
 
-Outcome outcomeOf(Status status, bool readNext) {
-    Outcome o;
+FileOutcome outcomeOf(Status status, bool readNext) {
+    FileOutcome o;
     o.status = status;
     switch (status) {
         case Status::Ok:

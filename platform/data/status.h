@@ -33,7 +33,7 @@ std::string_view statusCode(Status status);
 // A short Spanish description for log lines.
 std::string_view statusText(Status status);
 
-struct Outcome {
+struct FileOutcome {
     Status status = Status::Ok;
     bool exception = false;
     bool invalidKey = false;
@@ -45,6 +45,6 @@ struct Outcome {
 
 // The outcome with its conditions set; `readNext` adds at end to every
 // exception so that a browse always ends.
-Outcome outcomeOf(Status status, bool readNext = false);
+FileOutcome outcomeOf(Status status, bool readNext = false);
 
 }  // namespace platform::data

@@ -24,26 +24,26 @@ Control* Driver::find(std::string_view name, int index) const {
     return top ? top->find(name, index) : nullptr;
 }
 
-Outcome Driver::target(std::string_view name, int index, Control*& out) const {
-    if (runtime_->message()) return Outcome::failure("se muestra un mensaje");
+InputResult Driver::target(std::string_view name, int index, Control*& out) const {
+    if (runtime_->message()) return InputResult::refused("se muestra un mensaje");
     Form* top = runtime_->topmost();
-    if (!top) return Outcome::failure("no hay formulario abierto");
+    if (!top) return InputResult::refused("no hay formulario abierto");
     out = top->find(name, index);
     if (!out) {
         if (index == 0 && top->elementCount(name) > 0)
-            return Outcome::failure(std::string(name) + " es un arreglo: falta el elemento");
-        return Outcome::failure("no existe el control " + std::string(name) +
+            return InputResult::refused(std::string(name) + " es un arreglo: falta el elemento");
+        return InputResult::refused("no existe el control " + std::string(name) +
                                 (index ? "(" + std::to_string(index) + ")" : "") + " en " + top->name());
     }
     return {};
 }
 
-Outcome Driver::click(std::string_view name, int index) {
+InputResult Driver::click(std::string_view name, int index) {
     Control* c = nullptr;
     if (auto o = target(name, index, c); !o) return o;
-    if (c->kind() == Kind::Timer) return Outcome::failure(c->label() + " no se puede pulsar");
-    if (!c->shown()) return Outcome::failure(c->label() + " no está visible");
-    if (!c->usable()) return Outcome::failure(c->label() + " está deshabilitado");
+    if (c->kind() == Kind::Timer) return InputResult::refused(c->label() + " no se puede pulsar");
+    if (!c->shown()) return InputResult::refused(c->label() + " no está visible");
+    if (!c->usable()) return InputResult::refused(c->label() + " está deshabilitado");
     Form& form = c->form();
     if (c->canTakeFocus()) runtime_->moveFocus(form, c);
     if (!alive(*runtime_, form)) return {};
@@ -53,12 +53,12 @@ Outcome Driver::click(std::string_view name, int index) {
     return {};
 }
 
-Outcome Driver::choose(std::string_view name, int row) {
+InputResult Driver::choose(std::string_view name, int row) {
     Control* c = nullptr;
     if (auto o = target(name, 0, c); !o) return o;
-    if (!isList(*c)) return Outcome::failure(c->label() + " no es una lista");
-    if (!c->usable()) return Outcome::failure(c->label() + " no está visible o está deshabilitado");
-    if (row < 1 || row > rowsOf(*c)) return Outcome::failure(c->label() + " no tiene la fila " + std::to_string(row));
+    if (!isList(*c)) return InputResult::refused(c->label() + " no es una lista");
+    if (!c->usable()) return InputResult::refused(c->label() + " no está visible o está deshabilitado");
+    if (row < 1 || row > rowsOf(*c)) return InputResult::refused(c->label() + " no tiene la fila " + std::to_string(row));
     Form& form = c->form();
     runtime_->moveFocus(form, c);
     if (!alive(*runtime_, form)) return {};
@@ -68,31 +68,31 @@ Outcome Driver::choose(std::string_view name, int row) {
     return {};
 }
 
-Outcome Driver::dblclick(std::string_view name, int row) {
+InputResult Driver::dblclick(std::string_view name, int row) {
     if (auto o = choose(name, row); !o) return o;
     Control* c = find(name);
     if (c && alive(*runtime_, c->form())) runtime_->dispatch(c->form(), c, Ev::DblClick);
     return {};
 }
 
-Outcome Driver::sort(std::string_view name, int column) {
+InputResult Driver::sort(std::string_view name, int column) {
     Control* c = nullptr;
     if (auto o = target(name, 0, c); !o) return o;
-    if (c->kind() != Kind::ListView) return Outcome::failure(c->label() + " no es una lista con columnas");
-    if (!c->usable()) return Outcome::failure(c->label() + " no está visible o está deshabilitado");
+    if (c->kind() != Kind::ListView) return InputResult::refused(c->label() + " no es una lista con columnas");
+    if (!c->usable()) return InputResult::refused(c->label() + " no está visible o está deshabilitado");
     const int columns = static_cast<int>(c->def().columns.size());
     if (column < 1 || (columns > 0 && column > columns))
-        return Outcome::failure(c->label() + " no tiene la columna " + std::to_string(column));
+        return InputResult::refused(c->label() + " no tiene la columna " + std::to_string(column));
     runtime_->dispatch(c->form(), c, Ev::ColumnClick, {.column = column});
     return {};
 }
 
-Outcome Driver::pick(std::string_view name, std::string_view entryText) {
+InputResult Driver::pick(std::string_view name, std::string_view entryText) {
     Control* c = nullptr;
     if (auto o = target(name, 0, c); !o) return o;
     if (c->kind() != Kind::ComboBox && c->kind() != Kind::ListBox)
-        return Outcome::failure(c->label() + " no es un combo");
-    if (!c->usable()) return Outcome::failure(c->label() + " no está visible o está deshabilitado");
+        return InputResult::refused(c->label() + " no es un combo");
+    if (!c->usable()) return InputResult::refused(c->label() + " no está visible o está deshabilitado");
     const std::string_view wanted = platform::text::trimRight(entryText);
     int found = 0;
     for (int i = 1; i <= c->entryCount() && !found; ++i)
@@ -100,7 +100,7 @@ Outcome Driver::pick(std::string_view name, std::string_view entryText) {
     for (int i = 1; i <= c->entryCount() && !found; ++i)
         if (c->shownEntry(i) == wanted) found = i;
     if (!found)
-        return Outcome::failure(c->label() + " no tiene la entrada \"" + platform::text::cp1252ToUtf8(wanted) + "\"");
+        return InputResult::refused(c->label() + " no tiene la entrada \"" + platform::text::cp1252ToUtf8(wanted) + "\"");
     Form& form = c->form();
     runtime_->moveFocus(form, c);
     if (!alive(*runtime_, form)) return {};
@@ -109,7 +109,7 @@ Outcome Driver::pick(std::string_view name, std::string_view entryText) {
     return {};
 }
 
-Outcome Driver::typeCharacter(Control& box, unsigned char ch) {
+InputResult Driver::typeCharacter(Control& box, unsigned char ch) {
     Form& form = box.form();
     Key k;
     k.character = ch;
@@ -133,11 +133,11 @@ Outcome Driver::typeCharacter(Control& box, unsigned char ch) {
     return {};
 }
 
-Outcome Driver::type(std::string_view name, std::string_view text, int index) {
+InputResult Driver::type(std::string_view name, std::string_view text, int index) {
     Control* c = nullptr;
     if (auto o = target(name, index, c); !o) return o;
-    if (!c->hasText()) return Outcome::failure(c->label() + " no es una caja de texto");
-    if (!c->usable()) return Outcome::failure(c->label() + " no está visible o está deshabilitado");
+    if (!c->hasText()) return InputResult::refused(c->label() + " no es una caja de texto");
+    if (!c->usable()) return InputResult::refused(c->label() + " no está visible o está deshabilitado");
     Form& form = c->form();
     runtime_->moveFocus(form, c);
     for (unsigned char ch : text) {
@@ -147,23 +147,23 @@ Outcome Driver::type(std::string_view name, std::string_view text, int index) {
     return {};
 }
 
-Outcome Driver::clear(std::string_view name, int index) {
+InputResult Driver::clear(std::string_view name, int index) {
     Control* c = nullptr;
     if (auto o = target(name, index, c); !o) return o;
-    if (!c->hasText()) return Outcome::failure(c->label() + " no es una caja de texto");
-    if (!c->usable()) return Outcome::failure(c->label() + " no está visible o está deshabilitado");
+    if (!c->hasText()) return InputResult::refused(c->label() + " no es una caja de texto");
+    if (!c->usable()) return InputResult::refused(c->label() + " no está visible o está deshabilitado");
     runtime_->moveFocus(c->form(), c);
     if (alive(*runtime_, c->form()) && !c->readOnly()) c->userSetText({});
     return {};
 }
 
-Outcome Driver::key(std::string_view keyName) {
+InputResult Driver::key(std::string_view keyName) {
     const auto k = parseKey(keyName);
-    if (!k) return Outcome::failure("tecla desconocida: " + std::string(keyName));
+    if (!k) return InputResult::refused("tecla desconocida: " + std::string(keyName));
     return key(*k);
 }
 
-Outcome Driver::key(const Key& k) {
+InputResult Driver::key(const Key& k) {
     if (const Message* m = runtime_->message()) {
         if (k.code == Key::Code::Enter) {
             runtime_->answerMessage(m->preselected);
@@ -174,10 +174,10 @@ Outcome Driver::key(const Key& k) {
             if (m->escapeAnswer()) runtime_->answerMessage(m->escapeAnswer());
             return {};
         }
-        return Outcome::failure("se muestra un mensaje");
+        return InputResult::refused("se muestra un mensaje");
     }
     Form* top = runtime_->topmost();
-    if (!top) return Outcome::failure("no hay formulario abierto");
+    if (!top) return InputResult::refused("no hay formulario abierto");
     Form& form = *top;
     Control* focused = form.focused();
     auto press = [&](Control* button) { runtime_->dispatch(form, button, Ev::Click); };
@@ -189,7 +189,7 @@ Outcome Driver::key(const Key& k) {
         if (character != 0 && alive(*runtime_, form)) runtime_->dispatch(form, focused, Ev::KeyPress, {.key = character});
         if (alive(*runtime_, form))
             runtime_->dispatch(form, focused, Ev::KeyUp, {.key = k.virtualKey(), .shift = k.shiftState()});
-        return Outcome{};
+        return InputResult{};
     };
 
     // A form may let the focused control's own key procedure take Enter and Esc first.
@@ -293,28 +293,28 @@ Outcome Driver::key(const Key& k) {
     return {};
 }
 
-Outcome Driver::closeWindow() {
-    if (runtime_->message()) return Outcome::failure("se muestra un mensaje");
+InputResult Driver::closeWindow() {
+    if (runtime_->message()) return InputResult::refused("se muestra un mensaje");
     Form* top = runtime_->topmost();
-    if (!top) return Outcome::failure("no hay formulario abierto");
+    if (!top) return InputResult::refused("no hay formulario abierto");
     if (!top->def().captionBar || !top->def().closeBox)
-        return Outcome::failure(top->name() + " no tiene botón de cerrar");
+        return InputResult::refused(top->name() + " no tiene botón de cerrar");
     runtime_->closeForm(*top);
     return {};
 }
 
-Outcome Driver::tick(std::string_view name, int index) {
+InputResult Driver::tick(std::string_view name, int index) {
     Control* c = nullptr;
     if (auto o = target(name, index, c); !o) return o;
     const std::string refused = runtime_->tick(*c);
-    if (!refused.empty()) return Outcome::failure(refused);
+    if (!refused.empty()) return InputResult::refused(refused);
     return {};
 }
 
-Outcome Driver::answer(int button) {
+InputResult Driver::answer(int button) {
     const Message* m = runtime_->message();
-    if (!m) return Outcome::failure("no se muestra ningún mensaje");
-    if (!runtime_->answerMessage(button)) return Outcome::failure("el mensaje no tiene ese botón");
+    if (!m) return InputResult::refused("no se muestra ningún mensaje");
+    if (!runtime_->answerMessage(button)) return InputResult::refused("el mensaje no tiene ese botón");
     return {};
 }
 

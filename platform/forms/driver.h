@@ -17,11 +17,11 @@
 
 namespace platform::forms {
 
-struct Outcome {
+struct InputResult {
     bool ok = true;
     std::string error;  // why it was refused (Spanish-free: for diagnostics)
     explicit operator bool() const { return ok; }
-    static Outcome failure(std::string why) { return {false, std::move(why)}; }
+    static InputResult refused(std::string why) { return {false, std::move(why)}; }
 };
 
 class Driver {
@@ -29,18 +29,18 @@ public:
     explicit Driver(Runtime& runtime) : runtime_(&runtime) {}
 
     // Input.
-    Outcome click(std::string_view name, int index = 0);
-    Outcome dblclick(std::string_view name, int row);
-    Outcome choose(std::string_view name, int row);
-    Outcome sort(std::string_view name, int column);
-    Outcome pick(std::string_view name, std::string_view entryText);
-    Outcome type(std::string_view name, std::string_view text, int index = 0);
-    Outcome clear(std::string_view name, int index = 0);
-    Outcome key(const Key& key);
-    Outcome key(std::string_view keyName);
-    Outcome closeWindow();
-    Outcome tick(std::string_view name, int index = 0);
-    Outcome answer(int button);  // kAnswerOk, kAnswerYes, kAnswerNo
+    InputResult click(std::string_view name, int index = 0);
+    InputResult dblclick(std::string_view name, int row);
+    InputResult choose(std::string_view name, int row);
+    InputResult sort(std::string_view name, int column);
+    InputResult pick(std::string_view name, std::string_view entryText);
+    InputResult type(std::string_view name, std::string_view text, int index = 0);
+    InputResult clear(std::string_view name, int index = 0);
+    InputResult key(const Key& key);
+    InputResult key(std::string_view keyName);
+    InputResult closeWindow();
+    InputResult tick(std::string_view name, int index = 0);
+    InputResult answer(int button);  // kAnswerOk, kAnswerYes, kAnswerNo
 
     // Reading.
     Form* topmost() const { return runtime_->topmost(); }
@@ -50,8 +50,8 @@ public:
     Runtime& runtime() const { return *runtime_; }
 
 private:
-    Outcome target(std::string_view name, int index, Control*& out) const;
-    Outcome typeCharacter(Control& box, unsigned char c);
+    InputResult target(std::string_view name, int index, Control*& out) const;
+    InputResult typeCharacter(Control& box, unsigned char c);
 
     Runtime* runtime_;
 };

@@ -128,12 +128,12 @@ struct Station {
 // Checks inside a step, reported as a refusal when they fail.
 Step expect(std::function<bool(Driver&)> check, std::string what) {
     return [check = std::move(check), what = std::move(what)](Driver& d) {
-        return check(d) ? Outcome{} : Outcome::failure(what);
+        return check(d) ? InputResult{} : InputResult::refused(what);
     };
 }
-Step refused(std::function<Outcome(Driver&)> act, std::string what) {
+Step refused(std::function<InputResult(Driver&)> act, std::string what) {
     return [act = std::move(act), what = std::move(what)](Driver& d) {
-        return act(d) ? Outcome::failure(what + " was not refused") : Outcome{};
+        return act(d) ? InputResult::refused(what + " was not refused") : InputResult{};
     };
 }
 bool focusOn(Driver& d, std::string_view name) {

@@ -22,7 +22,7 @@ int dump(const ToolState& state, const std::string& name, int key) {
     }
     IndexedFile file(state.context(), name);
     state.place(file);
-    Outcome opened = file.open(OpenMode::ReadOnly);
+    FileOutcome opened = file.open(OpenMode::ReadOnly);
     if (opened.status == Status::NotPresent) {
         complain(name + ": el archivo no existe");
         return kExitFailed;
@@ -32,11 +32,11 @@ int dump(const ToolState& state, const std::string& name, int key) {
         return kExitFailed;
     }
     int exit = kExitOk;
-    Outcome started = file.start(key, 0);
+    FileOutcome started = file.start(key, 0);
     if (started.exception) exit = kExitFailed;  // the layer logged why (standard error)
     if (started.ok()) {
         for (;;) {
-            Outcome next = file.readNext();
+            FileOutcome next = file.readNext();
             if (next.atEnd || next.exception) {
                 if (next.exception) exit = kExitFailed;
                 break;

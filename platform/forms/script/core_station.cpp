@@ -29,12 +29,12 @@ std::string describe(const Line& line) {
     return what;
 }
 
-Outcome refused(const Line& line, const forms::Outcome& outcome) {
+LineFailure refused(const Line& line, const forms::InputResult& outcome) {
     if (outcome) return std::nullopt;
     return Failure{describe(line) + " to be taken", outcome.error};
 }
 
-Outcome compareText(const std::string& what, std::string_view expected, std::string_view shown, bool password) {
+LineFailure compareText(const std::string& what, std::string_view expected, std::string_view shown, bool password) {
     if (text::trimRight(expected) == text::trimRight(shown)) return std::nullopt;
     return Failure{what + " " + quoteShown(expected, password), quoteShown(shown, password)};
 }
@@ -44,7 +44,7 @@ Outcome compareText(const std::string& what, std::string_view expected, std::str
 CoreStation::CoreStation(forms::Runtime& runtime, std::string startForm)
     : runtime_(runtime), driver_(runtime), startForm_(std::move(startForm)) {}
 
-Outcome CoreStation::run(const std::function<void()>& input) {
+LineFailure CoreStation::run(const std::function<void()>& input) {
     input_ = input;
     stopped_ = false;
     if (runtime_.run(*this, startForm_) == forms::Runtime::RunEnd::NoStartForm)
@@ -71,7 +71,7 @@ std::optional<ShownMessage> CoreStation::message() const {
     return ShownMessage{m->style, m->title, m->text};
 }
 
-Outcome CoreStation::act(const Line& line) {
+LineFailure CoreStation::act(const Line& line) {
     const ControlRef& c = line.control;
     switch (line.verb) {
         case Verb::DblClick: case Verb::Choose: case Verb::Sort: case Verb::Pick:
@@ -97,7 +97,7 @@ Outcome CoreStation::act(const Line& line) {
     }
 }
 
-Outcome CoreStation::check(const Line& line) {
+LineFailure CoreStation::check(const Line& line) {
     forms::Form* top = driver_.topmost();
     if (!top) return Failure{"a form to check", "no form open"};
     if (line.verb == Verb::ExpectForm) {
@@ -108,7 +108,7 @@ Outcome CoreStation::check(const Line& line) {
     return checkControl(line, *top);
 }
 
-Outcome CoreStation::checkControl(const Line& line, forms::Form& form) {
+LineFailure CoreStation::checkControl(const Line& line, forms::Form& form) {
     const ControlRef& ref = line.control;
     forms::Control* c = driver_.find(ref.name, ref.index);
     // The form itself answers for its title and back colour.
@@ -165,7 +165,7 @@ Outcome CoreStation::checkControl(const Line& line, forms::Form& form) {
     }
 }
 
-Outcome CoreStation::snapshot(const std::filesystem::path& file) {
+LineFailure CoreStation::snapshot(const std::filesystem::path& file) {
     forms::Form* top = driver_.topmost();
     if (!top) return Failure{"a form to picture", "no form open"};
     if (!snapshot_)

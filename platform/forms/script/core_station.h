@@ -14,7 +14,7 @@
 namespace platform::script {
 
 // Draws the topmost form into a PNG file; the Qt front end provides it.
-using SnapshotHook = std::function<Outcome(forms::Form& form, const std::filesystem::path& file)>;
+using SnapshotHook = std::function<LineFailure(forms::Form& form, const std::filesystem::path& file)>;
 
 class CoreStation final : public Station, private forms::InputSource {
 public:
@@ -23,17 +23,17 @@ public:
 
     void setSnapshotHook(SnapshotHook hook) { snapshot_ = std::move(hook); }
 
-    Outcome run(const std::function<void()>& input) override;
+    LineFailure run(const std::function<void()>& input) override;
     void abort() override { stopped_ = true; }
     std::string topForm() const override;
     std::optional<ShownMessage> message() const override;
-    Outcome act(const Line& line) override;
-    Outcome check(const Line& line) override;
-    Outcome snapshot(const std::filesystem::path& file) override;
+    LineFailure act(const Line& line) override;
+    LineFailure check(const Line& line) override;
+    LineFailure snapshot(const std::filesystem::path& file) override;
 
 private:
     bool waitForInput(forms::Runtime& runtime) override;
-    Outcome checkControl(const Line& line, forms::Form& form);
+    LineFailure checkControl(const Line& line, forms::Form& form);
 
     forms::Runtime& runtime_;
     forms::Driver driver_;

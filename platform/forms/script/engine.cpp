@@ -35,14 +35,14 @@ public:
         const auto& lines = script_.lines;
         // The working date is read when the start form opens.
         while (cursor_ < lines.size() && lines[cursor_].verb == Verb::Clock) ctx_.clock.apply(lines[cursor_++].clock);
-        if (Outcome f = ctx_.station.run([this] { onInput(); })) {
+        if (LineFailure f = ctx_.station.run([this] { onInput(); })) {
             report(lines.empty() ? 1 : lines.front().number, *f);
             return kFailed;
         }
         if (failed_) return kFailed;
         while (cursor_ < lines.size()) {
             const Line& line = lines[cursor_++];
-            if (Outcome f = execute(line)) {
+            if (LineFailure f = execute(line)) {
                 report(line.number, *f);
                 return kFailed;
             }
@@ -59,7 +59,7 @@ private:
         const auto& lines = script_.lines;
         while (cursor_ < lines.size()) {
             const Line& line = lines[cursor_++];
-            if (Outcome f = execute(line)) {
+            if (LineFailure f = execute(line)) {
                 failRun(line.number, *f);
                 return;
             }
@@ -90,7 +90,7 @@ private:
         return p.is_absolute() ? p : ctx_.workdir / p;
     }
 
-    Outcome execute(const Line& line) {
+    LineFailure execute(const Line& line) {
         std::optional<ShownMessage> box = ctx_.station.message();
         if (box && !allowedWhileBoxShows(line))
             return Failure{"no message box before " + std::string(verbName(line.verb)),
@@ -125,13 +125,13 @@ private:
         return isInput(line.verb) ? ctx_.station.act(line) : ctx_.station.check(line);
     }
 
-    Outcome expectFile(const Line& line) const {
+    LineFailure expectFile(const Line& line) const {
         std::error_code ec;
         if (std::filesystem::exists(resolve(line.name), ec)) return std::nullopt;
         return Failure{"file " + quoteText(line.name), "no such file"};
     }
 
-    Outcome waitFile(const Line& line) const {
+    LineFailure waitFile(const Line& line) const {
         const auto path = resolve(line.name);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(line.count);
         std::error_code ec;

@@ -17,7 +17,7 @@ struct Failure {
     std::string expected;
     std::string found;
 };
-using Outcome = std::optional<Failure>;  // nullopt: the line held
+using LineFailure = std::optional<Failure>;  // nullopt: the line held
 
 // A message box as it shows (Windows-1252 texts).
 struct ShownMessage {
@@ -34,7 +34,7 @@ public:
     // aborted. `input` is called whenever the runtime waits for the user
     // (a form or a message box showing); it returns after one input verb.
     // A failure: the start form could not open.
-    virtual Outcome run(const std::function<void()>& input) = 0;
+    virtual LineFailure run(const std::function<void()>& input) = 0;
     // Ends the run from inside `input`: every open form and box is dropped
     // without running more procedures, and run() returns.
     virtual void abort() = 0;
@@ -44,11 +44,11 @@ public:
     virtual std::optional<ShownMessage> message() const = 0;
 
     // An input verb (click … tick, answer) on the topmost form or box.
-    virtual Outcome act(const Line& line) = 0;
+    virtual LineFailure act(const Line& line) = 0;
     // An expectation on the topmost form (expect-form … expect-cell).
-    virtual Outcome check(const Line& line) = 0;
+    virtual LineFailure check(const Line& line) = 0;
     // A picture of the topmost form as it stands.
-    virtual Outcome snapshot(const std::filesystem::path& file) = 0;
+    virtual LineFailure snapshot(const std::filesystem::path& file) = 0;
 };
 
 }  // namespace platform::script

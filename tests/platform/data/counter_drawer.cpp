@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
         std::string digits = std::to_string(number);
         digits.insert(0, 8 - digits.size(), '0');
         std::copy(digits.begin(), digits.end(), counters.area().begin() + 3);
-        Outcome o = counters.rewrite();
+        FileOutcome o = counters.rewrite();
         counters.close();
         if (!o.ok()) continue;  // never take a number from a record not rewritten
         std::printf("%ld\n", number);

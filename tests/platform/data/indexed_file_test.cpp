@@ -37,7 +37,7 @@ TEST(IndexedFile, MissingFileAnswers35OnReadOnlyAndUpdateAndIsLogged) {
     for (OpenMode mode : {OpenMode::ReadOnly, OpenMode::Update}) {
         IndexedFile cajas(contextFor(dir), "CAJAS");
         platform::log::Capture log;
-        Outcome o = cajas.open(mode);
+        FileOutcome o = cajas.open(mode);
         EXPECT_EQ(o.code(), "35");
         EXPECT_TRUE(o.exception);
         EXPECT_FALSE(cajas.isOpen());
@@ -77,7 +77,7 @@ TEST(IndexedFile, KeyedOperationsAnswerEveryOutcomeAndFailuresChangeNothing) {
     put(mesas, 1, "001");
     put(mesas, 100, "segunda");
     std::string area(mesas.record());
-    Outcome dup = mesas.write();
+    FileOutcome dup = mesas.write();
     EXPECT_EQ(dup.code(), "22");
     EXPECT_TRUE(dup.invalidKey);
     EXPECT_FALSE(dup.exception);
@@ -91,11 +91,11 @@ TEST(IndexedFile, KeyedOperationsAnswerEveryOutcomeAndFailuresChangeNothing) {
     put(mesas, 1, "999");
     area = mesas.record();
     for (auto op : {&IndexedFile::rewrite, &IndexedFile::remove}) {
-        Outcome o = (mesas.*op)();
+        FileOutcome o = (mesas.*op)();
         EXPECT_EQ(o.code(), "23");
         EXPECT_TRUE(o.invalidKey);
     }
-    Outcome missing = mesas.read();
+    FileOutcome missing = mesas.read();
     EXPECT_EQ(missing.code(), "23");
     EXPECT_EQ(mesas.record(), area);
 
@@ -123,7 +123,7 @@ TEST(IndexedFile, BrowseFromTwentyZerosReadsEveryTableInCodeOrderAndEnds) {
     // " 07" sorts before every digit, so it lies before twenty zeros.
     ASSERT_EQ(mesas.start().code(), "00");
     std::vector<std::string> seen;
-    Outcome o;
+    FileOutcome o;
     while (!(o = mesas.readNext()).atEnd) seen.push_back(codeOf(mesas));
     EXPECT_EQ(o.code(), "10");
     EXPECT_FALSE(o.exception);
@@ -185,7 +185,7 @@ TEST(IndexedFile, DuplicatesComeBackInWriteOrderAndARewrittenKeyJoinsTheEnd) {
         std::vector<std::string> codes;
         mesas.setRecord("");
         put(mesas, 21, "TERRAZA");
-        Outcome o = mesas.read(1);
+        FileOutcome o = mesas.read(1);
         while (o.ok() && mesas.record().substr(21, 7) == "TERRAZA") {
             codes.push_back(codeOf(mesas) + (o.code() == "02" ? "+" : ""));
             o = mesas.readNext();
@@ -290,7 +290,7 @@ TEST(IndexedFile, OperationsRefusedByModeOrStateAreExceptions) {
     struct Case {
         const char* name;
         IndexedFile* file;
-        Outcome (IndexedFile::*op)();
+        FileOutcome (IndexedFile::*op)();
         std::string_view code;
     };
     const Case cases[] = {
@@ -301,12 +301,12 @@ TEST(IndexedFile, OperationsRefusedByModeOrStateAreExceptions) {
         {"close closed", &closed, &IndexedFile::close, "42"},
     };
     for (const Case& c : cases) {
-        Outcome o = (c.file->*c.op)();
+        FileOutcome o = (c.file->*c.op)();
         EXPECT_EQ(o.code(), c.code) << c.name;
         EXPECT_TRUE(o.exception) << c.name;
     }
     EXPECT_EQ(closed.read().code(), "47");
-    Outcome next = closed.readNext();
+    FileOutcome next = closed.readNext();
     EXPECT_TRUE(next.exception && next.atEnd);  // a browse over a closed file ends too
     EXPECT_EQ(readOnly.open(OpenMode::Update).code(), "41");
 }
@@ -360,12 +360,12 @@ TEST(IndexedFile, AStoredRecordOfTheWrongLengthIsADamagedFileNotACrash) {
     put(mesas, 1, "001");
     std::string area(mesas.record());
     platform::log::Capture log;
-    Outcome o = mesas.read();
+    FileOutcome o = mesas.read();
     EXPECT_EQ(o.code(), "93");
     EXPECT_TRUE(o.exception);
     EXPECT_EQ(mesas.record(), area);
     EXPECT_TRUE(log.contains(onServer() ? "tabla MESAS" : "MESAS.DAT"));
-    Outcome next = mesas.readNext();  // positioned nowhere after the failure: the browse ends
+    FileOutcome next = mesas.readNext();  // positioned nowhere after the failure: the browse ends
     EXPECT_TRUE(next.atEnd);
 }
 
@@ -379,7 +379,7 @@ TEST(IndexedFile, BulkScopeKeepsEveryGoodWriteWhenOneFails) {
         for (int i = 0; i < 300; ++i) {
             copy.setRecord("");
             put(copy, 1, std::to_string(1000 + (i == 150 ? 149 : i)));
-            Outcome o = copy.write();  // blank alternate keys are shared: "02"
+            FileOutcome o = copy.write();  // blank alternate keys are shared: "02"
             EXPECT_EQ(o.code(), i == 150 ? "22" : i == 0 ? "00" : "02");
         }
         EXPECT_TRUE(bulk.finish().ok());

@@ -23,7 +23,7 @@ std::string otherStationReads(const TempWorkdir& dir, const char* key) {
     return run.out.substr(0, 2);
 }
 
-Outcome lockTable(IndexedFile& file, std::string_view key) {
+FileOutcome lockTable(IndexedFile& file, std::string_view key) {
     file.setRecord("");
     put(file, 1, key);
     return file.read(0, LockMode::With);

@@ -22,7 +22,7 @@ void fillUsers(const DataContext& context) {
     }
 }
 
-Outcome readUser(IndexedFile& users, std::string_view code, LockMode lock = LockMode::With) {
+FileOutcome readUser(IndexedFile& users, std::string_view code, LockMode lock = LockMode::With) {
     users.setRecord("");
     put(users, 1, code);
     return users.read(0, lock);
@@ -44,7 +44,7 @@ TEST(RecordLocks, ARecordHeldByAnotherStationIsRefusedButNeverBlocksPlainReads) 
     users.setRecord(area);
     put(users, 1, "U07");
     area = users.record();
-    Outcome locked = users.read(0, LockMode::With);
+    FileOutcome locked = users.read(0, LockMode::With);
     EXPECT_EQ(locked.code(), "99");
     EXPECT_TRUE(locked.exception);
     EXPECT_EQ(users.record(), area);  // brings nothing in
@@ -75,7 +75,7 @@ TEST(RecordLocks, ALockingBrowseStepsPastALockedRecordAndEnds) {
     ASSERT_TRUE(users.open(OpenMode::Update).ok());
     std::string seen;
     for (int step = 0; step < 20; ++step) {
-        Outcome o = users.readNext(LockMode::With);
+        FileOutcome o = users.readNext(LockMode::With);
         if (o.code() == "10") break;
         seen += o.code() == "99" ? std::string("*") : std::string(users.record().substr(2, 2)) + " ";
         if (o.code() == "99") {

@@ -93,7 +93,7 @@ TEST(ServerConnection, ACutStationLosesItsLockIsToldOnceAndConnectsAgain) {
     EXPECT_EQ(otherStationReads(dir, "MESA01"), "00") << "the server kept a cut station's lock";
 
     platform::log::Capture log;
-    Outcome lost = table.read(0, LockMode::With);
+    FileOutcome lost = table.read(0, LockMode::With);
     EXPECT_EQ(lost.code(), "92");
     EXPECT_TRUE(lost.exception);
     EXPECT_TRUE(log.contains("BLOQUEO")) << log.text();

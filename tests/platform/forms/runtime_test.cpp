@@ -224,7 +224,7 @@ protected:
     std::unique_ptr<ScriptedInput> input;
 };
 
-Outcome closeBox(Driver& d) { return d.closeWindow(); }
+InputResult closeBox(Driver& d) { return d.closeWindow(); }
 
 }  // namespace
 

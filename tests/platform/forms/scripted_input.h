@@ -13,7 +13,7 @@ namespace ostrel::testing {
 
 class ScriptedInput : public platform::forms::InputSource {
 public:
-    using Step = std::function<platform::forms::Outcome(platform::forms::Driver&)>;
+    using Step = std::function<platform::forms::InputResult(platform::forms::Driver&)>;
     explicit ScriptedInput(std::vector<Step> steps) : steps_(std::move(steps)) {}
 
     bool waitForInput(platform::forms::Runtime& runtime) override {

@@ -20,7 +20,7 @@ class NestingStation : public Station {
 public:
     explicit NestingStation(StationClock& clock) : clock_(clock) {}
 
-    Outcome run(const std::function<void()>& input) override {
+    LineFailure run(const std::function<void()>& input) override {
         input_ = input;
         clock_.readDate(dateAtOpen);
         open("frmInicio");
@@ -30,7 +30,7 @@ public:
     std::string topForm() const override { return forms_.empty() ? "" : forms_.back(); }
     std::optional<ShownMessage> message() const override { return box_; }
 
-    Outcome act(const Line& line) override {
+    LineFailure act(const Line& line) override {
         if (line.verb == Verb::Answer || (line.verb == Verb::Key && box_)) {
             answers.push_back(line.verb == Verb::Answer ? static_cast<int>(line.answer) : 1);
             box_.reset();
@@ -51,13 +51,13 @@ public:
         return std::nullopt;
     }
 
-    Outcome check(const Line& line) override {
+    LineFailure check(const Line& line) override {
         if (line.verb == Verb::ExpectForm && line.name != topForm())
             return Failure{"form " + line.name, "form " + topForm()};
         return std::nullopt;
     }
 
-    Outcome snapshot(const std::filesystem::path&) override { return std::nullopt; }
+    LineFailure snapshot(const std::filesystem::path&) override { return std::nullopt; }
 
     std::string dateAtOpen;
     std::vector<int> answers;
