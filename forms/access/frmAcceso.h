@@ -9,6 +9,7 @@
 
 #include "formdefs/bind/frmAcceso.h"
 #include "forms/access/keypad_box.h"
+#include "forms/common/message_title.h"
 #include "platform/data/data_context.h"
 #include "platform/data/paths.h"
 #include "platform/forms/program.h"
@@ -42,7 +43,7 @@ private:
     void refuse(std::string_view utf8Text, bool clearCode);
     void route();
     void writeExitRecord(bool showFailure);
-    void notice(std::string_view utf8Text, std::string_view title = "QV");
+    void notice(std::string_view utf8Text, std::string_view title = common::kMessageTitle);
 
     // Station services, kept from the first call: they outlive the run.
     const platform::data::DataContext* data_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "forms/access/keypad_box.h"
 #include "forms/access/supervisor_answer.h"
+#include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/message.h"
@@ -18,8 +19,6 @@ using platform::forms::kStyleExclamation;
 namespace {
 
 using namespace records::items;
-
-constexpr std::string_view kTitle = "QV";
 
 }  // namespace
 
@@ -53,10 +52,10 @@ void FrmAutorizacion::AUTORIZACION() {
             autorizacion_.set(kYes);
             break;
         case SupervisorOutcome::NotAuthorized:
-            showMessage("Usuario no autorizado!", kTitle, kStyleExclamation);
+            showMessage("Usuario no autorizado!", common::kMessageTitle, kStyleExclamation);
             break;
         case SupervisorOutcome::NoSuchUser:
-            showMessage("Usuario no existe!", kTitle, kStyleExclamation);
+            showMessage("Usuario no existe!", common::kMessageTitle, kStyleExclamation);
             break;
     }
     closeForm();

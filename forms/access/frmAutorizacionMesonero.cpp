@@ -2,6 +2,7 @@
 
 #include "forms/access/keypad_box.h"
 #include "forms/access/waiter_password.h"
+#include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/message.h"
@@ -20,8 +21,6 @@ namespace {
 
 using namespace records::items;
 using records::Mesoneros;
-
-constexpr std::string_view kTitle = "QV";
 
 }  // namespace
 
@@ -50,11 +49,11 @@ void FrmAutorizacionMesonero::frmAutorizacionMesonero_Opened() {
 
 void FrmAutorizacionMesonero::AUTORIZACION() {
     if (!found_)
-        showMessage("Mesonero no existe!", kTitle, kStyleExclamation);
+        showMessage("Mesonero no existe!", common::kMessageTitle, kStyleExclamation);
     else if (waiterPasswordMatches(ctl(txtClave).text(), password_))
         autorizacionMesonero_.set(kYes);
     else
-        showMessage("Clave mesonero incorrecta!", kTitle, kStyleExclamation);
+        showMessage("Clave mesonero incorrecta!", common::kMessageTitle, kStyleExclamation);
     closeForm();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "forms/access/exchange_values.h"
+#include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/message.h"
@@ -25,7 +26,6 @@ using platform::forms::EventArgs;
 using platform::forms::Ev;
 using records::Empresas;
 
-constexpr std::string_view kTitle = "QV";
 constexpr std::string_view kCompanyCode = "1";
 
 // The three boxes and the company-record fields they edit, in tab order.
@@ -77,7 +77,7 @@ void FrmVr::btnActualizar_Click() {
     common::OpenFile empresas(context().service<platform::data::DataContext>(), Empresas::file, OpenMode::Update);
     if (!empresas.ok() || !common::findByKey<Empresas>(empresas.file(), kCompanyCode)) {
         empresas.close();
-        showMessage("Error en Empresas", kTitle, kStyleStop);
+        showMessage("Error en Empresas", common::kMessageTitle, kStyleStop);
         return;
     }
 
@@ -89,7 +89,7 @@ void FrmVr::btnActualizar_Click() {
         const std::string refusal = exchangeValueRefusal(kBoxes[i].value, typed[i]);
         if (!refusal.empty()) {
             empresas.close();
-            showMessage(refusal, kTitle, kStyleStop);
+            showMessage(refusal, common::kMessageTitle, kStyleStop);
             ctl(kBoxes[i].name).setFocus();
             return;
         }
@@ -106,7 +106,7 @@ void FrmVr::btnActualizar_Click() {
     // file refuses them; the message says they were not saved.
     const bool saved = empresas->rewrite().ok();
     empresas.close();
-    if (!saved) showMessage("Problemas al actualizar EMPRESAS!", kTitle, kStyleStop);
+    if (!saved) showMessage("Problemas al actualizar EMPRESAS!", common::kMessageTitle, kStyleStop);
     closeForm();
 }
 

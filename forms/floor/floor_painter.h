@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "forms/floor/caption_width.h"
+
 namespace forms::floor {
 
 // BackColor values (0x00BBGGRR) of the floor plan.
@@ -32,7 +34,6 @@ inline constexpr double kCustomerFontSize = 8.25;
 // Caption lines are 20 characters; six of them, of which only 1 to 4 are filled.
 inline constexpr std::size_t kCaptionLineWidth = 20;
 inline constexpr std::size_t kCaptionLines = 6;
-inline constexpr std::size_t kCaptionWidth = 50;
 using CaptionLines = std::array<std::string, kCaptionLines>;
 
 // One word of a text: the characters from `from` up to the next blank (one

@@ -5,6 +5,7 @@
 
 #include "forms/common/authorization.h"
 #include "forms/common/campo_picture.h"
+#include "forms/common/message_title.h"
 #include "forms/common/shared_files.h"
 #include "forms/common/shown_areas.h"
 #include "forms/floor/floor_opening.h"
@@ -27,6 +28,7 @@
 
 namespace forms::floor {
 
+using platform::forms::kKeyEnter;
 using platform::forms::kKeyEsc;
 using platform::forms::kStyleQuestionNo;
 
@@ -36,12 +38,6 @@ using records::Cajas;
 using records::Empresas;
 using records::Usuarios;
 namespace it = records::items;
-
-namespace {
-
-constexpr std::string_view kTitle = "QV";
-
-}  // namespace
 
 void FrmEscogerMesa::bindSharedItems(platform::forms::Context& context) {
     auto& items = context.service<platform::items::Registry>();
@@ -138,7 +134,7 @@ void FrmEscogerMesa::txtMesa_KeyPress(EventArgs& e) {
         SALIR();
         return;
     }
-    if (e.key != 13) return;
+    if (e.key != kKeyEnter) return;
     // The code is taken as typed (its first 20 characters): no case change, no trimming, no check.
     mesaLectura_.set(ctl(txtMesa).text());
     SELECCIONARMESA();
@@ -225,7 +221,7 @@ void FrmEscogerMesa::SALIR() {
     if (user.digit(Usuarios::rightLeaveOrder) == 0) {
         // With a supervisor's leave the floor plan closes without asking.
         if (common::authorize(form(), "SALIR PEDIDO")) closeForm();
-    } else if (showMessage(platform::text::cp("Desea Salir del Sistema?"), kTitle, kStyleQuestionNo) ==
+    } else if (showMessage(platform::text::cp("Desea Salir del Sistema?"), common::kMessageTitle, kStyleQuestionNo) ==
                platform::forms::kAnswerYes) {
         closeForm();
     }

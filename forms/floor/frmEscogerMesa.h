@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "formdefs/bind/frmEscogerMesa.h"
+#include "forms/floor/floor_pass.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
@@ -76,8 +77,8 @@ private:
     void openFreeOrOccupiedTable(std::string_view tableCode);
 
     std::array<AreaButton, records::items::kAreaButtons> areas_{};
-    std::array<std::string, 42> tableCodes_{};
-    std::array<bool, 42> split_{};
+    std::array<std::string, kTableButtons> tableCodes_{};
+    std::array<bool, kTableButtons> split_{};
     // The clock's date as last read by a block check (YYMMDD).
     std::optional<std::string> clockDate_;
 

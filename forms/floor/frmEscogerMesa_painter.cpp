@@ -2,6 +2,7 @@
 // area onto the table buttons, with the area buttons, the change of the last
 // payment and the block-time alarm. The files are read by floor_pass.cpp and
 // the captions and colours come from floor_painter.cpp.
+#include "forms/common/message_title.h"
 #include "forms/floor/floor_pass.h"
 #include "forms/floor/floor_painter.h"
 #include "forms/floor/frmEscogerMesa.h"
@@ -153,7 +154,7 @@ void FrmEscogerMesa::checkBlock(const ShownTable& shown) {
 
     if (blockRunOut(fechaSistema_.view(), tiempoSistema_.view(), table.date(Mesas::blockUntilDate),
                     table.text(Mesas::blockUntilTime)))
-        showMessage(timeExpiredNotice(table.text(Mesas::tableName)), "QV", platform::forms::kStyleExclamation);
+        showMessage(timeExpiredNotice(table.text(Mesas::tableName)), common::kMessageTitle, platform::forms::kStyleExclamation);
 }
 
 }  // namespace forms::floor

@@ -3,6 +3,7 @@
 // to the payment form, otherwise the waiter and the order screen; and the
 // time-charged table test BUSCAMESAPOOL. Every road ends with a repaint.
 #include "forms/common/authorization.h"
+#include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "forms/common/table_selection.h"
 #include "forms/floor/frmEscogerMesa.h"
@@ -32,8 +33,6 @@ namespace it = records::items;
 
 namespace {
 
-constexpr std::string_view kTitle = "QV";
-
 // Block flag to "0" and the held record rewritten; false when the rewrite failed.
 bool unblock(common::HeldRecord<Mesas>& table) {
     table.record().setDigit(Mesas::blockFlag, 0);
@@ -62,7 +61,7 @@ void FrmEscogerMesa::SELECCIONARMESA() {
             // Another station holds the table's record (unblocking, invoicing or
             // splitting it): it exists, it is busy.
             table.release();
-            showMessage(platform::text::cp("Mesa bloqueada por otra estación!"), kTitle, kStyleExclamation);
+            showMessage(platform::text::cp("Mesa bloqueada por otra estación!"), common::kMessageTitle, kStyleExclamation);
             finish();
             return;
         }
@@ -71,10 +70,10 @@ void FrmEscogerMesa::SELECCIONARMESA() {
         if (table.held() && company.digit(Empresas::tableTimeBlock) == 1 &&
             record.digit(Mesas::blockFlag) == 1) {
             // Either answer ends here: an unblocked table opens at its next choice.
-            if (showMessage(platform::text::cp("Desea Desbloquear?"), kTitle, kStyleQuestionNo) ==
+            if (showMessage(platform::text::cp("Desea Desbloquear?"), common::kMessageTitle, kStyleQuestionNo) ==
                     platform::forms::kAnswerYes &&
                 !unblock(table))
-                showMessage(platform::text::cp("Problemas al desbloquear!"), kTitle, kStyleExclamation);
+                showMessage(platform::text::cp("Problemas al desbloquear!"), common::kMessageTitle, kStyleExclamation);
             table.release();
             finish();
             return;
@@ -82,7 +81,7 @@ void FrmEscogerMesa::SELECCIONARMESA() {
         table.release();
         reg08Par_.set(table.bytes());
         if (!common::isOpenableTable(table.held(), record)) {
-            showMessage(platform::text::cp(common::kTableNotOpenable), kTitle, kStyleExclamation);
+            showMessage(platform::text::cp(common::kTableNotOpenable), common::kMessageTitle, kStyleExclamation);
             finish();
             return;
         }
@@ -99,7 +98,7 @@ void FrmEscogerMesa::openCheckedTable() {
     const std::string code(table.text(Mesas::tableCode));
 
     if (isBarredArea(table.text(Mesas::areaCode), user.text(Usuarios::barredAreas))) {
-        showMessage(platform::text::cp("Mesa está en un ambienre restringido!"), kTitle, kStyleExclamation);
+        showMessage(platform::text::cp("Mesa está en un ambienre restringido!"), common::kMessageTitle, kStyleExclamation);
         return;
     }
 
@@ -110,11 +109,11 @@ void FrmEscogerMesa::openCheckedTable() {
         return;
     }
     if (settlement.barred) {
-        showMessage(platform::text::cp(common::kSettlingBarred), kTitle, kStyleExclamation);
+        showMessage(platform::text::cp(common::kSettlingBarred), common::kMessageTitle, kStyleExclamation);
         return;
     }
     if (!sameDesk(user.code(Usuarios::defaultDesk), settlement.document)) {
-        showMessage(platform::text::cp("Documento debe ser cancelado por la caja que lo emitió!"), kTitle, kStyleExclamation);
+        showMessage(platform::text::cp("Documento debe ser cancelado por la caja que lo emitió!"), common::kMessageTitle, kStyleExclamation);
         return;
     }
     origenCancelacion_.set(it::OrigenCancelacion::fromFloor);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "forms/floor/caption_width.h"
 #include "platform/text/fit.h"
 
 namespace forms::floor {
@@ -11,7 +12,6 @@ constexpr std::size_t kSlots = 6;
 constexpr std::size_t kFilledSlots = 5;  // slot 6 is never filled
 constexpr std::size_t kSlotWidth = 20;
 constexpr std::size_t kLastBreakPosition = 19;  // 1-based position of the latest blank that breaks
-constexpr std::size_t kCaptionWidth = 50;
 constexpr std::size_t kNameWidth = 30;
 
 using Slot = std::string;

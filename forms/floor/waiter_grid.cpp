@@ -4,6 +4,7 @@
 #include "formdefs/bind/frmEscogerMesonero.h"
 #include "forms/common/authorization.h"
 #include "forms/common/campo_picture.h"
+#include "forms/common/message_title.h"
 #include "forms/floor/waiter_code.h"
 #include "platform/forms/form.h"
 #include "platform/forms/keys.h"
@@ -105,7 +106,7 @@ void waiterBoxKey(platform::forms::Form& form, int key, const std::function<void
 WaiterChoice checkChosenWaiter(platform::forms::Form& form, const WaiterOnFile& waiter,
                                const platform::items::Item& regUsrPar) {
     if (!waiter.found || waiter.deactivated) {
-        form.showMessage(platform::text::cp(kWaiterNotAvailable), "QV", platform::forms::kStyleExclamation);
+        form.showMessage(platform::text::cp(kWaiterNotAvailable), common::kMessageTitle, platform::forms::kStyleExclamation);
         return WaiterChoice::Refused;
     }
     const int passwordSwitch =

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "forms/floor/caption_width.h"
 #include "platform/text/ascii.h"
 #include "platform/text/fit.h"
 
@@ -10,7 +11,6 @@ namespace {
 
 constexpr std::size_t kLines = 5;
 constexpr std::size_t kLineWidth = 20;
-constexpr std::size_t kCaptionWidth = 50;
 constexpr std::size_t kNameWidth = 30;
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/common/authorization.h"
+#include "forms/common/message_title.h"
 #include "forms/common/system_state.h"
 #include "forms/order/frmPedidos.h"
 #include "forms/order/frmPedidos_parts.h"
@@ -46,7 +47,7 @@ void FrmPedidos::frmPedidos_Closing(platform::forms::EventArgs&) {
     if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::activeTableRecord) == 1) {
         const auto update = common::clearActiveTable(data(), mesaLectura_.view());
         if (const auto text = common::stateUpdateMessage(update); !text.empty())
-            showMessage(text, kTitle, kStyleExclamation);
+            showMessage(text, common::kMessageTitle, kStyleExclamation);
     }
 }
 
@@ -87,7 +88,7 @@ void FrmPedidos::SALIR() {
             focusProduct();
         return;
     }
-    if (showMessage("Desea Salir del Sistema?", kTitle, kStyleQuestionNo) == kAnswerYes) closeForm();
+    if (showMessage("Desea Salir del Sistema?", common::kMessageTitle, kStyleQuestionNo) == kAnswerYes) closeForm();
     focusProduct();
 }
 

@@ -6,6 +6,7 @@
 
 #include "forms/common/campo_picture.h"
 #include "forms/common/counters.h"
+#include "forms/common/message_title.h"
 #include "forms/common/pole_display.h"
 #include "forms/common/system_state.h"
 #include "forms/order/frmPedidos.h"
@@ -75,7 +76,7 @@ void FrmPedidos::APERTURAPEDIDO() {
     const std::string_view message = common::tableHoldMessage(outcome);
     openingStopped_ = !message.empty();
     if (openingStopped_) {
-        showMessage(message, kTitle, kStyleStop);
+        showMessage(message, common::kMessageTitle, kStyleStop);
         closeForm();
         showHeading();
         return;
@@ -84,7 +85,7 @@ void FrmPedidos::APERTURAPEDIDO() {
     if (desk.digit(Cajas::activeTableRecord) == 1) {
         const auto update = common::setActiveTable(data(), mesaLectura_.view());
         if (const auto text = common::stateUpdateMessage(update); !text.empty())
-            showMessage(text, kTitle, kStyleExclamation);
+            showMessage(text, common::kMessageTitle, kStyleExclamation);
     }
     setUpScreen();
     openingDefaults();

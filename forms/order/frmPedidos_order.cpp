@@ -3,6 +3,7 @@
 // closing.
 #include <string>
 
+#include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "forms/common/system_state.h"
 #include "forms/order/frmPedidos.h"
@@ -57,7 +58,7 @@ void FrmPedidos::MOSTRARPEDIDO() {
     lastFlag0LineNumber_ = shown.lastFlag0LineNumber;
     if (shown.decreeRate) ivaDecreto2602_.set(*shown.decreeRate);
     if (shown.decreeActive) activa2602_.set(*shown.decreeActive);
-    for (const std::string& message : shown.messages) showMessage(message, kTitle, kStyleStop);
+    for (const std::string& message : shown.messages) showMessage(message, common::kMessageTitle, kStyleStop);
     showOrderTotals(shown);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "forms/common/message_title.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/form.h"
 #include "platform/forms/message.h"
@@ -16,10 +17,6 @@ using platform::forms::kStyleStop;
 
 using platform::forms::Ev;
 namespace items = records::items;
-
-namespace {
-constexpr std::string_view kTitle = "QV";
-}  // namespace
 
 FrmCancelacion::FrmCancelacion() = default;
 FrmCancelacion::~FrmCancelacion() = default;
@@ -46,7 +43,7 @@ void FrmCancelacion::frmCancelacion_Opened() {
     if (!fromFloor()) return;
     const std::string_view message = common::tableHoldMessage(hold_->take(mesaLectura_.view()));
     if (!message.empty()) {
-        showMessage(message, kTitle, kStyleStop);
+        showMessage(message, common::kMessageTitle, kStyleStop);
         closeForm();
     }
 }

@@ -1,6 +1,7 @@
 #include "forms/payment/frmDatosCliente.h"
 
 #include "forms/common/campo_picture.h"
+#include "forms/common/message_title.h"
 #include "forms/common/shared_files.h"
 #include "forms/payment/customer_file.h"
 #include "platform/data/data_context.h"
@@ -29,10 +30,6 @@ using records::ConstRecordRef;
 using records::Empresas;
 using records::Record;
 namespace it = records::items;
-
-namespace {
-constexpr std::string_view kTitle = "QV";
-}  // namespace
 
 void FrmDatosCliente::bindSharedItems(platform::forms::Context& context) {
     auto& items = context.service<platform::items::Registry>();
@@ -161,7 +158,7 @@ void FrmDatosCliente::refuse(Refusal refusal) {
 }
 
 void FrmDatosCliente::stop(std::string_view utf8Text) {
-    showMessage(platform::text::cp(utf8Text), kTitle, platform::forms::kStyleStop);
+    showMessage(platform::text::cp(utf8Text), common::kMessageTitle, platform::forms::kStyleStop);
 }
 
 CustomerBoxes FrmDatosCliente::readBoxes() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/common/message_title.h"
 #include "forms/common/seat_code.h"
 #include "forms/transfers/seat_tables.h"
 #include "platform/data/data_context.h"
@@ -28,7 +29,6 @@ namespace items = records::items;
 
 namespace {
 
-constexpr std::string_view kTitle = "QV";
 constexpr int kSeatButtons = 4;
 constexpr std::uint32_t kChosenSeat = 0x0000FF00;  // green
 constexpr std::uint32_t kOtherSeat = 0x00C0C0C0;   // light grey
@@ -57,7 +57,7 @@ void FrmDividirMesa::frmDividirMesa_Opened() {
         showMessage(platform::text::cp(made == SeatTablesOutcome::CodeTooLong
                                            ? "Mesa no se puede dividir: su código tiene más de 4 caracteres!"
                                            : "Mesa bloqueada por otra estación!"),
-                    kTitle, kStyleExclamation);
+                    common::kMessageTitle, kStyleExclamation);
         closeForm();
         return;
     }

@@ -63,7 +63,7 @@ public:
     void btnOpciones_Click() { note("opciones"); }
     void Ambiente_Click(EventArgs& e) { note("ambiente " + std::to_string(e.index)); }
     void txtMesa_KeyPress(EventArgs& e) {
-        if (e.key == 13 || e.key == 27) note("txtMesa " + std::to_string(e.key));
+        if (e.key == kKeyEnter || e.key == kKeyEsc) note("txtMesa " + std::to_string(e.key));
     }
     void btnSalir_Click() {
         note("salir");

@@ -164,7 +164,7 @@ public:
     }
     void btnNada_Click() { closeForm(); }
     void txtX_KeyPress(EventArgs& e) {
-        if (e.key == 27) closeForm();
+        if (e.key == kKeyEsc) closeForm();
     }
 
 private:
