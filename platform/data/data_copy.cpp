@@ -51,7 +51,7 @@ CopyReport copyDataFiles(const DataContext& fromContext, const DataContext& toCo
     if (!replace) {
         for (const CatalogueEntry* entry : files) {
             auto target = makeStore(to.location);
-            StoreCode code = target->open(to.address(*entry), entry->layout, Durability::Full, false);
+            StoreCode code = target->open(to.address(*entry), entry->layout, Durability::Full, StoreOpen::Existing);
             if (code == StoreCode::Missing) continue;
             if (code != StoreCode::Ok) {
                 report.error = failure(*target, entry->name, "no se pudo abrir el destino");
@@ -72,14 +72,14 @@ CopyReport copyDataFiles(const DataContext& fromContext, const DataContext& toCo
 
     for (const CatalogueEntry* entry : files) {
         auto source = makeStore(from.location);
-        StoreCode code = source->open(from.address(*entry), entry->layout, Durability::Full, false);
+        StoreCode code = source->open(from.address(*entry), entry->layout, Durability::Full, StoreOpen::Existing);
         if (code == StoreCode::Missing) continue;
         if (code != StoreCode::Ok) {
             report.error = failure(*source, entry->name, "no se pudo abrir el origen");
             return report;
         }
         auto target = makeStore(to.location);
-        if (target->open(to.address(*entry), entry->layout, Durability::Full, true) != StoreCode::Ok ||
+        if (target->open(to.address(*entry), entry->layout, Durability::Full, StoreOpen::CreateEmpty) != StoreCode::Ok ||
             target->beginBulk(kCommitEvery) != StoreCode::Ok) {
             report.error = failure(*target, entry->name, "no se pudo crear el destino");
             return report;

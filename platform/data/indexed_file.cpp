@@ -112,8 +112,10 @@ FileOutcome IndexedFile::openAs(OpenMode mode, bool creatingMissing) {
     }
     const StoreAddress address{path_, serverFileName(context_, *entry_, path_)};
     Durability durability = entry_->scratch ? Durability::Normal : Durability::Full;
-    StoreCode code =
-        store_->open(address, entry_->layout, durability, mode == OpenMode::Create || creatingMissing, creatingMissing);
+    const StoreOpen how = creatingMissing            ? StoreOpen::CreateMissing
+                          : mode == OpenMode::Create ? StoreOpen::CreateEmpty
+                                                     : StoreOpen::Existing;
+    StoreCode code = store_->open(address, entry_->layout, durability, how);
     if (code != StoreCode::Ok) {
         // A failed open goes to the log (finish), never to a message box.
         return finish(fromStore(code, "abrir"), "abrir");

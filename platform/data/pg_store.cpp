@@ -133,8 +133,7 @@ StoreCode PgStore::command(const std::string& text, std::string_view what) {
     return r.ok() ? StoreCode::Ok : fail(r, what);
 }
 
-StoreCode PgStore::open(const StoreAddress& address, const Layout& layout, Durability durability, bool create,
-                        bool keepExisting) {
+StoreCode PgStore::open(const StoreAddress& address, const Layout& layout, Durability durability, StoreOpen how) {
     close();
     error_.clear();
     table_ = serverTableName(address.table);
@@ -147,7 +146,7 @@ StoreCode PgStore::open(const StoreAddress& address, const Layout& layout, Durab
     batch_ = Batch{};
     if (!connected()) return StoreCode::IoError;
     StoreCode code = checkTable();
-    if (code == StoreCode::Missing && create) {
+    if (code == StoreCode::Missing && how != StoreOpen::Existing) {
         code = createTable();
         if (code == StoreCode::Ok) code = checkTable();
     }
@@ -156,7 +155,7 @@ StoreCode PgStore::open(const StoreAddress& address, const Layout& layout, Durab
         return code;
     }
     open_ = true;
-    if (create && !keepExisting) {
+    if (how == StoreOpen::CreateEmpty) {
         code = removeAll();
         if (code != StoreCode::Ok) close();
     }

@@ -28,8 +28,7 @@ public:
     PgStore(const PgStore&) = delete;
     PgStore& operator=(const PgStore&) = delete;
 
-    StoreCode open(const StoreAddress& address, const Layout& layout, Durability durability, bool create,
-                   bool keepExisting = false) override;
+    StoreCode open(const StoreAddress& address, const Layout& layout, Durability durability, StoreOpen how) override;
     void close() override;
     bool isOpen() const override { return open_; }
     const std::string& lastError() const override { return error_; }

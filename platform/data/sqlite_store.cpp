@@ -233,129 +233,158 @@ StoreCode SqliteStore::exec(const char* sql) {
     return rc == SQLITE_OK ? StoreCode::Ok : fail(rc, sql);
 }
 
-StoreCode SqliteStore::open(const StoreAddress& address, const Layout& layout, Durability durability, bool create,
-                            bool keepExisting) {
+// The meta table of a store: its format, record length and keys.
+struct StoreMeta {
+    std::unordered_map<std::string, std::string> values;
+};
+
+StoreCode SqliteStore::open(const StoreAddress& address, const Layout& layout, Durability durability, StoreOpen how) {
     const std::filesystem::path& path = address.path;
     close();
     error_.clear();
     path_ = path;
     layout_ = layout;
     durability_ = durability;
+    const bool create = how != StoreOpen::Existing;
 
     FileId file;
     bool regular = false;
-    bool exists = statFile(path, file, regular);
-    if (exists && !regular) {
-        error_ = path.string() + ": no es un archivo de datos";
-        return StoreCode::Damaged;
-    }
-    if (!exists && !create) return StoreCode::Missing;
-    if (!exists) {
-        std::error_code ec;
-        std::filesystem::create_directories(path.parent_path(), ec);
-        if (ec) {
-            error_ = path.string() + ": no se pudo crear la carpeta: " + ec.message();
-            return StoreCode::IoError;
-        }
-    }
+    const bool exists = statFile(path, file, regular);
+    if (StoreCode code = checkPlace(exists, regular, create); code != StoreCode::Ok) return code;
 
-    std::string key = poolKey(path, layout, durability);
+    const std::string key = poolKey(path, layout, durability);
     if (exists) handle_ = pool().take(key, file);
     if (!handle_) {
-        auto handle = std::make_unique<StoreHandle>();
-        handle->key = key;
-        int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
-        int rc = sqlite3_open_v2(path.c_str(), &handle->db, flags, nullptr);
-        handle_ = std::move(handle);
-        if (rc != SQLITE_OK) {
-            StoreCode code = fail(rc, "no se pudo abrir");
-            handle_.reset();
-            return (!create && (rc & 0xff) == SQLITE_CANTOPEN) ? StoreCode::Missing : code;
-        }
-        sqlite3_busy_timeout(handle_->db, kBusyTimeoutMs);
-
-        std::unordered_map<std::string, std::string> meta;
-        bool noMeta = false;
-        {
-            Use q(*handle_, "SELECT name,value FROM meta");
-            if (q.prepared() != SQLITE_OK) {
-                int rc2 = q.prepared();
-                if ((rc2 & 0xff) == SQLITE_ERROR) {
-                    noMeta = true;
-                } else {
-                    StoreCode code = fail(rc2, "no es un archivo de datos válido");
-                    handle_.reset();
-                    return code == StoreCode::Busy ? code : StoreCode::Damaged;
-                }
-            } else {
-                while ((rc = q.step()) == SQLITE_ROW)
-                    meta[std::string(q.blobAt(0))] = std::string(q.blobAt(1));
-                if (rc != SQLITE_DONE) {
-                    StoreCode code = fail(rc, "no es un archivo de datos válido");
-                    handle_.reset();
-                    return code;
-                }
-            }
-        }
-        if (noMeta) {
-            // A store is made only where nothing else lives: an empty database.
-            bool empty = false;
-            {
-                Use q(*handle_, "SELECT count(*) FROM sqlite_master");
-                if (q.prepared() == SQLITE_OK && q.step() == SQLITE_ROW) empty = q.intAt(0) == 0;
-            }
-            if (!create || !empty) {
-                error_ = path.string() + ": no es un archivo de datos válido";
-                handle_.reset();
-                return StoreCode::Damaged;
-            }
-            if (layout.recordLength > kLargePageRecord) sqlite3_exec(handle_->db, "PRAGMA page_size=8192", nullptr, nullptr, nullptr);
-            std::string schema = "PRAGMA journal_mode=WAL; BEGIN IMMEDIATE;"
-                                 "CREATE TABLE IF NOT EXISTS meta(name TEXT PRIMARY KEY, value TEXT NOT NULL);"
-                                 "CREATE TABLE IF NOT EXISTS rec(id INTEGER PRIMARY KEY, ver INTEGER NOT NULL DEFAULT 0, k0 BLOB NOT NULL UNIQUE";
-            for (std::size_t i = 1; i < layout.keys.size(); ++i)
-                schema += ", " + k(int(i)) + " BLOB NOT NULL, " + s(int(i)) + " INTEGER NOT NULL";
-            schema += ", data BLOB NOT NULL);";
-            for (std::size_t i = 1; i < layout.keys.size(); ++i)
-                schema += "CREATE INDEX IF NOT EXISTS rec_" + k(int(i)) + " ON rec(" + k(int(i)) + "," + s(int(i)) + ");";
-            schema += std::string("INSERT OR IGNORE INTO meta VALUES('format','") + kFormat + "'),('record_length','" +
-                      std::to_string(layout.recordLength) + "'),('keys','" + layout.describeKeys() + "');COMMIT;";
-            rc = sqlite3_exec(handle_->db, schema.c_str(), nullptr, nullptr, nullptr);
-            if (rc != SQLITE_OK) {
-                StoreCode code = fail(rc, "no se pudo crear");
-                sqlite3_exec(handle_->db, "ROLLBACK", nullptr, nullptr, nullptr);
-                handle_.reset();
-                return code;
-            }
-            // Another station may have made it first: check what is there now.
-            Use q(*handle_, "SELECT name,value FROM meta");
-            while (q.prepared() == SQLITE_OK && q.step() == SQLITE_ROW)
-                meta[std::string(q.blobAt(0))] = std::string(q.blobAt(1));
-        }
-        if (meta["format"] != kFormat) {
-            error_ = path.string() + ": no es un archivo de datos válido";
-            handle_.reset();
-            return StoreCode::Damaged;
-        }
-        if (meta["record_length"] != std::to_string(layout.recordLength) || meta["keys"] != layout.describeKeys()) {
-            error_ = path.string() + ": registros de " + meta["record_length"] + " bytes con claves " + meta["keys"] +
-                     ", se esperaban " + std::to_string(layout.recordLength) + " bytes con claves " + layout.describeKeys();
-            handle_.reset();
-            return StoreCode::Damaged;
-        }
-        const char* sync = durability == Durability::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
-        if (StoreCode code = exec(sync); code != StoreCode::Ok) {
+        if (StoreCode code = openHandle(key, create); code != StoreCode::Ok) {
             handle_.reset();
             return code;
         }
         statFile(path, handle_->file, regular);
     }
-    if (create && !keepExisting) {
+    if (how == StoreOpen::CreateEmpty) {
         StoreCode code = removeAll();
         if (code != StoreCode::Ok) {
             close();
             return code;
         }
+    }
+    return StoreCode::Ok;
+}
+
+// Something other than a file at the path is Damaged; a missing file is
+// Missing unless it may be made, and then its folder is made.
+StoreCode SqliteStore::checkPlace(bool exists, bool regular, bool create) {
+    if (exists && !regular) {
+        error_ = path_.string() + ": no es un archivo de datos";
+        return StoreCode::Damaged;
+    }
+    if (!exists && !create) return StoreCode::Missing;
+    if (!exists) {
+        std::error_code ec;
+        std::filesystem::create_directories(path_.parent_path(), ec);
+        if (ec) {
+            error_ = path_.string() + ": no se pudo crear la carpeta: " + ec.message();
+            return StoreCode::IoError;
+        }
+    }
+    return StoreCode::Ok;
+}
+
+// A new connection, checked as a store of the layout (made first when it may
+// be and the database is empty), at the file's synchronous setting. On a
+// failure the caller drops the connection.
+StoreCode SqliteStore::openHandle(const std::string& key, bool create) {
+    if (StoreCode code = connect(key, create); code != StoreCode::Ok) return code;
+    StoreMeta meta;
+    bool noMeta = false;
+    if (StoreCode code = readMeta(meta, noMeta); code != StoreCode::Ok) return code;
+    if (noMeta) {
+        if (StoreCode code = createSchema(meta, create); code != StoreCode::Ok) return code;
+    }
+    if (StoreCode code = checkMeta(meta); code != StoreCode::Ok) return code;
+    return exec(durability_ == Durability::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+}
+
+StoreCode SqliteStore::connect(const std::string& key, bool create) {
+    auto handle = std::make_unique<StoreHandle>();
+    handle->key = key;
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+    int rc = sqlite3_open_v2(path_.c_str(), &handle->db, flags, nullptr);
+    handle_ = std::move(handle);
+    if (rc != SQLITE_OK) {
+        StoreCode code = fail(rc, "no se pudo abrir");
+        return (!create && (rc & 0xff) == SQLITE_CANTOPEN) ? StoreCode::Missing : code;
+    }
+    sqlite3_busy_timeout(handle_->db, kBusyTimeoutMs);
+    return StoreCode::Ok;
+}
+
+// The meta table's rows; `noMeta` when the database has no meta table.
+StoreCode SqliteStore::readMeta(StoreMeta& meta, bool& noMeta) {
+    Use q(*handle_, "SELECT name,value FROM meta");
+    if (q.prepared() != SQLITE_OK) {
+        int rc = q.prepared();
+        if ((rc & 0xff) == SQLITE_ERROR) {
+            noMeta = true;
+            return StoreCode::Ok;
+        }
+        StoreCode code = fail(rc, "no es un archivo de datos válido");
+        return code == StoreCode::Busy ? code : StoreCode::Damaged;
+    }
+    int rc = SQLITE_OK;
+    while ((rc = q.step()) == SQLITE_ROW) meta.values[std::string(q.blobAt(0))] = std::string(q.blobAt(1));
+    if (rc != SQLITE_DONE) return fail(rc, "no es un archivo de datos válido");
+    return StoreCode::Ok;
+}
+
+// Makes the store's tables in an empty database, then reads what the meta
+// table holds (another station may have made it first).
+StoreCode SqliteStore::createSchema(StoreMeta& meta, bool create) {
+    // A store is made only where nothing else lives: an empty database.
+    bool empty = false;
+    {
+        Use q(*handle_, "SELECT count(*) FROM sqlite_master");
+        if (q.prepared() == SQLITE_OK && q.step() == SQLITE_ROW) empty = q.intAt(0) == 0;
+    }
+    if (!create || !empty) {
+        error_ = path_.string() + ": no es un archivo de datos válido";
+        return StoreCode::Damaged;
+    }
+    if (layout_.recordLength > kLargePageRecord) sqlite3_exec(handle_->db, "PRAGMA page_size=8192", nullptr, nullptr, nullptr);
+    std::string schema = "PRAGMA journal_mode=WAL; BEGIN IMMEDIATE;"
+                         "CREATE TABLE IF NOT EXISTS meta(name TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                         "CREATE TABLE IF NOT EXISTS rec(id INTEGER PRIMARY KEY, ver INTEGER NOT NULL DEFAULT 0, k0 BLOB NOT NULL UNIQUE";
+    for (std::size_t i = 1; i < layout_.keys.size(); ++i)
+        schema += ", " + k(int(i)) + " BLOB NOT NULL, " + s(int(i)) + " INTEGER NOT NULL";
+    schema += ", data BLOB NOT NULL);";
+    for (std::size_t i = 1; i < layout_.keys.size(); ++i)
+        schema += "CREATE INDEX IF NOT EXISTS rec_" + k(int(i)) + " ON rec(" + k(int(i)) + "," + s(int(i)) + ");";
+    schema += std::string("INSERT OR IGNORE INTO meta VALUES('format','") + kFormat + "'),('record_length','" +
+              std::to_string(layout_.recordLength) + "'),('keys','" + layout_.describeKeys() + "');COMMIT;";
+    int rc = sqlite3_exec(handle_->db, schema.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        StoreCode code = fail(rc, "no se pudo crear");
+        sqlite3_exec(handle_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return code;
+    }
+    Use q(*handle_, "SELECT name,value FROM meta");
+    while (q.prepared() == SQLITE_OK && q.step() == SQLITE_ROW)
+        meta.values[std::string(q.blobAt(0))] = std::string(q.blobAt(1));
+    return StoreCode::Ok;
+}
+
+// Damaged unless the meta table names this format, the layout's record length and its keys.
+StoreCode SqliteStore::checkMeta(StoreMeta& meta) {
+    auto& m = meta.values;
+    if (m["format"] != kFormat) {
+        error_ = path_.string() + ": no es un archivo de datos válido";
+        return StoreCode::Damaged;
+    }
+    if (m["record_length"] != std::to_string(layout_.recordLength) || m["keys"] != layout_.describeKeys()) {
+        error_ = path_.string() + ": registros de " + m["record_length"] + " bytes con claves " + m["keys"] +
+                 ", se esperaban " + std::to_string(layout_.recordLength) + " bytes con claves " +
+                 layout_.describeKeys();
+        return StoreCode::Damaged;
     }
     return StoreCode::Ok;
 }

@@ -21,6 +21,7 @@
 namespace platform::data {
 
 struct StoreHandle;  // a pooled database connection
+struct StoreMeta;    // what a store's meta table says
 
 class SqliteStore final : public Store {
 public:
@@ -31,8 +32,7 @@ public:
 
     // Opens the store at `address.path`; Damaged when the file is no store of
     // `layout`.
-    StoreCode open(const StoreAddress& address, const Layout& layout, Durability durability, bool create,
-                   bool keepExisting = false) override;
+    StoreCode open(const StoreAddress& address, const Layout& layout, Durability durability, StoreOpen how) override;
     void close() override;
     bool isOpen() const override { return handle_ != nullptr; }
     const std::string& lastError() const override { return error_; }
@@ -66,6 +66,14 @@ public:
     bool inBulk() const override { return bulk_; }
 
 private:
+    // The steps of open.
+    StoreCode checkPlace(bool exists, bool regular, bool create);
+    StoreCode openHandle(const std::string& key, bool create);
+    StoreCode connect(const std::string& key, bool create);
+    StoreCode readMeta(StoreMeta& meta, bool& noMeta);
+    StoreCode createSchema(StoreMeta& meta, bool create);
+    StoreCode checkMeta(StoreMeta& meta);
+
     // Damaged (with the reason kept) when a record read is not of the layout's length.
     StoreCode checkedData(std::string_view data, std::int64_t id);
     StoreCode fail(int rc, std::string_view what);

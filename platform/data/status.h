@@ -33,6 +33,7 @@ std::string_view statusCode(Status status);
 // A short Spanish description for log lines.
 std::string_view statusText(Status status);
 
+// A file operation's status with the conditions it raises; ok() when it succeeded.
 struct FileOutcome {
     Status status = Status::Ok;
     bool exception = false;

@@ -26,6 +26,13 @@ enum class StoreCode { Ok, NotFound, Duplicate, Missing, Busy, IoError, Damaged 
 
 enum class Durability { Full, Normal };
 
+// How open treats a missing file and the records of an existing one.
+enum class StoreOpen {
+    Existing,       // the file must be there (Missing otherwise); its records stay
+    CreateEmpty,    // a missing file is made, an existing one emptied
+    CreateMissing,  // a missing file is made, an existing one kept as it is
+};
+
 struct StoreRow {
     std::int64_t id = 0;
     std::int64_t ver = 0;
@@ -61,11 +68,9 @@ class Store {
 public:
     virtual ~Store() = default;
 
-    // Missing when the file is not there and `create` is false; with `create`
-    // a missing file is made and an existing one emptied, unless
-    // `keepExisting`, which only makes a missing file. A failed open changes nothing.
-    virtual StoreCode open(const StoreAddress& address, const Layout& layout, Durability durability, bool create,
-                           bool keepExisting = false) = 0;
+    // Opens the file, treating a missing file and an existing one as `how`
+    // says. A failed open changes nothing.
+    virtual StoreCode open(const StoreAddress& address, const Layout& layout, Durability durability, StoreOpen how) = 0;
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
     virtual const std::string& lastError() const = 0;

@@ -121,7 +121,7 @@ InputResult Driver::typeCharacter(Control& box, unsigned char ch) {
     // line takes printable characters only (Backspace deletes the last one).
     if (back.key != 0 && box.hasText() && !box.readOnly()) {
         std::string text = box.text();
-        if (back.key == 8) {
+        if (back.key == kKeyBackspace) {
             if (!text.empty()) text.pop_back();
             box.userSetText(text);
         } else if (back.key >= 32 && back.key <= 255 && back.key != 127 &&
@@ -164,132 +164,151 @@ InputResult Driver::key(std::string_view keyName) {
 }
 
 InputResult Driver::key(const Key& k) {
-    if (const Message* m = runtime_->message()) {
-        if (k.code == Key::Code::Enter) {
-            runtime_->answerMessage(m->preselected);
-            return {};
-        }
-        if (k.code == Key::Code::Esc) {
-            // A box without Cancel (Yes/No) ignores Esc, as it does for a user.
-            if (m->escapeAnswer()) runtime_->answerMessage(m->escapeAnswer());
-            return {};
-        }
-        return InputResult::refused("se muestra un mensaje");
-    }
+    if (const Message* m = runtime_->message()) return keyOnMessage(*m, k);
     Form* top = runtime_->topmost();
     if (!top) return InputResult::refused("no hay formulario abierto");
     Form& form = *top;
     Control* focused = form.focused();
-    auto press = [&](Control* button) { runtime_->dispatch(form, button, Ev::Click); };
-    // A key the form's rules do not take goes to the focused control (or the form).
-    auto deliver = [&](int character) {
-        if (focused && focused->hasText() && character != 0 && character != 13 && character != 27)
-            return typeCharacter(*focused, static_cast<unsigned char>(character));
-        runtime_->dispatch(form, focused, Ev::KeyDown, {.key = k.virtualKey(), .shift = k.shiftState()});
-        if (character != 0 && alive(*runtime_, form)) runtime_->dispatch(form, focused, Ev::KeyPress, {.key = character});
-        if (alive(*runtime_, form))
-            runtime_->dispatch(form, focused, Ev::KeyUp, {.key = k.virtualKey(), .shift = k.shiftState()});
-        return InputResult{};
-    };
-
-    // A form may let the focused control's own key procedure take Enter and Esc first.
-    const bool focusedFirst = form.def().keysToFocused && focused && runtime_->handles(form, focused, Ev::KeyPress);
     switch (k.code) {
-        case Key::Code::Enter: {
-            if (focusedFirst) return deliver(13);
-            if (focused && focused->kind() == Kind::CommandButton && focused->usable()) {
-                press(focused);
-                return {};
-            }
-            // A box that reacts to Enter itself takes it, and the default button stays
-            // untouched, so one press acts once.
-            if (focused && runtime_->handles(form, focused, Ev::KeyPress)) return deliver(13);
-            Control* def = form.defaultButton();
-            if (def && def->usable()) {
-                press(def);
-                return {};
-            }
-            return deliver(13);
-        }
-        case Key::Code::Esc: {
-            if (focusedFirst) return deliver(27);
-            if (Control* cancel = form.cancelButton()) {
-                if (cancel->usable()) press(cancel);
-                return {};
-            }
-            return deliver(27);
-        }
-        case Key::Code::Tab: {
-            const auto stops = form.tabStops();
-            if (stops.empty()) return {};
-            auto it = std::find(stops.begin(), stops.end(), focused);
-            std::size_t next = 0;
-            if (it != stops.end()) {
-                const std::size_t at = static_cast<std::size_t>(it - stops.begin());
-                next = k.shift ? (at + stops.size() - 1) % stops.size() : (at + 1) % stops.size();
-            } else if (k.shift) {
-                next = stops.size() - 1;
-            }
-            runtime_->moveFocus(form, stops[next]);
-            return {};
-        }
+        case Key::Code::Enter: return enterKey(form, focused, k);
+        case Key::Code::Esc: return escKey(form, focused, k);
+        case Key::Code::Tab: return tabKey(form, focused, k);
         case Key::Code::Backspace:
-            if (focused && focused->hasText()) return typeCharacter(*focused, 8);
-            return deliver(8);
+            if (focused && focused->hasText()) return typeCharacter(*focused, kKeyBackspace);
+            return deliverKey(form, focused, k, kKeyBackspace);
         case Key::Code::Up:
-        case Key::Code::Down: {
-            if (focused && (isList(*focused) || focused->kind() == Kind::ComboBox)) {
-                const int count = rowsOf(*focused);
-                const int now = focused->kind() == Kind::ListView ? focused->selectedRow() : focused->selectedIndex();
-                const int want = std::clamp(now + (k.code == Key::Code::Down ? 1 : -1), 1, std::max(count, 1));
-                if (count > 0 && want != now) {
-                    if (focused->kind() == Kind::ComboBox) {
-                        focused->selectEntry(want);
-                        runtime_->dispatch(form, focused, Ev::EntryChosen);
-                    } else {
-                        focused->userSelectRow(want);
-                        if (focused->kind() == Kind::ListView)
-                            runtime_->dispatch(form, focused, Ev::ItemChosen, {.row = want});
-                    }
-                }
-                return {};
+        case Key::Code::Down: return arrowKey(form, focused, k);
+        case Key::Code::Function: return functionKey(form, focused, k);
+        case Key::Code::Character:
+            if (k.alt) return altKey(form, k);
+            return deliverKey(form, focused, k, k.character);
+    }
+    return {};
+}
+
+// While a message box shows, Enter answers its preselected button and Esc its
+// cancelling one; every other key is refused.
+InputResult Driver::keyOnMessage(const Message& m, const Key& k) {
+    if (k.code == Key::Code::Enter) {
+        runtime_->answerMessage(m.preselected);
+        return {};
+    }
+    if (k.code == Key::Code::Esc) {
+        // A box without Cancel (Yes/No) ignores Esc, as it does for a user.
+        if (m.escapeAnswer()) runtime_->answerMessage(m.escapeAnswer());
+        return {};
+    }
+    return InputResult::refused("se muestra un mensaje");
+}
+
+// A key the form's rules do not take goes to the focused control (or the form):
+// a text box types the character, anything else gets KeyDown, KeyPress (when
+// the key has a character) and KeyUp.
+InputResult Driver::deliverKey(Form& form, Control* focused, const Key& k, int character) {
+    if (focused && focused->hasText() && character != 0 && character != kKeyEnter && character != kKeyEsc)
+        return typeCharacter(*focused, static_cast<unsigned char>(character));
+    runtime_->dispatch(form, focused, Ev::KeyDown, {.key = k.virtualKey(), .shift = k.shiftState()});
+    if (character != 0 && alive(*runtime_, form)) runtime_->dispatch(form, focused, Ev::KeyPress, {.key = character});
+    if (alive(*runtime_, form))
+        runtime_->dispatch(form, focused, Ev::KeyUp, {.key = k.virtualKey(), .shift = k.shiftState()});
+    return {};
+}
+
+// A form may let the focused control's own key procedure take Enter and Esc first.
+bool Driver::focusedFirst(Form& form, Control* focused) const {
+    return form.def().keysToFocused && focused && runtime_->handles(form, focused, Ev::KeyPress);
+}
+
+// Enter presses the focused button, else the default button.
+InputResult Driver::enterKey(Form& form, Control* focused, const Key& k) {
+    if (focusedFirst(form, focused)) return deliverKey(form, focused, k, kKeyEnter);
+    if (focused && focused->kind() == Kind::CommandButton && focused->usable()) {
+        runtime_->dispatch(form, focused, Ev::Click);
+        return {};
+    }
+    // A box that reacts to Enter itself takes it, and the default button stays
+    // untouched, so one press acts once.
+    if (focused && runtime_->handles(form, focused, Ev::KeyPress)) return deliverKey(form, focused, k, kKeyEnter);
+    Control* def = form.defaultButton();
+    if (def && def->usable()) {
+        runtime_->dispatch(form, def, Ev::Click);
+        return {};
+    }
+    return deliverKey(form, focused, k, kKeyEnter);
+}
+
+// Esc presses the cancel button (nothing when it is disabled).
+InputResult Driver::escKey(Form& form, Control* focused, const Key& k) {
+    if (focusedFirst(form, focused)) return deliverKey(form, focused, k, kKeyEsc);
+    if (Control* cancel = form.cancelButton()) {
+        if (cancel->usable()) runtime_->dispatch(form, cancel, Ev::Click);
+        return {};
+    }
+    return deliverKey(form, focused, k, kKeyEsc);
+}
+
+// Tab and Shift+Tab move the focus round the tab stops.
+InputResult Driver::tabKey(Form& form, Control* focused, const Key& k) {
+    const auto stops = form.tabStops();
+    if (stops.empty()) return {};
+    auto it = std::find(stops.begin(), stops.end(), focused);
+    std::size_t next = 0;
+    if (it != stops.end()) {
+        const std::size_t at = static_cast<std::size_t>(it - stops.begin());
+        next = k.shift ? (at + stops.size() - 1) % stops.size() : (at + 1) % stops.size();
+    } else if (k.shift) {
+        next = stops.size() - 1;
+    }
+    runtime_->moveFocus(form, stops[next]);
+    return {};
+}
+
+// Up and Down move the selection of a focused list or combo by one row.
+InputResult Driver::arrowKey(Form& form, Control* focused, const Key& k) {
+    if (!focused || !(isList(*focused) || focused->kind() == Kind::ComboBox)) return deliverKey(form, focused, k, 0);
+    const int count = rowsOf(*focused);
+    const int now = focused->kind() == Kind::ListView ? focused->selectedRow() : focused->selectedIndex();
+    const int want = std::clamp(now + (k.code == Key::Code::Down ? 1 : -1), 1, std::max(count, 1));
+    if (count == 0 || want == now) return {};
+    if (focused->kind() == Kind::ComboBox) {
+        focused->selectEntry(want);
+        runtime_->dispatch(form, focused, Ev::EntryChosen);
+    } else {
+        focused->userSelectRow(want);
+        if (focused->kind() == Kind::ListView) runtime_->dispatch(form, focused, Ev::ItemChosen, {.row = want});
+    }
+    return {};
+}
+
+// Shortcut keys act only on a shown, enabled button; of buttons sharing the
+// key the first in the tab order takes it, else the first defined.
+InputResult Driver::functionKey(Form& form, Control* focused, const Key& k) {
+    std::vector<Control*> candidates;
+    for (const auto& c : form.controls())
+        if (c->kind() == Kind::CommandButton && c->def().shortcut && c->def().shortcut->function == k.function &&
+            c->def().shortcut->ctrl == k.ctrl && c->def().shortcut->shift == k.shift && c->usable())
+            candidates.push_back(c.get());
+    if (candidates.empty()) return deliverKey(form, focused, k, 0);
+    Control* chosen = candidates.front();
+    std::size_t bestPlace = form.def().tabOrder.size();
+    for (Control* c : candidates)
+        for (std::size_t i = 0; i < bestPlace; ++i)
+            if (sameName(form.def().tabOrder[i].name, c->name()) && form.def().tabOrder[i].index == c->index()) {
+                bestPlace = i;
+                chosen = c;
+                break;
             }
-            return deliver(0);
-        }
-        case Key::Code::Function: {
-            // Shortcut keys act only on a shown, enabled button; of buttons sharing
-            // the key the first in the tab order takes it, else the first defined.
-            std::vector<Control*> candidates;
-            for (const auto& c : form.controls())
-                if (c->kind() == Kind::CommandButton && c->def().shortcut &&
-                    c->def().shortcut->function == k.function && c->def().shortcut->ctrl == k.ctrl &&
-                    c->def().shortcut->shift == k.shift && c->usable())
-                    candidates.push_back(c.get());
-            if (candidates.empty()) return deliver(0);
-            Control* chosen = candidates.front();
-            std::size_t bestPlace = form.def().tabOrder.size();
-            for (Control* c : candidates)
-                for (std::size_t i = 0; i < bestPlace; ++i)
-                    if (sameName(form.def().tabOrder[i].name, c->name()) && form.def().tabOrder[i].index == c->index()) {
-                        bestPlace = i;
-                        chosen = c;
-                        break;
-                    }
-            press(chosen);
+    runtime_->dispatch(form, chosen, Ev::Click);
+    return {};
+}
+
+// Alt and a letter press the shown, enabled button with that mnemonic, if any.
+InputResult Driver::altKey(Form& form, const Key& k) {
+    for (const auto& c : form.controls())
+        if (c->kind() == Kind::CommandButton && c->mnemonic() == static_cast<char>(k.character) && c->usable()) {
+            runtime_->dispatch(form, c.get(), Ev::Click);
             return {};
         }
-        case Key::Code::Character:
-            if (k.alt) {
-                for (const auto& c : form.controls())
-                    if (c->kind() == Kind::CommandButton && c->mnemonic() == static_cast<char>(k.character) &&
-                        c->usable()) {
-                        press(c.get());
-                        return {};
-                    }
-                return {};
-            }
-            return deliver(k.character);
-    }
     return {};
 }
 

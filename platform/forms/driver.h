@@ -17,9 +17,12 @@
 
 namespace platform::forms {
 
+// Whether an input was taken; true when it was. A refusal says why, in
+// Spanish and UTF-8 ("btnAceptar está deshabilitado"), for the diagnostics
+// and the transcript.
 struct InputResult {
     bool ok = true;
-    std::string error;  // why it was refused (Spanish-free: for diagnostics)
+    std::string error;  // why it was refused; empty when taken
     explicit operator bool() const { return ok; }
     static InputResult refused(std::string why) { return {false, std::move(why)}; }
 };
@@ -52,6 +55,16 @@ public:
 private:
     InputResult target(std::string_view name, int index, Control*& out) const;
     InputResult typeCharacter(Control& box, unsigned char c);
+    // The key rules, one step per key.
+    InputResult keyOnMessage(const Message& m, const Key& k);
+    InputResult deliverKey(Form& form, Control* focused, const Key& k, int character);
+    bool focusedFirst(Form& form, Control* focused) const;
+    InputResult enterKey(Form& form, Control* focused, const Key& k);
+    InputResult escKey(Form& form, Control* focused, const Key& k);
+    InputResult tabKey(Form& form, Control* focused, const Key& k);
+    InputResult arrowKey(Form& form, Control* focused, const Key& k);
+    InputResult functionKey(Form& form, Control* focused, const Key& k);
+    InputResult altKey(Form& form, const Key& k);
 
     Runtime* runtime_;
 };

@@ -9,13 +9,13 @@ namespace platform::forms {
 
 int Key::virtualKey() const {
     switch (code) {
-        case Code::Enter: return 13;
-        case Code::Esc: return 27;
-        case Code::Tab: return 9;
-        case Code::Backspace: return 8;
-        case Code::Up: return 38;
-        case Code::Down: return 40;
-        case Code::Function: return 111 + function;
+        case Code::Enter: return kKeyEnter;
+        case Code::Esc: return kKeyEsc;
+        case Code::Tab: return kKeyTab;
+        case Code::Backspace: return kKeyBackspace;
+        case Code::Up: return kKeyUp;
+        case Code::Down: return kKeyDown;
+        case Code::Function: return kKeyF1 + function - 1;
         case Code::Character: break;
     }
     return static_cast<unsigned char>(platform::text::upperAscii(static_cast<char>(character)));

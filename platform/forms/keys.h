@@ -9,9 +9,15 @@
 
 namespace platform::forms {
 
-// Key codes a KeyPress procedure receives for Enter and Esc.
+// Key codes: a KeyPress procedure receives Enter, Esc and Backspace as
+// these characters; KeyDown/KeyUp receive them all as virtual-key codes.
+inline constexpr int kKeyBackspace = 8;
+inline constexpr int kKeyTab = 9;
 inline constexpr int kKeyEnter = 13;
 inline constexpr int kKeyEsc = 27;
+inline constexpr int kKeyUp = 38;
+inline constexpr int kKeyDown = 40;
+inline constexpr int kKeyF1 = 112;  // F2..F12 follow
 
 struct Key {
     enum class Code { Character, Enter, Esc, Tab, Backspace, Up, Down, Function };
@@ -22,7 +28,7 @@ struct Key {
     bool shift = false;
     bool alt = false;
 
-    // Windows virtual-key code (KeyDown/KeyUp): 13, 27, 9, 8, 38, 40, 112.., or the character.
+    // Windows virtual-key code (KeyDown/KeyUp): one of the kKey codes, or the character.
     int virtualKey() const;
     // KeyDown/KeyUp shift state: 1 Shift, 2 Ctrl, 4 Alt.
     int shiftState() const { return (shift ? 1 : 0) | (ctrl ? 2 : 0) | (alt ? 4 : 0); }
