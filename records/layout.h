@@ -43,59 +43,59 @@ struct KeyInfo {
 // Windows-1252 text, blank-padded on the right.
 template <class L>
 struct TextField : FieldInfo {
-    constexpr TextField(std::string_view name, int offset, int length)
-        : FieldInfo{name, offset, length, FieldKind::Text, 0, false} {}
+    constexpr TextField(std::string_view fieldName, int at, int size)
+        : FieldInfo{fieldName, at, size, FieldKind::Text, 0, false} {}
 };
 
 // A number of `digits` digits with `decimals` of them after the implied point.
 template <class L>
 struct NumericField : FieldInfo {
 protected:
-    constexpr NumericField(std::string_view name, int offset, int digits, int decimals, bool isSigned, FieldKind kind)
-        : FieldInfo{name, offset, digits, kind, decimals, isSigned} {}
+    constexpr NumericField(std::string_view fieldName, int at, int digits, int scale, bool signedValue, FieldKind fieldKind)
+        : FieldInfo{fieldName, at, digits, fieldKind, scale, signedValue} {}
 };
 
 template <class L>
 struct UnsignedField : NumericField<L> {
-    constexpr UnsignedField(std::string_view name, int offset, int digits, int decimals = 0)
-        : NumericField<L>(name, offset, digits, decimals, false, FieldKind::Number) {}
+    constexpr UnsignedField(std::string_view fieldName, int at, int digits, int scale = 0)
+        : NumericField<L>(fieldName, at, digits, scale, false, FieldKind::Number) {}
 };
 
 template <class L>
 struct SignedField : NumericField<L> {
-    constexpr SignedField(std::string_view name, int offset, int digits, int decimals = 0)
-        : NumericField<L>(name, offset, digits, decimals, true, FieldKind::Number) {}
+    constexpr SignedField(std::string_view fieldName, int at, int digits, int scale = 0)
+        : NumericField<L>(fieldName, at, digits, scale, true, FieldKind::Number) {}
 };
 
 // One digit read as a number: a switch or a right ("1" and "A" read 1,
 // "0" and a blank read 0).
 template <class L>
 struct DigitField : NumericField<L> {
-    constexpr DigitField(std::string_view name, int offset)
-        : NumericField<L>(name, offset, 1, 0, false, FieldKind::Digit) {}
+    constexpr DigitField(std::string_view fieldName, int at)
+        : NumericField<L>(fieldName, at, 1, 0, false, FieldKind::Digit) {}
 };
 
 // A code made of digits (a desk "01", a waiter "007"): compared and keyed as
 // text, read as a number where a program computes with it.
 template <class L>
 struct CodeField : NumericField<L> {
-    constexpr CodeField(std::string_view name, int offset, int length)
-        : NumericField<L>(name, offset, length, 0, false, FieldKind::Code) {}
+    constexpr CodeField(std::string_view fieldName, int at, int size)
+        : NumericField<L>(fieldName, at, size, 0, false, FieldKind::Code) {}
 };
 
 // A date YYYYMMDD, compared as an 8-digit number.
 template <class L>
 struct DateField : NumericField<L> {
-    constexpr DateField(std::string_view name, int offset)
-        : NumericField<L>(name, offset, 8, 0, false, FieldKind::Date) {}
+    constexpr DateField(std::string_view fieldName, int at)
+        : NumericField<L>(fieldName, at, 8, 0, false, FieldKind::Date) {}
 };
 
 // Bytes the layout gives no meaning: named so that every byte is declared,
 // never read or written through the typed accessors.
 template <class L>
 struct Filler : FieldInfo {
-    constexpr Filler(std::string_view name, int offset, int length)
-        : FieldInfo{name, offset, length, FieldKind::Text, 0, false} {}
+    constexpr Filler(std::string_view fieldName, int at, int size)
+        : FieldInfo{fieldName, at, size, FieldKind::Text, 0, false} {}
 };
 
 namespace detail {

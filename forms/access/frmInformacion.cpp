@@ -49,8 +49,8 @@ constexpr std::size_t kPedidosWaiterKey = 1;
 // file that fails to open leaves its list empty (no start) or its names
 // "???.." (no record found); the failed open is logged.
 struct ListFiles {
-    ListFiles(const platform::data::DataContext& data, std::string_view headers)
-        : headers(data, headers), mesoneros(data, records::Mesoneros::file), mesas(data, records::Mesas::file) {}
+    ListFiles(const platform::data::DataContext& data, std::string_view headersFile)
+        : headers(data, headersFile), mesoneros(data, records::Mesoneros::file), mesas(data, records::Mesas::file) {}
     common::OpenFile headers;
     common::OpenFile mesoneros;
     common::OpenFile mesas;

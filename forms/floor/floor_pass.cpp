@@ -110,9 +110,9 @@ std::vector<PassStep> readAreaPass(FloorFiles& files, const AreaFilter& filter) 
     for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
         if (it->kind != PassStep::Kind::Table) continue;
         ShownTable& last = it->table;
-        const records::ConstRecordRef<Mesas> table(last.table);
+        const records::ConstRecordRef<Mesas> lastTable(last.table);
         if (!platform::values::isZero(last.total))
-            last.timeCharged = hasTimeChargeLine(files.orderLines, table.text(Mesas::tableCode));
+            last.timeCharged = hasTimeChargeLine(files.orderLines, lastTable.text(Mesas::tableCode));
         break;
     }
     return steps;

@@ -40,7 +40,7 @@ const KeypadCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keypad, KeypadEdits, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(Keypad, ThirteenPressesLeaveTwelveCharacters) {
     std::string code;

@@ -60,7 +60,7 @@ const ConfigCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(StationConfiguration, ConfigurationLines, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(StationConfigurationFile, IsReadFromTheStationsOwnDrive) {
     ostrel::testing::TempWorkdir work;

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"FirmCodeOfTenCharacters", {}, "type txtDatosCliente(1) J123456789\ntype txtDatosCliente(2) EMPRESA\n",
                 "Código de cliente inválido!",
                 "key 0\ntype txtDatosCliente(2) EMPRESA\nclick btnAceptar\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(CustomerDialog, FirmCodesNeedElevenSignificantCharactersOtherCodesAnyLength) {
     struct Case {

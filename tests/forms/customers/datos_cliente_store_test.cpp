@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
     RegistrySwitch, NewCustomerOnTheKeyboard,
     ::testing::Values(RegistryCase{"On", '1', {"VERA", "VALERIA UNO", "VICTOR DIAZ"}, "VICTOR DIAZ"},
                       RegistryCase{"Off", '0', {"", "", ""}, "VICTOR TECLEADO"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(CustomerDialog, AnExistingCustomerIsRewrittenWithItsOwnStatusAndBackOfficeBytes) {
     CustomerStation station;

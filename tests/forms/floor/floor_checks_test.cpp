@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Areas, BarredAreaTest,
                                            BarredCase{"OtherArea", "C", "AB    ", false},
                                            BarredCase{"BlankAreaBlankSlots", " ", "A     ", false},
                                            BarredCase{"CaseMatters", "a", "A     ", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(SameDesk, ComparesTwoDigitNumbers) {
     EXPECT_TRUE(sameDesk("01", "0100000012"));

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         CaptionCase{"CutAtFiftyCharacters", "AAAAAAAAAAAAAAAAAA BBBBBBBBBBB", true, true, true,
                     "CCCCCCCCCCCCCCCCCC", "DDDDDDDDDDDDDDDDDD",
                     false, "AAAAAAAAAAAAAAAAAA\r\nBBBBBBBBBBB\r\nCCCCCCCCCCCCCCCCC", 8.25}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(CaptionLines, TheNameAlsoEndsAtItsLastPosition) {
     // A first word ended by the name's 30th character leaves line 2 blank.
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{"SettleBarAloneDisablesNothing", {.settleBar = true}, floor_colour::kSilver, true, false},
         LookCase{"WhiteOverRed", {.occupied = true, .pendingInvoice = true, .settleBar = true, .blocked = true},
                  floor_colour::kWhite, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 struct BlockCase {
     const char* name;
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Blocks, BlockTest,
                                            BlockCase{"EarlierThatDay", "20261215", "09000000  ", false},
                                            BlockCase{"DayAfterAtAnyHour", "20261216", "00000000  ", true},
                                            BlockCase{"DayBefore", "20261214", "23595999  ", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(BlockTexts, DateAndTimeAsShown) {
     EXPECT_EQ(blockDateText("20261215"), "15/12/2026");

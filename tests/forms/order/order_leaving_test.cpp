@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KitchenCase{"TickWithATotal", kTick, true, '0', '0', '0', false, 2, 2},
                       KitchenCase{"TickOfAnEmptyOrder", kTick, false, '0', '0', '0', false, 1, 1},
                       KitchenCase{"TickOfATakeAwayTable", kTick, true, '1', '0', '0', false, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 std::string systemState(std::string_view activeTable) {
     records::Record<EstadoSistema> r;
@@ -142,7 +142,7 @@ TEST_P(ActiveTable, IsSetWhileOpenAndClearedOnlyWhileItIsStillThisTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stations, ActiveTable, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "AnotherStationOpensMeanwhile" : "Alone"; });
+                         [](const auto& instance) { return instance.param ? "AnotherStationOpensMeanwhile" : "Alone"; });
 
 TEST(ActiveTableRecord, ARefusedScreenLeavesItAndAMissingRecordIsSaid) {
     OrderStation station({.desk = {{Cajas::activeTableRecord, '1'}}});

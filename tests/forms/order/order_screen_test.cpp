@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{"EscInTheCodeBoxClosesAtOnceOnAnOrdinaryDesk", '0', "type txtProducto 12\nkey Esc\n"},
         LeaveCase{"EscInTheCodeBoxAsksOnAFixedTableDesk", '1',
                   "type txtProducto 12\nkey Esc\nexpect-message Desea Salir del Sistema?\nanswer yes\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 // The idle timer runs while the code box has the focus, with the company's
 // period; a dialog takes the focus away and stops it.

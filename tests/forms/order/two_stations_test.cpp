@@ -99,6 +99,6 @@ TEST_P(TableOpenOnAnotherStation, IsRefusedUntilThatStationIsGone) {
 INSTANTIATE_TEST_SUITE_P(Screens, TableOpenOnAnotherStation,
                          ::testing::Values(Screen{"OrderScreen", "frmPedidos", "click BtnMesas"},
                                            Screen{"PaymentFromTheFloor", "frmCancelacion", "click btnSalir"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace

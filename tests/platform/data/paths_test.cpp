@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"LocalRootNewFile", "c:/RORIRERUZIV/VISOR.TXT", PathRoot::Local, "rorireruziv/VISOR.TXT"},
         PathCase{"LocalRootNoBackslash", "C:IntTFHKA\\Status.txt", PathRoot::Local, "IntTFHKA/Status.txt"},
         PathCase{"DriveRoot", "\\CLIENTES.DAT", PathRoot::Drive, "clientes.dat"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(StationPathsRefusal, PathsLeavingTheirRootOrInvalidAreRefused) {
     ostrel::testing::TempWorkdir work;

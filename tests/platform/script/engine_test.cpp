@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
              "line 2: expected file \"nada.txt\" within 30 ms, found no such file\n"},
         Case{"ParseErrorRunsNothing", "click btnCerrar\nclick\n", 2,
              "line 2: expected a control name, found nothing\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(EngineFixture, FilesUnderTheWorkingFolderAreFound) {
     std::ofstream(dir.file("DOCUMENTOS/1.FAC")) << "x";

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"EmptyBare", "expect-text txtCant", ""},
         TextCase{"CellTextAfterRowAndColumn", "expect-cell lvwPedido 2 3  1.250,00 ", "1.250,00"},
         TextCase{"EuroSign", "pick cboMoneda €", "\x80"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(ScriptParser, ReadsEveryVerbsArguments) {
     Line l = only("click cmdTecla(10)");
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"UnclosedPath", "expect-file \"a b", 1,
                 "line 1: expected a file path with its closing quote, found \"\"a b\""},
         BadCase{"CloseWindowArgs", "close-window frmVr", 1, "line 1: expected the end of the line, found \"frmVr\""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace
 }  // namespace platform::script

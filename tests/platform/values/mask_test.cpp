@@ -75,7 +75,7 @@ const std::array kPrintCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrintPattern, ::testing::ValuesIn(kPrintCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 // ---- screen masks: "." thousands, "," decimal comma --------------------------------
 
@@ -109,7 +109,7 @@ const std::array kScreenCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScreenMask, ::testing::ValuesIn(kScreenCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 // ---- the load-time check ------------------------------------------------------------
 
