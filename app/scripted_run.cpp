@@ -5,9 +5,9 @@
 #include <exception>
 
 #include "platform/forms/runtime.h"
-#include "platform/forms/script/core_station.h"
-#include "platform/forms/script/engine.h"
-#include "platform/forms/script/transcript_observer.h"
+#include "platform/headless/core_station.h"
+#include "platform/headless/engine.h"
+#include "platform/headless/transcript_observer.h"
 #include "platform/qt/snapshot.h"
 
 namespace app {

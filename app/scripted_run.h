@@ -10,8 +10,8 @@
 #include "app/station_services.h"
 #include "platform/forms/catalog.h"
 #include "platform/forms/program.h"
-#include "platform/forms/script/script.h"
-#include "platform/forms/script/station_clock.h"
+#include "platform/headless/script.h"
+#include "platform/headless/station_clock.h"
 
 namespace app {
 

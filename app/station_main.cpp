@@ -11,7 +11,7 @@
 #include "platform/data/server_check.h"
 #include "records/data_catalogue.h"
 #include "platform/forms/runtime.h"
-#include "platform/forms/script/engine.h"
+#include "platform/headless/engine.h"
 #include "platform/log/log.h"
 #include "platform/qt/front_end.h"
 #include "platform/qt/snapshot.h"

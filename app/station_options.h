@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/data/paths.h"
+#include "platform/paths/paths.h"
 
 namespace app {
 

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "platform/data/data_context.h"
-#include "platform/data/paths.h"
+#include "platform/paths/paths.h"
 #include "platform/forms/context.h"
 #include "platform/items/registry.h"
 #include "platform/run/command_runner.h"

@@ -5,7 +5,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${OSTREL_BUILD_DIR:-$root/build}"
 
-packages=(cmake ninja-build g++ pkg-config
+packages=(cmake ninja-build g++ pkg-config ccache
           qt6-base-dev libsqlite3-dev libpq-dev postgresql nlohmann-json3-dev libcli11-dev libspdlog-dev
           libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2)
 missing=()
@@ -22,8 +22,17 @@ if ((${#missing[@]})); then
   "${run[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Compiles go through ccache. Paths under the clone are hashed relative to it
+# (CCACHE_BASEDIR) and the cache lives outside it (ccache's own default,
+# ~/.cache/ccache, unless CCACHE_DIR says otherwise), so a fresh clone on the
+# same machine, as CI makes, reuses what the last build compiled.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+# Objects with debug information are shared between clones too (the folder
+# their debug information names may be the clone that compiled them first).
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+if [ ! -f "$build/build.ninja" ] || ! grep -q '^CMAKE_CXX_COMPILER_LAUNCHER:.*ccache' "$build/CMakeCache.txt"; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 fi
 log="$build/build.log"
 if ! cmake --build "$build" -j "$(nproc)" >"$log" 2>&1; then

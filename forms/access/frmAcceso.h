@@ -11,7 +11,7 @@
 #include "forms/access/keypad_box.h"
 #include "forms/common/message_title.h"
 #include "platform/data/data_context.h"
-#include "platform/data/paths.h"
+#include "platform/paths/paths.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
 #include "platform/values/clock.h"

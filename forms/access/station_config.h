@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/data/paths.h"
+#include "platform/paths/paths.h"
 
 namespace forms::access {
 

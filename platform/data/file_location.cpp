@@ -1,7 +1,7 @@
 // Catalogue paths, per-station scratch names and the check of run-time names.
 #include "platform/data/file_location.h"
 
-#include "platform/data/paths.h"
+#include "platform/paths/paths.h"
 #include "platform/text/cp1252.h"
 
 namespace platform::data {

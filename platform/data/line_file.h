@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/data/paths.h"
+#include "platform/paths/paths.h"
 #include "platform/data/status.h"
 
 namespace platform::data {

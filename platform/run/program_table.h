@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/data/paths.h"
+#include "platform/paths/paths.h"
 
 namespace platform::run {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/data/paths.h"
+#include "platform/paths/paths.h"
 #include "platform/run/command_runner.h"
 
 namespace platform::run {

@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "platform/data/paths.h"
+#include "platform/paths/paths.h"
 #include "platform/run/command_runner.h"
 #include "platform/run/program_table.h"
 

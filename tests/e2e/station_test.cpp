@@ -9,7 +9,7 @@
 
 #include "app/station_main.h"
 #include "app/station_options.h"
-#include "platform/data/paths.h"
+#include "platform/paths/paths.h"
 #include "platform/log/log.h"
 #include "platform/text/cp1252.h"
 #include "tests/e2e/test_forms.h"

@@ -5,10 +5,14 @@
 namespace ostrel::testing {
 
 platform::data::DataContext dataContext(const TempWorkdir& dir, const std::string& station) {
+    return dataContext(dir.path(), station.empty() ? dir.station() : station);
+}
+
+platform::data::DataContext dataContext(const std::filesystem::path& workdir, const std::string& station) {
     platform::data::DataContext context;
     context.catalogue = records::dataCatalogue();
-    context.workdir = dir.path();
-    context.station = station.empty() ? dir.station() : station;
+    context.workdir = workdir;
+    context.station = station;
     return context;
 }
 

@@ -2,6 +2,7 @@
 // records' catalogue, as the station executable builds it.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "platform/data/data_context.h"
@@ -11,5 +12,7 @@ namespace ostrel::testing {
 
 // `station` empty: the folder's own station name.
 platform::data::DataContext dataContext(const TempWorkdir& dir, const std::string& station = "");
+// Any folder, for a station that does not own it (another station's).
+platform::data::DataContext dataContext(const std::filesystem::path& workdir, const std::string& station);
 
 }  // namespace ostrel::testing

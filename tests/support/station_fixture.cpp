@@ -9,8 +9,8 @@
 #include "forms/all_programs.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/catalog.h"
-#include "platform/forms/script/engine.h"
-#include "platform/forms/script/station_clock.h"
+#include "platform/headless/engine.h"
+#include "platform/headless/station_clock.h"
 #include "platform/text/fit.h"
 #include "tools/demo/demo.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/data/data_context.h"
-#include "platform/data/paths.h"
+#include "platform/paths/paths.h"
 #include "tools/demo/demo.h"
 
 namespace tools::demo::startup {

@@ -2,6 +2,7 @@
 // place copied to another, each a working folder or a postgresql:// location
 // (moving a restaurant onto a server, or back).
 #include <iostream>
+#include <memory>
 
 #include "platform/data/data_copy.h"
 #include "platform/data/data_location.h"
@@ -34,16 +35,16 @@ int copy(const ToolState& state, const Request& request) {
     return kExitOk;
 }
 
-void install(CLI::App& app, ToolState& state) {
+Command copyCommand() {
     auto request = std::make_shared<Request>();
-    auto* cmd = app.add_subcommand("copy", "Copia todos los archivos de datos de un lugar a otro");
-    cmd->add_option("SOURCE", request->source, "Carpeta de trabajo o postgresql://…")->required();
-    cmd->add_option("TARGET", request->target, "Carpeta de trabajo o postgresql://…")->required();
-    cmd->add_flag("--replace", request->replace, "Reemplazar los registros que ya tenga el destino");
-    cmd->callback([&state, request] { state.run = [&state, request] { return copy(state, *request); }; });
+    return {"copy", "Copia todos los archivos de datos de un lugar a otro",
+            {{"SOURCE", "Carpeta de trabajo o postgresql://…", &request->source, true},
+             {"TARGET", "Carpeta de trabajo o postgresql://…", &request->target, true},
+             {"--replace", "Reemplazar los registros que ya tenga el destino", &request->replace}},
+            [request](const ToolState& state) { return copy(state, *request); }};
 }
 
-const bool registered = registerCommand(install);
+const bool registered = registerCommand(copyCommand);
 
 }  // namespace
 }  // namespace tools::data

@@ -1,6 +1,7 @@
 // ostrel-data demo [--date YYYYMMDD]: (re)creates the demo restaurant in the
 // working folder.
 #include <iostream>
+#include <memory>
 
 #include "tools/demo/demo.h"
 #include "tools/ostrel-data/tool.h"
@@ -8,33 +9,31 @@
 namespace tools::data {
 namespace {
 
-void install(CLI::App& app, ToolState& state) {
-    auto* cmd = app.add_subcommand("demo", "Crea el restaurante de demostración");
+Command demoCommand() {
     auto date = std::make_shared<std::string>("20261214");
-    cmd->add_option("--date", *date, "Fecha de trabajo AAAAMMDD")
-        ->check([](const std::string& d) {
-            if (d.size() != 8 || d.find_first_not_of("0123456789") != std::string::npos)
-                return std::string("la fecha debe ser AAAAMMDD");
-            return std::string();
-        });
-    cmd->callback([&state, date] {
-        state.run = [&state, date] {
-            try {
-                demo::DemoOptions options;
-                options.workdir = state.workdir;
-                options.location = state.context().location;
-                options.date = *date;
-                demo::buildDemo(options);
-            } catch (const std::exception& e) {
-                complain(e.what());
-                return kExitFailed;
-            }
-            return kExitOk;
-        };
-    });
+    auto checkDate = [](const std::string& d) {
+        if (d.size() != 8 || d.find_first_not_of("0123456789") != std::string::npos)
+            return std::string("la fecha debe ser AAAAMMDD");
+        return std::string();
+    };
+    return {"demo", "Crea el restaurante de demostración",
+            {{"--date", "Fecha de trabajo AAAAMMDD", date.get(), false, checkDate}},
+            [date](const ToolState& state) {
+                try {
+                    demo::DemoOptions options;
+                    options.workdir = state.workdir;
+                    options.location = state.context().location;
+                    options.date = *date;
+                    demo::buildDemo(options);
+                } catch (const std::exception& e) {
+                    complain(e.what());
+                    return kExitFailed;
+                }
+                return kExitOk;
+            }};
 }
 
-const bool registered = registerCommand(install);
+const bool registered = registerCommand(demoCommand);
 
 }  // namespace
 }  // namespace tools::data

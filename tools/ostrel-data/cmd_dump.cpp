@@ -1,6 +1,7 @@
 // ostrel-data dump NAME [--key N]: every record whole, one per line, in the
 // order of key N.
 #include <cstdio>
+#include <memory>
 
 #include "platform/data/indexed_file.h"
 #include "tools/ostrel-data/tool.h"
@@ -56,16 +57,15 @@ int dump(const ToolState& state, const std::string& name, int key) {
     return exit;
 }
 
-void install(CLI::App& app, ToolState& state) {
-    auto* cmd = app.add_subcommand("dump", "Muestra cada registro, uno por línea");
+Command dumpCommand() {
     auto name = std::make_shared<std::string>();
     auto key = std::make_shared<int>(0);
-    cmd->add_option("NAME", *name, "Nombre del archivo")->required();
-    cmd->add_option("--key", *key, "Clave del orden (0 = primaria)");
-    cmd->callback([&state, name, key] { state.run = [&state, name, key] { return dump(state, *name, *key); }; });
+    return {"dump", "Muestra cada registro, uno por línea",
+            {{"NAME", "Nombre del archivo", name.get(), true}, {"--key", "Clave del orden (0 = primaria)", key.get()}},
+            [name, key](const ToolState& state) { return dump(state, *name, *key); }};
 }
 
-const bool registered = registerCommand(install);
+const bool registered = registerCommand(dumpCommand);
 
 }  // namespace
 }  // namespace tools::data

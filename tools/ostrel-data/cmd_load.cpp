@@ -3,6 +3,7 @@
 // touched, so a refused load leaves the file as it was.
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <set>
 
 #include "platform/data/indexed_file.h"
@@ -69,14 +70,14 @@ int load(const ToolState& state, const std::string& name) {
     return kExitOk;
 }
 
-void install(CLI::App& app, ToolState& state) {
-    auto* cmd = app.add_subcommand("load", "Reemplaza DATA/NAME.DAT con los registros de la entrada estándar");
+Command loadCommand() {
     auto name = std::make_shared<std::string>();
-    cmd->add_option("NAME", *name, "Nombre del archivo")->required();
-    cmd->callback([&state, name] { state.run = [&state, name] { return load(state, *name); }; });
+    return {"load", "Reemplaza DATA/NAME.DAT con los registros de la entrada estándar",
+            {{"NAME", "Nombre del archivo", name.get(), true}},
+            [name](const ToolState& state) { return load(state, *name); }};
 }
 
-const bool registered = registerCommand(install);
+const bool registered = registerCommand(loadCommand);
 
 }  // namespace
 }  // namespace tools::data

@@ -2,6 +2,7 @@
 // read through an update connection, as another station would do it.
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 #include "platform/data/indexed_file.h"
@@ -72,23 +73,25 @@ int hold(const ToolState& state, Request request) {
     return kExitOk;
 }
 
-void install(CLI::App& app, ToolState& state) {
+Command readCommand() {
     auto request = std::make_shared<Request>();
-    auto* cmd = app.add_subcommand("read", "Lee un registro por su clave primaria (modo actualización)");
-    cmd->add_option("NAME", request->name, "Nombre del archivo")->required();
-    cmd->add_option("KEY", request->key, "Clave primaria")->required();
-    cmd->add_flag("--lock", request->lock, "Leer con bloqueo");
-    cmd->callback([&state, request] { state.run = [&state, request] { return read(state, *request); }; });
-
-    auto holdRequest = std::make_shared<Request>();
-    auto* held = app.add_subcommand("hold", "Lee un registro con bloqueo y lo retiene S segundos");
-    held->add_option("NAME", holdRequest->name, "Nombre del archivo")->required();
-    held->add_option("KEY", holdRequest->key, "Clave primaria")->required();
-    held->add_option("--seconds", holdRequest->seconds, "Segundos")->required();
-    held->callback([&state, holdRequest] { state.run = [&state, holdRequest] { return hold(state, *holdRequest); }; });
+    return {"read", "Lee un registro por su clave primaria (modo actualización)",
+            {{"NAME", "Nombre del archivo", &request->name, true},
+             {"KEY", "Clave primaria", &request->key, true},
+             {"--lock", "Leer con bloqueo", &request->lock}},
+            [request](const ToolState& state) { return read(state, *request); }};
 }
 
-const bool registered = registerCommand(install);
+Command holdCommand() {
+    auto request = std::make_shared<Request>();
+    return {"hold", "Lee un registro con bloqueo y lo retiene S segundos",
+            {{"NAME", "Nombre del archivo", &request->name, true},
+             {"KEY", "Clave primaria", &request->key, true},
+             {"--seconds", "Segundos", &request->seconds, true}},
+            [request](const ToolState& state) { return hold(state, *request); }};
+}
+
+const bool registered = registerCommand(readCommand) && registerCommand(holdCommand);
 
 }  // namespace
 }  // namespace tools::data

@@ -6,6 +6,8 @@
 #include "platform/data/data_location.h"
 #include "platform/data/paths.h"
 #include "platform/data/server_check.h"
+#include <CLI/CLI.hpp>
+
 #include "platform/log/log.h"
 #include "records/clientescne.h"
 #include "records/data_catalogue.h"
@@ -14,18 +16,36 @@
 namespace tools::data {
 
 namespace {
-std::vector<CommandInstaller>& registry() {
-    static std::vector<CommandInstaller> commands;
+std::vector<CommandMaker>& registry() {
+    static std::vector<CommandMaker> commands;
     return commands;
+}
+
+// A described subcommand handed to the command-line library.
+void install(CLI::App& app, ToolState& state, Command command) {
+    auto* sub = app.add_subcommand(command.name, command.help);
+    for (const Argument& argument : command.arguments) {
+        CLI::Option* option = std::visit(
+            [&](auto* target) -> CLI::Option* {
+                if constexpr (std::is_same_v<decltype(target), bool*>)
+                    return sub->add_flag(argument.name, *target, argument.help);
+                else
+                    return sub->add_option(argument.name, *target, argument.help);
+            },
+            argument.target);
+        if (argument.required) option->required();
+        if (argument.check) option->check(argument.check);
+    }
+    sub->callback([&state, run = std::move(command.run)] { state.run = [&state, run] { return run(state); }; });
 }
 }  // namespace
 
-bool registerCommand(CommandInstaller installer) {
-    registry().push_back(installer);
+bool registerCommand(CommandMaker maker) {
+    registry().push_back(maker);
     return true;
 }
 
-const std::vector<CommandInstaller>& registeredCommands() { return registry(); }
+const std::vector<CommandMaker>& registeredCommands() { return registry(); }
 
 platform::data::DataContext ToolState::context() const {
     platform::data::DataContext context;
@@ -75,7 +95,7 @@ int main(int argc, char** argv) {
     app.add_option("--workdir", state.workdir, "Carpeta de trabajo")->required();
     app.add_option("--data", state.data, "Archivos de datos en un servidor: postgresql://usuario@servidor/base (o OSTREL_DATA)");
     app.require_subcommand(1);
-    for (CommandInstaller install : registeredCommands()) install(app, state);
+    for (CommandMaker make : registeredCommands()) install(app, state, make());
 
     // The layer's log lines (a damaged file, a refused name) go to standard error.
     platform::log::addListener([](platform::log::Level level, std::string_view text) {

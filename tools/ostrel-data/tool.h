@@ -1,16 +1,17 @@
 // The frame of ostrel-data: global options, the registry of subcommands and
 // the helpers they share. Each subcommand lives in a file of its own and
 // registers itself (cmd_load.cpp, cmd_dump.cpp …), so new ones (a demo
-// restaurant) are added without touching main.
+// restaurant) are added without touching main. A subcommand describes its
+// arguments as plain data; main.cpp alone hands them to the command-line
+// library, the one source that compiles it.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
-
-#include <CLI/CLI.hpp>
 
 #include "platform/data/data_context.h"
 #include "platform/data/indexed_file.h"
@@ -37,11 +38,30 @@ struct ToolState {
     void place(platform::data::IndexedFile& file) const;
 };
 
-using CommandInstaller = void (*)(CLI::App& app, ToolState& state);
+// One argument of a subcommand: "NAME" (positional) or "--key" (option); a
+// bool target makes it a flag. The target outlives the parse (the command's
+// run function shares it).
+struct Argument {
+    std::string name;
+    std::string help;
+    std::variant<std::string*, int*, double*, bool*> target;
+    bool required = false;
+    // The refusal of a bad value; empty when the value is good.
+    std::function<std::string(const std::string&)> check = {};
+};
+
+struct Command {
+    std::string name;
+    std::string help;
+    std::vector<Argument> arguments;
+    std::function<int(const ToolState&)> run;  // the exit status
+};
+
+using CommandMaker = Command (*)();
 
 // Called from a static initialiser in each subcommand's file.
-bool registerCommand(CommandInstaller installer);
-const std::vector<CommandInstaller>& registeredCommands();
+bool registerCommand(CommandMaker maker);
+const std::vector<CommandMaker>& registeredCommands();
 
 // A key typed on the command line, blank-padded to `length`; nullopt when longer.
 std::optional<std::string> paddedKey(std::string_view text, int length);

@@ -15,7 +15,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "platform/data/paths.h"
+#include "platform/paths/paths.h"
 #include "platform/text/ascii.h"
 
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/data/paths.h"
+#include "platform/paths/paths.h"
 
 namespace fs = std::filesystem;
 

@@ -5,22 +5,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "platform/data/indexed_file.h"
 #include "records/login.h"
 #include "records/record.h"
 #include "tests/support/station_fixture.h"
-
-extern char** environ;
+#include "tests/support/two_stations.h"
 
 namespace {
 
@@ -53,63 +45,9 @@ TEST(FloorRoad, LeavingTheFloorPlanEndsTheRunWithTheLogout) {
     EXPECT_THAT(loginKinds(station.data()), ::testing::ElementsAre("ENTRADA", "SALIDA "));
 }
 
-// A second station: the real executable running a script over the same folder.
-class OtherStation {
-public:
-    OtherStation(const std::filesystem::path& workdir, const std::string& script) : out_(workdir / "otra.out") {
-        const auto scriptFile = workdir / "otra.script";
-        std::ofstream(scriptFile) << script;
-        const std::string exe = (ostrel::testing::binaryDir() / "ostrel").string();
-        const std::string dir = workdir.string();
-        const std::string file = scriptFile.string();
-        const std::string out = out_.string();
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        std::vector<std::string> args = {exe, "--workdir", dir, "--station", "OTRA", "--script", file};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, exe.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    ~OtherStation() {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-
-    // Waits until the transcript holds `text`; false after 20 s.
-    bool waitFor(const std::string& text) const {
-        for (int i = 0; i < 400; ++i) {
-            std::ifstream in(out_);
-            std::stringstream all;
-            all << in.rdbuf();
-            if (all.str().find(text) != std::string::npos) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    }
-    void killNow() {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-        pid_ = 0;
-    }
-    int waitForEnd() {
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = 0;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    std::filesystem::path out_;
-    pid_t pid_ = 0;
-};
-
-class TwoStations : public ::testing::Test {
+// The other station is the real executable running a script over the same
+// folder: a station running forms needs a process of its own.
+class TwoStations : public ostrel::testing::TwoStations<StationFixture> {
 protected:
     // This station tries table 0001 while the other has it open.
     ostrel::testing::StationRun tryTable(bool refused) {
@@ -118,37 +56,36 @@ protected:
             script += "expect-message Mesa bloqueada por otra estación!\nanswer ok\n";
         else
             script += "expect-form frmPedidos\nexpect-caption lblMesa 0001\nclick BtnMesas\n";
-        return station.run(script + "expect-form frmEscogerMesa\n" + kLeave);
+        return stationA.run(script + "expect-form frmEscogerMesa\n" + kLeave);
     }
-
-    StationFixture station;
 };
 
-TEST_F(TwoStations, TableOpenElsewhereIsRefusedUntilThatStationDies) {
-    OtherStation other(station.workdir().path(),
-                       std::string(kLogin) + kOpenTable1 + "expect-form frmPedidos\nsleep 60000\n");
-    ASSERT_TRUE(other.waitFor("open FRMPEDIDOS"));
+TEST_P(TwoStations, TableOpenElsewhereIsRefusedUntilThatStationDies) {
+    stationB().startScript(std::string(kLogin) + kOpenTable1 + "expect-form frmPedidos\nsleep 60000\n");
+    ASSERT_TRUE(stationB().waitFor("open FRMPEDIDOS"));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));  // its opening takes the lock
 
     auto run = tryTable(true);
     EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
 
-    other.killNow();
+    stationB().end();
     run = tryTable(false);
     EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
 }
 
-TEST_F(TwoStations, TableIsFreeOnceTheOtherStationClosesIt) {
-    OtherStation other(station.workdir().path(), std::string(kLogin) + kOpenTable1 +
-                                                     "expect-form frmPedidos\nsleep 3000\nclick BtnMesas\n" + kLeave);
-    ASSERT_TRUE(other.waitFor("open FRMPEDIDOS"));
+TEST_P(TwoStations, TableIsFreeOnceTheOtherStationClosesIt) {
+    stationB().startScript(std::string(kLogin) + kOpenTable1 + "expect-form frmPedidos\nsleep 3000\nclick BtnMesas\n" +
+                           kLeave);
+    ASSERT_TRUE(stationB().waitFor("open FRMPEDIDOS"));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     auto run = tryTable(true);
     EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
 
-    EXPECT_EQ(other.waitForEnd(), 0);
+    EXPECT_EQ(stationB().waitForEnd(), 0);
     run = tryTable(false);
     EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
 }
+
+INSTANTIATE_TEST_SUITE_P(Stations, TwoStations, ostrel::testing::childProcessOnly(), ostrel::testing::processName);
 
 }  // namespace

@@ -1,13 +1,6 @@
 // Helpers for the data-file tests: a station context over a temp folder,
-// records built from key values, and other processes started with
-// posix_spawn (ostrel-data, the counter drawer).
+// records built from key values, and ostrel-data run over the folder.
 #pragma once
-
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -16,9 +9,8 @@
 #include <vector>
 
 #include "platform/data/indexed_file.h"
+#include "tests/support/child_process.h"
 #include "tests/support/data_context.h"
-
-extern char** environ;
 
 namespace datatest {
 
@@ -67,64 +59,6 @@ inline void put(IndexedFile& file, int offset, std::string_view text) {
     std::copy(text.begin(), text.end(), file.area().begin() + offset);
 }
 
-// A child process with its standard output on a pipe.
-struct Child {
-    pid_t pid = -1;
-    int out = -1;
-
-    // The next line the child writes ("" at end of output).
-    std::string readLine() const {
-        std::string line;
-        char c;
-        while (::read(out, &c, 1) == 1 && c != '\n') line += c;
-        return line;
-    }
-    std::string readAll() const {
-        std::string text;
-        char buffer[4096];
-        ssize_t n;
-        while ((n = ::read(out, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
-        return text;
-    }
-    int wait() {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        if (out >= 0) ::close(out);
-        out = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-};
-
-inline Child spawn(const std::vector<std::string>& args, const std::string& input = "", bool withInput = false) {
-    int outPipe[2];
-    int inPipe[2] = {-1, -1};
-    if (::pipe2(outPipe, O_CLOEXEC) != 0) return {};
-    if (withInput && ::pipe2(inPipe, O_CLOEXEC) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
-    if (withInput) posix_spawn_file_actions_adddup2(&actions, inPipe[0], 0);
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    Child child;
-    if (posix_spawn(&child.pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) child.pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(outPipe[1]);
-    child.out = outPipe[0];
-    if (withInput) {
-        ::close(inPipe[0]);
-        std::size_t done = 0;
-        while (done < input.size()) {
-            ssize_t n = ::write(inPipe[1], input.data() + done, input.size() - done);
-            if (n <= 0) break;
-            done += static_cast<std::size_t>(n);
-        }
-        ::close(inPipe[1]);
-    }
-    return child;
-}
-
 inline std::string tool() { return (ostrel::testing::binaryDir() / "ostrel-data").string(); }
 
 struct ToolRun {
@@ -135,7 +69,7 @@ struct ToolRun {
 inline ToolRun runTool(const ostrel::testing::TempWorkdir& dir, std::vector<std::string> args,
                    const std::string& input = "") {
     args.insert(args.begin(), {tool(), "--workdir", dir.path().string()});
-    Child child = spawn(args, input, true);
+    ostrel::testing::ChildProcess child(args, {.input = input});
     ToolRun run;
     run.out = child.readAll();
     run.exit = child.wait();

@@ -1,27 +1,32 @@
-// Locks between processes: another station is ostrel-data (read, hold) or
-// the counter drawer, started with posix_spawn over the same folder.
+// Locks between stations, each case run with the other station in this
+// process and in a child process over the same folder
+// (tests/support/two_stations.h).
 #include <gtest/gtest.h>
 
 #include <set>
-#include <sstream>
 
 #include "tests/platform/data/data_test_support.h"
+#include "tests/support/two_stations.h"
 
 using namespace datatest;
-using ostrel::testing::TempWorkdir;
+using ostrel::testing::ChildProcess;
+using ostrel::testing::DataStation;
 
 namespace {
 
-void makeTables(const TempWorkdir& dir) {
-    ToolRun load = runTool(dir, {"load", "BLOQUEO"}, " MESA01\r\n MESA02\r\n");
-    ASSERT_EQ(load.exit, 0);
-}
+class StationLocks : public ostrel::testing::TwoStations<DataStation> {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(runTool(stationA.workdir(), {"load", "BLOQUEO"}, " MESA01\r\n MESA02\r\n").exit, 0);
+    }
 
-std::string otherStationReads(const TempWorkdir& dir, const char* key) {
-    ToolRun run = runTool(dir, {"read", "BLOQUEO", key, "--lock"});
-    EXPECT_EQ(run.exit, 0);
-    return run.out.substr(0, 2);
-}
+    // Station B's locking read, let go at once.
+    std::string stationBReads(std::string_view key) {
+        const std::string status = stationB().lock("BLOQUEO", key);
+        stationB().release();
+        return status;
+    }
+};
 
 FileOutcome lockTable(IndexedFile& file, std::string_view key) {
     file.setRecord("");
@@ -29,67 +34,64 @@ FileOutcome lockTable(IndexedFile& file, std::string_view key) {
     return file.read(0, LockMode::With);
 }
 
-TEST(ProcessLocks, TwoConnectionsHereHoldARecordAnotherProcessGets99UntilBothLetGo) {
-    TempWorkdir dir;
-    makeTables(dir);
-    IndexedFile order(contextFor(dir), "BLOQUEO"), payment(contextFor(dir), "BLOQUEO");
+TEST_P(StationLocks, TwoConnectionsOfOneStationHoldARecordAnotherStationGets99UntilBothLetGo) {
+    IndexedFile order(stationA.data(), "BLOQUEO"), payment(stationA.data(), "BLOQUEO");
     ASSERT_TRUE(order.open(OpenMode::Update).ok());
     ASSERT_TRUE(payment.open(OpenMode::Update).ok());
     EXPECT_EQ(lockTable(order, "MESA01").code(), "00");
     EXPECT_EQ(lockTable(payment, "MESA01").code(), "00");
-    EXPECT_EQ(otherStationReads(dir, "MESA01"), "99");
-    EXPECT_EQ(otherStationReads(dir, "MESA02"), "00");
+    EXPECT_EQ(stationBReads("MESA01"), "99");
+    EXPECT_EQ(stationBReads("MESA02"), "00");
     order.close();
-    EXPECT_EQ(otherStationReads(dir, "MESA01"), "99");
+    EXPECT_EQ(stationBReads("MESA01"), "99");
     payment.close();
-    EXPECT_EQ(otherStationReads(dir, "MESA01"), "00");
+    EXPECT_EQ(stationBReads("MESA01"), "00");
 }
 
-TEST(ProcessLocks, AHolderKilledWithSigkillFreesItsLock) {
-    TempWorkdir dir;
-    makeTables(dir);
-    Child holder = spawn({tool(), "--workdir", dir.path().string(), "hold", "BLOQUEO", "MESA02", "--seconds", "30"});
-    ASSERT_EQ(holder.readLine(), "held");
-    IndexedFile here(contextFor(dir), "BLOQUEO");
+TEST_P(StationLocks, AHolderThatEndsFreesItsLock) {
+    ASSERT_EQ(stationB().lock("BLOQUEO", "MESA02"), "00");
+    IndexedFile here(stationA.data(), "BLOQUEO");
     ASSERT_TRUE(here.open(OpenMode::Update).ok());
     EXPECT_EQ(lockTable(here, "MESA02").code(), "99");
-    ::kill(holder.pid, SIGKILL);
-    holder.wait();
+    stationB().end();  // a child is killed with SIGKILL
     EXPECT_EQ(lockTable(here, "MESA02").code(), "00");
 }
 
-TEST(ProcessLocks, ACommandStartedWhileALockIsHeldDoesNotKeepIt) {
-    TempWorkdir dir;
-    makeTables(dir);
-    IndexedFile keepOpen(contextFor(dir), "BLOQUEO"), holder(contextFor(dir), "BLOQUEO");
-    ASSERT_TRUE(keepOpen.open(OpenMode::Update).ok());  // keeps the lock file open here
-    ASSERT_TRUE(holder.open(OpenMode::Update).ok());
-    ASSERT_EQ(lockTable(holder, "MESA01").code(), "00");
-    Child printer = spawn({"/bin/sleep", "5"});
-    ASSERT_GT(printer.pid, 0);
-    holder.close();
-    EXPECT_EQ(otherStationReads(dir, "MESA01"), "00");
-    ::kill(printer.pid, SIGKILL);
-    printer.wait();
-}
-
-TEST(ProcessLocks, StationsDrawingCounterNumbersAtOnceNeverGetTheSameNumber) {
-    TempWorkdir dir;
-    ASSERT_EQ(runTool(dir, {"load", "CONSECUTIVOS"}, " 0100000000\n").exit, 0);
-    const int stations = 4, draws = 25;
-    std::vector<Child> children;
-    for (int i = 0; i < stations; ++i)
-        children.push_back(spawn({(ostrel::testing::binaryDir() / "data_counter_drawer").string(),
-                                  dir.path().string(), "CAJA" + std::to_string(i), std::to_string(draws)}));
+TEST_P(StationLocks, StationsDrawingCounterNumbersAtOnceNeverGetTheSameNumber) {
+    ASSERT_EQ(runTool(stationA.workdir(), {"load", "CONSECUTIVOS"}, " 0100000000\n").exit, 0);
+    const int draws = 25;
+    const std::vector<std::string> stations{"CAJA0", "CAJA1", "CAJA2", "CAJA3"};
+    for (const auto& name : stations) station(name).startDrawing(draws);
     std::multiset<long> numbers;
-    for (Child& child : children) {
-        std::istringstream out(child.readAll());
-        for (long n; out >> n;) numbers.insert(n);
-        EXPECT_EQ(child.wait(), 0);
+    for (const auto& name : stations) {
+        const auto drawn = station(name).drawn();
+        EXPECT_EQ(drawn.size(), std::size_t(draws)) << name;
+        numbers.insert(drawn.begin(), drawn.end());
     }
-    ASSERT_EQ(numbers.size(), std::size_t(stations * draws));
+    ASSERT_EQ(numbers.size(), stations.size() * draws);
     long expected = 1;
     for (long n : numbers) EXPECT_EQ(n, expected++);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stations, StationLocks, ostrel::testing::bothProcesses(), ostrel::testing::processName);
+
+// A program started while a record is held (a print command) must not keep
+// the lock once its station lets go: a matter of descriptors, so only the
+// other station in a process of its own tells.
+class StartedPrograms : public StationLocks {};
+
+TEST_P(StartedPrograms, ACommandStartedWhileALockIsHeldDoesNotKeepIt) {
+    IndexedFile keepOpen(stationA.data(), "BLOQUEO"), holder(stationA.data(), "BLOQUEO");
+    ASSERT_TRUE(keepOpen.open(OpenMode::Update).ok());  // keeps the lock file open here
+    ASSERT_TRUE(holder.open(OpenMode::Update).ok());
+    ASSERT_EQ(lockTable(holder, "MESA01").code(), "00");
+    ChildProcess printer({"/bin/sleep", "5"});
+    ASSERT_TRUE(printer.started());
+    holder.close();
+    EXPECT_EQ(stationBReads("MESA01"), "00");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stations, StartedPrograms, ostrel::testing::childProcessOnly(),
+                         ostrel::testing::processName);
 
 }  // namespace

@@ -36,7 +36,7 @@ std::string slurp(const fs::path& p) {
 class SpawnRunnerTest : public ::testing::Test {
 protected:
     SpawnRunnerTest() {
-        const fs::path programs = OSTREL_PROGRAMS_DIR;
+        const fs::path programs = ostrel::testing::binaryDir();  // the probe and the stand-ins are built beside the test
         const fs::path probe = programs / "ostrel-test-probe";
         table = platform::run::standinPrograms(programs, paths);
         table.add("PROBE.EXE", {probe, {"echo"}});

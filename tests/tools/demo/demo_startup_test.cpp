@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/data/indexed_file.h"
-#include "platform/data/paths.h"
+#include "platform/paths/paths.h"
 #include "records/cajas.h"
 #include "records/empresas.h"
 #include "records/record.h"

@@ -5,7 +5,7 @@
 
 #include <atomic>
 
-#include "platform/forms/script/script.h"
+#include "platform/headless/script.h"
 #include "platform/values/clock.h"
 
 namespace platform::script {

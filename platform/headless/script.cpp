@@ -1,5 +1,5 @@
 // Names of the verbs and the split between input verbs and the others.
-#include "platform/forms/script/script.h"
+#include "platform/headless/script.h"
 
 namespace platform::script {
 

@@ -1,5 +1,5 @@
 // The transcript's feed from the runtime and the station log.
-#include "platform/forms/script/transcript_observer.h"
+#include "platform/headless/transcript_observer.h"
 
 #include "platform/log/log.h"
 

@@ -1,5 +1,5 @@
 // The script reader: lines, comments, verbs and the check of every argument.
-#include "platform/forms/script/parser.h"
+#include "platform/headless/parser.h"
 
 #include <cctype>
 #include <functional>

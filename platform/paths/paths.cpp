@@ -1,5 +1,5 @@
 // Station paths: mapping of Windows paths to this machine's folders.
-#include "platform/data/paths.h"
+#include "platform/paths/paths.h"
 
 #include <algorithm>
 #include <optional>

@@ -13,9 +13,9 @@
 #include <ostream>
 #include <string_view>
 
-#include "platform/forms/script/script.h"
-#include "platform/forms/script/station.h"
-#include "platform/forms/script/station_clock.h"
+#include "platform/headless/script.h"
+#include "platform/headless/station.h"
+#include "platform/headless/station_clock.h"
 
 namespace platform::script {
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/forms/script/engine.h"
+#include "platform/headless/engine.h"
 #include "tests/support/temp_workdir.h"
 
 namespace platform::script {

@@ -1,10 +1,10 @@
 // The forms runtime as a scripted station (see core_station.h).
-#include "platform/forms/script/core_station.h"
+#include "platform/headless/core_station.h"
 
 #include "platform/forms/catalog.h"
 #include "platform/forms/colour.h"
 #include "platform/forms/keys.h"
-#include "platform/forms/script/transcript.h"
+#include "platform/headless/transcript.h"
 #include "platform/text/ascii.h"
 #include "platform/text/cp1252.h"
 

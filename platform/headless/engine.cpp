@@ -1,12 +1,12 @@
 // The script engine: sequencing of lines against the station's input waits.
-#include "platform/forms/script/engine.h"
+#include "platform/headless/engine.h"
 
 #include <chrono>
 #include <system_error>
 #include <thread>
 
-#include "platform/forms/script/parser.h"
-#include "platform/forms/script/transcript.h"
+#include "platform/headless/parser.h"
+#include "platform/headless/transcript.h"
 #include "platform/text/ascii.h"
 #include "platform/text/cp1252.h"
 

@@ -1,5 +1,5 @@
 // The scripted station clock (see station_clock.h).
-#include "platform/forms/script/station_clock.h"
+#include "platform/headless/station_clock.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
 // Formatting of transcript lines and of shown texts in diagnostics.
-#include "platform/forms/script/transcript.h"
+#include "platform/headless/transcript.h"
 
 #include "platform/text/ascii.h"
 #include "platform/text/cp1252.h"

@@ -6,7 +6,7 @@
 
 #include "platform/forms/observer.h"
 #include "platform/forms/runtime.h"
-#include "platform/forms/script/transcript.h"
+#include "platform/headless/transcript.h"
 
 namespace platform::script {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/forms/script/script.h"
+#include "platform/headless/script.h"
 
 namespace platform::script {
 

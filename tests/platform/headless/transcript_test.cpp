@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "platform/forms/script/transcript.h"
+#include "platform/headless/transcript.h"
 
 namespace platform::script {
 namespace {

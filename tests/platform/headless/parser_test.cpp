@@ -2,7 +2,7 @@
 // lines it refuses (with the line number in the message).
 #include <gtest/gtest.h>
 
-#include "platform/forms/script/parser.h"
+#include "platform/headless/parser.h"
 
 namespace platform::script {
 namespace {

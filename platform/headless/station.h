@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/forms/script/script.h"
+#include "platform/headless/script.h"
 
 namespace platform::script {
 

@@ -9,7 +9,7 @@
 
 #include "platform/forms/driver.h"
 #include "platform/forms/runtime.h"
-#include "platform/forms/script/station.h"
+#include "platform/headless/station.h"
 
 namespace platform::script {
 

@@ -1,6 +1,6 @@
 // Station paths: Windows paths mapped under the working folder, the local
 // root and the drive root, found whatever their letter case, never outside.
-#include "platform/data/paths.h"
+#include "platform/paths/paths.h"
 
 #include <fstream>
 

@@ -1,0 +1,51 @@
+#include "tests/support/station_actions.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/data/indexed_file.h"
+#include "tests/support/data_context.h"
+
+namespace ostrel::testing {
+
+using namespace platform::data;
+
+StationActions::StationActions(const std::filesystem::path& workdir, const std::string& station)
+    : context_(dataContext(workdir, station)) {}
+
+StationActions::~StationActions() = default;
+
+std::string StationActions::lock(std::string_view file, std::string_view key) {
+    auto connection = std::make_unique<IndexedFile>(context_, file);
+    const auto& primary = connection->layout().keys.at(0);
+    if (key.size() > static_cast<std::size_t>(primary.length)) throw std::invalid_argument("key too long");
+    connection->setRecord("");
+    std::copy(key.begin(), key.end(), connection->area().begin() + primary.offset);
+    if (!connection->open(OpenMode::Update).ok()) return std::string(connection->statusCode());
+    connection->read(0, LockMode::With);
+    std::string status(connection->statusCode());
+    if (connection->holdsLock()) held_.push_back(std::move(connection));
+    return status;
+}
+
+void StationActions::release() { held_.clear(); }
+
+std::vector<long> StationActions::draw(int count) {
+    std::vector<long> numbers;
+    while (static_cast<int>(numbers.size()) < count) {
+        IndexedFile counters(context_, "CONSECUTIVOS");
+        if (!counters.open(OpenMode::Update).ok()) break;
+        std::copy_n("01", 2, counters.area().begin() + 1);
+        if (!counters.read().ok()) break;
+        const long number = std::stol(std::string(counters.record().substr(3, 8))) + 1;
+        std::string digits = std::to_string(number);
+        digits.insert(0, 8 - digits.size(), '0');
+        std::copy(digits.begin(), digits.end(), counters.area().begin() + 3);
+        const bool rewritten = counters.rewrite().ok();
+        counters.close();
+        if (rewritten) numbers.push_back(number);  // never a number from a record not rewritten
+    }
+    return numbers;
+}
+
+}  // namespace ostrel::testing

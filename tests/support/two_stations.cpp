@@ -1,0 +1,118 @@
+#include "tests/support/two_stations.h"
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "tests/support/data_context.h"
+#include "tests/support/temp_workdir.h"
+
+namespace ostrel::testing {
+
+std::string_view nameOf(StationProcess process) {
+    return process == StationProcess::SameProcess ? "SameProcess" : "ChildProcess";
+}
+
+std::string processName(const ::testing::TestParamInfo<StationProcess>& info) {
+    return std::string(nameOf(info.param));
+}
+
+platform::data::DataContext DataStation::data() const { return dataContext(folder_); }
+
+OtherStation::OtherStation(StationProcess process, std::filesystem::path workdir, std::string station)
+    : process_(process), workdir_(std::move(workdir)), station_(std::move(station)) {}
+
+OtherStation::~OtherStation() { end(); }
+
+// The child, started on first use.
+ChildProcess& OtherStation::child() {
+    if (!child_) {
+        child_.emplace(std::vector<std::string>{(binaryDir() / "ostrel-test-other-station").string(),
+                                                workdir_.string(), station_},
+                       ChildProcess::Options{.input = std::nullopt, .interactive = true});
+        if (!child_->started()) throw std::runtime_error("ostrel-test-other-station did not start");
+    }
+    return *child_;
+}
+
+// One request to the child; its one-line answer.
+std::string OtherStation::ask(const std::string& request) {
+    if (!child().write(request + "\n")) throw std::runtime_error("the other station is gone");
+    return child_->readLine();
+}
+
+std::string OtherStation::lock(std::string_view file, std::string_view key) {
+    if (process_ == StationProcess::ChildProcess)
+        return ask("lock " + std::string(file) + " " + std::string(key));
+    if (!here_) here_ = std::make_unique<StationActions>(workdir_, station_);
+    return here_->lock(file, key);
+}
+
+void OtherStation::release() {
+    if (process_ == StationProcess::ChildProcess) {
+        if (child_) ask("release");
+    } else if (here_) {
+        here_->release();
+    }
+}
+
+void OtherStation::startDrawing(int count) {
+    if (process_ == StationProcess::ChildProcess) {
+        child().write("draw " + std::to_string(count) + "\n");  // answered when drawn()
+        return;
+    }
+    drawing_ = std::thread([this, count] { numbers_ = StationActions(workdir_, station_).draw(count); });
+}
+
+std::vector<long> OtherStation::drawn() {
+    if (process_ == StationProcess::ChildProcess) {
+        std::vector<long> numbers;
+        std::istringstream line(child_ ? child_->readLine() : "");
+        for (long n; line >> n;) numbers.push_back(n);
+        return numbers;
+    }
+    if (drawing_.joinable()) drawing_.join();
+    return numbers_;
+}
+
+void OtherStation::startScript(std::string_view script) {
+    if (process_ != StationProcess::ChildProcess)
+        throw std::logic_error("a station running forms needs a process of its own");
+    const auto file = workdir_ / (station_ + ".script");
+    std::ofstream(file) << script;
+    transcript_ = workdir_ / (station_ + ".out");
+    const auto exe = (binaryDir() / "ostrel").string();
+    script_.emplace(std::vector<std::string>{exe, "--workdir", workdir_.string(), "--station", station_, "--script",
+                                             file.string()},
+                    ChildProcess::Options{.outputFile = transcript_, .quiet = true});
+}
+
+bool OtherStation::waitFor(std::string_view text) const {
+    for (int i = 0; i < 400; ++i) {
+        std::ifstream in(transcript_);
+        std::stringstream all;
+        all << in.rdbuf();
+        if (all.str().find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+int OtherStation::waitForEnd() { return script_ ? script_->wait() : -1; }
+
+void OtherStation::end() {
+    if (drawing_.joinable()) drawing_.join();
+    here_.reset();
+    const bool killed = child_ || script_;
+    if (child_) child_->kill();
+    child_.reset();
+    if (script_) script_->kill();
+    script_.reset();
+    // A server ends a killed station's session (and its locks) once it reads
+    // the closed connection: a moment after the process is gone.
+    if (killed && !testServer().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+}
+
+}  // namespace ostrel::testing
