@@ -125,10 +125,10 @@ TEST_F(Counters, AFileWithoutTheRecordSaysSo) {
 TEST_F(Counters, TwoStationsDrawingAtOnceNeverShareANumber) {
     load("00000001");
     const int draws = 30;
-    std::vector<datatest::Child> children;
+    std::vector<ostrel::testing::ChildProcess> children;
     for (const char* station : {"CAJA1", "CAJA2"})
-        children.push_back(datatest::spawn({(ostrel::testing::binaryDir() / "order_number_drawer").string(),
-                                            dir.path().string(), station, std::to_string(draws)}));
+        children.emplace_back(std::vector<std::string>{(ostrel::testing::binaryDir() / "order_number_drawer").string(),
+                                                       dir.path().string(), station, std::to_string(draws)});
     std::multiset<long> numbers;
     for (auto& child : children) {
         std::istringstream out(child.readAll());
