@@ -11,7 +11,7 @@
 
 #include <string_view>
 
-#include "platform/data/paths.h"
+#include "platform/paths/paths.h"
 #include "platform/run/command_runner.h"
 #include "records/cajas.h"
 #include "records/empresas.h"

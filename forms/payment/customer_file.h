@@ -11,7 +11,7 @@
 #include "forms/payment/customer_entry.h"
 #include "platform/data/data_context.h"
 #include "platform/data/indexed_file.h"
-#include "platform/data/paths.h"
+#include "platform/paths/paths.h"
 #include "records/clientes.h"
 #include "records/record.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/data/indexed_file.h"
-#include "platform/data/paths.h"
+#include "platform/paths/paths.h"
 #include "records/clientes.h"
 #include "records/clientescne.h"
 #include "records/record.h"

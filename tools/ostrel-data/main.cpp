@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "platform/data/data_location.h"
-#include "platform/data/paths.h"
+#include "platform/paths/paths.h"
 #include "platform/data/server_check.h"
 #include <CLI/CLI.hpp>
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/data/indexed_file.h"
-#include "platform/data/paths.h"
+#include "platform/paths/paths.h"
 #include "records/cajas.h"
 #include "records/clientes.h"
 #include "records/clientescne.h"

@@ -17,7 +17,7 @@
 
 #include "app/scripted_run.h"
 #include "app/station_services.h"
-#include "platform/forms/script/engine.h"
+#include "platform/headless/engine.h"
 #include "platform/run/recording_runner.h"
 #include "tests/forms/customers/customer_station.h"
 

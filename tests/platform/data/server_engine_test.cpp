@@ -11,6 +11,7 @@
 #include "platform/data/server_check.h"
 #include "platform/log/log.h"
 #include "tests/platform/data/data_test_support.h"
+#include "tests/support/child_process.h"
 
 using namespace datatest;
 using ostrel::testing::TempWorkdir;
@@ -129,7 +130,7 @@ TEST(ServerConnection, AnIdleStationCutBetweenOperationsGoesOnWithoutAFailure) {
 ToolRun tool(const std::vector<std::string>& args) {
     std::vector<std::string> all{datatest::tool()};
     all.insert(all.end(), args.begin(), args.end());
-    Child child = spawn(all, "", true);
+    ostrel::testing::ChildProcess child(all);
     ToolRun run;
     run.out = child.readAll();
     run.exit = child.wait();
