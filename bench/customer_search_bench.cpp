@@ -18,7 +18,8 @@
 #include <vector>
 
 #include "app/station_services.h"
-#include "formdefs/embedded.h"
+#include "bench/bench_support.h"
+#include "formdefs/system_catalog.h"
 #include "forms/all_programs.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/catalog.h"
@@ -55,12 +56,7 @@ std::string nameOf(int n) {
 }
 
 void makeData(const platform::data::DataContext& data) {
-    for (const auto& entry : data.catalogue->entries()) {
-        if (entry.scratch) continue;
-        platform::data::IndexedFile file(data, entry.name);
-        file.open(platform::data::OpenMode::Create);
-        file.close();
-    }
+    bench::createEmptyFiles(data);
     platform::data::IndexedFile file(data, Clientes::file);
     file.open(platform::data::OpenMode::Update);
     {
@@ -157,10 +153,7 @@ int main(int argc, char** argv) {
     desk.move(Cajas::customerLookupSetting, platform::values::Decimal{10, 0});
     services.items().bind(items::kReg07Par).set(desk.bytes());
 
-    std::vector<platform::forms::SourceFile> files;
-    for (const auto& f : formdefs::files())
-        if (f.name != nullptr) files.push_back({f.name, f.text()});
-    const auto catalog = platform::forms::Catalog::fromFiles(files);
+    const auto& catalog = formdefs::systemCatalog();
     platform::forms::ProgramRegistry programs;
     forms::registerAllPrograms(programs);
     platform::forms::Runtime runtime(services.context(), catalog, programs);

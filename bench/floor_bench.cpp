@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "app/station_services.h"
-#include "formdefs/embedded.h"
+#include "bench/bench_support.h"
+#include "formdefs/system_catalog.h"
 #include "forms/all_programs.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/catalog.h"
@@ -35,7 +36,8 @@
 
 namespace {
 
-using platform::data::IndexedFile;
+using bench::createEmptyFiles;
+using bench::writeAll;
 using platform::values::Decimal;
 using namespace records;
 
@@ -49,26 +51,8 @@ std::string code4(int n) {
     return text;
 }
 
-void writeAll(const platform::data::DataContext& data, std::string_view name, const std::vector<std::string>& rows) {
-    IndexedFile file(data, name);
-    file.open(platform::data::OpenMode::Create);
-    {
-        platform::data::BulkScope bulk(file);
-        for (const auto& row : rows) {
-            file.setRecord(row);
-            file.write();
-        }
-    }
-    file.close();
-}
-
 void makeData(const platform::data::DataContext& data) {
-    for (const auto& entry : data.catalogue->entries()) {
-        if (entry.scratch) continue;
-        IndexedFile file(data, entry.name);
-        file.open(platform::data::OpenMode::Create);
-        file.close();
-    }
+    createEmptyFiles(data);
     Record<Ambientes> area;
     area.setText(Ambientes::areaCode, "1");
     area.setText(Ambientes::areaName, "SALON");
@@ -188,10 +172,7 @@ int main(int argc, char** argv) {
     makeData(services.data());
     logIn(services.items());
 
-    std::vector<platform::forms::SourceFile> files;
-    for (const auto& f : formdefs::files())
-        if (f.name != nullptr) files.push_back({f.name, f.text()});
-    const auto catalog = platform::forms::Catalog::fromFiles(files);
+    const auto& catalog = formdefs::systemCatalog();
     platform::forms::ProgramRegistry programs;
     forms::registerAllPrograms(programs);
     platform::forms::Runtime runtime(services.context(), catalog, programs);

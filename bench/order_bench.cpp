@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "forms/common/table_hold.h"
 #include "forms/order/line_repricing.h"
 #include "forms/order/order_display.h"
@@ -36,6 +37,7 @@
 
 namespace {
 
+using bench::writeAll;
 using platform::data::IndexedFile;
 using platform::values::Decimal;
 using namespace records;
@@ -70,20 +72,6 @@ std::string line(const std::string& table, int n) {
     r.move(PedidosR::taxRate, Decimal{1600, 2});
     r.setDigit(PedidosR::priceNumber, 1);
     return std::string(r.bytes());
-}
-
-void writeAll(const platform::data::DataContext& data, std::string_view name,
-              const std::function<std::string(int)>& make, int count) {
-    IndexedFile file(data, name);
-    file.open(platform::data::OpenMode::Create);
-    {
-        platform::data::BulkScope bulk(file);
-        for (int i = 0; i < count; ++i) {
-            file.setRecord(make(i));
-            file.write();
-        }
-    }
-    file.close();
 }
 
 platform::data::DataContext benchData() {

@@ -5,10 +5,9 @@
 #include <libpq-fe.h>
 #include <poll.h>
 
-#include <list>
-#include <mutex>
 
 #include "platform/data/data_location.h"
+#include "platform/data/idle_pool.h"
 
 namespace platform::data {
 
@@ -166,35 +165,8 @@ std::string PgConnection::error() const {
 
 namespace {
 
-class ConnectionPool {
-public:
-    std::unique_ptr<PgConnection> take(const std::string& location) {
-        std::lock_guard lock(mutex_);
-        for (auto it = idle_.begin(); it != idle_.end(); ++it) {
-            if ((*it)->location() != location) continue;
-            auto connection = std::move(*it);
-            idle_.erase(it);
-            return connection;
-        }
-        return nullptr;
-    }
-    void give(std::unique_ptr<PgConnection> connection) {
-        std::lock_guard lock(mutex_);
-        idle_.push_front(std::move(connection));
-        while (idle_.size() > kPoolIdleMax) idle_.pop_back();
-    }
-    void drain() {
-        std::lock_guard lock(mutex_);
-        idle_.clear();
-    }
-
-private:
-    std::mutex mutex_;
-    std::list<std::unique_ptr<PgConnection>> idle_;
-};
-
-ConnectionPool& pool() {
-    static ConnectionPool instance;
+IdlePool<PgConnection>& pool() {
+    static IdlePool<PgConnection> instance(kPoolIdleMax);
     return instance;
 }
 
@@ -202,7 +174,7 @@ ConnectionPool& pool() {
 
 std::unique_ptr<PgConnection> takeConnection(const std::string& location, std::string& error) {
     // An idle connection the server ended meanwhile is dropped, not handed out.
-    while (auto connection = pool().take(location))
+    while (auto connection = pool().take([&](const PgConnection& idle) { return idle.location() == location; }))
         if (connection->alive()) return connection;
     return PgConnection::connect(location, error);
 }

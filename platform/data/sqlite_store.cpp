@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <functional>
-#include <list>
-#include <mutex>
 #include <system_error>
 #include <unordered_map>
+
+#include "platform/data/idle_pool.h"
 
 namespace platform::data {
 
@@ -69,36 +69,8 @@ struct StoreHandle {
 
 namespace {
 
-class Pool {
-public:
-    std::unique_ptr<StoreHandle> take(const std::string& key, const FileId& file) {
-        std::lock_guard lock(mutex_);
-        for (auto it = idle_.begin(); it != idle_.end(); ++it) {
-            if ((*it)->key != key) continue;
-            std::unique_ptr<StoreHandle> handle = std::move(*it);
-            idle_.erase(it);
-            if (handle->file == file) return handle;
-            return nullptr;  // the file was replaced: the old handle goes
-        }
-        return nullptr;
-    }
-    void give(std::unique_ptr<StoreHandle> handle) {
-        std::lock_guard lock(mutex_);
-        idle_.push_front(std::move(handle));
-        while (idle_.size() > kPoolIdleMax) idle_.pop_back();
-    }
-    void drain() {
-        std::lock_guard lock(mutex_);
-        idle_.clear();
-    }
-
-private:
-    std::mutex mutex_;
-    std::list<std::unique_ptr<StoreHandle>> idle_;
-};
-
-Pool& pool() {
-    static Pool instance;
+IdlePool<StoreHandle>& pool() {
+    static IdlePool<StoreHandle> instance(kPoolIdleMax);
     return instance;
 }
 
@@ -253,7 +225,10 @@ StoreCode SqliteStore::open(const StoreAddress& address, const Layout& layout, D
     if (StoreCode code = checkPlace(exists, regular, create); code != StoreCode::Ok) return code;
 
     const std::string key = poolKey(path, layout, durability);
-    if (exists) handle_ = pool().take(key, file);
+    if (exists) {
+        handle_ = pool().take([&](const StoreHandle& idle) { return idle.key == key; });
+        if (handle_ && handle_->file != file) handle_.reset();  // the file was replaced: the old handle goes
+    }
     if (!handle_) {
         if (StoreCode code = openHandle(key, create); code != StoreCode::Ok) {
             handle_.reset();

@@ -5,7 +5,7 @@
 
 #include "app/scripted_run.h"
 #include "app/station_services.h"
-#include "formdefs/embedded.h"
+#include "formdefs/system_catalog.h"
 #include "forms/all_programs.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/catalog.h"
@@ -35,13 +35,7 @@ void createEmptyFiles(const DataContext& data) {
 
 // The module as the station executable builds it, once per test process.
 const platform::forms::Catalog& StationFixture::systemCatalog() {
-    static const platform::forms::Catalog catalog = [] {
-        std::vector<platform::forms::SourceFile> files;
-        for (const auto& f : formdefs::files())
-            if (f.name != nullptr) files.push_back({f.name, f.text()});
-        return platform::forms::Catalog::fromFiles(files);
-    }();
-    return catalog;
+    return formdefs::systemCatalog();
 }
 
 const platform::forms::ProgramRegistry& StationFixture::systemPrograms() {

@@ -45,9 +45,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, TableOpenOnAnotherStation,
                                                               Screen{"PaymentFromTheFloor", "frmCancelacion",
                                                                      "click btnSalir"}),
                                             ostrel::testing::bothProcesses()),
-                         [](const auto& info) {
-                             return std::string(std::get<Screen>(info.param).name) + "_" +
-                                    std::string(ostrel::testing::nameOf(std::get<StationProcess>(info.param)));
+                         [](const auto& instance) {
+                             return std::string(std::get<Screen>(instance.param).name) + "_" +
+                                    std::string(ostrel::testing::nameOf(std::get<StationProcess>(instance.param)));
                          });
 
 }  // namespace

@@ -1,0 +1,24 @@
+// Data set-up shared by the benchmarks: empty files and bulk loads.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/data/indexed_file.h"
+
+namespace bench {
+
+// Every data file of the catalogue, created empty (scratch files are left out:
+// they are each station's own).
+void createEmptyFiles(const platform::data::DataContext& data);
+
+// The file `name` created anew holding `count` records made by `make(0..count-1)`,
+// in one bulk scope.
+void writeAll(const platform::data::DataContext& data, std::string_view name,
+              const std::function<std::string(int)>& make, int count);
+// The file `name` created anew holding `rows`.
+void writeAll(const platform::data::DataContext& data, std::string_view name, const std::vector<std::string>& rows);
+
+}  // namespace bench
