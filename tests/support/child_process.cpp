@@ -1,5 +1,7 @@
 #include "tests/support/child_process.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -62,7 +64,20 @@ ChildProcess::ChildProcess(const std::vector<std::string>& args, Options options
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    std::vector<std::string> environment = options.environment;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string_view entry(*e);
+        const auto sameName = [&](const std::string& given) {
+            const std::size_t eq = given.find('=');
+            return entry.size() > eq && entry.compare(0, eq + 1, given, 0, eq + 1) == 0;
+        };
+        if (std::none_of(options.environment.begin(), options.environment.end(), sameName))
+            environment.emplace_back(entry);
+    }
+    std::vector<char*> envp;
+    for (std::string& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
 
     closeFd(inPipe[0]);

@@ -25,6 +25,8 @@ public:
         std::filesystem::path outputFile = {};
         // Standard error to /dev/null instead of the test's own.
         bool quiet = false;
+        // "NAME=value" entries set for the child over the test's own environment.
+        std::vector<std::string> environment = {};
     };
 
     // Starts args[0] with args; started() is false when it cannot start.

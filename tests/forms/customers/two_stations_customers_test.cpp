@@ -9,10 +9,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <fstream>
-#include <spawn.h>
 #include <sstream>
-#include <sys/wait.h>
 #include <thread>
 
 #include "app/scripted_run.h"
@@ -20,8 +19,7 @@
 #include "platform/headless/engine.h"
 #include "platform/run/recording_runner.h"
 #include "tests/forms/customers/customer_station.h"
-
-extern char** environ;
+#include "tests/support/child_process.h"
 
 namespace {
 
@@ -34,34 +32,15 @@ constexpr const char* kChildVariable = "OSTREL_CUSTOMER_CHILD";
 class ChildStation {
 public:
     ChildStation(const fs::path& workdir, const std::string& station, const std::string& table,
-                 const std::string& script) {
-        const fs::path scriptFile = workdir / (station + ".script");
-        std::ofstream(scriptFile) << script;
-        const std::string spec = workdir.string() + "|" + station + "|" + table + "|" + scriptFile.string();
-        std::vector<std::string> env{std::string(kChildVariable) + "=" + spec, "QT_QPA_PLATFORM=offscreen"};
-        for (char** e = environ; *e; ++e)
-            if (std::string_view(*e).rfind(kChildVariable, 0) != 0 && std::string_view(*e).rfind("QT_QPA", 0) != 0)
-                env.emplace_back(*e);
-        std::vector<char*> envp;
-        for (auto& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        std::string self = fs::read_symlink("/proc/self/exe").string();
-        std::string filter = "--gtest_filter=CustomerStationChild.RunsItsScript";
-        char* argv[] = {self.data(), filter.data(), nullptr};
-        if (posix_spawn(&pid_, self.c_str(), nullptr, nullptr, argv, envp.data()) != 0) pid_ = -1;
-        transcript_ = workdir / (station + ".transcript");
-    }
-    ~ChildStation() { wait(); }
+                 const std::string& script)
+        : transcript_(workdir / (station + ".transcript")),
+          process_(start(workdir, station, table, script)) {}
     // The child's exit status (0: its script held to the end).
     int wait() {
-        if (pid_ > 0) {
-            int status = 0;
-            ::waitpid(pid_, &status, 0);
-            exit_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-            pid_ = -1;
-        }
-        return exit_;
+        if (!exit_) exit_ = process_.wait();
+        return *exit_;
     }
+    ~ChildStation() { wait(); }
     std::string transcript() const {
         std::ifstream in(transcript_);
         std::stringstream text;
@@ -70,9 +49,22 @@ public:
     }
 
 private:
-    pid_t pid_ = -1;
-    int exit_ = -1;
+    static ostrel::testing::ChildProcess start(const fs::path& workdir, const std::string& station,
+                                               const std::string& table, const std::string& script) {
+        const fs::path scriptFile = workdir / (station + ".script");
+        std::ofstream(scriptFile) << script;
+        const std::string spec = workdir.string() + "|" + station + "|" + table + "|" + scriptFile.string();
+        ostrel::testing::ChildProcess::Options options;
+        options.outputFile = workdir / (station + ".out");
+        options.environment = {std::string(kChildVariable) + "=" + spec, "QT_QPA_PLATFORM=offscreen"};
+        return ostrel::testing::ChildProcess(
+            {fs::read_symlink("/proc/self/exe").string(), "--gtest_filter=CustomerStationChild.RunsItsScript"},
+            options);
+    }
+
     fs::path transcript_;
+    ostrel::testing::ChildProcess process_;
+    std::optional<int> exit_;
 };
 
 bool appears(const fs::path& file) {
