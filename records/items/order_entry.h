@@ -13,6 +13,8 @@
 //   RECARGO                    5  whole-order surcharge percentage, signed
 //   TIPO-FACTURA               1  what the print forms print: "2" kitchen orders
 //   CAJA-LECTURA               2  the desk the print forms print for
+//   REFERENCIA-07             10  the document the print forms work on: the
+//                                 issuing desk's 2 digits and the 8-digit number
 #pragma once
 
 #include <array>
@@ -32,15 +34,21 @@ inline constexpr ItemDecl kDescuento{"DESCUENTO", 5};
 inline constexpr ItemDecl kRecargo{"RECARGO", 5};
 inline constexpr ItemDecl kTipoFactura{"TIPO-FACTURA", 1};
 inline constexpr ItemDecl kCajaLectura{"CAJA-LECTURA", 2};
+inline constexpr ItemDecl kReferencia07{"REFERENCIA-07", 10};
 
 inline constexpr std::array orderEntryItems{kCantidadDefecto, kNroPrecioDefecto, kQuitarPorcentaje, kIvaDecreto2602,
                                             kActiva2602,      kFormaPago2602,    kDescuento,        kRecargo,
-                                            kTipoFactura,     kCajaLectura};
+                                            kTipoFactura,     kCajaLectura,      kReferencia07};
 static_assert(validFamily(orderEntryItems));
 
 // Values the order screen sets.
 inline constexpr std::string_view kOneUnit = "00001000";
 inline constexpr std::string_view kFirstPriceNumber = "1";
 inline constexpr std::string_view kKitchenOrders = "2";
+// TIPO-FACTURA of the print forms: the document of the desk, a no-sale
+// table's document, and the kitchen orders of an issued document.
+inline constexpr std::string_view kDeskDocument = "1";
+inline constexpr std::string_view kNoSaleDocument = "P";
+inline constexpr std::string_view kDocumentKitchenOrders = "3";
 
 }  // namespace records::items

@@ -11,7 +11,9 @@
 # first; default 20261214), "# demo: none" (an empty folder), and any number
 # of "# load: NAME FILE" (the data file NAME replaced by the records of FILE,
 # a path beside the script) and "# dump: NAME FILE" (after the run,
-# `ostrel-data dump NAME` must equal FILE, a path beside the script). "# beside:
+# `ostrel-data dump NAME` must equal FILE, a path beside the script), and
+# "# file: DEST FILE" (FILE, beside the script, copied to DEST under the
+# working folder before the run: answers for test doubles). "# beside:
 # FILE" runs a second station ("<station>_2", same working folder) on the
 # script FILE beside this one at the same time; it must end with status 0.
 # The two scripts meet through files ("snapshot" on one, "wait-file" on the
@@ -46,6 +48,7 @@ set(demo_date "20261214")
 set(loads "")
 set(dumps "")
 set(beside "")
+set(copies "")
 get_filename_component(dir "${SCRIPT}" DIRECTORY)
 file(STRINGS "${SCRIPT}" header LIMIT_COUNT 30)
 foreach(line IN LISTS header)
@@ -65,6 +68,8 @@ foreach(line IN LISTS header)
     list(APPEND loads "${CMAKE_MATCH_1}=${CMAKE_MATCH_2}")
   elseif(line MATCHES "^# dump: ([A-Z0-9-]+) (.+)$")
     list(APPEND dumps "${CMAKE_MATCH_1}=${CMAKE_MATCH_2}")
+  elseif(line MATCHES "^# file: ([^ ]+) (.+)$")
+    list(APPEND copies "${CMAKE_MATCH_1}=${CMAKE_MATCH_2}")
   elseif(line MATCHES "^# beside: (.+)$")
     set(beside "${CMAKE_MATCH_1}")
   endif()
@@ -89,6 +94,13 @@ if(DATA_TOOL)
     endif()
   endforeach()
 endif()
+
+foreach(copy IN LISTS copies)
+  string(REPLACE "=" ";" parts "${copy}")
+  list(GET parts 0 dest)
+  list(GET parts 1 source)
+  configure_file("${dir}/${source}" "${WORK}/${dest}" COPYONLY)
+endforeach()
 
 # The second station runs in the background, its output and then its exit
 # status (written whole, by a rename) into files of the working folder.

@@ -10,6 +10,7 @@
 #include "platform/items/registry.h"
 #include "records/items/authorization.h"
 #include "records/items/customers.h"
+#include "records/items/invoicing.h"
 #include "records/items/order_entry.h"
 #include "records/items/payment.h"
 #include "records/items/startup.h"
@@ -40,6 +41,7 @@ std::vector<ItemDecl> everyDecl() {
     all.insert(all.end(), items::paymentItems.begin(), items::paymentItems.end());
     all.insert(all.end(), items::customerItems.begin(), items::customerItems.end());
     all.insert(all.end(), items::orderEntryItems.begin(), items::orderEntryItems.end());
+    all.insert(all.end(), items::invoicingItems.begin(), items::invoicingItems.end());
     return all;
 }
 
@@ -55,7 +57,7 @@ TEST(SharedItemFamilies, BindSideBySideInOneStationAndStartAsTheirKindSays) {
     }
     // A second program binding the same declarations gets the same storage.
     for (const ItemDecl& decl : everyDecl()) EXPECT_TRUE(registry.bind(decl) == registry.bind(decl.name, decl.length, decl.kind));
-    EXPECT_EQ(names.size(), 46u);
+    EXPECT_EQ(names.size(), 50u);
 }
 
 TEST(TableContextItems, TableReadFromItsFileReachesTheNextProgramThroughRegOchoPar) {

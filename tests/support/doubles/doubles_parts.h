@@ -1,0 +1,33 @@
+// The three doubles' programs (test_doubles.h says what each answers).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/forms/program.h"
+
+namespace ostrel::testing::doubles {
+
+// The first line of an answer file of the working folder, nullopt without one.
+std::optional<std::string> answer(platform::forms::Context& context, std::string_view name);
+
+class PaymentDouble : public platform::forms::Program {
+public:
+    static const platform::forms::EventTable<PaymentDouble> events;
+    void frmCancelacion_Opened();
+};
+
+class FiscalStatusDouble : public platform::forms::Program {
+public:
+    static const platform::forms::EventTable<FiscalStatusDouble> events;
+    void frmStatusFiscal_Opened();
+};
+
+class CustomerDouble : public platform::forms::Program {
+public:
+    static const platform::forms::EventTable<CustomerDouble> events;
+    void frmDatosCliente_Opened();
+};
+
+}  // namespace ostrel::testing::doubles
