@@ -1,12 +1,13 @@
 // frmImprimirComanda: deliberately partial (a stand-in).
 #include "forms/kitchen/frmImprimirComanda.h"
 
+#include "forms/kitchen/kitchen_standin.h"
 #include "platform/forms/program_list.h"
 
 namespace forms::kitchen {
 
 void FrmImprimirComanda::frmImprimirComanda_Opened() {
-    handOff_.logStandIn(program.text());
+    logKitchenStandIn(context(), program.text());
     closeForm();
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "formdefs/bind/frmImprimirComanda.h"
-#include "forms/kitchen/kitchen_standin.h"
 #include "platform/forms/program.h"
 
 namespace forms::kitchen {
@@ -12,12 +11,6 @@ class FrmImprimirComanda : public platform::forms::FormProgram<formdefs::bind::f
 public:
     static const platform::forms::EventTable<FrmImprimirComanda> events;
     void frmImprimirComanda_Opened();
-
-protected:
-    void bindSharedItems(platform::forms::Context& context) override { handOff_.bind(context); }
-
-private:
-    KitchenHandOff handOff_;
 };
 
 }  // namespace forms::kitchen

@@ -7,22 +7,11 @@
 #include <string_view>
 
 #include "platform/forms/context.h"
-#include "platform/items/item.h"
 
 namespace forms::kitchen {
 
-// The items a kitchen-order form is handed: TIPO-FACTURA, CAJA-LECTURA and
-// MESA-LECTURA.
-class KitchenHandOff {
-public:
-    void bind(platform::forms::Context& context);
-    // The stand-in's one warning for `formName`.
-    void logStandIn(std::string_view formName) const;
-
-private:
-    platform::items::Item tipoFactura_;
-    platform::items::Item cajaLectura_;
-    platform::items::Item mesaLectura_;
-};
+// The stand-in's one warning for `formName`, with the items a kitchen-order
+// form is handed: TIPO-FACTURA, CAJA-LECTURA, MESA-LECTURA and REFERENCIA-07.
+void logKitchenStandIn(platform::forms::Context& context, std::string_view formName);
 
 }  // namespace forms::kitchen

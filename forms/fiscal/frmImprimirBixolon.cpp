@@ -1,0 +1,34 @@
+// frmImprimirBixolon: deliberately partial, a stand-in until its work is built: it
+// prints nothing and writes no fiscal number; see forms/common/stand_in.h.
+
+#include "formdefs/bind/frmImprimirBixolon.h"
+#include "forms/common/stand_in.h"
+#include "platform/forms/program_list.h"
+#include "records/items/invoicing.h"
+#include "records/items/order_entry.h"
+
+namespace forms::fiscal {
+
+namespace {
+
+namespace items = records::items;
+
+class FrmImprimirBixolon : public platform::forms::FormProgram<formdefs::bind::frmImprimirBixolon> {
+public:
+    static const platform::forms::EventTable<FrmImprimirBixolon> events;
+
+    void frmImprimirBixolon_Opened() {
+        common::logStandIn(context(), program.text(), {items::kTipoFiscal, items::kReferencia07});
+        closeForm();
+    }
+};
+
+const platform::forms::EventTable<FrmImprimirBixolon> FrmImprimirBixolon::events = {
+    {on::frmImprimirBixolon_Opened, &FrmImprimirBixolon::frmImprimirBixolon_Opened},
+};
+
+}  // namespace
+
+}  // namespace forms::fiscal
+
+OSTREL_FORM_PROGRAM(forms::fiscal::FrmImprimirBixolon);
