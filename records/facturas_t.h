@@ -14,10 +14,36 @@
 //       80     8  customer date                   /  duplicates)
 //       88     8  fiscal number (key 6, duplicates)
 //       96     8  closing number (key 7, duplicates)
-//      143    13  document total, signed, 2 decimals
+//      104    13  subtotal          \
+//      117    13  service amount     |
+//      130    13  tax amount         | 2 decimals each, unsigned
+//      143    13  document total     |
+//      156    13  exempt base        |
+//      169    13  taxable base      /
+//      182     3  service percentage, whole percent
+//      185     1  the order header's carried byte
+//      186   400  ten 40-byte payment rows (paid documents)
+//      586    13  amount received   \
+//      599    13  cash over total    > 2 decimals, unsigned
+//      612    13  excess received   /
+//      625    25  not used
+//      650    20  fiscal printer serial and answers (fiscal drivers)
+//      670    10  source document id (fiscal-desk copies)
 //      680     8  time of the document, HHMMSScc
+//      688     1  table type (a TIPOSMESA code)
+//      689    12  user key of the user who took the payment
+//      701     1  flag, "0"
 //      702     1  decree-2602 payment form, as PEDIDOS-T byte 566
+//      703     5  tax rate applied, 2 decimals
+//      708     8  order number of the order issued
+//      716    13  reference value at issue ("00" + the company's 11 digits)
+//      729    13  currency-2 exchange factor at issue (the same way)
+//      742     5  discount percentage, 2 decimals
+//      747     5  surcharge percentage, 2 decimals
+//      752   936  not used
 //
+// A document issued from an order starts as a record of zero bytes: every
+// byte the issue does not set stays 0.
 // Records of 1688 bytes; the fillers are carried unchanged.
 // HISTORICO-T keeps the documents of closed desks in this layout.
 #pragma once
@@ -30,24 +56,49 @@ namespace records {
 
 struct FacturasT {
     using Layout = FacturasT;
+    using Amount = UnsignedField<FacturasT>;
+    using Rate = UnsignedField<FacturasT>;
+    using Text = TextField<FacturasT>;
     static constexpr std::string_view file = "FACTURAS-T";
     static constexpr int length = 1688;
 
-    static constexpr TextField<FacturasT> status{"status", 0, 1};
+    static constexpr Text status{"status", 0, 1};
     static constexpr CodeField<FacturasT> issuingDesk{"issuingDesk", 1, 2};
     static constexpr CodeField<FacturasT> documentNumber{"documentNumber", 3, 8};
-    static constexpr TextField<FacturasT> dateAndId{"dateAndId", 11, 18};
+    static constexpr Text dateAndId{"dateAndId", 11, 18};
     static constexpr CodeField<FacturasT> waiterCode{"waiterCode", 29, 3};
     static constexpr DateField<FacturasT> waiterDate{"waiterDate", 32};
-    static constexpr TextField<FacturasT> tableCode{"tableCode", 40, 20};
+    static constexpr Text tableCode{"tableCode", 40, 20};
     static constexpr DateField<FacturasT> documentDate{"documentDate", 60};
-    static constexpr TextField<FacturasT> customerCode{"customerCode", 68, 12};
-    static constexpr TextField<FacturasT> customerDate{"customerDate", 80, 8};
-    static constexpr TextField<FacturasT> fiscalNumber{"fiscalNumber", 88, 8};
-    static constexpr TextField<FacturasT> closingNumber{"closingNumber", 96, 8};
-    static constexpr SignedField<FacturasT> total{"total", 143, 13, 2};
-    static constexpr TextField<FacturasT> documentTime{"documentTime", 680, 8};
+    static constexpr Text customerCode{"customerCode", 68, 12};
+    static constexpr Text customerDate{"customerDate", 80, 8};
+    static constexpr Text fiscalNumber{"fiscalNumber", 88, 8};
+    static constexpr Text closingNumber{"closingNumber", 96, 8};
+    static constexpr Amount subtotal{"subtotal", 104, 13, 2};
+    static constexpr Amount service{"service", 117, 13, 2};
+    static constexpr Amount tax{"tax", 130, 13, 2};
+    static constexpr Amount total{"total", 143, 13, 2};
+    static constexpr Amount exemptBase{"exemptBase", 156, 13, 2};
+    static constexpr Amount taxableBase{"taxableBase", 169, 13, 2};
+    static constexpr UnsignedField<FacturasT> servicePercentage{"servicePercentage", 182, 3};
+    static constexpr Text carriedByte{"carriedByte", 185, 1};
+    static constexpr Text paymentRows{"paymentRows", 186, 400};
+    static constexpr Amount amountReceived{"amountReceived", 586, 13, 2};
+    static constexpr Amount cashOverTotal{"cashOverTotal", 599, 13, 2};
+    static constexpr Amount excessReceived{"excessReceived", 612, 13, 2};
+    static constexpr Text fiscalData{"fiscalData", 650, 20};
+    static constexpr Text sourceDocument{"sourceDocument", 670, 10};
+    static constexpr Text documentTime{"documentTime", 680, 8};
+    static constexpr CodeField<FacturasT> tableType{"tableType", 688, 1};
+    static constexpr Text userKey{"userKey", 689, 12};
+    static constexpr DigitField<FacturasT> flag701{"flag701", 701};
     static constexpr DigitField<FacturasT> decreePaymentForm{"decreePaymentForm", 702};
+    static constexpr Rate appliedTaxRate{"appliedTaxRate", 703, 5, 2};
+    static constexpr CodeField<FacturasT> orderNumber{"orderNumber", 708, 8};
+    static constexpr Amount referenceValue{"referenceValue", 716, 13, 2};
+    static constexpr Amount currency2Factor{"currency2Factor", 729, 13, 2};
+    static constexpr Rate discountPercentage{"discountPercentage", 742, 5, 2};
+    static constexpr Rate surchargePercentage{"surchargePercentage", 747, 5, 2};
 
     // The status byte's values.
     static constexpr char issuedUnpaid = ' ';
@@ -55,14 +106,14 @@ struct FacturasT {
     static constexpr char sentToReceivables = 'P';
     static constexpr char annulled = 'A';
 
-    static constexpr auto fields =
-        fieldList(status, issuingDesk, documentNumber, dateAndId, waiterCode, waiterDate, tableCode, documentDate,
-                  customerCode, customerDate, fiscalNumber, closingNumber, total, documentTime,
-                  decreePaymentForm);
-    static constexpr auto fillers = fillerList(Filler<FacturasT>{"gap104", 104, 39},
-                                               Filler<FacturasT>{"gap156", 156, 524},
-                                               Filler<FacturasT>{"gap688", 688, 14},
-                                               Filler<FacturasT>{"rest", 703, 985});
+    static constexpr auto fields = fieldList(
+        status, issuingDesk, documentNumber, dateAndId, waiterCode, waiterDate, tableCode, documentDate, customerCode,
+        customerDate, fiscalNumber, closingNumber, subtotal, service, tax, total, exemptBase, taxableBase,
+        servicePercentage, carriedByte, paymentRows, amountReceived, cashOverTotal, excessReceived, fiscalData,
+        sourceDocument, documentTime, tableType, userKey, flag701, decreePaymentForm, appliedTaxRate, orderNumber,
+        referenceValue, currency2Factor, discountPercentage, surchargePercentage);
+    static constexpr auto fillers =
+        fillerList(Filler<FacturasT>{"unused625", 625, 25}, Filler<FacturasT>{"unused752", 752, 936});
     static constexpr auto keys = keyList(
         primaryKey(issuingDesk, documentNumber), duplicatesKey(dateAndId), duplicatesKey(waiterCode, waiterDate),
         duplicatesKey(tableCode, documentDate), duplicatesKey(customerCode, customerDate), duplicatesKey(fiscalNumber),

@@ -15,7 +15,10 @@
 //       62     1  kitchen-ticket switch: kitchen and void tickets print on 1
 //       63     5  surcharge percentage, 2 decimals
 //       68     5  discount percentage, 2 decimals
-//       74     1  green-table switch
+//       74     1  one switch read two ways: the floor paints the table
+//                 green (green-table switch), and invoicing takes it as the
+//                 no-sale table (no-sale table switch: its documents are
+//                 issued "A", print as kind "P", consume no recipe stock)
 //       75     1  no-settle-question switch
 //       76     3  first kitchen printer (printer code, zero = none)
 //       79     1  copies of the printed document
@@ -57,6 +60,7 @@ struct Mesas {
     static constexpr Percentage surchargePercentage{"surchargePercentage", 63, 5, 2};
     static constexpr Percentage discountPercentage{"discountPercentage", 68, 5, 2};
     static constexpr Digit greenTableSwitch{"greenTableSwitch", 74};
+    static constexpr Digit noSaleTableSwitch = greenTableSwitch;  // byte 74 as invoicing reads it
     static constexpr Digit noSettleQuestion{"noSettleQuestion", 75};
     static constexpr CodeField<Mesas> firstKitchenPrinter{"firstKitchenPrinter", 76, 3};
     static constexpr UnsignedField<Mesas> documentCopies{"documentCopies", 79, 1};
