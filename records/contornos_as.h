@@ -1,8 +1,10 @@
-// CONTORNOS-AS: the side dishes of the products.
+// CONTORNOS-AS: the side dishes of the products: which groups' products are
+// offered as side dishes of a product group's products.
 //
 //   OFFSET  SIZE  DESCRIPTION
-//        0     1  status byte (blank active, "A" deactivated or annulled)
-//        1    20  product group and side-dish group (primary key)
+//        0     1  status byte (not read: every record counts)
+//        1    10  product group      \ primary key (bytes 1-20): a product
+//       11    10  side-dish group    / group's side-dish groups in code order
 //
 // Records of 521 bytes; the fillers are carried unchanged.
 #pragma once
@@ -19,11 +21,12 @@ struct ContornosAs {
     static constexpr int length = 521;
 
     static constexpr TextField<ContornosAs> status{"status", 0, 1};
-    static constexpr TextField<ContornosAs> groups{"groups", 1, 20};
+    static constexpr TextField<ContornosAs> productGroup{"productGroup", 1, 10};
+    static constexpr TextField<ContornosAs> sideDishGroup{"sideDishGroup", 11, 10};
 
-    static constexpr auto fields = fieldList(status, groups);
+    static constexpr auto fields = fieldList(status, productGroup, sideDishGroup);
     static constexpr auto fillers = fillerList(Filler<ContornosAs>{"rest", 21, 500});
-    static constexpr auto keys = keyList(primaryKey(groups));
+    static constexpr auto keys = keyList(primaryKey(productGroup, sideDishGroup));
 };
 static_assert(checkLayout<ContornosAs>());
 
