@@ -21,12 +21,18 @@
 //      355     1  time-stamp switch of the products "900" and "901"
 //      356    20  follow-on product: added right after this one
 //      376     1  take-away-only switch
+//      377    15  recipe component 1, an INVENTARIOS code (with 5 blanks);
+//                 component i (1..20) at 377 + 15(i-1); the recipe ends at
+//                 the first blank one
+//      677     7  quantity of component 1 per unit, signed, at the
+//                 inventory scale; component i at 677 + 7(i-1)
 //     1078     1  weighed-product switch: the quantity comes from the scale
 //     1079    15  combo component code i (1..10) at 1079 + 15(i-1)
 //     1379     8  combo component quantity i (1..10) at 1379 + 8(i-1),
 //                 signed, 3 decimals
 //     1939    80  picture of the product's button
 //     2019    50  second description, copied to every line
+//     2069     3  block hours of the table block, signed
 //     2092     1  no-service switch: the line's description starts "* "
 //     2093     1  zero-price switch: a typed price of zero is accepted
 //     2120    13  product stock, signed, 2 decimals
@@ -35,7 +41,9 @@
 //     2136     6  allowed areas: up to six area codes, one character each
 //     2142     2  side-dish count the grid asks for after the product
 //
-// Records of 5134 bytes; the fillers are carried unchanged.
+// Records of 5134 bytes; the fillers are carried unchanged. Update-mode
+// reads wait up to 2 s for another station's hold, as on counters: the
+// stock is read under lock and rewritten.
 #pragma once
 
 #include <array>
@@ -53,6 +61,9 @@ constexpr int printers = 4;
 constexpr TextField<Productos> comboCode(int i) { return {"comboCode", 1079 + 15 * (i - 1), 15}; }
 constexpr SignedField<Productos> comboQuantity(int i) { return {"comboQuantity", 1379 + 8 * (i - 1), 8, 3}; }
 constexpr CodeField<Productos> printer(int i) { return {"printer", 340 + 3 * (i - 1), 3}; }
+constexpr int recipeComponents = 20;
+constexpr TextField<Productos> recipeComponent(int i) { return {"recipeComponent", 377 + 15 * (i - 1), 15}; }
+constexpr SignedField<Productos> recipeQuantity(int i) { return {"recipeQuantity", 677 + 7 * (i - 1), 7}; }
 }  // namespace products_layout
 
 struct Productos {
@@ -63,6 +74,8 @@ struct Productos {
     static constexpr int length = 5134;
     static constexpr int comboComponents = products_layout::comboComponents;
     static constexpr int printers = products_layout::printers;
+    static constexpr int recipeComponents = products_layout::recipeComponents;
+    static constexpr bool counter = true;
 
     static constexpr TextField<Productos> status{"status", 0, 1};
     static constexpr TextField<Productos> productCode{"productCode", 1, 20};
@@ -91,12 +104,16 @@ struct Productos {
     static constexpr Digit timeStamp{"timeStamp", 355};
     static constexpr TextField<Productos> followOn{"followOn", 356, 20};
     static constexpr Digit takeAwayOnly{"takeAwayOnly", 376};
+    // Recipe component i, 1..20, and its quantity per unit.
+    static constexpr TextField<Productos> recipeComponent(int i) { return products_layout::recipeComponent(i); }
+    static constexpr SignedField<Productos> recipeQuantity(int i) { return products_layout::recipeQuantity(i); }
     static constexpr Digit weighed{"weighed", 1078};
     // Combo component i (1..10).
     static constexpr TextField<Productos> comboCode(int i) { return products_layout::comboCode(i); }
     static constexpr SignedField<Productos> comboQuantity(int i) { return products_layout::comboQuantity(i); }
     static constexpr TextField<Productos> picture{"picture", 1939, 80};
     static constexpr TextField<Productos> secondDescription{"secondDescription", 2019, 50};
+    static constexpr SignedField<Productos> blockHours{"blockHours", 2069, 3};
     static constexpr Digit noService{"noService", 2092};
     static constexpr Digit zeroPrice{"zeroPrice", 2093};
     static constexpr SignedField<Productos> stock{"stock", 2120, 13, 2};
@@ -116,19 +133,21 @@ struct Productos {
             currencyPrice1WithTax, price2, price2WithTax, currencyPrice2, currencyPrice2WithTax, choosePriceNumber,
             price3, price3WithTax, currencyPrice3, currencyPrice3WithTax, kitchenOrder, askQuantity, askPrice,
             timeStamp, followOn, takeAwayOnly, weighed, picture, secondDescription, noService, zeroPrice, stock,
-            stockExempt, hideComponents, allowedAreas, sideDishCount);
-        std::array<FieldInfo, single.size() + printers + 2 * comboComponents> all{};
+            stockExempt, hideComponents, allowedAreas, sideDishCount, blockHours);
+        std::array<FieldInfo, single.size() + printers + 2 * comboComponents + 2 * recipeComponents> all{};
         std::size_t n = 0;
         for (const FieldInfo& f : single) all[n++] = f;
         for (int i = 1; i <= printers; ++i) all[n++] = products_layout::printer(i);
         for (int i = 1; i <= comboComponents; ++i) all[n++] = products_layout::comboCode(i);
         for (int i = 1; i <= comboComponents; ++i) all[n++] = products_layout::comboQuantity(i);
+        for (int i = 1; i <= recipeComponents; ++i) all[n++] = products_layout::recipeComponent(i);
+        for (int i = 1; i <= recipeComponents; ++i) all[n++] = products_layout::recipeQuantity(i);
         return all;
     }();
     static constexpr auto fillers = fillerList(
         Filler<Productos>{"kitchenName131", 131, 50}, Filler<Productos>{"unused352", 352, 1},
-        Filler<Productos>{"recipe377", 377, 701}, Filler<Productos>{"unused1229", 1229, 150},
-        Filler<Productos>{"unused1459", 1459, 480}, Filler<Productos>{"blockHours2069", 2069, 23},
+        Filler<Productos>{"unused817", 817, 261}, Filler<Productos>{"unused1229", 1229, 150},
+        Filler<Productos>{"unused1459", 1459, 480}, Filler<Productos>{"unused2072", 2072, 20},
         Filler<Productos>{"unused2094", 2094, 26}, Filler<Productos>{"plates2133", 2133, 1},
         Filler<Productos>{"rest", 2144, 2990});
     static constexpr auto keys =
