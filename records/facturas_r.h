@@ -3,8 +3,8 @@
 //
 //   OFFSET  SIZE  DESCRIPTION
 //        0     1  status byte (a blank; "A" skipped by the movement report)
-//        1     2  issuing desk       \
-//        3     8  document number     > primary key (bytes 1-13)
+//        1     2  issuing desk       \ primary key (bytes 1-13)
+//        3     8  document number     |
 //       11     3  line number        /
 //       14    20  table code         \ key 2 (bytes 14-36, duplicates)
 //       34     3  line number again  /

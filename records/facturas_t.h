@@ -14,17 +14,17 @@
 //       80     8  customer date                   /  duplicates)
 //       88     8  fiscal number (key 6, duplicates)
 //       96     8  closing number (key 7, duplicates)
-//      104    13  subtotal          \
+//      104    13  subtotal          \ 2 decimals each, unsigned
 //      117    13  service amount     |
-//      130    13  tax amount         | 2 decimals each, unsigned
+//      130    13  tax amount         |
 //      143    13  document total     |
 //      156    13  exempt base        |
 //      169    13  taxable base      /
 //      182     3  service percentage, whole percent
 //      185     1  the order header's carried byte
 //      186   400  ten 40-byte payment rows (paid documents)
-//      586    13  amount received   \
-//      599    13  cash over total    > 2 decimals, unsigned
+//      586    13  amount received   \ 2 decimals each, unsigned
+//      599    13  cash over total    |
 //      612    13  excess received   /
 //      625    25  not used
 //      650    20  fiscal printer serial and answers (fiscal drivers)

@@ -22,6 +22,8 @@
 #include "records/empresas.h"
 #include "records/estado_sistema.h"
 #include "records/impresoras.h"
+#include "records/items/customers.h"
+#include "records/items/invoicing.h"
 #include "records/items/order_context.h"
 #include "records/items/order_entry.h"
 #include "records/items/payment.h"
@@ -77,6 +79,13 @@ void FrmPedidos::bindSharedItems(platform::forms::Context& context) {
     montoVueltoLec_ = registry.bind(items::kMontoVueltoLec);
     tipoFactura_ = registry.bind(items::kTipoFactura);
     cajaLectura_ = registry.bind(items::kCajaLectura);
+    referencia07_ = registry.bind(items::kReferencia07);
+    tipoFiscal_ = registry.bind(items::kTipoFiscal);
+    respuestaFiscal_ = registry.bind(items::kRespuestaFiscal);
+    documentoPagado_ = registry.bind(items::kDocumentoPagado);
+    origenCancelacion_ = registry.bind(items::kOrigenCancelacion);
+    documentoACancelar_ = registry.bind(items::kDocumentoACancelar);
+    actualizacionCliente_ = registry.bind(items::kActualizacionCliente);
 }
 
 void FrmPedidos::bindSharedFiles(platform::forms::Context& context) {
@@ -143,9 +152,7 @@ void FrmPedidos::btnReducirRenglon_Click() { focusProduct(); }
 void FrmPedidos::btnEliminarRenglon_Click() { focusProduct(); }
 void FrmPedidos::btnAgruparPedido_Click() { focusProduct(); }
 void FrmPedidos::btnCantidad_Click() { focusProduct(); }
-void FrmPedidos::btnFacturar_Click() { focusProduct(); }
 void FrmPedidos::BtnRepetirProducto_Click() { focusProduct(); }
-void FrmPedidos::btnEnviarComandas_Click() { focusProduct(); }
 void FrmPedidos::BtnDatosCliente_Click() { focusProduct(); }
 
 void FrmPedidos::btnOpciones_Click() {
@@ -207,8 +214,6 @@ void FrmPedidos::btnVr_Click() {
 void FrmPedidos::btnNroPrecio_Click() { focusProduct(); }
 void FrmPedidos::btnImpresionActiva_Click() { focusProduct(); }
 void FrmPedidos::btnDescuento_Click() { focusProduct(); }
-
-void FrmPedidos::AGRUPARRENGLONES() {}
 
 void FrmPedidos::focusProduct() { ctl(txtProducto).setFocus(); }
 

@@ -20,6 +20,7 @@
 #include "forms/common/table_hold.h"
 #include "platform/data/indexed_file.h"
 #include "forms/order/group_page.h"
+#include "forms/order/invoice_issue.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
 
@@ -89,6 +90,10 @@ public:
     void MOSTRARGRUPOS();       // the groups page of the button grid
     void BUSCACONSECUTIVO();    // the desk's next document number
     void REVISAEXISTEPEDIDO();  // the header's total again, and the printing label
+    IssueOutcome FACTURAR();     // the table's order issued as a document of the desk
+    bool REVISADONDEIMPRIME();   // the desk's printer into the printers' area; false: lookup failed
+    void IMPRIMIRFACTURA();      // REFERENCIA-07 printed by the form of the printer's model
+    void SELECCIONARMESA();      // the fixed table taken up again: its unpaid document to payment
 
     // The working values new lines are numbered from (after MOSTRARPEDIDO).
     int lineCounter() const { return lineCounter_; }
@@ -103,6 +108,14 @@ protected:
 private:
     // The kitchen-order forms for the unsent lines, when the table sends them.
     void sendPendingKitchenOrders();
+    // The two kitchen-order forms, told what to print by TIPO-FACTURA.
+    void openKitchenForms(std::string_view kind);
+    // Invoicing: the click's two roads and what follows an issue.
+    void invoiceDineIn();
+    void invoiceTakeAway();
+    bool orderHasCustomer();
+    bool fiscalPrinterReady();
+    void sendDocumentKitchenOrders(const IssueOutcome& issued);
     // The leaving buttons: equal lines merged first where the desk asks.
     void leaveWithKitchenOrders();
     bool tableSendsKitchenOrders() const;
@@ -136,6 +149,13 @@ private:
     platform::items::Item montoVueltoLec_;
     platform::items::Item tipoFactura_;
     platform::items::Item cajaLectura_;
+    platform::items::Item referencia07_;
+    platform::items::Item tipoFiscal_;
+    platform::items::Item respuestaFiscal_;
+    platform::items::Item documentoPagado_;
+    platform::items::Item origenCancelacion_;
+    platform::items::Item documentoACancelar_;
+    platform::items::Item actualizacionCliente_;
 
     platform::items::Item fechaSistema_;
     platform::items::Item regEmpPar_;

@@ -7,6 +7,7 @@
 #include "forms/common/system_state.h"
 #include "forms/order/frmPedidos.h"
 #include "forms/order/frmPedidos_parts.h"
+#include "forms/order/regroup.h"
 #include "platform/forms/form.h"
 #include "platform/forms/message.h"
 #include "platform/text/ascii.h"
@@ -92,6 +93,12 @@ void FrmPedidos::SALIR() {
     focusProduct();
 }
 
+// The table's equal lines folded together; the caller shows the order again.
+void FrmPedidos::AGRUPARRENGLONES() {
+    for (const std::string& text : regroupLines(data(), mesaLectura_.view()))
+        showMessage(text, common::kMessageTitle, kStyleExclamation);
+}
+
 void FrmPedidos::leaveWithKitchenOrders() {
     if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::groupBeforeSending) == 1) AGRUPARRENGLONES();
     if (tableSendsKitchenOrders()) sendPendingKitchenOrders();
@@ -103,8 +110,16 @@ bool FrmPedidos::tableSendsKitchenOrders() const {
            ConstRecordRef<Empresas>(regEmpPar_.view()).digit(Empresas::automaticKitchenOrders) == 1;
 }
 
-void FrmPedidos::sendPendingKitchenOrders() {
-    tipoFactura_.set(records::items::kKitchenOrders);
+void FrmPedidos::sendPendingKitchenOrders() { openKitchenForms(records::items::kKitchenOrders); }
+
+// F8: the unsent lines to the kitchen, the order staying open.
+void FrmPedidos::btnEnviarComandas_Click() {
+    leaveWithKitchenOrders();
+    focusProduct();
+}
+
+void FrmPedidos::openKitchenForms(std::string_view kind) {
+    tipoFactura_.set(kind);
     cajaLectura_.set(ConstRecordRef<Cajas>(reg07Par_.view()).code(Cajas::deskCode));
     openForm(programs::FRMIMPRIMIRCOMANDA);
     const ConstRecordRef<Empresas> company(regEmpPar_.view());

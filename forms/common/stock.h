@@ -1,0 +1,95 @@
+// Stock kept by sales: the recipe consumption and the product stock update
+// of a document line, and their reversal (a voided document, a reopened
+// table, an issue that could not be completed).
+//
+// Recipe consumption: each inventory item a product's recipe names (up to 20
+// components, ending at the first blank one; a missing item is skipped) loses
+// |component quantity x line quantity| (the line quantity's decimals cut) and
+// gets one OPERACIONES movement, numbered 001 upward within the document.
+// Product stock update: the product's own stock loses the line quantity
+// (kept at 2 decimals, cut), unless its stock-exempt switch is 1. Reversal:
+// every movement of the document is marked "A" and its quantity given back
+// to its item; product stocks are given back line by line.
+//
+// PRODUCTOS and INVENTARIOS are read under the record's lock, waiting as the
+// counters do, and rewritten, so two stations never lose each other's
+// change. A failed write or rewrite gives its message and the work goes on; a
+// stock that would not fit its field is left unchanged with that message.
+// The caller opens the three files for update and shows the messages.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/data/indexed_file.h"
+#include "platform/values/decimal.h"
+
+namespace forms::common {
+
+struct StockFiles {
+    platform::data::IndexedFile& products;
+    platform::data::IndexedFile& items;
+    platform::data::IndexedFile& movements;
+};
+
+// Shows one message (a stop box) and returns when it was answered.
+using StockNotice = std::function<void(std::string_view message)>;
+
+inline constexpr std::string_view kMovementNotWritten = "Problemas al agregar operaciones de inventario!";
+inline constexpr std::string_view kItemStockNotWritten = "Problemas al actualicar existencias de inventario!";
+inline constexpr std::string_view kProductStockNotWritten =
+    "Problemas al actualicar existencias de inventario de productos!";
+
+// The highest movement number a document can take.
+inline constexpr int kMaxMovements = 999;
+
+// The consumption of one document's lines, in line order.
+class StockConsumption {
+public:
+    StockConsumption(StockFiles files, std::string documentId, std::string date, StockNotice notice);
+
+    void consumeRecipe(std::string_view productCode, platform::values::Decimal lineQuantity);
+    void lowerProductStock(std::string_view productCode, platform::values::Decimal lineQuantity);
+
+    // Movements numbered so far (the document's movement counter).
+    int movements() const { return counter_; }
+    // The product stocks lowered, for a give-back: product code and quantity.
+    const std::vector<std::pair<std::string, platform::values::Decimal>>& lowered() const { return lowered_; }
+
+private:
+    StockFiles files_;
+    std::string documentId_;
+    std::string date_;
+    StockNotice notice_;
+    int counter_ = 0;
+    std::vector<std::pair<std::string, platform::values::Decimal>> lowered_;
+};
+
+// The movements the recipe of `productCode` would write: its components up
+// to the first blank one whose item is on file (0 for a missing product).
+int recipeMovements(StockFiles files, std::string_view productCode);
+
+// The product's block hours, nullopt for a product not on file.
+std::optional<int> blockHours(platform::data::IndexedFile& products, std::string_view productCode);
+
+// What a reversal did and could not do, for the caller's log line.
+struct Reversal {
+    int movementsMarked = 0;
+    int itemsRestored = 0;
+    int productsRestored = 0;
+    std::vector<std::string> failures;  // one text per step that failed
+};
+
+// Marks every movement of `documentId` "A" and gives its quantity back to
+// its item (a missing item is passed over).
+void reverseMovements(StockFiles files, std::string_view documentId, Reversal& done);
+
+// Gives `quantity` back to the product's own stock (a stock-exempt or
+// missing product is passed over).
+void raiseProductStock(StockFiles files, std::string_view productCode, platform::values::Decimal quantity,
+                       Reversal& done);
+
+}  // namespace forms::common

@@ -1,0 +1,401 @@
+// The issue of a table's order; see invoice_issue.h.
+#include "forms/order/invoice_issue.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "forms/common/counters.h"
+#include "forms/common/record_access.h"
+#include "forms/common/stock.h"
+#include "forms/order/table_block.h"
+#include "platform/forms/message.h"
+#include "platform/log/log.h"
+#include "platform/text/fit.h"
+#include "records/consecutivos.h"
+#include "records/facturas_r.h"
+#include "records/facturas_t.h"
+#include "records/inventarios.h"
+#include "records/operaciones.h"
+#include "records/pedidos_r.h"
+#include "records/pedidos_t.h"
+#include "records/productos.h"
+
+namespace forms::order {
+
+namespace {
+
+using common::OpenFile;
+using platform::data::IndexedFile;
+using platform::data::OpenMode;
+using platform::forms::kStyleExclamation;
+using platform::forms::kStyleStop;
+using platform::values::Decimal;
+using records::Cajas;
+using records::ConstRecordRef;
+using records::Empresas;
+using records::FacturasR;
+using records::FacturasT;
+using records::Mesas;
+using records::PedidosR;
+using records::PedidosT;
+using records::Record;
+
+// The nine files, in the order they are opened.
+enum FileIndex { kCounters, kLines, kOrders, kDocLines, kDocs, kProducts, kItems, kMovements, kTables, kFileCount };
+constexpr std::array<std::string_view, kFileCount> kFileNames{
+    records::Consecutivos::file, PedidosR::file,   PedidosT::file,
+    FacturasR::file,             FacturasT::file,  records::Productos::file,
+    records::Inventarios::file,  records::Operaciones::file, Mesas::file};
+
+constexpr std::string_view kFilesNotOpen = "Problemas al abrir archivos de facturación!";
+constexpr std::string_view kNoOrderHeader = "Pedidos titulos no existe!";
+constexpr std::string_view kTooManyMovements =
+    "Pedido con más de 999 movimientos de inventario, no se puede facturar!";
+constexpr std::string_view kCountersNotUpdated = "Problemas al actualizar consecutivos!";
+constexpr std::string_view kLineNotWritten = "Problemas al actualizar facturas renglones!";
+constexpr std::string_view kHeaderNotWritten = "Problemas al agregar facturas titulos!";
+constexpr std::string_view kLineNotDeleted = "Problemas al borrar renglones del pedido!";
+constexpr std::string_view kHeaderNotDeleted = "Problemas al borrar titulo de pedidos!";
+constexpr std::string_view kNoTableForBlock = "No consigue mesa para actualizar bloqueo en horas!";
+constexpr std::string_view kBlockNotWritten = "No actualiza mesa para grabar bloqueo en horas!";
+
+std::string shownId(std::string_view id) { return std::string(id.substr(0, 2)) + "-" + std::string(id.substr(2)); }
+
+class DocumentIssue {
+public:
+    DocumentIssue(const platform::data::DataContext& data, platform::values::Clock& clock, const IssueFacts& facts,
+                  const IssueNotice& notice)
+        : data_(data), clock_(clock), facts_(facts), notice_(notice),
+          table_(platform::text::fit(facts.tableCode, 20)) {}
+
+    IssueOutcome run() {
+        if (!openFiles() || !checkOrder() || !checkDesk() || !readLines() || !checkMovements()) return outcome_;
+        if (!drawNumber() || !numberIsFree()) return outcome_;
+        if (!writeLines() || !writeHeader()) {
+            undo();
+            return outcome_;
+        }
+        removeOrder();
+        outcome_.result = IssueResult::Issued;
+        return outcome_;
+    }
+
+private:
+    IndexedFile& file(FileIndex i) { return files_[i]->file(); }
+
+    bool refuse(std::string_view text, int style = kStyleStop) {
+        notice_(text, style);
+        return false;
+    }
+
+    bool openFiles() {
+        for (int i = 0; i < kFileCount; ++i) {
+            files_[i] = std::make_unique<OpenFile>(data_, kFileNames[i], OpenMode::Update);
+            if (!files_[i]->ok()) {
+                platform::log::error("FACTURAR: no se pudo abrir " + std::string(kFileNames[i]) + " (estado " +
+                                     std::string(files_[i]->opened().code()) + "), no se facturó");
+                return refuse(kFilesNotOpen);
+            }
+        }
+        return true;
+    }
+
+    bool checkOrder() {
+        const auto header = common::findByKey<PedidosT>(file(kOrders), table_);
+        if (header) return true;
+        platform::log::error("FACTURAR: " + std::string(PedidosT::file) + " sin pedido de la mesa (estado " +
+                             std::string(header.outcome.code()) + "), no se facturó");
+        return refuse(kNoOrderHeader);
+    }
+
+    bool checkDesk() {
+        const std::string_view code = facts_.desk.code(Cajas::deskCode);
+        desk_ = static_cast<int>(platform::values::wholePart(facts_.desk.number(Cajas::deskCode)));
+        if (desk_ >= 1 && desk_ <= records::Consecutivos::desks && code.find_first_not_of("0123456789") == code.npos)
+            return true;
+        platform::log::error("FACTURAR: la caja \"" + std::string(code) + "\" no tiene contador de documentos");
+        return refuse("Caja " + std::string(code) + " no tiene consecutivo de documentos!");
+    }
+
+    bool readLines() {
+        common::KeyOrder<PedidosR> order(file(kLines), table_ + "000", PedidosR::byLineNumber);
+        while (const auto* line = order.next()) {
+            if (line->text(PedidosR::lineTableCode) != table_) break;
+            lines_.emplace_back(line->bytes());
+        }
+        return true;
+    }
+
+    bool recipesConsumed() const {
+        return facts_.company.digit(Empresas::inventoryPostingA) == 1 &&
+               facts_.desk.digit(Cajas::inventoryPostingC) == 1 &&
+               facts_.table.digit(Mesas::noSaleTableSwitch) != 1 &&
+               facts_.company.digit(Empresas::inventoryPostingB) != 1;
+    }
+
+    common::StockFiles stockFiles() { return {file(kProducts), file(kItems), file(kMovements)}; }
+
+    // The movements the recipes will write, and the block hours of the lines' products.
+    bool checkMovements() {
+        int movements = 0;
+        for (const std::string& bytes : lines_) {
+            const std::string_view product = ConstRecordRef<PedidosR>(bytes).text(PedidosR::productCode);
+            if (recipesConsumed()) movements += common::recipeMovements(stockFiles(), product);
+            if (const auto hours = common::blockHours(file(kProducts), product))
+                blockHours_ = std::max(blockHours_, *hours);
+        }
+        if (movements <= common::kMaxMovements) return true;
+        platform::log::error("FACTURAR: el pedido escribiría " + std::to_string(movements) +
+                             " movimientos de inventario, no se facturó");
+        return refuse(kTooManyMovements);
+    }
+
+    bool drawNumber() {
+        const auto draw = common::drawCounter(data_, common::CounterKind::Document, desk_);
+        if (!draw.drawn()) {
+            const auto message = common::counterMessage(draw.result);
+            return refuse(message.empty() ? kCountersNotUpdated : message);
+        }
+        id_ = std::string(facts_.desk.code(Cajas::deskCode)) + draw.number;
+        outcome_.documentId = id_;
+        return true;
+    }
+
+    // A number given out again (the counter wrapped, or was set back) must
+    // not reach a document already on file.
+    bool numberIsFree() {
+        bool taken = static_cast<bool>(common::findByKey<FacturasT>(file(kDocs), id_));
+        common::KeyOrder<FacturasR> docLines(file(kDocLines), id_ + "000");
+        if (const auto* line = docLines.next(); line && line->key().substr(0, 10) == id_) taken = true;
+        common::KeyOrder<records::Operaciones> movements(file(kMovements), id_ + "000");
+        if (const auto* m = movements.next(); m && m->key().substr(0, 10) == id_) taken = true;
+        if (!taken) return true;
+        platform::log::error("FACTURAR: el documento " + id_ + " ya existe; número consumido, nada escrito");
+        return refuse("Documento " + shownId(id_) + " ya existe! Revise consecutivos.");
+    }
+
+    Record<FacturasR> documentLine(const ConstRecordRef<PedidosR>& line) const {
+        Record<FacturasR> r;
+        r.setText(FacturasR::status, " ");
+        r.setCode(FacturasR::issuingDesk, id_.substr(0, 2));
+        r.setCode(FacturasR::documentNumber, id_.substr(2));
+        r.move(FacturasR::lineNumber, line.number(PedidosR::lineNumber));
+        r.setText(FacturasR::tableCode, line.text(PedidosR::lineTableCode));
+        r.move(FacturasR::tableLineNumber, line.number(PedidosR::lineNumber));
+        for (const auto* f : {&FacturasR::productCode, &FacturasR::productKey4, &FacturasR::productKey5})
+            r.setText(*f, line.text(PedidosR::productCode));
+        r.setDate(FacturasR::issueDate, facts_.workingDate);
+        r.setDate(FacturasR::issueDateKey5, facts_.workingDate);
+        r.setText(FacturasR::description, line.text(PedidosR::productText));
+        r.move(FacturasR::quantity, line.number(PedidosR::quantity));
+        r.move(FacturasR::unitPrice, line.number(PedidosR::unitPrice));
+        r.move(FacturasR::lineAmount, line.number(PedidosR::lineAmount));
+        r.move(FacturasR::taxRate, line.number(PedidosR::taxRate));
+        r.move(FacturasR::listPrice, line.number(PedidosR::listPrice));
+        r.setDigit(FacturasR::kitchenOrderFlag, line.digit(PedidosR::kitchenOrderFlag));
+        r.setDigit(FacturasR::sentFlag1, line.digit(PedidosR::sentFlag1));
+        r.move(FacturasR::printer1, line.number(PedidosR::printer1));
+        r.move(FacturasR::carriedField, line.number(PedidosR::reservedAmount));
+        r.setDigit(FacturasR::groupFlag, line.digit(PedidosR::groupFlag));
+        r.setDigit(FacturasR::sentFlag2, line.digit(PedidosR::sentFlag2));
+        r.move(FacturasR::printer2, line.number(PedidosR::printer2));
+        r.setDigit(FacturasR::sentFlag3, line.digit(PedidosR::sentFlag3));
+        r.move(FacturasR::printer3, line.number(PedidosR::printer3));
+        r.setText(FacturasR::entryTime, line.text(PedidosR::entryTime));
+        r.setText(FacturasR::secondDescription, line.text(PedidosR::secondDescription));
+        r.setDigit(FacturasR::priceNumber, line.digit(PedidosR::priceNumber));
+        r.setDigit(FacturasR::sentFlag4, line.digit(PedidosR::sentFlag4));
+        r.move(FacturasR::printer4, line.number(PedidosR::printer4));
+        r.setDigit(FacturasR::hiddenComponentFlag, line.digit(PedidosR::comboComponentFlag));
+        return r;
+    }
+
+    bool writeLines() {
+        stock_ = std::make_unique<common::StockConsumption>(stockFiles(), id_, std::string(facts_.workingDate),
+                                                            [this](std::string_view m) { notice_(m, kStyleStop); });
+        const bool productStock = facts_.company.digit(Empresas::stockControl) == 1;
+        for (const std::string& bytes : lines_) {
+            const ConstRecordRef<PedidosR> line(bytes);
+            const Record<FacturasR> docLine = documentLine(line);
+            file(kDocLines).setRecord(docLine.bytes());
+            if (!file(kDocLines).write().ok()) {
+                notice_(kLineNotWritten, kStyleStop);
+                failure_ = "renglón " + std::string(docLine.key().substr(10)) + " no se grabó";
+                return false;
+            }
+            written_.emplace_back(docLine.key());
+            const std::string_view product = line.text(PedidosR::productCode);
+            const Decimal quantity = platform::values::abs(line.number(PedidosR::quantity));
+            if (recipesConsumed()) stock_->consumeRecipe(product, quantity);
+            if (productStock) stock_->lowerProductStock(product, quantity);
+        }
+        return true;
+    }
+
+    bool paidBeforeIssue() const {
+        return facts_.desk.digit(Cajas::fixedTableSwitch) != 0 || facts_.table.digit(Mesas::takeAwaySwitch) != 0;
+    }
+
+    Record<FacturasT> documentHeader(const ConstRecordRef<PedidosT>& order) {
+        Record<FacturasT> r;
+        std::fill(r.mutableBytes().begin(), r.mutableBytes().end(), '\0');
+        r.setText(FacturasT::status, " ");
+        r.setCode(FacturasT::issuingDesk, id_.substr(0, 2));
+        r.setCode(FacturasT::documentNumber, id_.substr(2));
+        std::string yymmdd;
+        std::string date(facts_.workingDate);
+        if (clock_.readDate(yymmdd)) date = "20" + yymmdd;
+        outcome_.workingDate = date;
+        r.setText(FacturasT::dateAndId, date + id_);
+        r.setCode(FacturasT::waiterCode, order.code(PedidosT::waiterCode));
+        r.setDate(FacturasT::waiterDate, date);
+        r.setText(FacturasT::tableCode, order.text(PedidosT::tableCode));
+        r.setDate(FacturasT::documentDate, date);
+        r.setText(FacturasT::customerCode, order.text(PedidosT::customerCode));
+        r.setText(FacturasT::customerDate, date);
+        r.setText(FacturasT::fiscalNumber, "");
+        r.move(FacturasT::subtotal, order.number(PedidosT::subtotal));
+        r.move(FacturasT::service, order.number(PedidosT::service));
+        r.move(FacturasT::tax, order.number(PedidosT::tax));
+        r.move(FacturasT::total, order.number(PedidosT::total));
+        r.move(FacturasT::exemptBase, order.number(PedidosT::exemptBase));
+        r.move(FacturasT::taxableBase, order.number(PedidosT::taxableBase));
+        r.move(FacturasT::servicePercentage, order.number(PedidosT::servicePercentage));
+        r.setText(FacturasT::carriedByte, order.text(PedidosT::reopenMark));
+        if (paidBeforeIssue()) {
+            r.setText(FacturasT::status, std::string(1, FacturasT::paid));
+            r.setText(FacturasT::userKey, facts_.user.text(records::Usuarios::accessCode));
+            const int rows = PedidosT::paymentRow(1).type.offset;
+            r.setText(FacturasT::paymentRows, order.bytes().substr(rows, FacturasT::paymentRows.length));
+            r.move(FacturasT::amountReceived, order.number(PedidosT::keptAmount));
+            r.move(FacturasT::cashOverTotal, order.number(PedidosT::changeGiven));
+            r.move(FacturasT::excessReceived, order.number(PedidosT::keptWithIgtf));
+        }
+        std::string time = "00000000";
+        clock_.readTime(time);
+        r.setText(FacturasT::documentTime, time);
+        if (facts_.table.digit(Mesas::noSaleTableSwitch) == 1)
+            r.setText(FacturasT::status, std::string(1, FacturasT::annulled));
+        r.setCode(FacturasT::tableType, facts_.table.code(Mesas::tableType));
+        r.setDigit(FacturasT::flag701, 0);
+        r.setDigit(FacturasT::decreePaymentForm, order.digit(PedidosT::decreePaymentForm));
+        r.move(FacturasT::appliedTaxRate, order.number(PedidosT::appliedTaxRate));
+        r.move(FacturasT::orderNumber, order.number(PedidosT::orderNumber));
+        // Company bytes 1391 and 1521, as they stand at the issue.
+        r.move(FacturasT::referenceValue, facts_.company.number(Empresas::currency1ExchangeFactor));
+        r.move(FacturasT::currency2Factor, facts_.company.number(Empresas::currency2ExchangeFactor));
+        r.move(FacturasT::discountPercentage, order.number(PedidosT::discountPercentage));
+        r.move(FacturasT::surchargePercentage, order.number(PedidosT::surchargePercentage));
+        return r;
+    }
+
+    bool writeHeader() {
+        const auto order = common::findByKey<PedidosT>(file(kOrders), table_);
+        if (!order) {
+            notice_(kNoOrderHeader, kStyleStop);
+            failure_ = "el pedido desapareció antes de grabar el título";
+            return false;
+        }
+        const Record<FacturasT> header = documentHeader(*order);
+        file(kDocs).setRecord(header.bytes());
+        if (!file(kDocs).write().ok()) {
+            notice_(kHeaderNotWritten, kStyleStop);
+            failure_ = "el título no se grabó";
+            return false;
+        }
+        outcome_.header = std::string(header.bytes());
+        return true;
+    }
+
+    void removeOrder() {
+        common::KeyOrder<PedidosR> order(file(kLines), table_ + "000", PedidosR::byLineNumber);
+        while (const auto* line = order.next()) {
+            if (line->text(PedidosR::lineTableCode) != table_) break;
+            if (!file(kLines).remove().ok()) {
+                platform::log::error("FACTURAR: documento " + id_ + ": el renglón " +
+                                     std::string(line->code(PedidosR::lineNumber)) + " quedó en el pedido");
+                notice_(kLineNotDeleted, kStyleExclamation);
+            }
+        }
+        if (!common::findByKey<PedidosT>(file(kOrders), table_)) {
+            notice_(kNoOrderHeader, kStyleExclamation);
+            return;
+        }
+        if (!file(kOrders).remove().ok()) {
+            platform::log::error("FACTURAR: documento " + id_ + ": el título del pedido quedó en la mesa");
+            notice_(kHeaderNotDeleted, kStyleExclamation);
+        }
+        blockTable();
+    }
+
+    void blockTable() {
+        if (facts_.company.digit(Empresas::tableTimeBlock) != 1) return;
+        const ConstRecordRef<FacturasT> header(outcome_.header);
+        const auto until =
+            blockUntil(header.date(FacturasT::documentDate), header.text(FacturasT::documentTime), blockHours_);
+        if (!until) return;
+        if (!common::findByKey<Mesas>(file(kTables), table_)) notice_(kNoTableForBlock, kStyleExclamation);
+        records::RecordRef<Mesas> area(file(kTables).area());
+        area.setDate(Mesas::blockUntilDate, until->date);
+        area.setText(Mesas::blockUntilTime, until->time);
+        area.setDigit(Mesas::blockFlag, 1);
+        if (!file(kTables).rewrite().ok()) notice_(kBlockNotWritten, kStyleExclamation);
+    }
+
+    // Puts back what the issue did: its lines deleted, its stock given back.
+    void undo() {
+        outcome_.result = IssueResult::Incomplete;
+        std::vector<std::string> notUndone;
+        int deleted = 0;
+        for (const std::string& key : written_) {
+            Record<FacturasR> r;
+            r.setKey(0, key);
+            file(kDocLines).setRecord(r.bytes());
+            if (file(kDocLines).remove().ok())
+                ++deleted;
+            else
+                notUndone.push_back("renglón " + key.substr(10) + " no se borró");
+        }
+        common::Reversal reversal;
+        common::reverseMovements(stockFiles(), id_, reversal);
+        if (stock_)
+            for (const auto& [product, quantity] : stock_->lowered())
+                common::raiseProductStock(stockFiles(), product, quantity, reversal);
+        notUndone.insert(notUndone.end(), reversal.failures.begin(), reversal.failures.end());
+        std::string line = "FACTURAR: documento " + id_ + " incompleto (" + failure_ + "): grabados " +
+                           std::to_string(written_.size()) + " renglones, borrados " + std::to_string(deleted) +
+                           "; movimientos anulados " + std::to_string(reversal.movementsMarked) +
+                           ", existencias devueltas " + std::to_string(reversal.itemsRestored) + " de inventario y " +
+                           std::to_string(reversal.productsRestored) + " de productos; el pedido sigue en la mesa";
+        for (const std::string& n : notUndone) line += "; no se pudo: " + n;
+        platform::log::error(line);
+        notice_("Documento " + shownId(id_) + " incompleto, el pedido sigue en la mesa. Avise al supervisor!",
+                kStyleStop);
+    }
+
+    const platform::data::DataContext& data_;
+    platform::values::Clock& clock_;
+    const IssueFacts& facts_;
+    const IssueNotice& notice_;
+    const std::string table_;
+    std::array<std::unique_ptr<OpenFile>, kFileCount> files_;
+    IssueOutcome outcome_;
+    int desk_ = 0;
+    int blockHours_ = 0;
+    std::string id_;
+    std::vector<std::string> lines_;
+    std::vector<std::string> written_;
+    std::unique_ptr<common::StockConsumption> stock_;
+    std::string failure_;
+};
+
+}  // namespace
+
+IssueOutcome issueDocument(const platform::data::DataContext& data, platform::values::Clock& clock,
+                           const IssueFacts& facts, const IssueNotice& notice) {
+    return DocumentIssue(data, clock, facts, notice).run();
+}
+
+}  // namespace forms::order

@@ -1,0 +1,59 @@
+// The issue of a table's order as a document of the station's cash desk:
+// the work of FACTURAR once the order's lines were regrouped and re-taxed.
+//
+// Everything refusable is checked before a number is drawn, consuming
+// nothing: the nine files open, the order header exists, the desk has a
+// counter (01-09), the recipes write at most 999 movements. Then the desk's
+// number is drawn and must be free in FACTURAS-T, FACTURAS-R and OPERACIONES.
+// Each order line becomes a document line followed by its two stock steps;
+// then the header, paid or pending, is written, the order removed and the
+// table blocked for the largest block hours among the lines' products.
+//
+// A refused document-line or header write stops the issue: the lines it
+// wrote are deleted, the stock it took given back (its movements stay,
+// marked "A"), the order stays whole on the table, and the outcome is
+// Incomplete, its id consumed. Every message goes through `notice` as the
+// Parts word them; the caller shows them in order.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/data/data_context.h"
+#include "platform/values/clock.h"
+#include "records/cajas.h"
+#include "records/empresas.h"
+#include "records/mesas.h"
+#include "records/record.h"
+#include "records/usuarios.h"
+
+namespace forms::order {
+
+struct IssueFacts {
+    std::string_view tableCode;    // MESA-LECTURA
+    std::string_view workingDate;  // FECHA-SISTEMA: the date of the lines and movements
+    records::ConstRecordRef<records::Empresas> company;
+    records::ConstRecordRef<records::Cajas> desk;
+    records::ConstRecordRef<records::Mesas> table;  // REG-08-PAR
+    records::ConstRecordRef<records::Usuarios> user;
+};
+
+enum class IssueResult { Issued, NotIssued, Incomplete };
+
+struct IssueOutcome {
+    IssueResult result = IssueResult::NotIssued;
+    std::string documentId;                  // once a number was drawn
+    std::string header;                      // the FACTURAS-T record written, when issued
+    std::optional<std::string> workingDate;  // the clock's date, once the header was dated
+    bool issued() const { return result == IssueResult::Issued; }
+};
+
+// Shows one message (text, message-box style) and returns once answered.
+using IssueNotice = std::function<void(std::string_view text, int style)>;
+
+IssueOutcome issueDocument(const platform::data::DataContext& data, platform::values::Clock& clock,
+                           const IssueFacts& facts, const IssueNotice& notice);
+
+}  // namespace forms::order

@@ -1,0 +1,170 @@
+// Regrouping equal order lines; see regroup.h.
+#include "forms/order/regroup.h"
+
+#include "forms/common/record_access.h"
+#include "platform/data/indexed_file.h"
+#include "platform/log/log.h"
+#include "platform/text/fit.h"
+#include "records/pedidos_r.h"
+#include "records/record.h"
+#include "records/temp_mesa.h"
+
+namespace forms::order {
+
+namespace {
+
+using platform::data::IndexedFile;
+using platform::data::OpenMode;
+using platform::values::Decimal;
+using records::ConstRecordRef;
+using records::PedidosR;
+using records::RecordRef;
+using records::TempMesa;
+
+constexpr std::string_view kCopyNotMade = "No actualiza renglones en mesa temporal!";
+constexpr std::string_view kLinesNotDeleted = "No elimina renglones de pedidos!";
+constexpr std::string_view kLinesNotWritten = "No actualiza renglones ya agrupados!";
+constexpr std::string_view kLinesNotRestored = "No actualiza renglones al devolverlosl!";
+
+// The merged quantity and amount are written without sign.
+constexpr records::UnsignedField<PedidosR> kMergedQuantity{"quantity", PedidosR::quantity.offset,
+                                                           PedidosR::quantity.length, PedidosR::quantity.decimals};
+
+bool fits(Decimal value, const records::FieldInfo& field) {
+    return platform::values::abs(value) < platform::values::pow10(field.length - field.decimals);
+}
+
+bool equalLines(const ConstRecordRef<PedidosR>& a, const ConstRecordRef<PedidosR>& b) {
+    return a.text(PedidosR::productCode) == b.text(PedidosR::productCode) &&
+           a.number(PedidosR::unitPrice) == b.number(PedidosR::unitPrice) &&
+           a.text(PedidosR::productText) == b.text(PedidosR::productText) &&
+           a.digit(PedidosR::sentFlag1) == b.digit(PedidosR::sentFlag1);
+}
+
+// Folds `from` into `into` when the sums fit; false leaves both as they were.
+bool fold(std::string& into, const std::string& from) {
+    RecordRef<PedidosR> kept(std::span<char>(into.data(), into.size()));
+    const ConstRecordRef<PedidosR> other(from);
+    const Decimal quantity =
+        platform::values::abs(kept.number(PedidosR::quantity)) + platform::values::abs(other.number(PedidosR::quantity));
+    const Decimal amount =
+        platform::values::truncate(quantity * platform::values::abs(kept.number(PedidosR::unitPrice)), 2);
+    if (!fits(quantity, kMergedQuantity) || !fits(amount, PedidosR::lineAmount)) return false;
+    kept.move(kMergedQuantity, quantity);
+    kept.move(PedidosR::lineAmount, amount);
+    return true;
+}
+
+std::string threeDigits(std::size_t n) {
+    std::string s = std::to_string(n);
+    return std::string(3 - std::min<std::size_t>(3, s.size()), '0') + s;
+}
+
+class Regrouping {
+public:
+    Regrouping(const platform::data::DataContext& data, std::string_view tableCode)
+        : table_(platform::text::fit(tableCode, 20)), lines_(data, PedidosR::file), copy_(data, TempMesa::file) {
+        copy_.setRuntimeName("DOCUMENTOS\\TEMP-MESA." + std::string(tableCode.substr(0, 3)));
+    }
+
+    std::vector<std::string> run() {
+        if (!openFiles() || !copyLines() || read_.empty()) return messages_;
+        std::vector<std::string> kept;
+        std::vector<bool> merged(read_.size(), false);
+        for (std::size_t i = 0; i < read_.size(); ++i) {
+            if (merged[i]) continue;
+            for (std::size_t j = i + 1; j < read_.size(); ++j)
+                if (!merged[j] && equalLines(ConstRecordRef<PedidosR>(read_[i]), ConstRecordRef<PedidosR>(read_[j])) &&
+                    fold(read_[i], read_[j]))
+                    merged[j] = true;
+            kept.push_back(read_[i]);
+        }
+        if (kept.size() == read_.size()) return messages_;
+        if (deleteLines()) writeBack(kept);
+        return messages_;
+    }
+
+private:
+    bool openFiles() {
+        const bool made = copy_.open(OpenMode::Create).ok() && copy_.close().ok();
+        if (!lines_.open(OpenMode::Update).ok()) {
+            platform::log::error("AGRUPARRENGLONES: " + std::string(PedidosR::file) + " no abre (estado " +
+                                 std::string(lines_.statusCode()) + "), el pedido quedó como estaba");
+            messages_.emplace_back(kCopyNotMade);
+            return false;
+        }
+        if (!made || !copy_.open(OpenMode::Update).ok()) {
+            platform::log::error("AGRUPARRENGLONES: la copia de la mesa " + std::string(copy_.path().string()) +
+                                 " no se pudo hacer (estado " + std::string(copy_.statusCode()) +
+                                 "), el pedido quedó como estaba");
+            messages_.emplace_back(kCopyNotMade);
+            return false;
+        }
+        return true;
+    }
+
+    bool copyLines() {
+        common::KeyOrder<PedidosR> order(lines_, table_ + "000", PedidosR::byLineNumber);
+        while (const auto* line = order.next()) {
+            if (line->text(PedidosR::lineTableCode) != table_) break;
+            read_.emplace_back(line->bytes());
+            copy_.setRecord(line->bytes().substr(0, TempMesa::length));
+            if (!copy_.write().ok()) {
+                messages_.emplace_back(kCopyNotMade);
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool deleteLines() {
+        common::KeyOrder<PedidosR> order(lines_, table_ + "000", PedidosR::byLineNumber);
+        while (const auto* line = order.next()) {
+            if (line->text(PedidosR::lineTableCode) != table_) break;
+            if (!lines_.remove().ok()) {
+                messages_.emplace_back(kLinesNotDeleted);
+                restore();
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void writeBack(std::vector<std::string>& kept) {
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            RecordRef<PedidosR>(std::span<char>(kept[i].data(), kept[i].size()))
+                .setCode(PedidosR::lineNumber, threeDigits(i + 1));
+            lines_.setRecord(kept[i]);
+            if (!lines_.write().ok() && !lines_.rewrite().ok()) {
+                messages_.emplace_back(kLinesNotWritten);
+                restore();
+                return;
+            }
+        }
+    }
+
+    // The order as it was, from the copy: each line written, or rewritten
+    // where its primary key is on file.
+    void restore() {
+        common::KeyOrder<TempMesa> copy(copy_, table_ + "000", 1);
+        while (const auto* saved = copy.next()) {
+            if (saved->text(TempMesa::lineTableCode) != table_) break;
+            lines_.setRecord(saved->bytes());  // bytes 1197-1216 blank
+            if (!lines_.write().ok() && !lines_.rewrite().ok()) messages_.emplace_back(kLinesNotRestored);
+        }
+    }
+
+    const std::string table_;
+    IndexedFile lines_;
+    IndexedFile copy_;
+    std::vector<std::string> read_;
+    std::vector<std::string> messages_;
+};
+
+}  // namespace
+
+std::vector<std::string> regroupLines(const platform::data::DataContext& data, std::string_view tableCode) {
+    return Regrouping(data, tableCode).run();
+}
+
+}  // namespace forms::order

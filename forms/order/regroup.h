@@ -1,0 +1,27 @@
+// Regrouping the equal lines of a table's order (AGRUPARRENGLONES): lines of
+// the same product, description, unit price (by value) and first kitchen
+// slot's sent flag (by value) fold into the first of them, which takes the
+// summed quantity and the amount quantity x |unit price| cut to 2 decimals;
+// the table's remaining lines are numbered again from 001.
+//
+// The table's lines are first copied into the station's scratch file
+// "DOCUMENTOS\TEMP-MESA." + the table code's first three characters; every
+// read of it stops at another table's line. All the table's lines take part
+// (no count limit). A pair whose summed quantity or amount would not fit its
+// field stays apart. A refused delete or write-back puts the order back from
+// the copy, never leaving a line twice; a copy that cannot be made leaves the
+// order untouched. Nothing changes when no two lines are equal.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/data/data_context.h"
+
+namespace forms::order {
+
+// The messages to show, in order (none when all went well).
+std::vector<std::string> regroupLines(const platform::data::DataContext& data, std::string_view tableCode);
+
+}  // namespace forms::order
