@@ -197,16 +197,23 @@ IssueOutcome FrmPedidos::FACTURAR() {
 // that no form prints on a printer read before.
 bool FrmPedidos::REVISADONDEIMPRIME() {
     const std::string code(ConstRecordRef<Cajas>(reg07Par_.view()).code(Cajas::documentPrinter));
-    const auto found = common::findByKey<Impresoras>(*printers_, code);
-    if (found) return true;
+    // The run's printers file, opened for this read when no form holds it open.
+    const bool wasOpen = printers_->isOpen();
+    auto outcome = wasOpen ? platform::data::FileOutcome{} : printers_->open(platform::data::OpenMode::ReadOnly);
+    if (outcome.ok()) {
+        const auto found = common::findByKey<Impresoras>(*printers_, code);
+        outcome = found.outcome;
+        if (!wasOpen) printers_->close();
+    }
     records::RecordRef<Impresoras> area(printers_->area());
-    if (found.notFound()) {
+    if (outcome.ok()) return true;
+    if (outcome.status == platform::data::Status::NotFound) {
         area.setText(Impresoras::model, Impresoras::noModel);
         return true;
     }
     area.clear();
     platform::log::error("FACTURAR: " + std::string(Impresoras::file) + " no se leyó la impresora " + code +
-                         " (estado " + std::string(found.outcome.code()) + ")");
+                         " (estado " + std::string(outcome.code()) + ")");
     return false;
 }
 
