@@ -15,6 +15,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/message.h"
 #include "platform/log/log.h"
+#include "platform/text/cp1252.h"
 #include "platform/text/fit.h"
 #include "platform/values/clock.h"
 #include "platform/values/date.h"
@@ -109,7 +110,7 @@ bool FrmPedidos::fiscalPrinterReady() {
         return true;
     openForm(programs::FRMSTATUSFISCAL);
     if (platform::values::digitOf(respuestaFiscal_.view()[0]) != 0) return true;
-    showMessage(kFiscalNotReady, common::kMessageTitle, kStyleExclamation);
+    showMessage(platform::text::cp(kFiscalNotReady), common::kMessageTitle, kStyleExclamation);
     return false;
 }
 
@@ -183,7 +184,9 @@ IssueOutcome FrmPedidos::FACTURAR() {
                            ConstRecordRef<records::Usuarios>(regUsrPar_.view())};
     const IssueOutcome issued =
         issueDocument(data(), context().service<platform::values::Clock>(), facts,
-                      [this](std::string_view text, int style) { showMessage(text, common::kMessageTitle, style); });
+                      [this](std::string_view text, int style) {
+                          showMessage(platform::text::cp(text), common::kMessageTitle, style);
+                      });
     if (issued.workingDate) {
         fechaSistema_.set(*issued.workingDate);
         ctl(lblFecha).setCaption(platform::values::dateToDisplay(fechaSistema_.view()));
@@ -241,7 +244,7 @@ void FrmPedidos::IMPRIMIRFACTURA() {
 void FrmPedidos::SELECCIONARMESA() {
     const auto table = common::findByKey<Mesas>(data(), mesaLectura_.view());
     if (!table || table->digit(Mesas::status) == 1) {
-        showMessage("Mesa no existe o está desactivada!", common::kMessageTitle, kStyleExclamation);
+        showMessage(platform::text::cp("Mesa no existe o está desactivada!"), common::kMessageTitle, kStyleExclamation);
         return;
     }
     documentoACancelar_.set("0000000000");
@@ -249,7 +252,7 @@ void FrmPedidos::SELECCIONARMESA() {
     if (pending) documentoACancelar_.set(*pending);
     if (pending &&
         ConstRecordRef<records::Usuarios>(regUsrPar_.view()).digit(records::Usuarios::settleTablesBar) == 1) {
-        showMessage("Usuario no tiene autorización para cancelar mesas!", common::kMessageTitle, kStyleExclamation);
+        showMessage(platform::text::cp("Usuario no tiene autorización para cancelar mesas!"), common::kMessageTitle, kStyleExclamation);
         return;
     }
     if (pending) {

@@ -139,6 +139,10 @@ public:
         return run("clock 20261214 13300000\n" + std::string(script), ostrel::testing::doublesModule("frmPedidos"));
     }
 
+    // Opens and leaves the order screen once, so that the files stand as the
+    // screen keeps them (the header's totals recomputed) before a case looks.
+    void settle() { run("click BtnMesas\n", ostrel::testing::doublesModule("frmPedidos")); }
+
     void answer(std::string_view name, std::string_view text) {
         ostrel::testing::setDoubleAnswer(workdir().path(), name, text);
     }

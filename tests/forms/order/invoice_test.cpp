@@ -4,6 +4,11 @@
 // cannot complete.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
+#include <sqlite3.h>
+
 #include "records/facturas_r.h"
 #include "records/operaciones.h"
 #include "tests/forms/order/invoice_fixture.h"
@@ -80,6 +85,245 @@ TEST(Invoicing, DineInIssuesTheOrderAsAPendingDocument) {
         << run.transcript;
     EXPECT_NE(run.transcript.find("FRMIMPRIMIRCOMANDA: TIPO-FACTURA=\"3\" CAJA-LECTURA=\"01\""), std::string::npos)
         << run.transcript;
+}
+
+}  // namespace
+
+namespace {
+
+// The files an issue writes, as they stood before the click.
+struct Files {
+    explicit Files(const InvoiceStation& s)
+        : lines(s.all("PEDIDOS-R")), headers(s.all("PEDIDOS-T")), documents(s.all("FACTURAS-T")),
+          documentLines(s.all("FACTURAS-R")), items(s.all("INVENTARIOS")), products(s.all("PRODUCTOS")),
+          counters(s.all("CONSECUTIVOS")) {}
+    bool operator==(const Files&) const = default;
+    std::vector<std::string> lines, headers, documents, documentLines, items, products, counters;
+};
+
+struct Refusal {
+    const char* name;
+    std::function<void(InvoiceStation&)> arrange;
+    const char* message;
+    bool numberDrawn;
+};
+
+TEST(Invoicing, RefusalsIssueNothingAndConsumeNothingBeforeTheDraw) {
+    const Refusal cases[] = {
+        {"desk without a counter",
+         [](InvoiceStation& s) {
+             auto desk = s.item(records::items::kReg07Par);
+             records::RecordRef<records::Cajas>(desk.bytes()).setCode(records::Cajas::deskCode, "10");
+         },
+         "Caja 10 no tiene consecutivo de documentos!", false},
+        {"a file that will not open",
+         [](InvoiceStation& s) { std::filesystem::remove(s.workdir().path() / "DATA" / "OPERACIONES.DAT"); },
+         "Problemas al abrir archivos de facturación!", false},
+        {"more than 999 movements",
+         [](InvoiceStation& s) {
+             std::vector<std::pair<std::string_view, int>> recipe(20, {"PAN", 1});
+             s.put("PRODUCTOS", invoicetest::product("HAMB01", "HAMBURGUESA", "50.00", recipe));
+             std::vector<std::string> lines;
+             for (int n = 1; n <= 50; ++n) {
+                 const std::string number = (n < 10 ? "00" : "0") + std::to_string(n);
+                 const std::string time = "12" + number + "000";
+                 lines.push_back(invoicetest::orderLine("0012", {number, time, "HAMB01", "1.000", "1.00"}));
+             }
+             s.load("PEDIDOS-R", lines);
+         },
+         "Pedido con más de 999 movimientos de inventario, no se puede facturar!", false},
+        {"a number already on file",
+         [](InvoiceStation& s) {
+             records::Record<FacturasT> old;
+             old.setCode(FacturasT::issuingDesk, "01");
+             old.setCode(FacturasT::documentNumber, "00000041");
+             old.setText(FacturasT::status, "C");
+             s.put("FACTURAS-T", old.bytes());
+         },
+         "Documento 01-00000041 ya existe! Revise consecutivos.", true},
+    };
+    for (const Refusal& c : cases) {
+        InvoiceStation station;
+        c.arrange(station);
+        station.settle();
+        const Files before(station);
+        const auto run = station.invoice("click btnFacturar\nexpect-message " + std::string(c.message) +
+                                         "\nanswer ok\nexpect-form frmPedidos\nclick BtnMesas\n");
+        EXPECT_EQ(run.exitStatus, 0) << c.name << run.transcript << run.diagnostics;
+        Files after(station);
+        if (c.numberDrawn) {
+            EXPECT_EQ(counterOfDesk1(station), "00000042") << c.name;  // a gap: the number stays consumed
+            after.counters = before.counters;
+        }
+        EXPECT_TRUE(after == before) << c.name;
+        EXPECT_TRUE(station.all("OPERACIONES").empty()) << c.name;
+        EXPECT_EQ(run.transcript.find("TIPO-FACTURA=\"3\""), std::string::npos) << c.name << run.transcript;
+        EXPECT_EQ(run.transcript.find("FRMIMPRIMIRDOCUMENTO"), std::string::npos) << c.name << run.transcript;
+    }
+}
+
+// The second document line refused by the file (a trigger on its store):
+// the issue puts back what it did.
+TEST(Invoicing, ARefusedLineWriteLeavesTheOrderWholeAndGivesTheStockBack) {
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the refusal is injected into the embedded store";
+    InvoiceStation station;
+    station.settle();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((station.workdir().path() / "DATA" / "FACTURAS-R.DAT").c_str(), &db), SQLITE_OK);
+    const char* refuse =
+        "CREATE TRIGGER refuse_second BEFORE INSERT ON rec WHEN (SELECT count(*) FROM rec) >= 1 "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END;";
+    ASSERT_EQ(sqlite3_exec(db, refuse, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    const Files before(station);
+    const auto run = station.invoice(
+        "click btnFacturar\nexpect-message Problemas al actualizar facturas renglones!\nanswer ok\n"
+        "expect-message Documento 01-00000041 incompleto, el pedido sigue en la mesa. Avise al supervisor!\n"
+        "answer ok\nexpect-form frmPedidos\nclick BtnMesas\n");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    Files after(station);
+    EXPECT_EQ(counterOfDesk1(station), "00000042");
+    after.counters = before.counters;
+    EXPECT_TRUE(after == before);  // order whole, no lines under the id, stock as before
+    const auto movements = station.all("OPERACIONES");
+    ASSERT_EQ(movements.size(), 2u);  // the first line's recipe, given back
+    for (const auto& m : movements) EXPECT_EQ(m[0], 'A');
+    EXPECT_NE(run.transcript.find("documento 0100000041 incompleto"), std::string::npos) << run.transcript;
+    EXPECT_EQ(run.transcript.find("FRMIMPRIMIRDOCUMENTO"), std::string::npos) << run.transcript;
+}
+
+TEST(Invoicing, TakeAwayTablePaysFirstAndIssuesPaid) {
+    InvoiceStation station;
+    records::Record<records::Mesas> table(*station.find("MESAS", "0012"));
+    table.setDigit(records::Mesas::takeAwaySwitch, 1);
+    station.item(records::items::kReg08Par).set(table.bytes());
+    const auto run = station.invoice("click btnFacturar\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    const auto header = station.find("FACTURAS-T", "0100000041");
+    ASSERT_TRUE(header);
+    const ConstRecordRef<FacturasT> doc(*header);
+    EXPECT_EQ(doc.text(FacturasT::status), "C");
+    EXPECT_EQ(doc.text(FacturasT::userKey), "1234        ");
+    const auto rows = doc.text(FacturasT::paymentRows);
+    EXPECT_EQ(rows.substr(0, 4), "1001");                   // cash, payment form 001
+    EXPECT_EQ(rows.substr(24, 12), "000000000812");          // the total paid, copied as the row holds it
+    EXPECT_EQ(doc.bytesOf(FacturasT::amountReceived), "0000000008120");
+    EXPECT_NE(run.transcript.find("open FRMCANCELACION"), std::string::npos);
+    EXPECT_NE(run.transcript.find("close FRMPEDIDOS"), std::string::npos);  // an ordinary desk closes
+}
+
+TEST(Invoicing, APaymentLeftUnpaidIssuesNothing) {
+    InvoiceStation station;
+    records::Record<records::Mesas> table(*station.find("MESAS", "0012"));
+    table.setDigit(records::Mesas::takeAwaySwitch, 1);
+    station.item(records::items::kReg08Par).set(table.bytes());
+    station.answer(ostrel::testing::kPaymentAnswer, "NO");
+    station.settle();
+    const Files before(station);
+    const auto run = station.invoice("click btnFacturar\nexpect-form frmPedidos\nclick BtnMesas\n");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_TRUE(Files(station) == before);
+}
+
+// A take-away desk works on its fixed table: after the issue, the fiscal
+// desk's copy is offered and the screen opens the table's next order.
+TEST(Invoicing, TakeAwayDeskStartsTheNextOrderOnTheSameTable) {
+    InvoiceStation station({.desk = {{records::Cajas::fixedTableSwitch, '1'}}});
+    auto desk = station.item(records::items::kReg07Par);
+    records::RecordRef<records::Cajas>(desk.bytes()).setCode(records::Cajas::fiscalDesk, "00");
+    const auto run = station.invoice(
+        "click btnFacturar\nexpect-message Desea Continuar?\nanswer yes\nexpect-form frmPedidos\n"
+        "expect-rows ListViewPedido 0\nexpect-caption lblProximoDocumento 01-00000042\nclick BtnMesas\n");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_NE(run.transcript.find("FRMGENERARFACTURA: REFERENCIA-07=\"0100000041\"; sustituto"), std::string::npos)
+        << run.transcript;
+    EXPECT_EQ(ConstRecordRef<FacturasT>(*station.find("FACTURAS-T", "0100000041")).text(FacturasT::status), "C");
+}
+
+TEST(Invoicing, NoSaleTableIssuesAnnulledConsumingNoRecipe) {
+    InvoiceStation station;
+    records::Record<records::Mesas> table(*station.find("MESAS", "0012"));
+    table.setDigit(records::Mesas::noSaleTableSwitch, 1);
+    station.item(records::items::kReg08Par).set(table.bytes());
+    const auto run = station.invoice("click btnFacturar\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(ConstRecordRef<FacturasT>(*station.find("FACTURAS-T", "0100000041")).text(FacturasT::status), "A");
+    EXPECT_TRUE(station.all("OPERACIONES").empty());
+    EXPECT_EQ(itemStock(station, "PAN"), (Decimal{100000, 0}));
+    EXPECT_EQ(stockOf(station, "HAMB01"), dec("48.00"));  // the product's own stock still goes down
+    EXPECT_NE(run.transcript.find("FRMIMPRIMIRDOCUMENTO: TIPO-FACTURA=\"P\""), std::string::npos) << run.transcript;
+}
+
+struct PrintCase {
+    const char* name;
+    ordertest::Setup setup;
+    const char* script;  // after the click
+    bool issued;
+    bool printed;
+};
+
+TEST(Invoicing, DineInPrintingAsTheDeskAndTheUserSay) {
+    using records::Cajas;
+    using records::Usuarios;
+    const PrintCase cases[] = {
+        {"supervisor refuses", {.user = {{Usuarios::rightPrintDocument, '0'}}},
+         "expect-form frmAutorizacion\nclick btnSalir\nexpect-form frmPedidos\nclick BtnMesas\n", false, false},
+        {"print question answered no", {.desk = {{Cajas::printQuestionB, '1'}}},
+         "expect-message Desea Imprimir?\nanswer no\n", true, false},
+        {"print question answered yes", {.desk = {{Cajas::printQuestionB, '1'}}},
+         "expect-message Desea Imprimir?\nanswer yes\n", true, true},
+        {"desk prints only no-sale tables", {.desk = {{Cajas::printQuestionA, '1'}, {Cajas::printQuestionB, '1'}}},
+         "", true, false},
+    };
+    for (const PrintCase& c : cases) {
+        InvoiceStation station(c.setup);
+        const auto run = station.invoice("click btnFacturar\n" + std::string(c.script));
+        EXPECT_EQ(run.exitStatus, 0) << c.name << run.transcript << run.diagnostics;
+        EXPECT_EQ(station.find("FACTURAS-T", "0100000041").has_value(), c.issued) << c.name;
+        EXPECT_EQ(run.transcript.find("FRMIMPRIMIRDOCUMENTO") != std::string::npos, c.printed) << c.name;
+        EXPECT_EQ(run.transcript.find("TIPO-FACTURA=\"3\"") != std::string::npos, c.issued) << c.name;
+    }
+}
+
+TEST(Invoicing, FiscalPrinterNotReadyStopsBeforeAnything) {
+    InvoiceStation station({.desk = {{records::Cajas::fiscalStatusCheck, '1'}}});
+    station.load("IMPRESORAS", {invoicetest::printer("BIXOLON 350")});
+    station.answer(ostrel::testing::kFiscalAnswer, "0");
+    station.settle();
+    const Files before(station);
+    const auto run = station.invoice(
+        "click btnFacturar\nexpect-message Documento no puede ser impreso, impresora fiscal no está lista!\n"
+        "answer ok\nclick BtnMesas\n");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_TRUE(Files(station) == before);
+
+    station.answer(ostrel::testing::kFiscalAnswer, "1");
+    const auto ready = station.invoice("click btnFacturar\n");
+    EXPECT_EQ(ready.exitStatus, 0) << ready.transcript << ready.diagnostics;
+    EXPECT_NE(ready.transcript.find("FRMIMPRIMIRBIXOLON: TIPO-FISCAL=\"1\" REFERENCIA-07=\"0100000041\""),
+              std::string::npos)
+        << ready.transcript;
+}
+
+TEST(Invoicing, UnknownPrinterModelLeavesTheDocumentUnprinted) {
+    InvoiceStation station;
+    station.load("IMPRESORAS", {invoicetest::printer("TFHKA")});
+    const auto run = station.invoice(
+        "click btnFacturar\nexpect-message Modelo de impresora desconocido, documento no impreso!\nanswer ok\n");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_TRUE(station.find("FACTURAS-T", "0100000041"));
+}
+
+TEST(Invoicing, TheBlockHoursOfTheOrdersProductsBlockTheTable) {
+    InvoiceStation station({.company = {{records::Empresas::tableTimeBlock, '1'}}});
+    station.put("PRODUCTOS", invoicetest::product("REF01", "REFRESCO", "20.00", {}, 30));
+    station.put("PRODUCTOS", invoicetest::product("HAMB01", "HAMBURGUESA", "50.00", {}, 2));
+    const auto run = station.invoice("click btnFacturar\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    const ConstRecordRef<records::Mesas> table(*station.find("MESAS", "0012"));
+    EXPECT_EQ(table.date(records::Mesas::blockUntilDate), "20261215");  // 13:30 + 30 h
+    EXPECT_EQ(table.text(records::Mesas::blockUntilTime), "19300000");
+    EXPECT_EQ(table.digit(records::Mesas::blockFlag), 1);
 }
 
 }  // namespace
