@@ -45,10 +45,10 @@ bool equalLines(const ConstRecordRef<PedidosR>& a, const ConstRecordRef<PedidosR
 bool fold(std::string& into, const std::string& from) {
     RecordRef<PedidosR> kept(std::span<char>(into.data(), into.size()));
     const ConstRecordRef<PedidosR> other(from);
-    const Decimal quantity =
-        platform::values::abs(kept.number(PedidosR::quantity)) + platform::values::abs(other.number(PedidosR::quantity));
-    const Decimal amount =
-        platform::values::truncate(quantity * platform::values::abs(kept.number(PedidosR::unitPrice)), 2);
+    const Decimal quantity = platform::values::abs(kept.number(PedidosR::quantity)) +
+                             platform::values::abs(other.number(PedidosR::quantity));
+    const Decimal amount = platform::values::truncate(
+        quantity * platform::values::abs(kept.number(PedidosR::unitPrice)), 2);
     if (!fits(quantity, kMergedQuantity) || !fits(amount, PedidosR::lineAmount)) return false;
     kept.move(kMergedQuantity, quantity);
     kept.move(PedidosR::lineAmount, amount);
@@ -60,11 +60,24 @@ std::string threeDigits(std::size_t n) {
     return std::string(3 - std::min<std::size_t>(3, s.size()), '0') + s;
 }
 
+// The copy's name takes the table code's first three characters: one that a
+// single file name cannot hold (a path separator, a drive colon, a wildcard)
+// names no copy.
+bool nameable(std::string_view prefix) {
+    for (unsigned char c : prefix)
+        if (c < 0x20 || std::string_view("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos)
+            return false;
+    return true;
+}
+
 class Regrouping {
 public:
     Regrouping(const platform::data::DataContext& data, std::string_view tableCode)
-        : table_(platform::text::fit(tableCode, 20)), lines_(data, PedidosR::file), copy_(data, TempMesa::file) {
-        copy_.setRuntimeName("DOCUMENTOS\\TEMP-MESA." + std::string(tableCode.substr(0, 3)));
+        : table_(platform::text::fit(tableCode, 20)),
+          prefix_(tableCode.substr(0, 3)),
+          lines_(data, PedidosR::file),
+          copy_(data, TempMesa::file) {
+        copy_.setRuntimeName("DOCUMENTOS\\TEMP-MESA." + prefix_);
     }
 
     std::vector<std::string> run() {
@@ -86,6 +99,12 @@ public:
 
 private:
     bool openFiles() {
+        if (!nameable(prefix_)) {
+            platform::log::error("AGRUPARRENGLONES: la mesa \"" + table_ +
+                                 "\" no da nombre a su copia, el pedido quedó como estaba");
+            messages_.emplace_back(kCopyNotMade);
+            return false;
+        }
         const bool made = copy_.open(OpenMode::Create).ok() && copy_.close().ok();
         if (!lines_.open(OpenMode::Update).ok()) {
             platform::log::error("AGRUPARRENGLONES: " + std::string(PedidosR::file) + " no abre (estado " +
@@ -155,6 +174,7 @@ private:
     }
 
     const std::string table_;
+    const std::string prefix_;
     IndexedFile lines_;
     IndexedFile copy_;
     std::vector<std::string> read_;
