@@ -327,3 +327,39 @@ TEST(Invoicing, TheBlockHoursOfTheOrdersProductsBlockTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// After a take-away desk's issue the fixed table is taken up again: an
+// unpaid document of it goes to the payment form, unless the user is barred.
+TEST(Invoicing, TheFixedTablesUnpaidDocumentGoesToPaymentFirst) {
+    struct Case {
+        const char* name;
+        char barred;
+        const char* script;
+        bool toPayment;
+    };
+    const Case cases[] = {
+        {"paid by the payment form", '0', "", true},
+        {"barred user", '1', "expect-message Usuario no tiene autorización para cancelar mesas!\nanswer ok\n", false},
+    };
+    for (const Case& c : cases) {
+        InvoiceStation station({.user = {{records::Usuarios::settleTablesBar, c.barred}},
+                                .desk = {{records::Cajas::fixedTableSwitch, '1'}}});
+        records::Record<FacturasT> older;
+        older.setCode(FacturasT::issuingDesk, "01");
+        older.setCode(FacturasT::documentNumber, "00000007");
+        older.setText(FacturasT::tableCode, "0012");
+        older.setDate(FacturasT::documentDate, "20261213");
+        older.setText(FacturasT::status, " ");
+        station.put("FACTURAS-T", older.bytes());
+        const auto run = station.invoice("click btnFacturar\n" + std::string(c.script) +
+                                         "expect-form frmPedidos\nclick BtnMesas\n");
+        EXPECT_EQ(run.exitStatus, 0) << c.name << run.transcript << run.diagnostics;
+        EXPECT_EQ(station.item(records::items::kDocumentoACancelar).view(), "0100000007") << c.name;
+        EXPECT_EQ(run.transcript.find("DOCUMENTO-A-CANCELAR=\"0100000007\"") != std::string::npos, c.toPayment)
+            << c.name << run.transcript;
+    }
+}
+
+}  // namespace

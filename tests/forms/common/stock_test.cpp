@@ -1,0 +1,158 @@
+// Stock kept by sales over real files: the arithmetic of a movement and of
+// the product stock as tables of cases, a recipe's end at its first blank
+// component, and the consumption reversed back to where it started.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "forms/common/record_access.h"
+#include "forms/common/stock.h"
+#include "platform/data/indexed_file.h"
+#include "records/inventarios.h"
+#include "records/operaciones.h"
+#include "records/productos.h"
+#include "records/record.h"
+#include "tests/support/data_context.h"
+#include "tests/support/temp_workdir.h"
+
+namespace {
+
+using forms::common::StockConsumption;
+using platform::data::IndexedFile;
+using platform::data::OpenMode;
+using platform::values::Decimal;
+using records::ConstRecordRef;
+using records::Inventarios;
+using records::Operaciones;
+using records::Productos;
+
+Decimal dec(const char* t) { return *platform::values::parseDecimal(t); }
+
+class Stock : public ::testing::Test {
+protected:
+    ostrel::testing::TempWorkdir dir;
+    platform::data::DataContext data = ostrel::testing::dataContext(dir);
+    IndexedFile products{data, Productos::file};
+    IndexedFile items{data, Inventarios::file};
+    IndexedFile movements{data, Operaciones::file};
+    std::vector<std::string> notices;
+
+    void SetUp() override {
+        for (IndexedFile* f : {&products, &items, &movements}) ASSERT_TRUE(f->open(OpenMode::Create).ok());
+    }
+    void product(std::string_view code, const char* stock, std::vector<std::pair<const char*, int>> recipe,
+                 bool exempt = false) {
+        records::Record<Productos> r;
+        r.setText(Productos::productCode, code);
+        r.move(Productos::stock, dec(stock));
+        r.setDigit(Productos::stockExempt, exempt ? 1 : 0);
+        for (std::size_t i = 0; i < recipe.size(); ++i) {
+            r.setText(Productos::recipeComponent(static_cast<int>(i) + 1), recipe[i].first);
+            r.move(Productos::recipeQuantity(static_cast<int>(i) + 1), Decimal{recipe[i].second, 0});
+        }
+        products.setRecord(r.bytes());
+        ASSERT_TRUE(products.write().ok());
+    }
+    void item(std::string_view code, int stock) {
+        records::Record<Inventarios> r;
+        r.setText(Inventarios::itemCode, code);
+        r.setText(Inventarios::itemName, code);
+        r.move(Inventarios::itemStock, Decimal{stock, 0});
+        items.setRecord(r.bytes());
+        ASSERT_TRUE(items.write().ok());
+    }
+    StockConsumption consumption() {
+        return StockConsumption({products, items, movements}, "0100000007", "20261214",
+                                [this](std::string_view m) { notices.emplace_back(m); });
+    }
+    Decimal itemStock(std::string_view code) {
+        return ConstRecordRef<Inventarios>(*forms::common::findByKey<Inventarios>(items, code)).number(Inventarios::itemStock);
+    }
+    Decimal productStock(std::string_view code) {
+        return forms::common::findByKey<Productos>(products, code)->number(Productos::stock);
+    }
+    std::vector<std::string> allMovements() {
+        std::vector<std::string> out;
+        movements.start(0, 0);
+        while (movements.readNext().ok()) out.emplace_back(movements.record());
+        return out;
+    }
+};
+
+TEST_F(Stock, MovementQuantityIsTheWholeUnitsOfComponentTimesLine) {
+    struct Case { int perUnit; const char* line; const char* moved; };
+    const Case cases[] = {{250, "2.500", "0000000625"}, {333, "2.500", "0000000832"},
+                          {-250, "2.000", "0000000500"}, {250, "0.000", "0000000000"}};
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string code = "P" + std::to_string(++n);
+        product(code, "10.00", {{"PAN", c.perUnit}});
+        item("PAN", 1000);
+        auto steps = consumption();
+        steps.consumeRecipe(code, dec(c.line));
+        const auto moved = allMovements();
+        ASSERT_EQ(moved.size(), 1u) << c.perUnit;
+        EXPECT_EQ(ConstRecordRef<Operaciones>(moved[0]).bytesOf(Operaciones::quantity), c.moved) << c.perUnit;
+        EXPECT_EQ(itemStock("PAN"), (Decimal{1000, 0} - dec(c.moved))) << c.perUnit;
+        movements.setRecord(moved[0]);
+        movements.remove();
+        forms::common::findByKey<Inventarios>(items, "PAN");
+        items.remove();
+    }
+}
+
+TEST_F(Stock, ProductStockKeepsTwoDecimalsCut) {
+    struct Case { const char* stock; const char* line; const char* left; };
+    const Case cases[] = {{"10.00", "0.125", "9.87"}, {"0.00", "0.004", "0.00"}, {"-1.00", "0.500", "-1.50"}};
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string code = "P" + std::to_string(++n);
+        product(code, c.stock, {});
+        consumption().lowerProductStock(code, dec(c.line));
+        EXPECT_EQ(productStock(code), dec(c.left)) << c.stock;
+    }
+    const auto zero = forms::common::findByKey<Productos>(products, "P2");
+    EXPECT_EQ(zero->bytesOf(Productos::stock).back(), '@');  // zero carries the plus sign
+    product("EXENTO", "5.00", {}, true);
+    consumption().lowerProductStock("EXENTO", dec("1.000"));
+    EXPECT_EQ(productStock("EXENTO"), dec("5.00"));
+}
+
+TEST_F(Stock, RecipeEndsAtItsFirstBlankAndSkipsMissingItems) {
+    product("COMBO", "1.00", {{"PAN", 1}, {"FALTA", 1}, {"", 0}, {"CARNE", 1}});
+    item("PAN", 10);
+    item("CARNE", 10);
+    auto steps = consumption();
+    steps.consumeRecipe("COMBO", dec("1.000"));
+    steps.consumeRecipe("COMBO", dec("1.000"));
+    EXPECT_EQ(steps.movements(), 2);  // consecutive: 001 and 002, the missing item skipped
+    EXPECT_EQ(itemStock("PAN"), (Decimal{8, 0}));
+    EXPECT_EQ(itemStock("CARNE"), (Decimal{10, 0}));
+    EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(Stock, ReversalGivesEveryThingBackAndMarksTheMovements) {
+    product("HAMB", "2.00", {{"PAN", 3}});
+    item("PAN", 1);
+    auto steps = consumption();
+    steps.consumeRecipe("HAMB", dec("1.000"));
+    steps.lowerProductStock("HAMB", dec("1.000"));
+    EXPECT_EQ(itemStock("PAN"), (Decimal{-2, 0}));
+    EXPECT_EQ(productStock("HAMB"), dec("1.00"));
+
+    forms::common::Reversal done;
+    forms::common::reverseMovements({products, items, movements}, "0100000007", done);
+    for (const auto& [code, quantity] : steps.lowered())
+        forms::common::raiseProductStock({products, items, movements}, code, quantity, done);
+    EXPECT_EQ(itemStock("PAN"), (Decimal{1, 0}));
+    EXPECT_EQ(productStock("HAMB"), dec("2.00"));
+    EXPECT_EQ(done.movementsMarked, 1);
+    EXPECT_TRUE(done.failures.empty());
+    EXPECT_EQ(allMovements().front()[0], 'A');
+
+    forms::common::Reversal none;  // a document without movements changes nothing
+    forms::common::reverseMovements({products, items, movements}, "0100000008", none);
+    EXPECT_EQ(none.movementsMarked, 0);
+}
+
+}  // namespace
