@@ -77,7 +77,9 @@ struct FacturasT {
     static constexpr Amount subtotal{"subtotal", 104, 13, 2};
     static constexpr Amount service{"service", 117, 13, 2};
     static constexpr Amount tax{"tax", 130, 13, 2};
-    static constexpr Amount total{"total", 143, 13, 2};
+    // Read signed: a credit's total shows its sign in the lists; the issue
+    // stores it as plain digits.
+    static constexpr SignedField<FacturasT> total{"total", 143, 13, 2};
     static constexpr Amount exemptBase{"exemptBase", 156, 13, 2};
     static constexpr Amount taxableBase{"taxableBase", 169, 13, 2};
     static constexpr UnsignedField<FacturasT> servicePercentage{"servicePercentage", 182, 3};

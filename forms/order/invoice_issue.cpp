@@ -49,6 +49,11 @@ constexpr std::array<std::string_view, kFileCount> kFileNames{
     FacturasR::file,             FacturasT::file,  records::Productos::file,
     records::Inventarios::file,  records::Operaciones::file, Mesas::file};
 
+// The document total as the issue stores it: plain digits (the layout reads
+// it signed, for the credits of other writers).
+constexpr records::UnsignedField<FacturasT> kTotalDigits{"total", FacturasT::total.offset, FacturasT::total.length,
+                                                         FacturasT::total.decimals};
+
 constexpr std::string_view kFilesNotOpen = "Problemas al abrir archivos de facturación!";
 constexpr std::string_view kNoOrderHeader = "Pedidos titulos no existe!";
 constexpr std::string_view kTooManyMovements =
@@ -259,7 +264,7 @@ private:
         r.move(FacturasT::subtotal, order.number(PedidosT::subtotal));
         r.move(FacturasT::service, order.number(PedidosT::service));
         r.move(FacturasT::tax, order.number(PedidosT::tax));
-        r.move(FacturasT::total, order.number(PedidosT::total));
+        r.move(kTotalDigits, order.number(PedidosT::total));
         r.move(FacturasT::exemptBase, order.number(PedidosT::exemptBase));
         r.move(FacturasT::taxableBase, order.number(PedidosT::taxableBase));
         r.move(FacturasT::servicePercentage, order.number(PedidosT::servicePercentage));

@@ -129,7 +129,7 @@ TEST(DocumentHeader, EveryFieldReadsItsOwnBytes) {
         .at(88, "00000000")
         .at(96, "00000000")
         .at(143, "000000012345")
-        .at(155, std::string(1, static_cast<char>(0x50 | 6)))  // unsigned: the zone is not read
+        .at(155, std::string(1, static_cast<char>(0x50 | 6)))  // -1234.56
         .at(104, std::string(39, '0'))
         .at(156, std::string(26, '0'))
         .at(182, "010" "0")
@@ -147,7 +147,7 @@ TEST(DocumentHeader, EveryFieldReadsItsOwnBytes) {
     EXPECT_EQ(document.number(FacturasT::documentNumber), d("42"));
     EXPECT_EQ(document.key(FacturasT::waiterDateKey), "007" "20261214");
     EXPECT_EQ(document.key(FacturasT::tableDateKey), fit("0012", 20) + "20261214");
-    EXPECT_EQ(document.number(FacturasT::total), d("1234.56"));
+    EXPECT_EQ(document.number(FacturasT::total), d("-1234.56"));
     EXPECT_EQ(document.text(FacturasT::documentTime).substr(0, 4), "1405");
     EXPECT_EQ(document.text(FacturasT::customerCode), "J-30567890-1");
     EXPECT_EQ(document.digit(FacturasT::decreePaymentForm), 1);

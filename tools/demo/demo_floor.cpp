@@ -11,6 +11,7 @@ void addFloorData(const DemoOptions& options, const platform::data::DataContext&
     floor::addWaiters(data);
     floor::addOrders(options, data);
     floor::addKitchenSetup(data);
+    floor::addStock(data);
 }
 
 }  // namespace tools::demo

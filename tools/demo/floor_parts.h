@@ -46,6 +46,8 @@ void addWaiters(const platform::data::DataContext& data);
 void addOrders(const DemoOptions& options, const platform::data::DataContext& data);
 // Groups, products, printers, the counters record and the working state.
 void addKitchenSetup(const platform::data::DataContext& data);
+// Inventory items, recipes, product stock and the switches that keep them.
+void addStock(const platform::data::DataContext& data);
 
 // The demo orders carry order numbers 1 to 6; the next order takes this one.
 inline constexpr int kNextOrderNumber = 7;
