@@ -363,3 +363,38 @@ TEST(Invoicing, TheFixedTablesUnpaidDocumentGoesToPaymentFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// Equal lines are folded before the issue (desk byte 162) and before F8
+// sends the kitchen orders (desk byte 228); a take-away table sends none
+// unless the company says so (byte 788).
+TEST(Invoicing, RegroupingBeforeTheIssueAndBeforeSending) {
+    InvoiceStation station({.desk = {{records::Cajas::groupBeforeInvoicing, '1'}}});
+    station.put("PEDIDOS-R", invoicetest::orderLine("0012", {"003", "12020000", "HAMB01", "1.500", "30.00"}));
+    const auto run = station.invoice("click btnFacturar\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    const auto lines = station.all("FACTURAS-R");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(ConstRecordRef<FacturasR>(lines[0]).key(), "0100000041001");
+    EXPECT_EQ(ConstRecordRef<FacturasR>(lines[0]).bytesOf(FacturasR::quantity), "00003500");
+    EXPECT_EQ(ConstRecordRef<FacturasR>(lines[0]).bytesOf(FacturasR::lineAmount), "0000000010500");
+    EXPECT_EQ(ConstRecordRef<FacturasR>(lines[1]).key(), "0100000041002");
+
+    struct Case { char takeAway; char alsoTakeAway; bool sent; };
+    for (const Case c : {Case{'1', '0', false}, Case{'1', '1', true}, Case{'0', '0', true}}) {
+        InvoiceStation f8({.desk = {{records::Cajas::groupBeforeSending, '1'}},
+                           .company = {{records::Empresas::automaticKitchenOrders, c.alsoTakeAway}}});
+        records::Record<records::Mesas> table(*f8.find("MESAS", "0012"));
+        table.setDigit(records::Mesas::takeAwaySwitch, c.takeAway == '1' ? 1 : 0);
+        f8.item(records::items::kReg08Par).set(table.bytes());
+        f8.put("PEDIDOS-R", invoicetest::orderLine("0012", {"003", "12020000", "REF01", "2.000", "10.00"}));
+        const auto sent = f8.invoice("key F8\nexpect-form frmPedidos\nclick BtnMesas\n");
+        EXPECT_EQ(sent.exitStatus, 0) << sent.transcript << sent.diagnostics;
+        EXPECT_EQ(sent.transcript.find("open FRMIMPRIMIRCOMANDA\n") != std::string::npos, c.sent)
+            << c.takeAway << c.alsoTakeAway << sent.transcript;
+        EXPECT_EQ(f8.all("PEDIDOS-R").size(), 2u);  // REF01 folded: 1.000 + 2.000
+    }
+}
+
+}  // namespace
