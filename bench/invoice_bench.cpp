@@ -204,14 +204,16 @@ void BM_OneDesk_8StationsX200(benchmark::State& state) {
                 }
             });
         for (auto& t : stations) t.join();
-        const std::set<std::string> distinct(ids.begin(), ids.end());
+        std::set<std::string> distinct(ids.begin(), ids.end());
+        distinct.erase("");  // an issue that was not made
         long low = 0, high = 0;
         if (!distinct.empty()) {
             low = std::stol(distinct.begin()->substr(2));
             high = std::stol(distinct.rbegin()->substr(2));
         }
         state.counters["issued"] = static_cast<double>(ids.size() - std::count(ids.begin(), ids.end(), ""));
-        state.counters["duplicates"] = static_cast<double>(ids.size() - distinct.size());
+        const auto issued = static_cast<std::size_t>(ids.size() - std::count(ids.begin(), ids.end(), ""));
+        state.counters["duplicates"] = static_cast<double>(issued - distinct.size());
         state.counters["span"] = static_cast<double>(high - low + 1);
     }
 }
