@@ -11,21 +11,21 @@
 //       56    80  default customer address
 //      139     4  drawer port, used as typed in the drawer command
 //      150     3  document printer (printer code)
-//      155     2  document size 1  \ their sum is a printed document's
-//      157     2  document size 2  | length
-//      159     2  document size 3  /
-//      161     1  document copies
+//      155     2  header lines of the desk's printed document
+//      157     2  template lines per document line
+//      159     2  footer lines of the printed document
+//      161     1  copies of a printed document (0 to 9)
 //      171     2  kitchen-ticket size 1
 //      173     2  kitchen-ticket size 2
 //      175     2  kitchen-ticket size 3
 //      177     1  kitchen-ticket digit
 //      209     3  second printer (printer code)
 //      214     3  customer look-up setting
-//      217     2  pre-bill number
+//      217     2  desk whose print format the pre-bill uses (desk code)
 //      220     5  waiter-report field
 //      225     3  product look-up setting
-//      231     2  document field A
-//      249     2  document field B
+//      231     2  desk whose print format applies to kind "P" (desk code)
+//      249     2  desk whose print format applies to kind "9" (desk code)
 //      267    12  fixed table (table code)
 //      295     2  fiscal field
 //
@@ -55,21 +55,21 @@ struct Cajas {
     static constexpr TextField<Cajas> defaultCustomerAddress{"defaultCustomerAddress", 56, 80};
     static constexpr TextField<Cajas> drawerPort{"drawerPort", 139, 4};
     static constexpr CodeField<Cajas> documentPrinter{"documentPrinter", 150, 3};
-    static constexpr Number documentSize1{"documentSize1", 155, 2};
-    static constexpr Number documentSize2{"documentSize2", 157, 2};
-    static constexpr Number documentSize3{"documentSize3", 159, 2};
-    static constexpr Number documentCopies{"documentCopies", 161, 1};
+    static constexpr Number headerLines{"headerLines", 155, 2};
+    static constexpr Number linesPerItem{"linesPerItem", 157, 2};
+    static constexpr Number footerLines{"footerLines", 159, 2};
+    static constexpr Number copies{"copies", 161, 1};
     static constexpr Number kitchenTicketSize1{"kitchenTicketSize1", 171, 2};
     static constexpr Number kitchenTicketSize2{"kitchenTicketSize2", 173, 2};
     static constexpr Number kitchenTicketSize3{"kitchenTicketSize3", 175, 2};
     static constexpr Digit kitchenTicketDigit{"kitchenTicketDigit", 177};
     static constexpr CodeField<Cajas> secondPrinter{"secondPrinter", 209, 3};
     static constexpr Number customerLookupSetting{"customerLookupSetting", 214, 3};
-    static constexpr Number preBillNumber{"preBillNumber", 217, 2};
+    static constexpr CodeField<Cajas> preBillDesk{"preBillDesk", 217, 2};
     static constexpr TextField<Cajas> waiterReportField{"waiterReportField", 220, 5};
     static constexpr Number productLookupSetting{"productLookupSetting", 225, 3};
-    static constexpr Number documentFieldA{"documentFieldA", 231, 2};
-    static constexpr Number documentFieldB{"documentFieldB", 249, 2};
+    static constexpr CodeField<Cajas> deskForKindP{"deskForKindP", 231, 2};
+    static constexpr CodeField<Cajas> deskForKind9{"deskForKind9", 249, 2};
     static constexpr TextField<Cajas> fixedTable{"fixedTable", 267, 12};
     static constexpr Number fiscalField{"fiscalField", 295, 2};
 
@@ -142,9 +142,9 @@ struct Cajas {
 
     static constexpr auto fields = fieldList(
         status, deskCode, deskName, defaultServicePercentage, deskWaiter, fiscalDesk, defaultCustomerAddress,
-        drawerPort, documentPrinter, documentSize1, documentSize2, documentSize3, documentCopies, kitchenTicketSize1,
+        drawerPort, documentPrinter, headerLines, linesPerItem, footerLines, copies, kitchenTicketSize1,
         kitchenTicketSize2, kitchenTicketSize3, kitchenTicketDigit, secondPrinter, customerLookupSetting,
-        preBillNumber, waiterReportField, productLookupSetting, documentFieldA, documentFieldB, fixedTable,
+        preBillDesk, waiterReportField, productLookupSetting, deskForKindP, deskForKind9, fixedTable,
         fiscalField, quantityPerProduct, inventoryPostingC, customerDataAtInvoicing, quantityDecimals,
         fixedTableSwitch, changeSource, preBillButton, tableCheck, lineRecomputation, registryLookup, poleDisplay,
         cashDrawer, auditReportAtClosing, openWorkCheck, documentsPrinted, groupBeforeInvoicing,

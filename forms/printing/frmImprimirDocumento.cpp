@@ -1,32 +1,147 @@
-// frmImprimirDocumento: deliberately partial, a stand-in until its work is built: it
-// prints nothing; see forms/common/stand_in.h.
+// frmImprimirDocumento: the document print job, step by step. The refusals
+// added to the job's own (a template missing, a file that cannot be read or
+// written, a command that cannot run) say so and leave no file behind.
+#include "forms/printing/frmImprimirDocumento.h"
 
-#include "formdefs/bind/frmImprimirDocumento.h"
-#include "forms/common/stand_in.h"
+#include <vector>
+
+#include "forms/common/message_title.h"
+#include "forms/common/print_command.h"
+#include "forms/common/print_copy.h"
+#include "forms/common/print_output.h"
+#include "forms/common/print_reads.h"
+#include "forms/common/print_templates.h"
+#include "forms/common/shared_files.h"
+#include "forms/printing/document_values.h"
+#include "platform/data/data_context.h"
+#include "platform/data/paths.h"
+#include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
+#include "platform/items/registry.h"
+#include "platform/run/command_runner.h"
+#include "platform/text/cp1252.h"
+#include "platform/values/text_length.h"
+#include "records/impresoras.h"
 #include "records/items/order_entry.h"
+#include "records/items/printing.h"
+#include "records/items/startup.h"
+#include "records/items/table_context.h"
+#include "records/mesas.h"
 
 namespace forms::printing {
 
-namespace {
-
+using common::ReadResult;
+using common::StatusRule;
+using records::Cajas;
+using records::ConstRecordRef;
+using records::Impresoras;
 namespace items = records::items;
 
-class FrmImprimirDocumento : public platform::forms::FormProgram<formdefs::bind::frmImprimirDocumento> {
-public:
-    static const platform::forms::EventTable<FrmImprimirDocumento> events;
+namespace {
 
-    void frmImprimirDocumento_Opened() {
-        common::logStandIn(context(), program.text(), {items::kTipoFactura, items::kReferencia07});
-        closeForm();
+constexpr int kCommandLine = 240;
+constexpr common::PageCapacity kCapacity{20, 20, 2, 99, 200};
+
+}  // namespace
+
+void FrmImprimirDocumento::bindSharedItems(platform::forms::Context& context) {
+    auto& registry = context.service<platform::items::Registry>();
+    referencia07_ = registry.bind(items::kReferencia07);
+    tipoFactura_ = registry.bind(items::kTipoFactura);
+    reg07Par_ = registry.bind(items::kReg07Par);
+    reg08Par_ = registry.bind(items::kReg08Par);
+    regEmpPar_ = registry.bind(items::kRegEmpPar);
+    regUsrPar_ = registry.bind(items::kRegUsrPar);
+    tamanoComando_ = registry.bind(items::kTamanoComando);
+    tamanoComando1_ = registry.bind(items::kTamanoComando1);
+}
+
+void FrmImprimirDocumento::bindSharedFiles(platform::forms::Context& context) {
+    impresoras_ = &common::bindSharedFile(context, Impresoras::file);
+}
+
+void FrmImprimirDocumento::notice(std::string_view utf8Text, std::string_view title) {
+    showMessage(platform::text::cp(utf8Text), title, platform::forms::kStyleExclamation);
+}
+
+void FrmImprimirDocumento::frmImprimirDocumento_Opened() {
+    ctl(lbldocumento).setCaption(referencia07_.text());
+    IMPRIMIRDOCUMENTO(referencia07_.view(), tipoFactura_.view()[0]);
+    closeForm();
+}
+
+void FrmImprimirDocumento::IMPRIMIRDOCUMENTO(std::string_view reference, char kind) {
+    const auto& data = context().service<platform::data::DataContext>();
+    const auto& paths = context().service<platform::data::StationPaths>();
+    const std::string_view title = common::kMessageTitle;
+    const ConstRecordRef<Cajas> station(reg07Par_.view());
+
+    // The desk whose configuration applies.
+    std::string deskCode;
+    switch (kind) {
+    case '9': deskCode = common::plainLastDigit(station.code(Cajas::deskForKind9)); break;
+    case 'P': deskCode = common::plainLastDigit(station.code(Cajas::deskForKindP)); break;
+    case 'N': deskCode = "09"; break;
+    default: deskCode = common::plainLastDigit(reference.substr(0, 2)); break;
     }
-};
+    const auto desk = common::LEERCAJA(data, deskCode, StatusRule::character('1'));
+    if (desk.result == ReadResult::Failed) return notice(common::readFailureMessage(Cajas::file), title);
+    if (!desk.found()) return notice("Caja no existe!", "QV (frmImprimirDocumento)");
+    if (desk.record.digit(Cajas::documentsPrinted) == 0) return;
+    if (ConstRecordRef<records::Mesas>(reg08Par_.view()).digit(records::Mesas::noPrintSwitch) == 1)
+        return notice("Mesa tiene en configuración no imprime documento!", title);
+
+    const auto templates = common::loadTemplates(paths, deskCode);
+    if (!templates) return notice(common::templateMessage(templates), title);
+
+    const ReadResult printer = common::LEERIMPRESORA(
+        *impresoras_, common::plainLastDigit(desk.record.code(Cajas::documentPrinter)), StatusRule::character('1'));
+    if (printer == ReadResult::Failed) return notice(common::readFailureMessage(Impresoras::file), title);
+    if (printer == ReadResult::Missing) notice("Impresora asignada a caja no existe!", "QV - frmImprimirDocumento");
+
+    const auto fileName = common::documentFileName(reference, ".TXT");
+    const auto document = fileName ? common::LEERDOCUMENTO(data, reference, StatusRule::character('*'))
+                                   : common::RecordRead<records::FacturasT>{ReadResult::Missing, {}};
+    if (document.result == ReadResult::Failed)
+        return notice(common::readFailureMessage(records::FacturasT::file), title);
+    if (!document.found()) return notice("Documento no existe!", "FrmImprimirDocumento - ImprimirDocumento");
+
+    values_.clear();
+    const DocumentFacts facts{reference, document.record, desk.record, reg07Par_.view(), regEmpPar_.view(),
+                              regUsrPar_.view()};
+    const auto filled = LLENARVALORES(data, facts, kind == 'N', values_);
+    if (!filled) return notice(common::readFailureMessage(records::FacturasR::file), title);
+
+    const common::PageSizes sizes{
+        static_cast<int>(platform::values::wholePart(desk.record.number(Cajas::headerLines))), filled->items,
+        static_cast<int>(platform::values::wholePart(desk.record.number(Cajas::linesPerItem))),
+        static_cast<int>(platform::values::wholePart(desk.record.number(Cajas::footerLines)))};
+    if (!common::sizesFit(sizes, kCapacity)) return notice("Tamaños del documento inválidos!", title);
+    if (filled->copies == 0) return notice("Nro. de copias es Cero (0)!", title);
+
+    const ConstRecordRef<Impresoras> printerRecord(impresoras_->record());
+    common::PrinterHeadings headings;
+    for (int n = 1; n <= Impresoras::headings; ++n)
+        headings[static_cast<std::size_t>(n - 1)] = std::string(printerRecord.text(Impresoras::heading(n)));
+    const common::RenderContext render{values_, common::documentCodes(), headings};
+    const common::Page page = common::assemblePage(templates.templates, sizes);
+    const common::CopyOptions options{common::LineForm::Trimmed, kind == 'A', true};
+    std::vector<std::string> lines;
+    for (int copy = 1; copy <= filled->copies; ++copy) common::writeCopy(page, render, options, lines);
+    if (!common::writeWholeFile(paths, *fileName, lines))
+        return notice(common::writeFailureMessage(*fileName), title);
+
+    const auto command = common::composePrinterCommand(printerRecord.text(Impresoras::commandBefore), *fileName,
+                                                       printerRecord.text(Impresoras::commandAfter), kCommandLine);
+    platform::values::storeLength(tamanoComando1_.bytes(), command.beforeLength);
+    platform::values::storeLength(tamanoComando_.bytes(), command.afterLength);
+    if (!common::startPrinterCommand(context().service<platform::run::CommandRunner>(), command))
+        notice(common::kInvalidCommands, title);
+}
 
 const platform::forms::EventTable<FrmImprimirDocumento> FrmImprimirDocumento::events = {
     {on::frmImprimirDocumento_Opened, &FrmImprimirDocumento::frmImprimirDocumento_Opened},
 };
-
-}  // namespace
 
 }  // namespace forms::printing
 

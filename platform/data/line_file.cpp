@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/log/log.h"
@@ -42,6 +43,12 @@ bool readAll(int fd, std::string& out) {
         }
         out.append(chunk, static_cast<size_t>(n));
     }
+}
+
+mode_t currentUmask() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
 }
 
 }  // namespace
@@ -104,14 +111,54 @@ Status LineFile::openCreate(std::string_view windowsPath) {
     return status_;
 }
 
+Status LineFile::openCreateWhole(std::string_view windowsPath) {
+    close();
+    name_ = std::string(windowsPath);
+    const MappedPath mapped = paths_.map(windowsPath);
+    if (!mapped) return fail(Status::IoError, mapped.error);
+
+    std::error_code ec;
+    std::filesystem::create_directories(mapped.path.parent_path(), ec);
+    std::string pattern = mapped.path.string() + ".~XXXXXX";
+    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd_ < 0) return fail(Status::IoError, std::strerror(errno));
+    ::fchmod(fd_, 0666 & ~currentUmask());
+    final_ = mapped.path;
+    temporary_ = pattern;
+    failed_ = false;
+    buffer_.clear();
+    mode_ = Mode::Create;
+    status_ = Status::Ok;
+    return status_;
+}
+
+void LineFile::abandon() {
+    if (mode_ == Mode::Create && !temporary_.empty()) failed_ = true;
+    close();
+}
+
 Status LineFile::close() {
     status_ = Status::Ok;
     if (mode_ == Mode::Create) {
-        const bool written = flush();
+        const bool written = failed_ ? false : flush();
         const int writeErrno = errno;
-        if (::close(fd_) != 0 && written) fail(Status::IoError, std::strerror(errno));
-        if (!written) fail(Status::IoError, std::strerror(writeErrno));
+        const bool closed = ::close(fd_) == 0;
+        if (!closed && written) fail(Status::IoError, std::strerror(errno));
+        if (!written && !failed_) fail(Status::IoError, std::strerror(writeErrno));
         fd_ = -1;
+        if (!temporary_.empty()) {
+            std::error_code ec;
+            if (written && closed && !failed_) {
+                std::filesystem::rename(temporary_, final_, ec);
+                if (ec) fail(Status::IoError, "no se pudo poner en su lugar: " + ec.message());
+            } else if (failed_) {
+                status_ = Status::IoError;
+            }
+            if (status_ != Status::Ok) std::filesystem::remove(temporary_, ec);
+            temporary_.clear();
+            final_.clear();
+        }
+        failed_ = false;
     }
     mode_ = Mode::Closed;
     buffer_.clear();
@@ -127,10 +174,13 @@ bool LineFile::flush() {
 
 Status LineFile::writeBytes(std::string_view line) {
     if (mode_ != Mode::Create) return fail(Status::WriteNotAllowed, "escritura sin abrir en modo creación");
+    if (failed_) return fail(Status::IoError, "escritura después de un fallo");
     buffer_.append(line);
     buffer_.append(kLineEnd);
-    if (buffer_.size() >= kFlushAt && !flush())
+    if (buffer_.size() >= kFlushAt && !flush()) {
+        failed_ = !temporary_.empty();
         return fail(Status::IoError, std::strerror(errno));
+    }
     status_ = Status::Ok;
     return status_;
 }
@@ -150,6 +200,8 @@ Status LineFile::writeVariable(std::string_view record, int length) {
     return writeBytes(platform::text::fit(record, static_cast<size_t>(n)));
 }
 
+Status LineFile::writeLine(std::string_view line) { return writeBytes(line); }
+
 Status LineFile::readLine(std::span<char> area) {
     if (mode_ != Mode::Read) return fail(Status::ReadNotAllowed, "lectura sin abrir en modo lectura");
     if (readPos_ >= buffer_.size()) {
@@ -161,6 +213,7 @@ Status LineFile::readLine(std::span<char> area) {
     std::string_view line(buffer_.data() + readPos_, end - readPos_);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     readPos_ = newline == std::string::npos ? buffer_.size() : newline + 1;
+    lastLength_ = line.size();
 
     const size_t n = std::min(line.size(), area.size());
     std::copy_n(line.begin(), n, area.begin());

@@ -5,8 +5,15 @@
 // CR LF line ends and its bytes exactly as given (print output carries raw
 // control bytes, code 0 included). Reading takes lines ended by CR LF or LF
 // into a blank-padded record area, cutting lines longer than the area.
+//
+// A file opened whole (openCreateWhole) is written under a temporary name in
+// its folder and renamed over the final name when it is closed with every
+// write done: a reader never sees half a file, two stations writing the same
+// name each put a complete file in place, and on any failure the temporary
+// file is removed and an earlier file of that name stays as it was.
 #pragma once
 
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,7 +50,13 @@ public:
     Status openRead(std::string_view windowsPath);
     // Create: empties the file, creating it (and missing folders) when absent.
     Status openCreate(std::string_view windowsPath);
+    // Create, whole-file: see the header comment. close() answers "92" when
+    // the file could not be put in place.
+    Status openCreateWhole(std::string_view windowsPath);
     Status close();
+    // Drops what a whole-file open wrote so far: the temporary file is removed
+    // and nothing replaces the final name.
+    void abandon();
 
     // One line of exactly `width` bytes: `record` blank-padded or cut.
     Status writeFixed(std::string_view record, LineWidth width);
@@ -52,11 +65,15 @@ public:
     // One line of `length` bytes (1 to 250) taken from `record`, blank-padded
     // when the record is shorter. A length outside 1..250 is brought inside.
     Status writeVariable(std::string_view record, int length);
+    // One line exactly as given, of any length.
+    Status writeLine(std::string_view line);
 
     // The next line into `area` (80, 200, 40 or 20 bytes on the system's
     // files), blank-padded, cut when longer. At the end "10" and `area`
     // is left unchanged.
     Status readLine(std::span<char> area);
+    // The length of the line readLine took last, before it was padded or cut.
+    std::size_t lastLineLength() const { return lastLength_; }
 
     Status status() const { return status_; }
     bool isOpen() const { return mode_ != Mode::Closed; }
@@ -71,6 +88,10 @@ private:
     Mode mode_ = Mode::Closed;
     int fd_ = -1;          // create mode only; a read takes the whole file at open
     std::string name_;     // the Windows path, for log lines
+    std::filesystem::path final_;      // whole-file mode: the name put in place at close
+    std::filesystem::path temporary_;  // whole-file mode: the name written meanwhile
+    bool failed_ = false;              // whole-file mode: a write failed
+    std::size_t lastLength_ = 0;
     std::string buffer_;   // pending output, or the whole file read
     size_t readPos_ = 0;
     Status status_ = Status::Ok;

@@ -13,6 +13,7 @@
 #include "records/items/invoicing.h"
 #include "records/items/order_entry.h"
 #include "records/items/payment.h"
+#include "records/items/printing.h"
 #include "records/items/startup.h"
 #include "records/items/table_context.h"
 #include "records/record.h"
@@ -42,6 +43,7 @@ std::vector<ItemDecl> everyDecl() {
     all.insert(all.end(), items::customerItems.begin(), items::customerItems.end());
     all.insert(all.end(), items::orderEntryItems.begin(), items::orderEntryItems.end());
     all.insert(all.end(), items::invoicingItems.begin(), items::invoicingItems.end());
+    all.insert(all.end(), items::printingItems.begin(), items::printingItems.end());
     return all;
 }
 
@@ -57,7 +59,7 @@ TEST(SharedItemFamilies, BindSideBySideInOneStationAndStartAsTheirKindSays) {
     }
     // A second program binding the same declarations gets the same storage.
     for (const ItemDecl& decl : everyDecl()) EXPECT_TRUE(registry.bind(decl) == registry.bind(decl.name, decl.length, decl.kind));
-    EXPECT_EQ(names.size(), 50u);
+    EXPECT_EQ(names.size(), 52u);
 }
 
 TEST(TableContextItems, TableReadFromItsFileReachesTheNextProgramThroughRegOchoPar) {

@@ -27,6 +27,7 @@ void buildDemo(const DemoOptions& options) {
     addStartupData(options, data);
     addFloorData(options, data);
     addCustomerData(options, data);
+    addDocumentData(options, data);
 }
 
 }  // namespace tools::demo

@@ -31,6 +31,7 @@ void buildDemo(const DemoOptions& options);
 void addStartupData(const DemoOptions& options, const platform::data::DataContext& data);
 void addFloorData(const DemoOptions& options, const platform::data::DataContext& data);
 void addCustomerData(const DemoOptions& options, const platform::data::DataContext& data);
+void addDocumentData(const DemoOptions& options, const platform::data::DataContext& data);
 
 // The customer the floor part's unpaid document names.
 inline constexpr std::string_view kDemoDocumentCustomer = "V12345678";

@@ -54,8 +54,15 @@ std::string product(std::string_view code, std::string_view name, std::string_vi
     return std::string(r.bytes());
 }
 
-std::string printer(std::string_view code, std::string_view name, std::string_view port) {
+// The desk printers carry heading texts for their templates: 1 double
+// height, 2 normal print, 3 cut the paper.
+std::string printer(std::string_view code, std::string_view name, std::string_view port, bool headings = false) {
     records::Record<Impresoras> r;
+    if (headings) {
+        r.setText(Impresoras::heading(1), "027 033 016");
+        r.setText(Impresoras::heading(2), "027 033 001");
+        r.setText(Impresoras::heading(3), "029 086 001");
+    }
     r.setDigit(Impresoras::status, 0);
     r.setCode(Impresoras::printerCode, code);
     r.setText(Impresoras::printerName, name);
@@ -109,7 +116,7 @@ void addKitchenSetup(const platform::data::DataContext& data) {
                            product("POL01", "POLLO A LA PLANCHA", "0000000004", 2200),
                            product("REF01", "REFRESCO 355 ML", "0000000002", 1000)});
     startup::writeRecords(data, Impresoras::file,
-                          {printer("001", "CAJA 01", "LPT1"), printer("002", "CAJA 02", "LPT2"),
+                          {printer("001", "CAJA 01", "LPT1", true), printer("002", "CAJA 02", "LPT2", true),
                            printer("003", "COCINA", "LPT3"), printer("004", "BARRA", "LPT4")});
     startup::writeRecords(data, Consecutivos::file, {counters()});
     startup::writeRecords(data, records::EstadoSistema::file, {systemState()});

@@ -1,5 +1,9 @@
-// The demo cash desks: "01", the main desk, and "02", the bar counter, whose
-// fixed-table switch hands every login straight to its fixed table.
+// The demo cash desks: "01", the main desk, "02", the bar counter, whose
+// fixed-table switch hands every login straight to its fixed table, and "09",
+// the desk whose configuration prints compact documents (no station logs in
+// at it). Each prints its documents on its own printer with line counts that
+// fit its templates (tools/demo/demo_documents.cpp); desk 01 names desk 01
+// for print kind "P" and desk 02 for kind "9".
 #include "records/cajas.h"
 #include "records/record.h"
 #include "tools/demo/startup_parts.h"
@@ -27,20 +31,20 @@ records::Record<Cajas> desk(std::string_view code, std::string_view name) {
     r.setText(Cajas::defaultCustomerAddress, "CARACAS");
     r.setText(Cajas::drawerPort, "LPT1");
     r.setCode(Cajas::documentPrinter, "001");
-    r.move(Cajas::documentSize1, whole(10));
-    r.move(Cajas::documentSize2, whole(30));
-    r.move(Cajas::documentSize3, whole(10));
-    r.move(Cajas::documentCopies, whole(1));
+    r.move(Cajas::headerLines, whole(11));
+    r.move(Cajas::linesPerItem, whole(1));
+    r.move(Cajas::footerLines, whole(13));
+    r.move(Cajas::copies, whole(1));
     r.move(Cajas::kitchenTicketSize1, whole(5));
     r.move(Cajas::kitchenTicketSize2, whole(20));
     r.move(Cajas::kitchenTicketSize3, whole(5));
     r.setDigit(Cajas::kitchenTicketDigit, 1);
     r.setCode(Cajas::secondPrinter, "001");
     r.move(Cajas::customerLookupSetting, whole(0));
-    r.move(Cajas::preBillNumber, whole(1));
+    r.setCode(Cajas::preBillDesk, code);
     r.move(Cajas::productLookupSetting, whole(0));
-    r.move(Cajas::documentFieldA, whole(0));
-    r.move(Cajas::documentFieldB, whole(0));
+    r.setCode(Cajas::deskForKindP, code);
+    r.setCode(Cajas::deskForKind9, code);
     r.move(Cajas::fiscalField, whole(0));
     for (const auto* on : {&Cajas::preBillButton, &Cajas::cashDrawer, &Cajas::documentsPrinted,
                            &Cajas::dependentLinesPrinted, &Cajas::kitchenOrdersPrinted,
@@ -61,11 +65,25 @@ void addCashDesks(const platform::data::DataContext& data) {
     main.setText(Cajas::defaultCustomerAddress, "AV. URDANETA, ESQUINA DE PELOTA, CARACAS");
     main.move(Cajas::customerLookupSetting, whole(10));
 
+    main.setCode(Cajas::deskForKindP, "01");
+    main.setCode(Cajas::deskForKind9, "02");
+
     auto counter = desk(kCounterDesk, "CAJA BARRA");
     counter.setDigit(Cajas::fixedTableSwitch, 1);
     counter.setText(Cajas::fixedTable, kCounterTable);
+    counter.setCode(Cajas::documentPrinter, "002");
+    counter.move(Cajas::headerLines, whole(12));
+    counter.move(Cajas::linesPerItem, whole(2));
+    counter.move(Cajas::footerLines, whole(14));
 
-    writeRecords(data, Cajas::file, {std::string(main.bytes()), std::string(counter.bytes())});
+    auto compact = desk("09", "CAJA DOCUMENTO COMPACTO");
+    compact.setCode(Cajas::documentPrinter, "002");
+    compact.move(Cajas::headerLines, whole(7));
+    compact.move(Cajas::linesPerItem, whole(1));
+    compact.move(Cajas::footerLines, whole(6));
+
+    writeRecords(data, Cajas::file,
+                 {std::string(main.bytes()), std::string(counter.bytes()), std::string(compact.bytes())});
 }
 
 }  // namespace tools::demo::startup

@@ -1,5 +1,5 @@
 // Stand-in for the print command: "PRINT /D:port file" copies the file, byte
-// for byte, to PRINTERS/<port>/<nnnnnn>-<name> under the working folder (the
+// for byte (switches after the file name are ignored), to PRINTERS/<port>/<nnnnnn>-<name> under the working folder (the
 // current folder), numbering the jobs of each port 000001, 000002, ...
 // Exit value 0 when printed, 1 for a bad command line, 2 when the file cannot
 // be read or the copy cannot be written.
@@ -50,8 +50,12 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg.size() > 3 && (arg.rfind("/D:", 0) == 0 || arg.rfind("/d:", 0) == 0))
             port = arg.substr(3);
-        else
+        else if (file.empty())
             file = arg;
+        else if (arg.rfind('/', 0) != 0) {
+            std::fprintf(stderr, "uso: PRINT /D:puerto archivo\n");
+            return 1;
+        }
     }
     if (port.empty() || file.empty()) {
         std::fprintf(stderr, "uso: PRINT /D:puerto archivo\n");

@@ -1,0 +1,30 @@
+#include "forms/common/print_command.h"
+
+#include <algorithm>
+
+namespace forms::common {
+
+int commandTextLength(std::string_view text) {
+    const std::string_view measured = text.substr(0, std::min<std::size_t>(text.size(), 120));
+    const auto last = measured.find_last_not_of(' ');
+    return last == std::string_view::npos ? 0 : static_cast<int>(last) + 1;
+}
+
+PrinterCommand composePrinterCommand(std::string_view before, std::string_view fileName, std::string_view after,
+                                     int width) {
+    PrinterCommand command;
+    command.beforeLength = commandTextLength(before);
+    command.afterLength = commandTextLength(after);
+    command.line = std::string(before.substr(0, static_cast<std::size_t>(command.beforeLength))) + " " +
+                   std::string(fileName);
+    if (command.afterLength > 0)
+        command.line += " " + std::string(after.substr(0, static_cast<std::size_t>(command.afterLength)));
+    command.fits = command.beforeLength > 0 && static_cast<int>(command.line.size()) <= width;
+    return command;
+}
+
+bool startPrinterCommand(platform::run::CommandRunner& runner, const PrinterCommand& command) {
+    return command.fits && runner.start(command.line);
+}
+
+}  // namespace forms::common

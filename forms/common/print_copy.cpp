@@ -1,0 +1,59 @@
+#include "forms/common/print_copy.h"
+
+#include <algorithm>
+
+namespace forms::common {
+namespace {
+
+constexpr std::string_view kNoPrint = "NOSEIMPRIME";
+constexpr int kFixedWidth = 250;
+constexpr int kItemFields = 10;
+
+}  // namespace
+
+std::string outputLine(std::string_view rendered, LineForm form, int scanLimit) {
+    if (form == LineForm::Fixed250) {
+        std::string line(rendered.substr(0, kFixedWidth));
+        line.resize(kFixedWidth, ' ');
+        return line;
+    }
+    const std::string_view scanned = rendered.substr(0, static_cast<std::size_t>(scanLimit));
+    const auto last = scanned.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string(" ") : std::string(scanned.substr(0, last + 1));
+}
+
+std::string returnBanner(const ControlCodes& codes) {
+    std::string banner{codes.byte(27), codes.byte(33), codes.byte(16)};
+    banner += "*** DEVOLUCION ***";
+    banner += {codes.byte(27), codes.byte(33), codes.byte(1)};
+    return banner;
+}
+
+void writeCopy(const Page& page, const RenderContext& context, const CopyOptions& options,
+               std::vector<std::string>& out) {
+    const int scan = context.sizes.scanLimit;
+    for (std::size_t i = 0; i < page.header.size(); ++i) {
+        std::string line = renderLine(page.header[i], context, 0);
+        if (i == 0 && options.returnBanner) {
+            const std::string banner = returnBanner(context.codes);
+            std::copy(banner.begin(), banner.end(), line.begin());
+        }
+        out.push_back(outputLine(line, options.lineForm, scan));
+    }
+    int item = 0;
+    int lineOfItem = 1;
+    for (const std::string& pattern : page.body) {
+        out.push_back(outputLine(renderLine(pattern, context, kItemFields * item), options.lineForm, scan));
+        if (++lineOfItem > page.linesPerItem) {
+            ++item;
+            lineOfItem = 1;
+        }
+    }
+    for (const std::string& pattern : page.footer) {
+        const std::string line = renderLine(pattern, context, 0);
+        if (options.dropNoPrintFooter && std::string_view(line).starts_with(kNoPrint)) continue;
+        out.push_back(outputLine(line, options.lineForm, scan));
+    }
+}
+
+}  // namespace forms::common

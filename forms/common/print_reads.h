@@ -1,0 +1,63 @@
+// The record reads of the print jobs: the desk (LEERCAJA), the printer
+// (LEERIMPRESORA) and the document header (LEERDOCUMENTO), each telling a
+// record found from one missing (not on file, or retired by its status byte)
+// and from a file that could not be opened or read. The status rule is the
+// caller's: the document jobs count a desk or printer missing at the
+// character "1" (an "A" desk prints), a document at "*"; the kitchen jobs
+// count a printer missing at the value 1.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/data/data_context.h"
+#include "platform/data/indexed_file.h"
+#include "records/cajas.h"
+#include "records/facturas_r.h"
+#include "records/facturas_t.h"
+#include "records/record.h"
+
+namespace forms::common {
+
+enum class ReadResult { Found, Missing, Failed };
+
+// When a status byte retires a record.
+struct StatusRule {
+    enum class By { Character, Value } by;
+    char missing;
+
+    static constexpr StatusRule character(char c) { return {By::Character, c}; }
+    static constexpr StatusRule value(int digit) { return {By::Value, static_cast<char>('0' + digit)}; }
+    bool retires(char status) const;
+};
+
+template <class L>
+struct RecordRead {
+    ReadResult result = ReadResult::Failed;
+    records::Record<L> record;  // blank unless found
+    bool found() const { return result == ReadResult::Found; }
+};
+
+// A desk or printer code with its last character as a plain digit (its low
+// half with the digit zone: a blank reads "0", an "A" "1").
+std::string plainLastDigit(std::string_view code);
+
+RecordRead<records::Cajas> LEERCAJA(const platform::data::DataContext& data, std::string_view deskCode,
+                                    StatusRule rule);
+RecordRead<records::FacturasT> LEERDOCUMENTO(const platform::data::DataContext& data, std::string_view id,
+                                             StatusRule rule);
+// Reads into the record area of the shared printer file, which holds the
+// printer afterwards, or blanks when it was not found or not read.
+ReadResult LEERIMPRESORA(platform::data::IndexedFile& printers, std::string_view printerCode, StatusRule rule);
+
+// Calls `line` for each FACTURAS-R line of document `id`, in line order. False
+// when the file could not be opened or a read failed other than at the end
+// (the lines seen so far have been handed on).
+bool forEachDocumentLine(const platform::data::DataContext& data, std::string_view id,
+                         const std::function<void(const records::ConstRecordRef<records::FacturasR>&)>& line);
+
+// "Problemas al leer <file>!"
+std::string readFailureMessage(std::string_view file);
+
+}  // namespace forms::common

@@ -1,0 +1,275 @@
+// The demo's printed documents: the templates of desks 01, 02 and 09
+// (Windows-1252 text with CR LF, in DATA\), and four paid documents of desk 02
+// on table P02 with their lines: cash and card with a customer, foreign
+// currency with IGTF, an annulled one, and one with zero-priced dependent
+// lines. Desk 02's counter (7) is past them.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/text/cp1252.h"
+#include "platform/text/fit.h"
+#include "records/facturas_r.h"
+#include "records/facturas_t.h"
+#include "records/record.h"
+#include "tools/demo/demo.h"
+#include "tools/demo/startup_parts.h"
+
+namespace tools::demo {
+
+using platform::values::Decimal;
+using records::FacturasR;
+using records::FacturasT;
+
+namespace {
+
+// Desk 01: 11 header lines, one line per item, 13 footer lines.
+const std::vector<std::string> kHeader01 = {
+    "|001@036",
+    "|002RIF: @042A12",
+    "@038A40",
+    "@041A40",
+    "FACTURA: @011A11   FECHA: @002A10 @035A08",
+    "CAJERO: @001A30",
+    "MESA: @005A06 @006A20 MESONERO: @007A03 @008A15",
+    "CLIENTE: @050A12 @051A30",
+    "CEDULA: @054A12 TELEFONO: @059A20",
+    "DIRECCION: @056A40",
+    "----------------------------------------",
+};
+const std::vector<std::string> kItem01 = {"@103A20 @104N06 @106N14"};
+const std::vector<std::string> kFooter01 = {
+    "----------------------------------------",
+    "SUBTOTAL                    @031N14",
+    "SERVICIO @030N03 %          @032N14",
+    "IVA @047N06 %               @043N14",
+    "TOTAL                       @033N14",
+    "@090A16 @085A17",
+    "@091A16 @086A17",
+    "@092A16 @087A17",
+    "IGTF                        @095N14",
+    "TOTAL CON IGTF              @096N14",
+    "DIVISA 1 @049N14 DIVISA 2 @013N14",
+    "FORMAS DE PAGO: @071A20",
+    "|003",
+};
+
+// Desk 02: 12 header lines, two lines per item, 14 footer lines.
+const std::vector<std::string> kHeader02 = {
+    "|001@004",
+    "|002@036A40",
+    "RIF: @042A12",
+    "CAJA @009A02 DOCUMENTO @010A08 (@012N08)",
+    "FECHA: @002A10  HORA: @035A08",
+    "CAJERO: @001A20",
+    "MESA: @005A06 @006A20",
+    "MESONERO: @007A03 @008A20",
+    "CLIENTE: @050A12",
+    "NOMBRE: @076A20@077A20",
+    "DIRECCION: @056A40",
+    "========================================",
+};
+const std::vector<std::string> kItem02 = {"@102A10 @103A29", "   @104N06 x @105N12 = @106N14"};
+const std::vector<std::string> kFooter02 = {
+    "========================================",
+    "SUBTOTAL               @031N14",
+    "DESCUENTO @019N06 %  RECARGO @020N06 %",
+    "SERVICIO @030N03 %     @032N14",
+    "EXENTO                 @046N14",
+    "IVA @047N06 %          @043N14",
+    "TOTAL                  @033N14",
+    "@090A16 @085A17",
+    "@091A16 @086A17",
+    "@092A16 @087A17",
+    "IGTF                   @095N14",
+    "TOTAL CON IGTF         @096N14",
+    "REF @082N14  DIV1 @049N14",
+    "|003",
+};
+
+// Desk 09: the compact document.
+const std::vector<std::string> kHeader09 = {
+    "|001@004",
+    "|002RIF: @042A12",
+    "DOCUMENTO @011A11 @002A10",
+    "CLIENTE: @051A30",
+    "MESA: @005A06 MESONERO: @008A20",
+    "CANT / DESCRIPCION               MONTO",
+    "----------------------------------------------",
+};
+const std::vector<std::string> kItem09 = {"@101A46"};
+const std::vector<std::string> kFooter09 = {
+    "----------------------------------------------",
+    "TOTAL                         @033N14",
+    "@090A16 @085A17",
+    "@091A16 @086A17",
+    "IGTF                          @095N14",
+    "|003",
+};
+
+void writeTemplate(const std::filesystem::path& folder, const std::string& name, const std::vector<std::string>& lines) {
+    std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
+    for (const auto& line : lines) out << platform::text::cp(line) << "\r\n";
+    if (!out) throw std::runtime_error("no se pudo escribir el formato " + name);
+}
+
+Decimal cents(std::int64_t value) { return Decimal{value, 2}; }
+
+struct Line {
+    std::string_view product, description;
+    std::int64_t quantityThousandths, priceCents, taxRateCents;
+    int groupFlag = 0;
+};
+
+struct Payment {
+    int type;
+    std::string_view form;
+    std::int64_t amountCents;
+    std::int64_t surchargePercentCents = 0;
+    std::int64_t surchargeCents = 0;
+};
+
+struct Document {
+    std::string_view number;
+    char status;
+    std::string_view customer;
+    std::string_view time;
+    std::vector<Line> lines;
+    std::vector<Payment> payments;
+};
+
+constexpr std::int64_t kServicePercent = 10;
+
+std::string header(const DemoOptions& options, const Document& d, std::int64_t subtotal, std::int64_t tax,
+                   std::int64_t exempt) {
+    records::Record<FacturasT> r;
+    const std::string id = "02" + std::string(d.number);
+    r.setCode(FacturasT::issuingDesk, "02");
+    r.setCode(FacturasT::documentNumber, d.number);
+    r.setKey(1, options.date + id);
+    r.setCode(FacturasT::waiterCode, "002");
+    r.setDate(FacturasT::waiterDate, options.date);
+    r.setText(FacturasT::tableCode, "P02");
+    r.setDate(FacturasT::documentDate, options.date);
+    r.setText(FacturasT::customerCode, d.customer);
+    r.setText(FacturasT::customerDate, options.date);
+    r.setText(FacturasT::fiscalNumber, "00000000");
+    r.setText(FacturasT::closingNumber, "00000000");
+    const std::int64_t service = subtotal * kServicePercent / 100;
+    const std::int64_t total = subtotal + service + tax;
+    r.move(FacturasT::subtotal, cents(subtotal));
+    r.move(FacturasT::serviceAmount, cents(service));
+    r.move(FacturasT::taxAmount, cents(tax));
+    r.move(FacturasT::total, cents(total));
+    r.move(FacturasT::exemptBase, cents(exempt));
+    r.move(FacturasT::servicePercentage, Decimal{kServicePercent, 0});
+    std::int64_t received = 0;
+    for (int n = 1; n <= FacturasT::paymentRows; ++n) {
+        const auto row = FacturasT::paymentRow(n);
+        r.setDigit(row.type, 0);
+        r.setCode(row.paymentForm, "000");
+        r.setDigit(row.surchargeFlag, 0);
+        r.move(row.surchargePercentage, cents(0));
+        r.move(row.surchargeAmount, cents(0));
+        r.move(row.amountPaid, cents(0));
+        r.setText(row.formBytes, "00");
+    }
+    int n = 1;
+    for (const auto& p : d.payments) {
+        const auto row = FacturasT::paymentRow(n++);
+        r.setDigit(row.type, p.type);
+        r.setCode(row.paymentForm, p.form);
+        r.setDigit(row.surchargeFlag, p.surchargePercentCents != 0 ? 1 : 0);
+        r.move(row.surchargePercentage, cents(p.surchargePercentCents));
+        r.move(row.surchargeAmount, cents(p.surchargeCents));
+        r.move(row.amountPaid, cents(p.amountCents));
+        received += p.amountCents;
+    }
+    r.move(FacturasT::amountReceived, cents(received));
+    r.setText(FacturasT::documentTime, d.time);
+    r.setDigit(FacturasT::decreePaymentForm, 0);
+    r.move(FacturasT::taxRate, cents(1600));
+    r.move(FacturasT::currency1Factor, cents(4000));
+    r.move(FacturasT::currency2Factor, cents(110));
+    r.move(FacturasT::discountPercentage, cents(0));
+    r.move(FacturasT::surchargePercentage, cents(0));
+    r.mutableBytes()[FacturasT::status.offset] = d.status;
+    return std::string(r.bytes());
+}
+
+std::string line(const DemoOptions& options, const Document& d, const Line& l, int number) {
+    records::Record<FacturasR> r;
+    char lineNumber[12];
+    std::snprintf(lineNumber, sizeof lineNumber, "%03d", number);
+    const std::string id = "02" + std::string(d.number);
+    r.setText(FacturasR::documentLine, id + lineNumber);
+    r.setText(FacturasR::tableLine, std::string("P02") + std::string(17, ' ') + lineNumber);
+    r.setText(FacturasR::productCode, l.product);
+    r.setText(FacturasR::productDate, platform::text::fit(l.product, 20) + options.date);
+    r.setText(FacturasR::dateProduct, options.date + platform::text::fit(l.product, 20));
+    r.setText(FacturasR::description, l.description);
+    const Decimal quantity{l.quantityThousandths, 3};
+    const Decimal price = cents(l.priceCents);
+    r.move(FacturasR::quantity, quantity);
+    r.move(FacturasR::unitPrice, price);
+    r.move(FacturasR::lineAmount, price * quantity);
+    r.move(FacturasR::taxRate, cents(l.taxRateCents));
+    r.move(FacturasR::listPrice, cents(l.priceCents + l.priceCents * l.taxRateCents / 10000));
+    r.setDigit(FacturasR::groupFlag, l.groupFlag);
+    r.setText(FacturasR::priceLevel, "1");
+    return std::string(r.bytes());
+}
+
+}  // namespace
+
+void addDocumentData(const DemoOptions& options, const platform::data::DataContext& data) {
+    const std::filesystem::path folder = options.workdir / "DATA";
+    std::filesystem::create_directories(folder);
+    writeTemplate(folder, "ENCABEZAD01.TXT", kHeader01);
+    writeTemplate(folder, "RENGLONES01.TXT", kItem01);
+    writeTemplate(folder, "PIEPAGINA01.TXT", kFooter01);
+    writeTemplate(folder, "ENCABEZAD02.TXT", kHeader02);
+    writeTemplate(folder, "RENGLONES02.TXT", kItem02);
+    writeTemplate(folder, "PIEPAGINA02.TXT", kFooter02);
+    writeTemplate(folder, "ENCABEZAD09.TXT", kHeader09);
+    writeTemplate(folder, "RENGLONES09.TXT", kItem09);
+    writeTemplate(folder, "PIEPAGINA09.TXT", kFooter09);
+
+    const std::vector<Document> documents = {
+        {"00000001", FacturasT::paid, kDemoDocumentCustomer, "12300000",
+         {{"HAMB01", "HAMBURGUESA CLASICA", 2000, 3000, 1600}, {"REF01", "REFRESCO 355 ML", 1000, 1000, 1600}},
+         {{1, "001", 5000}, {3, "003", 3820}}},
+        {"00000002", FacturasT::paid, kDemoDocumentCustomer, "13154500",
+         {{"PAR01", "PARRILLA MIXTA", 1500, 5000, 1600}, {"JUG01", "JUGO NATURAL", 12000, 1500, 0}},
+         {{7, "007", 29250, 300, 878}}},
+        {"00000003", FacturasT::annulled, kDemoDocumentCustomer, "14001000",
+         {{"CAF01", "CAFE MARRON", 1000, 1500, 1600}},
+         {{1, "001", 1890}}},
+        {"00000004", FacturasT::paid, "", "15203000",
+         {{"PAS01", "PASTICHO", 1000, 1800, 1600},
+          {"CEBOLLA", "SIN CEBOLLA", 1000, 0, 0, 1},
+          {"QUESO", "EXTRA QUESO", 1000, 0, 0, 1}},
+         {{4, "004", 2268}}},
+    };
+    std::vector<std::string> headers;
+    std::vector<std::string> lines;
+    for (const auto& d : documents) {
+        std::int64_t subtotal = 0, tax = 0, exempt = 0;
+        int number = 1;
+        for (const auto& l : d.lines) {
+            const std::int64_t amount = l.priceCents * l.quantityThousandths / 1000;
+            subtotal += amount;
+            tax += amount * l.taxRateCents / 10000;
+            if (l.taxRateCents == 0) exempt += amount;
+            lines.push_back(line(options, d, l, number++));
+        }
+        headers.push_back(header(options, d, subtotal, tax, exempt));
+    }
+    startup::writeRecords(data, FacturasT::file, headers);
+    startup::writeRecords(data, FacturasR::file, lines);
+}
+
+}  // namespace tools::demo
