@@ -28,7 +28,7 @@ namespace {
 
 // Desk 01: 11 header lines, one line per item, 13 footer lines.
 const std::vector<std::string> kHeader01 = {
-    "|001@036",
+    "|001@036A40",
     "|002RIF: @042A12",
     "@038A40",
     "@041A40",
@@ -59,10 +59,10 @@ const std::vector<std::string> kFooter01 = {
 
 // Desk 02: 12 header lines, two lines per item, 14 footer lines.
 const std::vector<std::string> kHeader02 = {
-    "|001@004",
-    "|002@036A40",
+    "|001@004A40",
+    "|002@038A40",
     "RIF: @042A12",
-    "CAJA @009A02 DOCUMENTO @010A08 (@012N08)",
+    "CAJA @009A02 DOCUMENTO @010A08 (@012A08)",
     "FECHA: @002A10  HORA: @035A08",
     "CAJERO: @001A20",
     "MESA: @005A06 @006A20",
@@ -92,7 +92,7 @@ const std::vector<std::string> kFooter02 = {
 
 // Desk 09: the compact document.
 const std::vector<std::string> kHeader09 = {
-    "|001@004",
+    "|001@004A40",
     "|002RIF: @042A12",
     "DOCUMENTO @011A11 @002A10",
     "CLIENTE: @051A30",

@@ -1,0 +1,24 @@
+// The system's module with one test form added, the caller of the print
+// forms until the forms that print documents exist: frmPruebaImpresion has
+// txtReferencia and txtTipo, whose texts go into REFERENCIA-07 and
+// TIPO-FACTURA when btnDocumento opens frmImprimirDocumento or btnDisenador
+// opens frmImprimirDisenador; btnSalir closes it. Used in process through
+// StationFixture and by the print station executable (real runner, PRINT
+// stand-in).
+#pragma once
+
+#include "app/scripted_run.h"
+#include "platform/forms/catalog.h"
+#include "platform/forms/program.h"
+
+namespace ostrel::testing {
+
+struct PrintCallerModule {
+    PrintCallerModule();
+    app::StationModule module() const { return {catalog, programs, "frmPruebaImpresion"}; }
+
+    platform::forms::Catalog catalog;
+    platform::forms::ProgramRegistry programs;
+};
+
+}  // namespace ostrel::testing
