@@ -1,0 +1,278 @@
+// The template renderer as tables of cases: a row per marker rule (values,
+// headings, offset, template line, expected rendered text), then the copy
+// writer, the page and the template files over a temporary folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "forms/common/print_bolivares.h"
+#include "forms/common/print_command.h"
+#include "forms/common/print_copy.h"
+#include "forms/common/print_conversions.h"
+#include "forms/common/print_renderer.h"
+#include "forms/common/print_templates.h"
+#include "platform/data/paths.h"
+#include "platform/values/mask.h"
+#include "tests/support/temp_workdir.h"
+
+namespace {
+
+using namespace forms::common;
+using platform::values::Decimal;
+
+struct Value {
+    std::string text;
+    bool literal = false;
+};
+
+struct RenderCase {
+    const char* name;
+    std::map<int, Value> values;
+    std::string line;
+    std::string expected;  // the rendered line up to its last non-blank
+    int offset = 0;
+    std::map<int, std::string> headings = {};
+    const ControlCodes* codes = &documentCodes();
+};
+
+std::string rendered(const RenderCase& c, int entries = 1200) {
+    ValueTable values(entries, 50);
+    for (const auto& [n, v] : c.values) v.literal ? values.setLiteral(n, v.text) : values.set(n, v.text);
+    PrinterHeadings headings = blankHeadings();
+    for (const auto& [n, text] : c.headings) headings[static_cast<std::size_t>(n - 1)] = text;
+    const RenderContext context{values, *c.codes, headings};
+    const std::string work = renderLine(c.line, context, c.offset);
+    const auto last = work.find_last_not_of(' ');
+    return last == std::string::npos ? "" : work.substr(0, last + 1);
+}
+
+const std::string k14 = "      1,234.50";  // an amount edited into its entry's first 14
+
+TEST(Renderer, MarkersAsTheTemplatesUseThem) {
+    const RenderCase cases[] = {
+        {"A pads to its width", {{1, {"CAJA 01"}}}, "@001A10|", "CAJA 01   |"},
+        {"A cuts to its width", {{1, {"HAMBURGUESA"}}}, "X@001A05Y", "XHAMBUY"},
+        {"N takes the last W of 14", {{2, {k14}}}, "@002N06", "234.50"},
+        {"N leaves out the sign position", {{2, {k14 + "-"}}}, "@002N14|", k14 + "|"},
+        {"N above 14 pads on the left", {{2, {k14}}}, "@002N16.", "  " + k14 + "."},
+        {"free form to the last non-blank", {{3, {"ABC"}}}, "@003X", "ABCX"},
+        {"free form reads on into the next entries", {{1, {"CAFE"}}, {2, {"TE"}}}, "@001!",
+         "CAFE" + std::string(46, ' ') + "TE!"},
+        {"free form of a blank value is one blank", {}, "<@003>", "< >"},
+        {"offset picks the item's entry", {{25, {"XY"}}}, "@005A05", "XY", 20},
+        {"items past field 999 print their own", {{1015, {"ITEM 92"}}}, "@105A07", "ITEM 92", 910},
+        {"past the table prints blanks", {}, "<@105A03>", "<   >", 1200},
+        {"field 000 prints blanks", {}, "<@000A02>", "<  >"},
+        {"not three digits stays text", {}, "@12B and @A01A10", "@12B and @A01A10"},
+        {"a bad width stays text", {{1, {"X"}}}, "@001A1x", "@001A1x"},
+        {"a blank width counts 0", {{1, {"ABC"}}}, "[@001A 2]", "[AB]"},
+        {"width 0 removes the marker", {{1, {"ABC"}}}, "[@001A00]", "[]"},
+        {"B and O never print: the line is cut", {{1, {"ABC"}}}, "KEEP@001B03 LOST", "KEEP"},
+        {"O is cut too", {{2, {k14}}}, "KEEP@002O06 LOST", "KEEP"},
+        {"a rescanned value expands again", {{1, {"REF @010A05"}}, {10, {"12345678"}}}, "@001A12", "REF 12345"},
+        {"a value's first character is not a marker", {{1, {"@010A05"}}, {10, {"12345"}}}, "@001A07", "@010A05"},
+        {"a literal value is not scanned", {{1, {"NAME @010A05 |001", true}}, {10, {"12345678"}}}, "@001A17",
+         "NAME @010A05 |001", 0, {{1, "027 033 016"}}},
+        {"a literal value prints control bytes as blanks", {{1, {std::string("A\r\nB\x1b"), true}}}, "@001A05|",
+         "A  B |"},
+        {"heading codes replace the marker", {}, "|003TEXT", "\x1b!\x10TEXT", 0, {{3, "027 033 016"}}},
+        {"a code outside the list is byte 0", {}, "|002X", std::string("\x1b\0X", 3), 0, {{2, "027 065"}}},
+        {"the order screen has no 29", {}, "|001X", std::string("\0X", 2), 0, {{1, "029"}}, &orderScreenCodes()},
+        {"the document form has 29", {}, "|001X", "\x1dX", 0, {{1, "029"}}},
+        {"heading 013 stays", {}, "|013|000", "|013|000", 0, {{1, "027"}}},
+        {"a blank heading stays", {}, "|002X", "|002X", 0, {{1, "027"}}},
+        {"groups stop at a blank group", {}, "|001X", "\x1bX", 0, {{1, "027     033"}}},
+        {"a group that is not digits is skipped", {}, "|001X", "\x1b!X", 0, {{1, "027 ABC 033"}}},
+    };
+    for (const RenderCase& c : cases) EXPECT_EQ(rendered(c), c.expected) << c.name;
+}
+
+TEST(Renderer, LinesStopAtTheirLengthAndHeadingsMayPushPastIt) {
+    // A field marker cuts what would pass position 200.
+    const std::string tail = std::string(180, '.') + "@001A10" + "ZZZZZZZZZZ";
+    const RenderCase cut{"cut", {{1, {"0123456789"}}}, tail, std::string(180, '.') + "0123456789ZZZZZZZZZZ"};
+    EXPECT_EQ(rendered(cut).size(), 200u);
+    // A heading of ten codes makes the line six longer.
+    const RenderCase push{"push", {}, "|001" + std::string(196, 'x'), "", 0,
+                          {{1, "027 027 027 027 027 027 027 027 027 027"}}};
+    const std::string pushed = rendered(push);
+    EXPECT_EQ(pushed.size(), 206u);
+    EXPECT_EQ(pushed.substr(0, 10), std::string(10, '\x1b'));
+}
+
+TEST(LineWriters, TrimmedOrFixed) {
+    EXPECT_EQ(outputLine("AB  " + std::string(300, ' '), LineForm::Trimmed), "AB");
+    EXPECT_EQ(outputLine(std::string(320, ' '), LineForm::Trimmed), " ");
+    EXPECT_EQ(outputLine(std::string(249, ' ') + "X" + std::string(70, 'Y'), LineForm::Trimmed).size(), 250u);
+    EXPECT_EQ(outputLine("AB" + std::string(318, ' '), LineForm::Fixed250), "AB" + std::string(248, ' '));
+}
+
+// A page of three items, two pattern lines each, one blank.
+TEST(CopyWriter, ItemsAdvanceOnEveryLineBannerAndFooterDrop) {
+    ValueTable values(600, 50);
+    values.set(1, "HEAD");
+    values.set(101, "A");
+    values.set(111, "B");
+    values.set(121, "C");
+    values.set(90, "NOSEIMPRIME");
+    values.set(91, "EFECTIVO");
+    const PrinterHeadings headings = blankHeadings();
+    const RenderContext context{values, documentCodes(), headings};
+    Templates t{{"@001A04"}, {"@101A01", "@999A01"}, {"@090A11 X", "@091A08", "NOSEIMPRIME FIXED"}};
+    const Page page = assemblePage(t, {1, 3, 2, 3});
+    ASSERT_EQ(page.body.size(), 6u);
+
+    std::vector<std::string> plain;
+    writeCopy(page, context, {LineForm::Trimmed, false, false}, plain);
+    EXPECT_EQ(plain, (std::vector<std::string>{"HEAD", "A", " ", "B", " ", "C", " ", "NOSEIMPRIME X", "EFECTIVO",
+                                               "NOSEIMPRIME FIXED"}));
+
+    std::vector<std::string> document;
+    writeCopy(page, context, {LineForm::Trimmed, true, true}, document);
+    EXPECT_EQ(document.front(), returnBanner(documentCodes()));
+    EXPECT_EQ(document.back(), "EFECTIVO");
+    EXPECT_EQ(document.size(), plain.size() - 2);
+}
+
+TEST(Page, SizesFitTheJobsTables) {
+    const PageCapacity documentJob{20, 20, 2, 99, 200};
+    const PageCapacity orderScreen{15, 20, 2, 99, 50};
+    struct Case {
+        PageSizes sizes;
+        bool document, order;
+    };
+    const Case cases[] = {
+        {{10, 3, 2, 10}, true, true},   {{0, 3, 2, 10}, false, false}, {{10, 0, 2, 10}, false, false},
+        {{10, 3, 2, 0}, false, false},  {{16, 3, 2, 10}, true, false}, {{21, 3, 2, 10}, false, false},
+        {{10, 3, 2, 21}, false, false}, {{10, 3, 3, 10}, false, false}, {{10, 26, 2, 10}, true, false},
+        {{10, 99, 2, 10}, true, false}, {{10, 100, 1, 10}, false, false}, {{10, 50, 1, 20}, true, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(sizesFit(c.sizes, documentJob), c.document) << c.sizes.headerLines << "/" << c.sizes.items;
+        EXPECT_EQ(sizesFit(c.sizes, orderScreen), c.order) << c.sizes.headerLines << "/" << c.sizes.items;
+    }
+}
+
+TEST(TemplateFiles, SectionsKeepTheirLimitsAndAMissingFileIsNamed) {
+    ostrel::testing::TempWorkdir work;
+    const auto paths = platform::data::StationPaths::make(work.path(), work.station());
+    std::filesystem::create_directories(work.path() / "DATA");
+    auto write = [&](const char* name, int lines, std::size_t width = 10) {
+        std::ofstream out(work.path() / "DATA" / name, std::ios::binary);
+        for (int i = 1; i <= lines; ++i) out << std::string(width, static_cast<char>('A' + i % 26)) << "\r\n";
+    };
+    write("ENCABEZAD03.TXT", 25, 90);
+    write("RENGLONES03.TXT", 3);
+    write("PIEPAGINA03.TXT", 1);
+    const auto load = loadTemplates(paths, "03");
+    ASSERT_TRUE(load);
+    EXPECT_EQ(load.templates.header.size(), 20u);
+    EXPECT_EQ(load.templates.header[0], std::string(80, 'B'));
+    EXPECT_EQ(load.templates.item.size(), 2u);
+    EXPECT_EQ(loadTemplates(paths, "03", {21, 2, 20}).templates.header.size(), 21u);
+    // A footer of one line asked for three prints two blank lines.
+    const Page page = assemblePage(load.templates, {2, 1, 2, 3});
+    EXPECT_EQ(page.footer[2], std::string(80, ' '));
+
+    std::filesystem::remove(work.path() / "DATA" / "RENGLONES03.TXT");
+    const auto missing = loadTemplates(paths, "03");
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(templateMessage(missing), "Formato DATA\\RENGLONES03.TXT no existe o está dañado!");
+}
+
+TEST(EditPatterns, TheDocumentPatternsWorkedExamples) {
+    struct Case {
+        const char* value;
+        const char* pattern;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"1234567.5", "ZZZ,ZZZ,ZZ9.99-", "  1,234,567.50 "},
+        {"-0.5", "ZZZ,ZZZ,ZZ9.99-", "          0.50-"},
+        {"1234567890.12", "ZZZ,ZZZ,ZZ9.99-", "234,567,890.12 "},
+        {"16", "ZZZ,ZZZ,ZZ9.99-", "         16.00 "},
+        {"10", "ZZ,ZZZ,ZZZ,ZZZ-", "            10 "},
+        {"1.5", "ZZ,ZZZ,ZZ9.999-", "         1.500 "},
+        {"1234.5", "ZZ,ZZZ,ZZ9.99-", "     1,234.50 "},
+        {"0.5", "ZZZ,ZZZ,ZZZ.99", "           .50"},
+        {"1500", "ZZZ,ZZZ,ZZZ.99", "      1,500.00"},
+        {"123", "ZZZZZZZZ", "     123"},
+        {"0", "ZZZ,ZZZ,ZZ9.99-", "          0.00 "},
+        {"0", "ZZ,ZZZ,ZZZ,ZZZ-", std::string(15, ' ')},
+        {"-0.00", "ZZZ,ZZZ,ZZ9.99-", "          0.00 "},
+        {"-5", "ZZZ,ZZZ,ZZZ.99", "          5.00"},
+        {"2.999", "ZZ,ZZZ,ZZ9.99-", "         2.99 "},
+        {"2.999", "ZZ,ZZZ,ZZZ,ZZZ-", "             2 "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::values::editPrint(*platform::values::parseDecimal(c.value), c.pattern), c.expected)
+            << c.value << " " << c.pattern;
+}
+
+TEST(BolivarText, RightAlignedAtPosition46) {
+    struct Case {
+        const char* amount;
+        int bsAt;  // 1-based position of "Bs", 0: nothing written
+        std::string figure;
+    };
+    const Case cases[] = {{"0", 40, "0,00"}, {"1234567.89", 34, "1234567,89"}, {"999999999.99", 32, "999999999,99"},
+                          {"1000000000", 0, ""}, {"-5", 40, "5,00"}};
+    for (const Case& c : cases) {
+        std::string line(46, ' ');
+        EDITARBOLIVARES(*platform::values::parseDecimal(c.amount), line);
+        if (c.bsAt == 0) {
+            EXPECT_EQ(line, std::string(46, ' '));
+            continue;
+        }
+        EXPECT_EQ(line.substr(static_cast<std::size_t>(c.bsAt - 1)), "Bs " + c.figure) << c.amount;
+    }
+    // The blank after "Bs" is not written: nine digits keep the ")" of "(E)".
+    std::string exempt = std::string(31, 'D') + "(E)" + std::string(12, ' ');
+    EDITARBOLIVARES(*platform::values::parseDecimal("123456789"), exempt);
+    EXPECT_EQ(exempt.substr(31), "Bs)123456789,00");
+}
+
+TEST(Conversions, FromTheDocumentsFactors) {
+    auto d = [](const char* t) { return *platform::values::parseDecimal(t); };
+    EXPECT_EQ(totalInCurrency1(d("1160.00"), d("40.00"), d("0")), d("29.00"));
+    EXPECT_EQ(totalInCurrency1(d("1160.00"), d("40.00"), d("0.50")), d("29.50"));
+    EXPECT_EQ(totalInCurrency2(d("100.00"), d("3.00"), d("1.50")), d("50.00"));
+    EXPECT_EQ(totalInCurrency1(d("1000.00"), d("36.50"), d("0")), d("27.40"));
+    EXPECT_EQ(totalInCurrency1(d("10.00"), d("40.00"), d("-1.00")), d("-0.75"));
+    EXPECT_EQ(totalInCurrency1(d("10.00"), d("0"), d("1.00")), d("0"));
+    EXPECT_EQ(totalInReference(d("10.00"), d("0"), d("1.00")), d("0"));
+}
+
+TEST(PrinterCommand, MeasuredToTheLastNonBlankAndRefusedWhenItCannotRun) {
+    const std::string name = "DOCUMENTOS\\01-00001234.TXT";
+    struct Case {
+        std::string before, after;
+        int width;
+        std::string line;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"PRINT /D:LPT1", "", 240, "PRINT /D:LPT1 " + name, true},
+        {"COPY  /B", "LPT1:", 240, "COPY  /B " + name + " LPT1:", true},
+        {"", "LPT1:", 240, " " + name + " LPT1:", false},
+        {std::string(120, 'A'), std::string(120, 'B'), 240, "", false},
+        {std::string(10, 'A'), std::string(83, 'B'), 120, "", false},
+        {std::string(10, 'A'), std::string(82, 'B'), 120, std::string(10, 'A') + " " + name + " " + std::string(82, 'B'),
+         true},
+    };
+    for (const Case& c : cases) {
+        const auto command = composePrinterCommand(c.before, name, c.after, c.width);
+        EXPECT_EQ(command.fits, c.fits) << c.before;
+        if (c.fits) {
+            EXPECT_EQ(command.line, c.line);
+        }
+    }
+    EXPECT_EQ(commandTextLength("COPY  /B" + std::string(112, ' ')), 8);
+    EXPECT_EQ(commandTextLength(std::string(120, ' ')), 0);
+}
+
+}  // namespace
