@@ -1,32 +1,101 @@
-// frmImprimirDisenador: deliberately partial, a stand-in until its work is built: it
-// prints nothing; see forms/common/stand_in.h.
+// frmImprimirDisenador: the designed-layout job. The printer is the one the
+// caller read into the shared IMPRESORAS area; a blank area, or one whose
+// status is "1", has no command and ends at "Comandos de impresora inválidos!".
+#include "forms/printing/frmImprimirDisenador.h"
 
-#include "formdefs/bind/frmImprimirDisenador.h"
-#include "forms/common/stand_in.h"
+#include "forms/common/message_title.h"
+#include "forms/common/print_command.h"
+#include "forms/common/print_output.h"
+#include "forms/common/print_reads.h"
+#include "forms/common/shared_files.h"
+#include "forms/printing/designer_script.h"
+#include "platform/data/data_context.h"
+#include "platform/data/paths.h"
+#include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
-#include "records/items/order_entry.h"
+#include "platform/run/command_runner.h"
+#include "platform/text/cp1252.h"
+#include "platform/values/text_length.h"
+#include "records/impresoras.h"
+#include "records/mesas.h"
 
 namespace forms::printing {
 
+using common::ReadResult;
+using common::StatusRule;
+using records::Cajas;
+using records::ConstRecordRef;
+using records::Impresoras;
+
 namespace {
+constexpr int kCommandLine = 120;
+}
 
-namespace items = records::items;
+void FrmImprimirDisenador::bindSharedItems(platform::forms::Context& context) { items_.bind(context); }
 
-class FrmImprimirDisenador : public platform::forms::FormProgram<formdefs::bind::frmImprimirDisenador> {
-public:
-    static const platform::forms::EventTable<FrmImprimirDisenador> events;
+void FrmImprimirDisenador::bindSharedFiles(platform::forms::Context& context) {
+    impresoras_ = &common::bindSharedFile(context, Impresoras::file);
+}
 
-    void frmImprimirDisenador_Opened() {
-        common::logStandIn(context(), program.text(), {items::kTipoFactura, items::kReferencia07});
-        closeForm();
+void FrmImprimirDisenador::notice(std::string_view utf8Text, std::string_view title) {
+    showMessage(platform::text::cp(utf8Text), title, platform::forms::kStyleExclamation);
+}
+
+void FrmImprimirDisenador::frmImprimirDisenador_Opened() {
+    ctl(lbldocumento).setCaption(items_.referencia07.text());
+    IMPRIMIRDISENADOR(items_.referencia07.view(), items_.tipoFactura.view()[0]);
+    closeForm();
+}
+
+void FrmImprimirDisenador::IMPRIMIRDISENADOR(std::string_view reference, char kind) {
+    const auto& data = context().service<platform::data::DataContext>();
+    const std::string_view title = common::kMessageTitle;
+    const ConstRecordRef<Cajas> station(items_.reg07Par.view());
+
+    std::string deskCode;
+    switch (kind) {
+    case '9': deskCode = station.code(Cajas::deskForKind9); break;
+    case 'P': deskCode = station.code(Cajas::deskForKindP); break;
+    default: deskCode = reference.substr(0, 2); break;
     }
-};
+    const auto desk = common::LEERCAJA(data, common::plainLastDigit(deskCode), StatusRule::character('1'));
+    if (desk.result == ReadResult::Failed) return notice(common::readFailureMessage(Cajas::file), title);
+    if (!desk.found()) return notice("Caja no existe!", "QV (frmImprimirDisenador)");
+    if (desk.record.digit(Cajas::documentsPrinted) == 0) return;
+    if (ConstRecordRef<records::Mesas>(items_.reg08Par.view()).digit(records::Mesas::noPrintSwitch) == 1)
+        return notice("Mesa tiene en configuración no imprime documento!", title);
+
+    const auto fileName = common::documentFileName(reference, ".COB");
+    const auto document = fileName ? common::LEERDOCUMENTO(data, reference, StatusRule::character('*'))
+                                   : common::RecordRead<records::FacturasT>{ReadResult::Missing, {}};
+    if (document.result == ReadResult::Failed)
+        return notice(common::readFailureMessage(records::FacturasT::file), title);
+    if (!document.found()) return notice("Documento no existe!", "FrmImprimirDisenador - ImprimirDisenador");
+    if (platform::values::isZero(desk.record.number(Cajas::copies)))
+        return notice("Nro. de copias es Cero (0)!", title);
+
+    const auto script = designerScript(
+        data, {reference, document.record, items_.reg07Par.view(), items_.regEmpPar.view(), items_.regUsrPar.view()});
+    if (!script) return notice(common::readFailureMessage(records::FacturasR::file), title);
+    const auto& paths = context().service<platform::data::StationPaths>();
+    if (!common::writeWholeFile(paths, *fileName, script->lines()))
+        return notice(common::writeFailureMessage(*fileName), title);
+
+    const ConstRecordRef<Impresoras> printer(impresoras_->record());
+    const bool usable = printer.bytes()[0] != '1';
+    const auto command = common::composePrinterCommand(usable ? printer.text(Impresoras::commandBefore) : "",
+                                                       *fileName,
+                                                       usable ? printer.text(Impresoras::commandAfter) : "",
+                                                       kCommandLine);
+    platform::values::storeLength(items_.tamanoComando1.bytes(), command.beforeLength);
+    platform::values::storeLength(items_.tamanoComando.bytes(), command.afterLength);
+    if (!common::startPrinterCommand(context().service<platform::run::CommandRunner>(), command))
+        notice(common::kInvalidCommands, "QV Club");
+}
 
 const platform::forms::EventTable<FrmImprimirDisenador> FrmImprimirDisenador::events = {
     {on::frmImprimirDisenador_Opened, &FrmImprimirDisenador::frmImprimirDisenador_Opened},
 };
-
-}  // namespace
 
 }  // namespace forms::printing
 

@@ -17,15 +17,10 @@
 #include "platform/data/paths.h"
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
-#include "platform/items/registry.h"
 #include "platform/run/command_runner.h"
 #include "platform/text/cp1252.h"
 #include "platform/values/text_length.h"
 #include "records/impresoras.h"
-#include "records/items/order_entry.h"
-#include "records/items/printing.h"
-#include "records/items/startup.h"
-#include "records/items/table_context.h"
 #include "records/mesas.h"
 
 namespace forms::printing {
@@ -35,7 +30,6 @@ using common::StatusRule;
 using records::Cajas;
 using records::ConstRecordRef;
 using records::Impresoras;
-namespace items = records::items;
 
 namespace {
 
@@ -44,17 +38,7 @@ constexpr common::PageCapacity kCapacity{20, 20, 2, 99, 200};
 
 }  // namespace
 
-void FrmImprimirDocumento::bindSharedItems(platform::forms::Context& context) {
-    auto& registry = context.service<platform::items::Registry>();
-    referencia07_ = registry.bind(items::kReferencia07);
-    tipoFactura_ = registry.bind(items::kTipoFactura);
-    reg07Par_ = registry.bind(items::kReg07Par);
-    reg08Par_ = registry.bind(items::kReg08Par);
-    regEmpPar_ = registry.bind(items::kRegEmpPar);
-    regUsrPar_ = registry.bind(items::kRegUsrPar);
-    tamanoComando_ = registry.bind(items::kTamanoComando);
-    tamanoComando1_ = registry.bind(items::kTamanoComando1);
-}
+void FrmImprimirDocumento::bindSharedItems(platform::forms::Context& context) { items_.bind(context); }
 
 void FrmImprimirDocumento::bindSharedFiles(platform::forms::Context& context) {
     impresoras_ = &common::bindSharedFile(context, Impresoras::file);
@@ -65,8 +49,8 @@ void FrmImprimirDocumento::notice(std::string_view utf8Text, std::string_view ti
 }
 
 void FrmImprimirDocumento::frmImprimirDocumento_Opened() {
-    ctl(lbldocumento).setCaption(referencia07_.text());
-    IMPRIMIRDOCUMENTO(referencia07_.view(), tipoFactura_.view()[0]);
+    ctl(lbldocumento).setCaption(items_.referencia07.text());
+    IMPRIMIRDOCUMENTO(items_.referencia07.view(), items_.tipoFactura.view()[0]);
     closeForm();
 }
 
@@ -74,7 +58,7 @@ void FrmImprimirDocumento::IMPRIMIRDOCUMENTO(std::string_view reference, char ki
     const auto& data = context().service<platform::data::DataContext>();
     const auto& paths = context().service<platform::data::StationPaths>();
     const std::string_view title = common::kMessageTitle;
-    const ConstRecordRef<Cajas> station(reg07Par_.view());
+    const ConstRecordRef<Cajas> station(items_.reg07Par.view());
 
     // The desk whose configuration applies.
     std::string deskCode;
@@ -88,7 +72,7 @@ void FrmImprimirDocumento::IMPRIMIRDOCUMENTO(std::string_view reference, char ki
     if (desk.result == ReadResult::Failed) return notice(common::readFailureMessage(Cajas::file), title);
     if (!desk.found()) return notice("Caja no existe!", "QV (frmImprimirDocumento)");
     if (desk.record.digit(Cajas::documentsPrinted) == 0) return;
-    if (ConstRecordRef<records::Mesas>(reg08Par_.view()).digit(records::Mesas::noPrintSwitch) == 1)
+    if (ConstRecordRef<records::Mesas>(items_.reg08Par.view()).digit(records::Mesas::noPrintSwitch) == 1)
         return notice("Mesa tiene en configuración no imprime documento!", title);
 
     const auto templates = common::loadTemplates(paths, deskCode);
@@ -107,8 +91,8 @@ void FrmImprimirDocumento::IMPRIMIRDOCUMENTO(std::string_view reference, char ki
     if (!document.found()) return notice("Documento no existe!", "FrmImprimirDocumento - ImprimirDocumento");
 
     values_.clear();
-    const DocumentFacts facts{reference, document.record, desk.record, reg07Par_.view(), regEmpPar_.view(),
-                              regUsrPar_.view()};
+    const DocumentFacts facts{reference, document.record, desk.record, items_.reg07Par.view(), items_.regEmpPar.view(),
+                              items_.regUsrPar.view()};
     const auto filled = LLENARVALORES(data, facts, kind == 'N', values_);
     if (!filled) return notice(common::readFailureMessage(records::FacturasR::file), title);
 
@@ -133,8 +117,8 @@ void FrmImprimirDocumento::IMPRIMIRDOCUMENTO(std::string_view reference, char ki
 
     const auto command = common::composePrinterCommand(printerRecord.text(Impresoras::commandBefore), *fileName,
                                                        printerRecord.text(Impresoras::commandAfter), kCommandLine);
-    platform::values::storeLength(tamanoComando1_.bytes(), command.beforeLength);
-    platform::values::storeLength(tamanoComando_.bytes(), command.afterLength);
+    platform::values::storeLength(items_.tamanoComando1.bytes(), command.beforeLength);
+    platform::values::storeLength(items_.tamanoComando.bytes(), command.afterLength);
     if (!common::startPrinterCommand(context().service<platform::run::CommandRunner>(), command))
         notice(common::kInvalidCommands, title);
 }

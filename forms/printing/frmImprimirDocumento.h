@@ -10,7 +10,7 @@
 #include "forms/common/print_values.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/program.h"
-#include "platform/items/item.h"
+#include "forms/printing/print_items.h"
 
 namespace forms::printing {
 
@@ -29,8 +29,7 @@ protected:
 private:
     void notice(std::string_view utf8Text, std::string_view title);
 
-    platform::items::Item referencia07_, tipoFactura_, reg07Par_, reg08Par_, regEmpPar_, regUsrPar_;
-    platform::items::Item tamanoComando_, tamanoComando1_;
+    PrintItems items_;
     platform::data::IndexedFile* impresoras_ = nullptr;
     common::ValueTable values_{1200, 50};
 };

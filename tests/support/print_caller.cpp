@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "forms/all_programs.h"
+#include "forms/common/print_reads.h"
+#include "forms/common/shared_files.h"
+#include "records/impresoras.h"
+#include "records/items/startup.h"
 #include "formdefs/embedded.h"
 #include "platform/forms/runtime.h"
 #include "platform/items/registry.h"
@@ -31,7 +35,16 @@ public:
     static const platform::forms::EventTable<FrmPruebaImpresion> events;
 
     void btnDocumento_Click() { print("frmImprimirDocumento"); }
-    void btnDisenador_Click() { print("frmImprimirDisenador"); }
+    // As the print dispatch does: the station desk's printer into the shared
+    // printer area first, blank when it cannot be read.
+    void btnDisenador_Click() {
+        auto& printers = forms::common::bindSharedFile(context(), records::Impresoras::file);
+        const records::ConstRecordRef<records::Cajas> desk(
+            context().service<platform::items::Registry>().bind(records::items::kReg07Par).view());
+        forms::common::LEERIMPRESORA(printers, desk.code(records::Cajas::documentPrinter),
+                                     forms::common::StatusRule::character('1'));
+        print("frmImprimirDisenador");
+    }
     void btnSalir_Click() { closeForm(); }
 
 private:

@@ -14,6 +14,7 @@
 #include "forms/common/print_copy.h"
 #include "forms/common/print_conversions.h"
 #include "forms/common/print_renderer.h"
+#include "forms/common/print_script.h"
 #include "forms/common/print_templates.h"
 #include "platform/data/paths.h"
 #include "platform/values/mask.h"
@@ -273,6 +274,23 @@ TEST(PrinterCommand, MeasuredToTheLastNonBlankAndRefusedWhenItCannotRun) {
     }
     EXPECT_EQ(commandTextLength("COPY  /B" + std::string(112, ' ')), 8);
     EXPECT_EQ(commandTextLength(std::string(120, ' ')), 0);
+}
+
+TEST(LayoutScript, FixedPositionsQuotesKeptAndNoLineForged) {
+    LayoutScript script;
+    script.variable("IVA", scriptAmount(*platform::values::parseDecimal("160.00")));
+    script.variable(std::string(30, 'N'), "O'HIGGINS\r\n<PRINT 'DETALLE'>");
+    script.include("DocumentoNoFiscal.def");
+    ASSERT_EQ(script.lines().size(), 3u);
+    for (const auto& line : script.lines()) EXPECT_EQ(line.size(), 500u);
+    const std::string iva = "<VAR IVA" + std::string(27, ' ') + "='" + std::string(12, ' ') + "160.00" +
+                            std::string(232, ' ') + "'>" + std::string(211, ' ');
+    EXPECT_EQ(script.lines()[0], iva);
+    EXPECT_EQ(script.lines()[1].substr(0, 60), "<VAR " + std::string(30, 'N') + "='O'HIGGINS  <PRINT 'DETA");
+    EXPECT_EQ(script.lines()[1].substr(287, 2), "'>");
+    EXPECT_EQ(scriptAmount(*platform::values::parseDecimal("-99999999999.99")), " 99,999,999,999.99");
+    EXPECT_EQ(scriptNumber(*platform::values::parseDecimal("10")), std::string(9, ' ') + "10.00");
+    EXPECT_EQ(scriptDate("20250316"), "16-03-2025");
 }
 
 }  // namespace
