@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/data/paths.h"
+#include "platform/paths/paths.h"
 
 namespace forms::common {
 

@@ -10,7 +10,7 @@
 #include "forms/common/shared_files.h"
 #include "forms/printing/designer_script.h"
 #include "platform/data/data_context.h"
-#include "platform/data/paths.h"
+#include "platform/paths/paths.h"
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
 #include "platform/run/command_runner.h"

@@ -14,7 +14,7 @@
 #include "forms/common/shared_files.h"
 #include "forms/printing/document_values.h"
 #include "platform/data/data_context.h"
-#include "platform/data/paths.h"
+#include "platform/paths/paths.h"
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
 #include "platform/run/command_runner.h"

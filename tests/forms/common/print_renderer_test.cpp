@@ -16,7 +16,7 @@
 #include "forms/common/print_renderer.h"
 #include "forms/common/print_script.h"
 #include "forms/common/print_templates.h"
-#include "platform/data/paths.h"
+#include "platform/paths/paths.h"
 #include "platform/values/mask.h"
 #include "tests/support/temp_workdir.h"
 
