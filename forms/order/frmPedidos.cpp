@@ -26,6 +26,7 @@
 #include "records/items/invoicing.h"
 #include "records/items/order_context.h"
 #include "records/items/order_entry.h"
+#include "records/items/printing.h"
 #include "records/items/payment.h"
 #include "records/items/startup.h"
 #include "records/items/table_context.h"
@@ -55,6 +56,7 @@ void FrmPedidos::bindSharedItems(platform::forms::Context& context) {
     regUsrPar_ = registry.bind(items::kRegUsrPar);
     reg07Par_ = registry.bind(items::kReg07Par);
     reg08Par_ = registry.bind(items::kReg08Par);
+    tamanoComando_ = registry.bind(items::kTamanoComando);
     regIvaPar_ = registry.bind(items::kRegIvaPar);
     configuracionLocal_ = registry.bind(items::kConfiguracionLocal);
     campo_ = registry.bind(items::kCampo);

@@ -94,6 +94,7 @@ public:
     bool REVISADONDEIMPRIME();   // the desk's printer into the printers' area; false: lookup failed
     void IMPRIMIRFACTURA();      // REFERENCIA-07 printed by the form of the printer's model
     void SELECCIONARMESA();      // the fixed table taken up again: its unpaid document to payment
+    void BORRARPRONTO(std::string_view documentId, char kind);  // a stored document printed
 
     // The working values new lines are numbered from (after MOSTRARPEDIDO).
     int lineCounter() const { return lineCounter_; }
@@ -156,6 +157,7 @@ private:
     platform::items::Item origenCancelacion_;
     platform::items::Item documentoACancelar_;
     platform::items::Item actualizacionCliente_;
+    platform::items::Item tamanoComando_;
 
     platform::items::Item fechaSistema_;
     platform::items::Item regEmpPar_;

@@ -1,0 +1,95 @@
+// BORRARPRONTO's road, step by step; see document_print.h. The refusals added
+// to the procedure's own (a template missing, a file that cannot be read or
+// written, a command that cannot run) leave no file behind or start nothing.
+#include "forms/order/document_print.h"
+
+#include <string>
+#include <vector>
+
+#include "forms/common/print_command.h"
+#include "forms/common/print_copy.h"
+#include "forms/common/print_output.h"
+#include "forms/common/print_reads.h"
+#include "forms/common/print_templates.h"
+#include "platform/values/text_length.h"
+#include "records/impresoras.h"
+#include "records/mesas.h"
+
+namespace forms::order {
+
+using common::ReadResult;
+using common::StatusRule;
+using records::Cajas;
+using records::ConstRecordRef;
+using records::Impresoras;
+
+namespace {
+
+constexpr std::string_view kJobTitle = "QV - frmPedidos";
+constexpr std::string_view kSizeTitle = "QV";
+constexpr int kCommandLine = 240;
+constexpr int kValues = 600;
+constexpr common::TemplateLimits kLimits{21, 2, 20};
+constexpr common::PageCapacity kCapacity{15, 20, 2, 99, 50};
+
+}  // namespace
+
+void printStoredDocument(const DocumentPrintServices& s, std::string_view documentId, char kind) {
+    const auto& notice = s.notice;
+    const std::string prefix = common::plainLastDigit(documentId.substr(0, std::min<std::size_t>(2, documentId.size())));
+    const auto desk = common::LEERCAJA(s.data, kind == '9' ? std::string("09") : prefix, StatusRule::character('1'));
+    if (desk.result == ReadResult::Failed) return notice(common::readFailureMessage(Cajas::file), kJobTitle);
+    if (!desk.found()) return notice("Caja no existe!", kJobTitle);
+    if (desk.record.digit(Cajas::documentsPrinted) == 0)
+        return notice("Caja tiene en configuración no imprime!", kJobTitle);
+    if (ConstRecordRef<records::Mesas>(s.reg08Par).digit(records::Mesas::noPrintSwitch) == 1)
+        return notice("Mesa tiene en configuración no imprime documento!", kJobTitle);
+
+    const auto templates = common::loadTemplates(s.paths, prefix, kLimits);
+    if (!templates) return notice(common::templateMessage(templates), kJobTitle);
+
+    const ReadResult printer = common::LEERIMPRESORA(
+        s.printers, common::plainLastDigit(desk.record.code(Cajas::documentPrinter)), StatusRule::character('1'));
+    if (printer == ReadResult::Failed) return notice(common::readFailureMessage(Impresoras::file), kJobTitle);
+    if (printer == ReadResult::Missing) notice("Impresora asignada a caja no existe!", kJobTitle);
+
+    const auto fileName = common::documentFileName(documentId, ".TXT");
+    const auto document = fileName ? common::LEERDOCUMENTO(s.data, documentId, StatusRule::character('*'))
+                                   : common::RecordRead<records::FacturasT>{ReadResult::Missing, {}};
+    if (document.result == ReadResult::Failed)
+        return notice(common::readFailureMessage(records::FacturasT::file), kJobTitle);
+    if (!document.found()) return notice("Documento no existe!", "FrmPedidos - BorrarPronto");
+
+    common::ValueTable values(kValues, 50);
+    const auto items = fillOrderScreenValues(
+        s.data, {documentId, document.record, desk.record, s.regEmpPar, s.regUsrPar}, values);
+    if (!items) return notice(common::readFailureMessage(records::FacturasR::file), kJobTitle);
+
+    const auto count = [&](const records::UnsignedField<Cajas>& f) {
+        return static_cast<int>(platform::values::wholePart(desk.record.number(f)));
+    };
+    const common::PageSizes sizes{count(Cajas::headerLines), *items, count(Cajas::linesPerItem),
+                                  count(Cajas::footerLines)};
+    if (!common::sizesFit(sizes, kCapacity)) return notice("Tamaños del documento inválidos!", kSizeTitle);
+    const int copies = count(Cajas::copies);
+    if (copies == 0) return notice("Nro. de copias es Cero (0)!", kSizeTitle);
+
+    const ConstRecordRef<Impresoras> printerRecord(s.printers.record());
+    common::PrinterHeadings headings;
+    for (int n = 1; n <= Impresoras::headings; ++n)
+        headings[static_cast<std::size_t>(n - 1)] = std::string(printerRecord.text(Impresoras::heading(n)));
+    const common::RenderContext render{values, common::orderScreenCodes(), headings};
+    const common::Page page = common::assemblePage(templates.templates, sizes);
+    std::vector<std::string> lines;
+    for (int copy = 1; copy <= copies; ++copy)
+        common::writeCopy(page, render, {common::LineForm::Fixed250, false, false}, lines);
+    if (!common::writeWholeFile(s.paths, *fileName, lines))
+        return notice(common::writeFailureMessage(*fileName), kJobTitle);
+
+    const auto command =
+        common::composePrinterCommand(printerRecord.text(Impresoras::commandBefore), *fileName, "", kCommandLine);
+    platform::values::storeLength(s.tamanoComando.bytes(), command.beforeLength);
+    if (!common::startPrinterCommand(s.runner, command)) notice(common::kInvalidCommands, kSizeTitle);
+}
+
+}  // namespace forms::order

@@ -1,0 +1,27 @@
+// FrmPedidos::BORRARPRONTO: the order screen's print of a stored document
+// (forms/order/document_print.h). No event performs it.
+#include "forms/order/document_print.h"
+#include "forms/order/frmPedidos.h"
+#include "platform/forms/message.h"
+#include "platform/run/command_runner.h"
+#include "platform/text/cp1252.h"
+
+namespace forms::order {
+
+void FrmPedidos::BORRARPRONTO(std::string_view documentId, char kind) {
+    const DocumentPrintServices services{
+        data(),
+        context().service<platform::data::StationPaths>(),
+        context().service<platform::run::CommandRunner>(),
+        *printers_,
+        reg08Par_.view(),
+        regEmpPar_.view(),
+        regUsrPar_.view(),
+        tamanoComando_,
+        [this](std::string_view text, std::string_view title) {
+            showMessage(platform::text::cp(text), title, platform::forms::kStyleExclamation);
+        }};
+    printStoredDocument(services, documentId, kind);
+}
+
+}  // namespace forms::order
