@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/forms/form.h"
+#include "platform/forms/runtime.h"
+
 namespace forms::common {
 
 int commandTextLength(std::string_view text) {
@@ -23,8 +26,12 @@ PrinterCommand composePrinterCommand(std::string_view before, std::string_view f
     return command;
 }
 
-bool startPrinterCommand(platform::run::CommandRunner& runner, const PrinterCommand& command) {
-    return command.fits && runner.start(command.line);
+bool startPrinterCommand(const StartCommand& start, const PrinterCommand& command) {
+    return command.fits && start(command.line);
+}
+
+StartCommand formStartCommand(platform::forms::Form& form) {
+    return [&form](std::string_view line) { return form.runtime().runCommand(line, false) == 0; };
 }
 
 }  // namespace forms::common

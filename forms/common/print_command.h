@@ -10,11 +10,13 @@
 // The caller then shows "Comandos de impresora inválidos!".
 #pragma once
 
-#include <optional>
+#include <functional>
 #include <string>
 #include <string_view>
 
-#include "platform/run/command_runner.h"
+namespace platform::forms {
+class Form;
+}
 
 namespace forms::common {
 
@@ -34,8 +36,15 @@ struct PrinterCommand {
 PrinterCommand composePrinterCommand(std::string_view before, std::string_view fileName, std::string_view after,
                                      int width);
 
+// The form's StartCommand: true when the runner started the line.
+using StartCommand = std::function<bool(std::string_view line)>;
+
 // Starts a composed command without waiting; false when it does not fit or
 // the runner refused or could not start it.
-bool startPrinterCommand(platform::run::CommandRunner& runner, const PrinterCommand& command);
+bool startPrinterCommand(const StartCommand& start, const PrinterCommand& command);
+
+// A form's StartCommand through its runtime, so that the station's
+// transcript and log see the line as any command of the form.
+StartCommand formStartCommand(platform::forms::Form& form);
 
 }  // namespace forms::common

@@ -89,7 +89,7 @@ void printStoredDocument(const DocumentPrintServices& s, std::string_view docume
     const auto command =
         common::composePrinterCommand(printerRecord.text(Impresoras::commandBefore), *fileName, "", kCommandLine);
     platform::values::storeLength(s.tamanoComando.bytes(), command.beforeLength);
-    if (!common::startPrinterCommand(s.runner, command)) notice(common::kInvalidCommands, kSizeTitle);
+    if (!common::startPrinterCommand(s.start, command)) notice(common::kInvalidCommands, kSizeTitle);
 }
 
 }  // namespace forms::order

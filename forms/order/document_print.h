@@ -15,7 +15,7 @@
 #include "platform/data/indexed_file.h"
 #include "platform/items/item.h"
 #include "platform/paths/paths.h"
-#include "platform/run/command_runner.h"
+#include "forms/common/print_command.h"
 #include "records/cajas.h"
 #include "records/facturas_t.h"
 #include "records/record.h"
@@ -25,7 +25,7 @@ namespace forms::order {
 struct DocumentPrintServices {
     const platform::data::DataContext& data;
     const platform::data::StationPaths& paths;
-    platform::run::CommandRunner& runner;
+    common::StartCommand start;
     platform::data::IndexedFile& printers;  // the shared printer file
     std::string_view reg08Par, regEmpPar, regUsrPar;
     platform::items::Item& tamanoComando;

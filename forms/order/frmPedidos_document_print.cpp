@@ -3,7 +3,6 @@
 #include "forms/order/document_print.h"
 #include "forms/order/frmPedidos.h"
 #include "platform/forms/message.h"
-#include "platform/run/command_runner.h"
 #include "platform/text/cp1252.h"
 
 namespace forms::order {
@@ -12,7 +11,7 @@ void FrmPedidos::BORRARPRONTO(std::string_view documentId, char kind) {
     const DocumentPrintServices services{
         data(),
         context().service<platform::data::StationPaths>(),
-        context().service<platform::run::CommandRunner>(),
+        common::formStartCommand(form()),
         *printers_,
         reg08Par_.view(),
         regEmpPar_.view(),

@@ -17,7 +17,6 @@
 #include "platform/paths/paths.h"
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
-#include "platform/run/command_runner.h"
 #include "platform/text/cp1252.h"
 #include "platform/values/text_length.h"
 #include "records/impresoras.h"
@@ -119,7 +118,7 @@ void FrmImprimirDocumento::IMPRIMIRDOCUMENTO(std::string_view reference, char ki
                                                        printerRecord.text(Impresoras::commandAfter), kCommandLine);
     platform::values::storeLength(items_.tamanoComando1.bytes(), command.beforeLength);
     platform::values::storeLength(items_.tamanoComando.bytes(), command.afterLength);
-    if (!common::startPrinterCommand(context().service<platform::run::CommandRunner>(), command))
+    if (!common::startPrinterCommand(common::formStartCommand(form()), command))
         notice(common::kInvalidCommands, title);
 }
 

@@ -5,6 +5,8 @@
 
 #include "forms/all_programs.h"
 #include "forms/common/print_reads.h"
+#include "forms/common/record_access.h"
+#include "platform/data/data_context.h"
 #include "forms/common/shared_files.h"
 #include "records/impresoras.h"
 #include "records/items/startup.h"
@@ -34,6 +36,25 @@ class FrmPruebaImpresion : public platform::forms::Program {
 public:
     static const platform::forms::EventTable<FrmPruebaImpresion> events;
 
+    // Run alone (no login before it), the caller leaves the items as a login
+    // of JOSE PEREZ at desk 01 of the demo does.
+    void frmPruebaImpresion_Opened() {
+        auto& registry = context().service<platform::items::Registry>();
+        auto desk = registry.bind(records::items::kReg07Par);
+        if (desk.view().find_first_not_of(' ') != std::string_view::npos) return;
+        const auto& data = context().service<platform::data::DataContext>();
+        auto load = [&](const platform::items::ItemDecl& item, std::string_view file, std::string_view key) {
+            forms::common::OpenFile open(data, file);
+            if (!open.ok()) return;
+            std::string image(open->record().size(), ' ');
+            image.replace(1, key.size(), key);
+            open->setRecord(image);
+            if (open->read(0).ok()) registry.bind(item).set(open->record());
+        };
+        load(records::items::kRegEmpPar, "EMPRESAS", "1");
+        load(records::items::kRegUsrPar, "USUARIOS", "1111");
+        load(records::items::kReg07Par, "CAJAS", "01");
+    }
     void btnDocumento_Click() { print("frmImprimirDocumento"); }
     // As the print dispatch does: the station desk's printer into the shared
     // printer area first, blank when it cannot be read.
@@ -57,6 +78,7 @@ private:
 };
 
 const platform::forms::EventTable<FrmPruebaImpresion> FrmPruebaImpresion::events = {
+    {"frmPruebaImpresion", Ev::Opened, &FrmPruebaImpresion::frmPruebaImpresion_Opened},
     {"btnDocumento", Ev::Click, &FrmPruebaImpresion::btnDocumento_Click},
     {"btnDisenador", Ev::Click, &FrmPruebaImpresion::btnDisenador_Click},
     {"btnSalir", Ev::Click, &FrmPruebaImpresion::btnSalir_Click},

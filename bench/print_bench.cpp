@@ -1,0 +1,213 @@
+// Document printing: one copy of a 99-line document (one pattern line per
+// item, 20 header and 20 footer lines) rendered from loaded templates and
+// filled values into bytes; and the whole frmImprimirDocumento job on that
+// document over the data files, opened by the test caller and timed from the
+// click to the file written. Medians stand beside their targets (5 ms and
+// 10 ms). Run by hand, never by ctest:
+//
+//   build/bin/bench_print [FOLDER] [--benchmark_... options]
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/station_services.h"
+#include "forms/common/print_copy.h"
+#include "forms/common/print_templates.h"
+#include "platform/data/indexed_file.h"
+#include "platform/forms/driver.h"
+#include "platform/forms/runtime.h"
+#include "platform/run/recording_runner.h"
+#include "platform/values/clock.h"
+#include "records/cajas.h"
+#include "records/facturas_r.h"
+#include "records/facturas_t.h"
+#include "records/items/startup.h"
+#include "records/items/table_context.h"
+#include "records/record.h"
+#include "tests/support/print_caller.h"
+#include "tools/demo/demo.h"
+
+namespace {
+
+using namespace records;
+using platform::values::Decimal;
+
+constexpr int kItems = 99;
+constexpr const char* kReference = "0200000050";
+platform::forms::Runtime* gRuntime = nullptr;
+std::filesystem::path gFolder;
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Templates of desk 02 for the long document: 20 header lines, one pattern line, 20 footer lines.
+void writeTemplates(const std::filesystem::path& folder) {
+    auto write = [&](const char* name, const std::vector<std::string>& lines) {
+        std::ofstream out(folder / "DATA" / name, std::ios::binary);
+        for (const auto& l : lines) out << l << "\r\n";
+    };
+    std::vector<std::string> header, footer;
+    for (int i = 0; i < 20; ++i) {
+        header.push_back("|001@004A40 @011A11 @002A10 @035A08");
+        footer.push_back("@090A16 @085A17 TOTAL @033N14 IGTF @095N14");
+    }
+    write("ENCABEZAD02.TXT", header);
+    write("RENGLONES02.TXT", {"@102A10 @103A30 @104N06 @105N12 @106N14"});
+    write("PIEPAGINA02.TXT", footer);
+}
+
+// The record of `file` whose primary key (from byte 1) is `key`.
+std::string readRecord(const platform::data::DataContext& data, std::string_view file, std::string_view key,
+                       int length) {
+    platform::data::IndexedFile f(data, file);
+    f.open(platform::data::OpenMode::ReadOnly);
+    std::string image(static_cast<std::size_t>(length), ' ');
+    image.replace(1, key.size(), key);
+    f.setRecord(image);
+    f.read(0);
+    std::string record(f.record());
+    f.close();
+    return record;
+}
+
+void addLongDocument(const platform::data::DataContext& data) {
+    Record<FacturasT> header(readRecord(data, FacturasT::file, "0200000001", FacturasT::length));
+    header.setCode(FacturasT::documentNumber, std::string(kReference).substr(2));
+    platform::data::IndexedFile headers(data, FacturasT::file);
+    headers.open(platform::data::OpenMode::Update);
+    headers.setRecord(header.bytes());
+    headers.write();
+    headers.close();
+
+    platform::data::IndexedFile lines(data, FacturasR::file);
+    lines.open(platform::data::OpenMode::Update);
+    for (int n = 1; n <= kItems; ++n) {
+        Record<FacturasR> line;
+        char key[16];
+        std::snprintf(key, sizeof key, "%s%03d", kReference, n);
+        line.setText(FacturasR::documentLine, key);
+        line.setText(FacturasR::productCode, "HAMB01");
+        line.setText(FacturasR::description, "HAMBURGUESA CLASICA");
+        line.move(FacturasR::quantity, Decimal{1000, 3});
+        line.move(FacturasR::unitPrice, Decimal{3000, 2});
+        line.move(FacturasR::lineAmount, Decimal{3000, 2});
+        line.move(FacturasR::taxRate, Decimal{1600, 2});
+        line.move(FacturasR::listPrice, Decimal{3480, 2});
+        line.setDigit(FacturasR::groupFlag, 0);
+        line.setText(FacturasR::priceLevel, "1");
+        lines.setRecord(line.bytes());
+        lines.write();
+    }
+    lines.close();
+
+    Record<Cajas> desk(readRecord(data, Cajas::file, "02", Cajas::length));
+    platform::data::IndexedFile desks(data, Cajas::file);
+    desks.open(platform::data::OpenMode::Update);
+    desks.setRecord(desk.bytes());
+    desks.read(0);
+    desk.move(Cajas::headerLines, Decimal{20, 0});
+    desk.move(Cajas::linesPerItem, Decimal{1, 0});
+    desk.move(Cajas::footerLines, Decimal{20, 0});
+    desks.setRecord(desk.bytes());
+    desks.rewrite();
+    desks.close();
+}
+
+// One copy from loaded templates and filled values, into bytes.
+void RenderCopy(benchmark::State& state) {
+    const auto paths = platform::data::StationPaths::make(gFolder, "BENCH");
+    const auto load = forms::common::loadTemplates(paths, "02");
+    forms::common::ValueTable values(1200, 50);
+    for (int n = 1; n <= 100; ++n) values.set(n, "VALOR DE CABECERA " + std::to_string(n));
+    for (int item = 0; item < kItems; ++item)
+        for (int f = 1; f <= 9; ++f) values.set(100 + item * 10 + f, "RENGLON " + std::to_string(item));
+    const auto headings = forms::common::blankHeadings();
+    const forms::common::RenderContext context{values, forms::common::documentCodes(), headings};
+    const auto page = forms::common::assemblePage(load.templates, {20, kItems, 1, 20});
+    std::vector<double> times;
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        std::vector<std::string> lines;
+        forms::common::writeCopy(page, context, {forms::common::LineForm::Trimmed, false, true}, lines);
+        std::string bytes;
+        for (const auto& l : lines) bytes.append(l).append("\r\n");
+        benchmark::DoNotOptimize(bytes);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(ms / 1000.0);
+        times.push_back(ms);
+        size = bytes.size();
+    }
+    state.counters["bytes"] = static_cast<double>(size);
+    state.counters["median_ms"] = median(times);
+    state.counters["target_ms"] = 5.0;
+}
+
+// The whole job, from the caller's click to the file written and the command started.
+void WholeJob(benchmark::State& state) {
+    platform::forms::Driver driver(*gRuntime);
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        driver.click("btnDocumento");
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(ms / 1000.0);
+        times.push_back(ms);
+    }
+    state.counters["file_bytes"] =
+        static_cast<double>(std::filesystem::file_size(gFolder / "DOCUMENTOS" / "02-00000050.TXT"));
+    state.counters["median_ms"] = median(times);
+    state.counters["target_ms"] = 10.0;
+}
+
+BENCHMARK(RenderCopy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(WholeJob)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
+class Benchmarks final : public platform::forms::InputSource {
+public:
+    bool waitForInput(platform::forms::Runtime& runtime) override {
+        gRuntime = &runtime;
+        platform::forms::Driver driver(runtime);
+        driver.type("txtReferencia", kReference);
+        driver.type("txtTipo", "1");
+        benchmark::RunSpecifiedBenchmarks();
+        driver.click("btnSalir");
+        return false;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    gFolder = argc > 1 ? argv[1] : std::filesystem::temp_directory_path() / "bench_print";
+    std::filesystem::remove_all(gFolder);
+    tools::demo::buildDemo({gFolder, "20261214", "BENCH", std::nullopt});
+    writeTemplates(gFolder);
+
+    auto paths = platform::data::StationPaths::make(gFolder, "BENCH");
+    platform::run::RecordingRunner runner(paths);
+    platform::values::FixedClock clock("20261214", "12000000");
+    app::StationServices services(paths, runner, clock);
+    addLongDocument(services.data());
+    services.items().bind(items::kRegEmpPar).set(readRecord(services.data(), "EMPRESAS", "1", 3422));
+    services.items().bind(items::kReg07Par).set(readRecord(services.data(), Cajas::file, "01", Cajas::length));
+    services.items().bind(items::kReg08Par).set(readRecord(services.data(), "MESAS", "0001", 575));
+
+    const ostrel::testing::PrintCallerModule caller;
+    platform::forms::Runtime runtime(services.context(), caller.catalog, caller.programs);
+    Benchmarks input;
+    runtime.run(input, "frmPruebaImpresion");
+    benchmark::Shutdown();
+    return 0;
+}
