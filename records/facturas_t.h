@@ -22,7 +22,7 @@
 //      169    13  taxable base      /
 //      182     3  service percentage, whole percent
 //      185     1  the order header's carried byte
-//      186   400  ten 40-byte payment rows (paid documents)
+//      186   400  ten 40-byte payment rows (paid documents), as PaymentRow says
 //      586    13  amount received   \ 2 decimals each, unsigned
 //      599    13  cash over total    |
 //      612    13  excess received   /
@@ -48,9 +48,11 @@
 // HISTORICO-T keeps the documents of closed desks in this layout.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "records/layout.h"
+#include "records/payment_row.h"
 
 namespace records {
 
@@ -84,7 +86,13 @@ struct FacturasT {
     static constexpr Amount taxableBase{"taxableBase", 169, 13, 2};
     static constexpr UnsignedField<FacturasT> servicePercentage{"servicePercentage", 182, 3};
     static constexpr Text carriedByte{"carriedByte", 185, 1};
-    static constexpr Text paymentRows{"paymentRows", 186, 400};
+    using PaymentRow = records::PaymentRow<FacturasT>;
+    static constexpr int paymentRows = kPaymentRows;
+    static constexpr int firstPaymentRow = 186;
+    static constexpr PaymentRow paymentRow(int n) { return paymentRowAt<FacturasT>(firstPaymentRow, n); }
+    // The ten rows as one block, for copying them whole from the order header
+    // (not in the field list: the rows' own fields cover these bytes).
+    static constexpr Text paymentRowBlock{"paymentRowBlock", firstPaymentRow, kPaymentRows * kPaymentRowLength};
     static constexpr Amount amountReceived{"amountReceived", 586, 13, 2};
     static constexpr Amount cashOverTotal{"cashOverTotal", 599, 13, 2};
     static constexpr Amount excessReceived{"excessReceived", 612, 13, 2};
@@ -108,14 +116,32 @@ struct FacturasT {
     static constexpr char sentToReceivables = 'P';
     static constexpr char annulled = 'A';
 
-    static constexpr auto fields = fieldList(
+    static constexpr auto headerFields = fieldList(
         status, issuingDesk, documentNumber, dateAndId, waiterCode, waiterDate, tableCode, documentDate, customerCode,
         customerDate, fiscalNumber, closingNumber, subtotal, service, tax, total, exemptBase, taxableBase,
-        servicePercentage, carriedByte, paymentRows, amountReceived, cashOverTotal, excessReceived, fiscalData,
-        sourceDocument, documentTime, tableType, userKey, flag701, decreePaymentForm, appliedTaxRate, orderNumber,
-        referenceValue, currency2Factor, discountPercentage, surchargePercentage);
-    static constexpr auto fillers =
-        fillerList(Filler<FacturasT>{"unused625", 625, 25}, Filler<FacturasT>{"unused752", 752, 936});
+        servicePercentage, carriedByte, amountReceived, cashOverTotal, excessReceived, fiscalData, sourceDocument,
+        documentTime, tableType, userKey, flag701, decreePaymentForm, appliedTaxRate, orderNumber, referenceValue,
+        currency2Factor, discountPercentage, surchargePercentage);
+    static constexpr auto fields = [] {
+        constexpr int perRow = 7;
+        std::array<FieldInfo, headerFields.size() + paymentRows * perRow> all{};
+        std::size_t i = 0;
+        for (const FieldInfo& f : headerFields) all[i++] = f;
+        for (int n = 1; n <= paymentRows; ++n) {
+            const PaymentRow row = paymentRowAt<FacturasT>(firstPaymentRow, n);
+            for (const FieldInfo& f : fieldList(row.type, row.paymentForm, row.surchargeFlag, row.surchargePercentage,
+                                                row.surchargeAmount, row.amountPaid, row.formBytes))
+                all[i++] = f;
+        }
+        return all;
+    }();
+    static constexpr auto fillers = fillerList(
+        Filler<FacturasT>{"paymentRow1Spare", 225, 1}, Filler<FacturasT>{"paymentRow2Spare", 265, 1},
+        Filler<FacturasT>{"paymentRow3Spare", 305, 1}, Filler<FacturasT>{"paymentRow4Spare", 345, 1},
+        Filler<FacturasT>{"paymentRow5Spare", 385, 1}, Filler<FacturasT>{"paymentRow6Spare", 425, 1},
+        Filler<FacturasT>{"paymentRow7Spare", 465, 1}, Filler<FacturasT>{"paymentRow8Spare", 505, 1},
+        Filler<FacturasT>{"paymentRow9Spare", 545, 1}, Filler<FacturasT>{"paymentRow10Spare", 585, 1},
+        Filler<FacturasT>{"unused625", 625, 25}, Filler<FacturasT>{"unused752", 752, 936});
     static constexpr auto keys = keyList(
         primaryKey(issuingDesk, documentNumber), duplicatesKey(dateAndId), duplicatesKey(waiterCode, waiterDate),
         duplicatesKey(tableCode, documentDate), duplicatesKey(customerCode, customerDate), duplicatesKey(fiscalNumber),

@@ -37,34 +37,11 @@
 #include <string_view>
 
 #include "records/layout.h"
+#include "records/payment_row.h"
 
 namespace records {
 
 struct PedidosT;
-
-namespace orders_layout {
-struct PaymentRow {
-    DigitField<PedidosT> type;                       // payment type 1 to 8
-    CodeField<PedidosT> paymentForm;                 // a FORMASPAGO code
-    DigitField<PedidosT> surchargeFlag;              // the payment form's surcharge flag
-    UnsignedField<PedidosT> surchargePercentage;
-    SignedField<PedidosT> surchargeAmount;
-    SignedField<PedidosT> amountPaid;
-    TextField<PedidosT> formBytes;                   // two characters of the payment form's record
-};
-inline constexpr int paymentRows = 10;
-inline constexpr int paymentRowLength = 40;
-constexpr PaymentRow paymentRow(int n) {
-    const int at = 127 + paymentRowLength * (n - 1);
-    return PaymentRow{{"paymentType", at},
-                      {"paymentForm", at + 1, 3},
-                      {"paymentSurchargeFlag", at + 4},
-                      {"paymentSurchargePercentage", at + 5, 6, 2},
-                      {"paymentSurchargeAmount", at + 11, 13, 2},
-                      {"paymentAmountPaid", at + 24, 13, 2},
-                      {"paymentFormBytes", at + 37, 2}};
-}
-}  // namespace orders_layout
 
 struct PedidosT {
     using Layout = PedidosT;
@@ -100,9 +77,10 @@ struct PedidosT {
     static constexpr Percentage surchargePercentage{"surchargePercentage", 611, 5, 2};
 
     // A payment row, as the payment form fills it; row n is 1 to 10.
-    using PaymentRow = orders_layout::PaymentRow;
-    static constexpr int paymentRows = orders_layout::paymentRows;
-    static constexpr PaymentRow paymentRow(int n) { return orders_layout::paymentRow(n); }
+    using PaymentRow = records::PaymentRow<PedidosT>;
+    static constexpr int paymentRows = kPaymentRows;
+    static constexpr int firstPaymentRow = 127;
+    static constexpr PaymentRow paymentRow(int n) { return paymentRowAt<PedidosT>(firstPaymentRow, n); }
 
     // The pre-bill flag's two values.
     static constexpr std::string_view preBillPending = "N";
@@ -119,7 +97,7 @@ struct PedidosT {
         std::size_t i = 0;
         for (const FieldInfo& f : headerFields) all[i++] = f;
         for (int n = 1; n <= paymentRows; ++n) {
-            const PaymentRow row = orders_layout::paymentRow(n);
+            const PaymentRow row = paymentRowAt<PedidosT>(firstPaymentRow, n);
             for (const FieldInfo& f : fieldList(row.type, row.paymentForm, row.surchargeFlag, row.surchargePercentage,
                                                 row.surchargeAmount, row.amountPaid, row.formBytes))
                 all[i++] = f;

@@ -7,7 +7,6 @@ namespace {
 
 constexpr std::string_view kNoPrint = "NOSEIMPRIME";
 constexpr int kFixedWidth = 250;
-constexpr int kItemFields = 10;
 
 }  // namespace
 

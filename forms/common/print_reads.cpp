@@ -1,5 +1,7 @@
 #include "forms/common/print_reads.h"
 
+#include <algorithm>
+
 #include "forms/common/record_access.h"
 #include "platform/values/field.h"
 #include "records/impresoras.h"
@@ -32,6 +34,19 @@ std::string plainLastDigit(std::string_view code) {
     std::string plain(code);
     if (!plain.empty()) plain.back() = static_cast<char>('0' + platform::values::digitOf(plain.back()));
     return plain;
+}
+
+std::string printingDesk(char kind, std::string_view reference, std::string_view reg07Par, bool compactKind) {
+    const records::ConstRecordRef<records::Cajas> station(reg07Par);
+    switch (kind) {
+    case '9': return plainLastDigit(station.code(records::Cajas::deskForKind9));
+    case 'P': return plainLastDigit(station.code(records::Cajas::deskForKindP));
+    case 'N':
+        if (compactKind) return "09";
+        break;
+    default: break;
+    }
+    return plainLastDigit(reference.substr(0, std::min<std::size_t>(2, reference.size())));
 }
 
 RecordRead<records::Cajas> LEERCAJA(const platform::data::DataContext& data, std::string_view deskCode,
@@ -82,5 +97,28 @@ bool forEachDocumentLine(const platform::data::DataContext& data, std::string_vi
 }
 
 std::string readFailureMessage(std::string_view file) { return "Problemas al leer " + std::string(file) + "!"; }
+
+std::optional<records::Record<records::Cajas>> checkedDesk(const platform::data::DataContext& data,
+                                                           std::string_view deskCode, const PrintNotice& notice,
+                                                           const PrintTitles& titles) {
+    const auto desk = LEERCAJA(data, deskCode, StatusRule::character('1'));
+    if (desk.result == ReadResult::Failed) notice(readFailureMessage(records::Cajas::file), titles.job);
+    else if (!desk.found()) notice("Caja no existe!", titles.deskMissing);
+    else return desk.record;
+    return std::nullopt;
+}
+
+std::optional<records::Record<records::FacturasT>> checkedDocument(const platform::data::DataContext& data,
+                                                                   std::string_view reference,
+                                                                   const PrintNotice& notice,
+                                                                   const PrintTitles& titles) {
+    const bool tenDigits = reference.size() == 10 && reference.find_first_not_of("0123456789") == std::string_view::npos;
+    const auto document = tenDigits ? LEERDOCUMENTO(data, reference, StatusRule::character('*'))
+                                    : RecordRead<records::FacturasT>{ReadResult::Missing, {}};
+    if (document.result == ReadResult::Failed) notice(readFailureMessage(records::FacturasT::file), titles.job);
+    else if (!document.found()) notice("Documento no existe!", titles.documentMissing);
+    else return document.record;
+    return std::nullopt;
+}
 
 }  // namespace forms::common

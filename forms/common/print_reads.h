@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,12 @@ struct RecordRead {
 // half with the digit zone: a blank reads "0", an "A" "1").
 std::string plainLastDigit(std::string_view code);
 
+// The desk whose configuration a document print of `kind` applies: "9" and
+// "P" the codes the station's desk names for them, "N" desk "09" (for the
+// forms that print compact documents), any other kind the reference's prefix;
+// the last character as a plain digit.
+std::string printingDesk(char kind, std::string_view reference, std::string_view reg07Par, bool compactKind);
+
 RecordRead<records::Cajas> LEERCAJA(const platform::data::DataContext& data, std::string_view deskCode,
                                     StatusRule rule);
 RecordRead<records::FacturasT> LEERDOCUMENTO(const platform::data::DataContext& data, std::string_view id,
@@ -59,5 +66,21 @@ bool forEachDocumentLine(const platform::data::DataContext& data, std::string_vi
 
 // "Problemas al leer <file>!"
 std::string readFailureMessage(std::string_view file);
+
+// The desk and document reads as the print jobs check them, each showing its
+// message when it fails: "Problemas al leer ...!" (the job's title), "Caja no
+// existe!" and "Documento no existe!" (their titles); a reference that is not
+// ten digits is no document. Nothing when the job ends there.
+using PrintNotice = std::function<void(std::string_view utf8Text, std::string_view title)>;
+struct PrintTitles {
+    std::string_view job, deskMissing, documentMissing;
+};
+std::optional<records::Record<records::Cajas>> checkedDesk(const platform::data::DataContext& data,
+                                                           std::string_view deskCode, const PrintNotice& notice,
+                                                           const PrintTitles& titles);
+std::optional<records::Record<records::FacturasT>> checkedDocument(const platform::data::DataContext& data,
+                                                                   std::string_view reference,
+                                                                   const PrintNotice& notice,
+                                                                   const PrintTitles& titles);
 
 }  // namespace forms::common

@@ -21,6 +21,11 @@
 
 namespace forms::common {
 
+// The item blocks of a document: item k (from 1) owns the ten entries after
+// kFirstItemField + kItemFields (k - 1); the item template names item 1's.
+inline constexpr int kFirstItemField = 100;
+inline constexpr int kItemFields = 10;
+
 class ValueTable {
 public:
     ValueTable(int entries, int width);

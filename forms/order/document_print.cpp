@@ -35,12 +35,12 @@ constexpr common::PageCapacity kCapacity{15, 20, 2, 99, 50};
 }  // namespace
 
 void printStoredDocument(const DocumentPrintServices& s, std::string_view documentId, char kind) {
-    const auto& notice = s.notice;
+    const common::PrintNotice& notice = s.notice;
     const std::string prefix = common::plainLastDigit(documentId.substr(0, std::min<std::size_t>(2, documentId.size())));
-    const auto desk = common::LEERCAJA(s.data, kind == '9' ? std::string("09") : prefix, StatusRule::character('1'));
-    if (desk.result == ReadResult::Failed) return notice(common::readFailureMessage(Cajas::file), kJobTitle);
-    if (!desk.found()) return notice("Caja no existe!", kJobTitle);
-    if (desk.record.digit(Cajas::documentsPrinted) == 0)
+    const common::PrintTitles titles{kJobTitle, kJobTitle, "FrmPedidos - BorrarPronto"};
+    const auto desk = common::checkedDesk(s.data, kind == '9' ? std::string("09") : prefix, notice, titles);
+    if (!desk) return;
+    if (desk->digit(Cajas::documentsPrinted) == 0)
         return notice("Caja tiene en configuración no imprime!", kJobTitle);
     if (ConstRecordRef<records::Mesas>(s.reg08Par).digit(records::Mesas::noPrintSwitch) == 1)
         return notice("Mesa tiene en configuración no imprime documento!", kJobTitle);
@@ -49,24 +49,21 @@ void printStoredDocument(const DocumentPrintServices& s, std::string_view docume
     if (!templates) return notice(common::templateMessage(templates), kJobTitle);
 
     const ReadResult printer = common::LEERIMPRESORA(
-        s.printers, common::plainLastDigit(desk.record.code(Cajas::documentPrinter)), StatusRule::character('1'));
+        s.printers, common::plainLastDigit(desk->code(Cajas::documentPrinter)), StatusRule::character('1'));
     if (printer == ReadResult::Failed) return notice(common::readFailureMessage(Impresoras::file), kJobTitle);
     if (printer == ReadResult::Missing) notice("Impresora asignada a caja no existe!", kJobTitle);
 
-    const auto fileName = common::documentFileName(documentId, ".TXT");
-    const auto document = fileName ? common::LEERDOCUMENTO(s.data, documentId, StatusRule::character('*'))
-                                   : common::RecordRead<records::FacturasT>{ReadResult::Missing, {}};
-    if (document.result == ReadResult::Failed)
-        return notice(common::readFailureMessage(records::FacturasT::file), kJobTitle);
-    if (!document.found()) return notice("Documento no existe!", "FrmPedidos - BorrarPronto");
+    const auto document = common::checkedDocument(s.data, documentId, notice, titles);
+    if (!document) return;
+    const std::string fileName = *common::documentFileName(documentId, ".TXT");
 
     common::ValueTable values(kValues, 50);
     const auto items = fillOrderScreenValues(
-        s.data, {documentId, document.record, desk.record, s.regEmpPar, s.regUsrPar}, values);
+        s.data, {documentId, *document, *desk, s.regEmpPar, s.regUsrPar}, values);
     if (!items) return notice(common::readFailureMessage(records::FacturasR::file), kJobTitle);
 
     const auto count = [&](const records::UnsignedField<Cajas>& f) {
-        return static_cast<int>(platform::values::wholePart(desk.record.number(f)));
+        return static_cast<int>(platform::values::wholePart(desk->number(f)));
     };
     const common::PageSizes sizes{count(Cajas::headerLines), *items, count(Cajas::linesPerItem),
                                   count(Cajas::footerLines)};
@@ -83,11 +80,11 @@ void printStoredDocument(const DocumentPrintServices& s, std::string_view docume
     std::vector<std::string> lines;
     for (int copy = 1; copy <= copies; ++copy)
         common::writeCopy(page, render, {common::LineForm::Fixed250, false, false}, lines);
-    if (!common::writeWholeFile(s.paths, *fileName, lines))
-        return notice(common::writeFailureMessage(*fileName), kJobTitle);
+    if (!common::writeWholeFile(s.paths, fileName, lines))
+        return notice(common::writeFailureMessage(fileName), kJobTitle);
 
     const auto command =
-        common::composePrinterCommand(printerRecord.text(Impresoras::commandBefore), *fileName, "", kCommandLine);
+        common::composePrinterCommand(printerRecord.text(Impresoras::commandBefore), fileName, "", kCommandLine);
     platform::values::storeLength(s.tamanoComando.bytes(), command.beforeLength);
     if (!common::startPrinterCommand(s.start, command)) notice(common::kInvalidCommands, kSizeTitle);
 }

@@ -16,6 +16,7 @@
 #include "platform/items/item.h"
 #include "platform/paths/paths.h"
 #include "forms/common/print_command.h"
+#include "forms/common/print_reads.h"
 #include "records/cajas.h"
 #include "records/facturas_t.h"
 #include "records/record.h"
@@ -29,8 +30,7 @@ struct DocumentPrintServices {
     platform::data::IndexedFile& printers;  // the shared printer file
     std::string_view reg08Par, regEmpPar, regUsrPar;
     platform::items::Item& tamanoComando;
-    // Shows a message (UTF-8 text) with its title.
-    std::function<void(std::string_view text, std::string_view title)> notice;
+    common::PrintNotice notice;
 };
 
 void printStoredDocument(const DocumentPrintServices& services, std::string_view documentId, char kind);

@@ -23,8 +23,6 @@ using records::FacturasT;
 
 namespace {
 
-constexpr int kFirstBlock = 100;
-constexpr int kBlock = 10;
 
 void fillCustomer(const platform::data::DataContext& data, const OrderScreenDocument& document,
                   common::ValueTable& values) {
@@ -52,7 +50,7 @@ std::optional<int> fillOrderScreenValues(const platform::data::DataContext& data
 
     const bool wholeQuantities = document.desk.digit(records::Cajas::quantityDecimals) == 0;
     int items = 0;
-    int base = kFirstBlock;
+    int base = common::kFirstItemField;
     const bool read = common::forEachDocumentLine(data, document.documentId, [&](const ConstRecordRef<FacturasR>& line) {
         ++items;
         const Decimal quantity = line.number(FacturasR::quantity);
@@ -71,7 +69,7 @@ std::optional<int> fillOrderScreenValues(const platform::data::DataContext& data
         values.set(base + 8,
                    edited(platform::values::truncate(platform::values::abs(listPrice) * quantity, 2), kAmountPattern));
         values.set(base + 9, edited(line.number(FacturasR::taxRate), kAmountPattern));
-        base += kBlock;
+        base += common::kItemFields;
     });
     if (!read) return std::nullopt;
     return items;

@@ -2,8 +2,7 @@
 // (forms/order/document_print.h). No event performs it.
 #include "forms/order/document_print.h"
 #include "forms/order/frmPedidos.h"
-#include "platform/forms/message.h"
-#include "platform/text/cp1252.h"
+#include "forms/common/print_notice.h"
 
 namespace forms::order {
 
@@ -17,9 +16,7 @@ void FrmPedidos::BORRARPRONTO(std::string_view documentId, char kind) {
         regEmpPar_.view(),
         regUsrPar_.view(),
         tamanoComando_,
-        [this](std::string_view text, std::string_view title) {
-            showMessage(platform::text::cp(text), title, platform::forms::kStyleExclamation);
-        }};
+        [this](std::string_view text, std::string_view title) { common::printNotice(form(), text, title); }};
     printStoredDocument(services, documentId, kind);
 }
 

@@ -273,7 +273,7 @@ private:
             r.setText(FacturasT::status, std::string(1, FacturasT::paid));
             r.setText(FacturasT::userKey, facts_.user.text(records::Usuarios::accessCode));
             const int rows = PedidosT::paymentRow(1).type.offset;
-            r.setText(FacturasT::paymentRows, order.bytes().substr(rows, FacturasT::paymentRows.length));
+            r.setText(FacturasT::paymentRowBlock, order.bytes().substr(rows, FacturasT::paymentRowBlock.length));
             r.move(FacturasT::amountReceived, order.number(PedidosT::keptAmount));
             r.move(FacturasT::cashOverTotal, order.number(PedidosT::changeGiven));
             r.move(FacturasT::excessReceived, order.number(PedidosT::keptWithIgtf));

@@ -15,8 +15,6 @@ using records::FacturasT;
 
 namespace {
 
-constexpr int kFirstBlock = 100;
-constexpr int kBlock = 10;
 constexpr std::size_t kDescription = 30;
 
 // "q x Bs price" from position 1 (quantity below 10) or "qq x Bs price";
@@ -42,7 +40,7 @@ std::string quantityEntry(Decimal quantity, Decimal unitPrice) {
 std::optional<int> fillCompactLines(const platform::data::DataContext& data, const DocumentFacts& facts,
                                     common::ValueTable& values) {
     int items = 0;
-    int base = kFirstBlock;
+    int base = common::kFirstItemField;
     const bool read = common::forEachDocumentLine(
         data, facts.header.bytes().substr(1, 10), [&](const ConstRecordRef<FacturasR>& line) {
             const Decimal unitPrice = line.number(FacturasR::unitPrice);
@@ -52,7 +50,7 @@ std::optional<int> fillCompactLines(const platform::data::DataContext& data, con
             if (quantity > Decimal{1, 0}) {
                 values.set(base + 1, quantityEntry(quantity, unitPrice));
                 ++items;
-                base += kBlock;
+                base += common::kItemFields;
             }
             std::string entry(common::kSummaryLine, ' ');
             entry.replace(0, kDescription, line.text(FacturasR::description).substr(0, kDescription));
@@ -61,7 +59,7 @@ std::optional<int> fillCompactLines(const platform::data::DataContext& data, con
             if (platform::values::isZero(line.number(FacturasR::taxRate))) entry.replace(31, 3, "(E)");
             common::EDITARBOLIVARES(line.number(FacturasR::lineAmount), entry);
             values.setLiteral(base + 1, entry);
-            base += kBlock;
+            base += common::kItemFields;
         });
     if (!read) return std::nullopt;
 

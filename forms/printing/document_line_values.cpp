@@ -19,14 +19,7 @@ using records::FacturasT;
 
 namespace {
 
-constexpr int kFirstBlock = 100;
-constexpr int kBlock = 10;
 constexpr std::string_view kNitLabel = "NIT       ";
-
-Decimal low11(Decimal value) {
-    const auto cents = platform::values::rescale(value, 2).units;
-    return Decimal{cents % 100'000'000'000, 2};
-}
 
 enum class QuantityForm { Whole, TwoDecimals, ThreeDecimals };
 
@@ -61,7 +54,7 @@ std::optional<int> fillLineValues(const platform::data::DataContext& data, const
     const QuantityForm form = quantityForm(facts);
 
     int items = 0;
-    int base = kFirstBlock;
+    int base = common::kFirstItemField;
     Decimal companyProductTotal{0, 2};
     const bool read = common::forEachDocumentLine(
         data, facts.header.bytes().substr(1, 10), [&](const ConstRecordRef<FacturasR>& line) {
@@ -76,23 +69,23 @@ std::optional<int> fillLineValues(const platform::data::DataContext& data, const
             values.setLiteral(base + 2, line.text(FacturasR::productCode));
             values.setLiteral(base + 3, line.text(FacturasR::description));
             values.set(base + 4, editedQuantity(quantity, form));
-            values.set(base + 5, edited(low11(unitPrice), kAmountPattern));
-            values.set(base + 6, edited(low11(line.number(FacturasR::lineAmount)), kAmountPattern));
-            values.set(base + 7, edited(low11(listPrice), kAmountPattern));
+            values.set(base + 5, edited(common::lowElevenDigits(unitPrice), kAmountPattern));
+            values.set(base + 6, edited(common::lowElevenDigits(line.number(FacturasR::lineAmount)), kAmountPattern));
+            values.set(base + 7, edited(common::lowElevenDigits(listPrice), kAmountPattern));
             const Decimal extended = platform::values::truncate(platform::values::abs(listPrice) * quantity, 2);
-            values.set(base + 8, edited(low11(extended), kAmountPattern));
-            const std::string rate = edited(low11(taxRate), kAmountPattern);
+            values.set(base + 8, edited(common::lowElevenDigits(extended), kAmountPattern));
+            const std::string rate = edited(common::lowElevenDigits(taxRate), kAmountPattern);
             values.set(base + 9, rate);
             if (taxRate > Decimal{0, 0}) values.set(47, rate);
             if (line.text(FacturasR::productCode) == companyProduct)
                 companyProductTotal =
-                    low11(platform::values::abs(companyProductTotal + line.number(FacturasR::lineAmount)));
-            base += kBlock;
+                    common::lowElevenDigits(platform::values::abs(companyProductTotal + line.number(FacturasR::lineAmount)));
+            base += common::kItemFields;
         });
     if (!read) return std::nullopt;
 
     const Decimal exempt = platform::values::abs(facts.header.number(FacturasT::exemptBase) - companyProductTotal);
-    values.set(46, edited(low11(exempt), kAmountPattern));
+    values.set(46, edited(common::lowElevenDigits(exempt), kAmountPattern));
     values.set(78, edited(companyProductTotal, kAmountPattern));
     return items;
 }

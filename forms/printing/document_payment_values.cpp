@@ -38,12 +38,6 @@ constexpr std::array<PaymentType, 7> kTypes{{{"EFECTIVO", "EF/", 1, true},
                                              {"OTROS", "OT", 16, false},
                                              {"DIVISAS", "OI", 16, true}}};
 
-// The low 11 digits (9 integer, 2 decimal) of an amount.
-Decimal low11(Decimal value) {
-    const auto cents = platform::values::rescale(value, 2).units;
-    return Decimal{cents % 100'000'000'000, 2};
-}
-
 void fillCustomer(const platform::data::DataContext& data, const DocumentFacts& facts, common::ValueTable& values) {
     const auto customer = common::LEERCLIENTE(data, facts.header.text(FacturasT::customerCode));
     const std::array fields{50, 51, 54, 56, 57, 59, 60, 62, 76, 77};
@@ -94,7 +88,7 @@ void fillCustomerAndPayments(const platform::data::DataContext& data, const Docu
                 // A sixth or later paid row has no slot of its own.
                 if (t.paymentLine && slot < kFirstSlot + kSlots) {
                     values.set(slot + kLabelDistance, t.label);
-                    values.set(slot, "Bs " + edited(low11(amount), common::kPaymentPattern));
+                    values.set(slot, "Bs " + edited(common::lowElevenDigits(amount), common::kPaymentPattern));
                 }
             }
             if (!platform::values::isZero(doc.number(row.surchargePercentage)))
@@ -103,8 +97,8 @@ void fillCustomerAndPayments(const platform::data::DataContext& data, const Docu
         }
     }
     values.set(71, codes);
-    values.set(95, edited(low11(igtf), common::kAmountPattern));
-    values.set(96, edited(low11(doc.number(FacturasT::total) + igtf), common::kAmountPattern));
+    values.set(95, edited(common::lowElevenDigits(igtf), common::kAmountPattern));
+    values.set(96, edited(common::lowElevenDigits(doc.number(FacturasT::total) + igtf), common::kAmountPattern));
 }
 
 }  // namespace forms::printing

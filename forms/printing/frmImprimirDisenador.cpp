@@ -5,15 +5,14 @@
 
 #include "forms/common/message_title.h"
 #include "forms/common/print_command.h"
+#include "forms/common/print_notice.h"
 #include "forms/common/print_output.h"
 #include "forms/common/print_reads.h"
 #include "forms/common/shared_files.h"
 #include "forms/printing/designer_script.h"
 #include "platform/data/data_context.h"
 #include "platform/paths/paths.h"
-#include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
-#include "platform/text/cp1252.h"
 #include "platform/values/text_length.h"
 #include "records/impresoras.h"
 #include "records/mesas.h"
@@ -36,9 +35,7 @@ void FrmImprimirDisenador::bindSharedFiles(platform::forms::Context& context) {
     impresoras_ = &common::bindSharedFile(context, Impresoras::file);
 }
 
-void FrmImprimirDisenador::notice(std::string_view utf8Text, std::string_view title) {
-    showMessage(platform::text::cp(utf8Text), title, platform::forms::kStyleExclamation);
-}
+void FrmImprimirDisenador::notice(std::string_view utf8Text, std::string_view title) { common::printNotice(form(), utf8Text, title); }
 
 void FrmImprimirDisenador::frmImprimirDisenador_Opened() {
     ctl(lbldocumento).setCaption(items_.referencia07.text());
@@ -49,41 +46,33 @@ void FrmImprimirDisenador::frmImprimirDisenador_Opened() {
 void FrmImprimirDisenador::IMPRIMIRDISENADOR(std::string_view reference, char kind) {
     const auto& data = context().service<platform::data::DataContext>();
     const std::string_view title = common::kMessageTitle;
-    const ConstRecordRef<Cajas> station(items_.reg07Par.view());
+    const common::PrintTitles titles{title, "QV (frmImprimirDisenador)", "FrmImprimirDisenador - ImprimirDisenador"};
+    const common::PrintNotice notices = [this](std::string_view text, std::string_view t) { notice(text, t); };
 
-    std::string deskCode;
-    switch (kind) {
-    case '9': deskCode = station.code(Cajas::deskForKind9); break;
-    case 'P': deskCode = station.code(Cajas::deskForKindP); break;
-    default: deskCode = reference.substr(0, 2); break;
-    }
-    const auto desk = common::LEERCAJA(data, common::plainLastDigit(deskCode), StatusRule::character('1'));
-    if (desk.result == ReadResult::Failed) return notice(common::readFailureMessage(Cajas::file), title);
-    if (!desk.found()) return notice("Caja no existe!", "QV (frmImprimirDisenador)");
-    if (desk.record.digit(Cajas::documentsPrinted) == 0) return;
+    const std::string deskCode = common::printingDesk(kind, reference, items_.reg07Par.view(), false);
+    const auto desk = common::checkedDesk(data, deskCode, notices, titles);
+    if (!desk) return;
+    if (desk->digit(Cajas::documentsPrinted) == 0) return;
     if (ConstRecordRef<records::Mesas>(items_.reg08Par.view()).digit(records::Mesas::noPrintSwitch) == 1)
         return notice("Mesa tiene en configuración no imprime documento!", title);
 
-    const auto fileName = common::documentFileName(reference, ".COB");
-    const auto document = fileName ? common::LEERDOCUMENTO(data, reference, StatusRule::character('*'))
-                                   : common::RecordRead<records::FacturasT>{ReadResult::Missing, {}};
-    if (document.result == ReadResult::Failed)
-        return notice(common::readFailureMessage(records::FacturasT::file), title);
-    if (!document.found()) return notice("Documento no existe!", "FrmImprimirDisenador - ImprimirDisenador");
-    if (platform::values::isZero(desk.record.number(Cajas::copies)))
+    const auto document = common::checkedDocument(data, reference, notices, titles);
+    if (!document) return;
+    const std::string fileName = *common::documentFileName(reference, ".COB");
+    if (platform::values::isZero(desk->number(Cajas::copies)))
         return notice("Nro. de copias es Cero (0)!", title);
 
     const auto script = designerScript(
-        data, {reference, document.record, items_.reg07Par.view(), items_.regEmpPar.view(), items_.regUsrPar.view()});
+        data, {reference, *document, items_.reg07Par.view(), items_.regEmpPar.view(), items_.regUsrPar.view()});
     if (!script) return notice(common::readFailureMessage(records::FacturasR::file), title);
     const auto& paths = context().service<platform::data::StationPaths>();
-    if (!common::writeWholeFile(paths, *fileName, script->lines()))
-        return notice(common::writeFailureMessage(*fileName), title);
+    if (!common::writeWholeFile(paths, fileName, script->lines()))
+        return notice(common::writeFailureMessage(fileName), title);
 
     const ConstRecordRef<Impresoras> printer(impresoras_->record());
     const bool usable = printer.bytes()[0] != '1';
     const auto command = common::composePrinterCommand(usable ? printer.text(Impresoras::commandBefore) : "",
-                                                       *fileName,
+                                                       fileName,
                                                        usable ? printer.text(Impresoras::commandAfter) : "",
                                                        kCommandLine);
     platform::values::storeLength(items_.tamanoComando1.bytes(), command.beforeLength);

@@ -7,6 +7,7 @@
 
 #include "forms/common/message_title.h"
 #include "forms/common/print_command.h"
+#include "forms/common/print_notice.h"
 #include "forms/common/print_copy.h"
 #include "forms/common/print_output.h"
 #include "forms/common/print_reads.h"
@@ -15,9 +16,7 @@
 #include "forms/printing/document_values.h"
 #include "platform/data/data_context.h"
 #include "platform/paths/paths.h"
-#include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
-#include "platform/text/cp1252.h"
 #include "platform/values/text_length.h"
 #include "records/impresoras.h"
 #include "records/mesas.h"
@@ -43,9 +42,7 @@ void FrmImprimirDocumento::bindSharedFiles(platform::forms::Context& context) {
     impresoras_ = &common::bindSharedFile(context, Impresoras::file);
 }
 
-void FrmImprimirDocumento::notice(std::string_view utf8Text, std::string_view title) {
-    showMessage(platform::text::cp(utf8Text), title, platform::forms::kStyleExclamation);
-}
+void FrmImprimirDocumento::notice(std::string_view utf8Text, std::string_view title) { common::printNotice(form(), utf8Text, title); }
 
 void FrmImprimirDocumento::frmImprimirDocumento_Opened() {
     ctl(lbldocumento).setCaption(items_.referencia07.text());
@@ -57,20 +54,14 @@ void FrmImprimirDocumento::IMPRIMIRDOCUMENTO(std::string_view reference, char ki
     const auto& data = context().service<platform::data::DataContext>();
     const auto& paths = context().service<platform::data::StationPaths>();
     const std::string_view title = common::kMessageTitle;
-    const ConstRecordRef<Cajas> station(items_.reg07Par.view());
+    const common::PrintTitles titles{title, "QV (frmImprimirDocumento)", "FrmImprimirDocumento - ImprimirDocumento"};
+    const common::PrintNotice notices = [this](std::string_view text, std::string_view t) { notice(text, t); };
 
     // The desk whose configuration applies.
-    std::string deskCode;
-    switch (kind) {
-    case '9': deskCode = common::plainLastDigit(station.code(Cajas::deskForKind9)); break;
-    case 'P': deskCode = common::plainLastDigit(station.code(Cajas::deskForKindP)); break;
-    case 'N': deskCode = "09"; break;
-    default: deskCode = common::plainLastDigit(reference.substr(0, 2)); break;
-    }
-    const auto desk = common::LEERCAJA(data, deskCode, StatusRule::character('1'));
-    if (desk.result == ReadResult::Failed) return notice(common::readFailureMessage(Cajas::file), title);
-    if (!desk.found()) return notice("Caja no existe!", "QV (frmImprimirDocumento)");
-    if (desk.record.digit(Cajas::documentsPrinted) == 0) return;
+    const std::string deskCode = common::printingDesk(kind, reference, items_.reg07Par.view(), true);
+    const auto desk = common::checkedDesk(data, deskCode, notices, titles);
+    if (!desk) return;
+    if (desk->digit(Cajas::documentsPrinted) == 0) return;
     if (ConstRecordRef<records::Mesas>(items_.reg08Par.view()).digit(records::Mesas::noPrintSwitch) == 1)
         return notice("Mesa tiene en configuración no imprime documento!", title);
 
@@ -78,27 +69,24 @@ void FrmImprimirDocumento::IMPRIMIRDOCUMENTO(std::string_view reference, char ki
     if (!templates) return notice(common::templateMessage(templates), title);
 
     const ReadResult printer = common::LEERIMPRESORA(
-        *impresoras_, common::plainLastDigit(desk.record.code(Cajas::documentPrinter)), StatusRule::character('1'));
+        *impresoras_, common::plainLastDigit(desk->code(Cajas::documentPrinter)), StatusRule::character('1'));
     if (printer == ReadResult::Failed) return notice(common::readFailureMessage(Impresoras::file), title);
     if (printer == ReadResult::Missing) notice("Impresora asignada a caja no existe!", "QV - frmImprimirDocumento");
 
-    const auto fileName = common::documentFileName(reference, ".TXT");
-    const auto document = fileName ? common::LEERDOCUMENTO(data, reference, StatusRule::character('*'))
-                                   : common::RecordRead<records::FacturasT>{ReadResult::Missing, {}};
-    if (document.result == ReadResult::Failed)
-        return notice(common::readFailureMessage(records::FacturasT::file), title);
-    if (!document.found()) return notice("Documento no existe!", "FrmImprimirDocumento - ImprimirDocumento");
+    const auto document = common::checkedDocument(data, reference, notices, titles);
+    if (!document) return;
+    const std::string fileName = *common::documentFileName(reference, ".TXT");
 
     values_.clear();
-    const DocumentFacts facts{reference, document.record, desk.record, items_.reg07Par.view(), items_.regEmpPar.view(),
+    const DocumentFacts facts{reference, *document, *desk, items_.reg07Par.view(), items_.regEmpPar.view(),
                               items_.regUsrPar.view()};
     const auto filled = LLENARVALORES(data, facts, kind == 'N', values_);
     if (!filled) return notice(common::readFailureMessage(records::FacturasR::file), title);
 
     const common::PageSizes sizes{
-        static_cast<int>(platform::values::wholePart(desk.record.number(Cajas::headerLines))), filled->items,
-        static_cast<int>(platform::values::wholePart(desk.record.number(Cajas::linesPerItem))),
-        static_cast<int>(platform::values::wholePart(desk.record.number(Cajas::footerLines)))};
+        static_cast<int>(platform::values::wholePart(desk->number(Cajas::headerLines))), filled->items,
+        static_cast<int>(platform::values::wholePart(desk->number(Cajas::linesPerItem))),
+        static_cast<int>(platform::values::wholePart(desk->number(Cajas::footerLines)))};
     if (!common::sizesFit(sizes, kCapacity)) return notice("Tamaños del documento inválidos!", title);
     if (filled->copies == 0) return notice("Nro. de copias es Cero (0)!", title);
 
@@ -111,10 +99,10 @@ void FrmImprimirDocumento::IMPRIMIRDOCUMENTO(std::string_view reference, char ki
     const common::CopyOptions options{common::LineForm::Trimmed, kind == 'A', true};
     std::vector<std::string> lines;
     for (int copy = 1; copy <= filled->copies; ++copy) common::writeCopy(page, render, options, lines);
-    if (!common::writeWholeFile(paths, *fileName, lines))
-        return notice(common::writeFailureMessage(*fileName), title);
+    if (!common::writeWholeFile(paths, fileName, lines))
+        return notice(common::writeFailureMessage(fileName), title);
 
-    const auto command = common::composePrinterCommand(printerRecord.text(Impresoras::commandBefore), *fileName,
+    const auto command = common::composePrinterCommand(printerRecord.text(Impresoras::commandBefore), fileName,
                                                        printerRecord.text(Impresoras::commandAfter), kCommandLine);
     platform::values::storeLength(items_.tamanoComando1.bytes(), command.beforeLength);
     platform::values::storeLength(items_.tamanoComando.bytes(), command.afterLength);

@@ -93,16 +93,21 @@ Status LineFile::openRead(std::string_view windowsPath) {
     return status_;
 }
 
-Status LineFile::openCreate(std::string_view windowsPath) {
+MappedPath LineFile::mapForCreate(std::string_view windowsPath) {
     close();
     name_ = std::string(windowsPath);
-    const MappedPath mapped = paths_.map(windowsPath);
-    if (!mapped) return fail(Status::IoError, mapped.error);
-
+    MappedPath mapped = paths_.map(windowsPath);
+    if (!mapped) return mapped;
     // The station's own folders (its "C:" tree, DOCUMENTOS\, REPORTES\) are
     // made on first use rather than failing the print.
     std::error_code ec;
     std::filesystem::create_directories(mapped.path.parent_path(), ec);
+    return mapped;
+}
+
+Status LineFile::openCreate(std::string_view windowsPath) {
+    const MappedPath mapped = mapForCreate(windowsPath);
+    if (!mapped) return fail(Status::IoError, mapped.error);
     fd_ = ::open(mapped.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd_ < 0) return fail(Status::IoError, std::strerror(errno));
     buffer_.clear();
@@ -112,13 +117,8 @@ Status LineFile::openCreate(std::string_view windowsPath) {
 }
 
 Status LineFile::openCreateWhole(std::string_view windowsPath) {
-    close();
-    name_ = std::string(windowsPath);
-    const MappedPath mapped = paths_.map(windowsPath);
+    const MappedPath mapped = mapForCreate(windowsPath);
     if (!mapped) return fail(Status::IoError, mapped.error);
-
-    std::error_code ec;
-    std::filesystem::create_directories(mapped.path.parent_path(), ec);
     std::string pattern = mapped.path.string() + ".~XXXXXX";
     fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd_ < 0) return fail(Status::IoError, std::strerror(errno));

@@ -81,6 +81,8 @@ public:
 private:
     enum class Mode { Closed, Read, Create };
     Status fail(Status status, const std::string& why);
+    // Closes, names and maps a file to create, making its folder.
+    MappedPath mapForCreate(std::string_view windowsPath);
     Status writeBytes(std::string_view line);
     bool flush();
 

@@ -50,7 +50,7 @@ TEST(Invoicing, DineInIssuesTheOrderAsAPendingDocument) {
     EXPECT_EQ(doc.text(FacturasT::documentTime), "13300000");
     EXPECT_EQ(doc.text(FacturasT::fiscalNumber), "        ");
     EXPECT_EQ(doc.bytesOf(FacturasT::total), "0000000008120");  // 70.00 and its tax, as the screen left it
-    EXPECT_EQ(doc.text(FacturasT::paymentRows), std::string(400, '\0'));  // pending: no payment
+    EXPECT_EQ(doc.text(FacturasT::paymentRowBlock), std::string(400, '\0'));  // pending: no payment
     EXPECT_EQ(doc.text(FacturasT::userKey), std::string(12, '\0'));
     EXPECT_EQ(doc.text(FacturasT::closingNumber), std::string(8, '\0'));
     EXPECT_EQ(doc.bytesOf(FacturasT::orderNumber), "00000009");
@@ -204,7 +204,7 @@ TEST(Invoicing, TakeAwayTablePaysFirstAndIssuesPaid) {
     const ConstRecordRef<FacturasT> doc(*header);
     EXPECT_EQ(doc.text(FacturasT::status), "C");
     EXPECT_EQ(doc.text(FacturasT::userKey), "1234        ");
-    const auto rows = doc.text(FacturasT::paymentRows);
+    const auto rows = doc.text(FacturasT::paymentRowBlock);
     EXPECT_EQ(rows.substr(0, 4), "1001");                   // cash, payment form 001
     EXPECT_EQ(rows.substr(24, 12), "000000000812");          // the total paid, copied as the row holds it
     EXPECT_EQ(doc.bytesOf(FacturasT::amountReceived), "0000000008120");
