@@ -10,7 +10,7 @@
 #include "forms/common/shared_files.h"
 #include "records/impresoras.h"
 #include "records/items/startup.h"
-#include "formdefs/embedded.h"
+#include "formdefs/system_catalog.h"
 #include "platform/forms/runtime.h"
 #include "platform/items/registry.h"
 #include "records/items/order_entry.h"
@@ -84,16 +84,9 @@ const platform::forms::EventTable<FrmPruebaImpresion> FrmPruebaImpresion::events
     {"btnSalir", Ev::Click, &FrmPruebaImpresion::btnSalir_Click},
 };
 
-platform::forms::Catalog systemCatalog() {
-    std::vector<platform::forms::SourceFile> files;
-    for (const auto& f : formdefs::files())
-        if (f.name != nullptr) files.push_back({f.name, f.text()});
-    return platform::forms::Catalog::fromFiles(files);
-}
-
 }  // namespace
 
-PrintCallerModule::PrintCallerModule() : catalog(systemCatalog()) {
+PrintCallerModule::PrintCallerModule() : catalog(formdefs::systemCatalog()) {
     forms::registerAllPrograms(programs);
     catalog.addJson(kCaller, "frmPruebaImpresion");
     programs.add<FrmPruebaImpresion>("FRMPRUEBAIMPRESION");
