@@ -103,6 +103,29 @@ TEST_F(DocumentPrint, EachKindWritesItsGoldenFileAndStartsTheDeskPrinter) {
     EXPECT_EQ(station.item(items::kTamanoComando).text(), "000");
 }
 
+TEST_F(DocumentPrint, RetiredNamesPrintThePlaceholderAndARemovedCustomerPrintsBlank) {
+    const struct {
+        const char* name;
+        const char* file;
+        const char* key;
+        const char* status;
+        std::vector<std::string> lines;  // lines the file must hold
+    } cases[] = {
+        {"waiter A", "MESONEROS", "002", "A", {"MESONERO: 002 ???..", "CLIENTE: V12345678"}},
+        {"table 1", "MESAS", "P02", "1", {"MESA: P02    ???..", "MESONERO: 002 ANA MARIA TORRES"}},
+        {"customer *", "CLIENTES", "V12345678", "*", {"CLIENTE:", "NOMBRE:", "DIRECCION:"}},
+        {"customer A", "CLIENTES", "V12345678", "A", {"CLIENTE: V12345678", "NOMBRE: ANA MARIA GONZALEZ"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrintStation t;
+        t.edit(c.file, c.key, 0, c.status);
+        ASSERT_EQ(t.print("0200000001", "1").exitStatus, 0);
+        const std::string file = t.output("02-00000001.TXT");
+        for (const auto& line : c.lines) EXPECT_NE(file.find("\r\n" + line + "\r\n"), std::string::npos) << line;
+    }
+}
+
 TEST_F(DocumentPrint, TheTableCopiesDigitWritesThatManyCopiesIntoOneFile) {
     edit("MESAS", "P02", 79, "2");
     ASSERT_EQ(print("0200000001", "1").exitStatus, 0);
