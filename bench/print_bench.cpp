@@ -93,7 +93,9 @@ void addLongDocument(const platform::data::DataContext& data) {
         Record<FacturasR> line;
         char key[16];
         std::snprintf(key, sizeof key, "%s%03d", kReference, n);
-        line.setText(FacturasR::documentLine, key);
+        line.setCode(FacturasR::issuingDesk, std::string_view(key).substr(0, 2));
+        line.setCode(FacturasR::documentNumber, std::string_view(key).substr(2, 8));
+        line.setCode(FacturasR::lineNumber, std::string_view(key).substr(10, 3));
         line.setText(FacturasR::productCode, "HAMB01");
         line.setText(FacturasR::description, "HAMBURGUESA CLASICA");
         line.move(FacturasR::quantity, Decimal{1000, 3});
@@ -102,7 +104,7 @@ void addLongDocument(const platform::data::DataContext& data) {
         line.move(FacturasR::taxRate, Decimal{1600, 2});
         line.move(FacturasR::listPrice, Decimal{3480, 2});
         line.setDigit(FacturasR::groupFlag, 0);
-        line.setText(FacturasR::priceLevel, "1");
+        line.setDigit(FacturasR::priceNumber, 1);
         lines.setRecord(line.bytes());
         lines.write();
     }

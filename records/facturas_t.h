@@ -22,7 +22,8 @@
 //      169    13  taxable base      /
 //      182     3  service percentage, whole percent
 //      185     1  the order header's carried byte
-//      186   400  ten 40-byte payment rows (paid documents), as PaymentRow says
+//      186     1  payment row 1: payment type; ten rows of 40 bytes from
+//                 here (paid documents), each laid out as PaymentRow says
 //      586    13  amount received   \ 2 decimals each, unsigned
 //      599    13  cash over total    |
 //      612    13  excess received   /

@@ -46,16 +46,16 @@ LookedUp<records::Mesas> fillDocumentHeader(const platform::data::DataContext& d
     values.set(11, std::string(ref.substr(0, 2)) + "-" + std::string(ref.substr(2, 8)));
     values.set(30, edited(doc.number(FacturasT::servicePercentage), kWholePattern));
     values.set(31, edited(doc.number(FacturasT::subtotal), kAmountPattern));
-    values.set(32, edited(doc.number(FacturasT::serviceAmount), kAmountPattern));
+    values.set(32, edited(doc.number(FacturasT::service), kAmountPattern));
     values.set(33, edited(doc.number(FacturasT::total), kAmountPattern));
     values.set(34, "");
     values.set(36, first(company.text(Empresas::companyName), kPrintedCompanyText));
     values.set(38, first(company.text(Empresas::headingLine2), kPrintedCompanyText));
     values.set(41, first(company.text(Empresas::headingLine3), kPrintedCompanyText));
     values.set(42, company.text(Empresas::taxId));
-    values.set(43, edited(doc.number(FacturasT::taxAmount), kAmountPattern));
+    values.set(43, edited(doc.number(FacturasT::tax), kAmountPattern));
     values.set(44, ref.substr(8, 2));
-    values.set(45, edited(doc.number(FacturasT::subtotal) + doc.number(FacturasT::taxAmount), kAmountPattern));
+    values.set(45, edited(doc.number(FacturasT::subtotal) + doc.number(FacturasT::tax), kAmountPattern));
     return table;
 }
 

@@ -91,7 +91,7 @@ bool forEachDocumentLine(const platform::data::DataContext& data, std::string_vi
         if (read.status == Status::AtEnd) return true;
         if (!read.ok()) return false;
         const records::ConstRecordRef<records::FacturasR> record(file->record());
-        if (record.text(records::FacturasR::documentLine).substr(0, 10) != id) return true;
+        if (std::string(record.code(records::FacturasR::issuingDesk)) + std::string(record.code(records::FacturasR::documentNumber)) != id) return true;
         line(record);
     }
 }

@@ -49,9 +49,9 @@ std::optional<common::LayoutScript> designerScript(const platform::data::DataCon
     script.variable("FECHA", common::scriptDate(doc.text(FacturasT::dateAndId).substr(0, 8)));
     script.variable("DISFIELD2", "00" + std::string(company.code(Empresas::companyCode)));
     script.variable("SUBTOTAL", scriptAmount(doc.number(FacturasT::subtotal)));
-    script.variable("MESONERO", scriptAmount(doc.number(FacturasT::serviceAmount)));
+    script.variable("MESONERO", scriptAmount(doc.number(FacturasT::service)));
     script.variable("PORDESCUENTO", scriptNumber(doc.number(FacturasT::servicePercentage)));
-    script.variable("IVA", scriptAmount(doc.number(FacturasT::taxAmount)));
+    script.variable("IVA", scriptAmount(doc.number(FacturasT::tax)));
     script.variable("TOTAL", scriptAmount(total));
     script.variable("DISFIELD1", user.text(records::Usuarios::userName));
     script.variable("VAR-005", doc.text(FacturasT::tableCode));
@@ -60,7 +60,7 @@ std::optional<common::LayoutScript> designerScript(const platform::data::DataCon
     script.variable("VAR-008", waiter.record.text(records::Mesoneros::waiterName));
     script.variable("VAR-009", facts.reference.substr(0, 2));
     script.variable("DISFIELD3", scriptAmount(total));
-    script.variable("VAR049", scriptAmount(common::totalInCurrency1(total, doc.number(FacturasT::currency1Factor),
+    script.variable("VAR049", scriptAmount(common::totalInCurrency1(total, doc.number(FacturasT::referenceValue),
                                                                     company.number(Empresas::equivalentAdjustment))));
     script.include("DocumentoNoFiscal.def");
 

@@ -63,7 +63,7 @@ std::optional<int> fillCompactLines(const platform::data::DataContext& data, con
         });
     if (!read) return std::nullopt;
 
-    const Decimal service = facts.header.number(FacturasT::serviceAmount);
+    const Decimal service = facts.header.number(FacturasT::service);
     if (service > Decimal{0, 0}) {
         std::string entry = "SERVICIO (E)";
         entry.resize(common::kSummaryLine, ' ');

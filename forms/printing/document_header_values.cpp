@@ -37,9 +37,9 @@ int fillHeaderValues(const platform::data::DataContext& data, const DocumentFact
             : Decimal{0, 2};
     values.set(82, edited(inReference, kAmountPattern));
     values.set(35, common::printedTime(doc.text(FacturasT::documentTime)));
-    values.set(47, edited(doc.number(FacturasT::taxRate), kAmountPattern));
+    values.set(47, edited(doc.number(FacturasT::appliedTaxRate), kAmountPattern));
     values.set(48, ref.substr(8, 2));
-    const Decimal factor1 = doc.number(FacturasT::currency1Factor);
+    const Decimal factor1 = doc.number(FacturasT::referenceValue);
     values.set(49, edited(common::totalInCurrency1(total, factor1, addend), kAmountPattern));
     values.set(13, edited(common::totalInCurrency2(total, factor1, doc.number(FacturasT::currency2Factor)),
                           kAmountPattern));

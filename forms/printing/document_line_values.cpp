@@ -65,7 +65,7 @@ std::optional<int> fillLineValues(const platform::data::DataContext& data, const
             const Decimal quantity = line.number(FacturasR::quantity);
             const Decimal listPrice = line.number(FacturasR::listPrice);
             const Decimal taxRate = line.number(FacturasR::taxRate);
-            values.setLiteral(base + 1, line.text(FacturasR::priceLevel));
+            values.setLiteral(base + 1, line.bytes().substr(FacturasR::priceNumber.offset, 1));
             values.setLiteral(base + 2, line.text(FacturasR::productCode));
             values.setLiteral(base + 3, line.text(FacturasR::description));
             values.set(base + 4, editedQuantity(quantity, form));

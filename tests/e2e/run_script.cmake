@@ -205,6 +205,7 @@ foreach(same IN LISTS sames)
   endif()
 endforeach()
 set(transcript "${dir}/${name}.transcript")
+file(WRITE "${WORK}/transcript.txt" "${out}")  # what the run printed, kept for a look after a failure
 if(EXISTS "${transcript}")
   file(READ "${transcript}" expected_out)
   if(NOT out STREQUAL expected_out)

@@ -161,8 +161,8 @@ std::string header(const DemoOptions& options, const Document& d, std::int64_t s
     const std::int64_t service = subtotal * kServicePercent / 100;
     const std::int64_t total = subtotal + service + tax;
     r.move(FacturasT::subtotal, cents(subtotal));
-    r.move(FacturasT::serviceAmount, cents(service));
-    r.move(FacturasT::taxAmount, cents(tax));
+    r.move(FacturasT::service, cents(service));
+    r.move(FacturasT::tax, cents(tax));
     r.move(FacturasT::total, cents(total));
     r.move(FacturasT::exemptBase, cents(exempt));
     r.move(FacturasT::servicePercentage, Decimal{kServicePercent, 0});
@@ -191,8 +191,8 @@ std::string header(const DemoOptions& options, const Document& d, std::int64_t s
     r.move(FacturasT::amountReceived, cents(received));
     r.setText(FacturasT::documentTime, d.time);
     r.setDigit(FacturasT::decreePaymentForm, 0);
-    r.move(FacturasT::taxRate, cents(1600));
-    r.move(FacturasT::currency1Factor, cents(4000));
+    r.move(FacturasT::appliedTaxRate, cents(1600));
+    r.move(FacturasT::referenceValue, cents(4000));
     r.move(FacturasT::currency2Factor, cents(110));
     r.move(FacturasT::discountPercentage, cents(0));
     r.move(FacturasT::surchargePercentage, cents(0));
@@ -204,12 +204,16 @@ std::string line(const DemoOptions& options, const Document& d, const Line& l, i
     records::Record<FacturasR> r;
     char lineNumber[12];
     std::snprintf(lineNumber, sizeof lineNumber, "%03d", number);
-    const std::string id = "02" + std::string(d.number);
-    r.setText(FacturasR::documentLine, id + lineNumber);
-    r.setText(FacturasR::tableLine, std::string("P02") + std::string(17, ' ') + lineNumber);
+    r.setCode(FacturasR::issuingDesk, "02");
+    r.setCode(FacturasR::documentNumber, d.number);
+    r.setCode(FacturasR::lineNumber, lineNumber);
+    r.setText(FacturasR::tableCode, "P02");
+    r.setCode(FacturasR::tableLineNumber, lineNumber);
     r.setText(FacturasR::productCode, l.product);
-    r.setText(FacturasR::productDate, platform::text::fit(l.product, 20) + options.date);
-    r.setText(FacturasR::dateProduct, options.date + platform::text::fit(l.product, 20));
+    r.setText(FacturasR::productKey4, l.product);
+    r.setDate(FacturasR::issueDate, options.date);
+    r.setDate(FacturasR::issueDateKey5, options.date);
+    r.setText(FacturasR::productKey5, l.product);
     r.setText(FacturasR::description, l.description);
     const Decimal quantity{l.quantityThousandths, 3};
     const Decimal price = cents(l.priceCents);
@@ -219,7 +223,7 @@ std::string line(const DemoOptions& options, const Document& d, const Line& l, i
     r.move(FacturasR::taxRate, cents(l.taxRateCents));
     r.move(FacturasR::listPrice, cents(l.priceCents + l.priceCents * l.taxRateCents / 10000));
     r.setDigit(FacturasR::groupFlag, l.groupFlag);
-    r.setText(FacturasR::priceLevel, "1");
+    r.setDigit(FacturasR::priceNumber, 1);
     return std::string(r.bytes());
 }
 

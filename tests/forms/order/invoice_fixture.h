@@ -129,6 +129,8 @@ public:
         records::RecordRef<records::Cajas>(desk.bytes()).setCode(records::Cajas::deskCode, "01");
         records::RecordRef<records::Cajas>(desk.bytes()).setCode(records::Cajas::fiscalDesk, "01");
         records::RecordRef<records::Cajas>(desk.bytes()).setCode(records::Cajas::documentPrinter, "001");
+        records::RecordRef<records::Cajas>(desk.bytes()).setCode(records::Cajas::deskForKindP, "01");
+        load("CAJAS", {desk.text()});  // the print form reads the desk from its file
         auto user = item(items::kRegUsrPar);
         records::RecordRef<records::Usuarios>(user.bytes()).setText(records::Usuarios::accessCode, "1234");
         item(items::kFechaSistema).set("20261214");
