@@ -1,8 +1,11 @@
 #include "forms/common/table_hold.h"
 
+#include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "platform/data/indexed_file.h"
+#include "platform/log/log.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/fit.h"
 #include "records/bloqueo.h"
 #include "records/record.h"
 
@@ -39,7 +42,7 @@ TableHold::Result TableHold::take(std::string_view tableCode) {
             if (created.openCreatingMissing().ok()) created.close();
             return last_ = Result::FileCreated;
         }
-        if (!opened.ok()) return last_ = Result::NotHeld;
+        if (!opened.ok()) return fail(tableCode);
     }
 
     auto read = findByKey<Bloqueo>(*file_, tableCode, 0, LockMode::With).outcome;
@@ -56,6 +59,14 @@ TableHold::Result TableHold::take(std::string_view tableCode) {
     }
     if (read.ok()) return last_ = Result::Held;
     if (read.status == Status::Locked) return last_ = Result::HeldElsewhere;
+    return fail(tableCode);
+}
+
+TableHold::Result TableHold::fail(std::string_view tableCode) {
+    problem_ = fileProblem(*file_);
+    platform::log::error("Mesa " + std::string(platform::text::trimRight(tableCode)) +
+                         " no se abrió, sin su bloqueo no se trabaja: " + problem_);
+    release();
     return last_ = Result::NotHeld;
 }
 
@@ -63,12 +74,13 @@ void TableHold::release() {
     if (file_->isOpen()) file_->close();
 }
 
-std::string_view tableHoldMessage(TableHold::Result outcome) {
-    switch (outcome) {
-        case TableHold::Result::HeldElsewhere: return kHeldElsewhere;
-        case TableHold::Result::FileCreated: return kFileCreated;
-        case TableHold::Result::Held:
-        case TableHold::Result::NotHeld: break;
+std::string TableHold::message() const {
+    switch (last_) {
+        case Result::HeldElsewhere: return kHeldElsewhere;
+        case Result::FileCreated: return kFileCreated;
+        case Result::NotHeld: return platform::text::cp("No se puede abrir la mesa, problemas con ") +
+                                     platform::text::utf8ToCp1252(problem_).value_or(problem_) + "!";
+        case Result::Held: break;
     }
     return {};
 }

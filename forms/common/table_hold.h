@@ -9,9 +9,15 @@
 // writes the table's record into the new file. A table that has no lock
 // record yet gets one here and is held like any other, so no table is ever
 // worked on unlocked.
+//
+// Any other failure (a damaged BLOQUEO, a lock file that cannot be opened,
+// the file busy past its wait) never lets the table open unlocked: the
+// screen shows what is wrong with which file, the failure is logged, and the
+// screen closes without writing anything.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/data/data_context.h"
@@ -28,7 +34,7 @@ public:
         Held,           // the lock is this station's until release()
         HeldElsewhere,  // "99": another station has the table open
         FileCreated,    // "35": BLOQUEO was missing and has been created empty
-        NotHeld,        // any other failure: the screen goes on without a lock
+        NotHeld,        // any other failure: the table must not open
     };
 
     explicit TableHold(const platform::data::DataContext& data);
@@ -49,14 +55,17 @@ public:
     bool lastHeldElsewhere() const { return last_ == Result::HeldElsewhere; }
     bool holds() const;
 
+    // The message a screen shows when the last take() closes it (title "QV",
+    // stop icon), in Windows-1252; empty when the table is held.
+    std::string message() const;
+
 private:
+    Result fail(std::string_view tableCode);
+
     platform::data::DataContext data_;
     std::unique_ptr<platform::data::IndexedFile> file_;
     Result last_ = Result::NotHeld;
+    std::string problem_;  // what failed, for NotHeld (UTF-8)
 };
-
-// The message a screen shows for an outcome that closes it (title "QV", stop
-// icon), in Windows-1252; empty for the outcomes that let the screen go on.
-std::string_view tableHoldMessage(TableHold::Result outcome);
 
 }  // namespace forms::common

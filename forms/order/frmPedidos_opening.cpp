@@ -72,8 +72,8 @@ void FrmPedidos::APERTURAPEDIDO() {
     timer.setTimerInterval(idleSeconds() > 0 ? idleSeconds() * 1000 : kDefaultIdleMilliseconds);
     if (company.digit(Empresas::orderIdleTimer) == 1) timer.setTimerEnabled(false);
 
-    const auto outcome = hold_->take(mesaLectura_.view());
-    const std::string_view message = common::tableHoldMessage(outcome);
+    hold_->take(mesaLectura_.view());
+    const std::string message = hold_->message();
     openingStopped_ = !message.empty();
     if (openingStopped_) {
         showMessage(message, common::kMessageTitle, kStyleStop);

@@ -41,7 +41,8 @@ bool FrmCancelacion::fromFloor() const {
 void FrmCancelacion::frmCancelacion_Opened() {
     ctl(lblMesa).setCaption(mesaLectura_.view());
     if (!fromFloor()) return;
-    const std::string_view message = common::tableHoldMessage(hold_->take(mesaLectura_.view()));
+    hold_->take(mesaLectura_.view());
+    const std::string message = hold_->message();
     if (!message.empty()) {
         showMessage(message, common::kMessageTitle, kStyleStop);
         closeForm();

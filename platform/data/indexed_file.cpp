@@ -4,6 +4,7 @@
 #include <atomic>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "platform/data/data_location.h"
 #include "platform/data/file_location.h"
@@ -60,6 +61,8 @@ std::string IndexedFile::label() const {
 
 FileOutcome IndexedFile::finish(Status status, std::string_view operation, bool readNext) {
     last_ = outcomeOf(status, readNext);
+    problem_ = last_.exception ? std::exchange(pendingProblem_, {}) : std::string();
+    pendingProblem_.clear();
     if (last_.exception && status != Status::Locked)
         platform::log::error(label() + ": " + std::string(operation) + ": " + std::string(data::statusCode(status)) + " " +
                              std::string(statusText(status)));
@@ -82,10 +85,14 @@ Status IndexedFile::fromStore(StoreCode code, std::string_view operation) {
         case StoreCode::Busy: break;
         case StoreCode::IoError: break;
         case StoreCode::Damaged: break;
+        case StoreCode::Denied: break;
+        case StoreCode::Full: break;
     }
     platform::log::error(std::string(operation) + ": " + store_->lastError());
     if (code == StoreCode::Busy) return Status::BusyTimeout;
     if (code == StoreCode::Damaged) return Status::DamagedFile;
+    if (code == StoreCode::Denied) return Status::PermissionDenied;
+    if (code == StoreCode::Full) return Status::DiskFull;
     return Status::IoError;
 }
 
@@ -112,19 +119,25 @@ FileOutcome IndexedFile::openAs(OpenMode mode, bool creatingMissing) {
     }
     const StoreAddress address{path_, serverFileName(context_, *entry_, path_)};
     Durability durability = entry_->scratch ? Durability::Normal : Durability::Full;
-    const StoreOpen how = creatingMissing            ? StoreOpen::CreateMissing
-                          : mode == OpenMode::Create ? StoreOpen::CreateEmpty
-                                                     : StoreOpen::Existing;
+    const StoreOpen how = creatingMissing              ? StoreOpen::CreateMissing
+                          : mode == OpenMode::Create   ? StoreOpen::CreateEmpty
+                          : mode == OpenMode::ReadOnly ? StoreOpen::ReadOnly
+                                                       : StoreOpen::Existing;
     StoreCode code = store_->open(address, entry_->layout, durability, how);
     if (code != StoreCode::Ok) {
         // A failed open goes to the log (finish), never to a message box.
         return finish(fromStore(code, "abrir"), "abrir");
     }
     if (mode != OpenMode::ReadOnly) {
-        locks_ = context_.locks->forFile(isServerLocation(location_) ? std::filesystem::path(address.table) : path_);
+        std::error_code why;
+        locks_ = context_.locks->forFile(isServerLocation(location_) ? std::filesystem::path(address.table) : path_,
+                                         why);
         if (!locks_) {
             store_->close();
-            return finish(Status::IoError, "abrir");
+            const Status status = statusOfSystemError(why);
+            pendingProblem_ = "no se pudo abrir su archivo de bloqueos (.lck)";
+            if (why == std::errc::is_a_directory) pendingProblem_ += ", es una carpeta";
+            return finish(status, "abrir");
         }
     }
     mode_ = mode;
@@ -369,6 +382,17 @@ FileOutcome IndexedFile::remove() {
     return finish(Status::Ok, "borrar");
 }
 
+FileOutcome IndexedFile::removeAll() {
+    if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::RewriteNotAllowed, "vaciar");
+    if (lockLost("vaciar")) return finish(Status::IoError, "vaciar");
+    const StoreCode code = store_->removeAll();
+    if (code != StoreCode::Ok) return finish(fromStore(code, "vaciar"), "vaciar");
+    releaseHeld();
+    position_.valid = false;
+    lastReadId_ = 0;
+    return finish(Status::Ok, "vaciar");
+}
+
 FileOutcome IndexedFile::beginBulk(std::chrono::milliseconds interval) {
     if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::WriteNotAllowed, "iniciar copia");
     StoreCode code = store_->beginBulk(interval);
@@ -381,12 +405,22 @@ FileOutcome IndexedFile::endBulk() {
     return finish(code == StoreCode::Ok ? Status::Ok : fromStore(code, "terminar copia"), "terminar copia");
 }
 
+void IndexedFile::abandonBulk() {
+    if (open_) store_->abandonBulk();
+}
+
 BulkScope::BulkScope(IndexedFile& file, std::chrono::milliseconds interval) : file_(file) {
     started_ = file_.beginBulk(interval);
     done_ = !started_.ok();
 }
 
 BulkScope::~BulkScope() { finish(); }
+
+void BulkScope::abandon() {
+    if (done_) return;
+    done_ = true;
+    file_.abandonBulk();
+}
 
 FileOutcome BulkScope::finish() {
     if (done_) return started_;

@@ -75,6 +75,8 @@ public:
     // Rewrite and delete find the record by the primary key in the record area.
     FileOutcome rewrite();
     FileOutcome remove();
+    // Deletes every record; inside a bulk scope, as part of its transaction.
+    FileOutcome removeAll();
 
     // Runs after every operation that ends with the exception condition.
     void setErrorProcedure(std::function<void()> procedure) { errorProcedure_ = std::move(procedure); }
@@ -87,6 +89,9 @@ public:
     void setRecord(std::string_view bytes);
 
     const FileOutcome& last() const { return last_; }
+    // What went wrong with the last failed operation when the layer knows
+    // more than its status (Spanish, UTF-8); empty otherwise.
+    const std::string& problem() const { return problem_; }
     std::string_view statusCode() const { return last_.code(); }
     bool isOpen() const { return open_; }
     // This connection holds a record lock.
@@ -97,10 +102,13 @@ public:
     const std::filesystem::path& path() const { return path_; }
     // The data location in use ("" for the embedded engine).
     const std::string& location() const { return location_; }
+    // The working folder the file's path is under.
+    const std::filesystem::path& workdir() const { return context_.workdir; }
 
     // Bulk work (day-end copies): see BulkScope.
     FileOutcome beginBulk(std::chrono::milliseconds interval);
     FileOutcome endBulk();
+    void abandonBulk();
 
 private:
     struct Position {
@@ -150,20 +158,33 @@ private:
     std::function<void()> errorProcedure_;
     bool inErrorProcedure_ = false;
     FileOutcome last_;
+    std::string problem_;
+    std::string pendingProblem_;  // set by an operation for its finish()
 };
 
 // A day-end copy: one transaction committed at least every `interval` and at
 // the end, every operation in a savepoint of its own (a failed one still
 // changes nothing), durable when the scope ends.
+//
+// With `kWhole` the scope is one transaction: other stations see the file
+// as it was until finish() commits, and a scope abandoned, or a process
+// killed, before then leaves the file exactly as it was.
 class BulkScope {
 public:
+    // Ten years: longer than any scope, and still countable in the clock's
+    // nanoseconds (the scope compares it with their difference).
+    static constexpr std::chrono::milliseconds kWhole = std::chrono::hours(24 * 365 * 10);
+
     explicit BulkScope(IndexedFile& file, std::chrono::milliseconds interval = std::chrono::milliseconds(50));
     ~BulkScope();
     BulkScope(const BulkScope&) = delete;
     BulkScope& operator=(const BulkScope&) = delete;
     const FileOutcome& started() const { return started_; }
-    // Commits and syncs; the destructor does it when not called.
+    // Commits and syncs; the destructor does it when neither this nor
+    // abandon() was called.
     FileOutcome finish();
+    // Undoes what the scope wrote since its last commit and ends it.
+    void abandon();
 
 private:
     IndexedFile& file_;

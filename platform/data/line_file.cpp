@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/files/file_modes.h"
 #include "platform/log/log.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fit.h"
@@ -43,12 +44,6 @@ bool readAll(int fd, std::string& out) {
         }
         out.append(chunk, static_cast<size_t>(n));
     }
-}
-
-mode_t currentUmask() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
 }
 
 }  // namespace
@@ -99,17 +94,22 @@ MappedPath LineFile::mapForCreate(std::string_view windowsPath) {
     MappedPath mapped = paths_.map(windowsPath);
     if (!mapped) return mapped;
     // The station's own folders (its "C:" tree, DOCUMENTOS\, REPORTES\) are
-    // made on first use rather than failing the print.
+    // made on first use rather than failing the print; they and the file
+    // are for the stations only.
     std::error_code ec;
-    std::filesystem::create_directories(mapped.path.parent_path(), ec);
+    platform::files::makeStationFolders(mapped.path.parent_path(), ec);
     return mapped;
 }
 
 Status LineFile::openCreate(std::string_view windowsPath) {
     const MappedPath mapped = mapForCreate(windowsPath);
     if (!mapped) return fail(Status::IoError, mapped.error);
-    fd_ = ::open(mapped.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd_ < 0) return fail(Status::IoError, std::strerror(errno));
+    fd_ = ::open(mapped.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, platform::files::kStationFileMode);
+    if (fd_ < 0) {
+        const std::error_code why(errno, std::generic_category());
+        return fail(statusOfSystemError(why), std::strerror(errno));
+    }
+    platform::files::keepForStations(mapped.path);
     buffer_.clear();
     mode_ = Mode::Create;
     status_ = Status::Ok;
@@ -121,8 +121,11 @@ Status LineFile::openCreateWhole(std::string_view windowsPath) {
     if (!mapped) return fail(Status::IoError, mapped.error);
     std::string pattern = mapped.path.string() + ".~XXXXXX";
     fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd_ < 0) return fail(Status::IoError, std::strerror(errno));
-    ::fchmod(fd_, 0666 & ~currentUmask());
+    if (fd_ < 0) {
+        const std::error_code why(errno, std::generic_category());
+        return fail(statusOfSystemError(why), std::strerror(errno));
+    }
+    ::fchmod(fd_, platform::files::kStationFileMode);  // the whole file takes this mode when renamed into place
     final_ = mapped.path;
     temporary_ = pattern;
     failed_ = false;

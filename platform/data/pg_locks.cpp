@@ -92,7 +92,8 @@ private:
 class ServerLockProvider : public LockProvider {
 public:
     explicit ServerLockProvider(const std::string& location) : session_(std::make_shared<LockSession>(location)) {}
-    std::shared_ptr<RecordLocks> forFile(const std::filesystem::path& table) override {
+    std::shared_ptr<RecordLocks> forFile(const std::filesystem::path& table, std::error_code& why) override {
+        why.clear();
         const std::string name = serverTableName(table.string());
         std::lock_guard lock(mutex_);
         auto& weak = files_[name];

@@ -123,6 +123,8 @@ StoreCode PgStore::fail(const PgResult& result, std::string_view what) {
     const std::string state = result.state();
     if (state == "23505") return StoreCode::Duplicate;
     if (state == "55P03" || state == "40001" || state == "40P01" || state == "57014") return StoreCode::Busy;
+    if (state == "42501") return StoreCode::Denied;  // insufficient privilege
+    if (state == "53100") return StoreCode::Full;    // disk full
     if (state.starts_with("42") || state.starts_with("XX")) return StoreCode::Damaged;
     return StoreCode::IoError;
 }
@@ -146,7 +148,7 @@ StoreCode PgStore::open(const StoreAddress& address, const Layout& layout, Durab
     batch_ = Batch{};
     if (!connected()) return StoreCode::IoError;
     StoreCode code = checkTable();
-    if (code == StoreCode::Missing && how != StoreOpen::Existing) {
+    if (code == StoreCode::Missing && (how == StoreOpen::CreateEmpty || how == StoreOpen::CreateMissing)) {
         code = createTable();
         if (code == StoreCode::Ok) code = checkTable();
     }
@@ -552,6 +554,13 @@ StoreCode PgStore::beginBulk(std::chrono::milliseconds interval) {
     bulkInterval_ = interval;
     bulkCommitted_ = std::chrono::steady_clock::now();
     return StoreCode::Ok;
+}
+
+void PgStore::abandonBulk() {
+    if (!bulk_) return;
+    bulk_ = false;
+    inWrite_ = false;
+    if (conn_ && !conn_->broken()) conn_->command("ROLLBACK");
 }
 
 StoreCode PgStore::endBulk() {

@@ -53,6 +53,7 @@ public:
 
     StoreCode beginBulk(std::chrono::milliseconds interval) override;
     StoreCode endBulk() override;
+    void abandonBulk() override;
     bool inBulk() const override { return bulk_; }
 
 private:

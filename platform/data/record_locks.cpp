@@ -97,7 +97,8 @@ std::shared_ptr<FakeByteLocks::State> FakeLockProvider::state(const std::filesys
     return state;
 }
 
-std::shared_ptr<RecordLocks> FakeLockProvider::forFile(const std::filesystem::path& dataFile) {
+std::shared_ptr<RecordLocks> FakeLockProvider::forFile(const std::filesystem::path& dataFile, std::error_code& why) {
+    why.clear();
     auto fileState = state(dataFile);
     std::lock_guard lock(mutex_);
     auto& weak = locks_[dataFile.lexically_normal().string()];

@@ -16,6 +16,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace platform::data {
@@ -78,8 +79,9 @@ private:
 class LockProvider {
 public:
     virtual ~LockProvider() = default;
-    // nullptr when the lock file cannot be opened (the reason is logged).
-    virtual std::shared_ptr<RecordLocks> forFile(const std::filesystem::path& dataFile) = 0;
+    // nullptr when the lock file cannot be opened (the reason is logged and
+    // left in `why`).
+    virtual std::shared_ptr<RecordLocks> forFile(const std::filesystem::path& dataFile, std::error_code& why) = 0;
 };
 
 // The process's operating-system locks (one descriptor per lock file, shared
@@ -113,7 +115,7 @@ private:
 // A provider over FakeByteLocks: one state per data file.
 class FakeLockProvider : public LockProvider {
 public:
-    std::shared_ptr<RecordLocks> forFile(const std::filesystem::path& dataFile) override;
+    std::shared_ptr<RecordLocks> forFile(const std::filesystem::path& dataFile, std::error_code& why) override;
     // The fake state of a file, to make another station hold or free a row.
     std::shared_ptr<FakeByteLocks::State> state(const std::filesystem::path& dataFile);
 

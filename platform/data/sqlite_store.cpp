@@ -4,13 +4,18 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <system_error>
 #include <unordered_map>
 
 #include "platform/data/idle_pool.h"
+#include "platform/files/file_modes.h"
 
 namespace platform::data {
 
@@ -21,9 +26,9 @@ constexpr int kBusyTimeoutMs = 5000;
 constexpr std::size_t kPoolIdleMax = 32;
 constexpr int kLargePageRecord = 4000;  // records above this get 8 KB pages
 
-std::string poolKey(const std::filesystem::path& path, const Layout& layout, Durability durability) {
+std::string poolKey(const std::filesystem::path& path, const Layout& layout, Durability durability, bool readOnly) {
     return path.string() + '|' + std::to_string(layout.recordLength) + '|' + layout.describeKeys() +
-           (durability == Durability::Full ? "|F" : "|N");
+           (durability == Durability::Full ? "|F" : "|N") + (readOnly ? "|R" : "|W");
 }
 
 struct FileId {
@@ -31,6 +36,23 @@ struct FileId {
     ino_t ino = 0;
     bool operator==(const FileId&) const = default;
 };
+
+// The store's URI: every byte outside the unreserved ones escaped, so that
+// no '?' or '#' in a folder's name is read as a parameter.
+std::string uriOf(const std::filesystem::path& path, bool unchanging) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : std::filesystem::absolute(path).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return unchanging ? uri + "?immutable=1" : uri;
+}
 
 bool statFile(const std::filesystem::path& path, FileId& id, bool& regular) {
     struct stat st {};
@@ -178,6 +200,10 @@ StoreCode codeOf(int rc) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED: return StoreCode::Busy;
         case SQLITE_CONSTRAINT: return StoreCode::Duplicate;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return StoreCode::Denied;
+        case SQLITE_FULL: return StoreCode::Full;
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
         case SQLITE_FORMAT:
@@ -196,8 +222,22 @@ SqliteStore::~SqliteStore() { close(); }
 
 StoreCode SqliteStore::fail(int rc, std::string_view what) {
     error_ = path_.string() + ": " + std::string(what);
-    if (handle_ && handle_->db) error_ += std::string(": ") + sqlite3_errmsg(handle_->db);
-    return codeOf(rc);
+    if (!handle_ || !handle_->db) return codeOf(rc);
+    error_ += std::string(": ") + sqlite3_errmsg(handle_->db);
+    // A failed open or write says why through the operating system's error:
+    // a refused access and a full disk each have their own status.
+    const StoreCode code = codeOf(rc);
+    if (code != StoreCode::IoError && code != StoreCode::Damaged) return code;
+    const int rcBase = rc & 0xff;
+    if (rcBase != SQLITE_IOERR && rcBase != SQLITE_CANTOPEN) return code;
+    switch (sqlite3_system_errno(handle_->db)) {
+        case EACCES:
+        case EPERM:
+        case EROFS: return StoreCode::Denied;
+        case ENOSPC:
+        case EDQUOT: return StoreCode::Full;
+        default: return code;
+    }
 }
 
 StoreCode SqliteStore::exec(const char* sql) {
@@ -217,14 +257,15 @@ StoreCode SqliteStore::open(const StoreAddress& address, const Layout& layout, D
     path_ = path;
     layout_ = layout;
     durability_ = durability;
-    const bool create = how != StoreOpen::Existing;
+    const bool create = how == StoreOpen::CreateEmpty || how == StoreOpen::CreateMissing;
+    readOnly_ = how == StoreOpen::ReadOnly;
 
     FileId file;
     bool regular = false;
     const bool exists = statFile(path, file, regular);
     if (StoreCode code = checkPlace(exists, regular, create); code != StoreCode::Ok) return code;
 
-    const std::string key = poolKey(path, layout, durability);
+    const std::string key = poolKey(path, layout, durability, readOnly_);
     if (exists) {
         handle_ = pool().take([&](const StoreHandle& idle) { return idle.key == key; });
         if (handle_ && handle_->file != file) handle_.reset();  // the file was replaced: the old handle goes
@@ -247,7 +288,8 @@ StoreCode SqliteStore::open(const StoreAddress& address, const Layout& layout, D
 }
 
 // Something other than a file at the path is Damaged; a missing file is
-// Missing unless it may be made, and then its folder is made.
+// Missing unless it may be made, and then its folder is made (for the
+// stations only).
 StoreCode SqliteStore::checkPlace(bool exists, bool regular, bool create) {
     if (exists && !regular) {
         error_ = path_.string() + ": no es un archivo de datos";
@@ -256,10 +298,10 @@ StoreCode SqliteStore::checkPlace(bool exists, bool regular, bool create) {
     if (!exists && !create) return StoreCode::Missing;
     if (!exists) {
         std::error_code ec;
-        std::filesystem::create_directories(path_.parent_path(), ec);
-        if (ec) {
+        if (!platform::files::makeStationFolders(path_.parent_path(), ec)) {
             error_ = path_.string() + ": no se pudo crear la carpeta: " + ec.message();
-            return StoreCode::IoError;
+            if (ec == std::errc::permission_denied || ec == std::errc::read_only_file_system) return StoreCode::Denied;
+            return ec == std::errc::no_space_on_device ? StoreCode::Full : StoreCode::IoError;
         }
     }
     return StoreCode::Ok;
@@ -269,27 +311,54 @@ StoreCode SqliteStore::checkPlace(bool exists, bool regular, bool create) {
 // be and the database is empty), at the file's synchronous setting. On a
 // failure the caller drops the connection.
 StoreCode SqliteStore::openHandle(const std::string& key, bool create) {
-    if (StoreCode code = connect(key, create); code != StoreCode::Ok) return code;
+    if (StoreCode code = connect(key, create, false); code != StoreCode::Ok) return code;
     StoreMeta meta;
     bool noMeta = false;
-    if (StoreCode code = readMeta(meta, noMeta); code != StoreCode::Ok) return code;
+    StoreCode read = readMeta(meta, noMeta);
+    if (read != StoreCode::Ok && readOnly_ && !sharedMemoryPossible()) {
+        // A file in a folder this user may only read: no station can write
+        // it either (a writer needs the shared-memory file beside it), so it
+        // is read as a file that does not change.
+        if (StoreCode code = connect(key, false, true); code != StoreCode::Ok) return code;
+        meta = StoreMeta{};
+        read = readMeta(meta, noMeta);
+    }
+    if (read != StoreCode::Ok) return read;
+    if (readOnly_ && noMeta) {
+        error_ = path_.string() + ": no es un archivo de datos válido";
+        return StoreCode::Damaged;
+    }
     if (noMeta) {
         if (StoreCode code = createSchema(meta, create); code != StoreCode::Ok) return code;
     }
     if (StoreCode code = checkMeta(meta); code != StoreCode::Ok) return code;
+    if (readOnly_) return StoreCode::Ok;
     return exec(durability_ == Durability::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
 }
 
-StoreCode SqliteStore::connect(const std::string& key, bool create) {
+// The shared-memory file beside the store exists or may be made.
+bool SqliteStore::sharedMemoryPossible() const {
+    std::filesystem::path shm = path_;
+    shm += "-shm";
+    if (::access(shm.c_str(), F_OK) == 0) return true;
+    const std::filesystem::path folder = path_.has_parent_path() ? path_.parent_path() : std::filesystem::path(".");
+    return ::access(folder.c_str(), W_OK) == 0;
+}
+
+StoreCode SqliteStore::connect(const std::string& key, bool create, bool unchanging) {
     auto handle = std::make_unique<StoreHandle>();
     handle->key = key;
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
-    int rc = sqlite3_open_v2(path_.c_str(), &handle->db, flags, nullptr);
+    const bool existed = ::access(path_.c_str(), F_OK) == 0;
+    int flags = SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI;
+    flags |= readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    int rc = sqlite3_open_v2(uriOf(path_, unchanging).c_str(), &handle->db, flags, nullptr);
     handle_ = std::move(handle);
     if (rc != SQLITE_OK) {
         StoreCode code = fail(rc, "no se pudo abrir");
-        return (!create && (rc & 0xff) == SQLITE_CANTOPEN) ? StoreCode::Missing : code;
+        return (!create && !existed && (rc & 0xff) == SQLITE_CANTOPEN) ? StoreCode::Missing : code;
     }
+    // A store this station makes is for the stations only; its journal files take its mode.
+    if (!existed) platform::files::keepForStations(path_);
     sqlite3_busy_timeout(handle_->db, kBusyTimeoutMs);
     return StoreCode::Ok;
 }
@@ -303,8 +372,10 @@ StoreCode SqliteStore::readMeta(StoreMeta& meta, bool& noMeta) {
             noMeta = true;
             return StoreCode::Ok;
         }
+        // Only a database that answers is judged: a refused access, a busy
+        // file or a failed read keep their own status.
         StoreCode code = fail(rc, "no es un archivo de datos válido");
-        return code == StoreCode::Busy ? code : StoreCode::Damaged;
+        return code == StoreCode::Duplicate ? StoreCode::Damaged : code;
     }
     int rc = SQLITE_OK;
     while ((rc = q.step()) == SQLITE_ROW) meta.values[std::string(q.blobAt(0))] = std::string(q.blobAt(1));
@@ -672,6 +743,13 @@ StoreCode SqliteStore::endBulk() {
     if (code != StoreCode::Ok) sqlite3_exec(handle_->db, "ROLLBACK", nullptr, nullptr, nullptr);
     restoreSync();
     return code;
+}
+
+void SqliteStore::abandonBulk() {
+    if (!bulk_) return;
+    bulk_ = false;
+    sqlite3_exec(handle_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    restoreSync();
 }
 
 void SqliteStore::restoreSync() {

@@ -63,13 +63,16 @@ public:
 
     StoreCode beginBulk(std::chrono::milliseconds interval) override;
     StoreCode endBulk() override;
+    void abandonBulk() override;
     bool inBulk() const override { return bulk_; }
 
 private:
     // The steps of open.
     StoreCode checkPlace(bool exists, bool regular, bool create);
     StoreCode openHandle(const std::string& key, bool create);
-    StoreCode connect(const std::string& key, bool create);
+    // `unchanging`: read as a file nobody writes (a read-only folder).
+    StoreCode connect(const std::string& key, bool create, bool unchanging);
+    bool sharedMemoryPossible() const;
     StoreCode readMeta(StoreMeta& meta, bool& noMeta);
     StoreCode createSchema(StoreMeta& meta, bool create);
     StoreCode checkMeta(StoreMeta& meta);
@@ -91,6 +94,7 @@ private:
     Layout layout_;
     Durability durability_ = Durability::Full;
     std::string error_;
+    bool readOnly_ = false;
     bool bulk_ = false;
     std::chrono::milliseconds bulkInterval_{50};
     std::chrono::steady_clock::time_point bulkCommitted_;

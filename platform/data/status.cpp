@@ -1,6 +1,8 @@
 // Status codes, their texts and the conditions each raises.
 #include "platform/data/status.h"
 
+#include <cerrno>
+
 namespace platform::data {
 
 std::string_view statusCode(Status status) {
@@ -19,6 +21,8 @@ std::string_view statusCode(Status status) {
         case Status::BusyTimeout: return "91";
         case Status::IoError: return "92";
         case Status::DamagedFile: return "93";
+        case Status::PermissionDenied: return "94";
+        case Status::DiskFull: return "95";
         case Status::Locked: return "99";
     }
     return "93";
@@ -40,9 +44,22 @@ std::string_view statusText(Status status) {
         case Status::BusyTimeout: return "archivo ocupado por otra estación";
         case Status::IoError: return "error de entrada/salida";
         case Status::DamagedFile: return "archivo dañado";
+        case Status::PermissionDenied: return "sin permiso sobre el archivo o su carpeta";
+        case Status::DiskFull: return "disco lleno";
         case Status::Locked: return "registro bloqueado por otra estación";
     }
     return "desconocido";
+}
+
+Status statusOfSystemError(const std::error_code& error) {
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+        error == std::errc::read_only_file_system)
+        return Status::PermissionDenied;
+    if (error == std::errc::no_space_on_device) return Status::DiskFull;
+#ifdef EDQUOT
+    if (error.value() == EDQUOT && error.category() == std::generic_category()) return Status::DiskFull;
+#endif
+    return Status::IoError;
 }
 
 FileOutcome outcomeOf(Status status, bool readNext) {

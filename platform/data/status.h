@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string_view>
+#include <system_error>
 
 namespace platform::data {
 
@@ -25,8 +26,14 @@ enum class Status {
     BusyTimeout,        // "91": another station kept the file busy past the wait
     IoError,            // "92": the operating system failed a read or write
     DamagedFile,        // "93": not a valid data file, wrong layout or bad record
+    PermissionDenied,   // "94": the operating system refused access to the file or its folder
+    DiskFull,           // "95": no room left on the disk for the write
     Locked,             // "99": the record is locked by another station
 };
+
+// The status of an operating-system failure: "94" for a refused access,
+// "95" for a full disk, "92" for any other.
+Status statusOfSystemError(const std::error_code& error);
 
 // The two characters of the status.
 std::string_view statusCode(Status status);

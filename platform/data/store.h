@@ -22,7 +22,9 @@
 
 namespace platform::data {
 
-enum class StoreCode { Ok, NotFound, Duplicate, Missing, Busy, IoError, Damaged };
+// Denied: the operating system refused access (permissions, a read-only
+// file system); Full: no room left on the disk.
+enum class StoreCode { Ok, NotFound, Duplicate, Missing, Busy, IoError, Damaged, Denied, Full };
 
 enum class Durability { Full, Normal };
 
@@ -31,6 +33,8 @@ enum class StoreOpen {
     Existing,       // the file must be there (Missing otherwise); its records stay
     CreateEmpty,    // a missing file is made, an existing one emptied
     CreateMissing,  // a missing file is made, an existing one kept as it is
+    ReadOnly,       // as Existing, for reads only: a file or folder this user
+                    // may only read opens, and every write is refused
 };
 
 struct StoreRow {
@@ -117,6 +121,9 @@ public:
 
     virtual StoreCode beginBulk(std::chrono::milliseconds interval) = 0;
     virtual StoreCode endBulk() = 0;
+    // Ends the scope without its last commit: what it wrote since its last
+    // commit is undone (all of it for a scope of one transaction).
+    virtual void abandonBulk() = 0;
     virtual bool inBulk() const = 0;
 };
 

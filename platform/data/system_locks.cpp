@@ -1,6 +1,7 @@
 // Operating-system byte locks: open-file-description locks on Linux,
 // LockFileEx on Windows, one close-on-exec descriptor per process and file.
 #include "platform/data/record_locks.h"
+#include "platform/files/file_modes.h"
 #include "platform/log/log.h"
 
 #ifdef _WIN32
@@ -46,12 +47,14 @@ private:
     HANDLE file_;
 };
 
-std::unique_ptr<ByteLocks> openByteLocks(const std::filesystem::path& lockFile) {
+std::unique_ptr<ByteLocks> openByteLocks(const std::filesystem::path& lockFile, std::error_code& why) {
+    why.clear();
     SECURITY_ATTRIBUTES sa{sizeof(sa), nullptr, FALSE};  // never inherited by started programs
     HANDLE file = CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &sa, OPEN_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
+        why = std::error_code(static_cast<int>(GetLastError()), std::system_category());
         platform::log::error("No se pudo abrir el archivo de bloqueos " + lockFile.string());
         return nullptr;
     }
@@ -89,9 +92,15 @@ private:
     int fd_;
 };
 
-std::unique_ptr<ByteLocks> openByteLocks(const std::filesystem::path& lockFile) {
-    int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+std::unique_ptr<ByteLocks> openByteLocks(const std::filesystem::path& lockFile, std::error_code& why) {
+    why.clear();
+    // A lock file this station makes is for the stations only: another local
+    // user able to read it could hold a table against every station.
+    int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, platform::files::kStationFileMode);
+    if (fd >= 0) platform::files::keepForStations(lockFile);
+    else if (errno == EEXIST) fd = ::open(lockFile.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) {
+        why = std::error_code(errno, std::generic_category());
         platform::log::error("No se pudo abrir el archivo de bloqueos " + lockFile.string() + ": " +
                              std::strerror(errno));
         return nullptr;
@@ -105,14 +114,15 @@ std::unique_ptr<ByteLocks> openByteLocks(const std::filesystem::path& lockFile) 
 // the descriptor closes with the last connection (by then it holds no lock).
 class SystemLockProvider : public LockProvider {
 public:
-    std::shared_ptr<RecordLocks> forFile(const std::filesystem::path& dataFile) override {
+    std::shared_ptr<RecordLocks> forFile(const std::filesystem::path& dataFile, std::error_code& why) override {
+        why.clear();
         std::filesystem::path lockFile = dataFile;
         lockFile += ".lck";
         std::string key = lockFile.lexically_normal().string();
         std::lock_guard lock(mutex_);
         auto& weak = files_[key];
         if (auto locks = weak.lock()) return locks;
-        auto bytes = openByteLocks(lockFile);
+        auto bytes = openByteLocks(lockFile, why);
         if (!bytes) return nullptr;
         auto locks = std::make_shared<RecordLocks>(std::move(bytes));
         weak = locks;

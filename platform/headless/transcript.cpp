@@ -1,6 +1,7 @@
 // Formatting of transcript lines and of shown texts in diagnostics.
 #include "platform/headless/transcript.h"
 
+#include "platform/log/log.h"
 #include "platform/text/ascii.h"
 #include "platform/text/cp1252.h"
 
@@ -49,7 +50,7 @@ void Transcript::logLine(std::string_view utf8) {
 }
 
 void Transcript::emit(const std::string& line) {
-    out_ << line << '\n';
+    out_ << platform::log::escapeControls(line) << '\n';
     out_.flush();
 }
 

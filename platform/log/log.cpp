@@ -6,6 +6,8 @@
 #include <mutex>
 
 #include <spdlog/sinks/rotating_file_sink.h>
+
+#include "platform/files/file_modes.h"
 #include <spdlog/spdlog.h>
 
 namespace platform::log {
@@ -25,7 +27,25 @@ State& state() {
 
 }  // namespace
 
-void write(Level level, std::string_view text) {
+std::string escapeControls(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 32 && byte != 127) {
+            escaped += c;
+            continue;
+        }
+        escaped += "\\x";
+        escaped += kHex[byte >> 4];
+        escaped += kHex[byte & 15];
+    }
+    return escaped;
+}
+
+void write(Level level, std::string_view raw) {
+    const std::string text = escapeControls(raw);
     auto& s = state();
     std::map<int, Listener> listeners;
     std::shared_ptr<spdlog::logger> file;
@@ -45,8 +65,12 @@ void write(Level level, std::string_view text) {
 }
 
 void openStationLog(const std::string& path) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, 1024 * 1024, 5);
+    std::error_code ec;
+    platform::files::makeStationFolders(std::filesystem::path(path).parent_path(), ec);
+    // Every log file, the rotated ones too, is for the stations only.
+    spdlog::file_event_handlers handlers;
+    handlers.after_open = [](const spdlog::filename_t& name, std::FILE*) { platform::files::keepForStations(name); };
+    auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, 1024 * 1024, 5, false, handlers);
     auto logger = std::make_shared<spdlog::logger>("station", sink);
     logger->set_pattern("%Y-%m-%d %H:%M:%S.%e %l %v");
     std::lock_guard lock(state().mutex);

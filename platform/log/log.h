@@ -4,6 +4,8 @@
 // (openStationLog) and to every listener registered (the headless transcript
 // prints them as "log …" lines; tests collect them). Texts are UTF-8.
 // Never put an access code, a password or any other secret into a log line.
+// Control bytes (below 32, and 127) never reach a log file or a listener as
+// they are: each is written "\x1B" (escapeControls).
 #pragma once
 
 #include <functional>
@@ -15,6 +17,12 @@ namespace platform::log {
 enum class Level { Info, Warning, Error };
 
 void write(Level level, std::string_view text);
+
+// `text` with every byte below 32 and 127 written as "\x" and two hex
+// digits, so that no line carries a raw control byte (a refused port with a
+// NUL or an ESC in it, say). Every line of the log and of the transcript
+// goes through it.
+std::string escapeControls(std::string_view text);
 inline void info(std::string_view text) { write(Level::Info, text); }
 inline void warning(std::string_view text) { write(Level::Warning, text); }
 inline void error(std::string_view text) { write(Level::Error, text); }

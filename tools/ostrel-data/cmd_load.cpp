@@ -1,6 +1,8 @@
 // ostrel-data load NAME: replaces a data file with the records read from
 // standard input, one per line. Every line is checked before the file is
-// touched, so a refused load leaves the file as it was.
+// touched, and the file is emptied and filled in one transaction: a refused,
+// failed or killed load leaves the file exactly as it was, and other
+// stations read the old records until the new ones are all there.
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -51,15 +53,22 @@ int load(const ToolState& state, const std::string& name) {
     IndexedFile file(state.context(), name);
 
     state.place(file);
-    if (!file.open(OpenMode::Create).ok()) {
-        complain(name + ": no se pudo crear (" + std::string(file.statusCode()) + ")");
+    if (!file.openCreatingMissing().ok()) {
+        complain(name + ": no se pudo abrir ni crear (" + std::string(file.statusCode()) + ")");
         return kExitFailed;
     }
-    BulkScope bulk(file);
+    BulkScope bulk(file, BulkScope::kWhole);
+    if (!bulk.started().ok() || !file.removeAll().ok()) {
+        bulk.abandon();
+        complain(name + ": no se pudo vaciar (" + std::string(file.statusCode()) + ")");
+        return kExitFailed;
+    }
     for (std::size_t i = 0; i < records.size(); ++i) {
         file.setRecord(records[i]);
         if (!file.write().ok()) {
-            complain("línea " + std::to_string(i + 1) + ": no se pudo grabar (" + std::string(file.statusCode()) + ")");
+            const std::string status(file.statusCode());
+            bulk.abandon();
+            complain("línea " + std::to_string(i + 1) + ": no se pudo grabar (" + status + ")");
             return kExitFailed;
         }
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 
+#include "platform/data/store.h"
 #include "tests/forms/order/order_fixture.h"
 #include "tests/support/two_stations.h"
 
@@ -40,14 +41,75 @@ TEST_P(TableOpenOnAnotherStation, IsRefusedUntilThatStationIsGone) {
     EXPECT_EQ(opened.transcript.find("message"), std::string::npos) << opened.transcript;
 }
 
+const auto kScreens = ::testing::Values(Screen{"OrderScreen", "frmPedidos", "click BtnMesas"},
+                                        Screen{"PaymentFromTheFloor", "frmCancelacion", "click btnSalir"});
+
 INSTANTIATE_TEST_SUITE_P(Screens, TableOpenOnAnotherStation,
-                         ::testing::Combine(::testing::Values(Screen{"OrderScreen", "frmPedidos", "click BtnMesas"},
-                                                              Screen{"PaymentFromTheFloor", "frmCancelacion",
-                                                                     "click btnSalir"}),
-                                            ostrel::testing::bothProcesses()),
+                         ::testing::Combine(kScreens, ostrel::testing::bothProcesses()),
                          [](const auto& instance) {
                              return std::string(std::get<Screen>(instance.param).name) + "_" +
                                     std::string(ostrel::testing::nameOf(std::get<StationProcess>(instance.param)));
+                         });
+
+// A table lock that cannot be taken for any other reason than another
+// station holding it: no station opens the table, each shows what is wrong
+// with which file, and nothing is written.
+struct LockFault {
+    const char* name;
+    void (*spoil)(const std::filesystem::path& lockFile);
+    const char* shown;  // after "No se puede abrir la mesa, problemas con "
+};
+
+const LockFault kFaults[] = {
+    {"DamagedLockFile",
+     [](const std::filesystem::path& file) {
+         std::filesystem::remove(file);
+         std::FILE* out = std::fopen(file.c_str(), "wb");
+         std::fputs("esto no es un archivo de datos, sino texto suelto que lo reemplaza", out);
+         std::fclose(out);
+     },
+     "DATA\\BLOQUEO.DAT: archivo dañado (93)!"},
+    {"LockFileIsAFolder",
+     [](const std::filesystem::path& file) {
+         std::filesystem::path lock = file;
+         lock += ".lck";
+         std::filesystem::remove(lock);
+         std::filesystem::create_directory(lock);
+     },
+     "DATA\\BLOQUEO.DAT: no se pudo abrir su archivo de bloqueos (.lck), es una carpeta (92)!"},
+};
+
+class TableWhoseLockFails : public ::testing::TestWithParam<std::tuple<LockFault, Screen>> {};
+
+TEST_P(TableWhoseLockFails, OpensOnNoStation) {
+    const auto& [fault, screen] = GetParam();
+    OrderStation station;
+    station.item(items::kOrigenCancelacion).set(items::OrigenCancelacion::fromFloor);
+    std::filesystem::path lockFile;
+    {
+        platform::data::IndexedFile file(station.data(), records::Bloqueo::file);
+        ASSERT_TRUE(file.open(platform::data::OpenMode::ReadOnly).ok());
+        lockFile = file.path();
+    }
+    platform::data::drainStorePool();
+    fault.spoil(lockFile);
+    const auto before = station.find("PEDIDOS-T", "0012");
+
+    // Every try meets the same refusal: nothing is left behind that lets a later one in.
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        const auto run = station.run(std::string("expect-message No se puede abrir la mesa, problemas con ") +
+                                         fault.shown + "\nanswer ok\n",
+                                     screen.form);
+        EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+        EXPECT_NE(run.transcript.find("no se abrió"), std::string::npos) << run.transcript;
+    }
+    EXPECT_EQ(station.find("PEDIDOS-T", "0012"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, TableWhoseLockFails, ::testing::Combine(::testing::ValuesIn(kFaults), kScreens),
+                         [](const auto& instance) {
+                             return std::string(std::get<0>(instance.param).name) + std::get<1>(instance.param).name;
                          });
 
 }  // namespace

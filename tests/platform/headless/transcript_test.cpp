@@ -27,6 +27,16 @@ TEST(Transcript, WritesOneLinePerEvent) {
               "close FRMACCESO\n");
 }
 
+TEST(Transcript, ControlBytesAreWrittenEscaped) {
+    std::ostringstream out;
+    Transcript t(out);
+    t.command(false, std::string("ABRECAJA.BAT \x1B\0\x07", 16));
+    t.message(0, "QV", "A\rB\tC", 1);
+    EXPECT_EQ(out.str(),
+              "command start \"ABRECAJA.BAT \\x1B\\x00\\x07\"\n"
+              "message style=0 title=\"QV\" text=\"A\\x0DB\\x09C\" answer=1\n");
+}
+
 TEST(Transcript, PasswordBoxesShowStarsOnly) {
     EXPECT_EQ(quoteShown("1234  ", true), "\"****\"");
     EXPECT_EQ(quoteShown("", true), "\"\"");

@@ -4,6 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "platform/log/log.h"
 
 namespace {
@@ -60,6 +67,30 @@ TEST(CommandLineChecks, PortNames) {
     for (const char* bad : {"LPT1 & rm -rf x", "LPT1;x", "$(x)", "LPT1 x", "", "    ", "LPT1>x", "A.TXT", "C:"})
         EXPECT_FALSE(checkPortName(bad)) << bad;
     EXPECT_TRUE(log.contains("Puerto rechazado"));
+}
+
+// A refused port arrives as the data held it, NUL and ESC included: the log
+// file and every listener get those bytes escaped, never as they are.
+TEST(CommandLineChecks, ARefusedPortIsLoggedWithItsControlBytesEscaped) {
+    const auto folder = std::filesystem::temp_directory_path() / ("ostrel-log-" + std::to_string(::getpid()));
+    platform::log::openStationLog((folder / "station.log").string());
+    std::string heard;
+    {
+        platform::log::Capture log;
+        EXPECT_FALSE(checkPortName(std::string("LPT1\0\x1B[2JX\x7F", 11)));
+        heard = log.text();
+    }
+    platform::log::closeStationLog();
+    std::ifstream file(folder / "station.log", std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::filesystem::remove_all(folder);
+    for (const std::string& line : {heard, written}) {
+        EXPECT_NE(line.find("LPT1\\x00\\x1B[2JX\\x7F"), std::string::npos) << line;
+        const std::string body = line.substr(0, line.rfind('\n'));
+        EXPECT_TRUE(std::none_of(body.begin(), body.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 32 || c == 127;
+        })) << line;
+    }
 }
 
 TEST(CommandLineChecks, FileNames) {

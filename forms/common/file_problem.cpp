@@ -1,0 +1,33 @@
+#include "forms/common/file_problem.h"
+
+#include <algorithm>
+
+#include "platform/data/indexed_file.h"
+
+namespace forms::common {
+
+namespace {
+
+std::string stationName(const platform::data::IndexedFile& file) {
+    if (!file.location().empty()) return file.entry().name;
+    const std::filesystem::path& path = file.path();
+    if (path.empty()) return file.entry().name;
+    std::string name = path.string();
+    const std::filesystem::path& root = file.workdir();
+    if (!root.empty()) {
+        const std::filesystem::path inside = path.lexically_normal().lexically_relative(root.lexically_normal());
+        if (!inside.empty() && *inside.begin() != "..") name = inside.string();
+    }
+    std::replace(name.begin(), name.end(), '/', '\\');
+    return name;
+}
+
+}  // namespace
+
+std::string fileProblem(const platform::data::IndexedFile& file) {
+    const auto& last = file.last();
+    const std::string what = file.problem().empty() ? std::string(platform::data::statusText(last.status)) : file.problem();
+    return stationName(file) + ": " + what + " (" + std::string(last.code()) + ")";
+}
+
+}  // namespace forms::common

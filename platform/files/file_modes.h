@@ -1,0 +1,25 @@
+// Who may touch what a station makes: data files, lock files, logs and
+// output files are for the owner and the stations' group only (0660, folders
+// 0770), whatever the process umask, so that no other local user reads the
+// access codes or holds a table's lock. The stations of one computer run
+// under one user or one group.
+#pragma once
+
+#include <filesystem>
+#include <system_error>
+
+namespace platform::files {
+
+constexpr unsigned kStationFileMode = 0660;
+constexpr unsigned kStationFolderMode = 0770;
+
+// Gives a file this process has just made the stations' mode (a folder the
+// folder mode). A file made by another user is left as it is: only its owner
+// may change it. Answers false, with `why`, when the change failed.
+bool keepForStations(const std::filesystem::path& path, std::error_code& why);
+bool keepForStations(const std::filesystem::path& path);
+
+// Makes every missing folder of `folder` with the stations' folder mode.
+bool makeStationFolders(const std::filesystem::path& folder, std::error_code& why);
+
+}  // namespace platform::files

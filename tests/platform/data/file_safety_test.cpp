@@ -1,0 +1,159 @@
+// What a station's files survive and whom they let in: a load that is
+// killed, refused or meets a full disk leaves the file as it was; a
+// read-only data folder is still read, and a refused write says
+// "permission"; what a station makes is for the stations only.
+//
+// Embedded engine only: these are properties of files on this machine.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "platform/log/log.h"
+#include "tests/platform/data/data_test_support.h"
+
+using namespace datatest;
+using ostrel::testing::TempWorkdir;
+
+namespace {
+
+// MESONEROS lines for `count` waiters: a three-character code of letters and
+// digits (up to 238,328 of them), then a name tagged by `tag`.
+std::string waiters(int count, char tag) {
+    static constexpr char kDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text += ' ';
+        text += kDigits[i / (62 * 62) % 62];
+        text += kDigits[i / 62 % 62];
+        text += kDigits[i % 62];
+        text += std::string("MESONERO ") + tag + "\n";
+    }
+    return text;
+}
+
+// Runs `args` as a user who owns nothing in the folder: as themselves
+// when the tests do not run as root, as "nobody" when they do (root reads
+// and writes every file whatever its mode).
+std::vector<std::string> asOtherUser(std::vector<std::string> args) {
+    if (::geteuid() == 0) args.insert(args.begin(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    return args;
+}
+
+mode_t modeOf(const std::filesystem::path& path) {
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+class FileSafety : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (onServer()) GTEST_SKIP() << "files on this machine only";
+    }
+};
+
+TEST_F(FileSafety, AKilledLoadLeavesTheOldFileOrTheNewOneNeverAMixture) {
+    TempWorkdir dir;
+    const std::string oldRecords = waiters(3000, 'A');
+    const std::string newRecords = waiters(60000, 'B');
+    ASSERT_EQ(runTool(dir, {"load", "MESONEROS"}, oldRecords).exit, 0);
+    const std::string oldDump = runTool(dir, {"dump", "MESONEROS"}).out;
+    std::mt19937 random(17);
+    bool sawOld = false;
+    for (int trial = 0; trial < 6; ++trial) {
+        Child load = spawn({tool(), "--workdir", dir.path().string(), "load", "MESONEROS"}, newRecords, true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(random() % 400));
+        ::kill(load.pid, SIGKILL);
+        load.wait();
+        platform::data::drainStorePool();
+        const ToolRun dump = runTool(dir, {"dump", "MESONEROS"});
+        ASSERT_EQ(dump.exit, 0);
+        const bool isOld = dump.out == oldDump;
+        const bool isNew = dump.out.size() == 60000u * 535u && dump.out.find("MESONERO A") == std::string::npos;
+        EXPECT_TRUE(isOld || isNew) << "trial " << trial << ": " << dump.out.size() << " bytes";
+        sawOld = sawOld || isOld;
+        if (isNew) {
+            ASSERT_EQ(runTool(dir, {"load", "MESONEROS"}, oldRecords).exit, 0);
+        }
+    }
+    EXPECT_TRUE(sawOld);  // at least one kill came before the end
+}
+
+TEST_F(FileSafety, ALoadIntoAFullDiskLeavesTheOldFileAndSaysTheDiskIsFull) {
+    // A small file system of its own, in a mount namespace of the test's own.
+    if (std::system("unshare -Urm true 2>/dev/null") != 0) GTEST_SKIP() << "no mount namespace here";
+    TempWorkdir dir;
+    const std::filesystem::path input = dir.file("input.txt");
+    {
+        std::FILE* out = std::fopen(input.c_str(), "wb");
+        const std::string text = waiters(20000, 'B');
+        std::fwrite(text.data(), 1, text.size(), out);
+        std::fclose(out);
+    }
+    const std::string work = (dir.path() / "work").string();
+    const std::string run = tool() + " --workdir " + work;
+    const std::string script = "mkdir -p " + work + " && mount -t tmpfs -o size=2m tmpfs " + work + " && " +
+                               "printf ' 001ANA\\n' | " + run + " load MESONEROS && " + run + " load MESONEROS < " +
+                               input.string() + " 2>&1; echo \"exit=$?\"; " + run + " dump MESONEROS";
+    Child child = spawn({"/usr/bin/unshare", "-Urm", "sh", "-c", script});
+    const std::string out = child.readAll();
+    child.wait();
+    EXPECT_NE(out.find("(95)"), std::string::npos) << out;
+    EXPECT_NE(out.find("exit=1"), std::string::npos) << out;
+    EXPECT_NE(out.find(" 001ANA"), std::string::npos) << out;
+    EXPECT_EQ(out.find("MESONERO B"), std::string::npos) << out.substr(0, 400);
+}
+
+TEST_F(FileSafety, AReadOnlyDataFolderIsReadAndARefusedWriteSaysPermission) {
+    TempWorkdir dir;
+    ASSERT_EQ(runTool(dir, {"load", "MESONEROS"}, " 001ANA\n").exit, 0);
+    platform::data::drainStorePool();
+    std::filesystem::permissions(dir.path(), std::filesystem::perms(0755));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path() / "DATA"))
+        std::filesystem::permissions(entry.path(), std::filesystem::perms(0444));
+    std::filesystem::permissions(dir.path() / "DATA", std::filesystem::perms(0555));
+
+    Child dump = spawn(asOtherUser({tool(), "--workdir", dir.path().string(), "dump", "MESONEROS"}));
+    const std::string dumped = dump.readAll();
+    EXPECT_EQ(dump.wait(), 0);
+    EXPECT_EQ(dumped.substr(0, 7), " 001ANA");
+
+    Child write = spawn(asOtherUser({tool(), "--workdir", dir.path().string(), "load", "MESONEROS"}), " 002PEDRO\n", true);
+    write.readAll();
+    EXPECT_EQ(write.wait(), 1);
+    Child read = spawn(asOtherUser({tool(), "--workdir", dir.path().string(), "read", "MESONEROS", "001"}));
+    const std::string answer = read.readAll();
+    read.wait();
+    EXPECT_EQ(answer.substr(0, 3), "94\n");  // the update open meets a lock file it may not make
+
+    std::filesystem::permissions(dir.path() / "DATA", std::filesystem::perms(0755));
+    EXPECT_EQ(runTool(dir, {"dump", "MESONEROS"}).out.substr(0, 7), " 001ANA");
+}
+
+TEST_F(FileSafety, WhatAStationMakesIsForTheStationsOnlyWhateverTheUmask) {
+    const mode_t was = ::umask(0);
+    TempWorkdir dir;
+    {
+        IndexedFile file(contextFor(dir), "MESONEROS");
+        file.setPath(dir.path() / "NUEVA" / "MESONEROS.DAT");
+        ASSERT_TRUE(file.open(OpenMode::Create).ok());
+        file.close();
+    }
+    platform::log::openStationLog((dir.path() / "REGISTRO" / "estacion.log").string());
+    platform::log::warning("una línea");
+    platform::log::closeStationLog();
+    ::umask(was);
+    EXPECT_EQ(modeOf(dir.path() / "REGISTRO"), 0770u);
+    EXPECT_EQ(modeOf(dir.path() / "REGISTRO" / "estacion.log"), 0660u);
+    EXPECT_EQ(modeOf(dir.path() / "NUEVA"), 0770u);
+    EXPECT_EQ(modeOf(dir.path() / "NUEVA" / "MESONEROS.DAT"), 0660u);
+    EXPECT_EQ(modeOf(dir.path() / "NUEVA" / "MESONEROS.DAT.lck"), 0660u);
+}
+
+}  // namespace
