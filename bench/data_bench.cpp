@@ -5,6 +5,7 @@
 // doing the same work on a table of the same shape in that database.
 //
 //   [OSTREL_DATA=postgresql://…] bench_data DIR [N] [PROCS] [--benchmark_filter=...]
+//   bench_data DIR --counter-draws [DRAWS]   (counter_draws.cpp)
 //
 // Each benchmark runs one operation through the layer and raw SQLite in turn
 // (on two files of the same shape), times every call on its own and reports
@@ -32,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "counter_draws.h"
 #include "platform/data/data_location.h"
 #include "platform/data/indexed_file.h"
 #include "records/data_catalogue.h"
@@ -575,6 +577,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dir = argv[1];
+    if (argc > 2 && std::string(argv[2]) == "--counter-draws")
+        return runCounterDraws(dir, argc > 3 ? std::atoi(argv[3]) : 500);
     const long n = argc > 2 ? std::atol(argv[2]) : 100000;
     const int procs = argc > 3 ? std::atoi(argv[3]) : 1;
     if (argc > 4) return runBenchmarks(dir, n, std::atoi(argv[4]), true);  // a worker started by runGroup

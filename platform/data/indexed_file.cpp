@@ -172,12 +172,9 @@ void IndexedFile::releaseHeld() {
 }
 
 bool IndexedFile::waitForLock(std::int64_t rowid) {
-    auto deadline = std::chrono::steady_clock::now() + context_.counterWait;
-    while (std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        if (locks_->tryLock(holder_, rowid)) return true;
-    }
-    return false;
+    // Waiters queue for the record, so a draw waits about as long as the
+    // draws ahead of it, never past the limit.
+    return locks_->lockWithin(holder_, rowid, std::chrono::steady_clock::now() + context_.counterWait);
 }
 
 Status IndexedFile::acquire(StoreRow& row, int key, LockMode lock) {

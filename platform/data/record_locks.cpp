@@ -2,8 +2,17 @@
 #include "platform/data/record_locks.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace platform::data {
+
+bool ByteLocks::lockWithin(std::int64_t offset, std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+        if (tryLock(offset)) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
 
 RecordLocks::RecordLocks(std::unique_ptr<ByteLocks> bytes) : bytes_(std::move(bytes)) {}
 
@@ -21,17 +30,29 @@ void RecordLocks::followSession() {
     session_ = now;
 }
 
+bool RecordLocks::takeHere(const LockHolder& holder, std::int64_t rowid, bool& othersHere) {
+    othersHere = false;
+    auto it = holders_.find(rowid);
+    if (it == holders_.end()) {
+        othersHere = waiting_.count(rowid) > 0;
+        return false;
+    }
+    if (othersHold(holder, it->second)) {
+        othersHere = true;
+        return false;
+    }
+    for (const Entry& e : it->second)
+        if (e.connection == holder.connection) return true;
+    it->second.push_back({holder.station, holder.connection});
+    return true;
+}
+
 bool RecordLocks::tryLock(const LockHolder& holder, std::int64_t rowid) {
     std::lock_guard lock(mutex_);
     followSession();
-    auto it = holders_.find(rowid);
-    if (it != holders_.end()) {
-        if (othersHold(holder, it->second)) return false;
-        for (const Entry& e : it->second)
-            if (e.connection == holder.connection) return true;
-        it->second.push_back({holder.station, holder.connection});
-        return true;
-    }
+    bool othersHere = false;
+    if (takeHere(holder, rowid, othersHere)) return true;
+    if (othersHere || holders_.count(rowid)) return false;
     // First local holder: the operating-system lock is taken now. A session
     // lost meanwhile is followed, and the lock asked for in the new one.
     if (!bytes_->tryLock(rowid)) {
@@ -41,6 +62,29 @@ bool RecordLocks::tryLock(const LockHolder& holder, std::int64_t rowid) {
     }
     holders_[rowid].push_back({holder.station, holder.connection});
     return true;
+}
+
+bool RecordLocks::lockWithin(const LockHolder& holder, std::int64_t rowid,
+                             std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        followSession();
+        bool othersHere = false;
+        if (takeHere(holder, rowid, othersHere)) return true;
+        if (!othersHere) {
+            // Nobody here has it or waits for it: this connection queues at
+            // the system for the process, the mutex free meanwhile.
+            waiting_.insert(rowid);
+            lock.unlock();
+            const bool got = bytes_->lockWithin(rowid, deadline);
+            lock.lock();
+            waiting_.erase(rowid);
+            if (got) holders_[rowid].push_back({holder.station, holder.connection});
+            released_.notify_all();
+            return got;
+        }
+        if (released_.wait_until(lock, deadline) == std::cv_status::timeout) return false;
+    }
 }
 
 void RecordLocks::unlock(const LockHolder& holder, std::int64_t rowid) {
@@ -53,6 +97,7 @@ void RecordLocks::unlock(const LockHolder& holder, std::int64_t rowid) {
         // The last local holder lets go: the record is free for other stations.
         holders_.erase(it);
         bytes_->unlock(rowid);
+        released_.notify_all();
     }
 }
 

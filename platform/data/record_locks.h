@@ -9,6 +9,8 @@
 // to say "another station holds record 7" without a second process.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -26,6 +28,9 @@ class ByteLocks {
 public:
     virtual ~ByteLocks() = default;
     virtual bool tryLock(std::int64_t offset) = 0;
+    // Waits for the byte until `deadline`, in line behind the waiters before
+    // it where the system keeps a queue; this one polls.
+    virtual bool lockWithin(std::int64_t offset, std::chrono::steady_clock::time_point deadline);
     virtual void unlock(std::int64_t offset) = 0;
     // Another process holds the byte.
     virtual bool heldElsewhere(std::int64_t offset) = 0;
@@ -53,6 +58,10 @@ public:
     // Granted when no other station (and, for a strict holder, no other
     // connection) holds the record; never waits.
     bool tryLock(const LockHolder& holder, std::int64_t rowid);
+    // As tryLock, waiting until `deadline` for the stations before it to let
+    // go: one connection of this process waits for the operating-system lock,
+    // the others of the process wait for it here.
+    bool lockWithin(const LockHolder& holder, std::int64_t rowid, std::chrono::steady_clock::time_point deadline);
     void unlock(const LockHolder& holder, std::int64_t rowid);
     // Someone the holder must yield to holds the record.
     bool heldByOther(const LockHolder& holder, std::int64_t rowid);
@@ -69,9 +78,15 @@ private:
     // Forgets every holder when the lock session changed (called under the mutex).
     void followSession();
 
+    // Takes the record for `holder` when nobody it must yield to holds it and
+    // no connection of this process is waiting for it (under the mutex).
+    bool takeHere(const LockHolder& holder, std::int64_t rowid, bool& othersHere);
+
     std::mutex mutex_;
+    std::condition_variable released_;
     std::unique_ptr<ByteLocks> bytes_;
     std::map<std::int64_t, std::vector<Entry>> holders_;
+    std::set<std::int64_t> waiting_;  // records a connection here waits for at the system
     std::uint64_t session_ = 0;
 };
 

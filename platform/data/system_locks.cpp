@@ -8,10 +8,14 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #endif
 
 namespace platform::data {
@@ -63,11 +67,62 @@ std::unique_ptr<ByteLocks> openByteLocks(const std::filesystem::path& lockFile, 
 
 #else
 
+// The signal that ends a blocking lock wait at its deadline: delivered by a
+// timer to the waiting thread only, its handler does nothing, and it is
+// installed without SA_RESTART so that the wait returns EINTR.
+int waitEndSignal() {
+    static const int signal = [] {
+        const int chosen = SIGRTMIN + 7;
+        struct sigaction action {};
+        action.sa_handler = [](int) {};
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = 0;
+        ::sigaction(chosen, &action, nullptr);
+        return chosen;
+    }();
+    return signal;
+}
+
+timespec toTimespec(std::chrono::nanoseconds span) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(span);
+    return timespec{static_cast<time_t>(seconds.count()), static_cast<long>((span - seconds).count())};
+}
+
 class OfdByteLocks : public ByteLocks {
 public:
     explicit OfdByteLocks(int fd) : fd_(fd) {}
     ~OfdByteLocks() override { ::close(fd_); }
     bool tryLock(std::int64_t offset) override { return set(F_WRLCK, offset); }
+    // A blocking wait (the kernel queues the waiters of a byte), ended at the
+    // deadline by a timer signal. The timer repeats every few milliseconds
+    // after the deadline, so a signal that came just before the wait started
+    // only delays the end a little.
+    bool lockWithin(std::int64_t offset, std::chrono::steady_clock::time_point deadline) override {
+        if (tryLock(offset)) return true;
+        sigevent event{};
+        event.sigev_notify = SIGEV_THREAD_ID;
+        event.sigev_signo = waitEndSignal();
+        event._sigev_un._tid = ::gettid();
+        timer_t timer{};
+        if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0) return ByteLocks::lockWithin(offset, deadline);
+        bool got = false;
+        for (;;) {
+            const auto left = deadline - std::chrono::steady_clock::now();
+            if (left <= std::chrono::nanoseconds::zero()) break;
+            itimerspec when{};
+            when.it_value = toTimespec(std::max<std::chrono::nanoseconds>(left, std::chrono::microseconds(100)));
+            when.it_interval = toTimespec(std::chrono::milliseconds(5));
+            ::timer_settime(timer, 0, &when, nullptr);
+            struct flock fl = region(F_WRLCK, offset);
+            if (::fcntl(fd_, F_OFD_SETLKW, &fl) == 0) {
+                got = true;
+                break;
+            }
+            if (errno != EINTR) break;
+        }
+        ::timer_delete(timer);
+        return got;
+    }
     void unlock(std::int64_t offset) override { set(F_UNLCK, offset); }
     bool heldElsewhere(std::int64_t offset) override {
         struct flock fl = region(F_WRLCK, offset);

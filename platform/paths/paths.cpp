@@ -2,6 +2,7 @@
 #include "platform/paths/paths.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -67,6 +68,21 @@ std::optional<std::string> findEntry(const fs::path& folder, std::string_view cp
     return best;
 }
 
+// `path` lies inside `root` once every link of both is followed.
+bool staysInside(const fs::path& path, const fs::path& root) {
+    std::error_code ec;
+    const fs::path real = fs::weakly_canonical(path, ec);
+    if (ec) return false;
+    const fs::path realRoot = fs::weakly_canonical(root, ec);
+    if (ec) return false;
+    auto r = realRoot.begin();
+    for (auto p = real.begin(); r != realRoot.end(); ++p, ++r) {
+        if (r->empty() && std::next(r) == realRoot.end()) return true;  // a root written with a trailing '/'
+        if (p == real.end() || *p != *r) return false;
+    }
+    return true;
+}
+
 MappedPath refuse(std::string_view windowsPath, std::string_view why) {
     MappedPath m;
     m.error = std::string(why) + ": \"" + platform::text::cp1252ToUtf8(windowsPath) + "\"";
@@ -94,17 +110,20 @@ MappedPath StationPaths::map(std::string_view windowsPath) const {
 
     MappedPath out;
     fs::path base = workdir;
+    fs::path root = workdir;
     if (rest.size() >= 2 && rest[1] == ':') {
         if (upperCp1252(static_cast<unsigned char>(rest[0])) != 'C')
             return refuse(windowsPath, "Unidad no disponible en esta estación");
         out.root = PathRoot::Local;
         base = localRoot;
+        root = localRoot;
         rest.remove_prefix(2);
     } else if (isSeparator(rest[0])) {
         if (rest.size() > 1 && isSeparator(rest[1]))
             return refuse(windowsPath, "Ruta de red no permitida");
         out.root = PathRoot::Drive;
         base = driveRoot;
+        root = driveRoot;
     }
 
     std::vector<std::string_view> parts;
@@ -142,6 +161,10 @@ MappedPath StationPaths::map(std::string_view windowsPath) const {
         }
         base /= name;
     }
+    // A symbolic link along the way may lead anywhere: the path must still
+    // be inside its root once links are followed.
+    // The caller logs the refusal with what it was for.
+    if (!staysInside(base, root)) return refuse(windowsPath, "Ruta fuera de su carpeta por un enlace");
     out.path = std::move(base);
     return out;
 }

@@ -15,9 +15,11 @@
 #include <thread>
 
 #include "platform/log/log.h"
+#include "tests/support/child_process.h"
 #include "tests/platform/data/data_test_support.h"
 
 using namespace datatest;
+using ostrel::testing::ChildProcess;
 using ostrel::testing::TempWorkdir;
 
 namespace {
@@ -67,10 +69,9 @@ TEST_F(FileSafety, AKilledLoadLeavesTheOldFileOrTheNewOneNeverAMixture) {
     std::mt19937 random(17);
     bool sawOld = false;
     for (int trial = 0; trial < 6; ++trial) {
-        Child load = spawn({tool(), "--workdir", dir.path().string(), "load", "MESONEROS"}, newRecords, true);
+        ChildProcess load({tool(), "--workdir", dir.path().string(), "load", "MESONEROS"}, {.input = newRecords});
         std::this_thread::sleep_for(std::chrono::milliseconds(random() % 400));
-        ::kill(load.pid, SIGKILL);
-        load.wait();
+        load.kill();
         platform::data::drainStorePool();
         const ToolRun dump = runTool(dir, {"dump", "MESONEROS"});
         ASSERT_EQ(dump.exit, 0);
@@ -101,7 +102,7 @@ TEST_F(FileSafety, ALoadIntoAFullDiskLeavesTheOldFileAndSaysTheDiskIsFull) {
     const std::string script = "mkdir -p " + work + " && mount -t tmpfs -o size=2m tmpfs " + work + " && " +
                                "printf ' 001ANA\\n' | " + run + " load MESONEROS && " + run + " load MESONEROS < " +
                                input.string() + " 2>&1; echo \"exit=$?\"; " + run + " dump MESONEROS";
-    Child child = spawn({"/usr/bin/unshare", "-Urm", "sh", "-c", script});
+    ChildProcess child({"/usr/bin/unshare", "-Urm", "sh", "-c", script});
     const std::string out = child.readAll();
     child.wait();
     EXPECT_NE(out.find("(95)"), std::string::npos) << out;
@@ -119,15 +120,16 @@ TEST_F(FileSafety, AReadOnlyDataFolderIsReadAndARefusedWriteSaysPermission) {
         std::filesystem::permissions(entry.path(), std::filesystem::perms(0444));
     std::filesystem::permissions(dir.path() / "DATA", std::filesystem::perms(0555));
 
-    Child dump = spawn(asOtherUser({tool(), "--workdir", dir.path().string(), "dump", "MESONEROS"}));
+    ChildProcess dump(asOtherUser({tool(), "--workdir", dir.path().string(), "dump", "MESONEROS"}));
     const std::string dumped = dump.readAll();
     EXPECT_EQ(dump.wait(), 0);
     EXPECT_EQ(dumped.substr(0, 7), " 001ANA");
 
-    Child write = spawn(asOtherUser({tool(), "--workdir", dir.path().string(), "load", "MESONEROS"}), " 002PEDRO\n", true);
+    ChildProcess write(asOtherUser({tool(), "--workdir", dir.path().string(), "load", "MESONEROS"}),
+                       {.input = " 002PEDRO\n"});
     write.readAll();
     EXPECT_EQ(write.wait(), 1);
-    Child read = spawn(asOtherUser({tool(), "--workdir", dir.path().string(), "read", "MESONEROS", "001"}));
+    ChildProcess read(asOtherUser({tool(), "--workdir", dir.path().string(), "read", "MESONEROS", "001"}));
     const std::string answer = read.readAll();
     read.wait();
     EXPECT_EQ(answer.substr(0, 3), "94\n");  // the update open meets a lock file it may not make

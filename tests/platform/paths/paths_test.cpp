@@ -82,6 +82,25 @@ TEST(StationPathsRefusal, PathsLeavingTheirRootOrInvalidAreRefused) {
     }
 }
 
+// A link inside the working folder that leads out of it is refused, to a
+// file and to a folder alike; a link that stays inside is followed.
+TEST(StationPathsRefusal, LinksLeadingOutOfTheRootAreRefused) {
+    ostrel::testing::TempWorkdir work;
+    ostrel::testing::TempWorkdir outside;
+    touch(outside.path() / "secreto.txt");
+    touch(work.path() / "DATA" / "mesas.dat");
+    fs::create_symlink(outside.path(), work.path() / "AFUERA");
+    fs::create_symlink(outside.path() / "secreto.txt", work.path() / "DATA" / "COPIA.TXT");
+    fs::create_symlink(work.path() / "DATA", work.path() / "DATOS");
+    const auto paths = StationPaths::make(work.path(), work.station());
+    for (const char* bad : {"AFUERA\\secreto.txt", "AFUERA\\NUEVO.TXT", "DATA\\COPIA.TXT", "DATOS\\COPIA.TXT"}) {
+        const auto mapped = paths.map(bad);
+        EXPECT_FALSE(mapped) << bad;
+        EXPECT_TRUE(mapped.path.empty()) << bad;
+    }
+    EXPECT_TRUE(paths.map("DATOS\\MESAS.DAT"));
+}
+
 TEST(StationPathsMake, DefaultsAndStationName) {
     ostrel::testing::TempWorkdir work;
     const auto p = StationPaths::make(work.path(), "CAJA-1_b");
