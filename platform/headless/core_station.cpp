@@ -1,6 +1,9 @@
 // The forms runtime as a scripted station (see core_station.h).
 #include "platform/headless/core_station.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/forms/catalog.h"
 #include "platform/forms/colour.h"
 #include "platform/forms/keys.h"
@@ -34,9 +37,26 @@ LineFailure refused(const Line& line, const forms::InputResult& outcome) {
     return Failure{describe(line) + " to be taken", outcome.error};
 }
 
+// A password box never shows what it holds: its failure names the character
+// positions (1-based) that differ, a missing or extra character included.
+std::string differingPositions(std::string_view expected, std::string_view shown) {
+    std::string positions;
+    int count = 0;
+    for (std::size_t i = 0; i < std::max(expected.size(), shown.size()); ++i) {
+        if (i < expected.size() && i < shown.size() && expected[i] == shown[i]) continue;
+        positions += (count++ == 0 ? "" : ", ") + std::to_string(i + 1);
+    }
+    return count == 1 ? " (the character at position " + positions + " differs)"
+                      : " (the characters at positions " + positions + " differ)";
+}
+
 LineFailure compareText(const std::string& what, std::string_view expected, std::string_view shown, bool password) {
-    if (text::trimRight(expected) == text::trimRight(shown)) return std::nullopt;
-    return Failure{what + " " + quoteShown(expected, password), quoteShown(shown, password)};
+    expected = text::trimRight(expected);
+    shown = text::trimRight(shown);
+    if (expected == shown) return std::nullopt;
+    std::string found = quoteShown(shown, password);
+    if (password) found += differingPositions(expected, shown);
+    return Failure{what + " " + quoteShown(expected, password), found};
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Drawing a button face: bevel, picture, caption lines.
 #include "platform/qt/face_button.h"
 
+#include <QFontMetrics>
 #include <QStyleOptionButton>
+
+#include <algorithm>
 #include <QStylePainter>
 
 namespace platform::qt {
@@ -40,9 +43,22 @@ void FaceButton::paintEvent(QPaintEvent*) {
         }
         painter.drawPixmap(place, picture_);
     }
-    if (!caption_.isEmpty())
-        style()->drawItemText(&painter, area, Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(), caption_,
-                              QPalette::ButtonText);
+    if (caption_.isEmpty()) return;
+    // A caption that does not fit its button whole (a word wider than the
+    // button, more lines than its height holds) is drawn in a smaller size
+    // of its font: this machine's fonts may run wider than the ones it was
+    // designed with, and a cut caption tells the user nothing.
+    constexpr int kFlags = Qt::AlignCenter | Qt::TextWordWrap;
+    constexpr qreal kSmallest = 5.0;
+    QFont font = painter.font();
+    for (;;) {
+        const QRect needed = QFontMetrics(font).boundingRect(area, kFlags, caption_);
+        if ((needed.width() <= area.width() && needed.height() <= area.height()) || font.pointSizeF() <= kSmallest)
+            break;
+        font.setPointSizeF(std::max(kSmallest, font.pointSizeF() - 0.25));
+    }
+    painter.setFont(font);
+    style()->drawItemText(&painter, area, kFlags, palette(), isEnabled(), caption_, QPalette::ButtonText);
 }
 
 }  // namespace platform::qt

@@ -125,7 +125,9 @@ TEST(StationLines, FailWithExitOneAndTheLineAndWhatWasFound) {
                  "line 2: expected control btnAceptar on form frmHija, found no such control\n"},
         FailCase{"EntryNotInTheCombo", "pick cboMoneda Yenes €\n", "line 1: expected pick cboMoneda to be taken, found "},
         FailCase{"PasswordNeverPrinted", "type txtClave 1234\nexpect-text txtClave 12\n",
-                 "line 2: expected text \"**\", found \"****\"\n"},
+                 "line 2: expected text \"**\", found \"****\" (the characters at positions 3, 4 differ)\n"},
+        FailCase{"PasswordOfTheSameLengthSaysWhereItDiffers", "type txtClave 1234\nexpect-text txtClave 1294\n",
+                 "line 2: expected text \"****\", found \"****\" (the character at position 3 differs)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -129,6 +129,9 @@ Canvas floorBackground() {
     return c;
 }
 
+// The seat forms' background: plain grey, the size of their image control.
+Canvas seatsBackground() { return Canvas(241, 392, Grey); }
+
 }  // namespace
 
 void writePictures(const platform::data::StationPaths& paths) {
@@ -139,7 +142,7 @@ void writePictures(const platform::data::StationPaths& paths) {
         {folder + "DISKETTE.BMP", diskette},    {folder + "CALENDAR.BMP", calendar},
         {folder + "IMPRESOR.BMP", printer},     {folder + "MONITOR.BMP", monitor},
         {folder + "ELIMINAR.BMP", remove},      {folder + std::string(kBackgroundPicture), floorBackground},
-        {"IMAGENES\\SIRVIENDO.BMP", serving},
+        {"IMAGENES\\SIRVIENDO.BMP", serving},     {folder + std::string(kSeatsBackgroundPicture), seatsBackground},
     };
     for (const auto& [name, draw] : files) {
         const auto mapped = paths.map(name);

@@ -19,6 +19,8 @@ namespace tools::demo::startup {
 // background it names; the pictures are drawn there.
 inline constexpr std::string_view kPictureFolder = "IMAGENES\\";
 inline constexpr std::string_view kBackgroundPicture = "FONDO.BMP";
+// The grey background the seat-count form and the seat picker name in their definitions.
+inline constexpr std::string_view kSeatsBackgroundPicture = "Fondo Dorovov az Azirurizud.bmp";
 
 // The cash desk whose switch hands the login straight to its fixed table, and
 // that table's code (the floor part adds the table record).

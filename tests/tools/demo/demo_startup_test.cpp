@@ -154,7 +154,7 @@ TEST_F(DemoStartup, PicturesAreWellFormedBitmapsInThePictureFolder) {
     build();
     const char* names[] = {"LOGO256.BMP", "BUSCAR.BMP",   "SALIRP.BMP",  "VISTOBUE.BMP",
                            "DISKETTE.BMP", "CALENDAR.BMP", "IMPRESOR.BMP", "MONITOR.BMP",
-                           "ELIMINAR.BMP", "FONDO.BMP",    "SIRVIENDO.BMP"};
+                           "ELIMINAR.BMP", "FONDO.BMP",    "SIRVIENDO.BMP", "Fondo Dorovov az Azirurizud.bmp"};
     auto little = [](const std::string& b, std::size_t at, int bytes) {
         std::uint32_t v = 0;
         for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
