@@ -49,13 +49,16 @@ void FaceButton::paintEvent(QPaintEvent*) {
     // of its font: this machine's fonts may run wider than the ones it was
     // designed with, and a cut caption tells the user nothing.
     constexpr int kFlags = Qt::AlignCenter | Qt::TextWordWrap;
-    constexpr qreal kSmallest = 5.0;
     QFont font = painter.font();
-    for (;;) {
+    const bool inPixels = font.pointSizeF() <= 0;  // a font sized in pixels has no point size
+    const qreal smallest = inPixels ? 7.0 : 5.0, step = inPixels ? 1.0 : 0.25;
+    qreal size = inPixels ? font.pixelSize() : font.pointSizeF();
+    while (size > smallest) {
         const QRect needed = QFontMetrics(font).boundingRect(area, kFlags, caption_);
-        if ((needed.width() <= area.width() && needed.height() <= area.height()) || font.pointSizeF() <= kSmallest)
-            break;
-        font.setPointSizeF(std::max(kSmallest, font.pointSizeF() - 0.25));
+        if (needed.width() <= area.width() && needed.height() <= area.height()) break;
+        size = std::max(smallest, size - step);
+        if (inPixels) font.setPixelSize(static_cast<int>(size));
+        else font.setPointSizeF(size);
     }
     painter.setFont(font);
     style()->drawItemText(&painter, area, kFlags, palette(), isEnabled(), caption_, QPalette::ButtonText);

@@ -2,6 +2,8 @@
 // definition built without its program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QColor>
 #include <QImage>
 
@@ -88,6 +90,37 @@ TEST(Snapshot, DesignPictureAndButtonFace) {
     const QColor face(image.pixel(90, 30));
     EXPECT_GT(face.red(), 200) << "button face, not the form's cyan";
     EXPECT_LT(std::abs(face.red() - face.blue()), 16);
+}
+
+// Every caption of the order screen's buttons is drawn whole inside its
+// button: the dark caption pixels of a three-line caption on a narrow
+// button stay within the face, none cut at its top or bottom edge.
+TEST(Snapshot, ACaptionWiderThanItsButtonIsDrawnWhole) {
+    std::vector<SourceFile> files;
+    for (const auto& file : formdefs::files())
+        if (file.name) files.push_back({file.name, file.text()});
+    const Catalog catalog = Catalog::fromFiles(files);
+    ostrel::testing::TempWorkdir workdir;
+    const std::string path = (workdir.path() / "pedidos.png").string();
+    std::string error;
+    ASSERT_TRUE(platform::qt::screenshotForm(catalog, "FRMPEDIDOS", path, error, workdir.path())) << error;
+    const QImage image(QString::fromStdString(path));
+    const FormDef& def = *catalog.find("FRMPEDIDOS");
+    for (const auto& control : def.controls) {
+        if (control.kind != Kind::CommandButton || control.index != 0 || control.caption.find('\n') == std::string::npos)
+            continue;
+        SCOPED_TRACE(control.name);
+        int top = control.top + control.height, bottom = control.top - 1;
+        for (int y = control.top; y < control.top + control.height; ++y)
+            for (int x = control.left + 3; x < control.left + control.width - 3; ++x) {
+                const QColor c(image.pixel(x, y));
+                if (std::max({c.red(), c.green(), c.blue()}) > 90) continue;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        EXPECT_GT(top, control.top + 3);  // inside the face: a clipped caption reaches its edge
+        EXPECT_LT(bottom, control.top + control.height - 4);
+    }
 }
 
 TEST(Snapshot, UnwritablePathIsAnErrorNotACrash) {
