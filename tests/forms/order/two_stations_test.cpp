@@ -83,6 +83,7 @@ class TableWhoseLockFails : public ::testing::TestWithParam<std::tuple<LockFault
 
 TEST_P(TableWhoseLockFails, OpensOnNoStation) {
     const auto& [fault, screen] = GetParam();
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the faults are of files on this machine";
     OrderStation station;
     station.item(items::kOrigenCancelacion).set(items::OrigenCancelacion::fromFloor);
     std::filesystem::path lockFile;

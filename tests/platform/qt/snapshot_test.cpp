@@ -47,11 +47,16 @@ TEST(Snapshot, LiveFormAtDefinitionSizeWithItsColoursAndNoPictureForAMissingFile
     EXPECT_EQ(QColor(image.pixel(160, 30)), QColor(0, 255, 255)) << "an image without picture draws nothing";
 }
 
-TEST(Snapshot, RealDefinitionWithoutItsProgram) {
+// Every definition of the system.
+Catalog systemCatalog() {
     std::vector<SourceFile> files;
     for (const auto& file : formdefs::files())
         if (file.name) files.push_back({file.name, file.text()});
-    const Catalog catalog = Catalog::fromFiles(files);
+    return Catalog::fromFiles(files);
+}
+
+TEST(Snapshot, RealDefinitionWithoutItsProgram) {
+    const Catalog catalog = systemCatalog();
 
     ostrel::testing::TempWorkdir workdir;
     const std::string path = (workdir.path() / "acceso.png").string();
@@ -96,10 +101,7 @@ TEST(Snapshot, DesignPictureAndButtonFace) {
 // button: the dark caption pixels of a three-line caption on a narrow
 // button stay within the face, none cut at its top or bottom edge.
 TEST(Snapshot, ACaptionWiderThanItsButtonIsDrawnWhole) {
-    std::vector<SourceFile> files;
-    for (const auto& file : formdefs::files())
-        if (file.name) files.push_back({file.name, file.text()});
-    const Catalog catalog = Catalog::fromFiles(files);
+    const Catalog catalog = systemCatalog();
     ostrel::testing::TempWorkdir workdir;
     const std::string path = (workdir.path() / "pedidos.png").string();
     std::string error;
