@@ -8,6 +8,7 @@
 #include "forms/access/startup_loading.h"
 #include "forms/access/station_config.h"
 #include "forms/common/campo_picture.h"
+#include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "forms/common/table_selection.h"
 #include "platform/forms/keys.h"
@@ -135,6 +136,9 @@ void FrmAcceso::AUTORIZACION() {
     case UserCheck::UnknownOrInactive:
         refuse("Usuario no existe o está desactivado!", true);
         return;
+    case UserCheck::FileFailed:
+        refuse(common::openProblemMessage(Usuarios::file, *lookup.failure), true);
+        return;
     case UserCheck::Accepted:
         break;
     }
@@ -188,6 +192,10 @@ void FrmAcceso::route() {
 
 void FrmAcceso::SELECCIONARMESA() {
     const auto table = common::findByKey<Mesas>(*data_, mesaLectura_.view());
+    if (common::isFileFailure(table.outcome)) {
+        notice(common::openProblemMessage(Mesas::file, table.outcome));
+        return;
+    }
     if (!common::isOpenableTable(table)) {
         notice(common::kTableNotOpenable);
         return;

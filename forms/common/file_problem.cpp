@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/data/indexed_file.h"
+#include "platform/log/log.h"
 
 namespace forms::common {
 
@@ -28,6 +29,16 @@ std::string fileProblem(const platform::data::IndexedFile& file) {
     const auto& last = file.last();
     const std::string what = file.problem().empty() ? std::string(platform::data::statusText(last.status)) : file.problem();
     return stationName(file) + ": " + what + " (" + std::string(last.code()) + ")";
+}
+
+bool isFileFailure(const platform::data::FileOutcome& outcome) {
+    return outcome.exception && outcome.status != platform::data::Status::Locked;
+}
+
+std::string openProblemMessage(std::string_view fileName, const platform::data::FileOutcome& outcome) {
+    platform::log::error("No se pudo leer " + std::string(fileName) + ": " + std::string(outcome.code()) + " " +
+                         std::string(platform::data::statusText(outcome.status)));
+    return "Problemas al abrir " + std::string(fileName) + "!";
 }
 
 }  // namespace forms::common

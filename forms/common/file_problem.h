@@ -4,6 +4,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "platform/data/status.h"
 
 namespace platform::data {
 class IndexedFile;
@@ -15,5 +18,13 @@ namespace forms::common {
 // folders (its full path when it lives elsewhere, its table on a server),
 // then the status text and code of the file's last operation.
 std::string fileProblem(const platform::data::IndexedFile& file);
+
+// A look-up that failed for another reason than a missing record: the file
+// could not be opened or read ("35", "9x" …), never "not found".
+bool isFileFailure(const platform::data::FileOutcome& outcome);
+
+// "Problemas al abrir USUARIOS!" (UTF-8), the message for a file a form
+// cannot read; logged with the status that stopped it.
+std::string openProblemMessage(std::string_view fileName, const platform::data::FileOutcome& outcome);
 
 }  // namespace forms::common

@@ -3,6 +3,7 @@
 // to the payment form, otherwise the waiter and the order screen; and the
 // time-charged table test BUSCAMESAPOOL. Every road ends with a repaint.
 #include "forms/common/authorization.h"
+#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "forms/common/table_selection.h"
@@ -80,6 +81,12 @@ void FrmEscogerMesa::SELECCIONARMESA() {
         }
         table.release();
         reg08Par_.set(table.bytes());
+        if (common::isFileFailure(table.outcome())) {
+            showMessage(platform::text::cp(common::openProblemMessage(Mesas::file, table.outcome())),
+                        common::kMessageTitle, kStyleExclamation);
+            finish();
+            return;
+        }
         if (!common::isOpenableTable(table.held(), record)) {
             showMessage(platform::text::cp(common::kTableNotOpenable), common::kMessageTitle, kStyleExclamation);
             finish();

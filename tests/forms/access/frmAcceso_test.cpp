@@ -12,6 +12,7 @@
 
 #include "app/station_main.h"
 #include "forms/access/frmAcceso.h"
+#include "platform/data/store.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fit.h"
 #include "records/items/authorization.h"
@@ -192,6 +193,26 @@ TEST_F(StartForm, RefusedCodesClearTheBoxAndWriteNoEntry) {
         EXPECT_EQ(result.exitStatus, 0) << c.code << ": " << result.diagnostics;
         EXPECT_EQ(loginLog(fresh.data()).size(), 1u) << c.code;  // the exit only
     }
+}
+
+// A USUARIOS the station cannot read is not taken for a user who does not
+// exist: the message names the file, the log its status, nothing is written.
+TEST_F(StartForm, AnUnreadableUserFileSaysSoAndNotThatTheUserIsUnknown) {
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "a damaged file on this machine";
+    StationFixture fresh({.demo = false});
+    fresh.load("EMPRESAS", {company({})});
+    fresh.load("CAJAS", {desk({.code = "01"})});
+    platform::data::drainStorePool();
+    {
+        std::ofstream damaged(fresh.workdir().path() / "DATA" / "USUARIOS.DAT", std::ios::binary | std::ios::trunc);
+        damaged << "no es un archivo de datos, sino texto que lo reemplaza por completo";
+    }
+    const auto result = fresh.run("clock 20261214 10000000\ntype txtClave 1111\nkey Enter\n"
+                                  "expect-message Problemas al abrir USUARIOS!\nanswer ok\nclick btnSalir\n",
+                                  accessModule().station());
+    EXPECT_EQ(result.exitStatus, 0) << result.diagnostics;
+    EXPECT_NE(result.transcript.find("USUARIOS: 93"), std::string::npos) << result.transcript;
+    EXPECT_TRUE(loginLog(fresh.data()).size() <= 1u);  // the exit at most, never an entry
 }
 
 TEST_F(StartForm, BlankCodeIsRefusedEvenWithABlankKeyedUser) {
