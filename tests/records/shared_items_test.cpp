@@ -14,6 +14,7 @@
 #include "records/items/order_entry.h"
 #include "records/items/payment.h"
 #include "records/items/printing.h"
+#include "records/items/product_entry.h"
 #include "records/items/startup.h"
 #include "records/items/table_context.h"
 #include "records/record.h"
@@ -44,6 +45,7 @@ std::vector<ItemDecl> everyDecl() {
     all.insert(all.end(), items::orderEntryItems.begin(), items::orderEntryItems.end());
     all.insert(all.end(), items::invoicingItems.begin(), items::invoicingItems.end());
     all.insert(all.end(), items::printingItems.begin(), items::printingItems.end());
+    all.insert(all.end(), items::productEntryItems.begin(), items::productEntryItems.end());
     return all;
 }
 
@@ -59,7 +61,7 @@ TEST(SharedItemFamilies, BindSideBySideInOneStationAndStartAsTheirKindSays) {
     }
     // A second program binding the same declarations gets the same storage.
     for (const ItemDecl& decl : everyDecl()) EXPECT_TRUE(registry.bind(decl) == registry.bind(decl.name, decl.length, decl.kind));
-    EXPECT_EQ(names.size(), 52u);
+    EXPECT_EQ(names.size(), 64u);
 }
 
 TEST(TableContextItems, TableReadFromItsFileReachesTheNextProgramThroughRegOchoPar) {

@@ -1,0 +1,48 @@
+// The on-screen keypad of the order dialogs (quantity, code, price and the
+// line-number dialogs): digit keys, "Corregir" and "Borrar Todo" on the
+// dialog's text box.
+//
+// The keys work on a window of the box's first W characters (12, or 15 in
+// the code and price dialogs), never beyond the box's own typing limit. The
+// fill count is the number of non-blank characters in the window, wherever
+// they stand: a key writes the position after that count, "Corregir" blanks
+// the position equal to it. The box gets the window back, blank-padded; what
+// stood beyond the window is dropped. A key on a full window and "Corregir"
+// on an empty one change nothing.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform::forms {
+class Control;
+}
+
+namespace forms::common {
+
+inline constexpr std::size_t kKeypadWindow = 12;
+inline constexpr std::size_t kWideKeypadWindow = 15;
+
+// The window the keys work on: `window`, or the box's typing limit when that
+// is smaller (0 = no limit).
+std::size_t keypadWindow(std::size_t window, int typingLimit);
+
+// The number of non-blank characters among the first `window` characters.
+std::size_t keypadFillCount(std::string_view boxText, std::size_t window);
+
+// The box's text after a key: `key` at the position after the fill count.
+std::string keypadType(std::string_view boxText, std::size_t window, char key);
+
+// The box's text after "Corregir": the position equal to the fill count blanked.
+std::string keypadErase(std::string_view boxText, std::size_t window);
+
+// The same steps on a dialog's text box, which gets the focus back each time.
+void keypadKey(platform::forms::Control& box, std::size_t window, char key);
+void keypadCorrect(platform::forms::Control& box, std::size_t window);
+void keypadClearAll(platform::forms::Control& box);
+
+// True when the box holds only blanks (the dialogs' test for "nothing typed").
+bool keypadEmpty(const platform::forms::Control& box);
+
+}  // namespace forms::common
