@@ -204,8 +204,6 @@ void FrmPedidos::btnPrecios_Click() {
     focusProduct();
 }
 
-void FrmPedidos::btnIva_Click() { focusProduct(); }
-
 // The reference value and exchange factors sit behind the options right.
 void FrmPedidos::btnVr_Click() {
     if (common::authorize(form(), "OPCIONES")) openForm(programs::FRMVR);

@@ -17,12 +17,15 @@
 #include <string>
 
 #include "formdefs/bind/frmPedidos.h"
+#include "forms/common/decree2602.h"
 #include "forms/common/table_hold.h"
 #include "platform/data/indexed_file.h"
 #include "forms/order/group_page.h"
 #include "forms/order/invoice_issue.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
+#include "records/pedidos_t.h"
+#include "records/record.h"
 
 namespace forms::order {
 
@@ -95,6 +98,8 @@ public:
     void IMPRIMIRFACTURA();      // REFERENCIA-07 printed by the form of the printer's model
     void SELECCIONARMESA();      // the fixed table taken up again: its unpaid document to payment
     void BORRARPRONTO(std::string_view documentId, char kind);  // a stored document printed
+    void DECRETO2602();         // every taxed line to the rate ACTIVA-2602 asks
+    void DECRETO2602MOSTRAR();  // every taxed line toggled: general rate or decree rate
 
     // The working values new lines are numbered from (after MOSTRARPEDIDO).
     int lineCounter() const { return lineCounter_; }
@@ -134,6 +139,8 @@ private:
     // The seconds the screen may stay idle (company record), 0 for none.
     int idleSeconds() const;
     const platform::data::DataContext& data();
+    common::DecreeFacts decreeFacts() const;
+    void retax(common::DecreeWalk walk);
 
     platform::items::Item regIvaPar_;
     platform::items::Item configuracionLocal_;
@@ -186,6 +193,9 @@ private:
     bool openingStopped_ = false;
     // The header's total as last re-read on closing.
     bool orderHasTotal_ = false;
+
+    // The order header as the last MOSTRARPEDIDO left it.
+    records::Record<records::PedidosT> orderHeader_;
 
     int lineCounter_ = 0;
     int lastLineNumber_ = 0;

@@ -53,6 +53,7 @@ void FrmPedidos::MOSTRARPEDIDO() {
         if (line.amount) list.setCellNumber(row, kAmount, *line.amount);
         list.setCellNumber(row, kPriceNumber, Decimal{line.priceNumber, 0});
     }
+    orderHeader_ = shown.header;
     lineCounter_ = shown.lineCounter;
     lastLineNumber_ = shown.lastLineNumber;
     lastFlag0LineNumber_ = shown.lastFlag0LineNumber;
