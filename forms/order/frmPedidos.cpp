@@ -28,6 +28,7 @@
 #include "records/items/order_entry.h"
 #include "records/items/printing.h"
 #include "records/items/payment.h"
+#include "records/items/product_entry.h"
 #include "records/items/startup.h"
 #include "records/items/table_context.h"
 #include "records/record.h"
@@ -88,6 +89,7 @@ void FrmPedidos::bindSharedItems(platform::forms::Context& context) {
     origenCancelacion_ = registry.bind(items::kOrigenCancelacion);
     documentoACancelar_ = registry.bind(items::kDocumentoACancelar);
     actualizacionCliente_ = registry.bind(items::kActualizacionCliente);
+    entry_.bind(context);
 }
 
 void FrmPedidos::bindSharedFiles(platform::forms::Context& context) {
@@ -120,11 +122,12 @@ void FrmPedidos::frmPedidos_Click() {}
 
 void FrmPedidos::txtProducto_EntryCompleted() {}
 
-void FrmPedidos::txtProducto_Click() {}
-
 // The idle timer runs only while the code box has the focus: a dialog opened
 // from the screen takes the focus away and so stops it.
-void FrmPedidos::txtProducto_LostFocus() { ctl(Timer).setTimerEnabled(false); }
+void FrmPedidos::txtProducto_LostFocus() {
+    ctl(Timer).setTimerEnabled(false);
+    if (!searchFromEnter_) entry_.vieneConEnter.set(records::items::kEnterNo);
+}
 
 void FrmPedidos::txtProducto_GotFocus() {
     const ConstRecordRef<Empresas> company(regEmpPar_.view());
@@ -136,6 +139,10 @@ void FrmPedidos::txtProducto_Event8001001() {}
 // Esc: on a desk that works on a fixed table the guarded exit, else the
 // screen closes at once (its Closing still sends the kitchen orders).
 void FrmPedidos::txtProducto_KeyPress(EventArgs& e) {
+    if (e.key == platform::forms::kKeyEnter) {
+        productEntered();
+        return;
+    }
     if (e.key != kKeyEsc) return;
     if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::fixedTableSwitch) != 0)
         SALIR();
@@ -146,14 +153,12 @@ void FrmPedidos::txtProducto_KeyPress(EventArgs& e) {
 // --- Buttons whose procedures come with the product entry, the line
 // operations and invoicing: for now they give the focus back. --------------
 
-void FrmPedidos::btnConsultar_Click() { focusProduct(); }
 void FrmPedidos::BtnMudarMesa_Click() { focusProduct(); }
 void FrmPedidos::btnMudarProducto_Click() { focusProduct(); }
 void FrmPedidos::btnRepetirRenglon_Click() { focusProduct(); }
 void FrmPedidos::btnReducirRenglon_Click() { focusProduct(); }
 void FrmPedidos::btnEliminarRenglon_Click() { focusProduct(); }
 void FrmPedidos::btnAgruparPedido_Click() { focusProduct(); }
-void FrmPedidos::btnCantidad_Click() { focusProduct(); }
 void FrmPedidos::BtnRepetirProducto_Click() { focusProduct(); }
 void FrmPedidos::BtnDatosCliente_Click() { focusProduct(); }
 
@@ -196,7 +201,6 @@ void FrmPedidos::ListViewPedido_ItemChosen(EventArgs&) {}
 void FrmPedidos::Pedido_Click(EventArgs&) { focusProduct(); }
 void FrmPedidos::btnPantallaProducto_Click(EventArgs&) { focusProduct(); }
 
-void FrmPedidos::BtnPrecuenta_Click() { focusProduct(); }
 void FrmPedidos::lblTelefono_Click() {}
 
 void FrmPedidos::btnPrecios_Click() {

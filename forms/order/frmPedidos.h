@@ -13,6 +13,8 @@
 #pragma once
 
 #include <array>
+#include <chrono>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -22,6 +24,8 @@
 #include "platform/data/indexed_file.h"
 #include "forms/order/group_page.h"
 #include "forms/order/invoice_issue.h"
+#include "forms/order/product_entry.h"
+#include "forms/order/product_pricing.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
 #include "records/pedidos_t.h"
@@ -98,6 +102,7 @@ public:
     void IMPRIMIRFACTURA();      // REFERENCIA-07 printed by the form of the printer's model
     void SELECCIONARMESA();      // the fixed table taken up again: its unpaid document to payment
     void BORRARPRONTO(std::string_view documentId, char kind);  // a stored document printed
+    void SELECCIONARPRODUCTO();  // one product to the order, and its follow-on or components
     void DECRETO2602();         // every taxed line to the rate ACTIVA-2602 asks
     void DECRETO2602MOSTRAR();  // every taxed line toggled: general rate or decree rate
 
@@ -139,6 +144,29 @@ private:
     // The seconds the screen may stay idle (company record), 0 for none.
     int idleSeconds() const;
     const platform::data::DataContext& data();
+
+    // The product entry (frmPedidos_product.cpp, frmPedidos_productbox.cpp).
+    enum class LineWrite { Refused, Written, Failed };
+    LineWrite addProduct();
+    bool readProduct();
+    bool admitProduct();
+    void readGroup(std::string_view groupCode);
+    bool typePrice(Decimal rate);
+    bool askWhatTheProductNeeds();
+    std::optional<std::string> tableStartTime();
+    bool buildLine(bool typed, bool token);
+    bool checkLine();
+    void completeLine();
+    void setPrinters(records::RecordRef<records::PedidosR> line,
+                     records::ConstRecordRef<records::Productos> product) const;
+    LineWrite writeLine(records::Record<records::PedidosR>& record, std::string_view message);
+    void expandCombo();
+    DecreeState newLineDecree() const;
+    std::string clockTime();
+    void refuse(std::string_view utf8Message);
+    void placeProductCode(std::string_view text);
+    void productEntered();
+    void openProductSearch();
     common::DecreeFacts decreeFacts() const;
     void retax(common::DecreeWalk walk);
 
@@ -196,6 +224,13 @@ private:
 
     // The order header as the last MOSTRARPEDIDO left it.
     records::Record<records::PedidosT> orderHeader_;
+
+    ProductEntry entry_;
+    // The search opened by Enter keeps VIENE-CON-ENTER "1" through the focus
+    // change its opening raises.
+    bool searchFromEnter_ = false;
+    // The pause between two asks of the scale.
+    std::chrono::milliseconds scalePause_{500};
 
     int lineCounter_ = 0;
     int lastLineNumber_ = 0;
