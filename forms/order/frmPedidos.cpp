@@ -198,8 +198,6 @@ void FrmPedidos::btnAbrirGaveta_Click() {
 
 void FrmPedidos::ListViewPedido_Click() { focusProduct(); }
 void FrmPedidos::ListViewPedido_ItemChosen(EventArgs&) {}
-void FrmPedidos::Pedido_Click(EventArgs&) { focusProduct(); }
-void FrmPedidos::btnPantallaProducto_Click(EventArgs&) { focusProduct(); }
 
 void FrmPedidos::lblTelefono_Click() {}
 

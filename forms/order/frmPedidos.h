@@ -15,6 +15,7 @@
 #include <array>
 #include <chrono>
 #include <optional>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,7 @@
 #include "forms/order/group_page.h"
 #include "forms/order/invoice_issue.h"
 #include "forms/order/product_entry.h"
+#include "forms/order/product_page.h"
 #include "forms/order/product_pricing.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
@@ -102,6 +104,9 @@ public:
     void IMPRIMIRFACTURA();      // REFERENCIA-07 printed by the form of the printer's model
     void SELECCIONARMESA();      // the fixed table taken up again: its unpaid document to payment
     void BORRARPRONTO(std::string_view documentId, char kind);  // a stored document printed
+    void MOSTRARPRODUCTOS(int index);  // the products of the group behind button `index`
+    void MOSTRARCONTORNOS(std::string_view productGroup);  // the side dishes of a product group
+    void AGREGARENTRADA(int index);  // the entry of button `index` to the order
     void SELECCIONARPRODUCTO();  // one product to the order, and its follow-on or components
     void DECRETO2602();         // every taxed line to the rate ACTIVA-2602 asks
     void DECRETO2602MOSTRAR();  // every taxed line toggled: general rate or decree rate
@@ -166,6 +171,11 @@ private:
     void refuse(std::string_view utf8Message);
     void placeProductCode(std::string_view text);
     void productEntered();
+    // The grid (frmPedidos_grid.cpp).
+    EntryFacts entryFacts() const;
+    void showEntries(const std::vector<GridEntry>& entries);
+    void showPage();
+    void backToGroups();
     void openProductSearch();
     common::DecreeFacts decreeFacts() const;
     void retax(common::DecreeWalk walk);
@@ -226,6 +236,14 @@ private:
     records::Record<records::PedidosT> orderHeader_;
 
     ProductEntry entry_;
+    // The first product of the last SELECCIONARPRODUCTO got its line.
+    bool productWritten_ = false;
+    // The grid's entry list, its pages and the side dishes still to choose.
+    std::vector<GridEntry> entries_;
+    int totalPages_ = 1;
+    int currentPage_ = 1;
+    int sideDishLimit_ = 0;
+    int sideDishesChosen_ = 0;
     // The search opened by Enter keeps VIENE-CON-ENTER "1" through the focus
     // change its opening raises.
     bool searchFromEnter_ = false;

@@ -43,8 +43,6 @@ constexpr std::string_view kWholeQuantityMask = "ZZZ.ZZZ";
 // The idle period when the company gives none.
 constexpr int kDefaultIdleMilliseconds = 60000;
 
-constexpr std::string_view kGridGroups = "GRUPO";
-constexpr std::string_view kAfterChoiceBack = "SALIR";
 
 }  // namespace
 

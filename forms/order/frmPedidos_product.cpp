@@ -104,8 +104,10 @@ DecreeState FrmPedidos::newLineDecree() const {
 
 void FrmPedidos::SELECCIONARPRODUCTO() {
     std::vector<std::string> added;
+    productWritten_ = false;
     for (;;) {
         const LineWrite written = addProduct();
+        if (added.empty()) productWritten_ = written == LineWrite::Written;
         if (written == LineWrite::Refused) return;
         const ConstRecordRef<Productos> product(entry_.product);
         const std::string code(product.text(Productos::productCode));

@@ -45,6 +45,7 @@ inline std::string product(const char* code, const char* name, const char* price
     p.move(Productos::stock, d("100.00"));
     for (int i = 1; i <= 4; ++i) p.setCode(Productos::printer(i), "00" + std::to_string(i));
     if (more) more(p);
+    p.setText(Productos::groupKeyName, p.text(Productos::productName));
     return std::string(p.bytes());
 }
 
