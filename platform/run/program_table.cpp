@@ -2,6 +2,7 @@
 #include "platform/run/program_table.h"
 
 #include <array>
+#include <string>
 
 #include "platform/text/ascii.h"
 
@@ -30,6 +31,9 @@ ProgramTable standinPrograms(const std::filesystem::path& binDir, const platform
     table.add("PRINT.EXE", {binDir / "ostrel-standin-print", {}});
     table.add("VISOR.BAT", {binDir / "ostrel-standin-visor", {"--local-root", paths.localRoot.string()}});
     for (const char* batch : {"RVISOR.BAT", "MENSAJE.BAT"}) table.add(batch, {binDir / "ostrel-standin-batch", {batch}});
+    for (const char* desk : {"01", "02", "03"})
+        table.add(std::string("PESAJE") + desk + ".BAT",
+                  {binDir / "ostrel-standin-scale", {"--workdir", paths.workdir.string(), "--desk", desk}});
     return table;
 }
 

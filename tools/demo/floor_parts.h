@@ -48,6 +48,8 @@ void addOrders(const DemoOptions& options, const platform::data::DataContext& da
 void addKitchenSetup(const platform::data::DataContext& data);
 // Inventory items, recipes, product stock and the switches that keep them.
 void addStock(const platform::data::DataContext& data);
+// Products for every road of the product entry, after the kitchen set-up.
+void addProductEntrySet(const platform::data::DataContext& data);
 
 // The demo orders carry order numbers 1 to 6; the next order takes this one.
 inline constexpr int kNextOrderNumber = 7;

@@ -64,6 +64,8 @@ void addCashDesks(const platform::data::DataContext& data) {
     main.setDigit(Cajas::registryLookup, 1);
     main.setText(Cajas::defaultCustomerAddress, "AV. URDANETA, ESQUINA DE PELOTA, CARACAS");
     main.move(Cajas::customerLookupSetting, whole(10));
+    // Weighed products are weighed on the desk's scale.
+    main.setDigit(Cajas::scaleReading, 1);
 
     main.setCode(Cajas::deskForKindP, "01");
     main.setCode(Cajas::deskForKind9, "02");
