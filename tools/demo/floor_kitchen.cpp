@@ -51,6 +51,7 @@ std::string product(std::string_view code, std::string_view name, std::string_vi
     r.move(Productos::price1, Decimal{cents, 2});
     r.move(Productos::price1WithTax, Decimal{cents * 116 / 100, 2});
     r.setDigit(Productos::askPrice, 0);
+    r.setDigit(Productos::taxCode, 1);
     return std::string(r.bytes());
 }
 

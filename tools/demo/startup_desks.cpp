@@ -66,6 +66,8 @@ void addCashDesks(const platform::data::DataContext& data) {
     main.move(Cajas::customerLookupSetting, whole(10));
     // Weighed products are weighed on the desk's scale.
     main.setDigit(Cajas::scaleReading, 1);
+    // Lines added at this desk carry the products' tax.
+    main.setDigit(Cajas::tableCheck, 1);
 
     main.setCode(Cajas::deskForKindP, "01");
     main.setCode(Cajas::deskForKind9, "02");
