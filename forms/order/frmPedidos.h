@@ -167,6 +167,8 @@ private:
     LineWrite writeLine(records::Record<records::PedidosR>& record, std::string_view message);
     void expandCombo();
     DecreeState newLineDecree() const;
+    Decimal lineRate(int category) const;
+    Decimal withDecree(Decimal rate) const;
     std::string clockTime();
     void refuse(std::string_view utf8Message);
     void placeProductCode(std::string_view text);

@@ -102,6 +102,22 @@ DecreeState FrmPedidos::newLineDecree() const {
             ConstRecordRef<records::PedidosT>(orderHeader_).number(records::PedidosT::subtotal)};
 }
 
+// The rate of a new line: its category's rate, zero at a desk or table that
+// charges no tax (and for a category outside 1 to 4).
+Decimal FrmPedidos::lineRate(int category) const {
+    if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::tableCheck) == 0 ||
+        ConstRecordRef<Mesas>(reg08Par_.view()).digit(Mesas::taxSwitch) == 0)
+        return Decimal{0, 2};
+    return categoryRate(category, ConstRecordRef<records::Tasasiva>(regIvaPar_.view())).value_or(Decimal{0, 2});
+}
+
+// The decree rate in place of a taxed line's rate while the decree applies.
+Decimal FrmPedidos::withDecree(Decimal rate) const {
+    const DecreeState decree = newLineDecree();
+    if (!decree.on || platform::values::isZero(rate)) return rate;
+    return common::decreeRate({ConstRecordRef<records::Tasasiva>(regIvaPar_.view()), decree.threshold, decree.subtotal, true});
+}
+
 void FrmPedidos::SELECCIONARPRODUCTO() {
     std::vector<std::string> added;
     productWritten_ = false;
@@ -315,10 +331,7 @@ bool FrmPedidos::buildLine(bool typed, bool token) {
     line.setText(PedidosR::secondDescription, product.text(Productos::secondDescription));
     setPlain(line, PedidosR::quantity, itemNumber(cantidadDefecto_, 3));
 
-    Decimal rate = *categoryRate(product.digit(Productos::taxCode), ConstRecordRef<records::Tasasiva>(regIvaPar_.view()));
-    if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::tableCheck) == 0 ||
-        ConstRecordRef<Mesas>(reg08Par_.view()).digit(Mesas::taxSwitch) == 0)
-        rate = Decimal{0, 2};
+    const Decimal rate = lineRate(product.digit(Productos::taxCode));
     line.move(PedidosR::taxRate, rate);
 
     const ConstRecordRef<Empresas> company(regEmpPar_.view());
@@ -369,12 +382,7 @@ bool FrmPedidos::checkLine() {
 void FrmPedidos::completeLine() {
     RecordRef<PedidosR> line(entry_.line);
     const ConstRecordRef<Productos> product(entry_.product);
-    const DecreeState decree = newLineDecree();
-    if (decree.on && !platform::values::isZero(line.number(PedidosR::taxRate))) {
-        const ConstRecordRef<records::Tasasiva> rates(regIvaPar_.view());
-        line.move(PedidosR::taxRate, decree.subtotal < decree.threshold ? rates.number(records::Tasasiva::rate2)
-                                                                        : rates.number(records::Tasasiva::rate3));
-    }
+    line.move(PedidosR::taxRate, withDecree(line.number(PedidosR::taxRate)));
     line.setDigit(PedidosR::kitchenOrderFlag, product.digit(Productos::kitchenOrder));
     setPrinters(line, product);
     line.setDigit(PedidosR::groupFlag, ConstRecordRef<Grupos>(entry_.group).digit(Grupos::attachedLineFlag));
@@ -453,18 +461,7 @@ void FrmPedidos::expandCombo() {
         line.move(PedidosR::lineAmount, Decimal{0, 2});
         line.move(PedidosR::listPrice, Decimal{0, 2});
         line.move(PedidosR::reservedAmount, Decimal{0, 0});
-        Decimal rate = categoryRate(component.digit(Productos::taxCode), ConstRecordRef<records::Tasasiva>(regIvaPar_.view()))
-                           .value_or(Decimal{0, 2});
-        if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::tableCheck) == 0 ||
-            ConstRecordRef<Mesas>(reg08Par_.view()).digit(Mesas::taxSwitch) == 0)
-            rate = Decimal{0, 2};
-        const DecreeState decree = newLineDecree();
-        if (decree.on && !platform::values::isZero(rate)) {
-            const ConstRecordRef<records::Tasasiva> rates(regIvaPar_.view());
-            rate = decree.subtotal < decree.threshold ? rates.number(records::Tasasiva::rate2)
-                                                      : rates.number(records::Tasasiva::rate3);
-        }
-        line.move(PedidosR::taxRate, rate);
+        line.move(PedidosR::taxRate, withDecree(lineRate(component.digit(Productos::taxCode))));
         line.setDigit(PedidosR::kitchenOrderFlag, component.digit(Productos::kitchenOrder));
         setPrinters(line, component);
         line.setDigit(PedidosR::groupFlag, ConstRecordRef<Grupos>(entry_.group).digit(Grupos::attachedLineFlag));

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "forms/common/decree2602.h"
 #include "platform/text/fit.h"
 
 namespace forms::order {
@@ -83,7 +84,7 @@ std::optional<Decimal> categoryRate(int category, records::ConstRecordRef<Tasasi
 std::optional<Decimal> productVatRate(int category, records::ConstRecordRef<Tasasiva> rates, const DecreeState& decree) {
     auto rate = categoryRate(category, rates);
     if (!rate || !decree.on || platform::values::isZero(*rate)) return rate;
-    return decree.subtotal < decree.threshold ? rates.number(Tasasiva::rate2) : rates.number(Tasasiva::rate3);
+    return common::decreeRate({rates, decree.threshold, decree.subtotal, true});
 }
 
 Decimal vatFactor(Decimal rate) { return truncate(*divide(kHundred + rate, kHundred, 2), 2); }
