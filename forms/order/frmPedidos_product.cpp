@@ -53,7 +53,9 @@ using records::Usuarios;
 namespace items = records::items;
 
 constexpr int kMaxLineNumber = 999;
-constexpr int kKeyRetries = 100;
+// A frozen or coarse clock can leave many lines on one time: the write looks
+// for the next free hundredth across a whole day.
+constexpr int kKeyRetries = 8640000;
 
 bool blank(std::string_view text) { return platform::text::trimRight(text).empty(); }
 
