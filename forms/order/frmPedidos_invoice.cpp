@@ -97,7 +97,10 @@ bool FrmPedidos::orderHasCustomer() {
     if (customerOnFile()) return true;
     actualizacionCliente_.set(items::kForOrder);
     openForm(programs::FRMDATOSCLIENTE);
-    if (ConstRecordRef<Empresas>(regEmpPar_.view()).digit(Empresas::decree2602) == 1) MOSTRARPEDIDO();
+    if (ConstRecordRef<Empresas>(regEmpPar_.view()).digit(Empresas::decree2602) == 1) {
+        DECRETO2602();
+        MOSTRARPEDIDO();
+    }
     REVISAEXISTEPEDIDO();
     return customerOnFile();
 }
@@ -176,6 +179,7 @@ void FrmPedidos::sendDocumentKitchenOrders(const IssueOutcome& issued) {
 // issue; the date the issue dated the document becomes the working date.
 IssueOutcome FrmPedidos::FACTURAR() {
     if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::groupBeforeInvoicing) == 1) AGRUPARRENGLONES();
+    if (ConstRecordRef<Empresas>(regEmpPar_.view()).digit(Empresas::decree2602) == 1) DECRETO2602();
     const IssueFacts facts{mesaLectura_.view(),
                            fechaSistema_.view(),
                            ConstRecordRef<Empresas>(regEmpPar_.view()),
