@@ -113,6 +113,8 @@ struct Cajas {
     static constexpr Digit reportGrouping{"reportGrouping", 245};
     static constexpr Digit sharedFiscalPrinter{"sharedFiscalPrinter", 246};
     static constexpr Digit expensesFromDocumentTotal{"expensesFromDocumentTotal", 247};
+    static constexpr Digit forcedFiscalInvoice{"forcedFiscalInvoice", 54};  // a payment in rows 2-4 invoices at the fiscal desk
+    static constexpr Digit singlePrintQuestion{"singlePrintQuestion", 254};  // one "Desea Imprimir?" after payment
     static constexpr Digit ticketAfterPayment{"ticketAfterPayment", 248};
     static constexpr Digit printQuestionA{"printQuestionA", 251};
     static constexpr Digit waiterProductSalesAtClosing{"waiterProductSalesAtClosing", 252};
@@ -157,11 +159,12 @@ struct Cajas {
         dependentLineForm, floorColours, userLogInClosing, kitchenPassesPerLine, auditOfSentLinesOnly,
         noCreditNoteOnReopening, documentLineFormat, designedLayoutDocuments, priceCheckOnSale, stockCheckOnSale,
         waiterSalesAtClosing, closingDetail, zeroLinesLeftOut, commentProductsOnKitchenOrders,
-        kitchenOrderNumbersInClosing, inventoryMovementsAtClosing, linkedLineDeletion, discountButton);
+        kitchenOrderNumbersInClosing, inventoryMovementsAtClosing, linkedLineDeletion, discountButton,
+        forcedFiscalInvoice, singlePrintQuestion);
     static constexpr auto fillers = fillerList(
-        Filler<Cajas>{"gap42", 42, 3}, Filler<Cajas>{"gap53", 53, 3}, Filler<Cajas>{"gap143", 143, 4},
+        Filler<Cajas>{"gap42", 42, 3}, Filler<Cajas>{"gap53", 53, 1}, Filler<Cajas>{"gap55", 55, 1}, Filler<Cajas>{"gap143", 143, 4},
         Filler<Cajas>{"gap153", 153, 2}, Filler<Cajas>{"gap166", 166, 5}, Filler<Cajas>{"gap181", 181, 22},
-        Filler<Cajas>{"gap233", 233, 10}, Filler<Cajas>{"gap254", 254, 1}, Filler<Cajas>{"gap259", 259, 8},
+        Filler<Cajas>{"gap233", 233, 10}, Filler<Cajas>{"gap259", 259, 8},
         Filler<Cajas>{"rest", 299, 910});
     static constexpr auto keys = keyList(primaryKey(deskCode));
 };

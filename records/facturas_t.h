@@ -111,6 +111,12 @@ struct FacturasT {
     static constexpr Rate discountPercentage{"discountPercentage", 742, 5, 2};
     static constexpr Rate surchargePercentage{"surchargePercentage", 747, 5, 2};
 
+    // Payment row n (1 to 10) inside paymentRows, laid out as
+    // records/payment_row.h says.
+    static constexpr int firstPaymentRow = 186;
+    using PaymentRow = PaymentRowIn<FacturasT>;
+    static constexpr PaymentRow paymentRow(int n) { return paymentRowAt<FacturasT>(firstPaymentRow, n); }
+
     // The status byte's values.
     static constexpr char issuedUnpaid = ' ';
     static constexpr char paid = 'C';

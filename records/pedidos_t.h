@@ -17,10 +17,10 @@
 //      125     1  mark carried to the document and back on reopening
 //      126     1  pre-bill flag: "N" when the order starts, "S" once printed
 //      127     1  payment row 1: payment type; ten rows of 40 bytes from
-//                 here, each laid out as PaymentRow says
-//      527    13  amount kept by the payment form, signed
-//      540    13  change given, signed
-//      553    13  amount kept with the IGTF, signed
+//                 here, each laid out as records/payment_row.h says
+//      527    13  amount received, 2 decimals, stored without sign
+//      540    13  change given, 2 decimals, stored without sign
+//      553    13  tip, 2 decimals, stored without sign
 //      566     1  decree payment form: "1" electronic, "2" cash, "0" none
 //      567     5  tax rate applied to the taxable base, signed, 2 decimals
 //      572     8  order number
@@ -41,7 +41,6 @@
 
 namespace records {
 
-struct PedidosT;
 
 struct PedidosT {
     using Layout = PedidosT;
@@ -65,9 +64,10 @@ struct PedidosT {
     static constexpr Text createdTime{"createdTime", 117, 8};
     static constexpr Text reopenMark{"reopenMark", 125, 1};
     static constexpr Text preBillFlag{"preBillFlag", 126, 1};
-    static constexpr Amount keptAmount{"keptAmount", 527, 13, 2};
-    static constexpr Amount changeGiven{"changeGiven", 540, 13, 2};
-    static constexpr Amount keptWithIgtf{"keptWithIgtf", 553, 13, 2};
+    // The payment block: amount received, change and tip, stored without sign.
+    static constexpr UnsignedField<PedidosT> keptAmount{"keptAmount", 527, 13, 2};
+    static constexpr UnsignedField<PedidosT> changeGiven{"changeGiven", 540, 13, 2};
+    static constexpr UnsignedField<PedidosT> keptWithIgtf{"keptWithIgtf", 553, 13, 2};
     static constexpr DigitField<PedidosT> decreePaymentForm{"decreePaymentForm", 566};
     static constexpr Percentage appliedTaxRate{"appliedTaxRate", 567, 5, 2};
     static constexpr CodeField<PedidosT> orderNumber{"orderNumber", 572, 8};
@@ -77,9 +77,9 @@ struct PedidosT {
     static constexpr Percentage surchargePercentage{"surchargePercentage", 611, 5, 2};
 
     // A payment row, as the payment form fills it; row n is 1 to 10.
-    using PaymentRow = records::PaymentRow<PedidosT>;
-    static constexpr int paymentRows = kPaymentRows;
     static constexpr int firstPaymentRow = 127;
+    using PaymentRow = PaymentRowIn<PedidosT>;
+    static constexpr int paymentRows = kPaymentRows;
     static constexpr PaymentRow paymentRow(int n) { return paymentRowAt<PedidosT>(firstPaymentRow, n); }
 
     // The pre-bill flag's two values.
@@ -91,30 +91,9 @@ struct PedidosT {
         customerCode, createdTime, reopenMark, preBillFlag, keptAmount, changeGiven, keptWithIgtf, decreePaymentForm,
         appliedTaxRate, orderNumber, currency1Factor, currency2Factor, discountPercentage, surchargePercentage);
 
-    static constexpr auto fields = [] {
-        constexpr int perRow = 7;
-        std::array<FieldInfo, headerFields.size() + paymentRows * perRow> all{};
-        std::size_t i = 0;
-        for (const FieldInfo& f : headerFields) all[i++] = f;
-        for (int n = 1; n <= paymentRows; ++n) {
-            const PaymentRow row = paymentRowAt<PedidosT>(firstPaymentRow, n);
-            for (const FieldInfo& f : fieldList(row.type, row.paymentForm, row.surchargeFlag, row.surchargePercentage,
-                                                row.surchargeAmount, row.amountPaid, row.formBytes))
-                all[i++] = f;
-        }
-        return all;
-    }();
-    static constexpr auto fillers = fillerList(Filler<PedidosT>{"unused616", 616, 536},
-                                               Filler<PedidosT>{"paymentRow1Spare", 166, 1},
-                                               Filler<PedidosT>{"paymentRow2Spare", 206, 1},
-                                               Filler<PedidosT>{"paymentRow3Spare", 246, 1},
-                                               Filler<PedidosT>{"paymentRow4Spare", 286, 1},
-                                               Filler<PedidosT>{"paymentRow5Spare", 326, 1},
-                                               Filler<PedidosT>{"paymentRow6Spare", 366, 1},
-                                               Filler<PedidosT>{"paymentRow7Spare", 406, 1},
-                                               Filler<PedidosT>{"paymentRow8Spare", 446, 1},
-                                               Filler<PedidosT>{"paymentRow9Spare", 486, 1},
-                                               Filler<PedidosT>{"paymentRow10Spare", 526, 1});
+    static constexpr auto fields = joinedFields(headerFields, paymentRowFields<PedidosT, firstPaymentRow>());
+    static constexpr auto fillers =
+        joinedFields(fillerList(Filler<PedidosT>{"unused616", 616, 536}), paymentRowSpares<PedidosT, firstPaymentRow>());
     static constexpr auto keys = keyList(primaryKey(tableCode), duplicatesKey(waiterCode));
 };
 static_assert(checkLayout<PedidosT>());

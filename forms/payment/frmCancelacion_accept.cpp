@@ -1,0 +1,261 @@
+// Settling the bill: "Aceptar" (the payment stored on the header re-read under
+// lock, then printing, the fiscal desk and the drawer), "Crédito" (the
+// document sent to receivables with its "FA" movement) and the print dispatch.
+#include <algorithm>
+#include <string>
+
+#include "forms/common/authorization.h"
+#include "forms/common/message_title.h"
+#include "forms/common/record_access.h"
+#include "forms/payment/frmCancelacion.h"
+#include "forms/payment/item_values.h"
+#include "forms/payment/print_dispatch.h"
+#include "forms/payment/receivables_movement.h"
+#include "platform/data/data_context.h"
+#include "platform/forms/form.h"
+#include "platform/forms/message.h"
+#include "platform/log/log.h"
+#include "platform/run/command_line.h"
+#include "platform/text/cp1252.h"
+#include "platform/values/clock.h"
+#include "records/cajas.h"
+#include "records/cuentasporcobrar.h"
+#include "records/empresas.h"
+#include "records/impresoras.h"
+#include "records/mesas.h"
+#include "records/payment_row.h"
+#include "records/usuarios.h"
+
+namespace forms::payment {
+
+using platform::data::OpenMode;
+using platform::data::Status;
+using platform::forms::kAnswerYes;
+using platform::forms::kStyleExclamation;
+using platform::forms::kStyleQuestionNo;
+using platform::forms::kStyleQuestionYes;
+using records::Cajas;
+using records::ConstRecordRef;
+using records::CuentasPorCobrar;
+using records::FacturasT;
+using records::PaymentRow;
+using records::PedidosT;
+using records::RecordRef;
+
+namespace {
+
+constexpr std::string_view kDocumentRefused = "Problemas al actualizar facturas titulos!";
+constexpr std::string_view kOrderRefused = "Problemas al actualizar Pedidos Títulos!";
+constexpr std::string_view kNotPending = "Documento no está pendiente de pago!";
+
+// The payment block of `from` onto `to`: the ten rows up to the end of
+// `last` (received, change and tip follow the rows in both headers).
+template <class H>
+void copyPaymentBlock(ConstRecordRef<H> from, RecordRef<H> to, const records::FieldInfo& last) {
+    const auto first = static_cast<std::size_t>(H::paymentRow(1).offset);
+    const auto end = static_cast<std::size_t>(last.offset + last.length);
+    std::copy(from.bytes().begin() + static_cast<std::ptrdiff_t>(first),
+              from.bytes().begin() + static_cast<std::ptrdiff_t>(end),
+              to.mutableBytes().begin() + static_cast<std::ptrdiff_t>(first));
+}
+
+}  // namespace
+
+void FrmCancelacion::btnAceptar_Click() {
+    TOTALIZARRECIBIDO();
+    auto notice = [this](std::string_view utf8) {
+        showMessage(platform::text::cp(utf8), common::kMessageTitle, kStyleExclamation);
+        box(1).setFocus();
+    };
+    if (!loaded_) return notice(isDocument() ? "Factura título no existe!" : "Pedido título no existe!");
+    if (ctl(lblFaltante).number() > Decimal{0, 2}) return notice("Montos incorrectos!");
+    const bool ask = ConstRecordRef<records::Mesas>(reg08Par_.view()).digit(records::Mesas::noSettleQuestion) != 1 &&
+                     ConstRecordRef<records::Empresas>(regEmpPar_.view()).digit(records::Empresas::noSettleQuestion) != 1;
+    if (ask && showMessage("Desea cancelar el documento?", common::kMessageTitle, kStyleQuestionYes) != kAnswerYes) {
+        box(1).setFocus();
+        return;
+    }
+    if (!storePayment()) {
+        box(1).setFocus();
+        return;
+    }
+    setItemYes(documentoPagado_, true);
+    if (isDocument()) afterDocumentPaid();
+    closeForm();
+}
+
+// The header re-read under lock takes the payment's own fields only; a
+// document no longer pending, a header gone or held elsewhere stores nothing.
+bool FrmCancelacion::storePayment() {
+    const auto& data = context().service<platform::data::DataContext>();
+    auto refuse = [this](std::string_view utf8) {
+        showMessage(platform::text::cp(utf8), common::kMessageTitle, kStyleExclamation);
+        return false;
+    };
+    if (isDocument()) {
+        common::HeldRecord<FacturasT> held(data, document_.key());
+        if (!held.held()) return refuse(kDocumentRefused);
+        if (held.record().text(FacturasT::status) != " ") return refuse(kNotPending);
+        copyPaymentBlock<FacturasT>(document_, held.record(), FacturasT::tip);
+        held.record().setText(FacturasT::status, std::string(1, FacturasT::paid));
+        held.record().setText(FacturasT::cashier,
+                              ConstRecordRef<records::Usuarios>(regUsrPar_.view()).text(records::Usuarios::accessCode));
+        if (!held.rewrite().ok()) return refuse(kDocumentRefused);
+        document_ = records::Record<FacturasT>(held.bytes());
+        return true;
+    }
+    common::HeldRecord<PedidosT> held(data, order_.key());
+    if (!held.held()) return refuse(kOrderRefused);
+    copyPaymentBlock<PedidosT>(order_, held.record(), PedidosT::keptWithIgtf);
+    if (!held.rewrite().ok()) return refuse(kOrderRefused);
+    return true;
+}
+
+// Printing, the fiscal desk's invoice and the drawer after a stored payment.
+void FrmCancelacion::afterDocumentPaid() {
+    const ConstRecordRef<Cajas> desk(reg07Par_.view());
+    const bool otherFiscalDesk = desk.number(Cajas::fiscalDesk) != desk.number(Cajas::deskCode);
+    auto question = [this](std::string_view text) {
+        return showMessage(text, common::kMessageTitle, kStyleQuestionNo) == kAnswerYes;
+    };
+    if (desk.digit(Cajas::printQuestionA) == 1 && desk.digit(Cajas::printQuestionB) == 1 &&
+        desk.digit(Cajas::singlePrintQuestion) == 1 && otherFiscalDesk) {
+        if (question("Desea Imprimir?"))
+            IMPRIMIRFACTURA();
+        else
+            openFiscalDeskInvoice();
+        openDrawer();
+        return;
+    }
+    if (otherFiscalDesk) {
+        bool forced = false;
+        if (desk.digit(Cajas::forcedFiscalInvoice) == 1)
+            for (int n = 2; n <= 4; ++n)
+                forced = forced || !platform::values::isZero(billFacts().rows[static_cast<std::size_t>(n - 1)].paid);
+        if (forced || question("Desea Continuar?"))
+            openFiscalDeskInvoice();
+        else if (desk.digit(Cajas::ticketAfterPayment) == 1)
+            openNonFiscalCopy();
+    }
+    openDrawer();
+    if (desk.digit(Cajas::printQuestionA) == 1 &&
+        (desk.digit(Cajas::printQuestionB) != 1 || question("Desea Imprimir?")))
+        IMPRIMIRFACTURA();
+}
+
+void FrmCancelacion::openFiscalDeskInvoice() {
+    referencia07_.set(document_.key());
+    openForm(programs::FRMGENERARFACTURA);
+}
+
+void FrmCancelacion::openNonFiscalCopy() {
+    tipoFactura_.set("9");
+    referencia07_.set(document_.key());
+    const bool designed = ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::designedLayoutDocuments) == 1;
+    openForm(designed ? programs::FRMIMPRIMIRDISENADOR : programs::FRMIMPRIMIRDOCUMENTO);
+}
+
+// The port goes into the command line as stored; one that could make the line
+// do anything else is refused (and logged), and nothing runs.
+void FrmCancelacion::openDrawer() {
+    const ConstRecordRef<Cajas> desk(reg07Par_.view());
+    if (desk.digit(Cajas::cashDrawer) != 1) return;
+    const std::string_view port = desk.text(Cajas::drawerPort);
+    if (platform::run::checkPortName(port)) form().startCommand("PRINT /D:" + std::string(port) + " ABRECAJA.TXT", 0);
+}
+
+// The desk's printer, read without a lock, names the print form. A printer
+// code not on file prints as a desk without a printer model.
+void FrmCancelacion::IMPRIMIRFACTURA() {
+    const ConstRecordRef<Cajas> desk(reg07Par_.view());
+    std::string model(records::Impresoras::model.length, ' ');
+    auto stop = [this](std::string_view utf8) {
+        showMessage(platform::text::cp(utf8), common::kMessageTitle, kStyleExclamation);
+    };
+    {
+        const auto opened = printers_->open(OpenMode::ReadOnly);
+        if (!opened.ok()) return stop("Problemas al leer impresora de la caja!");
+        std::string code(desk.code(Cajas::documentPrinter));
+        for (char& c : code) c = static_cast<char>('0' + platform::values::digitOf(c));
+        const auto found = common::findByKey<records::Impresoras>(*printers_, code);
+        printers_->close();
+        if (found.record)
+            model = std::string(found.record->text(records::Impresoras::model));
+        else if (found.notFound())
+            model = "<NINGUNA>";
+        else
+            return stop("Problemas al leer impresora de la caja!");
+    }
+    const auto choice =
+        printChoice(model, ConstRecordRef<records::Mesas>(reg08Par_.view()).digit(records::Mesas::greenTableSwitch) == 1,
+                    desk.digit(Cajas::designedLayoutDocuments) == 1);
+    if (!choice) return stop("Modelo de impresora desconocido, documento no impreso!");
+    referencia07_.set(document_.key());
+    if (choice->fiscal)
+        tipoFiscal_.set("1");
+    else
+        tipoFactura_.set(std::string(1, choice->kind));
+    form().openForm(choice->form);
+}
+
+// The document goes to receivables: the header, re-read under lock and still
+// pending, is marked "P" with its payment rows and amounts cleared, and its
+// "FA" movement written; both or neither.
+void FrmCancelacion::btnCuentasPorCobrar_Click() {
+    auto notice = [this](std::string_view utf8) {
+        showMessage(platform::text::cp(utf8), common::kMessageTitle, kStyleExclamation);
+    };
+    if (!isDocument()) return notice("No se puede mandar mesa para llevar a cuentas por cobrar!");
+    if (!loaded_) return notice("Factura título no existe!");
+    if (!common::authorize(form(), "CUENTAS POR COBRAR")) return;
+    if (showMessage("Desea enviar documento a cuentas por cobrar?", common::kMessageTitle, kStyleQuestionNo) !=
+        kAnswerYes)
+        return;
+    const auto& data = context().service<platform::data::DataContext>();
+    {
+        common::HeldRecord<FacturasT> held(data, document_.key());
+        if (!held.held()) return notice(kDocumentRefused);
+        if (held.record().text(FacturasT::status) != " ") return notice(kNotPending);
+        RecordRef<FacturasT> header = held.record();
+        header.setText(FacturasT::status, std::string(1, FacturasT::sentToReceivables));
+        for (int n = 1; n <= records::kPaymentRows; ++n) {
+            auto row = header.mutableBytes().subspan(static_cast<std::size_t>(FacturasT::paymentRow(n).offset),
+                                                     PaymentRow::length);
+            std::fill_n(row.begin(), PaymentRow::fiscalCode.offset, '0');
+            row[PaymentRow::fiscalCode.offset] = row[PaymentRow::fiscalCode.offset + 1] = ' ';
+        }
+        for (const auto* field : {&FacturasT::amountReceived, &FacturasT::change, &FacturasT::tip})
+            header.move(*field, Decimal{0, 2});
+
+        common::OpenFile movements(data, CuentasPorCobrar::file, OpenMode::Update);
+        if (movements.opened().status == Status::NotPresent) {
+            movements.close();
+            common::OpenFile created(data, CuentasPorCobrar::file, OpenMode::Create);
+        }
+        common::OpenFile receivables(data, CuentasPorCobrar::file, OpenMode::Update);
+        if (!receivables.ok()) return notice("Problemas al actualizar cuentas por cobrar!");
+        std::string time = "00000000";
+        context().service<platform::values::Clock>().readTime(time);
+        bool written = false;
+        for (int attempt = 0; attempt < 100 && !written; ++attempt, time = nextHundredth(time)) {
+            receivables->setRecord(documentSentMovement(ConstRecordRef<FacturasT>(held.bytes()), time));
+            const auto outcome = receivables->write();
+            written = outcome.ok();
+            if (!written && outcome.status != Status::DuplicateKey) break;
+        }
+        if (!written) return notice("Problemas al actualizar cuentas por cobrar!");
+        if (!held.rewrite().ok()) {
+            receivables->remove();
+            return notice(kDocumentRefused);
+        }
+        document_ = records::Record<FacturasT>(held.bytes());
+    }
+    const ConstRecordRef<Cajas> desk(reg07Par_.view());
+    if (desk.number(Cajas::fiscalDesk) != desk.number(Cajas::deskCode) &&
+        showMessage("Desea Continuar?", common::kMessageTitle, kStyleQuestionNo) == kAnswerYes)
+        openFiscalDeskInvoice();
+    if (desk.digit(Cajas::printQuestionA) == 1) IMPRIMIRFACTURA();
+    closeForm();
+}
+
+}  // namespace forms::payment

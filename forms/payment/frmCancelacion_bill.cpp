@@ -1,0 +1,82 @@
+// The bill header's payment side, copied to and from what the totalling works on.
+#include "forms/payment/frmCancelacion.h"
+#include "records/payment_row.h"
+
+namespace forms::payment {
+
+using records::ConstRecordRef;
+using records::FacturasT;
+using records::PaymentRow;
+using records::PedidosT;
+using records::RecordRef;
+
+namespace {
+
+template <class H>
+void readRows(ConstRecordRef<H> header, BillFacts& bill) {
+    for (int n = 1; n <= kRows; ++n) {
+        const auto at = static_cast<std::size_t>(H::paymentRow(n).offset);
+        const ConstRecordRef<PaymentRow> row(header.bytes().substr(at, PaymentRow::length));
+        RowFacts& r = bill.rows[static_cast<std::size_t>(n - 1)];
+        r.type = row.digit(PaymentRow::type);
+        r.surchargeFlag = row.digit(PaymentRow::surchargeFlag);
+        r.percentage = row.number(PaymentRow::surchargePercentage);
+        r.surcharge = row.number(PaymentRow::surchargeAmount);
+        r.paid = row.number(PaymentRow::amountPaid);
+    }
+}
+
+template <class H>
+void writeRows(RecordRef<H> header, const BillFacts& bill) {
+    for (int n = 1; n <= kRows; ++n) {
+        const auto at = static_cast<std::size_t>(H::paymentRow(n).offset);
+        RecordRef<PaymentRow> row(header.mutableBytes().subspan(at, PaymentRow::length));
+        const RowFacts& r = bill.rows[static_cast<std::size_t>(n - 1)];
+        // The flag changes only where the cash rule cleared it.
+        if (row.digit(PaymentRow::surchargeFlag) != r.surchargeFlag) row.setDigit(PaymentRow::surchargeFlag, r.surchargeFlag);
+        row.move(PaymentRow::surchargeAmount, r.surcharge);
+        row.move(PaymentRow::amountPaid, r.paid);
+    }
+}
+
+}  // namespace
+
+BillFacts FrmCancelacion::billFacts() const {
+    BillFacts bill;
+    if (isDocument()) {
+        const ConstRecordRef<FacturasT> h(document_);
+        bill.total = h.number(FacturasT::total);
+        bill.percentageAmount = h.number(FacturasT::percentageAmount);
+        bill.received = h.number(FacturasT::amountReceived);
+        bill.change = h.number(FacturasT::change);
+        bill.tip = h.number(FacturasT::tip);
+        readRows(h, bill);
+    } else {
+        const ConstRecordRef<PedidosT> h(order_);
+        bill.total = h.number(PedidosT::total);
+        bill.percentageAmount = h.number(PedidosT::service);
+        bill.received = h.number(PedidosT::keptAmount);
+        bill.change = h.number(PedidosT::changeGiven);
+        bill.tip = h.number(PedidosT::keptWithIgtf);
+        readRows(h, bill);
+    }
+    return bill;
+}
+
+void FrmCancelacion::putBillFacts(const BillFacts& bill) {
+    if (isDocument()) {
+        RecordRef<FacturasT> h(document_);
+        h.move(FacturasT::amountReceived, bill.received);
+        h.move(FacturasT::change, bill.change);
+        h.move(FacturasT::tip, bill.tip);
+        writeRows(h, bill);
+    } else {
+        RecordRef<PedidosT> h(order_);
+        h.move(PedidosT::keptAmount, bill.received);
+        h.move(PedidosT::changeGiven, bill.change);
+        h.move(PedidosT::keptWithIgtf, bill.tip);
+        writeRows(h, bill);
+    }
+}
+
+}  // namespace forms::payment

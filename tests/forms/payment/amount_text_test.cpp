@@ -1,0 +1,62 @@
+// Reading amount texts and the payment keypad's placing and correcting.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "forms/common/amount_text.h"
+#include "forms/common/keypad.h"
+#include "platform/values/decimal.h"
+
+namespace {
+
+using forms::common::CONVERSOR;
+using platform::values::toString;
+
+struct TextCase {
+    std::string_view text;
+    std::string_view amount;
+};
+
+TEST(AmountText, ReadsTheTextRightToLeftWithTheCommaAsSeparator) {
+    const std::string twentyBlanks(20, ' ');
+    const TextCase cases[] = {
+        {"150", "150.00"},         {"150,5", "150.50"},  {"150,559", "150.55"}, {"1.500,25", "1500.25"},
+        {"12.50", "1250.00"},      {"1,2,3", "1.23"},    {",5", "0.50"},        {"5,", "5.00"},
+        {"-20", "20.00"},          {" 2 5", "25.00"},    {"abc", "0.00"},       {"", "0.00"},
+        {"123456789012", "23456789012.00"},
+        // A separator with more digits to its right than the weight holds.
+        {",12345678901", "0.12"}, {"7,123456789012345", "7.00"},
+    };
+    for (const TextCase& c : cases)
+        EXPECT_EQ(toString(CONVERSOR(c.text, ',', forms::common::kPaymentWeightDigits)), c.amount) << c.text;
+    EXPECT_EQ(toString(CONVERSOR(twentyBlanks + "12345", ',', 11)), "0.00");
+    // The order dialogs hold one digit less.
+    EXPECT_EQ(toString(CONVERSOR("12345678901", ',', forms::common::kOrderWeightDigits)), "2345678901.00");
+}
+
+TEST(PaymentKeypad, PlacesAtFourteenMinusBlanksAndCorrectsByCount) {
+    using forms::common::keypadPlaceByBlanks;
+    using forms::common::keypadRemoveByCount;
+    std::string box;
+    for (char key : {'1', '2', '5'}) box = keypadPlaceByBlanks(box, key);
+    EXPECT_EQ(box, " 125        ");
+    EXPECT_EQ(toString(CONVERSOR(box, ',', 11)), "125.00");
+    box = keypadRemoveByCount(box, true);
+    EXPECT_EQ(box, " 12         ");
+    box = keypadRemoveByCount(keypadRemoveByCount(box, true), true);
+    EXPECT_EQ(box, std::string(12, ' '));
+    EXPECT_EQ(keypadRemoveByCount(box, true), box);
+
+    // Typed on the keyboard then a key: the 5 lands after a blank.
+    EXPECT_EQ(keypadPlaceByBlanks("12", '5'), "12 5        ");
+    EXPECT_EQ(keypadRemoveByCount("12 5", true), "12          ");
+    EXPECT_EQ(keypadRemoveByCount("12", true), "12          ");
+    EXPECT_EQ(keypadRemoveByCount("125", false), "12          ");
+    // Full boxes place nothing; a long text is cut to 12 when rewritten.
+    EXPECT_EQ(keypadPlaceByBlanks("12345678901", '9'), "12345678901 ");
+    EXPECT_EQ(keypadRemoveByCount("123456789012", true), "123456789012");
+    EXPECT_EQ(keypadPlaceByBlanks("123456789012345", '9'), "123456789012");
+}
+
+}  // namespace

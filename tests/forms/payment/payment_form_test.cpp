@@ -1,0 +1,276 @@
+// The payment form driven headless over small files: a document and an order
+// paid (the stored payment block byte for byte), the refusals that store
+// nothing (shortfall, stale boxes, missing header, zero factor, a document no
+// longer pending), the keypad and the payment buttons, the drawer command,
+// "Crédito" with its "FA" movement, and the table hold.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "forms/payment/receivables_movement.h"
+#include "platform/data/indexed_file.h"
+#include "records/cuentasporcobrar.h"
+#include "records/payment_row.h"
+#include "tests/forms/payment/payment_station.h"
+
+namespace {
+
+using namespace paymenttest;
+using records::FacturasT;
+using records::PaymentRow;
+using records::PedidosT;
+
+struct RowSet {
+    int type;  // -1: the row as the header stored it (blank), with the totalling's zero amounts
+    std::string_view code;
+    int flag;
+    std::int64_t percentageCents;
+    std::int64_t surchargeCents;
+    std::int64_t paidCents;
+};
+
+// The four payment forms of the station in code order, with what they hold.
+template <class H>
+void putRows(records::Record<H>& header, std::initializer_list<RowSet> rows, std::string_view clearedCode) {
+    int n = 0;
+    for (const RowSet& set : rows) {
+        ++n;
+        records::RecordRef<PaymentRow> row(
+            header.mutableBytes().subspan(static_cast<std::size_t>(H::paymentRow(n).offset), PaymentRow::length));
+        if (set.type < 0) {
+            row.move(PaymentRow::surchargeAmount, Decimal{0, 2});
+            row.move(PaymentRow::amountPaid, Decimal{0, 2});
+            continue;
+        }
+        row.setDigit(PaymentRow::type, set.type);
+        row.setCode(PaymentRow::paymentForm, set.code);
+        row.setDigit(PaymentRow::surchargeFlag, set.flag);
+        std::string pct = std::to_string(set.percentageCents);
+        pct = std::string(6 - pct.size(), '0') + pct;
+        std::copy(pct.begin(), pct.end(), row.mutableBytes().begin() + PaymentRow::surchargePercentage.offset);
+        row.move(PaymentRow::surchargeAmount, Decimal{set.surchargeCents, 2});
+        row.move(PaymentRow::amountPaid, Decimal{set.paidCents, 2});
+        row.setText(PaymentRow::fiscalCode, set.code == "000" ? clearedCode : set.code.substr(1));
+    }
+}
+
+TEST(PaymentForm, PaysTheDocumentWithCashAndStoresTheBlockByteForByte) {
+    PaymentStation station;
+    const auto run = station.pay(
+        "expect-text lblTotalFactura 100,00\n"
+        "expect-text lblCliente LUISA MARQUEZ\n"
+        "expect-caption CmRif RIF\n"
+        "type txtMonto(1) 120\n"
+        "type txtMonto(2) 50\n"
+        "key Enter\n"
+        "expect-text txtMonto(2) \"\"\n"
+        "expect-text lblVuelto 20,00\n"
+        "expect-text lblTotalRecibido 120,00\n"
+        "click btnAceptar\n"
+        "expect-message Desea cancelar el documento?\n"
+        "answer yes\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_NE(run.transcript.find("command start \"PRINT /D:LPT1 ABRECAJA.TXT\""), std::string::npos)
+        << run.transcript;
+
+    records::Record<FacturasT> expected(document());
+    expected.setText(FacturasT::status, "C");
+    expected.setText(FacturasT::cashier, kUserKey);
+    std::initializer_list<RowSet> rows = {{1, "001", 0, 0, 0, 12000},
+                                          {3, "002", 0, 0, 0, 0},
+                                          {7, "003", 0, 300, 0, 0},
+                                          {8, "004", 0, 0, 0, 0},
+                                          {-1, "", 0, 0, 0, 0}, {-1, "", 0, 0, 0, 0}, {-1, "", 0, 0, 0, 0},
+                                          {-1, "", 0, 0, 0, 0}, {-1, "", 0, 0, 0, 0}, {-1, "", 0, 0, 0, 0}};
+    putRows(expected, rows, "  ");
+    expected.move(FacturasT::amountReceived, Decimal{12000, 2});
+    expected.move(FacturasT::change, Decimal{2000, 2});
+    expected.move(FacturasT::tip, Decimal{0, 2});
+    EXPECT_EQ(station.documentHeader(), std::string(expected.bytes()));
+    EXPECT_EQ(station.text(items::kDocumentoPagado), "SI");
+    EXPECT_EQ(station.text(items::kMontoVueltoLec), "0000000002000");
+}
+
+TEST(PaymentForm, PaysTheOrderBeforeInvoicingAndLeavesTheDocumentAlone) {
+    for (Switches s : {Switches{.payOnOrder = '1'}, Switches{.takeAway = '1'}}) {
+        PaymentStation station(s);
+        const auto run = station.pay(
+            "expect-text lblCaja 0\n"
+            "type txtMonto(1) 60\n"
+            "key Enter\n"
+            "click txtMonto(3)\n"
+            "type txtMonto(3) 1\n"
+            "key Enter\n"
+            "expect-text txtMonto(3) 36,50\n"
+            "expect-text lblIgtf 1,10\n"
+            "click txtMonto(2)\n"
+            "type txtMonto(2) 10\n"
+            "key F10\n"
+            "expect-message Desea cancelar el documento?\n"
+            "answer yes\n");
+        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+        records::Record<PedidosT> expected(order());
+        putRows(expected,
+                {{1, "001", 0, 0, 0, 6000},
+                 {3, "002", 0, 0, 0, 1000},
+                 {7, "003", 1, 300, 110, 3650},
+                 {8, "004", 0, 0, 0, 0},
+                 {-1, "", 0, 0, 0, 0}, {-1, "", 0, 0, 0, 0}, {-1, "", 0, 0, 0, 0},
+                 {-1, "", 0, 0, 0, 0}, {-1, "", 0, 0, 0, 0}, {-1, "", 0, 0, 0, 0}},
+                "00");
+        expected.move(PedidosT::keptAmount, Decimal{10650, 2});
+        expected.move(PedidosT::changeGiven, Decimal{0, 2});
+        expected.move(PedidosT::keptWithIgtf, Decimal{540, 2});
+        EXPECT_EQ(station.orderHeader(), std::string(expected.bytes()));
+        EXPECT_EQ(station.documentHeader(), document());
+        EXPECT_EQ(station.text(items::kDocumentoPagado), "SI");
+        EXPECT_EQ(run.transcript.find("ABRECAJA"), std::string::npos);
+    }
+}
+
+// Nothing is written and the form stays open after each refusal.
+TEST(PaymentForm, RefusesAndStoresNothing) {
+    struct Case {
+        const char* name;
+        Switches switches;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"one cent short", {}, "type txtMonto(1) 99,99\nclick btnAceptar\nexpect-message Montos incorrectos!\n"},
+        {"F10 straight after changing a box", {},
+         "type txtMonto(1) 100\nkey Enter\nclear txtMonto(1)\ntype txtMonto(1) 50\nkey F10\n"
+         "expect-message Montos incorrectos!\n"},
+        {"zero factor", {.factor1Cents = 0},
+         "type txtMonto(3) 10\nkey Enter\nexpect-message Factor de cambio en cero, monto no convertido!\nanswer ok\n"
+         "expect-text txtMonto(3) \"\"\nclick btnAceptar\nexpect-message Montos incorrectos!\n"},
+        {"answered no", {}, "type txtMonto(1) 100\nclick btnAceptar\nexpect-message Desea cancelar el documento?\n"},
+    };
+    for (const Case& c : cases) {
+        PaymentStation station(c.switches);
+        const std::string script = std::string(c.script) + (std::string_view(c.name) == "answered no" ? "answer no\n" : "answer ok\n") +
+                                   "expect-form frmCancelacion\nclick btnSalir\n";
+        const auto run = station.pay(script);
+        EXPECT_EQ(run.exitStatus, 0) << c.name << run.transcript << run.diagnostics;
+        EXPECT_EQ(station.documentHeader(), document()) << c.name;
+        EXPECT_EQ(station.text(items::kDocumentoPagado), "NO") << c.name;
+    }
+}
+
+TEST(PaymentForm, MissingHeaderShowsNothingAndRefusesBothButtons) {
+    PaymentStation station;
+    station.item(items::kDocumentoACancelar).set("0100000099");
+    const auto run = station.pay(
+        "expect-message Factura título no existe!\nanswer ok\n"
+        "expect-text lblTotalFactura \"\"\n"
+        "click btnAceptar\nexpect-message Factura título no existe!\nanswer ok\n"
+        "click btnCuentasPorCobrar\nexpect-message Factura título no existe!\nanswer ok\n"
+        "click btnSalir\n");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(station.documentHeader(), document());
+}
+
+TEST(PaymentForm, DocumentNoLongerPendingIsNotPaidAgain) {
+    PaymentStation station;
+    station.load("FACTURAS-T", {document(10000, 'A')});
+    const auto run = station.pay(
+        "type txtMonto(1) 100\nclick btnAceptar\nexpect-message Desea cancelar el documento?\nanswer yes\n"
+        "expect-message Documento no está pendiente de pago!\nanswer ok\nclick btnSalir\n");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(station.documentHeader(), document(10000, 'A'));
+    EXPECT_EQ(station.text(items::kDocumentoPagado), "NO");
+}
+
+TEST(PaymentForm, KeypadAndPaymentButtonsFillTheBoxes) {
+    PaymentStation station({.autoFill = '1'});
+    const auto run = station.pay(
+        "click btnNumero(1)\nclick btnNumero(2)\nclick btnNumero(5)\n"
+        "expect-text txtMonto(1) \" 125\"\n"
+        "click btnBorrar\nexpect-text txtMonto(1) \" 12\"\n"
+        "click btnBorrarTodo\nexpect-text txtMonto(1) \"\"\n"
+        "type txtMonto(1) 30\n"
+        "click btnFormaPago(2)\nexpect-text txtMonto(2) 70,00\n"
+        "click btnFormaPago(1)\nexpect-text txtMonto(2) 70,00\n"
+        "click btnFormaPago(3)\nexpect-text txtMonto(2) \"\"\nexpect-text txtMonto(3) 70,00\n"
+        "expect-text txtMonto(3) 70,00\n"
+        "click btnSalir\n");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+}
+
+TEST(PaymentForm, ConvertsDollarsTypedByHandOnEnter) {
+    PaymentStation station;
+    station.load("FACTURAS-T", {document(100000)});
+    const auto run = station.pay(
+        "type txtMonto(3) 10\nclick txtMonto(1)\nexpect-text txtMonto(3) 10\nexpect-text lblTotalRecibido 0,00\n"
+        "click txtMonto(3)\nclear txtMonto(3)\ntype txtMonto(3) 10\nclick btnEnter\n"
+        "expect-text txtMonto(3) 365,00\nexpect-text lblIgtf 10,95\nexpect-text lblFaltante 645,95\n"
+        "click btnSalir\n");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+}
+
+TEST(PaymentForm, SendsTheDocumentToReceivablesWithItsMovement) {
+    PaymentStation station({.right = '0'});
+    station.load("USUARIOS", {});
+    const auto run = station.pay(
+        "type txtMonto(1) 100\n"
+        "click btnCuentasPorCobrar\n"
+        "expect-form frmAutorizacion\n"
+        "click btnSalir\n"
+        "expect-form frmCancelacion\n"
+        "click btnSalir\n");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(station.documentHeader(), document());
+
+    PaymentStation allowed;
+    const auto sent = allowed.pay(
+        "clock 20261214 12304512\n"
+        "type txtMonto(1) 100\n"
+        "click btnCuentasPorCobrar\n"
+        "expect-message Desea enviar documento a cuentas por cobrar?\nanswer yes\n");
+    ASSERT_EQ(sent.exitStatus, 0) << sent.transcript << sent.diagnostics;
+    records::Record<FacturasT> expected(document());
+    expected.setText(FacturasT::status, "P");
+    putRows(expected,
+            {{0, "000", 0, 0, 0, 0}, {0, "000", 0, 0, 0, 0}, {0, "000", 0, 0, 0, 0}, {0, "000", 0, 0, 0, 0},
+             {0, "000", 0, 0, 0, 0}, {0, "000", 0, 0, 0, 0}, {0, "000", 0, 0, 0, 0}, {0, "000", 0, 0, 0, 0},
+             {0, "000", 0, 0, 0, 0}, {0, "000", 0, 0, 0, 0}},
+            "  ");
+    expected.move(FacturasT::amountReceived, Decimal{0, 2});
+    expected.move(FacturasT::change, Decimal{0, 2});
+    expected.move(FacturasT::tip, Decimal{0, 2});
+    EXPECT_EQ(allowed.documentHeader(), std::string(expected.bytes()));
+    platform::data::IndexedFile movements(allowed.data(), records::CuentasPorCobrar::file);
+    ASSERT_TRUE(movements.open(platform::data::OpenMode::ReadOnly).ok());
+    std::vector<std::string> all;
+    movements.scan([&](std::string_view r) {
+        all.emplace_back(r);
+        return true;
+    });
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0], forms::payment::documentSentMovement(records::ConstRecordRef<FacturasT>(document()), "12304512"));
+}
+
+TEST(PaymentForm, HoldsTheTableFromTheFloorUntilEveryWayOut) {
+    for (const char* way : {"click btnSalir\n", "key Esc\n", "close-window\n"}) {
+        PaymentStation station({.origin = items::OrigenCancelacion::fromFloor});
+        platform::data::DataContext other = station.data();
+        other.station = "OTRA";
+        const auto run = station.pay(std::string("type txtMonto(1) 1\n") + way);
+        EXPECT_EQ(run.exitStatus, 0) << way << run.transcript << run.diagnostics;
+        platform::data::IndexedFile lock(other, records::Bloqueo::file);
+        ASSERT_TRUE(lock.open(platform::data::OpenMode::Update).ok());
+        lock.setRecord(PaymentStation::lockRecord());
+        EXPECT_TRUE(lock.read(0, platform::data::LockMode::With).ok()) << way;
+    }
+    PaymentStation station({.origin = items::OrigenCancelacion::fromFloor});
+    platform::data::DataContext other = station.data();
+    other.station = "OTRA";
+    platform::data::IndexedFile held(other, records::Bloqueo::file);
+    ASSERT_TRUE(held.open(platform::data::OpenMode::Update).ok());
+    held.setRecord(PaymentStation::lockRecord());
+    ASSERT_TRUE(held.read(0, platform::data::LockMode::With).ok());
+    const auto run = station.pay("expect-message Mesa bloqueada por otra estación!\nanswer ok\n");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(run.transcript.find("VISOR"), std::string::npos);
+}
+
+}  // namespace
