@@ -1,4 +1,4 @@
-// A payment row: the 40 bytes that both bill headers carry ten times, one per
+// PAYMENT-ROW: a payment row, the 40 bytes that both bill headers carry ten times, one per
 // form of payment loaded on the payment form (row n belongs to the n-th form
 // of payment in code order).
 //
@@ -50,25 +50,27 @@ static_assert(checkBytes<PaymentRow>());
 
 inline constexpr int kPaymentRows = 10;
 
-// Row n (1 to 10) of a header whose first row starts at byte `first`.
-template <class H>
+// Row n (1 to 10) of a header whose first row starts at byte `first`. A
+// header names how its percentage and amounts carry their sign (the order
+// header's rows have always been written with a sign zone).
+template <class H, template <class> class Percentage = SignedField, template <class> class Amount = UnsignedField>
 struct PaymentRowIn {
     DigitField<H> type;
     CodeField<H> paymentForm;
     DigitField<H> surchargeFlag;
-    SignedField<H> surchargePercentage;
-    UnsignedField<H> surchargeAmount;
-    UnsignedField<H> amountPaid;
+    Percentage<H> surchargePercentage;
+    Amount<H> surchargeAmount;
+    Amount<H> amountPaid;
     TextField<H> fiscalCode;
     Filler<H> spare;
     int offset;  // the row's first byte in the header
 };
 
-template <class H>
-constexpr PaymentRowIn<H> paymentRowAt(int first, int n) {
+template <class H, template <class> class Percentage = SignedField, template <class> class Amount = UnsignedField>
+constexpr PaymentRowIn<H, Percentage, Amount> paymentRowAt(int first, int n) {
     const int at = first + PaymentRow::length * (n - 1);
     using R = PaymentRow;
-    return PaymentRowIn<H>{{R::type.name, at + R::type.offset},
+    return PaymentRowIn<H, Percentage, Amount>{{R::type.name, at + R::type.offset},
                            {R::paymentForm.name, at + R::paymentForm.offset, R::paymentForm.length},
                            {R::surchargeFlag.name, at + R::surchargeFlag.offset},
                            {R::surchargePercentage.name, at + R::surchargePercentage.offset,
@@ -83,13 +85,14 @@ constexpr PaymentRowIn<H> paymentRowAt(int first, int n) {
 }
 
 // The fields of the ten rows of H from byte `first`, for H's field list.
-template <class H, int First>
+template <class H, int First, template <class> class Percentage = SignedField,
+          template <class> class Amount = UnsignedField>
 constexpr auto paymentRowFields() {
     constexpr int perRow = 7;
     std::array<FieldInfo, kPaymentRows * perRow> all{};
     std::size_t i = 0;
     for (int n = 1; n <= kPaymentRows; ++n) {
-        const PaymentRowIn<H> row = paymentRowAt<H>(First, n);
+        const auto row = paymentRowAt<H, Percentage, Amount>(First, n);
         for (const FieldInfo& f : fieldList(row.type, row.paymentForm, row.surchargeFlag, row.surchargePercentage,
                                             row.surchargeAmount, row.amountPaid, row.fiscalCode))
             all[i++] = f;

@@ -26,16 +26,16 @@ void readRows(ConstRecordRef<H> header, BillFacts& bill) {
     }
 }
 
+// Through the header's own row fields, so each header keeps its encoding.
 template <class H>
 void writeRows(RecordRef<H> header, const BillFacts& bill) {
     for (int n = 1; n <= kRows; ++n) {
-        const auto at = static_cast<std::size_t>(H::paymentRow(n).offset);
-        RecordRef<PaymentRow> row(header.mutableBytes().subspan(at, PaymentRow::length));
+        const auto row = H::paymentRow(n);
         const RowFacts& r = bill.rows[static_cast<std::size_t>(n - 1)];
         // The flag changes only where the cash rule cleared it.
-        if (row.digit(PaymentRow::surchargeFlag) != r.surchargeFlag) row.setDigit(PaymentRow::surchargeFlag, r.surchargeFlag);
-        row.move(PaymentRow::surchargeAmount, r.surcharge);
-        row.move(PaymentRow::amountPaid, r.paid);
+        if (header.digit(row.surchargeFlag) != r.surchargeFlag) header.setDigit(row.surchargeFlag, r.surchargeFlag);
+        header.move(row.surchargeAmount, r.surcharge);
+        header.move(row.amountPaid, r.paid);
     }
 }
 

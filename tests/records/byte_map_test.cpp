@@ -14,6 +14,7 @@
 
 #include "records/files.h"
 #include "records/items/payment.h"
+#include "records/payment_row.h"
 #include "records/items/startup.h"
 #include "records/items/table_context.h"
 
@@ -41,7 +42,7 @@ std::vector<Facts> allLayouts() {
     namespace items = records::items;
     for (const Facts& item : {itemFacts<items::DocumentoACancelar>(), itemFacts<items::TiempoSistema>(),
                               itemFacts<items::TamanoCampo>(), itemFacts<items::ConfiguracionLocal>(),
-                              itemFacts<items::MontoVueltoLec>()})
+                              itemFacts<items::MontoVueltoLec>(), itemFacts<records::PaymentRow>()})
         all.push_back(item);
     return all;
 }

@@ -90,8 +90,10 @@ TEST(PaymentForm, HoldsTheTableOnlyWhenOpenedFromTheFloor) {
     struct Case { std::string_view origin; const char* script; };
     for (const Case c : {Case{items::OrigenCancelacion::fromFloor,
                               "expect-message Mesa bloqueada por otra estación!\nanswer ok\n"},
-                         Case{items::OrigenCancelacion::fromOrder, "expect-caption lblMesa 0012\nclick btnSalir\n"}}) {
+                         Case{items::OrigenCancelacion::fromOrder, "expect-text lblMesa 0012\nclick btnSalir\n"}}) {
         OrderStation station;
+        station.load("FACTURAS-T", {ordertest::unpaidDocument("0012")});
+        station.item(items::kDocumentoACancelar).set("0100000001");
         station.item(items::kOrigenCancelacion).set(c.origin);
         platform::data::DataContext other = station.data();
         other.station = "OTRA";

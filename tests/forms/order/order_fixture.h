@@ -15,6 +15,7 @@
 #include "records/cajas.h"
 #include "records/consecutivos.h"
 #include "records/empresas.h"
+#include "records/facturas_t.h"
 #include "records/items/startup.h"
 #include "records/items/table_context.h"
 #include "records/mesas.h"
@@ -33,6 +34,15 @@ inline std::string tableRecord(std::string_view code, std::string_view name = "M
     r.setText(records::Mesas::tableCode, code);
     r.setText(records::Mesas::tableName, name);
     r.setText(records::Mesas::areaCode, "1");
+    return std::string(r.bytes());
+}
+
+// An issued, unpaid document of `table` for the payment form ("0100000001").
+inline std::string unpaidDocument(std::string_view table) {
+    records::Record<records::FacturasT> r;
+    r.setKey(0, "0100000001");
+    r.setText(records::FacturasT::tableCode, table);
+    r.move(records::FacturasT::total, platform::values::Decimal{1000, 2});
     return std::string(r.bytes());
 }
 

@@ -30,6 +30,10 @@ TEST_P(TableOpenOnAnotherStation, IsRefusedUntilThatStationIsGone) {
     const Screen& screen = std::get<Screen>(GetParam());
     OrderStation& station = stationA;
     station.item(items::kOrigenCancelacion).set(items::OrigenCancelacion::fromFloor);
+    if (std::string_view(screen.form) == "frmCancelacion") {
+        station.load("FACTURAS-T", {ordertest::unpaidDocument("0012")});
+        station.item(items::kDocumentoACancelar).set("0100000001");
+    }
     ASSERT_EQ(stationB().lock("BLOQUEO", "0012"), "00");
 
     const auto refused = station.run("expect-message Mesa bloqueada por otra estación!\nanswer ok\n", screen.form);

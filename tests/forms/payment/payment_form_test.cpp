@@ -37,19 +37,15 @@ void putRows(records::Record<H>& header, std::initializer_list<RowSet> rows, std
         ++n;
         records::RecordRef<PaymentRow> row(
             header.mutableBytes().subspan(static_cast<std::size_t>(H::paymentRow(n).offset), PaymentRow::length));
-        if (set.type < 0) {
-            row.move(PaymentRow::surchargeAmount, Decimal{0, 2});
-            row.move(PaymentRow::amountPaid, Decimal{0, 2});
-            continue;
-        }
+        header.move(H::paymentRow(n).surchargeAmount, Decimal{set.surchargeCents, 2});
+        header.move(H::paymentRow(n).amountPaid, Decimal{set.paidCents, 2});
+        if (set.type < 0) continue;
         row.setDigit(PaymentRow::type, set.type);
         row.setCode(PaymentRow::paymentForm, set.code);
         row.setDigit(PaymentRow::surchargeFlag, set.flag);
         std::string pct = std::to_string(set.percentageCents);
         pct = std::string(6 - pct.size(), '0') + pct;
         std::copy(pct.begin(), pct.end(), row.mutableBytes().begin() + PaymentRow::surchargePercentage.offset);
-        row.move(PaymentRow::surchargeAmount, Decimal{set.surchargeCents, 2});
-        row.move(PaymentRow::amountPaid, Decimal{set.paidCents, 2});
         row.setText(PaymentRow::fiscalCode, set.code == "000" ? clearedCode : set.code.substr(1));
     }
 }
