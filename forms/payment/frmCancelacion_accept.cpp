@@ -1,7 +1,6 @@
 // Settling the bill: "Aceptar" (the payment stored on the header re-read under
 // lock, then printing, the fiscal desk and the drawer), "Crédito" (the
 // document sent to receivables with its "FA" movement) and the print dispatch.
-#include <algorithm>
 #include <string>
 
 #include "forms/common/authorization.h"
@@ -9,8 +8,8 @@
 #include "forms/common/record_access.h"
 #include "forms/payment/frmCancelacion.h"
 #include "forms/payment/item_values.h"
-#include "forms/payment/print_dispatch.h"
-#include "forms/payment/receivables_movement.h"
+#include "forms/common/print_dispatch.h"
+#include "forms/payment/bill_store.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/form.h"
 #include "platform/forms/message.h"
@@ -19,47 +18,21 @@
 #include "platform/text/cp1252.h"
 #include "platform/values/clock.h"
 #include "records/cajas.h"
-#include "records/cuentasporcobrar.h"
 #include "records/empresas.h"
 #include "records/impresoras.h"
 #include "records/mesas.h"
-#include "records/payment_row.h"
 #include "records/usuarios.h"
 
 namespace forms::payment {
 
 using platform::data::OpenMode;
-using platform::data::Status;
 using platform::forms::kAnswerYes;
 using platform::forms::kStyleExclamation;
 using platform::forms::kStyleQuestionNo;
 using platform::forms::kStyleQuestionYes;
 using records::Cajas;
 using records::ConstRecordRef;
-using records::CuentasPorCobrar;
-using records::FacturasT;
-using records::PaymentRow;
-using records::PedidosT;
-using records::RecordRef;
 
-namespace {
-
-constexpr std::string_view kDocumentRefused = "Problemas al actualizar facturas titulos!";
-constexpr std::string_view kOrderRefused = "Problemas al actualizar Pedidos Títulos!";
-constexpr std::string_view kNotPending = "Documento no está pendiente de pago!";
-
-// The payment block of `from` onto `to`: the ten rows up to the end of
-// `last` (received, change and tip follow the rows in both headers).
-template <class H>
-void copyPaymentBlock(ConstRecordRef<H> from, RecordRef<H> to, const records::FieldInfo& last) {
-    const auto first = static_cast<std::size_t>(H::paymentRow(1).offset);
-    const auto end = static_cast<std::size_t>(last.offset + last.length);
-    std::copy(from.bytes().begin() + static_cast<std::ptrdiff_t>(first),
-              from.bytes().begin() + static_cast<std::ptrdiff_t>(end),
-              to.mutableBytes().begin() + static_cast<std::ptrdiff_t>(first));
-}
-
-}  // namespace
 
 void FrmCancelacion::btnAceptar_Click() {
     TOTALIZARRECIBIDO();
@@ -88,27 +61,18 @@ void FrmCancelacion::btnAceptar_Click() {
 // document no longer pending, a header gone or held elsewhere stores nothing.
 bool FrmCancelacion::storePayment() {
     const auto& data = context().service<platform::data::DataContext>();
-    auto refuse = [this](std::string_view utf8) {
-        showMessage(platform::text::cp(utf8), common::kMessageTitle, kStyleExclamation);
-        return false;
-    };
+    std::string_view failure;
     if (isDocument()) {
-        common::HeldRecord<FacturasT> held(data, document_.key());
-        if (!held.held()) return refuse(kDocumentRefused);
-        if (held.record().text(FacturasT::status) != " ") return refuse(kNotPending);
-        copyPaymentBlock<FacturasT>(document_, held.record(), FacturasT::tip);
-        held.record().setText(FacturasT::status, std::string(1, FacturasT::paid));
-        held.record().setText(FacturasT::cashier,
-                              ConstRecordRef<records::Usuarios>(regUsrPar_.view()).text(records::Usuarios::accessCode));
-        if (!held.rewrite().ok()) return refuse(kDocumentRefused);
-        document_ = records::Record<FacturasT>(held.bytes());
-        return true;
+        const auto stored = storeDocumentPayment(
+            data, document_, ConstRecordRef<records::Usuarios>(regUsrPar_.view()).text(records::Usuarios::accessCode));
+        failure = stored.failure;
+        if (stored.document) document_ = *stored.document;
+    } else {
+        failure = storeOrderPayment(data, order_);
     }
-    common::HeldRecord<PedidosT> held(data, order_.key());
-    if (!held.held()) return refuse(kOrderRefused);
-    copyPaymentBlock<PedidosT>(order_, held.record(), PedidosT::keptWithIgtf);
-    if (!held.rewrite().ok()) return refuse(kOrderRefused);
-    return true;
+    if (failure.empty()) return true;
+    showMessage(platform::text::cp(failure), common::kMessageTitle, kStyleExclamation);
+    return false;
 }
 
 // Printing, the fiscal desk's invoice and the drawer after a stored payment.
@@ -186,15 +150,12 @@ void FrmCancelacion::IMPRIMIRFACTURA() {
         else
             return stop("Problemas al leer impresora de la caja!");
     }
-    const auto choice =
-        printChoice(model, ConstRecordRef<records::Mesas>(reg08Par_.view()).digit(records::Mesas::greenTableSwitch) == 1,
-                    desk.digit(Cajas::designedLayoutDocuments) == 1);
-    if (!choice) return stop("Modelo de impresora desconocido, documento no impreso!");
+    const auto choice = common::printFormFor(
+        model, ConstRecordRef<records::Mesas>(reg08Par_.view()).digit(records::Mesas::greenTableSwitch) == 1,
+        desk.digit(Cajas::designedLayoutDocuments) == 1);
+    if (!choice) return stop(common::kUnknownPrinterModel);
     referencia07_.set(document_.key());
-    if (choice->fiscal)
-        tipoFiscal_.set("1");
-    else
-        tipoFactura_.set(std::string(1, choice->kind));
+    (choice->item.name == tipoFiscal_.name() ? tipoFiscal_ : tipoFactura_).set(choice->value);
     form().openForm(choice->form);
 }
 
@@ -211,45 +172,11 @@ void FrmCancelacion::btnCuentasPorCobrar_Click() {
     if (showMessage("Desea enviar documento a cuentas por cobrar?", common::kMessageTitle, kStyleQuestionNo) !=
         kAnswerYes)
         return;
-    const auto& data = context().service<platform::data::DataContext>();
-    {
-        common::HeldRecord<FacturasT> held(data, document_.key());
-        if (!held.held()) return notice(kDocumentRefused);
-        if (held.record().text(FacturasT::status) != " ") return notice(kNotPending);
-        RecordRef<FacturasT> header = held.record();
-        header.setText(FacturasT::status, std::string(1, FacturasT::sentToReceivables));
-        for (int n = 1; n <= records::kPaymentRows; ++n) {
-            auto row = header.mutableBytes().subspan(static_cast<std::size_t>(FacturasT::paymentRow(n).offset),
-                                                     PaymentRow::length);
-            std::fill_n(row.begin(), PaymentRow::fiscalCode.offset, '0');
-            row[PaymentRow::fiscalCode.offset] = row[PaymentRow::fiscalCode.offset + 1] = ' ';
-        }
-        for (const auto* field : {&FacturasT::amountReceived, &FacturasT::change, &FacturasT::tip})
-            header.move(*field, Decimal{0, 2});
-
-        common::OpenFile movements(data, CuentasPorCobrar::file, OpenMode::Update);
-        if (movements.opened().status == Status::NotPresent) {
-            movements.close();
-            common::OpenFile created(data, CuentasPorCobrar::file, OpenMode::Create);
-        }
-        common::OpenFile receivables(data, CuentasPorCobrar::file, OpenMode::Update);
-        if (!receivables.ok()) return notice("Problemas al actualizar cuentas por cobrar!");
-        std::string time = "00000000";
-        context().service<platform::values::Clock>().readTime(time);
-        bool written = false;
-        for (int attempt = 0; attempt < 100 && !written; ++attempt, time = nextHundredth(time)) {
-            receivables->setRecord(documentSentMovement(ConstRecordRef<FacturasT>(held.bytes()), time));
-            const auto outcome = receivables->write();
-            written = outcome.ok();
-            if (!written && outcome.status != Status::DuplicateKey) break;
-        }
-        if (!written) return notice("Problemas al actualizar cuentas por cobrar!");
-        if (!held.rewrite().ok()) {
-            receivables->remove();
-            return notice(kDocumentRefused);
-        }
-        document_ = records::Record<FacturasT>(held.bytes());
-    }
+    std::string time = "00000000";
+    context().service<platform::values::Clock>().readTime(time);
+    const auto sent = sendToReceivables(context().service<platform::data::DataContext>(), document_.key(), time);
+    if (!sent.failure.empty()) return notice(sent.failure);
+    document_ = *sent.document;
     const ConstRecordRef<Cajas> desk(reg07Par_.view());
     if (desk.number(Cajas::fiscalDesk) != desk.number(Cajas::deskCode) &&
         showMessage("Desea Continuar?", common::kMessageTitle, kStyleQuestionNo) == kAnswerYes)

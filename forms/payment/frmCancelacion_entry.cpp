@@ -56,11 +56,11 @@ void FrmCancelacion::focusCurrentBox() {
     if (const int n = currentBox()) box(n).setFocus();
 }
 
-// A box read as the totalling reads it, through LITERAL, COMA and CANTIDAD.
+// A box read as the totalling reads it, through COMA, LITERAL and CANTIDAD.
 Decimal FrmCancelacion::readBox(int n) {
+    const Decimal amount = boxAmount(box(n).text());
     coma_.set(",");
     literal_.set(box(n).text());
-    const Decimal amount = boxAmount(literal_.view());
     setItemAmount(cantidad_, amount);
     return amount;
 }

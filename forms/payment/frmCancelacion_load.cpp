@@ -9,7 +9,7 @@
 #include "forms/payment/frmCancelacion.h"
 #include "forms/payment/item_values.h"
 #include "platform/data/data_context.h"
-#include "platform/data/paths.h"
+#include "platform/paths/paths.h"
 #include "platform/forms/form.h"
 #include "platform/forms/message.h"
 #include "platform/log/log.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "forms/common/amount_text.h"
+#include "forms/common/conversor.h"
 #include "platform/text/fit.h"
 
 namespace forms::payment {
@@ -202,9 +202,11 @@ TotallingResult TOTALIZARRECIBIDO(const BillFacts& bill, const CompanyFacts& com
     return Totalling(bill, company, entry).run();
 }
 
+// A sign typed into a box is skipped like any other character: amounts read
+// from the boxes are never negative.
 Decimal boxAmount(std::string_view text) {
-    return common::CONVERSOR(text.substr(0, std::min(text.size(), kLiteralWidth)), ',',
-                             common::kPaymentWeightDigits);
+    return abs(common::conversor(text.substr(0, std::min(text.size(), kLiteralWidth)), ',',
+                                 common::kPaymentPowerDigits));
 }
 
 std::string boxText(Decimal amount) {

@@ -101,7 +101,8 @@ struct TotallingResult {
 
 TotallingResult TOTALIZARRECIBIDO(const BillFacts& bill, const CompanyFacts& company, const EntryFacts& entry);
 
-// The amount of a box text (CONVERSOR over its first 25 characters).
+// The amount of a box text (CONVERSOR over its first 25 characters, 11
+// integer places, without sign).
 Decimal boxAmount(std::string_view text);
 
 // An amount as the form writes it into a box: no thousands points, "," before

@@ -2,10 +2,6 @@
 // the payment form hands to the forms it returns to.
 //
 //   ITEM                LENGTH  CONTENT
-//   CANTIDAD                13  an amount read from a text: 13 digits with 2
-//                               decimals, unsigned
-//   COMA                     1  the decimal separator of LITERAL (",")
-//   LITERAL                 25  the text of an amount box, to be read
 //   INDICE-TEXTO             2  the current amount box, 2 digits
 //   MONTO-EFECTIVO-LEC      13  cash received (payment type 1)
 //   MONTO-CHEQUE-LEC        13  cheques (type 2)
@@ -24,11 +20,11 @@
 //   DIVISAS1-MANUAL          2  "SI": the currency-1 box was typed in that
 //                               currency and awaits conversion
 //   DIVISAS2-MANUAL          2  the same for currency 2
-//   DOCUMENTO-PAGADO         2  "SI" once the payment form stored a payment
-//   REFERENCIA-07           10  the document handed to a print form
-//   TIPO-FISCAL              1  the fiscal kind handed to a fiscal print form
 //
-// Every amount is 13 digits with 2 decimals, stored without sign.
+// Every amount is 13 digits with 2 decimals, stored without sign. The amount
+// entry's CANTIDAD, COMA and LITERAL are the product entry's
+// (records/items/product_entry.h); DOCUMENTO-PAGADO and TIPO-FISCAL are the
+// invoicing's (records/items/invoicing.h), REFERENCIA-07 the order entry's.
 #pragma once
 
 #include <array>
@@ -38,9 +34,6 @@
 
 namespace records::items {
 
-inline constexpr ItemDecl kCantidad{"CANTIDAD", 13};
-inline constexpr ItemDecl kComa{"COMA", 1};
-inline constexpr ItemDecl kLiteral{"LITERAL", 25};
 inline constexpr ItemDecl kIndiceTexto{"INDICE-TEXTO", 2};
 inline constexpr ItemDecl kMontoEfectivoLec{"MONTO-EFECTIVO-LEC", 13};
 inline constexpr ItemDecl kMontoChequeLec{"MONTO-CHEQUE-LEC", 13};
@@ -56,15 +49,11 @@ inline constexpr ItemDecl kIndiceDivisa1{"INDICE-DIVISA1", 2};
 inline constexpr ItemDecl kIndiceDivisa2{"INDICE-DIVISA2", 2};
 inline constexpr ItemDecl kDivisas1Manual{"DIVISAS1-MANUAL", 2};
 inline constexpr ItemDecl kDivisas2Manual{"DIVISAS2-MANUAL", 2};
-inline constexpr ItemDecl kDocumentoPagado{"DOCUMENTO-PAGADO", 2};
-inline constexpr ItemDecl kReferencia07{"REFERENCIA-07", 10};
-inline constexpr ItemDecl kTipoFiscal{"TIPO-FISCAL", 1};
 
-inline constexpr std::array paymentItems{
-    kCantidad,       kComa,           kLiteral,        kIndiceTexto,    kMontoEfectivoLec, kMontoChequeLec,
-    kMontoDebitoLec, kMontoCreditoLec, kMontoBonoLec,  kMontoOtrosLec,  kMontoDivisaLec,   kMontoDivisa2Lec,
-    kMontoIgtfLec,   kMontoVueltoLec, kIndiceDivisa1, kIndiceDivisa2,  kDivisas1Manual,   kDivisas2Manual,
-    kDocumentoPagado, kReferencia07,  kTipoFiscal};
+inline constexpr std::array paymentItems{kIndiceTexto,    kMontoEfectivoLec, kMontoChequeLec, kMontoDebitoLec,
+                                         kMontoCreditoLec, kMontoBonoLec,     kMontoOtrosLec,  kMontoDivisaLec,
+                                         kMontoDivisa2Lec, kMontoIgtfLec,     kMontoVueltoLec, kIndiceDivisa1,
+                                         kIndiceDivisa2,   kDivisas1Manual,   kDivisas2Manual};
 static_assert(validFamily(paymentItems));
 
 // The payment totals by payment type 1 to 8, then the IGTF total.

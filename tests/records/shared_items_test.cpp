@@ -61,7 +61,7 @@ TEST(SharedItemFamilies, BindSideBySideInOneStationAndStartAsTheirKindSays) {
     }
     // A second program binding the same declarations gets the same storage.
     for (const ItemDecl& decl : everyDecl()) EXPECT_TRUE(registry.bind(decl) == registry.bind(decl.name, decl.length, decl.kind));
-    EXPECT_EQ(names.size(), 64u);
+    EXPECT_EQ(names.size(), 78u);
 }
 
 TEST(TableContextItems, TableReadFromItsFileReachesTheNextProgramThroughRegOchoPar) {

@@ -1,16 +1,16 @@
-// Reading amount texts and the payment keypad's placing and correcting.
+// Reading the amount boxes and the payment keypad's placing and correcting.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
-#include "forms/common/amount_text.h"
 #include "forms/common/keypad.h"
+#include "forms/payment/payment_totals.h"
 #include "platform/values/decimal.h"
 
 namespace {
 
-using forms::common::CONVERSOR;
+using forms::payment::boxAmount;
 using platform::values::toString;
 
 struct TextCase {
@@ -18,7 +18,7 @@ struct TextCase {
     std::string_view amount;
 };
 
-TEST(AmountText, ReadsTheTextRightToLeftWithTheCommaAsSeparator) {
+TEST(BoxAmount, ReadsTheTextRightToLeftWithTheCommaAsSeparatorAndNoSign) {
     const std::string twentyBlanks(20, ' ');
     const TextCase cases[] = {
         {"150", "150.00"},         {"150,5", "150.50"},  {"150,559", "150.55"}, {"1.500,25", "1500.25"},
@@ -29,10 +29,8 @@ TEST(AmountText, ReadsTheTextRightToLeftWithTheCommaAsSeparator) {
         {",12345678901", "0.12"}, {"7,123456789012345", "7.00"},
     };
     for (const TextCase& c : cases)
-        EXPECT_EQ(toString(CONVERSOR(c.text, ',', forms::common::kPaymentWeightDigits)), c.amount) << c.text;
-    EXPECT_EQ(toString(CONVERSOR(twentyBlanks + "12345", ',', 11)), "0.00");
-    // The order dialogs hold one digit less.
-    EXPECT_EQ(toString(CONVERSOR("12345678901", ',', forms::common::kOrderWeightDigits)), "2345678901.00");
+        EXPECT_EQ(toString(boxAmount(c.text)), c.amount) << c.text;
+    EXPECT_EQ(toString(boxAmount(twentyBlanks + "12345")), "0.00");
 }
 
 TEST(PaymentKeypad, PlacesAtFourteenMinusBlanksAndCorrectsByCount) {
@@ -41,7 +39,7 @@ TEST(PaymentKeypad, PlacesAtFourteenMinusBlanksAndCorrectsByCount) {
     std::string box;
     for (char key : {'1', '2', '5'}) box = keypadPlaceByBlanks(box, key);
     EXPECT_EQ(box, " 125        ");
-    EXPECT_EQ(toString(CONVERSOR(box, ',', 11)), "125.00");
+    EXPECT_EQ(toString(boxAmount(box)), "125.00");
     box = keypadRemoveByCount(box, true);
     EXPECT_EQ(box, " 12         ");
     box = keypadRemoveByCount(keypadRemoveByCount(box, true), true);

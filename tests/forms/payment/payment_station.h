@@ -19,6 +19,7 @@
 #include "records/facturas_t.h"
 #include "records/formaspago.h"
 #include "records/impresoras.h"
+#include "records/items/invoicing.h"
 #include "records/items/payment.h"
 #include "records/items/startup.h"
 #include "records/items/table_context.h"

@@ -1,0 +1,100 @@
+#include "forms/payment/bill_store.h"
+
+#include <algorithm>
+
+#include "forms/common/record_access.h"
+#include "forms/payment/receivables_movement.h"
+#include "records/cuentasporcobrar.h"
+#include "records/payment_row.h"
+
+namespace forms::payment {
+
+using platform::data::OpenMode;
+using platform::data::Status;
+using records::ConstRecordRef;
+using records::CuentasPorCobrar;
+using records::FacturasT;
+using records::PaymentRow;
+using records::PedidosT;
+using records::RecordRef;
+
+namespace {
+
+constexpr int kKeyTries = 100;
+
+// The payment block of `from` onto `to`: the ten rows up to the end of
+// `last` (received, change and tip follow the rows in both headers).
+template <class H>
+void copyPaymentBlock(ConstRecordRef<H> from, RecordRef<H> to, const records::FieldInfo& last) {
+    const auto first = static_cast<std::ptrdiff_t>(H::paymentRow(1).offset);
+    const auto end = static_cast<std::ptrdiff_t>(last.offset + last.length);
+    std::copy(from.bytes().begin() + first, from.bytes().begin() + end, to.mutableBytes().begin() + first);
+}
+
+bool pending(common::HeldRecord<FacturasT>& held) {
+    return held.record().bytes()[0] == FacturasT::issuedUnpaid;
+}
+
+// CUENTASPORCOBRAR for update, created empty when it is missing.
+void createWhenMissing(const platform::data::DataContext& data) {
+    common::OpenFile probe(data, CuentasPorCobrar::file, OpenMode::Update);
+    if (probe.opened().status != Status::NotPresent) return;
+    probe.close();
+    common::OpenFile created(data, CuentasPorCobrar::file, OpenMode::Create);
+}
+
+}  // namespace
+
+Stored storeDocumentPayment(const platform::data::DataContext& data, ConstRecordRef<FacturasT> paid,
+                            std::string_view cashier) {
+    common::HeldRecord<FacturasT> held(data, paid.key());
+    if (!held.held()) return {kDocumentRefused, std::nullopt};
+    if (!pending(held)) return {kNotPending, std::nullopt};
+    copyPaymentBlock<FacturasT>(paid, held.record(), FacturasT::tip);
+    held.record().setText(FacturasT::status, std::string(1, FacturasT::paid));
+    held.record().setText(FacturasT::cashier, cashier);
+    if (!held.rewrite().ok()) return {kDocumentRefused, std::nullopt};
+    return {{}, records::Record<FacturasT>(held.bytes())};
+}
+
+std::string_view storeOrderPayment(const platform::data::DataContext& data, ConstRecordRef<PedidosT> paid) {
+    common::HeldRecord<PedidosT> held(data, paid.key());
+    if (!held.held()) return kOrderRefused;
+    copyPaymentBlock<PedidosT>(paid, held.record(), PedidosT::keptWithIgtf);
+    return held.rewrite().ok() ? std::string_view{} : kOrderRefused;
+}
+
+Stored sendToReceivables(const platform::data::DataContext& data, std::string_view documentKey, std::string time) {
+    common::HeldRecord<FacturasT> held(data, documentKey);
+    if (!held.held()) return {kDocumentRefused, std::nullopt};
+    if (!pending(held)) return {kNotPending, std::nullopt};
+    RecordRef<FacturasT> header = held.record();
+    header.setText(FacturasT::status, std::string(1, FacturasT::sentToReceivables));
+    for (int n = 1; n <= records::kPaymentRows; ++n) {
+        auto row = header.mutableBytes().subspan(static_cast<std::size_t>(FacturasT::paymentRow(n).offset),
+                                                 PaymentRow::length);
+        std::fill_n(row.begin(), PaymentRow::fiscalCode.offset, '0');
+        std::fill_n(row.begin() + PaymentRow::fiscalCode.offset, PaymentRow::fiscalCode.length, ' ');
+    }
+    for (const auto* field : {&FacturasT::amountReceived, &FacturasT::change, &FacturasT::tip})
+        header.move(*field, platform::values::Decimal{0, 2});
+
+    createWhenMissing(data);
+    common::OpenFile receivables(data, CuentasPorCobrar::file, OpenMode::Update);
+    if (!receivables.ok()) return {kReceivablesRefused, std::nullopt};
+    bool written = false;
+    for (int attempt = 0; attempt < kKeyTries && !written; ++attempt, time = nextHundredth(time)) {
+        receivables->setRecord(documentSentMovement(ConstRecordRef<FacturasT>(held.bytes()), time));
+        const auto outcome = receivables->write();
+        written = outcome.ok();
+        if (!written && outcome.status != Status::DuplicateKey) break;
+    }
+    if (!written) return {kReceivablesRefused, std::nullopt};
+    if (!held.rewrite().ok()) {
+        receivables->remove();  // neither: the movement goes with the refused header
+        return {kDocumentRefused, std::nullopt};
+    }
+    return {{}, records::Record<FacturasT>(held.bytes())};
+}
+
+}  // namespace forms::payment
