@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "forms/common/keypad.h"
 #include "forms/payment/bill_store.h"
 #include "forms/payment/payment_totals.h"
@@ -34,6 +35,7 @@
 
 namespace {
 
+using bench::writeAll;
 using platform::data::IndexedFile;
 using platform::values::Decimal;
 using namespace records;
@@ -41,6 +43,12 @@ using namespace records;
 constexpr int kDocuments = 100000;
 constexpr int kStations = 8;
 constexpr int kRounds = 100;
+
+double p99(std::vector<double> samples) {
+    if (samples.empty()) return 0;
+    std::sort(samples.begin(), samples.end());
+    return samples[std::min(samples.size() - 1, samples.size() * 99 / 100)];
+}
 
 std::string documentKey(int n) {
     char text[16];
@@ -56,20 +64,6 @@ std::string document(int n) {
     r.move(FacturasT::total, Decimal{10000, 2});
     for (int row = 1; row <= 10; ++row) r.move(FacturasT::paymentRow(row).amountPaid, Decimal{0, 2});
     return std::string(r.bytes());
-}
-
-void writeAll(const platform::data::DataContext& data, std::string_view name,
-              const std::function<std::string(int)>& make, int count) {
-    IndexedFile file(data, name);
-    file.open(platform::data::OpenMode::Create);
-    {
-        platform::data::BulkScope bulk(file);
-        for (int i = 0; i < count; ++i) {
-            file.setRecord(make(i));
-            file.write();
-        }
-    }
-    file.close();
 }
 
 platform::data::DataContext benchData() {
@@ -90,12 +84,6 @@ platform::data::DataContext benchData() {
     data.catalogue = records::dataCatalogue();
     data.workdir = folder;
     return data;
-}
-
-double p99(std::vector<double> samples) {
-    if (samples.empty()) return 0;
-    std::sort(samples.begin(), samples.end());
-    return samples[std::min(samples.size() - 1, samples.size() * 99 / 100)];
 }
 
 double msSince(std::chrono::steady_clock::time_point start) {

@@ -4,6 +4,7 @@
 #include "forms/floor/frmEscogerMesa.h"
 
 #include "forms/common/authorization.h"
+#include "forms/common/cash_drawer.h"
 #include "forms/common/campo_picture.h"
 #include "forms/common/message_title.h"
 #include "forms/common/shared_files.h"
@@ -14,7 +15,6 @@
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
-#include "platform/run/command_line.h"
 #include "platform/text/cp1252.h"
 #include "records/cajas.h"
 #include "records/clientes.h"
@@ -179,14 +179,8 @@ void FrmEscogerMesa::btnConsultar_Click() {
 }
 
 void FrmEscogerMesa::btnAbrirGaveta_Click() {
-    if (common::authorize(form(), "ABRIR CAJA")) {
-        const records::ConstRecordRef<Cajas> desk(reg07Par_.view());
-        // The port goes into the command line as stored; one that could make
-        // the line do anything else is refused (and logged), and nothing runs.
-        const std::string_view port = desk.text(Cajas::drawerPort);
-        if (desk.digit(Cajas::cashDrawer) == 1 && platform::run::checkPortName(port))
-            form().startCommand("PRINT /D:" + std::string(port) + " ABRECAJA.TXT", 0);
-    }
+    if (common::authorize(form(), "ABRIR CAJA"))
+        common::openCashDrawer(form(), records::ConstRecordRef<Cajas>(reg07Par_.view()));
     focusTableBox();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "forms/common/authorization.h"
+#include "forms/common/cash_drawer.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "forms/payment/frmCancelacion.h"
@@ -14,7 +15,6 @@
 #include "platform/forms/form.h"
 #include "platform/forms/message.h"
 #include "platform/log/log.h"
-#include "platform/run/command_line.h"
 #include "platform/text/cp1252.h"
 #include "platform/values/clock.h"
 #include "records/cajas.h"
@@ -119,14 +119,7 @@ void FrmCancelacion::openNonFiscalCopy() {
     openForm(designed ? programs::FRMIMPRIMIRDISENADOR : programs::FRMIMPRIMIRDOCUMENTO);
 }
 
-// The port goes into the command line as stored; one that could make the line
-// do anything else is refused (and logged), and nothing runs.
-void FrmCancelacion::openDrawer() {
-    const ConstRecordRef<Cajas> desk(reg07Par_.view());
-    if (desk.digit(Cajas::cashDrawer) != 1) return;
-    const std::string_view port = desk.text(Cajas::drawerPort);
-    if (platform::run::checkPortName(port)) form().startCommand("PRINT /D:" + std::string(port) + " ABRECAJA.TXT", 0);
-}
+void FrmCancelacion::openDrawer() { common::openCashDrawer(form(), ConstRecordRef<Cajas>(reg07Par_.view())); }
 
 // The desk's printer, read without a lock, names the print form. A printer
 // code not on file prints as a desk without a printer model.

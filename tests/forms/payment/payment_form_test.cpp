@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "forms/payment/receivables_movement.h"
 #include "platform/data/indexed_file.h"
@@ -121,6 +122,44 @@ TEST(PaymentForm, PaysTheOrderBeforeInvoicingAndLeavesTheDocumentAlone) {
         EXPECT_EQ(station.documentHeader(), document());
         EXPECT_EQ(station.text(items::kDocumentoPagado), "SI");
         EXPECT_EQ(run.transcript.find("ABRECAJA"), std::string::npos);
+    }
+}
+
+// After a stored payment: the fiscal desk's invoice, the copy and the print
+// of the paid document by the printer's model, and the drawer, in that order.
+TEST(PaymentForm, PrintsAndOpensTheDrawerAfterTheDocumentIsPaid) {
+    struct Case {
+        const char* name;
+        Switches switches;
+        const char* answers;
+        std::vector<std::string_view> seen;  // in transcript order
+    };
+    const Case cases[] = {
+        {"no printer model", {.print = '1'}, "", {"ABRECAJA", "open FRMIMPRIMIRDOCUMENTO"}},
+        {"fiscal model", {.print = '1', .model = "EPSON"}, "", {"ABRECAJA", "open FRMIMPRIMIREPSON"}},
+        {"unknown model", {.print = '1', .model = "TFHKA"}, "expect-message Modelo de impresora desconocido, documento no impreso!\nanswer ok\n",
+         {"ABRECAJA", "Modelo de impresora desconocido"}},
+        {"other fiscal desk, yes", {.fiscalDesk = "02"}, "expect-message Desea Continuar?\nanswer yes\n",
+         {"open FRMGENERARFACTURA", "ABRECAJA"}},
+        {"single question, no", {.print = '1', .printQuestion = '1', .singleQuestion = '1', .fiscalDesk = "02"},
+         "expect-message Desea Imprimir?\nanswer no\n", {"open FRMGENERARFACTURA", "ABRECAJA"}},
+        {"bad port", {.port = "LP&1"}, "", {}},
+    };
+    for (const Case& c : cases) {
+        PaymentStation station(c.switches);
+        const auto run = station.pay(std::string("type txtMonto(1) 100\nclick btnAceptar\n"
+                                                 "expect-message Desea cancelar el documento?\nanswer yes\n") +
+                                     c.answers);
+        EXPECT_EQ(run.exitStatus, 0) << c.name << run.transcript << run.diagnostics;
+        std::size_t at = 0;
+        for (std::string_view text : c.seen) {
+            at = run.transcript.find(text, at);
+            EXPECT_NE(at, std::string::npos) << c.name << ": " << text << "\n" << run.transcript;
+        }
+        if (c.seen.empty()) {
+            EXPECT_EQ(run.transcript.find("ABRECAJA"), std::string::npos) << run.transcript;
+        }
+        EXPECT_EQ(station.text(items::kDocumentoPagado), "SI") << c.name;
     }
 }
 

@@ -78,6 +78,10 @@ struct Switches {
     char drawer = '1';         // desk 138
     std::string_view port = "LPT1";
     char print = '0';          // desk 251
+    char printQuestion = '0';  // desk 253
+    char singleQuestion = '0'; // desk 254
+    std::string_view fiscalDesk = "01";
+    std::string_view model = "<NINGUNA>";
     char right = '1';          // user 159
     std::int64_t factor1Cents = 3650;
     std::string_view origin = items::OrigenCancelacion::fromOrder;
@@ -96,12 +100,14 @@ public:
 
         records::Record<records::Cajas> desk;
         desk.setCode(records::Cajas::deskCode, "01");
-        desk.setCode(records::Cajas::fiscalDesk, "01");
+        desk.setCode(records::Cajas::fiscalDesk, s.fiscalDesk);
         desk.setCode(records::Cajas::documentPrinter, "001");
         desk.setText(records::Cajas::drawerPort, s.port);
         desk.mutableBytes()[records::Cajas::fixedTableSwitch.offset] = s.payOnOrder;
         desk.mutableBytes()[records::Cajas::cashDrawer.offset] = s.drawer;
         desk.mutableBytes()[records::Cajas::printQuestionA.offset] = s.print;
+        desk.mutableBytes()[records::Cajas::printQuestionB.offset] = s.printQuestion;
+        desk.mutableBytes()[records::Cajas::singlePrintQuestion.offset] = s.singleQuestion;
         item(items::kReg07Par).set(desk.bytes());
 
         records::Record<records::Mesas> table;
@@ -130,7 +136,7 @@ public:
         load("CLIENTES", {std::string(customer.bytes())});
         records::Record<records::Impresoras> printer;
         printer.setCode(records::Impresoras::printerCode, "001");
-        printer.setText(records::Impresoras::model, "<NINGUNA>");
+        printer.setText(records::Impresoras::model, s.model);
         load("IMPRESORAS", {std::string(printer.bytes())});
     }
 
