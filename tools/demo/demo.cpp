@@ -28,6 +28,7 @@ void buildDemo(const DemoOptions& options) {
     addFloorData(options, data);
     addCustomerData(options, data);
     addDocumentData(options, data);
+    addPaymentData(options, data);
 }
 
 }  // namespace tools::demo

@@ -32,6 +32,8 @@ void addStartupData(const DemoOptions& options, const platform::data::DataContex
 void addFloorData(const DemoOptions& options, const platform::data::DataContext& data);
 void addCustomerData(const DemoOptions& options, const platform::data::DataContext& data);
 void addDocumentData(const DemoOptions& options, const platform::data::DataContext& data);
+// The payment forms (tools/demo/demo_payment.cpp).
+void addPaymentData(const DemoOptions& options, const platform::data::DataContext& data);
 
 // The customer the floor part's unpaid document names.
 inline constexpr std::string_view kDemoDocumentCustomer = "V12345678";
