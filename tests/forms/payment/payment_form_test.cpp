@@ -52,7 +52,7 @@ void putRows(records::Record<H>& header, std::initializer_list<RowSet> rows, std
 }
 
 TEST(PaymentForm, PaysTheDocumentWithCashAndStoresTheBlockByteForByte) {
-    PaymentStation station;
+    PaymentStation station({.poleDisplay = '1'});
     const auto run = station.pay(
         "expect-text lblTotalFactura 100,00\n"
         "expect-text lblCliente LUISA MARQUEZ\n"
@@ -69,6 +69,13 @@ TEST(PaymentForm, PaysTheDocumentWithCashAndStoresTheBlockByteForByte) {
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_NE(run.transcript.find("command start \"PRINT /D:LPT1 ABRECAJA.TXT\""), std::string::npos)
         << run.transcript;
+    const auto& commands = station.commands().commands();
+    ASSERT_GE(commands.size(), 2u);
+    EXPECT_EQ(commands[0].line, "RVISOR.BAT");
+    EXPECT_EQ(commands[0].mode, platform::run::RunMode::Wait);
+    EXPECT_EQ(commands[1].line, "VISOR.BAT");
+    EXPECT_EQ(commands[1].mode, platform::run::RunMode::Start);
+    EXPECT_EQ(station.poleLine(), "      100,00        TOTAL A CANCELAR...:\r\n");
 
     records::Record<FacturasT> expected(document());
     expected.setText(FacturasT::status, "C");
@@ -296,7 +303,7 @@ TEST(PaymentForm, HoldsTheTableFromTheFloorUntilEveryWayOut) {
         lock.setRecord(PaymentStation::lockRecord());
         EXPECT_TRUE(lock.read(0, platform::data::LockMode::With).ok()) << way;
     }
-    PaymentStation station({.origin = items::OrigenCancelacion::fromFloor});
+    PaymentStation station({.origin = items::OrigenCancelacion::fromFloor, .poleDisplay = '1'});
     platform::data::DataContext other = station.data();
     other.station = "OTRA";
     platform::data::IndexedFile held(other, records::Bloqueo::file);
@@ -305,7 +312,7 @@ TEST(PaymentForm, HoldsTheTableFromTheFloorUntilEveryWayOut) {
     ASSERT_TRUE(held.read(0, platform::data::LockMode::With).ok());
     const auto run = station.pay("expect-message Mesa bloqueada por otra estación!\nanswer ok\n");
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-    EXPECT_EQ(run.transcript.find("VISOR"), std::string::npos);
+    EXPECT_TRUE(station.commands().commands().empty());
 }
 
 }  // namespace

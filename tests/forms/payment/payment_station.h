@@ -6,11 +6,14 @@
 // A case names the switches it needs and opens frmCancelacion directly.
 #pragma once
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/data/indexed_file.h"
+#include "platform/paths/paths.h"
 #include "platform/values/decimal.h"
 #include "records/bloqueo.h"
 #include "records/cajas.h"
@@ -85,6 +88,7 @@ struct Switches {
     char right = '1';          // user 159
     std::int64_t factor1Cents = 3650;
     std::string_view origin = items::OrigenCancelacion::fromOrder;
+    char poleDisplay = '0';    // desk 137
 };
 
 class PaymentStation : public ostrel::testing::StationFixture {
@@ -105,6 +109,7 @@ public:
         desk.setText(records::Cajas::drawerPort, s.port);
         desk.mutableBytes()[records::Cajas::fixedTableSwitch.offset] = s.payOnOrder;
         desk.mutableBytes()[records::Cajas::cashDrawer.offset] = s.drawer;
+        desk.mutableBytes()[records::Cajas::poleDisplay.offset] = s.poleDisplay;
         desk.mutableBytes()[records::Cajas::printQuestionA.offset] = s.print;
         desk.mutableBytes()[records::Cajas::printQuestionB.offset] = s.printQuestion;
         desk.mutableBytes()[records::Cajas::singlePrintQuestion.offset] = s.singleQuestion;
@@ -149,6 +154,12 @@ public:
     std::string documentHeader() { return find("FACTURAS-T", kDocument).value_or(""); }
     std::string orderHeader() { return find("PEDIDOS-T", kTable).value_or(""); }
     std::string text(const platform::items::ItemDecl& decl) { return item(decl).text(); }
+    // The pole display's file on the station's own disk.
+    std::string poleLine() const {
+        const auto root = platform::data::StationPaths::make(workdir().path(), workdir().station()).localRoot;
+        std::ifstream in(root / "RORIRERUZIV" / "VISOR.TXT", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
 
     ostrel::testing::StationRun pay(std::string_view script) { return run(script, "frmCancelacion"); }
 };
