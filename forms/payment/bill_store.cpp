@@ -50,9 +50,9 @@ Stored storeDocumentPayment(const platform::data::DataContext& data, ConstRecord
     common::HeldRecord<FacturasT> held(data, paid.key());
     if (!held.held()) return {kDocumentRefused, std::nullopt};
     if (!pending(held)) return {kNotPending, std::nullopt};
-    copyPaymentBlock<FacturasT>(paid, held.record(), FacturasT::tip);
+    copyPaymentBlock<FacturasT>(paid, held.record(), FacturasT::excessReceived);
     held.record().setText(FacturasT::status, std::string(1, FacturasT::paid));
-    held.record().setText(FacturasT::cashier, cashier);
+    held.record().setText(FacturasT::userKey, cashier);
     if (!held.rewrite().ok()) return {kDocumentRefused, std::nullopt};
     return {{}, records::Record<FacturasT>(held.bytes())};
 }
@@ -76,7 +76,7 @@ Stored sendToReceivables(const platform::data::DataContext& data, std::string_vi
         std::fill_n(row.begin(), PaymentRow::fiscalCode.offset, '0');
         std::fill_n(row.begin() + PaymentRow::fiscalCode.offset, PaymentRow::fiscalCode.length, ' ');
     }
-    for (const auto* field : {&FacturasT::amountReceived, &FacturasT::change, &FacturasT::tip})
+    for (const auto* field : {&FacturasT::amountReceived, &FacturasT::cashOverTotal, &FacturasT::excessReceived})
         header.move(*field, platform::values::Decimal{0, 2});
 
     createWhenMissing(data);

@@ -46,10 +46,10 @@ BillFacts FrmCancelacion::billFacts() const {
     if (isDocument()) {
         const ConstRecordRef<FacturasT> h(document_);
         bill.total = h.number(FacturasT::total);
-        bill.percentageAmount = h.number(FacturasT::percentageAmount);
+        bill.percentageAmount = h.number(FacturasT::service);
         bill.received = h.number(FacturasT::amountReceived);
-        bill.change = h.number(FacturasT::change);
-        bill.tip = h.number(FacturasT::tip);
+        bill.change = h.number(FacturasT::cashOverTotal);
+        bill.tip = h.number(FacturasT::excessReceived);
         readRows(h, bill);
     } else {
         const ConstRecordRef<PedidosT> h(order_);
@@ -67,8 +67,8 @@ void FrmCancelacion::putBillFacts(const BillFacts& bill) {
     if (isDocument()) {
         RecordRef<FacturasT> h(document_);
         h.move(FacturasT::amountReceived, bill.received);
-        h.move(FacturasT::change, bill.change);
-        h.move(FacturasT::tip, bill.tip);
+        h.move(FacturasT::cashOverTotal, bill.change);
+        h.move(FacturasT::excessReceived, bill.tip);
         writeRows(h, bill);
     } else {
         RecordRef<PedidosT> h(order_);

@@ -30,7 +30,7 @@ std::string documentSentMovement(records::ConstRecordRef<FacturasT> header, std:
     m.setText(CuentasPorCobrar::description, "FACTURACION...");
     // Both amounts carry the positive sign.
     m.move(CuentasPorCobrar::amount, platform::values::abs(header.number(FacturasT::total)));
-    m.move(CuentasPorCobrar::percentageAmount, platform::values::abs(header.number(FacturasT::percentageAmount)));
+    m.move(CuentasPorCobrar::percentageAmount, platform::values::abs(header.number(FacturasT::service)));
     m.setCode(CuentasPorCobrar::issuingDesk, header.code(FacturasT::issuingDesk));
     return bytes;
 }

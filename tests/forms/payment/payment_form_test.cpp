@@ -79,7 +79,7 @@ TEST(PaymentForm, PaysTheDocumentWithCashAndStoresTheBlockByteForByte) {
 
     records::Record<FacturasT> expected(document());
     expected.setText(FacturasT::status, "C");
-    expected.setText(FacturasT::cashier, kUserKey);
+    expected.setText(FacturasT::userKey, kUserKey);
     std::initializer_list<RowSet> rows = {{1, "001", 0, 0, 0, 12000},
                                           {3, "002", 0, 0, 0, 0},
                                           {7, "003", 0, 300, 0, 0},
@@ -88,8 +88,8 @@ TEST(PaymentForm, PaysTheDocumentWithCashAndStoresTheBlockByteForByte) {
                                           {-1, "", 0, 0, 0, 0}, {-1, "", 0, 0, 0, 0}, {-1, "", 0, 0, 0, 0}};
     putRows(expected, rows, "  ");
     expected.move(FacturasT::amountReceived, Decimal{12000, 2});
-    expected.move(FacturasT::change, Decimal{2000, 2});
-    expected.move(FacturasT::tip, Decimal{0, 2});
+    expected.move(FacturasT::cashOverTotal, Decimal{2000, 2});
+    expected.move(FacturasT::excessReceived, Decimal{0, 2});
     EXPECT_EQ(station.documentHeader(), std::string(expected.bytes()));
     EXPECT_EQ(station.text(items::kDocumentoPagado), "SI");
     EXPECT_EQ(station.text(items::kMontoVueltoLec), "0000000002000");
@@ -277,8 +277,8 @@ TEST(PaymentForm, SendsTheDocumentToReceivablesWithItsMovement) {
              {0, "000", 0, 0, 0, 0}, {0, "000", 0, 0, 0, 0}},
             "  ");
     expected.move(FacturasT::amountReceived, Decimal{0, 2});
-    expected.move(FacturasT::change, Decimal{0, 2});
-    expected.move(FacturasT::tip, Decimal{0, 2});
+    expected.move(FacturasT::cashOverTotal, Decimal{0, 2});
+    expected.move(FacturasT::excessReceived, Decimal{0, 2});
     EXPECT_EQ(allowed.documentHeader(), std::string(expected.bytes()));
     platform::data::IndexedFile movements(allowed.data(), records::CuentasPorCobrar::file);
     ASSERT_TRUE(movements.open(platform::data::OpenMode::ReadOnly).ok());

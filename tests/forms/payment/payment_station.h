@@ -60,7 +60,7 @@ inline std::string document(std::int64_t totalCents = 10000, char status = ' ') 
     r.setText(records::FacturasT::dateAndId, "20261214" + std::string(kDocument));
     r.setText(records::FacturasT::tableCode, kTable);
     r.setText(records::FacturasT::customerCode, "V11111111");
-    r.move(records::FacturasT::percentageAmount, Decimal{1000, 2});
+    r.move(records::FacturasT::service, Decimal{1000, 2});
     r.move(records::FacturasT::total, Decimal{totalCents, 2});
     return std::string(r.bytes());
 }
