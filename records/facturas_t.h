@@ -87,13 +87,14 @@ struct FacturasT {
     static constexpr Amount taxableBase{"taxableBase", 169, 13, 2};
     static constexpr UnsignedField<FacturasT> servicePercentage{"servicePercentage", 182, 3};
     static constexpr Text carriedByte{"carriedByte", 185, 1};
-    using PaymentRow = records::PaymentRow<FacturasT>;
-    static constexpr int paymentRows = kPaymentRows;
+    // Payment row n (1 to 10), laid out as records/payment_row.h says.
     static constexpr int firstPaymentRow = 186;
+    using PaymentRow = PaymentRowIn<FacturasT>;
+    static constexpr int paymentRows = kPaymentRows;
     static constexpr PaymentRow paymentRow(int n) { return paymentRowAt<FacturasT>(firstPaymentRow, n); }
     // The ten rows as one block, for copying them whole from the order header
     // (not in the field list: the rows' own fields cover these bytes).
-    static constexpr Text paymentRowBlock{"paymentRowBlock", firstPaymentRow, kPaymentRows * kPaymentRowLength};
+    static constexpr Text paymentRowBlock{"paymentRowBlock", firstPaymentRow, kPaymentRows * records::PaymentRow::length};
     static constexpr Amount amountReceived{"amountReceived", 586, 13, 2};
     static constexpr Amount cashOverTotal{"cashOverTotal", 599, 13, 2};
     static constexpr Amount excessReceived{"excessReceived", 612, 13, 2};
@@ -111,12 +112,6 @@ struct FacturasT {
     static constexpr Rate discountPercentage{"discountPercentage", 742, 5, 2};
     static constexpr Rate surchargePercentage{"surchargePercentage", 747, 5, 2};
 
-    // Payment row n (1 to 10) inside paymentRows, laid out as
-    // records/payment_row.h says.
-    static constexpr int firstPaymentRow = 186;
-    using PaymentRow = PaymentRowIn<FacturasT>;
-    static constexpr PaymentRow paymentRow(int n) { return paymentRowAt<FacturasT>(firstPaymentRow, n); }
-
     // The status byte's values.
     static constexpr char issuedUnpaid = ' ';
     static constexpr char paid = 'C';
@@ -129,26 +124,10 @@ struct FacturasT {
         servicePercentage, carriedByte, amountReceived, cashOverTotal, excessReceived, fiscalData, sourceDocument,
         documentTime, tableType, userKey, flag701, decreePaymentForm, appliedTaxRate, orderNumber, referenceValue,
         currency2Factor, discountPercentage, surchargePercentage);
-    static constexpr auto fields = [] {
-        constexpr int perRow = 7;
-        std::array<FieldInfo, headerFields.size() + paymentRows * perRow> all{};
-        std::size_t i = 0;
-        for (const FieldInfo& f : headerFields) all[i++] = f;
-        for (int n = 1; n <= paymentRows; ++n) {
-            const PaymentRow row = paymentRowAt<FacturasT>(firstPaymentRow, n);
-            for (const FieldInfo& f : fieldList(row.type, row.paymentForm, row.surchargeFlag, row.surchargePercentage,
-                                                row.surchargeAmount, row.amountPaid, row.formBytes))
-                all[i++] = f;
-        }
-        return all;
-    }();
-    static constexpr auto fillers = fillerList(
-        Filler<FacturasT>{"paymentRow1Spare", 225, 1}, Filler<FacturasT>{"paymentRow2Spare", 265, 1},
-        Filler<FacturasT>{"paymentRow3Spare", 305, 1}, Filler<FacturasT>{"paymentRow4Spare", 345, 1},
-        Filler<FacturasT>{"paymentRow5Spare", 385, 1}, Filler<FacturasT>{"paymentRow6Spare", 425, 1},
-        Filler<FacturasT>{"paymentRow7Spare", 465, 1}, Filler<FacturasT>{"paymentRow8Spare", 505, 1},
-        Filler<FacturasT>{"paymentRow9Spare", 545, 1}, Filler<FacturasT>{"paymentRow10Spare", 585, 1},
-        Filler<FacturasT>{"unused625", 625, 25}, Filler<FacturasT>{"unused752", 752, 936});
+    static constexpr auto fields = joinedFields(headerFields, paymentRowFields<FacturasT, firstPaymentRow>());
+    static constexpr auto fillers = joinedFields(
+        fillerList(Filler<FacturasT>{"unused625", 625, 25}, Filler<FacturasT>{"unused752", 752, 936}),
+        paymentRowSpares<FacturasT, firstPaymentRow>());
     static constexpr auto keys = keyList(
         primaryKey(issuingDesk, documentNumber), duplicatesKey(dateAndId), duplicatesKey(waiterCode, waiterDate),
         duplicatesKey(tableCode, documentDate), duplicatesKey(customerCode, customerDate), duplicatesKey(fiscalNumber),

@@ -41,7 +41,6 @@
 
 namespace records {
 
-
 struct PedidosT {
     using Layout = PedidosT;
     using Amount = SignedField<PedidosT>;

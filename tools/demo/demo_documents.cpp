@@ -175,7 +175,7 @@ std::string header(const DemoOptions& options, const Document& d, std::int64_t s
         r.move(row.surchargePercentage, cents(0));
         r.move(row.surchargeAmount, cents(0));
         r.move(row.amountPaid, cents(0));
-        r.setText(row.formBytes, "00");
+        r.setText(row.fiscalCode, "00");
     }
     int n = 1;
     for (const auto& p : d.payments) {

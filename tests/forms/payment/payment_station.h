@@ -114,6 +114,7 @@ public:
         desk.mutableBytes()[records::Cajas::printQuestionB.offset] = s.printQuestion;
         desk.mutableBytes()[records::Cajas::singlePrintQuestion.offset] = s.singleQuestion;
         item(items::kReg07Par).set(desk.bytes());
+        load("CAJAS", {std::string(desk.bytes())});
 
         records::Record<records::Mesas> table;
         table.setText(records::Mesas::tableCode, kTable);
