@@ -9,7 +9,6 @@
 #include "app/station_options.h"
 #include "app/station_services.h"
 #include "platform/data/server_check.h"
-#include "records/data_catalogue.h"
 #include "platform/forms/runtime.h"
 #include "platform/headless/engine.h"
 #include "platform/log/log.h"
@@ -17,6 +16,7 @@
 #include "platform/qt/snapshot.h"
 #include "platform/run/program_table.h"
 #include "platform/run/spawn_runner.h"
+#include "records/data_catalogue.h"
 
 namespace app {
 namespace {

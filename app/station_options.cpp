@@ -9,9 +9,7 @@
 
 namespace app {
 
-std::filesystem::path StationOptions::logFile() const {
-    return paths.localRoot / (paths.station + ".log");
-}
+std::filesystem::path StationOptions::logFile() const { return paths.localRoot / (paths.station + ".log"); }
 
 std::optional<StationOptions> parseCommandLine(int argc, char** argv, int& exitCode) {
     std::string workdir, station, localRoot, script;
@@ -20,7 +18,8 @@ std::optional<StationOptions> parseCommandLine(int argc, char** argv, int& exitC
 
     CLI::App cli{"Ostrel: estación de punto de venta", "ostrel"};
     cli.add_option("--workdir", workdir, "Carpeta de trabajo (DATA, DOCUMENTOS, ...)")->required();
-    cli.add_option("--data", data, "Archivos de datos en un servidor: postgresql://usuario@servidor/base (o OSTREL_DATA)");
+    cli.add_option("--data", data,
+                   "Archivos de datos en un servidor: postgresql://usuario@servidor/base (o OSTREL_DATA)");
     cli.add_option("--station", station, "Nombre de la estación (letras, dígitos, \"-\" y \"_\")");
     cli.add_option("--local-root", localRoot, "Unidad C: de la estación (por omisión <workdir>/STATIONS/<NOMBRE>)");
     auto* scriptOpt = cli.add_option("--script", script, "Guion que hace de usuario, sin ventanas");
@@ -46,8 +45,7 @@ std::optional<StationOptions> parseCommandLine(int argc, char** argv, int& exitC
     }
     if (station.empty()) station = platform::data::stationNameFromHost();
     if (!platform::data::isValidStationName(station)) {
-        std::cerr << "ostrel: nombre de estación inválido \"" << station
-                  << "\": solo letras, dígitos, \"-\" y \"_\"\n";
+        std::cerr << "ostrel: nombre de estación inválido \"" << station << "\": solo letras, dígitos, \"-\" y \"_\"\n";
         return std::nullopt;
     }
 

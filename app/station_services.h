@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "platform/data/data_context.h"
-#include "platform/paths/paths.h"
 #include "platform/forms/context.h"
 #include "platform/items/registry.h"
+#include "platform/paths/paths.h"
 #include "platform/run/command_runner.h"
 #include "platform/values/clock.h"
 

@@ -29,7 +29,8 @@ void writeAll(const platform::data::DataContext& data, std::string_view name,
 }
 
 void writeAll(const platform::data::DataContext& data, std::string_view name, const std::vector<std::string>& rows) {
-    writeAll(data, name, [&](int i) { return rows[static_cast<std::size_t>(i)]; }, static_cast<int>(rows.size()));
+    writeAll(
+        data, name, [&](int i) { return rows[static_cast<std::size_t>(i)]; }, static_cast<int>(rows.size()));
 }
 
 }  // namespace bench

@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -43,15 +43,13 @@ platform::forms::Runtime* gRuntime = nullptr;
 // Names of 20 first names and 100 surnames; "MORALES" is one surname in a
 // hundred, and one customer in a hundred is left out of the search.
 std::string nameOf(int n) {
-    static const char* first[] = {"JOSE", "MARIA", "LUIS", "ANA", "CARLOS", "ROSA", "PEDRO", "LUISA", "JUAN",
-                                  "CARMEN", "JORGE", "ELENA", "MIGUEL", "SOFIA", "RAFAEL", "LAURA", "DIEGO",
-                                  "PAULA", "ANDRES", "TERESA"};
+    static const char* first[] = {"JOSE",   "MARIA", "LUIS",   "ANA",   "CARLOS", "ROSA",   "PEDRO",
+                                  "LUISA",  "JUAN",  "CARMEN", "JORGE", "ELENA",  "MIGUEL", "SOFIA",
+                                  "RAFAEL", "LAURA", "DIEGO",  "PAULA", "ANDRES", "TERESA"};
     const int surname = (n / 20) % 100;
     char text[64];
-    if (surname == 7)
-        std::snprintf(text, sizeof text, "%s MORALES %05d", first[n % 20], n);
-    else
-        std::snprintf(text, sizeof text, "%s APELLIDO%02d %05d", first[n % 20], surname, n);
+    if (surname == 7) std::snprintf(text, sizeof text, "%s MORALES %05d", first[n % 20], n);
+    else std::snprintf(text, sizeof text, "%s APELLIDO%02d %05d", first[n % 20], surname, n);
     return text;
 }
 
@@ -121,7 +119,10 @@ void Search(benchmark::State& state, const char* text) {
     state.counters["target_ms"] = kTargetMs;
 }
 
-BENCHMARK_CAPTURE(Search, one_percent_MORALES, "MORALES")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK_CAPTURE(Search, one_percent_MORALES, "MORALES")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100);
 BENCHMARK_CAPTURE(Search, empty_box, "")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // Runs the benchmarks while the look-up is open, then leaves it.
@@ -139,8 +140,8 @@ public:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    const std::filesystem::path folder =
-        argc > 1 ? argv[1] : std::filesystem::temp_directory_path() / "bench_customer_search";
+    const std::filesystem::path folder = argc > 1 ? argv[1]
+                                                  : std::filesystem::temp_directory_path() / "bench_customer_search";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
 

@@ -102,11 +102,12 @@ public:
         ::unlink(path_.c_str());
         sqlite3* db;
         sqlite3_open(path_.c_str(), &db);
-        sqlite3_exec(db,
-                     "PRAGMA journal_mode=WAL; CREATE TABLE rec(id INTEGER PRIMARY KEY, ver INTEGER NOT NULL DEFAULT 0,"
-                     "k0 BLOB NOT NULL UNIQUE, k1 BLOB NOT NULL, s1 INTEGER NOT NULL, k2 BLOB NOT NULL, s2 INTEGER NOT NULL,"
-                     "data BLOB NOT NULL); CREATE INDEX rec_k1 ON rec(k1,s1); CREATE INDEX rec_k2 ON rec(k2,s2); BEGIN",
-                     nullptr, nullptr, nullptr);
+        sqlite3_exec(
+            db,
+            "PRAGMA journal_mode=WAL; CREATE TABLE rec(id INTEGER PRIMARY KEY, ver INTEGER NOT NULL DEFAULT 0,"
+            "k0 BLOB NOT NULL UNIQUE, k1 BLOB NOT NULL, s1 INTEGER NOT NULL, k2 BLOB NOT NULL, s2 INTEGER NOT NULL,"
+            "data BLOB NOT NULL); CREATE INDEX rec_k1 ON rec(k1,s1); CREATE INDEX rec_k2 ON rec(k2,s2); BEGIN",
+            nullptr, nullptr, nullptr);
         sqlite3_stmt* ins;
         sqlite3_prepare_v2(db, "INSERT INTO rec(k0,k1,s1,k2,s2,data) VALUES(?,?,?,?,?,?)", -1, &ins, nullptr);
         for (long i = 0; i < n; ++i) {
@@ -219,8 +220,7 @@ public:
         for (long i = 0; i < n; ++i) {
             std::string r = recordFor(i * 2), s2 = std::to_string(i / 1000 + 1);
             run("load", "INSERT INTO raw_bench(k0,k1,s1,k2,s2,data) VALUES($1,$2,1,$3,$4::int8,$5)",
-                {Value{r.substr(1, 28)}, Value{r.substr(29, 23)}, Value{r.substr(52, 20)}, Value{s2, true},
-                 Value{r}});
+                {Value{r.substr(1, 28)}, Value{r.substr(29, 23)}, Value{r.substr(52, 20)}, Value{s2, true}, Value{r}});
         }
         exec("COMMIT");
         close();
@@ -271,7 +271,8 @@ public:
         exec("COMMIT");
     }
     bool lock(std::int64_t id) override {
-        PGresult* r = run("lock", "SELECT pg_try_advisory_lock(77,$1::int4)", {Value{std::to_string(id), true}}, locks_);
+        PGresult* r = run("lock", "SELECT pg_try_advisory_lock(77,$1::int4)", {Value{std::to_string(id), true}},
+                          locks_);
         bool got = PQntuples(r) == 1 && PQgetvalue(r, 0, 0)[0] == 1;
         PQclear(r);
         return got;
@@ -380,10 +381,16 @@ std::vector<Operation> operations() {
     Bench& b = bench;
     return {
         {"read by primary key", 2000, 1,
-         [&b] { b.setKey(0, key28(b.any())); b.file->read(0); },
+         [&b] {
+             b.setKey(0, key28(b.any()));
+             b.file->read(0);
+         },
          [&b] { b.raw->read(0, key28(b.any())); }},
         {"read by alternate key", 2000, 1,
-         [&b] { b.setKey(1, recordFor(b.any()).substr(29, 23)); b.file->read(1); },
+         [&b] {
+             b.setKey(1, recordFor(b.any()).substr(29, 23));
+             b.file->read(1);
+         },
          [&b] { b.raw->read(1, recordFor(b.any()).substr(29, 23)); }},
         {"start + read next, per record", 50, 1000,
          [&b] {
@@ -393,7 +400,10 @@ std::vector<Operation> operations() {
          },
          [&b] { b.raw->browse(b.browseStart(), 1000); }},
         {"write (durable)", 500, 1,
-         [&b] { b.file->setRecord(recordFor(b.layerFresh += 2)); b.file->write(); },
+         [&b] {
+             b.file->setRecord(recordFor(b.layerFresh += 2));
+             b.file->write();
+         },
          [&b] { b.raw->write(recordFor(b.rawFresh += 2)); }},
         {"rewrite (durable)", 500, 1,
          [&b] {

@@ -184,7 +184,8 @@ int main(int argc, char** argv) {
     std::sort(input.times.begin(), input.times.end());
     const double median = input.times[input.times.size() / 2];
     const double slowest = input.times.back();
-    std::printf("repaint of %d tables over %d order lines, %zu repaints: median %.2f ms, slowest %.2f ms (target %.0f ms): %s\n",
+    std::printf("repaint of %d tables over %d order lines, %zu repaints: median %.2f ms, slowest %.2f ms (target %.0f "
+                "ms): %s\n",
                 kTables, kOrderLines, input.times.size(), median, slowest, kTargetMs,
                 median <= kTargetMs ? "met" : "NOT MET");
     return median <= kTargetMs ? 0 : 1;

@@ -76,50 +76,69 @@ platform::data::DataContext benchData() {
         data.workdir = dir;
         data.station = "BENCH";
         bench::createEmptyFiles(data);
-        writeAll(data, PedidosR::file, [](int i) { return orderLine(i / kLinesPerOrder, i % kLinesPerOrder); },
-                 kOrders * kLinesPerOrder);
-        writeAll(data, PedidosT::file, [](int i) {
-            Record<PedidosT> r;
-            r.setText(PedidosT::tableCode, code("M%05d", i));
-            r.move(PedidosT::total, Decimal{37500, 2});
-            return std::string(r.bytes());
-        }, kOrders);
-        writeAll(data, Productos::file, [](int i) {
-            Record<Productos> r;
-            r.setText(Productos::productCode, code("P%06d", i));
-            r.move(Productos::stock, Decimal{100000, 2});
-            for (int c = 1; c <= 3; ++c) {
-                r.setText(Productos::recipeComponent(c), code("I%04d", (i * 3 + c) % kItems));
-                r.move(Productos::recipeQuantity(c), Decimal{10, 0});
-            }
-            return std::string(r.bytes());
-        }, kRecords);
-        writeAll(data, Inventarios::file, [](int i) {
-            Record<Inventarios> r;
-            r.setText(Inventarios::itemCode, code("I%04d", i));
-            r.move(Inventarios::itemStock, Decimal{100000000, 0});
-            return std::string(r.bytes());
-        }, kItems);
+        writeAll(
+            data, PedidosR::file, [](int i) { return orderLine(i / kLinesPerOrder, i % kLinesPerOrder); },
+            kOrders * kLinesPerOrder);
+        writeAll(
+            data, PedidosT::file,
+            [](int i) {
+                Record<PedidosT> r;
+                r.setText(PedidosT::tableCode, code("M%05d", i));
+                r.move(PedidosT::total, Decimal{37500, 2});
+                return std::string(r.bytes());
+            },
+            kOrders);
+        writeAll(
+            data, Productos::file,
+            [](int i) {
+                Record<Productos> r;
+                r.setText(Productos::productCode, code("P%06d", i));
+                r.move(Productos::stock, Decimal{100000, 2});
+                for (int c = 1; c <= 3; ++c) {
+                    r.setText(Productos::recipeComponent(c), code("I%04d", (i * 3 + c) % kItems));
+                    r.move(Productos::recipeQuantity(c), Decimal{10, 0});
+                }
+                return std::string(r.bytes());
+            },
+            kRecords);
+        writeAll(
+            data, Inventarios::file,
+            [](int i) {
+                Record<Inventarios> r;
+                r.setText(Inventarios::itemCode, code("I%04d", i));
+                r.move(Inventarios::itemStock, Decimal{100000000, 0});
+                return std::string(r.bytes());
+            },
+            kItems);
         // Documents of desk 9 already on file.
-        writeAll(data, FacturasR::file, [](int i) {
-            Record<FacturasR> r;
-            r.setCode(FacturasR::issuingDesk, "09");
-            r.setCode(FacturasR::documentNumber, code("%08d", i / 10));
-            r.setCode(FacturasR::lineNumber, code("%03d", i % 10 + 1));
-            return std::string(r.bytes());
-        }, kRecords);
-        writeAll(data, Operaciones::file, [](int i) {
-            Record<Operaciones> r;
-            r.setText(Operaciones::documentId, "09" + code("%08d", i / 10));
-            r.setCode(Operaciones::movementNumber, code("%03d", i % 10 + 1));
-            return std::string(r.bytes());
-        }, kRecords);
-        writeAll(data, Consecutivos::file, [](int) {
-            Record<Consecutivos> r;
-            r.setKey(0, Consecutivos::recordKey);
-            for (int d = 1; d <= Consecutivos::desks; ++d) r.move(Consecutivos::documentCounter(d), Decimal{1, 0});
-            return std::string(r.bytes());
-        }, 1);
+        writeAll(
+            data, FacturasR::file,
+            [](int i) {
+                Record<FacturasR> r;
+                r.setCode(FacturasR::issuingDesk, "09");
+                r.setCode(FacturasR::documentNumber, code("%08d", i / 10));
+                r.setCode(FacturasR::lineNumber, code("%03d", i % 10 + 1));
+                return std::string(r.bytes());
+            },
+            kRecords);
+        writeAll(
+            data, Operaciones::file,
+            [](int i) {
+                Record<Operaciones> r;
+                r.setText(Operaciones::documentId, "09" + code("%08d", i / 10));
+                r.setCode(Operaciones::movementNumber, code("%03d", i % 10 + 1));
+                return std::string(r.bytes());
+            },
+            kRecords);
+        writeAll(
+            data, Consecutivos::file,
+            [](int) {
+                Record<Consecutivos> r;
+                r.setKey(0, Consecutivos::recordKey);
+                for (int d = 1; d <= Consecutivos::desks; ++d) r.move(Consecutivos::documentCounter(d), Decimal{1, 0});
+                return std::string(r.bytes());
+            },
+            1);
         return dir;
     }();
     platform::data::DataContext data;

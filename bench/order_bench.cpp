@@ -29,8 +29,8 @@
 #include "forms/order/order_totals.h"
 #include "platform/data/indexed_file.h"
 #include "records/bloqueo.h"
-#include "records/data_catalogue.h"
 #include "records/consecutivos.h"
+#include "records/data_catalogue.h"
 #include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
 #include "records/productos.h"
@@ -85,25 +85,36 @@ platform::data::DataContext benchData() {
         data.workdir = dir;
         data.station = "BENCH";
         const int orders = kRecords / kLinesPerOrder;
-        writeAll(data, PedidosR::file,
-                 [&](int i) { return line(tableCode(i / kLinesPerOrder), i % kLinesPerOrder); }, kRecords);
-        writeAll(data, PedidosT::file, [](int i) {
-            Record<PedidosT> r;
-            r.setText(PedidosT::tableCode, tableCode(i));
-            r.move(PedidosT::total, Decimal{1, 2});
-            return std::string(r.bytes());
-        }, kRecords);
-        writeAll(data, Bloqueo::file, [](int i) {
-            Record<Bloqueo> r;
-            r.setText(Bloqueo::tableCode, tableCode(i));
-            return std::string(r.bytes());
-        }, orders);
-        writeAll(data, Consecutivos::file, [](int) {
-            Record<Consecutivos> r;
-            r.setKey(0, Consecutivos::recordKey);
-            return std::string(r.bytes());
-        }, 1);
-        writeAll(data, Productos::file, [](int) { return std::string(Record<Productos>().bytes()); }, 0);
+        writeAll(
+            data, PedidosR::file, [&](int i) { return line(tableCode(i / kLinesPerOrder), i % kLinesPerOrder); },
+            kRecords);
+        writeAll(
+            data, PedidosT::file,
+            [](int i) {
+                Record<PedidosT> r;
+                r.setText(PedidosT::tableCode, tableCode(i));
+                r.move(PedidosT::total, Decimal{1, 2});
+                return std::string(r.bytes());
+            },
+            kRecords);
+        writeAll(
+            data, Bloqueo::file,
+            [](int i) {
+                Record<Bloqueo> r;
+                r.setText(Bloqueo::tableCode, tableCode(i));
+                return std::string(r.bytes());
+            },
+            orders);
+        writeAll(
+            data, Consecutivos::file,
+            [](int) {
+                Record<Consecutivos> r;
+                r.setKey(0, Consecutivos::recordKey);
+                return std::string(r.bytes());
+            },
+            1);
+        writeAll(
+            data, Productos::file, [](int) { return std::string(Record<Productos>().bytes()); }, 0);
         return dir;
     }();
     platform::data::DataContext data;
@@ -139,8 +150,8 @@ double openTable(const platform::data::DataContext& data, const std::string& tab
     std::string key = table;
     key.resize(20, ' ');
     hold.take(key);
-    const forms::order::OrderFacts order{key, "001", facts.company, facts.desk, facts.user, facts.table, facts.rates,
-                                         "1600"};
+    const forms::order::OrderFacts order{key,        "001",       facts.company, facts.desk,
+                                         facts.user, facts.table, facts.rates,   "1600"};
     benchmark::DoNotOptimize(forms::order::showOrder(data, clock, order));
     hold.release();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -77,7 +77,8 @@ platform::data::DataContext benchData() {
         data.workdir = dir;
         data.station = "BENCH";
         writeAll(data, FacturasT::file, document, kDocuments);
-        writeAll(data, CuentasPorCobrar::file, [](int) { return std::string(); }, 0);
+        writeAll(
+            data, CuentasPorCobrar::file, [](int) { return std::string(); }, 0);
         return dir;
     }();
     platform::data::DataContext data;

@@ -143,8 +143,7 @@ void RenderCopy(benchmark::State& state) {
         std::string bytes;
         for (const auto& l : lines) bytes.append(l).append("\r\n");
         benchmark::DoNotOptimize(bytes);
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(ms / 1000.0);
         times.push_back(ms);
         size = bytes.size();
@@ -161,13 +160,12 @@ void WholeJob(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         driver.click("btnDocumento");
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(ms / 1000.0);
         times.push_back(ms);
     }
-    state.counters["file_bytes"] =
-        static_cast<double>(std::filesystem::file_size(gFolder / "DOCUMENTOS" / "02-00000050.TXT"));
+    state.counters["file_bytes"] = static_cast<double>(
+        std::filesystem::file_size(gFolder / "DOCUMENTOS" / "02-00000050.TXT"));
     state.counters["median_ms"] = median(times);
     state.counters["target_ms"] = 10.0;
 }

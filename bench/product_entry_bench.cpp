@@ -52,33 +52,39 @@ std::string productCode(int n) {
 
 void makeData(const platform::data::DataContext& data) {
     bench::createEmptyFiles(data);
-    bench::writeAll(data, Productos::file, [](int n) {
-        Record<Productos> p;
-        p.setText(Productos::productCode, productCode(n));
-        p.setText(Productos::productName, "PRODUCTO " + productCode(n));
-        p.setText(Productos::groupCode, "G1");
-        p.setDigit(Productos::taxCode, 1);
-        p.move(Productos::price1, Decimal{1000 + n % 500, 2});
-        p.move(Productos::price1WithTax, Decimal{1160 + n % 500, 2});
-        return std::string(p.bytes());
-    }, kRecords);
-    bench::writeAll(data, PedidosR::file, [](int n) {
-        Record<PedidosR> line;
-        char table[16], time[16], number[8];
-        std::snprintf(table, sizeof table, "M%05d", n / 20);
-        std::snprintf(time, sizeof time, "%08d", n % 20);
-        std::snprintf(number, sizeof number, "%03d", n % 20 + 1);
-        line.setText(PedidosR::tableCode, table);
-        line.setText(PedidosR::entryTime, time);
-        line.setText(PedidosR::lineTableCode, table);
-        line.setCode(PedidosR::lineNumber, number);
-        line.setText(PedidosR::productCode, productCode(n));
-        line.move(PedidosR::quantity, Decimal{1000, 3});
-        line.move(PedidosR::unitPrice, Decimal{1000, 2});
-        line.move(PedidosR::lineAmount, Decimal{1000, 2});
-        line.setText(PedidosR::comboLinkTime, "00000000");
-        return std::string(line.bytes());
-    }, kRecords);
+    bench::writeAll(
+        data, Productos::file,
+        [](int n) {
+            Record<Productos> p;
+            p.setText(Productos::productCode, productCode(n));
+            p.setText(Productos::productName, "PRODUCTO " + productCode(n));
+            p.setText(Productos::groupCode, "G1");
+            p.setDigit(Productos::taxCode, 1);
+            p.move(Productos::price1, Decimal{1000 + n % 500, 2});
+            p.move(Productos::price1WithTax, Decimal{1160 + n % 500, 2});
+            return std::string(p.bytes());
+        },
+        kRecords);
+    bench::writeAll(
+        data, PedidosR::file,
+        [](int n) {
+            Record<PedidosR> line;
+            char table[16], time[16], number[8];
+            std::snprintf(table, sizeof table, "M%05d", n / 20);
+            std::snprintf(time, sizeof time, "%08d", n % 20);
+            std::snprintf(number, sizeof number, "%03d", n % 20 + 1);
+            line.setText(PedidosR::tableCode, table);
+            line.setText(PedidosR::entryTime, time);
+            line.setText(PedidosR::lineTableCode, table);
+            line.setCode(PedidosR::lineNumber, number);
+            line.setText(PedidosR::productCode, productCode(n));
+            line.move(PedidosR::quantity, Decimal{1000, 3});
+            line.move(PedidosR::unitPrice, Decimal{1000, 2});
+            line.move(PedidosR::lineAmount, Decimal{1000, 2});
+            line.setText(PedidosR::comboLinkTime, "00000000");
+            return std::string(line.bytes());
+        },
+        kRecords);
     Record<Mesas> table;
     table.setText(Mesas::tableCode, "0012");
     table.setDigit(Mesas::taxSwitch, 1);
@@ -87,7 +93,8 @@ void makeData(const platform::data::DataContext& data) {
     counters.setKey(0, Consecutivos::recordKey);
     for (const auto& f : Consecutivos::fields)
         if (f.kind != FieldKind::Text)
-            platform::values::moveNumeric(Decimal{1, 0}, counters.mutableBytes().subspan(f.offset, f.length), {0, false});
+            platform::values::moveNumeric(Decimal{1, 0}, counters.mutableBytes().subspan(f.offset, f.length),
+                                          {0, false});
     bench::writeAll(data, Consecutivos::file, {std::string(counters.bytes())});
     Record<Bloqueo> lock;
     lock.setText(Bloqueo::tableCode, "0012");
@@ -107,8 +114,7 @@ void AddProductLine(benchmark::State& state) {
         driver.type("txtProducto", productCode((n++ * 7919) % kRecords));
         const auto start = std::chrono::steady_clock::now();
         driver.key("Enter");
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(ms / 1000.0);
         times.push_back(ms);
     }
@@ -136,8 +142,8 @@ public:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    const std::filesystem::path folder =
-        argc > 1 ? argv[1] : std::filesystem::temp_directory_path() / "bench_product_entry";
+    const std::filesystem::path folder = argc > 1 ? argv[1]
+                                                  : std::filesystem::temp_directory_path() / "bench_product_entry";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
 

@@ -113,7 +113,8 @@ struct Cajas {
     static constexpr Digit reportGrouping{"reportGrouping", 245};
     static constexpr Digit sharedFiscalPrinter{"sharedFiscalPrinter", 246};
     static constexpr Digit expensesFromDocumentTotal{"expensesFromDocumentTotal", 247};
-    static constexpr Digit forcedFiscalInvoice{"forcedFiscalInvoice", 54};  // a payment in rows 2-4 invoices at the fiscal desk
+    static constexpr Digit forcedFiscalInvoice{"forcedFiscalInvoice",
+                                               54};  // a payment in rows 2-4 invoices at the fiscal desk
     static constexpr Digit singlePrintQuestion{"singlePrintQuestion", 254};  // one "Desea Imprimir?" after payment
     static constexpr Digit ticketAfterPayment{"ticketAfterPayment", 248};
     static constexpr Digit printQuestionA{"printQuestionA", 251};
@@ -145,27 +146,26 @@ struct Cajas {
     static constexpr auto fields = fieldList(
         status, deskCode, deskName, defaultServicePercentage, deskWaiter, fiscalDesk, defaultCustomerAddress,
         drawerPort, documentPrinter, headerLines, linesPerItem, footerLines, copies, kitchenTicketSize1,
-        kitchenTicketSize2, kitchenTicketSize3, kitchenTicketDigit, secondPrinter, customerLookupSetting,
-        preBillDesk, waiterReportField, productLookupSetting, deskForKindP, deskForKind9, fixedTable,
-        fiscalField, quantityPerProduct, inventoryPostingC, customerDataAtInvoicing, quantityDecimals,
-        fixedTableSwitch, changeSource, preBillButton, tableCheck, lineRecomputation, registryLookup, poleDisplay,
-        cashDrawer, auditReportAtClosing, openWorkCheck, documentsPrinted, groupBeforeInvoicing,
-        dependentLinesPrinted, fiscalOption, kitchenOrdersPrinted, dependentLinesOnKitchenOrders,
-        voidTicketsPrinted, tableTypeSummary, productSalesAtClosing, documentSalesAtClosing, expensesAtClosing,
-        closingDocumentScan, counterReset, collectedAmountsShown, lineDeletionByKitchenMark, reportFilter,
-        fiscalStatusCheck, groupBeforeSending, kitchenQuantityDecimals, poleDisplayLine, scaleReading, closingAudit,
-        reportGrouping, sharedFiscalPrinter, expensesFromDocumentTotal, ticketAfterPayment, printQuestionA,
-        waiterProductSalesAtClosing, printQuestionB, fiscalPayments, historyStamp, salesByUser, activeTableRecord,
-        dependentLineForm, floorColours, userLogInClosing, kitchenPassesPerLine, auditOfSentLinesOnly,
-        noCreditNoteOnReopening, documentLineFormat, designedLayoutDocuments, priceCheckOnSale, stockCheckOnSale,
-        waiterSalesAtClosing, closingDetail, zeroLinesLeftOut, commentProductsOnKitchenOrders,
-        kitchenOrderNumbersInClosing, inventoryMovementsAtClosing, linkedLineDeletion, discountButton,
-        forcedFiscalInvoice, singlePrintQuestion);
-    static constexpr auto fillers = fillerList(
-        Filler<Cajas>{"gap42", 42, 3}, Filler<Cajas>{"gap53", 53, 1}, Filler<Cajas>{"gap55", 55, 1}, Filler<Cajas>{"gap143", 143, 4},
-        Filler<Cajas>{"gap153", 153, 2}, Filler<Cajas>{"gap166", 166, 5}, Filler<Cajas>{"gap181", 181, 22},
-        Filler<Cajas>{"gap233", 233, 10}, Filler<Cajas>{"gap259", 259, 8},
-        Filler<Cajas>{"rest", 299, 910});
+        kitchenTicketSize2, kitchenTicketSize3, kitchenTicketDigit, secondPrinter, customerLookupSetting, preBillDesk,
+        waiterReportField, productLookupSetting, deskForKindP, deskForKind9, fixedTable, fiscalField,
+        quantityPerProduct, inventoryPostingC, customerDataAtInvoicing, quantityDecimals, fixedTableSwitch,
+        changeSource, preBillButton, tableCheck, lineRecomputation, registryLookup, poleDisplay, cashDrawer,
+        auditReportAtClosing, openWorkCheck, documentsPrinted, groupBeforeInvoicing, dependentLinesPrinted,
+        fiscalOption, kitchenOrdersPrinted, dependentLinesOnKitchenOrders, voidTicketsPrinted, tableTypeSummary,
+        productSalesAtClosing, documentSalesAtClosing, expensesAtClosing, closingDocumentScan, counterReset,
+        collectedAmountsShown, lineDeletionByKitchenMark, reportFilter, fiscalStatusCheck, groupBeforeSending,
+        kitchenQuantityDecimals, poleDisplayLine, scaleReading, closingAudit, reportGrouping, sharedFiscalPrinter,
+        expensesFromDocumentTotal, ticketAfterPayment, printQuestionA, waiterProductSalesAtClosing, printQuestionB,
+        fiscalPayments, historyStamp, salesByUser, activeTableRecord, dependentLineForm, floorColours, userLogInClosing,
+        kitchenPassesPerLine, auditOfSentLinesOnly, noCreditNoteOnReopening, documentLineFormat,
+        designedLayoutDocuments, priceCheckOnSale, stockCheckOnSale, waiterSalesAtClosing, closingDetail,
+        zeroLinesLeftOut, commentProductsOnKitchenOrders, kitchenOrderNumbersInClosing, inventoryMovementsAtClosing,
+        linkedLineDeletion, discountButton, forcedFiscalInvoice, singlePrintQuestion);
+    static constexpr auto fillers = fillerList(Filler<Cajas>{"gap42", 42, 3}, Filler<Cajas>{"gap53", 53, 1},
+                                               Filler<Cajas>{"gap55", 55, 1}, Filler<Cajas>{"gap143", 143, 4},
+                                               Filler<Cajas>{"gap153", 153, 2}, Filler<Cajas>{"gap166", 166, 5},
+                                               Filler<Cajas>{"gap181", 181, 22}, Filler<Cajas>{"gap233", 233, 10},
+                                               Filler<Cajas>{"gap259", 259, 8}, Filler<Cajas>{"rest", 299, 910});
     static constexpr auto keys = keyList(primaryKey(deskCode));
 };
 static_assert(checkLayout<Cajas>());

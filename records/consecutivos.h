@@ -68,8 +68,8 @@ struct Consecutivos {
         all[i++] = orderCounter;
         return all;
     }();
-    static constexpr auto fillers =
-        fillerList(Filler<Consecutivos>{"unused243", 243, 24}, Filler<Consecutivos>{"unused283", 283, 864});
+    static constexpr auto fillers = fillerList(Filler<Consecutivos>{"unused243", 243, 24},
+                                               Filler<Consecutivos>{"unused283", 283, 864});
     static constexpr auto keys = keyList(primaryKey(counterCode));
 };
 static_assert(checkLayout<Consecutivos>());

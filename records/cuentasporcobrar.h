@@ -67,10 +67,10 @@ struct CuentasPorCobrar {
     static constexpr std::string_view documentSent = "FA";
     static constexpr std::string_view paymentOnAccount = "CA";
 
-    static constexpr auto fields =
-        fieldList(status, customerCode, documentNumber, timeWritten, customerCode2, documentNumber2, date2,
-                  customerCode3, date3, customerCode4, date4, kind, date5, desk, closingNumber, date6, description,
-                  amount, percentageAmount, issuingDesk);
+    static constexpr auto fields = fieldList(status, customerCode, documentNumber, timeWritten, customerCode2,
+                                             documentNumber2, date2, customerCode3, date3, customerCode4, date4, kind,
+                                             date5, desk, closingNumber, date6, description, amount, percentageAmount,
+                                             issuingDesk);
     static constexpr auto fillers = fillerList(Filler<CuentasPorCobrar>{"paymentOnAccountFields", 233, 438},
                                                Filler<CuentasPorCobrar>{"rest", 673, 998});
     static constexpr auto keys = keyList(primaryKey(customerCode, documentNumber, timeWritten),

@@ -29,8 +29,8 @@ struct Detalles {
 
     static constexpr auto fields = fieldList(status, key1, key2, key3, key4);
     static constexpr auto fillers = fillerList(Filler<Detalles>{"rest", 90, 2097});
-    static constexpr auto keys =
-        keyList(primaryKey(key1), duplicatesKey(key2), duplicatesKey(key3), duplicatesKey(key4));
+    static constexpr auto keys = keyList(primaryKey(key1), duplicatesKey(key2), duplicatesKey(key3),
+                                         duplicatesKey(key4));
 };
 static_assert(checkLayout<Detalles>());
 

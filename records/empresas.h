@@ -112,13 +112,13 @@ struct Empresas {
         floorRefreshPeriod, orderIdlePeriod, barcodePrefix, fiscalLineWidth, taxIdLabel, currencyCaption,
         backgroundPicture, decree2602AmountLimit, distributorNumber, currency1ExchangeFactor, referenceValue,
         equivalentAdjustment, taxCaption, separatelyTotalledProduct, priceLevel1Name, priceLevel2Name,
-        currency2ExchangeFactor, priceLevel3Name, pricesInCurrency1, kitchenPrinting, inventoryPostingA,
-        productOrder, perStation, codeCaptions, automaticKitchenOrders, noSettleQuestion, quantityAtOnce,
-        amountDueOnPaymentButtons, waiterCaptions, dependentLines, kitchenMonitor, codeKeypad, priceCheck,
-        waiterOnTableButtons, customerOnTableButtons, inventoryPostingB, orderIdleTimer, tableTimeBlock,
-        wholeLineMoves, decree2602, stockControl, productCodesInSalesReports, currency1EquivalentShown,
-        referenceEquivalentShown, currency1PricesAndAmounts, roundOrderTotal, cashiersLoadNoTable,
-        singleKitchenCopy, repricingOnDisplay, roundPreBillSurcharge);
+        currency2ExchangeFactor, priceLevel3Name, pricesInCurrency1, kitchenPrinting, inventoryPostingA, productOrder,
+        perStation, codeCaptions, automaticKitchenOrders, noSettleQuestion, quantityAtOnce, amountDueOnPaymentButtons,
+        waiterCaptions, dependentLines, kitchenMonitor, codeKeypad, priceCheck, waiterOnTableButtons,
+        customerOnTableButtons, inventoryPostingB, orderIdleTimer, tableTimeBlock, wholeLineMoves, decree2602,
+        stockControl, productCodesInSalesReports, currency1EquivalentShown, referenceEquivalentShown,
+        currency1PricesAndAmounts, roundOrderTotal, cashiersLoadNoTable, singleKitchenCopy, repricingOnDisplay,
+        roundPreBillSurcharge);
     static constexpr auto fillers = fillerList(
         Filler<Empresas>{"gap334", 334, 240}, Filler<Empresas>{"gap576", 576, 2}, Filler<Empresas>{"gap579", 579, 1},
         Filler<Empresas>{"gap780", 780, 1}, Filler<Empresas>{"gap801", 801, 31}, Filler<Empresas>{"gap835", 835, 90},

@@ -32,8 +32,8 @@ struct EstadoSistema {
     static constexpr DigitField<EstadoSistema> printingSwitch{"printingSwitch", 1073};
 
     static constexpr auto fields = fieldList(status, stateCode, activeTable, printingSwitch);
-    static constexpr auto fillers =
-        fillerList(Filler<EstadoSistema>{"unused3", 3, 80}, Filler<EstadoSistema>{"unused103", 103, 970});
+    static constexpr auto fillers = fillerList(Filler<EstadoSistema>{"unused3", 3, 80},
+                                               Filler<EstadoSistema>{"unused103", 103, 970});
     static constexpr auto keys = keyList(primaryKey(stateCode));
 };
 static_assert(checkLayout<EstadoSistema>());

@@ -89,10 +89,9 @@ struct FacturasR {
         kitchenOrderFlag, sentFlag1, printer1, carriedField, groupFlag, sentFlag2, printer2, sentFlag3, printer3,
         entryTime, secondDescription, priceNumber, sentFlag4, printer4, hiddenComponentFlag);
     static constexpr auto fillers = fillerList(Filler<FacturasR>{"rest", 314, 944});
-    static constexpr auto keys =
-        keyList(primaryKey(issuingDesk, documentNumber, lineNumber), duplicatesKey(tableCode, tableLineNumber),
-                duplicatesKey(productCode), duplicatesKey(productKey4, issueDate),
-                duplicatesKey(issueDateKey5, productKey5));
+    static constexpr auto keys = keyList(
+        primaryKey(issuingDesk, documentNumber, lineNumber), duplicatesKey(tableCode, tableLineNumber),
+        duplicatesKey(productCode), duplicatesKey(productKey4, issueDate), duplicatesKey(issueDateKey5, productKey5));
 };
 static_assert(checkLayout<FacturasR>());
 

@@ -94,7 +94,8 @@ struct FacturasT {
     static constexpr PaymentRow paymentRow(int n) { return paymentRowAt<FacturasT>(firstPaymentRow, n); }
     // The ten rows as one block, for copying them whole from the order header
     // (not in the field list: the rows' own fields cover these bytes).
-    static constexpr Text paymentRowBlock{"paymentRowBlock", firstPaymentRow, kPaymentRows * records::PaymentRow::length};
+    static constexpr Text paymentRowBlock{"paymentRowBlock", firstPaymentRow,
+                                          kPaymentRows* records::PaymentRow::length};
     static constexpr Amount amountReceived{"amountReceived", 586, 13, 2};
     static constexpr Amount cashOverTotal{"cashOverTotal", 599, 13, 2};
     static constexpr Amount excessReceived{"excessReceived", 612, 13, 2};
@@ -128,10 +129,10 @@ struct FacturasT {
     static constexpr auto fillers = joinedFields(
         fillerList(Filler<FacturasT>{"unused625", 625, 25}, Filler<FacturasT>{"unused752", 752, 936}),
         paymentRowSpares<FacturasT, firstPaymentRow>());
-    static constexpr auto keys = keyList(
-        primaryKey(issuingDesk, documentNumber), duplicatesKey(dateAndId), duplicatesKey(waiterCode, waiterDate),
-        duplicatesKey(tableCode, documentDate), duplicatesKey(customerCode, customerDate), duplicatesKey(fiscalNumber),
-        duplicatesKey(closingNumber));
+    static constexpr auto keys = keyList(primaryKey(issuingDesk, documentNumber), duplicatesKey(dateAndId),
+                                         duplicatesKey(waiterCode, waiterDate), duplicatesKey(tableCode, documentDate),
+                                         duplicatesKey(customerCode, customerDate), duplicatesKey(fiscalNumber),
+                                         duplicatesKey(closingNumber));
 
     // Key numbers (0 = primary), as the keys list gives them.
     static constexpr std::size_t waiterDateKey = 2;

@@ -34,8 +34,8 @@ struct Grupos {
     static constexpr Digit hidden{"hidden", 153};
     static constexpr UnsignedField<Grupos> desk{"desk", 154, 2};
 
-    static constexpr auto fields =
-        fieldList(status, groupCode, groupName, attachedLineFlag, stayFlag, picture, hidden, desk);
+    static constexpr auto fields = fieldList(status, groupCode, groupName, attachedLineFlag, stayFlag, picture, hidden,
+                                             desk);
     static constexpr auto fillers = fillerList(Filler<Grupos>{"gap41", 41, 30}, Filler<Grupos>{"rest", 156, 997});
     static constexpr auto keys = keyList(primaryKey(groupCode));
 };

@@ -61,7 +61,8 @@ struct Impresoras {
         printers_layout::heading(2), printers_layout::heading(3), printers_layout::heading(4),
         printers_layout::heading(5), printers_layout::heading(6), printers_layout::heading(7),
         printers_layout::heading(8), printers_layout::heading(9), printers_layout::heading(10),
-        printers_layout::heading(11), printers_layout::heading(12), model, kitchenMonitorFlag, kitchenDisplayFlag, fiscalAmountWidth, relayWait);
+        printers_layout::heading(11), printers_layout::heading(12), model, kitchenMonitorFlag, kitchenDisplayFlag,
+        fiscalAmountWidth, relayWait);
     static constexpr auto fillers = fillerList(
         Filler<Impresoras>{"unused394", 394, 1}, Filler<Impresoras>{"headingSpare1", 445, 10},
         Filler<Impresoras>{"headingSpare2", 505, 10}, Filler<Impresoras>{"headingSpare3", 565, 10},

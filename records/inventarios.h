@@ -32,8 +32,8 @@ struct Inventarios {
     static constexpr bool counter = true;
 
     static constexpr auto fields = fieldList(status, itemCode, itemName, key3, itemStock);
-    static constexpr auto fillers =
-        fillerList(Filler<Inventarios>{"unused81", 81, 27}, Filler<Inventarios>{"rest", 120, 1000});
+    static constexpr auto fillers = fillerList(Filler<Inventarios>{"unused81", 81, 27},
+                                               Filler<Inventarios>{"rest", 120, 1000});
     static constexpr auto keys = keyList(primaryKey(itemCode), duplicatesKey(itemName), duplicatesKey(key3));
 };
 static_assert(checkLayout<Inventarios>());

@@ -51,7 +51,8 @@ struct TextField : FieldInfo {
 template <class L>
 struct NumericField : FieldInfo {
 protected:
-    constexpr NumericField(std::string_view fieldName, int at, int digits, int scale, bool signedValue, FieldKind fieldKind)
+    constexpr NumericField(std::string_view fieldName, int at, int digits, int scale, bool signedValue,
+                           FieldKind fieldKind)
         : FieldInfo{fieldName, at, digits, fieldKind, scale, signedValue} {}
 };
 
@@ -129,28 +130,27 @@ constexpr KeyInfo keyOver(bool duplicates, const FieldInfo& first, const F&... m
 }  // namespace detail
 
 template <class... F>
-    requires(detail::DataField<F> && ...)
-constexpr std::array<FieldInfo, sizeof...(F)> fieldList(const F&... fields) {
+requires(detail::DataField<F>&&...) constexpr std::array<FieldInfo, sizeof...(F)> fieldList(const F&... fields) {
     return {static_cast<const FieldInfo&>(fields)...};
 }
 
 template <class L, class... F>
-    requires(std::same_as<F, Filler<L>> && ...)
-constexpr std::array<FieldInfo, 1 + sizeof...(F)> fillerList(const Filler<L>& first, const F&... more) {
+requires(std::same_as<F, Filler<L>>&&...) constexpr std::array<FieldInfo, 1 + sizeof...(F)> fillerList(
+    const Filler<L>& first, const F&... more) {
     return {static_cast<const FieldInfo&>(first), static_cast<const FieldInfo&>(more)...};
 }
 
 // The primary key (unique) and an alternate key (duplicates allowed) over
 // one field, or over adjacent fields of one layout taken together.
 template <class L, template <class> class F, template <class> class... More>
-    requires(detail::DataField<F<L>> && (detail::DataField<More<L>> && ...))
-constexpr KeyInfo primaryKey(const F<L>& first, const More<L>&... more) {
+requires(detail::DataField<F<L>> && (detail::DataField<More<L>> && ...)) constexpr KeyInfo
+    primaryKey(const F<L>& first, const More<L>&... more) {
     return detail::keyOver(false, first, more...);
 }
 
 template <class L, template <class> class F, template <class> class... More>
-    requires(detail::DataField<F<L>> && (detail::DataField<More<L>> && ...))
-constexpr KeyInfo duplicatesKey(const F<L>& first, const More<L>&... more) {
+requires(detail::DataField<F<L>> && (detail::DataField<More<L>> && ...)) constexpr KeyInfo
+    duplicatesKey(const F<L>& first, const More<L>&... more) {
     return detail::keyOver(true, first, more...);
 }
 
@@ -162,10 +162,8 @@ constexpr std::array<KeyInfo, sizeof...(K)> keyList(const K&... keys) {
 // A layout's fillers; none when it declares no `fillers`.
 template <class L>
 inline constexpr auto fillersOf = [] {
-    if constexpr (requires { L::fillers; })
-        return L::fillers;
-    else
-        return std::array<FieldInfo, 0>{};
+    if constexpr (requires { L::fillers; }) return L::fillers;
+    else return std::array<FieldInfo, 0>{};
 }();
 
 namespace detail {

@@ -84,10 +84,10 @@ struct Mesas {
     static constexpr auto fields = fieldList(
         status, tableCode, tableName, areaCode, serviceSwitch, waiterChoiceSwitch, takeAwaySwitch, taxSwitch,
         servicePercentage, kitchenTicketSwitch, surchargePercentage, discountPercentage, greenTableSwitch,
-        noSettleQuestion, firstKitchenPrinter, documentCopies, tableType, noPrintSwitch, noChargeSwitch,
-        blockUntilDate, blockUntilTime, blockFlag, secondKitchenPrinter);
-    static constexpr auto fillers =
-        fillerList(Filler<Mesas>{"gap56", 56, 1}, Filler<Mesas>{"gap73", 73, 1}, Filler<Mesas>{"rest", 103, 472});
+        noSettleQuestion, firstKitchenPrinter, documentCopies, tableType, noPrintSwitch, noChargeSwitch, blockUntilDate,
+        blockUntilTime, blockFlag, secondKitchenPrinter);
+    static constexpr auto fillers = fillerList(Filler<Mesas>{"gap56", 56, 1}, Filler<Mesas>{"gap73", 73, 1},
+                                               Filler<Mesas>{"rest", 103, 472});
     static constexpr auto keys = keyList(primaryKey(tableCode), duplicatesKey(tableName));
 };
 static_assert(checkLayout<Mesas>());

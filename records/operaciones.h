@@ -50,14 +50,13 @@ struct Operaciones {
     // The status byte of a reversed movement.
     static constexpr char reversed = 'A';
 
-    static constexpr auto fields = fieldList(status, documentId, movementNumber, documentId2, movementNumber2,
-                                             itemCode, movementDate, movementDate2, itemCode2, itemName, quantity,
-                                             zeroField);
-    static constexpr auto fillers =
-        fillerList(Filler<Operaciones>{"unused143", 143, 52}, Filler<Operaciones>{"rest", 205, 990});
-    static constexpr auto keys =
-        keyList(primaryKey(documentId, movementNumber), duplicatesKey(documentId2, movementNumber2),
-                duplicatesKey(itemCode, movementDate), duplicatesKey(movementDate2, itemCode2));
+    static constexpr auto fields = fieldList(status, documentId, movementNumber, documentId2, movementNumber2, itemCode,
+                                             movementDate, movementDate2, itemCode2, itemName, quantity, zeroField);
+    static constexpr auto fillers = fillerList(Filler<Operaciones>{"unused143", 143, 52},
+                                               Filler<Operaciones>{"rest", 205, 990});
+    static constexpr auto keys = keyList(
+        primaryKey(documentId, movementNumber), duplicatesKey(documentId2, movementNumber2),
+        duplicatesKey(itemCode, movementDate), duplicatesKey(movementDate2, itemCode2));
 };
 static_assert(checkLayout<Operaciones>());
 

@@ -41,8 +41,8 @@ struct PaymentRow {
     static constexpr int currency1 = 7;
     static constexpr int currency2 = 8;
 
-    static constexpr auto fields =
-        fieldList(type, paymentForm, surchargeFlag, surchargePercentage, surchargeAmount, amountPaid, fiscalCode);
+    static constexpr auto fields = fieldList(type, paymentForm, surchargeFlag, surchargePercentage, surchargeAmount,
+                                             amountPaid, fiscalCode);
     static constexpr auto fillers = fillerList(Filler<PaymentRow>{"paymentRowSpare", 39, 1});
     static constexpr std::array<KeyInfo, 0> keys{};
 };
@@ -70,18 +70,18 @@ template <class H, template <class> class Percentage = SignedField, template <cl
 constexpr PaymentRowIn<H, Percentage, Amount> paymentRowAt(int first, int n) {
     const int at = first + PaymentRow::length * (n - 1);
     using R = PaymentRow;
-    return PaymentRowIn<H, Percentage, Amount>{{R::type.name, at + R::type.offset},
-                           {R::paymentForm.name, at + R::paymentForm.offset, R::paymentForm.length},
-                           {R::surchargeFlag.name, at + R::surchargeFlag.offset},
-                           {R::surchargePercentage.name, at + R::surchargePercentage.offset,
-                            R::surchargePercentage.length, R::surchargePercentage.decimals},
-                           {R::surchargeAmount.name, at + R::surchargeAmount.offset, R::surchargeAmount.length,
-                            R::surchargeAmount.decimals},
-                           {R::amountPaid.name, at + R::amountPaid.offset, R::amountPaid.length,
-                            R::amountPaid.decimals},
-                           {R::fiscalCode.name, at + R::fiscalCode.offset, R::fiscalCode.length},
-                           {"paymentRowSpare", at + 39, 1},
-                           at};
+    return PaymentRowIn<H, Percentage, Amount>{
+        {R::type.name, at + R::type.offset},
+        {R::paymentForm.name, at + R::paymentForm.offset, R::paymentForm.length},
+        {R::surchargeFlag.name, at + R::surchargeFlag.offset},
+        {R::surchargePercentage.name, at + R::surchargePercentage.offset, R::surchargePercentage.length,
+         R::surchargePercentage.decimals},
+        {R::surchargeAmount.name, at + R::surchargeAmount.offset, R::surchargeAmount.length,
+         R::surchargeAmount.decimals},
+        {R::amountPaid.name, at + R::amountPaid.offset, R::amountPaid.length, R::amountPaid.decimals},
+        {R::fiscalCode.name, at + R::fiscalCode.offset, R::fiscalCode.length},
+        {"paymentRowSpare", at + 39, 1},
+        at};
 }
 
 // The fields of the ten rows of H from byte `first`, for H's field list.
@@ -111,7 +111,7 @@ constexpr auto paymentRowSpares() {
 // The fields of `a` then those of `b`, for a field or filler list built in parts.
 template <std::size_t N, std::size_t M>
 constexpr std::array<FieldInfo, N + M> joinedFields(const std::array<FieldInfo, N>& a,
-                                                     const std::array<FieldInfo, M>& b) {
+                                                    const std::array<FieldInfo, M>& b) {
     std::array<FieldInfo, N + M> all{};
     for (std::size_t i = 0; i < N; ++i) all[i] = a[i];
     for (std::size_t i = 0; i < M; ++i) all[N + i] = b[i];

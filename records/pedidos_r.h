@@ -84,15 +84,15 @@ struct PedidosR {
     // A description that starts so bears no service charge.
     static constexpr std::string_view serviceExemptMark = "* ";
 
-    static constexpr auto fields = fieldList(
-        status, tableCode, entryTime, lineTableCode, lineNumber, productCode, productText, quantity, unitPrice,
-        lineAmount, taxRate, listPrice, kitchenOrderFlag, sentFlag1, printer1, reservedAmount, groupFlag, sentFlag2,
-        printer2, sentFlag3, printer3, secondDescription, priceNumber, sentFlag4, printer4, comboComponentFlag,
-        comboLinkTime);
-    static constexpr auto fillers =
-        fillerList(Filler<PedidosR>{"spare209", 209, 8}, Filler<PedidosR>{"spare281", 281, 936});
-    static constexpr auto keys =
-        keyList(primaryKey(tableCode, entryTime), duplicatesKey(lineTableCode, lineNumber), duplicatesKey(productCode));
+    static constexpr auto fields = fieldList(status, tableCode, entryTime, lineTableCode, lineNumber, productCode,
+                                             productText, quantity, unitPrice, lineAmount, taxRate, listPrice,
+                                             kitchenOrderFlag, sentFlag1, printer1, reservedAmount, groupFlag,
+                                             sentFlag2, printer2, sentFlag3, printer3, secondDescription, priceNumber,
+                                             sentFlag4, printer4, comboComponentFlag, comboLinkTime);
+    static constexpr auto fillers = fillerList(Filler<PedidosR>{"spare209", 209, 8},
+                                               Filler<PedidosR>{"spare281", 281, 936});
+    static constexpr auto keys = keyList(primaryKey(tableCode, entryTime), duplicatesKey(lineTableCode, lineNumber),
+                                         duplicatesKey(productCode));
 };
 static_assert(checkLayout<PedidosR>());
 

@@ -92,9 +92,10 @@ struct PedidosT {
         customerCode, createdTime, reopenMark, preBillFlag, keptAmount, changeGiven, keptWithIgtf, decreePaymentForm,
         appliedTaxRate, orderNumber, currency1Factor, currency2Factor, discountPercentage, surchargePercentage);
 
-    static constexpr auto fields = joinedFields(headerFields, paymentRowFields<PedidosT, firstPaymentRow, UnsignedField, SignedField>());
-    static constexpr auto fillers =
-        joinedFields(fillerList(Filler<PedidosT>{"unused616", 616, 536}), paymentRowSpares<PedidosT, firstPaymentRow>());
+    static constexpr auto fields = joinedFields(
+        headerFields, paymentRowFields<PedidosT, firstPaymentRow, UnsignedField, SignedField>());
+    static constexpr auto fillers = joinedFields(fillerList(Filler<PedidosT>{"unused616", 616, 536}),
+                                                 paymentRowSpares<PedidosT, firstPaymentRow>());
     static constexpr auto keys = keyList(primaryKey(tableCode), duplicatesKey(waiterCode));
 };
 static_assert(checkLayout<PedidosT>());

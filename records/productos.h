@@ -150,8 +150,8 @@ struct Productos {
         Filler<Productos>{"unused1459", 1459, 480}, Filler<Productos>{"unused2072", 2072, 20},
         Filler<Productos>{"unused2094", 2094, 26}, Filler<Productos>{"plates2133", 2133, 1},
         Filler<Productos>{"rest", 2144, 2990});
-    static constexpr auto keys =
-        keyList(primaryKey(productCode), duplicatesKey(productName), duplicatesKey(groupCode, groupKeyName));
+    static constexpr auto keys = keyList(primaryKey(productCode), duplicatesKey(productName),
+                                         duplicatesKey(groupCode, groupKeyName));
 };
 static_assert(checkLayout<Productos>());
 

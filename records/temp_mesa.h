@@ -32,8 +32,8 @@ struct TempMesa {
 
     static constexpr auto fields = fieldList(status, tableCode, entryTime, lineTableCode, lineNumber, productCode);
     static constexpr auto fillers = fillerList(Filler<TempMesa>{"rest", 72, 1125});
-    static constexpr auto keys =
-        keyList(primaryKey(tableCode, entryTime), duplicatesKey(lineTableCode, lineNumber), duplicatesKey(productCode));
+    static constexpr auto keys = keyList(primaryKey(tableCode, entryTime), duplicatesKey(lineTableCode, lineNumber),
+                                         duplicatesKey(productCode));
 };
 static_assert(checkLayout<TempMesa>());
 

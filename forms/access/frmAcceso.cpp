@@ -130,17 +130,10 @@ void FrmAcceso::AUTORIZACION() {
 
     const ConstRecordRef<ConfiguracionLocal> options(configuracionLocal_.view());
     switch (checkUser(lookup, perStation(), options.text(ConfiguracionLocal::stationUser))) {
-    case UserCheck::NotOnThisStation:
-        refuse("Usuario no puede entrar en esta caja!", true);
-        return;
-    case UserCheck::UnknownOrInactive:
-        refuse("Usuario no existe o está desactivado!", true);
-        return;
-    case UserCheck::FileFailed:
-        refuse(common::openProblemMessage(Usuarios::file, *lookup.failure), true);
-        return;
-    case UserCheck::Accepted:
-        break;
+        case UserCheck::NotOnThisStation: refuse("Usuario no puede entrar en esta caja!", true); return;
+        case UserCheck::UnknownOrInactive: refuse("Usuario no existe o está desactivado!", true); return;
+        case UserCheck::FileFailed: refuse(common::openProblemMessage(Usuarios::file, *lookup.failure), true); return;
+        case UserCheck::Accepted: break;
     }
 
     const UserRecord user = loggedInUser(lookup);
@@ -238,14 +231,10 @@ void FrmAcceso::notice(std::string_view utf8Text, std::string_view title) {
 }
 
 const platform::forms::EventTable<FrmAcceso> FrmAcceso::events = {
-    {on::frmAcceso_Opened, &FrmAcceso::frmAcceso_Opened},
-    {on::frmAcceso_Closed, &FrmAcceso::frmAcceso_Closed},
-    {on::txtClave_KeyPress, &FrmAcceso::txtClave_KeyPress},
-    {on::btnAceptar_Click, &FrmAcceso::btnAceptar_Click},
-    {on::btnAcceso_Click, &FrmAcceso::btnAcceso_Click},
-    {on::btnBorrar_Click, &FrmAcceso::btnBorrar_Click},
-    {on::btnBorrarTodo_Click, &FrmAcceso::btnBorrarTodo_Click},
-    {on::btnSalir_Click, &FrmAcceso::btnSalir_Click},
+    {on::frmAcceso_Opened, &FrmAcceso::frmAcceso_Opened},       {on::frmAcceso_Closed, &FrmAcceso::frmAcceso_Closed},
+    {on::txtClave_KeyPress, &FrmAcceso::txtClave_KeyPress},     {on::btnAceptar_Click, &FrmAcceso::btnAceptar_Click},
+    {on::btnAcceso_Click, &FrmAcceso::btnAcceso_Click},         {on::btnBorrar_Click, &FrmAcceso::btnBorrar_Click},
+    {on::btnBorrarTodo_Click, &FrmAcceso::btnBorrarTodo_Click}, {on::btnSalir_Click, &FrmAcceso::btnSalir_Click},
 };
 
 }  // namespace forms::access

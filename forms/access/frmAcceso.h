@@ -11,9 +11,9 @@
 #include "forms/access/keypad_box.h"
 #include "forms/common/message_title.h"
 #include "platform/data/data_context.h"
-#include "platform/paths/paths.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
+#include "platform/paths/paths.h"
 #include "platform/values/clock.h"
 
 namespace forms::access {

@@ -32,7 +32,6 @@ void FrmAutorizacion::bindSharedItems(platform::forms::Context& context) {
 
 void FrmAutorizacion::frmAutorizacion_Opened() { ctl(txtClave).setFocus(); }
 
-
 void FrmAutorizacion::AUTORIZACION() {
     // USUARIOS is open for reading only while the code (and its link) is read.
     common::OpenFile usuarios(context().service<platform::data::DataContext>(), records::Usuarios::file);
@@ -48,9 +47,7 @@ void FrmAutorizacion::AUTORIZACION() {
     existeUsuario_.set(answer.outcome == SupervisorOutcome::NoSuchUser ? kUserNotFound : kUserFound);
     usuarioQueAutoriza_.set(answer.authorizer);
     switch (answer.outcome) {
-        case SupervisorOutcome::Granted:
-            autorizacion_.set(kYes);
-            break;
+        case SupervisorOutcome::Granted: autorizacion_.set(kYes); break;
         case SupervisorOutcome::NotAuthorized:
             showMessage("Usuario no autorizado!", common::kMessageTitle, kStyleExclamation);
             break;

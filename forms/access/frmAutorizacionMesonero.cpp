@@ -48,12 +48,9 @@ void FrmAutorizacionMesonero::frmAutorizacionMesonero_Opened() {
 }
 
 void FrmAutorizacionMesonero::AUTORIZACION() {
-    if (!found_)
-        showMessage("Mesonero no existe!", common::kMessageTitle, kStyleExclamation);
-    else if (waiterPasswordMatches(ctl(txtClave).text(), password_))
-        autorizacionMesonero_.set(kYes);
-    else
-        showMessage("Clave mesonero incorrecta!", common::kMessageTitle, kStyleExclamation);
+    if (!found_) showMessage("Mesonero no existe!", common::kMessageTitle, kStyleExclamation);
+    else if (waiterPasswordMatches(ctl(txtClave).text(), password_)) autorizacionMesonero_.set(kYes);
+    else showMessage("Clave mesonero incorrecta!", common::kMessageTitle, kStyleExclamation);
     closeForm();
 }
 

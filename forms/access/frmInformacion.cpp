@@ -33,7 +33,6 @@ using records::ConstRecordRef;
 using records::FacturasT;
 using records::PedidosT;
 
-
 // The amount columns show a negative total with its sign: the definition's
 // mask has no sign place, and a credit shown as a charge would mislead.
 constexpr std::string_view kSignedAmountMask = "ZZZ.ZZZ.ZZZ.ZZ9,99-";
@@ -86,7 +85,8 @@ void FrmInformacion::showUnpaidDocuments() {
     list.clearItems();
     ListFiles files(context().service<platform::data::DataContext>(), FacturasT::file);
 
-    const auto workingDesk = ConstRecordRef<records::Usuarios>(regUsrPar_.view()).number(records::Usuarios::defaultDesk);
+    const auto workingDesk =
+        ConstRecordRef<records::Usuarios>(regUsrPar_.view()).number(records::Usuarios::defaultDesk);
     common::KeyOrder<FacturasT> documents(files.headers.file(), std::string(kFirstWaiter) + std::string(kFirstDate),
                                           FacturasT::waiterDateKey);
     while (const auto* document = documents.next()) {

@@ -52,8 +52,8 @@ UserCheck checkUser(const UserLookup& lookup, bool perStation, std::string_view 
     if (lookup.failure) return UserCheck::FileFailed;
     if (lookup.exists && perStation && !isBlank(stationUser)) {
         const UserRecord& user = finalRecord(lookup);
-        const std::string wanted =
-            platform::text::fit(stationUser, static_cast<std::size_t>(Usuarios::userName.length));
+        const std::string wanted = platform::text::fit(stationUser,
+                                                       static_cast<std::size_t>(Usuarios::userName.length));
         if (user.text(Usuarios::userName) != wanted && user.digit(Usuarios::anyStationSwitch) != 1)
             return UserCheck::NotOnThisStation;
     }

@@ -22,9 +22,9 @@ inline constexpr std::string_view kNoLinkedUser = "000000000000";
 
 // What the users file answered for one typed code.
 struct UserLookup {
-    bool exists = false;                // EXISTE-USUARIO: both records found
-    std::optional<UserRecord> own;      // the typed code's own record
-    std::optional<UserRecord> linked;   // the linked record, when found
+    bool exists = false;               // EXISTE-USUARIO: both records found
+    std::optional<UserRecord> own;     // the typed code's own record
+    std::optional<UserRecord> linked;  // the linked record, when found
     // USUARIOS could not be opened or read: nobody is known, and the
     // station says the file failed, not that the user does not exist.
     std::optional<platform::data::FileOutcome> failure;
@@ -39,9 +39,9 @@ UserLookup lookUpUser(const platform::data::DataContext& data, std::string_view 
 
 enum class UserCheck {
     Accepted,
-    NotOnThisStation,  // "Usuario no puede entrar en esta caja!"
-    UnknownOrInactive, // "Usuario no existe o está desactivado!"
-    FileFailed,        // "Problemas al abrir USUARIOS!"
+    NotOnThisStation,   // "Usuario no puede entrar en esta caja!"
+    UnknownOrInactive,  // "Usuario no existe o está desactivado!"
+    FileFailed,         // "Problemas al abrir USUARIOS!"
 };
 
 // The station's restriction, then existence and status of both records.

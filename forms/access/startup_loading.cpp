@@ -41,8 +41,7 @@ int chooseDistributor(platform::items::Item& regEmpPar, platform::items::Item& d
     const int row = static_cast<int>(number);
     const DistributorContact& contact = distributorContact(row);
     const auto put = [&](int column, std::string_view text) {
-        distribuidor.setField(static_cast<std::size_t>(Distribuidor::offsetOf(column, row)), Distribuidor::width,
-                              text);
+        distribuidor.setField(static_cast<std::size_t>(Distribuidor::offsetOf(column, row)), Distribuidor::width, text);
     };
     put(Distribuidor::webColumn, contact.web);
     put(Distribuidor::emailColumn, contact.email);

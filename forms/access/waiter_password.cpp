@@ -11,9 +11,7 @@ constexpr std::size_t kPasswordWidth = 12;
 
 }  // namespace
 
-bool waiterHasNoPassword(std::string_view storedPassword) {
-    return platform::text::isBlank(storedPassword);
-}
+bool waiterHasNoPassword(std::string_view storedPassword) { return platform::text::isBlank(storedPassword); }
 
 bool waiterPasswordMatches(std::string_view typed, std::string_view storedPassword) {
     const std::string text = platform::text::padRight(typed, kPasswordWidth);

@@ -22,19 +22,17 @@ using records::Consecutivos;
 
 std::optional<Consecutivos::Counter> counterField(CounterKind kind, int selector) {
     switch (kind) {
-    case CounterKind::Document:
-        if (selector < 1 || selector > Consecutivos::desks) return std::nullopt;
-        return Consecutivos::documentCounter(selector);
-    case CounterKind::Closing:
-        if (selector < 1 || selector > Consecutivos::desks) return std::nullopt;
-        return Consecutivos::closingCounter(selector);
-    case CounterKind::Kitchen:
-        if (selector < 1 || selector > Consecutivos::kitchenPrinters) return std::nullopt;
-        return Consecutivos::kitchenCounter(selector);
-    case CounterKind::Monitor:
-        return Consecutivos::monitorCounter;
-    case CounterKind::Order:
-        return Consecutivos::orderCounter;
+        case CounterKind::Document:
+            if (selector < 1 || selector > Consecutivos::desks) return std::nullopt;
+            return Consecutivos::documentCounter(selector);
+        case CounterKind::Closing:
+            if (selector < 1 || selector > Consecutivos::desks) return std::nullopt;
+            return Consecutivos::closingCounter(selector);
+        case CounterKind::Kitchen:
+            if (selector < 1 || selector > Consecutivos::kitchenPrinters) return std::nullopt;
+            return Consecutivos::kitchenCounter(selector);
+        case CounterKind::Monitor: return Consecutivos::monitorCounter;
+        case CounterKind::Order: return Consecutivos::orderCounter;
     }
     return std::nullopt;
 }
@@ -87,12 +85,9 @@ std::string peekCounter(const platform::data::DataContext& data, CounterKind kin
 
 std::string_view counterMessage(DrawResult result) {
     switch (result) {
-    case DrawResult::NoRecord:
-        return "Tabla consecutivos no existe!";
-    case DrawResult::NotRewritten:
-        return "Problemas al actualizar consecutivos!";
-    default:
-        return {};
+        case DrawResult::NoRecord: return "Tabla consecutivos no existe!";
+        case DrawResult::NotRewritten: return "Problemas al actualizar consecutivos!";
+        default: return {};
     }
 }
 

@@ -27,7 +27,8 @@ std::string stationName(const platform::data::IndexedFile& file) {
 
 std::string fileProblem(const platform::data::IndexedFile& file) {
     const auto& last = file.last();
-    const std::string what = file.problem().empty() ? std::string(platform::data::statusText(last.status)) : file.problem();
+    const std::string what = file.problem().empty() ? std::string(platform::data::statusText(last.status))
+                                                    : file.problem();
     return stationName(file) + ": " + what + " (" + std::string(last.code()) + ")";
 }
 

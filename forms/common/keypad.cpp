@@ -4,13 +4,9 @@
 
 namespace forms::common {
 
-std::string keypadCode(std::string_view boxText) {
-    return platform::text::fit(boxText, kKeypadWidth);
-}
+std::string keypadCode(std::string_view boxText) { return platform::text::fit(boxText, kKeypadWidth); }
 
-std::size_t keypadLength(std::string_view boxText) {
-    return platform::text::trimRight(keypadCode(boxText)).size();
-}
+std::size_t keypadLength(std::string_view boxText) { return platform::text::trimRight(keypadCode(boxText)).size(); }
 
 std::string keypadAppend(std::string_view boxText, char key) {
     std::string code = keypadCode(boxText);

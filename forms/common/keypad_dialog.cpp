@@ -55,8 +55,6 @@ void keypadClearAll(platform::forms::Control& box) {
     box.setFocus();
 }
 
-bool keypadEmpty(const platform::forms::Control& box) {
-    return platform::text::trimRight(box.text()).empty();
-}
+bool keypadEmpty(const platform::forms::Control& box) { return platform::text::trimRight(box.text()).empty(); }
 
 }  // namespace forms::common

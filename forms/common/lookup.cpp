@@ -34,8 +34,8 @@ LookedUp<L> lookUp(const platform::data::DataContext& data, std::string_view key
     } else {
         looked.record.setKey(0, key);
         if (!found.notFound())
-            platform::log::warning(std::string(L::file) + ": no se pudo leer \"" +
-                                   platform::text::cp1252ToUtf8(key) + "\"; se imprime como no encontrado");
+            platform::log::warning(std::string(L::file) + ": no se pudo leer \"" + platform::text::cp1252ToUtf8(key) +
+                                   "\"; se imprime como no encontrado");
     }
     if (!looked.found) looked.record.setText(name, unknownName(static_cast<std::size_t>(name.length)));
     return looked;

@@ -43,8 +43,7 @@ std::string editAmount(std::string_view field, int integers) {
 // Writes the line into the display file, then hands it to the device. A file
 // that cannot be written is not reported (the line file logs it); the device
 // command is started all the same.
-void sendLine(platform::run::CommandRunner& runner, const platform::data::StationPaths& paths,
-              std::string_view line) {
+void sendLine(platform::run::CommandRunner& runner, const platform::data::StationPaths& paths, std::string_view line) {
     {
         platform::data::LineFile file(paths);
         if (file.openCreate(kDisplayFile) == platform::data::Status::Ok) {

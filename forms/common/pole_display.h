@@ -24,8 +24,8 @@ namespace forms::common {
 
 // With the company's per-station options on, the station's own answer
 // (CONFIGURACIONLOCAL byte 0 "S") decides; otherwise the desk's switch.
-bool poleDisplayInUse(records::ConstRecordRef<records::Empresas> company,
-                      records::ConstRecordRef<records::Cajas> desk, std::string_view configuracionLocal);
+bool poleDisplayInUse(records::ConstRecordRef<records::Empresas> company, records::ConstRecordRef<records::Cajas> desk,
+                      std::string_view configuracionLocal);
 
 // The idle message. Touches no file.
 void IMPRIMEMENSAJEVISOR(platform::run::CommandRunner& runner);

@@ -29,7 +29,7 @@ struct PrinterCommand {
     std::string line;      // without trailing blanks
     int beforeLength = 0;  // for TAMANO-COMANDO1 / TAMANO-COMANDO, as each job stores them
     int afterLength = 0;
-    bool fits = false;     // a text before, and the whole line within its width
+    bool fits = false;  // a text before, and the whole line within its width
 };
 
 // `after` empty: the job puts nothing after the file name.

@@ -8,9 +8,8 @@
 namespace forms::common {
 
 std::optional<std::string> documentFileName(std::string_view reference, std::string_view extension) {
-    if (reference.size() != 10 || !std::all_of(reference.begin(), reference.end(), [](char c) {
-            return c >= '0' && c <= '9';
-        }))
+    if (reference.size() != 10 ||
+        !std::all_of(reference.begin(), reference.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     return "DOCUMENTOS\\" + std::string(reference.substr(0, 2)) + "-" + std::string(reference.substr(2)) +
            std::string(extension);

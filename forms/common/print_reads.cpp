@@ -39,12 +39,12 @@ std::string plainLastDigit(std::string_view code) {
 std::string printingDesk(char kind, std::string_view reference, std::string_view reg07Par, bool compactKind) {
     const records::ConstRecordRef<records::Cajas> station(reg07Par);
     switch (kind) {
-    case '9': return plainLastDigit(station.code(records::Cajas::deskForKind9));
-    case 'P': return plainLastDigit(station.code(records::Cajas::deskForKindP));
-    case 'N':
-        if (compactKind) return "09";
-        break;
-    default: break;
+        case '9': return plainLastDigit(station.code(records::Cajas::deskForKind9));
+        case 'P': return plainLastDigit(station.code(records::Cajas::deskForKindP));
+        case 'N':
+            if (compactKind) return "09";
+            break;
+        default: break;
     }
     return plainLastDigit(reference.substr(0, std::min<std::size_t>(2, reference.size())));
 }
@@ -65,10 +65,8 @@ ReadResult LEERIMPRESORA(platform::data::IndexedFile& printers, std::string_view
     ReadResult result = ReadResult::Failed;
     if (printers.open(OpenMode::ReadOnly).ok()) {
         const auto found = findByKey<records::Impresoras>(printers, printerCode);
-        if (found)
-            result = rule.retires(found->bytes()[0]) ? ReadResult::Missing : ReadResult::Found;
-        else if (found.notFound())
-            result = ReadResult::Missing;
+        if (found) result = rule.retires(found->bytes()[0]) ? ReadResult::Missing : ReadResult::Found;
+        else if (found.notFound()) result = ReadResult::Missing;
         printers.close();
     }
     if (result != ReadResult::Found) area.clear();
@@ -91,7 +89,10 @@ bool forEachDocumentLine(const platform::data::DataContext& data, std::string_vi
         if (read.status == Status::AtEnd) return true;
         if (!read.ok()) return false;
         const records::ConstRecordRef<records::FacturasR> record(file->record());
-        if (std::string(record.code(records::FacturasR::issuingDesk)) + std::string(record.code(records::FacturasR::documentNumber)) != id) return true;
+        if (std::string(record.code(records::FacturasR::issuingDesk)) +
+                std::string(record.code(records::FacturasR::documentNumber)) !=
+            id)
+            return true;
         line(record);
     }
 }
@@ -112,7 +113,8 @@ std::optional<records::Record<records::FacturasT>> checkedDocument(const platfor
                                                                    std::string_view reference,
                                                                    const PrintNotice& notice,
                                                                    const PrintTitles& titles) {
-    const bool tenDigits = reference.size() == 10 && reference.find_first_not_of("0123456789") == std::string_view::npos;
+    const bool tenDigits = reference.size() == 10 &&
+                           reference.find_first_not_of("0123456789") == std::string_view::npos;
     const auto document = tenDigits ? LEERDOCUMENTO(data, reference, StatusRule::character('*'))
                                     : RecordRead<records::FacturasT>{ReadResult::Missing, {}};
     if (document.result == ReadResult::Failed) notice(readFailureMessage(records::FacturasT::file), titles.job);

@@ -88,7 +88,8 @@ void insertField(WorkLine& line, int p, const RenderContext& context, int offset
         take(0, last == std::string::npos ? 1 : static_cast<int>(last) + 1);
     }
 
-    WorkLine result{std::string(static_cast<std::size_t>(work), ' '), std::vector<bool>(static_cast<std::size_t>(work))};
+    WorkLine result{std::string(static_cast<std::size_t>(work), ' '),
+                    std::vector<bool>(static_cast<std::size_t>(work))};
     std::copy_n(line.text.begin(), p - 1, result.text.begin());
     std::copy_n(line.literal.begin(), p - 1, result.literal.begin());
     if (!cut) {
@@ -153,7 +154,8 @@ std::string renderLine(std::string_view templateLine, const RenderContext& conte
     const int length = context.sizes.lineLength;
     const auto work = static_cast<std::size_t>(length + kWorkTail);
     WorkLine line{std::string(work, ' '), std::vector<bool>(work, false)};
-    std::copy_n(templateLine.begin(), std::min(templateLine.size(), static_cast<std::size_t>(length)), line.text.begin());
+    std::copy_n(templateLine.begin(), std::min(templateLine.size(), static_cast<std::size_t>(length)),
+                line.text.begin());
 
     const int limit = std::min(context.sizes.scanLimit, static_cast<int>(work));
     for (int p = 1; p <= limit; ++p) {

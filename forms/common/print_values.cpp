@@ -5,7 +5,9 @@
 namespace forms::common {
 
 ValueTable::ValueTable(int entries, int width)
-    : entries_(entries), width_(width), bytes_(static_cast<std::size_t>(entries) * width, ' '),
+    : entries_(entries),
+      width_(width),
+      bytes_(static_cast<std::size_t>(entries) * width, ' '),
       literal_(static_cast<std::size_t>(entries), false) {}
 
 void ValueTable::clear() {

@@ -24,9 +24,7 @@ bool blankFrom(std::string_view code, std::size_t from) {
 
 }  // namespace
 
-bool canTakeSeats(std::string_view tableCode) {
-    return !blankFrom(tableCode, 0) && blankFrom(tableCode, kSplitLength);
-}
+bool canTakeSeats(std::string_view tableCode) { return !blankFrom(tableCode, 0) && blankFrom(tableCode, kSplitLength); }
 
 std::optional<std::string> seatCode(std::string_view tableCode, int seat) {
     if (!canTakeSeats(tableCode) || seat < 1 || seat > Mesas::maxSeats) return std::nullopt;

@@ -14,8 +14,8 @@
 namespace forms::common {
 
 struct AreaEntry {
-    std::string code;           // one character
-    std::string name;           // 30 characters, the button's caption
+    std::string code;  // one character
+    std::string name;  // 30 characters, the button's caption
     int authorizationSwitch = 0;
 };
 

@@ -148,8 +148,7 @@ void raiseProductStock(StockFiles files, std::string_view productCode, Decimal q
     if (!product || product->digit(Productos::stockExempt) == 1) return;
     RecordRef<Productos> area(files.products.area());
     const Decimal stock = platform::values::truncate(area.number(Productos::stock) + quantity, 2);
-    if (area.store(Productos::stock, stock) && files.products.rewrite().ok())
-        ++done.productsRestored;
+    if (area.store(Productos::stock, stock) && files.products.rewrite().ok()) ++done.productsRestored;
     else
         done.failures.push_back("existencia del producto " + std::string(platform::text::trimRight(productCode)) +
                                 " no se devolvió");

@@ -28,11 +28,11 @@ StateUpdate update(const platform::data::DataContext& data,
     record.setKey(0, EstadoSistema::recordKey);
     const auto read = file.read();
     StateUpdate result = StateUpdate::Skipped;
-    if (read.status == Status::NotFound)
-        result = StateUpdate::NoRecord;
+    if (read.status == Status::NotFound) result = StateUpdate::NoRecord;
     else if (read.ok() && file.holdsLock())
-        result = !change(record) ? StateUpdate::Unchanged
-                                 : file.rewrite().ok() ? StateUpdate::Written : StateUpdate::Skipped;
+        result = !change(record)       ? StateUpdate::Unchanged
+                 : file.rewrite().ok() ? StateUpdate::Written
+                                       : StateUpdate::Skipped;
     file.close();
     return result;
 }

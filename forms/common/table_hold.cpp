@@ -78,8 +78,9 @@ std::string TableHold::message() const {
     switch (last_) {
         case Result::HeldElsewhere: return kHeldElsewhere;
         case Result::FileCreated: return kFileCreated;
-        case Result::NotHeld: return platform::text::cp("No se puede abrir la mesa, problemas con ") +
-                                     platform::text::utf8ToCp1252(problem_).value_or(problem_) + "!";
+        case Result::NotHeld:
+            return platform::text::cp("No se puede abrir la mesa, problemas con ") +
+                   platform::text::utf8ToCp1252(problem_).value_or(problem_) + "!";
         case Result::Held: break;
     }
     return {};

@@ -15,7 +15,6 @@ namespace forms::common {
 // that exists already is left alone and counts as success. A missing BLOQUEO
 // file is created empty first, so the first opening of a table does not fail.
 // Outcomes are not shown; the caller may log the one returned.
-platform::data::FileOutcome ensureTableLockRecord(const platform::data::DataContext& data,
-                                              std::string_view tableCode);
+platform::data::FileOutcome ensureTableLockRecord(const platform::data::DataContext& data, std::string_view tableCode);
 
 }  // namespace forms::common

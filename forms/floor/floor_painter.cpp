@@ -11,17 +11,15 @@ namespace {
 
 using platform::text::isBlank;
 
-constexpr std::size_t kDateWidth = 8;       // YYYYMMDD
-constexpr std::size_t kTimeWidth = 8;       // HHMMSScc
-constexpr std::size_t kMomentWidth = 10;    // TIEMPO-SISTEMA: the time and two blanks
+constexpr std::size_t kDateWidth = 8;     // YYYYMMDD
+constexpr std::size_t kTimeWidth = 8;     // HHMMSScc
+constexpr std::size_t kMomentWidth = 10;  // TIEMPO-SISTEMA: the time and two blanks
 constexpr std::size_t kNoticeNameWidth = 20;
 constexpr std::size_t kTableCodeWidth = 20;
 constexpr std::string_view kNoOwnTable = "0000";
 
 // A word moved into a caption line: cut to 20 characters or blank-filled.
-std::string toLine(std::string_view word) {
-    return platform::text::fit(word, kCaptionLineWidth);
-}
+std::string toLine(std::string_view word) { return platform::text::fit(word, kCaptionLineWidth); }
 
 std::string firstWordLine(std::string_view text) { return toLine(wordAt(text, 0).text); }
 
@@ -89,8 +87,7 @@ std::string joinCaption(const CaptionLines& lines) {
 Caption tableCaption(const CaptionFacts& facts) {
     CaptionLines lines = captionLines(facts);
     insertLineBreaks(lines);
-    const bool customerLine =
-        facts.orderTotalNotZero && facts.showCustomer && !isBlank(facts.customerName);
+    const bool customerLine = facts.orderTotalNotZero && facts.showCustomer && !isBlank(facts.customerName);
     return {joinCaption(lines), customerLine ? kCustomerFontSize : kTableFontSize};
 }
 

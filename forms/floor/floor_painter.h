@@ -46,7 +46,7 @@ struct Word {
 Word wordAt(std::string_view text, std::size_t from);
 
 struct CaptionFacts {
-    std::string_view tableName;       // 30 characters as stored
+    std::string_view tableName;  // 30 characters as stored
     bool orderTotalNotZero = false;
     bool showWaiter = false;          // company switch: waiter's first word on occupied tables
     bool showCustomer = false;        // company switch: customer's first word on occupied tables
@@ -91,13 +91,13 @@ bool blockRunOut(std::string_view fechaSistema, std::string_view tiempoSistema, 
 std::string timeExpiredNotice(std::string_view tableName);
 
 struct StateFacts {
-    bool occupied = false;        // order total not zero, or a time-charged table
-    bool preBillPrinted = false;  // the order header's pre-bill flag is "S"
+    bool occupied = false;          // order total not zero, or a time-charged table
+    bool preBillPrinted = false;    // the order header's pre-bill flag is "S"
     bool blueAfterPreBill = false;  // the cash desk's switch for it
-    bool green = false;           // the table's green switch
+    bool green = false;             // the table's green switch
     bool pendingInvoice = false;
-    bool settleBar = false;       // the user may not take payment for tables
-    bool blocked = false;         // table blocks in use and this table blocked
+    bool settleBar = false;  // the user may not take payment for tables
+    bool blocked = false;    // table blocks in use and this table blocked
 };
 
 struct TableLook {

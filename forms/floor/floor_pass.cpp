@@ -27,7 +27,8 @@ FloorFiles::FloorFiles(const platform::data::DataContext& data, IndexedFile& cus
       customers(customerFile),
       orderLines(data, records::PedidosR::file) {
     // A file that fails to open reads as empty: no table, no order, no name.
-    for (IndexedFile* f : {&tables, &orders, &documents, &waiters, &customers, &orderLines}) f->open(OpenMode::ReadOnly);
+    for (IndexedFile* f : {&tables, &orders, &documents, &waiters, &customers, &orderLines})
+        f->open(OpenMode::ReadOnly);
 }
 
 FloorFiles::~FloorFiles() {
@@ -97,8 +98,8 @@ std::vector<PassStep> readAreaPass(FloorFiles& files, const AreaFilter& filter) 
         shown.order = orderRecord;
         shown.total = total;
         shown.waiterName = order ? waiterNameOf(files.waiters, header) : std::string(Mesoneros::waiterName.length, ' ');
-        shown.customerName =
-            order ? customerNameOf(files.customers, header) : std::string(Clientes::customerName.length, ' ');
+        shown.customerName = order ? customerNameOf(files.customers, header)
+                                   : std::string(Clientes::customerName.length, ' ');
         shown.pendingInvoice = pending;
         // A table with a total is occupied whatever its lines say: its lines
         // are read only where the time-charge line can change the colour.

@@ -36,18 +36,18 @@ public:
 };
 
 struct AreaFilter {
-    std::string areaCode = " ";      // the area shown, one character
-    bool ownTableSwitch = false;     // the user sees only the own table
-    std::string ownTable;            // 20 characters; "0000" = none
+    std::string areaCode = " ";   // the area shown, one character
+    bool ownTableSwitch = false;  // the user sees only the own table
+    std::string ownTable;         // 20 characters; "0000" = none
 };
 
 struct ShownTable {
-    int button = 0;                  // 1..42
-    std::string table;               // the MESAS record
-    std::string order;               // the PEDIDOS-T record; blanks when the table has none
-    platform::values::Decimal total; // zero when the table has no order
-    std::string waiterName;          // 30 characters, blanks when unknown
-    std::string customerName;        // 50 characters, blanks when unknown
+    int button = 0;                   // 1..42
+    std::string table;                // the MESAS record
+    std::string order;                // the PEDIDOS-T record; blanks when the table has none
+    platform::values::Decimal total;  // zero when the table has no order
+    std::string waiterName;           // 30 characters, blanks when unknown
+    std::string customerName;         // 50 characters, blanks when unknown
     bool pendingInvoice = false;
     // The order holds the time-charge line. Read for tables with a zero total
     // (where it makes the table occupied) and for the last table shown (whose

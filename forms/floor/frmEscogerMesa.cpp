@@ -4,8 +4,8 @@
 #include "forms/floor/frmEscogerMesa.h"
 
 #include "forms/common/authorization.h"
-#include "forms/common/cash_drawer.h"
 #include "forms/common/campo_picture.h"
+#include "forms/common/cash_drawer.h"
 #include "forms/common/message_title.h"
 #include "forms/common/shared_files.h"
 #include "forms/common/shown_areas.h"
@@ -161,8 +161,7 @@ void FrmEscogerMesa::mesa_Click(EventArgs& e) {
 bool FrmEscogerMesa::areaNeedsRight(int area) const {
     if (area < 1 || area > it::kAreaButtons) return false;
     const records::ConstRecordRef<Usuarios> user(regUsrPar_.view());
-    return areas_[static_cast<std::size_t>(area - 1)].authorizationSwitch == 1 &&
-           user.digit(Usuarios::rightAreas) != 1;
+    return areas_[static_cast<std::size_t>(area - 1)].authorizationSwitch == 1 && user.digit(Usuarios::rightAreas) != 1;
 }
 
 void FrmEscogerMesa::Ambiente_Click(EventArgs& e) {

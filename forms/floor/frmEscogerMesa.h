@@ -50,8 +50,8 @@ public:
     void btnSalir_Click();
 
     // Named procedures.
-    void MUESTRAAMBIENTE(int area);  // paints area button `area` (1..6)
-    void SELECCIONARMESA();          // opens the table in MESA-LECTURA
+    void MUESTRAAMBIENTE(int area);                  // paints area button `area` (1..6)
+    void SELECCIONARMESA();                          // opens the table in MESA-LECTURA
     void BUSCAMESAPOOL(std::string_view tableCode);  // MESA-POOL := "SI" for a time-charged table
     void SALIR();
 

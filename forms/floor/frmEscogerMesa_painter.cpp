@@ -3,8 +3,8 @@
 // payment and the block-time alarm. The files are read by floor_pass.cpp and
 // the captions and colours come from floor_painter.cpp.
 #include "forms/common/message_title.h"
-#include "forms/floor/floor_pass.h"
 #include "forms/floor/floor_painter.h"
+#include "forms/floor/floor_pass.h"
 #include "forms/floor/frmEscogerMesa.h"
 #include "platform/forms/message.h"
 #include "platform/values/date.h"
@@ -147,14 +147,14 @@ void FrmEscogerMesa::checkBlock(const ShownTable& shown) {
     // reading keeps the date last read here (none yet: FECHA-SISTEMA stays).
     std::string yymmdd;
     if (clock.readDate(yymmdd)) clockDate_ = yymmdd;
-    if (clockDate_)
-        fechaSistema_.set("20" + *clockDate_);
+    if (clockDate_) fechaSistema_.set("20" + *clockDate_);
     std::string time;
     if (clock.readTime(time)) tiempoSistema_.set(time);
 
     if (blockRunOut(fechaSistema_.view(), tiempoSistema_.view(), table.date(Mesas::blockUntilDate),
                     table.text(Mesas::blockUntilTime)))
-        showMessage(timeExpiredNotice(table.text(Mesas::tableName)), common::kMessageTitle, platform::forms::kStyleExclamation);
+        showMessage(timeExpiredNotice(table.text(Mesas::tableName)), common::kMessageTitle,
+                    platform::forms::kStyleExclamation);
 }
 
 }  // namespace forms::floor

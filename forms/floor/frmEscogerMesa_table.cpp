@@ -62,14 +62,14 @@ void FrmEscogerMesa::SELECCIONARMESA() {
             // Another station holds the table's record (unblocking, invoicing or
             // splitting it): it exists, it is busy.
             table.release();
-            showMessage(platform::text::cp("Mesa bloqueada por otra estación!"), common::kMessageTitle, kStyleExclamation);
+            showMessage(platform::text::cp("Mesa bloqueada por otra estación!"), common::kMessageTitle,
+                        kStyleExclamation);
             finish();
             return;
         }
         const records::ConstRecordRef<Mesas> record(table.bytes());
         const records::ConstRecordRef<Empresas> company(regEmpPar_.view());
-        if (table.held() && company.digit(Empresas::tableTimeBlock) == 1 &&
-            record.digit(Mesas::blockFlag) == 1) {
+        if (table.held() && company.digit(Empresas::tableTimeBlock) == 1 && record.digit(Mesas::blockFlag) == 1) {
             // Either answer ends here: an unblocked table opens at its next choice.
             if (showMessage(platform::text::cp("Desea Desbloquear?"), common::kMessageTitle, kStyleQuestionNo) ==
                     platform::forms::kAnswerYes &&
@@ -105,7 +105,8 @@ void FrmEscogerMesa::openCheckedTable() {
     const std::string code(table.text(Mesas::tableCode));
 
     if (isBarredArea(table.text(Mesas::areaCode), user.text(Usuarios::barredAreas))) {
-        showMessage(platform::text::cp("Mesa está en un ambienre restringido!"), common::kMessageTitle, kStyleExclamation);
+        showMessage(platform::text::cp("Mesa está en un ambienre restringido!"), common::kMessageTitle,
+                    kStyleExclamation);
         return;
     }
 
@@ -120,7 +121,8 @@ void FrmEscogerMesa::openCheckedTable() {
         return;
     }
     if (!sameDesk(user.code(Usuarios::defaultDesk), settlement.document)) {
-        showMessage(platform::text::cp("Documento debe ser cancelado por la caja que lo emitió!"), common::kMessageTitle, kStyleExclamation);
+        showMessage(platform::text::cp("Documento debe ser cancelado por la caja que lo emitió!"),
+                    common::kMessageTitle, kStyleExclamation);
         return;
     }
     origenCancelacion_.set(it::OrigenCancelacion::fromFloor);

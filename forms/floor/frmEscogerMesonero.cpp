@@ -27,8 +27,8 @@ void FrmEscogerMesonero::bindSharedItems(platform::forms::Context& context) {
 
 void FrmEscogerMesonero::frmEscogerMesonero_Opened() {
     const ConstRecordRef<Empresas> company(items_.regEmpPar.view());
-    const auto background =
-        common::backgroundInCampo(items_.campo, items_.tamanoCampo, company.text(Empresas::backgroundPicture));
+    const auto background = common::backgroundInCampo(items_.campo, items_.tamanoCampo,
+                                                      company.text(Empresas::backgroundPicture));
     if (background) ctl(ImgFondo).setPictureFile(*background);
     openGrid(waiterPickerCaption);
 }

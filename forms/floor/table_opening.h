@@ -24,7 +24,7 @@ bool sameDesk(std::string_view workingDesk, std::string_view documentId);
 // A table's open order as the waiter choice sees it.
 struct TableOrder {
     bool found = false;
-    std::string waiter = "000";      // the header's waiter, three plain digits
+    std::string waiter = "000";  // the header's waiter, three plain digits
     platform::values::Decimal total;
 };
 TableOrder readTableOrder(const platform::data::DataContext& data, std::string_view tableCode);

@@ -27,9 +27,9 @@ std::vector<GridWaiter> gridWaiters(const platform::data::DataContext& data, std
 
 struct WaiterOnFile {
     bool found = false;
-    bool deactivated = false;   // status reads 1 ("A")
-    std::string name;           // 30 characters, "???.." padded when not found
-    bool hasPassword = false;   // the password is not all blanks
+    bool deactivated = false;  // status reads 1 ("A")
+    std::string name;          // 30 characters, "???.." padded when not found
+    bool hasPassword = false;  // the password is not all blanks
 };
 
 // The waiter whose code is `code` (3 characters).

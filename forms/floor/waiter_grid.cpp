@@ -62,8 +62,8 @@ WaiterButtonCodes openWaiterGrid(platform::forms::Form& form, const platform::da
     return codes;
 }
 
-WaiterButtonCodes fillWaiterGrid(platform::forms::Form& form, const platform::data::DataContext& data,
-                                 bool showCode, WaiterCaptionRule rule) {
+WaiterButtonCodes fillWaiterGrid(platform::forms::Form& form, const platform::data::DataContext& data, bool showCode,
+                                 WaiterCaptionRule rule) {
     WaiterButtonCodes codes;
     for (std::size_t i = 0; i < kWaiterButtons; ++i) {
         codes[i] = std::string(records::items::kNoWaiter);
@@ -106,13 +106,14 @@ void waiterBoxKey(platform::forms::Form& form, int key, const std::function<void
 WaiterChoice checkChosenWaiter(platform::forms::Form& form, const WaiterOnFile& waiter,
                                const platform::items::Item& regUsrPar) {
     if (!waiter.found || waiter.deactivated) {
-        form.showMessage(platform::text::cp(kWaiterNotAvailable), common::kMessageTitle, platform::forms::kStyleExclamation);
+        form.showMessage(platform::text::cp(kWaiterNotAvailable), common::kMessageTitle,
+                         platform::forms::kStyleExclamation);
         return WaiterChoice::Refused;
     }
     const int passwordSwitch =
         records::ConstRecordRef<records::Usuarios>(regUsrPar.view()).digit(records::Usuarios::waiterPassword);
-    const bool ask =
-        waiter.hasPassword && common::waiterPasswordAsked(passwordSwitch, common::WaiterPasswordRule::DigitNotZero);
+    const bool ask = waiter.hasPassword &&
+                     common::waiterPasswordAsked(passwordSwitch, common::WaiterPasswordRule::DigitNotZero);
     if (ask && !common::askWaiterPassword(form)) return WaiterChoice::NotConfirmed;
     return WaiterChoice::Confirmed;
 }

@@ -19,7 +19,7 @@
 namespace platform::forms {
 class Context;
 class Form;
-}
+}  // namespace platform::forms
 
 namespace forms::floor {
 
@@ -42,8 +42,8 @@ WaiterButtonCodes openWaiterGrid(platform::forms::Form& form, const platform::da
 // Hides every element of `mesonero`, then shows one per active waiter in code
 // order with the caption `rule` gives. Entry i of the answer is the code on
 // element i + 1, "000" where the element stays hidden.
-WaiterButtonCodes fillWaiterGrid(platform::forms::Form& form, const platform::data::DataContext& data,
-                                 bool showCode, WaiterCaptionRule rule);
+WaiterButtonCodes fillWaiterGrid(platform::forms::Form& form, const platform::data::DataContext& data, bool showCode,
+                                 WaiterCaptionRule rule);
 
 // A barred user gets the look-up button disabled and a code box that
 // refuses typing; otherwise both are free.

@@ -36,12 +36,12 @@ constexpr common::PageCapacity kCapacity{15, 20, 2, 99, 50};
 
 void printStoredDocument(const DocumentPrintServices& s, std::string_view documentId, char kind) {
     const common::PrintNotice& notice = s.notice;
-    const std::string prefix = common::plainLastDigit(documentId.substr(0, std::min<std::size_t>(2, documentId.size())));
+    const std::string prefix = common::plainLastDigit(
+        documentId.substr(0, std::min<std::size_t>(2, documentId.size())));
     const common::PrintTitles titles{kJobTitle, kJobTitle, "FrmPedidos - BorrarPronto"};
     const auto desk = common::checkedDesk(s.data, kind == '9' ? std::string("09") : prefix, notice, titles);
     if (!desk) return;
-    if (desk->digit(Cajas::documentsPrinted) == 0)
-        return notice("Caja tiene en configuración no imprime!", kJobTitle);
+    if (desk->digit(Cajas::documentsPrinted) == 0) return notice("Caja tiene en configuración no imprime!", kJobTitle);
     if (ConstRecordRef<records::Mesas>(s.reg08Par).digit(records::Mesas::noPrintSwitch) == 1)
         return notice("Mesa tiene en configuración no imprime documento!", kJobTitle);
 
@@ -58,8 +58,7 @@ void printStoredDocument(const DocumentPrintServices& s, std::string_view docume
     const std::string fileName = *common::documentFileName(documentId, ".TXT");
 
     common::ValueTable values(kValues, 50);
-    const auto items = fillOrderScreenValues(
-        s.data, {documentId, *document, *desk, s.regEmpPar, s.regUsrPar}, values);
+    const auto items = fillOrderScreenValues(s.data, {documentId, *document, *desk, s.regEmpPar, s.regUsrPar}, values);
     if (!items) return notice(common::readFailureMessage(records::FacturasR::file), kJobTitle);
 
     const auto count = [&](const records::UnsignedField<Cajas>& f) {
@@ -83,8 +82,8 @@ void printStoredDocument(const DocumentPrintServices& s, std::string_view docume
     if (!common::writeWholeFile(s.paths, fileName, lines))
         return notice(common::writeFailureMessage(fileName), kJobTitle);
 
-    const auto command =
-        common::composePrinterCommand(printerRecord.text(Impresoras::commandBefore), fileName, "", kCommandLine);
+    const auto command = common::composePrinterCommand(printerRecord.text(Impresoras::commandBefore), fileName, "",
+                                                       kCommandLine);
     platform::values::storeLength(s.tamanoComando.bytes(), command.beforeLength);
     if (!common::startPrinterCommand(s.start, command)) notice(common::kInvalidCommands, kSizeTitle);
 }

@@ -10,13 +10,13 @@
 #include <functional>
 #include <string_view>
 
+#include "forms/common/print_command.h"
+#include "forms/common/print_reads.h"
 #include "forms/common/print_values.h"
 #include "platform/data/data_context.h"
 #include "platform/data/indexed_file.h"
 #include "platform/items/item.h"
 #include "platform/paths/paths.h"
-#include "forms/common/print_command.h"
-#include "forms/common/print_reads.h"
 #include "records/cajas.h"
 #include "records/facturas_t.h"
 #include "records/record.h"

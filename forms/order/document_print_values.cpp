@@ -23,7 +23,6 @@ using records::FacturasT;
 
 namespace {
 
-
 void fillCustomer(const platform::data::DataContext& data, const OrderScreenDocument& document,
                   common::ValueTable& values) {
     const auto customer = common::LEERCLIENTE(data, document.header.text(FacturasT::customerCode));
@@ -51,26 +50,27 @@ std::optional<int> fillOrderScreenValues(const platform::data::DataContext& data
     const bool wholeQuantities = document.desk.digit(records::Cajas::quantityDecimals) == 0;
     int items = 0;
     int base = common::kFirstItemField;
-    const bool read = common::forEachDocumentLine(data, document.documentId, [&](const ConstRecordRef<FacturasR>& line) {
-        ++items;
-        const Decimal quantity = line.number(FacturasR::quantity);
-        const Decimal listPrice = line.number(FacturasR::listPrice);
-        char count[8];
-        std::snprintf(count, sizeof count, "%03d", items % 1000);
-        values.set(base + 1, count);
-        values.setLiteral(base + 2, line.text(FacturasR::productCode));
-        values.setLiteral(base + 3, line.text(FacturasR::description));
-        values.set(base + 4, wholeQuantities
-                                 ? edited(Decimal{platform::values::wholePart(quantity), 0}, common::kWholePattern)
-                                 : edited(quantity, common::kQuantity2Pattern));
-        values.set(base + 5, edited(line.number(FacturasR::unitPrice), kAmountPattern));
-        values.set(base + 6, edited(line.number(FacturasR::lineAmount), kAmountPattern));
-        values.set(base + 7, edited(listPrice, kAmountPattern));
-        values.set(base + 8,
-                   edited(platform::values::truncate(platform::values::abs(listPrice) * quantity, 2), kAmountPattern));
-        values.set(base + 9, edited(line.number(FacturasR::taxRate), kAmountPattern));
-        base += common::kItemFields;
-    });
+    const bool read = common::forEachDocumentLine(
+        data, document.documentId, [&](const ConstRecordRef<FacturasR>& line) {
+            ++items;
+            const Decimal quantity = line.number(FacturasR::quantity);
+            const Decimal listPrice = line.number(FacturasR::listPrice);
+            char count[8];
+            std::snprintf(count, sizeof count, "%03d", items % 1000);
+            values.set(base + 1, count);
+            values.setLiteral(base + 2, line.text(FacturasR::productCode));
+            values.setLiteral(base + 3, line.text(FacturasR::description));
+            values.set(base + 4, wholeQuantities
+                                     ? edited(Decimal{platform::values::wholePart(quantity), 0}, common::kWholePattern)
+                                     : edited(quantity, common::kQuantity2Pattern));
+            values.set(base + 5, edited(line.number(FacturasR::unitPrice), kAmountPattern));
+            values.set(base + 6, edited(line.number(FacturasR::lineAmount), kAmountPattern));
+            values.set(base + 7, edited(listPrice, kAmountPattern));
+            values.set(base + 8, edited(platform::values::truncate(platform::values::abs(listPrice) * quantity, 2),
+                                        kAmountPattern));
+            values.set(base + 9, edited(line.number(FacturasR::taxRate), kAmountPattern));
+            base += common::kItemFields;
+        });
     if (!read) return std::nullopt;
     return items;
 }

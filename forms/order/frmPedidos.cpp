@@ -26,8 +26,8 @@
 #include "records/items/invoicing.h"
 #include "records/items/order_context.h"
 #include "records/items/order_entry.h"
-#include "records/items/printing.h"
 #include "records/items/payment.h"
+#include "records/items/printing.h"
 #include "records/items/product_entry.h"
 #include "records/items/startup.h"
 #include "records/items/table_context.h"
@@ -102,9 +102,7 @@ void FrmPedidos::prepareFileBlocks(platform::forms::Context& context) {
     hold_ = std::make_unique<common::TableHold>(context.service<platform::data::DataContext>());
 }
 
-const platform::data::DataContext& FrmPedidos::data() {
-    return context().service<platform::data::DataContext>();
-}
+const platform::data::DataContext& FrmPedidos::data() { return context().service<platform::data::DataContext>(); }
 
 // --- The form -----------------------------------------------------------
 
@@ -144,10 +142,8 @@ void FrmPedidos::txtProducto_KeyPress(EventArgs& e) {
         return;
     }
     if (e.key != kKeyEsc) return;
-    if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::fixedTableSwitch) != 0)
-        SALIR();
-    else
-        closeForm();
+    if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::fixedTableSwitch) != 0) SALIR();
+    else closeForm();
 }
 
 // --- Buttons whose procedures come with the product entry, the line
@@ -221,7 +217,8 @@ void FrmPedidos::focusProduct() { ctl(txtProducto).setFocus(); }
 
 int FrmPedidos::idleSeconds() const {
     const ConstRecordRef<Empresas> company(regEmpPar_.view());
-    return static_cast<int>(platform::values::wholePart(platform::values::abs(company.number(Empresas::orderIdlePeriod))));
+    return static_cast<int>(
+        platform::values::wholePart(platform::values::abs(company.number(Empresas::orderIdlePeriod))));
 }
 
 const platform::forms::EventTable<FrmPedidos> FrmPedidos::events = {

@@ -14,20 +14,20 @@
 
 #include <array>
 #include <chrono>
-#include <optional>
-#include <vector>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "formdefs/bind/frmPedidos.h"
 #include "forms/common/decree2602.h"
 #include "forms/common/table_hold.h"
-#include "platform/data/indexed_file.h"
 #include "forms/order/group_page.h"
 #include "forms/order/invoice_issue.h"
 #include "forms/order/product_entry.h"
 #include "forms/order/product_page.h"
 #include "forms/order/product_pricing.h"
+#include "platform/data/indexed_file.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
 #include "records/pedidos_t.h"
@@ -99,17 +99,17 @@ public:
     void MOSTRARGRUPOS();       // the groups page of the button grid
     void BUSCACONSECUTIVO();    // the desk's next document number
     void REVISAEXISTEPEDIDO();  // the header's total again, and the printing label
-    IssueOutcome FACTURAR();     // the table's order issued as a document of the desk
-    bool REVISADONDEIMPRIME();   // the desk's printer into the printers' area; false: lookup failed
-    void IMPRIMIRFACTURA();      // REFERENCIA-07 printed by the form of the printer's model
-    void SELECCIONARMESA();      // the fixed table taken up again: its unpaid document to payment
+    IssueOutcome FACTURAR();    // the table's order issued as a document of the desk
+    bool REVISADONDEIMPRIME();  // the desk's printer into the printers' area; false: lookup failed
+    void IMPRIMIRFACTURA();     // REFERENCIA-07 printed by the form of the printer's model
+    void SELECCIONARMESA();     // the fixed table taken up again: its unpaid document to payment
     void BORRARPRONTO(std::string_view documentId, char kind);  // a stored document printed
-    void MOSTRARPRODUCTOS(int index);  // the products of the group behind button `index`
-    void MOSTRARCONTORNOS(std::string_view productGroup);  // the side dishes of a product group
-    void AGREGARENTRADA(int index);  // the entry of button `index` to the order
+    void MOSTRARPRODUCTOS(int index);                           // the products of the group behind button `index`
+    void MOSTRARCONTORNOS(std::string_view productGroup);       // the side dishes of a product group
+    void AGREGARENTRADA(int index);                             // the entry of button `index` to the order
     void SELECCIONARPRODUCTO();  // one product to the order, and its follow-on or components
-    void DECRETO2602();         // every taxed line to the rate ACTIVA-2602 asks
-    void DECRETO2602MOSTRAR();  // every taxed line toggled: general rate or decree rate
+    void DECRETO2602();          // every taxed line to the rate ACTIVA-2602 asks
+    void DECRETO2602MOSTRAR();   // every taxed line toggled: general rate or decree rate
 
     // The working values new lines are numbered from (after MOSTRARPEDIDO).
     int lineCounter() const { return lineCounter_; }

@@ -1,8 +1,8 @@
 // FrmPedidos::BORRARPRONTO: the order screen's print of a stored document
 // (forms/order/document_print.h). No event performs it.
+#include "forms/common/print_notice.h"
 #include "forms/order/document_print.h"
 #include "forms/order/frmPedidos.h"
-#include "forms/common/print_notice.h"
 
 namespace forms::order {
 

@@ -101,7 +101,9 @@ void FrmPedidos::Pedido_Click(EventArgs& e) {
         const std::string clicked = n < entries_.size() ? entries_[n].code : std::string();
         AGREGARENTRADA(e.index);
         const auto product = common::findByKey<Productos>(data(), clicked);
-        const int count = product ? static_cast<int>(platform::values::wholePart(product->number(Productos::sideDishCount))) : 0;
+        const int count = product
+                              ? static_cast<int>(platform::values::wholePart(product->number(Productos::sideDishCount)))
+                              : 0;
         sideDishLimit_ = count > 0 ? count : 0;
         sideDishesChosen_ = 0;
         if (count > 0) MOSTRARCONTORNOS(product->text(Productos::groupCode));

@@ -80,10 +80,8 @@ void FrmPedidos::btnFacturar_Click() {
     if (!fiscalPrinterReady()) return;
     const ConstRecordRef<Cajas> desk(reg07Par_.view());
     const ConstRecordRef<Mesas> table(reg08Par_.view());
-    if (desk.digit(Cajas::fixedTableSwitch) == 0 && table.digit(Mesas::takeAwaySwitch) == 0)
-        invoiceDineIn();
-    else
-        invoiceTakeAway();
+    if (desk.digit(Cajas::fixedTableSwitch) == 0 && table.digit(Mesas::takeAwaySwitch) == 0) invoiceDineIn();
+    else invoiceTakeAway();
 }
 
 // The customer the desk asks for: the customer form when the order has none
@@ -186,11 +184,10 @@ IssueOutcome FrmPedidos::FACTURAR() {
                            ConstRecordRef<Cajas>(reg07Par_.view()),
                            ConstRecordRef<Mesas>(reg08Par_.view()),
                            ConstRecordRef<records::Usuarios>(regUsrPar_.view())};
-    const IssueOutcome issued =
-        issueDocument(data(), context().service<platform::values::Clock>(), facts,
-                      [this](std::string_view text, int style) {
-                          showMessage(platform::text::cp(text), common::kMessageTitle, style);
-                      });
+    const IssueOutcome issued = issueDocument(data(), context().service<platform::values::Clock>(), facts,
+                                              [this](std::string_view text, int style) {
+                                                  showMessage(platform::text::cp(text), common::kMessageTitle, style);
+                                              });
     if (issued.workingDate) {
         fechaSistema_.set(*issued.workingDate);
         ctl(lblFecha).setCaption(platform::values::dateToDisplay(fechaSistema_.view()));
@@ -256,7 +253,8 @@ void FrmPedidos::SELECCIONARMESA() {
     if (pending) documentoACancelar_.set(*pending);
     if (pending &&
         ConstRecordRef<records::Usuarios>(regUsrPar_.view()).digit(records::Usuarios::settleTablesBar) == 1) {
-        showMessage(platform::text::cp("Usuario no tiene autorización para cancelar mesas!"), common::kMessageTitle, kStyleExclamation);
+        showMessage(platform::text::cp("Usuario no tiene autorización para cancelar mesas!"), common::kMessageTitle,
+                    kStyleExclamation);
         return;
     }
     if (pending) {

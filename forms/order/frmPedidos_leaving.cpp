@@ -61,10 +61,8 @@ void FrmPedidos::frmPedidos_Closed() {
 // with the user's right (or a supervisor's) and a Yes.
 void FrmPedidos::btnSalir_Click() {
     leaveWithKitchenOrders();
-    if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::fixedTableSwitch) != 0)
-        SALIR();
-    else
-        closeForm();
+    if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::fixedTableSwitch) != 0) SALIR();
+    else closeForm();
 }
 
 void FrmPedidos::BtnMesas_Click() {
@@ -83,10 +81,8 @@ void FrmPedidos::Timer_Tick() {
 void FrmPedidos::SALIR() {
     const ConstRecordRef<records::Usuarios> user(regUsrPar_.view());
     if (user.digit(records::Usuarios::rightLeaveOrder) == 0) {
-        if (common::authorize(form(), "SALIR PEDIDO"))
-            closeForm();
-        else
-            focusProduct();
+        if (common::authorize(form(), "SALIR PEDIDO")) closeForm();
+        else focusProduct();
         return;
     }
     if (showMessage("Desea Salir del Sistema?", common::kMessageTitle, kStyleQuestionNo) == kAnswerYes) closeForm();

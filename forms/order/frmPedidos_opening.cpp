@@ -43,7 +43,6 @@ constexpr std::string_view kWholeQuantityMask = "ZZZ.ZZZ";
 // The idle period when the company gives none.
 constexpr int kDefaultIdleMilliseconds = 60000;
 
-
 }  // namespace
 
 std::string codeAsNumber(std::string_view digits) {
@@ -92,7 +91,8 @@ void FrmPedidos::APERTURAPEDIDO() {
 void FrmPedidos::setUpScreen() {
     const ConstRecordRef<Empresas> company(regEmpPar_.view());
     ctl(ImgFondo).setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "FONDO.BMP"));
-    if (const auto background = common::backgroundInCampo(campo_, tamanoCampo_, company.text(Empresas::backgroundPicture)))
+    if (const auto background = common::backgroundInCampo(campo_, tamanoCampo_,
+                                                          company.text(Empresas::backgroundPicture)))
         ctl(ImgFondo).setPictureFile(*background);
     ctl(btnConsultar).setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "BUSCAR.BMP"));
     for (const auto currency : {cmMonedaSubtotal, CmMonedaIva, CmMonedaPorcentaje, CmMonedaTotal})

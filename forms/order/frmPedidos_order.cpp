@@ -38,9 +38,13 @@ void FrmPedidos::MOSTRARPEDIDO() {
     auto& list = ctl(ListViewPedido);
     list.clearItems();
 
-    const OrderFacts facts{mesaLectura_.view(), mesoneroLectura_.view(), ConstRecordRef<records::Empresas>(regEmpPar_.view()),
-                           ConstRecordRef<records::Cajas>(reg07Par_.view()), ConstRecordRef<records::Usuarios>(regUsrPar_.view()),
-                           ConstRecordRef<records::Mesas>(reg08Par_.view()), ConstRecordRef<records::Tasasiva>(regIvaPar_.view()),
+    const OrderFacts facts{mesaLectura_.view(),
+                           mesoneroLectura_.view(),
+                           ConstRecordRef<records::Empresas>(regEmpPar_.view()),
+                           ConstRecordRef<records::Cajas>(reg07Par_.view()),
+                           ConstRecordRef<records::Usuarios>(regUsrPar_.view()),
+                           ConstRecordRef<records::Mesas>(reg08Par_.view()),
+                           ConstRecordRef<records::Tasasiva>(regIvaPar_.view()),
                            ivaDecreto2602_.view()};
     const OrderDisplay shown = showOrder(data(), context().service<platform::values::Clock>(), facts);
 

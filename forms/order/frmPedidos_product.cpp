@@ -65,10 +65,10 @@ Decimal itemNumber(const platform::items::Item& item, int decimals) {
 
 // A digit field written as plain digits, whatever the field's sign.
 void setPlain(RecordRef<PedidosR> line, const records::NumericField<PedidosR>& field, Decimal value) {
-    platform::values::moveNumeric(platform::values::abs(value),
-                                  line.mutableBytes().subspan(static_cast<std::size_t>(field.offset),
-                                                              static_cast<std::size_t>(field.length)),
-                                  {field.decimals, false});
+    platform::values::moveNumeric(
+        platform::values::abs(value),
+        line.mutableBytes().subspan(static_cast<std::size_t>(field.offset), static_cast<std::size_t>(field.length)),
+        {field.decimals, false});
 }
 
 // HHMMSScc plus `hundredths`, as an 8-digit number.
@@ -117,7 +117,8 @@ Decimal FrmPedidos::lineRate(int category) const {
 Decimal FrmPedidos::withDecree(Decimal rate) const {
     const DecreeState decree = newLineDecree();
     if (!decree.on || platform::values::isZero(rate)) return rate;
-    return common::decreeRate({ConstRecordRef<records::Tasasiva>(regIvaPar_.view()), decree.threshold, decree.subtotal, true});
+    return common::decreeRate(
+        {ConstRecordRef<records::Tasasiva>(regIvaPar_.view()), decree.threshold, decree.subtotal, true});
 }
 
 void FrmPedidos::SELECCIONARPRODUCTO() {
@@ -130,13 +131,12 @@ void FrmPedidos::SELECCIONARPRODUCTO() {
         const ConstRecordRef<Productos> product(entry_.product);
         const std::string code(product.text(Productos::productCode));
         added.push_back(code);
-        if (common::poleDisplayInUse(ConstRecordRef<Empresas>(regEmpPar_.view()), ConstRecordRef<Cajas>(reg07Par_.view()),
-                                     configuracionLocal_.view()))
-            common::IMPRIMERENGLONVISOR(context().service<platform::run::CommandRunner>(),
-                                        context().service<platform::data::StationPaths>(), product,
-                                        ConstRecordRef<PedidosR>(entry_.line),
-                                        ConstRecordRef<records::PedidosT>(orderHeader_),
-                                        ConstRecordRef<Cajas>(reg07Par_.view()));
+        if (common::poleDisplayInUse(ConstRecordRef<Empresas>(regEmpPar_.view()),
+                                     ConstRecordRef<Cajas>(reg07Par_.view()), configuracionLocal_.view()))
+            common::IMPRIMERENGLONVISOR(
+                context().service<platform::run::CommandRunner>(), context().service<platform::data::StationPaths>(),
+                product, ConstRecordRef<PedidosR>(entry_.line), ConstRecordRef<records::PedidosT>(orderHeader_),
+                ConstRecordRef<Cajas>(reg07Par_.view()));
         if (written == LineWrite::Failed) break;
         const std::string followOn(product.text(Productos::followOn));
         if (!blank(followOn) && followOn != code) {
@@ -177,7 +177,8 @@ FrmPedidos::LineWrite FrmPedidos::addProduct() {
 
     const ConstRecordRef<Mesas> table(reg08Par_.view());
     const bool token = table.bytesOf(Mesas::noChargeSwitch) == "1";
-    if (!applyTableTerms(product, {table.number(Mesas::discountPercentage), table.number(Mesas::surchargePercentage), token},
+    if (!applyTableTerms(product,
+                         {table.number(Mesas::discountPercentage), table.number(Mesas::surchargePercentage), token},
                          *rate)) {
         refuse("Producto con precio inválido!");
         return LineWrite::Refused;
@@ -236,10 +237,8 @@ bool FrmPedidos::admitProduct() {
 // rest of the area keeps the group read before).
 void FrmPedidos::readGroup(std::string_view groupCode) {
     const auto found = common::findByKey<Grupos>(data(), groupCode);
-    if (found)
-        entry_.group = *found;
-    else
-        entry_.group.setDigit(Grupos::attachedLineFlag, 0);
+    if (found) entry_.group = *found;
+    else entry_.group.setDigit(Grupos::attachedLineFlag, 0);
 }
 
 // The typed price, with a supervisor's word where the user's digit asks.
@@ -262,7 +261,8 @@ bool FrmPedidos::askWhatTheProductNeeds() {
     RecordRef<Productos> product(entry_.product);
     if (product.text(Productos::productName) == platform::text::fit(Productos::commentName, 50)) {
         openForm(programs::FRMCOMENTARIO);
-        if (!blank(entry_.productoComentario.view())) product.setText(Productos::productName, entry_.productoComentario.view());
+        if (!blank(entry_.productoComentario.view()))
+            product.setText(Productos::productName, entry_.productoComentario.view());
     }
     const ConstRecordRef<Cajas> desk(reg07Par_.view());
     if (product.digit(Productos::askQuantity) == 1 || desk.digit(Cajas::quantityPerProduct) == 1) {
@@ -280,7 +280,8 @@ bool FrmPedidos::askWhatTheProductNeeds() {
         cantidadDefecto_.set("000" + *weight);
     }
     const std::string code(platform::text::trimRight(product.text(Productos::productCode)));
-    if (product.digit(Productos::timeStamp) != 1 || (code != Productos::startTimeCode && code != Productos::endTimeCode))
+    if (product.digit(Productos::timeStamp) != 1 ||
+        (code != Productos::startTimeCode && code != Productos::endTimeCode))
         return true;
     const std::string now = clockTime();
     std::string name(product.text(Productos::productName));
@@ -326,8 +327,7 @@ bool FrmPedidos::buildLine(bool typed, bool token) {
     line.setText(PedidosR::productCode, product.text(Productos::productCode));
     if (product.digit(Productos::noService) == 1) quitarPorcentaje_.set("1");
     const std::string_view name = product.text(Productos::productName);
-    if (platform::values::digitOf(quitarPorcentaje_.view().front()) == 0)
-        line.setText(PedidosR::productText, name);
+    if (platform::values::digitOf(quitarPorcentaje_.view().front()) == 0) line.setText(PedidosR::productText, name);
     else
         line.setText(PedidosR::productText, std::string(PedidosR::serviceExemptMark) + std::string(name.substr(0, 48)));
     line.setText(PedidosR::secondDescription, product.text(Productos::secondDescription));
@@ -369,11 +369,13 @@ bool FrmPedidos::checkLine() {
     const bool checks = company.digit(Empresas::stockControl) == 1 &&
                         ConstRecordRef<Usuarios>(regUsrPar_.view()).digit(Usuarios::noStockCheck) != 1;
     if (checks && desk.digit(Cajas::stockCheckOnSale) != 1 && product.digit(Productos::stockExempt) != 1 &&
-        stockRefuses(platform::values::readNumeric(cantidadDefecto_.view(), {3, false}), product.number(Productos::stock))) {
+        stockRefuses(platform::values::readNumeric(cantidadDefecto_.view(), {3, false}),
+                     product.number(Productos::stock))) {
         refuse("Producto no tiene existencia suficiente!");
         return false;
     }
-    if (checks && desk.digit(Cajas::priceCheckOnSale) != 1 && platform::values::isZero(line.number(PedidosR::unitPrice))) {
+    if (checks && desk.digit(Cajas::priceCheckOnSale) != 1 &&
+        platform::values::isZero(line.number(PedidosR::unitPrice))) {
         refuse("Producto con precio inválido!");
         return false;
     }
@@ -406,8 +408,9 @@ void FrmPedidos::setPrinters(RecordRef<PedidosR> line, ConstRecordRef<Productos>
     for (int i = 1; i <= 4; ++i) {
         std::string printer(product.code(Productos::printer(i)));
         if (tablePrinter > Decimal{0, 0})
-            printer = i == 1 ? std::string(table.code(Mesas::firstKitchenPrinter))
-                             : i == 2 ? std::string(table.code(Mesas::secondKitchenPrinter)) : "000";
+            printer = i == 1   ? std::string(table.code(Mesas::firstKitchenPrinter))
+                      : i == 2 ? std::string(table.code(Mesas::secondKitchenPrinter))
+                               : "000";
         line.setCode(*slots[static_cast<std::size_t>(i - 1)], printer);
     }
     for (const auto* flag : {&PedidosR::sentFlag1, &PedidosR::sentFlag2, &PedidosR::sentFlag3, &PedidosR::sentFlag4})

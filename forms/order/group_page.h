@@ -21,7 +21,7 @@ inline constexpr int kGridButtons = 20;
 std::string buttonCaption(std::string_view text, std::size_t length);
 
 struct GroupButton {
-    std::string code;     // 10 characters
+    std::string code;  // 10 characters
     std::string caption;
     int stay = 0;         // 1 keeps the grid on the group's products
     std::string picture;  // 80 characters, blank for none

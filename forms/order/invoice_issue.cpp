@@ -44,10 +44,15 @@ using records::Record;
 
 // The nine files, in the order they are opened.
 enum FileIndex { kCounters, kLines, kOrders, kDocLines, kDocs, kProducts, kItems, kMovements, kTables, kFileCount };
-constexpr std::array<std::string_view, kFileCount> kFileNames{
-    records::Consecutivos::file, PedidosR::file,   PedidosT::file,
-    FacturasR::file,             FacturasT::file,  records::Productos::file,
-    records::Inventarios::file,  records::Operaciones::file, Mesas::file};
+constexpr std::array<std::string_view, kFileCount> kFileNames{records::Consecutivos::file,
+                                                              PedidosR::file,
+                                                              PedidosT::file,
+                                                              FacturasR::file,
+                                                              FacturasT::file,
+                                                              records::Productos::file,
+                                                              records::Inventarios::file,
+                                                              records::Operaciones::file,
+                                                              Mesas::file};
 
 // The document total as the issue stores it: plain digits (the layout reads
 // it signed, for the credits of other writers).
@@ -56,8 +61,7 @@ constexpr records::UnsignedField<FacturasT> kTotalDigits{"total", FacturasT::tot
 
 constexpr std::string_view kFilesNotOpen = "Problemas al abrir archivos de facturación!";
 constexpr std::string_view kNoOrderHeader = "Pedidos titulos no existe!";
-constexpr std::string_view kTooManyMovements =
-    "Pedido con más de 999 movimientos de inventario, no se puede facturar!";
+constexpr std::string_view kTooManyMovements = "Pedido con más de 999 movimientos de inventario, no se puede facturar!";
 constexpr std::string_view kCountersNotUpdated = "Problemas al actualizar consecutivos!";
 constexpr std::string_view kLineNotWritten = "Problemas al actualizar facturas renglones!";
 constexpr std::string_view kHeaderNotWritten = "Problemas al agregar facturas titulos!";
@@ -72,7 +76,10 @@ class DocumentIssue {
 public:
     DocumentIssue(const platform::data::DataContext& data, platform::values::Clock& clock, const IssueFacts& facts,
                   const IssueNotice& notice)
-        : data_(data), clock_(clock), facts_(facts), notice_(notice),
+        : data_(data),
+          clock_(clock),
+          facts_(facts),
+          notice_(notice),
           table_(platform::text::fit(facts.tableCode, 20)) {}
 
     IssueOutcome run() {
@@ -135,8 +142,7 @@ private:
 
     bool recipesConsumed() const {
         return facts_.company.digit(Empresas::inventoryPostingA) == 1 &&
-               facts_.desk.digit(Cajas::inventoryPostingC) == 1 &&
-               facts_.table.digit(Mesas::noSaleTableSwitch) != 1 &&
+               facts_.desk.digit(Cajas::inventoryPostingC) == 1 && facts_.table.digit(Mesas::noSaleTableSwitch) != 1 &&
                facts_.company.digit(Empresas::inventoryPostingB) != 1;
     }
 
@@ -338,8 +344,8 @@ private:
     void blockTable() {
         if (facts_.company.digit(Empresas::tableTimeBlock) != 1) return;
         const ConstRecordRef<FacturasT> header(outcome_.header);
-        const auto until =
-            blockUntil(header.date(FacturasT::documentDate), header.text(FacturasT::documentTime), blockHours_);
+        const auto until = blockUntil(header.date(FacturasT::documentDate), header.text(FacturasT::documentTime),
+                                      blockHours_);
         if (!until) return;
         if (!common::findByKey<Mesas>(file(kTables), table_)) notice_(kNoTableForBlock, kStyleExclamation);
         records::RecordRef<Mesas> area(file(kTables).area());
@@ -358,10 +364,8 @@ private:
             Record<FacturasR> r;
             r.setKey(0, key);
             file(kDocLines).setRecord(r.bytes());
-            if (file(kDocLines).remove().ok())
-                ++deleted;
-            else
-                notUndone.push_back("renglón " + key.substr(10) + " no se borró");
+            if (file(kDocLines).remove().ok()) ++deleted;
+            else notUndone.push_back("renglón " + key.substr(10) + " no se borró");
         }
         common::Reversal reversal;
         common::reverseMovements(stockFiles(), id_, reversal);

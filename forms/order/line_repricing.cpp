@@ -18,10 +18,10 @@ struct LevelPrices {
 
 std::optional<LevelPrices> level(int priceNumber) {
     switch (priceNumber) {
-    case 1: return LevelPrices{Productos::currencyPrice1, Productos::currencyPrice1WithTax};
-    case 2: return LevelPrices{Productos::currencyPrice2, Productos::currencyPrice2WithTax};
-    case 3: return LevelPrices{Productos::currencyPrice3, Productos::currencyPrice3WithTax};
-    default: return std::nullopt;
+        case 1: return LevelPrices{Productos::currencyPrice1, Productos::currencyPrice1WithTax};
+        case 2: return LevelPrices{Productos::currencyPrice2, Productos::currencyPrice2WithTax};
+        case 3: return LevelPrices{Productos::currencyPrice3, Productos::currencyPrice3WithTax};
+        default: return std::nullopt;
     }
 }
 
@@ -66,8 +66,7 @@ void repriceLine(records::RecordRef<PedidosR> line, const ConstRecordRef<Product
     if (facts.company.digit(Empresas::currency1PricesAndAmounts) == 1 &&
         facts.table.digit(records::Mesas::noChargeSwitch) != 1)
         fromCurrencyPrice(line, *product, facts.company, factor);
-    if (product->digit(Productos::askPrice) == 1 && facts.storedFactor)
-        moveIndexed(line, *facts.storedFactor, factor);
+    if (product->digit(Productos::askPrice) == 1 && facts.storedFactor) moveIndexed(line, *facts.storedFactor, factor);
 }
 
 }  // namespace forms::order

@@ -26,7 +26,7 @@ struct RepricingFacts {
 
 // Changes the line's unit price, line amount and list price in place. A
 // line whose product is not on file (`product` null) is left alone.
-void repriceLine(records::RecordRef<records::PedidosR> line,
-                 const records::ConstRecordRef<records::Productos>* product, const RepricingFacts& facts);
+void repriceLine(records::RecordRef<records::PedidosR> line, const records::ConstRecordRef<records::Productos>* product,
+                 const RepricingFacts& facts);
 
 }  // namespace forms::order

@@ -61,7 +61,7 @@ struct OrderDisplay {
     bool headerFound = false;
     OrderTotals totals;
     // Set when a line's rate matched a rate of the period (decree switch on).
-    std::optional<std::string> decreeRate;  // 4 digits
+    std::optional<std::string> decreeRate;         // 4 digits
     std::optional<std::string_view> decreeActive;  // "0" or "1"
     // The converted total for lblVR, when the company shows one.
     std::optional<Decimal> converted;

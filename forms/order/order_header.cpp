@@ -32,8 +32,7 @@ void storeFigures(RecordRef<PedidosT>& h, const OrderFacts& facts, const OrderTo
 
 // The rate kept at 567: the decree rate under the decree, else rate 1.
 Decimal appliedRate(const OrderFacts& facts, std::string_view decreeRate) {
-    if (facts.company.digit(Empresas::decree2602) == 1)
-        return pv::readNumeric(decreeRate, pv::NumericShape{2, false});
+    if (facts.company.digit(Empresas::decree2602) == 1) return pv::readNumeric(decreeRate, pv::NumericShape{2, false});
     return facts.rates.number(records::Tasasiva::rate1);
 }
 

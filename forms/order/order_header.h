@@ -30,8 +30,7 @@ public:
 
     // Stores the figures of `out` and the waiter, numbers, writes and closes;
     // leaves the header image, the converted total and any message in `out`.
-    void keep(platform::values::Clock& clock, const OrderFacts& facts, OrderDisplay& out,
-              std::string_view decreeRate);
+    void keep(platform::values::Clock& clock, const OrderFacts& facts, OrderDisplay& out, std::string_view decreeRate);
 
 private:
     void prepareNew(platform::values::Clock& clock, std::string_view table);

@@ -14,25 +14,25 @@ using platform::values::Decimal;
 
 // What the totals take from one order line.
 struct LineFigures {
-    Decimal quantity;        // 3 decimals, signed
-    Decimal amount;          // line amount
-    Decimal taxRate;         // percent; not above zero = exempt
-    Decimal listPrice;       // list unit price with tax
+    Decimal quantity;            // 3 decimals, signed
+    Decimal amount;              // line amount
+    Decimal taxRate;             // percent; not above zero = exempt
+    Decimal listPrice;           // list unit price with tax
     bool serviceExempt = false;  // description starting "* "
 };
 
 enum class TaxCase {
-    ByLineRates,     // each taxable rate's base taxed at that rate
-    ListPriceTax,    // the sum of the lines' list-price tax
+    ByLineRates,   // each taxable rate's base taxed at that rate
+    ListPriceTax,  // the sum of the lines' list-price tax
 };
 
 // What the totals take from the company, the desk and the table.
 struct TotalsRules {
     bool tableChargesService = false;
-    Decimal tableServicePercentage;   // 2 decimals; zero takes the desk's
-    Decimal deskServicePercentage;    // whole percent
+    Decimal tableServicePercentage;  // 2 decimals; zero takes the desk's
+    Decimal deskServicePercentage;   // whole percent
     TaxCase taxCase = TaxCase::ByLineRates;
-    bool roundTotal = false;          // to a hundred
+    bool roundTotal = false;  // to a hundred
 };
 
 struct OrderTotals {

@@ -37,12 +37,12 @@ const std::array<const records::UnsignedField<Productos>*, 6> kTermAmounts{
     &Productos::price1WithTax, &Productos::currencyPrice1WithTax, &Productos::price2WithTax};
 
 const std::array<const records::UnsignedField<Productos>*, 6> kBaseAmounts{
-    &Productos::price1, &Productos::currencyPrice1, &Productos::price2,
-    &Productos::currencyPrice2, &Productos::price3, &Productos::currencyPrice3};
+    &Productos::price1,         &Productos::currencyPrice1, &Productos::price2,
+    &Productos::currencyPrice2, &Productos::price3,         &Productos::currencyPrice3};
 
 const std::array<const records::UnsignedField<Productos>*, 6> kTaxAmounts{
-    &Productos::price1WithTax, &Productos::currencyPrice1WithTax, &Productos::price2WithTax,
-    &Productos::currencyPrice2WithTax, &Productos::price3WithTax, &Productos::currencyPrice3WithTax};
+    &Productos::price1WithTax,         &Productos::currencyPrice1WithTax, &Productos::price2WithTax,
+    &Productos::currencyPrice2WithTax, &Productos::price3WithTax,         &Productos::currencyPrice3WithTax};
 
 struct Level {
     const records::UnsignedField<Productos>& net;
@@ -53,9 +53,15 @@ struct Level {
 
 Level level(int number) {
     switch (number) {
-    case 2: return {Productos::price2, Productos::price2WithTax, Productos::currencyPrice2, Productos::currencyPrice2WithTax};
-    case 3: return {Productos::price3, Productos::price3WithTax, Productos::currencyPrice3, Productos::currencyPrice3WithTax};
-    default: return {Productos::price1, Productos::price1WithTax, Productos::currencyPrice1, Productos::currencyPrice1WithTax};
+        case 2:
+            return {Productos::price2, Productos::price2WithTax, Productos::currencyPrice2,
+                    Productos::currencyPrice2WithTax};
+        case 3:
+            return {Productos::price3, Productos::price3WithTax, Productos::currencyPrice3,
+                    Productos::currencyPrice3WithTax};
+        default:
+            return {Productos::price1, Productos::price1WithTax, Productos::currencyPrice1,
+                    Productos::currencyPrice1WithTax};
     }
 }
 
@@ -73,15 +79,16 @@ bool adjust(ProductCopy product, Decimal percentage, int sign) {
 
 std::optional<Decimal> categoryRate(int category, records::ConstRecordRef<Tasasiva> rates) {
     switch (category) {
-    case 1: return rates.number(Tasasiva::rate1);
-    case 2: return rates.number(Tasasiva::rate2);
-    case 3: return rates.number(Tasasiva::rate3);
-    case 4: return rates.number(Tasasiva::rate4);
-    default: return std::nullopt;
+        case 1: return rates.number(Tasasiva::rate1);
+        case 2: return rates.number(Tasasiva::rate2);
+        case 3: return rates.number(Tasasiva::rate3);
+        case 4: return rates.number(Tasasiva::rate4);
+        default: return std::nullopt;
     }
 }
 
-std::optional<Decimal> productVatRate(int category, records::ConstRecordRef<Tasasiva> rates, const DecreeState& decree) {
+std::optional<Decimal> productVatRate(int category, records::ConstRecordRef<Tasasiva> rates,
+                                      const DecreeState& decree) {
     auto rate = categoryRate(category, rates);
     if (!rate || !decree.on || platform::values::isZero(*rate)) return rate;
     return common::decreeRate({rates, decree.threshold, decree.subtotal, true});
@@ -124,7 +131,8 @@ std::optional<UnitPrice> unitPrice(ProductView product, int number, Decimal line
     if (facts.foreignPrices && !platform::values::isZero(foreign) && !facts.token && !facts.typed) {
         const Decimal foreignWithTax = product.number(amounts.foreignWithTax);
         const Decimal net = facts.pricesIncludeTax
-                                ? roundHalfAway(quotient(foreignWithTax * facts.exchangeFactor, lineVatDivisor(lineRate)), 2)
+                                ? roundHalfAway(
+                                      quotient(foreignWithTax * facts.exchangeFactor, lineVatDivisor(lineRate)), 2)
                                 : roundHalfAway(foreign * facts.exchangeFactor, 2);
         if (!fitsPrice(net)) return std::nullopt;
         return UnitPrice{net, foreignWithTax};

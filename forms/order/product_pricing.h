@@ -29,9 +29,9 @@ using ProductView = records::ConstRecordRef<records::Productos>;
 
 // What the decree substitution reads.
 struct DecreeState {
-    bool on = false;      // company switch and ACTIVA-2602 both 1
+    bool on = false;  // company switch and ACTIVA-2602 both 1
     Decimal threshold;
-    Decimal subtotal;     // the order's subtotal as last shown
+    Decimal subtotal;  // the order's subtotal as last shown
 };
 
 // The rate of tax category 1..4; nothing for another category.
@@ -53,9 +53,9 @@ Decimal lineVatDivisor(Decimal rate);
 bool applyTypedPrice(ProductCopy product, Decimal typed, bool pricesIncludeTax, Decimal rate);
 
 struct TableTerms {
-    Decimal discount;   // applied when above zero
-    Decimal surcharge;  // applied when above zero
-    bool token = false; // every base amount 0.01, the tax amounts times the factor
+    Decimal discount;    // applied when above zero
+    Decimal surcharge;   // applied when above zero
+    bool token = false;  // every base amount 0.01, the tax amounts times the factor
 };
 
 // The table's terms on the price block. Price number 3 and the foreign
@@ -66,11 +66,11 @@ bool applyTableTerms(ProductCopy product, const TableTerms& terms, Decimal rate)
 bool applyIndexedPrice(ProductCopy product, Decimal exchangeFactor, Decimal lineRate);
 
 struct PriceFacts {
-    bool foreignPrices = false;     // company prices in foreign currency 1
+    bool foreignPrices = false;  // company prices in foreign currency 1
     bool pricesIncludeTax = false;
     Decimal exchangeFactor;
-    bool token = false;             // the table's token price: always local
-    bool typed = false;             // a typed price: always local
+    bool token = false;  // the table's token price: always local
+    bool typed = false;  // a typed price: always local
 };
 
 struct UnitPrice {
@@ -95,7 +95,7 @@ int elapsedMinutes(std::string_view start, std::string_view end);
 // A code as typed or keyed: a code with the scale prefix in its first
 // character carries the product code and the weight (2 + 3 decimals).
 struct ScannedCode {
-    std::string code;               // 20 characters
+    std::string code;                   // 20 characters
     std::optional<std::string> weight;  // 5 digits
 };
 // `firmLayout`: the prefix, five code characters, five weight digits and one

@@ -36,7 +36,9 @@ void FrmCantidad::bindSharedItems(platform::forms::Context& context) {
 
 void FrmCantidad::frmCantidad_Opened() {
     ctl(btnQuitarPorcentaje)
-        .setVisible(records::ConstRecordRef<records::Usuarios>(regUsrPar_.view()).digit(records::Usuarios::percentageRemoval) != 0);
+        .setVisible(
+            records::ConstRecordRef<records::Usuarios>(regUsrPar_.view()).digit(records::Usuarios::percentageRemoval) !=
+            0);
     ctl(txtCantidad).setFocus();
 }
 

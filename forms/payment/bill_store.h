@@ -21,14 +21,14 @@ inline constexpr std::string_view kNotPending = "Documento no está pendiente de
 inline constexpr std::string_view kReceivablesRefused = "Problemas al actualizar cuentas por cobrar!";
 
 struct Stored {
-    std::string_view failure;  // empty: stored
+    std::string_view failure;                                     // empty: stored
     std::optional<records::Record<records::FacturasT>> document;  // the header as stored
 };
 
 // A pending document paid: status "C", the cashier (the user key), the rows,
 // received, change and tip of `paid`.
-Stored storeDocumentPayment(const platform::data::DataContext& data,
-                            records::ConstRecordRef<records::FacturasT> paid, std::string_view cashier);
+Stored storeDocumentPayment(const platform::data::DataContext& data, records::ConstRecordRef<records::FacturasT> paid,
+                            std::string_view cashier);
 
 // An order paid before invoicing: its rows, received, change and tip.
 std::string_view storeOrderPayment(const platform::data::DataContext& data,

@@ -20,7 +20,7 @@ namespace forms::payment {
 // The customer whose code is `key`; nothing when it is not on file (or the
 // file could not be read: the file layer logs why).
 std::optional<records::Record<records::Clientes>> findCustomer(platform::data::IndexedFile& clientes,
-                                                              std::string_view key);
+                                                               std::string_view key);
 
 // The registry's name (50 characters) for `key`, read from "\CLIENTES.DAT" at
 // the drive root; nothing when the registry lacks the code, is missing or

@@ -14,8 +14,8 @@ enum class HeaderKind { Order, Document };
 
 struct HeaderCustomer {
     bool found = false;
-    std::string code;        // 12 characters, blanks when not found
-    char decreeByte = ' ';   // as stored
+    std::string code;       // 12 characters, blanks when not found
+    char decreeByte = ' ';  // as stored
 };
 
 HeaderCustomer readHeaderCustomer(const platform::data::DataContext& data, HeaderKind kind, std::string_view key);

@@ -6,11 +6,11 @@
 #include "forms/common/authorization.h"
 #include "forms/common/cash_drawer.h"
 #include "forms/common/message_title.h"
+#include "forms/common/print_dispatch.h"
 #include "forms/common/record_access.h"
+#include "forms/payment/bill_store.h"
 #include "forms/payment/frmCancelacion.h"
 #include "forms/payment/item_values.h"
-#include "forms/common/print_dispatch.h"
-#include "forms/payment/bill_store.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/form.h"
 #include "platform/forms/message.h"
@@ -33,7 +33,6 @@ using platform::forms::kStyleQuestionYes;
 using records::Cajas;
 using records::ConstRecordRef;
 
-
 void FrmCancelacion::btnAceptar_Click() {
     TOTALIZARRECIBIDO();
     auto notice = [this](std::string_view utf8) {
@@ -43,7 +42,8 @@ void FrmCancelacion::btnAceptar_Click() {
     if (!loaded_) return notice(isDocument() ? "Factura título no existe!" : "Pedido título no existe!");
     if (ctl(lblFaltante).number() > Decimal{0, 2}) return notice("Montos incorrectos!");
     const bool ask = ConstRecordRef<records::Mesas>(reg08Par_.view()).digit(records::Mesas::noSettleQuestion) != 1 &&
-                     ConstRecordRef<records::Empresas>(regEmpPar_.view()).digit(records::Empresas::noSettleQuestion) != 1;
+                     ConstRecordRef<records::Empresas>(regEmpPar_.view()).digit(records::Empresas::noSettleQuestion) !=
+                         1;
     if (ask && showMessage("Desea cancelar el documento?", common::kMessageTitle, kStyleQuestionYes) != kAnswerYes) {
         box(1).setFocus();
         return;
@@ -84,10 +84,8 @@ void FrmCancelacion::afterDocumentPaid() {
     };
     if (desk.digit(Cajas::printQuestionA) == 1 && desk.digit(Cajas::printQuestionB) == 1 &&
         desk.digit(Cajas::singlePrintQuestion) == 1 && otherFiscalDesk) {
-        if (question("Desea Imprimir?"))
-            IMPRIMIRFACTURA();
-        else
-            openFiscalDeskInvoice();
+        if (question("Desea Imprimir?")) IMPRIMIRFACTURA();
+        else openFiscalDeskInvoice();
         openDrawer();
         return;
     }
@@ -96,10 +94,8 @@ void FrmCancelacion::afterDocumentPaid() {
         if (desk.digit(Cajas::forcedFiscalInvoice) == 1)
             for (int n = 2; n <= 4; ++n)
                 forced = forced || !platform::values::isZero(billFacts().rows[static_cast<std::size_t>(n - 1)].paid);
-        if (forced || question("Desea Continuar?"))
-            openFiscalDeskInvoice();
-        else if (desk.digit(Cajas::ticketAfterPayment) == 1)
-            openNonFiscalCopy();
+        if (forced || question("Desea Continuar?")) openFiscalDeskInvoice();
+        else if (desk.digit(Cajas::ticketAfterPayment) == 1) openNonFiscalCopy();
     }
     openDrawer();
     if (desk.digit(Cajas::printQuestionA) == 1 &&
@@ -136,12 +132,9 @@ void FrmCancelacion::IMPRIMIRFACTURA() {
         for (char& c : code) c = static_cast<char>('0' + platform::values::digitOf(c));
         const auto found = common::findByKey<records::Impresoras>(*printers_, code);
         printers_->close();
-        if (found.record)
-            model = std::string(found.record->text(records::Impresoras::model));
-        else if (found.notFound())
-            model = "<NINGUNA>";
-        else
-            return stop("Problemas al leer impresora de la caja!");
+        if (found.record) model = std::string(found.record->text(records::Impresoras::model));
+        else if (found.notFound()) model = "<NINGUNA>";
+        else return stop("Problemas al leer impresora de la caja!");
     }
     const auto choice = common::printFormFor(
         model, ConstRecordRef<records::Mesas>(reg08Par_.view()).digit(records::Mesas::greenTableSwitch) == 1,

@@ -80,8 +80,8 @@ void FrmCancelacion::TOTALIZARRECIBIDO() {
     entry.currency2Box = named(indiceDivisa2_);
     entry.changeWithTipAndPercentage = ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::changeSource) == 1;
 
-    const TotallingResult r =
-        forms::payment::TOTALIZARRECIBIDO(billFacts(), companyFacts(ConstRecordRef<Empresas>(regEmpPar_.view())), entry);
+    const TotallingResult r = forms::payment::TOTALIZARRECIBIDO(
+        billFacts(), companyFacts(ConstRecordRef<Empresas>(regEmpPar_.view())), entry);
     putBillFacts(r.bill);
     setItemAmount(cantidad_, Decimal{0, 2});
     for (int n = 1; n <= kBoxes; ++n)
@@ -112,13 +112,13 @@ void FrmCancelacion::TOTALIZARRECIBIDO() {
 
 void FrmCancelacion::LIMPIARTODO() {
     for (int n = 1; n <= kRows; ++n) {
-        records::RecordRef<PaymentRow>(document_.mutableBytes().subspan(
-                                           static_cast<std::size_t>(records::FacturasT::paymentRow(n).offset),
-                                           PaymentRow::length))
+        records::RecordRef<PaymentRow>(
+            document_.mutableBytes().subspan(static_cast<std::size_t>(records::FacturasT::paymentRow(n).offset),
+                                             PaymentRow::length))
             .move(PaymentRow::surchargeAmount, Decimal{0, 2});
-        records::RecordRef<PaymentRow>(order_.mutableBytes().subspan(
-                                           static_cast<std::size_t>(records::PedidosT::paymentRow(n).offset),
-                                           PaymentRow::length))
+        records::RecordRef<PaymentRow>(
+            order_.mutableBytes().subspan(static_cast<std::size_t>(records::PedidosT::paymentRow(n).offset),
+                                          PaymentRow::length))
             .move(PaymentRow::surchargeAmount, Decimal{0, 2});
         if (n <= kBoxes) box(n).setText("");
     }
@@ -164,8 +164,7 @@ void FrmCancelacion::btnFormaPago_Click(platform::forms::EventArgs& e) {
             if (i != n && rowType(i) == PaymentRow::currency1) otherCurrency1 = otherCurrency1 + readBox(i);
         const int c2 = itemIndex(indiceDivisa2_);
         const Decimal currency2 = c2 >= 1 && c2 <= kBoxes ? readBox(c2) : Decimal{0, 2};
-        const Decimal due =
-            amountDue(billFacts().total, itemAmount(totals_[kTypes]), first, otherCurrency1, currency2);
+        const Decimal due = amountDue(billFacts().total, itemAmount(totals_[kTypes]), first, otherCurrency1, currency2);
         if (due > Decimal{0, 2}) box(n).setText(boxText(due));
     }
     tecladoPantalla_ = false;
@@ -193,10 +192,8 @@ void FrmCancelacion::txtMonto_KeyPress(platform::forms::EventArgs& e) {
     if (e.key >= ',' && e.key <= '9') tecladoPantalla_ = false;
     if (e.key == kKeyEnter) {
         // The last box in use hands the focus to "Aceptar".
-        if (formasPago_ > n)
-            box(n + 1).setFocus();
-        else
-            ctl(btnAceptar).setFocus();
+        if (formasPago_ > n) box(n + 1).setFocus();
+        else ctl(btnAceptar).setFocus();
         if (rowType(n) == PaymentRow::currency1) {
             setItemIndex(indiceDivisa1_, n);
             setItemYes(divisas1Manual_, true);

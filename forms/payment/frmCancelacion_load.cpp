@@ -9,10 +9,10 @@
 #include "forms/payment/frmCancelacion.h"
 #include "forms/payment/item_values.h"
 #include "platform/data/data_context.h"
-#include "platform/paths/paths.h"
 #include "platform/forms/form.h"
 #include "platform/forms/message.h"
 #include "platform/log/log.h"
+#include "platform/paths/paths.h"
 #include "platform/run/command_runner.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fit.h"
@@ -68,8 +68,8 @@ void FrmCancelacion::clearRows() {
         row.setCode(PaymentRow::paymentForm, "000");
         row.setDigit(PaymentRow::surchargeFlag, 0);
         row.setText(PaymentRow::fiscalCode, isDocument() ? "  " : "00");
-        std::fill_n(rowBytes(n).begin() + PaymentRow::surchargePercentage.offset, PaymentRow::surchargePercentage.length,
-                    '0');
+        std::fill_n(rowBytes(n).begin() + PaymentRow::surchargePercentage.offset,
+                    PaymentRow::surchargePercentage.length, '0');
         row.move(PaymentRow::surchargeAmount, Decimal{0, 2});
         row.move(PaymentRow::amountPaid, Decimal{0, 2});
     }
@@ -90,10 +90,8 @@ bool FrmCancelacion::readHeader() {
 void FrmCancelacion::ACTUALIZADATOSCANCELACION() {
     setItemAmount(montoVuelto_, Decimal{0, 2});
     // Nothing of an earlier bill stays in the record area.
-    if (isDocument())
-        document_.clear();
-    else
-        order_.clear();
+    if (isDocument()) document_.clear();
+    else order_.clear();
     clearRows();
     loaded_ = readHeader();
     if (!loaded_) {
@@ -112,7 +110,8 @@ void FrmCancelacion::ACTUALIZADATOSCANCELACION() {
     const ConstRecordRef<records::Empresas> company(regEmpPar_.view());
     const ConstRecordRef<Cajas> desk(reg07Par_.view());
     if (common::poleDisplayInUse(company, desk, configuracionLocal_.view())) {
-        const std::string_view total = isDocument() ? document_.bytesOf(FacturasT::total) : order_.bytesOf(PedidosT::total);
+        const std::string_view total = isDocument() ? document_.bytesOf(FacturasT::total)
+                                                    : order_.bytesOf(PedidosT::total);
         common::IMPRIMETOTALVISOR(context().service<platform::run::CommandRunner>(),
                                   context().service<platform::data::StationPaths>(), total);
     }

@@ -69,7 +69,9 @@ void FrmConsultaClientes::ListViewConsultaClientes_DblClick() { DEVUELVECLIENTE(
 
 void FrmConsultaClientes::ListViewConsultaClientes_Click() { ctl(ListViewConsultaClientes).setFocus(); }
 
-void FrmConsultaClientes::ListViewConsultaClientes_ColumnClick(EventArgs& e) { ctl(ListViewConsultaClientes).setSortColumn(e.column); }
+void FrmConsultaClientes::ListViewConsultaClientes_ColumnClick(EventArgs& e) {
+    ctl(ListViewConsultaClientes).setSortColumn(e.column);
+}
 
 void FrmConsultaClientes::btnAceptar_Click() { DEVUELVECLIENTE(); }
 

@@ -5,10 +5,10 @@
 #include "forms/common/shared_files.h"
 #include "forms/payment/customer_file.h"
 #include "platform/data/data_context.h"
-#include "platform/paths/paths.h"
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
+#include "platform/paths/paths.h"
 #include "platform/text/ascii.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fit.h"
@@ -64,8 +64,8 @@ void FrmDatosCliente::frmDatosCliente_Opened() {
     // The caller's header: its customer and its stored decree payment form
     // ("0" for an order not on file).
     const HeaderKind kind = openingHeader();
-    const HeaderCustomer header =
-        readHeaderCustomer(context().service<platform::data::DataContext>(), kind, headerKey(kind));
+    const HeaderCustomer header = readHeaderCustomer(context().service<platform::data::DataContext>(), kind,
+                                                     headerKey(kind));
     setDecreeForm(header.found ? decreeDigit(header.decreeByte) : it::kDecreeNone);
     const auto customer = findCustomer(*customers_, header.code);
     existeCliente_.set(customer ? it::kCustomerFound : it::kCustomerNotFound);
@@ -79,9 +79,9 @@ void FrmDatosCliente::frmDatosCliente_Opened() {
         if (!customer) {
             const ConstRecordRef<records::Tasasiva> rates(regIvaPar_.view());
             const auto decreeRate = platform::values::readNumeric(ivaDecreto2602_.view(), {2, false});
-            setDecreeForm(decreeFromRate(decreeRate,
-                                         rates.number(records::Tasasiva::rate1), rates.number(records::Tasasiva::rate2),
-                                         rates.number(records::Tasasiva::rate3), decreeForm()));
+            setDecreeForm(decreeFromRate(decreeRate, rates.number(records::Tasasiva::rate1),
+                                         rates.number(records::Tasasiva::rate2), rates.number(records::Tasasiva::rate3),
+                                         decreeForm()));
         }
         MOSTRARFORMAPAGO();
     } else {
@@ -140,8 +140,8 @@ void FrmDatosCliente::btnAceptar_Click() {
     const std::string_view tag = actualizacionCliente_.view();
     if (tag == it::kForOrder || tag == it::kForDocument) {
         const HeaderKind kind = tag == it::kForOrder ? HeaderKind::Order : HeaderKind::Document;
-        const auto failed = putHeaderCustomer(context().service<platform::data::DataContext>(), kind,
-                                              headerKey(kind), code, decreeForm());
+        const auto failed = putHeaderCustomer(context().service<platform::data::DataContext>(), kind, headerKey(kind),
+                                              code, decreeForm());
         if (!failed.empty()) stop(failed);
     }
     activa2602_.set(decreeForm() == it::kDecreeElectronic ? "1" : "0");

@@ -70,9 +70,7 @@ void FrmDatosCliente::btnFormaPago_Click() { CAMBIARFORMAPAGO(); }
 void FrmDatosCliente::btnFormaPago_KeyPress(EventArgs& e) {
     switch (e.key) {
         case '1':
-        case '2':
-            setDecreeForm(static_cast<char>(e.key));
-            return MOSTRARFORMAPAGO();
+        case '2': setDecreeForm(static_cast<char>(e.key)); return MOSTRARFORMAPAGO();
         case kKeyEnter: return ctl(btnAceptar).setFocus();
         case kKeyEsc: return closeForm();
         default: return;

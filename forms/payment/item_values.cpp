@@ -25,8 +25,6 @@ void setItemAmount(platform::items::Item& item, platform::values::Decimal value)
 
 bool itemYes(const platform::items::Item& item) { return item.view() == records::items::kYes; }
 
-void setItemYes(platform::items::Item& item, bool yes) {
-    item.set(yes ? records::items::kYes : records::items::kNo);
-}
+void setItemYes(platform::items::Item& item, bool yes) { item.set(yes ? records::items::kYes : records::items::kNo); }
 
 }  // namespace forms::payment

@@ -205,8 +205,8 @@ TotallingResult TOTALIZARRECIBIDO(const BillFacts& bill, const CompanyFacts& com
 // A sign typed into a box is skipped like any other character: amounts read
 // from the boxes are never negative.
 Decimal boxAmount(std::string_view text) {
-    return abs(common::conversor(text.substr(0, std::min(text.size(), kLiteralWidth)), ',',
-                                 common::kPaymentPowerDigits));
+    return abs(
+        common::conversor(text.substr(0, std::min(text.size(), kLiteralWidth)), ',', common::kPaymentPowerDigits));
 }
 
 std::string boxText(Decimal amount) {

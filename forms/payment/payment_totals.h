@@ -29,9 +29,9 @@ namespace forms::payment {
 
 using platform::values::Decimal;
 
-inline constexpr int kBoxes = 9;   // amount boxes and payment buttons on the screen
-inline constexpr int kRows = 10;   // payment rows of a bill header
-inline constexpr int kTypes = 8;   // payment types 1 to 8
+inline constexpr int kBoxes = 9;  // amount boxes and payment buttons on the screen
+inline constexpr int kRows = 10;  // payment rows of a bill header
+inline constexpr int kTypes = 8;  // payment types 1 to 8
 
 struct RowFacts {
     int type = 0;
@@ -53,17 +53,17 @@ struct BillFacts {
 
 // REG-EMP-PAR's factors and switches.
 struct CompanyFacts {
-    Decimal factor1{0, 2};     // local currency per unit of currency 1
-    Decimal factor2{0, 2};     // units of currency 2 per unit of currency 1
-    Decimal reference{0, 2};   // local currency per reference unit
-    Decimal addend{0, 2};      // added to every display conversion before rounding
+    Decimal factor1{0, 2};    // local currency per unit of currency 1
+    Decimal factor2{0, 2};    // units of currency 2 per unit of currency 1
+    Decimal reference{0, 2};  // local currency per reference unit
+    Decimal addend{0, 2};     // added to every display conversion before rounding
     bool currency1Shown = false;
     bool referenceShown = false;
     bool currenciesShown = false;
 };
 
 struct EntryFacts {
-    int count = 0;  // payment forms loaded, at most kBoxes
+    int count = 0;                                   // payment forms loaded, at most kBoxes
     std::array<std::string, kBoxes> boxes{};         // the box texts as they stand
     std::array<std::string, kBoxes> lastTotalled{};  // the texts the last totalling left
     bool manual1 = false;
@@ -82,9 +82,9 @@ struct Labels {
     Decimal igtf{0, 2};
     Decimal totalPagar{0, 2};
     Decimal faltante{0, 2};
-    std::optional<Decimal> vr;                   // unchanged when empty
+    std::optional<Decimal> vr;  // unchanged when empty
     bool hideCurrencyLabels = false;
-    std::optional<Decimal> divisas1, divisas2;   // unchanged when empty
+    std::optional<Decimal> divisas1, divisas2;  // unchanged when empty
 };
 
 struct TotallingResult {

@@ -64,7 +64,8 @@ std::optional<common::LayoutScript> designerScript(const platform::data::DataCon
                                                                     company.number(Empresas::equivalentAdjustment))));
     script.include("DocumentoNoFiscal.def");
 
-    const bool dependentLinesOut = ConstRecordRef<records::Cajas>(facts.reg07Par).digit(records::Cajas::dependentLinesPrinted) == 0;
+    const bool dependentLinesOut =
+        ConstRecordRef<records::Cajas>(facts.reg07Par).digit(records::Cajas::dependentLinesPrinted) == 0;
     const bool read = common::forEachDocumentLine(data, facts.reference, [&](const ConstRecordRef<FacturasR>& line) {
         const Decimal price = line.number(FacturasR::unitPrice);
         if (dependentLinesOut && line.digit(FacturasR::groupFlag) == 1 && platform::values::isZero(price)) return;

@@ -19,7 +19,6 @@ struct DesignerFacts {
 };
 
 // nullopt when FACTURAS-R could not be read.
-std::optional<common::LayoutScript> designerScript(const platform::data::DataContext& data,
-                                                   const DesignerFacts& facts);
+std::optional<common::LayoutScript> designerScript(const platform::data::DataContext& data, const DesignerFacts& facts);
 
 }  // namespace forms::printing

@@ -21,8 +21,8 @@ using records::FacturasT;
 
 int fillHeaderValues(const platform::data::DataContext& data, const DocumentFacts& facts, common::ValueTable& values) {
     const auto& doc = facts.header;
-    const auto table = common::fillDocumentHeader(
-        data, {facts.reference, doc, facts.regEmpPar, facts.regUsrPar}, values);
+    const auto table = common::fillDocumentHeader(data, {facts.reference, doc, facts.regEmpPar, facts.regUsrPar},
+                                                  values);
     const ConstRecordRef<Empresas> company(facts.regEmpPar);
     const std::string_view ref = facts.reference;
 
@@ -31,18 +31,18 @@ int fillHeaderValues(const platform::data::DataContext& data, const DocumentFact
     values.set(20, edited(doc.number(FacturasT::surchargePercentage), kAmountPattern));
     const Decimal total = doc.number(FacturasT::total);
     const Decimal addend = company.number(Empresas::equivalentAdjustment);
-    const Decimal inReference =
-        company.digit(Empresas::referenceEquivalentShown) == 1
-            ? platform::values::abs(common::totalInReference(total, company.number(Empresas::referenceValue), addend))
-            : Decimal{0, 2};
+    const Decimal inReference = company.digit(Empresas::referenceEquivalentShown) == 1
+                                    ? platform::values::abs(common::totalInReference(
+                                          total, company.number(Empresas::referenceValue), addend))
+                                    : Decimal{0, 2};
     values.set(82, edited(inReference, kAmountPattern));
     values.set(35, common::printedTime(doc.text(FacturasT::documentTime)));
     values.set(47, edited(doc.number(FacturasT::appliedTaxRate), kAmountPattern));
     values.set(48, ref.substr(8, 2));
     const Decimal factor1 = doc.number(FacturasT::referenceValue);
     values.set(49, edited(common::totalInCurrency1(total, factor1, addend), kAmountPattern));
-    values.set(13, edited(common::totalInCurrency2(total, factor1, doc.number(FacturasT::currency2Factor)),
-                          kAmountPattern));
+    values.set(
+        13, edited(common::totalInCurrency2(total, factor1, doc.number(FacturasT::currency2Factor)), kAmountPattern));
     return static_cast<int>(platform::values::wholePart(table.record.number(records::Mesas::documentCopies)));
 }
 

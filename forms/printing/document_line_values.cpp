@@ -32,12 +32,10 @@ QuantityForm quantityForm(const DocumentFacts& facts) {
 
 std::string editedQuantity(Decimal quantity, QuantityForm form) {
     switch (form) {
-    case QuantityForm::Whole:
-        return edited(Decimal{platform::values::wholePart(quantity), 0}, common::kWholePattern);
-    case QuantityForm::TwoDecimals:
-        return edited(quantity, common::kQuantity2Pattern);
-    case QuantityForm::ThreeDecimals:
-        break;
+        case QuantityForm::Whole:
+            return edited(Decimal{platform::values::wholePart(quantity), 0}, common::kWholePattern);
+        case QuantityForm::TwoDecimals: return edited(quantity, common::kQuantity2Pattern);
+        case QuantityForm::ThreeDecimals: break;
     }
     return edited(quantity, common::kQuantity3Pattern);
 }
@@ -78,8 +76,8 @@ std::optional<int> fillLineValues(const platform::data::DataContext& data, const
             values.set(base + 9, rate);
             if (taxRate > Decimal{0, 0}) values.set(47, rate);
             if (line.text(FacturasR::productCode) == companyProduct)
-                companyProductTotal =
-                    common::lowElevenDigits(platform::values::abs(companyProductTotal + line.number(FacturasR::lineAmount)));
+                companyProductTotal = common::lowElevenDigits(
+                    platform::values::abs(companyProductTotal + line.number(FacturasR::lineAmount)));
             base += common::kItemFields;
         });
     if (!read) return std::nullopt;

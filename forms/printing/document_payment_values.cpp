@@ -25,8 +25,8 @@ constexpr std::string_view kNoPrint = "NOSEIMPRIME";
 struct PaymentType {
     std::string_view label;
     std::string_view code;
-    int position;       // 1-based, in field 71
-    bool paymentLine;   // fills a payment-line slot
+    int position;      // 1-based, in field 71
+    bool paymentLine;  // fills a payment-line slot
 };
 
 // Types 1 to 7; type 8 and any other digit print nothing.

@@ -18,12 +18,12 @@ namespace forms::printing {
 
 // What the stages read besides the data files.
 struct DocumentFacts {
-    std::string_view reference;        // REFERENCIA-07, 10 digits
+    std::string_view reference;  // REFERENCIA-07, 10 digits
     records::Record<records::FacturasT> header;
     records::Record<records::Cajas> desk;  // the desk whose configuration applies
-    std::string_view reg07Par;         // the station's own desk
-    std::string_view regEmpPar;        // the company
-    std::string_view regUsrPar;        // the logged-in user
+    std::string_view reg07Par;             // the station's own desk
+    std::string_view regEmpPar;            // the company
+    std::string_view regUsrPar;            // the logged-in user
 };
 
 struct FilledValues {

@@ -11,8 +11,8 @@
 #include "forms/common/shared_files.h"
 #include "forms/printing/designer_script.h"
 #include "platform/data/data_context.h"
-#include "platform/paths/paths.h"
 #include "platform/forms/program_list.h"
+#include "platform/paths/paths.h"
 #include "platform/values/text_length.h"
 #include "records/impresoras.h"
 #include "records/mesas.h"
@@ -35,7 +35,9 @@ void FrmImprimirDisenador::bindSharedFiles(platform::forms::Context& context) {
     impresoras_ = &common::bindSharedFile(context, Impresoras::file);
 }
 
-void FrmImprimirDisenador::notice(std::string_view utf8Text, std::string_view title) { common::printNotice(form(), utf8Text, title); }
+void FrmImprimirDisenador::notice(std::string_view utf8Text, std::string_view title) {
+    common::printNotice(form(), utf8Text, title);
+}
 
 void FrmImprimirDisenador::frmImprimirDisenador_Opened() {
     ctl(lbldocumento).setCaption(items_.referencia07.text());
@@ -59,8 +61,7 @@ void FrmImprimirDisenador::IMPRIMIRDISENADOR(std::string_view reference, char ki
     const auto document = common::checkedDocument(data, reference, notices, titles);
     if (!document) return;
     const std::string fileName = *common::documentFileName(reference, ".COB");
-    if (platform::values::isZero(desk->number(Cajas::copies)))
-        return notice("Nro. de copias es Cero (0)!", title);
+    if (platform::values::isZero(desk->number(Cajas::copies))) return notice("Nro. de copias es Cero (0)!", title);
 
     const auto script = designerScript(
         data, {reference, *document, items_.reg07Par.view(), items_.regEmpPar.view(), items_.regUsrPar.view()});
@@ -71,8 +72,7 @@ void FrmImprimirDisenador::IMPRIMIRDISENADOR(std::string_view reference, char ki
 
     const ConstRecordRef<Impresoras> printer(impresoras_->record());
     const bool usable = printer.bytes()[0] != '1';
-    const auto command = common::composePrinterCommand(usable ? printer.text(Impresoras::commandBefore) : "",
-                                                       fileName,
+    const auto command = common::composePrinterCommand(usable ? printer.text(Impresoras::commandBefore) : "", fileName,
                                                        usable ? printer.text(Impresoras::commandAfter) : "",
                                                        kCommandLine);
     platform::values::storeLength(items_.tamanoComando1.bytes(), command.beforeLength);

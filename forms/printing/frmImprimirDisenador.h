@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "formdefs/bind/frmImprimirDisenador.h"
+#include "forms/printing/print_items.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/program.h"
-#include "forms/printing/print_items.h"
 
 namespace forms::printing {
 

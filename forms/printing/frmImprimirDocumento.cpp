@@ -7,16 +7,16 @@
 
 #include "forms/common/message_title.h"
 #include "forms/common/print_command.h"
-#include "forms/common/print_notice.h"
 #include "forms/common/print_copy.h"
+#include "forms/common/print_notice.h"
 #include "forms/common/print_output.h"
 #include "forms/common/print_reads.h"
 #include "forms/common/print_templates.h"
 #include "forms/common/shared_files.h"
 #include "forms/printing/document_values.h"
 #include "platform/data/data_context.h"
-#include "platform/paths/paths.h"
 #include "platform/forms/program_list.h"
+#include "platform/paths/paths.h"
 #include "platform/values/text_length.h"
 #include "records/impresoras.h"
 #include "records/mesas.h"
@@ -42,7 +42,9 @@ void FrmImprimirDocumento::bindSharedFiles(platform::forms::Context& context) {
     impresoras_ = &common::bindSharedFile(context, Impresoras::file);
 }
 
-void FrmImprimirDocumento::notice(std::string_view utf8Text, std::string_view title) { common::printNotice(form(), utf8Text, title); }
+void FrmImprimirDocumento::notice(std::string_view utf8Text, std::string_view title) {
+    common::printNotice(form(), utf8Text, title);
+}
 
 void FrmImprimirDocumento::frmImprimirDocumento_Opened() {
     ctl(lbldocumento).setCaption(items_.referencia07.text());
@@ -78,15 +80,15 @@ void FrmImprimirDocumento::IMPRIMIRDOCUMENTO(std::string_view reference, char ki
     const std::string fileName = *common::documentFileName(reference, ".TXT");
 
     values_.clear();
-    const DocumentFacts facts{reference, *document, *desk, items_.reg07Par.view(), items_.regEmpPar.view(),
-                              items_.regUsrPar.view()};
+    const DocumentFacts facts{
+        reference, *document, *desk, items_.reg07Par.view(), items_.regEmpPar.view(), items_.regUsrPar.view()};
     const auto filled = LLENARVALORES(data, facts, kind == 'N', values_);
     if (!filled) return notice(common::readFailureMessage(records::FacturasR::file), title);
 
-    const common::PageSizes sizes{
-        static_cast<int>(platform::values::wholePart(desk->number(Cajas::headerLines))), filled->items,
-        static_cast<int>(platform::values::wholePart(desk->number(Cajas::linesPerItem))),
-        static_cast<int>(platform::values::wholePart(desk->number(Cajas::footerLines)))};
+    const common::PageSizes sizes{static_cast<int>(platform::values::wholePart(desk->number(Cajas::headerLines))),
+                                  filled->items,
+                                  static_cast<int>(platform::values::wholePart(desk->number(Cajas::linesPerItem))),
+                                  static_cast<int>(platform::values::wholePart(desk->number(Cajas::footerLines)))};
     if (!common::sizesFit(sizes, kCapacity)) return notice("Tamaños del documento inválidos!", title);
     if (filled->copies == 0) return notice("Nro. de copias es Cero (0)!", title);
 
@@ -99,8 +101,7 @@ void FrmImprimirDocumento::IMPRIMIRDOCUMENTO(std::string_view reference, char ki
     const common::CopyOptions options{common::LineForm::Trimmed, kind == 'A', true};
     std::vector<std::string> lines;
     for (int copy = 1; copy <= filled->copies; ++copy) common::writeCopy(page, render, options, lines);
-    if (!common::writeWholeFile(paths, fileName, lines))
-        return notice(common::writeFailureMessage(fileName), title);
+    if (!common::writeWholeFile(paths, fileName, lines)) return notice(common::writeFailureMessage(fileName), title);
 
     const auto command = common::composePrinterCommand(printerRecord.text(Impresoras::commandBefore), fileName,
                                                        printerRecord.text(Impresoras::commandAfter), kCommandLine);

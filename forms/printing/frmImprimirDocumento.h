@@ -8,9 +8,9 @@
 
 #include "formdefs/bind/frmImprimirDocumento.h"
 #include "forms/common/print_values.h"
+#include "forms/printing/print_items.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/program.h"
-#include "forms/printing/print_items.h"
 
 namespace forms::printing {
 

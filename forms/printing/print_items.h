@@ -9,9 +9,9 @@ namespace forms::printing {
 struct PrintItems {
     void bind(platform::forms::Context& context);
 
-    platform::items::Item referencia07, tipoFactura;          // the caller's request
+    platform::items::Item referencia07, tipoFactura;  // the caller's request
     platform::items::Item reg07Par, reg08Par, regEmpPar, regUsrPar;
-    platform::items::Item tamanoComando, tamanoComando1;      // left by the printer command
+    platform::items::Item tamanoComando, tamanoComando1;  // left by the printer command
 };
 
 }  // namespace forms::printing

@@ -11,10 +11,10 @@
 namespace forms::transfers {
 
 enum class SeatTablesOutcome {
-    Made,          // the seats were written (or refreshed) as far as the file let them
-    CodeTooLong,   // the table's code cannot take the seat mark: nothing written
-    TableMissing,  // the table's own record could not be read: nothing written
-    HeldElsewhere, // another station holds the table's record: nothing written
+    Made,           // the seats were written (or refreshed) as far as the file let them
+    CodeTooLong,    // the table's code cannot take the seat mark: nothing written
+    TableMissing,   // the table's own record could not be read: nothing written
+    HeldElsewhere,  // another station holds the table's record: nothing written
 };
 
 // Seats 1 to `seats` (at most four) of `tableCode` (20 characters). The

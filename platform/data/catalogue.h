@@ -22,8 +22,8 @@ namespace platform::data {
 struct CatalogueEntry {
     std::string name;
     Layout layout;
-    bool scratch = false;   // per station, synchronous=NORMAL
-    bool counter = false;   // reads through update connections wait for the lock
+    bool scratch = false;  // per station, synchronous=NORMAL
+    bool counter = false;  // reads through update connections wait for the lock
 };
 
 class Catalogue {

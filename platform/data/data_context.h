@@ -22,7 +22,7 @@ struct DataContext {
     // Where the data files live (data_location.h): "" for DATA/<NAME>.DAT under
     // `workdir`, "postgresql://…" for a server; unset: as OSTREL_DATA says.
     std::optional<std::string> location;
-    std::string station;            // letters, digits, '-' and '_' only (it names scratch files)
+    std::string station;  // letters, digits, '-' and '_' only (it names scratch files)
     // Strict: connections of one station do not share a record lock.
     bool strictLocks = false;
     // How long a counter read waits for another station's lock.

@@ -60,7 +60,8 @@ CopyReport copyDataFiles(const DataContext& fromContext, const DataContext& toCo
             StoreRow row;
             code = target->findFrom(0, "", 0, true, row);
             if (code == StoreCode::Ok) {
-                report.error = std::string(entry->name) + ": el destino ya tiene registros (use --replace para reemplazarlos)";
+                report.error = std::string(entry->name) +
+                               ": el destino ya tiene registros (use --replace para reemplazarlos)";
                 return report;
             }
             if (code != StoreCode::NotFound) {
@@ -79,7 +80,8 @@ CopyReport copyDataFiles(const DataContext& fromContext, const DataContext& toCo
             return report;
         }
         auto target = makeStore(to.location);
-        if (target->open(to.address(*entry), entry->layout, Durability::Full, StoreOpen::CreateEmpty) != StoreCode::Ok ||
+        if (target->open(to.address(*entry), entry->layout, Durability::Full, StoreOpen::CreateEmpty) !=
+                StoreCode::Ok ||
             target->beginBulk(kCommitEvery) != StoreCode::Ok) {
             report.error = failure(*target, entry->name, "no se pudo crear el destino");
             return report;

@@ -14,9 +14,9 @@ namespace platform::data {
 
 struct CopyReport {
     bool ok = false;
-    std::string error;   // Spanish, password masked, when !ok
-    int files = 0;       // data files copied
-    long records = 0;    // records copied
+    std::string error;  // Spanish, password masked, when !ok
+    int files = 0;      // data files copied
+    long records = 0;   // records copied
 };
 
 // The files are those of `from`'s catalogue; an unset location is the

@@ -32,8 +32,7 @@ std::optional<std::filesystem::path> runtimeFilePath(const DataContext& context,
         return std::nullopt;
     };
     if (windowsName.empty()) return refuse("vacío");
-    if (windowsName.front() == '\\' || windowsName.front() == '/' ||
-        (windowsName.size() > 1 && windowsName[1] == ':'))
+    if (windowsName.front() == '\\' || windowsName.front() == '/' || (windowsName.size() > 1 && windowsName[1] == ':'))
         return refuse("ruta absoluta");
     if (file.scratch && !validStationName(context.station)) return refuse("nombre de estación no válido");
 
@@ -51,7 +50,8 @@ std::optional<std::filesystem::path> runtimeFilePath(const DataContext& context,
 }
 
 std::string serverFileName(const DataContext& context, const CatalogueEntry& file, const std::filesystem::path& path) {
-    const std::filesystem::path relative = path.lexically_normal().lexically_relative(context.workdir.lexically_normal());
+    const std::filesystem::path relative = path.lexically_normal().lexically_relative(
+        context.workdir.lexically_normal());
     std::string name = relative.generic_string();
     if (name.empty() || name.starts_with("..") || relative.is_absolute()) return std::string(file.name);
     if (name.starts_with("DATA/") && name.ends_with(".DAT") && name.find('/', 5) == std::string::npos)

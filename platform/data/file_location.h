@@ -22,8 +22,8 @@ bool validStationName(std::string_view station);
 
 // The path of a catalogue file; nullopt (with `error` set) for a scratch file
 // of a station with an invalid name.
-std::optional<std::filesystem::path> catalogueFilePath(const DataContext& context,
-                                                       const CatalogueEntry& file, std::string& error);
+std::optional<std::filesystem::path> catalogueFilePath(const DataContext& context, const CatalogueEntry& file,
+                                                       std::string& error);
 
 // The path of a file named at run time by a relative Windows path (Windows-1252
 // bytes, '\' between folders). Refused (nullopt, `error` set) when the name is

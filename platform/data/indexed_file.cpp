@@ -64,8 +64,8 @@ FileOutcome IndexedFile::finish(Status status, std::string_view operation, bool 
     problem_ = last_.exception ? std::exchange(pendingProblem_, {}) : std::string();
     pendingProblem_.clear();
     if (last_.exception && status != Status::Locked)
-        platform::log::error(label() + ": " + std::string(operation) + ": " + std::string(data::statusCode(status)) + " " +
-                             std::string(statusText(status)));
+        platform::log::error(label() + ": " + std::string(operation) + ": " + std::string(data::statusCode(status)) +
+                             " " + std::string(statusText(status)));
     if (last_.exception && errorProcedure_ && !inErrorProcedure_) {
         FileOutcome kept = last_;
         inErrorProcedure_ = true;
@@ -288,7 +288,7 @@ FileOutcome IndexedFile::scan(const std::function<bool(std::string_view record)>
 }
 
 FileOutcome IndexedFile::select(const std::function<bool(std::string_view record)>& keep,
-                            std::vector<std::string>& records) {
+                                std::vector<std::string>& records) {
     records.clear();
     if (!open_) return finish(Status::ReadNotAllowed, "leer siguiente", true);
     const StoreCode code = store_->selectWhere(keep, records);
@@ -321,9 +321,10 @@ Status IndexedFile::target(std::string_view primaryKey, std::string_view operati
     // A counter read unlocked after the wait must not overwrite a newer number.
     bool stale = entry_->counter && lastReadId_ == id && lastReadVer_ != ver;
     if (!lockedElsewhere && !stale) return Status::Ok;
-    platform::log::warning(label() + ": " + std::string(operation) + ": " +
-                           (lockedElsewhere ? "registro bloqueado por otra estación" : "el registro cambió desde que se leyó") +
-                           ", no se modificó");
+    platform::log::warning(
+        label() + ": " + std::string(operation) + ": " +
+        (lockedElsewhere ? "registro bloqueado por otra estación" : "el registro cambió desde que se leyó") +
+        ", no se modificó");
     return Status::Locked;
 }
 
@@ -356,8 +357,8 @@ FileOutcome IndexedFile::rewrite() {
     if (lockLost("regrabar")) return finish(Status::IoError, "regrabar");
     StoreTarget found;
     bool shares = false;
-    Status status =
-        changeTarget("regrabar", found, [&](const StoreTarget& t) { return store_->update(t, record_, shares); });
+    Status status = changeTarget("regrabar", found,
+                                 [&](const StoreTarget& t) { return store_->update(t, record_, shares); });
     if (status != Status::Ok) return finish(status, "regrabar");
     const std::int64_t id = found.id;
     if (lastReadId_ == id) lastReadVer_ = found.ver + 1;
@@ -369,9 +370,8 @@ FileOutcome IndexedFile::remove() {
     if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::RewriteNotAllowed, "borrar");
     if (lockLost("borrar")) return finish(Status::IoError, "borrar");
     StoreTarget found;
-    Status status = changeTarget("borrar", found, [&](const StoreTarget& t) {
-        return store_->remove(t, entry_->layout.keyOf(record_, 0));
-    });
+    Status status = changeTarget(
+        "borrar", found, [&](const StoreTarget& t) { return store_->remove(t, entry_->layout.keyOf(record_, 0)); });
     if (status != Status::Ok) return finish(status, "borrar");
     const std::int64_t id = found.id;
     if (heldRow_ == id) releaseHeld();

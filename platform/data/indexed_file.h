@@ -21,8 +21,8 @@
 
 #include "platform/data/catalogue.h"
 #include "platform/data/data_context.h"
-#include "platform/data/store.h"
 #include "platform/data/status.h"
+#include "platform/data/store.h"
 
 namespace platform::data {
 

@@ -18,8 +18,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/paths/paths.h"
 #include "platform/data/status.h"
+#include "platform/paths/paths.h"
 
 namespace platform::data {
 
@@ -88,13 +88,13 @@ private:
 
     StationPaths paths_;
     Mode mode_ = Mode::Closed;
-    int fd_ = -1;          // create mode only; a read takes the whole file at open
-    std::string name_;     // the Windows path, for log lines
+    int fd_ = -1;                      // create mode only; a read takes the whole file at open
+    std::string name_;                 // the Windows path, for log lines
     std::filesystem::path final_;      // whole-file mode: the name put in place at close
     std::filesystem::path temporary_;  // whole-file mode: the name written meanwhile
     bool failed_ = false;              // whole-file mode: a write failed
     std::size_t lastLength_ = 0;
-    std::string buffer_;   // pending output, or the whole file read
+    std::string buffer_;  // pending output, or the whole file read
     size_t readPos_ = 0;
     Status status_ = Status::Ok;
 };

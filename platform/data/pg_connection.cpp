@@ -5,7 +5,6 @@
 #include <libpq-fe.h>
 #include <poll.h>
 
-
 #include "platform/data/data_location.h"
 #include "platform/data/idle_pool.h"
 
@@ -82,12 +81,12 @@ std::string PgResult::message() const {
 std::unique_ptr<PgConnection> PgConnection::connect(const std::string& location, std::string& error) {
     // The operator's location first; the settings after it win over the
     // same ones in the location.
-    const char* keys[] = {"dbname",         "connect_timeout",  "keepalives",        "keepalives_idle",
-                          "keepalives_interval", "keepalives_count", "tcp_user_timeout", "options",
-                          "application_name", nullptr};
-    const char* values[] = {location.c_str(), kConnectTimeout,    "1",            kKeepAliveIdle,
-                            kKeepAliveInterval, kKeepAliveCount,  kUserTimeoutMs, kServerSettings,
-                            "ostrel",          nullptr};
+    const char* keys[] = {
+        "dbname",           "connect_timeout",  "keepalives", "keepalives_idle",  "keepalives_interval",
+        "keepalives_count", "tcp_user_timeout", "options",    "application_name", nullptr};
+    const char* values[] = {
+        location.c_str(), kConnectTimeout, "1",      kKeepAliveIdle, kKeepAliveInterval, kKeepAliveCount,
+        kUserTimeoutMs,   kServerSettings, "ostrel", nullptr};
     PGconn* conn = PQconnectdbParams(keys, values, 1);
     if (!conn || PQstatus(conn) != CONNECTION_OK) {
         std::string why = conn ? PQerrorMessage(conn) : "sin memoria";
@@ -97,7 +96,8 @@ std::unique_ptr<PgConnection> PgConnection::connect(const std::string& location,
         return nullptr;
     }
     // Server notices (a table that already exists) are no news for the station.
-    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        conn, [](void*, const char*) {}, nullptr);
     return std::unique_ptr<PgConnection>(new PgConnection(conn, location));
 }
 

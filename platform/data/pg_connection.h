@@ -40,7 +40,7 @@ public:
     PgResult(const PgResult&) = delete;
     PgResult& operator=(const PgResult&) = delete;
 
-    bool ok() const;           // a command or rows
+    bool ok() const;  // a command or rows
     int rows() const;
     std::string_view bytes(int row, int column) const;
     std::int64_t integer(int row, int column) const;  // int8, int4 or bool column

@@ -78,9 +78,7 @@ PgStore::PgStore(std::string location) : location_(std::move(location)) {}
 
 PgStore::~PgStore() { close(); }
 
-std::string PgStore::describe() const {
-    return shownLocation(location_) + " tabla " + table_;
-}
+std::string PgStore::describe() const { return shownLocation(location_) + " tabla " + table_; }
 
 std::string PgStore::sql(std::string_view text) const {
     std::string out(text);
@@ -186,8 +184,9 @@ StoreCode PgStore::checkTable() {
     }
     if (stored != expected) {
         auto bar = stored.find('|');
-        error_ = describe() + ": registros de " + stored.substr(0, bar) + " bytes con claves " + stored.substr(bar + 1) +
-                 ", se esperaban " + std::to_string(layout_.recordLength) + " bytes con claves " + layout_.describeKeys();
+        error_ = describe() + ": registros de " + stored.substr(0, bar) + " bytes con claves " +
+                 stored.substr(bar + 1) + ", se esperaban " + std::to_string(layout_.recordLength) +
+                 " bytes con claves " + layout_.describeKeys();
         return StoreCode::Damaged;
     }
     conn_->checked[table_] = expected;
@@ -203,8 +202,8 @@ StoreCode PgStore::createTable() {
     };
     PgResult locked = conn_->run("SELECT pg_advisory_xact_lock($1::int8)", {PgParam::integer(kCreateLock)});
     if (!locked.ok()) return abort(fail(locked, "crear"));
-    PgResult made = conn_->command(
-        "CREATE TABLE IF NOT EXISTS ostrel_files(name text PRIMARY KEY, record_length integer NOT NULL, keys text NOT NULL)");
+    PgResult made = conn_->command("CREATE TABLE IF NOT EXISTS ostrel_files(name text PRIMARY KEY, record_length "
+                                   "integer NOT NULL, keys text NOT NULL)");
     if (!made.ok()) return abort(fail(made, "crear"));
     PgResult there = conn_->run("SELECT to_regclass($1::text) IS NOT NULL", {PgParam::blob(quoted_)});
     if (!there.ok()) return abort(fail(there, "crear"));
@@ -257,8 +256,8 @@ StoreCode PgStore::rows(const std::string& text, const std::vector<PgParam>& par
 }
 
 StoreCode PgStore::findEqual(int key, std::string_view value, StoreRow& row) {
-    const std::string text =
-        sql(rowColumns(key) + "WHERE " + k(key) + "=$1" + (key == 0 ? "" : " ORDER BY " + s(key) + " LIMIT 2"));
+    const std::string text = sql(rowColumns(key) + "WHERE " + k(key) + "=$1" +
+                                 (key == 0 ? "" : " ORDER BY " + s(key) + " LIMIT 2"));
     return rows(text, {PgParam::blob(value)}, key, row);
 }
 
@@ -317,10 +316,9 @@ StoreCode PgStore::fetchBatch(int key, std::string_view value, std::int64_t seq,
     next.size = batch_.key == key ? std::min(batch_.size * 2, kLargestBatch) : 2;
     next.mark = changeMark();
     const char* op = inclusive ? ">=" : ">";
-    const std::string text =
-        key == 0 ? sql(rowColumns(0) + "WHERE k0" + op + "$1 ORDER BY k0 LIMIT $2::int8")
-                 : sql(rowColumns(key) + "WHERE (" + k(key) + "," + s(key) + ")" + op + "($1,$3::int8) ORDER BY " + k(key) +
-                       "," + s(key) + " LIMIT $2::int8");
+    const std::string text = key == 0 ? sql(rowColumns(0) + "WHERE k0" + op + "$1 ORDER BY k0 LIMIT $2::int8")
+                                      : sql(rowColumns(key) + "WHERE (" + k(key) + "," + s(key) + ")" + op +
+                                            "($1,$3::int8) ORDER BY " + k(key) + "," + s(key) + " LIMIT $2::int8");
     std::vector<PgParam> params{PgParam::blob(value), PgParam::integer(next.size + 1)};
     if (key != 0) params.push_back(PgParam::integer(seq));
     PgResult r = conn_->run(text, params);
@@ -362,8 +360,8 @@ StoreCode PgStore::findFrom(int key, std::string_view value, std::int64_t seq, b
     const char* op = inclusive ? ">=" : ">";
     if (key == 0)
         return rows(sql(rowColumns(0) + "WHERE k0" + op + "$1 ORDER BY k0 LIMIT 1"), {PgParam::blob(value)}, 0, row);
-    const std::string text = sql(rowColumns(key) + "WHERE (" + k(key) + "," + s(key) + ")" + op + "($1,$2::int8) ORDER BY " +
-                                 k(key) + "," + s(key) + " LIMIT 2");
+    const std::string text = sql(rowColumns(key) + "WHERE (" + k(key) + "," + s(key) + ")" + op +
+                                 "($1,$2::int8) ORDER BY " + k(key) + "," + s(key) + " LIMIT 2");
     return rows(text, {PgParam::blob(value), PgParam::integer(seq)}, key, row);
 }
 
@@ -393,9 +391,7 @@ StoreCode PgStore::lookupPrimary(std::string_view primaryKey, StoreTarget& targe
 // number of our own, never data. Browsing stations hear of a write after it
 // committed (NOTIFY in a transaction of its own, which writes nothing durable,
 // so that notifying never holds a commit up).
-std::string PgStore::sequenceLock() const {
-    return "SELECT pg_advisory_xact_lock(" + std::to_string(writeLock_) + ")";
-}
+std::string PgStore::sequenceLock() const { return "SELECT pg_advisory_xact_lock(" + std::to_string(writeLock_) + ")"; }
 
 std::string PgStore::notify() const { return ";NOTIFY " + channel_; }
 
@@ -504,8 +500,7 @@ StoreCode PgStore::removeAll() {
     return commitWrite();
 }
 
-StoreCode PgStore::exportRows(std::int64_t afterId, int limit, std::vector<StoredRecord>& rows,
-                              std::int64_t& lastId) {
+StoreCode PgStore::exportRows(std::int64_t afterId, int limit, std::vector<StoredRecord>& rows, std::int64_t& lastId) {
     if (!connected()) return StoreCode::IoError;
     const int keys = static_cast<int>(layout_.keys.size());
     std::string text = "SELECT id,data";

@@ -81,10 +81,10 @@ private:
     struct Batch {
         int key = -1;
         std::vector<StoreRow> rows;
-        std::size_t handed = 0;    // rows handed out so far
-        bool complete = false;     // the rows reach the end of the key's order
-        std::uint64_t mark = 0;    // changeMark() when fetched
-        int size = 2;              // rows the next fetch asks for
+        std::size_t handed = 0;  // rows handed out so far
+        bool complete = false;   // the rows reach the end of the key's order
+        std::uint64_t mark = 0;  // changeMark() when fetched
+        int size = 2;            // rows the next fetch asks for
     };
     Batch batch_;
     std::string channel_;

@@ -16,7 +16,8 @@ std::optional<std::string> checkServer(const std::string& location, const Catalo
     PgResult made = conn->run("SELECT to_regclass('ostrel_files') IS NOT NULL", {});
     if (!made.ok()) return where + ": " + maskSecrets(made.message(), location);
     if (made.integer(0, 0) == 0)
-        return where + ": la base de datos no tiene los archivos de datos de Ostrel (se crean con \"ostrel-data copy\")";
+        return where +
+               ": la base de datos no tiene los archivos de datos de Ostrel (se crean con \"ostrel-data copy\")";
     PgResult rows = conn->run("SELECT name, record_length::text||'|'||keys FROM ostrel_files", {});
     if (!rows.ok()) return where + ": " + maskSecrets(rows.message(), location);
     for (int i = 0; i < rows.rows(); ++i) {

@@ -82,8 +82,8 @@ struct StoreHandle {
             stmt = it->second;
             return SQLITE_OK;
         }
-        int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()),
-                                    SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+        int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
+                                    nullptr);
         if (rc == SQLITE_OK) statements.emplace(sql, stmt);
         return rc;
     }
@@ -120,11 +120,8 @@ public:
     sqlite3_stmt* get() const { return stmt_; }
     void blob(int index, std::string_view bytes) {
         // An empty value must stay a BLOB: a NULL would compare with nothing.
-        if (bytes.empty())
-            sqlite3_bind_zeroblob(stmt_, index, 0);
-        else
-            sqlite3_bind_blob(stmt_, index, bytes.data(), static_cast<int>(bytes.size()),
-                              SQLITE_STATIC);
+        if (bytes.empty()) sqlite3_bind_zeroblob(stmt_, index, 0);
+        else sqlite3_bind_blob(stmt_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
     }
     void integer(int index, std::int64_t value) { sqlite3_bind_int64(stmt_, index, value); }
     int step() { return sqlite3_step(stmt_); }
@@ -396,10 +393,12 @@ StoreCode SqliteStore::createSchema(StoreMeta& meta, bool create) {
         error_ = path_.string() + ": no es un archivo de datos válido";
         return StoreCode::Damaged;
     }
-    if (layout_.recordLength > kLargePageRecord) sqlite3_exec(handle_->db, "PRAGMA page_size=8192", nullptr, nullptr, nullptr);
+    if (layout_.recordLength > kLargePageRecord)
+        sqlite3_exec(handle_->db, "PRAGMA page_size=8192", nullptr, nullptr, nullptr);
     std::string schema = "PRAGMA journal_mode=WAL; BEGIN IMMEDIATE;"
                          "CREATE TABLE IF NOT EXISTS meta(name TEXT PRIMARY KEY, value TEXT NOT NULL);"
-                         "CREATE TABLE IF NOT EXISTS rec(id INTEGER PRIMARY KEY, ver INTEGER NOT NULL DEFAULT 0, k0 BLOB NOT NULL UNIQUE";
+                         "CREATE TABLE IF NOT EXISTS rec(id INTEGER PRIMARY KEY, ver INTEGER NOT NULL DEFAULT 0, k0 "
+                         "BLOB NOT NULL UNIQUE";
     for (std::size_t i = 1; i < layout_.keys.size(); ++i)
         schema += ", " + k(int(i)) + " BLOB NOT NULL, " + s(int(i)) + " INTEGER NOT NULL";
     schema += ", data BLOB NOT NULL);";
@@ -514,8 +513,7 @@ StoreCode SqliteStore::checkedData(std::string_view data, std::int64_t id) {
     return StoreCode::Damaged;
 }
 
-StoreCode SqliteStore::scanPrimary(std::string_view value,
-                                   const std::function<bool(std::string_view record)>& visit) {
+StoreCode SqliteStore::scanPrimary(std::string_view value, const std::function<bool(std::string_view record)>& visit) {
     sqlite3_exec(handle_->db, kScanMapping, nullptr, nullptr, nullptr);
     Use q(*handle_, cachedSql(8, 0, [] { return rowColumns(0) + "WHERE k0>=?1 ORDER BY k0"; }));
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");

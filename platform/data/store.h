@@ -40,9 +40,9 @@ enum class StoreOpen {
 struct StoreRow {
     std::int64_t id = 0;
     std::int64_t ver = 0;
-    std::int64_t seq = 0;          // duplicate sequence of the key used (0 for the primary key)
-    std::string key;               // value of the key used
-    std::string data;              // the whole record
+    std::int64_t seq = 0;           // duplicate sequence of the key used (0 for the primary key)
+    std::string key;                // value of the key used
+    std::string data;               // the whole record
     bool duplicateFollows = false;  // the next record in the key's order has the same value
 };
 

@@ -18,10 +18,8 @@ Catalog Catalog::fromFiles(std::span<const SourceFile> files) {
     Catalog catalog;
     for (const auto& file : files) {
         if (file.name.empty()) continue;
-        if (file.name == "module.json")
-            catalog.setModule(parseModuleDefinition(file.text, file.name));
-        else
-            catalog.addJson(file.text, file.name);
+        if (file.name == "module.json") catalog.setModule(parseModuleDefinition(file.text, file.name));
+        else catalog.addJson(file.text, file.name);
     }
     return catalog;
 }
@@ -33,9 +31,7 @@ void Catalog::add(FormDef form) {
     forms_.push_back(std::make_shared<const FormDef>(std::move(form)));
 }
 
-void Catalog::addJson(std::string_view json, std::string_view source) {
-    add(parseFormDefinition(json, source));
-}
+void Catalog::addJson(std::string_view json, std::string_view source) { add(parseFormDefinition(json, source)); }
 
 void Catalog::addStandIn(std::string_view formName) {
     FormDef form;

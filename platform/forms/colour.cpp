@@ -13,18 +13,30 @@ struct SystemColour {
 };
 
 constexpr std::array<SystemColour, 25> kSystem{{
-    {"scrollBar", 0xC8C8C8},       {"desktop", 0x000000},
-    {"activeCaption", 0x99B4D1},   {"inactiveCaption", 0xBFCDDB},
-    {"menu", 0xF0F0F0},            {"window", 0xFFFFFF},
-    {"windowFrame", 0x646464},     {"menuText", 0x000000},
-    {"windowText", 0x000000},      {"captionText", 0x000000},
-    {"activeBorder", 0xB4B4B4},    {"inactiveBorder", 0xF4F7FC},
-    {"appWorkspace", 0xABABAB},    {"highlight", 0x3399FF},
-    {"highlightText", 0xFFFFFF},   {"buttonFace", 0xF0F0F0},
-    {"buttonShadow", 0xA0A0A0},    {"grayText", 0x6D6D6D},
-    {"buttonText", 0x000000},      {"inactiveCaptionText", 0x434E54},
-    {"buttonHighlight", 0xFFFFFF}, {"3dDarkShadow", 0x696969},
-    {"3dLight", 0xE3E3E3},         {"infoText", 0x000000},
+    {"scrollBar", 0xC8C8C8},
+    {"desktop", 0x000000},
+    {"activeCaption", 0x99B4D1},
+    {"inactiveCaption", 0xBFCDDB},
+    {"menu", 0xF0F0F0},
+    {"window", 0xFFFFFF},
+    {"windowFrame", 0x646464},
+    {"menuText", 0x000000},
+    {"windowText", 0x000000},
+    {"captionText", 0x000000},
+    {"activeBorder", 0xB4B4B4},
+    {"inactiveBorder", 0xF4F7FC},
+    {"appWorkspace", 0xABABAB},
+    {"highlight", 0x3399FF},
+    {"highlightText", 0xFFFFFF},
+    {"buttonFace", 0xF0F0F0},
+    {"buttonShadow", 0xA0A0A0},
+    {"grayText", 0x6D6D6D},
+    {"buttonText", 0x000000},
+    {"inactiveCaptionText", 0x434E54},
+    {"buttonHighlight", 0xFFFFFF},
+    {"3dDarkShadow", 0x696969},
+    {"3dLight", 0xE3E3E3},
+    {"infoText", 0x000000},
     {"infoBackground", 0xFFFFE1},
 }};
 
@@ -35,9 +47,7 @@ int hexDigit(char c) {
     return -1;
 }
 
-std::uint32_t rgbToBgr(std::uint32_t rgb) {
-    return bgr((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
+std::uint32_t rgbToBgr(std::uint32_t rgb) { return bgr((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 }  // namespace
 

@@ -37,7 +37,9 @@ struct Context {
 
     // Station services by type: provide<T>(&service), then service<T>().
     template <class T>
-    void provide(T* service) { services_[std::type_index(typeid(T))] = service; }
+    void provide(T* service) {
+        services_[std::type_index(typeid(T))] = service;
+    }
     template <class T>
     T& service() const {
         auto it = services_.find(std::type_index(typeid(T)));
@@ -46,7 +48,9 @@ struct Context {
         return *static_cast<T*>(it->second);
     }
     template <class T>
-    bool has() const { return services_.count(std::type_index(typeid(T))) != 0; }
+    bool has() const {
+        return services_.count(std::type_index(typeid(T))) != 0;
+    }
 
     // mapPath, or the default mapping when it is unset.
     std::filesystem::path resolve(std::string_view windowsPath) const;

@@ -126,9 +126,7 @@ Control::Control(Form& form, const ControlDef& def)
     for (const auto& col : def.columns) columnFormats_.push_back(col.format);
 }
 
-std::string Control::label() const {
-    return index() ? name() + "(" + std::to_string(index()) + ")" : name();
-}
+std::string Control::label() const { return index() ? name() + "(" + std::to_string(index()) + ")" : name(); }
 
 bool Control::hasCaption() const {
     switch (kind()) {
@@ -277,8 +275,7 @@ void Control::setPictureFile(std::string_view windowsPath) {
     if (local.empty() || !std::filesystem::is_regular_file(local, ec))
         form_->runtime().reportFailure(label() + ": no existe el archivo de imagen \"" +
                                        platform::text::cp1252ToUtf8(path) + "\"");
-    else
-        picture_ = local.string();
+    else picture_ = local.string();
     changed();
 }
 
@@ -369,8 +366,7 @@ void Control::setSortColumn(int column) {
         return column <= static_cast<int>(cells.size()) ? cells[column - 1] : empty;
     };
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (numeric)
-            return platform::values::readEdited(key(a)) < platform::values::readEdited(key(b));
+        if (numeric) return platform::values::readEdited(key(a)) < platform::values::readEdited(key(b));
         return compareText(key(a), key(b)) < 0;
     });
     std::vector<std::vector<std::string>> sorted;
@@ -477,8 +473,7 @@ void Control::setTimerInterval(int milliseconds) {
 // and a month or year that lacks the day held moves it to the month's last.
 void Control::setDay(int day) {
     if (!requireKind("Day", {Kind::Calendar})) return;
-    if (day < 1 || day > daysInMonth(month_, year_))
-        return form_->runtime().reportFailure(label() + ": día inválido");
+    if (day < 1 || day > daysInMonth(month_, year_)) return form_->runtime().reportFailure(label() + ": día inválido");
     day_ = day;
     changed();
 }

@@ -86,18 +86,18 @@ struct ControlDef {
     std::string text;     // text boxes: initial text
     std::string picture;  // buttons and images: file name only
     std::optional<Shortcut> shortcut;
-    int maxLength = 0;    // text boxes: 0 = unlimited
+    int maxLength = 0;  // text boxes: 0 = unlimited
     char passwordChar = 0;
     Align align = Align::Left;
     bool verticalCenter = false;
-    std::string format;   // text boxes: numeric screen mask or "dd/MM/yyyy"
+    std::string format;  // text boxes: numeric screen mask or "dd/MM/yyyy"
     bool displayOnly = false;
-    std::vector<ColumnDef> columns;     // list views
-    std::vector<std::string> entries;   // combo and list boxes
-    bool value = false;                 // option buttons, check boxes
-    int interval = 0;                   // timers, milliseconds
-    bool running = false;               // timers
-    std::string settings;               // calendars: their own settings, as JSON text
+    std::vector<ColumnDef> columns;    // list views
+    std::vector<std::string> entries;  // combo and list boxes
+    bool value = false;                // option buttons, check boxes
+    int interval = 0;                  // timers, milliseconds
+    bool running = false;              // timers
+    std::string settings;              // calendars: their own settings, as JSON text
 };
 
 // A control array: one name and one id, elements in member-list order.

@@ -8,23 +8,21 @@
 
 #include "platform/forms/catalog.h"
 #include "platform/forms/events.h"
+#include "platform/text/ascii.h"
 #include "platform/text/cp1252.h"
 #include "platform/values/mask.h"
-#include "platform/text/ascii.h"
 
 namespace platform::forms {
 namespace {
 
 using nlohmann::json;
 
-const std::set<std::string> kFormKeys{"form",    "program",      "caption",      "width",     "height",
-                                      "units",   "captionBar",   "closeBox",     "backColor", "foreColor",
-                                      "font",    "tabOrder",     "defaultButton", "cancelButton", "controls",
-                                      "keysToFocused"};
-const std::set<std::string> kCommonKeys{"name",    "kind",      "id",        "array",     "elements",
-                                        "left",    "top",       "width",     "height",    "visible",
-                                        "enabled", "tabStop",   "tooltip",   "font",      "foreColor",
-                                        "backColor", "backStyle", "border",  "container"};
+const std::set<std::string> kFormKeys{
+    "form",      "program",   "caption", "width",    "height",        "units",        "captionBar", "closeBox",
+    "backColor", "foreColor", "font",    "tabOrder", "defaultButton", "cancelButton", "controls",   "keysToFocused"};
+const std::set<std::string> kCommonKeys{"name",      "kind",      "id",        "array",   "elements", "left",    "top",
+                                        "width",     "height",    "visible",   "enabled", "tabStop",  "tooltip", "font",
+                                        "foreColor", "backColor", "backStyle", "border",  "container"};
 
 std::set<std::string> ownKeys(Kind kind) {
     switch (kind) {
@@ -395,8 +393,7 @@ void checkFormDefinition(const FormDef& form) {
     }
     where.control.clear();
     for (const auto& ref : form.tabOrder)
-        if (!form.find(ref.name, ref.index))
-            where.fail("\"tabOrder\" nombra un control que no existe: " + ref.name);
+        if (!form.find(ref.name, ref.index)) where.fail("\"tabOrder\" nombra un control que no existe: " + ref.name);
     for (const auto* button : {&form.defaultButton, &form.cancelButton}) {
         if (!*button) continue;
         const ControlDef* c = form.find((*button)->name, (*button)->index);

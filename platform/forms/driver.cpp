@@ -33,7 +33,7 @@ InputResult Driver::target(std::string_view name, int index, Control*& out) cons
         if (index == 0 && top->elementCount(name) > 0)
             return InputResult::refused(std::string(name) + " es un arreglo: falta el elemento");
         return InputResult::refused("no existe el control " + std::string(name) +
-                                (index ? "(" + std::to_string(index) + ")" : "") + " en " + top->name());
+                                    (index ? "(" + std::to_string(index) + ")" : "") + " en " + top->name());
     }
     return {};
 }
@@ -58,7 +58,8 @@ InputResult Driver::choose(std::string_view name, int row) {
     if (auto o = target(name, 0, c); !o) return o;
     if (!isList(*c)) return InputResult::refused(c->label() + " no es una lista");
     if (!c->usable()) return InputResult::refused(c->label() + " no está visible o está deshabilitado");
-    if (row < 1 || row > rowsOf(*c)) return InputResult::refused(c->label() + " no tiene la fila " + std::to_string(row));
+    if (row < 1 || row > rowsOf(*c))
+        return InputResult::refused(c->label() + " no tiene la fila " + std::to_string(row));
     Form& form = c->form();
     runtime_->moveFocus(form, c);
     if (!alive(*runtime_, form)) return {};
@@ -100,7 +101,8 @@ InputResult Driver::pick(std::string_view name, std::string_view entryText) {
     for (int i = 1; i <= c->entryCount() && !found; ++i)
         if (c->shownEntry(i) == wanted) found = i;
     if (!found)
-        return InputResult::refused(c->label() + " no tiene la entrada \"" + platform::text::cp1252ToUtf8(wanted) + "\"");
+        return InputResult::refused(c->label() + " no tiene la entrada \"" + platform::text::cp1252ToUtf8(wanted) +
+                                    "\"");
     Form& form = c->form();
     runtime_->moveFocus(form, c);
     if (!alive(*runtime_, form)) return {};

@@ -50,8 +50,8 @@ struct EventArgs {
     int shift = 0;   // KeyDown/KeyUp/MouseDown: 1 Shift, 2 Ctrl, 4 Alt
     int button = 0;  // MouseDown
     int x = 0, y = 0;
-    int column = 0;  // ColumnClick: the column, from 1
-    int row = 0;     // ItemChosen: the chosen row, from 1, as displayed
+    int column = 0;       // ColumnClick: the column, from 1
+    int row = 0;          // ItemChosen: the chosen row, from 1, as displayed
     bool cancel = false;  // Closing
 };
 

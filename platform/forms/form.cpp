@@ -49,13 +49,11 @@ bool Form::openForm(std::string_view formOrProgramName) { return runtime_->openF
 void Form::close() { runtime_->closeForm(*this); }
 
 int Form::showMessage(std::string_view text, std::string_view title, int style) {
-    return runtime_->showMessage(this, text.substr(0, kShowMessageWidth),
-                                 title.substr(0, kShowMessageWidth), style);
+    return runtime_->showMessage(this, text.substr(0, kShowMessageWidth), title.substr(0, kShowMessageWidth), style);
 }
 
 int Form::displayMessage(std::string_view text, std::string_view title, int style) {
-    return runtime_->showMessage(this, text.substr(0, kDirectMessageText),
-                                 title.substr(0, kDirectMessageTitle), style);
+    return runtime_->showMessage(this, text.substr(0, kDirectMessageText), title.substr(0, kDirectMessageTitle), style);
 }
 
 void Form::startCommand(std::string_view commandLine, int /*windowMode*/) { runtime_->runCommand(commandLine, false); }

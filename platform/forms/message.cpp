@@ -7,9 +7,7 @@
 
 namespace platform::forms {
 
-bool Message::has(int button) const {
-    return std::find(buttons.begin(), buttons.end(), button) != buttons.end();
-}
+bool Message::has(int button) const { return std::find(buttons.begin(), buttons.end(), button) != buttons.end(); }
 
 int Message::escapeAnswer() const {
     if (has(kAnswerCancel)) return kAnswerCancel;

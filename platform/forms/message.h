@@ -23,17 +23,17 @@ class Form;
 inline constexpr int kStyleNone = 0;
 inline constexpr int kStyleStop = 16;
 inline constexpr int kStyleExclamation = 48;
-inline constexpr int kStyleQuestionYes = 36;   // Yes preselected
-inline constexpr int kStyleQuestionNo = 292;   // No preselected
+inline constexpr int kStyleQuestionYes = 36;  // Yes preselected
+inline constexpr int kStyleQuestionNo = 292;  // No preselected
 
 inline constexpr int kAnswerOk = 1;
 inline constexpr int kAnswerCancel = 2;
 inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
 
-inline constexpr std::size_t kShowMessageWidth = 8192;   // ShowMessage: text and title
-inline constexpr std::size_t kDirectMessageText = 256;   // direct entry: text
-inline constexpr std::size_t kDirectMessageTitle = 60;   // direct entry: title
+inline constexpr std::size_t kShowMessageWidth = 8192;  // ShowMessage: text and title
+inline constexpr std::size_t kDirectMessageText = 256;  // direct entry: text
+inline constexpr std::size_t kDirectMessageTitle = 60;  // direct entry: title
 
 struct Message {
     std::string text;
@@ -41,8 +41,8 @@ struct Message {
     int style = 0;
     std::vector<int> buttons;  // answers of its buttons, left to right
     int preselected = kAnswerOk;
-    int answer = 0;            // 0 while it shows
-    Form* owner = nullptr;     // the form of the procedure that showed it
+    int answer = 0;         // 0 while it shows
+    Form* owner = nullptr;  // the form of the procedure that showed it
 
     bool has(int button) const;
     // The answer Esc gives, 0 when Esc does nothing (Yes/No boxes).

@@ -16,13 +16,13 @@ struct Message;
 class Observer {
 public:
     virtual ~Observer() = default;
-    virtual void formOpened(Form&) {}            // built, before its Opened runs
-    virtual void formClosed(Form&) {}            // Closing and Closed have run
+    virtual void formOpened(Form&) {}  // built, before its Opened runs
+    virtual void formClosed(Form&) {}  // Closing and Closed have run
     virtual void messageShown(const Message&) {}
     virtual void messageAnswered(const Message&) {}
     virtual void commandRun(std::string_view /*commandLine*/, bool /*wait*/) {}
-    virtual void controlChanged(Control&) {}     // a property a window would show
-    virtual void formChanged(Form&) {}           // title, back colour or focus
+    virtual void controlChanged(Control&) {}  // a property a window would show
+    virtual void formChanged(Form&) {}        // title, back colour or focus
 };
 
 }  // namespace platform::forms

@@ -67,11 +67,10 @@ public:
             : binding{std::string(event.object()), event.event()}, call(procedure) {}
         // An object named by a string, for programs bound to no definition
         // (the runtime's own test forms); a form's program binds by constants.
-        Entry(std::string object, Ev event, void (P::*procedure)())
-            requires(!std::derived_from<P, BoundProgram>)
+        Entry(std::string object, Ev event, void (P::*procedure)()) requires(!std::derived_from<P, BoundProgram>)
             : binding{std::move(object), event}, call(procedure) {}
-        Entry(std::string object, Ev event, void (P::*procedure)(EventArgs&))
-            requires(!std::derived_from<P, BoundProgram>)
+        Entry(std::string object, Ev event,
+              void (P::*procedure)(EventArgs&)) requires(!std::derived_from<P, BoundProgram>)
             : binding{std::move(object), event}, call(procedure) {}
         EventBinding binding;
         std::variant<void (P::*)(), void (P::*)(EventArgs&)> call;
@@ -85,10 +84,8 @@ public:
         P& self = static_cast<P&>(program);
         std::visit(
             [&](auto fn) {
-                if constexpr (std::is_same_v<decltype(fn), void (P::*)()>)
-                    (self.*fn)();
-                else
-                    (self.*fn)(args);
+                if constexpr (std::is_same_v<decltype(fn), void (P::*)()>) (self.*fn)();
+                else (self.*fn)(args);
             },
             entries_.at(entry).call);
     }
@@ -172,7 +169,8 @@ public:
     // P has `static const EventTable<P> events;` and a default constructor.
     template <class P>
     void add(std::string programName) {
-        add(std::move(programName), [] { return std::make_unique<P>(); }, &P::events);
+        add(
+            std::move(programName), [] { return std::make_unique<P>(); }, &P::events);
     }
     void add(std::string programName, Factory make, const EventTableBase* events);
     const Entry* find(std::string_view programName) const;  // letter case ignored

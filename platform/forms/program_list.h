@@ -30,10 +30,9 @@ bool announce(std::string_view name) {
 
 #define OSTREL_PROGRAM_JOIN2(a, b) a##b
 #define OSTREL_PROGRAM_JOIN(a, b) OSTREL_PROGRAM_JOIN2(a, b)
-#define OSTREL_PROGRAM(Class, name)                                                              \
-    namespace {                                                                                  \
-    [[maybe_unused]] const bool OSTREL_PROGRAM_JOIN(announced_, __LINE__) =                      \
-        ::platform::forms::announce<Class>(name);                                                \
+#define OSTREL_PROGRAM(Class, name)                                                                                   \
+    namespace {                                                                                                       \
+    [[maybe_unused]] const bool OSTREL_PROGRAM_JOIN(announced_, __LINE__) = ::platform::forms::announce<Class>(name); \
     }
 
 // A form's program (a FormProgram) is announced under the program name of

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "platform/log/log.h"
 #include "platform/forms/definition_loader.h"
-#include "platform/text/cp1252.h"
+#include "platform/log/log.h"
 #include "platform/text/ascii.h"
+#include "platform/text/cp1252.h"
 
 namespace platform::forms {
 namespace {
@@ -27,9 +27,8 @@ Runtime::Runtime(Context& context, const Catalog& catalog, const ProgramRegistry
         if (!entry || !entry->events) continue;
         for (const auto& b : entry->events->bindings()) {
             if (sameName(b.object, def->name) || def->find(b.object) || def->findArray(b.object)) continue;
-            throw DefinitionError("formulario " + def->name + ", control " + b.object +
-                                  ": la tabla de eventos de " + def->program +
-                                  " nombra un control que la definición no tiene");
+            throw DefinitionError("formulario " + def->name + ", control " + b.object + ": la tabla de eventos de " +
+                                  def->program + " nombra un control que la definición no tiene");
         }
     }
 }

@@ -18,9 +18,7 @@ std::string utf8(std::string_view bytes) { return text::cp1252ToUtf8(bytes); }
 
 std::string rgbHex(std::uint32_t bgr) { return forms::toHex(bgr); }
 
-std::uint32_t toBgr(std::uint32_t rgb) {
-    return forms::bgr((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
+std::uint32_t toBgr(std::uint32_t rgb) { return forms::bgr((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 // What the verb did, for diagnostics: "click btnAceptar", "key F10".
 std::string describe(const Line& line) {
@@ -68,9 +66,9 @@ LineFailure CoreStation::run(const std::function<void()>& input) {
     input_ = input;
     stopped_ = false;
     if (runtime_.run(*this, startForm_) == forms::Runtime::RunEnd::NoStartForm)
-        return Failure{"the start form " + (startForm_.empty() ? runtime_.catalog().module().startForm : startForm_) +
-                           " to open",
-                       "no such form"};
+        return Failure{
+            "the start form " + (startForm_.empty() ? runtime_.catalog().module().startForm : startForm_) + " to open",
+            "no such form"};
     return std::nullopt;
 }
 
@@ -94,12 +92,15 @@ std::optional<ShownMessage> CoreStation::message() const {
 LineFailure CoreStation::act(const Line& line) {
     const ControlRef& c = line.control;
     switch (line.verb) {
-        case Verb::DblClick: case Verb::Choose: case Verb::Sort: case Verb::Pick:
+        case Verb::DblClick:
+        case Verb::Choose:
+        case Verb::Sort:
+        case Verb::Pick:
             // These reach single controls only: an element index names nothing they can act on.
-            if (c.index != 0) return Failure{std::string(verbName(line.verb)) + " on " + c.name + " alone", c.display()};
+            if (c.index != 0)
+                return Failure{std::string(verbName(line.verb)) + " on " + c.name + " alone", c.display()};
             break;
-        default:
-            break;
+        default: break;
     }
     switch (line.verb) {
         case Verb::Click: return refused(line, driver_.click(c.name, c.index));
@@ -166,7 +167,9 @@ LineFailure CoreStation::checkControl(const Line& line, forms::Form& form) {
             int rows = 0;
             if (c->kind() == forms::Kind::ListView) rows = c->rowCount();
             else if (c->kind() == forms::Kind::ListBox) rows = c->entryCount();
-            else return Failure{ref.display() + " to be a list view or list box", std::string(forms::kindName(c->kind()))};
+            else
+                return Failure{ref.display() + " to be a list view or list box",
+                               std::string(forms::kindName(c->kind()))};
             if (rows == line.count) return std::nullopt;
             return Failure{std::to_string(line.count) + " rows", std::to_string(rows) + " rows"};
         }
@@ -180,8 +183,7 @@ LineFailure CoreStation::checkControl(const Line& line, forms::Form& form) {
                                std::to_string(c->def().columns.size()) + " columns"};
             return compareText("cell", line.text, c->cell(line.row, line.column), false);
         }
-        default:
-            return Failure{"an expectation", verbName(line.verb)};
+        default: return Failure{"an expectation", verbName(line.verb)};
     }
 }
 

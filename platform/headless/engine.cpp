@@ -17,13 +17,12 @@ namespace {
 // Esc answer it as a user's keys would); any other line fails.
 bool allowedWhileBoxShows(const Line& l) {
     switch (l.verb) {
-        case Verb::ExpectMessage: case Verb::Answer:
-            return true;
+        case Verb::ExpectMessage:
+        case Verb::Answer: return true;
         case Verb::Key:
             return !l.key.ctrl && !l.key.shift && !l.key.alt &&
                    (l.key.code == forms::Key::Code::Enter || l.key.code == forms::Key::Code::Esc);
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -96,16 +95,10 @@ private:
             return Failure{"no message box before " + std::string(verbName(line.verb)),
                            "message " + quoteText(box->text)};
         switch (line.verb) {
-            case Verb::Clock:
-                ctx_.clock.apply(line.clock);
-                return std::nullopt;
-            case Verb::Sleep:
-                std::this_thread::sleep_for(std::chrono::milliseconds(line.count));
-                return std::nullopt;
-            case Verb::WaitFile:
-                return waitFile(line);
-            case Verb::ExpectFile:
-                return expectFile(line);
+            case Verb::Clock: ctx_.clock.apply(line.clock); return std::nullopt;
+            case Verb::Sleep: std::this_thread::sleep_for(std::chrono::milliseconds(line.count)); return std::nullopt;
+            case Verb::WaitFile: return waitFile(line);
+            case Verb::ExpectFile: return expectFile(line);
             case Verb::ExpectMessage:
                 if (!box) return Failure{"message " + quoteText(line.text), "no message box"};
                 if (text::trimRight(box->text) != text::trimRight(line.text))
@@ -117,8 +110,7 @@ private:
             case Verb::Snapshot:
                 if (ctx_.station.topForm().empty()) return Failure{"a form to picture", "no form open"};
                 return ctx_.station.snapshot(resolve(line.name));
-            default:
-                break;
+            default: break;
         }
         if (!box && ctx_.station.topForm().empty())
             return Failure{isInput(line.verb) ? "a form to take the input" : "a form to check", "no form open"};
@@ -152,9 +144,7 @@ private:
 
 }  // namespace
 
-int runScript(const Script& script, EngineContext context) {
-    return Engine(script, context).run();
-}
+int runScript(const Script& script, EngineContext context) { return Engine(script, context).run(); }
 
 std::optional<Script> parseScriptText(std::string_view utf8, std::ostream& diagnostics) {
     try {

@@ -23,9 +23,7 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-std::string quoted(std::string_view bytes) {
-    return "\"" + text::cp1252ToUtf8(bytes) + "\"";
-}
+std::string quoted(std::string_view bytes) { return "\"" + text::cp1252ToUtf8(bytes) + "\""; }
 
 // Walks the arguments of one line. Every failure names what was expected
 // and what the line holds there.
@@ -34,8 +32,8 @@ public:
     Args(int line, std::string_view rest) : line_(line), rest_(rest) {}
 
     [[noreturn]] void fail(const std::string& expected, std::string_view found) const {
-        throw ParseError(line_, "expected " + expected + ", found " +
-                                    (found.empty() ? std::string("nothing") : quoted(found)));
+        throw ParseError(
+            line_, "expected " + expected + ", found " + (found.empty() ? std::string("nothing") : quoted(found)));
     }
 
     // The next blank-separated word; "quoted" words may hold blanks.
@@ -187,70 +185,122 @@ using ArgReader = std::function<void(Args&, Line&)>;
 const std::map<std::string_view, std::pair<Verb, ArgReader>>& verbs() {
     static const std::map<std::string_view, std::pair<Verb, ArgReader>> table = {
         {"click", {Verb::Click, [](Args& a, Line& l) { l.control = a.control(); }}},
-        {"dblclick", {Verb::DblClick, [](Args& a, Line& l) {
-             l.control = a.control();
-             l.row = static_cast<int>(a.number("a row number of 1 or more", 1, kMaxRow));
-         }}},
-        {"choose", {Verb::Choose, [](Args& a, Line& l) {
-             l.control = a.control();
-             l.row = static_cast<int>(a.number("a row number of 1 or more", 1, kMaxRow));
-         }}},
-        {"sort", {Verb::Sort, [](Args& a, Line& l) {
-             l.control = a.control();
-             l.column = static_cast<int>(a.number("a column number of 1 or more", 1, 1000));
-         }}},
-        {"pick", {Verb::Pick, [](Args& a, Line& l) { l.control = a.control(); l.text = a.text(); }}},
-        {"type", {Verb::Type, [](Args& a, Line& l) {
-             l.control = a.control();
-             if (a.atEnd()) a.fail("a text to type", {});
-             l.text = a.text();
-         }}},
+        {"dblclick",
+         {Verb::DblClick,
+          [](Args& a, Line& l) {
+              l.control = a.control();
+              l.row = static_cast<int>(a.number("a row number of 1 or more", 1, kMaxRow));
+          }}},
+        {"choose",
+         {Verb::Choose,
+          [](Args& a, Line& l) {
+              l.control = a.control();
+              l.row = static_cast<int>(a.number("a row number of 1 or more", 1, kMaxRow));
+          }}},
+        {"sort",
+         {Verb::Sort,
+          [](Args& a, Line& l) {
+              l.control = a.control();
+              l.column = static_cast<int>(a.number("a column number of 1 or more", 1, 1000));
+          }}},
+        {"pick",
+         {Verb::Pick,
+          [](Args& a, Line& l) {
+              l.control = a.control();
+              l.text = a.text();
+          }}},
+        {"type",
+         {Verb::Type,
+          [](Args& a, Line& l) {
+              l.control = a.control();
+              if (a.atEnd()) a.fail("a text to type", {});
+              l.text = a.text();
+          }}},
         {"clear", {Verb::Clear, [](Args& a, Line& l) { l.control = a.control(); }}},
-        {"key", {Verb::Key, [](Args& a, Line& l) {
-             std::string name = a.text();
-             auto key = forms::parseKey(name);
-             if (!key) a.fail("a key (Enter, Esc, Tab, Shift+Tab, Backspace, Up, Down, F1..F12, "
-                              "Ctrl+Fn, Ctrl+Shift+Fn, Alt+letter or one character)", name);
-             l.key = *key;
-         }}},
+        {"key",
+         {Verb::Key,
+          [](Args& a, Line& l) {
+              std::string name = a.text();
+              auto key = forms::parseKey(name);
+              if (!key)
+                  a.fail("a key (Enter, Esc, Tab, Shift+Tab, Backspace, Up, Down, F1..F12, "
+                         "Ctrl+Fn, Ctrl+Shift+Fn, Alt+letter or one character)",
+                         name);
+              l.key = *key;
+          }}},
         {"close-window", {Verb::CloseWindow, [](Args&, Line&) {}}},
         {"tick", {Verb::Tick, [](Args& a, Line& l) { l.control = a.control(); }}},
         {"clock", {Verb::Clock, parseClock}},
         {"sleep", {Verb::Sleep, [](Args& a, Line& l) { l.count = a.number("milliseconds", 0, kMaxMs); }}},
-        {"wait-file", {Verb::WaitFile, [](Args& a, Line& l) {
-             l.name = std::string(a.word("a file path"));
-             l.count = a.atEnd() ? 5000 : a.number("milliseconds", 0, kMaxMs);
-         }}},
+        {"wait-file",
+         {Verb::WaitFile,
+          [](Args& a, Line& l) {
+              l.name = std::string(a.word("a file path"));
+              l.count = a.atEnd() ? 5000 : a.number("milliseconds", 0, kMaxMs);
+          }}},
         {"expect-message", {Verb::ExpectMessage, [](Args& a, Line& l) { l.text = a.text(); }}},
-        {"answer", {Verb::Answer, [](Args& a, Line& l) {
-             std::string_view w = a.word("ok, yes or no");
-             if (w == "ok") l.answer = Answer::Ok;
-             else if (w == "yes") l.answer = Answer::Yes;
-             else if (w == "no") l.answer = Answer::No;
-             else a.fail("ok, yes or no", w);
-         }}},
+        {"answer",
+         {Verb::Answer,
+          [](Args& a, Line& l) {
+              std::string_view w = a.word("ok, yes or no");
+              if (w == "ok") l.answer = Answer::Ok;
+              else if (w == "yes") l.answer = Answer::Yes;
+              else if (w == "no") l.answer = Answer::No;
+              else a.fail("ok, yes or no", w);
+          }}},
         {"expect-form", {Verb::ExpectForm, [](Args& a, Line& l) { l.name = a.formName(); }}},
-        {"expect-caption", {Verb::ExpectCaption, [](Args& a, Line& l) { l.control = a.control(); l.text = a.text(); }}},
-        {"expect-text", {Verb::ExpectText, [](Args& a, Line& l) { l.control = a.control(); l.text = a.text(); }}},
-        {"expect-enabled", {Verb::ExpectEnabled, [](Args& a, Line& l) { l.control = a.control(); l.yes = a.yesNo(); }}},
-        {"expect-visible", {Verb::ExpectVisible, [](Args& a, Line& l) { l.control = a.control(); l.yes = a.yesNo(); }}},
-        {"expect-color", {Verb::ExpectColor, [](Args& a, Line& l) { l.control = a.control(); l.rgb = parseColor(a); }}},
-        {"expect-rows", {Verb::ExpectRows, [](Args& a, Line& l) {
-             l.control = a.control();
-             l.count = a.number("a number of rows", 0, kMaxRow);
-         }}},
-        {"expect-cell", {Verb::ExpectCell, [](Args& a, Line& l) {
-             l.control = a.control();
-             l.row = static_cast<int>(a.number("a row number of 1 or more", 1, kMaxRow));
-             l.column = static_cast<int>(a.number("a column number of 1 or more", 1, 1000));
-             l.text = a.text();
-         }}},
+        {"expect-caption",
+         {Verb::ExpectCaption,
+          [](Args& a, Line& l) {
+              l.control = a.control();
+              l.text = a.text();
+          }}},
+        {"expect-text",
+         {Verb::ExpectText,
+          [](Args& a, Line& l) {
+              l.control = a.control();
+              l.text = a.text();
+          }}},
+        {"expect-enabled",
+         {Verb::ExpectEnabled,
+          [](Args& a, Line& l) {
+              l.control = a.control();
+              l.yes = a.yesNo();
+          }}},
+        {"expect-visible",
+         {Verb::ExpectVisible,
+          [](Args& a, Line& l) {
+              l.control = a.control();
+              l.yes = a.yesNo();
+          }}},
+        {"expect-color",
+         {Verb::ExpectColor,
+          [](Args& a, Line& l) {
+              l.control = a.control();
+              l.rgb = parseColor(a);
+          }}},
+        {"expect-rows",
+         {Verb::ExpectRows,
+          [](Args& a, Line& l) {
+              l.control = a.control();
+              l.count = a.number("a number of rows", 0, kMaxRow);
+          }}},
+        {"expect-cell",
+         {Verb::ExpectCell,
+          [](Args& a, Line& l) {
+              l.control = a.control();
+              l.row = static_cast<int>(a.number("a row number of 1 or more", 1, kMaxRow));
+              l.column = static_cast<int>(a.number("a column number of 1 or more", 1, 1000));
+              l.text = a.text();
+          }}},
         {"expect-file", {Verb::ExpectFile, [](Args& a, Line& l) { l.name = std::string(a.word("a file path")); }}},
-        {"snapshot", {Verb::Snapshot, [](Args& a, Line& l) {
-             std::string_view w = a.word("a picture file FILE.png");
-             if (w.size() < 5 || w.substr(w.size() - 4) != ".png") a.fail("a picture file FILE.png", w);
-             l.name = std::string(w);
-         }}},
+        {"snapshot",
+         {Verb::Snapshot,
+          [](Args& a, Line& l) {
+              std::string_view w = a.word("a picture file FILE.png");
+              if (w.size() < 5 || w.substr(w.size() - 4) != ".png") a.fail("a picture file FILE.png", w);
+              l.name = std::string(w);
+          }}},
     };
     return table;
 }

@@ -36,17 +36,21 @@ const char* verbName(Verb verb) {
 
 bool isInput(Verb verb) {
     switch (verb) {
-        case Verb::Click: case Verb::DblClick: case Verb::Choose: case Verb::Sort:
-        case Verb::Pick: case Verb::Type: case Verb::Clear: case Verb::Key:
-        case Verb::CloseWindow: case Verb::Tick: case Verb::Answer:
-            return true;
-        default:
-            return false;
+        case Verb::Click:
+        case Verb::DblClick:
+        case Verb::Choose:
+        case Verb::Sort:
+        case Verb::Pick:
+        case Verb::Type:
+        case Verb::Clear:
+        case Verb::Key:
+        case Verb::CloseWindow:
+        case Verb::Tick:
+        case Verb::Answer: return true;
+        default: return false;
     }
 }
 
-std::string ControlRef::display() const {
-    return index > 0 ? name + "(" + std::to_string(index) + ")" : name;
-}
+std::string ControlRef::display() const { return index > 0 ? name + "(" + std::to_string(index) + ")" : name; }
 
 }  // namespace platform::script

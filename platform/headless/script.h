@@ -14,11 +14,31 @@
 namespace platform::script {
 
 enum class Verb {
-    Click, DblClick, Choose, Sort, Pick, Type, Clear, Key, CloseWindow, Tick,
-    Clock, Sleep, WaitFile,
-    ExpectMessage, Answer,
-    ExpectForm, ExpectCaption, ExpectText, ExpectEnabled, ExpectVisible, ExpectColor,
-    ExpectRows, ExpectCell, ExpectFile, Snapshot,
+    Click,
+    DblClick,
+    Choose,
+    Sort,
+    Pick,
+    Type,
+    Clear,
+    Key,
+    CloseWindow,
+    Tick,
+    Clock,
+    Sleep,
+    WaitFile,
+    ExpectMessage,
+    Answer,
+    ExpectForm,
+    ExpectCaption,
+    ExpectText,
+    ExpectEnabled,
+    ExpectVisible,
+    ExpectColor,
+    ExpectRows,
+    ExpectCell,
+    ExpectFile,
+    Snapshot,
 };
 
 // The verb as written in a script ("expect-text").
@@ -31,7 +51,7 @@ bool isInput(Verb verb);
 // A control of the topmost form: `txtClave`, or `cmdTecla(10)` (index 1-based).
 struct ControlRef {
     std::string name;
-    int index = 0;  // 0: not an element of a control array
+    int index = 0;                // 0: not an element of a control array
     std::string display() const;  // as written: "cmdTecla(10)"
 };
 
@@ -47,16 +67,16 @@ enum class Answer { Ok = 1, Yes = 6, No = 7 };
 struct Line {
     int number = 0;  // line in the file, 1-based
     Verb verb = Verb::Click;
-    ControlRef control;  // verbs that name a control
-    std::string name;    // expect-form: the form; wait-file/expect-file/snapshot: the path
-    std::string text;    // TEXT arguments (Windows-1252)
-    int row = 0;         // dblclick/choose/expect-cell: displayed row, 1-based
-    int column = 0;      // sort/expect-cell: column, 1-based
-    long count = 0;      // expect-rows: N; sleep/wait-file: milliseconds
-    bool yes = false;    // expect-enabled/expect-visible
+    ControlRef control;     // verbs that name a control
+    std::string name;       // expect-form: the form; wait-file/expect-file/snapshot: the path
+    std::string text;       // TEXT arguments (Windows-1252)
+    int row = 0;            // dblclick/choose/expect-cell: displayed row, 1-based
+    int column = 0;         // sort/expect-cell: column, 1-based
+    long count = 0;         // expect-rows: N; sleep/wait-file: milliseconds
+    bool yes = false;       // expect-enabled/expect-visible
     std::uint32_t rgb = 0;  // expect-color: 0xRRGGBB
     Answer answer = Answer::Ok;
-    forms::Key key;      // key: as the forms' drivers name keys
+    forms::Key key;  // key: as the forms' drivers name keys
     ClockSetting clock;
 };
 

@@ -45,9 +45,7 @@ void Transcript::command(bool wait, std::string_view commandLine) {
     emit(std::string("command ") + (wait ? "wait " : "start ") + quoteText(commandLine));
 }
 
-void Transcript::logLine(std::string_view utf8) {
-    emit("log " + std::string(utf8));
-}
+void Transcript::logLine(std::string_view utf8) { emit("log " + std::string(utf8)); }
 
 void Transcript::emit(const std::string& line) {
     out_ << platform::log::escapeControls(line) << '\n';

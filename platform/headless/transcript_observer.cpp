@@ -26,8 +26,6 @@ void TranscriptObserver::messageAnswered(const forms::Message& message) {
     transcript_.message(message.style, message.title, message.text, message.answer);
 }
 
-void TranscriptObserver::commandRun(std::string_view commandLine, bool wait) {
-    transcript_.command(wait, commandLine);
-}
+void TranscriptObserver::commandRun(std::string_view commandLine, bool wait) { transcript_.command(wait, commandLine); }
 
 }  // namespace platform::script

@@ -49,7 +49,8 @@ void checkInt32(const Item& item, std::size_t offset) {
 std::int32_t Item::int32(std::size_t offset) const {
     checkInt32(*this, offset);
     std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(data()[offset + static_cast<std::size_t>(i)]);
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(data()[offset + static_cast<std::size_t>(i)]);
     return static_cast<std::int32_t>(v);
 }
 

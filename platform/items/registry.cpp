@@ -58,8 +58,7 @@ std::shared_ptr<void> Registry::bindSharedErased(std::string_view name, std::typ
         if (!object) throw std::logic_error("archivo compartido " + label + ": la fábrica no creó nada");
         it = shared_.emplace(label, SharedEntry{type, std::move(object)}).first;
     }
-    if (it->second.type != type)
-        throw std::logic_error("archivo compartido " + label + " ligado antes con otro tipo");
+    if (it->second.type != type) throw std::logic_error("archivo compartido " + label + " ligado antes con otro tipo");
     return it->second.object;
 }
 

@@ -7,8 +7,8 @@
 
 #include <spdlog/sinks/rotating_file_sink.h>
 
-#include "platform/files/file_modes.h"
 #include <spdlog/spdlog.h>
+#include "platform/files/file_modes.h"
 
 namespace platform::log {
 namespace {

@@ -43,10 +43,14 @@ std::string foldCase(std::string_view cp1252) {
 bool allowedInName(unsigned char c) {
     if (c < 0x20) return false;
     switch (c) {
-        case '<': case '>': case ':': case '"': case '|': case '?': case '*':
-            return false;
-        default:
-            return true;
+        case '<':
+        case '>':
+        case ':':
+        case '"':
+        case '|':
+        case '?':
+        case '*': return false;
+        default: return true;
     }
 }
 
@@ -91,15 +95,12 @@ MappedPath refuse(std::string_view windowsPath, std::string_view why) {
 
 }  // namespace
 
-StationPaths StationPaths::make(fs::path workdir, std::string station, fs::path localRoot,
-                                fs::path driveRoot) {
-    if (!isValidStationName(station))
-        throw std::invalid_argument("Nombre de estación inválido: \"" + station + "\"");
+StationPaths StationPaths::make(fs::path workdir, std::string station, fs::path localRoot, fs::path driveRoot) {
+    if (!isValidStationName(station)) throw std::invalid_argument("Nombre de estación inválido: \"" + station + "\"");
     StationPaths p;
     p.workdir = fs::absolute(workdir).lexically_normal();
     p.station = std::move(station);
-    p.localRoot = localRoot.empty() ? p.workdir / "STATIONS" / p.station
-                                    : fs::absolute(localRoot).lexically_normal();
+    p.localRoot = localRoot.empty() ? p.workdir / "STATIONS" / p.station : fs::absolute(localRoot).lexically_normal();
     p.driveRoot = driveRoot.empty() ? p.workdir : fs::absolute(driveRoot).lexically_normal();
     return p;
 }
@@ -119,8 +120,7 @@ MappedPath StationPaths::map(std::string_view windowsPath) const {
         root = localRoot;
         rest.remove_prefix(2);
     } else if (isSeparator(rest[0])) {
-        if (rest.size() > 1 && isSeparator(rest[1]))
-            return refuse(windowsPath, "Ruta de red no permitida");
+        if (rest.size() > 1 && isSeparator(rest[1])) return refuse(windowsPath, "Ruta de red no permitida");
         out.root = PathRoot::Drive;
         base = driveRoot;
         root = driveRoot;
@@ -136,8 +136,7 @@ MappedPath StationPaths::map(std::string_view windowsPath) const {
             return refuse(windowsPath, "Ruta fuera de su carpeta");
         std::string_view name = part;  // Windows drops trailing blanks and dots of a name
         while (name.back() == ' ' || name.back() == '.') name.remove_suffix(1);
-        if (!std::all_of(name.begin(), name.end(),
-                         [](char c) { return allowedInName(static_cast<unsigned char>(c)); }))
+        if (!std::all_of(name.begin(), name.end(), [](char c) { return allowedInName(static_cast<unsigned char>(c)); }))
             return refuse(windowsPath, "Nombre de archivo inválido");
         parts.push_back(name);
     }
@@ -171,8 +170,7 @@ MappedPath StationPaths::map(std::string_view windowsPath) const {
 
 bool isValidStationName(std::string_view name) {
     return !name.empty() && name.size() <= 32 && std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-               c == '-' || c == '_';
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
     });
 }
 

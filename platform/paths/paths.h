@@ -35,8 +35,7 @@ struct StationPaths {
     // Empty localRoot means <workdir>/STATIONS/<station>; empty driveRoot
     // means the working folder itself. Roots are made absolute. Throws
     // std::invalid_argument for a station name that isValidStationName refuses.
-    static StationPaths make(std::filesystem::path workdir, std::string station,
-                             std::filesystem::path localRoot = {},
+    static StationPaths make(std::filesystem::path workdir, std::string station, std::filesystem::path localRoot = {},
                              std::filesystem::path driveRoot = {});
 
     // Maps a Windows path given in Windows-1252 (trailing blanks ignored).

@@ -12,8 +12,7 @@ namespace platform::qt {
 
 std::unique_ptr<ControlView> makeCommandButtonView(const platform::forms::Control& control, QWidget* parent,
                                                    InputSink* sink);
-std::unique_ptr<ControlView> makeOptionView(const platform::forms::Control& control, QWidget* parent,
-                                            InputSink* sink);
+std::unique_ptr<ControlView> makeOptionView(const platform::forms::Control& control, QWidget* parent, InputSink* sink);
 std::unique_ptr<ControlView> makeCheckBoxView(const platform::forms::Control& control, QWidget* parent,
                                               InputSink* sink);
 

@@ -4,8 +4,8 @@
 #include <QFontMetrics>
 #include <QStyleOptionButton>
 
-#include <algorithm>
 #include <QStylePainter>
+#include <algorithm>
 
 namespace platform::qt {
 

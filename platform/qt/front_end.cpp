@@ -94,9 +94,8 @@ struct WindowFrontEnd::Impl final : public QObject, public forms::Observer, publ
             top->syncFocus();
         }
         if (boxShowing) {
-            box = makeMessageBox(*message, top, [this](int answer) {
-                post(nullptr, [answer](forms::Driver& d) { d.answer(answer); });
-            });
+            box = makeMessageBox(
+                *message, top, [this](int answer) { post(nullptr, [answer](forms::Driver& d) { d.answer(answer); }); });
             box->show();
             if (visibleScreen) box->raise();
             box->activateWindow();

@@ -21,8 +21,14 @@ std::optional<Key> toKey(const QKeyEvent& event) {
         case Qt::Key_Return:
         case Qt::Key_Enter: key.code = Key::Code::Enter; return key;
         case Qt::Key_Escape: key.code = Key::Code::Esc; return key;
-        case Qt::Key_Tab: key.code = Key::Code::Tab; key.shift = shift; return key;
-        case Qt::Key_Backtab: key.code = Key::Code::Tab; key.shift = true; return key;
+        case Qt::Key_Tab:
+            key.code = Key::Code::Tab;
+            key.shift = shift;
+            return key;
+        case Qt::Key_Backtab:
+            key.code = Key::Code::Tab;
+            key.shift = true;
+            return key;
         case Qt::Key_Backspace: key.code = Key::Code::Backspace; return key;
         case Qt::Key_Up: key.code = Key::Code::Up; return key;
         case Qt::Key_Down: key.code = Key::Code::Down; return key;

@@ -22,11 +22,11 @@ using platform::forms::Driver;
 InputSink::Action doubleClick(std::string name, int row) {
     return [name = std::move(name), row](Driver& d) {
         Control* c = d.find(name);
-        const int selected = !c ? 0 : c->kind() == platform::forms::Kind::ListView ? c->selectedRow() : c->selectedIndex();
-        if (c && c->usable() && selected == row)
-            d.runtime().dispatch(c->form(), c, platform::forms::Ev::DblClick);
-        else
-            d.dblclick(name, row);
+        const int selected = !c                                             ? 0
+                             : c->kind() == platform::forms::Kind::ListView ? c->selectedRow()
+                                                                            : c->selectedIndex();
+        if (c && c->usable() && selected == row) d.runtime().dispatch(c->form(), c, platform::forms::Ev::DblClick);
+        else d.dblclick(name, row);
     };
 }
 

@@ -15,7 +15,6 @@ std::unique_ptr<ControlView> makeListViewView(const platform::forms::Control& co
                                               InputSink* sink);
 std::unique_ptr<ControlView> makeComboBoxView(const platform::forms::Control& control, QWidget* parent,
                                               InputSink* sink);
-std::unique_ptr<ControlView> makeListBoxView(const platform::forms::Control& control, QWidget* parent,
-                                             InputSink* sink);
+std::unique_ptr<ControlView> makeListBoxView(const platform::forms::Control& control, QWidget* parent, InputSink* sink);
 
 }  // namespace platform::qt

@@ -9,10 +9,8 @@
 
 namespace platform::qt {
 
-std::unique_ptr<ControlView> makeImageView(const platform::forms::Control& control, QWidget* parent,
-                                           InputSink* sink);
-std::unique_ptr<ControlView> makeFrameView(const platform::forms::Control& control, QWidget* parent,
-                                           InputSink* sink);
+std::unique_ptr<ControlView> makeImageView(const platform::forms::Control& control, QWidget* parent, InputSink* sink);
+std::unique_ptr<ControlView> makeFrameView(const platform::forms::Control& control, QWidget* parent, InputSink* sink);
 std::unique_ptr<ControlView> makeGroupWindowView(const platform::forms::Control& control, QWidget* parent,
                                                  InputSink* sink);
 std::unique_ptr<ControlView> makeCalendarView(const platform::forms::Control& control, QWidget* parent,

@@ -5,9 +5,7 @@
 
 namespace platform::qt {
 
-QString toQString(std::string_view cp1252) {
-    return QString::fromStdString(platform::text::cp1252ToUtf8(cp1252));
-}
+QString toQString(std::string_view cp1252) { return QString::fromStdString(platform::text::cp1252ToUtf8(cp1252)); }
 
 QString captionLines(std::string_view cp1252) {
     QString text = toQString(cp1252);
@@ -22,8 +20,6 @@ QString captionForMnemonicWidget(std::string_view cp1252) {
     return text;
 }
 
-std::optional<std::string> toBytes(const QString& text) {
-    return platform::text::utf8ToCp1252(text.toStdString());
-}
+std::optional<std::string> toBytes(const QString& text) { return platform::text::utf8ToCp1252(text.toStdString()); }
 
 }  // namespace platform::qt

@@ -46,8 +46,8 @@ bool snapshotForm(const platform::forms::Form& form, const std::string& pngPath,
     return true;
 }
 
-bool screenshotDefinition(const platform::forms::FormDef& definition, const std::string& pngPath,
-                          std::string& error, const std::filesystem::path& workdir) {
+bool screenshotDefinition(const platform::forms::FormDef& definition, const std::string& pngPath, std::string& error,
+                          const std::filesystem::path& workdir) {
     try {
         platform::forms::Context context;
         context.workdir = workdir.empty() ? std::filesystem::current_path() : workdir;

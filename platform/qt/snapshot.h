@@ -21,8 +21,8 @@ bool snapshotForm(const platform::forms::Form& form, const std::string& pngPath,
 
 // `workdir`: where relative picture paths would be looked for (no program
 // runs, so only pictures the core sets itself could show).
-bool screenshotDefinition(const platform::forms::FormDef& definition, const std::string& pngPath,
-                          std::string& error, const std::filesystem::path& workdir = {});
+bool screenshotDefinition(const platform::forms::FormDef& definition, const std::string& pngPath, std::string& error,
+                          const std::filesystem::path& workdir = {});
 
 // The same for a form of the catalog named by form or program name; an
 // unknown name is an error.

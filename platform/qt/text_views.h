@@ -14,8 +14,7 @@ namespace platform::qt {
 
 std::unique_ptr<ControlView> makeStaticTextView(const platform::forms::Control& control, QWidget* parent,
                                                 InputSink* sink);
-std::unique_ptr<ControlView> makeTextBoxView(const platform::forms::Control& control, QWidget* parent,
-                                             InputSink* sink);
+std::unique_ptr<ControlView> makeTextBoxView(const platform::forms::Control& control, QWidget* parent, InputSink* sink);
 
 // Qt alignment of a definition's horizontal alignment.
 Qt::Alignment horizontalAlignment(platform::forms::Align align);

@@ -18,10 +18,16 @@ using platform::text::trimRight;
 bool isMetacharacter(unsigned char c) {
     if (c < 0x20 && c != '\t') return true;  // line breaks, NUL and other controls
     switch (c) {
-        case '&': case '|': case '<': case ';': case '$': case '%': case '^': case '!': case '`':
-            return true;
-        default:
-            return false;
+        case '&':
+        case '|':
+        case '<':
+        case ';':
+        case '$':
+        case '%':
+        case '^':
+        case '!':
+        case '`': return true;
+        default: return false;
     }
 }
 
@@ -32,9 +38,7 @@ bool isAsciiAlnum(unsigned char c) {
 // Accented letters of Windows-1252 (À..ÿ without × and ÷).
 bool isLatinLetter(unsigned char c) { return c >= 0xC0 && c != 0xD7 && c != 0xF7; }
 
-std::string quoted(std::string_view cp1252) {
-    return "\"" + platform::text::cp1252ToUtf8(cp1252) + "\"";
-}
+std::string quoted(std::string_view cp1252) { return "\"" + platform::text::cp1252ToUtf8(cp1252) + "\""; }
 
 // Why `name` is not a file name inside the working folder; empty when it is.
 std::string fileNameProblem(std::string_view name) {

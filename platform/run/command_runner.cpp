@@ -16,8 +16,8 @@ int CommandRunner::run(std::string_view line, RunMode mode) {
     if (listener_) listener_(mode, line);
     const ParsedCommand parsed = parseCommandLine(line);
     if (!parsed.command) {
-        platform::log::warning("Comando rechazado (" + parsed.error + "): \"" +
-                               platform::text::cp1252ToUtf8(line) + "\"");
+        platform::log::warning("Comando rechazado (" + parsed.error + "): \"" + platform::text::cp1252ToUtf8(line) +
+                               "\"");
         return kNotStarted;
     }
     return launch(line, *parsed.command, mode);

@@ -30,7 +30,8 @@ ProgramTable standinPrograms(const std::filesystem::path& binDir, const platform
     ProgramTable table;
     table.add("PRINT.EXE", {binDir / "ostrel-standin-print", {}});
     table.add("VISOR.BAT", {binDir / "ostrel-standin-visor", {"--local-root", paths.localRoot.string()}});
-    for (const char* batch : {"RVISOR.BAT", "MENSAJE.BAT"}) table.add(batch, {binDir / "ostrel-standin-batch", {batch}});
+    for (const char* batch : {"RVISOR.BAT", "MENSAJE.BAT"})
+        table.add(batch, {binDir / "ostrel-standin-batch", {batch}});
     for (const char* desk : {"01", "02", "03"})
         table.add(std::string("PESAJE") + desk + ".BAT",
                   {binDir / "ostrel-standin-scale", {"--workdir", paths.workdir.string(), "--desk", desk}});

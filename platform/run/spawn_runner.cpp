@@ -76,8 +76,8 @@ int SpawnRunner::launch(std::string_view line, const CommandLine& command, RunMo
             return kNotStarted;
         }
         output = mapped.path.string();
-        posix_spawn_file_actions_addopen(&setup.actions, STDOUT_FILENO, output.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        posix_spawn_file_actions_addopen(&setup.actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0666);
     } else {
         // The station's standard output may be a transcript: what a program
         // prints goes where the station's diagnostics go.

@@ -67,8 +67,8 @@ FixedClock::FixedClock(std::string_view yyyymmdd, std::string_view hhmmsscc) { s
 
 void FixedClock::set(std::string_view yyyymmdd, std::string_view hhmmsscc) {
     if (!isDigits(yyyymmdd, 8) || !isDigits(hhmmsscc, 8))
-        throw std::invalid_argument("reloj fijo: se esperan YYYYMMDD y HHMMSScc, no \"" + std::string(yyyymmdd) +
-                                    " " + std::string(hhmmsscc) + "\"");
+        throw std::invalid_argument("reloj fijo: se esperan YYYYMMDD y HHMMSScc, no \"" + std::string(yyyymmdd) + " " +
+                                    std::string(hhmmsscc) + "\"");
     std::lock_guard lock(mutex_);
     date_ = yyyymmdd;
     time_ = hhmmsscc;

@@ -6,9 +6,7 @@
 namespace platform::values {
 namespace {
 
-[[noreturn]] void overflow(const char* what) {
-    throw std::overflow_error(std::string("decimal overflow: ") + what);
-}
+[[noreturn]] void overflow(const char* what) { throw std::overflow_error(std::string("decimal overflow: ") + what); }
 
 void checkScale(int scale) {
     if (scale < 0 || scale > kMaxScale) overflow("scale out of range");
@@ -115,10 +113,8 @@ std::optional<Decimal> divide(Decimal dividend, Decimal divisor, int decimals) {
     const int exponent = decimals + divisor.scale - dividend.scale;
     int128 numerator = dividend.units;
     int128 denominator = divisor.units;
-    if (exponent >= 0)
-        numerator = checkedMul(numerator, tenTo(exponent));
-    else
-        denominator = checkedMul(denominator, tenTo(-exponent));
+    if (exponent >= 0) numerator = checkedMul(numerator, tenTo(exponent));
+    else denominator = checkedMul(denominator, tenTo(-exponent));
     return Decimal{numerator / denominator, decimals};
 }
 

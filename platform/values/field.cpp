@@ -20,7 +20,8 @@ int128 tenTo(std::size_t exponent) {
 
 void checkWidth(std::size_t digits) {
     // 38 digits is the most a 128-bit magnitude holds; fields have at most 18.
-    if (digits == 0 || digits > 38) throw std::invalid_argument("numeric field of " + std::to_string(digits) + " digits");
+    if (digits == 0 || digits > 38)
+        throw std::invalid_argument("numeric field of " + std::to_string(digits) + " digits");
 }
 
 bool hasMinusZone(char byte) { return (static_cast<unsigned char>(byte) & 0xF0) == kMinusZone; }
@@ -92,7 +93,8 @@ BoundaryNumber toBoundary(Decimal value) {
 }
 
 Decimal fromBoundary(std::string_view number) {
-    if (number.size() != kBoundaryDigits) throw std::invalid_argument("boundary number of " + std::to_string(number.size()) + " bytes");
+    if (number.size() != kBoundaryDigits)
+        throw std::invalid_argument("boundary number of " + std::to_string(number.size()) + " bytes");
     return readNumeric(number, kBoundaryShape);
 }
 

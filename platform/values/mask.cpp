@@ -125,9 +125,7 @@ std::optional<EditPattern> parsePattern(std::string_view text, MaskNotation nota
     return parseZ(text, ',', '.');
 }
 
-bool isValidMask(std::string_view screenMask) {
-    return parsePattern(screenMask, MaskNotation::Screen).has_value();
-}
+bool isValidMask(std::string_view screenMask) { return parsePattern(screenMask, MaskNotation::Screen).has_value(); }
 
 std::string edit(const Decimal& value, const EditPattern& pattern) {
     const std::string digits = alignedDigits(value, pattern.integerDigits, pattern.decimalDigits);
@@ -143,28 +141,26 @@ std::string edit(const Decimal& value, const EditPattern& pattern) {
     for (std::size_t i = 0; i < pattern.positions.size(); ++i) {
         const auto& pos = pattern.positions[i];
         switch (pos.kind) {
-        case Kind::Digit: {
-            const char d = digits[k++];
-            if (suppress && pos.suppressible && d == '0') {
-                out.push_back(pattern.fill);
-            } else {
-                suppress = false;
-                shownDigit = true;
-                out.push_back(d);
+            case Kind::Digit: {
+                const char d = digits[k++];
+                if (suppress && pos.suppressible && d == '0') {
+                    out.push_back(pattern.fill);
+                } else {
+                    suppress = false;
+                    shownDigit = true;
+                    out.push_back(d);
+                }
+                if (static_cast<int>(i) == pattern.lastSuppressible) suppress = false;
+                break;
             }
-            if (static_cast<int>(i) == pattern.lastSuppressible) suppress = false;
-            break;
-        }
-        case Kind::Thousands:
-            out.push_back(suppress ? pattern.fill : pattern.thousandsChar);
-            break;
-        case Kind::DecimalPoint:
-            if (pattern.unitsZeroBeforeDecimals) {
-                if (!shownDigit && i > 0) out[i - 1] = '0';
-                suppress = false;
-            }
-            out.push_back(suppress ? pattern.fill : pattern.decimalChar);
-            break;
+            case Kind::Thousands: out.push_back(suppress ? pattern.fill : pattern.thousandsChar); break;
+            case Kind::DecimalPoint:
+                if (pattern.unitsZeroBeforeDecimals) {
+                    if (!shownDigit && i > 0) out[i - 1] = '0';
+                    suppress = false;
+                }
+                out.push_back(suppress ? pattern.fill : pattern.decimalChar);
+                break;
         }
     }
     if (pattern.signPosition) out.push_back(value.units < 0 && !allZero ? '-' : pattern.fill);

@@ -33,7 +33,7 @@ struct EditPattern {
     std::vector<Position> positions;  // sign position not included
     int integerDigits = 0;
     int decimalDigits = 0;
-    int lastSuppressible = -1;  // index into positions of the last Z / ">"; -1 when none
+    int lastSuppressible = -1;    // index into positions of the last Z / ">"; -1 when none
     bool hasAlwaysDigit = false;  // a 9 (or a "<" after ">") somewhere
     bool signPosition = false;    // a trailing sign place
     char thousandsChar = ',';

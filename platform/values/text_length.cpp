@@ -37,7 +37,8 @@ void storeLength(std::span<char> item, int length) {
 void writeAtPosition(std::span<char> area, std::size_t position, std::string_view text) {
     if (position == 0 || position > area.size()) return;
     const std::size_t from = position - 1;
-    std::copy_n(text.begin(), std::min(text.size(), area.size() - from), area.begin() + static_cast<std::ptrdiff_t>(from));
+    std::copy_n(text.begin(), std::min(text.size(), area.size() - from),
+                area.begin() + static_cast<std::ptrdiff_t>(from));
 }
 
 CommandLine::CommandLine(std::size_t width) : buffer_(width, ' ') {}

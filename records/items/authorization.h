@@ -26,8 +26,8 @@ inline constexpr ItemDecl kUsuarioQueAutoriza{"USUARIO-QUE-AUTORIZA", 30};
 inline constexpr ItemDecl kExisteUsuario{"EXISTE-USUARIO", 1};
 inline constexpr ItemDecl kAutorizacionMesonero{"AUTORIZACIONMESONERO", 2};
 
-inline constexpr std::array authorizationItems{kTipoAutorizacion, kAutorizacion, kUsuarioQueAutoriza,
-                                               kExisteUsuario, kAutorizacionMesonero};
+inline constexpr std::array authorizationItems{kTipoAutorizacion, kAutorizacion, kUsuarioQueAutoriza, kExisteUsuario,
+                                               kAutorizacionMesonero};
 static_assert(validFamily(authorizationItems));
 static_assert(kUsuarioQueAutoriza.length == Usuarios::userName.length);
 

@@ -30,7 +30,7 @@ inline constexpr ItemDecl kVariable{"VARIABLE", 12};
 inline constexpr ItemDecl kTamanoVariable{"TAMANO-VARIABLE", 2};
 
 inline constexpr std::array customerItems{kActualizacionCliente, kDocumentoFiscal, kClienteTraido,
-                                          kExisteCliente,        kVariable,         kTamanoVariable};
+                                          kExisteCliente,        kVariable,        kTamanoVariable};
 static_assert(validFamily(customerItems));
 
 // ACTUALIZACION-CLIENTE values, 8 characters each.

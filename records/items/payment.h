@@ -50,15 +50,15 @@ inline constexpr ItemDecl kIndiceDivisa2{"INDICE-DIVISA2", 2};
 inline constexpr ItemDecl kDivisas1Manual{"DIVISAS1-MANUAL", 2};
 inline constexpr ItemDecl kDivisas2Manual{"DIVISAS2-MANUAL", 2};
 
-inline constexpr std::array paymentItems{kIndiceTexto,    kMontoEfectivoLec, kMontoChequeLec, kMontoDebitoLec,
+inline constexpr std::array paymentItems{kIndiceTexto,     kMontoEfectivoLec, kMontoChequeLec, kMontoDebitoLec,
                                          kMontoCreditoLec, kMontoBonoLec,     kMontoOtrosLec,  kMontoDivisaLec,
                                          kMontoDivisa2Lec, kMontoIgtfLec,     kMontoVueltoLec, kIndiceDivisa1,
                                          kIndiceDivisa2,   kDivisas1Manual,   kDivisas2Manual};
 static_assert(validFamily(paymentItems));
 
 // The payment totals by payment type 1 to 8, then the IGTF total.
-inline constexpr std::array paymentTotals{kMontoEfectivoLec, kMontoChequeLec, kMontoDebitoLec,
-                                          kMontoCreditoLec,  kMontoBonoLec,   kMontoOtrosLec,
+inline constexpr std::array paymentTotals{kMontoEfectivoLec, kMontoChequeLec,  kMontoDebitoLec,
+                                          kMontoCreditoLec,  kMontoBonoLec,    kMontoOtrosLec,
                                           kMontoDivisaLec,   kMontoDivisa2Lec, kMontoIgtfLec};
 
 // MONTO-VUELTO-LEC: one amount.

@@ -37,9 +37,9 @@ inline constexpr ItemDecl kComa{"COMA", 1};
 inline constexpr ItemDecl kLiteral{"LITERAL", 25};
 inline constexpr ItemDecl kCantidad{"CANTIDAD", 13};
 
-inline constexpr std::array productEntryItems{kAgregarProducto,  kProductoExiste, kVieneConEnter,      kProductoConEnter,
-                                              kCodigoBarra,      kCodigoDefecto,  kProductoTraido,     kProductoComentario,
-                                              kPrecioLectura,    kComa,           kLiteral,            kCantidad};
+inline constexpr std::array productEntryItems{kAgregarProducto, kProductoExiste, kVieneConEnter,  kProductoConEnter,
+                                              kCodigoBarra,     kCodigoDefecto,  kProductoTraido, kProductoComentario,
+                                              kPrecioLectura,   kComa,           kLiteral,        kCantidad};
 static_assert(validFamily(productEntryItems));
 
 // PRECIO-LECTURA and CANTIDAD: one amount each.

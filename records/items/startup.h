@@ -35,7 +35,7 @@ inline constexpr ItemDecl kTamanoCampo{"TAMANO-CAMPO", 2};
 inline constexpr ItemDecl kConfiguracionLocal{"CONFIGURACIONLOCAL", 35};
 inline constexpr ItemDecl kDistribuidor{"DISTRIBUIDOR", 4000};
 
-inline constexpr std::array startupItems{kFechaSistema, kRegEmpPar, kRegUsrPar, kReg07Par, kRegIvaPar,
+inline constexpr std::array startupItems{kFechaSistema, kRegEmpPar,   kRegUsrPar,          kReg07Par,    kRegIvaPar,
                                          kCampo,        kTamanoCampo, kConfiguracionLocal, kDistribuidor};
 static_assert(validFamily(startupItems));
 
@@ -83,7 +83,8 @@ struct ConfiguracionLocal {
     // The whole item as set at every start, before the file is read.
     static constexpr std::string_view defaults = "N00N                              N";
 
-    static constexpr auto fields = fieldList(poleDisplay, stationDesk, printingLocked, stationUser, sharedFiscalPrinter);
+    static constexpr auto fields = fieldList(poleDisplay, stationDesk, printingLocked, stationUser,
+                                             sharedFiscalPrinter);
 };
 static_assert(checkItemLayout<ConfiguracionLocal>());
 static_assert(ConfiguracionLocal::defaults.size() == ConfiguracionLocal::length);

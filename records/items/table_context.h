@@ -48,9 +48,9 @@ inline constexpr ItemDecl kMesaTraido{"MESA-TRAIDO", 20};
 inline constexpr ItemDecl kMesoneroTraido{"MESONERO-TRAIDO", 3};
 
 inline constexpr std::array tableContextItems{
-    kMesaLectura,       kReg08Par,          kMesoneroLectura,    kNombreMesoneroLectura, kAmbienteTrabajo,
-    kMesaPool,          kTiempoSistema,     kSillas,             kSalirEscogerSilla,     kSalirDelPedido,
-    kOrigenCancelacion, kOrigenOpciones,    kDocumentoACancelar, kMesaTraido,            kMesoneroTraido};
+    kMesaLectura,        kReg08Par,   kMesoneroLectura,   kNombreMesoneroLectura, kAmbienteTrabajo,   kMesaPool,
+    kTiempoSistema,      kSillas,     kSalirEscogerSilla, kSalirDelPedido,        kOrigenCancelacion, kOrigenOpciones,
+    kDocumentoACancelar, kMesaTraido, kMesoneroTraido};
 static_assert(validFamily(tableContextItems));
 
 // The codes these items carry are as long as the fields they come from.

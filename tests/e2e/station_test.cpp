@@ -9,8 +9,8 @@
 
 #include "app/station_main.h"
 #include "app/station_options.h"
-#include "platform/paths/paths.h"
 #include "platform/log/log.h"
+#include "platform/paths/paths.h"
 #include "platform/text/cp1252.h"
 #include "tests/e2e/test_forms.h"
 #include "tests/support/station_fixture.h"
@@ -75,11 +75,11 @@ TEST(StationScripts, UnreadableOrUnparsableScriptsExitWithTwo) {
         return (work.path() / name).string();
     };
     const std::string cases[] = {
-        (work.path() / "none.script").string(),                // missing
-        work.path().string(),                                  // a folder
-        write("syntax.script", "clik btnAceptar\n"),           // unknown verb
+        (work.path() / "none.script").string(),                   // missing
+        work.path().string(),                                     // a folder
+        write("syntax.script", "clik btnAceptar\n"),              // unknown verb
         write("cp1252.script", "expect-message \xE6\x97\xA5\n"),  // outside Windows-1252
-        write("utf8.script", "expect-message \xE1\n"),         // not UTF-8
+        write("utf8.script", "expect-message \xE1\n"),            // not UTF-8
     };
     for (const auto& script : cases) {
         CommandLine line({"--workdir", work.path().string(), "--station", work.station(), "--script", script});
@@ -117,13 +117,15 @@ TEST(StationLines, FailWithExitOneAndTheLineAndWhatWasFound) {
                  "line 1: expected txtCant to have a caption, found textBox\n"},
         FailCase{"RowsOfATextBox", "expect-rows txtCant 0\n",
                  "line 1: expected txtCant to be a list view or list box, found textBox\n"},
-        FailCase{"ElementOfAList", "choose lvwLista(1) 1\n", "line 1: expected choose on lvwLista alone, found lvwLista(1)\n"},
+        FailCase{"ElementOfAList", "choose lvwLista(1) 1\n",
+                 "line 1: expected choose on lvwLista alone, found lvwLista(1)\n"},
         FailCase{"ColourInRgbOrder", "expect-color lblEstado #0080FF\n",
                  "line 1: expected back colour #0080FF, found #FF8000\n"},
         FailCase{"CellBeyondTheRows", "expect-cell lvwLista 3 1 Mesa\n", "line 1: expected row 3, found 2 rows\n"},
         FailCase{"ControlOfAnotherForm", "click btnAbrir\nexpect-enabled btnAceptar yes\n",
                  "line 2: expected control btnAceptar on form frmHija, found no such control\n"},
-        FailCase{"EntryNotInTheCombo", "pick cboMoneda Yenes €\n", "line 1: expected pick cboMoneda to be taken, found "},
+        FailCase{"EntryNotInTheCombo", "pick cboMoneda Yenes €\n",
+                 "line 1: expected pick cboMoneda to be taken, found "},
         FailCase{"PasswordNeverPrinted", "type txtClave 1234\nexpect-text txtClave 12\n",
                  "line 2: expected text \"**\", found \"****\" (the characters at positions 3, 4 differ)\n"},
         FailCase{"PasswordOfTheSameLengthSaysWhereItDiffers", "type txtClave 1234\nexpect-text txtClave 1294\n",
@@ -135,7 +137,7 @@ TEST(StationLines, FailWithExitOneAndTheLineAndWhatWasFound) {
         EXPECT_EQ(run.exitStatus, 1) << run.diagnostics;
         EXPECT_EQ(run.diagnostics.rfind(c.diagnostic, 0), 0u) << run.diagnostics;
         EXPECT_EQ(run.diagnostics.find('\n'), run.diagnostics.size() - 1) << run.diagnostics;
-        EXPECT_EQ(run.transcript.find("1234"), std::string::npos) << run.transcript;  // the code typed
+        EXPECT_EQ(run.transcript.find("1234"), std::string::npos) << run.transcript;    // the code typed
         EXPECT_TRUE(platform::text::utf8ToCp1252(run.diagnostics)) << run.diagnostics;  // UTF-8 throughout
     }
 }

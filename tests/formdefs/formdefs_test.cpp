@@ -94,7 +94,11 @@ TEST(FormDefinitions, ModuleNamesEveryDefinedFormAndStartsWithTheLogin) {
 }
 
 TEST(FormDefinitions, WindowFrames) {
-    struct Row { const char* form; int width, height; bool captionBar, closeBox; };
+    struct Row {
+        const char* form;
+        int width, height;
+        bool captionBar, closeBox;
+    };
     const Row rows[] = {
         {"frmAcceso", 498, 386, true, true},
         {"frmAutorizacion", 203, 397, true, true},
@@ -185,14 +189,15 @@ TEST(FormDefinitions, PasswordBoxesAndKeyboardButtons) {
 
 // Every shortcut key of these forms, and no other.
 TEST(FormDefinitions, ShortcutKeys) {
-    struct Row { const char* form; const char* button; const char* key; };
+    struct Row {
+        const char* form;
+        const char* button;
+        const char* key;
+    };
     const Row rows[] = {
-        {"frmEscogerMesa", "btnConsultar", "F1"},
-        {"frmEscogerMesa", "btnPrecios", "F11"},
-        {"frmEscogerMesa", "btnAbrirGaveta", "Ctrl+F4"},
-        {"frmEscogerMesa", "btnInformacion", "Ctrl+F6"},
-        {"frmEscogerMesa", "btnReabrirMesa", "Ctrl+F7"},
-        {"frmEscogerMesa", "btnOpciones", "Ctrl+F9"},
+        {"frmEscogerMesa", "btnConsultar", "F1"},        {"frmEscogerMesa", "btnPrecios", "F11"},
+        {"frmEscogerMesa", "btnAbrirGaveta", "Ctrl+F4"}, {"frmEscogerMesa", "btnInformacion", "Ctrl+F6"},
+        {"frmEscogerMesa", "btnReabrirMesa", "Ctrl+F7"}, {"frmEscogerMesa", "btnOpciones", "Ctrl+F9"},
         {"frmEscogerMesonero", "btnConsultar", "F1"},
     };
     for (const auto& r : rows) {
@@ -214,14 +219,21 @@ TEST(FormDefinitions, ShortcutKeys) {
 }
 
 TEST(FormDefinitions, CaptionsOfSeveralLinesKeepBreaksAndTrailingBlanks) {
-    struct Row { const char* form; const char* control; int index; const char* caption; };
+    struct Row {
+        const char* form;
+        const char* control;
+        int index;
+        const char* caption;
+    };
     const Row rows[] = {
         {"frmEscogerMesa", "btnAbrirGaveta", 0, "ABRIR \r\nGAVETA\r\nCtrl+F4"},
         {"frmEscogerMesa", "btnReabrirMesa", 0, "REABRIR\r\nMESA\r\nCtrl+F7"},
         {"frmEscogerMesa", "btnSalir", 0, "SALIR\r\n(ESC)"},
         {"frmEscogerSilla", "btnSilla", 5, "Mesa \r\nOriginal"},
         {"frmAcceso", "btnBorrarTodo", 0, "Borrar\r\nTodo"},
-        {"frmAcceso", "CmStatic14", 0, "Tel\xE9" "fonos:"},  // Windows-1252 once loaded
+        {"frmAcceso", "CmStatic14", 0,
+         "Tel\xE9"
+         "fonos:"},  // Windows-1252 once loaded
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(std::string(r.form) + " " + r.control);
@@ -230,7 +242,14 @@ TEST(FormDefinitions, CaptionsOfSeveralLinesKeepBreaksAndTrailingBlanks) {
 }
 
 TEST(FormDefinitions, FloorAndWaiterGrids) {
-    struct Row { const char* form; const char* array; int index; int left, top; std::uint32_t id; bool visible; };
+    struct Row {
+        const char* form;
+        const char* array;
+        int index;
+        int left, top;
+        std::uint32_t id;
+        bool visible;
+    };
     const Row rows[] = {
         {"frmEscogerMesa", "mesa", 1, 2, 0, 0x07000004, true},
         {"frmEscogerMesa", "mesa", 2, 104, 0, 0x07000007, false},
@@ -257,10 +276,16 @@ TEST(FormDefinitions, FloorAndWaiterGrids) {
         EXPECT_EQ(c.visible, r.visible);
         EXPECT_FALSE(c.tabStop);
     }
-    struct Count { const char* form; const char* array; std::size_t n; std::uint32_t id; };
-    for (const auto& a : {Count{"frmEscogerMesa", "mesa", 42, 0x07000006}, Count{"frmEscogerMesa", "Ambiente", 6, 0x07000049},
-                          Count{"frmEscogerMesonero", "mesonero", 49, 0x07000006}, Count{"frmSillas", "btnSilla", 4, 0x0700000B},
-                          Count{"frmEscogerSilla", "btnSilla", 5, 0x0700000B}}) {
+    struct Count {
+        const char* form;
+        const char* array;
+        std::size_t n;
+        std::uint32_t id;
+    };
+    for (const auto& a :
+         {Count{"frmEscogerMesa", "mesa", 42, 0x07000006}, Count{"frmEscogerMesa", "Ambiente", 6, 0x07000049},
+          Count{"frmEscogerMesonero", "mesonero", 49, 0x07000006}, Count{"frmSillas", "btnSilla", 4, 0x0700000B},
+          Count{"frmEscogerSilla", "btnSilla", 5, 0x0700000B}}) {
         SCOPED_TRACE(std::string(a.form) + " " + a.array);
         const ArrayDef* arr = form(a.form).findArray(a.array);
         ASSERT_NE(arr, nullptr);
@@ -354,9 +379,10 @@ TEST(FormDefinitions, OrderScreenTabOrder) {
     EXPECT_EQ(place("Pedido", 4), 20);
     EXPECT_EQ(place("Pedido", 2), 22);
     EXPECT_EQ(place("btnPantallaProducto", 2), 24);
-    const char* bottom[] = {"btnReducirRenglon", "btnOpciones", "btnSalir", "btnAbrirGaveta", "BtnMesas",
-                            "BtnGrupos", "btnEliminarRenglon", "btnAgruparPedido", "btnCantidad", "btnFacturar",
-                            "BtnRepetirProducto", "btnEnviarComandas", "BtnDatosCliente", "ListViewPedido"};
+    const char* bottom[] = {"btnReducirRenglon", "btnOpciones",   "btnSalir",           "btnAbrirGaveta",
+                            "BtnMesas",          "BtnGrupos",     "btnEliminarRenglon", "btnAgruparPedido",
+                            "btnCantidad",       "btnFacturar",   "BtnRepetirProducto", "btnEnviarComandas",
+                            "BtnDatosCliente",   "ListViewPedido"};
     for (int i = 0; i < static_cast<int>(std::size(bottom)); ++i) EXPECT_EQ(place(bottom[i]), 28 + i) << bottom[i];
     EXPECT_LT(place("ListViewPedido"), place("BtnPrecuenta"));
     EXPECT_EQ(place("lblTelefono"), place("BtnPrecuenta") + 1);

@@ -146,23 +146,25 @@ TEST(FormDefinitionsHeadless, PasswordKeypadAndKeysOfTheLoginForms) {
         SCOPED_TRACE(form);
         Station run;
         run.go(form, {
-            expect([](Driver& d) { return focusOn(d, "txtClave"); }, "txtClave has the focus first"),
-            [](Driver& d) { return d.type("txtClave", "1234567890123"); },
-            expect([](Driver& d) {
-                const Control* c = d.find("txtClave");
-                return c->text() == "123456789012" && c->shownText() == std::string(12, '*');
-            }, "txtClave keeps 12 characters, shown as *"),
-            [](Driver& d) { return d.key("Tab"); },
-            expect([](Driver& d) { return focusOn(d, "btnAceptar"); }, "Tab goes to btnAceptar"),
-            [](Driver& d) { return d.key("Tab"); },
-            expect([](Driver& d) { return focusOn(d, "btnSalir"); }, "then to btnSalir"),
-            [](Driver& d) { return d.key("Tab"); },
-            expect([](Driver& d) { return focusOn(d, "txtClave"); }, "the keypad is no tab stop"),
-            [](Driver& d) { return d.key("Enter"); },
-            [](Driver& d) { return d.click("btnAcceso", 10); },
-            [](Driver& d) { return d.click("btnAcceso", 1); },
-            [](Driver& d) { return d.key("Esc"); },
-        });
+                         expect([](Driver& d) { return focusOn(d, "txtClave"); }, "txtClave has the focus first"),
+                         [](Driver& d) { return d.type("txtClave", "1234567890123"); },
+                         expect(
+                             [](Driver& d) {
+                                 const Control* c = d.find("txtClave");
+                                 return c->text() == "123456789012" && c->shownText() == std::string(12, '*');
+                             },
+                             "txtClave keeps 12 characters, shown as *"),
+                         [](Driver& d) { return d.key("Tab"); },
+                         expect([](Driver& d) { return focusOn(d, "btnAceptar"); }, "Tab goes to btnAceptar"),
+                         [](Driver& d) { return d.key("Tab"); },
+                         expect([](Driver& d) { return focusOn(d, "btnSalir"); }, "then to btnSalir"),
+                         [](Driver& d) { return d.key("Tab"); },
+                         expect([](Driver& d) { return focusOn(d, "txtClave"); }, "the keypad is no tab stop"),
+                         [](Driver& d) { return d.key("Enter"); },
+                         [](Driver& d) { return d.click("btnAcceso", 10); },
+                         [](Driver& d) { return d.click("btnAcceso", 1); },
+                         [](Driver& d) { return d.key("Esc"); },
+                     });
         EXPECT_EQ(run.notes.lines,
                   (std::vector<std::string>{"aceptar 123456789012", "tecla 10 0", "tecla 1 1", "salir"}));
     }
@@ -174,44 +176,50 @@ TEST(FormDefinitionsHeadless, PasswordKeypadAndKeysOfTheLoginForms) {
 TEST(FormDefinitionsHeadless, FloorPlanKeys) {
     Station run;
     run.go("frmEscogerMesa", {
-        expect([](Driver& d) { return focusOn(d, "txtMesa"); }, "txtMesa has the focus first"),
-        refused([](Driver& d) { return d.closeWindow(); }, "closing the pop-up window"),
-        refused([](Driver& d) { return d.click("Ambiente", 1); }, "clicking a hidden area"),
-        [](Driver& d) { return d.key("Ctrl+F7"); },
-        [](Driver& d) {
-            d.find("btnReabrirMesa")->setEnabled(false);
-            return d.key("Ctrl+F7");
-        },
-        [](Driver& d) { return d.key("Ctrl+F9"); },
-        [](Driver& d) { return d.key("F1"); },
-        [](Driver& d) { return d.key("Enter"); },
-        [](Driver& d) { return d.key("Esc"); },
-        [](Driver& d) { return d.click("btnSalir"); },
-    });
-    EXPECT_EQ(run.notes.lines, (std::vector<std::string>{"reabrir", "opciones", "consultar", "txtMesa 13",
-                                                         "txtMesa 27", "salir"}));
+                                 expect([](Driver& d) { return focusOn(d, "txtMesa"); }, "txtMesa has the focus first"),
+                                 refused([](Driver& d) { return d.closeWindow(); }, "closing the pop-up window"),
+                                 refused([](Driver& d) { return d.click("Ambiente", 1); }, "clicking a hidden area"),
+                                 [](Driver& d) { return d.key("Ctrl+F7"); },
+                                 [](Driver& d) {
+                                     d.find("btnReabrirMesa")->setEnabled(false);
+                                     return d.key("Ctrl+F7");
+                                 },
+                                 [](Driver& d) { return d.key("Ctrl+F9"); },
+                                 [](Driver& d) { return d.key("F1"); },
+                                 [](Driver& d) { return d.key("Enter"); },
+                                 [](Driver& d) { return d.key("Esc"); },
+                                 [](Driver& d) { return d.click("btnSalir"); },
+                             });
+    EXPECT_EQ(run.notes.lines,
+              (std::vector<std::string>{"reabrir", "opciones", "consultar", "txtMesa 13", "txtMesa 27", "salir"}));
 }
 
 // Forms without a close box are left through btnSalir, by Esc or Alt+S.
 TEST(FormDefinitionsHeadless, LeavingFormsWithoutACloseBox) {
-    struct Row { const char* form; const char* key; bool closeBox; };
+    struct Row {
+        const char* form;
+        const char* key;
+        bool closeBox;
+    };
     for (const auto& r : {Row{"frmInformacion", "Esc", false}, Row{"frmInformacion", "Alt+S", false},
                           Row{"frmVr", "Esc", true}, Row{"frmVr", "Alt+S", true}}) {
         SCOPED_TRACE(std::string(r.form) + " " + r.key);
         Station run;
         std::vector<Step> steps;
-        if (!r.closeBox) steps.push_back(refused([](Driver& d) { return d.closeWindow(); }, "closing by the close box"));
+        if (!r.closeBox)
+            steps.push_back(refused([](Driver& d) { return d.closeWindow(); }, "closing by the close box"));
         steps.push_back([key = std::string(r.key)](Driver& d) { return d.key(key); });
         run.go(r.form, std::move(steps));
         EXPECT_EQ(run.notes.lines, std::vector<std::string>{"salir"});
     }
     Station run;
-    run.go("frmEscogerSilla", {
-        refused([](Driver& d) { return d.closeWindow(); }, "closing the pop-up window"),
-        [](Driver& d) { return d.key("Esc"); },  // no cancel button: nothing closes
-        expect([](Driver& d) { return d.topmost() && d.topmost()->name() == "frmEscogerSilla"; }, "still open"),
-        [](Driver& d) { return d.click("btnSalir"); },
-    });
+    run.go("frmEscogerSilla",
+           {
+               refused([](Driver& d) { return d.closeWindow(); }, "closing the pop-up window"),
+               [](Driver& d) { return d.key("Esc"); },  // no cancel button: nothing closes
+               expect([](Driver& d) { return d.topmost() && d.topmost()->name() == "frmEscogerSilla"; }, "still open"),
+               [](Driver& d) { return d.click("btnSalir"); },
+           });
 }
 
 }  // namespace

@@ -14,9 +14,9 @@
 
 #include "records/files.h"
 #include "records/items/payment.h"
-#include "records/payment_row.h"
 #include "records/items/startup.h"
 #include "records/items/table_context.h"
+#include "records/payment_row.h"
 
 namespace {
 
@@ -40,9 +40,9 @@ std::vector<Facts> allLayouts() {
     std::vector<Facts> all;
     for (const auto& f : records::allFiles()) all.push_back({f.name, f.length, f.fields, f.fillers, f.keys});
     namespace items = records::items;
-    for (const Facts& item : {itemFacts<items::DocumentoACancelar>(), itemFacts<items::TiempoSistema>(),
-                              itemFacts<items::TamanoCampo>(), itemFacts<items::ConfiguracionLocal>(),
-                              itemFacts<items::MontoVueltoLec>(), itemFacts<records::PaymentRow>()})
+    for (const Facts& item :
+         {itemFacts<items::DocumentoACancelar>(), itemFacts<items::TiempoSistema>(), itemFacts<items::TamanoCampo>(),
+          itemFacts<items::ConfiguracionLocal>(), itemFacts<items::MontoVueltoLec>(), itemFacts<records::PaymentRow>()})
         all.push_back(item);
     return all;
 }
@@ -61,8 +61,7 @@ TEST(Layouts, EveryByteIsDeclaredOnceAndEveryKeyLiesOnListedFields) {
             fieldEnds[f.offset] = f.offset + f.length;
         }
         for (const FieldInfo& f : layout.fillers) declare(f);
-        for (int i = 0; i < layout.length; ++i)
-            ASSERT_EQ(declared[static_cast<std::size_t>(i)], 1) << "byte " << i;
+        for (int i = 0; i < layout.length; ++i) ASSERT_EQ(declared[static_cast<std::size_t>(i)], 1) << "byte " << i;
         for (const KeyInfo& k : layout.keys) {
             int at = k.offset;
             while (at < k.offset + k.length && fieldEnds.contains(at)) at = fieldEnds[at];

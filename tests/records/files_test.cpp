@@ -13,13 +13,17 @@ TEST(RecordFiles, EveryFileOnceWithItsLengthAndKeys) {
     for (const auto& f : records::allFiles()) EXPECT_TRUE(names.insert(f.name).second) << f.name;
     EXPECT_EQ(names.size(), 39u);
 
-    struct Case { const char* name; int length; std::size_t keys; int lastKeyOffset; int lastKeyLength; };
+    struct Case {
+        const char* name;
+        int length;
+        std::size_t keys;
+        int lastKeyOffset;
+        int lastKeyLength;
+    };
     const Case cases[] = {
-        {"MESAS", 575, 2, 21, 30},          {"USUARIOS", 643, 1, 1, 12},
-        {"CUENTASPORCOBRAR", 1671, 6, 107, 18}, {"HISTORICO-R", 1258, 5, 85, 28},
-        {"TEMPORAL-R", 1217, 3, 52, 20},    {"TEMP-MESA", 1197, 3, 52, 20},
-        {"CLIENTESCNE", 163, 2, 13, 50},    {"FACTURAS-T", 1688, 7, 96, 8},
-        {"ESTADO-SISTEMA", 1074, 1, 1, 2},
+        {"MESAS", 575, 2, 21, 30},        {"USUARIOS", 643, 1, 1, 12},     {"CUENTASPORCOBRAR", 1671, 6, 107, 18},
+        {"HISTORICO-R", 1258, 5, 85, 28}, {"TEMPORAL-R", 1217, 3, 52, 20}, {"TEMP-MESA", 1197, 3, 52, 20},
+        {"CLIENTESCNE", 163, 2, 13, 50},  {"FACTURAS-T", 1688, 7, 96, 8},  {"ESTADO-SISTEMA", 1074, 1, 1, 2},
     };
     for (const auto& c : cases) {
         const auto* f = records::findFile(c.name);

@@ -44,15 +44,15 @@ TEST(TableRecord, EveryFieldReadsItsOwnBytes) {
     at(1, fit("0012", 20));
     at(21, fit("TERRAZA 12", 30));
     at(51, "2");
-    at(52, "1");       // service charged
-    at(53, "0");       // desk waiter on a free table
-    at(54, "1");       // take-away
-    at(55, "A");       // "A" reads 1
-    at(57, "01250");   // 12.50 %
+    at(52, "1");      // service charged
+    at(53, "0");      // desk waiter on a free table
+    at(54, "1");      // take-away
+    at(55, "A");      // "A" reads 1
+    at(57, "01250");  // 12.50 %
     at(62, "1");
-    at(63, "01000");   // surcharge 10.00 %
-    at(68, "00500");   // discount 5.00 %
-    at(74, "1");       // green table
+    at(63, "01000");  // surcharge 10.00 %
+    at(68, "00500");  // discount 5.00 %
+    at(74, "1");      // green table
     at(75, "0");
     at(76, "003");
     at(79, "2");
@@ -94,7 +94,10 @@ TEST(TableRecord, EveryFieldReadsItsOwnBytes) {
 TEST(TableRecord, UnblockingRewritesOnlyTheFlag) {
     std::string image = markedImage(Mesas::length);
     image.replace(1, 20, fit("0012", 20));
-    image.replace(83, 17, "20250310" "23300000" "1");
+    image.replace(83, 17,
+                  "20250310"
+                  "23300000"
+                  "1");
     Record<Mesas> table(image);
     ASSERT_EQ(table.digit(Mesas::blockFlag), 1);
 
@@ -114,7 +117,12 @@ TEST(TableRecord, SeatSubTableCodeCarriesMarkAndDigitInsideTheCode) {
 }
 
 TEST(AreaRecord, FieldsAndStatus) {
-    struct Case { char status; char authorization; int deactivated; int restricted; };
+    struct Case {
+        char status;
+        char authorization;
+        int deactivated;
+        int restricted;
+    };
     for (const Case c : {Case{' ', '1', 0, 1}, Case{'A', '0', 1, 0}, Case{'1', ' ', 1, 0}}) {
         std::string image = markedImage(Ambientes::length);
         image[0] = c.status;
@@ -166,7 +174,9 @@ TEST(LoginRecord, KeyJoinsDateTimeAndKind) {
     entry.setText(Login::time, "13450099");
     entry.setText(Login::kind, Login::entryKind);
     entry.setText(Login::userName, "ANA");
-    EXPECT_EQ(entry.key(0), "20250310" "13450099" "ENTRADA     ");
+    EXPECT_EQ(entry.key(0), "20250310"
+                            "13450099"
+                            "ENTRADA     ");
     EXPECT_EQ(entry.bytes().substr(29, 30), fit("ANA", 30));
 
     // Same moment, other kind: another key, so both records fit in the file.

@@ -51,10 +51,10 @@ TEST(OrderHeader, EveryFieldReadsItsOwnBytes) {
     image.at(0, " ")
         .at(1, fit("0012", 20))
         .at(21, "007")
-        .at(24, "0000000010000")   // subtotal 100.00
-        .at(37, "0000000001000")   // service 10.00
-        .at(50, "0000000001600")   // tax 16.00
-        .at(63, "0000000012600")   // total 126.00
+        .at(24, "0000000010000")             // subtotal 100.00
+        .at(37, "0000000001000")             // service 10.00
+        .at(50, "0000000001600")             // tax 16.00
+        .at(63, "0000000012600")             // total 126.00
         .at(76, std::string(616 - 76, '0'))  // bases, payment rows, numbers, factors
         .at(105, fit("V12345678", 12))
         .at(117, "13450000")
@@ -120,7 +120,8 @@ TEST(DocumentHeader, EveryFieldReadsItsOwnBytes) {
     Image image(FacturasT::length);
     image.at(0, " ")
         .at(1, "0300000042")
-        .at(11, "20261214" "0300000042")
+        .at(11, "20261214"
+                "0300000042")
         .at(29, "007")
         .at(32, "20261214")
         .at(40, fit("0012", 20))
@@ -132,12 +133,18 @@ TEST(DocumentHeader, EveryFieldReadsItsOwnBytes) {
         .at(155, std::string(1, static_cast<char>(0x50 | 6)))  // -1234.56
         .at(104, std::string(39, '0'))
         .at(156, std::string(26, '0'))
-        .at(182, "010" "0")
+        .at(182, "010"
+                 "0")
         .at(186, std::string(439, '0'))
         .at(650, std::string(30, ' '))
         .at(680, "14051200")
-        .at(688, "1" "ABC         " "0")
-        .at(702, "1" "01600" "00000007" + std::string(26, '0') + "0000000000")
+        .at(688, "1"
+                 "ABC         "
+                 "0")
+        .at(702, "1"
+                 "01600"
+                 "00000007" +
+                     std::string(26, '0') + "0000000000")
         .at(747, "00000");
     const Record<FacturasT> document(image.bytes);
 
@@ -145,7 +152,8 @@ TEST(DocumentHeader, EveryFieldReadsItsOwnBytes) {
     EXPECT_EQ(document.key(0), "0300000042");
     EXPECT_EQ(document.number(FacturasT::issuingDesk), d("3"));
     EXPECT_EQ(document.number(FacturasT::documentNumber), d("42"));
-    EXPECT_EQ(document.key(FacturasT::waiterDateKey), "007" "20261214");
+    EXPECT_EQ(document.key(FacturasT::waiterDateKey), "007"
+                                                      "20261214");
     EXPECT_EQ(document.key(FacturasT::tableDateKey), fit("0012", 20) + "20261214");
     EXPECT_EQ(document.number(FacturasT::total), d("-1234.56"));
     EXPECT_EQ(document.text(FacturasT::documentTime).substr(0, 4), "1405");
@@ -154,7 +162,10 @@ TEST(DocumentHeader, EveryFieldReadsItsOwnBytes) {
 }
 
 TEST(DocumentHeader, StatusByteAndTheHistoryShareTheLayout) {
-    struct Case { char status; bool issuedUnpaid; };
+    struct Case {
+        char status;
+        bool issuedUnpaid;
+    };
     for (const Case c : {Case{' ', true}, Case{'C', false}, Case{'P', false}, Case{'A', false}}) {
         Record<FacturasT> document;
         document.setText(FacturasT::status, std::string(1, c.status));

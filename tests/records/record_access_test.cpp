@@ -69,7 +69,10 @@ TEST(RecordText, KeysAndCodesAreBlankPaddedBytes) {
 
 TEST(RecordDigits, SwitchesReadByTheirLowHalf) {
     Record<Empresas> company;
-    struct Case { char byte; int expected; };
+    struct Case {
+        char byte;
+        int expected;
+    };
     for (const Case c : {Case{'1', 1}, Case{'A', 1}, Case{'0', 0}, Case{' ', 0}, Case{'Q', 1}, Case{'J', 0}}) {
         company.mutableBytes()[575] = c.byte;
         EXPECT_EQ(company.digit(Empresas::kitchenPrinting), c.expected) << '"' << c.byte << '"';

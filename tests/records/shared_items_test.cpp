@@ -60,7 +60,8 @@ TEST(SharedItemFamilies, BindSideBySideInOneStationAndStartAsTheirKindSays) {
         EXPECT_EQ(item.view(), std::string(decl.length, start)) << decl.name;
     }
     // A second program binding the same declarations gets the same storage.
-    for (const ItemDecl& decl : everyDecl()) EXPECT_TRUE(registry.bind(decl) == registry.bind(decl.name, decl.length, decl.kind));
+    for (const ItemDecl& decl : everyDecl())
+        EXPECT_TRUE(registry.bind(decl) == registry.bind(decl.name, decl.length, decl.kind));
     EXPECT_EQ(names.size(), 78u);
 }
 
@@ -175,16 +176,36 @@ TEST(StartupItems, DistributorRowsAndPictureFolderPosition) {
 
 TEST(AuthorizationItems, OperationTableNamesTheUserRightDigits) {
     // Operation names and right-digit offsets, in the authorization form's order.
-    struct Row { std::string_view name; int offset; int qualifies; };
+    struct Row {
+        std::string_view name;
+        int offset;
+        int qualifies;
+    };
     const Row expected[] = {
-        {"ELIMINAR RENGLON", 131, 1},  {"ANULAR MESA", 133, 1},         {"IMPRIMIR DOCUMENTO", 135, 1},
-        {"INICIALIZAR ARCHIVOS", 122, 1}, {"CANCELAR DOCUMENTOS", 145, 1}, {"SALIR PEDIDO", 146, 1},
-        {"OPCIONES", 149, 1},          {"CONTAR DINERO", 94, 1},        {"CIERRE FISCAL", 102, 1},
-        {"REIMPRIMIR DOCUMENTO", 136, 1}, {"ANULAR DOCUMENTO", 97, 1},  {"MUDAR MESA", 138, 1},
-        {"REABRIR MESA", 132, 1},      {"ABRIR CAJA", 137, 1},          {"AGRUPAR", 150, 1},
-        {"BOTON INFORMACION", 160, 1}, {"GASTOS", 162, 1},              {"CUENTAS POR COBRAR", 159, 1},
-        {"AMBIENTES", 165, 1},         {"DIVIDIR MESA", 139, 1},        {"MODIFICAR PRECIOS", 180, 0},
-        {"MUDAR PRODUCTO", 182, 1},    {"ESCOGER PRECIO", 186, 1},      {"MUDAR MESA DESC", 190, 1},
+        {"ELIMINAR RENGLON", 131, 1},
+        {"ANULAR MESA", 133, 1},
+        {"IMPRIMIR DOCUMENTO", 135, 1},
+        {"INICIALIZAR ARCHIVOS", 122, 1},
+        {"CANCELAR DOCUMENTOS", 145, 1},
+        {"SALIR PEDIDO", 146, 1},
+        {"OPCIONES", 149, 1},
+        {"CONTAR DINERO", 94, 1},
+        {"CIERRE FISCAL", 102, 1},
+        {"REIMPRIMIR DOCUMENTO", 136, 1},
+        {"ANULAR DOCUMENTO", 97, 1},
+        {"MUDAR MESA", 138, 1},
+        {"REABRIR MESA", 132, 1},
+        {"ABRIR CAJA", 137, 1},
+        {"AGRUPAR", 150, 1},
+        {"BOTON INFORMACION", 160, 1},
+        {"GASTOS", 162, 1},
+        {"CUENTAS POR COBRAR", 159, 1},
+        {"AMBIENTES", 165, 1},
+        {"DIVIDIR MESA", 139, 1},
+        {"MODIFICAR PRECIOS", 180, 0},
+        {"MUDAR PRODUCTO", 182, 1},
+        {"ESCOGER PRECIO", 186, 1},
+        {"MUDAR MESA DESC", 190, 1},
     };
     ASSERT_EQ(std::size(expected), items::kGuardedOperations.size());
     for (std::size_t i = 0; i < std::size(expected); ++i) {

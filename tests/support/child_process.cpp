@@ -49,13 +49,10 @@ ChildProcess::ChildProcess(const std::vector<std::string>& args, Options options
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (pipeIn)
-        posix_spawn_file_actions_adddup2(&actions, inPipe[0], STDIN_FILENO);
-    else
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (pipeIn) posix_spawn_file_actions_adddup2(&actions, inPipe[0], STDIN_FILENO);
+    else posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     const std::string outputFile = options.outputFile.string();
-    if (outputFile.empty())
-        posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDOUT_FILENO);
+    if (outputFile.empty()) posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDOUT_FILENO);
     else
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);

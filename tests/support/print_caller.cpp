@@ -3,18 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "formdefs/system_catalog.h"
 #include "forms/all_programs.h"
 #include "forms/common/print_reads.h"
 #include "forms/common/record_access.h"
-#include "platform/data/data_context.h"
 #include "forms/common/shared_files.h"
-#include "records/impresoras.h"
-#include "records/items/startup.h"
-#include "formdefs/system_catalog.h"
+#include "platform/data/data_context.h"
 #include "platform/forms/runtime.h"
 #include "platform/items/registry.h"
+#include "records/impresoras.h"
 #include "records/items/order_entry.h"
 #include "records/items/printing.h"
+#include "records/items/startup.h"
 
 namespace ostrel::testing {
 namespace {

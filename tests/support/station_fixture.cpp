@@ -25,8 +25,7 @@ void createEmptyFiles(const DataContext& data) {
     for (const auto& entry : data.catalogue->entries()) {
         if (entry.scratch) continue;
         IndexedFile file(data, entry.name);
-        if (file.open(OpenMode::Create).exception)
-            throw std::runtime_error("cannot create " + std::string(entry.name));
+        if (file.open(OpenMode::Create).exception) throw std::runtime_error("cannot create " + std::string(entry.name));
         file.close();
     }
 }
@@ -34,9 +33,7 @@ void createEmptyFiles(const DataContext& data) {
 }  // namespace
 
 // The module as the station executable builds it, once per test process.
-const platform::forms::Catalog& StationFixture::systemCatalog() {
-    return formdefs::systemCatalog();
-}
+const platform::forms::Catalog& StationFixture::systemCatalog() { return formdefs::systemCatalog(); }
 
 const platform::forms::ProgramRegistry& StationFixture::systemPrograms() {
     static const platform::forms::ProgramRegistry programs = [] {
@@ -54,10 +51,8 @@ StationFixture::StationFixture(Options options) {
     runner_ = std::make_unique<platform::run::RecordingRunner>(paths);
     clock_ = std::make_unique<platform::script::StationClock>();
     services_ = std::make_unique<app::StationServices>(paths, *runner_, *clock_);
-    if (options.demo)
-        tools::demo::buildDemo({workdir_.path(), options.date, workdir_.station(), {}});
-    else
-        createEmptyFiles(services_->data());
+    if (options.demo) tools::demo::buildDemo({workdir_.path(), options.date, workdir_.station(), {}});
+    else createEmptyFiles(services_->data());
 }
 
 StationFixture::~StationFixture() = default;

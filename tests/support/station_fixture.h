@@ -27,11 +27,11 @@
 namespace app {
 class StationServices;
 struct StationModule;
-}
+}  // namespace app
 namespace platform::forms {
 class Catalog;
 class ProgramRegistry;
-}
+}  // namespace platform::forms
 namespace platform::script {
 class StationClock;
 }
@@ -47,8 +47,8 @@ struct StationRun {
 class StationFixture {
 public:
     struct Options {
-        bool demo = true;                // false: every data file of the catalogue, empty
-        std::string date = "20261214";   // the day the demo restaurant is made for
+        bool demo = true;               // false: every data file of the catalogue, empty
+        std::string date = "20261214";  // the day the demo restaurant is made for
     };
 
     StationFixture();

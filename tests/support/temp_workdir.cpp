@@ -2,11 +2,11 @@
 
 #include <libpq-fe.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <iostream>
 #include <random>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace ostrel::testing {
 

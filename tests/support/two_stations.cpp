@@ -29,9 +29,9 @@ OtherStation::~OtherStation() { end(); }
 // The child, started on first use.
 ChildProcess& OtherStation::child() {
     if (!child_) {
-        child_.emplace(std::vector<std::string>{(binaryDir() / "ostrel-test-other-station").string(),
-                                                workdir_.string(), station_},
-                       ChildProcess::Options{.input = std::nullopt, .interactive = true});
+        child_.emplace(
+            std::vector<std::string>{(binaryDir() / "ostrel-test-other-station").string(), workdir_.string(), station_},
+            ChildProcess::Options{.input = std::nullopt, .interactive = true});
         if (!child_->started()) throw std::runtime_error("ostrel-test-other-station did not start");
     }
     return *child_;
@@ -44,8 +44,7 @@ std::string OtherStation::ask(const std::string& request) {
 }
 
 std::string OtherStation::lock(std::string_view file, std::string_view key) {
-    if (process_ == StationProcess::ChildProcess)
-        return ask("lock " + std::string(file) + " " + std::string(key));
+    if (process_ == StationProcess::ChildProcess) return ask("lock " + std::string(file) + " " + std::string(key));
     if (!here_) here_ = std::make_unique<StationActions>(workdir_, station_);
     return here_->lock(file, key);
 }
@@ -84,9 +83,9 @@ void OtherStation::startScript(std::string_view script) {
     std::ofstream(file) << script;
     transcript_ = workdir_ / (station_ + ".out");
     const auto exe = (binaryDir() / "ostrel").string();
-    script_.emplace(std::vector<std::string>{exe, "--workdir", workdir_.string(), "--station", station_, "--script",
-                                             file.string()},
-                    ChildProcess::Options{.outputFile = transcript_, .quiet = true});
+    script_.emplace(
+        std::vector<std::string>{exe, "--workdir", workdir_.string(), "--station", station_, "--script", file.string()},
+        ChildProcess::Options{.outputFile = transcript_, .quiet = true});
 }
 
 bool OtherStation::waitFor(std::string_view text) const {

@@ -110,10 +110,8 @@ template <class StationA, class Param = StationProcess>
 class TwoStations : public ::testing::TestWithParam<Param> {
 protected:
     StationProcess process() const {
-        if constexpr (std::is_same_v<Param, StationProcess>)
-            return this->GetParam();
-        else
-            return std::get<StationProcess>(this->GetParam());
+        if constexpr (std::is_same_v<Param, StationProcess>) return this->GetParam();
+        else return std::get<StationProcess>(this->GetParam());
     }
     OtherStation& stationB() { return station("ESTACIONB"); }
     // Another station by name (stations C, D … drawing numbers at once).

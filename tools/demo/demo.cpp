@@ -20,8 +20,8 @@ void buildDemo(const DemoOptions& options) {
         platform::data::IndexedFile file(data, entry.name);
         const auto opened = file.open(platform::data::OpenMode::Create);
         if (opened.exception)
-            throw std::runtime_error("no se pudo crear el archivo " + std::string(entry.name) +
-                                     " (estado " + std::string(file.statusCode()) + ")");
+            throw std::runtime_error("no se pudo crear el archivo " + std::string(entry.name) + " (estado " +
+                                     std::string(file.statusCode()) + ")");
         file.close();
     }
     addStartupData(options, data);

@@ -19,8 +19,8 @@ namespace tools::demo {
 
 struct DemoOptions {
     std::filesystem::path workdir;
-    std::string date = "20261214";  // YYYYMMDD: the day the demo is made for
-    std::string station = "CAJA1";  // the station whose local files are written
+    std::string date = "20261214";        // YYYYMMDD: the day the demo is made for
+    std::string station = "CAJA1";        // the station whose local files are written
     std::optional<std::string> location;  // where the data files go (data_context.h)
 };
 
@@ -37,6 +37,5 @@ void addPaymentData(const DemoOptions& options, const platform::data::DataContex
 
 // The customer the floor part's unpaid document names.
 inline constexpr std::string_view kDemoDocumentCustomer = "V12345678";
-
 
 }  // namespace tools::demo

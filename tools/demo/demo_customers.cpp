@@ -29,8 +29,8 @@ struct Customer {
     std::string_view code, name, address, telephone, email;
 };
 
-constexpr std::string_view kLongAddress =
-    "AV. FRANCISCO DE MIRANDA, EDIF. PARQUE CRISTAL, TORRE ESTE, PISO 12, OFICINA 12-4, LOS PALOS GRANDES, CARACAS 1060";
+constexpr std::string_view kLongAddress = "AV. FRANCISCO DE MIRANDA, EDIF. PARQUE CRISTAL, TORRE ESTE, PISO 12, "
+                                          "OFICINA 12-4, LOS PALOS GRANDES, CARACAS 1060";
 
 std::string customer(const Customer& c) {
     records::Record<Clientes> r;
@@ -92,9 +92,10 @@ void addCustomerData(const DemoOptions& options, const platform::data::DataConte
     for (const auto& c : customers) images.push_back(customer(c));
     startup::writeRecords(data, Clientes::file, images);
 
-    writeRegistry(options, data,
-                  {registryEntry("V12", "VICTOR DIAZ"), registryEntry("V99887766", "ROBERTO SILVA"),
-                   registryEntry("V44556677", "ELENA CASTRO"), registryEntry("J400000001", "INVERSIONES DEL SUR C.A.")});
+    writeRegistry(
+        options, data,
+        {registryEntry("V12", "VICTOR DIAZ"), registryEntry("V99887766", "ROBERTO SILVA"),
+         registryEntry("V44556677", "ELENA CASTRO"), registryEntry("J400000001", "INVERSIONES DEL SUR C.A.")});
 }
 
 }  // namespace tools::demo

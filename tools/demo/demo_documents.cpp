@@ -110,7 +110,8 @@ const std::vector<std::string> kFooter09 = {
     "|003",
 };
 
-void writeTemplate(const std::filesystem::path& folder, const std::string& name, const std::vector<std::string>& lines) {
+void writeTemplate(const std::filesystem::path& folder, const std::string& name,
+                   const std::vector<std::string>& lines) {
     std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
     for (const auto& line : lines) out << platform::text::cp(line) << "\r\n";
     if (!out) throw std::runtime_error("no se pudo escribir el formato " + name);
@@ -243,16 +244,28 @@ void addDocumentData(const DemoOptions& options, const platform::data::DataConte
     writeTemplate(folder, "PIEPAGINA09.TXT", kFooter09);
 
     const std::vector<Document> documents = {
-        {"00000001", FacturasT::paid, kDemoDocumentCustomer, "12300000",
+        {"00000001",
+         FacturasT::paid,
+         kDemoDocumentCustomer,
+         "12300000",
          {{"HAMB01", "HAMBURGUESA CLASICA", 2000, 3000, 1600}, {"REF01", "REFRESCO 355 ML", 1000, 1000, 1600}},
          {{1, "001", 5000}, {3, "003", 3820}}},
-        {"00000002", FacturasT::paid, kDemoDocumentCustomer, "13154500",
+        {"00000002",
+         FacturasT::paid,
+         kDemoDocumentCustomer,
+         "13154500",
          {{"PAR01", "PARRILLA MIXTA", 1500, 5000, 1600}, {"JUG01", "JUGO NATURAL", 12000, 1500, 0}},
          {{7, "007", 29250, 300, 878}}},
-        {"00000003", FacturasT::annulled, kDemoDocumentCustomer, "14001000",
+        {"00000003",
+         FacturasT::annulled,
+         kDemoDocumentCustomer,
+         "14001000",
          {{"CAF01", "CAFE MARRON", 1000, 1500, 1600}},
          {{1, "001", 1890}}},
-        {"00000004", FacturasT::paid, "", "15203000",
+        {"00000004",
+         FacturasT::paid,
+         "",
+         "15203000",
          {{"PAS01", "PASTICHO", 1000, 1800, 1600},
           {"CEBOLLA", "SIN CEBOLLA", 1000, 0, 0, 1},
           {"QUESO", "EXTRA QUESO", 1000, 0, 0, 1}},

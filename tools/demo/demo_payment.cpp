@@ -37,7 +37,7 @@ std::string image(const Form& f) {
 
 void addPaymentData(const DemoOptions&, const platform::data::DataContext& data) {
     const Form forms[] = {
-        {"001", "EFECTIVO", 1, 0, 0, "01"},      {"002", "CHEQUE", 2, 0, 0, "02"},
+        {"001", "EFECTIVO", 1, 0, 0, "01"},       {"002", "CHEQUE", 2, 0, 0, "02"},
         {"003", "TARJETA DEBITO", 3, 0, 0, "03"}, {"004", "TARJETA CREDITO", 4, 0, 0, "04"},
         {"005", "CESTA TICKET", 5, 0, 0, "05"},   {"006", "DOLARES", 7, 1, 300, "06"},
         {"007", "PESOS", 8, 0, 0, "07"},

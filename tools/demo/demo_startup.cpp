@@ -15,8 +15,8 @@ void writeRecords(const platform::data::DataContext& data, std::string_view file
                   const std::vector<std::string>& images) {
     platform::data::IndexedFile out(data, file);
     if (!out.open(platform::data::OpenMode::Update).ok())
-        throw std::runtime_error("no se pudo abrir " + std::string(file) + " (estado " +
-                                 std::string(out.statusCode()) + ")");
+        throw std::runtime_error("no se pudo abrir " + std::string(file) + " (estado " + std::string(out.statusCode()) +
+                                 ")");
     for (const auto& image : images) {
         out.setRecord(image);
         if (!out.write().ok())

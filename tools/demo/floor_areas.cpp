@@ -28,10 +28,10 @@ std::string area(std::string_view code, std::string_view name, int authorization
 }  // namespace
 
 void addAreas(const platform::data::DataContext& data) {
-    startup::writeRecords(data, Ambientes::file,
-                          {area(kMainArea, "SALON PRINCIPAL", 0), area(kTerraceArea, "TERRAZA", 0),
-                           area(kBarArea, "BARRA", 0), area(kPrivateArea, "SALON PRIVADO", 0),
-                           area(kEventsArea, "EVENTOS", 0, false)});
+    startup::writeRecords(
+        data, Ambientes::file,
+        {area(kMainArea, "SALON PRINCIPAL", 0), area(kTerraceArea, "TERRAZA", 0), area(kBarArea, "BARRA", 0),
+         area(kPrivateArea, "SALON PRIVADO", 0), area(kEventsArea, "EVENTOS", 0, false)});
 }
 
 }  // namespace tools::demo::floor

@@ -43,10 +43,10 @@ std::string product(std::string_view code, std::string_view name, std::string_vi
     r.setText(Productos::productCode, code);
     r.setText(Productos::productName, name);
     r.setText(Productos::groupCode, groupCode);
-    for (const auto* price : {&Productos::price1, &Productos::price2, &Productos::price3,
-                              &Productos::currencyPrice1, &Productos::currencyPrice1WithTax,
-                              &Productos::currencyPrice2, &Productos::currencyPrice2WithTax,
-                              &Productos::currencyPrice3, &Productos::currencyPrice3WithTax})
+    for (const auto* price :
+         {&Productos::price1, &Productos::price2, &Productos::price3, &Productos::currencyPrice1,
+          &Productos::currencyPrice1WithTax, &Productos::currencyPrice2, &Productos::currencyPrice2WithTax,
+          &Productos::currencyPrice3, &Productos::currencyPrice3WithTax})
         r.move(*price, Decimal{0, 2});
     r.move(Productos::price1, Decimal{cents, 2});
     r.move(Productos::price1WithTax, Decimal{cents * 116 / 100, 2});
@@ -101,21 +101,19 @@ std::string systemState() {
 }  // namespace
 
 void addKitchenSetup(const platform::data::DataContext& data) {
-    startup::writeRecords(data, Grupos::file,
-                          {group("0000000001", "HAMBURGUESAS"), group("0000000002", "BEBIDAS"),
-                           group("0000000003", "PASTAS Y PIZZAS"), group("0000000004", "PARRILLAS"),
-                           group("0000000005", "CAFE CON LECHE"), group("0000000006", "POSTRES", 1),
-                           group("0000000007", "INSUMOS", 0, 1), group("0000000008", "COCTELES DE BARRA", 0, 0, "02"),
-                           group("0000000009", "SERVICIOS")});
-    startup::writeRecords(data, Productos::file,
-                          {product("CAF01", "CAFE MARRON", "0000000005", 1500),
-                           product("HAMB01", "HAMBURGUESA CLASICA", "0000000001", 3000),
-                           product("HORA", "HORA ENTRADA", "0000000009", 0),
-                           product("JUG01", "JUGO NATURAL", "0000000002", 1500),
-                           product("PAR01", "PARRILLA MIXTA", "0000000004", 5000),
-                           product("PAS01", "PASTICHO", "0000000003", 1800),
-                           product("POL01", "POLLO A LA PLANCHA", "0000000004", 2200),
-                           product("REF01", "REFRESCO 355 ML", "0000000002", 1000)});
+    startup::writeRecords(
+        data, Grupos::file,
+        {group("0000000001", "HAMBURGUESAS"), group("0000000002", "BEBIDAS"), group("0000000003", "PASTAS Y PIZZAS"),
+         group("0000000004", "PARRILLAS"), group("0000000005", "CAFE CON LECHE"), group("0000000006", "POSTRES", 1),
+         group("0000000007", "INSUMOS", 0, 1), group("0000000008", "COCTELES DE BARRA", 0, 0, "02"),
+         group("0000000009", "SERVICIOS")});
+    startup::writeRecords(
+        data, Productos::file,
+        {product("CAF01", "CAFE MARRON", "0000000005", 1500),
+         product("HAMB01", "HAMBURGUESA CLASICA", "0000000001", 3000), product("HORA", "HORA ENTRADA", "0000000009", 0),
+         product("JUG01", "JUGO NATURAL", "0000000002", 1500), product("PAR01", "PARRILLA MIXTA", "0000000004", 5000),
+         product("PAS01", "PASTICHO", "0000000003", 1800), product("POL01", "POLLO A LA PLANCHA", "0000000004", 2200),
+         product("REF01", "REFRESCO 355 ML", "0000000002", 1000)});
     startup::writeRecords(data, Impresoras::file,
                           {printer("001", "CAJA 01", "LPT1", true), printer("002", "CAJA 02", "LPT2", true),
                            printer("003", "COCINA", "LPT3"), printer("004", "BARRA", "LPT4")});

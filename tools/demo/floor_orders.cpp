@@ -121,11 +121,15 @@ std::string unpaidDocument(const DemoOptions& options) {
 
 void addOrders(const DemoOptions& options, const platform::data::DataContext& data) {
     const std::vector<Order> orders = {
-        {"0002", "002", false,
+        {"0002",
+         "002",
+         false,
          {{"12150000", "HAMB01", "HAMBURGUESA CLASICA", 3000}, {"12151000", "REF01", "REFRESCO 355 ML", 1000}}},
         {"0004S1", "003", false, {{"12300000", "PAS01", "PASTICHO", 1800}}},
         {"0004S2", "003", false, {{"12301000", "POL01", "POLLO A LA PLANCHA", 2200}}},
-        {"0005", "002", true,
+        {"0005",
+         "002",
+         true,
          {{"11450000", "PAR01", "PARRILLA MIXTA", 5000}, {"11451500", "JUG01", "JUGO NATURAL", 1500}}},
         {"T02", "003", false, {{"13050000", "CAF01", "CAFE MARRON", 1500}}},
         {"B01", "001", false, {{"14000000", "HORA", "HORA ENTRADA 14:00", 0}}},

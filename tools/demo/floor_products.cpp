@@ -32,10 +32,10 @@ std::string item(std::string_view code, std::string_view name, std::string_view 
     r.setText(Productos::groupCode, group);
     r.setText(Productos::groupKeyName, name);
     r.setDigit(Productos::taxCode, 1);
-    for (const auto* f : {&Productos::price1, &Productos::price1WithTax, &Productos::currencyPrice1,
-                              &Productos::currencyPrice1WithTax, &Productos::price2, &Productos::price2WithTax,
-                              &Productos::currencyPrice2, &Productos::currencyPrice2WithTax, &Productos::price3,
-                          &Productos::price3WithTax, &Productos::currencyPrice3, &Productos::currencyPrice3WithTax})
+    for (const auto* f :
+         {&Productos::price1, &Productos::price1WithTax, &Productos::currencyPrice1, &Productos::currencyPrice1WithTax,
+          &Productos::price2, &Productos::price2WithTax, &Productos::currencyPrice2, &Productos::currencyPrice2WithTax,
+          &Productos::price3, &Productos::price3WithTax, &Productos::currencyPrice3, &Productos::currencyPrice3WithTax})
         r.move(*f, Decimal{0, 2});
     r.move(Productos::price1, d(price));
     r.move(Productos::price1WithTax, platform::values::truncate(d(price) * d("1.16"), 2));
@@ -82,7 +82,9 @@ void addProductEntrySet(const platform::data::DataContext& data) {
          item("CAF02", "CAFE CON AZUCAR", kCoffee, "15.00", [](auto& p) { p.setText(Productos::followOn, "AZU01"); }),
          item("AZU01", "AZUCAR", kSupplies, "1.00"),
          item("HAMB02", "HAMBURGUESA CON CONTORNOS", kBurgers, "35.00",
-              [](auto& p) { p.move(Productos::sideDishCount, Decimal{2, 0}); }),
+              [](auto& p) {
+                  p.move(Productos::sideDishCount, Decimal{2, 0});
+              }),
          item("CON01", "PAPAS FRITAS", kSupplies, "5.00"), item("CON02", "ENSALADA", kSupplies, "5.00"),
          item("LLEV01", "COMBO PARA LLEVAR", kBurgers, "30.00",
               [](auto& p) { p.setDigit(Productos::takeAwayOnly, 1); }),

@@ -57,10 +57,11 @@ struct Recipe {
 }  // namespace
 
 void addStock(const platform::data::DataContext& data) {
-    startup::writeRecords(data, Inventarios::file,
-                          {inventoryItem("CARNE", "CARNE DE RES (GR)", 20000), inventoryItem("PAN", "PAN DE HAMBURGUESA", 200),
-                           inventoryItem("PAPA", "PAPAS (GR)", 15000), inventoryItem("POLLO", "POLLO (GR)", 10000),
-                           inventoryItem("QUESO", "QUESO AMARILLO (GR)", 5000)});
+    startup::writeRecords(
+        data, Inventarios::file,
+        {inventoryItem("CARNE", "CARNE DE RES (GR)", 20000), inventoryItem("PAN", "PAN DE HAMBURGUESA", 200),
+         inventoryItem("PAPA", "PAPAS (GR)", 15000), inventoryItem("POLLO", "POLLO (GR)", 10000),
+         inventoryItem("QUESO", "QUESO AMARILLO (GR)", 5000)});
     const std::vector<Recipe> recipes = {
         {"HAMB01", {{"PAN", 1}, {"CARNE", 150}, {"QUESO", 30}}},
         {"PAR01", {{"CARNE", 300}, {"POLLO", 200}, {"PAPA", 250}}},
@@ -85,8 +86,9 @@ void addStock(const platform::data::DataContext& data) {
         c.setDigit(records::Empresas::tableTimeBlock, 1);
     });
     for (std::string_view desk : {"01", "02"})
-        amend<records::Cajas>(data, desk,
-                              [](records::RecordRef<records::Cajas>& d) { d.setDigit(records::Cajas::inventoryPostingC, 1); });
+        amend<records::Cajas>(data, desk, [](records::RecordRef<records::Cajas>& d) {
+            d.setDigit(records::Cajas::inventoryPostingC, 1);
+        });
 }
 
 }  // namespace tools::demo::floor

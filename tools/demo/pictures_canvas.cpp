@@ -56,8 +56,14 @@ void Canvas::line(int x0, int y0, int x1, int y1, Colour c, int thickness) {
         fill(x0 - thickness / 2, y0 - thickness / 2, thickness, thickness, c);
         if (x0 == x1 && y0 == y1) break;
         const int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x0 += sx; }
-        if (e2 <= dx) { err += dx; y0 += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
     }
 }
 

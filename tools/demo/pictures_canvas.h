@@ -13,8 +13,22 @@ namespace tools::demo::pictures {
 
 // The palette. Face is the button face, so icons sit on their buttons.
 enum Colour : std::uint8_t {
-    Black, White, Face, Grey, DarkGrey, Red, DarkRed, Green,
-    DarkGreen, Blue, Navy, Yellow, Orange, Brown, Cyan, Beige,
+    Black,
+    White,
+    Face,
+    Grey,
+    DarkGrey,
+    Red,
+    DarkRed,
+    Green,
+    DarkGreen,
+    Blue,
+    Navy,
+    Yellow,
+    Orange,
+    Brown,
+    Cyan,
+    Beige,
 };
 
 class Canvas {

@@ -137,12 +137,12 @@ Canvas seatsBackground() { return Canvas(241, 392, Grey); }
 void writePictures(const platform::data::StationPaths& paths) {
     const std::string folder(kPictureFolder);
     const std::pair<std::string, std::function<Canvas()>> files[] = {
-        {folder + "LOGO256.BMP", logo},         {folder + "BUSCAR.BMP", search},
-        {folder + "SALIRP.BMP", leave},         {folder + "VISTOBUE.BMP", check},
-        {folder + "DISKETTE.BMP", diskette},    {folder + "CALENDAR.BMP", calendar},
-        {folder + "IMPRESOR.BMP", printer},     {folder + "MONITOR.BMP", monitor},
-        {folder + "ELIMINAR.BMP", remove},      {folder + std::string(kBackgroundPicture), floorBackground},
-        {"IMAGENES\\SIRVIENDO.BMP", serving},     {folder + std::string(kSeatsBackgroundPicture), seatsBackground},
+        {folder + "LOGO256.BMP", logo},       {folder + "BUSCAR.BMP", search},
+        {folder + "SALIRP.BMP", leave},       {folder + "VISTOBUE.BMP", check},
+        {folder + "DISKETTE.BMP", diskette},  {folder + "CALENDAR.BMP", calendar},
+        {folder + "IMPRESOR.BMP", printer},   {folder + "MONITOR.BMP", monitor},
+        {folder + "ELIMINAR.BMP", remove},    {folder + std::string(kBackgroundPicture), floorBackground},
+        {"IMAGENES\\SIRVIENDO.BMP", serving}, {folder + std::string(kSeatsBackgroundPicture), seatsBackground},
     };
     for (const auto& [name, draw] : files) {
         const auto mapped = paths.map(name);

@@ -50,8 +50,9 @@ void addCompany(const platform::data::DataContext& data) {
     // Every switch written as the back office writes it, "0" or "1".
     for (const auto& field : Empresas::fields)
         if (field.kind == records::FieldKind::Digit) company.mutableBytes()[field.offset] = '0';
-    for (const auto* on : {&Empresas::kitchenPrinting, &Empresas::priceCheck, &Empresas::waiterCaptions,
-                           &Empresas::waiterOnTableButtons, &Empresas::referenceEquivalentShown, &Empresas::tableTimeBlock})
+    for (const auto* on :
+         {&Empresas::kitchenPrinting, &Empresas::priceCheck, &Empresas::waiterCaptions, &Empresas::waiterOnTableButtons,
+          &Empresas::referenceEquivalentShown, &Empresas::tableTimeBlock})
         company.setDigit(*on, 1);
 
     writeRecords(data, Empresas::file, {std::string(company.bytes())});

@@ -46,12 +46,12 @@ records::Record<Cajas> desk(std::string_view code, std::string_view name) {
     r.setCode(Cajas::deskForKindP, code);
     r.setCode(Cajas::deskForKind9, code);
     r.move(Cajas::fiscalField, whole(0));
-    for (const auto* on : {&Cajas::preBillButton, &Cajas::cashDrawer, &Cajas::documentsPrinted,
-                           &Cajas::dependentLinesPrinted, &Cajas::kitchenOrdersPrinted,
-                           &Cajas::dependentLinesOnKitchenOrders, &Cajas::voidTicketsPrinted,
-                           &Cajas::productSalesAtClosing, &Cajas::documentSalesAtClosing, &Cajas::expensesAtClosing,
-                           &Cajas::collectedAmountsShown, &Cajas::floorColours, &Cajas::closingDetail,
-                           &Cajas::commentProductsOnKitchenOrders})
+    for (const auto* on :
+         {&Cajas::preBillButton, &Cajas::cashDrawer, &Cajas::documentsPrinted, &Cajas::dependentLinesPrinted,
+          &Cajas::kitchenOrdersPrinted, &Cajas::dependentLinesOnKitchenOrders, &Cajas::voidTicketsPrinted,
+          &Cajas::productSalesAtClosing, &Cajas::documentSalesAtClosing, &Cajas::expensesAtClosing,
+          &Cajas::collectedAmountsShown, &Cajas::floorColours, &Cajas::closingDetail,
+          &Cajas::commentProductsOnKitchenOrders})
         r.setDigit(*on, 1);
     return r;
 }

@@ -17,11 +17,7 @@ constexpr std::string_view kConfigurationFile = "C:\\RORIRERUZIV\\DEDIVUDA.CFG";
 
 // Keys with one blank as separator and the value at its fixed position.
 const std::string_view kConfigurationLines[] = {
-    "UTILIZA VISOR DE PRECIOS: N",
-    "CAJA POR DEFECTO: 01",
-    "BLOQUEADO IMPRIMIR: N",
-    "USUARIO: ",
-    "COMPARTIR FISCAL: N",
+    "UTILIZA VISOR DE PRECIOS: N", "CAJA POR DEFECTO: 01", "BLOQUEADO IMPRIMIR: N", "USUARIO: ", "COMPARTIR FISCAL: N",
 };
 
 // ESC "p" 0 25 250: the usual drawer pulse of a receipt printer.

@@ -48,20 +48,20 @@ void set(records::Record<Usuarios>& r, const std::vector<const Digit*>& digits, 
 
 // Rights every cashier has.
 const std::vector<const Digit*> kCashierRights = {
-    &Usuarios::rightCountMoney,   &Usuarios::rightPrintDocument, &Usuarios::rightOpenDrawer,
-    &Usuarios::rightMoveTable,    &Usuarios::rightSplitTable,    &Usuarios::rightSettleDocuments,
-    &Usuarios::rightLeaveOrder,   &Usuarios::rightOptions,       &Usuarios::rightGroup,
-    &Usuarios::rightReceivables,  &Usuarios::rightInformation,   &Usuarios::rightExpenses,
-    &Usuarios::rightMoveProduct,  &Usuarios::rightChoosePrice,   &Usuarios::preBillsAllowed,
+    &Usuarios::rightCountMoney,  &Usuarios::rightPrintDocument, &Usuarios::rightOpenDrawer,
+    &Usuarios::rightMoveTable,   &Usuarios::rightSplitTable,    &Usuarios::rightSettleDocuments,
+    &Usuarios::rightLeaveOrder,  &Usuarios::rightOptions,       &Usuarios::rightGroup,
+    &Usuarios::rightReceivables, &Usuarios::rightInformation,   &Usuarios::rightExpenses,
+    &Usuarios::rightMoveProduct, &Usuarios::rightChoosePrice,   &Usuarios::preBillsAllowed,
     &Usuarios::cashierUser,
 };
 
 // What a supervisor has besides.
 const std::vector<const Digit*> kSupervisorRights = {
-    &Usuarios::rightVoidDocument, &Usuarios::rightFiscalCut,        &Usuarios::rightInitializeFiles,
-    &Usuarios::rightDeleteLine,   &Usuarios::rightReopenTable,      &Usuarios::rightVoidTable,
-    &Usuarios::rightReprintDocument, &Usuarios::rightAreas,         &Usuarios::rightMoveTableDiscount,
-    &Usuarios::anyStationSwitch,  &Usuarios::seesCollectedAmounts,  &Usuarios::printingToggle,
+    &Usuarios::rightVoidDocument,    &Usuarios::rightFiscalCut,       &Usuarios::rightInitializeFiles,
+    &Usuarios::rightDeleteLine,      &Usuarios::rightReopenTable,     &Usuarios::rightVoidTable,
+    &Usuarios::rightReprintDocument, &Usuarios::rightAreas,           &Usuarios::rightMoveTableDiscount,
+    &Usuarios::anyStationSwitch,     &Usuarios::seesCollectedAmounts, &Usuarios::printingToggle,
 };
 
 records::Record<Usuarios> supervisor(std::string_view code, std::string_view name) {

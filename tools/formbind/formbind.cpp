@@ -67,13 +67,14 @@ std::string evConstant(Ev event) { return "platform::forms::Ev::" + std::string(
 
 bool isIdentifier(std::string_view name) {
     static const std::set<std::string_view> keywords{
-        "alignas", "alignof", "and", "asm", "auto", "bool", "break", "case", "catch", "char", "class",
-        "const", "constexpr", "continue", "default", "delete", "do", "double", "else", "enum", "explicit",
-        "export", "extern", "false", "float", "for", "friend", "goto", "if", "inline", "int", "long",
-        "mutable", "namespace", "new", "not", "operator", "or", "private", "protected", "public",
-        "register", "return", "short", "signed", "sizeof", "static", "struct", "switch", "template", "this",
-        "throw", "true", "try", "typedef", "typeid", "typename", "union", "unsigned", "using", "virtual",
-        "void", "volatile", "while", "xor"};
+        "alignas",  "alignof", "and",      "asm",       "auto",     "bool",     "break",     "case",  "catch",
+        "char",     "class",   "const",    "constexpr", "continue", "default",  "delete",    "do",    "double",
+        "else",     "enum",    "explicit", "export",    "extern",   "false",    "float",     "for",   "friend",
+        "goto",     "if",      "inline",   "int",       "long",     "mutable",  "namespace", "new",   "not",
+        "operator", "or",      "private",  "protected", "public",   "register", "return",    "short", "signed",
+        "sizeof",   "static",  "struct",   "switch",    "template", "this",     "throw",     "true",  "try",
+        "typedef",  "typeid",  "typename", "union",     "unsigned", "using",    "virtual",   "void",  "volatile",
+        "while",    "xor"};
     if (name.empty() || keywords.contains(name)) return false;
     auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
     if (!letter(name[0])) return false;
@@ -119,8 +120,8 @@ std::string programsHeader(const Catalog& catalog) {
 
 std::string eventLine(std::string_view object, Ev event) {
     const std::string constant = std::string(object) + "_" + std::string(eventName(event));
-    return "        static constexpr platform::forms::EventName " + constant + "{\"" + std::string(object) +
-           "\", " + evConstant(event) + "};\n";
+    return "        static constexpr platform::forms::EventName " + constant + "{\"" + std::string(object) + "\", " +
+           evConstant(event) + "};\n";
 }
 
 std::string formHeader(const FormDef& form, std::string_view fileName) {
@@ -135,11 +136,10 @@ std::string formHeader(const FormDef& form, std::string_view fileName) {
         const std::string kind(kindName(c.kind));
         if (const ArrayDef* array = c.index > 0 ? form.findArray(c.name) : nullptr) {
             names << "    static constexpr platform::forms::ControlArrayName<" << array->elements.size() << "> "
-                  << c.name << "{\"" << c.name << "\"};  // " << kind << " (1.." << array->elements.size()
-                  << ")\n";
+                  << c.name << "{\"" << c.name << "\"};  // " << kind << " (1.." << array->elements.size() << ")\n";
         } else {
-            names << "    static constexpr platform::forms::ControlName " << c.name << "{\"" << c.name
-                  << "\"};  // " << kind << "\n";
+            names << "    static constexpr platform::forms::ControlName " << c.name << "{\"" << c.name << "\"};  // "
+                  << kind << "\n";
         }
         for (const Ev e : eventsOf(c.kind)) events << eventLine(c.name, e);
     }
@@ -198,8 +198,7 @@ void run(const fs::path& outDir, const std::vector<fs::path>& inputs) {
         // The build expects <form>.h for <form>.json.
         const std::string stem = fs::path(name).stem().string();
         const FormDef* form = catalog.find(stem);
-        if (!form || form->name != stem)
-            throw BindError(name + ": el archivo debe llamarse como su formulario");
+        if (!form || form->name != stem) throw BindError(name + ": el archivo debe llamarse como su formulario");
         writeIfChanged(bindDir / (stem + ".h"), formHeader(*form, name));
     }
 }

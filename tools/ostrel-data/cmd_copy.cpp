@@ -28,7 +28,8 @@ int copy(const ToolState& state, const Request& request) {
     auto report = platform::data::copyDataFiles(from, to, request.replace,
                                                 [](const std::string& line) { std::cout << line << '\n'; });
     if (!report.ok) {
-        complain(platform::data::maskSecrets(platform::data::maskSecrets(report.error, request.source), request.target));
+        complain(
+            platform::data::maskSecrets(platform::data::maskSecrets(report.error, request.source), request.target));
         return kExitFailed;
     }
     std::cout << report.files << " archivos, " << report.records << " registros copiados" << std::endl;
@@ -37,7 +38,8 @@ int copy(const ToolState& state, const Request& request) {
 
 Command copyCommand() {
     auto request = std::make_shared<Request>();
-    return {"copy", "Copia todos los archivos de datos de un lugar a otro",
+    return {"copy",
+            "Copia todos los archivos de datos de un lugar a otro",
             {{"SOURCE", "Carpeta de trabajo o postgresql://…", &request->source, true},
              {"TARGET", "Carpeta de trabajo o postgresql://…", &request->target, true},
              {"--replace", "Reemplazar los registros que ya tenga el destino", &request->replace}},

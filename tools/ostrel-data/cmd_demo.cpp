@@ -16,7 +16,8 @@ Command demoCommand() {
             return std::string("la fecha debe ser AAAAMMDD");
         return std::string();
     };
-    return {"demo", "Crea el restaurante de demostración",
+    return {"demo",
+            "Crea el restaurante de demostración",
             {{"--date", "Fecha de trabajo AAAAMMDD", date.get(), false, checkDate}},
             [date](const ToolState& state) {
                 try {

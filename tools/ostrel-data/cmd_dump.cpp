@@ -60,7 +60,8 @@ int dump(const ToolState& state, const std::string& name, int key) {
 Command dumpCommand() {
     auto name = std::make_shared<std::string>();
     auto key = std::make_shared<int>(0);
-    return {"dump", "Muestra cada registro, uno por línea",
+    return {"dump",
+            "Muestra cada registro, uno por línea",
             {{"NAME", "Nombre del archivo", name.get(), true}, {"--key", "Clave del orden (0 = primaria)", key.get()}},
             [name, key](const ToolState& state) { return dump(state, *name, *key); }};
 }

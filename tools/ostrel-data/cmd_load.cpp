@@ -38,8 +38,8 @@ int load(const ToolState& state, const std::string& name) {
             return kExitFailed;
         }
         if (static_cast<int>(text.size()) > layout.recordLength) {
-            complain("línea " + std::to_string(line) + ": " + std::to_string(text.size()) +
-                     " bytes, el registro de " + name + " tiene " + std::to_string(layout.recordLength));
+            complain("línea " + std::to_string(line) + ": " + std::to_string(text.size()) + " bytes, el registro de " +
+                     name + " tiene " + std::to_string(layout.recordLength));
             return kExitFailed;
         }
         text.resize(static_cast<std::size_t>(layout.recordLength), ' ');
@@ -81,7 +81,8 @@ int load(const ToolState& state, const std::string& name) {
 
 Command loadCommand() {
     auto name = std::make_shared<std::string>();
-    return {"load", "Reemplaza DATA/NAME.DAT con los registros de la entrada estándar",
+    return {"load",
+            "Reemplaza DATA/NAME.DAT con los registros de la entrada estándar",
             {{"NAME", "Nombre del archivo", name.get(), true}},
             [name](const ToolState& state) { return load(state, *name); }};
 }

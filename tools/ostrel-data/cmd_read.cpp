@@ -75,7 +75,8 @@ int hold(const ToolState& state, Request request) {
 
 Command readCommand() {
     auto request = std::make_shared<Request>();
-    return {"read", "Lee un registro por su clave primaria (modo actualización)",
+    return {"read",
+            "Lee un registro por su clave primaria (modo actualización)",
             {{"NAME", "Nombre del archivo", &request->name, true},
              {"KEY", "Clave primaria", &request->key, true},
              {"--lock", "Leer con bloqueo", &request->lock}},
@@ -84,7 +85,8 @@ Command readCommand() {
 
 Command holdCommand() {
     auto request = std::make_shared<Request>();
-    return {"hold", "Lee un registro con bloqueo y lo retiene S segundos",
+    return {"hold",
+            "Lee un registro con bloqueo y lo retiene S segundos",
             {{"NAME", "Nombre del archivo", &request->name, true},
              {"KEY", "Clave primaria", &request->key, true},
              {"--seconds", "Segundos", &request->seconds, true}},

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <iostream>
 
-#include "platform/data/data_location.h"
-#include "platform/paths/paths.h"
-#include "platform/data/server_check.h"
 #include <CLI/CLI.hpp>
+#include "platform/data/data_location.h"
+#include "platform/data/server_check.h"
+#include "platform/paths/paths.h"
 
 #include "platform/log/log.h"
 #include "records/clientescne.h"
@@ -29,8 +29,7 @@ void install(CLI::App& app, ToolState& state, Command command) {
             [&](auto* target) -> CLI::Option* {
                 if constexpr (std::is_same_v<decltype(target), bool*>)
                     return sub->add_flag(argument.name, *target, argument.help);
-                else
-                    return sub->add_option(argument.name, *target, argument.help);
+                else return sub->add_option(argument.name, *target, argument.help);
             },
             argument.target);
         if (argument.required) option->required();
@@ -93,7 +92,8 @@ int main(int argc, char** argv) {
     ToolState state;
     CLI::App app{"Archivos de datos de Ostrel"};
     app.add_option("--workdir", state.workdir, "Carpeta de trabajo")->required();
-    app.add_option("--data", state.data, "Archivos de datos en un servidor: postgresql://usuario@servidor/base (o OSTREL_DATA)");
+    app.add_option("--data", state.data,
+                   "Archivos de datos en un servidor: postgresql://usuario@servidor/base (o OSTREL_DATA)");
     app.require_subcommand(1);
     for (CommandMaker make : registeredCommands()) install(app, state, make());
 

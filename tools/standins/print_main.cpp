@@ -48,10 +48,8 @@ int main(int argc, char** argv) {
     std::string file;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg.size() > 3 && (arg.rfind("/D:", 0) == 0 || arg.rfind("/d:", 0) == 0))
-            port = arg.substr(3);
-        else if (file.empty())
-            file = arg;
+        if (arg.size() > 3 && (arg.rfind("/D:", 0) == 0 || arg.rfind("/d:", 0) == 0)) port = arg.substr(3);
+        else if (file.empty()) file = arg;
         else if (arg.rfind('/', 0) != 0) {
             std::fprintf(stderr, "uso: PRINT /D:puerto archivo\n");
             return 1;

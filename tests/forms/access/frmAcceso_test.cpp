@@ -51,10 +51,10 @@ struct AccessModule {
         module.forms = {"frmAcceso"};
         for (std::string name : {"frmVr", "frmConsultaPrecios", "frmEscogerMesa", "frmPedidos", "frmCancelacion"}) {
             catalog.addStandIn(name);
-            tables.push_back(std::unique_ptr<EventTable<StandIn>>(
-                new EventTable<StandIn>({{name, Ev::Opened, &StandIn::opened}})));
-            programs.add(catalog.find(name)->program, [] { return std::make_unique<StandIn>(); },
-                         tables.back().get());
+            tables.push_back(
+                std::unique_ptr<EventTable<StandIn>>(new EventTable<StandIn>({{name, Ev::Opened, &StandIn::opened}})));
+            programs.add(
+                catalog.find(name)->program, [] { return std::make_unique<StandIn>(); }, tables.back().get());
             module.forms.push_back(name);
         }
         catalog.setModule(module);
@@ -109,10 +109,10 @@ protected:
 
 TEST_F(StartForm, OpeningLoadsTheStartUpContext) {
     station.load("EMPRESAS", {company({.pictureFolder = "IMAGENES\\", .distributor = "07"})});
-    station.load("TASASIVA", {taxPeriod("20250101", "20261213", "00100"),   // ended the day before
-                              taxPeriod("20261101", "20261214", "01600"),   // ends on the day: used
-                              taxPeriod("20261201", "20271231", "01200"),   // contains it too, but later
-                              taxPeriod("20261215", "20301231", "00800")}); // starts the next day
+    station.load("TASASIVA", {taxPeriod("20250101", "20261213", "00100"),    // ended the day before
+                              taxPeriod("20261101", "20261214", "01600"),    // ends on the day: used
+                              taxPeriod("20261201", "20271231", "01200"),    // contains it too, but later
+                              taxPeriod("20261215", "20301231", "00800")});  // starts the next day
     run("clock 20261214 09300000\n"
         "expect-caption cmWebDistribuidor www.dist-a.example\n"
         "expect-caption cmEmailDistribuidor \"\"\n"
@@ -157,8 +157,8 @@ TEST_F(StartForm, KeypadLoginReachesTheFloorPlanAndLogsEntryAndExit) {
                             "clock 20261214 09301550\n"
                             "click btnAceptar\n");
     EXPECT_EQ(road(result), "open FRMACCESO\nopen FRMESCOGERMESA\nclose FRMESCOGERMESA\nclose FRMACCESO\n");
-    EXPECT_EQ(loginLog(station.data()), (std::vector<std::string>{"20261214 09301550 ENTRADA|ANA PEREZ",
-                                                                  "20261214 09301550 SALIDA|ANA PEREZ"}));
+    EXPECT_EQ(loginLog(station.data()),
+              (std::vector<std::string>{"20261214 09301550 ENTRADA|ANA PEREZ", "20261214 09301550 SALIDA|ANA PEREZ"}));
     EXPECT_EQ(item(it::kRegUsrPar), user({.code = "1111", .name = "ANA PEREZ"}));
     EXPECT_EQ(item(it::kReg07Par), desk({.code = "01"}));
     EXPECT_EQ(item(it::kUsuarioQueAutoriza), fit("ANA PEREZ", 30));
@@ -180,12 +180,12 @@ TEST_F(StartForm, RefusedCodesClearTheBoxAndWriteNoEntry) {
         StationFixture fresh({.demo = false});
         fresh.load("EMPRESAS", {company({})});
         fresh.load("CAJAS", {desk({.code = "01"})});
-        fresh.load("USUARIOS", {user({.code = "2222", .name = "LUIS", .status = 'A'}),
-                                user({.code = "4444", .name = "ROSA", .link = "7777"}),
-                                user({.code = "5555", .name = "JUAN", .link = "8000"}),
-                                user({.code = "8000", .name = "INACTIVO", .status = 'A'}),
-                                user({.code = "6666", .name = "CARLA", .link = ""}),
-                                user({.code = "", .name = "SIN CLAVE"})});
+        fresh.load("USUARIOS",
+                   {user({.code = "2222", .name = "LUIS", .status = 'A'}),
+                    user({.code = "4444", .name = "ROSA", .link = "7777"}),
+                    user({.code = "5555", .name = "JUAN", .link = "8000"}),
+                    user({.code = "8000", .name = "INACTIVO", .status = 'A'}),
+                    user({.code = "6666", .name = "CARLA", .link = ""}), user({.code = "", .name = "SIN CLAVE"})});
         const auto result = fresh.run(std::string("clock 20261214 10000000\ntype txtClave ") + c.code +
                                           "\nkey Enter\nexpect-message " + c.message +
                                           "\nanswer ok\nexpect-text txtClave \"\"\nclick btnSalir\n",
@@ -220,8 +220,8 @@ TEST_F(StartForm, BlankCodeIsRefusedEvenWithABlankKeyedUser) {
     const auto result = run("click btnAceptar\n"
                             "expect-message Usuario no existe o está desactivado!\nanswer ok\nclick btnSalir\n");
     EXPECT_EQ(road(result), "open FRMACCESO\n"
-                                 "message style=48 title=\"QV\" text=\"Usuario no existe o está desactivado!\" "
-                                 "answer=1\nclose FRMACCESO\n");
+                            "message style=48 title=\"QV\" text=\"Usuario no existe o está desactivado!\" "
+                            "answer=1\nclose FRMACCESO\n");
     EXPECT_EQ(item(it::kExisteUsuario), "0");
 }
 
@@ -239,21 +239,24 @@ TEST_F(StartForm, DeskRefusalKeepsTheEntryRecordAndTheCode) {
         "expect-message Usuario no tiene caja por defecto!\nanswer ok\n"
         "clock 20261214 11050000\n"
         "click btnSalir\n");
-    EXPECT_EQ(loginLog(station.data()), (std::vector<std::string>{"20261214 11000000 ENTRADA|ANA PEREZ",
-                                                                  "20261214 11000100 ENTRADA|LUIS DIAZ",
-                                                                  "20261214 11050000 SALIDA|LUIS DIAZ"}));
+    EXPECT_EQ(loginLog(station.data()),
+              (std::vector<std::string>{"20261214 11000000 ENTRADA|ANA PEREZ", "20261214 11000100 ENTRADA|LUIS DIAZ",
+                                        "20261214 11050000 SALIDA|LUIS DIAZ"}));
     EXPECT_EQ(item(it::kRegUsrPar).substr(records::Usuarios::defaultDesk.offset, 2), "00");
 }
 
 TEST_F(StartForm, LinkedRecordLendsRightsDeskAndSwitchesUnderTheTypedName) {
-    station.load("USUARIOS",
-                 {user({.code = "3333", .name = "PEDRO GIL", .desk = "01", .link = "9000"}),
-                  user({.code = "9000", .name = "JEFE DE TURNO", .desk = "02",
-                        .digits = {{records::Usuarios::settleTablesBar, '1'}}})});
+    station.load("USUARIOS", {user({.code = "3333", .name = "PEDRO GIL", .desk = "01", .link = "9000"}),
+                              user({.code = "9000",
+                                    .name = "JEFE DE TURNO",
+                                    .desk = "02",
+                                    .digits = {{records::Usuarios::settleTablesBar, '1'}}})});
     station.load("CAJAS", {desk({.code = "01"}), desk({.code = "02"})});
     run("type txtClave 3333\nclick btnAceptar\n");
     const std::string logged = item(it::kRegUsrPar);
-    EXPECT_EQ(logged, user({.code = "3333", .name = "PEDRO GIL", .desk = "02",
+    EXPECT_EQ(logged, user({.code = "3333",
+                            .name = "PEDRO GIL",
+                            .desk = "02",
                             .digits = {{records::Usuarios::settleTablesBar, '1'}}}));
     EXPECT_EQ(item(it::kReg07Par), desk({.code = "02"}));
     EXPECT_EQ(item(it::kUsuarioQueAutoriza), fit("PEDRO GIL", 30));
@@ -283,13 +286,14 @@ TEST_F(StartForm, MissingPerStationOptionsFileIsLoggedInTheTranscript) {
 }
 
 TEST_F(StartForm, ReferenceValueDialogOpensBeforeThePriceCheck) {
-    station.load("USUARIOS", {user({.code = "1111",
-                                    .name = "ANA PEREZ",
-                                    .digits = {{records::Usuarios::referenceValueDialog, '1'},
-                                               {records::Usuarios::priceCheckOnly, 'A'}}})});
+    station.load(
+        "USUARIOS",
+        {user({.code = "1111",
+               .name = "ANA PEREZ",
+               .digits = {{records::Usuarios::referenceValueDialog, '1'}, {records::Usuarios::priceCheckOnly, 'A'}}})});
     const auto result = run("type txtClave 1111\nclick btnAceptar\n");
     EXPECT_EQ(road(result), "open FRMACCESO\nopen FRMVR\nclose FRMVR\n"
-                                 "open FRMCONSULTAPRECIOS\nclose FRMCONSULTAPRECIOS\nclose FRMACCESO\n");
+                            "open FRMCONSULTAPRECIOS\nclose FRMCONSULTAPRECIOS\nclose FRMACCESO\n");
 }
 
 TEST_F(StartForm, LoginLogFailureIsShownAndTheRunGoesOn) {
@@ -302,11 +306,12 @@ TEST_F(StartForm, LoginLogFailureIsShownAndTheRunGoesOn) {
     const auto result = run("clock 20261214 09300000\ntype txtClave 1111\nclick btnAceptar\n"
                             "expect-message Problemas al actualizar Login!\nanswer ok\n"
                             "expect-message Problemas al actualizar Login!\nanswer ok\n");
-    EXPECT_EQ(road(result), "open FRMACCESO\n"
-                            "message style=48 title=\"QV - frmacceso\" text=\"Problemas al actualizar Login!\" answer=1\n"
-                            "open FRMESCOGERMESA\nclose FRMESCOGERMESA\n"
-                            "message style=48 title=\"QV - frmacceso\" text=\"Problemas al actualizar Login!\" answer=1\n"
-                            "close FRMACCESO\n");
+    EXPECT_EQ(road(result),
+              "open FRMACCESO\n"
+              "message style=48 title=\"QV - frmacceso\" text=\"Problemas al actualizar Login!\" answer=1\n"
+              "open FRMESCOGERMESA\nclose FRMESCOGERMESA\n"
+              "message style=48 title=\"QV - frmacceso\" text=\"Problemas al actualizar Login!\" answer=1\n"
+              "close FRMACCESO\n");
 }
 
 TEST_F(StartForm, RunStoppedWithTheStartFormOpenStillLogsTheExit) {
@@ -315,8 +320,8 @@ TEST_F(StartForm, RunStoppedWithTheStartFormOpenStillLogsTheExit) {
                                     "expect-message Usuario no tiene caja por defecto!\nanswer ok\n",
                                     accessModule().station());
     EXPECT_EQ(result.exitStatus, 1);  // the script ended with the start form still waiting
-    EXPECT_EQ(loginLog(station.data()), (std::vector<std::string>{"20261214 20000000 ENTRADA|ANA PEREZ",
-                                                                  "20261214 20000000 SALIDA|ANA PEREZ"}));
+    EXPECT_EQ(loginLog(station.data()),
+              (std::vector<std::string>{"20261214 20000000 ENTRADA|ANA PEREZ", "20261214 20000000 SALIDA|ANA PEREZ"}));
 }
 
 // --- Fixed table ---------------------------------------------------------------
@@ -331,10 +336,9 @@ protected:
 };
 
 TEST_F(FixedTable, LatestUnpaidDocumentGoesToPaymentWithTheTableLocked) {
-    station.load("FACTURAS-T", {document("0100000001", "BARRA", "20261210", ' '),
-                                document("0100000002", "BARRA", "20261213", ' '),
-                                document("0100000003", "BARRA", "20261214", 'C'),
-                                document("0100000004", "BARRA2", "20261214", ' ')});
+    station.load("FACTURAS-T",
+                 {document("0100000001", "BARRA", "20261210", ' '), document("0100000002", "BARRA", "20261213", ' '),
+                  document("0100000003", "BARRA", "20261214", 'C'), document("0100000004", "BARRA2", "20261214", ' ')});
     const auto result = run("type txtClave 1111\nclick btnAceptar\n");
     EXPECT_EQ(road(result), "open FRMACCESO\nopen FRMCANCELACION\nclose FRMCANCELACION\nclose FRMACCESO\n");
     EXPECT_EQ(item(it::kMesaLectura), fit("BARRA", 20));
@@ -369,13 +373,14 @@ TEST_F(FixedTable, RefusalsEndTheRun) {
         StationFixture fresh({.demo = false});
         fresh.load("EMPRESAS", {company({})});
         fresh.load("CAJAS", {desk({.code = "01", .fixedTableSwitch = '1', .fixedTable = "BARRA"})});
-        fresh.load("USUARIOS", {user({.code = "1111", .name = "ANA PEREZ",
+        fresh.load("USUARIOS", {user({.code = "1111",
+                                      .name = "ANA PEREZ",
                                       .digits = {{records::Usuarios::settleTablesBar, c.settleBar}}})});
         fresh.load("MESAS", c.tables);
         fresh.load("FACTURAS-T", {document("0100000001", "BARRA", "20261210", ' ')});
-        const auto result = fresh.run(std::string("type txtClave 1111\nclick btnAceptar\nexpect-message ") +
-                                          c.message + "\nanswer ok\n",
-                                      accessModule().station());
+        const auto result = fresh.run(
+            std::string("type txtClave 1111\nclick btnAceptar\nexpect-message ") + c.message + "\nanswer ok\n",
+            accessModule().station());
         EXPECT_EQ(result.exitStatus, 0) << c.name << ": " << result.diagnostics;
         EXPECT_NE(road(result).find("close FRMACCESO"), std::string::npos) << c.name;
         EXPECT_EQ(loginLog(fresh.data()).size(), 2u) << c.name;

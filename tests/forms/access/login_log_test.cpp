@@ -22,9 +22,7 @@ using records::Login;
 
 class LoginLog : public ::testing::Test {
 protected:
-    void SetUp() override {
-        data = ostrel::testing::dataContext(work);
-    }
+    void SetUp() override { data = ostrel::testing::dataContext(work); }
     void createFile() {
         IndexedFile file(data, Login::file);
         ASSERT_TRUE(file.open(OpenMode::Create).ok());
@@ -41,8 +39,8 @@ protected:
             name.erase(name.find_last_not_of(' ') + 1);
             std::string kind(r.text(Login::kind));
             kind.erase(kind.find_last_not_of(' ') + 1);
-            out.push_back(std::string(r.date(Login::date)) + " " + std::string(r.text(Login::time)) + " " + kind +
-                          "|" + name);
+            out.push_back(std::string(r.date(Login::date)) + " " + std::string(r.text(Login::time)) + " " + kind + "|" +
+                          name);
         }
         return out;
     }

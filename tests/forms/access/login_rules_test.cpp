@@ -18,8 +18,8 @@ using platform::data::IndexedFile;
 using platform::data::OpenMode;
 using records::Usuarios;
 
-UserRecord user(std::string_view code, std::string_view name, std::string_view link = "000000000000",
-                char status = ' ', char anyStation = '0') {
+UserRecord user(std::string_view code, std::string_view name, std::string_view link = "000000000000", char status = ' ',
+                char anyStation = '0') {
     UserRecord u;
     u.setText(Usuarios::accessCode, code);
     u.setText(Usuarios::userName, name);
@@ -66,13 +66,13 @@ TEST_F(LoginUsers, ExistenceAndStatusOfBothRecords) {
         UserCheck expected;
     } cases[] = {
         {"1111", UserCheck::Accepted},
-        {"1234", UserCheck::UnknownOrInactive},           // no such code
-        {"2222", UserCheck::UnknownOrInactive},           // deactivated
-        {"3333", UserCheck::Accepted},                    // active linked record
-        {"4444", UserCheck::UnknownOrInactive},           // linked record missing
-        {"5555", UserCheck::UnknownOrInactive},           // linked record deactivated
-        {"6666", UserCheck::UnknownOrInactive},           // blank linked code, though a blank key exists
-        {"", UserCheck::UnknownOrInactive},               // blank typed code, though a blank key exists
+        {"1234", UserCheck::UnknownOrInactive},  // no such code
+        {"2222", UserCheck::UnknownOrInactive},  // deactivated
+        {"3333", UserCheck::Accepted},           // active linked record
+        {"4444", UserCheck::UnknownOrInactive},  // linked record missing
+        {"5555", UserCheck::UnknownOrInactive},  // linked record deactivated
+        {"6666", UserCheck::UnknownOrInactive},  // blank linked code, though a blank key exists
+        {"", UserCheck::UnknownOrInactive},      // blank typed code, though a blank key exists
         {"            ", UserCheck::UnknownOrInactive},
     };
     for (const auto& c : cases) EXPECT_EQ(check(c.code), c.expected) << "code [" << c.code << "]";

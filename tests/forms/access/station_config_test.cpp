@@ -40,8 +40,9 @@ TEST_P(ConfigurationLines, FillTheStationOptions) {
 
 const ConfigCase kCases[] = {
     {"no_lines_keep_the_defaults", {}, options("N", "00", "N", "", "N")},
-    {"every_key", {"UTILIZA VISOR DE PRECIOS: S", "CAJA POR DEFECTO: 03", "BLOQUEADO IMPRIMIR: S",
-                   "USUARIO: MARIA PEREZ", "COMPARTIR FISCAL: S"},
+    {"every_key",
+     {"UTILIZA VISOR DE PRECIOS: S", "CAJA POR DEFECTO: 03", "BLOQUEADO IMPRIMIR: S", "USUARIO: MARIA PEREZ",
+      "COMPARTIR FISCAL: S"},
      options("S", "03", "S", "MARIA PEREZ", "S")},
     {"desk_of_one_digit_is_that_desk", {"CAJA POR DEFECTO: 3"}, options("N", "03", "N", "", "N")},
     {"desk_with_no_separator", {"CAJA POR DEFECTO:03"}, options("N", "03", "N", "", "N")},
@@ -53,8 +54,11 @@ const ConfigCase kCases[] = {
     {"key_not_at_the_start_is_ignored", {" CAJA POR DEFECTO: 05"}, options("N", "00", "N", "", "N")},
     {"later_line_wins", {"USUARIO: ANA", "USUARIO: PEDRO"}, options("N", "00", "N", "PEDRO", "N")},
     {"user_name_keeps_inner_and_leading_blanks", {"USUARIO:  LUIS  DIAZ"}, options("N", "00", "N", " LUIS  DIAZ", "N")},
-    {"user_name_cut_at_thirty", {"USUARIO: " + std::string(40, 'X')}, options("N", "00", "N", std::string(30, 'X'), "N")},
-    {"line_cut_at_eighty_characters", {std::string("USUARIO: ") + std::string(70, ' ') + "ZZZ"},
+    {"user_name_cut_at_thirty",
+     {"USUARIO: " + std::string(40, 'X')},
+     options("N", "00", "N", std::string(30, 'X'), "N")},
+    {"line_cut_at_eighty_characters",
+     {std::string("USUARIO: ") + std::string(70, ' ') + "ZZZ"},
      options("N", "00", "N", "", "N")},
     {"unknown_lines_change_nothing", {"# comentario", "", "IMPRESORA: 01"}, options("N", "00", "N", "", "N")},
 };

@@ -41,10 +41,10 @@ struct DigitCase {
 
 TEST(GuardedOperations, PolarityOfTheRightDigit) {
     const DigitCase cases[] = {
-        {"CONTAR DINERO", '0', true, false},     {"CONTAR DINERO", ' ', true, false},
-        {"CONTAR DINERO", '1', false, true},     {"CONTAR DINERO", 'A', false, true},
-        {"CONTAR DINERO", '2', false, false},    {"MODIFICAR PRECIOS", '1', true, false},
-        {"MODIFICAR PRECIOS", '0', false, true}, {"MODIFICAR PRECIOS", ' ', false, true},
+        {"CONTAR DINERO", '0', true, false},      {"CONTAR DINERO", ' ', true, false},
+        {"CONTAR DINERO", '1', false, true},      {"CONTAR DINERO", 'A', false, true},
+        {"CONTAR DINERO", '2', false, false},     {"MODIFICAR PRECIOS", '1', true, false},
+        {"MODIFICAR PRECIOS", '0', false, true},  {"MODIFICAR PRECIOS", ' ', false, true},
         {"MODIFICAR PRECIOS", '2', false, false},
     };
     for (const auto& c : cases) {
@@ -70,8 +70,9 @@ const std::map<std::string, std::string>& users() {
     static const std::map<std::string, std::string> file = [] {
         std::map<std::string, std::string> m;
         auto add = [&m](const std::string& record) { m[record.substr(1, 12)] = record; };
-        add(user({.code = "1111", .name = "SUPERVISOR", .digits = {{Usuarios::rightCountMoney, '1'},
-                                                                   {Usuarios::rightMoveTable, '1'}}}));
+        add(user({.code = "1111",
+                  .name = "SUPERVISOR",
+                  .digits = {{Usuarios::rightCountMoney, '1'}, {Usuarios::rightMoveTable, '1'}}}));
         add(user({.code = "2222", .name = "CAJERO"}));
         add(user({.code = "3333", .name = "INACTIVO", .status = 'A', .digits = {{Usuarios::rightCountMoney, '1'}}}));
         add(user({.code = "4444", .name = "ENLAZADO", .link = "1111"}));
@@ -145,9 +146,8 @@ struct PasswordCase {
 
 TEST(WaiterPassword, ComparedWholeAsStored) {
     const PasswordCase cases[] = {
-        {"4321", "4321        ", true},          {"4321", "4321", true},
-        {"43215", "4321        ", false},        {"432", "4321        ", false},
-        {"", "4321        ", false},            {"abc", "ABC         ", false},
+        {"4321", "4321        ", true},         {"4321", "4321", true},           {"43215", "4321        ", false},
+        {"432", "4321        ", false},         {"", "4321        ", false},      {"abc", "ABC         ", false},
         {"123456789012", "123456789012", true}, {" 4321", "4321        ", false},
     };
     for (const auto& c : cases) {
@@ -166,10 +166,10 @@ struct ValueCase {
 
 TEST(ExchangeValues, KeptWithTwoDecimalsAndRefusedWhenTheFieldCannotHoldThem) {
     const ValueCase cases[] = {
-        {"1234.5600", false, "1234.56"},       {"36.4599", false, "36.45"},
-        {"0.0100", false, "0.01"},             {"999999999.9900", false, "999999999.99"},
-        {"0.0000", false, "0.00"},             {"0.0090", false, "0.00"},
-        {"-0.0090", false, "0.00"},            {"-5.0000", true, ""},
+        {"1234.5600", false, "1234.56"}, {"36.4599", false, "36.45"},
+        {"0.0100", false, "0.01"},       {"999999999.9900", false, "999999999.99"},
+        {"0.0000", false, "0.00"},       {"0.0090", false, "0.00"},
+        {"-0.0090", false, "0.00"},      {"-5.0000", true, ""},
         {"1000000000.0000", true, ""},
     };
     for (const auto& c : cases) {
@@ -181,7 +181,8 @@ TEST(ExchangeValues, KeptWithTwoDecimalsAndRefusedWhenTheFieldCannotHoldThem) {
             EXPECT_EQ(platform::values::toString(storedExchangeValue(typed)), c.stored);
         }
     }
-    EXPECT_EQ(exchangeValueRefusal(ExchangeValue::Reference, Decimal{-1, 2}), "Valor referencial no puede ser negativo!");
+    EXPECT_EQ(exchangeValueRefusal(ExchangeValue::Reference, Decimal{-1, 2}),
+              "Valor referencial no puede ser negativo!");
     EXPECT_EQ(exchangeValueRefusal(ExchangeValue::Currency2, Decimal{100000000000, 2}),
               "Factor de cambio divisa 2 no puede pasar de 999.999.999,99!");
 }

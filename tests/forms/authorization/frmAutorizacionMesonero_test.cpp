@@ -18,11 +18,11 @@ class FrmAutorizacionMesoneroTest : public ::testing::Test {
 protected:
     FrmAutorizacionMesoneroTest() : station({.demo = false}) {
         station.load("MESONEROS", {
-            waiter("001", "JOSE", "4321"),
-            waiter("002", "LUISA", ""),
-            waiter("003", "CARLOS", "", 'A'),
-            waiter("004", "ROSA", "9999", 'A'),
-        });
+                                      waiter("001", "JOSE", "4321"),
+                                      waiter("002", "LUISA", ""),
+                                      waiter("003", "CARLOS", "", 'A'),
+                                      waiter("004", "ROSA", "9999", 'A'),
+                                  });
     }
 
     ostrel::testing::StationRun ask(std::string_view waiterCode, std::string_view script) {
@@ -43,9 +43,8 @@ TEST_F(FrmAutorizacionMesoneroTest, AWaiterWithoutPasswordPassesAsTheFormOpens) 
 }
 
 TEST_F(FrmAutorizacionMesoneroTest, HisOwnPasswordOnTheKeypadPasses) {
-    const auto run = ask("001",
-                         "click btnAcceso(4)\nclick btnAcceso(3)\nclick btnAcceso(2)\nclick btnAcceso(1)\n"
-                         "click btnAceptar\n");
+    const auto run = ask("001", "click btnAcceso(4)\nclick btnAcceso(3)\nclick btnAcceso(2)\nclick btnAcceso(1)\n"
+                                "click btnAceptar\n");
     ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
     EXPECT_EQ(answer(), "SI");
     EXPECT_EQ(run.transcript.find("4321"), std::string::npos);

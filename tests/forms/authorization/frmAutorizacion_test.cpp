@@ -20,11 +20,13 @@ using namespace records::items;
 class FrmAutorizacionTest : public ::testing::Test {
 protected:
     FrmAutorizacionTest() : station({.demo = false}) {
-        station.load("USUARIOS", {
-            user({.code = "4711", .name = "MARIA SUPERVISORA", .digits = {{Usuarios::rightCountMoney, '1'}}}),
-            user({.code = "2222", .name = "PEDRO CAJERO"}),
-            user({.code = "", .name = "CLAVE EN BLANCO", .digits = {{Usuarios::rightCountMoney, '1'}}}),
-        });
+        station.load(
+            "USUARIOS",
+            {
+                user({.code = "4711", .name = "MARIA SUPERVISORA", .digits = {{Usuarios::rightCountMoney, '1'}}}),
+                user({.code = "2222", .name = "PEDRO CAJERO"}),
+                user({.code = "", .name = "CLAVE EN BLANCO", .digits = {{Usuarios::rightCountMoney, '1'}}}),
+            });
     }
 
     // The asking form's side of the handshake, as it stands before the dialog opens.
@@ -42,11 +44,10 @@ protected:
 
 TEST_F(FrmAutorizacionTest, ASupervisorOnTheKeypadGrants) {
     ask("CONTAR DINERO");
-    const auto run = dialog(
-        "expect-form frmAutorizacion\n"
-        "click btnAcceso(4)\nclick btnAcceso(7)\nclick btnAcceso(1)\nclick btnAcceso(1)\n"
-        "expect-text txtClave 4711\n"
-        "click btnAceptar\n");
+    const auto run = dialog("expect-form frmAutorizacion\n"
+                            "click btnAcceso(4)\nclick btnAcceso(7)\nclick btnAcceso(1)\nclick btnAcceso(1)\n"
+                            "expect-text txtClave 4711\n"
+                            "click btnAceptar\n");
     ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
     EXPECT_EQ(run.transcript, "open FRMAUTORIZACION\nclose FRMAUTORIZACION\n");
     EXPECT_EQ(item(kAutorizacion), "SI");
@@ -58,10 +59,9 @@ TEST_F(FrmAutorizacionTest, EnterInTheCodeBoxAnswersOnce) {
     ask("CONTAR DINERO");
     const auto run = dialog("type txtClave 2222\nkey Enter\nexpect-message Usuario no autorizado!\nkey Enter\n");
     ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
-    EXPECT_EQ(run.transcript,
-              "open FRMAUTORIZACION\n"
-              "message style=48 title=\"QV\" text=\"Usuario no autorizado!\" answer=1\n"
-              "close FRMAUTORIZACION\n");
+    EXPECT_EQ(run.transcript, "open FRMAUTORIZACION\n"
+                              "message style=48 title=\"QV\" text=\"Usuario no autorizado!\" answer=1\n"
+                              "close FRMAUTORIZACION\n");
     EXPECT_EQ(item(kAutorizacion), "NO");
     EXPECT_EQ(item(kUsuarioQueAutoriza), fit("", 30));
     EXPECT_EQ(item(kExisteUsuario), "1");
@@ -72,7 +72,8 @@ TEST_F(FrmAutorizacionTest, CodesThatIdentifyNobodyAreAnsweredTheSame) {
     for (const char* typing : {"type txtClave 9999\n", ""}) {
         SCOPED_TRACE(typing);
         ask("CONTAR DINERO");
-        const auto run = dialog(std::string(typing) + "click btnAceptar\nexpect-message Usuario no existe!\nanswer ok\n");
+        const auto run = dialog(std::string(typing) +
+                                "click btnAceptar\nexpect-message Usuario no existe!\nanswer ok\n");
         ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
         EXPECT_EQ(item(kAutorizacion), "NO");
         EXPECT_EQ(item(kUsuarioQueAutoriza), fit("", 30));
@@ -96,15 +97,14 @@ TEST_F(FrmAutorizacionTest, KeypadEditsTheCodeAtItsEnd) {
     ask("CONTAR DINERO");
     std::string script;
     for (int i = 0; i < 13; ++i) script += "click btnAcceso(" + std::to_string(i % 10 + 1) + ")\n";
-    script +=
-        "expect-text txtClave 123456789012\n"
-        "click btnBorrar\nexpect-text txtClave 12345678901\n"
-        "click btnBorrarTodo\nexpect-text txtClave \"\"\n"
-        "click btnBorrar\nexpect-text txtClave \"\"\n"
-        // A code typed with an inner blank loses its last character, not the one at its count.
-        "type txtClave \"4 71\"\nclick btnBorrar\nexpect-text txtClave \"4 7\"\n"
-        "click btnBorrarTodo\nclick btnAcceso(4)\nclick btnAcceso(7)\nclick btnAcceso(1)\nclick btnAcceso(1)\n"
-        "click btnAceptar\n";
+    script += "expect-text txtClave 123456789012\n"
+              "click btnBorrar\nexpect-text txtClave 12345678901\n"
+              "click btnBorrarTodo\nexpect-text txtClave \"\"\n"
+              "click btnBorrar\nexpect-text txtClave \"\"\n"
+              // A code typed with an inner blank loses its last character, not the one at its count.
+              "type txtClave \"4 71\"\nclick btnBorrar\nexpect-text txtClave \"4 7\"\n"
+              "click btnBorrarTodo\nclick btnAcceso(4)\nclick btnAcceso(7)\nclick btnAcceso(1)\nclick btnAcceso(1)\n"
+              "click btnAceptar\n";
     const auto run = dialog(script);
     ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
     EXPECT_EQ(item(kAutorizacion), "SI");

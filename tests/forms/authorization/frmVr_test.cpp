@@ -54,12 +54,11 @@ protected:
 };
 
 TEST_F(FrmVrTest, ShowsTheFileAndSavesTheThreeValuesIntoFileAndStation) {
-    const auto run = dialog(
-        "expect-text txtVr 36,45\nexpect-text txtFc 1.234,50\nexpect-text txtFc2 40,12\n"
-        "clear txtVr\ntype txtVr 1.234,56\nkey Enter\n"
-        "clear txtFc\ntype txtFc 42,005\nkey Enter\n"
-        "clear txtFc2\ntype txtFc2 40,5\nkey Enter\n"
-        "key Enter\n");
+    const auto run = dialog("expect-text txtVr 36,45\nexpect-text txtFc 1.234,50\nexpect-text txtFc2 40,12\n"
+                            "clear txtVr\ntype txtVr 1.234,56\nkey Enter\n"
+                            "clear txtFc\ntype txtFc 42,005\nkey Enter\n"
+                            "clear txtFc2\ntype txtFc2 40,5\nkey Enter\n"
+                            "key Enter\n");
     ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
     EXPECT_EQ(run.transcript, "open FRMVR\nclose FRMVR\n");
     const std::string expected = companyWith("00000123456", "00000004200", "00000004050");
@@ -103,11 +102,10 @@ TEST_F(FrmVrTest, ValuesTheRecordCannotKeepAreRefusedAndTheFormStays) {
 
 TEST_F(FrmVrTest, WithoutACompanyRecordTheBoxesShowZeroAndSavingIsRefused) {
     station.load("EMPRESAS", {});
-    const auto run = dialog(
-        "expect-text txtVr 0,00\nexpect-text txtFc 0,00\nexpect-text txtFc2 0,00\n"
-        "clear txtVr\ntype txtVr 10\nclear txtFc\ntype txtFc 20\nclear txtFc2\ntype txtFc2 30\n"
-        "click btnActualizar\nexpect-message Error en Empresas\nanswer ok\n"
-        "expect-form frmVr\nclick btnSalir\n");
+    const auto run = dialog("expect-text txtVr 0,00\nexpect-text txtFc 0,00\nexpect-text txtFc2 0,00\n"
+                            "clear txtVr\ntype txtVr 10\nclear txtFc\ntype txtFc 20\nclear txtFc2\ntype txtFc2 30\n"
+                            "click btnActualizar\nexpect-message Error en Empresas\nanswer ok\n"
+                            "expect-form frmVr\nclick btnSalir\n");
     ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
     EXPECT_FALSE(station.find("EMPRESAS", "1"));
     EXPECT_EQ(shared(), company());
@@ -130,9 +128,8 @@ TEST_F(FrmVrTest, ARefusedRewriteIsReportedAndTheStationKeepsTheNewValues) {
     held.setRecord(company());
     ASSERT_TRUE(held.read(0, platform::data::LockMode::With).ok());
 
-    const auto run = dialog(
-        "clear txtVr\ntype txtVr 50\nclick btnActualizar\n"
-        "expect-message Problemas al actualizar EMPRESAS!\nanswer ok\n");
+    const auto run = dialog("clear txtVr\ntype txtVr 50\nclick btnActualizar\n"
+                            "expect-message Problemas al actualizar EMPRESAS!\nanswer ok\n");
     ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
     EXPECT_NE(run.transcript.find("message style=16 title=\"QV\" text=\"Problemas al actualizar EMPRESAS!\" "
                                   "answer=1\nclose FRMVR\n"),
@@ -145,14 +142,14 @@ TEST_F(FrmVrTest, ARefusedRewriteIsReportedAndTheStationKeepsTheNewValues) {
 
 TEST(FrmVrAtLogin, TheValuesTypedAfterTheLoginReachTheCompanyRecordAndTheStation) {
     StationFixture station;  // the demo restaurant
-    station.put("USUARIOS", authtest::user({.code = "5151", .name = "VERONICA PAEZ",
+    station.put("USUARIOS", authtest::user({.code = "5151",
+                                            .name = "VERONICA PAEZ",
                                             .digits = {{records::Usuarios::referenceValueDialog, '1'},
                                                        {records::Usuarios::rightLeaveOrder, '1'}}}));
-    const auto run = station.run(
-        "clock 20261214 08000000\n"
-        "type txtClave 5151\nclick btnAceptar\n"
-        "expect-form frmVr\nclear txtVr\ntype txtVr 40,25\nclick btnActualizar\n"
-        "expect-form frmEscogerMesa\nclick btnSalir\nanswer yes\n");
+    const auto run = station.run("clock 20261214 08000000\n"
+                                 "type txtClave 5151\nclick btnAceptar\n"
+                                 "expect-form frmVr\nclear txtVr\ntype txtVr 40,25\nclick btnActualizar\n"
+                                 "expect-form frmEscogerMesa\nclick btnSalir\nanswer yes\n");
     ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
     const auto saved = station.find("EMPRESAS", "1");
     ASSERT_TRUE(saved);

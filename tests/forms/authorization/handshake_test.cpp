@@ -57,22 +57,27 @@ const platform::forms::EventTable<FrmPregunta> FrmPregunta::events = {
 
 class HandshakeTest : public ::testing::Test {
 protected:
-    HandshakeTest() : station({.demo = false}), catalog(StationFixture::systemCatalog()),
-                      programs(StationFixture::systemPrograms()) {
+    HandshakeTest()
+        : station({.demo = false}),
+          catalog(StationFixture::systemCatalog()),
+          programs(StationFixture::systemPrograms()) {
         catalog.addJson(kAsker, "frmPregunta.json");
         programs.add<FrmPregunta>("FRMPREGUNTA");
         station.load("USUARIOS", {
-            user({.code = "4711", .name = "MARIA SUPERVISORA",
-                  .digits = {{Usuarios::rightCountMoney, '1'}, {Usuarios::rightModifyPrices, '0'},
-                             {Usuarios::rightVoidDocument, '1'}}}),
-        });
+                                     user({.code = "4711",
+                                           .name = "MARIA SUPERVISORA",
+                                           .digits = {{Usuarios::rightCountMoney, '1'},
+                                                      {Usuarios::rightModifyPrices, '0'},
+                                                      {Usuarios::rightVoidDocument, '1'}}}),
+                                 });
         station.load("MESONEROS", {waiter("001", "JOSE", "4321"), waiter("002", "LUISA", "")});
     }
 
     // The logged-in user, as the login leaves him in REG-USR-PAR.
     void loggedIn(const authtest::NewUser& u) { station.item(kRegUsrPar).set(user(u)); }
     ostrel::testing::StationRun asker(std::string_view script) {
-        return station.run(std::string(script) + "click btnSalir\n", app::StationModule{catalog, programs, "frmPregunta"});
+        return station.run(std::string(script) + "click btnSalir\n",
+                           app::StationModule{catalog, programs, "frmPregunta"});
     }
 
     StationFixture station;

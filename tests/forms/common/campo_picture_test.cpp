@@ -27,8 +27,8 @@ TEST(PictureFolderEnd, FollowsTheFolderTextsLastCharacter) {
     };
     const Case cases[] = {
         {"IMAGENES\\", 10},
-        {"", 1},                   // no folder: names go at the start
-        {"MIS IMAGENES\\", 14},    // an inner blank keeps the whole text
+        {"", 1},                     // no folder: names go at the start
+        {"MIS IMAGENES\\", 14},      // an inner blank keeps the whole text
         {std::string(80, 'X'), 81},  // no room left at all
     };
     for (const auto& c : cases) EXPECT_EQ(pictureFolderEnd(fit(c.folder, 80)), c.end) << c.folder;

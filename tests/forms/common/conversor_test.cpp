@@ -22,13 +22,21 @@ struct AmountCase {
 
 TEST(Conversor, ReadsEditedAmountsFromTheRight) {
     const std::vector<AmountCase> cases = {
-        {"1.234,56", "1234.56"},    {"12,5", "12.50"},         {"1,239", "1.23"},   {"-5", "-5.00"},
-        {"5-", "-5.00"},            {"1,2,3", "1.23"},         {"Bs,", "0.00"},     {"", "0.00"},
-        {"1.000.000,00", "1000000.00"}, {"0,005", "0.00"},     {"A1B2", "12.00"},
-        {"12345678901", "2345678901.00"},                    // the eleventh digit adds nothing
-        {"0,1234567891", "0.12"},                            // ten decimals: cut, never a division by zero
-        {"0,12345678912345", "0.00"},                           // digits ten places out add nothing
-        {"                    99999", "0.00"},               // characters 21 to 25 are not read
+        {"1.234,56", "1234.56"},
+        {"12,5", "12.50"},
+        {"1,239", "1.23"},
+        {"-5", "-5.00"},
+        {"5-", "-5.00"},
+        {"1,2,3", "1.23"},
+        {"Bs,", "0.00"},
+        {"", "0.00"},
+        {"1.000.000,00", "1000000.00"},
+        {"0,005", "0.00"},
+        {"A1B2", "12.00"},
+        {"12345678901", "2345678901.00"},       // the eleventh digit adds nothing
+        {"0,1234567891", "0.12"},               // ten decimals: cut, never a division by zero
+        {"0,12345678912345", "0.00"},           // digits ten places out add nothing
+        {"                    99999", "0.00"},  // characters 21 to 25 are not read
     };
     for (const AmountCase& c : cases) EXPECT_EQ(conversor(c.text, ','), *parseDecimal(c.amount)) << c.text;
 }

@@ -30,7 +30,8 @@ protected:
     Counters() { data = datatest::contextFor(dir); }
 
     // The counters record with every counter at `value`, and the given ones set.
-    void load(std::string_view value, std::initializer_list<std::pair<Consecutivos::Counter, std::string_view>> set = {}) {
+    void load(std::string_view value,
+              std::initializer_list<std::pair<Consecutivos::Counter, std::string_view>> set = {}) {
         records::Record<Consecutivos> r;
         r.setKey(0, Consecutivos::recordKey);
         for (const auto& f : Consecutivos::fields)

@@ -15,10 +15,10 @@ using forms::common::keypadWindow;
 
 struct KeyCase {
     const char* name;
-    std::string start;   // the box before the keys
+    std::string start;  // the box before the keys
     std::size_t window;
-    std::string keys;    // digits type, "<" is "Corregir"
-    std::string shown;   // the box afterwards, trailing blanks dropped
+    std::string keys;   // digits type, "<" is "Corregir"
+    std::string shown;  // the box afterwards, trailing blanks dropped
 };
 
 std::string press(std::string box, std::size_t window, const std::string& keys) {
@@ -44,7 +44,7 @@ TEST(OrderDialogKeypad, KeysFollowTheFillCountOfTheWindow) {
 
 TEST(OrderDialogKeypad, KeysStopAtTheBoxTypingLimit) {
     EXPECT_EQ(keypadWindow(12, 3), 3u);
-    EXPECT_EQ(keypadWindow(12, 0), 12u);   // no limit
+    EXPECT_EQ(keypadWindow(12, 0), 12u);  // no limit
     EXPECT_EQ(keypadWindow(15, 15), 15u);
     // A line dialog's box takes three digits: "1005" cannot be keyed.
     EXPECT_EQ(press("", keypadWindow(12, 3), "1005"), "100");

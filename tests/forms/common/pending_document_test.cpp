@@ -24,9 +24,7 @@ using records::FacturasT;
 
 class PendingDocument : public ::testing::Test {
 protected:
-    PendingDocument() {
-        data = ostrel::testing::dataContext(dir);
-    }
+    PendingDocument() { data = ostrel::testing::dataContext(dir); }
 
     void load(std::initializer_list<std::string> headers) {
         IndexedFile file(data, FacturasT::file);
@@ -69,9 +67,7 @@ TEST_F(PendingDocument, LastBlankStatusOfTheTableOnly) {
     EXPECT_EQ(pendingDocument(documents, "0012"), std::nullopt);  // a closed file has none
 }
 
-TEST_F(PendingDocument, AMissingFileHasNone) {
-    EXPECT_EQ(pendingDocument(data, "0012"), std::nullopt);
-}
+TEST_F(PendingDocument, AMissingFileHasNone) { EXPECT_EQ(pendingDocument(data, "0012"), std::nullopt); }
 
 // What both table-opening roads make of the pending document: the item's
 // value, and the settle-tables bar that stops only a table with one.

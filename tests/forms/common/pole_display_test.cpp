@@ -30,8 +30,7 @@ using Commands = std::vector<std::pair<RunMode, std::string>>;
 
 class PoleDisplay : public ::testing::Test {
 protected:
-    PoleDisplay()
-        : paths(platform::data::StationPaths::make(dir.path(), "CAJA1")), runner(paths) {}
+    PoleDisplay() : paths(platform::data::StationPaths::make(dir.path(), "CAJA1")), runner(paths) {}
 
     Commands commands() const {
         Commands seen;
@@ -44,8 +43,8 @@ protected:
     }
     // Shows a product line: the price and name of the product, the line's
     // quantity, the header's total, and the desk's variant switch.
-    std::string productLine(int variant, std::string_view quantity, std::string_view price,
-                            std::string_view total, std::string_view name = "REFRESCO") {
+    std::string productLine(int variant, std::string_view quantity, std::string_view price, std::string_view total,
+                            std::string_view name = "REFRESCO") {
         Record<Productos> product;
         product.setText(Productos::productName, name);
         product.move(Productos::price1WithTax, *parseDecimal(price));
@@ -78,9 +77,9 @@ TEST_F(PoleDisplay, InUseByStationAnswerOrDeskSwitch) {
         bool inUse;
     };
     const Case cases[] = {
-        {1, 0, "S", true},   {1, 1, "N", false},  // the station's answer decides, whatever the desk says
-        {1, 1, "s", false},  {1, 1, "", false},   // exact and case-sensitive; missing reads no
-        {0, 1, "N", true},   {0, 0, "S", false},  // otherwise the desk's switch, the station's answer ignored
+        {1, 0, "S", true},  {1, 1, "N", false},  // the station's answer decides, whatever the desk says
+        {1, 1, "s", false}, {1, 1, "", false},   // exact and case-sensitive; missing reads no
+        {0, 1, "N", true},  {0, 0, "S", false},  // otherwise the desk's switch, the station's answer ignored
     };
     for (const auto& c : cases) {
         Record<Empresas> company;
@@ -138,13 +137,11 @@ TEST_F(PoleDisplay, ProductLineLayouts) {
 TEST_F(PoleDisplay, AmountToPayLayouts) {
     // Positions 0-11: nine integer positions, the comma, two decimals.
     const std::pair<std::string, std::string> cases[] = {
-        {"0", "        0,00"},
-        {"15.50", "       15,50"},
-        {"-15.50", "       15,50"},
-        {"1000000000", "        0,00"},
-        {"1234567890.12", "234567890,12"},
+        {"0", "        0,00"},          {"15.50", "       15,50"},         {"-15.50", "       15,50"},
+        {"1000000000", "        0,00"}, {"1234567890.12", "234567890,12"},
     };
-    for (const auto& [amount, shown] : cases) EXPECT_EQ(amountLine(amount), shown + "        TOTAL A CANCELAR...:\r\n") << amount;
+    for (const auto& [amount, shown] : cases)
+        EXPECT_EQ(amountLine(amount), shown + "        TOTAL A CANCELAR...:\r\n") << amount;
     EXPECT_EQ(commands().front(), (std::pair{RunMode::Wait, std::string("RVISOR.BAT")}));
     EXPECT_EQ(commands().back(), (std::pair{RunMode::Start, std::string("VISOR.BAT")}));
 }

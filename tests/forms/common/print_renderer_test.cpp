@@ -11,8 +11,8 @@
 
 #include "forms/common/print_bolivares.h"
 #include "forms/common/print_command.h"
-#include "forms/common/print_copy.h"
 #include "forms/common/print_conversions.h"
+#include "forms/common/print_copy.h"
 #include "forms/common/print_renderer.h"
 #include "forms/common/print_script.h"
 #include "forms/common/print_templates.h"
@@ -61,7 +61,9 @@ TEST(Renderer, MarkersAsTheTemplatesUseThem) {
         {"N leaves out the sign position", {{2, {k14 + "-"}}}, "@002N14|", k14 + "|"},
         {"N above 14 pads on the left", {{2, {k14}}}, "@002N16.", "  " + k14 + "."},
         {"free form to the last non-blank", {{3, {"ABC"}}}, "@003X", "ABCX"},
-        {"free form reads on into the next entries", {{1, {"CAFE"}}, {2, {"TE"}}}, "@001!",
+        {"free form reads on into the next entries",
+         {{1, {"CAFE"}}, {2, {"TE"}}},
+         "@001!",
          "CAFE" + std::string(46, ' ') + "TE!"},
         {"free form of a blank value is one blank", {}, "<@003>", "< >"},
         {"offset picks the item's entry", {{25, {"XY"}}}, "@005A05", "XY", 20},
@@ -76,9 +78,15 @@ TEST(Renderer, MarkersAsTheTemplatesUseThem) {
         {"O is cut too", {{2, {k14}}}, "KEEP@002O06 LOST", "KEEP"},
         {"a rescanned value expands again", {{1, {"REF @010A05"}}, {10, {"12345678"}}}, "@001A12", "REF 12345"},
         {"a value's first character is not a marker", {{1, {"@010A05"}}, {10, {"12345"}}}, "@001A07", "@010A05"},
-        {"a literal value is not scanned", {{1, {"NAME @010A05 |001", true}}, {10, {"12345678"}}}, "@001A17",
-         "NAME @010A05 |001", 0, {{1, "027 033 016"}}},
-        {"a literal value prints control bytes as blanks", {{1, {std::string("A\r\nB\x1b"), true}}}, "@001A05|",
+        {"a literal value is not scanned",
+         {{1, {"NAME @010A05 |001", true}}, {10, {"12345678"}}},
+         "@001A17",
+         "NAME @010A05 |001",
+         0,
+         {{1, "027 033 016"}}},
+        {"a literal value prints control bytes as blanks",
+         {{1, {std::string("A\r\nB\x1b"), true}}},
+         "@001A05|",
          "A  B |"},
         {"heading codes replace the marker", {}, "|003TEXT", "\x1b!\x10TEXT", 0, {{3, "027 033 016"}}},
         {"a code outside the list is byte 0", {}, "|002X", std::string("\x1b\0X", 3), 0, {{2, "027 065"}}},
@@ -98,8 +106,8 @@ TEST(Renderer, LinesStopAtTheirLengthAndHeadingsMayPushPastIt) {
     const RenderCase cut{"cut", {{1, {"0123456789"}}}, tail, std::string(180, '.') + "0123456789ZZZZZZZZZZ"};
     EXPECT_EQ(rendered(cut).size(), 200u);
     // A heading of ten codes makes the line six longer.
-    const RenderCase push{"push", {}, "|001" + std::string(196, 'x'), "", 0,
-                          {{1, "027 027 027 027 027 027 027 027 027 027"}}};
+    const RenderCase push{"push", {}, "|001" + std::string(196, 'x'),
+                          "",     0,  {{1, "027 027 027 027 027 027 027 027 027 027"}}};
     const std::string pushed = rendered(push);
     EXPECT_EQ(pushed.size(), 206u);
     EXPECT_EQ(pushed.substr(0, 10), std::string(10, '\x1b'));
@@ -147,9 +155,9 @@ TEST(Page, SizesFitTheJobsTables) {
         bool document, order;
     };
     const Case cases[] = {
-        {{10, 3, 2, 10}, true, true},   {{0, 3, 2, 10}, false, false}, {{10, 0, 2, 10}, false, false},
-        {{10, 3, 2, 0}, false, false},  {{16, 3, 2, 10}, true, false}, {{21, 3, 2, 10}, false, false},
-        {{10, 3, 2, 21}, false, false}, {{10, 3, 3, 10}, false, false}, {{10, 26, 2, 10}, true, false},
+        {{10, 3, 2, 10}, true, true},   {{0, 3, 2, 10}, false, false},    {{10, 0, 2, 10}, false, false},
+        {{10, 3, 2, 0}, false, false},  {{16, 3, 2, 10}, true, false},    {{21, 3, 2, 10}, false, false},
+        {{10, 3, 2, 21}, false, false}, {{10, 3, 3, 10}, false, false},   {{10, 26, 2, 10}, true, false},
         {{10, 99, 2, 10}, true, false}, {{10, 100, 1, 10}, false, false}, {{10, 50, 1, 20}, true, true},
     };
     for (const Case& c : cases) {
@@ -220,8 +228,11 @@ TEST(BolivarText, RightAlignedAtPosition46) {
         int bsAt;  // 1-based position of "Bs", 0: nothing written
         std::string figure;
     };
-    const Case cases[] = {{"0", 40, "0,00"}, {"1234567.89", 34, "1234567,89"}, {"999999999.99", 32, "999999999,99"},
-                          {"1000000000", 0, ""}, {"-5", 40, "5,00"}};
+    const Case cases[] = {{"0", 40, "0,00"},
+                          {"1234567.89", 34, "1234567,89"},
+                          {"999999999.99", 32, "999999999,99"},
+                          {"1000000000", 0, ""},
+                          {"-5", 40, "5,00"}};
     for (const Case& c : cases) {
         std::string line(46, ' ');
         EDITARBOLIVARES(*platform::values::parseDecimal(c.amount), line);
@@ -262,8 +273,8 @@ TEST(PrinterCommand, MeasuredToTheLastNonBlankAndRefusedWhenItCannotRun) {
         {"", "LPT1:", 240, " " + name + " LPT1:", false},
         {std::string(120, 'A'), std::string(120, 'B'), 240, "", false},
         {std::string(10, 'A'), std::string(83, 'B'), 120, "", false},
-        {std::string(10, 'A'), std::string(82, 'B'), 120, std::string(10, 'A') + " " + name + " " + std::string(82, 'B'),
-         true},
+        {std::string(10, 'A'), std::string(82, 'B'), 120,
+         std::string(10, 'A') + " " + name + " " + std::string(82, 'B'), true},
     };
     for (const Case& c : cases) {
         const auto command = composePrinterCommand(c.before, name, c.after, c.width);

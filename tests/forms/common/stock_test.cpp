@@ -66,7 +66,8 @@ protected:
                                 [this](std::string_view m) { notices.emplace_back(m); });
     }
     Decimal itemStock(std::string_view code) {
-        return ConstRecordRef<Inventarios>(*forms::common::findByKey<Inventarios>(items, code)).number(Inventarios::itemStock);
+        return ConstRecordRef<Inventarios>(*forms::common::findByKey<Inventarios>(items, code))
+            .number(Inventarios::itemStock);
     }
     Decimal productStock(std::string_view code) {
         return forms::common::findByKey<Productos>(products, code)->number(Productos::stock);
@@ -80,9 +81,15 @@ protected:
 };
 
 TEST_F(Stock, MovementQuantityIsTheWholeUnitsOfComponentTimesLine) {
-    struct Case { int perUnit; const char* line; const char* moved; };
-    const Case cases[] = {{250, "2.500", "0000000625"}, {333, "2.500", "0000000832"},
-                          {-250, "2.000", "0000000500"}, {250, "0.000", "0000000000"}};
+    struct Case {
+        int perUnit;
+        const char* line;
+        const char* moved;
+    };
+    const Case cases[] = {{250, "2.500", "0000000625"},
+                          {333, "2.500", "0000000832"},
+                          {-250, "2.000", "0000000500"},
+                          {250, "0.000", "0000000000"}};
     int n = 0;
     for (const Case& c : cases) {
         const std::string code = "P" + std::to_string(++n);
@@ -102,7 +109,11 @@ TEST_F(Stock, MovementQuantityIsTheWholeUnitsOfComponentTimesLine) {
 }
 
 TEST_F(Stock, ProductStockKeepsTwoDecimalsCut) {
-    struct Case { const char* stock; const char* line; const char* left; };
+    struct Case {
+        const char* stock;
+        const char* line;
+        const char* left;
+    };
     const Case cases[] = {{"10.00", "0.125", "9.87"}, {"0.00", "0.004", "0.00"}, {"-1.00", "0.500", "-1.50"}};
     int n = 0;
     for (const Case& c : cases) {

@@ -84,8 +84,8 @@ TEST_F(LookUp, ChoosingReturnsTheStoredCodeLeavingDoesNot) {
          "A2          "},
         {"type txtBusqueda NADIE\nclick btnBuscar\nclick btnAceptar\nexpect-form frmConsultaClientes\nclick btnSalir\n",
          std::string(12, ' ')},
-        {"key Esc\n", std::string(12, ' ')},                      // on the list: "&Salir"
-        {"type txtBusqueda JUAN\nkey Esc\n", "PREVIO      "},      // in the search box: nothing written
+        {"key Esc\n", std::string(12, ' ')},                   // on the list: "&Salir"
+        {"type txtBusqueda JUAN\nkey Esc\n", "PREVIO      "},  // in the search box: nothing written
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);

@@ -14,9 +14,9 @@ using namespace customertest;
 struct Refused {
     const char* name;
     Switches switches;
-    const char* before;   // what the cashier does first
+    const char* before;  // what the cashier does first
     const char* message;
-    const char* after;    // proves where the focus went, then leaves
+    const char* after;  // proves where the focus went, then leaves
 };
 
 class Acceptance : public ::testing::TestWithParam<Refused> {};
@@ -34,12 +34,21 @@ TEST_P(Acceptance, RefusesWithItsMessageAndFocus) {
 INSTANTIATE_TEST_SUITE_P(
     Checks, Acceptance,
     ::testing::Values(
-        Refused{"DecreeFormNotChosen", {.decree = '1'}, "type txtDatosCliente(1) V1\ntype txtDatosCliente(2) ANA\n",
-                "Forma de Pago Inválida!", "key 1\nexpect-caption btnFormaPago 1 - MEDIO ELECTRONICO\nkey Esc\n"},
-        Refused{"BlankCode", {}, "", "Código no puede ser vacio!", "key V\nexpect-text txtDatosCliente(1) V\nkey Esc\n"},
-        Refused{"BlankName", {}, "click BtnCliente(30)\nclick BtnCliente(25)\n", "Nombre de cliente inválido!",
+        Refused{"DecreeFormNotChosen",
+                {.decree = '1'},
+                "type txtDatosCliente(1) V1\ntype txtDatosCliente(2) ANA\n",
+                "Forma de Pago Inválida!",
+                "key 1\nexpect-caption btnFormaPago 1 - MEDIO ELECTRONICO\nkey Esc\n"},
+        Refused{
+            "BlankCode", {}, "", "Código no puede ser vacio!", "key V\nexpect-text txtDatosCliente(1) V\nkey Esc\n"},
+        Refused{"BlankName",
+                {},
+                "click BtnCliente(30)\nclick BtnCliente(25)\n",
+                "Nombre de cliente inválido!",
                 "key X\nexpect-text txtDatosCliente(2) X\nkey Esc\n"},
-        Refused{"FirmCodeOfTenCharacters", {}, "type txtDatosCliente(1) J123456789\ntype txtDatosCliente(2) EMPRESA\n",
+        Refused{"FirmCodeOfTenCharacters",
+                {},
+                "type txtDatosCliente(1) J123456789\ntype txtDatosCliente(2) EMPRESA\n",
                 "Código de cliente inválido!",
                 "key 0\ntype txtDatosCliente(2) EMPRESA\nclick btnAceptar\n"}),
     [](const auto& instance) { return std::string(instance.param.name); });
@@ -49,13 +58,13 @@ TEST(CustomerDialog, FirmCodesNeedElevenSignificantCharactersOtherCodesAnyLength
         const char* code;
         bool refused;
     };
-    const Case cases[] = {{"J123456789", true}, {"g12345678", true},  {"G1234  7890", true}, {"J1234567890", false},
-                          {"g12345678901", false}, {"V1", false}, {"1", false}, {" 7", false}};
+    const Case cases[] = {{"J123456789", true},    {"g12345678", true}, {"G1234  7890", true}, {"J1234567890", false},
+                          {"g12345678901", false}, {"V1", false},       {"1", false},          {" 7", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         CustomerStation station;
-        std::string script =
-            "type txtDatosCliente(1) \"" + std::string(c.code) + "\"\ntype txtDatosCliente(2) EMPRESA\nclick btnAceptar\n";
+        std::string script = "type txtDatosCliente(1) \"" + std::string(c.code) +
+                             "\"\ntype txtDatosCliente(2) EMPRESA\nclick btnAceptar\n";
         if (c.refused) script += "expect-message Código de cliente inválido!\nanswer ok\nkey Esc\n";
         const auto r = station.dialog(script);
         EXPECT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
@@ -81,11 +90,13 @@ TEST(CustomerDialog, OnScreenKeysTypeIntoTheBoxThatLastLostTheFocus) {
         pressKeys("V7 ") + "expect-text txtDatosCliente(1) V7\n" + pressKeys("1") +
         "expect-text txtDatosCliente(1) V71\n"
         // The name box: a blank shows as "_"; Corregir takes the last character away.
-        "click lblDatosCliente(2)\n" + pressKeys("ANA PAZ") + "expect-text txtDatosCliente(2) ANA_PAZ\n" +
+        "click lblDatosCliente(2)\n" +
+        pressKeys("ANA PAZ") + "expect-text txtDatosCliente(2) ANA_PAZ\n" +
         "click btnCorregir\nclick btnCorregir\nexpect-text txtDatosCliente(2) ANA_P\n"
         // Corregir on an empty box changes nothing and keeps the focus there.
         "click lblDatosCliente(4)\nclick btnCorregir\nkey x\nexpect-text txtDatosCliente(4) x\n" +
-        "click lblDatosCliente(4)\n" + pressKeys(" ") + "expect-text txtDatosCliente(4) x_\n"
+        "click lblDatosCliente(4)\n" + pressKeys(" ") +
+        "expect-text txtDatosCliente(4) x_\n"
         // Enter moves on without a look-up; from the telephone box to Aceptar.
         "click lblDatosCliente(3)\nkey Enter\nkey Enter\ntype txtDatosCliente(5) 0414 555\nkey Enter\nkey Enter\n");
     ASSERT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
@@ -170,8 +181,9 @@ TEST(CustomerDialog, TheDecreeFormOnOpening) {
         station.load("PEDIDOS-T", {order(c.orderCustomer, c.stored)});
         station.item(items::kActualizacionCliente).set(c.tag);
         station.item(items::kIvaDecreto2602).set(c.decreeRate);
-        const std::string expect = c.caption ? std::string("expect-caption btnFormaPago ") + c.caption + "\n"
-                                             : std::string("expect-visible btnFormaPago no\nexpect-visible CMFormaPago no\n");
+        const std::string expect = c.caption
+                                       ? std::string("expect-caption btnFormaPago ") + c.caption + "\n"
+                                       : std::string("expect-visible btnFormaPago no\nexpect-visible CMFormaPago no\n");
         const auto r = station.dialog(expect + "key Esc\n");
         EXPECT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
         if (!c.caption) {

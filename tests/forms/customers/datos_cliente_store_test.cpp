@@ -70,11 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CustomerDialog, AnExistingCustomerIsRewrittenWithItsOwnStatusAndBackOfficeBytes) {
     CustomerStation station;
     station.load("PEDIDOS-T", {order("V10101010", '0')});
-    const auto r = station.dialog(
-        "expect-text txtDatosCliente(2) CARLOS RUIZ\n"
-        "clear txtDatosCliente(2)\n"
-        "type txtDatosCliente(2) CARLOS A. RUIZ\n"
-        "click btnAceptar\n");
+    const auto r = station.dialog("expect-text txtDatosCliente(2) CARLOS RUIZ\n"
+                                  "clear txtDatosCliente(2)\n"
+                                  "type txtDatosCliente(2) CARLOS A. RUIZ\n"
+                                  "click btnAceptar\n");
     ASSERT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
     EXPECT_EQ(station.find("CLIENTES", "V10101010"),
               customer({"V10101010", "CARLOS A. RUIZ", Clientes::leftOutOfSearch, "", true}));
@@ -103,11 +102,10 @@ TEST(CustomerDialog, ACodeChangedOnThePhysicalKeyboardIsLookedUpAgainAtAcceptanc
     CustomerStation station;
     // Looked up V11111111 (on file), then the code changed without the box
     // losing the focus: stored as the new customer it is, the old one intact.
-    const auto r = station.dialog(
-        "type txtDatosCliente(1) V11111111\nclick lblDatosCliente(1)\n"
-        "expect-text txtDatosCliente(2) LUISA MARQUEZ\n"
-        "clear txtDatosCliente(1)\ntype txtDatosCliente(1) V55\n"
-        "key F10\n");
+    const auto r = station.dialog("type txtDatosCliente(1) V11111111\nclick lblDatosCliente(1)\n"
+                                  "expect-text txtDatosCliente(2) LUISA MARQUEZ\n"
+                                  "clear txtDatosCliente(1)\ntype txtDatosCliente(1) V55\n"
+                                  "key F10\n");
     ASSERT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
     EXPECT_EQ(r.transcript.find("message"), std::string::npos) << r.transcript;
     EXPECT_EQ(station.find("CLIENTES", "V55"),

@@ -9,7 +9,10 @@ namespace customertest {
 
 // The element of BtnCliente whose caption starts with `c`; 0 when none.
 inline int keyElement(char c) {
-    constexpr std::string_view rows[] = {"QWERTYUIOP789", "ASDFGHJKL\xD1" "456", "ZXCVBNM,.-123"};
+    constexpr std::string_view rows[] = {"QWERTYUIOP789",
+                                         "ASDFGHJKL\xD1"
+                                         "456",
+                                         "ZXCVBNM,.-123"};
     for (int r = 0; r < 3; ++r)
         if (const auto at = rows[r].find(c); at != std::string_view::npos) return r * 13 + static_cast<int>(at) + 1;
     if (c == '@') return 40;

@@ -9,8 +9,8 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <optional>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -33,8 +33,7 @@ class ChildStation {
 public:
     ChildStation(const fs::path& workdir, const std::string& station, const std::string& table,
                  const std::string& script)
-        : transcript_(workdir / (station + ".transcript")),
-          process_(start(workdir, station, table, script)) {}
+        : transcript_(workdir / (station + ".transcript")), process_(start(workdir, station, table, script)) {}
     // The child's exit status (0: its script held to the end).
     int wait() {
         if (!exit_) exit_ = process_.wait();
@@ -111,7 +110,8 @@ TEST_F(TwoStations, OneNewCodeKeepsTheFirstAndTellsTheSecond) {
                         "snapshot buscado.png\nwait-file grabado 30000\nclick btnAceptar\n"
                         "expect-message Problemas al grabar clientes!\nanswer ok\n");
     ASSERT_TRUE(appears(dir / "buscado.png"));
-    ChildStation first(dir, "CAJA1", "0012", "type txtDatosCliente(1) V300\ntype txtDatosCliente(2) PRIMERO\nkey F10\n");
+    ChildStation first(dir, "CAJA1", "0012",
+                       "type txtDatosCliente(1) V300\ntype txtDatosCliente(2) PRIMERO\nkey F10\n");
     EXPECT_EQ(first.wait(), 0) << first.transcript();
     std::ofstream(dir / "grabado") << "grabado";
     EXPECT_EQ(second.wait(), 0) << second.transcript();

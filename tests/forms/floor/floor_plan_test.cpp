@@ -21,8 +21,8 @@ using ::testing::Not;
 class FloorPlanTest : public FloorStation {
 protected:
     FloorPlanTest() {
-        station.load("AMBIENTES", {area("A", "SALON"), area("B", "TERRAZA"), area("C", "PRIVADO", 1),
-                                   area("D", "CERRADO", 0, 'A')});
+        station.load("AMBIENTES",
+                     {area("A", "SALON"), area("B", "TERRAZA"), area("C", "PRIVADO", 1), area("D", "CERRADO", 0, 'A')});
         station.load("MESONEROS", {waiter("001", "JUAN PEREZ")});
         station.load("CLIENTES", {customer("V123", "ANA MARIA")});
     }
@@ -31,24 +31,21 @@ protected:
 TEST_F(FloorPlanTest, PaintsEveryStateOfATable) {
     loggedIn(company({{Empresas::waiterOnTableButtons, '1'}, {Empresas::tableTimeBlock, '1'}}), user(),
              desk({{Cajas::floorColours, '1'}}));
-    station.load("MESAS", {table({.code = "0001", .name = "MESA 1"}),
-                           table({.code = "0002", .name = "MESA 2"}),
-                           table({.code = "0003", .name = "MESA 3"}),
-                           table({.code = "0004", .name = "MESA 4"}),
-                           table({.code = "0004S1", .name = "MESA 4"}),
-                           table({.code = "0005", .name = "MESA 5"}),
-                           table({.code = "0006", .name = "MESA 6", .green = true}),
-                           table({.code = "0007", .name = "MESA 7", .blockedUntil = "2026121518000000"}),
-                           table({.code = "0008", .name = "MESA 8", .status = 'A'}),
-                           table({.code = "0009", .name = "POOL 9"}),
-                           table({.code = "T01", .name = "TERRAZA 1", .area = "B"})});
-    station.load("PEDIDOS-T", {order({.table = "0002", .totalCents = 2500, .customer = "V123"}),
-                               order({.table = "0004S1", .totalCents = 900}),
-                               order({.table = "0005", .totalCents = 4000, .preBillPrinted = true}),
-                               order({.table = "0009"})});
+    station.load("MESAS",
+                 {table({.code = "0001", .name = "MESA 1"}), table({.code = "0002", .name = "MESA 2"}),
+                  table({.code = "0003", .name = "MESA 3"}), table({.code = "0004", .name = "MESA 4"}),
+                  table({.code = "0004S1", .name = "MESA 4"}), table({.code = "0005", .name = "MESA 5"}),
+                  table({.code = "0006", .name = "MESA 6", .green = true}),
+                  table({.code = "0007", .name = "MESA 7", .blockedUntil = "2026121518000000"}),
+                  table({.code = "0008", .name = "MESA 8", .status = 'A'}), table({.code = "0009", .name = "POOL 9"}),
+                  table({.code = "T01", .name = "TERRAZA 1", .area = "B"})});
+    station.load("PEDIDOS-T",
+                 {order({.table = "0002", .totalCents = 2500, .customer = "V123"}),
+                  order({.table = "0004S1", .totalCents = 900}),
+                  order({.table = "0005", .totalCents = 4000, .preBillPrinted = true}), order({.table = "0009"})});
     station.load("PEDIDOS-R", {orderLine("0009", "14000000", "HORA ENTRADA 14:00")});
-    station.load("FACTURAS-T", {document("0100000007", "0003", "20261214"),
-                                document("0100000008", "0008", "20261214")});
+    station.load("FACTURAS-T",
+                 {document("0100000007", "0003", "20261214"), document("0100000008", "0008", "20261214")});
 
     const auto run = floor(R"(expect-form frmEscogerMesa
 expect-caption mesa(1) MESA\n1
@@ -85,7 +82,8 @@ expect-color Ambiente(2) #00FFFF
 
 TEST_F(FloorPlanTest, BarredAreasGetNoButtonAndRestrictedOnesAsk) {
     loggedIn(company(), user({{Usuarios::rightAreas, '0'}}, "B"), desk());
-    station.load("MESAS", {table({.code = "0001", .name = "MESA 1"}), table({.code = "P01", .name = "PRIVADO 1", .area = "C"})});
+    station.load("MESAS",
+                 {table({.code = "0001", .name = "MESA 1"}), table({.code = "P01", .name = "PRIVADO 1", .area = "C"})});
 
     const auto run = floor(R"(expect-caption Ambiente(1) SALON
 expect-caption Ambiente(2) PRIVADO

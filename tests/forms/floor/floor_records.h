@@ -149,9 +149,9 @@ inline std::string user(Digits<records::Usuarios> digits = {}, std::string_view 
     r.setText(Usuarios::userName, "ANA PEREZ");
     r.setCode(Usuarios::defaultDesk, "01");
     r.setText(Usuarios::ownTable, "0000");
-    for (const auto* right : {&Usuarios::rightOpenDrawer, &Usuarios::rightInformation, &Usuarios::rightReopenTable,
-                              &Usuarios::rightOptions, &Usuarios::rightLeaveOrder, &Usuarios::rightSettleDocuments,
-                              &Usuarios::rightAreas})
+    for (const auto* right :
+         {&Usuarios::rightOpenDrawer, &Usuarios::rightInformation, &Usuarios::rightReopenTable, &Usuarios::rightOptions,
+          &Usuarios::rightLeaveOrder, &Usuarios::rightSettleDocuments, &Usuarios::rightAreas})
         r.setDigit(*right, 1);
     r.setText(Usuarios::barredAreas, barredAreas);
     setDigits(r, digits);

@@ -19,7 +19,8 @@ namespace {
 using ostrel::testing::StationFixture;
 using ::testing::HasSubstr;
 
-constexpr const char* kLogin = "clock 20261214 12000000\ntype txtClave 1234\nclick btnAceptar\nexpect-form frmEscogerMesa\n";
+constexpr const char* kLogin =
+    "clock 20261214 12000000\ntype txtClave 1234\nclick btnAceptar\nexpect-form frmEscogerMesa\n";
 constexpr const char* kLeave = "click btnSalir\nexpect-message Desea Salir del Sistema?\nanswer yes\n";
 
 // Table 0001 through the waiter picker to the order screen.
@@ -52,10 +53,8 @@ protected:
     // This station tries table 0001 while the other has it open.
     ostrel::testing::StationRun tryTable(bool refused) {
         std::string script = std::string(kLogin) + kOpenTable1;
-        if (refused)
-            script += "expect-message Mesa bloqueada por otra estación!\nanswer ok\n";
-        else
-            script += "expect-form frmPedidos\nexpect-caption lblMesa 0001\nclick BtnMesas\n";
+        if (refused) script += "expect-message Mesa bloqueada por otra estación!\nanswer ok\n";
+        else script += "expect-form frmPedidos\nexpect-caption lblMesa 0001\nclick BtnMesas\n";
         return stationA.run(script + "expect-form frmEscogerMesa\n" + kLeave);
     }
 };

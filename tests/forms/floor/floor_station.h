@@ -61,8 +61,8 @@ protected:
         auto table = std::make_unique<platform::forms::EventTable<StandIn>>(
             std::initializer_list<platform::forms::EventTable<StandIn>::Entry>{
                 {formName, platform::forms::Ev::Opened, &StandIn::opened}});
-        programs.add(catalog.find(name)->program, [action] { return std::make_unique<StandIn>(action); },
-                     table.get());
+        programs.add(
+            catalog.find(name)->program, [action] { return std::make_unique<StandIn>(action); }, table.get());
         tables_.push_back(std::move(table));
     }
 

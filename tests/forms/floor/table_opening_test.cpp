@@ -26,16 +26,15 @@ protected:
         // No area needs the right here: such an area keeps the code box from typing.
         station.load("AMBIENTES", {area("A", "SALON"), area("B", "BARRA")});
         station.load("MESONEROS", {waiter("001", "JUAN PEREZ", "777"), waiter("005", "CAJA")});
-        station.load("MESAS", {table({.code = "0001", .name = "MESA 1"}),
-                               table({.code = "0002", .name = "MESA 2", .waiterChoice = 1}),
-                               table({.code = "0003", .name = "MESA 3"}),
-                               table({.code = "0004", .name = "MESA 4"}),
-                               table({.code = "0004S1", .name = "MESA 4"}),
-                               table({.code = "0005", .name = "MESA 5", .status = 'A'}),
-                               table({.code = "0006", .name = "MESA 6", .blockedUntil = "2026121518000000"}),
-                               table({.code = "B01", .name = "BARRA 1", .area = "B"}),
-                               table({.code = "NB", .name = "SIN AMBIENTE", .area = " "}),
-                               table({.code = "P01", .name = "PRIVADO 1", .area = "C"})});
+        station.load(
+            "MESAS",
+            {table({.code = "0001", .name = "MESA 1"}), table({.code = "0002", .name = "MESA 2", .waiterChoice = 1}),
+             table({.code = "0003", .name = "MESA 3"}), table({.code = "0004", .name = "MESA 4"}),
+             table({.code = "0004S1", .name = "MESA 4"}), table({.code = "0005", .name = "MESA 5", .status = 'A'}),
+             table({.code = "0006", .name = "MESA 6", .blockedUntil = "2026121518000000"}),
+             table({.code = "B01", .name = "BARRA 1", .area = "B"}),
+             table({.code = "NB", .name = "SIN AMBIENTE", .area = " "}),
+             table({.code = "P01", .name = "PRIVADO 1", .area = "C"})});
         station.load("PEDIDOS-T", {order({.table = "0003", .waiter = "001", .totalCents = 1500}),
                                    order({.table = "0004S1", .waiter = "001", .totalCents = 900}),
                                    order({.table = "B01", .waiter = "001"})});
@@ -151,10 +150,9 @@ TEST_F(TableOpeningTest, BlockFlagIsIgnoredWithoutTableBlocks) {
 }
 
 TEST_F(TableOpeningTest, UnpaidDocumentGoesToPaymentFromItsOwnDesk) {
-    station.load("FACTURAS-T", {document("0100000007", "0001", "20261213"),
-                                document("0100000009", "0001", "20261214"),
-                                document("0100000010", "0001", "20261214", 'C'),
-                                document("0200000003", "0002", "20261214")});
+    station.load("FACTURAS-T",
+                 {document("0100000007", "0001", "20261213"), document("0100000009", "0001", "20261214"),
+                  document("0100000010", "0001", "20261214", 'C'), document("0200000003", "0002", "20261214")});
     auto run = floor("click mesa(1)\n");
     EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
     EXPECT_THAT(run.transcript, HasSubstr("open FRMCANCELACION"));

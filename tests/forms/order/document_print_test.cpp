@@ -53,8 +53,7 @@ const platform::forms::EventTable<PrintFromOrderScreen> PrintFromOrderScreen::ev
 
 class OrderScreenPrint : public ::testing::Test {
 protected:
-    OrderScreenPrint()
-        : catalog(StationFixture::systemCatalog()), programs(StationFixture::systemPrograms()) {
+    OrderScreenPrint() : catalog(StationFixture::systemCatalog()), programs(StationFixture::systemPrograms()) {
         programs.add<PrintFromOrderScreen>("FRMCONSULTAPRECIOS");
         station.item(items::kRegEmpPar).set(*station.find("EMPRESAS", "1"));
         station.item(items::kRegUsrPar).set(*station.find("USUARIOS", "1234"));
@@ -66,8 +65,7 @@ protected:
 
     ostrel::testing::StationRun print(std::string_view document, char kind, std::string answers = "") {
         request = {std::string(document), kind};
-        return station.run("clock 20261214 12000000\nclick btnPrecios\n" + answers +
-                               "click btnSalir\n",
+        return station.run("clock 20261214 12000000\nclick btnPrecios\n" + answers + "click btnSalir\n",
                            app::StationModule{catalog, programs, "frmPedidos"});
     }
 
@@ -113,9 +111,9 @@ TEST_F(OrderScreenPrint, KindNineChecksDesk09AndPrintsByThePrefix) {
 
 TEST_F(OrderScreenPrint, RefusalsCarryTheJobsTitles) {
     const auto missing = print("0200000099", '1', "answer ok\n");
-    EXPECT_NE(missing.transcript.find(
-                  "message style=48 title=\"FrmPedidos - BorrarPronto\" text=\"Documento no existe!\""),
-              std::string::npos)
+    EXPECT_NE(
+        missing.transcript.find("message style=48 title=\"FrmPedidos - BorrarPronto\" text=\"Documento no existe!\""),
+        std::string::npos)
         << missing.transcript;
     std::string printer = *station.find("IMPRESORAS", "002");
     printer.replace(154, 120, std::string(120, ' '));

@@ -26,9 +26,9 @@ TEST(GroupPage, CaptionsBreakAfterShortWordsOnly) {
         {"CAFE CON LECHE", "CAFE\r\nCON\r\nLECHE"},
         {"PASTAS Y PIZZAS", "PASTAS\r\nY\r\nPIZZAS"},
         {"BEBIDAS", "BEBIDAS"},
-        {"ABCDEFGHIJKLMNOPQRS X", "ABCDEFGHIJKLMNOPQRSX"},       // 19 characters: no break
-        {"ABCDEFGHIJKLMNOPQR X", "ABCDEFGHIJKLMNOPQR\r\nX"},     // 18: a break
-        {"A  B", "AB"},  // two blanks give an empty word: no break on either side
+        {"ABCDEFGHIJKLMNOPQRS X", "ABCDEFGHIJKLMNOPQRSX"},    // 19 characters: no break
+        {"ABCDEFGHIJKLMNOPQR X", "ABCDEFGHIJKLMNOPQR\r\nX"},  // 18: a break
+        {"A  B", "AB"},                                       // two blanks give an empty word: no break on either side
         {"UNO DOS TRES CUATRO CINCO SEIS", "UNO\r\nDOS\r\nTRES\r\nCUATRO\r\nCINCO"},
     };
     for (const Case& c : cases) {
@@ -50,8 +50,8 @@ TEST(GroupPage, TwentyLowestCodesOfTheGroupsForThisDesk) {
         std::snprintf(text, sizeof text, "%010d", code);
         g.setText(Grupos::groupCode, text);
         g.setText(Grupos::groupName, "GRUPO " + std::to_string(code));
-        g.setDigit(Grupos::status, code == 2 ? 1 : 0);   // deactivated
-        g.setDigit(Grupos::hidden, code == 3 ? 1 : 0);   // off the grid
+        g.setDigit(Grupos::status, code == 2 ? 1 : 0);  // deactivated
+        g.setDigit(Grupos::hidden, code == 3 ? 1 : 0);  // off the grid
         const std::string_view desk = code == 4 ? "02" : code == 5 ? "01" : code == 6 ? "  " : "00";
         std::copy(desk.begin(), desk.end(), g.mutableBytes().begin() + Grupos::desk.offset);
         g.setDigit(Grupos::stayFlag, code == 7 ? 1 : 0);

@@ -121,7 +121,8 @@ public:
         load("CONSECUTIVOS", {std::string(counters.bytes())});
         load("PRODUCTOS", {product("HAMB01", "HAMBURGUESA", "50.00", {{"PAN", 250}, {"CARNE", 100}}),
                            product("REF01", "REFRESCO", "20.00")});
-        load("INVENTARIOS", {stockItem("PAN", "PAN DE HAMBURGUESA", 100000), stockItem("CARNE", "CARNE MOLIDA", 100000)});
+        load("INVENTARIOS",
+             {stockItem("PAN", "PAN DE HAMBURGUESA", 100000), stockItem("CARNE", "CARNE MOLIDA", 100000)});
         load("PEDIDOS-T", {header("0012", "70.00")});
         load("PEDIDOS-R", {orderLine("0012", {"001", "12000000", "HAMB01", "2.000", "30.00"}),
                            orderLine("0012", {"002", "12010000", "REF01", "1.000", "10.00"})});

@@ -45,7 +45,8 @@ TEST(Invoicing, DineInIssuesTheOrderAsAPendingDocument) {
     ASSERT_TRUE(header) << run.transcript << run.diagnostics;
     const ConstRecordRef<FacturasT> doc(*header);
     EXPECT_EQ(doc.text(FacturasT::status), " ");
-    EXPECT_EQ(doc.text(FacturasT::dateAndId), "20261214" "0100000041");
+    EXPECT_EQ(doc.text(FacturasT::dateAndId), "20261214"
+                                              "0100000041");
     EXPECT_EQ(doc.key(FacturasT::tableDateKey), std::string("0012") + std::string(16, ' ') + "20261214");
     EXPECT_EQ(doc.text(FacturasT::documentTime), "13300000");
     EXPECT_EQ(doc.text(FacturasT::fiscalNumber), "        ");
@@ -80,9 +81,7 @@ TEST(Invoicing, DineInIssuesTheOrderAsAPendingDocument) {
     EXPECT_TRUE(station.all("PEDIDOS-R").empty());
     EXPECT_FALSE(station.find("PEDIDOS-T", "0012"));
     EXPECT_EQ(counterOfDesk1(station), "00000042");
-    EXPECT_NE(run.transcript.find("open FRMIMPRIMIRDOCUMENTO\n"),
-              std::string::npos)
-        << run.transcript;
+    EXPECT_NE(run.transcript.find("open FRMIMPRIMIRDOCUMENTO\n"), std::string::npos) << run.transcript;
     EXPECT_NE(run.transcript.find("FRMIMPRIMIRCOMANDA: TIPO-FACTURA=\"3\" CAJA-LECTURA=\"01\""), std::string::npos)
         << run.transcript;
 }
@@ -94,8 +93,12 @@ namespace {
 // The files an issue writes, as they stood before the click.
 struct Files {
     explicit Files(const InvoiceStation& s)
-        : lines(s.all("PEDIDOS-R")), headers(s.all("PEDIDOS-T")), documents(s.all("FACTURAS-T")),
-          documentLines(s.all("FACTURAS-R")), items(s.all("INVENTARIOS")), products(s.all("PRODUCTOS")),
+        : lines(s.all("PEDIDOS-R")),
+          headers(s.all("PEDIDOS-T")),
+          documents(s.all("FACTURAS-T")),
+          documentLines(s.all("FACTURAS-R")),
+          items(s.all("INVENTARIOS")),
+          products(s.all("PRODUCTOS")),
           counters(s.all("CONSECUTIVOS")) {}
     bool operator==(const Files&) const = default;
     std::vector<std::string> lines, headers, documents, documentLines, items, products, counters;
@@ -170,9 +173,8 @@ TEST(Invoicing, ARefusedLineWriteLeavesTheOrderWholeAndGivesTheStockBack) {
     station.settle();
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((station.workdir().path() / "DATA" / "FACTURAS-R.DAT").c_str(), &db), SQLITE_OK);
-    const char* refuse =
-        "CREATE TRIGGER refuse_second BEFORE INSERT ON rec WHEN (SELECT count(*) FROM rec) >= 1 "
-        "BEGIN SELECT RAISE(ABORT, 'refused'); END;";
+    const char* refuse = "CREATE TRIGGER refuse_second BEFORE INSERT ON rec WHEN (SELECT count(*) FROM rec) >= 1 "
+                         "BEGIN SELECT RAISE(ABORT, 'refused'); END;";
     ASSERT_EQ(sqlite3_exec(db, refuse, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
     const Files before(station);
@@ -205,8 +207,8 @@ TEST(Invoicing, TakeAwayTablePaysFirstAndIssuesPaid) {
     EXPECT_EQ(doc.text(FacturasT::status), "C");
     EXPECT_EQ(doc.text(FacturasT::userKey), "1234        ");
     const auto rows = doc.text(FacturasT::paymentRowBlock);
-    EXPECT_EQ(rows.substr(0, 4), "1001");                   // cash, payment form 001
-    EXPECT_EQ(rows.substr(24, 12), "000000000812");          // the total paid, copied as the row holds it
+    EXPECT_EQ(rows.substr(0, 4), "1001");            // cash, payment form 001
+    EXPECT_EQ(rows.substr(24, 12), "000000000812");  // the total paid, copied as the row holds it
     EXPECT_EQ(doc.bytesOf(FacturasT::amountReceived), "0000000008120");
     EXPECT_NE(run.transcript.find("open FRMCANCELACION"), std::string::npos);
     EXPECT_NE(run.transcript.find("close FRMPEDIDOS"), std::string::npos);  // an ordinary desk closes
@@ -266,14 +268,26 @@ TEST(Invoicing, DineInPrintingAsTheDeskAndTheUserSay) {
     using records::Cajas;
     using records::Usuarios;
     const PrintCase cases[] = {
-        {"supervisor refuses", {.user = {{Usuarios::rightPrintDocument, '0'}}},
-         "expect-form frmAutorizacion\nclick btnSalir\nexpect-form frmPedidos\nclick BtnMesas\n", false, false},
-        {"print question answered no", {.desk = {{Cajas::printQuestionB, '1'}}},
-         "expect-message Desea Imprimir?\nanswer no\n", true, false},
-        {"print question answered yes", {.desk = {{Cajas::printQuestionB, '1'}}},
-         "expect-message Desea Imprimir?\nanswer yes\n", true, true},
-        {"desk prints only no-sale tables", {.desk = {{Cajas::printQuestionA, '1'}, {Cajas::printQuestionB, '1'}}},
-         "", true, false},
+        {"supervisor refuses",
+         {.user = {{Usuarios::rightPrintDocument, '0'}}},
+         "expect-form frmAutorizacion\nclick btnSalir\nexpect-form frmPedidos\nclick BtnMesas\n",
+         false,
+         false},
+        {"print question answered no",
+         {.desk = {{Cajas::printQuestionB, '1'}}},
+         "expect-message Desea Imprimir?\nanswer no\n",
+         true,
+         false},
+        {"print question answered yes",
+         {.desk = {{Cajas::printQuestionB, '1'}}},
+         "expect-message Desea Imprimir?\nanswer yes\n",
+         true,
+         true},
+        {"desk prints only no-sale tables",
+         {.desk = {{Cajas::printQuestionA, '1'}, {Cajas::printQuestionB, '1'}}},
+         "",
+         true,
+         false},
     };
     for (const PrintCase& c : cases) {
         InvoiceStation station(c.setup);
@@ -381,7 +395,11 @@ TEST(Invoicing, RegroupingBeforeTheIssueAndBeforeSending) {
     EXPECT_EQ(ConstRecordRef<FacturasR>(lines[0]).bytesOf(FacturasR::lineAmount), "0000000010500");
     EXPECT_EQ(ConstRecordRef<FacturasR>(lines[1]).key(), "0100000041002");
 
-    struct Case { char takeAway; char alsoTakeAway; bool sent; };
+    struct Case {
+        char takeAway;
+        char alsoTakeAway;
+        bool sent;
+    };
     for (const Case c : {Case{'1', '0', false}, Case{'1', '1', true}, Case{'0', '0', true}}) {
         InvoiceStation f8({.desk = {{records::Cajas::groupBeforeSending, '1'}},
                            .company = {{records::Empresas::automaticKitchenOrders, c.alsoTakeAway}}});

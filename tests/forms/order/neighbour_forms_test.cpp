@@ -34,7 +34,9 @@ TEST(SplitForm, RefreshesTheSeatsAskedAndLeavesTheOthers) {
 }
 
 TEST(SplitForm, RefusesATableWhoseCodeCannotTakeTheSeatMark) {
-    struct Case { const char* table; };
+    struct Case {
+        const char* table;
+    };
     for (const Case c : {Case{"MESA10"}, Case{"0012S1"}}) {
         OrderStation station;
         station.put("MESAS", ordertest::tableRecord(c.table));
@@ -61,8 +63,7 @@ TEST(SplitForm, ATableHeldByAnotherStationIsRefusedAndNoSeatIsWritten) {
     ASSERT_TRUE(tables.read(0, platform::data::LockMode::With).ok());
 
     station.item(items::kSillas).set("2");
-    const auto run =
-        station.run("expect-message Mesa bloqueada por otra estación!\nanswer ok\n", "frmDividirMesa");
+    const auto run = station.run("expect-message Mesa bloqueada por otra estación!\nanswer ok\n", "frmDividirMesa");
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_FALSE(station.find("MESAS", "0012S1"));
 
@@ -76,10 +77,9 @@ TEST(SplitForm, ATableHeldByAnotherStationIsRefusedAndNoSeatIsWritten) {
 TEST(OptionsMenu, FromTheFloorOffersNoActionOnATable) {
     OrderStation station;
     station.item(items::kOrigenOpciones).set(items::OrigenOpciones::fromFloor);
-    const auto run = station.run(
-        "expect-enabled btnCambiarMesonero no\nexpect-enabled btnAnularPedido no\n"
-        "expect-enabled btnDividirMesa no\nexpect-enabled btnDescuento no\nclick btnSalir\n",
-        "frmOpcionesAdicionales");
+    const auto run = station.run("expect-enabled btnCambiarMesonero no\nexpect-enabled btnAnularPedido no\n"
+                                 "expect-enabled btnDividirMesa no\nexpect-enabled btnDescuento no\nclick btnSalir\n",
+                                 "frmOpcionesAdicionales");
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
 }
 
@@ -87,10 +87,13 @@ TEST(OptionsMenu, FromTheFloorOffersNoActionOnATable) {
 // holds the table; paying the order screen's own order does not (the order
 // screen holds it already).
 TEST(PaymentForm, HoldsTheTableOnlyWhenOpenedFromTheFloor) {
-    struct Case { std::string_view origin; const char* script; };
-    for (const Case c : {Case{items::OrigenCancelacion::fromFloor,
-                              "expect-message Mesa bloqueada por otra estación!\nanswer ok\n"},
-                         Case{items::OrigenCancelacion::fromOrder, "expect-text lblMesa 0012\nclick btnSalir\n"}}) {
+    struct Case {
+        std::string_view origin;
+        const char* script;
+    };
+    for (const Case c :
+         {Case{items::OrigenCancelacion::fromFloor, "expect-message Mesa bloqueada por otra estación!\nanswer ok\n"},
+          Case{items::OrigenCancelacion::fromOrder, "expect-text lblMesa 0012\nclick btnSalir\n"}}) {
         OrderStation station;
         station.load("FACTURAS-T", {ordertest::unpaidDocument("0012")});
         station.item(items::kDocumentoACancelar).set("0100000001");

@@ -17,11 +17,15 @@ namespace {
 using namespace producttest;
 
 TEST(OrderDialogs, QuantityAcceptTable) {
-    struct Case { const char* typed; const char* quantity; const char* add; };
+    struct Case {
+        const char* typed;
+        const char* quantity;
+        const char* add;
+    };
     const std::vector<Case> cases = {
-        {"", "00001000", "NO"},       {"2,5", "00002500", "SI"},    {"999", "00999000", "SI"},
+        {"", "00001000", "NO"},         {"2,5", "00002500", "SI"},   {"999", "00999000", "SI"},
         {"998,9999", "00998999", "SI"}, {"999,5", "00001000", "SI"}, {"0,0001", "00001000", "SI"},
-        {"0", "00001000", "SI"},      {"1000", "00001000", "SI"},   {"-3", "00003000", "SI"},
+        {"0", "00001000", "SI"},        {"1000", "00001000", "SI"},  {"-3", "00003000", "SI"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -39,7 +43,10 @@ TEST(OrderDialogs, QuantityAcceptTable) {
 }
 
 TEST(OrderDialogs, PriceAnswers) {
-    struct Case { const char* script; const char* price; };
+    struct Case {
+        const char* script;
+        const char* price;
+    };
     const std::vector<Case> cases = {
         {"click btnPrecio(1)\nclick btnPrecio(2)\nclick btnPrecio(11)\nclick btnPrecio(5)\nclick btnAceptar\n",
          "0000000001250"},
@@ -81,10 +88,11 @@ TEST(OrderDialogs, SearchOpeningListLimitAndForeignPrices) {
         c.move(records::Empresas::currency1ExchangeFactor, d("36.55"));
     });
     station.load("PRODUCTOS", {product("A", "ARROZ", "2.00", [](auto& p) { p.setText(Productos::status, "A"); }),
-                               product("B", "BISTEC", "9.00", [](auto& p) {
-                                   p.move(Productos::currencyPrice1, d("10.00"));
-                                   p.move(Productos::stock, d("-3.00"));
-                               }),
+                               product("B", "BISTEC", "9.00",
+                                       [](auto& p) {
+                                           p.move(Productos::currencyPrice1, d("10.00"));
+                                           p.move(Productos::stock, d("-3.00"));
+                                       }),
                                product("C", "CAFE", "1.00")});
     station.item(items::kVieneConEnter).set("0");
     const auto run = station.run(

@@ -118,8 +118,8 @@ protected:
     }
 
     OrderDisplay show() {
-        const forms::order::OrderFacts facts{"0012                ", "007", company, desk, user, table, rates,
-                                             decreeRate};
+        const forms::order::OrderFacts facts{
+            "0012                ", "007", company, desk, user, table, rates, decreeRate};
         return forms::order::showOrder(data, clock, facts);
     }
 
@@ -276,9 +276,9 @@ TEST_F(OrderDisplayFiles, LinesFollowTheExchangeFactor) {
 
 TEST_F(OrderDisplayFiles, TheLastMatchingRateDecidesTheDecreeRate) {
     company.setDigit(Empresas::decree2602, 1);
-    write(PedidosR::file, {lineRecord("0012", {"1", "001", "10.00", "8.00"}),
-                           lineRecord("0012", {"2", "002", "10.00", "16.00"}),
-                           lineRecord("0012", {"3", "003", "10.00", "5.00"})});
+    write(PedidosR::file,
+          {lineRecord("0012", {"1", "001", "10.00", "8.00"}), lineRecord("0012", {"2", "002", "10.00", "16.00"}),
+           lineRecord("0012", {"3", "003", "10.00", "5.00"})});
     const auto shown = show();
     ASSERT_TRUE(shown.decreeRate.has_value());
     EXPECT_EQ(*shown.decreeRate, "1600");

@@ -73,7 +73,8 @@ inline std::string countersRecord() {
     records::Record<records::Consecutivos> r;
     r.setKey(0, records::Consecutivos::recordKey);
     for (const auto& f : records::Consecutivos::fields)
-        if (f.kind != records::FieldKind::Text) r.mutableBytes()[static_cast<std::size_t>(f.offset + f.length - 1)] = '1';
+        if (f.kind != records::FieldKind::Text)
+            r.mutableBytes()[static_cast<std::size_t>(f.offset + f.length - 1)] = '1';
     for (const auto& f : records::Consecutivos::fields)
         if (f.kind != records::FieldKind::Text)
             for (int i = 0; i < f.length - 1; ++i) r.mutableBytes()[static_cast<std::size_t>(f.offset + i)] = '0';
@@ -103,17 +104,19 @@ public:
         namespace items = records::items;
         // Users who may leave an order, split a table and open the options
         // unless the case says otherwise.
-        records::Record<records::Usuarios> user(withDigits<records::Usuarios>(
-            {{records::Usuarios::rightLeaveOrder, '1'},
-             {records::Usuarios::rightSplitTable, '1'},
-             {records::Usuarios::rightOptions, '1'}}));
-        for (const auto& [field, value] : setup.user) user.mutableBytes()[static_cast<std::size_t>(field.offset)] = value;
+        records::Record<records::Usuarios> user(
+            withDigits<records::Usuarios>({{records::Usuarios::rightLeaveOrder, '1'},
+                                           {records::Usuarios::rightSplitTable, '1'},
+                                           {records::Usuarios::rightOptions, '1'}}));
+        for (const auto& [field, value] : setup.user)
+            user.mutableBytes()[static_cast<std::size_t>(field.offset)] = value;
         user.setText(records::Usuarios::userName, "ANA PEREZ");
         item(items::kRegUsrPar).set(user.bytes());
         item(items::kReg07Par).set(withDigits<records::Cajas>(setup.desk));
         // The price check is offered unless the case says otherwise.
         records::Record<records::Empresas> company(withDigits<records::Empresas>(setup.company));
-        if (company.bytes()[records::Empresas::priceCheck.offset] == ' ') company.setDigit(records::Empresas::priceCheck, 1);
+        if (company.bytes()[records::Empresas::priceCheck.offset] == ' ')
+            company.setDigit(records::Empresas::priceCheck, 1);
         item(items::kRegEmpPar).set(company.bytes());
         item(items::kMesaLectura).set("0012");
         item(items::kMesoneroLectura).set("007");

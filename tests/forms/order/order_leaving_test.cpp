@@ -57,8 +57,8 @@ class KitchenOrdersOnLeaving : public ::testing::TestWithParam<KitchenCase> {};
 
 TEST_P(KitchenOrdersOnLeaving, OpenTheFormsAsTheRoadAndTheTableSay) {
     const KitchenCase& c = GetParam();
-    OrderStation station({.company = {{Empresas::automaticKitchenOrders, c.alsoTakeAway},
-                                      {Empresas::singleKitchenCopy, c.singleForm}}});
+    OrderStation station(
+        {.company = {{Empresas::automaticKitchenOrders, c.alsoTakeAway}, {Empresas::singleKitchenCopy, c.singleForm}}});
     if (c.lines) station.load("PEDIDOS-R", {orderLine("0012", "10.00")});
     records::RecordRef<Mesas>(station.item(items::kReg08Par).bytes()).setDigit(Mesas::takeAwaySwitch, c.takeAway - '0');
     records::RecordRef<Empresas> company(station.item(items::kRegEmpPar).bytes());
@@ -141,8 +141,9 @@ TEST_P(ActiveTable, IsSetWhileOpenAndClearedOnlyWhileItIsStillThisTable) {
     EXPECT_EQ(activeTable(station), otherOpens ? "MESA10              " : std::string(20, ' '));
 }
 
-INSTANTIATE_TEST_SUITE_P(Stations, ActiveTable, ::testing::Bool(),
-                         [](const auto& instance) { return instance.param ? "AnotherStationOpensMeanwhile" : "Alone"; });
+INSTANTIATE_TEST_SUITE_P(Stations, ActiveTable, ::testing::Bool(), [](const auto& instance) {
+    return instance.param ? "AnotherStationOpensMeanwhile" : "Alone";
+});
 
 TEST(ActiveTableRecord, ARefusedScreenLeavesItAndAMissingRecordIsSaid) {
     OrderStation station({.desk = {{Cajas::activeTableRecord, '1'}}});

@@ -46,16 +46,15 @@ TEST_P(LeavingTheOrder, ClosesTheScreenAndFreesTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Roads, LeavingTheOrder,
-    ::testing::Values(
-        LeaveCase{"MesasButton", '0', "click BtnMesas\n"},
-        LeaveCase{"MesasKeyF2", '1', "key F2\n"},
-        LeaveCase{"SalirClosesAtOnceOnAnOrdinaryDesk", '0', "click btnSalir\n"},
-        LeaveCase{"SalirAsksOnAFixedTableDesk", '1',
-                  "click btnSalir\nexpect-message Desea Salir del Sistema?\nanswer no\nexpect-form frmPedidos\n"
-                  "click btnSalir\nexpect-message Desea Salir del Sistema?\nanswer yes\n"},
-        LeaveCase{"EscInTheCodeBoxClosesAtOnceOnAnOrdinaryDesk", '0', "type txtProducto 12\nkey Esc\n"},
-        LeaveCase{"EscInTheCodeBoxAsksOnAFixedTableDesk", '1',
-                  "type txtProducto 12\nkey Esc\nexpect-message Desea Salir del Sistema?\nanswer yes\n"}),
+    ::testing::Values(LeaveCase{"MesasButton", '0', "click BtnMesas\n"}, LeaveCase{"MesasKeyF2", '1', "key F2\n"},
+                      LeaveCase{"SalirClosesAtOnceOnAnOrdinaryDesk", '0', "click btnSalir\n"},
+                      LeaveCase{
+                          "SalirAsksOnAFixedTableDesk", '1',
+                          "click btnSalir\nexpect-message Desea Salir del Sistema?\nanswer no\nexpect-form frmPedidos\n"
+                          "click btnSalir\nexpect-message Desea Salir del Sistema?\nanswer yes\n"},
+                      LeaveCase{"EscInTheCodeBoxClosesAtOnceOnAnOrdinaryDesk", '0', "type txtProducto 12\nkey Esc\n"},
+                      LeaveCase{"EscInTheCodeBoxAsksOnAFixedTableDesk", '1',
+                                "type txtProducto 12\nkey Esc\nexpect-message Desea Salir del Sistema?\nanswer yes\n"}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
 // The idle timer runs while the code box has the focus, with the company's

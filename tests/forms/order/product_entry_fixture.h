@@ -35,10 +35,10 @@ inline std::string product(const char* code, const char* name, const char* price
     p.setText(Productos::productName, name);
     p.setText(Productos::groupCode, "G1");
     p.setDigit(Productos::taxCode, 1);
-    for (const auto* f : {&Productos::price1, &Productos::price1WithTax, &Productos::currencyPrice1,
-                          &Productos::currencyPrice1WithTax, &Productos::price2, &Productos::price2WithTax,
-                          &Productos::currencyPrice2, &Productos::currencyPrice2WithTax, &Productos::price3,
-                          &Productos::price3WithTax, &Productos::currencyPrice3, &Productos::currencyPrice3WithTax})
+    for (const auto* f :
+         {&Productos::price1, &Productos::price1WithTax, &Productos::currencyPrice1, &Productos::currencyPrice1WithTax,
+          &Productos::price2, &Productos::price2WithTax, &Productos::currencyPrice2, &Productos::currencyPrice2WithTax,
+          &Productos::price3, &Productos::price3WithTax, &Productos::currencyPrice3, &Productos::currencyPrice3WithTax})
         p.move(*f, Decimal{0, 2});
     p.move(Productos::price1, d(price));
     p.move(Productos::price1WithTax, platform::values::truncate(d(price) * d("1.16"), 2));
@@ -116,7 +116,8 @@ public:
 };
 
 inline std::string text(const Record<PedidosR>& line, const records::FieldInfo& field) {
-    return std::string(line.bytes().substr(static_cast<std::size_t>(field.offset), static_cast<std::size_t>(field.length)));
+    return std::string(
+        line.bytes().substr(static_cast<std::size_t>(field.offset), static_cast<std::size_t>(field.length)));
 }
 
 inline std::string trimmed(const Record<PedidosR>& line, const records::FieldInfo& field) {

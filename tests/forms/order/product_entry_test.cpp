@@ -28,9 +28,9 @@ using records::Usuarios;
 TEST(ProductEntry, EnterOnACodeWritesEveryFieldOfTheLine) {
     ProductStation station;
     station.load("PRODUCTOS", {product("P1", "POLLO ASADO", "10.00", [](auto& p) {
-                                   p.setDigit(Productos::kitchenOrder, 1);
-                                   p.setText(Productos::secondDescription, "BIEN COCIDO");
-                               })});
+                     p.setDigit(Productos::kitchenOrder, 1);
+                     p.setText(Productos::secondDescription, "BIEN COCIDO");
+                 })});
     const auto run = station.order("type txtProducto P1\nkey Enter\nexpect-text txtProducto \"\"\n");
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     const auto lines = station.lines();
@@ -95,10 +95,9 @@ TEST(ProductEntry, AdmissionRefusalsShowTheirMessageAndAddNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ProductStation station(
-            c.cashier ? Shape{.setup = {.user = {{Usuarios::cashierUser, '1'}},
-                                        .company = {{Empresas::cashiersLoadNoTable, '1'}}}}
-                      : Shape{});
+        ProductStation station(c.cashier ? Shape{.setup = {.user = {{Usuarios::cashierUser, '1'}},
+                                                           .company = {{Empresas::cashiersLoadNoTable, '1'}}}}
+                                         : Shape{});
         station.load("PRODUCTOS", {product("P1", "POLLO ASADO", "10.00", c.product)});
         const std::string expect = *c.message ? std::string("expect-message ") + c.message + "\nanswer ok\n" : "";
         const auto run = station.order("type txtProducto P1\nkey Enter\n" + expect);
@@ -109,9 +108,9 @@ TEST(ProductEntry, AdmissionRefusalsShowTheirMessageAndAddNothing) {
     // The same product on a take-away table, and in an allowed area, is added.
     ProductStation takeAway({.table = [](auto& t) { t.setDigit(Mesas::takeAwaySwitch, 1); }});
     takeAway.load("PRODUCTOS", {product("P1", "POLLO", "10.00", [](auto& p) {
-                                    p.setDigit(Productos::takeAwayOnly, 1);
-                                    p.setText(Productos::allowedAreas, "12");
-                                })});
+                      p.setDigit(Productos::takeAwayOnly, 1);
+                      p.setText(Productos::allowedAreas, "12");
+                  })});
     takeAway.item(items::kAmbienteTrabajo).setInt32(2);
     ASSERT_EQ(takeAway.order("type txtProducto P1\nkey Enter\n").exitStatus, 0);
     EXPECT_EQ(takeAway.lines().size(), 1u);
@@ -150,8 +149,7 @@ TEST(ProductEntry, TypedPriceWithAndWithoutTheSupervisor) {
         // The user needs a supervisor, who refuses: no price, no line.
         ProductStation station({.setup = {.user = {{Usuarios::rightModifyPrices, '1'}}}});
         station.load("PRODUCTOS", {product("P1", "PLATO DEL DIA", "0.00", askPrice)});
-        const auto run = station.order(
-            "type txtProducto P1\nkey Enter\nexpect-form frmAutorizacion\nclick btnSalir\n");
+        const auto run = station.order("type txtProducto P1\nkey Enter\nexpect-form frmAutorizacion\nclick btnSalir\n");
         ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
         EXPECT_TRUE(station.lines().empty());
     }
@@ -247,8 +245,8 @@ TEST(ProductEntry, ScaleAnswersWeightBlankThenWeightOrNothing) {
 TEST(ProductEntry, TimeChargeRunsFromTheTablesStartLineOverMidnight) {
     ProductStation station;
     const auto stamped = [](auto& p) { p.setDigit(Productos::timeStamp, 1); };
-    station.load("PRODUCTOS", {product("900", "HORA ENTRADA", "0.01", stamped),
-                               product("901", "HORA SALIDA", "0.10", stamped)});
+    station.load("PRODUCTOS",
+                 {product("900", "HORA ENTRADA", "0.01", stamped), product("901", "HORA SALIDA", "0.10", stamped)});
     auto run = station.order("type txtProducto 901\nkey Enter\nexpect-message Mesa no tiene hora de entrada!\n"
                              "answer ok\n");
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;

@@ -32,7 +32,9 @@ TEST(ProductGrid, GroupProductsPagesSideDishesAndAStayingGroup) {
             if (i == 1) p.move(Productos::sideDishCount, Decimal{2, 0});
         }));
     }
-    const auto inGroup = [](const char* g) { return [g](Record<Productos>& p) { p.setText(Productos::groupCode, g); }; };
+    const auto inGroup = [](const char* g) {
+        return [g](Record<Productos>& p) { p.setText(Productos::groupCode, g); };
+    };
     products.push_back(product("S1", "PAPAS", "0.50", inGroup("GC")));
     products.push_back(product("S2", "ENSALADA", "0.50", inGroup("GC")));
     products.push_back(product("B1", "AGUA", "1.00", inGroup("G2")));

@@ -27,17 +27,24 @@ Record<Tasasiva> rates(const char* r1, const char* r2 = "8.00", const char* r3 =
 }
 
 TEST(ProductPricing, TypedPriceSplitsOffTheTaxFactorCut) {
-    struct Case { const char* typed; const char* rate; bool withTax; const char* net; const char* gross; };
+    struct Case {
+        const char* typed;
+        const char* rate;
+        bool withTax;
+        const char* net;
+        const char* gross;
+    };
     const std::vector<Case> cases = {
         {"116.00", "16.00", true, "100.00", "116.00"},
         {"10.00", "12.50", true, "8.92", "10.00"},
         {"10.00", "8.00", true, "9.25", "10.00"},
-        {"10.00", "0.00", true, "10.00", "10.00"},   // a category whose rate is zero
-        {"10.00", "16.00", false, "10.00", "55.55"}, // without tax the catalogue price with tax stays
+        {"10.00", "0.00", true, "10.00", "10.00"},    // a category whose rate is zero
+        {"10.00", "16.00", false, "10.00", "55.55"},  // without tax the catalogue price with tax stays
     };
     for (const Case& c : cases) {
         Record<Productos> p;
-        for (auto* f : {&Productos::price1WithTax, &Productos::price2WithTax, &Productos::price3WithTax}) p.move(*f, d("55.55"));
+        for (auto* f : {&Productos::price1WithTax, &Productos::price2WithTax, &Productos::price3WithTax})
+            p.move(*f, d("55.55"));
         ASSERT_TRUE(applyTypedPrice(p, d(c.typed), c.withTax, d(c.rate)));
         for (auto [net, gross] : {std::pair{&Productos::price1, &Productos::price1WithTax},
                                   std::pair{&Productos::price3, &Productos::price3WithTax}}) {
@@ -48,8 +55,15 @@ TEST(ProductPricing, TypedPriceSplitsOffTheTaxFactorCut) {
 }
 
 TEST(ProductPricing, TableTermsOnTheSixAmounts) {
-    struct Case { const char* name; const char* net; const char* gross; TableTerms terms; const char* rate;
-                  const char* netAfter; const char* grossAfter; };
+    struct Case {
+        const char* name;
+        const char* net;
+        const char* gross;
+        TableTerms terms;
+        const char* rate;
+        const char* netAfter;
+        const char* grossAfter;
+    };
     const std::vector<Case> cases = {
         {"discount 12.50", "9.99", "9.99", {d("12.50"), d("0"), false}, "16.00", "8.74", "8.74"},
         {"each amount by itself", "8.62", "10.00", {d("10.00"), d("0"), false}, "16.00", "7.75", "9.00"},
@@ -124,10 +138,17 @@ TEST(ProductPricing, RatesAmountsStockAndMinutes) {
     EXPECT_EQ(*productVatRate(1, r, {true, d("2.00"), d("3.00")}), d("12.00"));
     EXPECT_EQ(*productVatRate(4, rates("16.00"), {true, d("2.00"), d("1.00")}), d("0.00"));  // zero stays zero
 
-    struct Amount { const char* unit; const char* qty; const char* amount; };
-    for (const Amount& a : std::vector<Amount>{{"1.00", "1.000", "1.00"}, {"0.01", "0.500", "0.01"},
-                                               {"0.01", "0.499", "0.00"}, {"3.33", "0.333", "1.11"},
-                                               {"123.45", "1.234", "152.34"}, {"2.00", "-1.500", "3.00"}})
+    struct Amount {
+        const char* unit;
+        const char* qty;
+        const char* amount;
+    };
+    for (const Amount& a : std::vector<Amount>{{"1.00", "1.000", "1.00"},
+                                               {"0.01", "0.500", "0.01"},
+                                               {"0.01", "0.499", "0.00"},
+                                               {"3.33", "0.333", "1.11"},
+                                               {"123.45", "1.234", "152.34"},
+                                               {"2.00", "-1.500", "3.00"}})
         EXPECT_EQ(lineAmount(d(a.unit), d(a.qty)), d(a.amount)) << a.unit << " x " << a.qty;
 
     EXPECT_FALSE(stockRefuses(d("5.000"), d("5.00")));

@@ -40,7 +40,8 @@ TEST_P(TableOpenOnAnotherStation, IsRefusedUntilThatStationIsGone) {
     EXPECT_EQ(refused.exitStatus, 0) << refused.transcript << refused.diagnostics;
 
     stationB().end();
-    const auto opened = station.run(std::string("expect-form ") + screen.form + "\n" + screen.leave + "\n", screen.form);
+    const auto opened = station.run(std::string("expect-form ") + screen.form + "\n" + screen.leave + "\n",
+                                    screen.form);
     EXPECT_EQ(opened.exitStatus, 0) << opened.transcript << opened.diagnostics;
     EXPECT_EQ(opened.transcript.find("message"), std::string::npos) << opened.transcript;
 }
@@ -49,8 +50,7 @@ const auto kScreens = ::testing::Values(Screen{"OrderScreen", "frmPedidos", "cli
                                         Screen{"PaymentFromTheFloor", "frmCancelacion", "click btnSalir"});
 
 INSTANTIATE_TEST_SUITE_P(Screens, TableOpenOnAnotherStation,
-                         ::testing::Combine(kScreens, ostrel::testing::bothProcesses()),
-                         [](const auto& instance) {
+                         ::testing::Combine(kScreens, ostrel::testing::bothProcesses()), [](const auto& instance) {
                              return std::string(std::get<Screen>(instance.param).name) + "_" +
                                     std::string(ostrel::testing::nameOf(std::get<StationProcess>(instance.param)));
                          });
@@ -103,9 +103,9 @@ TEST_P(TableWhoseLockFails, OpensOnNoStation) {
     // Every try meets the same refusal: nothing is left behind that lets a later one in.
     for (int attempt = 1; attempt <= 2; ++attempt) {
         SCOPED_TRACE(attempt);
-        const auto run = station.run(std::string("expect-message No se puede abrir la mesa, problemas con ") +
-                                         fault.shown + "\nanswer ok\n",
-                                     screen.form);
+        const auto run = station.run(
+            std::string("expect-message No se puede abrir la mesa, problemas con ") + fault.shown + "\nanswer ok\n",
+            screen.form);
         EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
         EXPECT_NE(run.transcript.find("no se abrió"), std::string::npos) << run.transcript;
     }

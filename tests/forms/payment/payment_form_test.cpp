@@ -53,22 +53,20 @@ void putRows(records::Record<H>& header, std::initializer_list<RowSet> rows, std
 
 TEST(PaymentForm, PaysTheDocumentWithCashAndStoresTheBlockByteForByte) {
     PaymentStation station({.poleDisplay = '1'});
-    const auto run = station.pay(
-        "expect-text lblTotalFactura 100,00\n"
-        "expect-text lblCliente LUISA MARQUEZ\n"
-        "expect-caption CmRif RIF\n"
-        "type txtMonto(1) 120\n"
-        "type txtMonto(2) 50\n"
-        "key Enter\n"
-        "expect-text txtMonto(2) \"\"\n"
-        "expect-text lblVuelto 20,00\n"
-        "expect-text lblTotalRecibido 120,00\n"
-        "click btnAceptar\n"
-        "expect-message Desea cancelar el documento?\n"
-        "answer yes\n");
+    const auto run = station.pay("expect-text lblTotalFactura 100,00\n"
+                                 "expect-text lblCliente LUISA MARQUEZ\n"
+                                 "expect-caption CmRif RIF\n"
+                                 "type txtMonto(1) 120\n"
+                                 "type txtMonto(2) 50\n"
+                                 "key Enter\n"
+                                 "expect-text txtMonto(2) \"\"\n"
+                                 "expect-text lblVuelto 20,00\n"
+                                 "expect-text lblTotalRecibido 120,00\n"
+                                 "click btnAceptar\n"
+                                 "expect-message Desea cancelar el documento?\n"
+                                 "answer yes\n");
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-    EXPECT_NE(run.transcript.find("command start \"PRINT /D:LPT1 ABRECAJA.TXT\""), std::string::npos)
-        << run.transcript;
+    EXPECT_NE(run.transcript.find("command start \"PRINT /D:LPT1 ABRECAJA.TXT\""), std::string::npos) << run.transcript;
     const auto& commands = station.commands().commands();
     ASSERT_GE(commands.size(), 2u);
     EXPECT_EQ(commands[0].line, "RVISOR.BAT");
@@ -80,12 +78,10 @@ TEST(PaymentForm, PaysTheDocumentWithCashAndStoresTheBlockByteForByte) {
     records::Record<FacturasT> expected(document());
     expected.setText(FacturasT::status, "C");
     expected.setText(FacturasT::userKey, kUserKey);
-    std::initializer_list<RowSet> rows = {{1, "001", 0, 0, 0, 12000},
-                                          {3, "002", 0, 0, 0, 0},
-                                          {7, "003", 0, 300, 0, 0},
-                                          {8, "004", 0, 0, 0, 0},
-                                          {-1, "", 0, 0, 0, 0}, {-1, "", 0, 0, 0, 0}, {-1, "", 0, 0, 0, 0},
-                                          {-1, "", 0, 0, 0, 0}, {-1, "", 0, 0, 0, 0}, {-1, "", 0, 0, 0, 0}};
+    std::initializer_list<RowSet> rows = {{1, "001", 0, 0, 0, 12000}, {3, "002", 0, 0, 0, 0}, {7, "003", 0, 300, 0, 0},
+                                          {8, "004", 0, 0, 0, 0},     {-1, "", 0, 0, 0, 0},   {-1, "", 0, 0, 0, 0},
+                                          {-1, "", 0, 0, 0, 0},       {-1, "", 0, 0, 0, 0},   {-1, "", 0, 0, 0, 0},
+                                          {-1, "", 0, 0, 0, 0}};
     putRows(expected, rows, "  ");
     expected.move(FacturasT::amountReceived, Decimal{12000, 2});
     expected.move(FacturasT::cashOverTotal, Decimal{2000, 2});
@@ -98,20 +94,19 @@ TEST(PaymentForm, PaysTheDocumentWithCashAndStoresTheBlockByteForByte) {
 TEST(PaymentForm, PaysTheOrderBeforeInvoicingAndLeavesTheDocumentAlone) {
     for (Switches s : {Switches{.payOnOrder = '1'}, Switches{.takeAway = '1'}}) {
         PaymentStation station(s);
-        const auto run = station.pay(
-            "expect-text lblCaja 0\n"
-            "type txtMonto(1) 60\n"
-            "key Enter\n"
-            "click txtMonto(3)\n"
-            "type txtMonto(3) 1\n"
-            "key Enter\n"
-            "expect-text txtMonto(3) 36,50\n"
-            "expect-text lblIgtf 1,10\n"
-            "click txtMonto(2)\n"
-            "type txtMonto(2) 10\n"
-            "key F10\n"
-            "expect-message Desea cancelar el documento?\n"
-            "answer yes\n");
+        const auto run = station.pay("expect-text lblCaja 0\n"
+                                     "type txtMonto(1) 60\n"
+                                     "key Enter\n"
+                                     "click txtMonto(3)\n"
+                                     "type txtMonto(3) 1\n"
+                                     "key Enter\n"
+                                     "expect-text txtMonto(3) 36,50\n"
+                                     "expect-text lblIgtf 1,10\n"
+                                     "click txtMonto(2)\n"
+                                     "type txtMonto(2) 10\n"
+                                     "key F10\n"
+                                     "expect-message Desea cancelar el documento?\n"
+                                     "answer yes\n");
         ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
         records::Record<PedidosT> expected(order());
         putRows(expected,
@@ -119,8 +114,12 @@ TEST(PaymentForm, PaysTheOrderBeforeInvoicingAndLeavesTheDocumentAlone) {
                  {3, "002", 0, 0, 0, 1000},
                  {7, "003", 1, 300, 110, 3650},
                  {8, "004", 0, 0, 0, 0},
-                 {-1, "", 0, 0, 0, 0}, {-1, "", 0, 0, 0, 0}, {-1, "", 0, 0, 0, 0},
-                 {-1, "", 0, 0, 0, 0}, {-1, "", 0, 0, 0, 0}, {-1, "", 0, 0, 0, 0}},
+                 {-1, "", 0, 0, 0, 0},
+                 {-1, "", 0, 0, 0, 0},
+                 {-1, "", 0, 0, 0, 0},
+                 {-1, "", 0, 0, 0, 0},
+                 {-1, "", 0, 0, 0, 0},
+                 {-1, "", 0, 0, 0, 0}},
                 "00");
         expected.move(PedidosT::keptAmount, Decimal{10650, 2});
         expected.move(PedidosT::changeGiven, Decimal{0, 2});
@@ -144,12 +143,18 @@ TEST(PaymentForm, PrintsAndOpensTheDrawerAfterTheDocumentIsPaid) {
     const Case cases[] = {
         {"no printer model", {.print = '1'}, "", {"ABRECAJA", "open FRMIMPRIMIRDOCUMENTO"}},
         {"fiscal model", {.print = '1', .model = "EPSON"}, "", {"ABRECAJA", "open FRMIMPRIMIREPSON"}},
-        {"unknown model", {.print = '1', .model = "TFHKA"}, "expect-message Modelo de impresora desconocido, documento no impreso!\nanswer ok\n",
+        {"unknown model",
+         {.print = '1', .model = "TFHKA"},
+         "expect-message Modelo de impresora desconocido, documento no impreso!\nanswer ok\n",
          {"ABRECAJA", "Modelo de impresora desconocido"}},
-        {"other fiscal desk, yes", {.fiscalDesk = "02"}, "expect-message Desea Continuar?\nanswer yes\n",
+        {"other fiscal desk, yes",
+         {.fiscalDesk = "02"},
+         "expect-message Desea Continuar?\nanswer yes\n",
          {"open FRMGENERARFACTURA", "ABRECAJA"}},
-        {"single question, no", {.print = '1', .printQuestion = '1', .singleQuestion = '1', .fiscalDesk = "02"},
-         "expect-message Desea Imprimir?\nanswer no\n", {"open FRMGENERARFACTURA", "ABRECAJA"}},
+        {"single question, no",
+         {.print = '1', .printQuestion = '1', .singleQuestion = '1', .fiscalDesk = "02"},
+         "expect-message Desea Imprimir?\nanswer no\n",
+         {"open FRMGENERARFACTURA", "ABRECAJA"}},
         {"bad port", {.port = "LP&1"}, "", {}},
     };
     for (const Case& c : cases) {
@@ -179,17 +184,20 @@ TEST(PaymentForm, RefusesAndStoresNothing) {
     };
     const Case cases[] = {
         {"one cent short", {}, "type txtMonto(1) 99,99\nclick btnAceptar\nexpect-message Montos incorrectos!\n"},
-        {"F10 straight after changing a box", {},
+        {"F10 straight after changing a box",
+         {},
          "type txtMonto(1) 100\nkey Enter\nclear txtMonto(1)\ntype txtMonto(1) 50\nkey F10\n"
          "expect-message Montos incorrectos!\n"},
-        {"zero factor", {.factor1Cents = 0},
+        {"zero factor",
+         {.factor1Cents = 0},
          "type txtMonto(3) 10\nkey Enter\nexpect-message Factor de cambio en cero, monto no convertido!\nanswer ok\n"
          "expect-text txtMonto(3) \"\"\nclick btnAceptar\nexpect-message Montos incorrectos!\n"},
         {"answered no", {}, "type txtMonto(1) 100\nclick btnAceptar\nexpect-message Desea cancelar el documento?\n"},
     };
     for (const Case& c : cases) {
         PaymentStation station(c.switches);
-        const std::string script = std::string(c.script) + (std::string_view(c.name) == "answered no" ? "answer no\n" : "answer ok\n") +
+        const std::string script = std::string(c.script) +
+                                   (std::string_view(c.name) == "answered no" ? "answer no\n" : "answer ok\n") +
                                    "expect-form frmCancelacion\nclick btnSalir\n";
         const auto run = station.pay(script);
         EXPECT_EQ(run.exitStatus, 0) << c.name << run.transcript << run.diagnostics;
@@ -201,12 +209,11 @@ TEST(PaymentForm, RefusesAndStoresNothing) {
 TEST(PaymentForm, MissingHeaderShowsNothingAndRefusesBothButtons) {
     PaymentStation station;
     station.item(items::kDocumentoACancelar).set("0100000099");
-    const auto run = station.pay(
-        "expect-message Factura título no existe!\nanswer ok\n"
-        "expect-text lblTotalFactura \"\"\n"
-        "click btnAceptar\nexpect-message Factura título no existe!\nanswer ok\n"
-        "click btnCuentasPorCobrar\nexpect-message Factura título no existe!\nanswer ok\n"
-        "click btnSalir\n");
+    const auto run = station.pay("expect-message Factura título no existe!\nanswer ok\n"
+                                 "expect-text lblTotalFactura \"\"\n"
+                                 "click btnAceptar\nexpect-message Factura título no existe!\nanswer ok\n"
+                                 "click btnCuentasPorCobrar\nexpect-message Factura título no existe!\nanswer ok\n"
+                                 "click btnSalir\n");
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(station.documentHeader(), document());
 }
@@ -224,17 +231,16 @@ TEST(PaymentForm, DocumentNoLongerPendingIsNotPaidAgain) {
 
 TEST(PaymentForm, KeypadAndPaymentButtonsFillTheBoxes) {
     PaymentStation station({.autoFill = '1'});
-    const auto run = station.pay(
-        "click btnNumero(1)\nclick btnNumero(2)\nclick btnNumero(5)\n"
-        "expect-text txtMonto(1) \" 125\"\n"
-        "click btnBorrar\nexpect-text txtMonto(1) \" 12\"\n"
-        "click btnBorrarTodo\nexpect-text txtMonto(1) \"\"\n"
-        "type txtMonto(1) 30\n"
-        "click btnFormaPago(2)\nexpect-text txtMonto(2) 70,00\n"
-        "click btnFormaPago(1)\nexpect-text txtMonto(2) 70,00\n"
-        "click btnFormaPago(3)\nexpect-text txtMonto(2) \"\"\nexpect-text txtMonto(3) 70,00\n"
-        "expect-text txtMonto(3) 70,00\n"
-        "click btnSalir\n");
+    const auto run = station.pay("click btnNumero(1)\nclick btnNumero(2)\nclick btnNumero(5)\n"
+                                 "expect-text txtMonto(1) \" 125\"\n"
+                                 "click btnBorrar\nexpect-text txtMonto(1) \" 12\"\n"
+                                 "click btnBorrarTodo\nexpect-text txtMonto(1) \"\"\n"
+                                 "type txtMonto(1) 30\n"
+                                 "click btnFormaPago(2)\nexpect-text txtMonto(2) 70,00\n"
+                                 "click btnFormaPago(1)\nexpect-text txtMonto(2) 70,00\n"
+                                 "click btnFormaPago(3)\nexpect-text txtMonto(2) \"\"\nexpect-text txtMonto(3) 70,00\n"
+                                 "expect-text txtMonto(3) 70,00\n"
+                                 "click btnSalir\n");
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
 }
 
@@ -252,29 +258,34 @@ TEST(PaymentForm, ConvertsDollarsTypedByHandOnEnter) {
 TEST(PaymentForm, SendsTheDocumentToReceivablesWithItsMovement) {
     PaymentStation station({.right = '0'});
     station.load("USUARIOS", {});
-    const auto run = station.pay(
-        "type txtMonto(1) 100\n"
-        "click btnCuentasPorCobrar\n"
-        "expect-form frmAutorizacion\n"
-        "click btnSalir\n"
-        "expect-form frmCancelacion\n"
-        "click btnSalir\n");
+    const auto run = station.pay("type txtMonto(1) 100\n"
+                                 "click btnCuentasPorCobrar\n"
+                                 "expect-form frmAutorizacion\n"
+                                 "click btnSalir\n"
+                                 "expect-form frmCancelacion\n"
+                                 "click btnSalir\n");
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(station.documentHeader(), document());
 
     PaymentStation allowed;
-    const auto sent = allowed.pay(
-        "clock 20261214 12304512\n"
-        "type txtMonto(1) 100\n"
-        "click btnCuentasPorCobrar\n"
-        "expect-message Desea enviar documento a cuentas por cobrar?\nanswer yes\n");
+    const auto sent = allowed.pay("clock 20261214 12304512\n"
+                                  "type txtMonto(1) 100\n"
+                                  "click btnCuentasPorCobrar\n"
+                                  "expect-message Desea enviar documento a cuentas por cobrar?\nanswer yes\n");
     ASSERT_EQ(sent.exitStatus, 0) << sent.transcript << sent.diagnostics;
     records::Record<FacturasT> expected(document());
     expected.setText(FacturasT::status, "P");
     putRows(expected,
-            {{0, "000", 0, 0, 0, 0}, {0, "000", 0, 0, 0, 0}, {0, "000", 0, 0, 0, 0}, {0, "000", 0, 0, 0, 0},
-             {0, "000", 0, 0, 0, 0}, {0, "000", 0, 0, 0, 0}, {0, "000", 0, 0, 0, 0}, {0, "000", 0, 0, 0, 0},
-             {0, "000", 0, 0, 0, 0}, {0, "000", 0, 0, 0, 0}},
+            {{0, "000", 0, 0, 0, 0},
+             {0, "000", 0, 0, 0, 0},
+             {0, "000", 0, 0, 0, 0},
+             {0, "000", 0, 0, 0, 0},
+             {0, "000", 0, 0, 0, 0},
+             {0, "000", 0, 0, 0, 0},
+             {0, "000", 0, 0, 0, 0},
+             {0, "000", 0, 0, 0, 0},
+             {0, "000", 0, 0, 0, 0},
+             {0, "000", 0, 0, 0, 0}},
             "  ");
     expected.move(FacturasT::amountReceived, Decimal{0, 2});
     expected.move(FacturasT::cashOverTotal, Decimal{0, 2});

@@ -74,21 +74,21 @@ inline std::string order(std::int64_t totalCents = 10000) {
 }
 
 struct Switches {
-    char payOnOrder = '0';     // desk 46
-    char takeAway = '0';       // table 54
-    char autoFill = '0';       // company 791
-    char noQuestion = '0';     // company 789
-    char drawer = '1';         // desk 138
+    char payOnOrder = '0';  // desk 46
+    char takeAway = '0';    // table 54
+    char autoFill = '0';    // company 791
+    char noQuestion = '0';  // company 789
+    char drawer = '1';      // desk 138
     std::string_view port = "LPT1";
-    char print = '0';          // desk 251
-    char printQuestion = '0';  // desk 253
-    char singleQuestion = '0'; // desk 254
+    char print = '0';           // desk 251
+    char printQuestion = '0';   // desk 253
+    char singleQuestion = '0';  // desk 254
     std::string_view fiscalDesk = "01";
     std::string_view model = "<NINGUNA>";
-    char right = '1';          // user 159
+    char right = '1';  // user 159
     std::int64_t factor1Cents = 3650;
     std::string_view origin = items::OrigenCancelacion::fromOrder;
-    char poleDisplay = '0';    // desk 137
+    char poleDisplay = '0';  // desk 137
 };
 
 class PaymentStation : public ostrel::testing::StationFixture {

@@ -92,18 +92,20 @@ TEST_F(DesignerPrint, RefusalsShowTheirTitles) {
     } cases[] = {
         {"desk missing", [](DesignerStation& t) { t.edit("CAJAS", "02", 0, "1"); }, "0200000001",
          "QV (frmImprimirDisenador)", "Caja no existe!", false},
-        {"table no-print", [](DesignerStation& t) {
+        {"table no-print",
+         [](DesignerStation& t) {
              t.edit("MESAS", "0001", 81, "A");
              t.station.item(items::kReg08Par).set(*t.station.find("MESAS", "0001"));
-         }, "0200000099", "QV", "Mesa tiene en configuración no imprime documento!", false},
+         },
+         "0200000099", "QV", "Mesa tiene en configuración no imprime documento!", false},
         {"document missing", [](DesignerStation&) {}, "0200000099", "FrmImprimirDisenador - ImprimirDisenador",
          "Documento no existe!", false},
         {"copies 0", [](DesignerStation& t) { t.edit("CAJAS", "02", 161, "0"); }, "0200000001", "QV",
          "Nro. de copias es Cero (0)!", false},
         {"blank text before", [](DesignerStation& t) { t.edit("IMPRESORAS", "002", 154, std::string(120, ' ')); },
          "0200000001", "QV Club", "Comandos de impresora inválidos!", true},
-        {"printer retired", [](DesignerStation& t) { t.edit("IMPRESORAS", "002", 0, "1"); }, "0200000001",
-         "QV Club", "Comandos de impresora inválidos!", true},
+        {"printer retired", [](DesignerStation& t) { t.edit("IMPRESORAS", "002", 0, "1"); }, "0200000001", "QV Club",
+         "Comandos de impresora inválidos!", true},
         {"command past 120", [](DesignerStation& t) { t.edit("IMPRESORAS", "002", 274, std::string(80, 'Y')); },
          "0200000001", "QV Club", "Comandos de impresora inválidos!", true},
     };

@@ -146,10 +146,18 @@ TEST_F(DocumentPrint, RefusalsWithNoFileWrittenOrChanged) {
     const Case cases[] = {
         {"desk missing", [](PrintStation& t) { t.edit("CAJAS", "02", 0, "1"); }, "0200000001", "1",
          "QV (frmImprimirDocumento)", "Caja no existe!"},
-        {"an A desk prints", [](PrintStation& t) { t.edit("CAJAS", "02", 0, "A"); t.edit("CAJAS", "02", 149, "0"); },
+        {"an A desk prints",
+         [](PrintStation& t) {
+             t.edit("CAJAS", "02", 0, "A");
+             t.edit("CAJAS", "02", 149, "0");
+         },
          "0200000001", "1", "", ""},
         {"desk switch 0", [](PrintStation& t) { t.edit("CAJAS", "02", 149, "0"); }, "0200000001", "1", "", ""},
-        {"table no-print", [](PrintStation& t) { t.edit("MESAS", "0001", 81, "1"); t.station.item(items::kReg08Par).set(*t.station.find("MESAS", "0001")); },
+        {"table no-print",
+         [](PrintStation& t) {
+             t.edit("MESAS", "0001", 81, "1");
+             t.station.item(items::kReg08Par).set(*t.station.find("MESAS", "0001"));
+         },
          "0200000001", "1", "QV", "Mesa tiene en configuración no imprime documento!"},
         {"document missing", [](PrintStation&) {}, "0200000099", "1", "FrmImprimirDocumento - ImprimirDocumento",
          "Documento no existe!"},
@@ -157,23 +165,26 @@ TEST_F(DocumentPrint, RefusalsWithNoFileWrittenOrChanged) {
          "FrmImprimirDocumento - ImprimirDocumento", "Documento no existe!"},
         {"reference not ten digits", [](PrintStation&) {}, "02000000..", "1",
          "FrmImprimirDocumento - ImprimirDocumento", "Documento no existe!"},
-        {"template missing", [](PrintStation& t) { fs::remove(t.station.workdir().path() / "DATA" / "PIEPAGINA02.TXT"); },
-         "0200000001", "1", "QV", "Formato DATA\\\\PIEPAGINA02.TXT no existe o está dañado!"},
+        {"template missing",
+         [](PrintStation& t) { fs::remove(t.station.workdir().path() / "DATA" / "PIEPAGINA02.TXT"); }, "0200000001",
+         "1", "QV", "Formato DATA\\\\PIEPAGINA02.TXT no existe o está dañado!"},
         {"no header lines", [](PrintStation& t) { t.edit("CAJAS", "02", 155, "00"); }, "0200000001", "1", "QV",
          "Tamaños del documento inválidos!"},
         {"footer past its table", [](PrintStation& t) { t.edit("CAJAS", "02", 159, "21"); }, "0200000001", "1", "QV",
          "Tamaños del documento inválidos!"},
         {"three lines per item", [](PrintStation& t) { t.edit("CAJAS", "02", 157, "03"); }, "0200000001", "1", "QV",
          "Tamaños del documento inválidos!"},
-        {"no line printed", [](PrintStation& t) {
+        {"no line printed",
+         [](PrintStation& t) {
              t.edit("CAJAS", "01", 291, "1");
              t.station.item(items::kReg07Par).set(*t.station.find("CAJAS", "01"));
              t.edit("FACTURAS-R", "0200000004001", 171, "0000000000000");
-         }, "0200000004", "1", "QV", "Tamaños del documento inválidos!"},
+         },
+         "0200000004", "1", "QV", "Tamaños del documento inválidos!"},
         {"copies 0", [](PrintStation& t) { t.edit("MESAS", "P02", 79, "0"); }, "0200000001", "1", "QV",
          "Nro. de copias es Cero (0)!"},
-        {"table not on file", [](PrintStation& t) { t.edit("FACTURAS-T", "0200000001", 40, "X99"); }, "0200000001",
-         "1", "QV", "Nro. de copias es Cero (0)!"},
+        {"table not on file", [](PrintStation& t) { t.edit("FACTURAS-T", "0200000001", 40, "X99"); }, "0200000001", "1",
+         "QV", "Nro. de copias es Cero (0)!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,10 +228,12 @@ TEST_F(DocumentPrint, CommandRefusalsComeAfterTheFileIsWritten) {
         {"blank text before", [](PrintStation& t) { t.edit("IMPRESORAS", "002", 154, std::string(120, ' ')); }, 1},
         // The job goes on with a blank printer: headings stay text, nothing runs.
         {"printer missing", [](PrintStation& t) { t.edit("IMPRESORAS", "002", 0, "1"); }, 2},
-        {"line past 240", [](PrintStation& t) {
+        {"line past 240",
+         [](PrintStation& t) {
              t.edit("IMPRESORAS", "002", 154, "PRINT /D:LPT2" + std::string(106, ' ') + "X");
              t.edit("IMPRESORAS", "002", 274, std::string(119, 'Y') + "Z");
-         }, 1},
+         },
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

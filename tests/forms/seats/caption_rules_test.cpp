@@ -43,11 +43,9 @@ constexpr std::array kChangeCases{
     CaptionCase{"leading blank joins code and word", "020", " JUAN PEREZ", true, "020JUAN\r\nPEREZ"},
     CaptionCase{"blank name without code", "020", "", false, ""},
     CaptionCase{"blank name with code", "020", "", true, "020"},
-    CaptionCase{"an 18-character word breaks", "007", "ABCDEFGHIJKLMNOPQR TU", false,
-                "ABCDEFGHIJKLMNOPQR\r\nTU"},
+    CaptionCase{"an 18-character word breaks", "007", "ABCDEFGHIJKLMNOPQR TU", false, "ABCDEFGHIJKLMNOPQR\r\nTU"},
     CaptionCase{"a 19-character word runs on", "007", "ABCDEFGHIJKLMNOPQRS TU", false, "ABCDEFGHIJKLMNOPQRSTU"},
-    CaptionCase{"a long word is cut and runs on", "007", "ABCDEFGHIJKLMNOPQRSTUV W", false,
-                "ABCDEFGHIJKLMNOPQRSTW"},
+    CaptionCase{"a long word is cut and runs on", "007", "ABCDEFGHIJKLMNOPQRSTUV W", false, "ABCDEFGHIJKLMNOPQRSTW"},
     CaptionCase{"five words without the code", "007", "A B C D E F", false, "A\r\nB\r\nC\r\nD\r\nE"},
     CaptionCase{"four words after the code", "007", "A B C D E F", true, "007\r\nA\r\nB\r\nC\r\nD"},
 };

@@ -43,8 +43,8 @@ TEST(SeatCode, SeatCodesOfTablesThatTakeSeats) {
         if (code) {
             EXPECT_EQ(*code, fit(*c.code, 20));
         }
-        EXPECT_EQ(canTakeSeats(c.table), c.table.find_first_not_of(' ') != std::string_view::npos &&
-                                             c.table.find_last_not_of(' ') < 4);
+        EXPECT_EQ(canTakeSeats(c.table),
+                  c.table.find_first_not_of(' ') != std::string_view::npos && c.table.find_last_not_of(' ') < 4);
     }
 }
 
@@ -55,10 +55,9 @@ TEST(SeatCode, SeatPickerButtons) {
         int button;
     };
     const std::array cases{
-        Case{"0012", "0012", 5},   Case{"0012", "0012S1", 1}, Case{"0012", "0012S4", 4},
-        Case{"0012", "0013", 0},   Case{"0012", "0012S5", 0}, Case{"0012", "0012X1", 0},
-        Case{"0012", "00123", 0},  Case{"0012", "0012S1X", 0}, Case{"12", "12  S2", 2},
-        Case{"12", "12", 5},       Case{"MESA10", "MESA10", 0}, Case{"0012S1", "0012S1", 0},
+        Case{"0012", "0012", 5},   Case{"0012", "0012S1", 1}, Case{"0012", "0012S4", 4},   Case{"0012", "0013", 0},
+        Case{"0012", "0012S5", 0}, Case{"0012", "0012X1", 0}, Case{"0012", "00123", 0},    Case{"0012", "0012S1X", 0},
+        Case{"12", "12  S2", 2},   Case{"12", "12", 5},       Case{"MESA10", "MESA10", 0}, Case{"0012S1", "0012S1", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + " / " + std::string(c.record));

@@ -22,9 +22,9 @@ protected:
                                table("0012S4", "MESA", 'A'), table("0013"), table("00123"), table("00123S1")});
         // Seats 1 and 3 have orders; seat 2 an order and an unpaid document;
         // the deactivated seat 4 an order; the next table and a long code too.
-        station.load("PEDIDOS-T", {order("0012S1", 1000), order("0012S2", 500), order("0012S3", 250),
-                                   order("0012S4", 100), order("0013", 900), order("00123", 800),
-                                   order("00123S1", 800)});
+        station.load("PEDIDOS-T",
+                     {order("0012S1", 1000), order("0012S2", 500), order("0012S3", 250), order("0012S4", 100),
+                      order("0013", 900), order("00123", 800), order("00123S1", 800)});
         station.load("FACTURAS-T", {document("0100000007", "0012S2", ' '), document("0100000008", "0012S3", 'C'),
                                     document("0100000009", "0013", ' ')});
         station.item(kRegUsrPar).set(seatstest::user());
@@ -41,16 +41,15 @@ protected:
 };
 
 TEST_F(SeatPickerTest, ShowsSeatsInUseAndTurnsTheTableIntoTheSeatChosen) {
-    const auto run = picker("0012",
-                            "expect-visible btnSilla(1) yes\n"
-                            "expect-color btnSilla(1) #FFFF00\n"
-                            "expect-visible btnSilla(2) yes\n"
-                            "expect-color btnSilla(2) #FF0000\n"
-                            "expect-enabled btnSilla(2) yes\n"
-                            "expect-color btnSilla(3) #FFFF00\n"
-                            "expect-visible btnSilla(4) no\n"
-                            "expect-visible btnSilla(5) no\n"
-                            "click btnSilla(3)\n");
+    const auto run = picker("0012", "expect-visible btnSilla(1) yes\n"
+                                    "expect-color btnSilla(1) #FFFF00\n"
+                                    "expect-visible btnSilla(2) yes\n"
+                                    "expect-color btnSilla(2) #FF0000\n"
+                                    "expect-enabled btnSilla(2) yes\n"
+                                    "expect-color btnSilla(3) #FFFF00\n"
+                                    "expect-visible btnSilla(4) no\n"
+                                    "expect-visible btnSilla(5) no\n"
+                                    "click btnSilla(3)\n");
     EXPECT_EQ(run.exitStatus, 0) << run.diagnostics;
     EXPECT_EQ(station.item(kMesaLectura).view(), "0012S3              ");
     EXPECT_EQ(station.item(kSillas).view(), "3");
@@ -59,7 +58,8 @@ TEST_F(SeatPickerTest, ShowsSeatsInUseAndTurnsTheTableIntoTheSeatChosen) {
 
 TEST_F(SeatPickerTest, AnUnpaidSeatIsShownButDisabledForAUserBarredFromSettling) {
     station.item(kRegUsrPar).set(seatstest::user({{records::Usuarios::settleTablesBar, '1'}}));
-    const auto run = picker("0012", "expect-color btnSilla(2) #FF0000\nexpect-enabled btnSilla(2) no\nclick btnSalir\n");
+    const auto run = picker("0012",
+                            "expect-color btnSilla(2) #FF0000\nexpect-enabled btnSilla(2) no\nclick btnSalir\n");
     EXPECT_EQ(run.exitStatus, 0) << run.diagnostics;
 }
 
@@ -83,8 +83,7 @@ TEST_F(SeatPickerTest, LeavingWithoutAChoiceAnswersSi) {
 }
 
 TEST_F(SeatPickerTest, ATableCodeTooLongForSeatsShowsNoSeat) {
-    const auto run = picker("00123",
-                            "expect-visible btnSilla(1) no\nexpect-visible btnSilla(5) no\nclick btnSalir\n");
+    const auto run = picker("00123", "expect-visible btnSilla(1) no\nexpect-visible btnSilla(5) no\nclick btnSalir\n");
     EXPECT_EQ(run.exitStatus, 0) << run.diagnostics;
 }
 

@@ -13,7 +13,12 @@ using platform::values::Decimal;
 
 TEST(WaiterCode, TypedNumbersBecomeThreeDigits) {
     const std::array<std::pair<Decimal, const char*>, 6> cases{{
-        {{7, 0}, "007"}, {{1007, 0}, "007"}, {{79, 1}, "007"}, {{-12, 0}, "012"}, {{0, 0}, "000"}, {{999, 0}, "999"},
+        {{7, 0}, "007"},
+        {{1007, 0}, "007"},
+        {{79, 1}, "007"},
+        {{-12, 0}, "012"},
+        {{0, 0}, "000"},
+        {{999, 0}, "999"},
     }};
     for (const auto& [value, code] : cases) EXPECT_EQ(forms::floor::waiterCodeOf(value), code);
 }

@@ -93,10 +93,14 @@ TEST_F(WaiterPickerTest, ThePasswordIsAskedWhenTheSwitchIsNotZero) {
     };
     const Case cases[] = {
         {'0', "type txtMesonero 5\nkey Enter\n", true},
-        {'1', "type txtMesonero 5\nkey Enter\nexpect-form frmAutorizacionMesonero\ntype txtClave 4321\n"
-              "click btnAceptar\n", true},
-        {'2', "type txtMesonero 5\nkey Enter\nexpect-form frmAutorizacionMesonero\ntype txtClave 1111\n"
-              "click btnAceptar\nexpect-message Clave mesonero incorrecta!\nanswer ok\n", false},
+        {'1',
+         "type txtMesonero 5\nkey Enter\nexpect-form frmAutorizacionMesonero\ntype txtClave 4321\n"
+         "click btnAceptar\n",
+         true},
+        {'2',
+         "type txtMesonero 5\nkey Enter\nexpect-form frmAutorizacionMesonero\ntype txtClave 1111\n"
+         "click btnAceptar\nexpect-message Clave mesonero incorrecta!\nanswer ok\n",
+         false},
         {'1', "click mesonero(1)\n", true},
     };
     for (const auto& c : cases) {

@@ -78,7 +78,9 @@ TEST(Catalogue, RunTimeNamesStayInsideTheWorkingFolder) {
     const Case cases[] = {
         {"DOCUMENTOS\\TEMP-MESA.T01", true},
         {"DOCUMENTOS\\TEMP-MESA.1  ", true},
-        {"DOCUMENTOS\\TEMP-MESA.\xD1" "01", true},
+        {"DOCUMENTOS\\TEMP-MESA.\xD1"
+         "01",
+         true},
         {"DOCUMENTOS\\TEMP-MESA...\\x", true},  // Windows drops the dots: still inside
         {"DOCUMENTOS\\..\\..\\etc", false},
         {"..\\TEMP-MESA.T01", false},

@@ -67,7 +67,7 @@ struct ToolRun {
 };
 
 inline ToolRun runTool(const ostrel::testing::TempWorkdir& dir, std::vector<std::string> args,
-                   const std::string& input = "") {
+                       const std::string& input = "") {
     args.insert(args.begin(), {tool(), "--workdir", dir.path().string()});
     ostrel::testing::ChildProcess child(args, {.input = input});
     ToolRun run;

@@ -15,8 +15,8 @@
 #include <thread>
 
 #include "platform/log/log.h"
-#include "tests/support/child_process.h"
 #include "tests/platform/data/data_test_support.h"
+#include "tests/support/child_process.h"
 
 using namespace datatest;
 using ostrel::testing::ChildProcess;
@@ -43,7 +43,8 @@ std::string waiters(int count, char tag) {
 // when the tests do not run as root, as "nobody" when they do (root reads
 // and writes every file whatever its mode).
 std::vector<std::string> asOtherUser(std::vector<std::string> args) {
-    if (::geteuid() == 0) args.insert(args.begin(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    if (::geteuid() == 0)
+        args.insert(args.begin(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
     return args;
 }
 

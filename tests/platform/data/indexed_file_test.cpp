@@ -117,7 +117,11 @@ TEST(IndexedFile, BrowseFromTwentyZerosReadsEveryTableInCodeOrderAndEnds) {
     TempWorkdir dir;
     IndexedFile mesas(contextFor(dir), "MESAS");
     ASSERT_EQ(mesas.open(OpenMode::Create).code(), "00");
-    for (std::string_view code : {"010", "002", "B01", " 07", "\xC1" "01", "001"}) writeTable(mesas, code, "A");
+    for (std::string_view code : {"010", "002", "B01", " 07",
+                                  "\xC1"
+                                  "01",
+                                  "001"})
+        writeTable(mesas, code, "A");
     mesas.setRecord("");
     put(mesas, 1, std::string(20, '0'));
     // " 07" sorts before every digit, so it lies before twenty zeros.
@@ -127,7 +131,9 @@ TEST(IndexedFile, BrowseFromTwentyZerosReadsEveryTableInCodeOrderAndEnds) {
     while (!(o = mesas.readNext()).atEnd) seen.push_back(codeOf(mesas));
     EXPECT_EQ(o.code(), "10");
     EXPECT_FALSE(o.exception);
-    EXPECT_EQ(seen, (std::vector<std::string>{"001", "002", "010", "B01", "\xC1" "01"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"001", "002", "010", "B01",
+                                              "\xC1"
+                                              "01"}));
     std::string area(mesas.record());
     EXPECT_EQ(mesas.readNext().code(), "10");  // at end stays at end
     EXPECT_EQ(mesas.record(), area);
@@ -144,16 +150,22 @@ TEST(IndexedFile, BulkReadsGiveTheBrowsesRowsInPrimaryKeyOrder) {
     TempWorkdir dir;
     IndexedFile mesas(contextFor(dir), "MESAS");
     ASSERT_EQ(mesas.open(OpenMode::Create).code(), "00");
-    for (std::string_view code : {"010", "002", "B01", " 07", "\xC1" "01", "001"}) writeTable(mesas, code, "A");
+    for (std::string_view code : {"010", "002", "B01", " 07",
+                                  "\xC1"
+                                  "01",
+                                  "001"})
+        writeTable(mesas, code, "A");
     mesas.setRecord("");
     put(mesas, 1, std::string(20, '0'));
     const std::string area(mesas.record());
 
     std::vector<std::string> scanned;
-    EXPECT_EQ(mesas.scan([&](std::string_view r) {
-                  scanned.push_back(std::string(r.substr(1, 3)));
-                  return scanned.size() < 4;
-              }).code(),
+    EXPECT_EQ(mesas
+                  .scan([&](std::string_view r) {
+                      scanned.push_back(std::string(r.substr(1, 3)));
+                      return scanned.size() < 4;
+                  })
+                  .code(),
               "00");
     EXPECT_EQ(scanned, (std::vector<std::string>{"001", "002", "010", "B01"}));
 
@@ -161,7 +173,9 @@ TEST(IndexedFile, BulkReadsGiveTheBrowsesRowsInPrimaryKeyOrder) {
     EXPECT_EQ(mesas.select([](std::string_view r) { return r[2] != '1'; }, kept).code(), "00");
     std::vector<std::string> codes;
     for (const auto& r : kept) codes.push_back(r.substr(1, 3));
-    EXPECT_EQ(codes, (std::vector<std::string>{" 07", "001", "002", "B01", "\xC1" "01"}));
+    EXPECT_EQ(codes, (std::vector<std::string>{" 07", "001", "002", "B01",
+                                               "\xC1"
+                                               "01"}));
     EXPECT_EQ(mesas.record(), area);
     mesas.close();
     EXPECT_EQ(mesas.select([](std::string_view) { return true; }, kept).code(), "47");

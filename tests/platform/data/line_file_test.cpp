@@ -42,8 +42,8 @@ protected:
 
 TEST_F(LineFileTest, FixedLinesHaveTheirWidthExactly) {
     const std::string longRecord(600, 'x');
-    for (const auto width : {LineWidth::W15, LineWidth::W40, LineWidth::W42, LineWidth::W56,
-                             LineWidth::W200, LineWidth::W250, LineWidth::W500}) {
+    for (const auto width : {LineWidth::W15, LineWidth::W40, LineWidth::W42, LineWidth::W56, LineWidth::W200,
+                             LineWidth::W250, LineWidth::W500}) {
         const size_t w = static_cast<size_t>(width);
         ASSERT_EQ(file.openCreate("REPORTES\\FIJO.TXT"), Status::Ok);
         EXPECT_EQ(file.writeFixed("AB", width), Status::Ok);
@@ -56,20 +56,21 @@ TEST_F(LineFileTest, FixedLinesHaveTheirWidthExactly) {
 }
 
 TEST_F(LineFileTest, ControlAndHighBytesPassUntouched) {
-    const std::string record("\x1B" "E\x00\x01\xE9\xD1\x0D\x80", 8);
+    const std::string record("\x1B"
+                             "E\x00\x01\xE9\xD1\x0D\x80",
+                             8);
     ASSERT_EQ(file.openCreate("DOCUMENTOS\\01-00000001.TXT"), Status::Ok);
     file.writeVariable(record, 8);
     file.writeFixed(record, LineWidth::W15);
     file.close();
-    EXPECT_EQ(slurp(work.path() / "DOCUMENTOS/01-00000001.TXT"),
-              record + "\r\n" + record + blanks(7) + "\r\n");
+    EXPECT_EQ(slurp(work.path() / "DOCUMENTOS/01-00000001.TXT"), record + "\r\n" + record + blanks(7) + "\r\n");
 }
 
 TEST_F(LineFileTest, VariableLinesTakeTheLengthGiven) {
     ASSERT_EQ(file.openCreate("COMANDAS\\01-01-00000001.TXT"), Status::Ok);
-    file.writeVariable("HAMBURGUESA   ", 11);    // trailing blanks left out by the writer
-    file.writeVariable("X", 3);                 // shorter record: blank-padded
-    file.writeVariable("Y", 0);                 // below 1: one character
+    file.writeVariable("HAMBURGUESA   ", 11);        // trailing blanks left out by the writer
+    file.writeVariable("X", 3);                      // shorter record: blank-padded
+    file.writeVariable("Y", 0);                      // below 1: one character
     file.writeVariable(std::string(300, 'z'), 300);  // above 250: cut at 250
     file.close();
     EXPECT_EQ(slurp(work.path() / "COMANDAS/01-01-00000001.TXT"),

@@ -17,8 +17,7 @@ TEST(OstrelData, LoadThenDumpGivesRecordsWholeInTheOrderOfTheKeyAsked) {
     ASSERT_EQ(runTool(dir, {"load", "MESONEROS"}, " 002PEDRO\r\n 001\xC1NGEL\n 003ANA").exit, 0);
     ToolRun byCode = runTool(dir, {"dump", "MESONEROS"});
     EXPECT_EQ(byCode.exit, 0);
-    EXPECT_EQ(byCode.out, fit(" 001\xC1NGEL", 534) + "\n" + fit(" 002PEDRO", 534) + "\n" +
-                              fit(" 003ANA", 534) + "\n");
+    EXPECT_EQ(byCode.out, fit(" 001\xC1NGEL", 534) + "\n" + fit(" 002PEDRO", 534) + "\n" + fit(" 003ANA", 534) + "\n");
     ToolRun byName = runTool(dir, {"dump", "MESONEROS", "--key", "1"});
     EXPECT_EQ(byName.out.substr(0, 7), " 003ANA");
     EXPECT_EQ(runTool(dir, {"dump", "MESONEROS", "--key", "2"}).exit, 2);

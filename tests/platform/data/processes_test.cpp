@@ -91,7 +91,6 @@ TEST_P(StartedPrograms, ACommandStartedWhileALockIsHeldDoesNotKeepIt) {
     EXPECT_EQ(stationBReads("MESA01"), "00");
 }
 
-INSTANTIATE_TEST_SUITE_P(Stations, StartedPrograms, ostrel::testing::childProcessOnly(),
-                         ostrel::testing::processName);
+INSTANTIATE_TEST_SUITE_P(Stations, StartedPrograms, ostrel::testing::childProcessOnly(), ostrel::testing::processName);
 
 }  // namespace

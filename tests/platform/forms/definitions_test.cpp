@@ -42,7 +42,8 @@ TEST(Definitions, KeypadElementsFollowTheMemberListNotTheIds) {
     EXPECT_EQ(acceso->find("btnBorrarTodo")->caption, "Borrar\r\nTodo");
     EXPECT_EQ(acceso->width, 498);
     EXPECT_EQ(acceso->height, 386);
-    EXPECT_EQ(acceso->find("CmStatic14")->caption, "Tel\xE9" "fonos:");  // Windows-1252
+    EXPECT_EQ(acceso->find("CmStatic14")->caption, "Tel\xE9"
+                                                   "fonos:");  // Windows-1252
 }
 
 TEST(Definitions, TwipsGiveThePixelGeometry) {
@@ -88,9 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "txtA"},
         BadDefinition{"property of another kind",
                       R"([{"name": "lblA", "kind": "staticText", "id": 2, "maxLength": 3}])", "maxLength"},
-        BadDefinition{"duplicate id",
-                      R"([{"name": "a", "kind": "staticText", "id": 2}, {"name": "b", "kind": "staticText", "id": "0x00000002"}])",
-                      "id repetido"},
+        BadDefinition{
+            "duplicate id",
+            R"([{"name": "a", "kind": "staticText", "id": 2}, {"name": "b", "kind": "staticText", "id": "0x00000002"}])",
+            "id repetido"},
         BadDefinition{"duplicate name",
                       R"([{"name": "a", "kind": "staticText", "id": 2}, {"name": "A", "kind": "staticText", "id": 3}])",
                       "nombre repetido"},
@@ -103,12 +105,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadDefinition{"default button missing", R"([], "defaultButton": "btnNo")", "btnNo"},
         BadDefinition{"cancel button is a label",
                       R"([{"name": "lbl", "kind": "staticText", "id": 2}], "cancelButton": "lbl")", "lbl"},
-        BadDefinition{"container that is no frame",
-                      R"([{"name": "b", "kind": "commandButton", "id": 2, "container": "c"}, {"name": "c", "kind": "staticText", "id": 3}])",
-                      "contenedor"},
-        BadDefinition{"element with a name",
-                      R"([{"name": "k", "kind": "commandButton", "id": 2, "array": true, "elements": [{"id": 3, "name": "x"}]}])",
-                      "k(1)"}));
+        BadDefinition{
+            "container that is no frame",
+            R"([{"name": "b", "kind": "commandButton", "id": 2, "container": "c"}, {"name": "c", "kind": "staticText", "id": 3}])",
+            "contenedor"},
+        BadDefinition{
+            "element with a name",
+            R"([{"name": "k", "kind": "commandButton", "id": 2, "array": true, "elements": [{"id": 3, "name": "x"}]}])",
+            "k(1)"}));
 
 TEST(Definitions, ModuleNeedsAStartForm) {
     EXPECT_THROW(parseModuleDefinition(R"({"module": "Ostrel", "forms": []})", "module.json"), DefinitionError);

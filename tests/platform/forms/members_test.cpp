@@ -95,11 +95,10 @@ TEST_F(Members, ControlsWithoutColoursTakeTheirKindsSystemColoursOrTheForms) {
         const char* control;
         std::uint32_t fore, back;  // #RRGGBB
     };
-    for (const Row& r : {Row{"btnSinColor", 0x000000, 0xF0F0F0},  // button text on button face
-                         Row{"btnColor", 0x00FF00, 0xFF0000},
-                         Row{"txtSinColor", 0x000000, 0xFFFFFF},  // window text on window
-                         Row{"lvFilas", 0x000000, 0xFFFFFF},
-                         Row{"lblSinColor", 0x000080, 0x00FFFF}}) {  // the form's
+    for (const Row& r :
+         {Row{"btnSinColor", 0x000000, 0xF0F0F0},                                         // button text on button face
+          Row{"btnColor", 0x00FF00, 0xFF0000}, Row{"txtSinColor", 0x000000, 0xFFFFFF},    // window text on window
+          Row{"lvFilas", 0x000000, 0xFFFFFF}, Row{"lblSinColor", 0x000080, 0x00FFFF}}) {  // the form's
         SCOPED_TRACE(r.control);
         const Control* c = form->find(r.control);
         ASSERT_NE(c, nullptr);

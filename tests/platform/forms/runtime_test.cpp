@@ -172,10 +172,8 @@ private:
 };
 
 const EventTable<FrmHijo> FrmHijo::events = {
-    {"frmHijo", Ev::Opened, &FrmHijo::frmHijo_Opened},
-    {"frmHijo", Ev::Closed, &FrmHijo::frmHijo_Closed},
-    {"btnSi", Ev::Click, &FrmHijo::btnSi_Click},
-    {"btnNada", Ev::Click, &FrmHijo::btnNada_Click},
+    {"frmHijo", Ev::Opened, &FrmHijo::frmHijo_Opened}, {"frmHijo", Ev::Closed, &FrmHijo::frmHijo_Closed},
+    {"btnSi", Ev::Click, &FrmHijo::btnSi_Click},       {"btnNada", Ev::Click, &FrmHijo::btnNada_Click},
     {"txtX", Ev::KeyPress, &FrmHijo::txtX_KeyPress},
 };
 
@@ -282,16 +280,16 @@ TEST_F(FormsRun, CloseFormActsAfterTheProcedureAndCloseBoxRunsOnlyClosingAndClos
 
 TEST_F(FormsRun, KeyboardRules) {
     const auto end = run({
-        [](Driver& d) { return d.key("F10"); },            // shared key: first in the tab order
-        [](Driver& d) { return d.key("Ctrl+F2"); },        // disabled button: nothing
-        [](Driver& d) { return d.key("Enter"); },          // txtCodigo handles KeyPress: once, no default
-        [](Driver& d) { return d.key("Tab"); },            // focus to btnAceptar
-        [](Driver& d) { return d.key("Tab"); },            // btnSalir
-        [](Driver& d) { return d.key("Shift+Tab"); },      // back to btnAceptar
-        [](Driver& d) { return d.key("Enter"); },          // presses the focused button
-        [](Driver& d) { return d.click("btnF2"); },        // refused: disabled
-        [](Driver& d) { return d.click("lblOculto"); },    // refused: hidden
-        [](Driver& d) { return d.key("Alt+S"); },          // mnemonic of "&Salir"
+        [](Driver& d) { return d.key("F10"); },          // shared key: first in the tab order
+        [](Driver& d) { return d.key("Ctrl+F2"); },      // disabled button: nothing
+        [](Driver& d) { return d.key("Enter"); },        // txtCodigo handles KeyPress: once, no default
+        [](Driver& d) { return d.key("Tab"); },          // focus to btnAceptar
+        [](Driver& d) { return d.key("Tab"); },          // btnSalir
+        [](Driver& d) { return d.key("Shift+Tab"); },    // back to btnAceptar
+        [](Driver& d) { return d.key("Enter"); },        // presses the focused button
+        [](Driver& d) { return d.click("btnF2"); },      // refused: disabled
+        [](Driver& d) { return d.click("lblOculto"); },  // refused: hidden
+        [](Driver& d) { return d.key("Alt+S"); },        // mnemonic of "&Salir"
     });
     EXPECT_EQ(end, Runtime::RunEnd::StartFormClosed);
     EXPECT_TRUE(traced("F10b"));
@@ -391,9 +389,9 @@ TEST_F(FormsRun, MessageBoxesAnswerWithEnterAsPreselected) {
             EXPECT_FALSE(d.click("btnAceptar"));  // nothing but the answer while a box shows
             EXPECT_TRUE(d.key("Esc"));            // a Yes/No box ignores Esc
             EXPECT_TRUE(d.message());
-            return d.key("Enter");                // 292: No
+            return d.key("Enter");  // 292: No
         },
-        [](Driver& d) { return d.key("Enter"); },        // 36: Yes
+        [](Driver& d) { return d.key("Enter"); },  // 36: Yes
         [](Driver& d) { return d.answer(kAnswerOk); },
         closeBox,
     });
@@ -411,20 +409,20 @@ TEST_F(FormsRun, TheDirectEntryShowsTextAndTitleToTheirFieldWidths) {
     };
     run({[](Driver& d) { return d.click("btnAviso"); }, note, note, closeBox});
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].first, std::string(255, 'a') + "b");  // 256 characters, shown whole
-    EXPECT_EQ(shown[0].second, std::string(59, 't') + "T");  // 60
+    EXPECT_EQ(shown[0].first, std::string(255, 'a') + "b");          // 256 characters, shown whole
+    EXPECT_EQ(shown[0].second, std::string(59, 't') + "T");          // 60
     EXPECT_EQ(shown[1].first, std::string(255, 'a') + "bmas alla");  // ShowMessage: 8192, trailing blanks dropped
     EXPECT_EQ(shown[1].second, std::string(59, 't') + "Tmas alla");
 }
 
 TEST_F(FormsRun, NumbersShowThroughTheDisplayMask) {
     run({[](Driver& d) {
-             Control* box = d.find("txtNumero");
-             box->setNumber({123450, 2});
-             EXPECT_EQ(box->text(), "1.234,50");
-             EXPECT_TRUE(box->number() == (Decimal{12345, 1}));
-             return d.closeWindow();
-         }});
+        Control* box = d.find("txtNumero");
+        box->setNumber({123450, 2});
+        EXPECT_EQ(box->text(), "1.234,50");
+        EXPECT_TRUE(box->number() == (Decimal{12345, 1}));
+        return d.closeWindow();
+    }});
 }
 
 TEST_F(FormsRun, StoppingTheInputEndsTheRunWithFormsStillOpen) {

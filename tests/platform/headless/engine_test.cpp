@@ -135,8 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
              "line 1: expected the run to have ended, found message \"Hola\" still waiting\n"},
         Case{"ExpectMessageWithoutBox", "expect-message Hola\n", 1,
              "line 1: expected message \"Hola\", found no message box\n"},
-        Case{"AnswerWithoutBox", "answer yes\n", 1,
-             "line 1: expected a message box to answer, found form frmInicio\n"},
+        Case{"AnswerWithoutBox", "answer yes\n", 1, "line 1: expected a message box to answer, found form frmInicio\n"},
         Case{"FormVerbAfterTheRunEnded", "click btnCerrar\nexpect-form frmInicio\n", 1,
              "line 2: expected a form to check, found no form open\n"},
         Case{"InputAfterTheRunEnded", "click btnCerrar\n\nclick btnCerrar\n", 1,
@@ -157,7 +156,7 @@ TEST_F(EngineFixture, FilesUnderTheWorkingFolderAreFound) {
 
 TEST_F(EngineFixture, LeadingClockLinesTakeEffectBeforeTheStartFormOpens) {
     RunResult r = run("# opening day\nclock 20240115 10000000\n\nclock 20240116 10000000\nclick btnMensaje\nanswer no\n"
-                "clock 20240117 10000000\nclick btnCerrar\n");
+                      "clock 20240117 10000000\nclick btnCerrar\n");
     EXPECT_EQ(r.status, 0) << r.diagnostics;
     EXPECT_EQ(station.dateAtOpen, "240116");
     EXPECT_EQ(station.answers, std::vector<int>{7});

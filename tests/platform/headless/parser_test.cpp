@@ -14,7 +14,8 @@ Line only(std::string_view source) {
 }
 
 TEST(ScriptParser, SkipsCommentsAndBlankLinesAndNumbersTheRest) {
-    Script s = parseScript("# a user logs in\n\n   # indented comment\r\nclick btnAceptar\r\n  \t\nexpect-message Mesa # 4\n");
+    Script s = parseScript(
+        "# a user logs in\n\n   # indented comment\r\nclick btnAceptar\r\n  \t\nexpect-message Mesa # 4\n");
     ASSERT_EQ(s.lines.size(), 2u);
     EXPECT_EQ(s.lines[0].number, 4);
     EXPECT_EQ(s.lines[0].control.name, "btnAceptar");
@@ -35,24 +36,21 @@ struct TextCase {
 
 class TextRules : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(TextRules, TakesTheRestOfTheLine) {
-    EXPECT_EQ(only(GetParam().line).text, GetParam().text);
-}
+TEST_P(TextRules, TakesTheRestOfTheLine) { EXPECT_EQ(only(GetParam().line).text, GetParam().text); }
 
 INSTANTIATE_TEST_SUITE_P(
     ScriptParser, TextRules,
-    ::testing::Values(
-        TextCase{"BareIsTrimmed", "type txtCant    10   ", "10"},
-        TextCase{"QuotedIsExact", "type txtCant \"  10 \"", "  10 "},
-        TextCase{"InnerBlanksKept", "expect-message Clave   inválida", "Clave   inv\xE1lida"},
-        TextCase{"NewlineIsCrLf", "expect-caption lblTotal Total\\nBs.", "Total\r\nBs."},
-        TextCase{"BackslashEscape", "expect-text txtRuta \"C:\\\\DATA\\\\\"", "C:\\DATA\\"},
-        TextCase{"OtherBackslashStays", "expect-text txtRuta C:\\DATA", "C:\\DATA"},
-        TextCase{"LoneQuoteIsBare", "type txtNota \"", "\""},
-        TextCase{"EmptyQuoted", "expect-text txtCant \"\"", ""},
-        TextCase{"EmptyBare", "expect-text txtCant", ""},
-        TextCase{"CellTextAfterRowAndColumn", "expect-cell lvwPedido 2 3  1.250,00 ", "1.250,00"},
-        TextCase{"EuroSign", "pick cboMoneda €", "\x80"}),
+    ::testing::Values(TextCase{"BareIsTrimmed", "type txtCant    10   ", "10"},
+                      TextCase{"QuotedIsExact", "type txtCant \"  10 \"", "  10 "},
+                      TextCase{"InnerBlanksKept", "expect-message Clave   inválida", "Clave   inv\xE1lida"},
+                      TextCase{"NewlineIsCrLf", "expect-caption lblTotal Total\\nBs.", "Total\r\nBs."},
+                      TextCase{"BackslashEscape", "expect-text txtRuta \"C:\\\\DATA\\\\\"", "C:\\DATA\\"},
+                      TextCase{"OtherBackslashStays", "expect-text txtRuta C:\\DATA", "C:\\DATA"},
+                      TextCase{"LoneQuoteIsBare", "type txtNota \"", "\""},
+                      TextCase{"EmptyQuoted", "expect-text txtCant \"\"", ""},
+                      TextCase{"EmptyBare", "expect-text txtCant", ""},
+                      TextCase{"CellTextAfterRowAndColumn", "expect-cell lvwPedido 2 3  1.250,00 ", "1.250,00"},
+                      TextCase{"EuroSign", "pick cboMoneda €", "\x80"}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(ScriptParser, ReadsEveryVerbsArguments) {
@@ -209,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"BadTime", "clock 20230228 24000000", 1, "line 1: expected a valid time HHMMSScc, found \"24000000\""},
         BadCase{"ShortTime", "clock 20230228 1000", 1, "line 1: expected a time HHMMSScc, found \"1000\""},
         BadCase{"ClockNothing", "clock", 1, "line 1: expected a date YYYYMMDD or fail, found nothing"},
-        BadCase{"SnapshotNotPng", "snapshot acceso.bmp", 1, "line 1: expected a picture file FILE.png, found \"acceso.bmp\""},
+        BadCase{"SnapshotNotPng", "snapshot acceso.bmp", 1,
+                "line 1: expected a picture file FILE.png, found \"acceso.bmp\""},
         BadCase{"SleepTooLong", "sleep 99999999999999999999", 1,
                 "line 1: expected milliseconds, found \"99999999999999999999\""},
         BadCase{"UnclosedPath", "expect-file \"a b", 1,

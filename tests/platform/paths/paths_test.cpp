@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"ExistingOtherCase", "DATA\\MESAS.DAT", PathRoot::Workdir, "Data/mesas.dat"},
         PathCase{"NewKeepsCaseGiven", "DOCUMENTOS\\01-00000012.TXT", PathRoot::Workdir, "DOCUMENTOS/01-00000012.TXT"},
         PathCase{"NewFileInExistingFolder", "data\\PEDIDOS-T.DAT", PathRoot::Workdir, "Data/PEDIDOS-T.DAT"},
-        PathCase{"TrailingBlanksDropped", "REPORTES\\OPERACIONES.TXT     ", PathRoot::Workdir, "REPORTES/OPERACIONES.TXT"},
+        PathCase{"TrailingBlanksDropped", "REPORTES\\OPERACIONES.TXT     ", PathRoot::Workdir,
+                 "REPORTES/OPERACIONES.TXT"},
         PathCase{"DoubledAndDotParts", ".\\DATA\\\\MESAS.DAT", PathRoot::Workdir, "Data/mesas.dat"},
         PathCase{"TrailingDotsAndBlanksOfParts", "DATA .\\MESAS.DAT.", PathRoot::Workdir, "Data/mesas.dat"},
         PathCase{"FolderWithTrailingSeparator", "DOCUMENTOS\\", PathRoot::Workdir, "DOCUMENTOS"},
@@ -71,10 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StationPathsRefusal, PathsLeavingTheirRootOrInvalidAreRefused) {
     ostrel::testing::TempWorkdir work;
     const auto paths = StationPaths::make(work.path(), work.station());
-    for (const char* bad : {"..\\MESAS.DAT", "DATA\\..\\..\\x", "DATA\\...\\x", "DATA\\. .\\x",
-                            "C:\\..\\OTRA\\x.CFG", "\\..\\etc\\passwd",
-                            "D:\\x.TXT", "\\\\SERVER\\SHARE\\x", "DATA\\a*b", "DATA\\a:b.DAT",
-                            "DATA\\a\x01" "b", "", "    "}) {
+    for (const char* bad : {"..\\MESAS.DAT", "DATA\\..\\..\\x", "DATA\\...\\x", "DATA\\. .\\x", "C:\\..\\OTRA\\x.CFG",
+                            "\\..\\etc\\passwd", "D:\\x.TXT", "\\\\SERVER\\SHARE\\x", "DATA\\a*b", "DATA\\a:b.DAT",
+                            "DATA\\a\x01"
+                            "b",
+                            "", "    "}) {
         const auto mapped = paths.map(bad);
         EXPECT_FALSE(mapped) << bad;
         EXPECT_TRUE(mapped.path.empty()) << bad;

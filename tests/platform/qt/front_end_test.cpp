@@ -69,8 +69,8 @@ TEST(WindowFrontEnd, WidgetsShowTheCoreAndUserInputReachesIt) {
     EXPECT_EQ(f.runtime->run(frontEnd), Runtime::RunEnd::StartFormClosed);
     EXPECT_EQ(caption, QStringLiteral("UNO\nDOS"));
     EXPECT_EQ(frameOfOption, QStringLiteral("fraTipo"));
-    EXPECT_EQ(typed, "a");                       // the core got the character...
-    EXPECT_EQ(shownAfterTyping, QStringLiteral("*"));  // ...and the box shows its password character
+    EXPECT_EQ(typed, "a");                              // the core got the character...
+    EXPECT_EQ(shownAfterTyping, QStringLiteral("*"));   // ...and the box shows its password character
     EXPECT_EQ(preselected, QStringLiteral("answer7"));  // style 292: No preselected
     EXPECT_EQ(f.trace.lines, std::vector<std::string>{"Click answer 6"});
     EXPECT_EQ(topLevel("frmVentana"), nullptr);  // the window went with its form

@@ -109,7 +109,8 @@ TEST(Snapshot, ACaptionWiderThanItsButtonIsDrawnWhole) {
     const QImage image(QString::fromStdString(path));
     const FormDef& def = *catalog.find("FRMPEDIDOS");
     for (const auto& control : def.controls) {
-        if (control.kind != Kind::CommandButton || control.index != 0 || control.caption.find('\n') == std::string::npos)
+        if (control.kind != Kind::CommandButton || control.index != 0 ||
+            control.caption.find('\n') == std::string::npos)
             continue;
         SCOPED_TRACE(control.name);
         int top = control.top + control.height, bottom = control.top - 1;
@@ -128,7 +129,10 @@ TEST(Snapshot, ACaptionWiderThanItsButtonIsDrawnWhole) {
 TEST(Snapshot, UnwritablePathIsAnErrorNotACrash) {
     ostrel::testing::WindowFixture f;
     const auto blocker = f.workdir.file("archivo");
-    { std::FILE* out = std::fopen(blocker.c_str(), "w"); std::fclose(out); }
+    {
+        std::FILE* out = std::fopen(blocker.c_str(), "w");
+        std::fclose(out);
+    }
     SnapshotOnce input((blocker / "ventana.png").string());  // a file stands where the folder should be
     f.runtime->run(input);
     EXPECT_FALSE(input.ok);

@@ -31,11 +31,15 @@ TEST(CommandLineParse, SplitsProgramArgumentsAndRedirection) {
         {"PRINT /D:LPT1 ABRECAJA.TXT          ", "PRINT", {"/D:LPT1", "ABRECAJA.TXT"}, ""},
         {"BIXOLON.EXE SendCmd(I0X) > x.lst", "BIXOLON.EXE", {"SendCmd(I0X)"}, "x.lst"},
         {"BIXOLON.EXE    SendFileCmd(DOCUMENTOS\\01-00000012.FAC)>x.lst",
-         "BIXOLON.EXE", {"SendFileCmd(DOCUMENTOS\\01-00000012.FAC)"}, "x.lst"},
+         "BIXOLON.EXE",
+         {"SendFileCmd(DOCUMENTOS\\01-00000012.FAC)"},
+         "x.lst"},
         {"BIXOLON.EXE ReadFpStatus() >x.lst   ", "BIXOLON.EXE", {"ReadFpStatus()"}, "x.lst"},
         {"VISOR.BAT", "VISOR.BAT", {}, ""},
         {"\"C:\\Program Files\\Visor\\visor.exe\" REPORTES\\OPERACIONES.TXT",
-         "C:\\Program Files\\Visor\\visor.exe", {"REPORTES\\OPERACIONES.TXT"}, ""},
+         "C:\\Program Files\\Visor\\visor.exe",
+         {"REPORTES\\OPERACIONES.TXT"},
+         ""},
         {"FISCAL.EXE CAJA01 DOCUMENTOS\\01-00000012.FAC", "FISCAL.EXE", {"CAJA01", "DOCUMENTOS\\01-00000012.FAC"}, ""},
     };
     for (const auto& c : cases) {
@@ -48,12 +52,11 @@ TEST(CommandLineParse, SplitsProgramArgumentsAndRedirection) {
 }
 
 TEST(CommandLineParse, RefusesWhatWouldRunSomethingElse) {
-    for (const char* line : {"PRINT /D:LPT1 & rm -rf x ABRECAJA.TXT", "PRINT /D:LPT1;x ABRECAJA.TXT",
-                             "PRINT /D:$(x) ABRECAJA.TXT", "PRINT /D:`x` A.TXT", "TYPE A.TXT | MORE",
-                             "PROG < ENTRADA.TXT", "PROG %PATH%", "PROG ^& x", "PROG a\r\nDEL x",
-                             "PROG a\nx", "PROG > x.lst > y.lst", "PROG >> x.lst", "PROG >",
-                             "PROG > ..\\x.lst", "PROG > C:\\x.lst", "PROG > \\x.lst", "PROG \"abierta",
-                             "", "      "}) {
+    for (const char* line :
+         {"PRINT /D:LPT1 & rm -rf x ABRECAJA.TXT", "PRINT /D:LPT1;x ABRECAJA.TXT", "PRINT /D:$(x) ABRECAJA.TXT",
+          "PRINT /D:`x` A.TXT", "TYPE A.TXT | MORE", "PROG < ENTRADA.TXT", "PROG %PATH%", "PROG ^& x",
+          "PROG a\r\nDEL x", "PROG a\nx", "PROG > x.lst > y.lst", "PROG >> x.lst", "PROG >", "PROG > ..\\x.lst",
+          "PROG > C:\\x.lst", "PROG > \\x.lst", "PROG \"abierta", "", "      "}) {
         const auto parsed = parseCommandLine(line);
         EXPECT_FALSE(parsed.command) << line;
         EXPECT_FALSE(parsed.error.empty()) << line;
@@ -95,11 +98,12 @@ TEST(CommandLineChecks, ARefusedPortIsLoggedWithItsControlBytesEscaped) {
 
 TEST(CommandLineChecks, FileNames) {
     for (const char* good : {"ABRECAJA.TXT", "DOCUMENTOS\\01-00000012.TXT", "COMANDAS\\01-02-00000003.TXT  ",
-                             "DOCUMENTOS\\M\xD1" "A-12345678.PRE"})
+                             "DOCUMENTOS\\M\xD1"
+                             "A-12345678.PRE"})
         EXPECT_TRUE(checkFileName(good)) << good;
     platform::log::Capture log;
-    for (const char* bad : {"..\\x.TXT", "DOCUMENTOS\\..\\..\\x", "\\x.TXT", "C:\\x.TXT", "A B.TXT",
-                            "A&B.TXT", "A;B", "$(x).TXT", "A/B.TXT", ""})
+    for (const char* bad : {"..\\x.TXT", "DOCUMENTOS\\..\\..\\x", "\\x.TXT", "C:\\x.TXT", "A B.TXT", "A&B.TXT", "A;B",
+                            "$(x).TXT", "A/B.TXT", ""})
         EXPECT_FALSE(checkFileName(bad)) << bad;
     EXPECT_TRUE(log.contains("Archivo rechazado"));
 }

@@ -36,7 +36,8 @@ std::string slurp(const fs::path& p) {
 class SpawnRunnerTest : public ::testing::Test {
 protected:
     SpawnRunnerTest() {
-        const fs::path programs = ostrel::testing::binaryDir();  // the probe and the stand-ins are built beside the test
+        const fs::path programs =
+            ostrel::testing::binaryDir();  // the probe and the stand-ins are built beside the test
         const fs::path probe = programs / "ostrel-test-probe";
         table = platform::run::standinPrograms(programs, paths);
         table.add("PROBE.EXE", {probe, {"echo"}});
@@ -51,8 +52,7 @@ protected:
 TEST_F(SpawnRunnerTest, RunsInTheWorkingFolderWithRedirection) {
     SpawnRunner runner(paths, table);
     EXPECT_EQ(runner.runAndWait("probe SendCmd(I0X) \"dos palabras\" > x.lst      "), 0);
-    EXPECT_EQ(slurp(work.path() / "x.lst"),
-              "cwd=" + paths.workdir.string() + "\nSendCmd(I0X)\ndos palabras\n");
+    EXPECT_EQ(slurp(work.path() / "x.lst"), "cwd=" + paths.workdir.string() + "\nSendCmd(I0X)\ndos palabras\n");
 }
 
 // The station's standard output and error sent to files while it lives.
@@ -137,7 +137,9 @@ TEST_F(SpawnRunnerTest, UnknownProgramIsLoggedAsNotStarted) {
 }
 
 TEST_F(SpawnRunnerTest, PrintStandInCopiesEachJobByteForByte) {
-    const std::string record("\x1B" "p\x00\x19\xFA", 5);  // the drawer-opening bytes
+    const std::string record("\x1B"
+                             "p\x00\x19\xFA",
+                             5);  // the drawer-opening bytes
     {
         LineFile file(paths);
         file.openCreate("ABRECAJA.TXT");

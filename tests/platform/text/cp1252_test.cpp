@@ -21,7 +21,7 @@ TEST(Cp1252, SpanishTextAndSpecials) {
 
 TEST(Cp1252, RefusesWhatItCannotHold) {
     EXPECT_FALSE(utf8ToCp1252("日本").has_value());
-    EXPECT_FALSE(utf8ToCp1252("\xC3").has_value());        // truncated sequence
-    EXPECT_FALSE(utf8ToCp1252("\xC0\xAF").has_value());    // overlong
+    EXPECT_FALSE(utf8ToCp1252("\xC3").has_value());      // truncated sequence
+    EXPECT_FALSE(utf8ToCp1252("\xC0\xAF").has_value());  // overlong
     EXPECT_THROW(cp("→"), std::invalid_argument);
 }

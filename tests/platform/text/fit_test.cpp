@@ -24,7 +24,15 @@ TEST(Fit, CutPadAndFitToAWidth) {
         {"ABC", 3, "ABC", "ABC", "ABC"},
         {"", 2, "", "  ", "  "},
         {"ABC", 0, "", "ABC", ""},
-        {"\xD1" "AME", 2, "\xD1" "A", "\xD1" "AME", "\xD1" "A"},  // bytes, not characters
+        {"\xD1"
+         "AME",
+         2,
+         "\xD1"
+         "A",
+         "\xD1"
+         "AME",
+         "\xD1"
+         "A"},  // bytes, not characters
     };
     for (const Case& c : cases) {
         EXPECT_EQ(cut(c.text, c.width), c.cut) << c.text << "/" << c.width;

@@ -36,16 +36,21 @@ TEST(DecimalArith, SumDifferenceProductAreExact) {
     EXPECT_EQ(s(d("1.005") * d("3")), "3.015");
     EXPECT_EQ(s(d("-2.50") * d("0.3")), "-0.750");
     // The largest field values multiply without loss.
-    EXPECT_EQ(s(d("99999999999999.9999") * d("99999999999999.9999")),
-              "9999999999999999980000000000.00000001");
+    EXPECT_EQ(s(d("99999999999999.9999") * d("99999999999999.9999")), "9999999999999999980000000000.00000001");
 }
 
 TEST(DecimalArith, DivisionTruncatesTowardZeroAtTheGivenDecimals) {
-    struct Case { const char* a; const char* b; int decimals; const char* expected; };
+    struct Case {
+        const char* a;
+        const char* b;
+        int decimals;
+        const char* expected;
+    };
     const Case cases[] = {
-        {"10.00", "3", 2, "3.33"},   {"-10.00", "3", 2, "-3.33"}, {"10.00", "-3", 2, "-3.33"},
-        {"2", "3", 4, "0.6666"},     {"100.00", "6.00", 3, "16.666"}, {"1", "0.003", 0, "333"},
-        {"-1", "8", 2, "-0.12"},     {"7", "7", 0, "1"},
+        {"10.00", "3", 2, "3.33"},       {"-10.00", "3", 2, "-3.33"},
+        {"10.00", "-3", 2, "-3.33"},     {"2", "3", 4, "0.6666"},
+        {"100.00", "6.00", 3, "16.666"}, {"1", "0.003", 0, "333"},
+        {"-1", "8", 2, "-0.12"},         {"7", "7", 0, "1"},
     };
     for (const auto& c : cases) {
         auto q = v::divide(d(c.a), d(c.b), c.decimals);
@@ -56,11 +61,16 @@ TEST(DecimalArith, DivisionTruncatesTowardZeroAtTheGivenDecimals) {
 }
 
 TEST(DecimalArith, TruncateAndRoundHalfAwayDifferOnlyWhereTheyShould) {
-    struct Case { const char* value; int decimals; const char* truncated; const char* rounded; };
+    struct Case {
+        const char* value;
+        int decimals;
+        const char* truncated;
+        const char* rounded;
+    };
     const Case cases[] = {
-        {"-1.239", 2, "-1.23", "-1.24"}, {"2.345", 2, "2.34", "2.35"}, {"-2.345", 2, "-2.34", "-2.35"},
+        {"-1.239", 2, "-1.23", "-1.24"}, {"2.345", 2, "2.34", "2.35"},  {"-2.345", 2, "-2.34", "-2.35"},
         {"16.666", 2, "16.66", "16.67"}, {"2.344", 2, "2.34", "2.34"},  {"149.99", 0, "149", "150"},
-        {"1.5", 3, "1.500", "1.500"},    {"-0.004", 2, "0.00", "0.00"},  {"-0.005", 2, "0.00", "-0.01"},
+        {"1.5", 3, "1.500", "1.500"},    {"-0.004", 2, "0.00", "0.00"}, {"-0.005", 2, "0.00", "-0.01"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(s(v::truncate(d(c.value), c.decimals)), c.truncated) << c.value;

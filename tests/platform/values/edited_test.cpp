@@ -19,15 +19,15 @@ struct ReadCase {
 
 TEST(ReadEdited, DigitsCommaAndSkippedMarks) {
     const std::array cases = {
-        ReadCase{"1234.56", 1234560000},          // the point is a thousands mark
-        ReadCase{"1.234,56", 12345600},           // the comma starts the decimals
-        ReadCase{"   12", 120000},                // blanks skipped
-        ReadCase{"1.234,56-", -12345600},         // a signed mask's trailing sign
-        ReadCase{"", 0},                          // no digits: zero
+        ReadCase{"1234.56", 1234560000},   // the point is a thousands mark
+        ReadCase{"1.234,56", 12345600},    // the comma starts the decimals
+        ReadCase{"   12", 120000},         // blanks skipped
+        ReadCase{"1.234,56-", -12345600},  // a signed mask's trailing sign
+        ReadCase{"", 0},                   // no digits: zero
         ReadCase{"    ", 0},
-        ReadCase{"0,12345", 1234},                // decimals beyond four are cut
-        ReadCase{"1,2,3", 12300},                 // a second comma changes nothing
-        ReadCase{"Bs 1.000,00", 10000000},        // other characters skipped
+        ReadCase{"0,12345", 1234},          // decimals beyond four are cut
+        ReadCase{"1,2,3", 12300},           // a second comma changes nothing
+        ReadCase{"Bs 1.000,00", 10000000},  // other characters skipped
     };
     for (const auto& c : cases) {
         const Decimal d = readEdited(c.text);

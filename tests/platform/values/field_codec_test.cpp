@@ -26,33 +26,48 @@ std::string moved(const char* value, int digits, int decimals, bool isSigned) {
 }
 
 TEST(FieldRead, DigitsSignZonesAndOddBytes) {
-    struct Case { std::string bytes; int decimals; bool isSigned; const char* expected; };
+    struct Case {
+        std::string bytes;
+        int decimals;
+        bool isSigned;
+        const char* expected;
+    };
     const Case cases[] = {
         {"00001000", 3, false, "1.000"},  // a quantity of 1
-        {"1", 0, false, "1"},       {"A", 0, false, "1"},      // a switch "A" reads 1
-        {" ", 0, false, "0"},       {"     ", 2, true, "0.00"}, // blanks read 0
-        {"0000A", 2, true, "0.01"}, {"0000Q", 2, true, "-0.01"},
-        {"0000Q", 2, false, "0.01"},  // an unsigned field ignores the zone
+        {"1", 0, false, "1"},
+        {"A", 0, false, "1"},  // a switch "A" reads 1
+        {" ", 0, false, "0"},
+        {"     ", 2, true, "0.00"},  // blanks read 0
+        {"0000A", 2, true, "0.01"},
+        {"0000Q", 2, true, "-0.01"},
+        {"0000Q", 2, false, "0.01"},   // an unsigned field ignores the zone
         {"12345", 2, true, "123.45"},  // a plain last digit reads plus
-        {"0000P", 2, true, "0.00"},   // minus zero
-        {"01600", 2, false, "16.00"}, {"00800", 2, false, "8.00"},
-        {"1:", 0, false, "10"},  {"1J", 0, true, "10"},  // a low half above 9 reads 0
+        {"0000P", 2, true, "0.00"},    // minus zero
+        {"01600", 2, false, "16.00"},
+        {"00800", 2, false, "8.00"},
+        {"1:", 0, false, "10"},
+        {"1J", 0, true, "10"},  // a low half above 9 reads 0
         {"1?", 0, false, "10"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(readAs(c.bytes, c.decimals, c.isSigned), c.expected) << '"' << c.bytes << '"';
+    for (const auto& c : cases) EXPECT_EQ(readAs(c.bytes, c.decimals, c.isSigned), c.expected) << '"' << c.bytes << '"';
 }
 
 TEST(FieldMove, AlignsAtThePointAndCutsSilently) {
-    struct Case { const char* value; int digits; int decimals; bool isSigned; const char* expected; };
+    struct Case {
+        const char* value;
+        int digits;
+        int decimals;
+        bool isSigned;
+        const char* expected;
+    };
     const Case cases[] = {
         {"1", 8, 3, false, "00001000"},
-        {"-1.239", 4, 2, true, "012S"},          // -1.23: 0x50|3
-        {"1.239", 4, 2, true, "012C"},           // +1.23: 0x40|3
-        {"0", 3, 0, true, "00@"},                // signed zero carries the plus zone
-        {"-0.004", 3, 2, true, "00@"},           // cut to zero: plus
-        {"-7", 3, 0, false, "007"},              // unsigned takes the magnitude
-        {"12345", 3, 0, false, "345"},           // a waiter code keeps the last three digits
+        {"-1.239", 4, 2, true, "012S"},                         // -1.23: 0x50|3
+        {"1.239", 4, 2, true, "012C"},                          // +1.23: 0x40|3
+        {"0", 3, 0, true, "00@"},                               // signed zero carries the plus zone
+        {"-0.004", 3, 2, true, "00@"},                          // cut to zero: plus
+        {"-7", 3, 0, false, "007"},                             // unsigned takes the magnitude
+        {"12345", 3, 0, false, "345"},                          // a waiter code keeps the last three digits
         {"123456789012345.6789", 11, 2, false, "78901234567"},  // integer digits 6 to 14 of a typed value
     };
     for (const auto& c : cases) EXPECT_EQ(moved(c.value, c.digits, c.decimals, c.isSigned), c.expected) << c.value;
@@ -81,11 +96,14 @@ TEST(FieldStore, TruncatesDecimalsAndRefusesOverflowWithALogLine) {
 }
 
 TEST(FieldCounter, AddsOneWithCarryAndWraps) {
-    struct Case { std::string before; const char* after; };
+    struct Case {
+        std::string before;
+        const char* after;
+    };
     const Case cases[] = {
         {"00000041", "00000042"}, {"00000099", "00000100"}, {"99999999", "00000000"},
         {"        ", "00000001"}, {"0000000E", "00000006"},  // a signed plus digit
-        {"0000000U", "00000004"},  // -5 goes toward zero, written as its magnitude
+        {"0000000U", "00000004"},                            // -5 goes toward zero, written as its magnitude
     };
     for (auto c : cases) {
         v::addOneToCounter(c.before);

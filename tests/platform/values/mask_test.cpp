@@ -114,18 +114,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScreenMask, ::testing::ValuesIn(kScreenCases),
 // ---- the load-time check ------------------------------------------------------------
 
 TEST(MaskCheck, AcceptsEveryScreenMaskInUse) {
-    for (const char* mask :
-         {"ZZ.ZZZ.ZZZ.ZZ9,99", "ZZZ.ZZZ.ZZZ.ZZ9,99", "ZZZZZZ.ZZZ.ZZ9,99", "ZZZ.ZZZ.ZZ9,99", "Z.ZZZ.ZZ9,99",
-          "ZZZ.ZZ9,99", "Z.ZZ9,99", "Z.ZZZ.ZZZ,99", "ZZZ.ZZZ.ZZZ,ZZ", "ZZ,99", "99,99", "ZZ.ZZZ.ZZZ.ZZ9,99-",
-          "ZZZ.ZZZ.ZZ9,99-", "Z.ZZZ.ZZ9,99-", "ZZZ.ZZZ,99-", "ZZZ9,999", "999", "9999", "999999", "99999999",
-          "ZZZZZZZZ"})
+    for (const char* mask : {"ZZ.ZZZ.ZZZ.ZZ9,99",
+                             "ZZZ.ZZZ.ZZZ.ZZ9,99",
+                             "ZZZZZZ.ZZZ.ZZ9,99",
+                             "ZZZ.ZZZ.ZZ9,99",
+                             "Z.ZZZ.ZZ9,99",
+                             "ZZZ.ZZ9,99",
+                             "Z.ZZ9,99",
+                             "Z.ZZZ.ZZZ,99",
+                             "ZZZ.ZZZ.ZZZ,ZZ",
+                             "ZZ,99",
+                             "99,99",
+                             "ZZ.ZZZ.ZZZ.ZZ9,99-",
+                             "ZZZ.ZZZ.ZZ9,99-",
+                             "Z.ZZZ.ZZ9,99-",
+                             "ZZZ.ZZZ,99-",
+                             "ZZZ9,999",
+                             "999",
+                             "9999",
+                             "999999",
+                             "99999999",
+                             "ZZZZZZZZ"})
         EXPECT_TRUE(isValidMask(mask)) << mask;
 }
 
 TEST(MaskCheck, RejectsMalformedMasks) {
-    for (const char* mask : {"", "-", "zz9,99", "ZZ9X", "ZZ-9", "Z--", ".ZZ9", "ZZ.", "ZZ..ZZ", "ZZ.,99", "ZZ,99,9",
-                             "ZZ,9.9", "ZZ9,", "<<9", "ZZZ,ZZ9.99" /* printed separators */,
-                             "9999999999999999999999999999999999999" /* 37 digits */})
+    for (const char* mask :
+         {"", "-", "zz9,99", "ZZ9X", "ZZ-9", "Z--", ".ZZ9", "ZZ.", "ZZ..ZZ", "ZZ.,99", "ZZ,99,9", "ZZ,9.9", "ZZ9,",
+          "<<9", "ZZZ,ZZ9.99" /* printed separators */, "9999999999999999999999999999999999999" /* 37 digits */})
         EXPECT_FALSE(isValidMask(mask)) << mask;
 }
 

@@ -79,11 +79,11 @@ TEST_F(DemoStartup, UsersShowEachRoadOfTheLogin) {
         int modifyPrices;
     };
     const Case cases[] = {
-        {"1234", "CARMEN ROJAS", "01", 0, "000000000000", 1, 0},  // supervisor
-        {"1111", "JOSE PEREZ", "01", 0, "000000000000", 0, 1},    // cashier short of rights
-        {"2222", "LUISA MARQUEZ", "02", 0, "000000000000", 0, 1}, // counter desk
-        {"3333", "PEDRO GOMEZ", "01", 0, "1111        ", 0, 0},   // works with 1111's record
-        {"4444", "RAFAEL SALAS", "01", 1, "000000000000", 1, 0},  // deactivated
+        {"1234", "CARMEN ROJAS", "01", 0, "000000000000", 1, 0},   // supervisor
+        {"1111", "JOSE PEREZ", "01", 0, "000000000000", 0, 1},     // cashier short of rights
+        {"2222", "LUISA MARQUEZ", "02", 0, "000000000000", 0, 1},  // counter desk
+        {"3333", "PEDRO GOMEZ", "01", 0, "1111        ", 0, 0},    // works with 1111's record
+        {"4444", "RAFAEL SALAS", "01", 1, "000000000000", 1, 0},   // deactivated
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -152,8 +152,8 @@ TEST_F(DemoStartup, StationFilesLieWhereTheStationLooks) {
 
 TEST_F(DemoStartup, PicturesAreWellFormedBitmapsInThePictureFolder) {
     build();
-    const char* names[] = {"LOGO256.BMP", "BUSCAR.BMP",   "SALIRP.BMP",  "VISTOBUE.BMP",
-                           "DISKETTE.BMP", "CALENDAR.BMP", "IMPRESOR.BMP", "MONITOR.BMP",
+    const char* names[] = {"LOGO256.BMP",  "BUSCAR.BMP",   "SALIRP.BMP",    "VISTOBUE.BMP",
+                           "DISKETTE.BMP", "CALENDAR.BMP", "IMPRESOR.BMP",  "MONITOR.BMP",
                            "ELIMINAR.BMP", "FONDO.BMP",    "SIRVIENDO.BMP", "Fondo Dorovov az Azirurizud.bmp"};
     auto little = [](const std::string& b, std::size_t at, int bytes) {
         std::uint32_t v = 0;
