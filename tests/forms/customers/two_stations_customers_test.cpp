@@ -52,10 +52,10 @@ private:
                                                const std::string& table, const std::string& script) {
         const fs::path scriptFile = workdir / (station + ".script");
         std::ofstream(scriptFile) << script;
-        const std::string spec = workdir.string() + "|" + station + "|" + table + "|" + scriptFile.string();
+        const std::string childSetup = workdir.string() + "|" + station + "|" + table + "|" + scriptFile.string();
         ostrel::testing::ChildProcess::Options options;
         options.outputFile = workdir / (station + ".out");
-        options.environment = {std::string(kChildVariable) + "=" + spec, "QT_QPA_PLATFORM=offscreen"};
+        options.environment = {std::string(kChildVariable) + "=" + childSetup, "QT_QPA_PLATFORM=offscreen"};
         return ostrel::testing::ChildProcess(
             {fs::read_symlink("/proc/self/exe").string(), "--gtest_filter=CustomerStationChild.RunsItsScript"},
             options);
@@ -124,10 +124,10 @@ TEST_F(TwoStations, OneNewCodeKeepsTheFirstAndTellsTheSecond) {
 // The child side: a station over the parent's data folder, with the dialog
 // open on its table as the order screen would open it.
 TEST(CustomerStationChild, RunsItsScript) {
-    const char* spec = std::getenv(kChildVariable);
-    if (!spec) GTEST_SKIP() << "runs only as a child station of TwoStations";
+    const char* childSetup = std::getenv(kChildVariable);
+    if (!childSetup) GTEST_SKIP() << "runs only as a child station of TwoStations";
     std::vector<std::string> parts;
-    std::stringstream in(spec);
+    std::stringstream in(childSetup);
     for (std::string part; std::getline(in, part, '|');) parts.push_back(part);
     ASSERT_EQ(parts.size(), 4u);
     const auto paths = platform::data::StationPaths::make(parts[0], parts[1]);
