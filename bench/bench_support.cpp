@@ -1,9 +1,36 @@
 #include "bench/bench_support.h"
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "records/data_catalogue.h"
+
 namespace bench {
 
 using platform::data::IndexedFile;
 using platform::data::OpenMode;
+
+std::filesystem::path freshFolder(std::string_view name) {
+    const char* given = std::getenv("OSTREL_BENCH_DIR");
+    const std::filesystem::path dir = given ? std::filesystem::path(given)
+                                            : std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+platform::data::DataContext dataAt(const std::filesystem::path& folder) {
+    platform::data::DataContext data;
+    data.catalogue = records::dataCatalogue();
+    data.workdir = folder;
+    return data;
+}
+
+double p99(std::vector<double> samples) {
+    if (samples.empty()) return 0;
+    std::sort(samples.begin(), samples.end());
+    return samples[std::min(samples.size() - 1, samples.size() * 99 / 100)];
+}
 
 void createEmptyFiles(const platform::data::DataContext& data) {
     for (const auto& entry : data.catalogue->entries()) {

@@ -1,6 +1,7 @@
 // Data set-up shared by the benchmarks: empty files and bulk loads.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,14 @@
 #include "platform/data/indexed_file.h"
 
 namespace bench {
+
+// The benchmark's data folder, emptied: OSTREL_BENCH_DIR when it is set,
+// otherwise `name` in the temporary folder.
+std::filesystem::path freshFolder(std::string_view name);
+// A data context over `folder` with the records' catalogue.
+platform::data::DataContext dataAt(const std::filesystem::path& folder);
+// The 99th percentile of `samples`; 0 when there are none.
+double p99(std::vector<double> samples);
 
 // Every data file of the catalogue, created empty (scratch files are left out:
 // they are each station's own).

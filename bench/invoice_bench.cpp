@@ -35,6 +35,7 @@
 
 namespace {
 
+using bench::p99;
 using bench::writeAll;
 using platform::values::Decimal;
 using namespace records;
@@ -67,13 +68,8 @@ std::string orderLine(int order, int n) {
 
 platform::data::DataContext benchData() {
     static const std::filesystem::path folder = [] {
-        const char* given = std::getenv("OSTREL_BENCH_DIR");
-        std::filesystem::path dir = given ? given : std::filesystem::temp_directory_path() / "ostrel-bench-invoice";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        platform::data::DataContext data;
-        data.catalogue = records::dataCatalogue();
-        data.workdir = dir;
+        const std::filesystem::path dir = bench::freshFolder("ostrel-bench-invoice");
+        platform::data::DataContext data = bench::dataAt(dir);
         data.station = "BENCH";
         bench::createEmptyFiles(data);
         writeAll(
@@ -141,16 +137,7 @@ platform::data::DataContext benchData() {
             1);
         return dir;
     }();
-    platform::data::DataContext data;
-    data.catalogue = records::dataCatalogue();
-    data.workdir = folder;
-    return data;
-}
-
-double p99(std::vector<double> samples) {
-    if (samples.empty()) return 0;
-    std::sort(samples.begin(), samples.end());
-    return samples[std::min(samples.size() - 1, samples.size() * 99 / 100)];
+    return bench::dataAt(folder);
 }
 
 struct Station {

@@ -37,6 +37,7 @@
 
 namespace {
 
+using bench::p99;
 using bench::writeAll;
 using platform::data::IndexedFile;
 using platform::values::Decimal;
@@ -76,13 +77,8 @@ std::string line(const std::string& table, int n) {
 
 platform::data::DataContext benchData() {
     static const std::filesystem::path folder = [] {
-        const char* given = std::getenv("OSTREL_BENCH_DIR");
-        std::filesystem::path dir = given ? given : std::filesystem::temp_directory_path() / "ostrel-bench-order";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        platform::data::DataContext data;
-        data.catalogue = records::dataCatalogue();
-        data.workdir = dir;
+        const std::filesystem::path dir = bench::freshFolder("ostrel-bench-order");
+        platform::data::DataContext data = bench::dataAt(dir);
         data.station = "BENCH";
         const int orders = kRecords / kLinesPerOrder;
         writeAll(
@@ -117,16 +113,7 @@ platform::data::DataContext benchData() {
             data, Productos::file, [](int) { return std::string(Record<Productos>().bytes()); }, 0);
         return dir;
     }();
-    platform::data::DataContext data;
-    data.catalogue = records::dataCatalogue();
-    data.workdir = folder;
-    return data;
-}
-
-double p99(std::vector<double> samples) {
-    if (samples.empty()) return 0;
-    std::sort(samples.begin(), samples.end());
-    return samples[std::min(samples.size() - 1, samples.size() * 99 / 100)];
+    return bench::dataAt(folder);
 }
 
 struct Facts {

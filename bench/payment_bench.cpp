@@ -35,6 +35,7 @@
 
 namespace {
 
+using bench::p99;
 using bench::writeAll;
 using platform::data::IndexedFile;
 using platform::values::Decimal;
@@ -43,12 +44,6 @@ using namespace records;
 constexpr int kDocuments = 100000;
 constexpr int kStations = 8;
 constexpr int kRounds = 100;
-
-double p99(std::vector<double> samples) {
-    if (samples.empty()) return 0;
-    std::sort(samples.begin(), samples.end());
-    return samples[std::min(samples.size() - 1, samples.size() * 99 / 100)];
-}
 
 std::string documentKey(int n) {
     char text[16];
@@ -68,23 +63,15 @@ std::string document(int n) {
 
 platform::data::DataContext benchData() {
     static const std::filesystem::path folder = [] {
-        const char* given = std::getenv("OSTREL_BENCH_DIR");
-        std::filesystem::path dir = given ? given : std::filesystem::temp_directory_path() / "ostrel-bench-payment";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        platform::data::DataContext data;
-        data.catalogue = records::dataCatalogue();
-        data.workdir = dir;
+        const std::filesystem::path dir = bench::freshFolder("ostrel-bench-payment");
+        platform::data::DataContext data = bench::dataAt(dir);
         data.station = "BENCH";
         writeAll(data, FacturasT::file, document, kDocuments);
         writeAll(
             data, CuentasPorCobrar::file, [](int) { return std::string(); }, 0);
         return dir;
     }();
-    platform::data::DataContext data;
-    data.catalogue = records::dataCatalogue();
-    data.workdir = folder;
-    return data;
+    return bench::dataAt(folder);
 }
 
 double msSince(std::chrono::steady_clock::time_point start) {
