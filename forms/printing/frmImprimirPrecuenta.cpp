@@ -1,25 +1,14 @@
 // frmImprimirPrecuenta: deliberately partial (a stand-in).
 #include "forms/printing/frmImprimirPrecuenta.h"
 
-#include <string>
-
+#include "forms/common/stand_in.h"
 #include "platform/forms/program_list.h"
-#include "platform/items/registry.h"
-#include "platform/log/log.h"
-#include "platform/text/cp1252.h"
-#include "platform/text/fit.h"
 #include "records/items/table_context.h"
 
 namespace forms::printing {
 
-void FrmImprimirPrecuenta::bindSharedItems(platform::forms::Context& context) {
-    mesaLectura_ = context.service<platform::items::Registry>().bind(records::items::kMesaLectura);
-}
-
 void FrmImprimirPrecuenta::frmImprimirPrecuenta_Opened() {
-    platform::log::warning(std::string(program.text()) + ": MESA-LECTURA=\"" +
-                           platform::text::cp1252ToUtf8(platform::text::trimRight(mesaLectura_.view())) +
-                           "\"; sustituto: no se hizo nada");
+    common::logStandIn(context(), program.text(), {records::items::kMesaLectura});
     closeForm();
 }
 

@@ -6,7 +6,6 @@
 
 #include "formdefs/bind/frmImprimirPrecuenta.h"
 #include "platform/forms/program.h"
-#include "platform/items/item.h"
 
 namespace forms::printing {
 
@@ -14,12 +13,6 @@ class FrmImprimirPrecuenta : public platform::forms::FormProgram<formdefs::bind:
 public:
     static const platform::forms::EventTable<FrmImprimirPrecuenta> events;
     void frmImprimirPrecuenta_Opened();
-
-protected:
-    void bindSharedItems(platform::forms::Context& context) override;
-
-private:
-    platform::items::Item mesaLectura_;
 };
 
 }  // namespace forms::printing
