@@ -11,6 +11,7 @@
 
 #include <string_view>
 
+#include "forms/common/hundredth.h"
 #include "platform/data/data_context.h"
 #include "platform/values/clock.h"
 
@@ -24,7 +25,6 @@ enum class LoginKind { Entry, Exit };
 bool writeLoginRecord(const platform::data::DataContext& data, platform::values::Clock& clock,
                       std::string_view workingDate, LoginKind kind, std::string_view userName);
 
-// The time one hundredth later, HHMMSScc; empty after 23:59:59.99.
-std::string nextHundredth(std::string_view hhmmsscc);
+using common::nextHundredth;
 
 }  // namespace forms::access

@@ -77,6 +77,12 @@ void FrmOpcionesAdicionales::btnCambiarMesonero_Click() {
 
 void FrmOpcionesAdicionales::btnSalir_Click() { closeForm(); }
 
+// The order screen reads DESCUENTO-APLICADO once the menu has closed.
+void FrmOpcionesAdicionales::btnDescuento_Click() {
+    openForm(programs::FRMDESCUENTOTOTAL);
+    closeForm();
+}
+
 void FrmOpcionesAdicionales::anyButton_KeyPress(EventArgs& e) {
     if (e.key == kKeyEsc) closeForm();
 }
@@ -88,6 +94,7 @@ const platform::forms::EventTable<F> F::events = {
     {on::btnCorteTotal_Click, &F::btnCorteTotal_Click},
     {on::btnCambiarMesonero_Click, &F::btnCambiarMesonero_Click},
     {on::btnSalir_Click, &F::btnSalir_Click},
+    {on::btnDescuento_Click, &F::btnDescuento_Click},
     {on::btnCorteParcial_KeyPress, &F::anyButton_KeyPress},
     {on::btnCorteTotal_KeyPress, &F::anyButton_KeyPress},
     {on::btnVentasGrupos_KeyPress, &F::anyButton_KeyPress},

@@ -4,10 +4,11 @@
 //
 // Deliberately partial: the opening enables the buttons by origin, desk and
 // user as the menu does; the waiter change (order screen only) and the X and
-// Z cuts reach their forms; "Salir" and Esc on the buttons that take it close
+// Z cuts reach their forms; the discount opens the whole-order discount and
+// closes the menu; "Salir" and Esc on the buttons that take it close
 // the menu. The closing-report printer list and the other actions (money
 // count, expenses, receivables, documents, reports, voiding the order,
-// drawer, fiscal-only Z, discount) come with the cash-desk work.
+// drawer, fiscal-only Z) come with the cash-desk work.
 #pragma once
 
 #include <string_view>
@@ -26,6 +27,7 @@ public:
     void btnCorteParcial_Click();
     void btnCorteTotal_Click();
     void btnCambiarMesonero_Click();
+    void btnDescuento_Click();
     void btnSalir_Click();
     // Esc on the twelve buttons that take a key closes the menu.
     void anyButton_KeyPress(platform::forms::EventArgs& e);

@@ -56,6 +56,18 @@ StateUpdate clearActiveTable(const platform::data::DataContext& data, std::strin
     });
 }
 
+PrintingToggle togglePrintingSwitch(const platform::data::DataContext& data) {
+    int before = 0;
+    int after = 0;
+    const StateUpdate done = update(data, [&](RecordRef<EstadoSistema>& r) {
+        before = r.digit(EstadoSistema::printingSwitch);
+        after = before == 1 ? 0 : 1;
+        r.setDigit(EstadoSistema::printingSwitch, after);
+        return true;
+    });
+    return {done, done == StateUpdate::Written ? after : before};
+}
+
 int printingSwitch(const platform::data::DataContext& data) {
     const auto state = findByKey<EstadoSistema>(data, EstadoSistema::recordKey);
     return state ? state->digit(EstadoSistema::printingSwitch) : 0;

@@ -26,6 +26,15 @@ StateUpdate clearActiveTable(const platform::data::DataContext& data, std::strin
 // The printing switch by value; a missing file or record reads 0.
 int printingSwitch(const platform::data::DataContext& data);
 
+// The printing switch turned over under the record's lock: 1 becomes 0,
+// anything else 1. `stored` is the value the record holds afterwards (the
+// old one when the rewrite did not happen, 0 without a record).
+struct PrintingToggle {
+    StateUpdate update;
+    int stored;
+};
+PrintingToggle togglePrintingSwitch(const platform::data::DataContext& data);
+
 // The message the order screen shows for an update: only for a missing record.
 std::string_view stateUpdateMessage(StateUpdate update);
 

@@ -24,6 +24,8 @@
 #include "records/impresoras.h"
 #include "records/items/customers.h"
 #include "records/items/invoicing.h"
+#include "records/items/line_operations.h"
+#include "records/items/authorization.h"
 #include "records/items/order_context.h"
 #include "records/items/order_entry.h"
 #include "records/items/payment.h"
@@ -89,6 +91,8 @@ void FrmPedidos::bindSharedItems(platform::forms::Context& context) {
     origenCancelacion_ = registry.bind(items::kOrigenCancelacion);
     documentoACancelar_ = registry.bind(items::kDocumentoACancelar);
     actualizacionCliente_ = registry.bind(items::kActualizacionCliente);
+    usuarioQueAutoriza_ = registry.bind(items::kUsuarioQueAutoriza);
+    renglonRepetir_ = registry.bind(items::kRenglonRepetir);
     entry_.bind(context);
 }
 
@@ -146,18 +150,6 @@ void FrmPedidos::txtProducto_KeyPress(EventArgs& e) {
     else closeForm();
 }
 
-// --- Buttons whose procedures come with the product entry, the line
-// operations and invoicing: for now they give the focus back. --------------
-
-void FrmPedidos::BtnMudarMesa_Click() { focusProduct(); }
-void FrmPedidos::btnMudarProducto_Click() { focusProduct(); }
-void FrmPedidos::btnRepetirRenglon_Click() { focusProduct(); }
-void FrmPedidos::btnReducirRenglon_Click() { focusProduct(); }
-void FrmPedidos::btnEliminarRenglon_Click() { focusProduct(); }
-void FrmPedidos::btnAgruparPedido_Click() { focusProduct(); }
-void FrmPedidos::BtnRepetirProducto_Click() { focusProduct(); }
-void FrmPedidos::BtnDatosCliente_Click() { focusProduct(); }
-
 void FrmPedidos::btnOpciones_Click() {
     pedidoEliminado_.set(items::kOrderKept);
     origenOpciones_.set(items::OrigenOpciones::fromOrder);
@@ -168,7 +160,8 @@ void FrmPedidos::btnOpciones_Click() {
     // Each answer of the menu is looked at in turn, whatever the one before did.
     if (itemReads(pedidoEliminado_, items::kOrderKept)) {
         focusProduct();
-    } else if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::fixedTableSwitch) != 0) {
+    } else if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::fixedTableSwitch) == 1) {
+        SELECCIONARMESA();
         APERTURAPEDIDO();
         focusProduct();
     } else {
@@ -208,10 +201,6 @@ void FrmPedidos::btnVr_Click() {
     MOSTRARPEDIDO();
     focusProduct();
 }
-
-void FrmPedidos::btnNroPrecio_Click() { focusProduct(); }
-void FrmPedidos::btnImpresionActiva_Click() { focusProduct(); }
-void FrmPedidos::btnDescuento_Click() { focusProduct(); }
 
 void FrmPedidos::focusProduct() { ctl(txtProducto).setFocus(); }
 

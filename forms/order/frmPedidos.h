@@ -1,13 +1,12 @@
 // frmPedidos (program FRMPEDIDOS): the order screen of the table in
 // MESA-LECTURA.
 //
-// Deliberately partial: the screen opens its table under the table's lock,
-// shows the order's lines and totals (the recomputation lives apart, in
-// order_display.h), the group page of the button grid and the next document
-// number, keeps the active table of ESTADO-SISTEMA, and leaves through the
-// kitchen-order step. Adding products, the product pages, pre-bill,
-// invoicing and the line dialogs are still to come: their buttons only give
-// the focus back to the product box. The runtime raises neither form event
+// The screen opens its table under the table's lock, shows the order's lines
+// and totals (the recomputation lives apart, in order_display.h), the button
+// grid and the next document number, keeps the active table of
+// ESTADO-SISTEMA, adds products, works on lines through its dialogs
+// (frmPedidos_lines.cpp), invoices, and leaves through the kitchen-order
+// step. The runtime raises neither form event
 // 0x07000103 nor text-box event 0x08001001, so their (empty) procedures have
 // no row.
 #pragma once
@@ -150,6 +149,9 @@ private:
     int idleSeconds() const;
     const platform::data::DataContext& data();
 
+    // The repeat buttons' run from line `start` (frmPedidos_lines.cpp).
+    void repeatRun(int start, bool fromDialog);
+
     // The product entry (frmPedidos_product.cpp, frmPedidos_productbox.cpp).
     enum class LineWrite { Refused, Written, Failed };
     LineWrite addProduct();
@@ -205,6 +207,8 @@ private:
     platform::items::Item documentoACancelar_;
     platform::items::Item actualizacionCliente_;
     platform::items::Item tamanoComando_;
+    platform::items::Item usuarioQueAutoriza_;
+    platform::items::Item renglonRepetir_;
 
     platform::items::Item fechaSistema_;
     platform::items::Item regEmpPar_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "forms/common/counters.h"
+#include "forms/common/order_header_start.h"
 #include "forms/order/order_display.h"
 #include "records/pedidos_t.h"
 
@@ -66,16 +67,7 @@ std::optional<Decimal> HeaderKeeper::storedFactor() const {
 // A cleared record: blanks, zero numbers, no payment rows, decree payment
 // form "0", the creation time and pre-bill flag "N".
 void HeaderKeeper::prepareNew(pv::Clock& clock, std::string_view table) {
-    RecordRef<PedidosT> h(file_.area());
-    h.clear();
-    for (const records::FieldInfo& f : PedidosT::fields)
-        if (f.kind != records::FieldKind::Text)
-            pv::moveNumeric(Decimal{}, h.mutableBytes().subspan(f.offset, f.length), {f.decimals, f.isSigned});
-    h.setText(PedidosT::tableCode, table);
-    std::string time = "00000000";
-    clock.readTime(time);
-    h.setText(PedidosT::createdTime, time);
-    h.setText(PedidosT::preBillFlag, PedidosT::preBillPending);
+    common::startOrderHeader(RecordRef<PedidosT>(file_.area()), clock, table);
 }
 
 void HeaderKeeper::keep(pv::Clock& clock, const OrderFacts& facts, OrderDisplay& out, std::string_view decreeRate) {

@@ -11,6 +11,7 @@
 #include "records/items/authorization.h"
 #include "records/items/customers.h"
 #include "records/items/invoicing.h"
+#include "records/items/line_operations.h"
 #include "records/items/order_entry.h"
 #include "records/items/payment.h"
 #include "records/items/printing.h"
@@ -46,6 +47,7 @@ std::vector<ItemDecl> everyDecl() {
     all.insert(all.end(), items::invoicingItems.begin(), items::invoicingItems.end());
     all.insert(all.end(), items::printingItems.begin(), items::printingItems.end());
     all.insert(all.end(), items::productEntryItems.begin(), items::productEntryItems.end());
+    all.insert(all.end(), items::lineOperationItems.begin(), items::lineOperationItems.end());
     return all;
 }
 
@@ -62,7 +64,7 @@ TEST(SharedItemFamilies, BindSideBySideInOneStationAndStartAsTheirKindSays) {
     // A second program binding the same declarations gets the same storage.
     for (const ItemDecl& decl : everyDecl())
         EXPECT_TRUE(registry.bind(decl) == registry.bind(decl.name, decl.length, decl.kind));
-    EXPECT_EQ(names.size(), 78u);
+    EXPECT_EQ(names.size(), 80u);
 }
 
 TEST(TableContextItems, TableReadFromItsFileReachesTheNextProgramThroughRegOchoPar) {

@@ -1,0 +1,26 @@
+// frmImprimirAnulacion2: deliberately partial (a stand-in).
+#include "forms/kitchen/frmImprimirAnulacion2.h"
+
+#include "forms/common/stand_in.h"
+#include "platform/forms/program_list.h"
+#include "records/items/line_operations.h"
+#include "records/items/order_entry.h"
+#include "records/items/table_context.h"
+#include "records/items/authorization.h"
+
+namespace forms::kitchen {
+
+namespace items = records::items;
+
+void FrmImprimirAnulacion2::frmImprimirAnulacion2_Opened() {
+    common::logStandIn(context(), program.text(), {items::kRegAnulacion, items::kMesaLectura, items::kCajaLectura, items::kUsuarioQueAutoriza});
+    closeForm();
+}
+
+const platform::forms::EventTable<FrmImprimirAnulacion2> FrmImprimirAnulacion2::events = {
+    {on::frmImprimirAnulacion2_Opened, &FrmImprimirAnulacion2::frmImprimirAnulacion2_Opened},
+};
+
+}  // namespace forms::kitchen
+
+OSTREL_FORM_PROGRAM(forms::kitchen::FrmImprimirAnulacion2);

@@ -1,0 +1,17 @@
+// frmImprimirAnulacion2 (program FRMIMPRIMIRANULACION2): deliberately partial, a stand-in until
+// the void ticket of the line in REG-ANULACION, printer slot 2 is built: it logs its name and items with
+// "sustituto: no se hizo nada" and closes, doing nothing.
+#pragma once
+
+#include "formdefs/bind/frmImprimirAnulacion2.h"
+#include "platform/forms/program.h"
+
+namespace forms::kitchen {
+
+class FrmImprimirAnulacion2 : public platform::forms::FormProgram<formdefs::bind::frmImprimirAnulacion2> {
+public:
+    static const platform::forms::EventTable<FrmImprimirAnulacion2> events;
+    void frmImprimirAnulacion2_Opened();
+};
+
+}  // namespace forms::kitchen

@@ -1,0 +1,163 @@
+#include "forms/orderdialogs/frmEliminarRenglon.h"
+
+#include <string>
+
+#include "forms/common/audit_writer.h"
+#include "forms/common/authorization.h"
+#include "forms/common/keypad.h"
+#include "forms/common/keypad_dialog.h"
+#include "forms/common/message_title.h"
+#include "forms/orderdialogs/line_deletion.h"
+#include "forms/orderdialogs/line_lookup.h"
+#include "forms/orderdialogs/line_number.h"
+#include "platform/data/data_context.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/message.h"
+#include "platform/forms/program_list.h"
+#include "platform/items/registry.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/fit.h"
+#include "platform/values/clock.h"
+#include "records/cajas.h"
+#include "records/empresas.h"
+#include "records/items/authorization.h"
+#include "records/items/line_operations.h"
+#include "records/items/startup.h"
+#include "records/items/table_context.h"
+#include "records/usuarios.h"
+
+namespace forms::orderdialogs {
+
+namespace {
+
+namespace items = records::items;
+using platform::forms::kStyleExclamation;
+using platform::forms::kStyleStop;
+using records::Cajas;
+using records::ConstRecordRef;
+using records::Empresas;
+using records::PedidosR;
+using records::Usuarios;
+
+constexpr std::string_view kOperation = "ELIMINAR RENGLON";
+
+}  // namespace
+
+void FrmEliminarRenglon::bindSharedItems(platform::forms::Context& context) {
+    auto& registry = context.service<platform::items::Registry>();
+    mesaLectura_ = registry.bind(items::kMesaLectura);
+    regUsrPar_ = registry.bind(items::kRegUsrPar);
+    reg07Par_ = registry.bind(items::kReg07Par);
+    regEmpPar_ = registry.bind(items::kRegEmpPar);
+    fechaSistema_ = registry.bind(items::kFechaSistema);
+    usuarioQueAutoriza_ = registry.bind(items::kUsuarioQueAutoriza);
+    regAnulacion_ = registry.bind(items::kRegAnulacion);
+}
+
+void FrmEliminarRenglon::frmEliminarRenglon_Opened() {
+    ctl(txtMotivo).setText("");
+    ctl(txtRenglon).setFocus();
+}
+
+void FrmEliminarRenglon::btnAcceso_Click(platform::forms::EventArgs& e) {
+    common::keypadKey(ctl(txtRenglon), common::kKeypadWindow,
+                      common::keypadKeyCharacter(e.index, ctl(btnAcceso, e.index).caption()));
+}
+
+void FrmEliminarRenglon::btnBorrar_Click() { common::keypadCorrect(ctl(txtRenglon), common::kKeypadWindow); }
+void FrmEliminarRenglon::btnBorrarTodo_Click() { common::keypadClearAll(ctl(txtRenglon)); }
+
+// Enter runs the deletion at once here, unlike the other keypad dialogs.
+void FrmEliminarRenglon::txtRenglon_KeyPress(platform::forms::EventArgs& e) {
+    if (e.key == platform::forms::kKeyEnter) AUTORIZACION();
+}
+
+void FrmEliminarRenglon::btnAceptar_Click() { AUTORIZACION(); }
+void FrmEliminarRenglon::btnSalir_Click() { closeForm(); }
+
+void FrmEliminarRenglon::AUTORIZACION() {
+    deleteLines();
+    closeForm();
+}
+
+void FrmEliminarRenglon::stop(std::string_view utf8Message, int style) {
+    showMessage(platform::text::cp(utf8Message), common::kMessageTitle, style);
+}
+
+void FrmEliminarRenglon::deleteLines() {
+    const auto& data = context().service<platform::data::DataContext>();
+    const ConstRecordRef<Cajas> desk(reg07Par_.view());
+    const ConstRecordRef<Usuarios> user(regUsrPar_.view());
+    const DeletionFacts facts{mesaLectura_.view(), typedLine(ctl(txtRenglon)),
+                              desk.digit(Cajas::linkedLineDeletion) == 1,
+                              ConstRecordRef<Empresas>(regEmpPar_.view()).digit(Empresas::dependentLines) == 1};
+
+    common::OpenFile file(data, PedidosR::file, platform::data::OpenMode::Update);
+    if (!file.ok()) {
+        stop(lineFileProblem(file.opened()), kStyleStop);
+        return;
+    }
+    const Gathered run = gatherDeletion(file.file(), facts);
+    switch (run.result) {
+    case Gathered::Outcome::FileProblem: stop(lineFileProblem(run.outcome), kStyleStop); return;
+    case Gathered::Outcome::NoLine: stop(kNoLineMessage, kStyleExclamation); return;
+    case Gathered::Outcome::Nothing: return;
+    case Gathered::Outcome::Lines: break;
+    }
+
+    // Every authorization before the first deletion.
+    const bool asksForSentLines =
+        user.digit(Usuarios::rightDeleteLine) == 0 && desk.digit(Cajas::lineDeletionByKitchenMark) == 1;
+    for (const auto& line : run.lines)
+        if (asksForSentLines && line.digit(PedidosR::sentFlag1) == 1 && !common::askSupervisor(form(), kOperation))
+            return;
+
+    // The reason as the box holds it, 120 characters.
+    const std::string reason = platform::text::fit(ctl(txtMotivo).text(), items::kVoidReason.length);
+    const std::string deskCode(desk.bytesOf(Cajas::deskCode));
+    const std::string userName(user.bytesOf(Usuarios::userName));
+    const bool auditSentOnly = desk.digit(Cajas::auditOfSentLinesOnly) == 1;
+    auto& clock = context().service<platform::values::Clock>();
+    bool deleted = false;
+    for (const auto& line : run.lines) {
+        regAnulacion_.set(line.bytes());
+        std::string auditKey;
+        if (!auditSentOnly || line.digit(PedidosR::sentFlag1) == 1) {
+            const common::AuditFacts auditFacts{deskCode,     fechaSistema_.view(), userName, mesaLectura_.view(),
+                                                usuarioQueAutoriza_.view(), reason};
+            const auto audit = common::writeAudit(data, clock, common::AuditKind::LineDeleted, auditFacts,
+                                                  records::ConstRecordRef<PedidosR>(line.bytes()));
+            if (!audit.written) {
+                stop(common::kAuditWriteProblem, kStyleStop);
+                break;
+            }
+            auditKey = audit.key;
+        }
+        if (!deleteLine(file.file(), line).ok()) {
+            stop("Problemas al eliminar renglón!", kStyleStop);
+            if (!auditKey.empty()) common::withdrawAudit(data, auditKey);
+            break;
+        }
+        deleted = true;
+        records::RecordRef<PedidosR> voided(regAnulacion_.bytes());
+        voided.setText(items::kVoidReason, reason);
+        openForm(programs::FRMIMPRIMIRANULACION);
+        openForm(programs::FRMIMPRIMIRANULACION2);
+    }
+    if (deleted && renumberTable(file.file(), mesaLectura_.view()) > 0)
+        stop("Problemas al actualizar renglones!", kStyleStop);
+}
+
+const platform::forms::EventTable<FrmEliminarRenglon> FrmEliminarRenglon::events = {
+    {on::frmEliminarRenglon_Opened, &FrmEliminarRenglon::frmEliminarRenglon_Opened},
+    {on::btnAcceso_Click, &FrmEliminarRenglon::btnAcceso_Click},
+    {on::btnBorrar_Click, &FrmEliminarRenglon::btnBorrar_Click},
+    {on::btnBorrarTodo_Click, &FrmEliminarRenglon::btnBorrarTodo_Click},
+    {on::txtRenglon_KeyPress, &FrmEliminarRenglon::txtRenglon_KeyPress},
+    {on::btnAceptar_Click, &FrmEliminarRenglon::btnAceptar_Click},
+    {on::btnSalir_Click, &FrmEliminarRenglon::btnSalir_Click},
+};
+
+}  // namespace forms::orderdialogs
+
+OSTREL_FORM_PROGRAM(forms::orderdialogs::FrmEliminarRenglon);

@@ -1,0 +1,54 @@
+// frmEliminarRenglon (program FRMELIMINARRENGLON): deletes a line of the
+// table in MESA-LECTURA, keyed on the order keypad, with a reason of up to
+// 30 characters. Enter in the line box or "Aceptar" runs the deletion, which
+// always closes the dialog; "Salir" closes it changing nothing.
+//
+// A run first gathers its lines (line_deletion.h) and asks every supervisor
+// authorization they need (a user whose digit is 0, on a desk that asks for
+// sent lines, for each line already sent to the kitchen); one refusal and
+// nothing is deleted. Then, line by line: the line into REG-ANULACION, its
+// audit record (AUDITORIAS kind 1, unless the desk audits sent lines only and
+// the line was not sent), the delete, the reason into REG-ANULACION and the
+// two void-ticket forms. The audit record comes first: a refused audit write
+// leaves that line and ends the run, and a delete refused after its audit
+// record takes the record back. The table is renumbered once at the end.
+#pragma once
+
+#include "formdefs/bind/frmEliminarRenglon.h"
+#include "platform/forms/program.h"
+#include "platform/items/item.h"
+
+namespace forms::orderdialogs {
+
+class FrmEliminarRenglon : public platform::forms::FormProgram<formdefs::bind::frmEliminarRenglon> {
+public:
+    static const platform::forms::EventTable<FrmEliminarRenglon> events;
+
+    void frmEliminarRenglon_Opened();
+    void btnAcceso_Click(platform::forms::EventArgs& e);
+    void btnBorrar_Click();
+    void btnBorrarTodo_Click();
+    void txtRenglon_KeyPress(platform::forms::EventArgs& e);
+    void btnAceptar_Click();
+    void btnSalir_Click();
+
+    // The deletion run; closes the dialog.
+    void AUTORIZACION();
+
+protected:
+    void bindSharedItems(platform::forms::Context& context) override;
+
+private:
+    void deleteLines();
+    void stop(std::string_view utf8Message, int style);
+
+    platform::items::Item mesaLectura_;
+    platform::items::Item regUsrPar_;
+    platform::items::Item reg07Par_;
+    platform::items::Item regEmpPar_;
+    platform::items::Item fechaSistema_;
+    platform::items::Item usuarioQueAutoriza_;
+    platform::items::Item regAnulacion_;
+};
+
+}  // namespace forms::orderdialogs

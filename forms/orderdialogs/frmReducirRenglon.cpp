@@ -1,0 +1,98 @@
+#include "forms/orderdialogs/frmReducirRenglon.h"
+
+#include "forms/common/keypad.h"
+#include "forms/common/keypad_dialog.h"
+#include "forms/common/message_title.h"
+#include "forms/orderdialogs/line_lookup.h"
+#include "forms/orderdialogs/line_number.h"
+#include "platform/data/data_context.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/message.h"
+#include "platform/forms/program_list.h"
+#include "platform/items/registry.h"
+#include "platform/text/cp1252.h"
+#include "records/items/table_context.h"
+
+namespace forms::orderdialogs {
+
+namespace {
+
+using platform::values::Decimal;
+using records::PedidosR;
+
+}  // namespace
+
+std::optional<Reduced> reducedLine(Decimal quantity, Decimal unitPrice) {
+    const Decimal unit{1, 0};
+    if (!(unit < quantity)) return std::nullopt;
+    const Decimal left = quantity - unit;
+    return Reduced{left, platform::values::truncate(left * unitPrice, 2)};
+}
+
+void FrmReducirRenglon::bindSharedItems(platform::forms::Context& context) {
+    mesaLectura_ = context.service<platform::items::Registry>().bind(records::items::kMesaLectura);
+}
+
+void FrmReducirRenglon::frmReducirRenglon_Opened() { ctl(txtRenglon).setFocus(); }
+
+void FrmReducirRenglon::btnAcceso_Click(platform::forms::EventArgs& e) {
+    common::keypadKey(ctl(txtRenglon), common::kKeypadWindow,
+                      common::keypadKeyCharacter(e.index, ctl(btnAcceso, e.index).caption()));
+}
+
+void FrmReducirRenglon::btnBorrar_Click() { common::keypadCorrect(ctl(txtRenglon), common::kKeypadWindow); }
+void FrmReducirRenglon::btnBorrarTodo_Click() { common::keypadClearAll(ctl(txtRenglon)); }
+
+void FrmReducirRenglon::txtRenglon_KeyPress(platform::forms::EventArgs& e) {
+    if (e.key == platform::forms::kKeyEnter) ctl(btnAceptar).setFocus();
+}
+
+void FrmReducirRenglon::btnAceptar_Click() {
+    reduce();
+    closeForm();
+}
+
+void FrmReducirRenglon::reduce() {
+    const auto say = [this](std::string_view text) {
+        showMessage(platform::text::cp(text), common::kMessageTitle, platform::forms::kStyleNone);
+    };
+    const int number = typedLine(ctl(txtRenglon));
+    common::OpenFile file(context().service<platform::data::DataContext>(), PedidosR::file,
+                          platform::data::OpenMode::Update);
+    if (!file.ok()) {
+        say(lineFileProblem(file.opened()));
+        return;
+    }
+    if (number == kNoSuchLine) {
+        say(kNoLineMessage);
+        return;
+    }
+    const auto found = findLine(file.file(), mesaLectura_.view(), number);
+    if (!found) {
+        say(found.notFound() ? std::string(kNoLineMessage) : lineFileProblem(found.outcome));
+        return;
+    }
+    records::RecordRef<PedidosR> line(file->area());
+    const auto reduced =
+        reducedLine(platform::values::abs(line.number(PedidosR::quantity)), line.number(PedidosR::unitPrice));
+    if (!reduced) return;
+    line.move(PedidosR::quantity, reduced->quantity);
+    line.move(PedidosR::lineAmount, reduced->amount);
+    if (!file->rewrite().ok()) say("Problemas al actualizar renglón!");
+}
+
+void FrmReducirRenglon::btnSalir_Click() { closeForm(); }
+
+const platform::forms::EventTable<FrmReducirRenglon> FrmReducirRenglon::events = {
+    {on::frmReducirRenglon_Opened, &FrmReducirRenglon::frmReducirRenglon_Opened},
+    {on::btnAcceso_Click, &FrmReducirRenglon::btnAcceso_Click},
+    {on::btnBorrar_Click, &FrmReducirRenglon::btnBorrar_Click},
+    {on::btnBorrarTodo_Click, &FrmReducirRenglon::btnBorrarTodo_Click},
+    {on::txtRenglon_KeyPress, &FrmReducirRenglon::txtRenglon_KeyPress},
+    {on::btnAceptar_Click, &FrmReducirRenglon::btnAceptar_Click},
+    {on::btnSalir_Click, &FrmReducirRenglon::btnSalir_Click},
+};
+
+}  // namespace forms::orderdialogs
+
+OSTREL_FORM_PROGRAM(forms::orderdialogs::FrmReducirRenglon);

@@ -1,0 +1,131 @@
+// The delete-line dialog's run, gathered first; see line_deletion.h.
+#include "forms/orderdialogs/line_deletion.h"
+
+#include <algorithm>
+
+#include "forms/common/file_problem.h"
+#include "forms/orderdialogs/line_number.h"
+#include "platform/log/log.h"
+#include "records/pedidos_r.h"
+
+namespace forms::orderdialogs {
+
+namespace {
+
+using platform::data::IndexedFile;
+using platform::data::Status;
+using records::ConstRecordRef;
+using records::PedidosR;
+using records::Record;
+using records::RecordRef;
+using Line = Record<PedidosR>;
+
+constexpr std::string_view kNoCombo = "00000000";
+
+// The table's lines in line order; false when the file failed on the way.
+bool readTable(IndexedFile& file, std::string_view table, std::vector<Line>& out) {
+    RecordRef<PedidosR> area(file.area());
+    area.clear();
+    area.setText(PedidosR::lineTableCode, table);
+    area.setCode(PedidosR::lineNumber, "000");
+    const std::string key(area.text(PedidosR::lineTableCode));
+    auto status = file.start(PedidosR::byLineNumber);
+    if (status.status == Status::NotFound || status.status == Status::AtEnd) return true;
+    if (!status.ok()) return false;
+    for (;;) {
+        status = file.readNext();
+        if (!status.ok()) break;
+        if (area.text(PedidosR::lineTableCode) != key) return true;
+        out.emplace_back(file.record());
+    }
+    return status.status == Status::AtEnd;
+}
+
+int numberOf(const Line& line) { return static_cast<int>(platform::values::wholePart(line.number(PedidosR::lineNumber))); }
+bool comboOf(const Line& line, std::string_view combo) { return line.text(PedidosR::comboLinkTime) == combo; }
+bool isCombo(const Line& line) {
+    const std::string_view combo = line.text(PedidosR::comboLinkTime);
+    return combo != kNoCombo && combo.find_first_not_of("0 ") != std::string_view::npos;
+}
+
+}  // namespace
+
+Gathered gatherDeletion(IndexedFile& file, const DeletionFacts& facts) {
+    Gathered run;
+    std::vector<Line> table;
+    if (!readTable(file, facts.table, table)) {
+        run.result = Gathered::Outcome::FileProblem;
+        run.outcome = file.last();
+        return run;
+    }
+    const auto typed = std::find_if(table.begin(), table.end(),
+                                    [&](const Line& l) { return numberOf(l) == facts.typedLine; });
+    if (facts.typedLine == kNoSuchLine || typed == table.end()) {
+        run.result = Gathered::Outcome::NoLine;
+        return run;
+    }
+    const auto attachedAlone = [&](const Line& l) { return facts.attachedLines && l.digit(PedidosR::groupFlag) == 1; };
+
+    std::vector<Line> taken;
+    bool stopped = false;  // a combo met an attached line: the rest stays, no follow-up
+    if (facts.comboTogether && isCombo(*typed)) {
+        const std::string combo(typed->text(PedidosR::comboLinkTime));
+        for (const Line& l : table) {
+            if (!comboOf(l, combo)) continue;
+            if (attachedAlone(l)) {
+                stopped = true;
+                break;
+            }
+            taken.push_back(l);
+        }
+    } else if (!attachedAlone(*typed)) {
+        taken.push_back(*typed);
+    }
+    if (taken.empty()) {
+        run.result = Gathered::Outcome::Nothing;
+        return run;
+    }
+
+    // What follows into the typed number's place, while it is an attached line.
+    if (facts.attachedLines && !stopped) {
+        std::vector<Line> rest;
+        for (const Line& l : table)
+            if (std::none_of(taken.begin(), taken.end(), [&](const Line& t) {
+                    return t.text(PedidosR::entryTime) == l.text(PedidosR::entryTime);
+                }))
+                rest.push_back(l);
+        const auto place = static_cast<std::size_t>(facts.typedLine);
+        while (place >= 1 && place <= rest.size() && rest[place - 1].digit(PedidosR::groupFlag) != 0) {
+            taken.push_back(rest[place - 1]);
+            rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(place - 1));
+        }
+    }
+    run.result = Gathered::Outcome::Lines;
+    run.lines = std::move(taken);
+    return run;
+}
+
+platform::data::FileOutcome deleteLine(IndexedFile& file, const Line& line) {
+    file.setRecord(line.bytes());
+    return file.remove();
+}
+
+int renumberTable(IndexedFile& file, std::string_view table) {
+    std::vector<Line> lines;
+    readTable(file, table, lines);
+    int failed = 0;
+    int counter = 1;
+    for (Line& line : lines) {
+        const std::string wanted = lineDigits(counter++ % 1000);
+        if (line.code(PedidosR::lineNumber) == wanted) continue;
+        line.setCode(PedidosR::lineNumber, wanted);
+        file.setRecord(line.bytes());
+        if (!file.rewrite().ok()) {
+            ++failed;
+            platform::log::warning("renglón sin renumerar: " + common::fileProblem(file));
+        }
+    }
+    return failed;
+}
+
+}  // namespace forms::orderdialogs

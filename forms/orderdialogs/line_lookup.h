@@ -1,0 +1,25 @@
+// An order line named by its table and line number (PEDIDOS-R key 2), as the
+// line dialogs read it, and what they say when the file fails them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "forms/common/record_access.h"
+#include "records/pedidos_r.h"
+
+namespace forms::orderdialogs {
+
+// The key-2 value of line `line` (0..999) of `table`.
+std::string lineKey(std::string_view table, int line);
+
+// Reads that line from the open file.
+common::Found<records::PedidosR> findLine(platform::data::IndexedFile& file, std::string_view table, int line);
+
+// The message for a PEDIDOS-R that cannot be opened or read (UTF-8), logged
+// with its status.
+std::string lineFileProblem(const platform::data::FileOutcome& outcome);
+
+inline constexpr std::string_view kNoLineMessage = "Renglón no existe!";
+
+}  // namespace forms::orderdialogs
