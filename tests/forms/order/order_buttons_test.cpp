@@ -1,0 +1,206 @@
+// The dialogs around the order, driven from the real order screen: the
+// whole-order discount (from its button and from the options menu), the
+// price level, the printing switch, moves, and grouping.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "records/cajas.h"
+#include "records/empresas.h"
+#include "records/estado_sistema.h"
+#include "records/items/order_context.h"
+#include "records/pedidos_t.h"
+#include "tests/forms/order/line_fixture.h"
+
+namespace {
+
+using namespace linetest;
+using records::Cajas;
+using records::ConstRecordRef;
+using records::PedidosT;
+using records::Usuarios;
+
+std::string number(const Record<PedidosR>& line, const records::FieldInfo& field) {
+    return platform::values::toString(line.number(static_cast<const records::NumericField<PedidosR>&>(field)));
+}
+
+// The discount and surcharge percentages the header keeps.
+std::string headerPercentages(const LineStation& station) {
+    const auto header = station.find(PedidosT::file, "0012");
+    if (!header) return "no header";
+    const ConstRecordRef<PedidosT> h(*header);
+    return platform::values::toString(h.number(PedidosT::discountPercentage)) + " " +
+           platform::values::toString(h.number(PedidosT::surchargePercentage));
+}
+
+std::string discount(const char* off, const char* on) {
+    std::string s = "click btnDescuento\nexpect-form frmDescuentoTotal\n";
+    if (*off) s += std::string("type txtDescuento ") + off + "\n";
+    if (*on) s += std::string("type txtRecargo ") + on + "\n";
+    return s + "click btnAplicar\n";
+}
+
+const Shape kDiscountDesk{.setup = {.desk = {{Cajas::discountButton, '1'}}}};
+
+TEST(WholeOrderDiscount, PricesWithAndWithoutTaxCutAlikeAndTheHeaderCombines) {
+    LineStation station(kDiscountDesk);
+    station.lines({{1, "P1", "3.000", "10.01"}, {2, "P2", "1.000", "12.35"}});
+    auto run = station.order(discount("10,00", ""));
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    auto lines = station.lines();
+    EXPECT_EQ(number(lines[0], PedidosR::unitPrice), "9.00");
+    EXPECT_EQ(number(lines[0], PedidosR::lineAmount), "27.00");
+    EXPECT_EQ(number(lines[0], PedidosR::listPrice), "10.44");  // 11,61 less 1,161
+    EXPECT_EQ(station.item(records::items::kDescuentoAplicado).view(), "SI");
+    EXPECT_EQ(headerPercentages(station), "10.00 0.00");
+
+    // A second 10,00 compounds, and the header holds what the two made.
+    run = station.order(discount("10,00", ""));
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(number(station.lines()[0], PedidosR::unitPrice), "8.10");
+    EXPECT_EQ(headerPercentages(station), "19.00 0.00");
+
+    // 0,00 and 0,00 leave prices and header as they are.
+    run = station.order(discount("", ""));
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(number(station.lines()[0], PedidosR::unitPrice), "8.10");
+    EXPECT_EQ(headerPercentages(station), "19.00 0.00");
+}
+
+TEST(WholeOrderDiscount, SurchargeAndTheRefusalOfBoth) {
+    LineStation station(kDiscountDesk);
+    station.lines({{1, "P2", "1.000", "12.35"}});
+    auto run = station.order(discount("", "10,00"));
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(number(station.lines()[0], PedidosR::unitPrice), "13.58");
+    EXPECT_EQ(headerPercentages(station), "0.00 10.00");
+
+    run = station.order(discount("5,00", "5,00") +
+                        "expect-message No se puede aplicar descuento y recargo a la vez!\nanswer ok\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(number(station.lines()[0], PedidosR::unitPrice), "13.58");
+    EXPECT_EQ(headerPercentages(station), "0.00 10.00");
+    EXPECT_EQ(station.item(records::items::kDescuentoAplicado).view(), "NO");
+}
+
+TEST(WholeOrderDiscount, NothingWithoutTheDesksSwitchAndFromTheOptionsMenu) {
+    LineStation off;
+    off.lines({{1, "P1", "1.000", "10.00"}});
+    auto run = off.order("click btnDescuento\nexpect-form frmPedidos\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(run.transcript.find("FRMDESCUENTOTOTAL"), std::string::npos);
+
+    LineStation station(kDiscountDesk);
+    station.lines({{1, "P1", "3.000", "10.01"}});
+    run = station.order(
+        "click btnOpciones\nexpect-form frmOpcionesAdicionales\nclick btnDescuento\nexpect-form frmDescuentoTotal\n"
+        "type txtDescuento 10,00\nclick btnAplicar\nexpect-form frmPedidos\nexpect-cell ListViewPedido 1 4 27,00\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(station.item(records::items::kDescuentoAplicado).view(), "SI");
+}
+
+TEST(PriceLevel, TheUsersRightOrASupervisor) {
+    LineStation own({.setup = {.user = {{Usuarios::rightChoosePrice, '1'}}}});
+    auto run = own.order("key F12\nexpect-form frmEscogerPrecio\nclick btnPrecio2\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(own.item(items::kNroPrecioDefecto).view(), "2");
+    EXPECT_EQ(std::string(own.item(items::kUsuarioQueAutoriza).view()), std::string(30, ' '));
+
+    // Any digit but 1 asks; the supervisor is left named.
+    LineStation asks({.setup = {.user = {{Usuarios::rightChoosePrice, '2'}}}});
+    run = asks.order(std::string("key F12\n") + kGrant + "expect-form frmEscogerPrecio\nclick btnPrecio3\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(asks.item(items::kNroPrecioDefecto).view(), "3");
+    EXPECT_EQ(asks.item(items::kUsuarioQueAutoriza).view().substr(0, 10), "CARLA JEFE");
+
+    run = asks.order(std::string("key F12\n") + kRefuse);
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(run.transcript.find("open FRMESCOGERPRECIO"), std::string::npos);
+}
+
+std::string stateRecord(int printing) {
+    Record<records::EstadoSistema> r;
+    r.setKey(0, records::EstadoSistema::recordKey);
+    r.setText(records::EstadoSistema::activeTable, "MESA10");
+    r.setDigit(records::EstadoSistema::printingSwitch, printing);
+    return std::string(r.bytes());
+}
+
+int storedPrinting(const LineStation& station) {
+    const auto state = station.find(records::EstadoSistema::file, "01");
+    return state ? ConstRecordRef<records::EstadoSistema>(*state).digit(records::EstadoSistema::printingSwitch) : -1;
+}
+
+TEST(PrintingSwitch, TwoPressesRestoreItAndTheLabelShowsWhatIsStored) {
+    LineStation station({.setup = {.user = {{Usuarios::printingToggle, '1'}}}});
+    station.load(records::EstadoSistema::file, {stateRecord(0)});
+    auto run = station.order("expect-caption lblImpresionActiva NO\nclick btnImpresionActiva\n"
+                             "expect-caption lblImpresionActiva SI\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(storedPrinting(station), 1);
+    run = station.order("click btnImpresionActiva\nexpect-caption lblImpresionActiva NO\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(storedPrinting(station), 0);
+    // The other station's field came through both rewrites.
+    EXPECT_EQ(station.find(records::EstadoSistema::file, "01")->substr(83, 6), "MESA10");
+
+    LineStation without;
+    without.load(records::EstadoSistema::file, {stateRecord(1)});
+    run = without.order("click btnImpresionActiva\nexpect-caption lblImpresionActiva SI\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(storedPrinting(without), 1);
+
+    // No record: the message, and the label keeps the old state.
+    LineStation missing({.setup = {.user = {{Usuarios::printingToggle, '1'}}}});
+    missing.load(records::EstadoSistema::file, {});
+    run = missing.order("click btnImpresionActiva\nexpect-message Problemas al actualizar impresión activa!\n"
+                        "answer ok\nexpect-caption lblImpresionActiva NO\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+}
+
+TEST(Moves, TheTransferFormThenTheScreenClosesUnlessRefused) {
+    struct Case {
+        const char* button;
+        records::DigitField<Usuarios> right;
+        char digit;
+        const char* answer;
+        const char* form;
+    };
+    for (const Case c : {Case{"BtnMudarMesa", Usuarios::rightMoveTable, '1', "", "FRMMUDARMESA"},
+                         Case{"BtnMudarMesa", Usuarios::rightMoveTable, '0', kGrant, "FRMMUDARMESA"},
+                         Case{"btnMudarProducto", Usuarios::rightMoveProduct, '5', "", "FRMMUDARPRODUCTOMESA"}}) {
+        SCOPED_TRACE(std::string(c.button) + c.digit);
+        LineStation station({.setup = {.user = {{c.right, c.digit}}}});
+        const auto run = station.run(std::string("click ") + c.button + "\n" + c.answer, "frmPedidos");
+        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+        const auto opened = run.transcript.find(std::string("open ") + c.form);
+        ASSERT_NE(opened, std::string::npos) << run.transcript;
+        EXPECT_NE(run.transcript.find("close FRMPEDIDOS", opened), std::string::npos);
+    }
+    LineStation refused({.setup = {.user = {{Usuarios::rightMoveTable, ' '}}}});
+    const auto run = refused.order(std::string("click BtnMudarMesa\n") + kRefuse);
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(run.transcript.find("FRMMUDARMESA"), std::string::npos);
+}
+
+TEST(Grouping, AskedFirstAndDoneOnYes) {
+    const std::vector<LineSpec> twice = {{1, "P1", "1.000", "1.00"}, {2, "P1", "1.000", "1.00"}};
+    LineStation station({.setup = {.user = {{Usuarios::rightGroup, '3'}}}});
+    station.lines(twice);
+    auto run = station.order("key F5\nexpect-message Desea agrupar pedido?\nanswer no\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(station.lines().size(), 2u);
+    run = station.order("key F5\nexpect-message Desea agrupar pedido?\nanswer yes\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(station.summary(), (std::vector<std::string>{"001 P1 2.000"}));
+
+    // A digit of 0 asks a supervisor; refused, no question.
+    LineStation asks;
+    asks.lines(twice);
+    run = asks.order(std::string("key F5\n") + kRefuse + "expect-form frmPedidos\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(asks.lines().size(), 2u);
+}
+
+}  // namespace
