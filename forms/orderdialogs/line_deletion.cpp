@@ -115,6 +115,8 @@ int renumberTable(IndexedFile& file, std::string_view table) {
     readTable(file, table, lines);
     int failed = 0;
     int counter = 1;
+    // One commit for the whole renumbering; each rewrite that fails changes nothing.
+    platform::data::BulkScope scope(file, platform::data::BulkScope::kWhole);
     for (Line& line : lines) {
         const std::string wanted = lineDigits(counter++ % 1000);
         if (line.code(PedidosR::lineNumber) == wanted) continue;
@@ -124,6 +126,10 @@ int renumberTable(IndexedFile& file, std::string_view table) {
             ++failed;
             platform::log::warning("renglón sin renumerar: " + common::fileProblem(file));
         }
+    }
+    if (!scope.finish().ok()) {
+        platform::log::warning("renumeración sin grabar: " + common::fileProblem(file));
+        ++failed;
     }
     return failed;
 }

@@ -47,7 +47,8 @@ platform::data::FileOutcome deleteLine(platform::data::IndexedFile& lines,
                                        const records::Record<records::PedidosR>& line);
 
 // Numbers the table's lines 001 upward in line order, rewriting those whose
-// number changes; the count of rewrites that failed (each logged).
+// number changes, committed together; the count of rewrites that failed
+// (each logged), one more when the commit failed.
 int renumberTable(platform::data::IndexedFile& lines, std::string_view table);
 
 }  // namespace forms::orderdialogs
