@@ -68,6 +68,8 @@ void addCashDesks(const platform::data::DataContext& data) {
     main.setDigit(Cajas::scaleReading, 1);
     // Lines added at this desk carry the products' tax.
     main.setDigit(Cajas::tableCheck, 1);
+    // The whole-order discount is given at this desk.
+    main.setDigit(Cajas::discountButton, 1);
 
     main.setCode(Cajas::deskForKindP, "01");
     main.setCode(Cajas::deskForKind9, "02");
