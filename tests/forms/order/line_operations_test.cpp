@@ -159,6 +159,27 @@ TEST(DeleteLine, ARefusedAuditWriteLeavesTheLine) {
     EXPECT_TRUE(voidTickets(run.transcript).empty());
 }
 
+// Another station holds the line: the delete is refused after its audit
+// record was written, and the record is taken back.
+TEST(DeleteLine, ARefusedDeleteTakesItsAuditRecordBack) {
+    LineStation station({.setup = {.user = {{Usuarios::rightDeleteLine, '1'}}}});
+    station.lines(fiveLines());
+    platform::data::DataContext other = station.data();
+    other.station = "OTRA";
+    platform::data::IndexedFile held(other, PedidosR::file);
+    ASSERT_TRUE(held.open(platform::data::OpenMode::Update).ok());
+    held.setRecord(line(fiveLines()[2]));
+    ASSERT_TRUE(held.read(0, platform::data::LockMode::With).ok());
+
+    const auto run = station.order(std::string(kDeleteThird) +
+                                   "expect-message Problemas al eliminar renglón!\nanswer ok\n");
+    held.close();
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(station.lines().size(), 5u);
+    EXPECT_TRUE(station.audits().empty());
+    EXPECT_TRUE(voidTickets(run.transcript).empty());
+}
+
 TEST(DeleteLine, RightsOfTheButton) {
     struct Case {
         char digit;

@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "app/scripted_run.h"
+#include "platform/data/data_context.h"
+#include "platform/data/indexed_file.h"
+#include "platform/forms/program.h"
+#include "platform/items/registry.h"
 #include "records/cajas.h"
 #include "records/empresas.h"
 #include "records/estado_sistema.h"
@@ -201,6 +206,70 @@ TEST(Grouping, AskedFirstAndDoneOnYes) {
     run = asks.order(std::string("key F5\n") + kRefuse + "expect-form frmPedidos\n");
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(asks.lines().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// An options menu that voids the whole order: the table's lines and header
+// deleted, PEDIDO-ELIMINADO "1" (the menu's own void is built with the
+// cash-desk work).
+class VoidingMenu : public platform::forms::Program {
+public:
+    static const platform::forms::EventTable<VoidingMenu> events;
+    void opened() {
+        auto& registry = context().service<platform::items::Registry>();
+        const std::string table(registry.bind(records::items::kMesaLectura).view());
+        const auto& data = context().service<platform::data::DataContext>();
+        for (const auto* file : {&PedidosR::file, &PedidosT::file}) {
+            platform::data::IndexedFile f(data, *file);
+            f.open(platform::data::OpenMode::Update);
+            std::vector<std::string> keep;
+            f.select([&](std::string_view r) { return r.substr(1, 20) != table; }, keep);
+            f.removeAll();
+            for (const auto& r : keep) {
+                f.setRecord(r);
+                f.write();
+            }
+            f.close();
+        }
+        registry.bind(records::items::kPedidoEliminado).set(records::items::kOrderVoided);
+        closeForm();
+    }
+};
+const platform::forms::EventTable<VoidingMenu> VoidingMenu::events = {
+    {"frmOpcionesAdicionales", platform::forms::Ev::Opened, &VoidingMenu::opened},
+};
+
+const platform::forms::ProgramRegistry& programsWithVoidingMenu() {
+    static const platform::forms::ProgramRegistry programs = [] {
+        platform::forms::ProgramRegistry registry = ostrel::testing::StationFixture::systemPrograms();
+        registry.add<VoidingMenu>("FRMOPCIONESADICIONALES");
+        return registry;
+    }();
+    return programs;
+}
+
+TEST(OptionsHandOff, AVoidedOrderClosesTheScreenOrOnAFixedTableDeskStartsAgain) {
+    const app::StationModule module{ostrel::testing::StationFixture::systemCatalog(), programsWithVoidingMenu(),
+                                    "frmPedidos"};
+    LineStation ordinary;
+    ordinary.lines({{1, "P1"}});
+    auto run = ordinary.run("clock 20261214 10150000\nclick btnOpciones\n", module);
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_NE(run.transcript.find("close FRMOPCIONESADICIONALES\nclose FRMPEDIDOS"), std::string::npos)
+        << run.transcript;
+
+    LineStation fixed({.setup = {.desk = {{Cajas::fixedTableSwitch, '1'}}}});
+    fixed.lines({{1, "P1"}, {2, "P2"}});
+    run = fixed.run("clock 20261214 10150000\nexpect-rows ListViewPedido 2\nclick btnOpciones\nexpect-form frmPedidos\n"
+                    "expect-rows ListViewPedido 0\nclick BtnMesas\n",
+                    module);
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_TRUE(fixed.lines().empty());
+    // The order opened again has its header.
+    EXPECT_TRUE(fixed.find(PedidosT::file, "0012").has_value());
 }
 
 }  // namespace
