@@ -3,23 +3,22 @@
 //
 //   ITEM                  LENGTH  CONTENT
 //   RENGLON-REPETIR            3  the line to repeat, 3 digits; "000" none
-//   REG-ANULACION           1217  the voided order line in the PEDIDOS-R
-//                                 layout; the delete-line dialog puts the
-//                                 reason into bytes 272-391
+//
+// The voided line itself travels in REG-ANULACION (records/items/printing.h),
+// the reason at the bytes below.
 #pragma once
 
 #include <array>
 #include <string_view>
 
 #include "records/items/conventions.h"
+#include "records/items/printing.h"
 #include "records/pedidos_r.h"
 
 namespace records::items {
 
 inline constexpr ItemDecl kRenglonRepetir{"RENGLON-REPETIR", 3};
-inline constexpr ItemDecl kRegAnulacion{"REG-ANULACION", PedidosR::length};
-
-inline constexpr std::array lineOperationItems{kRenglonRepetir, kRegAnulacion};
+inline constexpr std::array lineOperationItems{kRenglonRepetir};
 static_assert(validFamily(lineOperationItems));
 
 // RENGLON-REPETIR: no line chosen.

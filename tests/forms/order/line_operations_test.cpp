@@ -186,7 +186,7 @@ TEST(DeleteLine, RightsOfTheButton) {
         char unsentMayGo;
         bool asks;
     };
-    for (const Case c : {Case{'1', '0', false}, Case{'0', '1', false}, Case{'0', '0', true}, Case{'2', '1', true},
+    for (const Case& c : {Case{'1', '0', false}, Case{'0', '1', false}, Case{'0', '0', true}, Case{'2', '1', true},
                          Case{' ', '0', true}}) {
         SCOPED_TRACE(std::string(1, c.digit) + c.unsentMayGo);
         LineStation station({.setup = {.user = {{Usuarios::rightDeleteLine, c.digit}},
@@ -208,7 +208,7 @@ TEST(ReduceLine, OneUnitOffAndTheAmountCut) {
         const char* quantity;
         const char* amount;
     };
-    for (const Case c : {Case{1, "2.000", "0000000000870"}, Case{2, "1.500", "0000000000298"},
+    for (const Case& c : {Case{1, "2.000", "0000000000870"}, Case{2, "1.500", "0000000000298"},
                          Case{3, "1.000", "0000000000500"}, Case{4, "0.500", "0000000000100"}}) {
         SCOPED_TRACE(c.line);
         LineStation station({.setup = {.user = {{Usuarios::rightDeleteLine, '1'}}}});

@@ -172,7 +172,7 @@ TEST(Moves, TheTransferFormThenTheScreenClosesUnlessRefused) {
         const char* answer;
         const char* form;
     };
-    for (const Case c : {Case{"BtnMudarMesa", Usuarios::rightMoveTable, '1', "", "FRMMUDARMESA"},
+    for (const Case& c : {Case{"BtnMudarMesa", Usuarios::rightMoveTable, '1', "", "FRMMUDARMESA"},
                          Case{"BtnMudarMesa", Usuarios::rightMoveTable, '0', kGrant, "FRMMUDARMESA"},
                          Case{"btnMudarProducto", Usuarios::rightMoveProduct, '5', "", "FRMMUDARPRODUCTOMESA"}}) {
         SCOPED_TRACE(std::string(c.button) + c.digit);
