@@ -115,7 +115,7 @@ double reduceFifth(const platform::data::DataContext& data, int order) {
     if (forms::orderdialogs::findLine(file.file(), table(order), 5)) {
         RecordRef<PedidosR> line(file->area());
         if (const auto reduced = forms::orderdialogs::reducedLine(line.number(PedidosR::quantity),
-                                                                 line.number(PedidosR::unitPrice))) {
+                                                                  line.number(PedidosR::unitPrice))) {
             line.move(PedidosR::quantity, reduced->quantity);
             line.move(PedidosR::lineAmount, reduced->amount);
             file->rewrite();
@@ -127,7 +127,8 @@ double reduceFifth(const platform::data::DataContext& data, int order) {
 
 std::atomic<int> nextOrder{0};
 
-void atEightStations(benchmark::State& state, const std::function<double(const platform::data::DataContext&, int, int)>& op) {
+void atEightStations(benchmark::State& state,
+                     const std::function<double(const platform::data::DataContext&, int, int)>& op) {
     const auto base = benchData();
     std::vector<double> samples;
     std::mutex mutex;
@@ -153,7 +154,8 @@ void BM_DeleteLine_8Stations(benchmark::State& state) { atEightStations(state, d
 BENCHMARK(BM_DeleteLine_8Stations)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(25);
 
 void BM_ReduceLine_8Stations(benchmark::State& state) {
-    atEightStations(state, [](const platform::data::DataContext& data, int order, int) { return reduceFifth(data, order); });
+    atEightStations(state,
+                    [](const platform::data::DataContext& data, int order, int) { return reduceFifth(data, order); });
 }
 BENCHMARK(BM_ReduceLine_8Stations)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(25);
 

@@ -64,11 +64,11 @@ struct Auditorias {
     static constexpr std::string_view lineDeleted = "1";
     static constexpr std::string_view orderVoided = "2";
 
-    static constexpr auto fields =
-        fieldList(status, deskCode, date, time, kind, userName, tableCode, productCode, blanks90, productText,
-                  quantity, unitPrice, lineAmount, entryTime, authorizingUser, reason);
-    static constexpr auto fillers =
-        fillerList(Filler<Auditorias>{"unassigned183", 183, 2}, Filler<Auditorias>{"unassigned343", 343, 842});
+    static constexpr auto fields = fieldList(status, deskCode, date, time, kind, userName, tableCode, productCode,
+                                             blanks90, productText, quantity, unitPrice, lineAmount, entryTime,
+                                             authorizingUser, reason);
+    static constexpr auto fillers = fillerList(Filler<Auditorias>{"unassigned183", 183, 2},
+                                               Filler<Auditorias>{"unassigned343", 343, 842});
     static constexpr auto keys = keyList(primaryKey(deskCode, date, time, kind));
 };
 static_assert(checkLayout<Auditorias>());

@@ -105,13 +105,15 @@ Withdrawal withdrawAudit(const platform::data::DataContext& data, std::string_vi
         }
     }
     switch (result) {
-    case Withdrawal::Removed: platform::log::warning("auditoría " + std::string(key) + " retirada: la línea quedó"); break;
-    case Withdrawal::SetAside:
-        platform::log::warning("auditoría " + std::string(key) + " marcada \"*\": la línea quedó");
-        break;
-    case Withdrawal::Failed:
-        platform::log::error("auditoría " + std::string(key) + " sin retirar: " + fileProblem(file));
-        break;
+        case Withdrawal::Removed:
+            platform::log::warning("auditoría " + std::string(key) + " retirada: la línea quedó");
+            break;
+        case Withdrawal::SetAside:
+            platform::log::warning("auditoría " + std::string(key) + " marcada \"*\": la línea quedó");
+            break;
+        case Withdrawal::Failed:
+            platform::log::error("auditoría " + std::string(key) + " sin retirar: " + fileProblem(file));
+            break;
     }
     file.close();
     return result;

@@ -43,8 +43,8 @@ std::string auditRecord(AuditKind kind, const AuditFacts& facts, records::ConstR
 
 struct AuditWrite {
     bool written = false;
-    std::string key;                         // desk, date, time and kind as written
-    platform::data::FileOutcome outcome;     // what stopped it when not written
+    std::string key;                      // desk, date, time and kind as written
+    platform::data::FileOutcome outcome;  // what stopped it when not written
 };
 
 // Writes one record; `orderVoidCount` is n, the station's count of kind-2
@@ -52,8 +52,7 @@ struct AuditWrite {
 // the file and its status; the caller shows "Problemas al actualizar
 // auditorias!".
 AuditWrite writeAudit(const platform::data::DataContext& data, platform::values::Clock& clock, AuditKind kind,
-                      const AuditFacts& facts, records::ConstRecordRef<records::PedidosR> line,
-                      int orderVoidCount = 0);
+                      const AuditFacts& facts, records::ConstRecordRef<records::PedidosR> line, int orderVoidCount = 0);
 
 // Takes back the record just written for a deletion that then failed: it is
 // deleted, or, when that fails too, rewritten with the status "*" that the

@@ -3,17 +3,18 @@
 
 #include "forms/common/stand_in.h"
 #include "platform/forms/program_list.h"
+#include "records/items/authorization.h"
 #include "records/items/line_operations.h"
 #include "records/items/order_entry.h"
 #include "records/items/table_context.h"
-#include "records/items/authorization.h"
 
 namespace forms::kitchen {
 
 namespace items = records::items;
 
 void FrmImprimirAnulacion::frmImprimirAnulacion_Opened() {
-    common::logStandIn(context(), program.text(), {items::kRegAnulacion, items::kMesaLectura, items::kCajaLectura, items::kUsuarioQueAutoriza});
+    common::logStandIn(context(), program.text(),
+                       {items::kRegAnulacion, items::kMesaLectura, items::kCajaLectura, items::kUsuarioQueAutoriza});
     closeForm();
 }
 

@@ -118,9 +118,8 @@ void FrmConsultaPrecios::MUESTRAPRODUCTO() {
         clearShown();
         return;
     }
-    const ShownPrices shown =
-        shownPrices(records::ConstRecordRef<Productos>(product->bytes()),
-                    records::ConstRecordRef<records::Empresas>(regEmpPar_.view()));
+    const ShownPrices shown = shownPrices(records::ConstRecordRef<Productos>(product->bytes()),
+                                          records::ConstRecordRef<records::Empresas>(regEmpPar_.view()));
     ctl(txtPrecioBase).setNumber(shownValue(shown.base));
     ctl(txtTotal).setNumber(shownValue(shown.withTax));
     if (shown.currency) ctl(txtDivisa).setNumber(shownValue(*shown.currency));

@@ -34,9 +34,7 @@ using records::PedidosR;
 using records::PedidosT;
 
 // What a percentage box holds: two integer digits and two decimals, no sign.
-Decimal percentageOf(const platform::forms::Control& box) {
-    return pv::truncate(pv::abs(box.number()), 2);
-}
+Decimal percentageOf(const platform::forms::Control& box) { return pv::truncate(pv::abs(box.number()), 2); }
 
 bool aboveZero(Decimal value) { return Decimal{0, 0} < value; }
 
@@ -106,8 +104,7 @@ bool FrmDescuentoTotal::applyToLines(Decimal discount, Decimal surcharge) {
         const auto* line = order.next();
         if (!line) return true;  // nothing at or after the table: "NO" stays
         descuentoAplicado_.set(items::kYes);
-        for (; line && line->text(PedidosR::tableCode) == table; line = order.next())
-            lines.emplace_back(line->bytes());
+        for (; line && line->text(PedidosR::tableCode) == table; line = order.next()) lines.emplace_back(line->bytes());
     }
     const auto change = [&](Decimal price) {
         return aboveZero(discount) ? discountedPrice(price, discount) : surchargedPrice(price, surcharge);

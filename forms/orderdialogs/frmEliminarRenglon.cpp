@@ -99,15 +99,15 @@ void FrmEliminarRenglon::deleteLines() {
     }
     const Gathered run = gatherDeletion(file.file(), facts);
     switch (run.result) {
-    case Gathered::Outcome::FileProblem: stop(lineFileProblem(run.outcome), kStyleStop); return;
-    case Gathered::Outcome::NoLine: stop(kNoLineMessage, kStyleExclamation); return;
-    case Gathered::Outcome::Nothing: return;
-    case Gathered::Outcome::Lines: break;
+        case Gathered::Outcome::FileProblem: stop(lineFileProblem(run.outcome), kStyleStop); return;
+        case Gathered::Outcome::NoLine: stop(kNoLineMessage, kStyleExclamation); return;
+        case Gathered::Outcome::Nothing: return;
+        case Gathered::Outcome::Lines: break;
     }
 
     // Every authorization before the first deletion.
-    const bool asksForSentLines =
-        user.digit(Usuarios::rightDeleteLine) == 0 && desk.digit(Cajas::lineDeletionByKitchenMark) == 1;
+    const bool asksForSentLines = user.digit(Usuarios::rightDeleteLine) == 0 &&
+                                  desk.digit(Cajas::lineDeletionByKitchenMark) == 1;
     for (const auto& line : run.lines)
         if (asksForSentLines && line.digit(PedidosR::sentFlag1) == 1 && !common::askSupervisor(form(), kOperation))
             return;
@@ -123,8 +123,8 @@ void FrmEliminarRenglon::deleteLines() {
         regAnulacion_.set(line.bytes());
         std::string auditKey;
         if (!auditSentOnly || line.digit(PedidosR::sentFlag1) == 1) {
-            const common::AuditFacts auditFacts{deskCode,     fechaSistema_.view(), userName, mesaLectura_.view(),
-                                                usuarioQueAutoriza_.view(), reason};
+            const common::AuditFacts auditFacts{
+                deskCode, fechaSistema_.view(), userName, mesaLectura_.view(), usuarioQueAutoriza_.view(), reason};
             const auto audit = common::writeAudit(data, clock, common::AuditKind::LineDeleted, auditFacts,
                                                   records::ConstRecordRef<PedidosR>(line.bytes()));
             if (!audit.written) {

@@ -73,8 +73,8 @@ void FrmReducirRenglon::reduce() {
         return;
     }
     records::RecordRef<PedidosR> line(file->area());
-    const auto reduced =
-        reducedLine(platform::values::abs(line.number(PedidosR::quantity)), line.number(PedidosR::unitPrice));
+    const auto reduced = reducedLine(platform::values::abs(line.number(PedidosR::quantity)),
+                                     line.number(PedidosR::unitPrice));
     if (!reduced) return;
     line.move(PedidosR::quantity, reduced->quantity);
     line.move(PedidosR::lineAmount, reduced->amount);

@@ -4,8 +4,8 @@
 // stays as it is. No audit record and no void ticket: the kitchen is not told.
 #pragma once
 
-#include "formdefs/bind/frmReducirRenglon.h"
 #include <optional>
+#include "formdefs/bind/frmReducirRenglon.h"
 
 #include "platform/forms/program.h"
 #include "platform/items/item.h"

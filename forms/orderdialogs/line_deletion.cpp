@@ -41,7 +41,9 @@ bool readTable(IndexedFile& file, std::string_view table, std::vector<Line>& out
     return status.status == Status::AtEnd;
 }
 
-int numberOf(const Line& line) { return static_cast<int>(platform::values::wholePart(line.number(PedidosR::lineNumber))); }
+int numberOf(const Line& line) {
+    return static_cast<int>(platform::values::wholePart(line.number(PedidosR::lineNumber)));
+}
 bool comboOf(const Line& line, std::string_view combo) { return line.text(PedidosR::comboLinkTime) == combo; }
 bool isCombo(const Line& line) {
     const std::string_view combo = line.text(PedidosR::comboLinkTime);
@@ -90,9 +92,8 @@ Gathered gatherDeletion(IndexedFile& file, const DeletionFacts& facts) {
     if (facts.attachedLines && !stopped) {
         std::vector<Line> rest;
         for (const Line& l : table)
-            if (std::none_of(taken.begin(), taken.end(), [&](const Line& t) {
-                    return t.text(PedidosR::entryTime) == l.text(PedidosR::entryTime);
-                }))
+            if (std::none_of(taken.begin(), taken.end(),
+                             [&](const Line& t) { return t.text(PedidosR::entryTime) == l.text(PedidosR::entryTime); }))
                 rest.push_back(l);
         const auto place = static_cast<std::size_t>(facts.typedLine);
         while (place >= 1 && place <= rest.size() && rest[place - 1].digit(PedidosR::groupFlag) != 0) {

@@ -22,7 +22,7 @@ namespace forms::orderdialogs {
 
 struct DeletionFacts {
     std::string_view table;
-    int typedLine = 0;  // 0..999, or kNoSuchLine
+    int typedLine = 0;           // 0..999, or kNoSuchLine
     bool comboTogether = false;  // desk switch 297
     bool attachedLines = false;  // company switch 793
 };

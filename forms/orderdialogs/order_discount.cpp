@@ -8,9 +8,7 @@ namespace pv = platform::values;
 
 const Decimal kHundred{100, 0};
 
-Decimal percentOf(Decimal price, Decimal percentage) {
-    return pv::truncate(price * percentage * pv::pow10(-2), 4);
-}
+Decimal percentOf(Decimal price, Decimal percentage) { return pv::truncate(price * percentage * pv::pow10(-2), 4); }
 
 // The factor a percentage change multiplies prices by, over 100 (90 for 10 off).
 Decimal factor(Decimal discount, Decimal surcharge) { return kHundred - discount + surcharge; }

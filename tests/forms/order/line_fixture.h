@@ -22,8 +22,8 @@ struct LineSpec {
     const char* product = "P1";
     const char* quantity = "1.000";
     const char* price = "4.35";
-    int sent = 0;         // printer slot 1 sent flag
-    int attached = 0;     // the group's attached-line digit
+    int sent = 0;      // printer slot 1 sent flag
+    int attached = 0;  // the group's attached-line digit
     const char* combo = "00000000";
     const char* description = nullptr;  // the product code when none
 };
@@ -57,9 +57,11 @@ inline std::string line(const LineSpec& s) {
 }
 
 inline std::string supervisor() {
-    records::Record<records::Usuarios> r(ordertest::withDigits<records::Usuarios>(
-        {{records::Usuarios::rightDeleteLine, '1'}, {records::Usuarios::rightChoosePrice, '1'},
-         {records::Usuarios::rightGroup, '1'}, {records::Usuarios::rightMoveTable, '1'}}));
+    records::Record<records::Usuarios> r(
+        ordertest::withDigits<records::Usuarios>({{records::Usuarios::rightDeleteLine, '1'},
+                                                  {records::Usuarios::rightChoosePrice, '1'},
+                                                  {records::Usuarios::rightGroup, '1'},
+                                                  {records::Usuarios::rightMoveTable, '1'}}));
     r.setText(records::Usuarios::accessCode, "9999");
     r.setText(records::Usuarios::userName, "CARLA JEFE");
     r.setCode(records::Usuarios::defaultDesk, "01");

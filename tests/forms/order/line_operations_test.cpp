@@ -37,9 +37,8 @@ std::vector<std::string> voidTickets(const std::string& transcript) {
     return opened;
 }
 
-const char* kDeleteThird =
-    "click btnEliminarRenglon\nexpect-form frmEliminarRenglon\nclick btnAcceso(3)\n"
-    "type txtMotivo CLIENTE CAMBIO\nclick btnAceptar\n";
+const char* kDeleteThird = "click btnEliminarRenglon\nexpect-form frmEliminarRenglon\nclick btnAcceso(3)\n"
+                           "type txtMotivo CLIENTE CAMBIO\nclick btnAceptar\n";
 
 std::vector<LineSpec> fiveLines() {
     return {{1, "P1"}, {2, "P2"}, {3, "P3", "2.575", "4.35", 1}, {4, "P4"}, {5, "P5"}};
@@ -50,8 +49,8 @@ TEST(DeleteLine, TheLineGoesWithItsAuditRecordAndVoidTicketsAndTheRestRenumber) 
     station.lines(fiveLines());
     const auto run = station.order(kDeleteThird);
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-    EXPECT_EQ(station.summary(), (std::vector<std::string>{"001 P1 1.000", "002 P2 1.000", "003 P4 1.000",
-                                                           "004 P5 1.000"}));
+    EXPECT_EQ(station.summary(),
+              (std::vector<std::string>{"001 P1 1.000", "002 P2 1.000", "003 P4 1.000", "004 P5 1.000"}));
 
     // Quantity cut to two decimals, prices without sign, the line's entry
     // time, the reason; nobody authorized.
@@ -71,8 +70,8 @@ TEST(DeleteLine, TheLineGoesWithItsAuditRecordAndVoidTicketsAndTheRestRenumber) 
 }
 
 TEST(DeleteLine, AuditOfSentLinesOnlySkipsTheRecordOfAnUnsentLineButNotItsTickets) {
-    LineStation station({.setup = {.user = {{Usuarios::rightDeleteLine, '1'}},
-                                   .desk = {{Cajas::auditOfSentLinesOnly, '1'}}}});
+    LineStation station(
+        {.setup = {.user = {{Usuarios::rightDeleteLine, '1'}}, .desk = {{Cajas::auditOfSentLinesOnly, '1'}}}});
     auto lines = fiveLines();
     lines[2].sent = 0;
     station.lines(lines);
@@ -110,7 +109,8 @@ TEST(DeleteLine, ACombiAndTheAttachedLineAfterItGoTogetherOrNotAtAll) {
     const ordertest::Setup setup{.user = {{Usuarios::rightDeleteLine, '0'}},
                                  .desk = {{Cajas::linkedLineDeletion, '1'}, {Cajas::lineDeletionByKitchenMark, '1'}},
                                  .company = {{Empresas::dependentLines, '1'}}};
-    const std::string typeTwo = "click btnEliminarRenglon\nexpect-form frmEliminarRenglon\nclick btnAcceso(2)\nclick btnAceptar\n";
+    const std::string typeTwo =
+        "click btnEliminarRenglon\nexpect-form frmEliminarRenglon\nclick btnAcceso(2)\nclick btnAceptar\n";
     {
         // Four sent lines: four authorizations, all granted.
         LineStation station({.setup = setup});
@@ -187,7 +187,7 @@ TEST(DeleteLine, RightsOfTheButton) {
         bool asks;
     };
     for (const Case& c : {Case{'1', '0', false}, Case{'0', '1', false}, Case{'0', '0', true}, Case{'2', '1', true},
-                         Case{' ', '0', true}}) {
+                          Case{' ', '0', true}}) {
         SCOPED_TRACE(std::string(1, c.digit) + c.unsentMayGo);
         LineStation station({.setup = {.user = {{Usuarios::rightDeleteLine, c.digit}},
                                        .desk = {{Cajas::lineDeletionByKitchenMark, c.unsentMayGo}}}});
@@ -197,8 +197,7 @@ TEST(DeleteLine, RightsOfTheButton) {
                                    "expect-form frmEliminarRenglon\nclick btnSalir\n";
         const auto run = station.order(script);
         ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-        EXPECT_EQ(std::string(station.item(items::kUsuarioQueAutoriza).view()),
-                  pad(c.asks ? "CARLA JEFE" : "", 30));
+        EXPECT_EQ(std::string(station.item(items::kUsuarioQueAutoriza).view()), pad(c.asks ? "CARLA JEFE" : "", 30));
     }
 }
 
@@ -209,10 +208,12 @@ TEST(ReduceLine, OneUnitOffAndTheAmountCut) {
         const char* amount;
     };
     for (const Case& c : {Case{1, "2.000", "0000000000870"}, Case{2, "1.500", "0000000000298"},
-                         Case{3, "1.000", "0000000000500"}, Case{4, "0.500", "0000000000100"}}) {
+                          Case{3, "1.000", "0000000000500"}, Case{4, "0.500", "0000000000100"}}) {
         SCOPED_TRACE(c.line);
         LineStation station({.setup = {.user = {{Usuarios::rightDeleteLine, '1'}}}});
-        station.lines({{1, "P1", "3.000", "4.35"}, {2, "P2", "2.500", "1.99"}, {3, "P3", "1.000", "5.00"},
+        station.lines({{1, "P1", "3.000", "4.35"},
+                       {2, "P2", "2.500", "1.99"},
+                       {3, "P3", "1.000", "5.00"},
                        {4, "P4", "0.500", "2.00"}});
         const auto run = station.order("click btnReducirRenglon\nexpect-form frmReducirRenglon\nclick btnAcceso(" +
                                        std::to_string(c.line) + ")\nclick btnAceptar\n");
@@ -244,7 +245,9 @@ TEST(ReduceLine, AMissingLineIsToldAndARefusedSupervisorStillRedraws) {
 
 // Products P1-P3 and P6 belong to a main group, P4 and P5 to an attached one.
 void productsAndGroups(LineStation& station) {
-    const auto in = [](const char* group) { return [group](Record<Productos>& p) { p.setText(Productos::groupCode, group); }; };
+    const auto in = [](const char* group) {
+        return [group](Record<Productos>& p) { p.setText(Productos::groupCode, group); };
+    };
     station.load("GRUPOS", {group("G0", 0), group("G1", 1)});
     station.load("PRODUCTOS", {product("P1", "UNO", "1.00", in("G0")), product("P2", "DOS", "2.00", in("G0")),
                                product("P3", "TRES", "3.00", in("G0")), product("P4", "CUATRO", "4.00", in("G1")),
@@ -266,8 +269,9 @@ TEST(RepeatLine, TheProductOfTheLineAgainWithItsQuantity) {
 
 TEST(RepeatLine, WithAttachedLinesARunEntersTheMainLineAndItsAttachedLines) {
     const Shape attached{.setup = {.company = {{Empresas::dependentLines, '1'}}}};
-    const std::vector<LineSpec> order = {{1, "P1"}, {2, "P2"}, {3, "P3", "2.000"}, {4, "P4", "3.000", "4.00", 0, 1},
-                                         {5, "P5", "1.500", "5.00", 0, 1}, {6, "P6"}};
+    const std::vector<LineSpec> order = {
+        {1, "P1"}, {2, "P2"}, {3, "P3", "2.000"}, {4, "P4", "3.000", "4.00", 0, 1}, {5, "P5", "1.500", "5.00", 0, 1},
+        {6, "P6"}};
     {
         LineStation station(attached);
         productsAndGroups(station);

@@ -173,8 +173,8 @@ TEST(Moves, TheTransferFormThenTheScreenClosesUnlessRefused) {
         const char* form;
     };
     for (const Case& c : {Case{"BtnMudarMesa", Usuarios::rightMoveTable, '1', "", "FRMMUDARMESA"},
-                         Case{"BtnMudarMesa", Usuarios::rightMoveTable, '0', kGrant, "FRMMUDARMESA"},
-                         Case{"btnMudarProducto", Usuarios::rightMoveProduct, '5', "", "FRMMUDARPRODUCTOMESA"}}) {
+                          Case{"BtnMudarMesa", Usuarios::rightMoveTable, '0', kGrant, "FRMMUDARMESA"},
+                          Case{"btnMudarProducto", Usuarios::rightMoveProduct, '5', "", "FRMMUDARPRODUCTOMESA"}}) {
         SCOPED_TRACE(std::string(c.button) + c.digit);
         LineStation station({.setup = {.user = {{c.right, c.digit}}}});
         const auto run = station.run(std::string("click ") + c.button + "\n" + c.answer, "frmPedidos");

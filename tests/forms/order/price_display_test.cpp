@@ -22,7 +22,7 @@ using records::Empresas;
 TEST(PriceCheck, LocalAndForeignPricesAsTheCompanyAsks) {
     struct Case {
         const char* name;
-        int foreign;  // company switch 1414
+        int foreign;    // company switch 1414
         int reference;  // company switch 1402
         const char* referenceValue;
         const char* adjustment;
@@ -48,9 +48,9 @@ TEST(PriceCheck, LocalAndForeignPricesAsTheCompanyAsks) {
             e.move(Empresas::equivalentAdjustment, d(c.adjustment));
         });
         station.load("PRODUCTOS", {product("P1", "CAFE GRANDE", "7.00", [](Record<Productos>& p) {
-                                       p.move(Productos::currencyPrice1, d("8.62"));
-                                       p.move(Productos::currencyPrice1WithTax, d("10.00"));
-                                   })});
+                         p.move(Productos::currencyPrice1, d("8.62"));
+                         p.move(Productos::currencyPrice1WithTax, d("10.00"));
+                     })});
         const auto run = station.run(std::string("type txtCodigo P1\nkey Enter\nclick btnAceptar\n") +
                                          "expect-text txtNombre CAFE GRANDE\nexpect-text txtPrecioBase " + c.base +
                                          "\nexpect-text txtTotal " + c.withTax + "\nexpect-text txtDivisa \"" +
