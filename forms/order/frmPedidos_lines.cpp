@@ -9,6 +9,7 @@
 #include <string>
 
 #include "forms/common/authorization.h"
+#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "forms/common/system_state.h"
@@ -105,7 +106,15 @@ void FrmPedidos::repeatRun(int start, bool fromDialog) {
             key += static_cast<char>('0' + number / 100);
             key += static_cast<char>('0' + number / 10 % 10);
             key += static_cast<char>('0' + number % 10);
-            if (file.ok()) line = common::findByKey<PedidosR>(file.file(), key, PedidosR::byLineNumber).record;
+            const auto found = file.ok() ? common::findByKey<PedidosR>(file.file(), key, PedidosR::byLineNumber)
+                                         : common::Found<PedidosR>{std::nullopt, file.opened()};
+            // A file that fails is not a missing line: said as such, and the run ends.
+            if (common::isFileFailure(found.outcome)) {
+                showMessage(platform::text::cp(common::openProblemMessage(PedidosR::file, found.outcome)),
+                            common::kMessageTitle, platform::forms::kStyleStop);
+                return;
+            }
+            line = found.record;
         }
         if (attached && !line) return;
         if (attached && !first && line->digit(PedidosR::groupFlag) == 0) return;
