@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "forms/common/audit_writer.h"
 #include "platform/data/store.h"
+#include "platform/values/clock.h"
 #include "records/cajas.h"
 #include "records/empresas.h"
 #include "tests/forms/order/line_fixture.h"
@@ -314,6 +316,36 @@ TEST(RepeatLast, WithoutAttachedLinesTheLastLineOrTheMessage) {
     run = empty.order("key F9\nexpect-message Renglón no existe!\nanswer ok\n");
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_TRUE(empty.lines().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Kind-2 records (the whole-order void) shift their hundredths by the
+// station's count, and any record that meets another of its moment takes
+// the next free hundredth.
+TEST(AuditWriter, OrderVoidsShiftTheirHundredthsAndClashesMoveOn) {
+    LineStation station;
+    platform::values::FixedClock clock("20261214", "10150098");
+    const Record<PedidosR> voided(line({1, "P1", "2.575", "4.35"}));
+    const forms::common::AuditFacts facts{"01", "20261214", "ANA PEREZ", "0012", "CARLA JEFE", "MOTIVO"};
+    const auto kindTwo = [&](int n) {
+        return forms::common::writeAudit(station.data(), clock, forms::common::AuditKind::OrderVoided, facts,
+                                         records::ConstRecordRef<PedidosR>(voided.bytes()), n)
+            .key;
+    };
+    EXPECT_EQ(kindTwo(1), "0120261214101500992");
+    EXPECT_EQ(kindTwo(2), "0120261214101500002");  // 98 + 2 wraps to 00
+    EXPECT_EQ(kindTwo(2), "0120261214101500012");  // the same moment again: the next hundredth
+    const auto one = forms::common::writeAudit(station.data(), clock, forms::common::AuditKind::LineDeleted, facts,
+                                               records::ConstRecordRef<PedidosR>(voided.bytes()));
+    EXPECT_EQ(one.key, "0120261214101500981");
+    // Kind 2 names neither a supervisor nor a reason.
+    const auto records = station.audits();
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0].substr(193, 150), std::string(150, ' '));
+    EXPECT_EQ(records[0].substr(150, 7), "0000257");
 }
 
 }  // namespace

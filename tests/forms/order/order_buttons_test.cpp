@@ -273,3 +273,32 @@ TEST(OptionsHandOff, AVoidedOrderClosesTheScreenOrOnAFixedTableDeskStartsAgain) 
 }
 
 }  // namespace
+
+namespace {
+
+// The customer button: the order's lines re-taxed by the decree however the
+// customer form was left, where the company works with the decree rate.
+TEST(CustomerButton, TheDecreeRetaxesTheOrderAfterTheCustomerForm) {
+    const auto rateOfFirstLine = [](const LineStation& s) { return number(s.lines()[0], PedidosR::taxRate); };
+    const char* electronic =
+        "key F7\nexpect-form frmDatosCliente\ntype txtDatosCliente(1) V1\ntype txtDatosCliente(2) ANA\n"
+        "click btnFormaPago\nexpect-caption btnFormaPago 1 - MEDIO ELECTRONICO\nclick btnAceptar\n"
+        "expect-form frmPedidos\n";
+    LineStation decree({.setup = {.company = {{records::Empresas::decree2602, '1'}}}});
+    decree.company(
+        [](Record<records::Empresas>& c) { c.move(records::Empresas::decree2602AmountLimit, d("1000.00")); });
+    decree.lines({{1, "P1", "1.000", "4.35"}});
+    auto run = decree.order(electronic);
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(decree.find(PedidosT::file, "0012")->substr(105, 2), "V1");
+    EXPECT_EQ(rateOfFirstLine(decree), "8.00");  // rate 2: the subtotal is below the threshold
+
+    // Without the company's switch the customer form changes no rate.
+    LineStation plain;
+    plain.lines({{1, "P1", "1.000", "4.35"}});
+    run = plain.order("key F7\nexpect-form frmDatosCliente\nclick btnSalir\nexpect-form frmPedidos\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(rateOfFirstLine(plain), "16.00");
+}
+
+}  // namespace
