@@ -1,6 +1,7 @@
-// frmImprimirAnulacion (program FRMIMPRIMIRANULACION): deliberately partial, a stand-in until
-// the void ticket of the line in REG-ANULACION (printer slot 1) is built: it logs its name and items with
-// "sustituto: no se hizo nada" and closes, doing nothing.
+// frmImprimirAnulacion (program FRMIMPRIMIRANULACION): deliberately partial.
+// A stand-in until the void ticket of the line in REG-ANULACION on its slot-1 printer is built: it
+// logs its name and items with "sustituto: no se hizo nada" and closes,
+// doing nothing.
 #pragma once
 
 #include "formdefs/bind/frmImprimirAnulacion.h"

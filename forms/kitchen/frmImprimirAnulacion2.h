@@ -1,6 +1,7 @@
-// frmImprimirAnulacion2 (program FRMIMPRIMIRANULACION2): deliberately partial, a stand-in until
-// the void ticket of the line in REG-ANULACION, printer slot 2 is built: it logs its name and items with
-// "sustituto: no se hizo nada" and closes, doing nothing.
+// frmImprimirAnulacion2 (program FRMIMPRIMIRANULACION2): deliberately partial.
+// A stand-in until the void ticket of the line in REG-ANULACION on its slot-2 printer is built: it
+// logs its name and items with "sustituto: no se hizo nada" and closes,
+// doing nothing.
 #pragma once
 
 #include "formdefs/bind/frmImprimirAnulacion2.h"

@@ -1,6 +1,7 @@
-// frmMudarMesa (program FRMMUDARMESA): deliberately partial, a stand-in until
-// the whole order of MESA-LECTURA moved to another table is built: it logs its name and items with
-// "sustituto: no se hizo nada" and closes, doing nothing.
+// frmMudarMesa (program FRMMUDARMESA): deliberately partial.
+// A stand-in until moving the whole order of MESA-LECTURA to another table is built: it
+// logs its name and items with "sustituto: no se hizo nada" and closes,
+// doing nothing.
 #pragma once
 
 #include "formdefs/bind/frmMudarMesa.h"

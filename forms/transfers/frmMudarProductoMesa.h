@@ -1,6 +1,7 @@
-// frmMudarProductoMesa (program FRMMUDARPRODUCTOMESA): deliberately partial, a stand-in until
-// the destination table for moving products of MESA-LECTURA is built: it logs its name and items with
-// "sustituto: no se hizo nada" and closes, doing nothing.
+// frmMudarProductoMesa (program FRMMUDARPRODUCTOMESA): deliberately partial.
+// A stand-in until choosing the table that products of MESA-LECTURA move to is built: it
+// logs its name and items with "sustituto: no se hizo nada" and closes,
+// doing nothing.
 #pragma once
 
 #include "formdefs/bind/frmMudarProductoMesa.h"
