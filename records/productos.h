@@ -7,6 +7,7 @@
 //       71    10  group code (a GRUPOS code) \ key 3 (bytes 71-130,
 //       81    50  name again                / duplicates): a group's
 //                                             products by name
+//      131    50  short text (kitchen tickets fold attached lines by it)
 //      181     1  tax code: 1..4 pick the tax rate of a new line
 //      182    13  price 1 without tax; the price block holds for price
 //                 number n = 1, 2, 3 (at 182, 234, 287) the price, the
@@ -82,6 +83,7 @@ struct Productos {
     static constexpr TextField<Productos> productName{"productName", 21, 50};
     static constexpr TextField<Productos> groupCode{"groupCode", 71, 10};
     static constexpr TextField<Productos> groupKeyName{"groupKeyName", 81, 50};
+    static constexpr TextField<Productos> shortText{"shortText", 131, 50};
     static constexpr Digit taxCode{"taxCode", 181};
     static constexpr Price price1{"price1", 182, 13, 2};
     static constexpr Price price1WithTax{"price1WithTax", 195, 13, 2};
@@ -129,7 +131,7 @@ struct Productos {
 
     static constexpr auto fields = [] {
         constexpr auto single = fieldList(
-            status, productCode, productName, groupCode, groupKeyName, taxCode, price1, price1WithTax, currencyPrice1,
+            status, productCode, productName, groupCode, groupKeyName, shortText, taxCode, price1, price1WithTax, currencyPrice1,
             currencyPrice1WithTax, price2, price2WithTax, currencyPrice2, currencyPrice2WithTax, choosePriceNumber,
             price3, price3WithTax, currencyPrice3, currencyPrice3WithTax, kitchenOrder, askQuantity, askPrice,
             timeStamp, followOn, takeAwayOnly, weighed, picture, secondDescription, noService, zeroPrice, stock,
@@ -145,7 +147,7 @@ struct Productos {
         return all;
     }();
     static constexpr auto fillers = fillerList(
-        Filler<Productos>{"kitchenName131", 131, 50}, Filler<Productos>{"unused352", 352, 1},
+        Filler<Productos>{"unused352", 352, 1},
         Filler<Productos>{"unused817", 817, 261}, Filler<Productos>{"unused1229", 1229, 150},
         Filler<Productos>{"unused1459", 1459, 480}, Filler<Productos>{"unused2072", 2072, 20},
         Filler<Productos>{"unused2094", 2094, 26}, Filler<Productos>{"plates2133", 2133, 1},

@@ -23,4 +23,14 @@ const ControlCodes& orderScreenCodes() {
     return codes;
 }
 
+const ControlCodes& kitchenCodes() {
+    static const ControlCodes codes{1, 3, 4, 5, 6, 7, 8, 12, 14, 15, 16, 18, 27, 29, 32, 33, 48, 49, 71, 86, 114, 128};
+    return codes;
+}
+
+const ControlCodes& voidCodes() {
+    static const ControlCodes codes{1, 3, 4, 5, 6, 7, 8, 12, 14, 15, 16, 18, 27, 32, 33, 48, 49, 71, 114, 128};
+    return codes;
+}
+
 }  // namespace forms::common

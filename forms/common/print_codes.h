@@ -26,4 +26,9 @@ const ControlCodes& documentCodes();
 // The order screen's 23 codes (the document form's without 29 and 86).
 const ControlCodes& orderScreenCodes();
 
+// The kitchen tickets' 22 codes.
+const ControlCodes& kitchenCodes();
+// The void tickets' 20 codes (the kitchen tickets' without 29 and 86).
+const ControlCodes& voidCodes();
+
 }  // namespace forms::common

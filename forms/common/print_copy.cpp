@@ -28,14 +28,22 @@ std::string returnBanner(const ControlCodes& codes) {
     return banner;
 }
 
+std::string voidTitle(const ControlCodes& codes) {
+    std::string title{codes.byte(27), codes.byte(33), codes.byte(16)};
+    title += "* ANULACION *";
+    title += {codes.byte(27), codes.byte(33), codes.byte(1)};
+    return title;
+}
+
 void writeCopy(const Page& page, const RenderContext& context, const CopyOptions& options,
                std::vector<std::string>& out) {
     const int scan = context.sizes.scanLimit;
     for (std::size_t i = 0; i < page.header.size(); ++i) {
         std::string line = renderLine(page.header[i], context, 0);
-        if (i == 0 && options.returnBanner) {
-            const std::string banner = returnBanner(context.codes);
-            std::copy(banner.begin(), banner.end(), line.begin());
+        if (i == 0 && (options.returnBanner || !options.headerBanner.empty())) {
+            const std::string banner = options.returnBanner ? returnBanner(context.codes) : options.headerBanner;
+            std::copy(banner.begin(), banner.begin() + static_cast<std::ptrdiff_t>(std::min(banner.size(), line.size())),
+                      line.begin());
         }
         out.push_back(outputLine(line, options.lineForm, scan));
     }

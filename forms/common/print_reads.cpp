@@ -59,6 +59,11 @@ RecordRead<records::FacturasT> LEERDOCUMENTO(const platform::data::DataContext& 
     return readRecord<records::FacturasT>(data, id, rule);
 }
 
+RecordRead<records::PedidosT> LEERPEDIDO(const platform::data::DataContext& data, std::string_view tableCode,
+                                         StatusRule rule) {
+    return readRecord<records::PedidosT>(data, tableCode, rule);
+}
+
 ReadResult LEERIMPRESORA(platform::data::IndexedFile& printers, std::string_view printerCode, StatusRule rule) {
     using platform::data::OpenMode;
     records::RecordRef<records::Impresoras> area(printers.area());

@@ -1,5 +1,6 @@
 // The record reads of the print jobs: the desk (LEERCAJA), the printer
-// (LEERIMPRESORA) and the document header (LEERDOCUMENTO), each telling a
+// (LEERIMPRESORA), the document header (LEERDOCUMENTO) and the order header
+// (LEERPEDIDO), each telling a
 // record found from one missing (not on file, or retired by its status byte)
 // and from a file that could not be opened or read. The status rule is the
 // caller's: the document jobs count a desk or printer missing at the
@@ -17,6 +18,7 @@
 #include "records/cajas.h"
 #include "records/facturas_r.h"
 #include "records/facturas_t.h"
+#include "records/pedidos_t.h"
 #include "records/record.h"
 
 namespace forms::common {
@@ -54,6 +56,9 @@ RecordRead<records::Cajas> LEERCAJA(const platform::data::DataContext& data, std
                                     StatusRule rule);
 RecordRead<records::FacturasT> LEERDOCUMENTO(const platform::data::DataContext& data, std::string_view id,
                                              StatusRule rule);
+// The open order of a table (the kitchen and void jobs count it missing at "*").
+RecordRead<records::PedidosT> LEERPEDIDO(const platform::data::DataContext& data, std::string_view tableCode,
+                                         StatusRule rule);
 // Reads into the record area of the shared printer file, which holds the
 // printer afterwards, or blanks when it was not found or not read.
 ReadResult LEERIMPRESORA(platform::data::IndexedFile& printers, std::string_view printerCode, StatusRule rule);

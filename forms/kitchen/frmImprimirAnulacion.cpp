@@ -1,21 +1,28 @@
-// frmImprimirAnulacion: deliberately partial (a stand-in).
 #include "forms/kitchen/frmImprimirAnulacion.h"
 
-#include "forms/common/stand_in.h"
+#include "forms/common/shared_files.h"
+#include "forms/kitchen/void_job.h"
 #include "platform/forms/program_list.h"
-#include "records/items/authorization.h"
-#include "records/items/line_operations.h"
-#include "records/items/order_entry.h"
-#include "records/items/table_context.h"
+#include "records/cajas.h"
+#include "records/impresoras.h"
+#include "records/record.h"
 
 namespace forms::kitchen {
 
-namespace items = records::items;
+void FrmImprimirAnulacion::bindSharedItems(platform::forms::Context& context) { items_.bind(context); }
+
+void FrmImprimirAnulacion::bindSharedFiles(platform::forms::Context& context) {
+    impresoras_ = &common::bindSharedFile(context, records::Impresoras::file);
+}
 
 void FrmImprimirAnulacion::frmImprimirAnulacion_Opened() {
-    common::logStandIn(context(), program.text(),
-                       {items::kRegAnulacion, items::kMesaLectura, items::kCajaLectura, items::kUsuarioQueAutoriza});
+    const records::ConstRecordRef<records::Cajas> station(items_.reg07Par.view());
+    if (station.digit(records::Cajas::voidTicketsPrinted) == 1) IMPRIMIRANULACION();
     closeForm();
+}
+
+void FrmImprimirAnulacion::IMPRIMIRANULACION() {
+    runVoidJob(form(), items_, *impresoras_, {1, "QV - frmImprimirAnulacion", true});
 }
 
 const platform::forms::EventTable<FrmImprimirAnulacion> FrmImprimirAnulacion::events = {

@@ -1,10 +1,12 @@
-// frmImprimirAnulacion (program FRMIMPRIMIRANULACION): deliberately partial.
-// A stand-in until the void ticket of the line in REG-ANULACION on its slot-1 printer is built: it
-// logs its name and items with "sustituto: no se hizo nada" and closes,
-// doing nothing.
+// frmImprimirAnulacion (program FRMIMPRIMIRANULACION): a print job with no
+// user input. Opened with REG-ANULACION, MESA-LECTURA, CAJA-LECTURA and
+// USUARIO-QUE-AUTORIZA set, it prints the void ticket of the removed line on
+// the printer of its slot 1 (see void_job.h) and closes.
 #pragma once
 
 #include "formdefs/bind/frmImprimirAnulacion.h"
+#include "forms/kitchen/job_items.h"
+#include "platform/data/indexed_file.h"
 #include "platform/forms/program.h"
 
 namespace forms::kitchen {
@@ -13,6 +15,15 @@ class FrmImprimirAnulacion : public platform::forms::FormProgram<formdefs::bind:
 public:
     static const platform::forms::EventTable<FrmImprimirAnulacion> events;
     void frmImprimirAnulacion_Opened();
+    void IMPRIMIRANULACION();
+
+protected:
+    void bindSharedItems(platform::forms::Context& context) override;
+    void bindSharedFiles(platform::forms::Context& context) override;
+
+private:
+    JobItems items_;
+    platform::data::IndexedFile* impresoras_ = nullptr;
 };
 
 }  // namespace forms::kitchen

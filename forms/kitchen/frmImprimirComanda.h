@@ -1,8 +1,13 @@
-// frmImprimirComanda (program FRMIMPRIMIRCOMANDA): deliberately partial,
-// a stand-in until the kitchen orders are built (see kitchen_standin.h).
+// frmImprimirComanda (program FRMIMPRIMIRCOMANDA): a print job with no user
+// input. Opened with TIPO-FACTURA, CAJA-LECTURA, MESA-LECTURA and
+// REFERENCIA-07 set, it sends the lines not yet sent to their kitchen
+// printers (slots 1-2 or 3-4, kitchen displays included), marks what it printed and
+// closes; every refusal is a message box (see order_job.h).
 #pragma once
 
 #include "formdefs/bind/frmImprimirComanda.h"
+#include "forms/kitchen/job_items.h"
+#include "platform/data/indexed_file.h"
 #include "platform/forms/program.h"
 
 namespace forms::kitchen {
@@ -11,6 +16,15 @@ class FrmImprimirComanda : public platform::forms::FormProgram<formdefs::bind::f
 public:
     static const platform::forms::EventTable<FrmImprimirComanda> events;
     void frmImprimirComanda_Opened();
+    void IMPRIMIRCOMANDA();
+
+protected:
+    void bindSharedItems(platform::forms::Context& context) override;
+    void bindSharedFiles(platform::forms::Context& context) override;
+
+private:
+    JobItems items_;
+    platform::data::IndexedFile* impresoras_ = nullptr;
 };
 
 }  // namespace forms::kitchen

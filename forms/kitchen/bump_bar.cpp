@@ -1,0 +1,206 @@
+#include "forms/kitchen/bump_bar.h"
+
+#include <algorithm>
+#include <array>
+
+#include "forms/common/counters.h"
+#include "forms/common/kitchen_lines.h"
+#include "forms/common/kitchen_print.h"
+#include "forms/common/lookup.h"
+#include "forms/common/message_title.h"
+#include "forms/common/print_command.h"
+#include "forms/common/print_copy.h"
+#include "forms/common/print_output.h"
+#include "forms/common/print_reads.h"
+#include "forms/common/print_renderer.h"
+#include "forms/common/print_values.h"
+#include "forms/kitchen/order_job.h"
+#include "forms/kitchen/ticket_notice.h"
+#include "platform/data/line_file.h"
+#include "platform/forms/message.h"
+#include "platform/forms/runtime.h"
+#include "platform/text/fit.h"
+#include "records/cajas.h"
+#include "records/facturas_t.h"
+#include "records/mesoneros.h"
+#include "records/pedidos_t.h"
+#include "records/usuarios.h"
+
+namespace forms::kitchen {
+namespace {
+
+namespace common = forms::common;
+using common::KitchenLine;
+using common::KitchenSource;
+using platform::forms::kStyleExclamation;
+using platform::forms::kStyleStop;
+using records::ConstRecordRef;
+using records::Impresoras;
+
+constexpr int kSectionLines = 20;
+constexpr std::size_t kItemsPerTicket = 50;
+constexpr std::string_view kBumpBarTitle = "FrmImprimirComanda - BumpBar";
+
+struct Section {
+    std::vector<std::string> lines;
+    int count = 0;
+};
+
+// One template file; the item section counts its non-blank lines only.
+Section loadSection(const platform::data::StationPaths& paths, std::string_view name, bool countNonBlank) {
+    Section section;
+    platform::data::LineFile file(paths);
+    if (file.openRead("DATA\\" + std::string(name) + ".TXT") != platform::data::Status::Ok) return section;
+    std::array<char, common::kTemplateWidth> area{};
+    while (static_cast<int>(section.lines.size()) < kSectionLines) {
+        area.fill(' ');
+        if (file.readLine(area) != platform::data::Status::Ok) break;
+        section.lines.emplace_back(area.data(), area.size());
+        if (!countNonBlank || !platform::text::isBlank(section.lines.back())) ++section.count;
+    }
+    return section;
+}
+
+// The folder as a Windows path ending the name's start, when the station can map it.
+std::optional<std::string> mappedFolder(const platform::data::StationPaths& paths, std::string_view folder) {
+    const std::string_view stored = platform::text::trimRight(folder);
+    if (stored.empty() || stored.find("..") != std::string_view::npos) return std::nullopt;
+    if (!paths.map(std::string(stored) + "X.XML")) return std::nullopt;
+    return std::string(stored);
+}
+
+void setEscaped(common::ValueTable& values, int n, std::string_view text) {
+    values.setLiteral(n, xmlEscaped(platform::text::trimRight(text)));
+}
+
+}  // namespace
+
+std::string xmlEscaped(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&apos;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+bool BUMPBAR(platform::forms::Form& form, JobItems& items, const ConstRecordRef<Impresoras>& printer, int printerCode,
+             int slot) {
+    const auto& data = form.runtime().context().service<platform::data::DataContext>();
+    const auto& paths = form.runtime().context().service<platform::data::StationPaths>();
+    auto notice = [&](std::string_view text, std::string_view title, int style) {
+        ticketNotice(form, text, title, style);
+    };
+    const Section heading = loadSection(paths, "BUMPBARENC", false);
+    const Section item = loadSection(paths, "BUMPBARREN", true);
+    const Section footer = loadSection(paths, "BUMPBARPIE", false);
+
+    const bool document = documentJob(items.tipoFactura.view());
+    std::string waiter, orderNumber;
+    if (document) {
+        const auto read = common::LEERDOCUMENTO(data, items.referencia07.view(), common::StatusRule::character('*'));
+        if (!read.found()) {
+            notice("Documento no existe!", kBumpBarTitle, kStyleExclamation);
+            return true;
+        }
+        waiter = read.record.code(records::FacturasT::waiterCode);
+        orderNumber = read.record.code(records::FacturasT::orderNumber);
+    } else {
+        const auto read = common::LEERPEDIDO(data, items.mesaLectura.view(), common::StatusRule::character('*'));
+        if (!read.found()) {
+            notice("Pedido no existe!", kBumpBarTitle, kStyleExclamation);
+            return true;
+        }
+        waiter = read.record.code(records::PedidosT::waiterCode);
+        orderNumber = read.record.code(records::PedidosT::orderNumber);
+    }
+    const auto folder = mappedFolder(paths, printer.text(Impresoras::bumpBarFolder));
+    if (!folder) {
+        notice(common::kInvalidCommands, common::kMessageTitle, kStyleExclamation);
+        return true;
+    }
+
+    const KitchenSource source = document ? KitchenSource::Document : KitchenSource::Order;
+    const auto read = common::readKitchenLines(data, source, document ? items.referencia07.view() : items.mesaLectura.view());
+    if (!read.read) return false;
+    std::vector<const KitchenLine*> taken;
+    for (const KitchenLine& line : read.lines)
+        if (line.slot(slot).printer == printerCode && line.slot(slot).sent != 1) taken.push_back(&line);
+
+    const std::string waiterName(common::LEERMESONERO(data, waiter).record.text(records::Mesoneros::waiterName));
+    const auto desk = common::LEERCAJA(data, items.cajaLectura.view(), common::StatusRule::character('1'));
+    const bool decimals = desk.record.digit(records::Cajas::kitchenQuantityDecimals) != 0;
+    const std::string printerName(printer.text(Impresoras::printerName));
+    const std::string deskCode(items.cajaLectura.view());
+
+    std::size_t first = 0;
+    do {
+        const std::size_t count = std::min(kItemsPerTicket, taken.size() - first);
+        const auto draw = common::drawCounter(data, common::CounterKind::Kitchen, common::kitchenCounterFor(printerCode));
+        if (!draw.drawn()) {
+            notice(common::kitchenCounterMessage(draw.result), common::kMessageTitle, kStyleStop);
+            return false;
+        }
+        if (heading.count < 1 || item.count < 1 || footer.count < 1) {
+            notice("Tamaño del documento Bump Bar inválido!", common::kMessageTitle, kStyleExclamation);
+            return true;
+        }
+        common::ValueTable values(common::kKitchenEntries, common::kKitchenEntryWidth);
+        setEscaped(values, 1, deskCode + draw.number);
+        setEscaped(values, 2, printerName);
+        values.set(3, "1");
+        values.set(4, "0");
+        setEscaped(values, 6, ConstRecordRef<records::Usuarios>(items.regUsrPar.view()).text(records::Usuarios::userName));
+        setEscaped(values, 7, printerName);
+        values.set(8, "00");
+        setEscaped(values, 9, items.mesaLectura.view());
+        setEscaped(values, 10, waiter);
+        setEscaped(values, 11, platform::text::fit(waiterName, 30));
+        setEscaped(values, 12, orderNumber);
+        std::vector<std::string> keys;
+        for (std::size_t k = 0; k < count; ++k) {
+            const KitchenLine& line = *taken[first + k];
+            const int base = common::kFirstItemField + common::kItemFields * static_cast<int>(k);
+            setEscaped(values, base + 1, line.productCode);
+            values.set(base + 2, "1");
+            setEscaped(values, base + 3, line.description);
+            values.set(base + 5, common::kitchenQuantity(line.quantity, decimals));
+            values.set(base + 6, std::to_string(line.groupFlag));
+            setEscaped(values, base + 7, line.tableLineNumber);
+            setEscaped(values, base + 8, printerName);
+            keys.push_back(line.key);
+        }
+
+        const common::PrinterHeadings headings = common::blankHeadings();
+        common::RenderContext context{values, common::kitchenCodes(), headings, common::kKitchenRender, 1, 1};
+        std::vector<std::string> lines;
+        auto write = [&](const std::string& pattern, int offset) {
+            lines.push_back(common::outputLine(common::renderLine(pattern, context, offset), common::LineForm::Trimmed,
+                                               common::kKitchenRender.scanLimit));
+        };
+        for (int i = 0; i < heading.count; ++i) write(heading.lines[static_cast<std::size_t>(i)], 0);
+        for (std::size_t k = 0; k < count; ++k)
+            for (int i = 0; i < item.count; ++i)
+                write(item.lines[static_cast<std::size_t>(i)], common::kItemFields * static_cast<int>(k));
+        for (int i = 0; i < footer.count; ++i) write(footer.lines[static_cast<std::size_t>(i)], 0);
+
+        const std::string fileName = *folder + deskCode + "-" + draw.number + ".XML";
+        if (!common::writeWholeFile(paths, fileName, lines)) {
+            notice(common::kKitchenPrintFailed, common::kMessageTitle, kStyleExclamation);
+            return true;
+        }
+        common::markKitchenLines(data, source, slot, keys, [&] {
+            notice(common::markRefusedMessage(source), common::kMessageTitle, kStyleExclamation);
+        });
+        first += count;
+    } while (first < taken.size());
+    return true;
+}
+
+}  // namespace forms::kitchen
