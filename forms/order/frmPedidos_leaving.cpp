@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/common/authorization.h"
+#include "forms/common/kitchen_print.h"
 #include "forms/common/message_title.h"
 #include "forms/common/system_state.h"
 #include "forms/order/frmPedidos.h"
@@ -28,14 +29,6 @@ using platform::forms::kStyleQuestionNo;
 using records::Cajas;
 using records::ConstRecordRef;
 using records::Empresas;
-
-// The one firm that runs only the first kitchen-order form.
-constexpr std::string_view kSingleFormFirm = "EL PATIO GRUMO, C.A.";
-
-bool isSingleFormFirm(std::string_view companyName) {
-    return companyName.starts_with(kSingleFormFirm) &&
-           platform::text::isBlank(companyName.substr(kSingleFormFirm.size()));
-}
 
 }  // namespace
 
@@ -119,7 +112,7 @@ void FrmPedidos::openKitchenForms(std::string_view kind) {
     cajaLectura_.set(ConstRecordRef<Cajas>(reg07Par_.view()).code(Cajas::deskCode));
     openForm(programs::FRMIMPRIMIRCOMANDA);
     const ConstRecordRef<Empresas> company(regEmpPar_.view());
-    if (!isSingleFormFirm(company.text(Empresas::companyName)) && company.digit(Empresas::singleKitchenCopy) != 1)
+    if (!common::isFixedFirm(company.text(Empresas::companyName)) && company.digit(Empresas::singleKitchenCopy) != 1)
         openForm(programs::FRMIMPRIMIRCOMANDA2);
 }
 
