@@ -56,10 +56,8 @@ std::string_view kitchenSizeRefusal(const KitchenSizes& sizes, int items) {
 std::vector<std::string> kitchenTicketLines(const KitchenRender& render, const KitchenSizes& sizes, int items) {
     const Page page = assemblePage(render.templates, {sizes.headerLines, items, sizes.linesPerItem, sizes.footerLines});
     const RenderContext context{render.values, render.codes, render.headings, kKitchenRender};
-    CopyOptions options;
-    options.headerBanner = render.headerBanner;
     std::vector<std::string> lines;
-    for (int copy = 1; copy <= sizes.copies; ++copy) writeCopy(page, context, options, lines);
+    for (int copy = 1; copy <= sizes.copies; ++copy) writeCopy(page, context, {}, lines, render.headerBanner);
     return lines;
 }
 

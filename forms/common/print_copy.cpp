@@ -36,12 +36,12 @@ std::string voidTitle(const ControlCodes& codes) {
 }
 
 void writeCopy(const Page& page, const RenderContext& context, const CopyOptions& options,
-               std::vector<std::string>& out) {
+               std::vector<std::string>& out, std::string_view headerBanner) {
     const int scan = context.sizes.scanLimit;
     for (std::size_t i = 0; i < page.header.size(); ++i) {
         std::string line = renderLine(page.header[i], context, 0);
-        if (i == 0 && (options.returnBanner || !options.headerBanner.empty())) {
-            const std::string banner = options.returnBanner ? returnBanner(context.codes) : options.headerBanner;
+        if (i == 0 && (options.returnBanner || !headerBanner.empty())) {
+            const std::string banner = options.returnBanner ? returnBanner(context.codes) : std::string(headerBanner);
             std::copy(banner.begin(), banner.begin() + static_cast<std::ptrdiff_t>(std::min(banner.size(), line.size())),
                       line.begin());
         }

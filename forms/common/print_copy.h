@@ -29,7 +29,6 @@ struct CopyOptions {
     LineForm lineForm = LineForm::Trimmed;
     bool returnBanner = false;       // "*** DEVOLUCION ***" over header line 1
     bool dropNoPrintFooter = false;  // footer lines rendered as "NOSEIMPRIME..." are not written
-    std::string headerBanner;        // bytes written over the start of header line 1 (when no return banner)
 };
 
 // The 24-byte return banner: ESC ! 16, "*** DEVOLUCION ***", ESC ! 1.
@@ -38,8 +37,9 @@ std::string returnBanner(const ControlCodes& codes);
 // The 19-byte void title: ESC ! 16, "* ANULACION *", ESC ! 1.
 std::string voidTitle(const ControlCodes& codes);
 
-// Appends the output lines of one copy.
+// Appends the output lines of one copy; `headerBanner` (when there is no
+// return banner) is written over the start of header line 1.
 void writeCopy(const Page& page, const RenderContext& context, const CopyOptions& options,
-               std::vector<std::string>& out);
+               std::vector<std::string>& out, std::string_view headerBanner = {});
 
 }  // namespace forms::common

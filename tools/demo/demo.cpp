@@ -29,6 +29,7 @@ void buildDemo(const DemoOptions& options) {
     addCustomerData(options, data);
     addDocumentData(options, data);
     addPaymentData(options, data);
+    addKitchenData(options, data);
 }
 
 }  // namespace tools::demo

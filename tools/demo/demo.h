@@ -34,6 +34,7 @@ void addCustomerData(const DemoOptions& options, const platform::data::DataConte
 void addDocumentData(const DemoOptions& options, const platform::data::DataContext& data);
 // The payment forms (tools/demo/demo_payment.cpp).
 void addPaymentData(const DemoOptions& options, const platform::data::DataContext& data);
+void addKitchenData(const DemoOptions& options, const platform::data::DataContext& data);
 
 // The customer the floor part's unpaid document names.
 inline constexpr std::string_view kDemoDocumentCustomer = "V12345678";

@@ -55,7 +55,7 @@ std::string product(std::string_view code, std::string_view name, std::string_vi
     return std::string(r.bytes());
 }
 
-// The desk printers carry heading texts for their templates: 1 double
+// The desk and kitchen printers carry heading texts for their templates: 1 double
 // height, 2 normal print, 3 cut the paper.
 std::string printer(std::string_view code, std::string_view name, std::string_view port, bool headings = false) {
     records::Record<Impresoras> r;
@@ -116,7 +116,7 @@ void addKitchenSetup(const platform::data::DataContext& data) {
          product("REF01", "REFRESCO 355 ML", "0000000002", 1000)});
     startup::writeRecords(data, Impresoras::file,
                           {printer("001", "CAJA 01", "LPT1", true), printer("002", "CAJA 02", "LPT2", true),
-                           printer("003", "COCINA", "LPT3"), printer("004", "BARRA", "LPT4")});
+                           printer("003", "COCINA", "LPT3", true), printer("004", "BARRA", "LPT4", true)});
     startup::writeRecords(data, Consecutivos::file, {counters()});
     startup::writeRecords(data, records::EstadoSistema::file, {systemState()});
 }

@@ -52,7 +52,7 @@ void addCompany(const platform::data::DataContext& data) {
         if (field.kind == records::FieldKind::Digit) company.mutableBytes()[field.offset] = '0';
     for (const auto* on :
          {&Empresas::kitchenPrinting, &Empresas::priceCheck, &Empresas::waiterCaptions, &Empresas::waiterOnTableButtons,
-          &Empresas::referenceEquivalentShown, &Empresas::tableTimeBlock})
+          &Empresas::referenceEquivalentShown, &Empresas::tableTimeBlock, &Empresas::kitchenMonitor})
         company.setDigit(*on, 1);
 
     writeRecords(data, Empresas::file, {std::string(company.bytes())});

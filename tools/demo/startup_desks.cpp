@@ -36,8 +36,8 @@ records::Record<Cajas> desk(std::string_view code, std::string_view name) {
     r.move(Cajas::footerLines, whole(13));
     r.move(Cajas::copies, whole(1));
     r.move(Cajas::kitchenTicketSize1, whole(5));
-    r.move(Cajas::kitchenTicketSize2, whole(20));
-    r.move(Cajas::kitchenTicketSize3, whole(5));
+    r.move(Cajas::kitchenTicketSize2, whole(1));
+    r.move(Cajas::kitchenTicketSize3, whole(2));
     r.setDigit(Cajas::kitchenTicketDigit, 1);
     r.setCode(Cajas::secondPrinter, "001");
     r.move(Cajas::customerLookupSetting, whole(0));
