@@ -1,0 +1,150 @@
+// What stops a kitchen order or one printer of it, each with its message and
+// the exact flags, counters and files after it; and a send after the mend
+// prints exactly what was left.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/forms/kitchen/kitchen_fixture.h"
+
+namespace {
+
+using namespace kitchentest;
+using records::Cajas;
+using records::Impresoras;
+
+struct Failure {
+    const char* name;
+    std::function<void(KitchenStation&)> setUp;
+    std::vector<std::string> messages;  // in order
+    const char* flags3;                 // the printer-3 line's slots after the send
+    const char* flags4;                 // the printer-4 line's slots
+    const char* counter3;
+    const char* counter4;
+    std::vector<std::string> tickets;
+};
+
+const std::string kPrintFailed = "Problemas al imprimir comanda!";
+
+const Failure kFailures[] = {
+    {"printer 3 missing", [](KitchenStation& t) { t.station.load("IMPRESORAS", {*t.station.find("IMPRESORAS", "004")}); },
+     {message("Impresora asignada al producto no existe!")}, "0000", "1000", "00000001", "00000002",
+     {"01-04-00000001.TXT"}},
+    {"printer 3 deactivated",
+     [](KitchenStation& t) { t.edit<Impresoras>("003", [](auto& r) { r.mutableBytes()[0] = 'A'; }); },
+     {message("Impresora asignada al producto no existe!")}, "0000", "1000", "00000001", "00000002",
+     {"01-04-00000001.TXT"}},
+    {"blank command",
+     [](KitchenStation& t) { t.edit<Impresoras>("003", [](auto& r) { r.setText(Impresoras::commandBefore, ""); }); },
+     {message("Comandos de impresora inválidos!")}, "0000", "1000", "00000002", "00000002",
+     {"01-03-00000001.TXT", "01-04-00000001.TXT"}},
+    {"failing command",
+     [](KitchenStation& t) {
+         t.station.commands().onProgram("PRINT", [](const auto& c) { return c.args.front() == "/D:LPT3" ? 2 : 0; });
+     },
+     {message(kPrintFailed)}, "0000", "1000", "00000002", "00000002", {"01-03-00000001.TXT", "01-04-00000001.TXT"}},
+    {"copies 0", [](KitchenStation& t) { t.deskSizes(3, 2, 1, 0); }, {message("Nro. de copias es Cero (0)!")}, "0000",
+     "0000", "00000002", "00000001", {}},
+    {"header count 0", [](KitchenStation& t) { t.deskSizes(0, 2, 1, 1); },
+     {message("Tamaño del documento inválido!")}, "0000", "0000", "00000002", "00000001", {}},
+    {"header count 16", [](KitchenStation& t) { t.deskSizes(16, 2, 1, 1); },
+     {message("Tamaño del documento inválido!")}, "0000", "0000", "00000002", "00000001", {}},
+    {"three lines per item", [](KitchenStation& t) { t.deskSizes(3, 3, 1, 1); },
+     {message("Tamaño del documento inválido!")}, "0000", "0000", "00000002", "00000001", {}},
+    {"missing template", [](KitchenStation& t) { fs::remove(t.path("DATA/PIEPAGINACOM01.TXT")); },
+     {message("Formato de comanda no existe!")}, "0000", "0000", "00000001", "00000001", {}},
+    {"no counters record", [](KitchenStation& t) { t.station.load("CONSECUTIVOS", {}); },
+     {message("Tabla consecutivos no existe!", 16)}, "0000", "0000", "none", "none", {}},
+    {"table prints no kitchen orders",
+     [](KitchenStation& t) {
+         t.edit<records::Mesas>("K1", [](auto& r) { r.setDigit(records::Mesas::kitchenTicketSwitch, 0); });
+     },
+     {}, "0000", "0000", "00000001", "00000001", {}},
+    {"waiter prints no kitchen orders",
+     [](KitchenStation& t) {
+         t.edit<records::Mesoneros>("001", [](auto& r) { r.setDigit(records::Mesoneros::kitchenPrintingSwitch, 0); });
+     },
+     {}, "0000", "0000", "00000001", "00000001", {}},
+    {"table and waiter not on file",
+     [](KitchenStation& t) {
+         t.station.load("MESAS", {});
+         t.station.load("MESONEROS", {});
+     },
+     {}, "1000", "1000", "00000002", "00000002", {"01-03-00000001.TXT", "01-04-00000001.TXT"}},
+};
+
+class KitchenFailures : public ::testing::TestWithParam<Failure> {};
+
+TEST_P(KitchenFailures, LeaveTheLinesPendingWithTheirMessage) {
+    const Failure& f = GetParam();
+    KitchenStation t;
+    t.lines({{"12000001", "001", "HAMB01", "HAMBURGUESA", "1.000", {"003"}},
+             {"12000002", "002", "REF01", "REFRESCO", "1.000", {"004"}}});
+    f.setUp(t);
+    const auto run = t.open("frmImprimirComanda", static_cast<int>(f.messages.size()));
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+    std::string::size_type at = 0;
+    for (const auto& m : f.messages) {
+        at = run.transcript.find(m, at);
+        EXPECT_NE(at, std::string::npos) << m << "\n" << run.transcript;
+    }
+    EXPECT_EQ(t.sent("12000001"), f.flags3);
+    EXPECT_EQ(t.sent("12000002"), f.flags4);
+    if (std::string(f.counter3) != "none") {
+        EXPECT_EQ(t.counter(3), f.counter3);
+        EXPECT_EQ(t.counter(4), f.counter4);
+    }
+    std::vector<std::string> tickets;
+    for (const auto& p : t.tickets()) tickets.push_back(p.string());
+    EXPECT_EQ(tickets, f.tickets);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KitchenFailures, ::testing::ValuesIn(kFailures),
+                         [](const auto& p) {
+                             std::string name = p.param.name;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+TEST(KitchenLimits, FiftyOneLinesMakeTwoTicketsAndPrinterFifteenDrawsFromCounterThree) {
+    KitchenStation t;
+    t.deskSizes(1, 1, 1, 1);
+    std::vector<Line> all;
+    for (int i = 1; i <= 51; ++i) {
+        char time[9], number[4];
+        std::snprintf(time, sizeof time, "12%06d", i);
+        std::snprintf(number, sizeof number, "%03d", i);
+        all.push_back({time, number, "HAMB01", "HAMBURGUESA", "1.000", {i == 51 ? "015" : "003"}});
+    }
+    all.push_back({"13000001", "052", "HAMB01", "OTRA", "1.000", {"003"}});
+    t.lines(all);
+    // Printer 015 stands as a copy of 003 on port LPT1.
+    t.edit<Impresoras>("003", [](auto&) {});
+    auto fifteen = records::Record<Impresoras>(*t.station.find("IMPRESORAS", "003"));
+    fifteen.setCode(Impresoras::printerCode, "015");
+    fifteen.setText(Impresoras::commandBefore, "PRINT /D:LPT1");
+    t.station.put("IMPRESORAS", fifteen.bytes());
+    ASSERT_EQ(t.open("frmImprimirComanda").exitStatus, 0);
+    EXPECT_EQ(t.commands(), (std::vector<std::string>{"PRINT /D:LPT3 COMANDAS\\01-03-00000001.TXT",
+                                                      "PRINT /D:LPT3 COMANDAS\\01-03-00000002.TXT",
+                                                      "PRINT /D:LPT1 COMANDAS\\01-15-00000003.TXT"}));
+    EXPECT_EQ(t.counter(3), "00000004");
+    EXPECT_EQ(t.sent("12000050"), "1000");
+    EXPECT_EQ(t.sent("13000001"), "1000");
+    EXPECT_EQ(t.sent("12000051"), "1000");
+}
+
+TEST(KitchenLimits, ASendAfterTheMendPrintsExactlyWhatWasLeft) {
+    KitchenStation t;
+    t.lines({{"12000001", "001", "HAMB01", "HAMBURGUESA", "1.000", {"003"}},
+             {"12000002", "002", "REF01", "REFRESCO", "1.000", {"004"}}});
+    t.edit<Impresoras>("003", [](auto& r) { r.setText(Impresoras::commandBefore, ""); });
+    ASSERT_EQ(t.open("frmImprimirComanda", 1).exitStatus, 0);
+    t.edit<Impresoras>("003", [](auto& r) { r.setText(Impresoras::commandBefore, "PRINT /D:LPT3"); });
+    ASSERT_EQ(t.open("frmImprimirComanda").exitStatus, 0);
+    EXPECT_EQ(t.commands(), std::vector<std::string>{"PRINT /D:LPT3 COMANDAS\\01-03-00000002.TXT"});
+    EXPECT_EQ(t.sent("12000001"), "1000");
+}
+
+}  // namespace
