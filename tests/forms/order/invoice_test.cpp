@@ -82,8 +82,9 @@ TEST(Invoicing, DineInIssuesTheOrderAsAPendingDocument) {
     EXPECT_FALSE(station.find("PEDIDOS-T", "0012"));
     EXPECT_EQ(counterOfDesk1(station), "00000042");
     EXPECT_NE(run.transcript.find("open FRMIMPRIMIRDOCUMENTO\n"), std::string::npos) << run.transcript;
-    EXPECT_NE(run.transcript.find("FRMIMPRIMIRCOMANDA: TIPO-FACTURA=\"3\" CAJA-LECTURA=\"01\""), std::string::npos)
-        << run.transcript;
+    EXPECT_NE(run.transcript.find("open FRMIMPRIMIRCOMANDA\n"), std::string::npos) << run.transcript;
+    EXPECT_EQ(station.item(records::items::kTipoFactura).text(), "3");
+    EXPECT_EQ(station.item(records::items::kCajaLectura).text(), "01");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/forms/catalog.h"
 #include "platform/forms/program.h"
 #include "records/estado_sistema.h"
+#include "records/items/order_entry.h"
 #include "records/pedidos_r.h"
 #include "tests/forms/order/order_fixture.h"
 
@@ -69,7 +70,7 @@ TEST_P(KitchenOrdersOnLeaving, OpenTheFormsAsTheRoadAndTheTableSay) {
     EXPECT_EQ(opened(run.transcript, "FRMIMPRIMIRCOMANDA"), c.first) << run.transcript;
     EXPECT_EQ(opened(run.transcript, "FRMIMPRIMIRCOMANDA2"), c.second) << run.transcript;
     if (c.first > 0) {
-        EXPECT_NE(run.transcript.find("sustituto: no se hizo nada"), std::string::npos);
+        EXPECT_EQ(station.item(records::items::kTipoFactura).text(), "2");
     }
 }
 
