@@ -1,0 +1,265 @@
+// Kitchen orders' speed figures, on Google Benchmark, over the kitchen job as
+// the order screen's send runs it (templates loaded, lines read, values
+// filled, number drawn, ticket written whole, command run through a
+// recording runner that answers 0, lines marked):
+//   1. A 30-line order sent to 3 kitchen printers, 8 stations (tables T1-T8)
+//      sending at once. Target: p99 < 50 ms per send.
+//   2. 8 stations x SENDS sends of one line to printer 003 each: no ticket
+//      number drawn twice ("duplicates" 0) and counter 3 advanced by
+//      exactly the tickets ("advance" = "tickets").
+//
+//   build/bin/bench_kitchen [--sends=N] [--benchmark_filter=...] (OSTREL_BENCH_DIR: data folder)
+// The short form (--sends=25) runs in CI as a test.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/bench_support.h"
+#include "forms/common/counters.h"
+#include "forms/common/kitchen_job.h"
+#include "forms/common/kitchen_print.h"
+#include "forms/common/kitchen_values.h"
+#include "forms/common/print_reads.h"
+#include "platform/data/indexed_file.h"
+#include "platform/paths/paths.h"
+#include "records/cajas.h"
+#include "records/consecutivos.h"
+#include "records/impresoras.h"
+#include "records/mesas.h"
+#include "records/pedidos_r.h"
+#include "records/pedidos_t.h"
+#include "records/record.h"
+
+namespace {
+
+using namespace records;
+using platform::values::Decimal;
+namespace common = forms::common;
+
+constexpr int kStations = 8;
+int gSends = 200;
+
+std::string code(const char* format, int n) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, n);
+    return text;
+}
+
+std::string table(int s) { return "T" + std::to_string(s + 1); }
+
+std::string line(int s, int n, int printer) {
+    Record<PedidosR> r;
+    r.setText(PedidosR::tableCode, table(s));
+    r.setText(PedidosR::entryTime, code("%08d", n));
+    r.setText(PedidosR::lineTableCode, table(s));
+    r.setCode(PedidosR::lineNumber, code("%03d", n % 1000));
+    r.setText(PedidosR::productCode, "HAMB01");
+    r.setText(PedidosR::productText, "HAMBURGUESA CLASICA");
+    r.move(PedidosR::quantity, Decimal{1000, 3});
+    r.move(PedidosR::listPrice, Decimal{3480, 2});
+    r.setDigit(PedidosR::kitchenOrderFlag, 1);
+    r.setDigit(PedidosR::sentFlag1, 0);
+    r.setCode(PedidosR::printer1, code("%03d", printer));
+    for (const auto& p : {PedidosR::printer2, PedidosR::printer3, PedidosR::printer4}) r.setCode(p, "000");
+    return std::string(r.bytes());
+}
+
+struct Bench {
+    std::filesystem::path folder;
+    platform::data::DataContext data;
+    Record<Cajas> desk;
+};
+
+Bench& bench() {
+    static Bench b = [] {
+        Bench made;
+        made.folder = bench::freshFolder("ostrel-bench-kitchen");
+        made.data = bench::dataAt(made.folder);
+        bench::createEmptyFiles(made.data);
+        made.desk.setCode(Cajas::deskCode, "01");
+        made.desk.move(Cajas::kitchenTicketSize1, Decimal{3, 0});
+        made.desk.move(Cajas::kitchenTicketSize2, Decimal{1, 0});
+        made.desk.move(Cajas::kitchenTicketSize3, Decimal{1, 0});
+        made.desk.setDigit(Cajas::kitchenTicketDigit, 1);
+        bench::writeAll(made.data, Cajas::file, {std::string(made.desk.bytes())});
+        std::vector<std::string> printers, tables, headers;
+        for (int p = 3; p <= 5; ++p) {
+            Record<Impresoras> r;
+            r.setDigit(Impresoras::status, 0);
+            r.setCode(Impresoras::printerCode, code("%03d", p));
+            r.setText(Impresoras::printerName, "COCINA " + std::to_string(p));
+            r.setText(Impresoras::commandBefore, "PRINT /D:LPT" + std::to_string(p));
+            printers.push_back(std::string(r.bytes()));
+        }
+        for (int s = 0; s < kStations; ++s) {
+            Record<Mesas> t;
+            t.setText(Mesas::tableCode, table(s));
+            t.setDigit(Mesas::kitchenTicketSwitch, 1);
+            tables.push_back(std::string(t.bytes()));
+            Record<PedidosT> h;
+            h.setText(PedidosT::tableCode, table(s));
+            headers.push_back(std::string(h.bytes()));
+        }
+        bench::writeAll(made.data, Impresoras::file, printers);
+        bench::writeAll(made.data, Mesas::file, tables);
+        bench::writeAll(made.data, PedidosT::file, headers);
+        Record<Consecutivos> counters;
+        counters.setKey(0, Consecutivos::recordKey);
+        for (int i = 1; i <= Consecutivos::kitchenPrinters; ++i) counters.move(Consecutivos::kitchenCounter(i), Decimal{1, 0});
+        counters.move(Consecutivos::monitorCounter, Decimal{1, 0});
+        bench::writeAll(made.data, Consecutivos::file, {std::string(counters.bytes())});
+        for (const char* section : {"ENCABEZADCOM01", "RENGLONESCOM01", "PIEPAGINACOM01"}) {
+            std::ofstream out(made.folder / "DATA" / (std::string(section) + ".TXT"), std::ios::binary);
+            out << "|001COMANDA @048A02 @080A20\r\nMESA: @005A06 @006A20\r\n@104N06 @103A40\r\n";
+        }
+        return made;
+    }();
+    return b;
+}
+
+// One station's send: the kitchen job with the order screen's settings, its
+// commands answered 0 and recorded.
+class Hooks final : public common::KitchenJobHooks {
+public:
+    bool fillHeader(common::ValueTable& values, const Printer& printer) override {
+        common::KitchenHeaderFacts facts;
+        facts.regUsrPar = user_;
+        facts.regEmpPar = company_;
+        facts.date = "20261214";
+        facts.time = "12000000";
+        facts.tableCode = tableCode;
+        values.set(80, printer.text(Impresoras::printerName));
+        return common::fillKitchenHeader(*data, facts, {&common::kitchenAmount, false}, values);
+    }
+    common::KitchenItemRules itemRules(const Printer&) override { return {}; }
+    void fillNumber(common::ValueTable& values, std::string_view number) override { values.set(48, number.substr(6)); }
+    void storeCommandLengths(int, int) override {}
+    void notice(std::string_view text, int) override { std::fprintf(stderr, "%.*s\n", int(text.size()), text.data()); }
+    int runAndWait(std::string_view line) override {
+        commands.emplace_back(line);
+        return 0;
+    }
+    std::string timeOfDay() override { return "12000000"; }
+
+    const platform::data::DataContext* data = nullptr;
+    std::string tableCode;
+    std::vector<std::string> commands;
+
+private:
+    std::string user_ = std::string(643, ' ');
+    std::string company_ = std::string(3422, ' ');
+};
+
+double send(const platform::data::DataContext& data, int s, Hooks& hooks) {
+    const auto templates = common::loadKitchenTemplates(platform::data::StationPaths::make(bench().folder, data.station), "01");
+    common::KitchenJobSetup setup;
+    setup.owner = setup.tableCode = table(s);
+    setup.desk = "01";
+    setup.deskRecord = bench().desk;
+    setup.templates = templates.templates;
+    hooks.data = &data;
+    hooks.tableCode = setup.tableCode;
+    platform::data::IndexedFile printers(data, Impresoras::file);
+    const auto start = std::chrono::steady_clock::now();
+    common::KitchenJob(data, platform::data::StationPaths::make(bench().folder, data.station), printers, setup, hooks)
+        .run({1, 2});
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+platform::data::DataContext stationData(int s) {
+    auto data = bench().data;
+    data.station = "CAJA" + std::to_string(s + 1);
+    return data;
+}
+
+int nextTime = 1;
+
+void BM_Send30Lines3Printers_8Stations(benchmark::State& state) {
+    std::vector<double> samples;
+    std::mutex mutex;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            platform::data::IndexedFile lines(bench().data, PedidosR::file);
+            lines.open(platform::data::OpenMode::Update);
+            for (int s = 0; s < kStations; ++s)
+                for (int n = 0; n < 30; ++n) {
+                    lines.setRecord(line(s, nextTime++, 3 + n % 3));
+                    lines.write();
+                }
+        }
+        state.ResumeTiming();
+        std::vector<std::thread> stations;
+        for (int s = 0; s < kStations; ++s)
+            stations.emplace_back([&, s] {
+                Hooks hooks;
+                const auto data = stationData(s);
+                const double ms = send(data, s, hooks);
+                std::lock_guard lock(mutex);
+                samples.push_back(ms);
+            });
+        for (auto& t : stations) t.join();
+    }
+    state.counters["p99_ms"] = bench::p99(samples);
+    state.counters["target_ms"] = 50;
+}
+BENCHMARK(BM_Send30Lines3Printers_8Stations)->Unit(benchmark::kMillisecond)->Iterations(25);
+
+std::int64_t counter3() {
+    const std::string value = common::peekCounter(bench().data, common::CounterKind::Kitchen, 3);
+    return value.empty() ? -1 : std::stoll(value);
+}
+
+void BM_OnePrinter_8StationsXSends(benchmark::State& state) {
+    for (auto _ : state) {
+        const std::int64_t before = counter3();
+        std::vector<std::string> tickets;
+        std::mutex mutex;
+        std::vector<std::thread> stations;
+        for (int s = 0; s < kStations; ++s)
+            stations.emplace_back([&, s] {
+                const auto data = stationData(s);
+                for (int n = 0; n < gSends; ++n) {
+                    {
+                        platform::data::IndexedFile lines(data, PedidosR::file);
+                        lines.open(platform::data::OpenMode::Update);
+                        lines.setRecord(line(s, 1'000'000 * (s + 1) + n, 3));
+                        lines.write();
+                    }
+                    Hooks hooks;
+                    send(data, s, hooks);
+                    std::lock_guard lock(mutex);
+                    tickets.insert(tickets.end(), hooks.commands.begin(), hooks.commands.end());
+                }
+            });
+        for (auto& t : stations) t.join();
+        const std::set<std::string> distinct(tickets.begin(), tickets.end());
+        state.counters["tickets"] = static_cast<double>(tickets.size());
+        state.counters["duplicates"] = static_cast<double>(tickets.size() - distinct.size());
+        state.counters["advance"] = static_cast<double>(counter3() - before);
+        if (tickets.size() != static_cast<std::size_t>(kStations * gSends) || distinct.size() != tickets.size() ||
+            counter3() - before != static_cast<std::int64_t>(tickets.size()))
+            state.SkipWithError("tickets lost, numbered twice, or the counter advanced otherwise");
+    }
+}
+BENCHMARK(BM_OnePrinter_8StationsXSends)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--sends=", 8) == 0) gSends = std::atoi(argv[i] + 8);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
