@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/data/data_context.h"
 
@@ -34,7 +35,11 @@ void addCustomerData(const DemoOptions& options, const platform::data::DataConte
 void addDocumentData(const DemoOptions& options, const platform::data::DataContext& data);
 // The payment forms (tools/demo/demo_payment.cpp).
 void addPaymentData(const DemoOptions& options, const platform::data::DataContext& data);
+// The kitchen set-up, written last (tools/demo/demo_kitchen.cpp).
 void addKitchenData(const DemoOptions& options, const platform::data::DataContext& data);
+// A template file of `lines` (UTF-8) in `folder`, Windows-1252 with CR LF.
+void writeTemplate(const std::filesystem::path& folder, const std::string& name,
+                   const std::vector<std::string>& lines);
 
 // The customer the floor part's unpaid document names.
 inline constexpr std::string_view kDemoDocumentCustomer = "V12345678";

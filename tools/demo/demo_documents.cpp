@@ -110,13 +110,6 @@ const std::vector<std::string> kFooter09 = {
     "|003",
 };
 
-void writeTemplate(const std::filesystem::path& folder, const std::string& name,
-                   const std::vector<std::string>& lines) {
-    std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
-    for (const auto& line : lines) out << platform::text::cp(line) << "\r\n";
-    if (!out) throw std::runtime_error("no se pudo escribir el formato " + name);
-}
-
 Decimal cents(std::int64_t value) { return Decimal{value, 2}; }
 
 struct Line {
@@ -229,6 +222,13 @@ std::string line(const DemoOptions& options, const Document& d, const Line& l, i
 }
 
 }  // namespace
+
+void writeTemplate(const std::filesystem::path& folder, const std::string& name,
+                   const std::vector<std::string>& lines) {
+    std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
+    for (const auto& line : lines) out << platform::text::cp(line) << "\r\n";
+    if (!out) throw std::runtime_error("no se pudo escribir el formato " + name);
+}
 
 void addDocumentData(const DemoOptions& options, const platform::data::DataContext& data) {
     const std::filesystem::path folder = options.workdir / "DATA";

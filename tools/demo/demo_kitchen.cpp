@@ -3,12 +3,9 @@
 // templates, and two more kitchen printers: 005 feeding the kitchen monitor
 // and 006, a kitchen display whose tickets go to "BUMPBAR\COCINA\".
 #include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "platform/text/cp1252.h"
 #include "records/impresoras.h"
 #include "records/record.h"
 #include "tools/demo/demo.h"
@@ -32,12 +29,6 @@ const std::vector<std::string> kFooter = {"-------------------------------------
 const std::vector<std::string> kBumpBarHeader = {"<comanda numero=\"@001A10\" mesa=\"@009A06\" mesonero=\"@011A20\">"};
 const std::vector<std::string> kBumpBarItem = {"  <renglon cantidad=\"@105N06\">@103A40</renglon>"};
 const std::vector<std::string> kBumpBarFooter = {"</comanda>"};
-
-void writeTemplate(const std::filesystem::path& folder, const std::string& name, const std::vector<std::string>& lines) {
-    std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
-    for (const auto& line : lines) out << platform::text::cp(line) << "\r\n";
-    if (!out) throw std::runtime_error("no se pudo escribir el formato " + name);
-}
 
 std::string kitchenPrinter(std::string_view code, std::string_view name, std::string_view command, int monitor,
                            int display, std::string_view folder) {

@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include "records/items/order_entry.h"
 #include "records/facturas_r.h"
 #include "records/operaciones.h"
 #include "tests/forms/order/invoice_fixture.h"
@@ -296,7 +297,7 @@ TEST(Invoicing, DineInPrintingAsTheDeskAndTheUserSay) {
         EXPECT_EQ(run.exitStatus, 0) << c.name << run.transcript << run.diagnostics;
         EXPECT_EQ(station.find("FACTURAS-T", "0100000041").has_value(), c.issued) << c.name;
         EXPECT_EQ(run.transcript.find("FRMIMPRIMIRDOCUMENTO") != std::string::npos, c.printed) << c.name;
-        EXPECT_EQ(run.transcript.find("TIPO-FACTURA=\"3\"") != std::string::npos, c.issued) << c.name;
+        EXPECT_EQ(station.item(records::items::kTipoFactura).text() == "3", c.issued) << c.name;
     }
 }
 
