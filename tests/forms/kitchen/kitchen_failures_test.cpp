@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "forms/common/kitchen_print.h"
+#include "forms/common/table_hold.h"
 #include "tests/forms/kitchen/kitchen_fixture.h"
 
 namespace {
@@ -145,6 +147,31 @@ TEST(KitchenLimits, ASendAfterTheMendPrintsExactlyWhatWasLeft) {
     ASSERT_EQ(t.open("frmImprimirComanda").exitStatus, 0);
     EXPECT_EQ(t.commands(), std::vector<std::string>{"PRINT /D:LPT3 COMANDAS\\01-03-00000002.TXT"});
     EXPECT_EQ(t.sent("12000001"), "1000");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KitchenLimits, ATableAnotherStationHoldsIsLeftToIt) {
+    KitchenStation t;
+    t.lines({{"12000001", "001", "HAMB01", "HAMBURGUESA", "1.000", {"003"}}});
+    auto other = t.station.data();
+    other.station = "OTRA";
+    forms::common::TableHold hold(other);
+    ASSERT_EQ(hold.take("K1"), forms::common::TableHold::Result::Held);
+    const auto run = t.open("frmImprimirComanda");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript;
+    EXPECT_TRUE(t.commands().empty());
+    EXPECT_EQ(t.sent("12000001"), "0000");
+    hold.release();
+    ASSERT_EQ(t.open("frmImprimirComanda").exitStatus, 0);
+    EXPECT_EQ(t.commands(), std::vector<std::string>{"PRINT /D:LPT3 COMANDAS\\01-03-00000001.TXT"});
+}
+
+TEST(KitchenLimits, PrinterCodesOutsideTheTwelveCountersShareThemInTurn) {
+    const std::pair<int, int> cases[] = {{1, 1}, {12, 12}, {13, 1}, {15, 3}, {20, 8}, {0, 12}, {99, 3}};
+    for (const auto& [code, counter] : cases) EXPECT_EQ(forms::common::kitchenCounterFor(code), counter) << code;
 }
 
 }  // namespace
