@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "forms/common/kitchen_print.h"
+#include "forms/common/record_access.h"
 #include "forms/common/table_hold.h"
 #include "tests/forms/kitchen/kitchen_fixture.h"
 
@@ -57,6 +58,14 @@ const Failure kFailures[] = {
      {message("Formato de comanda no existe!")}, "0000", "0000", "00000001", "00000001", {}},
     {"no counters record", [](KitchenStation& t) { t.station.load("CONSECUTIVOS", {}); },
      {message("Tabla consecutivos no existe!", 16)}, "0000", "0000", "none", "none", {}},
+    {"counter held by another station",
+     [](KitchenStation& t) {
+         auto other = t.station.data();
+         other.station = "OTRA";
+         auto held = std::make_shared<forms::common::HeldRecord<records::Consecutivos>>(other, "01");
+         t.keep = held;
+     },
+     {message("Problemas al actualizar consecutivos!", 16)}, "0000", "0000", "00000001", "00000001", {}},
     {"table prints no kitchen orders",
      [](KitchenStation& t) {
          t.edit<records::Mesas>("K1", [](auto& r) { r.setDigit(records::Mesas::kitchenTicketSwitch, 0); });

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,7 @@ struct KitchenStation {
     }
 
     StationFixture station;
+    std::shared_ptr<void> keep;  // what a test holds while the forms run (another station's lock)
 };
 
 inline std::string message(std::string_view text, int style = 48, std::string_view title = "QV") {
