@@ -3,7 +3,8 @@
 // filled, number drawn, ticket written whole, command run through a
 // recording runner that answers 0, lines marked):
 //   1. A 30-line order sent to 3 kitchen printers, 8 stations (tables T1-T8)
-//      sending at once. Target: p99 < 50 ms per send.
+//      sending at once. Target: p99 < 50 ms per send. The same with the
+//      PRINT stand-in run for every ticket (a process each) beside it.
 //   2. 8 stations x SENDS sends of one line to printer 003 each: no ticket
 //      number drawn twice ("duplicates" 0) and counter 3 advanced by
 //      exactly the tickets ("advance" = "tickets").
@@ -31,6 +32,8 @@
 #include "forms/common/print_reads.h"
 #include "platform/data/indexed_file.h"
 #include "platform/paths/paths.h"
+#include "platform/run/program_table.h"
+#include "platform/run/spawn_runner.h"
 #include "records/cajas.h"
 #include "records/consecutivos.h"
 #include "records/impresoras.h"
@@ -47,6 +50,7 @@ namespace common = forms::common;
 
 constexpr int kStations = 8;
 int gSends = 200;
+std::filesystem::path gBinDir;
 
 std::string code(const char* format, int n) {
     char text[32];
@@ -146,13 +150,14 @@ public:
     void notice(std::string_view text, int) override { std::fprintf(stderr, "%.*s\n", int(text.size()), text.data()); }
     int runAndWait(std::string_view line) override {
         commands.emplace_back(line);
-        return 0;
+        return runner ? runner->runAndWait(line) : 0;
     }
     std::string timeOfDay() override { return "12000000"; }
 
     const platform::data::DataContext* data = nullptr;
     std::string tableCode;
     std::vector<std::string> commands;
+    platform::run::SpawnRunner* runner = nullptr;  // the PRINT stand-in, or none: every command answers 0
 
 private:
     std::string user_ = std::string(643, ' ');
@@ -183,7 +188,7 @@ platform::data::DataContext stationData(int s) {
 
 int nextTime = 1;
 
-void BM_Send30Lines3Printers_8Stations(benchmark::State& state) {
+void sendRounds(benchmark::State& state, bool standIn) {
     std::vector<double> samples;
     std::mutex mutex;
     for (auto _ : state) {
@@ -203,6 +208,9 @@ void BM_Send30Lines3Printers_8Stations(benchmark::State& state) {
             stations.emplace_back([&, s] {
                 Hooks hooks;
                 const auto data = stationData(s);
+                const auto paths = platform::data::StationPaths::make(bench().folder, data.station);
+                platform::run::SpawnRunner runner(paths, platform::run::standinPrograms(gBinDir, paths));
+                if (standIn) hooks.runner = &runner;
                 const double ms = send(data, s, hooks);
                 std::lock_guard lock(mutex);
                 samples.push_back(ms);
@@ -212,7 +220,11 @@ void BM_Send30Lines3Printers_8Stations(benchmark::State& state) {
     state.counters["p99_ms"] = bench::p99(samples);
     state.counters["target_ms"] = 50;
 }
+
+void BM_Send30Lines3Printers_8Stations(benchmark::State& state) { sendRounds(state, false); }
 BENCHMARK(BM_Send30Lines3Printers_8Stations)->Unit(benchmark::kMillisecond)->Iterations(25);
+void BM_Send30Lines3Printers_8Stations_PrintStandIn(benchmark::State& state) { sendRounds(state, true); }
+BENCHMARK(BM_Send30Lines3Printers_8Stations_PrintStandIn)->Unit(benchmark::kMillisecond)->Iterations(25);
 
 std::int64_t counter3() {
     const std::string value = common::peekCounter(bench().data, common::CounterKind::Kitchen, 3);
@@ -256,6 +268,7 @@ BENCHMARK(BM_OnePrinter_8StationsXSends)->Unit(benchmark::kMillisecond)->Iterati
 }  // namespace
 
 int main(int argc, char** argv) {
+    gBinDir = std::filesystem::absolute(argv[0]).parent_path();
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--sends=", 8) == 0) gSends = std::atoi(argv[i] + 8);
     benchmark::Initialize(&argc, argv);
