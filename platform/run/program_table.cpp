@@ -26,6 +26,13 @@ const Program* ProgramTable::find(std::string_view name) const {
     return nullptr;
 }
 
+const std::vector<std::string>& fiscalStandinNames() {
+    static const std::vector<std::string> names{"BIXOLON.EXE",   "CLIENT.EXE",    "DELSE.BAT",  "DELS1.BAT",
+                                                "BUSCARSE.BAT",  "BUSCARS1.BAT",  "XEPSON.BAT", "ZEPSON.BAT",
+                                                "XBEMATECH.BAT", "ZBEMATECH.BAT", "ZBMC.BAT"};
+    return names;
+}
+
 ProgramTable standinPrograms(const std::filesystem::path& binDir, const platform::data::StationPaths& paths) {
     ProgramTable table;
     table.add("PRINT.EXE", {binDir / "ostrel-standin-print", {}});
@@ -35,6 +42,12 @@ ProgramTable standinPrograms(const std::filesystem::path& binDir, const platform
     for (const char* desk : {"01", "02", "03"})
         table.add(std::string("PESAJE") + desk + ".BAT",
                   {binDir / "ostrel-standin-scale", {"--workdir", paths.workdir.string(), "--desk", desk}});
+    // The fiscal printer's interface program, its relay and the batch files
+    // around them: one stand-in that learns which it is from its first word.
+    for (const std::string& program : fiscalStandinNames())
+        table.add(program, {binDir / "ostrel-standin-fiscal",
+                            {"--workdir", paths.workdir.string(), "--local-root", paths.localRoot.string(), "--station",
+                             paths.station, program}});
     return table;
 }
 

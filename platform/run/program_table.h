@@ -34,8 +34,12 @@ private:
     std::map<std::string, Program> programs_;
 };
 
-// The stand-ins built into `binDir`: "PRINT", "VISOR.BAT", and "RVISOR.BAT"
-// and "MENSAJE.BAT", which do nothing and fail.
+// The stand-ins built into `binDir`: "PRINT", "VISOR.BAT", "RVISOR.BAT" and
+// "MENSAJE.BAT" (which do nothing and fail), the scale's batch files, and the
+// fiscal printer's "BIXOLON.EXE", "CLIENT.EXE" and batch files.
+// The programs the fiscal printer stand-in answers for.
+const std::vector<std::string>& fiscalStandinNames();
+
 ProgramTable standinPrograms(const std::filesystem::path& binDir, const platform::data::StationPaths& paths);
 
 }  // namespace platform::run

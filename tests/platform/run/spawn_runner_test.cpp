@@ -131,7 +131,7 @@ TEST_F(SpawnRunnerTest, ChildGetsNoDescriptorButTheFirstThree) {
 TEST_F(SpawnRunnerTest, UnknownProgramIsLoggedAsNotStarted) {
     SpawnRunner runner(paths, table);
     platform::log::Capture log;
-    EXPECT_EQ(runner.runAndWait("ZBEMATECH.BAT"), kNotStarted);
+    EXPECT_EQ(runner.runAndWait("ZNINGUNO.BAT"), kNotStarted);
     EXPECT_FALSE(runner.start("PROBE.BAT"));  // an extension written must match
     EXPECT_TRUE(log.contains("Programa desconocido"));
 }
@@ -184,6 +184,22 @@ TEST_F(SpawnRunnerTest, VisorStandInLogsThePoleDisplayFile) {
     std::string line = "TOTAL Bs 1.234,56";
     line.resize(40, ' ');
     EXPECT_EQ(slurp(paths.localRoot / "RORIRERUZIV/VISOR.LOG"), line + "\r\n");
+}
+
+TEST_F(SpawnRunnerTest, FiscalStandInJournalsTextOnTheStationsPrinter) {
+    fs::create_directories(paths.localRoot / "IntTFHKA");
+    {
+        LineFile file(paths);
+        file.openCreate("DOCUMENTOS\\01-00000001.PRE");
+        file.writeFixed("PRECUENTA", LineWidth::W40);
+    }
+    SpawnRunner runner(paths, table);
+    EXPECT_EQ(runner.runAndWait("BIXOLON.EXE SendFileCmd(DOCUMENTOS\\01-00000001.PRE) > x.lst"), 0);
+    EXPECT_EQ(slurp(work.path() / "x.lst"), "OK SendFileCmd(DOCUMENTOS\\01-00000001.PRE)\r\n");
+    EXPECT_EQ(slurp(paths.localRoot / "IntTFHKA/DIARIO.TXT"),
+              "000001 " + paths.station + " SendFileCmd DOCUMENTOS\\01-00000001.PRE texto no fiscal 1 líneas\n"
+              "       | PRECUENTA\n");
+    EXPECT_EQ(runner.runAndWait("CLIENT NINGUNA #SendFileCmd(DOCUMENTOS\\01-00000001.PRE) > x.lst"), 1);
 }
 
 }  // namespace
