@@ -22,6 +22,9 @@ std::optional<StationOptions> parseCommandLine(int argc, char** argv, int& exitC
                    "Archivos de datos en un servidor: postgresql://usuario@servidor/base (o OSTREL_DATA)");
     cli.add_option("--station", station, "Nombre de la estación (letras, dígitos, \"-\" y \"_\")");
     cli.add_option("--local-root", localRoot, "Unidad C: de la estación (por omisión <workdir>/STATIONS/<NOMBRE>)");
+    std::string fiscalStation;
+    cli.add_option("--fiscal-station", fiscalStation,
+                   "Estación de la impresora fiscal compartida (1 a 6 letras, dígitos, \"-\" y \"_\")");
     auto* scriptOpt = cli.add_option("--script", script, "Guion que hace de usuario, sin ventanas");
     auto* shotOpt =
         cli.add_option("--screenshot", screenshot, "Imagen de un formulario: FORMULARIO ARCHIVO.png")->expected(2);
@@ -56,6 +59,7 @@ std::optional<StationOptions> parseCommandLine(int argc, char** argv, int& exitC
         return std::nullopt;
     }
     options.paths = platform::data::StationPaths::make(workdir, station, localRoot);
+    options.paths.fiscalStation = fiscalStation;
     if (!script.empty()) options.script = std::filesystem::absolute(script);
     if (screenshot.size() == 2) {
         options.screenshotForm = screenshot[0];

@@ -23,8 +23,10 @@ private:
 
 // The document form's 25 codes.
 const ControlCodes& documentCodes();
-// The order screen's 23 codes (the document form's without 29 and 86).
+// The order screen's 23 codes (the document form's without 29 and 86); the
+// fiscal drivers use the same list.
 const ControlCodes& orderScreenCodes();
+inline const ControlCodes& fiscalCodes() { return orderScreenCodes(); }
 
 // The kitchen tickets' 22 codes.
 const ControlCodes& kitchenCodes();

@@ -11,9 +11,10 @@ constexpr int kFixedWidth = 250;
 }  // namespace
 
 std::string outputLine(std::string_view rendered, LineForm form, int scanLimit) {
-    if (form == LineForm::Fixed250) {
-        std::string line(rendered.substr(0, kFixedWidth));
-        line.resize(kFixedWidth, ' ');
+    if (form != LineForm::Trimmed) {
+        const auto width = static_cast<std::size_t>(form == LineForm::Fixed56 ? kFiscalLineWidth : kFixedWidth);
+        std::string line(rendered.substr(0, width));
+        line.resize(width, ' ');
         return line;
     }
     const std::string_view scanned = rendered.substr(0, static_cast<std::size_t>(scanLimit));
@@ -58,6 +59,14 @@ void writeCopy(const Page& page, const RenderContext& context, const CopyOptions
     }
     for (const std::string& pattern : page.footer) {
         const std::string line = renderLine(pattern, context, 0);
+        if (options.paymentLines != nullptr) {
+            if (!line.empty() && line[0] >= '0' && line[0] <= '9') {
+                std::string payment = line.substr(0, kFiscalPaymentWidth);
+                payment.resize(kFiscalPaymentWidth, ' ');
+                options.paymentLines->push_back(payment);
+            }
+            continue;
+        }
         if (options.dropNoPrintFooter && std::string_view(line).starts_with(kNoPrint)) continue;
         out.push_back(outputLine(line, options.lineForm, scan));
     }

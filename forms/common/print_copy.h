@@ -8,7 +8,12 @@
 //
 // A line writer turns a rendered work line into the bytes of one output line:
 // trimmed (positions 1 to the scan limit up to the last non-blank, a blank
-// line as one blank) or fixed (the first 250 positions).
+// line as one blank) or fixed (the first 250 positions, or the first 56 of a
+// fiscal command line, kept whole).
+//
+// A fiscal copy sends the footer elsewhere: a rendered footer line that
+// begins with a digit gives its first 15 characters to the payment lines,
+// and no other footer line is written.
 #pragma once
 
 #include <string>
@@ -20,7 +25,10 @@
 
 namespace forms::common {
 
-enum class LineForm { Trimmed, Fixed250 };
+enum class LineForm { Trimmed, Fixed250, Fixed56 };
+
+inline constexpr int kFiscalLineWidth = 56;
+inline constexpr int kFiscalPaymentWidth = 15;
 
 // The output line of a rendered work line.
 std::string outputLine(std::string_view rendered, LineForm form, int scanLimit = 250);
@@ -29,6 +37,7 @@ struct CopyOptions {
     LineForm lineForm = LineForm::Trimmed;
     bool returnBanner = false;       // "*** DEVOLUCION ***" over header line 1
     bool dropNoPrintFooter = false;  // footer lines rendered as "NOSEIMPRIME..." are not written
+    std::vector<std::string>* paymentLines = nullptr;  // a fiscal copy: the footer's payment lines go here
 };
 
 // The 24-byte return banner: ESC ! 16, "*** DEVOLUCION ***", ESC ! 1.

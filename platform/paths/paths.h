@@ -31,6 +31,10 @@ struct StationPaths {
     std::string station;              // letters, digits, "-" and "_"
     std::filesystem::path localRoot;  // the station's "C:\"
     std::filesystem::path driveRoot;  // the root of the current drive ("\CLIENTES.DAT")
+    // The station that owns the fiscal printer, as the installation names it
+    // (--fiscal-station), for the relay's command lines; unchecked here,
+    // empty when not given.
+    std::string fiscalStation;
 
     // Empty localRoot means <workdir>/STATIONS/<station>; empty driveRoot
     // means the working folder itself. Roots are made absolute. Throws

@@ -12,6 +12,7 @@
 #include "platform/forms/runtime.h"
 #include "platform/items/registry.h"
 #include "records/impresoras.h"
+#include "records/items/invoicing.h"
 #include "records/items/order_entry.h"
 #include "records/items/printing.h"
 #include "records/items/startup.h"
@@ -28,7 +29,8 @@ const char* kCaller = R"({
     {"name": "txtTipo", "kind": "textBox", "id": "0x07000003"},
     {"name": "btnDocumento", "kind": "commandButton", "id": "0x07000004", "caption": "Documento"},
     {"name": "btnDisenador", "kind": "commandButton", "id": "0x07000005", "caption": "Diseñador"},
-    {"name": "btnSalir", "kind": "commandButton", "id": "0x07000006", "caption": "Salir"}
+    {"name": "btnSalir", "kind": "commandButton", "id": "0x07000006", "caption": "Salir"},
+    {"name": "btnFiscal", "kind": "commandButton", "id": "0x07000007", "caption": "Fiscal"}
   ]
 })";
 
@@ -67,6 +69,13 @@ public:
         print("frmImprimirDisenador");
     }
     void btnSalir_Click() { closeForm(); }
+    // The fiscal driver: txtTipo goes into TIPO-FISCAL.
+    void btnFiscal_Click() {
+        auto& registry = context().service<platform::items::Registry>();
+        registry.bind(records::items::kReferencia07).set(ctl("txtReferencia").text());
+        registry.bind(records::items::kTipoFiscal).set(ctl("txtTipo").text());
+        openForm("frmImprimirBixolon");
+    }
 
 private:
     void print(const char* form) {
@@ -82,6 +91,7 @@ const platform::forms::EventTable<FrmPruebaImpresion> FrmPruebaImpresion::events
     {"btnDocumento", Ev::Click, &FrmPruebaImpresion::btnDocumento_Click},
     {"btnDisenador", Ev::Click, &FrmPruebaImpresion::btnDisenador_Click},
     {"btnSalir", Ev::Click, &FrmPruebaImpresion::btnSalir_Click},
+    {"btnFiscal", Ev::Click, &FrmPruebaImpresion::btnFiscal_Click},
 };
 
 }  // namespace

@@ -2,7 +2,8 @@
 // forms until the forms that print documents exist: frmPruebaImpresion has
 // txtReferencia and txtTipo, whose texts go into REFERENCIA-07 and
 // TIPO-FACTURA when btnDocumento opens frmImprimirDocumento or btnDisenador
-// opens frmImprimirDisenador; btnSalir closes it. Used in process through
+// opens frmImprimirDisenador, btnFiscal puts txtTipo into TIPO-FISCAL and
+// opens frmImprimirBixolon; btnSalir closes it. Used in process through
 // StationFixture and by the print station executable (real runner, PRINT
 // stand-in).
 #pragma once

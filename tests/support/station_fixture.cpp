@@ -47,7 +47,8 @@ const platform::forms::ProgramRegistry& StationFixture::systemPrograms() {
 StationFixture::StationFixture() : StationFixture(Options{}) {}
 
 StationFixture::StationFixture(Options options) {
-    const auto paths = StationPaths::make(workdir_.path(), workdir_.station());
+    auto paths = StationPaths::make(workdir_.path(), workdir_.station());
+    paths.fiscalStation = options.fiscalStation;
     runner_ = std::make_unique<platform::run::RecordingRunner>(paths);
     clock_ = std::make_unique<platform::script::StationClock>();
     services_ = std::make_unique<app::StationServices>(paths, *runner_, *clock_);

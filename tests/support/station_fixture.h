@@ -49,6 +49,7 @@ public:
     struct Options {
         bool demo = true;               // false: every data file of the catalogue, empty
         std::string date = "20261214";  // the day the demo restaurant is made for
+        std::string fiscalStation;      // --fiscal-station
     };
 
     StationFixture();

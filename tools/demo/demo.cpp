@@ -30,6 +30,7 @@ void buildDemo(const DemoOptions& options) {
     addDocumentData(options, data);
     addPaymentData(options, data);
     addKitchenData(options, data);
+    addFiscalData(options, data);
 }
 
 }  // namespace tools::demo

@@ -40,6 +40,11 @@ void addKitchenData(const DemoOptions& options, const platform::data::DataContex
 // A template file of `lines` (UTF-8) in `folder`, Windows-1252 with CR LF.
 void writeTemplate(const std::filesystem::path& folder, const std::string& name,
                    const std::vector<std::string>& lines);
+// The fiscal desk's templates and its printer's station (tools/demo/demo_fiscal.cpp).
+void addFiscalData(const DemoOptions& options, const platform::data::DataContext& data);
+
+// The station that owns the demo's fiscal printer.
+inline constexpr std::string_view kFiscalStation = "FISC01";
 
 // The customer the floor part's unpaid document names.
 inline constexpr std::string_view kDemoDocumentCustomer = "V12345678";

@@ -72,6 +72,17 @@ std::string printer(std::string_view code, std::string_view name, std::string_vi
     return std::string(r.bytes());
 }
 
+// The fiscal desk's printer: its heading 1 opens the fiscal header text.
+std::string fiscalPrinter() {
+    records::Record<Impresoras> r(printer("010", "BIXOLON 350", "LPT1"));
+    r.setText(Impresoras::heading(1), "027 033 001");
+    r.setText(Impresoras::commandBefore, "");
+    r.setText(Impresoras::model, "BIXOLON 350");
+    r.setText(Impresoras::fiscalAmountWidth, "10");
+    r.move(Impresoras::relayWait, Decimal{0, 0});
+    return std::string(r.bytes());
+}
+
 // Counters in plain digits, as a draw leaves them.
 void setCounter(records::Record<Consecutivos>& r, const records::FieldInfo& counter, int value) {
     platform::values::moveNumeric(Decimal{value, 0}, r.mutableBytes().subspan(counter.offset, counter.length),
@@ -116,7 +127,8 @@ void addKitchenSetup(const platform::data::DataContext& data) {
          product("REF01", "REFRESCO 355 ML", "0000000002", 1000)});
     startup::writeRecords(data, Impresoras::file,
                           {printer("001", "CAJA 01", "LPT1", true), printer("002", "CAJA 02", "LPT2", true),
-                           printer("003", "COCINA", "LPT3", true), printer("004", "BARRA", "LPT4", true)});
+                           printer("003", "COCINA", "LPT3", true), printer("004", "BARRA", "LPT4", true),
+                           fiscalPrinter()});
     startup::writeRecords(data, Consecutivos::file, {counters()});
     startup::writeRecords(data, records::EstadoSistema::file, {systemState()});
 }

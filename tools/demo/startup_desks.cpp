@@ -1,7 +1,9 @@
 // The demo cash desks: "01", the main desk, "02", the bar counter, whose
-// fixed-table switch hands every login straight to its fixed table, and "09",
+// fixed-table switch hands every login straight to its fixed table, "09",
 // the desk whose configuration prints compact documents (no station logs in
-// at it). Each prints its documents on its own printer with line counts that
+// at it), and "03", the fiscal desk, whose documents print on the fiscal
+// printer 010 of station FISC01 (its status checked first, its fiscal number
+// read back, printing asked after payment). Each prints its documents on its own printer with line counts that
 // fit its templates (tools/demo/demo_documents.cpp); desk 01 names desk 01
 // for print kind "P" and desk 02 for kind "9".
 #include "records/cajas.h"
@@ -88,8 +90,19 @@ void addCashDesks(const platform::data::DataContext& data) {
     compact.move(Cajas::linesPerItem, whole(1));
     compact.move(Cajas::footerLines, whole(6));
 
+    auto fiscal = desk("03", "CAJA FISCAL");
+    fiscal.setCode(Cajas::fiscalDesk, "03");
+    fiscal.setCode(Cajas::documentPrinter, "010");
+    fiscal.move(Cajas::headerLines, whole(8));
+    fiscal.move(Cajas::linesPerItem, whole(2));
+    fiscal.move(Cajas::footerLines, whole(9));
+    fiscal.move(Cajas::fiscalField, whole(20));  // the fiscal printer's code for a document on credit
+    for (const auto* on : {&Cajas::fiscalOption, &Cajas::fiscalStatusCheck, &Cajas::printQuestionA})
+        fiscal.setDigit(*on, 1);
+
     writeRecords(data, Cajas::file,
-                 {std::string(main.bytes()), std::string(counter.bytes()), std::string(compact.bytes())});
+                 {std::string(main.bytes()), std::string(counter.bytes()), std::string(compact.bytes()),
+                  std::string(fiscal.bytes())});
 }
 
 }  // namespace tools::demo::startup

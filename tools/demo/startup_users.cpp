@@ -12,6 +12,7 @@
 //   3333  PEDRO GOMEZ      (01)   linked to 1111: logs in with JOSE PEREZ's
 //                                 rights and desk, under his own name
 //   4444  RAFAEL SALAS       01   deactivated: refused at login
+//   3030  MARIA FISCAL       03   cashier of the fiscal desk
 #include <vector>
 
 #include "records/record.h"
@@ -96,9 +97,11 @@ void addUsers(const platform::data::DataContext& data) {
     auto rafael = supervisor("4444", "RAFAEL SALAS");
     rafael.mutableBytes()[Usuarios::status.offset] = 'A';
 
+    const auto maria = cashier("3030", "MARIA FISCAL", "03");
+
     writeRecords(data, Usuarios::file,
                  {std::string(carmen.bytes()), std::string(jose.bytes()), std::string(luisa.bytes()),
-                  std::string(pedro.bytes()), std::string(rafael.bytes())});
+                  std::string(pedro.bytes()), std::string(rafael.bytes()), std::string(maria.bytes())});
 }
 
 }  // namespace tools::demo::startup

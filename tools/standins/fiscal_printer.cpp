@@ -122,7 +122,8 @@ Outcome onPrinter(const Caller& caller, const fs::path& folder, const std::strin
     }
     printer.save();
 
-    if (copyTo && !answerName.empty()) {
+    std::error_code same;
+    if (copyTo && !answerName.empty() && !fs::equivalent(*copyTo, folder, same)) {
         std::error_code ec;
         fs::create_directories(*copyTo, ec);
         fs::remove(*copyTo / answerName, ec);

@@ -1,0 +1,215 @@
+// The job of a fiscal driver form; see fiscal_job.h.
+#include "forms/common/fiscal_job.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/common/fiscal_readback.h"
+#include "forms/common/fiscal_relay.h"
+#include "forms/common/fiscal_status.h"
+#include "forms/common/fiscal_values.h"
+#include "forms/common/print_copy.h"
+#include "forms/common/print_notice.h"
+#include "forms/common/print_output.h"
+#include "forms/common/print_reads.h"
+#include "forms/common/print_templates.h"
+#include "forms/common/record_access.h"
+#include "platform/data/data_context.h"
+#include "platform/forms/form.h"
+#include "platform/forms/runtime.h"
+#include "platform/log/log.h"
+#include "platform/paths/paths.h"
+#include "platform/text/cp1252.h"
+#include "records/impresoras.h"
+#include "records/mesas.h"
+
+namespace forms::common {
+
+using records::Cajas;
+using records::ConstRecordRef;
+using records::Impresoras;
+
+namespace {
+
+constexpr std::string_view kTitle = "QV";
+constexpr TemplateLimits kFiscalTemplates{15, 2, 20};
+constexpr PageCapacity kFiscalCapacity{15, 20, 2, 50, 50};
+constexpr auto kPrinterHoldLimit = std::chrono::seconds(60);
+
+int twoDigits(const records::Record<Cajas>& desk, const records::UnsignedField<Cajas>& field) {
+    return static_cast<int>(platform::values::wholePart(desk.number(field)));
+}
+
+PrinterHeadings headingsOf(std::string_view printerRecord) {
+    const ConstRecordRef<Impresoras> printer(printerRecord);
+    PrinterHeadings headings;
+    for (int n = 1; n <= Impresoras::headings; ++n)
+        headings[static_cast<std::size_t>(n - 1)] = std::string(printer.text(Impresoras::heading(n)));
+    return headings;
+}
+
+// The printer's record held against the other stations' relayed jobs,
+// waiting for it up to a minute.
+class PrinterHold {
+public:
+    PrinterHold(const platform::data::DataContext& data, std::string_view printerCode) {
+        const auto until = std::chrono::steady_clock::now() + kPrinterHoldLimit;
+        do {
+            hold_.emplace(data, printerCode);
+            if (!hold_->heldElsewhere()) return;
+            hold_.reset();
+        } while (std::chrono::steady_clock::now() < until);
+    }
+    // Held, or not to be held (no record); false: another station kept it.
+    bool ok() const { return hold_.has_value(); }
+
+private:
+    std::optional<HeldRecord<Impresoras>> hold_;
+};
+
+class Job {
+public:
+    Job(platform::forms::Form& form, const FiscalFamily& family, const FiscalRequest& request,
+        platform::data::IndexedFile& printers)
+        : form_(form),
+          family_(family),
+          request_(request),
+          printers_(printers),
+          data_(form.runtime().context().service<platform::data::DataContext>()),
+          paths_(form.runtime().context().service<platform::data::StationPaths>()) {}
+
+    void run();
+
+private:
+    void notice(std::string_view text, std::string_view title) {
+        platform::log::info("Impresión fiscal " + std::string(request_.reference) + ": " + std::string(text));
+        printNotice(form_, text, title);
+    }
+    int wait(std::string_view line) {
+        const int exit = form_.runCommandAndWait(line);
+        platform::log::info("Comando fiscal \"" + platform::text::cp1252ToUtf8(line) + "\" terminó con " +
+                            std::to_string(exit));
+        return exit;
+    }
+    void send(std::string_view fileName, const std::optional<std::string>& relay) {
+        const std::string command = "SendFileCmd(" + std::string(fileName) + ") > x.lst";
+        wait(fiscalLine(std::string(family_.program) + command, command, relay));
+    }
+
+    platform::forms::Form& form_;
+    const FiscalFamily& family_;
+    const FiscalRequest& request_;
+    platform::data::IndexedFile& printers_;
+    const platform::data::DataContext& data_;
+    const platform::data::StationPaths& paths_;
+    ValueTable values_{kFiscalEntries, kFiscalEntryWidth};
+};
+
+void Job::run() {
+    const std::string_view reference = request_.reference;
+    const bool tenDigits =
+        reference.size() == 10 && reference.find_first_not_of("0123456789") == std::string_view::npos;
+    if (!tenDigits) return notice("Documento no existe!", family_.documentTitle);
+    if (request_.kind != "1" && request_.kind != "2") return notice("Tipo de documento fiscal inválido!", kTitle);
+    const bool creditNote = request_.kind == "2";
+
+    const PrintTitles titles{kTitle, family_.deskTitle, family_.documentTitle};
+    const PrintNotice notices = [this](std::string_view text, std::string_view title) { notice(text, title); };
+    const std::string deskCode(reference.substr(0, 2));
+    const auto desk = checkedDesk(data_, deskCode, notices, titles);
+    if (!desk) return;
+    if (desk->digit(Cajas::documentsPrinted) == 0)
+        return notice("Caja tiene en configuración no imprime documento!", kTitle);
+    if (ConstRecordRef<records::Mesas>(request_.reg08Par).digit(records::Mesas::noPrintSwitch) == 1)
+        return notice("Mesa tiene en configuración no imprime documento!", kTitle);
+
+    const auto templates = loadTemplates(paths_, deskCode, kFiscalTemplates);
+    if (!templates) return notice(templateMessage(templates), kTitle);
+
+    const std::string printerCode = plainLastDigit(desk->code(Cajas::documentPrinter));
+    const ReadResult printer = LEERIMPRESORA(printers_, printerCode, StatusRule::character('1'));
+    if (printer == ReadResult::Failed) return notice(readFailureMessage(Impresoras::file), kTitle);
+    if (printer == ReadResult::Missing) notice("Impresora asignada a caja no existe!", family_.printerTitle);
+    const std::string printerRecord(printers_.record());
+    const ConstRecordRef<Impresoras> printerView(printerRecord);
+
+    const auto document = checkedDocument(data_, reference, notices, titles);
+    if (!document) return;
+
+    values_.clear();
+    const FiscalDocument facts{reference,
+                               *document,
+                               *desk,
+                               request_.reg07Par,
+                               request_.regEmpPar,
+                               request_.regUsrPar,
+                               request_.regIvaPar,
+                               priceDigitOffset(printerView.text(Impresoras::fiscalAmountWidth)),
+                               creditNote,
+                               family_.currency2Entry};
+    const auto filled = fillFiscalValues(data_, facts, values_);
+    if (!filled) return notice(readFailureMessage(records::FacturasR::file), kTitle);
+    if (!filled->refusal.empty()) return notice(filled->refusal, kTitle);
+
+    const PageSizes sizes{twoDigits(*desk, Cajas::headerLines), filled->items,
+                          filled->blankComment ? 1 : twoDigits(*desk, Cajas::linesPerItem),
+                          twoDigits(*desk, Cajas::footerLines)};
+    const bool itemLinesLoaded = sizes.linesPerItem <= static_cast<int>(templates.templates.item.size());
+    if (!sizesFit(sizes, kFiscalCapacity) || sizes.linesPerItem < 1 || !itemLinesLoaded)
+        return notice("Tamaños del documento inválidos!", kTitle);
+    const int copies = twoDigits(*desk, Cajas::copies);
+    if (copies == 0) return notice("Nro. de copias es Cero (0)!", kTitle);
+
+    std::optional<std::string> relay;
+    if (relayChosen(request_.regEmpPar, request_.configuracionLocal, *desk)) {
+        relay = fiscalStationField(paths_.fiscalStation);
+        if (!relay) return notice(kNoFiscalStation, kTitle);
+    }
+
+    const std::string documentFile = *documentFileName(reference, creditNote ? ".NCR" : ".FAC");
+    const std::string paymentFile = *documentFileName(reference, ".PAG");
+    std::vector<std::string> documentLines;
+    std::vector<std::string> paymentLines;
+    const PrinterHeadings headings = headingsOf(printerRecord);
+    const RenderContext render{values_, fiscalCodes(), headings};
+    CopyOptions options{LineForm::Fixed56, false, false, &paymentLines};
+    // One pass whatever the count: more would sell every item again in the
+    // same open fiscal document.
+    writeCopy(assemblePage(templates.templates, sizes), render, options, documentLines);
+    platform::log::info("Impresión fiscal " + std::string(reference) + ": copias " + std::to_string(copies) +
+                        ", se escribe una");
+    if (!writeWholeFile(paths_, documentFile, documentLines))
+        return notice(writeFailureMessage(documentFile), kTitle);
+    if (!writeWholeFile(paths_, paymentFile, paymentLines)) return notice(writeFailureMessage(paymentFile), kTitle);
+    if (paymentLines.empty()) platform::log::info("Impresión fiscal " + std::string(reference) + ": .PAG vacío");
+
+    std::optional<PrinterHold> hold;
+    if (relay && printer == ReadResult::Found) {
+        hold.emplace(data_, printerCode);
+        if (!hold->ok()) return notice(kPrinterBusy, kTitle);
+    }
+    send(documentFile, relay);
+    const int relayWait = static_cast<int>(platform::values::wholePart(printerView.number(Impresoras::relayWait)));
+    if (relay && relayWait > 0) {
+        platform::log::info("Impresión fiscal: espera de " + std::to_string(relayWait) + " s");
+        fiscalWait(form_.runtime().context()).seconds(relayWait);
+    }
+    send(paymentFile, relay);
+
+    if (ConstRecordRef<Cajas>(request_.reg07Par).digit(Cajas::fiscalOption) != 1) return;
+    const auto answer = requestS1(paths_, [this](std::string_view line) { return wait(line); }, relay);
+    if (creditNote) return;  // a credit note keeps its header
+    if (!answer) return notice(noFiscalNumberMessage(reference), kTitle);
+    if (const auto problem = storeFiscalNumber(data_, reference, *answer)) notice(*problem, kTitle);
+}
+
+}  // namespace
+
+void runFiscalJob(platform::forms::Form& form, const FiscalFamily& family, const FiscalRequest& request,
+                  platform::data::IndexedFile& printers) {
+    Job(form, family, request, printers).run();
+}
+
+}  // namespace forms::common

@@ -1,0 +1,67 @@
+// The value table of a fiscal print job: the header and total entries, the
+// customer, the payment commands with the closing code, and one item command
+// per printed line with its readable entries. The fiscal drivers render
+// their command files from these entries through their templates.
+//
+// An item command is the tax marker, ten digits of the unit price from the
+// printer's price digit offset, the eight quantity digits and the first 35
+// characters of the description; a credit note puts "d" before it. A
+// payment command is "2", the row's fiscal payment code and twelve amount
+// digits. Nothing is cut silently: a price or payment whose digits do not
+// fit, or a tax rate the printer does not know, refuses the document.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "forms/common/print_values.h"
+#include "platform/data/data_context.h"
+#include "platform/values/decimal.h"
+#include "records/cajas.h"
+#include "records/facturas_t.h"
+#include "records/record.h"
+
+namespace forms::common {
+
+inline constexpr int kFiscalEntries = 600;
+inline constexpr int kFiscalEntryWidth = 60;
+
+// The printer's price digit offset from its two-character amount width
+// ("11" 3, "12" 2, anything else 4).
+int priceDigitOffset(std::string_view amountWidth);
+
+// What a fiscal job fills its table from.
+struct FiscalDocument {
+    std::string_view reference;  // 10 digits
+    const records::Record<records::FacturasT>& header;
+    const records::Record<records::Cajas>& desk;  // the document's desk
+    std::string_view reg07Par, regEmpPar, regUsrPar, regIvaPar;
+    int priceOffset = 4;
+    bool creditNote = false;
+    bool currency2Entry = true;  // entry 13 (the Bixolon family)
+};
+
+struct FiscalFill {
+    int items = 0;              // printed lines, service item included
+    bool blankComment = false;  // a printed line without comment: one template line per item
+    std::string refusal;        // UTF-8; empty when the document can be printed
+};
+
+// The tax marker of a line: nothing for a rate the printer does not know.
+std::optional<char> taxMarker(platform::values::Decimal rate, std::string_view regIvaPar, bool creditNote);
+
+// The 54-character item command, nothing when the price's digits do not fit.
+std::optional<std::string> itemCommand(char marker, platform::values::Decimal price,
+                                       platform::values::Decimal quantity, std::string_view description,
+                                       int priceOffset);
+
+// Fills the table, which the caller has cleared. Nothing when FACTURAS-R
+// could not be read.
+std::optional<FiscalFill> fillFiscalValues(const platform::data::DataContext& data, const FiscalDocument& doc,
+                                           ValueTable& values);
+
+// The payment entries 67-71, 75, 80, 81, 90-99; false when an amount does not fit.
+bool fillFiscalPayments(const FiscalDocument& doc, ValueTable& values);
+
+}  // namespace forms::common

@@ -1,0 +1,24 @@
+#include "tests/support/fiscal_standin.h"
+
+#include <fstream>
+
+#include "platform/run/program_table.h"
+#include "tools/standins/fiscal_printer.h"
+
+namespace ostrel::testing {
+
+void attachFiscalStandin(platform::run::RecordingRunner& runner, const platform::data::StationPaths& paths) {
+    const standins::fiscal::Caller caller{paths.workdir, paths.localRoot, paths.station, paths.workdir / "STATIONS"};
+    for (const std::string& name : platform::run::fiscalStandinNames()) {
+        runner.onProgram(name, [caller, paths](const platform::run::CommandLine& command) {
+            const auto outcome = standins::fiscal::run(caller, command.program, command.args);
+            if (!command.redirect.empty()) {
+                const auto mapped = paths.map(command.redirect);
+                if (mapped) std::ofstream(mapped.path, std::ios::binary | std::ios::trunc) << outcome.console;
+            }
+            return outcome.exit;
+        });
+    }
+}
+
+}  // namespace ostrel::testing
