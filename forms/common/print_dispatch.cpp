@@ -20,7 +20,8 @@ struct FiscalModel {
     std::string_view form;
 };
 
-// In the order the rows are tried; "THHKA" last, as its row always was.
+// In the order the rows are tried; "THHKA" and "TFHKA", the two spellings of
+// one Bixolon model, last, as their row always was.
 constexpr std::array kFiscalModels{
     FiscalModel{"BIXOLON 270", programs::FRMIMPRIMIRBIXOLON.text()},
     FiscalModel{"BIXOLON 350", programs::FRMIMPRIMIRBIXOLON.text()},
@@ -30,20 +31,20 @@ constexpr std::array kFiscalModels{
     FiscalModel{"EPSON", programs::FRMIMPRIMIREPSON.text()},
     FiscalModel{"BEMATECH", programs::FRMIMPRIMIRBEMATECH.text()},
     FiscalModel{"THHKA", programs::FRMIMPRIMIRBIXOLON.text()},
+    FiscalModel{"TFHKA", programs::FRMIMPRIMIRBIXOLON.text()},
 };
 
 constexpr std::string_view kNoPrinter = "<NINGUNA>";
-
-// The model text followed by blanks only.
-bool isModel(std::string_view model, std::string_view text) {
-    return model.starts_with(text) && platform::text::isBlank(model.substr(text.size()));
-}
 
 std::string_view documentForm(bool designedLayout) {
     return designedLayout ? programs::FRMIMPRIMIRDISENADOR.text() : programs::FRMIMPRIMIRDOCUMENTO.text();
 }
 
 }  // namespace
+
+bool isModel(std::string_view model, std::string_view text) {
+    return model.starts_with(text) && platform::text::isBlank(model.substr(text.size()));
+}
 
 std::optional<PrintForm> printFormFor(std::string_view model, bool noSaleTable, bool designedLayout) {
     if (noSaleTable) return PrintForm{documentForm(designedLayout), items::kTipoFactura, items::kNoSaleDocument};

@@ -11,7 +11,7 @@
 //   "EPSON"                              -      TIPO-FISCAL "1"    frmImprimirEpson
 //   "BEMATECH"                           -      TIPO-FISCAL "1"    frmImprimirBematech
 //   any                                  no-sale TIPO-FACTURA "P"  document form
-//   "THHKA"                              -      TIPO-FISCAL "1"    frmImprimirBixolon
+//   "THHKA", "TFHKA"                     -      TIPO-FISCAL "1"    frmImprimirBixolon
 //
 // "-" is a table whose no-sale switch (MESAS byte 74) is not 1. The document
 // form is frmImprimirDisenador when the desk prints designed layouts (CAJAS
@@ -32,6 +32,10 @@ struct PrintForm {
     platform::items::ItemDecl item;  // TIPO-FACTURA or TIPO-FISCAL
     std::string_view value;          // what the item is set to first
 };
+
+// Whether the printer record's model is `text`: the text left-aligned, same
+// case, followed by blanks only.
+bool isModel(std::string_view model, std::string_view text);
 
 // The form for `model` (the printer record's 20 characters), or nothing for a
 // model the table does not know on a table that is not a no-sale table.

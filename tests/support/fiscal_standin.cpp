@@ -9,15 +9,18 @@ namespace ostrel::testing {
 
 void attachFiscalStandin(platform::run::RecordingRunner& runner, const platform::data::StationPaths& paths) {
     const standins::fiscal::Caller caller{paths.workdir, paths.localRoot, paths.station, paths.workdir / "STATIONS"};
-    for (const std::string& name : platform::run::fiscalStandinNames()) {
-        runner.onProgram(name, [caller, paths](const platform::run::CommandLine& command) {
+    const auto action = [caller, paths](const platform::run::CommandLine& command) {
             const auto outcome = standins::fiscal::run(caller, command.program, command.args);
             if (!command.redirect.empty()) {
                 const auto mapped = paths.map(command.redirect);
                 if (mapped) std::ofstream(mapped.path, std::ios::binary | std::ios::trunc) << outcome.console;
             }
             return outcome.exit;
-        });
+    };
+    // A line may name a program without its extension ("CLIENT FISC01 #...").
+    for (const std::string& name : platform::run::fiscalStandinNames()) {
+        runner.onProgram(name, action);
+        runner.onProgram(name.substr(0, name.find('.')), action);
     }
 }
 

@@ -47,8 +47,7 @@ const platform::forms::ProgramRegistry& StationFixture::systemPrograms() {
 StationFixture::StationFixture() : StationFixture(Options{}) {}
 
 StationFixture::StationFixture(Options options) {
-    auto paths = StationPaths::make(workdir_.path(), workdir_.station());
-    paths.fiscalStation = options.fiscalStation;
+    const auto paths = StationPaths::make(workdir_.path(), workdir_.station());
     runner_ = std::make_unique<platform::run::RecordingRunner>(paths);
     clock_ = std::make_unique<platform::script::StationClock>();
     services_ = std::make_unique<app::StationServices>(paths, *runner_, *clock_);
@@ -59,6 +58,10 @@ StationFixture::StationFixture(Options options) {
 StationFixture::~StationFixture() = default;
 
 platform::items::Registry& StationFixture::items() { return services_->items(); }
+const StationPaths& StationFixture::paths() const { return services_->paths(); }
+void StationFixture::setFiscalStation(std::string name) {
+    services_->context().service<StationPaths>().fiscalStation = std::move(name);
+}
 const DataContext& StationFixture::data() const { return services_->data(); }
 
 platform::items::Item StationFixture::item(const platform::items::ItemDecl& decl) { return items().bind(decl); }

@@ -49,7 +49,6 @@ public:
     struct Options {
         bool demo = true;               // false: every data file of the catalogue, empty
         std::string date = "20261214";  // the day the demo restaurant is made for
-        std::string fiscalStation;      // --fiscal-station
     };
 
     StationFixture();
@@ -62,6 +61,9 @@ public:
     platform::items::Registry& items();
     const platform::data::DataContext& data() const;
     platform::run::RecordingRunner& commands() { return *runner_; }
+    const platform::data::StationPaths& paths() const;
+    // As --fiscal-station NAME.
+    void setFiscalStation(std::string name);
 
     // The shared item as every program of the run sees it (bound here first
     // when no program has bound it yet).

@@ -36,7 +36,7 @@ TEST(PrintDispatch, ModelTableRowByRow) {
         {"epson", "EPSON", false, false, "FRMIMPRIMIREPSON", "TIPO-FISCAL", "1"},
         {"bematech", "BEMATECH", false, false, "FRMIMPRIMIRBEMATECH", "TIPO-FISCAL", "1"},
         {"thhka", "THHKA", false, false, "FRMIMPRIMIRBIXOLON", "TIPO-FISCAL", "1"},
-        {"tfhka is not thhka", "TFHKA", false, false, "", "", ""},
+        {"tfhka, the other spelling", "TFHKA", false, false, "FRMIMPRIMIRBIXOLON", "TIPO-FISCAL", "1"},
         {"lower case", "epson", false, false, "", "", ""},
         {"more text after the model", "EPSON TM", false, false, "", "", ""},
         {"blank model", "", false, false, "", "", ""},

@@ -14,24 +14,14 @@ namespace ostrel::testing {
 namespace fs = std::filesystem;
 namespace items = records::items;
 
-namespace {
-
-StationFixture::Options options(std::string fiscalStation) {
-    StationFixture::Options o;
-    o.fiscalStation = std::move(fiscalStation);
-    return o;
-}
-
-}  // namespace
-
-FiscalStation::FiscalStation(std::string fiscalStation) : station(options(std::move(fiscalStation))) {
+FiscalStation::FiscalStation(std::string fiscalStation) {
+    station.setFiscalStation(std::move(fiscalStation));
     station.item(items::kRegEmpPar).set(*station.find("EMPRESAS", "1"));
     station.item(items::kRegUsrPar).set(*station.find("USUARIOS", "3030"));
     station.item(items::kReg07Par).set(*station.find("CAJAS", "03"));
     station.item(items::kReg08Par).set(*station.find("MESAS", "0001"));
     station.item(items::kRegIvaPar).set(*station.find("TASASIVA", "20160101"));
-    auto paths = platform::data::StationPaths::make(station.workdir().path(), station.workdir().station());
-    attachFiscalStandin(station.commands(), paths);
+    attachFiscalStandin(station.commands(), station.paths());
 }
 
 void FiscalStation::addInvoice(std::string_view id) {

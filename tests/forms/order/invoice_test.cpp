@@ -11,6 +11,8 @@
 
 #include "records/items/order_entry.h"
 #include "records/facturas_r.h"
+#include "records/items/invoicing.h"
+#include "records/items/order_entry.h"
 #include "records/operaciones.h"
 #include "tests/forms/order/invoice_fixture.h"
 
@@ -314,16 +316,18 @@ TEST(Invoicing, FiscalPrinterNotReadyStopsBeforeAnything) {
     EXPECT_TRUE(Files(station) == before);
 
     station.answer(ostrel::testing::kFiscalAnswer, "1");
-    const auto ready = station.invoice("click btnFacturar\n");
+    // The fiscal driver gets the document; this desk prints none.
+    const auto ready = station.invoice(
+        "click btnFacturar\nexpect-message Caja tiene en configuración no imprime documento!\nanswer ok\n");
     EXPECT_EQ(ready.exitStatus, 0) << ready.transcript << ready.diagnostics;
-    EXPECT_NE(ready.transcript.find("FRMIMPRIMIRBIXOLON: TIPO-FISCAL=\"1\" REFERENCIA-07=\"0100000041\""),
-              std::string::npos)
-        << ready.transcript;
+    EXPECT_NE(ready.transcript.find("open FRMIMPRIMIRBIXOLON"), std::string::npos) << ready.transcript;
+    EXPECT_EQ(station.item(records::items::kTipoFiscal).text(), "1");
+    EXPECT_EQ(station.item(records::items::kReferencia07).text(), "0100000041");
 }
 
 TEST(Invoicing, UnknownPrinterModelLeavesTheDocumentUnprinted) {
     InvoiceStation station;
-    station.load("IMPRESORAS", {invoicetest::printer("TFHKA")});
+    station.load("IMPRESORAS", {invoicetest::printer("TFHK")});
     const auto run = station.invoice(
         "click btnFacturar\nexpect-message Modelo de impresora desconocido, documento no impreso!\nanswer ok\n");
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
