@@ -8,6 +8,8 @@
 //                               any digit value 0 (a blank too) not ready
 //   DOCUMENTO-PAGADO         2  "SI" once the payment form took the payment;
 //                               the caller sets "NO" before it opens the form
+//   DATOS-CLIENTE-LEC        1  the fiscal-desk copy's customer switch: the
+//                               fiscal desk's CAJAS byte 41, "0" without desk
 #pragma once
 
 #include <array>
@@ -20,8 +22,9 @@ namespace records::items {
 inline constexpr ItemDecl kTipoFiscal{"TIPO-FISCAL", 1};
 inline constexpr ItemDecl kRespuestaFiscal{"RESPUESTA-FISCAL", 1};
 inline constexpr ItemDecl kDocumentoPagado{"DOCUMENTO-PAGADO", 2};
+inline constexpr ItemDecl kDatosClienteLec{"DATOS-CLIENTE-LEC", 1};
 
-inline constexpr std::array invoicingItems{kTipoFiscal, kRespuestaFiscal, kDocumentoPagado};
+inline constexpr std::array invoicingItems{kTipoFiscal, kRespuestaFiscal, kDocumentoPagado, kDatosClienteLec};
 static_assert(validFamily(invoicingItems));
 
 inline constexpr std::string_view kFiscalInvoice = "1";

@@ -64,7 +64,7 @@ TEST(SharedItemFamilies, BindSideBySideInOneStationAndStartAsTheirKindSays) {
     // A second program binding the same declarations gets the same storage.
     for (const ItemDecl& decl : everyDecl())
         EXPECT_TRUE(registry.bind(decl) == registry.bind(decl.name, decl.length, decl.kind));
-    EXPECT_EQ(names.size(), 80u);
+    EXPECT_EQ(names.size(), 81u);
 }
 
 TEST(TableContextItems, TableReadFromItsFileReachesTheNextProgramThroughRegOchoPar) {

@@ -160,3 +160,26 @@ TEST_F(BixolonPrint, ReadBackWithoutAFreshNumberOrWithANumberTakenLeavesTheHeade
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BixolonRelay, ADeskSharingThePrinterSendsEverythingThroughTheFiscalStation) {
+    FiscalStation s("FISC01");
+    s.addInvoice();
+    s.edit("CAJAS", "03", 246, "1");
+    const auto run = s.print("0300000001");
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+    EXPECT_EQ(s.commands(), (std::vector<std::string>{
+                                "CLIENT FISC01 #SendFileCmd(DOCUMENTOS\\03-00000001.FAC) > x.lst",
+                                "CLIENT FISC01 #SendFileCmd(DOCUMENTOS\\03-00000001.PAG) > x.lst",
+                                "DELS1.BAT",
+                                "CLIENT FISC01 #UploadStatusCmd(S1) > x.lst",
+                                "BUSCARS1.BAT",
+                            }));
+    EXPECT_EQ(s.journal("FISC01"), FiscalStation::golden("invoice_journal.txt"));
+    EXPECT_EQ(s.station.find("FACTURAS-T", "0300000001")->substr(88, 8), "00000001");
+    // This station has no printer of its own: only the relayed answer.
+    EXPECT_FALSE(std::filesystem::exists(s.printerOf(s.station.workdir().station()) / "DIARIO.TXT"));
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+// The fiscal-desk copy of a stored document (GENERARFACTURA): the header and
+// lines copied under the next number of the station's fiscal desk, the source
+// id kept in the copy (bytes 670-679), so that the fiscal desk's printer
+// prints it as its own document.
+//
+// Refused before a number is drawn: a fiscal desk outside 01-09, a station or
+// a source of the fiscal desk itself, a source missing or retired ("*"),
+// annulled, or copied already. After the draw the new id must be free in the
+// headers and the lines. The lines go first (through the station's
+// TEMPORAL-FR), the header last; when a write fails, what was written is
+// removed and nothing is printed.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/data/data_context.h"
+
+namespace forms::payment {
+
+struct DeskCopy {
+    std::string newId;    // the copy's id; empty when there is none
+    std::string message;  // UTF-8; empty when copied
+    bool stop = false;    // the message's icon: stop, else exclamation
+};
+
+DeskCopy copyToFiscalDesk(const platform::data::DataContext& data, std::string_view reg07Par,
+                          std::string_view sourceId);
+
+}  // namespace forms::payment
