@@ -1,0 +1,210 @@
+// Fiscal printing: a 30-line invoice of the fiscal desk 03 with 3 payment
+// rows, its values filled from the data files and rendered into the bytes of
+// its two command files (target: median 10 ms); and the whole
+// frmImprimirBixolon job on it through the fiscal-printer stand-in run in
+// process, from the test caller's click to the fiscal number read back
+// (median and p99). Run by hand, never by ctest:
+//
+//   build/bin/bench_fiscal [FOLDER] [--benchmark_... options]
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/station_services.h"
+#include "bench/bench_support.h"
+#include "forms/common/fiscal_values.h"
+#include "forms/common/print_copy.h"
+#include "forms/common/print_templates.h"
+#include "forms/common/record_access.h"
+#include "platform/data/indexed_file.h"
+#include "platform/forms/driver.h"
+#include "platform/forms/runtime.h"
+#include "platform/run/recording_runner.h"
+#include "platform/values/clock.h"
+#include "records/cajas.h"
+#include "records/facturas_r.h"
+#include "records/empresas.h"
+#include "records/facturas_t.h"
+#include "records/items/startup.h"
+#include "records/items/table_context.h"
+#include "records/mesas.h"
+#include "records/record.h"
+#include "records/tasasiva.h"
+#include "records/usuarios.h"
+#include "tests/support/fiscal_standin.h"
+#include "tests/support/print_caller.h"
+#include "tools/demo/demo.h"
+
+namespace {
+
+using namespace records;
+using platform::values::Decimal;
+
+constexpr int kItems = 30;
+constexpr const char* kReference = "0300000050";
+platform::forms::Runtime* gRuntime = nullptr;
+platform::data::DataContext* gData = nullptr;
+std::filesystem::path gFolder;
+std::string gStation, gCompany, gTaxes, gUser;
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+template <class L>
+Record<L> found(const platform::data::DataContext& data, std::string_view key) {
+    return Record<L>(forms::common::findByKey<L>(data, key)->bytes());
+}
+
+template <class L>
+void write(const platform::data::DataContext& data, std::string_view bytes) {
+    platform::data::IndexedFile f(data, L::file);
+    f.open(platform::data::OpenMode::Update);
+    f.setRecord(bytes);
+    if (!f.write().ok()) f.rewrite();
+    f.close();
+}
+
+// The invoice: desk 02's demo header under desk 03, cash, card and foreign
+// currency rows, 30 lines at the general rate without comments (one template
+// line per item: the item table holds 50).
+void addInvoice(const platform::data::DataContext& data) {
+    auto header = found<FacturasT>(data, "0200000001");
+    header.setCode(FacturasT::issuingDesk, "03");
+    header.setCode(FacturasT::documentNumber, std::string(kReference).substr(2));
+    const int types[] = {1, 4, 7};
+    for (int r = 1; r <= 3; ++r) {
+        const auto row = FacturasT::paymentRow(r);
+        header.setDigit(row.type, types[r - 1]);
+        header.move(row.amountPaid, Decimal{30000 + r, 2});
+        header.setText(row.fiscalCode, "0" + std::to_string(r));
+    }
+    write<FacturasT>(data, header.bytes());
+    for (int n = 1; n <= kItems; ++n) {
+        Record<FacturasR> line;
+        char number[8];
+        std::snprintf(number, sizeof number, "%03d", n);
+        line.setCode(FacturasR::issuingDesk, "03");
+        line.setCode(FacturasR::documentNumber, std::string(kReference).substr(2));
+        line.setCode(FacturasR::lineNumber, number);
+        line.setText(FacturasR::productCode, "HAMB01");
+        line.setText(FacturasR::description, "HAMBURGUESA CLASICA");
+        line.move(FacturasR::quantity, Decimal{1000, 3});
+        line.move(FacturasR::unitPrice, Decimal{3000, 2});
+        line.move(FacturasR::lineAmount, Decimal{3000, 2});
+        line.move(FacturasR::taxRate, Decimal{1600, 2});
+        line.move(FacturasR::listPrice, Decimal{3480, 2});
+        write<FacturasR>(data, line.bytes());
+    }
+}
+
+// Values filled from the files and both command files rendered into bytes.
+void RenderFiles(benchmark::State& state) {
+    const auto paths = platform::data::StationPaths::make(gFolder, "BENCH");
+    const auto load = forms::common::loadTemplates(paths, "03", {15, 2, 20});
+    const auto header = found<FacturasT>(*gData, kReference);
+    const auto desk = found<Cajas>(*gData, "03");
+    const auto headings = forms::common::blankHeadings();
+    std::vector<double> times;
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        forms::common::ValueTable values(forms::common::kFiscalEntries, forms::common::kFiscalEntryWidth);
+        const forms::common::FiscalDocument doc{kReference, header, desk, gStation, gCompany, gUser, gTaxes};
+        const auto fill = forms::common::fillFiscalValues(*gData, doc, values);
+        const forms::common::RenderContext context{values, forms::common::fiscalCodes(), headings};
+        const auto page = forms::common::assemblePage(load.templates, {8, fill->items, 1, 9});
+        std::vector<std::string> lines, payments;
+        forms::common::writeCopy(page, context, {forms::common::LineForm::Fixed56, false, false, &payments}, lines);
+        std::string bytes;
+        for (const auto& l : lines) bytes.append(l).append("\r\n");
+        for (const auto& l : payments) bytes.append(l).append("\r\n");
+        benchmark::DoNotOptimize(bytes);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(ms / 1000.0);
+        times.push_back(ms);
+        size = bytes.size();
+    }
+    state.counters["bytes"] = static_cast<double>(size);
+    state.counters["median_ms"] = median(times);
+    state.counters["target_ms"] = 10.0;
+}
+
+// The whole job, from the caller's click to the fiscal number read back.
+void WholeJob(benchmark::State& state) {
+    platform::forms::Driver driver(*gRuntime);
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        driver.click("btnFiscal");
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(ms / 1000.0);
+        times.push_back(ms);
+    }
+    state.counters["median_ms"] = median(times);
+    state.counters["p99_ms"] = bench::p99(times);
+}
+
+BENCHMARK(RenderFiles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(WholeJob)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
+class Benchmarks final : public platform::forms::InputSource {
+public:
+    bool waitForInput(platform::forms::Runtime& runtime) override {
+        platform::forms::Driver driver(runtime);
+        // The job waits on a message only when it refused: say which and stop.
+        if (const auto* message = driver.message()) {
+            std::fprintf(stderr, "bench_fiscal: %s\n", message->text.c_str());
+            driver.answer(platform::forms::kAnswerOk);
+            return true;
+        }
+        if (gRuntime != nullptr) return false;
+        gRuntime = &runtime;
+        driver.type("txtReferencia", kReference);
+        driver.type("txtTipo", "1");
+        benchmark::RunSpecifiedBenchmarks();
+        driver.click("btnSalir");
+        return false;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    gFolder = argc > 1 ? argv[1] : std::filesystem::temp_directory_path() / "bench_fiscal";
+    std::filesystem::remove_all(gFolder);
+    tools::demo::buildDemo({gFolder, "20261214", "BENCH", std::nullopt});
+
+    auto paths = platform::data::StationPaths::make(gFolder, "BENCH");
+    std::filesystem::create_directories(paths.localRoot / "IntTFHKA");
+    platform::run::RecordingRunner runner(paths);
+    ostrel::testing::attachFiscalStandin(runner, paths);
+    platform::values::FixedClock clock("20261214", "12000000");
+    app::StationServices services(paths, runner, clock);
+    gData = &services.data();
+    addInvoice(services.data());
+    gCompany = std::string(forms::common::findByKey<records::Empresas>(services.data(), "1")->bytes());
+    gStation = std::string(found<Cajas>(services.data(), "03").bytes());
+    gUser = std::string(forms::common::findByKey<records::Usuarios>(services.data(), "3030")->bytes());
+    gTaxes = std::string(forms::common::findByKey<records::Tasasiva>(services.data(), "20160101")->bytes());
+    services.items().bind(items::kRegEmpPar).set(gCompany);
+    services.items().bind(items::kReg07Par).set(gStation);
+    services.items().bind(items::kRegUsrPar).set(gUser);
+    services.items().bind(items::kRegIvaPar).set(gTaxes);
+    services.items().bind(items::kReg08Par).set(
+        std::string(forms::common::findByKey<records::Mesas>(services.data(), "0001")->bytes()));
+
+    const ostrel::testing::PrintCallerModule caller;
+    platform::forms::Runtime runtime(services.context(), caller.catalog, caller.programs);
+    Benchmarks input;
+    runtime.run(input, "frmPruebaImpresion");
+    benchmark::Shutdown();
+    return 0;
+}
