@@ -19,6 +19,8 @@
 # The two scripts meet through files ("snapshot" on one, "wait-file" on the
 # other). "# same: PATH FILE" (after the run, PATH under the working folder
 # holds exactly the bytes of FILE, a path beside the script).
+# "# fiscal-station: NAME" starts the station (and the second one) with
+# --fiscal-station NAME.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 get_filename_component(name "${SCRIPT}" NAME_WE)
@@ -51,6 +53,7 @@ set(dumps "")
 set(beside "")
 set(copies "")
 set(sames "")
+set(fiscal_args "")
 get_filename_component(dir "${SCRIPT}" DIRECTORY)
 file(STRINGS "${SCRIPT}" header LIMIT_COUNT 30)
 foreach(line IN LISTS header)
@@ -74,6 +77,8 @@ foreach(line IN LISTS header)
     list(APPEND copies "${CMAKE_MATCH_1}=${CMAKE_MATCH_2}")
   elseif(line MATCHES "^# same: ([^ ]+) (.+)$")
     list(APPEND sames "${CMAKE_MATCH_1}=${CMAKE_MATCH_2}")
+  elseif(line MATCHES "^# fiscal-station: (.+)$")
+    set(fiscal_args --fiscal-station "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^# beside: (.+)$")
     set(beside "${CMAKE_MATCH_1}")
   endif()
@@ -112,12 +117,12 @@ if(beside)
   set(beside_run [=[out="$1"; err="$2"; rc="$3"; shift 3
 ( "$@" >"$out" 2>"$err"; echo $? >"$rc.tmp"; mv "$rc.tmp" "$rc" ) </dev/null >/dev/null 2>&1 &]=])
   execute_process(COMMAND sh -c "${beside_run}" sh "${WORK}/beside.out" "${WORK}/beside.err" "${WORK}/beside.rc"
-                          "${STATION}" --workdir "${WORK}" --station "${station}_2" --script "${dir}/${beside}"
+                          "${STATION}" --workdir "${WORK}" --station "${station}_2" ${fiscal_args} --script "${dir}/${beside}"
                   WORKING_DIRECTORY "${WORK}")
 endif()
 
 execute_process(
-  COMMAND "${STATION}" --workdir "${WORK}" --station "${station}" ${local_root_args} --script "${SCRIPT}"
+  COMMAND "${STATION}" --workdir "${WORK}" --station "${station}" ${local_root_args} ${fiscal_args} --script "${SCRIPT}"
   WORKING_DIRECTORY "${WORK}"
   RESULT_VARIABLE status
   OUTPUT_VARIABLE out

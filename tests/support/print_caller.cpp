@@ -12,6 +12,7 @@
 #include "platform/forms/runtime.h"
 #include "platform/items/registry.h"
 #include "records/impresoras.h"
+#include "records/tasasiva.h"
 #include "records/items/invoicing.h"
 #include "records/items/order_entry.h"
 #include "records/items/printing.h"
@@ -30,7 +31,10 @@ const char* kCaller = R"({
     {"name": "btnDocumento", "kind": "commandButton", "id": "0x07000004", "caption": "Documento"},
     {"name": "btnDisenador", "kind": "commandButton", "id": "0x07000005", "caption": "Diseñador"},
     {"name": "btnSalir", "kind": "commandButton", "id": "0x07000006", "caption": "Salir"},
-    {"name": "btnFiscal", "kind": "commandButton", "id": "0x07000007", "caption": "Fiscal"}
+    {"name": "btnFiscal", "kind": "commandButton", "id": "0x07000007", "caption": "Fiscal"},
+    {"name": "txtCaja", "kind": "textBox", "id": "0x07000008"},
+    {"name": "txtForma", "kind": "textBox", "id": "0x07000009"},
+    {"name": "btnAbrir", "kind": "commandButton", "id": "0x0700000A", "caption": "Abrir"}
   ]
 })";
 
@@ -56,6 +60,12 @@ public:
         load(records::items::kRegEmpPar, "EMPRESAS", "1");
         load(records::items::kRegUsrPar, "USUARIOS", "1111");
         load(records::items::kReg07Par, "CAJAS", "01");
+        // The tax period in force, as the login leaves it.
+        forms::common::OpenFile taxes(data, "TASASIVA");
+        if (taxes.ok()) {
+            forms::common::KeyOrder<records::Tasasiva> periods(taxes.file(), "");
+            if (const auto* first = periods.next()) registry.bind(records::items::kRegIvaPar).set(first->bytes());
+        }
     }
     void btnDocumento_Click() { print("frmImprimirDocumento"); }
     // As the print dispatch does: the station desk's printer into the shared
@@ -69,6 +79,19 @@ public:
         print("frmImprimirDisenador");
     }
     void btnSalir_Click() { closeForm(); }
+    // Any form by name (txtForma) with REFERENCIA-07; txtCaja, when typed,
+    // names the station's desk (REG-07-PAR) first.
+    void btnAbrir_Click() {
+        auto& registry = context().service<platform::items::Registry>();
+        const std::string desk = ctl("txtCaja").text();
+        if (!desk.empty()) {
+            const auto found = forms::common::findByKey<records::Cajas>(
+                context().service<platform::data::DataContext>(), desk);
+            if (found) registry.bind(records::items::kReg07Par).set(found->bytes());
+        }
+        registry.bind(records::items::kReferencia07).set(ctl("txtReferencia").text());
+        openForm(ctl("txtForma").text());
+    }
     // The fiscal driver: txtTipo goes into TIPO-FISCAL.
     void btnFiscal_Click() {
         auto& registry = context().service<platform::items::Registry>();
@@ -92,6 +115,7 @@ const platform::forms::EventTable<FrmPruebaImpresion> FrmPruebaImpresion::events
     {"btnDisenador", Ev::Click, &FrmPruebaImpresion::btnDisenador_Click},
     {"btnSalir", Ev::Click, &FrmPruebaImpresion::btnSalir_Click},
     {"btnFiscal", Ev::Click, &FrmPruebaImpresion::btnFiscal_Click},
+    {"btnAbrir", Ev::Click, &FrmPruebaImpresion::btnAbrir_Click},
 };
 
 }  // namespace

@@ -3,7 +3,8 @@
 // txtReferencia and txtTipo, whose texts go into REFERENCIA-07 and
 // TIPO-FACTURA when btnDocumento opens frmImprimirDocumento or btnDisenador
 // opens frmImprimirDisenador, btnFiscal puts txtTipo into TIPO-FISCAL and
-// opens frmImprimirBixolon; btnSalir closes it. Used in process through
+// opens frmImprimirBixolon, btnAbrir opens the form named in txtForma (the
+// station's desk from txtCaja when typed); btnSalir closes it. Used in process through
 // StationFixture and by the print station executable (real runner, PRINT
 // stand-in).
 #pragma once
