@@ -13,13 +13,13 @@ bash "$root/scripts/setup.sh"
 echo "Restaurante de demostración en $work"
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  exec "$build/bin/ostrel" --workdir "$work" --station "$station"
+  exec "$build/bin/ostrel" --workdir "$work" --station "$station" --fiscal-station FISC01
 fi
 
 echo "No hay pantalla: se recorre la demostración sin ventanas."
 rm -rf "$work/RECORRIDO"
 export QT_QPA_PLATFORM=offscreen
-if "$build/bin/ostrel" --workdir "$work" --station "$station" --script "$root/scripts/tour.script"; then
+if "$build/bin/ostrel" --workdir "$work" --station "$station" --fiscal-station FISC01 --script "$root/scripts/tour.script"; then
   echo "Imágenes de cada formulario en $work/RECORRIDO/"
   ls "$work/RECORRIDO"
 else

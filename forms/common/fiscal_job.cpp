@@ -22,6 +22,7 @@
 #include "platform/log/log.h"
 #include "platform/paths/paths.h"
 #include "platform/text/cp1252.h"
+#include "records/historico_t.h"
 #include "records/impresoras.h"
 #include "records/mesas.h"
 
@@ -135,8 +136,18 @@ void Job::run() {
     const std::string printerRecord(printers_.record());
     const ConstRecordRef<Impresoras> printerView(printerRecord);
 
-    const auto document = checkedDocument(data_, reference, notices, titles);
-    if (!document) return;
+    // A document of a closed desk is read from the history.
+    const auto read = LEERDOCUMENTO(data_, reference, StatusRule::character('*'));
+    if (read.result == ReadResult::Failed) return notice(readFailureMessage(records::FacturasT::file), kTitle);
+    std::optional<records::Record<records::FacturasT>> document;
+    bool fromHistory = false;
+    if (read.found()) {
+        document = read.record;
+    } else if (const auto old = findByKey<records::HistoricoT>(data_, reference); old && old->bytes()[0] != '*') {
+        document.emplace(old->bytes());
+        fromHistory = true;
+    }
+    if (!document) return notice("Documento no existe!", family_.documentTitle);
 
     values_.clear();
     const FiscalDocument facts{reference,
@@ -148,7 +159,8 @@ void Job::run() {
                                request_.regIvaPar,
                                priceDigitOffset(printerView.text(Impresoras::fiscalAmountWidth)),
                                creditNote,
-                               family_.currency2Entry};
+                               family_.currency2Entry,
+                               fromHistory};
     const auto filled = fillFiscalValues(data_, facts, values_);
     if (!filled) return notice(readFailureMessage(records::FacturasR::file), kTitle);
     if (!filled->refusal.empty()) return notice(filled->refusal, kTitle);
@@ -202,7 +214,7 @@ void Job::run() {
     const auto answer = requestS1(paths_, [this](std::string_view line) { return wait(line); }, relay);
     if (creditNote) return;  // a credit note keeps its header
     if (!answer) return notice(noFiscalNumberMessage(reference), kTitle);
-    if (const auto problem = storeFiscalNumber(data_, reference, *answer)) notice(*problem, kTitle);
+    if (const auto problem = storeFiscalNumber(data_, reference, *answer, fromHistory)) notice(*problem, kTitle);
 }
 
 }  // namespace

@@ -32,21 +32,10 @@ std::optional<std::string> holderOf(const platform::data::DataContext& data, std
     return std::nullopt;
 }
 
-}  // namespace
-
-std::string noFiscalNumberMessage(std::string_view reference) {
-    return "No se obtuvo el número fiscal del documento " + shownId(reference) + "!";
-}
-
-std::optional<std::string> storeFiscalNumber(const platform::data::DataContext& data, std::string_view reference,
-                                             const S1Answer& answer) {
-    auto holder = holderOf<FacturasT>(data, reference, answer.number, answer.serial);
-    if (!holder) holder = holderOf<records::HistoricoT>(data, reference, answer.number, answer.serial);
-    if (holder)
-        return "Número fiscal " + answer.number + " ya asignado al documento " + shownId(*holder) +
-               ", revise la impresora fiscal!";
-
-    HeldRecord<FacturasT> header(data, reference);
+template <class L>
+std::optional<std::string> writeNumber(const platform::data::DataContext& data, std::string_view reference,
+                                       const S1Answer& answer) {
+    HeldRecord<L> header(data, reference);
     if (!header.held()) return std::string("Problemas al actualizar datos fiscales en facturas títulos!");
     auto record = header.record();
     record.setText(FacturasT::fiscalNumber, answer.number);
@@ -54,6 +43,24 @@ std::optional<std::string> storeFiscalNumber(const platform::data::DataContext& 
     if (!header.rewrite().ok()) return std::string("Problemas al actualizar datos fiscales en facturas títulos!");
     platform::log::info("Número fiscal " + answer.number + " en el documento " + shownId(reference));
     return std::nullopt;
+}
+
+}  // namespace
+
+std::string noFiscalNumberMessage(std::string_view reference) {
+    return "No se obtuvo el número fiscal del documento " + shownId(reference) + "!";
+}
+
+std::optional<std::string> storeFiscalNumber(const platform::data::DataContext& data, std::string_view reference,
+                                             const S1Answer& answer, bool fromHistory) {
+    auto holder = holderOf<FacturasT>(data, reference, answer.number, answer.serial);
+    if (!holder) holder = holderOf<records::HistoricoT>(data, reference, answer.number, answer.serial);
+    if (holder)
+        return "Número fiscal " + answer.number + " ya asignado al documento " + shownId(*holder) +
+               ", revise la impresora fiscal!";
+
+    return fromHistory ? writeNumber<records::HistoricoT>(data, reference, answer)
+                       : writeNumber<FacturasT>(data, reference, answer);
 }
 
 }  // namespace forms::common

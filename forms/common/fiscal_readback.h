@@ -16,9 +16,10 @@
 
 namespace forms::common {
 
-// Nothing when stored; otherwise the message to show (UTF-8).
+// Nothing when stored; otherwise the message to show (UTF-8). `fromHistory`:
+// the header lies in HISTORICO-T.
 std::optional<std::string> storeFiscalNumber(const platform::data::DataContext& data, std::string_view reference,
-                                             const S1Answer& answer);
+                                             const S1Answer& answer, bool fromHistory = false);
 
 // "No se obtuvo el número fiscal del documento DD-NNNNNNNN!"
 std::string noFiscalNumberMessage(std::string_view reference);

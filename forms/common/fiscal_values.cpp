@@ -12,6 +12,7 @@
 #include "records/clientes.h"
 #include "records/empresas.h"
 #include "records/facturas_r.h"
+#include "records/historico_r.h"
 #include "records/tasasiva.h"
 
 namespace forms::common {
@@ -248,7 +249,8 @@ std::optional<FiscalFill> fillFiscalValues(const platform::data::DataContext& da
             values.set(base + 9, amountEdit(rate));
             if (platform::text::isBlank(line.text(FacturasR::secondDescription))) fill.blankComment = true;
             base += kItemFields;
-        });
+        },
+        doc.fromHistory ? records::HistoricoR::file : FacturasR::file);
     if (!read) return std::nullopt;
     if (!fill.refusal.empty()) return fill;
 

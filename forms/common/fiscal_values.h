@@ -40,6 +40,7 @@ struct FiscalDocument {
     int priceOffset = 4;
     bool creditNote = false;
     bool currency2Entry = true;  // entry 13 (the Bixolon family)
+    bool fromHistory = false;    // the header came from HISTORICO-T: its lines are in HISTORICO-R
 };
 
 struct FiscalFill {

@@ -79,9 +79,10 @@ ReadResult LEERIMPRESORA(platform::data::IndexedFile& printers, std::string_view
 }
 
 bool forEachDocumentLine(const platform::data::DataContext& data, std::string_view id,
-                         const std::function<void(const records::ConstRecordRef<records::FacturasR>&)>& line) {
+                         const std::function<void(const records::ConstRecordRef<records::FacturasR>&)>& line,
+                         std::string_view linesFile) {
     using platform::data::Status;
-    OpenFile file(data, records::FacturasR::file);
+    OpenFile file(data, linesFile);
     if (!file.ok()) return false;
     records::RecordRef<records::FacturasR> area(file->area());
     area.clear();

@@ -65,9 +65,11 @@ ReadResult LEERIMPRESORA(platform::data::IndexedFile& printers, std::string_view
 
 // Calls `line` for each FACTURAS-R line of document `id`, in line order. False
 // when the file could not be opened or a read failed other than at the end
-// (the lines seen so far have been handed on).
+// (the lines seen so far have been handed on). `linesFile`: another file of
+// the same layout (HISTORICO-R).
 bool forEachDocumentLine(const platform::data::DataContext& data, std::string_view id,
-                         const std::function<void(const records::ConstRecordRef<records::FacturasR>&)>& line);
+                         const std::function<void(const records::ConstRecordRef<records::FacturasR>&)>& line,
+                         std::string_view linesFile = records::FacturasR::file);
 
 // "Problemas al leer <file>!"
 std::string readFailureMessage(std::string_view file);

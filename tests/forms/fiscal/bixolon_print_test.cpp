@@ -183,3 +183,25 @@ TEST(BixolonRelay, ADeskSharingThePrinterSendsEverythingThroughTheFiscalStation)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BixolonPrint, ADocumentOfAClosedDeskIsReadFromTheHistoryAndNumberedThere) {
+    addInvoice();
+    ownPrinter();
+    std::string header = *station.find("FACTURAS-T", "0300000001");
+    header.replace(1, 10, "0300000005");
+    station.put("HISTORICO-T", header);
+    for (const char* n : {"001", "002"}) {
+        std::string line = *station.find("FACTURAS-R", std::string("0300000001") + n);
+        line.replace(1, 10, "0300000005");
+        station.put("HISTORICO-R", line);
+    }
+    ASSERT_EQ(print("0300000005").exitStatus, 0);
+    const std::string fac = document("03-00000005.FAC");
+    EXPECT_NE(fac.find("\r\n!000000300000002000HAMBURGUESA CLASICA"), std::string::npos) << fac;
+    EXPECT_EQ(station.find("HISTORICO-T", "0300000005")->substr(88, 8), "00000001");
+    EXPECT_FALSE(station.find("FACTURAS-T", "0300000005"));
+}
+
+}  // namespace
