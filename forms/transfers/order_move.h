@@ -1,0 +1,52 @@
+// Moving a table's whole open order onto another table (the move-table
+// picker's last step). The move is written so that no line is ever lost or
+// doubled: every origin line is first copied into the station's TEMPORAL-R,
+// re-priced for the destination; the copies are written under the destination
+// (a time of entry already taken there gets the next free hundredth); only
+// then are the origin's lines and header deleted. The first failure undoes
+// what the move had written and names the step that failed.
+//
+// The destination keeps its own header when it has one (waiter, customer,
+// order number, payment rows); otherwise the origin's header moves under the
+// destination's code. Either way the header's subtotal is the sum of all the
+// destination's lines afterwards; a sum too large for its field is refused,
+// never wrapped.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/data/data_context.h"
+#include "platform/values/decimal.h"
+#include "records/mesas.h"
+#include "records/record.h"
+
+namespace forms::transfers {
+
+using platform::values::Decimal;
+
+// What the destination's lines already hold: their count and summed amounts.
+struct DestinationLines {
+    int count = 0;
+    Decimal total{0, 2};
+};
+
+DestinationLines countDestinationLines(const platform::data::DataContext& data, std::string_view destination);
+
+// The destination table's pricing of a moved line: unit price and line amount
+// after the table discount (worked to four decimals, each result cut) and the
+// one-cent switch, which replaces the discounted price.
+struct LinePrice {
+    Decimal unitPrice;
+    Decimal lineAmount;
+};
+LinePrice repriceForTable(Decimal unitPrice, Decimal quantity, Decimal lineAmount, Decimal tableDiscount,
+                          bool oneCentPrices);
+
+// Moves the order of `origin` onto the table whose MESAS record is
+// `destination`. Empty when moved; otherwise the message of the step that
+// failed (UTF-8), with nothing of the move left written.
+std::string moveOrder(const platform::data::DataContext& data, std::string_view origin,
+                      const records::Record<records::Mesas>& destination);
+
+}  // namespace forms::transfers

@@ -1,0 +1,142 @@
+// The whole-order move over real data files: re-pricing for the destination
+// table, numbering after the destination's lines, the destination keeping its
+// own header with a subtotal of all its lines, and failures that leave no
+// line on both tables or on neither.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "forms/common/record_access.h"
+#include "forms/transfers/order_move.h"
+#include "platform/text/fit.h"
+#include "platform/values/decimal.h"
+#include "records/pedidos_r.h"
+#include "records/pedidos_t.h"
+#include "records/temporal_r.h"
+#include "tests/forms/transfers/transfer_records.h"
+#include "tests/support/station_fixture.h"
+
+namespace {
+
+using forms::transfers::countDestinationLines;
+using forms::transfers::moveOrder;
+using forms::transfers::repriceForTable;
+using ostrel::testing::StationFixture;
+using platform::values::Decimal;
+using platform::values::toString;
+using records::PedidosR;
+using records::PedidosT;
+using namespace transferstest;
+
+TEST(OrderMove, RepricingForTheDestinationTable) {
+    struct Case {
+        std::int64_t price, qty, discount;
+        bool oneCent;
+        const char* unit;
+        const char* amount;
+    };
+    const std::array cases{
+        Case{1000, 2000, 1500, false, "8.50", "17.00"},
+        Case{1001, 1500, 1250, false, "8.75", "13.12"},
+        Case{1000, 2000, 0, false, "10.00", "20.00"},
+        Case{1000, 2000, -500, false, "10.00", "20.00"},
+        Case{1000, 2000, 0, true, "0.01", "0.02"},
+        Case{1000, 500, 1500, true, "0.01", "0.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.price) + " at " + std::to_string(c.discount));
+        const Decimal amount = platform::values::truncate(Decimal{c.price * c.qty, 5}, 2);
+        const auto p = repriceForTable(Decimal{c.price, 2}, Decimal{c.qty, 3}, amount, Decimal{c.discount, 2}, c.oneCent);
+        EXPECT_EQ(toString(p.unitPrice), c.unit);
+        EXPECT_EQ(toString(p.lineAmount), c.amount);
+    }
+}
+
+class OrderMoveTest : public ::testing::Test {
+protected:
+    OrderMoveTest() : station({.demo = false}) {
+        station.load("MESAS", {table("0001"), table("0002"), table("0009", 1500)});
+        station.load("PEDIDOS-T", {order("0001", "007", 5000, "V1"), order("0002", "003", 3000, "V2")});
+        station.load("PEDIDOS-R", {line("0001", "12000000", 1, 2000, 1000, 1), line("0001", "12050000", 2, 1000, 3000),
+                                   line("0002", "11000000", 1, 1000, 1000), line("0002", "11100000", 2, 2000, 1000)});
+    }
+
+    records::Record<records::Mesas> tableRecord(std::string_view code) {
+        return *forms::common::findByKey<records::Mesas>(station.data(), code);
+    }
+    std::optional<records::Record<PedidosR>> lineAt(std::string_view table, std::string_view time) {
+        auto found = station.find("PEDIDOS-R", platform::text::fit(table, 20) + std::string(time));
+        if (!found) return std::nullopt;
+        return records::Record<PedidosR>(*found);
+    }
+    std::optional<records::Record<PedidosT>> header(std::string_view table) {
+        auto found = station.find("PEDIDOS-T", platform::text::fit(table, 20));
+        if (!found) return std::nullopt;
+        return records::Record<PedidosT>(*found);
+    }
+
+    StationFixture station;
+};
+
+TEST_F(OrderMoveTest, OntoAnOrderTheLinesFollowAndTheDestinationKeepsItsHeader) {
+    const auto before = countDestinationLines(station.data(), "0002");
+    EXPECT_EQ(before.count, 2);
+    EXPECT_EQ(toString(before.total), "30.00");
+
+    EXPECT_EQ(moveOrder(station.data(), "0001", tableRecord("0002")), "");
+
+    EXPECT_FALSE(header("0001"));
+    EXPECT_FALSE(lineAt("0001", "12000000"));
+    const auto merged = header("0002");
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(merged->code(PedidosT::waiterCode), "003");
+    EXPECT_EQ(merged->text(PedidosT::customerCode).substr(0, 2), "V2");
+    EXPECT_EQ(toString(merged->number(PedidosT::subtotal)), "80.00");
+    const auto moved = lineAt("0002", "12000000");
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->code(PedidosR::lineNumber), "003");
+    EXPECT_EQ(moved->text(PedidosR::lineTableCode).substr(0, 4), "0002");
+    EXPECT_EQ(moved->digit(PedidosR::sentFlag1), 1);
+    EXPECT_EQ(lineAt("0002", "12050000")->code(PedidosR::lineNumber), "004");
+    EXPECT_EQ(countDestinationLines(station.data(), "0002").count, 4);
+}
+
+TEST_F(OrderMoveTest, OntoAnEmptyDiscountTableTheHeaderMovesWithTheRepricedSubtotal) {
+    EXPECT_EQ(moveOrder(station.data(), "0001", tableRecord("0009")), "");
+
+    const auto moved = header("0009");
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->code(PedidosT::waiterCode), "007");
+    // 2 x 10,00 and 1 x 30,00 at 15 % off: 17,00 + 25,50.
+    EXPECT_EQ(toString(moved->number(PedidosT::subtotal)), "42.50");
+    EXPECT_EQ(lineAt("0009", "12000000")->code(PedidosR::lineNumber), "001");
+    EXPECT_EQ(toString(lineAt("0009", "12000000")->number(PedidosR::unitPrice)), "8.50");
+    EXPECT_FALSE(header("0001"));
+    // The station's scratch file keeps the copies of the last move.
+    EXPECT_TRUE(station.find("TEMPORAL-R", platform::text::fit("0009", 20) + "12050000"));
+}
+
+TEST_F(OrderMoveTest, ATimeOfEntryTakenOnTheDestinationGetsTheNextHundredth) {
+    station.put("PEDIDOS-R", line("0002", "12000000", 3, 1000, 500));
+    EXPECT_EQ(moveOrder(station.data(), "0001", tableRecord("0002")), "");
+    EXPECT_EQ(toString(lineAt("0002", "12000000")->number(PedidosR::unitPrice)), "5.00");
+    const auto moved = lineAt("0002", "12000001");
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(toString(moved->number(PedidosR::lineAmount)), "20.00");
+    EXPECT_EQ(countDestinationLines(station.data(), "0002").count, 5);
+}
+
+TEST_F(OrderMoveTest, RefusalsLeaveBothTablesAsTheyWere) {
+    // No origin header; a destination subtotal that would not fit its field.
+    EXPECT_EQ(moveOrder(station.data(), "0005", tableRecord("0002")), "Mesa origen no se encuentra!");
+    station.put("PEDIDOS-R", line("0002", "11200000", 3, 1000, 9999999999999));
+    EXPECT_NE(moveOrder(station.data(), "0001", tableRecord("0002")), "");
+    EXPECT_TRUE(header("0001"));
+    EXPECT_TRUE(lineAt("0001", "12000000"));
+    EXPECT_TRUE(lineAt("0001", "12050000"));
+    EXPECT_FALSE(lineAt("0002", "12000000"));
+    EXPECT_EQ(toString(header("0002")->number(PedidosT::subtotal)), "30.00");
+}
+
+}  // namespace
