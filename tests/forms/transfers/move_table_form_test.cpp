@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "forms/common/table_hold.h"
 #include "platform/text/fit.h"
 #include "records/items/authorization.h"
 #include "records/items/startup.h"
@@ -97,6 +98,23 @@ TEST_F(MoveTablePickerTest, AUserWithTheRightMovesOntoADiscountedTableWithoutASu
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_TRUE(hasOrder("0009"));
     EXPECT_FALSE(hasOrder("0001"));
+}
+
+TEST_F(MoveTablePickerTest, ADestinationAnotherStationHoldsIsRefusedAndNothingMoves) {
+    auto other = station.data();
+    other.station = "OTRA";
+    forms::common::TableHold hold(other);
+    ASSERT_EQ(hold.take("0002"), forms::common::TableHold::Result::Held);
+    const auto run = station.run("type txtMesa 0002\nkey Enter\n"
+                                 "expect-message Desea destino tiene un pedido, desea continuar con la mudanza?\n"
+                                 "answer yes\n"
+                                 "expect-message Desea mudar la mesa?\nanswer yes\n"
+                                 "expect-message Mesa bloqueada por otra estación!\nanswer ok\n"
+                                 "expect-form frmMudarMesa\nclick btnSalir\n",
+                                 "frmMudarMesa");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_TRUE(hasOrder("0001"));
+    EXPECT_TRUE(station.find("PEDIDOS-R", fit("0001", 20) + "12000000").has_value());
 }
 
 }  // namespace
