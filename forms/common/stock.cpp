@@ -76,6 +76,8 @@ void StockConsumption::consumeRecipe(std::string_view productCode, Decimal lineQ
         if (!area.store(Inventarios::itemStock, area.number(Inventarios::itemStock) - quantity) ||
             !files_.items.rewrite().ok())
             notice_(kItemStockNotWritten);
+        else
+            consumed_.emplace_back(key, quantity);
     });
 }
 
@@ -129,18 +131,20 @@ void reverseMovements(StockFiles files, std::string_view documentId, Reversal& d
             continue;
         }
         ++done.movementsMarked;
-        const Decimal quantity = movement->number(Operaciones::quantity);
-        const auto item = findByKey<Inventarios>(files.items, movement->text(Operaciones::itemCode), 0, LockMode::With);
-        if (!item) continue;
-        RecordRef<Inventarios> itemArea(files.items.area());
-        if (itemArea.store(Inventarios::itemStock, itemArea.number(Inventarios::itemStock) + quantity) &&
-            files.items.rewrite().ok())
-            ++done.itemsRestored;
-        else
-            done.failures.push_back("existencia de " +
-                                    std::string(platform::text::trimRight(movement->text(Operaciones::itemCode))) +
-                                    " no se devolvió");
+        raiseItemStock(files, movement->text(Operaciones::itemCode), movement->number(Operaciones::quantity), done);
     }
+}
+
+void raiseItemStock(StockFiles files, std::string_view itemKey, Decimal quantity, Reversal& done) {
+    const auto item = findByKey<Inventarios>(files.items, itemKey, 0, LockMode::With);
+    if (!item) return;
+    RecordRef<Inventarios> itemArea(files.items.area());
+    if (itemArea.store(Inventarios::itemStock, itemArea.number(Inventarios::itemStock) + quantity) &&
+        files.items.rewrite().ok())
+        ++done.itemsRestored;
+    else
+        done.failures.push_back("existencia de " + std::string(platform::text::trimRight(itemKey)) +
+                                " no se devolvió");
 }
 
 void raiseProductStock(StockFiles files, std::string_view productCode, Decimal quantity, Reversal& done) {

@@ -58,6 +58,8 @@ public:
     int movements() const { return counter_; }
     // The product stocks lowered, for a give-back: product code and quantity.
     const std::vector<std::pair<std::string, platform::values::Decimal>>& lowered() const { return lowered_; }
+    // The item stocks lowered: item key and quantity.
+    const std::vector<std::pair<std::string, platform::values::Decimal>>& consumed() const { return consumed_; }
 
 private:
     StockFiles files_;
@@ -66,6 +68,7 @@ private:
     StockNotice notice_;
     int counter_ = 0;
     std::vector<std::pair<std::string, platform::values::Decimal>> lowered_;
+    std::vector<std::pair<std::string, platform::values::Decimal>> consumed_;
 };
 
 // The movements the recipe of `productCode` would write: its components up
@@ -86,6 +89,10 @@ struct Reversal {
 // Marks every movement of `documentId` "A" and gives its quantity back to
 // its item (a missing item is passed over).
 void reverseMovements(StockFiles files, std::string_view documentId, Reversal& done);
+
+// Gives `quantity` back to an item's stock, its movements left as they are
+// (a missing item is passed over).
+void raiseItemStock(StockFiles files, std::string_view itemKey, platform::values::Decimal quantity, Reversal& done);
 
 // Gives `quantity` back to the product's own stock (a stock-exempt or
 // missing product is passed over).

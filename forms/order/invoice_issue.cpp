@@ -54,6 +54,12 @@ constexpr std::array<std::string_view, kFileCount> kFileNames{records::Consecuti
                                                               records::Operaciones::file,
                                                               Mesas::file};
 
+// The files of the lines' group, in the order their transactions begin and
+// commit: an item's stock before its movement, so that a movement on file
+// always stands for stock taken.
+constexpr std::array<FileIndex, 4> kGroupBegun{kDocLines, kProducts, kItems, kMovements};
+constexpr std::array<FileIndex, 4> kGroupCommitted{kItems, kMovements, kProducts, kDocLines};
+
 // The document total as the issue stores it: plain digits (the layout reads
 // it signed, for the credits of other writers).
 constexpr records::UnsignedField<FacturasT> kTotalDigits{"total", FacturasT::total.offset, FacturasT::total.length,
@@ -85,7 +91,11 @@ public:
     IssueOutcome run() {
         if (!openFiles() || !checkOrder() || !checkDesk() || !readLines() || !checkMovements()) return outcome_;
         if (!drawNumber() || !numberIsFree()) return outcome_;
-        if (!writeLines() || !writeHeader()) {
+        if (!beginGroup() || !writeLines()) {
+            abandonGroup();
+            return outcome_;
+        }
+        if (!commitGroup() || !writeHeader()) {
             undo();
             return outcome_;
         }
@@ -223,6 +233,55 @@ private:
         return r;
     }
 
+    // The document lines and the stock steps are written in one transaction
+    // per file (never one across files), begun in file order so that two
+    // issues never wait for each other in turn. Their commits put the stock
+    // first and the lines last: the header, written after them, shows a
+    // document whose lines are all there.
+    bool beginGroup() {
+        for (FileIndex i : kGroupBegun) {
+            group_[i] = std::make_unique<platform::data::BulkScope>(file(i), platform::data::BulkScope::kWhole);
+            if (!group_[i]->started().ok()) {
+                group_[i].reset();
+                notice_(kLineNotWritten, kStyleStop);
+                failure_ = std::string(kFileNames[i]) + " no se pudo preparar (estado " +
+                           std::string(file(i).statusCode()) + ")";
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // A refusal inside the group: nothing of it reaches the files.
+    void abandonGroup() {
+        for (auto& scope : group_)
+            if (scope) scope->abandon();
+        outcome_.result = IssueResult::Incomplete;
+        platform::log::error("FACTURAR: documento " + id_ + " incompleto (" + failure_ +
+                             "): nada se grabó, el pedido sigue en la mesa");
+        notice_("Documento " + shownId(id_) + " incompleto, el pedido sigue en la mesa. Avise al supervisor!",
+                kStyleStop);
+    }
+
+    // Commits in kGroupCommitted's order; after a failed commit the files
+    // not yet committed are rolled back and `committed_` tells the undo
+    // what stands.
+    bool commitGroup() {
+        committed_.fill(false);
+        for (FileIndex i : kGroupCommitted) {
+            const auto done = group_[i]->finish();
+            if (!done.ok()) {
+                failure_ = std::string(kFileNames[i]) + " no se pudo confirmar (estado " + std::string(done.code()) + ")";
+                if (i == kDocLines) notice_(kLineNotWritten, kStyleStop);
+                for (auto& scope : group_)
+                    if (scope) scope->abandon();
+                return false;
+            }
+            committed_[i] = true;
+        }
+        return true;
+    }
+
     bool writeLines() {
         stock_ = std::make_unique<common::StockConsumption>(stockFiles(), id_, std::string(facts_.workingDate),
                                                             [this](std::string_view m) { notice_(m, kStyleStop); });
@@ -321,15 +380,8 @@ private:
     }
 
     void removeOrder() {
-        common::KeyOrder<PedidosR> order(file(kLines), table_ + "000", PedidosR::byLineNumber);
-        while (const auto* line = order.next()) {
-            if (line->text(PedidosR::lineTableCode) != table_) break;
-            if (!file(kLines).remove().ok()) {
-                platform::log::error("FACTURAR: documento " + id_ + ": el renglón " +
-                                     std::string(line->code(PedidosR::lineNumber)) + " quedó en el pedido");
-                notice_(kLineNotDeleted, kStyleExclamation);
-            }
-        }
+        removeOrderLines();
+
         if (!common::findByKey<PedidosT>(file(kOrders), table_)) {
             notice_(kNoOrderHeader, kStyleExclamation);
             return;
@@ -339,6 +391,23 @@ private:
             notice_(kHeaderNotDeleted, kStyleExclamation);
         }
         blockTable();
+    }
+
+    // The order's lines go in one transaction.
+    void removeOrderLines() {
+        platform::data::BulkScope scope(file(kLines), platform::data::BulkScope::kWhole);
+        common::KeyOrder<PedidosR> order(file(kLines), table_ + "000", PedidosR::byLineNumber);
+        while (const auto* line = order.next()) {
+            if (line->text(PedidosR::lineTableCode) != table_) break;
+            if (!file(kLines).remove().ok()) {
+                platform::log::error("FACTURAR: documento " + id_ + ": el renglón " +
+                                     std::string(line->code(PedidosR::lineNumber)) + " quedó en el pedido");
+                notice_(kLineNotDeleted, kStyleExclamation);
+            }
+        }
+        if (scope.finish().ok()) return;
+        platform::log::error("FACTURAR: documento " + id_ + ": los renglones del pedido quedaron en la mesa");
+        notice_(kLineNotDeleted, kStyleExclamation);
     }
 
     void blockTable() {
@@ -360,6 +429,7 @@ private:
         outcome_.result = IssueResult::Incomplete;
         std::vector<std::string> notUndone;
         int deleted = 0;
+        if (!committed_[kDocLines]) written_.clear();  // rolled back with their group
         for (const std::string& key : written_) {
             Record<FacturasR> r;
             r.setKey(0, key);
@@ -368,8 +438,11 @@ private:
             else notUndone.push_back("renglón " + key.substr(10) + " no se borró");
         }
         common::Reversal reversal;
-        common::reverseMovements(stockFiles(), id_, reversal);
-        if (stock_)
+        if (committed_[kMovements]) common::reverseMovements(stockFiles(), id_, reversal);
+        else if (committed_[kItems] && stock_)
+            for (const auto& [item, quantity] : stock_->consumed())
+                common::raiseItemStock(stockFiles(), item, quantity, reversal);
+        if (committed_[kProducts] && stock_)
             for (const auto& [product, quantity] : stock_->lowered())
                 common::raiseProductStock(stockFiles(), product, quantity, reversal);
         notUndone.insert(notUndone.end(), reversal.failures.begin(), reversal.failures.end());
@@ -390,6 +463,8 @@ private:
     const IssueNotice& notice_;
     const std::string table_;
     std::array<std::unique_ptr<OpenFile>, kFileCount> files_;
+    std::array<std::unique_ptr<platform::data::BulkScope>, kFileCount> group_;
+    std::array<bool, kFileCount> committed_{};
     IssueOutcome outcome_;
     int desk_ = 0;
     int blockHours_ = 0;

@@ -9,10 +9,13 @@
 // then the header, paid or pending, is written, the order removed and the
 // table blocked for the largest block hours among the lines' products.
 //
-// A refused document-line or header write stops the issue: the lines it
-// wrote are deleted, the stock it took given back (its movements stay,
-// marked "A"), the order stays whole on the table, and the outcome is
-// Incomplete, its id consumed. Every message goes through `notice` as the
+// The document lines and the stock steps are written in one transaction per
+// file, committed together after the last line; the header follows them.
+// A refused document-line write rolls that group back, so nothing of the
+// issue is written. A refused header write, or a group whose commits stop
+// part-way, is undone: the lines it wrote are deleted, the stock it took
+// given back (its movements stay, marked "A"). Either way the order stays
+// whole on the table and the outcome is Incomplete, its id consumed. Every message goes through `notice` as the
 // Parts word them; the caller shows them in order.
 #pragma once
 

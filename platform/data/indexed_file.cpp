@@ -37,6 +37,7 @@ IndexedFile::~IndexedFile() {
     if (open_) {
         releaseHeld();
         store_->close();
+        releaseScopeLocks();
     }
 }
 
@@ -153,6 +154,7 @@ FileOutcome IndexedFile::close() {
     const bool lost = lockLost("cerrar");
     releaseHeld();
     store_->close();
+    releaseScopeLocks();
     locks_.reset();
     open_ = false;
     return finish(lost ? Status::IoError : Status::Ok, "cerrar");
@@ -167,8 +169,21 @@ bool IndexedFile::lockLost(std::string_view operation) {
 }
 
 void IndexedFile::releaseHeld() {
-    if (heldRow_ && locks_) locks_->unlock(holder_, *heldRow_);
+    if (heldRow_ && locks_ && !changedInScope_.count(*heldRow_)) locks_->unlock(holder_, *heldRow_);
     heldRow_.reset();
+}
+
+void IndexedFile::releaseChanged(std::int64_t id) {
+    if (heldRow_ != id) return;
+    if (store_->inBulk()) changedInScope_.insert(id);
+    releaseHeld();
+}
+
+void IndexedFile::releaseScopeLocks() {
+    if (locks_)
+        for (std::int64_t id : changedInScope_)
+            if (heldRow_ != id) locks_->unlock(holder_, id);
+    changedInScope_.clear();
 }
 
 bool IndexedFile::waitForLock(std::int64_t rowid) {
@@ -362,7 +377,7 @@ FileOutcome IndexedFile::rewrite() {
     if (status != Status::Ok) return finish(status, "regrabar");
     const std::int64_t id = found.id;
     if (lastReadId_ == id) lastReadVer_ = found.ver + 1;
-    if (heldRow_ == id) releaseHeld();
+    releaseChanged(id);
     return finish(shares ? Status::OkDuplicateKey : Status::Ok, "regrabar");
 }
 
@@ -374,7 +389,7 @@ FileOutcome IndexedFile::remove() {
         "borrar", found, [&](const StoreTarget& t) { return store_->remove(t, entry_->layout.keyOf(record_, 0)); });
     if (status != Status::Ok) return finish(status, "borrar");
     const std::int64_t id = found.id;
-    if (heldRow_ == id) releaseHeld();
+    releaseChanged(id);
     if (lastReadId_ == id) lastReadId_ = 0;
     return finish(Status::Ok, "borrar");
 }
@@ -392,6 +407,9 @@ FileOutcome IndexedFile::removeAll() {
 
 FileOutcome IndexedFile::beginBulk(std::chrono::milliseconds interval) {
     if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::WriteNotAllowed, "iniciar copia");
+    // A scope may wait for another station's scope on the file: it waits
+    // holding no record, so that station never waits for it in turn.
+    releaseHeld();
     StoreCode code = store_->beginBulk(interval);
     return finish(code == StoreCode::Ok ? Status::Ok : fromStore(code, "iniciar copia"), "iniciar copia");
 }
@@ -399,11 +417,13 @@ FileOutcome IndexedFile::beginBulk(std::chrono::milliseconds interval) {
 FileOutcome IndexedFile::endBulk() {
     if (!open_) return finish(Status::NotOpen, "terminar copia");
     StoreCode code = store_->endBulk();
+    releaseScopeLocks();
     return finish(code == StoreCode::Ok ? Status::Ok : fromStore(code, "terminar copia"), "terminar copia");
 }
 
 void IndexedFile::abandonBulk() {
     if (open_) store_->abandonBulk();
+    releaseScopeLocks();
 }
 
 BulkScope::BulkScope(IndexedFile& file, std::chrono::milliseconds interval) : file_(file) {

@@ -4,7 +4,9 @@
 // Promise: a failed operation changes nothing on disk and brings nothing into
 // the record area. A locking read through an update connection holds the
 // record against other stations until this connection reads another record,
-// rewrites or deletes it, or closes. Read next re-seeks from the last
+// rewrites or deletes it, or closes. Inside a bulk scope a record rewritten
+// or deleted under its lock stays locked until the scope ends, so that no
+// station reads it for update before its change is committed. Read next re-seeks from the last
 // position on every call, so no statement or read transaction outlives a call.
 #pragma once
 
@@ -14,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -105,7 +108,8 @@ public:
     // The working folder the file's path is under.
     const std::filesystem::path& workdir() const { return context_.workdir; }
 
-    // Bulk work (day-end copies): see BulkScope.
+    // Bulk work (day-end copies, an invoice's writes): see BulkScope. A
+    // scope starts by letting go of the record this connection holds.
     FileOutcome beginBulk(std::chrono::milliseconds interval);
     FileOutcome endBulk();
     void abandonBulk();
@@ -133,6 +137,10 @@ private:
     Status changeTarget(std::string_view operation, StoreTarget& found,
                         const std::function<StoreCode(const StoreTarget&)>& change);
     void releaseHeld();
+    // After a rewrite or delete of `id`: its lock let go, or kept to the end
+    // of the bulk scope.
+    void releaseChanged(std::int64_t id);
+    void releaseScopeLocks();
     // The record lock this connection held was lost with the server
     // connection: logged, and true so that the operation answers "92".
     bool lockLost(std::string_view operation);
@@ -152,6 +160,7 @@ private:
     std::shared_ptr<RecordLocks> locks_;
     LockHolder holder_;
     std::optional<std::int64_t> heldRow_;
+    std::set<std::int64_t> changedInScope_;  // locks kept until the bulk scope ends
     Position position_;
     std::int64_t lastReadId_ = 0;
     std::int64_t lastReadVer_ = 0;

@@ -1,5 +1,8 @@
 // Record locks on a server: session advisory locks keyed by (table, record
-// id), taken without waiting, in one lock session per process and location.
+// id), in one lock session per process and location. A wait blocks on the
+// server, in the server's queue of waiters, never polling.
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <mutex>
 
@@ -31,6 +34,17 @@ public:
     bool tryLock(std::int64_t table, std::int64_t row) {
         return ask("SELECT pg_try_advisory_lock($1::int4,$2::int4)", table, row);
     }
+    // Waits on the server until `deadline`, in slices of at most kSlice so
+    // that other threads of this process get the session between them.
+    bool lockWithin(std::int64_t table, std::int64_t row, std::chrono::steady_clock::time_point deadline) {
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return tryLock(table, row);
+            if (waitSlice(table, row, std::min(left, kSlice))) return true;
+            if (!waiting_) return false;  // not a lock timeout: the server could not be asked
+        }
+    }
     void unlock(std::int64_t table, std::int64_t row) {
         ask("SELECT pg_advisory_unlock($1::int4,$2::int4)", table, row);
     }
@@ -42,24 +56,33 @@ public:
     }
 
 private:
-    void lost() {
-        conn_.reset();
-        ++number_;
-    }
-    // One boolean question; false when the server cannot be reached (logged).
-    bool ask(const std::string& sql, std::int64_t table, std::int64_t row) {
+    static constexpr std::chrono::milliseconds kSlice{250};
+
+    // One blocking lock request ended by the server's lock timeout; `waiting_`
+    // tells whether a refusal was that timeout.
+    bool waitSlice(std::int64_t table, std::int64_t row, std::chrono::milliseconds wait) {
         std::lock_guard lock(mutex_);
+        waiting_ = false;
+        if (!connected()) return false;
+        PgResult set = conn_->run("SELECT set_config('lock_timeout',($1::int8)::text,false)",
+                                  {PgParam::integer(std::max<std::int64_t>(1, wait.count()))});
+        if (!set.ok()) return failed(set);
+        PgResult r = conn_->run("SELECT pg_advisory_lock($1::int4,$2::int4)",
+                                {PgParam::integer(table), PgParam::integer(row)});
+        if (r.ok()) return true;
+        waiting_ = r.state() == "55P03";  // lock_not_available: the slice ran out
+        if (!waiting_) failed(r);
+        return false;
+    }
+    bool connected() {
         if (conn_ && conn_->broken()) lost();
-        if (!conn_) {
-            std::string error;
-            conn_ = PgConnection::connect(location_, error);
-            if (!conn_) {
-                platform::log::error("bloqueos: " + error);
-                return false;
-            }
-        }
-        PgResult r = conn_->run(sql, {PgParam::integer(table), PgParam::integer(row)});
-        if (r.ok() && r.rows() == 1) return r.integer(0, 0) != 0;
+        if (conn_) return true;
+        std::string error;
+        conn_ = PgConnection::connect(location_, error);
+        if (!conn_) platform::log::error("bloqueos: " + error);
+        return conn_ != nullptr;
+    }
+    bool failed(const PgResult& r) {
         if (conn_->broken()) {
             platform::log::error("bloqueos: conexión con el servidor perdida (" + conn_->error() + ")");
             lost();
@@ -68,11 +91,24 @@ private:
         }
         return false;
     }
+    void lost() {
+        conn_.reset();
+        ++number_;
+    }
+    // One boolean question; false when the server cannot be reached (logged).
+    bool ask(const std::string& sql, std::int64_t table, std::int64_t row) {
+        std::lock_guard lock(mutex_);
+        if (!connected()) return false;
+        PgResult r = conn_->run(sql, {PgParam::integer(table), PgParam::integer(row)});
+        if (r.ok() && r.rows() == 1) return r.integer(0, 0) != 0;
+        return failed(r);
+    }
 
     std::mutex mutex_;
     std::string location_;
     std::unique_ptr<PgConnection> conn_;
     std::uint64_t number_ = 1;
+    bool waiting_ = false;
 };
 
 class AdvisoryLocks : public ByteLocks {
@@ -80,6 +116,9 @@ public:
     AdvisoryLocks(std::shared_ptr<LockSession> session, std::int64_t table)
         : session_(std::move(session)), table_(table) {}
     bool tryLock(std::int64_t offset) override { return session_->tryLock(table_, positive31(offset)); }
+    bool lockWithin(std::int64_t offset, std::chrono::steady_clock::time_point deadline) override {
+        return session_->lockWithin(table_, positive31(offset), deadline);
+    }
     void unlock(std::int64_t offset) override { session_->unlock(table_, positive31(offset)); }
     bool heldElsewhere(std::int64_t offset) override { return session_->heldElsewhere(table_, positive31(offset)); }
     std::uint64_t session() override { return session_->session(); }

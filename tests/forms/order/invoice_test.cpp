@@ -169,33 +169,48 @@ TEST(Invoicing, RefusalsIssueNothingAndConsumeNothingBeforeTheDraw) {
     }
 }
 
-// The second document line refused by the file (a trigger on its store):
-// the issue puts back what it did.
-TEST(Invoicing, ARefusedLineWriteLeavesTheOrderWholeAndGivesTheStockBack) {
+// A write refused by the file (a trigger on its store). The second document
+// line refused: the lines' group is rolled back, nothing of the issue is
+// written. The header refused: the committed lines and stock are undone,
+// the movements stay marked "A".
+TEST(Invoicing, ARefusedWriteLeavesTheOrderWholeAndTheStockAsItWas) {
     if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the refusal is injected into the embedded store";
-    InvoiceStation station;
-    station.settle();
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((station.workdir().path() / "DATA" / "FACTURAS-R.DAT").c_str(), &db), SQLITE_OK);
-    const char* refuse = "CREATE TRIGGER refuse_second BEFORE INSERT ON rec WHEN (SELECT count(*) FROM rec) >= 1 "
-                         "BEGIN SELECT RAISE(ABORT, 'refused'); END;";
-    ASSERT_EQ(sqlite3_exec(db, refuse, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-    const Files before(station);
-    const auto run = station.invoice(
-        "click btnFacturar\nexpect-message Problemas al actualizar facturas renglones!\nanswer ok\n"
-        "expect-message Documento 01-00000041 incompleto, el pedido sigue en la mesa. Avise al supervisor!\n"
-        "answer ok\nexpect-form frmPedidos\nclick BtnMesas\n");
-    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-    Files after(station);
-    EXPECT_EQ(counterOfDesk1(station), "00000042");
-    after.counters = before.counters;
-    EXPECT_TRUE(after == before);  // order whole, no lines under the id, stock as before
-    const auto movements = station.all("OPERACIONES");
-    ASSERT_EQ(movements.size(), 2u);  // the first line's recipe, given back
-    for (const auto& m : movements) EXPECT_EQ(m[0], 'A');
-    EXPECT_NE(run.transcript.find("documento 0100000041 incompleto"), std::string::npos) << run.transcript;
-    EXPECT_EQ(run.transcript.find("FRMIMPRIMIRDOCUMENTO"), std::string::npos) << run.transcript;
+    struct Case {
+        const char* file;
+        const char* when;
+        const char* message;
+        bool movementsStay;
+    };
+    const Case cases[] = {
+        {"FACTURAS-R.DAT", "WHEN (SELECT count(*) FROM rec) >= 1", "Problemas al actualizar facturas renglones!", false},
+        {"FACTURAS-T.DAT", "", "Problemas al agregar facturas titulos!", true},
+    };
+    for (const Case& c : cases) {
+        InvoiceStation station;
+        station.settle();
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((station.workdir().path() / "DATA" / c.file).c_str(), &db), SQLITE_OK);
+        const std::string refuse = std::string("CREATE TRIGGER refuse BEFORE INSERT ON rec ") + c.when +
+                                   " BEGIN SELECT RAISE(ABORT, 'refused'); END;";
+        ASSERT_EQ(sqlite3_exec(db, refuse.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+        const Files before(station);
+        const auto run = station.invoice(
+            "click btnFacturar\nexpect-message " + std::string(c.message) +
+            "\nanswer ok\n"
+            "expect-message Documento 01-00000041 incompleto, el pedido sigue en la mesa. Avise al supervisor!\n"
+            "answer ok\nexpect-form frmPedidos\nclick BtnMesas\n");
+        EXPECT_EQ(run.exitStatus, 0) << c.file << run.transcript << run.diagnostics;
+        Files after(station);
+        EXPECT_EQ(counterOfDesk1(station), "00000042") << c.file;
+        after.counters = before.counters;
+        EXPECT_TRUE(after == before) << c.file;  // order whole, no lines under the id, stock as before
+        const auto movements = station.all("OPERACIONES");
+        EXPECT_EQ(movements.empty(), !c.movementsStay) << c.file;
+        for (const auto& m : movements) EXPECT_EQ(m[0], 'A') << c.file;
+        EXPECT_NE(run.transcript.find("documento 0100000041 incompleto"), std::string::npos) << run.transcript;
+        EXPECT_EQ(run.transcript.find("FRMIMPRIMIRDOCUMENTO"), std::string::npos) << run.transcript;
+    }
 }
 
 TEST(Invoicing, TakeAwayTablePaysFirstAndIssuesPaid) {
