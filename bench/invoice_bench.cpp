@@ -8,6 +8,7 @@
 //
 //   build/bin/bench_invoice [--benchmark_filter=...] (OSTREL_BENCH_DIR: data folder)
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -19,6 +20,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "bench/bench_support.h"
@@ -132,9 +134,12 @@ platform::data::DataContext benchData() {
                 Record<Consecutivos> r;
                 r.setKey(0, Consecutivos::recordKey);
                 for (int d = 1; d <= Consecutivos::desks; ++d) r.move(Consecutivos::documentCounter(d), Decimal{1, 0});
+                // Desk 9 goes on after its documents on file.
+                r.move(Consecutivos::documentCounter(9), Decimal{kRecords / 10, 0});
                 return std::string(r.bytes());
             },
             1);
+        ::sync();  // the set-up's writes leave the disk before anything is timed
         return dir;
     }();
     return bench::dataAt(folder);
@@ -166,14 +171,35 @@ struct Station {
 
 std::atomic<int> nextOrder{0};
 
-void BM_Issue30Lines_8Stations(benchmark::State& state) {
+// Untimed rounds of 8 stations first: the write-ahead logs start empty and a
+// log still growing syncs slower than one that wraps after a checkpoint.
+void warmUp(const platform::data::DataContext& base) {
+    static bool done = false;
+    if (std::exchange(done, true)) return;
+    for (int round = 0; round < 10; ++round) {
+        std::vector<std::thread> stations;
+        for (int s = 0; s < kStations; ++s)
+            stations.emplace_back([&, s] {
+                auto data = base;
+                data.station = "CAJA" + std::to_string(s + 1);
+                std::string id;
+                Station(s + 1).issue(data, nextOrder++ % kOrders, id);
+            });
+        for (auto& t : stations) t.join();
+    }
+}
+
+// Argument: the stations issuing at once (1 shows what one issue costs alone).
+void BM_Issue30Lines(benchmark::State& state) {
     const auto base = benchData();
+    warmUp(base);
+    const int stationsAtOnce = static_cast<int>(state.range(0));
     std::vector<double> samples;
     std::mutex mutex;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         std::vector<std::thread> stations;
-        for (int s = 0; s < kStations; ++s)
+        for (int s = 0; s < stationsAtOnce; ++s)
             stations.emplace_back([&, s] {
                 auto data = base;
                 data.station = "CAJA" + std::to_string(s + 1);
@@ -189,10 +215,11 @@ void BM_Issue30Lines_8Stations(benchmark::State& state) {
     state.counters["p99_ms"] = p99(samples);
     state.counters["target_ms"] = 100;
 }
-BENCHMARK(BM_Issue30Lines_8Stations)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(25);
+BENCHMARK(BM_Issue30Lines)->Arg(1)->Arg(kStations)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(25);
 
 void BM_OneDesk_8StationsX200(benchmark::State& state) {
     const auto base = benchData();
+    warmUp(base);
     for (auto _ : state) {
         std::vector<std::string> ids;
         std::mutex mutex;

@@ -14,6 +14,11 @@ namespace platform::data {
 
 namespace {
 
+// Row ids start at 1: byte 0 of a lock file is the turn of the file's scopes.
+constexpr std::int64_t kScopeTurn = 0;
+// As long as the engine waits for its write lock.
+constexpr std::chrono::seconds kScopeTurnWait{5};
+
 std::uint64_t nextConnection() {
     static std::atomic<std::uint64_t> counter{0};
     return ++counter;
@@ -180,10 +185,13 @@ void IndexedFile::releaseChanged(std::int64_t id) {
 }
 
 void IndexedFile::releaseScopeLocks() {
-    if (locks_)
+    if (locks_) {
         for (std::int64_t id : changedInScope_)
             if (heldRow_ != id) locks_->unlock(holder_, id);
+        if (inScopeTurn_) locks_->unlock(holder_, kScopeTurn);
+    }
     changedInScope_.clear();
+    inScopeTurn_ = false;
 }
 
 bool IndexedFile::waitForLock(std::int64_t rowid) {
@@ -410,7 +418,19 @@ FileOutcome IndexedFile::beginBulk(std::chrono::milliseconds interval) {
     // A scope may wait for another station's scope on the file: it waits
     // holding no record, so that station never waits for it in turn.
     releaseHeld();
+    // On this machine the scopes of one file take turns in the queue of a
+    // byte no record uses, so a scope starts as soon as the one before it
+    // ends (the engine's own wait for its write lock sleeps in growing steps).
+    // The server queues them itself.
+    if (!isServerLocation(location_)) {
+        if (!locks_->lockWithin(holder_, kScopeTurn, std::chrono::steady_clock::now() + kScopeTurnWait)) {
+            platform::log::error(label() + ": iniciar copia: otra estación sigue escribiendo el archivo");
+            return finish(Status::BusyTimeout, "iniciar copia");
+        }
+        inScopeTurn_ = true;
+    }
     StoreCode code = store_->beginBulk(interval);
+    if (code != StoreCode::Ok) releaseScopeLocks();
     return finish(code == StoreCode::Ok ? Status::Ok : fromStore(code, "iniciar copia"), "iniciar copia");
 }
 

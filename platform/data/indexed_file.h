@@ -161,6 +161,7 @@ private:
     LockHolder holder_;
     std::optional<std::int64_t> heldRow_;
     std::set<std::int64_t> changedInScope_;  // locks kept until the bulk scope ends
+    bool inScopeTurn_ = false;               // this connection's scope holds the file's turn
     Position position_;
     std::int64_t lastReadId_ = 0;
     std::int64_t lastReadVer_ = 0;
