@@ -165,6 +165,22 @@ FileOutcome IndexedFile::close() {
     return finish(lost ? Status::IoError : Status::Ok, "cerrar");
 }
 
+FileOutcome IndexedFile::discard() {
+    if (!open_) return finish(Status::NotOpen, "borrar archivo");
+    releaseHeld();
+    store_->discard();
+    releaseScopeLocks();
+    locks_.reset();
+    open_ = false;
+    if (!isServerLocation(location_)) {
+        std::filesystem::path lockFile = path_;
+        lockFile += ".lck";
+        std::error_code ec;
+        std::filesystem::remove(lockFile, ec);
+    }
+    return finish(Status::Ok, "borrar archivo");
+}
+
 bool IndexedFile::lockLost(std::string_view operation) {
     if (!heldRow_ || !locks_ || locks_->holds(holder_, *heldRow_)) return false;
     heldRow_.reset();

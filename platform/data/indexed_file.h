@@ -53,6 +53,9 @@ public:
     // file keeps its records, so two stations making it at once lose nothing.
     FileOutcome openCreatingMissing();
     FileOutcome close();
+    // Closes the file and removes it (its lock file too): a file this
+    // connection made and must not leave behind, e.g. after a failed load.
+    FileOutcome discard();
     // Reads the record whose key `key` (0 = primary) equals that field of the
     // record area; the first of its duplicates on an alternate key.
     FileOutcome read(int key = 0, LockMode lock = LockMode::Without);

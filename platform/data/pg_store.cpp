@@ -1,5 +1,6 @@
 // The server store: tables, checks, statements, write transactions and bulk
 // scopes on PostgreSQL.
+#include "platform/log/log.h"
 #include "platform/data/pg_store.h"
 
 #include <atomic>
@@ -224,6 +225,21 @@ StoreCode PgStore::createTable() {
         if (!meta.ok()) return abort(fail(meta, "crear"));
     }
     return command("COMMIT", "crear");
+}
+
+void PgStore::discard() {
+    if (!open_) return;
+    if (bulk_) abandonBulk();
+    if (conn_ && inWrite_) conn_->command("ROLLBACK");
+    inWrite_ = false;
+    open_ = false;
+    if (conn_ && !conn_->broken()) {
+        PgResult dropped = conn_->command(sql("DROP TABLE IF EXISTS {T}"));
+        PgResult forgotten = conn_->run("DELETE FROM ostrel_files WHERE name=$1::text", {PgParam::blob(table_)});
+        if (!dropped.ok() || !forgotten.ok())
+            platform::log::error(describe() + ": no se pudo borrar: " + (dropped.ok() ? forgotten : dropped).message());
+    }
+    giveConnection(std::move(conn_));
 }
 
 void PgStore::close() {

@@ -30,6 +30,7 @@ public:
 
     StoreCode open(const StoreAddress& address, const Layout& layout, Durability durability, StoreOpen how) override;
     void close() override;
+    void discard() override;
     bool isOpen() const override { return open_; }
     const std::string& lastError() const override { return error_; }
     std::string describe() const override;

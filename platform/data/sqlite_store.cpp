@@ -1,5 +1,6 @@
 // The SQLite store: schema, statements, write transactions, bulk scopes and
 // the per-process handle pool.
+#include "platform/log/log.h"
 #include "platform/data/sqlite_store.h"
 
 #include <sqlite3.h>
@@ -439,6 +440,23 @@ void SqliteStore::close() {
     if (bulk_) endBulk();
     if (!sqlite3_get_autocommit(handle_->db)) sqlite3_exec(handle_->db, "ROLLBACK", nullptr, nullptr, nullptr);
     pool().give(std::move(handle_));
+}
+
+void SqliteStore::discard() {
+    if (!handle_) return;
+    if (bulk_) abandonBulk();
+    if (!sqlite3_get_autocommit(handle_->db)) sqlite3_exec(handle_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    const std::string key = handle_->key;
+    handle_.reset();
+    while (pool().take([&](const StoreHandle& idle) { return idle.key == key; })) {
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::path file = path_;
+        file += suffix;
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
+        if (ec) platform::log::error(file.string() + ": no se pudo borrar: " + ec.message());
+    }
 }
 
 StoreCode SqliteStore::readRow(void* stmt, int key, StoreRow& row) {

@@ -34,6 +34,7 @@ public:
     // `layout`.
     StoreCode open(const StoreAddress& address, const Layout& layout, Durability durability, StoreOpen how) override;
     void close() override;
+    void discard() override;
     bool isOpen() const override { return handle_ != nullptr; }
     const std::string& lastError() const override { return error_; }
     std::string describe() const override { return path_.string(); }

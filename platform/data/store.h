@@ -76,6 +76,9 @@ public:
     // says. A failed open changes nothing.
     virtual StoreCode open(const StoreAddress& address, const Layout& layout, Durability durability, StoreOpen how) = 0;
     virtual void close() = 0;
+    // Closes the store and removes its file: one this process made and must
+    // not leave behind. What cannot be removed is logged.
+    virtual void discard() = 0;
     virtual bool isOpen() const = 0;
     virtual const std::string& lastError() const = 0;
     // The file for log lines (a path, or a server with its password masked and a table).

@@ -51,28 +51,40 @@ int load(const ToolState& state, const std::string& name) {
     }
 
     IndexedFile file(state.context(), name);
-
     state.place(file);
+    // A file this load makes is removed again when the load fails, so that
+    // a refused load leaves no empty file where there was none.
+    bool made = false;
+    {
+        IndexedFile probe(state.context(), name);
+        state.place(probe);
+        made = probe.open(OpenMode::ReadOnly).status == Status::NotPresent;
+    }
+    auto failed = [&](const std::string& why) {
+        if (made) file.discard();
+        complain(why);
+        return kExitFailed;
+    };
     if (!file.openCreatingMissing().ok()) {
         complain(name + ": no se pudo abrir ni crear (" + std::string(file.statusCode()) + ")");
         return kExitFailed;
     }
     BulkScope bulk(file, BulkScope::kWhole);
     if (!bulk.started().ok() || !file.removeAll().ok()) {
+        const std::string status(file.statusCode());
         bulk.abandon();
-        complain(name + ": no se pudo vaciar (" + std::string(file.statusCode()) + ")");
-        return kExitFailed;
+        return failed(name + ": no se pudo vaciar (" + status + ")");
     }
     for (std::size_t i = 0; i < records.size(); ++i) {
         file.setRecord(records[i]);
         if (!file.write().ok()) {
             const std::string status(file.statusCode());
             bulk.abandon();
-            complain("línea " + std::to_string(i + 1) + ": no se pudo grabar (" + status + ")");
-            return kExitFailed;
+            return failed("línea " + std::to_string(i + 1) + ": no se pudo grabar (" + status + ")");
         }
     }
-    if (!bulk.finish().ok() || !file.close().ok()) {
+    if (!bulk.finish().ok()) return failed(name + ": no se pudo terminar la carga");
+    if (!file.close().ok()) {
         complain(name + ": no se pudo terminar la carga");
         return kExitFailed;
     }

@@ -87,7 +87,7 @@ TEST_F(FileSafety, AKilledLoadLeavesTheOldFileOrTheNewOneNeverAMixture) {
     EXPECT_TRUE(sawOld);  // at least one kill came before the end
 }
 
-TEST_F(FileSafety, ALoadIntoAFullDiskLeavesTheOldFileAndSaysTheDiskIsFull) {
+TEST_F(FileSafety, ALoadIntoAFullDiskLeavesTheOldFileOrNoneAndSaysTheDiskIsFull) {
     // A small file system of its own, in a mount namespace of the test's own.
     if (std::system("unshare -Urm true 2>/dev/null") != 0) GTEST_SKIP() << "no mount namespace here";
     TempWorkdir dir;
@@ -100,13 +100,19 @@ TEST_F(FileSafety, ALoadIntoAFullDiskLeavesTheOldFileAndSaysTheDiskIsFull) {
     }
     const std::string work = (dir.path() / "work").string();
     const std::string run = tool() + " --workdir " + work;
-    const std::string script = "mkdir -p " + work + " && mount -t tmpfs -o size=2m tmpfs " + work + " && " +
-                               "printf ' 001ANA\\n' | " + run + " load MESONEROS && " + run + " load MESONEROS < " +
-                               input.string() + " 2>&1; echo \"exit=$?\"; " + run + " dump MESONEROS";
+    // First into a file that is not there yet: the failed load leaves none.
+    const std::string script = "mkdir -p " + work + " && mount -t tmpfs -o size=2m tmpfs " + work + " && " + run +
+                               " load MESONEROS < " + input.string() + " 2>&1; echo \"first=$?\"; ls " + work +
+                               "/DATA; echo listed; printf ' 001ANA\\n' | " + run + " load MESONEROS && " + run +
+                               " load MESONEROS < " + input.string() + " 2>&1; echo \"exit=$?\"; " + run +
+                               " dump MESONEROS";
     ChildProcess child({"/usr/bin/unshare", "-Urm", "sh", "-c", script});
     const std::string out = child.readAll();
     child.wait();
     EXPECT_NE(out.find("(95)"), std::string::npos) << out;
+    EXPECT_NE(out.find("first=1"), std::string::npos) << out;
+    const std::size_t listing = out.find("first=1");
+    EXPECT_EQ(out.substr(listing, out.find("listed") - listing).find("MESONEROS"), std::string::npos) << out;
     EXPECT_NE(out.find("exit=1"), std::string::npos) << out;
     EXPECT_NE(out.find(" 001ANA"), std::string::npos) << out;
     EXPECT_EQ(out.find("MESONERO B"), std::string::npos) << out.substr(0, 400);
