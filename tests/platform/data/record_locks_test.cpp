@@ -179,3 +179,29 @@ TEST(RecordLocks, ACounterReadWaitsThenARewriteOverANewerNumberFails) {
 }
 
 }  // namespace
+
+// Inside a bulk scope a record changed under its lock stays locked until the
+// scope ends (committed or abandoned), so no station reads for update a
+// record whose change is not committed yet; a record only read lets go as usual.
+TEST(RecordLocks, ARecordChangedInsideAScopeStaysLockedUntilTheScopeEnds) {
+    TempWorkdir dir;
+    DataContext a = contextFor(dir, "CAJA1");
+    DataContext b = contextFor(dir, "CAJA2");
+    fillUsers(a);
+    for (const bool commit : {true, false}) {
+        IndexedFile holder(a, "USUARIOS"), other(b, "USUARIOS");
+        ASSERT_TRUE(holder.open(OpenMode::Update).ok());
+        ASSERT_TRUE(other.open(OpenMode::Update).ok());
+        BulkScope scope(holder, BulkScope::kWhole);
+        ASSERT_TRUE(scope.started().ok());
+        ASSERT_EQ(readUser(holder, "U02").code(), "00");
+        ASSERT_TRUE(holder.rewrite().ok());
+        ASSERT_EQ(readUser(holder, "U03").code(), "00");
+        ASSERT_EQ(readUser(holder, "U04", LockMode::Without).code(), "00");  // U03 only read: let go
+        EXPECT_EQ(readUser(other, "U03").code(), "00") << commit;
+        EXPECT_EQ(readUser(other, "U02").code(), "99") << commit;
+        if (commit) EXPECT_TRUE(scope.finish().ok());
+        else scope.abandon();
+        EXPECT_EQ(readUser(other, "U02").code(), "00") << commit;
+    }
+}
