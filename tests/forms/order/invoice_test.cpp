@@ -14,6 +14,7 @@
 #include "records/items/invoicing.h"
 #include "records/items/order_entry.h"
 #include "records/operaciones.h"
+#include "records/tasasiva.h"
 #include "tests/forms/order/invoice_fixture.h"
 
 namespace {
@@ -359,6 +360,38 @@ TEST(Invoicing, TheBlockHoursOfTheOrdersProductsBlockTheTable) {
     EXPECT_EQ(table.date(records::Mesas::blockUntilDate), "20261215");  // 13:30 + 30 h
     EXPECT_EQ(table.text(records::Mesas::blockUntilTime), "19300000");
     EXPECT_EQ(table.digit(records::Mesas::blockFlag), 1);
+}
+
+// The company's decree switch re-taxes the order right before the issue:
+// on an order taxed at a decree rate, the document lines carry the decree
+// rate the subtotal (70.00) picks by the limit; at the general rate they keep it.
+TEST(Invoicing, TheDecreeRetaxesTheLinesBeforeTheIssue) {
+    struct Case {
+        const char* lineRate;
+        const char* limit;
+        const char* rate;
+    };
+    for (const Case c : {Case{"8.00", "50.00", "12.00"}, Case{"12.00", "100.00", "8.00"},
+                         Case{"16.00", "50.00", "16.00"}}) {
+        InvoiceStation station({.company = {{records::Empresas::decree2602, '1'}}});
+        records::Record<records::Empresas> company(station.item(records::items::kRegEmpPar).view());
+        company.move(records::Empresas::decree2602AmountLimit, dec(c.limit));
+        station.item(records::items::kRegEmpPar).set(company.bytes());
+        records::Record<records::Tasasiva> rates;
+        rates.move(records::Tasasiva::rate1, dec("16.00"));
+        rates.move(records::Tasasiva::rate2, dec("8.00"));
+        rates.move(records::Tasasiva::rate3, dec("12.00"));
+        station.item(records::items::kRegIvaPar).set(rates.bytes());
+        std::vector<std::string> lines = station.all("PEDIDOS-R");
+        for (auto& bytes : lines) records::RecordRef<records::PedidosR>(bytes).move(records::PedidosR::taxRate, dec(c.lineRate));
+        station.load("PEDIDOS-R", lines);
+        const auto run = station.invoice("click btnFacturar\n");
+        ASSERT_EQ(run.exitStatus, 0) << c.lineRate << run.transcript << run.diagnostics;
+        const auto documentLines = station.all("FACTURAS-R");
+        ASSERT_EQ(documentLines.size(), 2u) << c.lineRate;
+        for (const auto& bytes : documentLines)
+            EXPECT_EQ(ConstRecordRef<FacturasR>(bytes).number(FacturasR::taxRate), dec(c.rate)) << c.lineRate;
+    }
 }
 
 }  // namespace
