@@ -76,8 +76,7 @@ void StockConsumption::consumeRecipe(std::string_view productCode, Decimal lineQ
         if (!area.store(Inventarios::itemStock, area.number(Inventarios::itemStock) - quantity) ||
             !files_.items.rewrite().ok())
             notice_(kItemStockNotWritten);
-        else
-            consumed_.emplace_back(key, quantity);
+        else consumed_.emplace_back(key, quantity);
     });
 }
 
@@ -143,8 +142,7 @@ void raiseItemStock(StockFiles files, std::string_view itemKey, Decimal quantity
         files.items.rewrite().ok())
         ++done.itemsRestored;
     else
-        done.failures.push_back("existencia de " + std::string(platform::text::trimRight(itemKey)) +
-                                " no se devolvió");
+        done.failures.push_back("existencia de " + std::string(platform::text::trimRight(itemKey)) + " no se devolvió");
 }
 
 void raiseProductStock(StockFiles files, std::string_view productCode, Decimal quantity, Reversal& done) {

@@ -271,7 +271,8 @@ private:
         for (FileIndex i : kGroupCommitted) {
             const auto done = group_[i]->finish();
             if (!done.ok()) {
-                failure_ = std::string(kFileNames[i]) + " no se pudo confirmar (estado " + std::string(done.code()) + ")";
+                failure_ = std::string(kFileNames[i]) + " no se pudo confirmar (estado " + std::string(done.code()) +
+                           ")";
                 if (i == kDocLines) notice_(kLineNotWritten, kStyleStop);
                 for (auto& scope : group_)
                     if (scope) scope->abandon();

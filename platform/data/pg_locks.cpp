@@ -38,8 +38,8 @@ public:
     // that other threads of this process get the session between them.
     bool lockWithin(std::int64_t table, std::int64_t row, std::chrono::steady_clock::time_point deadline) {
         for (;;) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                                    std::chrono::steady_clock::now());
             if (left.count() <= 0) return tryLock(table, row);
             if (waitSlice(table, row, std::min(left, kSlice))) return true;
             if (!waiting_) return false;  // not a lock timeout: the server could not be asked

@@ -1,7 +1,7 @@
 // The server store: tables, checks, statements, write transactions and bulk
 // scopes on PostgreSQL.
-#include "platform/log/log.h"
 #include "platform/data/pg_store.h"
+#include "platform/log/log.h"
 
 #include <atomic>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // The SQLite store: schema, statements, write transactions, bulk scopes and
 // the per-process handle pool.
-#include "platform/log/log.h"
 #include "platform/data/sqlite_store.h"
+#include "platform/log/log.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>

@@ -183,7 +183,8 @@ TEST(Invoicing, ARefusedWriteLeavesTheOrderWholeAndTheStockAsItWas) {
         bool movementsStay;
     };
     const Case cases[] = {
-        {"FACTURAS-R.DAT", "WHEN (SELECT count(*) FROM rec) >= 1", "Problemas al actualizar facturas renglones!", false},
+        {"FACTURAS-R.DAT", "WHEN (SELECT count(*) FROM rec) >= 1", "Problemas al actualizar facturas renglones!",
+         false},
         {"FACTURAS-T.DAT", "", "Problemas al agregar facturas titulos!", true},
     };
     for (const Case& c : cases) {
@@ -371,8 +372,8 @@ TEST(Invoicing, TheDecreeRetaxesTheLinesBeforeTheIssue) {
         const char* limit;
         const char* rate;
     };
-    for (const Case c : {Case{"8.00", "50.00", "12.00"}, Case{"12.00", "100.00", "8.00"},
-                         Case{"16.00", "50.00", "16.00"}}) {
+    for (const Case c :
+         {Case{"8.00", "50.00", "12.00"}, Case{"12.00", "100.00", "8.00"}, Case{"16.00", "50.00", "16.00"}}) {
         InvoiceStation station({.company = {{records::Empresas::decree2602, '1'}}});
         records::Record<records::Empresas> company(station.item(records::items::kRegEmpPar).view());
         company.move(records::Empresas::decree2602AmountLimit, dec(c.limit));
@@ -383,7 +384,8 @@ TEST(Invoicing, TheDecreeRetaxesTheLinesBeforeTheIssue) {
         rates.move(records::Tasasiva::rate3, dec("12.00"));
         station.item(records::items::kRegIvaPar).set(rates.bytes());
         std::vector<std::string> lines = station.all("PEDIDOS-R");
-        for (auto& bytes : lines) records::RecordRef<records::PedidosR>(bytes).move(records::PedidosR::taxRate, dec(c.lineRate));
+        for (auto& bytes : lines)
+            records::RecordRef<records::PedidosR>(bytes).move(records::PedidosR::taxRate, dec(c.lineRate));
         station.load("PEDIDOS-R", lines);
         const auto run = station.invoice("click btnFacturar\n");
         ASSERT_EQ(run.exitStatus, 0) << c.lineRate << run.transcript << run.diagnostics;
