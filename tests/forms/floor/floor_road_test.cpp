@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "platform/data/indexed_file.h"
+#include "platform/data/store.h"
 #include "records/login.h"
 #include "records/record.h"
 #include "tests/support/station_fixture.h"
@@ -83,6 +85,31 @@ TEST_P(TwoStations, TableIsFreeOnceTheOtherStationClosesIt) {
     EXPECT_EQ(stationB().waitForEnd(), 0);
     run = tryTable(false);
     EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+}
+
+// Two stations racing for a table whose lock file is damaged: neither works
+// on it without its lock; both say what is wrong and go back to the floor.
+TEST_P(TwoStations, ATableWithADamagedLockFileOpensOnNeitherRacingStation) {
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the fault is of a file on this machine";
+    platform::data::drainStorePool();
+    {
+        std::FILE* out = std::fopen((stationA.workdir().path() / "DATA" / "BLOQUEO.DAT").c_str(), "wb");
+        ASSERT_TRUE(out);
+        std::fputs("esto no es un archivo de datos, sino texto suelto que lo reemplaza", out);
+        std::fclose(out);
+    }
+    const std::string script = std::string(kLogin) + kOpenTable1 +
+                               "expect-message No se puede abrir la mesa, problemas con DATA\\BLOQUEO.DAT: archivo "
+                               "dañado (93)!\nanswer ok\nexpect-form frmEscogerMesa\n" +
+                               kLeave;
+    for (int trial = 1; trial <= 20; ++trial) {
+        SCOPED_TRACE(trial);
+        stationB().startScript(script);
+        const auto run = stationA.run(script);
+        EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+        EXPECT_EQ(stationB().waitForEnd(), 0);
+    }
+    EXPECT_FALSE(stationA.find("PEDIDOS-T", "0001"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stations, TwoStations, ostrel::testing::childProcessOnly(), ostrel::testing::processName);
