@@ -167,6 +167,10 @@ private:
             if (const auto hours = common::blockHours(file(kProducts), product))
                 blockHours_ = std::max(blockHours_, *hours);
         }
+        // The reads took the records' locks (as every read for update of
+        // these files does): let go before waiting for anything else.
+        file(kProducts).releaseLock();
+        file(kItems).releaseLock();
         if (movements <= common::kMaxMovements) return true;
         platform::log::error("FACTURAR: el pedido escribiría " + std::to_string(movements) +
                              " movimientos de inventario, no se facturó");

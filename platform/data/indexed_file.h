@@ -102,6 +102,9 @@ public:
     bool isOpen() const { return open_; }
     // This connection holds a record lock.
     bool holdsLock() const { return heldRow_.has_value(); }
+    // Lets go of the record this connection holds: a read for update that no
+    // rewrite follows (a check before the work), so no station waits for it.
+    void releaseLock() { releaseHeld(); }
     const CatalogueEntry& entry() const { return *entry_; }
     const Layout& layout() const { return entry_->layout; }
     // The file on disk (resolved at open; on a server, the name its table is made from).
