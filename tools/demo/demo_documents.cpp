@@ -1,8 +1,10 @@
 // The demo's printed documents: the templates of desks 01, 02 and 09
-// (Windows-1252 text with CR LF, in DATA\), and four paid documents of desk 02
+// (Windows-1252 text with CR LF, in DATA\), four paid documents of desk 02
 // on table P02 with their lines: cash and card with a customer, foreign
 // currency with IGTF, an annulled one, and one with zero-priced dependent
-// lines. Desk 02's counter (7) is past them.
+// lines; then two unpaid documents of desk 02 for the payment form,
+// 0200000005 on the dine-in table P01 and 0200000006 on the take-away table
+// L02. Desk 02's counter (7) is past them.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -126,6 +128,8 @@ struct Payment {
     std::int64_t surchargeCents = 0;
 };
 
+constexpr std::int64_t kServicePercent = 10;
+
 struct Document {
     std::string_view number;
     char status;
@@ -133,9 +137,9 @@ struct Document {
     std::string_view time;
     std::vector<Line> lines;
     std::vector<Payment> payments;
+    std::string_view table = "P02";
+    std::int64_t servicePercent = kServicePercent;
 };
-
-constexpr std::int64_t kServicePercent = 10;
 
 std::string header(const DemoOptions& options, const Document& d, std::int64_t subtotal, std::int64_t tax,
                    std::int64_t exempt) {
@@ -146,20 +150,20 @@ std::string header(const DemoOptions& options, const Document& d, std::int64_t s
     r.setKey(1, options.date + id);
     r.setCode(FacturasT::waiterCode, "002");
     r.setDate(FacturasT::waiterDate, options.date);
-    r.setText(FacturasT::tableCode, "P02");
+    r.setText(FacturasT::tableCode, d.table);
     r.setDate(FacturasT::documentDate, options.date);
     r.setText(FacturasT::customerCode, d.customer);
     r.setText(FacturasT::customerDate, options.date);
     r.setText(FacturasT::fiscalNumber, "00000000");
     r.setText(FacturasT::closingNumber, "00000000");
-    const std::int64_t service = subtotal * kServicePercent / 100;
+    const std::int64_t service = subtotal * d.servicePercent / 100;
     const std::int64_t total = subtotal + service + tax;
     r.move(FacturasT::subtotal, cents(subtotal));
     r.move(FacturasT::service, cents(service));
     r.move(FacturasT::tax, cents(tax));
     r.move(FacturasT::total, cents(total));
     r.move(FacturasT::exemptBase, cents(exempt));
-    r.move(FacturasT::servicePercentage, Decimal{kServicePercent, 0});
+    r.move(FacturasT::servicePercentage, Decimal{d.servicePercent, 0});
     std::int64_t received = 0;
     for (int n = 1; n <= FacturasT::paymentRows; ++n) {
         const auto row = FacturasT::paymentRow(n);
@@ -201,7 +205,7 @@ std::string line(const DemoOptions& options, const Document& d, const Line& l, i
     r.setCode(FacturasR::issuingDesk, "02");
     r.setCode(FacturasR::documentNumber, d.number);
     r.setCode(FacturasR::lineNumber, lineNumber);
-    r.setText(FacturasR::tableCode, "P02");
+    r.setText(FacturasR::tableCode, d.table);
     r.setCode(FacturasR::tableLineNumber, lineNumber);
     r.setText(FacturasR::productCode, l.product);
     r.setText(FacturasR::productKey4, l.product);
@@ -270,6 +274,21 @@ void addDocumentData(const DemoOptions& options, const platform::data::DataConte
           {"CEBOLLA", "SIN CEBOLLA", 1000, 0, 0, 1},
           {"QUESO", "EXTRA QUESO", 1000, 0, 0, 1}},
          {{4, "004", 2268}}},
+        {"00000005",
+         FacturasT::issuedUnpaid,
+         kDemoDocumentCustomer,
+         "16100000",
+         {{"PAR01", "PARRILLA MIXTA", 1000, 5000, 1600}, {"JUG01", "JUGO NATURAL", 2000, 1500, 1600}},
+         {},
+         "P01"},
+        {"00000006",
+         FacturasT::issuedUnpaid,
+         "",
+         "16300000",
+         {{"HAMB01", "HAMBURGUESA CLASICA", 1000, 3000, 1600}, {"REF01", "REFRESCO 355 ML", 1000, 1000, 1600}},
+         {},
+         "L02",
+         0},
     };
     std::vector<std::string> headers;
     std::vector<std::string> lines;

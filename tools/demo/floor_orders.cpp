@@ -35,11 +35,12 @@ struct Order {
     std::string_view waiter;
     bool preBillPrinted = false;
     std::vector<Line> lines;
+    bool service = true;  // the table charges the desk's service
 };
 
 // Exactly what the order screen's recomputation keeps for these orders:
 // every line taxed at the general rate 16 %, the tables charging the desks'
-// service of 10 %, the company's exchange factors of the moment, and the
+// service of 10 % (the take-away table none), the company's exchange factors of the moment, and the
 // time the order was started (its first line's).
 std::string header(const Order& order, int orderNumber) {
     records::Record<PedidosT> r;
@@ -51,11 +52,11 @@ std::string header(const Order& order, int orderNumber) {
     r.setCode(PedidosT::waiterCode, order.waiter);
     std::int64_t subtotal = 0;
     for (const Line& l : order.lines) subtotal += l.cents;
-    const std::int64_t service = subtotal / 10;
+    const std::int64_t service = order.service ? subtotal / 10 : 0;
     const std::int64_t tax = (subtotal * 16 + 50) / 100;
     r.move(PedidosT::subtotal, cents(subtotal));
     r.move(PedidosT::taxableBase, cents(subtotal));
-    r.move(PedidosT::servicePercentage, Decimal{10, 0});
+    r.move(PedidosT::servicePercentage, Decimal{order.service ? 10 : 0, 0});
     r.move(PedidosT::service, cents(service));
     r.move(PedidosT::tax, cents(tax));
     r.move(PedidosT::total, cents(subtotal + service + tax));
@@ -133,6 +134,11 @@ void addOrders(const DemoOptions& options, const platform::data::DataContext& da
          {{"11450000", "PAR01", "PARRILLA MIXTA", 5000}, {"11451500", "JUG01", "JUGO NATURAL", 1500}}},
         {"T02", "003", false, {{"13050000", "CAF01", "CAFE MARRON", 1500}}},
         {"B01", "001", false, {{"14000000", "HORA", "HORA ENTRADA 14:00", 0}}},
+        {"L02",
+         "001",
+         false,
+         {{"12450000", "HAMB01", "HAMBURGUESA CLASICA", 3000}, {"12451000", "REF01", "REFRESCO 355 ML", 1000}},
+         false},
     };
     std::vector<std::string> headers;
     std::vector<std::string> lines;

@@ -17,7 +17,10 @@
 //   B01     BARRA             time-charged: an "HORA ENTRADA" line, total zero
 //   BARRA   BARRA             the counter desk's fixed table (code too long to split)
 //   L01     BARRA             take-away table, free
-//   P01-P02 SALON PRIVADO     free
+//   P01     SALON PRIVADO     pending invoice (desk 02's unpaid document 0200000005)
+//   P02     SALON PRIVADO     free
+//   L02     BARRA             take-away table with an order and desk 02's unpaid
+//                             document 0200000006
 #pragma once
 
 #include <string_view>
@@ -51,7 +54,7 @@ void addStock(const platform::data::DataContext& data);
 // Products for every road of the product entry, after the kitchen set-up.
 void addProductEntrySet(const platform::data::DataContext& data);
 
-// The demo orders carry order numbers 1 to 6; the next order takes this one.
-inline constexpr int kNextOrderNumber = 7;
+// The demo orders carry order numbers 1 to 7; the next order takes this one.
+inline constexpr int kNextOrderNumber = 8;
 
 }  // namespace tools::demo::floor

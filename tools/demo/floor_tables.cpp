@@ -86,6 +86,12 @@ void addTables(const DemoOptions& options, const platform::data::DataContext& da
     takeAway.setDigit(Mesas::takeAwaySwitch, 1);
     takeAway.setDigit(Mesas::serviceSwitch, 0);
 
+    // A second take-away table, whose order and unpaid document the payment
+    // form reaches from the floor plan.
+    auto secondTakeAway = table("L02", "PARA LLEVAR 2", kBarArea);
+    secondTakeAway.setDigit(Mesas::takeAwaySwitch, 1);
+    secondTakeAway.setDigit(Mesas::serviceSwitch, 0);
+
     const std::vector<Table> tables = {
         table("0001", "MESA 1", kMainArea),
         table("0002", "MESA 2", kMainArea),
@@ -105,6 +111,7 @@ void addTables(const DemoOptions& options, const platform::data::DataContext& da
         takeAway,
         table("P01", "PRIVADO 1", kPrivateArea),
         table("P02", "PRIVADO 2", kPrivateArea),
+        secondTakeAway,
     };
     std::vector<std::string> images;
     for (const auto& t : tables) images.emplace_back(t.bytes());

@@ -5,7 +5,9 @@
 // printer 010 of station FISC01 (its status checked first, its fiscal number
 // read back, printing asked after payment). Each prints its documents on its own printer with line counts that
 // fit its templates (tools/demo/demo_documents.cpp); desk 01 names desk 01
-// for print kind "P" and desk 02 for kind "9".
+// for print kind "P" and desk 02 for kind "9". Every desk opens its cash
+// drawer after a payment; desk 02 also shows the total to pay on its pole
+// display and prints the document it has taken the payment of.
 #include "records/cajas.h"
 #include "records/record.h"
 #include "tools/demo/startup_parts.h"
@@ -83,6 +85,8 @@ void addCashDesks(const platform::data::DataContext& data) {
     counter.move(Cajas::headerLines, whole(12));
     counter.move(Cajas::linesPerItem, whole(2));
     counter.move(Cajas::footerLines, whole(14));
+    counter.setDigit(Cajas::poleDisplay, 1);
+    counter.setDigit(Cajas::printQuestionA, 1);
 
     auto compact = desk("09", "CAJA DOCUMENTO COMPACTO");
     compact.setCode(Cajas::documentPrinter, "002");

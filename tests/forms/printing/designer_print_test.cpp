@@ -73,10 +73,10 @@ TEST_F(DesignerPrint, TheScriptEqualsItsGoldenFileAndIsHandedToTheDeskPrinter) {
 
 TEST_F(DesignerPrint, ADocumentWithoutPrintedLinesGivesTwentyThreeLines) {
     std::string header = *station.find("FACTURAS-T", "0200000001");
-    header.replace(1, 10, "0200000005");
+    header.replace(1, 10, "0200000008");
     station.put("FACTURAS-T", header);
-    ASSERT_EQ(print("0200000005", "1").exitStatus, 0);
-    const std::string script = readFile(documents() / "02-00000005.COB");
+    ASSERT_EQ(print("0200000008", "1").exitStatus, 0);
+    const std::string script = readFile(documents() / "02-00000008.COB");
     EXPECT_EQ(std::count(script.begin(), script.end(), '\n'), 23);
     EXPECT_EQ(script.size(), 23u * 502);
 }
