@@ -2,6 +2,7 @@
 #include "forms/common/pole_display.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "platform/data/line_file.h"
@@ -40,10 +41,27 @@ std::string editAmount(std::string_view field, int integers) {
     return edited;
 }
 
+// How the display's batch files run: through a form, which shows them in the
+// transcript like every command of the form, or on a bare runner.
+struct Device {
+    std::function<void(std::string_view)> wait;
+    std::function<void(std::string_view)> start;
+};
+
+Device deviceOf(platform::run::CommandRunner& runner) {
+    return {[&runner](std::string_view line) { runner.runAndWait(line); },
+            [&runner](std::string_view line) { runner.start(line); }};
+}
+
+Device deviceOf(platform::forms::Form& form) {
+    return {[&form](std::string_view line) { form.runCommandAndWait(line); },
+            [&form](std::string_view line) { form.startCommand(line); }};
+}
+
 // Writes the line into the display file, then hands it to the device. A file
 // that cannot be written is not reported (the line file logs it); the device
 // command is started all the same.
-void sendLine(platform::run::CommandRunner& runner, const platform::data::StationPaths& paths, std::string_view line) {
+void sendLine(const Device& device, const platform::data::StationPaths& paths, std::string_view line) {
     {
         platform::data::LineFile file(paths);
         if (file.openCreate(kDisplayFile) == platform::data::Status::Ok) {
@@ -51,26 +69,18 @@ void sendLine(platform::run::CommandRunner& runner, const platform::data::Statio
             file.close();
         }
     }
-    runner.start(kSend);
+    device.start(kSend);
 }
 
-}  // namespace
-
-bool poleDisplayInUse(ConstRecordRef<Empresas> company, ConstRecordRef<Cajas> desk,
-                      std::string_view configuracionLocal) {
-    if (company.digit(Empresas::perStation) == 1) return !configuracionLocal.empty() && configuracionLocal[0] == 'S';
-    return desk.digit(Cajas::poleDisplay) == 1;
+void idleMessage(const Device& device) {
+    device.wait(kPrepare);
+    device.wait(kIdleMessage);
 }
 
-void IMPRIMEMENSAJEVISOR(platform::run::CommandRunner& runner) {
-    runner.runAndWait(kPrepare);
-    runner.runAndWait(kIdleMessage);
-}
-
-void IMPRIMERENGLONVISOR(platform::run::CommandRunner& runner, const platform::data::StationPaths& paths,
-                         ConstRecordRef<records::Productos> product, ConstRecordRef<records::PedidosR> line,
-                         ConstRecordRef<records::PedidosT> header, ConstRecordRef<Cajas> desk) {
-    runner.runAndWait(kPrepare);
+void productLine(const Device& device, const platform::data::StationPaths& paths,
+                 ConstRecordRef<records::Productos> product, ConstRecordRef<records::PedidosR> line,
+                 ConstRecordRef<records::PedidosT> header, ConstRecordRef<Cajas> desk) {
+    device.wait(kPrepare);
     const std::string price = editAmount(product.bytesOf(records::Productos::price1WithTax), 7);  // "ppppppp,dd"
     std::string shown(2 * kHalf, ' ');
     shown.replace(kHalf, kHalf, product.text(records::Productos::productName).substr(0, kHalf));
@@ -84,16 +94,46 @@ void IMPRIMERENGLONVISOR(platform::run::CommandRunner& runner, const platform::d
         const std::string total = editAmount(header.bytesOf(records::PedidosT::total), 7);
         shown.replace(0, kHalf, "(" + total.substr(3) + ")    " + price.substr(3));
     }
-    sendLine(runner, paths, shown);
+    sendLine(device, paths, shown);
+}
+
+void totalLine(const Device& device, const platform::data::StationPaths& paths, std::string_view amount) {
+    device.wait(kPrepare);
+    std::string shown(2 * kHalf, ' ');
+    shown.replace(0, 12, editAmount(amount, 9));
+    shown.replace(kHalf, kHalf, kAmountToPay);
+    sendLine(device, paths, shown);
+}
+
+}  // namespace
+
+bool poleDisplayInUse(ConstRecordRef<Empresas> company, ConstRecordRef<Cajas> desk,
+                      std::string_view configuracionLocal) {
+    if (company.digit(Empresas::perStation) == 1) return !configuracionLocal.empty() && configuracionLocal[0] == 'S';
+    return desk.digit(Cajas::poleDisplay) == 1;
+}
+
+void IMPRIMEMENSAJEVISOR(platform::run::CommandRunner& runner) { idleMessage(deviceOf(runner)); }
+void IMPRIMEMENSAJEVISOR(platform::forms::Form& form) { idleMessage(deviceOf(form)); }
+
+void IMPRIMERENGLONVISOR(platform::run::CommandRunner& runner, const platform::data::StationPaths& paths,
+                         ConstRecordRef<records::Productos> product, ConstRecordRef<records::PedidosR> line,
+                         ConstRecordRef<records::PedidosT> header, ConstRecordRef<Cajas> desk) {
+    productLine(deviceOf(runner), paths, product, line, header, desk);
+}
+void IMPRIMERENGLONVISOR(platform::forms::Form& form, const platform::data::StationPaths& paths,
+                         ConstRecordRef<records::Productos> product, ConstRecordRef<records::PedidosR> line,
+                         ConstRecordRef<records::PedidosT> header, ConstRecordRef<Cajas> desk) {
+    productLine(deviceOf(form), paths, product, line, header, desk);
 }
 
 void IMPRIMETOTALVISOR(platform::run::CommandRunner& runner, const platform::data::StationPaths& paths,
                        std::string_view amount) {
-    runner.runAndWait(kPrepare);
-    std::string shown(2 * kHalf, ' ');
-    shown.replace(0, 12, editAmount(amount, 9));
-    shown.replace(kHalf, kHalf, kAmountToPay);
-    sendLine(runner, paths, shown);
+    totalLine(deviceOf(runner), paths, amount);
+}
+void IMPRIMETOTALVISOR(platform::forms::Form& form, const platform::data::StationPaths& paths,
+                       std::string_view amount) {
+    totalLine(deviceOf(form), paths, amount);
 }
 
 }  // namespace forms::common

@@ -6,11 +6,14 @@
 // Every update runs "RVISOR.BAT" first. No outcome is looked at or reported.
 //
 // The operations test nothing themselves: each caller asks
-// poleDisplayInUse() first.
+// poleDisplayInUse() first. A form runs them through itself, so that its
+// transcript shows the commands as it shows every other command of the form;
+// the runner versions serve callers without a form.
 #pragma once
 
 #include <string_view>
 
+#include "platform/forms/form.h"
 #include "platform/paths/paths.h"
 #include "platform/run/command_runner.h"
 #include "records/cajas.h"
@@ -29,6 +32,7 @@ bool poleDisplayInUse(records::ConstRecordRef<records::Empresas> company, record
 
 // The idle message. Touches no file.
 void IMPRIMEMENSAJEVISOR(platform::run::CommandRunner& runner);
+void IMPRIMEMENSAJEVISOR(platform::forms::Form& form);
 
 // The product just added: its level-1 price and the first 20 characters of
 // its name, with the line's quantity (desk switch on) or the order's total
@@ -38,9 +42,16 @@ void IMPRIMERENGLONVISOR(platform::run::CommandRunner& runner, const platform::d
                          records::ConstRecordRef<records::PedidosR> line,
                          records::ConstRecordRef<records::PedidosT> header,
                          records::ConstRecordRef<records::Cajas> desk);
+void IMPRIMERENGLONVISOR(platform::forms::Form& form, const platform::data::StationPaths& paths,
+                         records::ConstRecordRef<records::Productos> product,
+                         records::ConstRecordRef<records::PedidosR> line,
+                         records::ConstRecordRef<records::PedidosT> header,
+                         records::ConstRecordRef<records::Cajas> desk);
 
 // The amount to pay: the bytes of a 13-digit, 2-decimal amount field.
 void IMPRIMETOTALVISOR(platform::run::CommandRunner& runner, const platform::data::StationPaths& paths,
+                       std::string_view amount);
+void IMPRIMETOTALVISOR(platform::forms::Form& form, const platform::data::StationPaths& paths,
                        std::string_view amount);
 
 }  // namespace forms::common

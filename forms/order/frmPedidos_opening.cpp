@@ -109,7 +109,7 @@ void FrmPedidos::setUpScreen() {
 void FrmPedidos::showPoleIdleText() {
     if (common::poleDisplayInUse(ConstRecordRef<Empresas>(regEmpPar_.view()), ConstRecordRef<Cajas>(reg07Par_.view()),
                                  configuracionLocal_.view()))
-        common::IMPRIMEMENSAJEVISOR(context().service<platform::run::CommandRunner>());
+        common::IMPRIMEMENSAJEVISOR(form());
 }
 
 void FrmPedidos::showHeading() {

@@ -134,7 +134,7 @@ void FrmPedidos::SELECCIONARPRODUCTO() {
         if (common::poleDisplayInUse(ConstRecordRef<Empresas>(regEmpPar_.view()),
                                      ConstRecordRef<Cajas>(reg07Par_.view()), configuracionLocal_.view()))
             common::IMPRIMERENGLONVISOR(
-                context().service<platform::run::CommandRunner>(), context().service<platform::data::StationPaths>(),
+                form(), context().service<platform::data::StationPaths>(),
                 product, ConstRecordRef<PedidosR>(entry_.line), ConstRecordRef<records::PedidosT>(orderHeader_),
                 ConstRecordRef<Cajas>(reg07Par_.view()));
         if (written == LineWrite::Failed) break;

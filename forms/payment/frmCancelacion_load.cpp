@@ -112,8 +112,7 @@ void FrmCancelacion::ACTUALIZADATOSCANCELACION() {
     if (common::poleDisplayInUse(company, desk, configuracionLocal_.view())) {
         const std::string_view total = isDocument() ? document_.bytesOf(FacturasT::total)
                                                     : order_.bytesOf(PedidosT::total);
-        common::IMPRIMETOTALVISOR(context().service<platform::run::CommandRunner>(),
-                                  context().service<platform::data::StationPaths>(), total);
+        common::IMPRIMETOTALVISOR(form(), context().service<platform::data::StationPaths>(), total);
     }
     const ConstRecordRef<records::Usuarios> user(regUsrPar_.view());
     ctl(btnCuentasPorCobrar).setVisible(user.digit(records::Usuarios::noReceivables) != 1);
