@@ -5,6 +5,7 @@
 // "Crédito" with its "FA" movement, and the table hold.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -325,6 +326,24 @@ TEST(PaymentForm, HoldsTheTableFromTheFloorUntilEveryWayOut) {
     const auto run = station.pay("expect-message Mesa bloqueada por otra estación!\nanswer ok\n");
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_TRUE(station.commands().commands().empty());
+}
+
+// Without BLOQUEO the opening makes it, empty, says so and shows nothing of
+// the bill: nothing is written, no pole display; the next opening holds the
+// table as usual.
+TEST(PaymentForm, MissingLockFileIsMadeAndTheBillIsNotShown) {
+    PaymentStation station({.origin = items::OrigenCancelacion::fromFloor, .poleDisplay = '1'});
+    const auto lockFile = station.workdir().path() / "DATA" / "BLOQUEO.DAT";
+    ASSERT_TRUE(std::filesystem::remove(lockFile));
+    const auto run = station.pay("expect-message Archivo de Bloqueo Inicializado!\nanswer ok\n");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_TRUE(std::filesystem::exists(lockFile));
+    EXPECT_TRUE(station.commands().commands().empty());
+    EXPECT_EQ(station.documentHeader(), document());
+    EXPECT_EQ(station.text(items::kDocumentoPagado), "NO");
+
+    const auto again = station.pay("expect-text lblTotalFactura 100,00\nclick btnSalir\n");
+    EXPECT_EQ(again.exitStatus, 0) << again.transcript << again.diagnostics;
 }
 
 }  // namespace
