@@ -51,7 +51,6 @@ void IMPRIMERENGLONVISOR(platform::forms::Form& form, const platform::data::Stat
 // The amount to pay: the bytes of a 13-digit, 2-decimal amount field.
 void IMPRIMETOTALVISOR(platform::run::CommandRunner& runner, const platform::data::StationPaths& paths,
                        std::string_view amount);
-void IMPRIMETOTALVISOR(platform::forms::Form& form, const platform::data::StationPaths& paths,
-                       std::string_view amount);
+void IMPRIMETOTALVISOR(platform::forms::Form& form, const platform::data::StationPaths& paths, std::string_view amount);
 
 }  // namespace forms::common

@@ -133,10 +133,10 @@ void FrmPedidos::SELECCIONARPRODUCTO() {
         added.push_back(code);
         if (common::poleDisplayInUse(ConstRecordRef<Empresas>(regEmpPar_.view()),
                                      ConstRecordRef<Cajas>(reg07Par_.view()), configuracionLocal_.view()))
-            common::IMPRIMERENGLONVISOR(
-                form(), context().service<platform::data::StationPaths>(),
-                product, ConstRecordRef<PedidosR>(entry_.line), ConstRecordRef<records::PedidosT>(orderHeader_),
-                ConstRecordRef<Cajas>(reg07Par_.view()));
+            common::IMPRIMERENGLONVISOR(form(), context().service<platform::data::StationPaths>(), product,
+                                        ConstRecordRef<PedidosR>(entry_.line),
+                                        ConstRecordRef<records::PedidosT>(orderHeader_),
+                                        ConstRecordRef<Cajas>(reg07Par_.view()));
         if (written == LineWrite::Failed) break;
         const std::string followOn(product.text(Productos::followOn));
         if (!blank(followOn) && followOn != code) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,31 @@ TEST(ProductGrid, GroupProductsPagesSideDishesAndAStayingGroup) {
     std::vector<std::string> codes;
     for (const auto& line : station.lines()) codes.push_back(trimmed(line, PedidosR::productCode));
     EXPECT_EQ(codes, (std::vector<std::string>{"P01", "S1", "S2", "B1", "B1"}));
+}
+
+// A product button takes the product's picture name as the record holds it,
+// a whole path: the picture folder is not put in front (a bare name is looked
+// for in the working folder, not in the folder), and no picture at all when
+// the captions carry the codes (company byte 787).
+TEST(ProductGrid, ProductPicturesAreTheRecordsPathsUnchanged) {
+    for (const bool codeCaptions : {false, true}) {
+        ProductStation station;
+        std::filesystem::create_directories(station.workdir().path() / "IMAGENES");
+        for (const char* name : {"P01.BMP", "P02.BMP"})
+            std::ofstream(station.workdir().path() / "IMAGENES" / name) << "BM";
+        station.item(items::kCampo).set("IMAGENES\\");
+        station.item(items::kTamanoCampo).set("10");
+        station.load(
+            "PRODUCTOS",
+            {product("P01", "PLATO UNO", "5.00", [](auto& p) { p.setText(Productos::picture, "IMAGENES\\P01.BMP"); }),
+             product("P02", "PLATO DOS", "5.00", [](auto& p) { p.setText(Productos::picture, "P02.BMP"); })});
+        station.company([&](auto& c) { c.setDigit(records::Empresas::codeCaptions, codeCaptions ? 1 : 0); });
+        const auto run = station.order("click Pedido(1)\nexpect-visible Pedido(2) yes\n");
+        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+        EXPECT_EQ(run.transcript.find("P01.BMP"), std::string::npos) << run.transcript;
+        EXPECT_EQ(run.transcript.find("no existe el archivo de imagen \"P02.BMP\"") != std::string::npos, !codeCaptions)
+            << run.transcript;
+    }
 }
 
 }  // namespace

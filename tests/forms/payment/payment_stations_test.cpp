@@ -36,19 +36,17 @@ const WayOut kWays[] = {
     {"Esc", "key Esc\n", "expect-form frmCancelacion\nclick btnSalir\n"},
     {"CloseBox", "close-window\n", "expect-form frmCancelacion\nclick btnSalir\n"},
     // Paid or sent to receivables, the table no longer waits for payment.
-    {"Aceptar",
-     "type txtMonto(1) 70\nclick btnAceptar\nexpect-message Desea cancelar el documento?\nanswer yes\n",
+    {"Aceptar", "type txtMonto(1) 70\nclick btnAceptar\nexpect-message Desea cancelar el documento?\nanswer yes\n",
      "expect-form frmEscogerMesonero\nclick btnSalir\n"},
-    {"Credito",
-     "click btnCuentasPorCobrar\nexpect-message Desea enviar documento a cuentas por cobrar?\nanswer yes\n",
+    {"Credito", "click btnCuentasPorCobrar\nexpect-message Desea enviar documento a cuentas por cobrar?\nanswer yes\n",
      "expect-form frmEscogerMesonero\nclick btnSalir\n"},
     {"Killed", nullptr, "expect-form frmCancelacion\nclick btnSalir\n"},
 };
 
 void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
 
-class PaymentHeld : public ostrel::testing::TwoStations<StationFixture,
-                                                        std::tuple<WayOut, ostrel::testing::StationProcess>> {
+class PaymentHeld
+    : public ostrel::testing::TwoStations<StationFixture, std::tuple<WayOut, ostrel::testing::StationProcess>> {
 protected:
     ostrel::testing::StationRun chooseTable(const std::string& then) {
         return stationA.run(std::string(kLogin) + kChooseTable3 + then + "expect-form frmEscogerMesa\n" + kLeave);
@@ -59,10 +57,8 @@ TEST_P(PaymentHeld, TableIsRefusedElsewhereUntilTheFormHasGone) {
     const WayOut& way = std::get<WayOut>(GetParam());
     const std::string go = "SIGA_" + std::string(way.name);
     std::string holder = std::string(kLogin) + kChooseTable3 + "expect-form frmCancelacion\n";
-    if (way.steps)
-        holder += "wait-file " + go + " 60000\n" + way.steps + "expect-form frmEscogerMesa\n" + kLeave;
-    else
-        holder += "sleep 60000\n";
+    if (way.steps) holder += "wait-file " + go + " 60000\n" + way.steps + "expect-form frmEscogerMesa\n" + kLeave;
+    else holder += "sleep 60000\n";
     stationB().startScript(holder);
     ASSERT_TRUE(stationB().waitFor("open FRMCANCELACION"));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));  // its opening takes the lock
