@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "bench/bench_support.h"
-#include "forms/common/keypad.h"
+#include "forms/common/keypad_dialog.h"
 #include "forms/payment/bill_store.h"
 #include "forms/payment/payment_totals.h"
 #include "platform/data/indexed_file.h"

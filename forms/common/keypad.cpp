@@ -27,27 +27,4 @@ char keypadKeyCharacter(int element, std::string_view caption) {
     return caption.empty() ? ' ' : caption.front();
 }
 
-namespace {
-std::size_t nonBlanks(std::string_view code) {
-    std::size_t n = 0;
-    for (char c : code)
-        if (c != ' ') ++n;
-    return n;
-}
-}  // namespace
-
-std::string keypadPlaceByBlanks(std::string_view boxText, char key) {
-    std::string code = keypadCode(boxText);
-    const std::size_t position = nonBlanks(code) + 2;  // 14 - blanks
-    if (position <= kKeypadWidth) code[position - 1] = key;
-    return code;
-}
-
-std::string keypadRemoveByCount(std::string_view boxText, bool onScreenKeys) {
-    std::string code = keypadCode(boxText);
-    const std::size_t position = nonBlanks(code) + (onScreenKeys ? 1 : 0);
-    if (position >= 1 && position <= kKeypadWidth) code[position - 1] = ' ';
-    return code;
-}
-
 }  // namespace forms::common

@@ -33,15 +33,4 @@ std::string keypadCorrect(std::string_view boxText);
 // character of the key's caption (a blank caption gives a blank).
 char keypadKeyCharacter(int element, std::string_view caption);
 
-// The payment keypad's mode, over the same 12 positions. A key goes to
-// position 14 - B (1-based), B the number of blanks among the 12: two places
-// after the count of non-blank characters, so the first key into an empty box
-// lands in position 2. With 11 or 12 non-blank characters no key is placed.
-std::string keypadPlaceByBlanks(std::string_view boxText, char key);
-
-// "Corregir" of the payment keypad: N is the count of non-blank characters,
-// plus 1 when the last character came from the on-screen keys; position N
-// (1 to 12) is blanked, nothing when N is 0 or 13.
-std::string keypadRemoveByCount(std::string_view boxText, bool onScreenKeys);
-
 }  // namespace forms::common

@@ -18,18 +18,26 @@ std::size_t keypadFillCount(std::string_view boxText, std::size_t window) {
     return static_cast<std::size_t>(std::count_if(shown.begin(), shown.end(), [](char c) { return c != ' '; }));
 }
 
-std::string keypadType(std::string_view boxText, std::size_t window, char key) {
+std::string keypadType(std::string_view boxText, std::size_t window, char key, std::size_t gap) {
     std::string text = platform::text::fit(boxText, window);
-    const std::size_t filled = keypadFillCount(text, window);
-    if (filled < window) text[filled] = key;
+    const std::size_t at = keypadFillCount(text, window) + gap;  // 0-based
+    if (at < window) text[at] = key;
     return text;
 }
 
-std::string keypadErase(std::string_view boxText, std::size_t window) {
+std::string keypadErase(std::string_view boxText, std::size_t window, std::size_t beyond) {
     std::string text = platform::text::fit(boxText, window);
-    const std::size_t filled = keypadFillCount(text, window);
-    if (filled > 0) text[filled - 1] = ' ';
+    const std::size_t at = keypadFillCount(text, window) + beyond;  // 1-based
+    if (at >= 1 && at <= window) text[at - 1] = ' ';
     return text;
+}
+
+std::string keypadPlaceByBlanks(std::string_view boxText, char key) {
+    return keypadType(boxText, kKeypadWindow, key, 1);
+}
+
+std::string keypadRemoveByCount(std::string_view boxText, bool onScreenKeys) {
+    return keypadErase(boxText, kKeypadWindow, onScreenKeys ? 1 : 0);
 }
 
 namespace {

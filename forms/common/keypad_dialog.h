@@ -1,6 +1,6 @@
 // The on-screen keypad of the order dialogs (quantity, code, price and the
-// line-number dialogs): digit keys, "Corregir" and "Borrar Todo" on the
-// dialog's text box.
+// line-number dialogs) and of the payment form's amount boxes: digit keys,
+// "Corregir" and "Borrar Todo" on a text box.
 //
 // The keys work on a window of the box's first W characters (12, or 15 in
 // the code and price dialogs), never beyond the box's own typing limit. The
@@ -9,6 +9,11 @@
 // the position equal to it. The box gets the window back, blank-padded; what
 // stood beyond the window is dropped. A key on a full window and "Corregir"
 // on an empty one change nothing.
+//
+// The payment form's mode is the same rule over a window of 12 with the key
+// one position further on (position 14 - B, B the blanks among the 12, so
+// the first key into an empty box lands in position 2) and "Corregir" one
+// further on while the last character came from the on-screen keys.
 #pragma once
 
 #include <cstddef>
@@ -31,11 +36,18 @@ std::size_t keypadWindow(std::size_t window, int typingLimit);
 // The number of non-blank characters among the first `window` characters.
 std::size_t keypadFillCount(std::string_view boxText, std::size_t window);
 
-// The box's text after a key: `key` at the position after the fill count.
-std::string keypadType(std::string_view boxText, std::size_t window, char key);
+// The box's text after a key: `key` at the position `gap` + 1 after the fill
+// count, when the window reaches it.
+std::string keypadType(std::string_view boxText, std::size_t window, char key, std::size_t gap = 0);
 
-// The box's text after "Corregir": the position equal to the fill count blanked.
-std::string keypadErase(std::string_view boxText, std::size_t window);
+// The box's text after "Corregir": the position equal to the fill count plus
+// `beyond` blanked, when it lies within the window.
+std::string keypadErase(std::string_view boxText, std::size_t window, std::size_t beyond = 0);
+
+// The payment form's mode (window 12): a key, and "Corregir" with or without
+// the on-screen keys' extra position.
+std::string keypadPlaceByBlanks(std::string_view boxText, char key);
+std::string keypadRemoveByCount(std::string_view boxText, bool onScreenKeys);
 
 // The same steps on a dialog's text box, which gets the focus back each time.
 void keypadKey(platform::forms::Control& box, std::size_t window, char key);

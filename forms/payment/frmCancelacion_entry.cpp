@@ -4,6 +4,7 @@
 #include <string>
 
 #include "forms/common/keypad.h"
+#include "forms/common/keypad_dialog.h"
 #include "forms/common/message_title.h"
 #include "forms/payment/frmCancelacion.h"
 #include "forms/payment/item_values.h"

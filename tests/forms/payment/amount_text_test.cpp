@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/common/keypad.h"
+#include "forms/common/keypad_dialog.h"
 #include "forms/payment/payment_totals.h"
 #include "platform/values/decimal.h"
 
