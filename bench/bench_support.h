@@ -1,4 +1,6 @@
-// Data set-up shared by the benchmarks: empty files and bulk loads.
+// Data set-up shared by the benchmarks: empty files and bulk loads; and
+// station processes run in step, each timed operation starting in all of
+// them at once.
 #pragma once
 
 #include <filesystem>
@@ -29,5 +31,16 @@ void writeAll(const platform::data::DataContext& data, std::string_view name,
               const std::function<std::string(int)>& make, int count);
 // The file `name` created anew holding `rows`.
 void writeAll(const platform::data::DataContext& data, std::string_view name, const std::vector<std::string>& rows);
+
+// Station processes in step. The parent starts every worker with its
+// arguments; each worker on fd 3 shares the "ready" pipe and on fd 4 has its
+// own "go" pipe. A worker calls stepTogether() before each timed operation:
+// it says "ready" and waits until the parent, once every worker is ready,
+// lets them all go. Outside a group (inStepGroup false) it returns at once.
+// runInStep answers 0 when every worker started and has ended.
+int runInStep(const std::vector<std::vector<std::string>>& workers);
+void joinStepGroup();
+bool inStepGroup();
+void stepTogether();
 
 }  // namespace bench

@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "counter_draws.h"
 #include "platform/data/data_location.h"
 #include "platform/data/indexed_file.h"
@@ -436,17 +437,9 @@ std::vector<Operation> operations() {
 // Medians per record in µs, by operation name and side ("layer", "raw").
 std::map<std::string, std::map<std::string, double>> medians;
 
-// With several processes every operation starts in all of them at once: each
-// worker says "ready" on fd 3 and waits for its own "go" on fd 4, which the
-// parent sends once every worker is ready.
-constexpr int kReadyFd = 3, kGoFd = 4;
-bool inGroup = false;
-
-void barrier() {
-    if (!inGroup) return;
-    char c = 'r';
-    if (::write(kReadyFd, &c, 1) != 1 || ::read(kGoFd, &c, 1) != 1) std::_Exit(3);
-}
+// With several processes every operation starts in all of them at once
+// (bench::stepTogether).
+void barrier() { bench::stepTogether(); }
 
 // After median() has sorted them.
 double percentile99(const std::vector<double>& us) {
@@ -521,7 +514,7 @@ public:
 };
 
 int runBenchmarks(const std::string& dir, long n, int procIndex, bool quiet) {
-    inGroup = quiet;
+    if (quiet) bench::joinStepGroup();
     openBench(dir, n, procIndex);
     if (!quiet) warmUp();  // a group's parent warmed up for it
     const std::vector<Operation> ops = operations();
@@ -535,44 +528,16 @@ int runBenchmarks(const std::string& dir, long n, int procIndex, bool quiet) {
     return 0;
 }
 
-// Starts `procs` workers with the same benchmark flags, each on fd 3 the
-// shared "ready" pipe and on fd 4 its own "go" pipe, and lets them through
+// Starts `procs` workers with the same benchmark flags and lets them through
 // each barrier together until they have all ended.
 int runGroup(char* self, const std::string& dir, long n, int procs, const std::vector<std::string>& flags) {
-    int ready[2];
-    if (::pipe2(ready, O_CLOEXEC) != 0) return 1;
-    std::vector<int> go;
-    std::vector<pid_t> pids;
+    std::vector<std::vector<std::string>> workers;
     for (int p = 0; p < procs; ++p) {
-        int goPipe[2];
-        if (::pipe2(goPipe, O_CLOEXEC) != 0) return 1;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, ready[1], kReadyFd);
-        posix_spawn_file_actions_adddup2(&actions, goPipe[0], kGoFd);
-        std::string nText = std::to_string(n), pText = std::to_string(procs), idx = std::to_string(p);
-        std::vector<char*> args{self, const_cast<char*>(dir.c_str()), nText.data(), pText.data(), idx.data()};
-        for (const std::string& f : flags) args.push_back(const_cast<char*>(f.c_str()));
-        args.push_back(nullptr);
-        pid_t pid;
-        if (posix_spawn(&pid, self, &actions, nullptr, args.data(), environ) == 0) pids.push_back(pid);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(goPipe[0]);
-        go.push_back(goPipe[1]);
+        std::vector<std::string> args{self, dir, std::to_string(n), std::to_string(procs), std::to_string(p)};
+        args.insert(args.end(), flags.begin(), flags.end());
+        workers.push_back(std::move(args));
     }
-    ::close(ready[1]);  // the read below ends once every worker has gone
-    int waiting = 0;
-    char c;
-    while (::read(ready[0], &c, 1) == 1) {
-        if (++waiting < static_cast<int>(pids.size())) continue;
-        waiting = 0;
-        for (int fd : go)
-            if (::write(fd, "g", 1) != 1) break;
-    }
-    for (int fd : go) ::close(fd);
-    ::close(ready[0]);
-    for (pid_t pid : pids) waitpid(pid, nullptr, 0);
-    return pids.size() == static_cast<std::size_t>(procs) ? 0 : 1;
+    return bench::runInStep(workers);
 }
 
 }  // namespace

@@ -1,16 +1,21 @@
 // Adding a product line on the order screen (run by hand, never by ctest):
 // Enter on a code in the product box, timed to the end of the redisplay,
 // over PRODUCTOS and PEDIDOS-R of 100,000 records each, the order growing by
-// one line per iteration, on the headless runtime of one station.
+// one line per iteration. Eight station processes (CAJA1 to CAJA8, each on
+// the headless runtime with its own table 0001 to 0008) add their lines in
+// step: every Enter starts in all of them at once. Each station prints its
+// own figures; the parent then pools every station's times.
 // Target: p99 < 50 ms.
 //
-//   build/bin/bench_product_entry [folder] [--benchmark_filter=...]
+//   build/bin/bench_product_entry [folder] [--stations N] [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -43,6 +48,18 @@ using platform::values::Decimal;
 constexpr int kRecords = 100000;
 constexpr double kTargetMs = 50.0;
 platform::forms::Runtime* gRuntime = nullptr;
+benchmark::BenchmarkReporter* gReporter = nullptr;  // a station's own line
+std::vector<double> gTimes;                         // this station's, in milliseconds
+
+std::string tableCode(int station) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d", station);
+    return text;
+}
+
+std::filesystem::path timesFile(const std::filesystem::path& folder, int station) {
+    return folder / ("tiempos_" + tableCode(station) + ".txt");
+}
 
 std::string productCode(int n) {
     char text[16];
@@ -50,7 +67,7 @@ std::string productCode(int n) {
     return text;
 }
 
-void makeData(const platform::data::DataContext& data) {
+void makeData(const platform::data::DataContext& data, int stations) {
     bench::createEmptyFiles(data);
     bench::writeAll(
         data, Productos::file,
@@ -85,10 +102,17 @@ void makeData(const platform::data::DataContext& data) {
             return std::string(line.bytes());
         },
         kRecords);
-    Record<Mesas> table;
-    table.setText(Mesas::tableCode, "0012");
-    table.setDigit(Mesas::taxSwitch, 1);
-    bench::writeAll(data, Mesas::file, {std::string(table.bytes())});
+    std::vector<std::string> tables, locks;
+    for (int s = 1; s <= stations; ++s) {
+        Record<Mesas> table;
+        table.setText(Mesas::tableCode, tableCode(s));
+        table.setDigit(Mesas::taxSwitch, 1);
+        tables.emplace_back(table.bytes());
+        Record<Bloqueo> lock;
+        lock.setText(Bloqueo::tableCode, tableCode(s));
+        locks.emplace_back(lock.bytes());
+    }
+    bench::writeAll(data, Mesas::file, tables);
     Record<Consecutivos> counters;
     counters.setKey(0, Consecutivos::recordKey);
     for (const auto& f : Consecutivos::fields)
@@ -96,9 +120,7 @@ void makeData(const platform::data::DataContext& data) {
             platform::values::moveNumeric(Decimal{1, 0}, counters.mutableBytes().subspan(f.offset, f.length),
                                           {0, false});
     bench::writeAll(data, Consecutivos::file, {std::string(counters.bytes())});
-    Record<Bloqueo> lock;
-    lock.setText(Bloqueo::tableCode, "0012");
-    bench::writeAll(data, Bloqueo::file, {std::string(lock.bytes())});
+    bench::writeAll(data, Bloqueo::file, locks);
 }
 
 double percentile(std::vector<double> values, int p) {
@@ -112,6 +134,7 @@ void AddProductLine(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         driver.type("txtProducto", productCode((n++ * 7919) % kRecords));
+        bench::stepTogether();
         const auto start = std::chrono::steady_clock::now();
         driver.key("Enter");
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -122,6 +145,7 @@ void AddProductLine(benchmark::State& state) {
     state.counters["p50_ms"] = percentile(times, 50);
     state.counters["p99_ms"] = percentile(times, 99);
     state.counters["target_ms"] = kTargetMs;
+    gTimes.insert(gTimes.end(), times.begin(), times.end());
 }
 
 BENCHMARK(AddProductLine)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
@@ -133,25 +157,18 @@ public:
         gRuntime = &runtime;
         // A screen that did not open cleanly would time nothing.
         if (const auto* m = runtime.message()) std::fprintf(stderr, "mensaje: %s\n", m->text.c_str());
-        benchmark::RunSpecifiedBenchmarks();
+        benchmark::RunSpecifiedBenchmarks(gReporter);
         return false;
     }
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    const std::filesystem::path folder = argc > 1 ? argv[1]
-                                                  : std::filesystem::temp_directory_path() / "bench_product_entry";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-
-    auto paths = platform::data::StationPaths::make(folder, "BENCH");
+// One station: its runtime on its own table, the benchmark run while its
+// order screen is open; its times go to its file for the parent.
+int runStation(const std::filesystem::path& folder, int station) {
+    auto paths = platform::data::StationPaths::make(folder, "CAJA" + std::to_string(station));
     platform::run::RecordingRunner runner(paths);
     platform::values::SystemClock clock;
     app::StationServices services(paths, runner, clock);
-    makeData(services.data());
     Record<Cajas> desk;
     desk.setCode(Cajas::deskCode, "01");
     desk.setDigit(Cajas::tableCheck, 1);
@@ -160,10 +177,10 @@ int main(int argc, char** argv) {
     rates.move(Tasasiva::rate1, Decimal{1600, 2});
     services.items().bind(items::kRegIvaPar).set(rates.bytes());
     Record<Mesas> table;
-    table.setText(Mesas::tableCode, "0012");
+    table.setText(Mesas::tableCode, tableCode(station));
     table.setDigit(Mesas::taxSwitch, 1);
     services.items().bind(items::kReg08Par).set(table.bytes());
-    services.items().bind(items::kMesaLectura).set("0012");
+    services.items().bind(items::kMesaLectura).set(tableCode(station));
 
     const auto& catalog = formdefs::systemCatalog();
     platform::forms::ProgramRegistry programs;
@@ -172,6 +189,73 @@ int main(int argc, char** argv) {
 
     Benchmarks input;
     runtime.run(input, "frmPedidos");
+    std::ofstream out(timesFile(folder, station));
+    for (double ms : gTimes) out << ms << "\n";
+    return gTimes.empty() ? 1 : 0;
+}
+
+// Stations other than the first print only their own line.
+class StationLine : public benchmark::BenchmarkReporter {
+public:
+    explicit StationLine(int station) : station_(station) {}
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            char line[160];
+            std::snprintf(line, sizeof line, "CAJA%d | %s | lines %.0f | p50 %.2f ms | p99 %.2f ms\n", station_,
+                          run.benchmark_name().c_str(), run.counters.at("lines").value, run.counters.at("p50_ms").value,
+                          run.counters.at("p99_ms").value);
+            std::fputs(line, stdout);
+            std::fflush(stdout);
+        }
+    }
+
+private:
+    int station_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> flags;  // handed on to the stations
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).rfind("--benchmark_", 0) == 0) flags.emplace_back(argv[i]);
+    benchmark::Initialize(&argc, argv);
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "bench_product_entry";
+    int stations = 8, station = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--stations" && i + 1 < argc) stations = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--station" && i + 1 < argc) station = std::atoi(argv[++i]);
+        else folder = arg;
+    }
+    if (station > 0) {  // one station of a group started below
+        bench::joinStepGroup();
+        StationLine line(station);
+        gReporter = &line;
+        const int rc = runStation(folder, station);
+        benchmark::Shutdown();
+        return rc;
+    }
+
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    makeData(bench::dataAt(folder), stations);
+    std::vector<std::vector<std::string>> workers;
+    for (int s = 1; s <= stations; ++s) {
+        std::vector<std::string> args{argv[0], folder.string(), "--station", std::to_string(s)};
+        args.insert(args.end(), flags.begin(), flags.end());
+        workers.push_back(std::move(args));
+    }
+    const int rc = bench::runInStep(workers);
+    std::vector<double> all;
+    for (int s = 1; s <= stations; ++s) {
+        std::ifstream in(timesFile(folder, s));
+        for (double ms; in >> ms;) all.push_back(ms);
+    }
+    if (!all.empty())
+        std::printf("%d stations at once, %zu lines: p50 %.2f ms, p99 %.2f ms (target %.0f ms)\n", stations, all.size(),
+                    percentile(all, 50), percentile(all, 99), kTargetMs);
     benchmark::Shutdown();
-    return 0;
+    return rc;
 }
