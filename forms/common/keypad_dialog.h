@@ -36,12 +36,12 @@ std::size_t keypadWindow(std::size_t window, int typingLimit);
 // The number of non-blank characters among the first `window` characters.
 std::size_t keypadFillCount(std::string_view boxText, std::size_t window);
 
-// The box's text after a key: `key` at the position `gap` + 1 after the fill
-// count, when the window reaches it.
+// The box's text after a key: `key` at position fill count + `gap` + 1
+// (1-based), when the window reaches it.
 std::string keypadType(std::string_view boxText, std::size_t window, char key, std::size_t gap = 0);
 
-// The box's text after "Corregir": the position equal to the fill count plus
-// `beyond` blanked, when it lies within the window.
+// The box's text after "Corregir": position fill count + `beyond` (1-based)
+// blanked, when it lies within the window.
 std::string keypadErase(std::string_view boxText, std::size_t window, std::size_t beyond = 0);
 
 // The payment form's mode (window 12): a key, and "Corregir" with or without
