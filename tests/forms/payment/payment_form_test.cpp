@@ -304,6 +304,31 @@ TEST(PaymentForm, SendsTheDocumentToReceivablesWithItsMovement) {
     EXPECT_EQ(all[0], forms::payment::documentSentMovement(records::ConstRecordRef<FacturasT>(document()), "12304512"));
 }
 
+// The movement's key holds the document number without its desk: desk 02's
+// document of the same number and customer, sent in the same hundredth, has
+// taken it. The new movement takes the next hundredth; the other stays.
+TEST(PaymentForm, ReceivablesKeyTakenGoesToTheNextHundredth) {
+    PaymentStation station;
+    records::Record<FacturasT> otherDesk(document());
+    otherDesk.setKey(0, "0200000007");
+    const std::string taken = forms::payment::documentSentMovement(records::ConstRecordRef<FacturasT>(otherDesk),
+                                                                   "12304512");
+    station.load(records::CuentasPorCobrar::file, {taken});
+    const auto sent = station.pay("clock 20261214 12304512\nclick btnCuentasPorCobrar\n"
+                                  "expect-message Desea enviar documento a cuentas por cobrar?\nanswer yes\n");
+    ASSERT_EQ(sent.exitStatus, 0) << sent.transcript << sent.diagnostics;
+    platform::data::IndexedFile movements(station.data(), records::CuentasPorCobrar::file);
+    ASSERT_TRUE(movements.open(platform::data::OpenMode::ReadOnly).ok());
+    std::vector<std::string> all;
+    movements.scan([&](std::string_view r) {
+        all.emplace_back(r);
+        return true;
+    });
+    EXPECT_EQ(all, (std::vector<std::string>{taken, forms::payment::documentSentMovement(
+                                                        records::ConstRecordRef<FacturasT>(document()), "12304513")}));
+    EXPECT_EQ(records::ConstRecordRef<FacturasT>(station.documentHeader()).text(FacturasT::status), "P");
+}
+
 TEST(PaymentForm, HoldsTheTableFromTheFloorUntilEveryWayOut) {
     for (const char* way : {"click btnSalir\n", "key Esc\n", "close-window\n"}) {
         PaymentStation station({.origin = items::OrigenCancelacion::fromFloor});
