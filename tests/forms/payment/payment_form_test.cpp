@@ -257,6 +257,18 @@ TEST(PaymentForm, ConvertsDollarsTypedByHandOnEnter) {
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
 }
 
+// Every receivables movement on file, in key order.
+std::vector<std::string> movements(PaymentStation& station) {
+    std::vector<std::string> all;
+    platform::data::IndexedFile file(station.data(), records::CuentasPorCobrar::file);
+    if (!file.open(platform::data::OpenMode::ReadOnly).ok()) return all;
+    file.scan([&](std::string_view r) {
+        all.emplace_back(r);
+        return true;
+    });
+    return all;
+}
+
 TEST(PaymentForm, SendsTheDocumentToReceivablesWithItsMovement) {
     PaymentStation station({.right = '0'});
     station.load("USUARIOS", {});
@@ -293,13 +305,7 @@ TEST(PaymentForm, SendsTheDocumentToReceivablesWithItsMovement) {
     expected.move(FacturasT::cashOverTotal, Decimal{0, 2});
     expected.move(FacturasT::excessReceived, Decimal{0, 2});
     EXPECT_EQ(allowed.documentHeader(), std::string(expected.bytes()));
-    platform::data::IndexedFile movements(allowed.data(), records::CuentasPorCobrar::file);
-    ASSERT_TRUE(movements.open(platform::data::OpenMode::ReadOnly).ok());
-    std::vector<std::string> all;
-    movements.scan([&](std::string_view r) {
-        all.emplace_back(r);
-        return true;
-    });
+    const auto all = movements(allowed);
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0], forms::payment::documentSentMovement(records::ConstRecordRef<FacturasT>(document()), "12304512"));
 }
@@ -317,15 +323,9 @@ TEST(PaymentForm, ReceivablesKeyTakenGoesToTheNextHundredth) {
     const auto sent = station.pay("clock 20261214 12304512\nclick btnCuentasPorCobrar\n"
                                   "expect-message Desea enviar documento a cuentas por cobrar?\nanswer yes\n");
     ASSERT_EQ(sent.exitStatus, 0) << sent.transcript << sent.diagnostics;
-    platform::data::IndexedFile movements(station.data(), records::CuentasPorCobrar::file);
-    ASSERT_TRUE(movements.open(platform::data::OpenMode::ReadOnly).ok());
-    std::vector<std::string> all;
-    movements.scan([&](std::string_view r) {
-        all.emplace_back(r);
-        return true;
-    });
-    EXPECT_EQ(all, (std::vector<std::string>{taken, forms::payment::documentSentMovement(
-                                                        records::ConstRecordRef<FacturasT>(document()), "12304513")}));
+    EXPECT_EQ(movements(station),
+              (std::vector<std::string>{taken, forms::payment::documentSentMovement(
+                                                   records::ConstRecordRef<FacturasT>(document()), "12304513")}));
     EXPECT_EQ(records::ConstRecordRef<FacturasT>(station.documentHeader()).text(FacturasT::status), "P");
 }
 
