@@ -22,6 +22,15 @@ struct DocumentHeaderSources {
     std::string_view regUsrPar;
 };
 
+// The user and company fields (001, 003, 004, 036, 038, 041, 042), which the
+// pre-bill prints too.
+void fillCompanyValues(std::string_view regEmpPar, std::string_view regUsrPar, ValueTable& values);
+
+// Fields 005-008: the table and waiter codes with their names ("???.." when
+// missing or retired); gives the table as looked up.
+LookedUp<records::Mesas> fillTableAndWaiter(const platform::data::DataContext& data, std::string_view tableCode,
+                                            std::string_view waiterCode, ValueTable& values);
+
 // Fills the shared fields; gives the document's table as looked up (its
 // copies digit serves the document form).
 LookedUp<records::Mesas> fillDocumentHeader(const platform::data::DataContext& data,

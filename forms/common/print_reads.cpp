@@ -10,9 +10,11 @@ namespace forms::common {
 namespace {
 
 template <class L>
-RecordRead<L> readRecord(const platform::data::DataContext& data, std::string_view key, StatusRule rule) {
+RecordRead<L> readRecord(const platform::data::DataContext& data, std::string_view key, StatusRule rule,
+                         std::string_view file = L::file) {
     RecordRead<L> read;
-    const auto found = findByKey<L>(data, key);
+    OpenFile open(data, file);
+    const auto found = open.ok() ? findByKey<L>(open.file(), key) : Found<L>{std::nullopt, open.opened()};
     if (found) {
         const bool retired = rule.retires(found->bytes()[0]);
         read.result = retired ? ReadResult::Missing : ReadResult::Found;
@@ -55,8 +57,16 @@ RecordRead<records::Cajas> LEERCAJA(const platform::data::DataContext& data, std
 }
 
 RecordRead<records::FacturasT> LEERDOCUMENTO(const platform::data::DataContext& data, std::string_view id,
-                                             StatusRule rule) {
-    return readRecord<records::FacturasT>(data, id, rule);
+                                             StatusRule rule, std::string_view file) {
+    return readRecord<records::FacturasT>(data, id, rule, file);
+}
+
+PrinterHeadings printerHeadings(std::string_view printerRecord) {
+    const records::ConstRecordRef<records::Impresoras> printer(printerRecord);
+    PrinterHeadings headings;
+    for (int n = 1; n <= records::Impresoras::headings; ++n)
+        headings[static_cast<std::size_t>(n - 1)] = std::string(printer.text(records::Impresoras::heading(n)));
+    return headings;
 }
 
 RecordRead<records::PedidosT> LEERPEDIDO(const platform::data::DataContext& data, std::string_view tableCode,
@@ -115,15 +125,14 @@ std::optional<records::Record<records::Cajas>> checkedDesk(const platform::data:
     return std::nullopt;
 }
 
-std::optional<records::Record<records::FacturasT>> checkedDocument(const platform::data::DataContext& data,
-                                                                   std::string_view reference,
-                                                                   const PrintNotice& notice,
-                                                                   const PrintTitles& titles) {
+std::optional<records::Record<records::FacturasT>> checkedDocument(
+    const platform::data::DataContext& data, std::string_view reference, const PrintNotice& notice,
+    const PrintTitles& titles, std::string_view file) {
     const bool tenDigits = reference.size() == 10 &&
                            reference.find_first_not_of("0123456789") == std::string_view::npos;
-    const auto document = tenDigits ? LEERDOCUMENTO(data, reference, StatusRule::character('*'))
+    const auto document = tenDigits ? LEERDOCUMENTO(data, reference, StatusRule::character('*'), file)
                                     : RecordRead<records::FacturasT>{ReadResult::Missing, {}};
-    if (document.result == ReadResult::Failed) notice(readFailureMessage(records::FacturasT::file), titles.job);
+    if (document.result == ReadResult::Failed) notice(readFailureMessage(file), titles.job);
     else if (!document.found()) notice("Documento no existe!", titles.documentMissing);
     else return document.record;
     return std::nullopt;

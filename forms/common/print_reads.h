@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/common/print_renderer.h"
 #include "platform/data/data_context.h"
 #include "platform/data/indexed_file.h"
 #include "records/cajas.h"
@@ -54,14 +55,18 @@ std::string printingDesk(char kind, std::string_view reference, std::string_view
 
 RecordRead<records::Cajas> LEERCAJA(const platform::data::DataContext& data, std::string_view deskCode,
                                     StatusRule rule);
+// `file` is FACTURAS-T or HISTORICO-T, which share the layout.
 RecordRead<records::FacturasT> LEERDOCUMENTO(const platform::data::DataContext& data, std::string_view id,
-                                             StatusRule rule);
+                                             StatusRule rule, std::string_view file = records::FacturasT::file);
 // The open order of a table (the kitchen and void jobs count it missing at "*").
 RecordRead<records::PedidosT> LEERPEDIDO(const platform::data::DataContext& data, std::string_view tableCode,
                                          StatusRule rule);
 // Reads into the record area of the shared printer file, which holds the
 // printer afterwards, or blanks when it was not found or not read.
 ReadResult LEERIMPRESORA(platform::data::IndexedFile& printers, std::string_view printerCode, StatusRule rule);
+
+// The twelve heading texts of a printer record (blank for a blank record).
+PrinterHeadings printerHeadings(std::string_view printerRecord);
 
 // Calls `line` for each FACTURAS-R line of document `id`, in line order. False
 // when the file could not be opened or a read failed other than at the end
@@ -85,9 +90,8 @@ struct PrintTitles {
 std::optional<records::Record<records::Cajas>> checkedDesk(const platform::data::DataContext& data,
                                                            std::string_view deskCode, const PrintNotice& notice,
                                                            const PrintTitles& titles);
-std::optional<records::Record<records::FacturasT>> checkedDocument(const platform::data::DataContext& data,
-                                                                   std::string_view reference,
-                                                                   const PrintNotice& notice,
-                                                                   const PrintTitles& titles);
+std::optional<records::Record<records::FacturasT>> checkedDocument(
+    const platform::data::DataContext& data, std::string_view reference, const PrintNotice& notice,
+    const PrintTitles& titles, std::string_view file = records::FacturasT::file);
 
 }  // namespace forms::common

@@ -71,9 +71,7 @@ void printStoredDocument(const DocumentPrintServices& s, std::string_view docume
     if (copies == 0) return notice("Nro. de copias es Cero (0)!", kSizeTitle);
 
     const ConstRecordRef<Impresoras> printerRecord(s.printers.record());
-    common::PrinterHeadings headings;
-    for (int n = 1; n <= Impresoras::headings; ++n)
-        headings[static_cast<std::size_t>(n - 1)] = std::string(printerRecord.text(Impresoras::heading(n)));
+    const common::PrinterHeadings headings = common::printerHeadings(printerRecord.bytes());
     const common::RenderContext render{values, common::orderScreenCodes(), headings};
     const common::Page page = common::assemblePage(templates.templates, sizes);
     std::vector<std::string> lines;

@@ -6,6 +6,7 @@
 #include "forms/common/lookup.h"
 #include "forms/common/print_patterns.h"
 #include "forms/printing/document_values.h"
+#include "forms/printing/payment_types.h"
 #include "records/clientes.h"
 
 namespace forms::printing {
@@ -21,22 +22,6 @@ constexpr int kFirstSlot = 85;
 constexpr int kSlots = 5;
 constexpr int kLabelDistance = 5;
 constexpr std::string_view kNoPrint = "NOSEIMPRIME";
-
-struct PaymentType {
-    std::string_view label;
-    std::string_view code;
-    int position;      // 1-based, in field 71
-    bool paymentLine;  // fills a payment-line slot
-};
-
-// Types 1 to 7; type 8 and any other digit print nothing.
-constexpr std::array<PaymentType, 7> kTypes{{{"EFECTIVO", "EF/", 1, true},
-                                             {"CHEQUES", "CH/", 10, false},
-                                             {"TARJETA DEBITO", "TD/", 7, true},
-                                             {"TARJETA CREDITO", "TC/", 4, true},
-                                             {"BONOS", "BO/", 13, false},
-                                             {"OTROS", "OT", 16, false},
-                                             {"DIVISAS", "OI", 16, true}}};
 
 void fillCustomer(const platform::data::DataContext& data, const DocumentFacts& facts, common::ValueTable& values) {
     const auto customer = common::LEERCLIENTE(data, facts.header.text(FacturasT::customerCode));
@@ -81,8 +66,8 @@ void fillCustomerAndPayments(const platform::data::DataContext& data, const Docu
             const Decimal amount = doc.number(row.amountPaid);
             if (amount <= Decimal{0, 0}) continue;
             const int type = doc.digit(row.type);
-            if (type >= 1 && type <= static_cast<int>(kTypes.size())) {
-                const PaymentType& t = kTypes[static_cast<std::size_t>(type - 1)];
+            if (type >= 1 && type <= static_cast<int>(kPaymentTypes.size())) {
+                const PaymentType& t = kPaymentTypes[static_cast<std::size_t>(type - 1)];
                 values.set(70, t.label);
                 codes.replace(static_cast<std::size_t>(t.position - 1), t.code.size(), t.code);
                 // A sixth or later paid row has no slot of its own.

@@ -93,9 +93,7 @@ void FrmImprimirDocumento::IMPRIMIRDOCUMENTO(std::string_view reference, char ki
     if (filled->copies == 0) return notice("Nro. de copias es Cero (0)!", title);
 
     const ConstRecordRef<Impresoras> printerRecord(impresoras_->record());
-    common::PrinterHeadings headings;
-    for (int n = 1; n <= Impresoras::headings; ++n)
-        headings[static_cast<std::size_t>(n - 1)] = std::string(printerRecord.text(Impresoras::heading(n)));
+    const common::PrinterHeadings headings = common::printerHeadings(printerRecord.bytes());
     const common::RenderContext render{values_, common::documentCodes(), headings};
     const common::Page page = common::assemblePage(templates.templates, sizes);
     const common::CopyOptions options{common::LineForm::Trimmed, kind == 'A', true};

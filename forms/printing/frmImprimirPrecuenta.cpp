@@ -1,15 +1,176 @@
-// frmImprimirPrecuenta: deliberately partial (a stand-in).
+// frmImprimirPrecuenta: the pre-bill job, step by step. Besides its own
+// refusals, a template missing, a file that cannot be read or written and a
+// command that cannot run each say so; the order is marked last.
 #include "forms/printing/frmImprimirPrecuenta.h"
 
-#include "forms/common/stand_in.h"
+#include <array>
+#include <vector>
+
+#include "forms/common/message_title.h"
+#include "forms/common/print_command.h"
+#include "forms/common/print_copy.h"
+#include "forms/common/print_notice.h"
+#include "forms/common/print_output.h"
+#include "forms/common/print_reads.h"
+#include "forms/common/print_templates.h"
+#include "forms/common/record_access.h"
+#include "forms/common/shared_files.h"
+#include "forms/printing/prebill_values.h"
+#include "platform/data/data_context.h"
 #include "platform/forms/program_list.h"
+#include "platform/items/registry.h"
+#include "platform/paths/paths.h"
+#include "platform/values/field.h"
+#include "platform/values/text_length.h"
+#include "records/impresoras.h"
+#include "records/items/startup.h"
 #include "records/items/table_context.h"
+#include "records/mesas.h"
+#include "records/pedidos_r.h"
 
 namespace forms::printing {
 
+using common::ReadResult;
+using common::StatusRule;
+using records::Cajas;
+using records::ConstRecordRef;
+using records::Impresoras;
+using records::PedidosT;
+
+namespace {
+
+constexpr int kCommandLine = 240;
+constexpr std::string_view kUpdateTitle = "QV - FRMIMPRIMIRPRECUENTA";
+constexpr common::TemplateLimits kTemplateLimits{15, 2, 20};
+constexpr common::PageCapacity kCapacity{15, 20, 2, kPreBillGroups, 50};
+constexpr std::array<std::string_view, 4> kFiscalModels{"BIXOLON 270", "BIXOLON 350", "DT 230", "PP9"};
+
+char safeNameCharacter(char c) {
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    const bool digit = c >= '0' && c <= '9';
+    return letter || digit || c == '-' || c == '_' ? c : '_';
+}
+
+std::string safeName(std::string_view text, std::size_t length) {
+    std::string name(text.substr(0, std::min(length, text.size())));
+    name.resize(length, ' ');
+    for (char& c : name) c = safeNameCharacter(c);
+    return name;
+}
+
+int count(const records::Record<Cajas>& desk, const records::UnsignedField<Cajas>& field) {
+    return static_cast<int>(platform::values::wholePart(desk.number(field)));
+}
+
+}  // namespace
+
+std::string preBillFileName(std::string_view tableCode, std::string_view createdTime) {
+    return "DOCUMENTOS\\" + safeName(tableCode, 2) + "-" + safeName(createdTime, 8) + ".PRE";
+}
+
+bool fiscalModel(std::string_view model) {
+    std::string padded(model.substr(0, std::min<std::size_t>(20, model.size())));
+    padded.resize(20, ' ');
+    for (std::string_view fiscal : kFiscalModels) {
+        std::string name(fiscal);
+        name.resize(20, ' ');
+        if (padded == name) return true;
+    }
+    return false;
+}
+
+void FrmImprimirPrecuenta::bindSharedItems(platform::forms::Context& context) {
+    items_.bind(context);
+    auto& registry = context.service<platform::items::Registry>();
+    mesaLectura_ = registry.bind(records::items::kMesaLectura);
+    fechaSistema_ = registry.bind(records::items::kFechaSistema);
+}
+
+void FrmImprimirPrecuenta::bindSharedFiles(platform::forms::Context& context) {
+    impresoras_ = &common::bindSharedFile(context, Impresoras::file);
+}
+
+void FrmImprimirPrecuenta::notice(std::string_view utf8Text, std::string_view title) {
+    common::printNotice(form(), utf8Text, title);
+}
+
 void FrmImprimirPrecuenta::frmImprimirPrecuenta_Opened() {
-    common::logStandIn(context(), program.text(), {records::items::kMesaLectura});
+    ctl(lbldocumento).setCaption(mesaLectura_.text());
+    IMPRIMIRPRECUENTA(mesaLectura_.view());
     closeForm();
+}
+
+void FrmImprimirPrecuenta::IMPRIMIRPRECUENTA(std::string_view tableCode) {
+    const auto& data = context().service<platform::data::DataContext>();
+    const auto& paths = context().service<platform::data::StationPaths>();
+    const std::string_view title = common::kMessageTitle;
+
+    // The format desk the station names for pre-bills.
+    const std::string deskCode =
+        common::plainLastDigit(ConstRecordRef<Cajas>(items_.reg07Par.view()).code(Cajas::preBillDesk));
+    const auto desk = common::LEERCAJA(data, deskCode, StatusRule::character('1'));
+    if (desk.result == ReadResult::Failed) return notice(common::readFailureMessage(Cajas::file), title);
+    if (!desk.found()) return notice("Caja formato no existe!", title);
+    if (ConstRecordRef<records::Mesas>(items_.reg08Par.view()).digit(records::Mesas::noPrintSwitch) == 1)
+        return notice("Mesa tiene en configuración no imprime documento!", title);
+
+    const auto templates = common::loadTemplates(paths, deskCode, kTemplateLimits);
+    if (!templates) return notice(common::templateMessage(templates), title);
+
+    // A printer not on file leaves a blank record: no model, no command.
+    const ReadResult printer = common::LEERIMPRESORA(
+        *impresoras_, common::plainLastDigit(desk.record.code(Cajas::documentPrinter)), StatusRule::character('1'));
+    if (printer == ReadResult::Failed) return notice(common::readFailureMessage(Impresoras::file), title);
+    if (printer == ReadResult::Missing) notice("Impresora asignada a caja no existe!", "QV - fmrImprimirPrecuenta");
+
+    // The order, read only: the mark waits for the print.
+    const auto order = common::findByKey<PedidosT>(data, tableCode);
+    if (!order && !order.notFound()) return notice(common::readFailureMessage(PedidosT::file), title);
+    if (!order || order->text(PedidosT::status) == "*") return notice("Mesa no existe!", title);
+
+    values_.clear();
+    const auto items = fillPreBillValues(data,
+                                         {*order, desk.record, items_.reg07Par.view(), items_.regEmpPar.view(),
+                                          items_.regUsrPar.view(), fechaSistema_.view(), items_.referencia07.view()},
+                                         values_);
+    if (!items) return notice(common::readFailureMessage(records::PedidosR::file), title);
+
+    const std::string fileName = preBillFileName(order->text(PedidosT::tableCode), order->text(PedidosT::createdTime));
+    const common::PageSizes sizes{count(desk.record, Cajas::headerLines), *items,
+                                  count(desk.record, Cajas::linesPerItem), count(desk.record, Cajas::footerLines)};
+    if (!common::sizesFit(sizes, kCapacity)) return notice("Tamaños del documento inválidos!", title);
+    const int copies = platform::values::digitOf(desk.record.bytes()[Cajas::copies.offset]);
+    if (copies == 0) return notice("Nro. de copias es Cero (0)!", title);
+
+    const common::PrinterHeadings headings = common::printerHeadings(impresoras_->record());
+    const common::RenderContext render{values_, common::documentCodes(), headings};
+    const common::Page page = common::assemblePage(templates.templates, sizes);
+    std::vector<std::string> lines;
+    for (int copy = 1; copy <= copies; ++copy) common::writeCopy(page, render, {}, lines);
+    if (!common::writeWholeFile(paths, fileName, lines)) return notice(common::writeFailureMessage(fileName), title);
+
+    if (!startPrint(fileName)) return notice(common::kInvalidCommands, title);
+    if (!markPrinted(tableCode))
+        notice("Problemas al actualizar pedido marcando precuenta impresa!", kUpdateTitle);
+}
+
+bool FrmImprimirPrecuenta::startPrint(std::string_view fileName) {
+    const ConstRecordRef<Impresoras> printer(impresoras_->record());
+    const auto start = common::formStartCommand(form());
+    if (fiscalModel(printer.text(Impresoras::model)))
+        return start("BIXOLON.EXE SendFileCmd(" + std::string(fileName) + ") > x.lst");
+    const auto command = common::composePrinterCommand(printer.text(Impresoras::commandBefore), fileName, "",
+                                                       kCommandLine);
+    platform::values::storeLength(items_.tamanoComando.bytes(), command.beforeLength);
+    return common::startPrinterCommand(start, command);
+}
+
+bool FrmImprimirPrecuenta::markPrinted(std::string_view tableCode) {
+    const auto& data = context().service<platform::data::DataContext>();
+    common::HeldRecord<PedidosT> order(data, tableCode);
+    if (!order.held()) return false;
+    order.record().setText(PedidosT::preBillFlag, PedidosT::preBillPrinted);
+    return order.rewrite().ok();
 }
 
 const platform::forms::EventTable<FrmImprimirPrecuenta> FrmImprimirPrecuenta::events = {
