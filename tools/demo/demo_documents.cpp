@@ -1,4 +1,4 @@
-// The demo's printed documents: the templates of desks 01, 02 and 09
+// The demo's printed documents: the templates of desks 01, 02, 09 and 10
 // (Windows-1252 text with CR LF, in DATA\), four paid documents of desk 02
 // on table P02 with their lines: cash and card with a customer, foreign
 // currency with IGTF, an annulled one, and one with zero-priced dependent
@@ -109,6 +109,42 @@ const std::vector<std::string> kFooter09 = {
     "@090A16 @085A17",
     "@091A16 @086A17",
     "IGTF                          @095N14",
+    "|003",
+};
+
+// Desk 10, the pre-bill's format: every field the pre-bill fills, 14 header
+// lines, two lines per item, 14 footer lines.
+const std::vector<std::string> kHeader10 = {
+    "|001@036A40",
+    "@038A40",
+    "@041A40",
+    "RIF: @042A12 EMPRESA @003A01 @004A30",
+    "PRECUENTA  FECHA: @002A10 HORA: @035A08",
+    "CAJERO: @001A30",
+    "MESA: @005A06 @006A20",
+    "MESONERO: @007A03 @008A20",
+    "CLIENTE: @050A12 @051A30",
+    "CEDULA: @054A12 TELEFONO: @059A20",
+    "DIRECCION: @056A40",
+    "@060A40",
+    "@062A40",
+    "----------------------------------------",
+};
+const std::vector<std::string> kItem10 = {"@102A10 @103A29", "@104N06 x @105N12 = @106N14 P@107N12 @108N12 @109N06"};
+const std::vector<std::string> kFooter10 = {
+    "----------------------------------------",
+    "SUBTOTAL               @031N14",
+    "SERVICIO @030N03 %     @032N14",
+    "EXENTO                 @046N14",
+    "IVA @047N06 %          @043N14",
+    "SUBTOTAL + IVA         @045N14",
+    "TOTAL                  @033N14",
+    "TOTAL CON IGTF 3%      @022N14",
+    "DIVISA 1 CON IGTF      @023N14",
+    "DIVISA 1               @049N14",
+    "DIVISA 2               @013N14",
+    "REFERENCIA             @082N14",
+    "DOC @048A02@034A05",
     "|003",
 };
 
@@ -246,6 +282,9 @@ void addDocumentData(const DemoOptions& options, const platform::data::DataConte
     writeTemplate(folder, "ENCABEZAD09.TXT", kHeader09);
     writeTemplate(folder, "RENGLONES09.TXT", kItem09);
     writeTemplate(folder, "PIEPAGINA09.TXT", kFooter09);
+    writeTemplate(folder, "ENCABEZAD10.TXT", kHeader10);
+    writeTemplate(folder, "RENGLONES10.TXT", kItem10);
+    writeTemplate(folder, "PIEPAGINA10.TXT", kFooter10);
 
     const std::vector<Document> documents = {
         {"00000001",

@@ -28,6 +28,7 @@ struct Line {
     std::string_view product;
     std::string_view text;
     std::int64_t cents = 0;  // one unit at this price, taxed at the general rate
+    int groupFlag = 0;       // the product group's attached-line flag
 };
 
 struct Order {
@@ -36,6 +37,7 @@ struct Order {
     bool preBillPrinted = false;
     std::vector<Line> lines;
     bool service = true;  // the table charges the desk's service
+    std::string_view customer = {};
 };
 
 // Exactly what the order screen's recomputation keeps for these orders:
@@ -65,6 +67,7 @@ std::string header(const Order& order, int orderNumber) {
     r.move(PedidosT::currency1Factor, cents(3650));
     r.move(PedidosT::currency2Factor, cents(3980));
     r.setText(PedidosT::createdTime, order.lines.front().time);
+    r.setText(PedidosT::customerCode, order.customer);
     r.setText(PedidosT::preBillFlag, order.preBillPrinted ? PedidosT::preBillPrinted : PedidosT::preBillPending);
     return std::string(r.bytes());
 }
@@ -90,7 +93,7 @@ std::string line(const Order& order, const Line& l, int number) {
     r.setCode(PedidosR::printer3, "000");
     r.setCode(PedidosR::printer4, "000");
     r.move(PedidosR::reservedAmount, Decimal{});
-    r.setDigit(PedidosR::groupFlag, 0);
+    r.setDigit(PedidosR::groupFlag, l.groupFlag);
     r.setDigit(PedidosR::priceNumber, 1);
     r.setDigit(PedidosR::comboComponentFlag, 0);
     r.setText(PedidosR::comboLinkTime, "00000000");
@@ -139,6 +142,14 @@ void addOrders(const DemoOptions& options, const platform::data::DataContext& da
          false,
          {{"12450000", "HAMB01", "HAMBURGUESA CLASICA", 3000}, {"12451000", "REF01", "REFRESCO 355 ML", 1000}},
          false},
+        // The pre-bill's table: a customer and a zero-priced attached line.
+        {"T03",
+         "002",
+         false,
+         {{"13200000", "HAMB01", "HAMBURGUESA CLASICA", 3000},
+          {"13201000", "PREC02", "CORTESIA DE LA CASA", 0, 1},
+          {"13202000", "REF01", "REFRESCO 355 ML", 1000}},
+         kDemoDocumentCustomer},
     };
     std::vector<std::string> headers;
     std::vector<std::string> lines;

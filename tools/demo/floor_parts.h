@@ -13,7 +13,8 @@
 //   0006    SALON PRINCIPAL   green-table switch
 //   0007    SALON PRINCIPAL   time-blocked until a year after the demo date
 //   0008    SALON PRINCIPAL   deactivated: never painted
-//   T01-T03 TERRAZA           T02 occupied (order of waiter 003)
+//   T01-T03 TERRAZA           T02 occupied (order of waiter 003); T03 occupied with a
+//                             customer (order of waiter 002, for the pre-bill)
 //   B01     BARRA             time-charged: an "HORA ENTRADA" line, total zero
 //   BARRA   BARRA             the counter desk's fixed table (code too long to split)
 //   L01     BARRA             take-away table, free

@@ -1,9 +1,11 @@
 // The demo cash desks: "01", the main desk, "02", the bar counter, whose
 // fixed-table switch hands every login straight to its fixed table, "09",
 // the desk whose configuration prints compact documents (no station logs in
-// at it), and "03", the fiscal desk, whose documents print on the fiscal
+// at it), "03", the fiscal desk, whose documents print on the fiscal
 // printer 010 of station FISC01 (its status checked first, its fiscal number
-// read back, printing asked after payment). Each prints its documents on its own printer with line counts that
+// read back, printing asked after payment), and "10", the format of the
+// pre-bills that desks 01 and 02 name (a template desk: it issues no
+// document). Each prints its documents on its own printer with line counts that
 // fit its templates (tools/demo/demo_documents.cpp); desk 01 names desk 01
 // for print kind "P" and desk 02 for kind "9". Every desk opens its cash
 // drawer after a payment; desk 02 also shows the total to pay on its pole
@@ -20,6 +22,8 @@ using records::Cajas;
 namespace {
 
 Decimal whole(int value) { return Decimal{value, 0}; }
+
+constexpr std::string_view kPreBillDesk = "10";
 
 records::Record<Cajas> desk(std::string_view code, std::string_view name) {
     records::Record<Cajas> r;
@@ -104,9 +108,16 @@ void addCashDesks(const platform::data::DataContext& data) {
     for (const auto* on : {&Cajas::fiscalOption, &Cajas::fiscalStatusCheck, &Cajas::printQuestionA})
         fiscal.setDigit(*on, 1);
 
+    auto preBill = desk(kPreBillDesk, "FORMATO PRECUENTA");
+    preBill.move(Cajas::headerLines, whole(14));
+    preBill.move(Cajas::linesPerItem, whole(2));
+    preBill.move(Cajas::footerLines, whole(14));
+    main.setCode(Cajas::preBillDesk, kPreBillDesk);
+    counter.setCode(Cajas::preBillDesk, kPreBillDesk);
+
     writeRecords(data, Cajas::file,
                  {std::string(main.bytes()), std::string(counter.bytes()), std::string(compact.bytes()),
-                  std::string(fiscal.bytes())});
+                  std::string(fiscal.bytes()), std::string(preBill.bytes())});
 }
 
 }  // namespace tools::demo::startup
