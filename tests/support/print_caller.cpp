@@ -11,12 +11,15 @@
 #include "platform/data/data_context.h"
 #include "platform/forms/runtime.h"
 #include "platform/items/registry.h"
+#include "platform/values/date.h"
 #include "records/impresoras.h"
 #include "records/tasasiva.h"
 #include "records/items/invoicing.h"
 #include "records/items/order_entry.h"
 #include "records/items/printing.h"
 #include "records/items/startup.h"
+#include "records/items/table_context.h"
+#include "records/mesas.h"
 
 namespace ostrel::testing {
 namespace {
@@ -34,7 +37,11 @@ const char* kCaller = R"({
     {"name": "btnFiscal", "kind": "commandButton", "id": "0x07000007", "caption": "Fiscal"},
     {"name": "txtCaja", "kind": "textBox", "id": "0x07000008"},
     {"name": "txtForma", "kind": "textBox", "id": "0x07000009"},
-    {"name": "btnAbrir", "kind": "commandButton", "id": "0x0700000A", "caption": "Abrir"}
+    {"name": "btnAbrir", "kind": "commandButton", "id": "0x0700000A", "caption": "Abrir"},
+    {"name": "txtMesa", "kind": "textBox", "id": "0x0700000B"},
+    {"name": "txtIva", "kind": "textBox", "id": "0x0700000C"},
+    {"name": "btnHistorico", "kind": "commandButton", "id": "0x0700000D", "caption": "Histórico"},
+    {"name": "btnPrecuenta", "kind": "commandButton", "id": "0x0700000E", "caption": "Precuenta"}
   ]
 })";
 
@@ -66,6 +73,8 @@ public:
             forms::common::KeyOrder<records::Tasasiva> periods(taxes.file(), "");
             if (const auto* first = periods.next()) registry.bind(records::items::kRegIvaPar).set(first->bytes());
         }
+        platform::values::refreshWorkingDate(context().service<platform::values::Clock>(),
+                                             registry.bind(records::items::kFechaSistema).bytes());
     }
     void btnDocumento_Click() { print("frmImprimirDocumento"); }
     // As the print dispatch does: the station desk's printer into the shared
@@ -77,6 +86,20 @@ public:
         forms::common::LEERIMPRESORA(printers, desk.code(records::Cajas::documentPrinter),
                                      forms::common::StatusRule::character('1'));
         print("frmImprimirDisenador");
+    }
+    void btnHistorico_Click() {
+        context().service<platform::items::Registry>().bind(records::items::kIvaDecreto2602).set(ctl("txtIva").text());
+        print("frmImprimirDocumentoH");
+    }
+    // As the order screen leaves them: the table in MESA-LECTURA, its record in REG-08-PAR.
+    void btnPrecuenta_Click() {
+        auto& registry = context().service<platform::items::Registry>();
+        const std::string table = ctl("txtMesa").text();
+        registry.bind(records::items::kMesaLectura).set(table);
+        const auto found = forms::common::findByKey<records::Mesas>(
+            context().service<platform::data::DataContext>(), table);
+        if (found) registry.bind(records::items::kReg08Par).set(found->bytes());
+        openForm("frmImprimirPrecuenta");
     }
     void btnSalir_Click() { closeForm(); }
     // Any form by name (txtForma) with REFERENCIA-07; txtCaja, when typed,
@@ -113,6 +136,8 @@ const platform::forms::EventTable<FrmPruebaImpresion> FrmPruebaImpresion::events
     {"frmPruebaImpresion", Ev::Opened, &FrmPruebaImpresion::frmPruebaImpresion_Opened},
     {"btnDocumento", Ev::Click, &FrmPruebaImpresion::btnDocumento_Click},
     {"btnDisenador", Ev::Click, &FrmPruebaImpresion::btnDisenador_Click},
+    {"btnHistorico", Ev::Click, &FrmPruebaImpresion::btnHistorico_Click},
+    {"btnPrecuenta", Ev::Click, &FrmPruebaImpresion::btnPrecuenta_Click},
     {"btnSalir", Ev::Click, &FrmPruebaImpresion::btnSalir_Click},
     {"btnFiscal", Ev::Click, &FrmPruebaImpresion::btnFiscal_Click},
     {"btnAbrir", Ev::Click, &FrmPruebaImpresion::btnAbrir_Click},

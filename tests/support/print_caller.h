@@ -1,10 +1,13 @@
 // The system's module with one test form added, the caller of the print
 // forms until the forms that print documents exist: frmPruebaImpresion has
 // txtReferencia and txtTipo, whose texts go into REFERENCIA-07 and
-// TIPO-FACTURA when btnDocumento opens frmImprimirDocumento or btnDisenador
-// opens frmImprimirDisenador, btnFiscal puts txtTipo into TIPO-FISCAL and
-// opens frmImprimirBixolon, btnAbrir opens the form named in txtForma (the
-// station's desk from txtCaja when typed); btnSalir closes it. Used in process through
+// TIPO-FACTURA when btnDocumento opens frmImprimirDocumento, btnDisenador
+// opens frmImprimirDisenador or btnHistorico opens frmImprimirDocumentoH
+// (txtIva into IVA-DECRETO-2602 first), btnFiscal puts txtTipo into
+// TIPO-FISCAL and opens frmImprimirBixolon, btnAbrir opens the form named in
+// txtForma (the station's desk from txtCaja when typed), btnPrecuenta puts
+// txtMesa into MESA-LECTURA and that table's record into REG-08-PAR and opens
+// frmImprimirPrecuenta; btnSalir closes it. Used in process through
 // StationFixture and by the print station executable (real runner, PRINT
 // stand-in).
 #pragma once

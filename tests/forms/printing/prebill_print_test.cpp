@@ -1,0 +1,168 @@
+// frmImprimirPrecuenta over the demo restaurant, opened by the test caller as
+// the order screen opens it: the T03 pre-bill byte for byte, the command of
+// each printer road, the mark written only for a printed pre-bill, and every
+// refusal with its text and title and what it leaves.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "forms/printing/frmImprimirPrecuenta.h"
+#include "tests/forms/printing/print_station.h"
+#include "tests/support/two_stations.h"
+
+namespace {
+
+using namespace ostrel::testing::printing;
+
+constexpr const char* kFile = "T0-13200000.PRE";
+constexpr const char* kPrint = "PRINT /D:LPT1 DOCUMENTOS\\T0-13200000.PRE";
+
+class PreBillPrint : public ::testing::Test, public PrintStation {
+protected:
+    char mark(std::string_view table) { return (*station.find("PEDIDOS-T", table))[126]; }
+    bool written() const { return fs::exists(documents() / kFile); }
+};
+
+TEST_F(PreBillPrint, TheDemoTableWritesItsGoldenFileStartsThePrinterAndIsMarked) {
+    const auto run = printPreBill("T03");
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+    EXPECT_EQ(output(kFile), golden("prebill_T0-13200000.PRE"));
+    EXPECT_EQ(commands(), std::vector<std::string>{kPrint});
+    EXPECT_EQ(station.item(items::kTamanoComando).text(), "013");
+    EXPECT_EQ(mark("T03"), 'S');
+    EXPECT_EQ(mark("0002"), 'N') << "only the printed table is marked";
+    EXPECT_EQ(run.transcript.find("message"), std::string::npos) << run.transcript;
+}
+
+TEST_F(PreBillPrint, CopiesGoInOneFileAndASecondPreBillReplacesIt) {
+    edit("CAJAS", "10", 161, "3");
+    ASSERT_EQ(printPreBill("T03").exitStatus, 0);
+    const std::string one = golden("prebill_T0-13200000.PRE");
+    EXPECT_EQ(output(kFile), one + one + one);
+    edit("CAJAS", "10", 161, "1");
+    ASSERT_EQ(printPreBill("T03").exitStatus, 0);
+    EXPECT_EQ(output(kFile), one);
+    EXPECT_EQ(commands().size(), 2u);
+}
+
+TEST_F(PreBillPrint, TheFourFiscalModelsStartBixolonAndAnyOtherTextThePrinterCommand) {
+    const std::string bixolon = "BIXOLON.EXE SendFileCmd(DOCUMENTOS\\T0-13200000.PRE) > x.lst";
+    const struct {
+        const char* model;
+        bool fiscal;
+    } cases[] = {{"BIXOLON 270", true}, {"BIXOLON 350", true}, {"DT 230", true},       {"PP9", true},
+                 {"DT230", false},      {"bixolon 350", false}, {"PP9 X", false},    {" PP9", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        PrintStation t;
+        t.edit("IMPRESORAS", "001", 1115, (std::string(c.model) + std::string(20, ' ')).substr(0, 20));
+        t.station.item(items::kTamanoComando).set("999");
+        ASSERT_EQ(t.printPreBill("T03").exitStatus, 0);
+        EXPECT_EQ(t.commands(), std::vector<std::string>{c.fiscal ? bixolon : kPrint});
+        EXPECT_EQ(t.station.item(items::kTamanoComando).text(), c.fiscal ? "999" : "013");
+        EXPECT_EQ((*t.station.find("PEDIDOS-T", "T03"))[126], 'S');
+    }
+}
+
+TEST_F(PreBillPrint, RefusalsShowTheirMessageAndLeaveTheMarkAsItWas) {
+    struct Case {
+        const char* name;
+        std::function<void(PrintStation&)> setUp;
+        const char* table;
+        std::vector<std::string> messages;  // title, text, ...
+        bool fileWritten;
+    };
+    const Case cases[] = {
+        {"format desk retired", [](PrintStation& t) { t.edit("CAJAS", "10", 0, "1"); }, "T03",
+         {"QV", "Caja formato no existe!"}, false},
+        {"format desk not on file", [](PrintStation& t) { t.edit("CAJAS", "01", 217, "11");
+             t.station.item(items::kReg07Par).set(*t.station.find("CAJAS", "01")); }, "T03",
+         {"QV", "Caja formato no existe!"}, false},
+        {"table prints nothing", [](PrintStation& t) { t.edit("MESAS", "T03", 81, "1"); }, "T03",
+         {"QV", "Mesa tiene en configuración no imprime documento!"}, false},
+        {"template missing",
+         [](PrintStation& t) { fs::remove(t.station.workdir().path() / "DATA" / "ENCABEZAD10.TXT"); }, "T03",
+         {"QV", "Formato DATA\\\\ENCABEZAD10.TXT no existe o está dañado!"}, false},
+        {"order missing", [](PrintStation&) {}, "0001", {"QV", "Mesa no existe!"}, false},
+        {"order starred", [](PrintStation& t) { t.edit("PEDIDOS-T", "T03", 0, "*"); }, "T03",
+         {"QV", "Mesa no existe!"}, false},
+        {"header past its area", [](PrintStation& t) { t.edit("CAJAS", "10", 155, "16"); }, "T03",
+         {"QV", "Tamaños del documento inválidos!"}, false},
+        {"no footer", [](PrintStation& t) { t.edit("CAJAS", "10", 159, "00"); }, "T03",
+         {"QV", "Tamaños del documento inválidos!"}, false},
+        {"three lines per item", [](PrintStation& t) { t.edit("CAJAS", "10", 157, "03"); }, "T03",
+         {"QV", "Tamaños del documento inválidos!"}, false},
+        {"no line printed",
+         [](PrintStation& t) {
+             for (const char* line : {"T03                 13200000", "T03                 13201000",
+                                      "T03                 13202000"})
+                 t.edit("PEDIDOS-R", line, 200, "1");
+             t.edit("CAJAS", "01", 163, "0");
+             t.station.item(items::kReg07Par).set(*t.station.find("CAJAS", "01"));
+         },
+         "T03", {"QV", "Tamaños del documento inválidos!"}, false},
+        {"copies 0", [](PrintStation& t) { t.edit("CAJAS", "10", 161, "0"); }, "T03",
+         {"QV", "Nro. de copias es Cero (0)!"}, false},
+        {"copies blank", [](PrintStation& t) { t.edit("CAJAS", "10", 161, " "); }, "T03",
+         {"QV", "Nro. de copias es Cero (0)!"}, false},
+        {"printer missing", [](PrintStation& t) { t.edit("IMPRESORAS", "001", 0, "1"); }, "T03",
+         {"QV - fmrImprimirPrecuenta", "Impresora asignada a caja no existe!", "QV", "Comandos de impresora inválidos!"},
+         true},
+        {"blank command", [](PrintStation& t) { t.edit("IMPRESORAS", "001", 154, std::string(120, ' ')); }, "T03",
+         {"QV", "Comandos de impresora inválidos!"}, true},
+        {"command the runner refuses", [](PrintStation& t) { t.edit("IMPRESORAS", "001", 154, "PRINT & DEL"); },
+         "T03", {"QV", "Comandos de impresora inválidos!"}, true},
+        {"output not writable",
+         [](PrintStation& t) { fs::create_directories(t.documents() / "T0-13200000.PRE" / "x"); }, "T03",
+         {"QV", "Problemas al grabar DOCUMENTOS\\\\T0-13200000.PRE!"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrintStation t;
+        c.setUp(t);
+        const std::string before = *t.station.find("PEDIDOS-T", "T03");
+        const auto run = t.printPreBill(c.table, static_cast<int>(c.messages.size() / 2));
+        ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+        std::size_t from = 0;
+        for (std::size_t i = 0; i < c.messages.size(); i += 2) {
+            from = run.transcript.find(message(c.messages[i], c.messages[i + 1]), from);
+            EXPECT_NE(from, std::string::npos) << c.messages[i + 1] << "\n" << run.transcript;
+        }
+        EXPECT_EQ(fs::is_regular_file(t.documents() / kFile), c.fileWritten);
+        EXPECT_TRUE(t.commands().empty());
+        EXPECT_EQ(*t.station.find("PEDIDOS-T", "T03"), before) << "the order was changed";
+    }
+}
+
+// Another station holds the order header: the pre-bill prints, says the mark
+// could not be written, and the header keeps "N".
+TEST_F(PreBillPrint, AMarkThatCannotBeWrittenIsReportedAfterThePrint) {
+    ostrel::testing::OtherStation other(ostrel::testing::StationProcess::SameProcess, station.workdir().path(),
+                                        "OTRA");
+    ASSERT_EQ(other.lock("PEDIDOS-T", "T03"), "00");
+    const auto run = printPreBill("T03", 1);
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+    EXPECT_NE(run.transcript.find(message("QV - FRMIMPRIMIRPRECUENTA",
+                                          "Problemas al actualizar pedido marcando precuenta impresa!")),
+              std::string::npos)
+        << run.transcript;
+    EXPECT_EQ(commands(), std::vector<std::string>{kPrint});
+    other.release();
+    EXPECT_EQ(mark("T03"), 'N');
+}
+
+TEST(PreBillFileName, UnsafeCharactersOfTheTableAndTimeBecomeUnderscores) {
+    const struct {
+        const char* table;
+        const char* time;
+        const char* name;
+    } cases[] = {{"T5", "09050730", "DOCUMENTOS\\T5-09050730.PRE"},
+                 {"5", "21074530", "DOCUMENTOS\\5_-21074530.PRE"},
+                 {"A\\", "1:..0000", "DOCUMENTOS\\A_-1___0000.PRE"},
+                 {"b-", "12_4", "DOCUMENTOS\\b--12_4____.PRE"}};
+    for (const auto& c : cases) EXPECT_EQ(forms::printing::preBillFileName(c.table, c.time), c.name) << c.table;
+}
+
+}  // namespace
