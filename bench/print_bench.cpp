@@ -3,7 +3,10 @@
 // filled values into bytes; and the whole frmImprimirDocumento job on that
 // document over the data files, opened by the test caller and timed from the
 // click to the file written. Medians stand beside their targets (5 ms and
-// 10 ms). Run by hand, never by ctest:
+// 10 ms). Then the pre-bill of a 30-line order over PEDIDOS-R of 100,000
+// lines and the history document of 30 lines over HISTORICO-R of 100,000
+// lines, each from the click to the command started (median 10 ms, p99
+// reported). Run by hand, never by ctest:
 //
 //   build/bin/bench_print [FOLDER] [--benchmark_... options]
 #include <benchmark/benchmark.h>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "app/station_services.h"
+#include "bench/bench_support.h"
 #include "forms/common/print_copy.h"
 #include "forms/common/print_templates.h"
 #include "platform/data/indexed_file.h"
@@ -27,6 +31,9 @@
 #include "records/cajas.h"
 #include "records/facturas_r.h"
 #include "records/facturas_t.h"
+#include "records/historico_r.h"
+#include "records/historico_t.h"
+#include "records/pedidos_r.h"
 #include "records/items/startup.h"
 #include "records/items/table_context.h"
 #include "records/record.h"
@@ -40,6 +47,8 @@ using platform::values::Decimal;
 
 constexpr int kItems = 99;
 constexpr const char* kReference = "0200000050";
+constexpr int kLargeFile = 100'000;
+constexpr int kJobLines = 30;
 platform::forms::Runtime* gRuntime = nullptr;
 std::filesystem::path gFolder;
 
@@ -123,6 +132,78 @@ void addLongDocument(const platform::data::DataContext& data) {
     desks.close();
 }
 
+std::string orderLine(std::string_view table, int n) {
+    Record<PedidosR> line;
+    char time[16];
+    std::snprintf(time, sizeof time, "%08d", n);
+    line.setText(PedidosR::tableCode, table);
+    line.setText(PedidosR::entryTime, time);
+    line.setText(PedidosR::lineTableCode, table);
+    line.move(PedidosR::lineNumber, Decimal{n % 1000, 0});
+    line.setText(PedidosR::productCode, "HAMB01");
+    line.setText(PedidosR::productText, "HAMBURGUESA CLASICA");
+    line.move(PedidosR::quantity, Decimal{1000, 3});
+    line.move(PedidosR::unitPrice, Decimal{3000, 2});
+    line.move(PedidosR::lineAmount, Decimal{3000, 2});
+    line.move(PedidosR::taxRate, Decimal{1600, 2});
+    line.move(PedidosR::listPrice, Decimal{3480, 2});
+    line.setDigit(PedidosR::groupFlag, 0);
+    return std::string(line.bytes());
+}
+
+std::string historyLine(std::string_view id, int n) {
+    Record<FacturasR> line;
+    char number[8];
+    std::snprintf(number, sizeof number, "%03d", n % 1000);
+    line.setCode(FacturasR::issuingDesk, id.substr(0, 2));
+    line.setCode(FacturasR::documentNumber, id.substr(2, 8));
+    line.setCode(FacturasR::lineNumber, number);
+    line.setText(FacturasR::productCode, "HAMB01");
+    line.setText(FacturasR::description, "HAMBURGUESA CLASICA");
+    line.move(FacturasR::quantity, Decimal{1000, 3});
+    line.move(FacturasR::unitPrice, Decimal{3000, 2});
+    line.move(FacturasR::lineAmount, Decimal{3000, 2});
+    line.move(FacturasR::taxRate, Decimal{1600, 2});
+    line.move(FacturasR::listPrice, Decimal{3480, 2});
+    line.setDigit(FacturasR::groupFlag, 0);
+    return std::string(line.bytes());
+}
+
+// PEDIDOS-R of 100,000 lines, 30 of them the order of T03 (the rest of tables
+// before and after it), and HISTORICO-T/R holding document 0200000050 with 30
+// of 100,000 lines; the pre-bill's format desk at one line per item.
+void addLargeFiles(const platform::data::DataContext& data) {
+    bench::writeAll(
+        data, PedidosR::file,
+        [](int i) {
+            if (i < kJobLines) return orderLine("T03", 13200000 + i);
+            char table[16];
+            std::snprintf(table, sizeof table, "%c%05d", i % 2 ? 'A' : 'Z', i / 100);
+            return orderLine(table, i % 100);
+        },
+        kLargeFile);
+    bench::writeAll(data, HistoricoT::file, {readRecord(data, FacturasT::file, kReference, FacturasT::length)});
+    bench::writeAll(
+        data, HistoricoR::file,
+        [](int i) {
+            if (i < kJobLines) return historyLine(kReference, i + 1);
+            char id[16];
+            std::snprintf(id, sizeof id, "%s%08d", i % 2 ? "01" : "03", i / 100);
+            return historyLine(id, i % 100 + 1);
+        },
+        kLargeFile);
+
+    Record<Cajas> desk(readRecord(data, Cajas::file, "10", Cajas::length));
+    platform::data::IndexedFile desks(data, Cajas::file);
+    desks.open(platform::data::OpenMode::Update);
+    desks.setRecord(desk.bytes());
+    desks.read(0);
+    desk.move(Cajas::linesPerItem, Decimal{1, 0});
+    desks.setRecord(desk.bytes());
+    desks.rewrite();
+    desks.close();
+}
+
 // One copy from loaded templates and filled values, into bytes.
 void RenderCopy(benchmark::State& state) {
     const auto paths = platform::data::StationPaths::make(gFolder, "BENCH");
@@ -170,8 +251,28 @@ void WholeJob(benchmark::State& state) {
     state.counters["target_ms"] = 10.0;
 }
 
+// A whole job started by `button`, from the click to the command started.
+void JobFromClick(benchmark::State& state, const char* button) {
+    platform::forms::Driver driver(*gRuntime);
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        driver.click(button);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(ms / 1000.0);
+        times.push_back(ms);
+    }
+    state.counters["median_ms"] = median(times);
+    state.counters["p99_ms"] = bench::p99(times);
+    state.counters["target_ms"] = 10.0;
+}
+void PreBillJob(benchmark::State& state) { JobFromClick(state, "btnPrecuenta"); }
+void HistoryJob(benchmark::State& state) { JobFromClick(state, "btnHistorico"); }
+
 BENCHMARK(RenderCopy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(WholeJob)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(PreBillJob)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(HistoryJob)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
 class Benchmarks final : public platform::forms::InputSource {
 public:
@@ -180,6 +281,8 @@ public:
         platform::forms::Driver driver(runtime);
         driver.type("txtReferencia", kReference);
         driver.type("txtTipo", "1");
+        driver.type("txtMesa", "T03");
+        driver.type("txtIva", "1600");
         benchmark::RunSpecifiedBenchmarks();
         driver.click("btnSalir");
         return false;
@@ -200,9 +303,12 @@ int main(int argc, char** argv) {
     platform::values::FixedClock clock("20261214", "12000000");
     app::StationServices services(paths, runner, clock);
     addLongDocument(services.data());
+    addLargeFiles(services.data());
     services.items().bind(items::kRegEmpPar).set(readRecord(services.data(), "EMPRESAS", "1", 3422));
     services.items().bind(items::kReg07Par).set(readRecord(services.data(), Cajas::file, "01", Cajas::length));
     services.items().bind(items::kReg08Par).set(readRecord(services.data(), "MESAS", "0001", 575));
+    services.items().bind(items::kRegUsrPar).set(readRecord(services.data(), "USUARIOS", "1111", 643));
+    services.items().bind(items::kFechaSistema).set("20261214");
 
     const ostrel::testing::PrintCallerModule caller;
     platform::forms::Runtime runtime(services.context(), caller.catalog, caller.programs);
