@@ -4,6 +4,8 @@
 // refusal with its text and title and what it leaves.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -114,6 +116,9 @@ TEST_F(PreBillPrint, RefusalsShowTheirMessageAndLeaveTheMarkAsItWas) {
          {"QV", "Comandos de impresora inválidos!"}, true},
         {"command the runner refuses", [](PrintStation& t) { t.edit("IMPRESORAS", "001", 154, "PRINT & DEL"); },
          "T03", {"QV", "Comandos de impresora inválidos!"}, true},
+        {"order lines unreadable",
+         [](PrintStation& t) { fs::remove(t.station.workdir().path() / "DATA" / "PEDIDOS-R.DAT"); }, "T03",
+         {"QV", "Problemas al leer PEDIDOS-R!"}, false},
         {"output not writable",
          [](PrintStation& t) { fs::create_directories(t.documents() / "T0-13200000.PRE" / "x"); }, "T03",
          {"QV", "Problemas al grabar DOCUMENTOS\\\\T0-13200000.PRE!"}, false},
@@ -134,6 +139,89 @@ TEST_F(PreBillPrint, RefusalsShowTheirMessageAndLeaveTheMarkAsItWas) {
         EXPECT_TRUE(t.commands().empty());
         EXPECT_EQ(*t.station.find("PEDIDOS-T", "T03"), before) << "the order was changed";
     }
+}
+
+// Desk 10's templates and counts replaced, and table T03's lines by `items`
+// lines of one unit each.
+struct PageFixture : PrintStation {
+    void templates(int header, const std::vector<std::string>& item, int footer) {
+        auto write = [&](const char* name, const std::vector<std::string>& lines) {
+            std::ofstream out(station.workdir().path() / "DATA" / name, std::ios::binary | std::ios::trunc);
+            for (const auto& l : lines) out << l << "\r\n";
+        };
+        std::vector<std::string> h, f;
+        for (int i = 1; i <= header; ++i) h.push_back("H" + std::to_string(i));
+        for (int i = 1; i <= footer; ++i) f.push_back("F" + std::to_string(i));
+        write("ENCABEZAD10.TXT", h);
+        write("RENGLONES10.TXT", item);
+        write("PIEPAGINA10.TXT", f);
+    }
+    void counts(const char* header, const char* perItem, const char* footer) {
+        edit("CAJAS", "10", 155, header);
+        edit("CAJAS", "10", 157, perItem);
+        edit("CAJAS", "10", 159, footer);
+    }
+    void lines(int items) {
+        std::string line = *station.find("PEDIDOS-R", "T03                 13200000");
+        for (int i = 0; i < items; ++i) {
+            char time[16];
+            std::snprintf(time, sizeof time, "1330%04d", i);
+            line.replace(21, 8, time);
+            line.replace(52, 20, ("P" + std::to_string(i + 1) + std::string(20, ' ')).substr(0, 20));
+            station.put("PEDIDOS-R", line);
+        }
+    }
+    std::vector<std::string> printed() {
+        std::vector<std::string> out;
+        const std::string file = output(kFile);
+        for (std::size_t at = 0, end; (end = file.find("\r\n", at)) != std::string::npos; at = end + 2)
+            out.push_back(file.substr(at, end - at));
+        return out;
+    }
+};
+
+TEST(PreBillPage, HeaderAndFooterCutsAndTheDetailAreaFilledExactly) {
+    const struct {
+        const char* name;
+        int headerFile, footerFile;
+        std::vector<std::string> item;
+        const char *header, *perItem, *footer;
+        int items;
+    } cases[] = {
+        {"header cut at 15, footer at 20", 20, 21, {"@102A05"}, "15", "01", "20", 3},
+        {"50 items of one line", 1, 1, {"@102A05"}, "01", "01", "01", 50},
+        {"25 items of two lines", 1, 1, {"@102A05", "-"}, "01", "02", "01", 25},
+        {"one line per item of a two-line template", 1, 1, {"@102A05", "NEVER"}, "01", "01", "01", 3},
+        // A blank second line still counts toward its item: no item is shown twice or lost.
+        {"every detail line counts", 1, 1, {"@102A05", ""}, "01", "02", "01", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageFixture t;
+        t.templates(c.headerFile, c.item, c.footerFile);
+        t.counts(c.header, c.perItem, c.footer);
+        const int lines = c.items - 3;  // the demo order's three lines come first in entry order
+        if (lines > 0) t.lines(lines);
+        ASSERT_EQ(t.printPreBill("T03").exitStatus, 0);
+        const auto out = t.printed();
+        const int header = std::stoi(c.header), footer = std::stoi(c.footer), perItem = std::stoi(c.perItem);
+        const int items = c.items;
+        ASSERT_EQ(static_cast<int>(out.size()), header + items * perItem + footer);
+        EXPECT_EQ(out[static_cast<std::size_t>(header - 1)], "H" + std::to_string(header));
+        EXPECT_EQ(out.back(), "F" + std::to_string(footer));
+        const std::vector<std::string> demo{"HAMB0", "PREC0", "REF01"};
+        for (int k = 0; k < items; ++k)
+            EXPECT_EQ(out[static_cast<std::size_t>(header + k * perItem)],
+                      k < 3 ? demo[static_cast<std::size_t>(k)] : "P" + std::to_string(k - 2))
+                << "item " << k + 1;
+        for (const auto& l : out) EXPECT_EQ(l.find("NEVER"), std::string::npos);
+    }
+    PageFixture t;
+    t.templates(1, {"@102A05"}, 1);
+    t.counts("01", "01", "01");
+    t.lines(48);  // 51 items
+    ASSERT_EQ(t.printPreBill("T03", 1).exitStatus, 0);
+    EXPECT_FALSE(fs::exists(t.documents() / kFile)) << "51 items do not fit the detail area";
 }
 
 // Another station holds the order header: the pre-bill prints, says the mark
