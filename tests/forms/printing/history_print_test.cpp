@@ -5,7 +5,9 @@
 // each refusal with its text and title and the files it leaves.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "forms/printing/history_values.h"
 #include "records/facturas_r.h"
 #include "platform/text/fit.h"
+#include "records/cajas.h"
+#include "records/empresas.h"
 #include "records/facturas_t.h"
 #include "tests/forms/printing/print_station.h"
 
@@ -154,7 +158,9 @@ TEST_F(HistoryPrint, RefusalsWithTheirMessagesAndFiles) {
             from = run.transcript.find(message(c.messages[i], c.messages[i + 1]), from);
             EXPECT_NE(from, std::string::npos) << c.messages[i + 1] << "\n" << run.transcript;
         }
-        if (c.messages.empty()) EXPECT_EQ(run.transcript.find("message"), std::string::npos) << run.transcript;
+        if (c.messages.empty()) {
+            EXPECT_EQ(run.transcript.find("message"), std::string::npos) << run.transcript;
+        }
         EXPECT_EQ(fs::exists(t.documents()), c.fileWritten);
         EXPECT_TRUE(t.commands().empty());
     }
@@ -207,6 +213,99 @@ TEST(HistorySummary, PaymentSummaryCountsPaidRowsOfTypesOneToSix) {
         EXPECT_EQ(std::string(platform::text::trimRight(values.entry(70))), c.label);
         EXPECT_EQ(std::string(platform::text::trimRight(values.entry(71))), c.codes);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The history values of one document built here over the demo's files.
+struct HistoryValuePass {
+    HistoryValuePass()
+        : formatDesk(*station.find("CAJAS", "02")),
+          stationDesk(*station.find("CAJAS", "01")),
+          company(*station.find("EMPRESAS", "1")),
+          user(*station.find("USUARIOS", "1111")) {
+        doc = records::Record<FacturasT>(*station.find("FACTURAS-T", "0200000001"));
+        doc.setCode(FacturasT::documentNumber, "00000077");
+    }
+    void line(int number, const char* price, const char* rate, char groupFlag, const char* quantity = "1.000") {
+        records::Record<records::FacturasR> r;
+        char n[8];
+        std::snprintf(n, sizeof n, "%03d", number);
+        r.setCode(records::FacturasR::issuingDesk, "02");
+        r.setCode(records::FacturasR::documentNumber, "00000077");
+        r.setCode(records::FacturasR::lineNumber, n);
+        r.setText(records::FacturasR::productCode, std::string("L") + n);
+        r.move(records::FacturasR::quantity, *platform::values::parseDecimal(quantity));
+        r.move(records::FacturasR::unitPrice, *platform::values::parseDecimal(price));
+        r.move(records::FacturasR::taxRate, *platform::values::parseDecimal(rate));
+        r.mutableBytes()[records::FacturasR::groupFlag.offset] = groupFlag;
+        station.put("HISTORICO-R", r.bytes());
+    }
+    std::optional<forms::printing::HistoryValues> fill(std::string_view decree = "0900") {
+        values.clear();
+        return forms::printing::fillHistoryValues(
+            station.data(),
+            {"0200000077", doc, formatDesk, stationDesk.bytes(), company.bytes(), user, decree}, values);
+    }
+    std::string shown(int field) const {
+        const std::string s(platform::text::trimRight(values.entry(field)));
+        const auto first = s.find_first_not_of(' ');
+        return first == std::string::npos ? "" : s.substr(first);
+    }
+
+    StationFixture station;
+    records::Record<FacturasT> doc;
+    records::Record<records::Cajas> formatDesk, stationDesk;
+    records::Record<records::Empresas> company;
+    std::string user;
+    forms::common::ValueTable values{600, 50};
+};
+
+TEST(HistoryValues, SkipRuleRateFieldAndLineCounter) {
+    HistoryValuePass p;
+    p.line(1, "10.00", "16", '0');
+    p.line(2, "0.00", "0", '1');   // attached and free: left out when switch 163 is 0
+    p.line(3, "0.00", "0", 'A');   // not the character "1": printed
+    p.line(4, "5.00", "8", '1');   // priced: printed
+    p.line(5, "3.00", "0", '0', "0.500");
+    p.doc.move(FacturasT::appliedTaxRate, *platform::values::parseDecimal("12.00"));
+    p.formatDesk.setDigit(records::Cajas::quantityDecimals, 0);
+
+    p.stationDesk.setDigit(records::Cajas::dependentLinesPrinted, 0);
+    auto filled = p.fill();
+    ASSERT_TRUE(filled);
+    EXPECT_EQ(filled->items, 4);
+    EXPECT_EQ(p.shown(102), "L001");
+    EXPECT_EQ(p.shown(112), "L003");
+    EXPECT_EQ(p.shown(121), "003") << "the counter numbers printed lines only";
+    EXPECT_EQ(p.shown(47), "8.00") << "the rate of the last taxed line";
+    EXPECT_EQ(p.shown(134), "") << "a whole quantity below 1 prints blank";
+    EXPECT_EQ(p.shown(110), "");
+
+    p.stationDesk.setDigit(records::Cajas::dependentLinesPrinted, 1);
+    filled = p.fill();
+    EXPECT_EQ(filled->items, 5);
+}
+
+TEST(HistoryValues, RateDigitsSummaryLinesAndCustomerFields) {
+    HistoryValuePass p;
+    p.line(1, "10.00", "0", '0');  // no taxed line: 047 keeps the header's rate
+    p.doc.move(FacturasT::appliedTaxRate, *platform::values::parseDecimal("12.00"));
+    p.doc.move(FacturasT::servicePercentage, Decimal{0, 0});
+    p.doc.move(FacturasT::taxableBase, *platform::values::parseDecimal("1234.50"));
+    ASSERT_TRUE(p.fill("0900"));
+    EXPECT_EQ(p.shown(47), "12.00");
+    EXPECT_EQ(p.values.entry(30).substr(0, 15), std::string(15, ' '));
+    EXPECT_EQ(p.values.entry(91).substr(0, 46), "BI G (09,00%)                       Bs 1234,50");
+    EXPECT_EQ(p.values.entry(92).substr(0, 14), "IVA G (09,00%)");
+    EXPECT_EQ(p.shown(53), "ANA MARIA GONZALEZ");
+    EXPECT_EQ(p.shown(76), "ANA MARIA GONZALEZ");
+    EXPECT_EQ(p.shown(77), "");
+    EXPECT_EQ(p.shown(51), "") << "the history document puts the name in 53";
+    EXPECT_EQ(p.shown(44), "77");
+    EXPECT_EQ(p.shown(48), "77");
 }
 
 }  // namespace
