@@ -87,6 +87,26 @@ std::string readRecord(const platform::data::DataContext& data, std::string_view
     return record;
 }
 
+// One line of document `id` (FACTURAS-R and HISTORICO-R share the layout).
+std::string documentLine(std::string_view id, int n) {
+    Record<FacturasR> line;
+    char number[8];
+    std::snprintf(number, sizeof number, "%03d", n % 1000);
+    line.setCode(FacturasR::issuingDesk, id.substr(0, 2));
+    line.setCode(FacturasR::documentNumber, id.substr(2, 8));
+    line.setCode(FacturasR::lineNumber, number);
+    line.setText(FacturasR::productCode, "HAMB01");
+    line.setText(FacturasR::description, "HAMBURGUESA CLASICA");
+    line.move(FacturasR::quantity, Decimal{1000, 3});
+    line.move(FacturasR::unitPrice, Decimal{3000, 2});
+    line.move(FacturasR::lineAmount, Decimal{3000, 2});
+    line.move(FacturasR::taxRate, Decimal{1600, 2});
+    line.move(FacturasR::listPrice, Decimal{3480, 2});
+    line.setDigit(FacturasR::groupFlag, 0);
+    line.setDigit(FacturasR::priceNumber, 1);
+    return std::string(line.bytes());
+}
+
 void addLongDocument(const platform::data::DataContext& data) {
     Record<FacturasT> header(readRecord(data, FacturasT::file, "0200000001", FacturasT::length));
     header.setCode(FacturasT::documentNumber, std::string(kReference).substr(2));
@@ -99,22 +119,8 @@ void addLongDocument(const platform::data::DataContext& data) {
     platform::data::IndexedFile lines(data, FacturasR::file);
     lines.open(platform::data::OpenMode::Update);
     for (int n = 1; n <= kItems; ++n) {
-        Record<FacturasR> line;
-        char key[16];
-        std::snprintf(key, sizeof key, "%s%03d", kReference, n);
-        line.setCode(FacturasR::issuingDesk, std::string_view(key).substr(0, 2));
-        line.setCode(FacturasR::documentNumber, std::string_view(key).substr(2, 8));
-        line.setCode(FacturasR::lineNumber, std::string_view(key).substr(10, 3));
-        line.setText(FacturasR::productCode, "HAMB01");
-        line.setText(FacturasR::description, "HAMBURGUESA CLASICA");
-        line.move(FacturasR::quantity, Decimal{1000, 3});
-        line.move(FacturasR::unitPrice, Decimal{3000, 2});
-        line.move(FacturasR::lineAmount, Decimal{3000, 2});
-        line.move(FacturasR::taxRate, Decimal{1600, 2});
-        line.move(FacturasR::listPrice, Decimal{3480, 2});
-        line.setDigit(FacturasR::groupFlag, 0);
-        line.setDigit(FacturasR::priceNumber, 1);
-        lines.setRecord(line.bytes());
+        const std::string line = documentLine(kReference, n);
+        lines.setRecord(line);
         lines.write();
     }
     lines.close();
@@ -151,24 +157,6 @@ std::string orderLine(std::string_view table, int n) {
     return std::string(line.bytes());
 }
 
-std::string historyLine(std::string_view id, int n) {
-    Record<FacturasR> line;
-    char number[8];
-    std::snprintf(number, sizeof number, "%03d", n % 1000);
-    line.setCode(FacturasR::issuingDesk, id.substr(0, 2));
-    line.setCode(FacturasR::documentNumber, id.substr(2, 8));
-    line.setCode(FacturasR::lineNumber, number);
-    line.setText(FacturasR::productCode, "HAMB01");
-    line.setText(FacturasR::description, "HAMBURGUESA CLASICA");
-    line.move(FacturasR::quantity, Decimal{1000, 3});
-    line.move(FacturasR::unitPrice, Decimal{3000, 2});
-    line.move(FacturasR::lineAmount, Decimal{3000, 2});
-    line.move(FacturasR::taxRate, Decimal{1600, 2});
-    line.move(FacturasR::listPrice, Decimal{3480, 2});
-    line.setDigit(FacturasR::groupFlag, 0);
-    return std::string(line.bytes());
-}
-
 // PEDIDOS-R of 100,000 lines, 30 of them the order of T03 (the rest of tables
 // before and after it), and HISTORICO-T/R holding document 0200000050 with 30
 // of 100,000 lines; the pre-bill's format desk at one line per item.
@@ -186,10 +174,10 @@ void addLargeFiles(const platform::data::DataContext& data) {
     bench::writeAll(
         data, HistoricoR::file,
         [](int i) {
-            if (i < kJobLines) return historyLine(kReference, i + 1);
+            if (i < kJobLines) return documentLine(kReference, i + 1);
             char id[16];
             std::snprintf(id, sizeof id, "%s%08d", i % 2 ? "01" : "03", i / 100);
-            return historyLine(id, i % 100 + 1);
+            return documentLine(id, i % 100 + 1);
         },
         kLargeFile);
 

@@ -88,15 +88,14 @@ ReadResult LEERIMPRESORA(platform::data::IndexedFile& printers, std::string_view
     return result;
 }
 
-bool forEachDocumentLine(const platform::data::DataContext& data, std::string_view id,
-                         const std::function<void(const records::ConstRecordRef<records::FacturasR>&)>& line,
-                         std::string_view linesFile) {
+bool forEachFromKey(const platform::data::DataContext& data, std::string_view fileName, std::string_view from,
+                    const std::function<bool(std::string_view record)>& record) {
     using platform::data::Status;
-    OpenFile file(data, linesFile);
+    OpenFile file(data, fileName);
     if (!file.ok()) return false;
-    records::RecordRef<records::FacturasR> area(file->area());
-    area.clear();
-    area.setKey(0, std::string(id) + "000");
+    std::string image(file->record().size(), ' ');
+    image.replace(1, from.size(), from);
+    file->setRecord(image);
     const auto started = file->start(0);
     if (started.status == Status::NotFound || started.status == Status::AtEnd) return true;
     if (!started.ok()) return false;
@@ -104,13 +103,22 @@ bool forEachDocumentLine(const platform::data::DataContext& data, std::string_vi
         const auto read = file->readNext();
         if (read.status == Status::AtEnd) return true;
         if (!read.ok()) return false;
-        const records::ConstRecordRef<records::FacturasR> record(file->record());
+        if (!record(file->record())) return true;
+    }
+}
+
+bool forEachDocumentLine(const platform::data::DataContext& data, std::string_view id,
+                         const std::function<void(const records::ConstRecordRef<records::FacturasR>&)>& line,
+                         std::string_view linesFile) {
+    return forEachFromKey(data, linesFile, std::string(id) + "000", [&](std::string_view bytes) {
+        const records::ConstRecordRef<records::FacturasR> record(bytes);
         if (std::string(record.code(records::FacturasR::issuingDesk)) +
                 std::string(record.code(records::FacturasR::documentNumber)) !=
             id)
-            return true;
+            return false;
         line(record);
-    }
+        return true;
+    });
 }
 
 std::string readFailureMessage(std::string_view file) { return "Problemas al leer " + std::string(file) + "!"; }

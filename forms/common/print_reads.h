@@ -68,6 +68,13 @@ ReadResult LEERIMPRESORA(platform::data::IndexedFile& printers, std::string_view
 // The twelve heading texts of a printer record (blank for a blank record).
 PrinterHeadings printerHeadings(std::string_view printerRecord);
 
+// Calls `record` for each record of `fileName` in primary-key order from the
+// first whose key (from byte 1) is not less than `from`, until it answers
+// false or the file ends. False when the file could not be opened or a read
+// failed other than at the end.
+bool forEachFromKey(const platform::data::DataContext& data, std::string_view fileName, std::string_view from,
+                    const std::function<bool(std::string_view record)>& record);
+
 // Calls `line` for each FACTURAS-R line of document `id`, in line order. False
 // when the file could not be opened or a read failed other than at the end
 // (the lines seen so far have been handed on). `linesFile`: another file of

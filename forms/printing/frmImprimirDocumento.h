@@ -27,8 +27,6 @@ protected:
     void bindSharedFiles(platform::forms::Context& context) override;
 
 private:
-    void notice(std::string_view utf8Text, std::string_view title);
-
     PrintItems items_;
     platform::data::IndexedFile* impresoras_ = nullptr;
     common::ValueTable values_{1200, 50};

@@ -28,8 +28,6 @@ protected:
     void bindSharedFiles(platform::forms::Context& context) override;
 
 private:
-    void notice(std::string_view utf8Text, std::string_view title);
-
     PrintItems items_;
     platform::items::Item ivaDecreto2602_;
     platform::data::IndexedFile* impresoras_ = nullptr;

@@ -86,10 +86,10 @@ void fillPaymentSummary(const records::Record<FacturasT>& header, common::ValueT
     values.set(71, codes);
 }
 
-std::optional<HistoryValues> fillHistoryValues(const platform::data::DataContext& data, const HistoryFacts& facts,
+std::optional<FilledValues> fillHistoryValues(const platform::data::DataContext& data, const HistoryFacts& facts,
                                                common::ValueTable& values) {
     const auto& doc = facts.header;
-    HistoryValues filled;
+    FilledValues filled;
     const auto table =
         common::fillDocumentHeader(data, {facts.reference, doc, facts.regEmpPar, facts.regUsrPar}, values);
     // A table not on file is a blank record: no copies.

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "forms/common/print_values.h"
+#include "forms/printing/document_values.h"
 #include "platform/data/data_context.h"
 #include "platform/values/decimal.h"
 #include "records/cajas.h"
@@ -26,13 +27,10 @@ struct HistoryFacts {
     std::string_view ivaDecreto2602;  // the station's decree rate, its first two digits printed
 };
 
-struct HistoryValues {
-    int items = 0;   // lines that print, each counted though no group is written past the 50th
-    int copies = 0;  // MESAS 79 of the document's table; 0 when it is not on file
-};
-
-// nullopt when HISTORICO-R could not be read.
-std::optional<HistoryValues> fillHistoryValues(const platform::data::DataContext& data, const HistoryFacts& facts,
+// Gives the lines that print, each counted though no group is written past
+// the 50th, and the copies of the document's table (0 when it is not on
+// file); nullopt when HISTORICO-R could not be read.
+std::optional<FilledValues> fillHistoryValues(const platform::data::DataContext& data, const HistoryFacts& facts,
                                                common::ValueTable& values);
 
 // A 46-character summary line: `label` from column 0 and "Bs" with the

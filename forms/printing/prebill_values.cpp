@@ -5,7 +5,7 @@
 #include "forms/common/print_conversions.h"
 #include "forms/common/print_header_values.h"
 #include "forms/common/print_patterns.h"
-#include "forms/common/record_access.h"
+#include "forms/common/print_reads.h"
 #include "forms/printing/print_groups.h"
 #include "platform/log/log.h"
 #include "records/empresas.h"
@@ -32,40 +32,29 @@ std::string_view lastTwo(std::string_view text) { return text.size() < 2 ? text 
 // The order's lines in entry order: false when PEDIDOS-R could not be read.
 bool fillLines(const platform::data::DataContext& data, const PreBillFacts& facts, common::ValueTable& values,
                int& items) {
-    using platform::data::Status;
     const ConstRecordRef<Cajas> station(facts.reg07Par);
     const bool groupLinesOut = station.digit(Cajas::dependentLinesPrinted) == 0;
     const bool zeroLinesOut = station.digit(Cajas::zeroLinesLeftOut) == 1;
     const bool wholeQuantity = facts.formatDesk.digit(Cajas::quantityDecimals) == 0;
     const std::string_view table = facts.header.text(PedidosT::tableCode);
 
-    common::OpenFile file(data, PedidosR::file);
-    if (!file.ok()) return false;
-    records::RecordRef<PedidosR> area(file->area());
-    area.clear();
-    area.setKey(0, std::string(table) + "00000000");
-    const auto started = file->start(0);
-    if (started.status == Status::NotFound || started.status == Status::AtEnd) return true;
-    if (!started.ok()) return false;
-    for (;;) {
-        const auto read = file->readNext();
-        if (read.status == Status::AtEnd) return true;
-        if (!read.ok()) return false;
-        const ConstRecordRef<PedidosR> line(file->record());
-        if (line.text(PedidosR::tableCode) != table) return true;
+    return common::forEachFromKey(data, PedidosR::file, std::string(table) + "00000000", [&](std::string_view bytes) {
+        const ConstRecordRef<PedidosR> line(bytes);
+        if (line.text(PedidosR::tableCode) != table) return false;
         const Decimal unitPrice = line.number(PedidosR::unitPrice);
-        if (groupLinesOut && line.digit(PedidosR::groupFlag) == 1) continue;
-        if (zeroLinesOut && platform::values::isZero(unitPrice)) continue;
+        if (groupLinesOut && line.digit(PedidosR::groupFlag) == 1) return true;
+        if (zeroLinesOut && platform::values::isZero(unitPrice)) return true;
         // Every printed line counts; the size check refuses a pre-bill past
         // the groups the table holds.
-        if (++items > kPreBillGroups) continue;
+        if (++items > kPreBillGroups) return true;
         const int base = common::kFirstItemField + common::kItemFields * (items - 1);
         setGroupValues(values, base,
                        {line.text(PedidosR::productCode), line.text(PedidosR::productText),
                         line.number(PedidosR::quantity), unitPrice, line.number(PedidosR::lineAmount),
                         line.number(PedidosR::listPrice), line.number(PedidosR::taxRate)},
                        wholeQuantity);
-    }
+        return true;
+    });
 }
 
 }  // namespace

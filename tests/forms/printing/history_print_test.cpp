@@ -243,7 +243,7 @@ struct HistoryValuePass {
         r.mutableBytes()[records::FacturasR::groupFlag.offset] = groupFlag;
         station.put("HISTORICO-R", r.bytes());
     }
-    std::optional<forms::printing::HistoryValues> fill(std::string_view decree = "0900") {
+    std::optional<forms::printing::FilledValues> fill(std::string_view decree = "0900") {
         values.clear();
         return forms::printing::fillHistoryValues(
             station.data(),
