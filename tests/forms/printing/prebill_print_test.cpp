@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "forms/printing/frmImprimirPrecuenta.h"
+#include "records/empresas.h"
+#include "records/pedidos_t.h"
+#include "records/record.h"
 #include "tests/forms/printing/print_station.h"
 #include "tests/support/two_stations.h"
 
@@ -36,6 +39,24 @@ TEST_F(PreBillPrint, TheDemoTableWritesItsGoldenFileStartsThePrinterAndIsMarked)
     EXPECT_EQ(mark("T03"), 'S');
     EXPECT_EQ(mark("0002"), 'N') << "only the printed table is marked";
     EXPECT_EQ(run.transcript.find("message"), std::string::npos) << run.transcript;
+}
+
+// The worked example: total 100.00, first factor 36.50, second 4000.00,
+// reference value 40.00, the IGTF rounding on: 103.00 with IGTF, 3.00 in the
+// first currency with IGTF, 2.74, 10,956.00 and 2.50.
+TEST_F(PreBillPrint, TheWorkedExamplePrintsItsTotals) {
+    using platform::values::Decimal;
+    records::Record<records::PedidosT> order(*station.find("PEDIDOS-T", "T03"));
+    order.move(records::PedidosT::total, Decimal{10000, 2});
+    station.put("PEDIDOS-T", order.bytes());
+    records::Record<records::Empresas> company(*station.find("EMPRESAS", "1"));
+    company.move(records::Empresas::currency1ExchangeFactor, Decimal{3650, 2});
+    company.move(records::Empresas::referenceValue, Decimal{4000, 2});
+    company.move(records::Empresas::currency2ExchangeFactor, Decimal{400000, 2});
+    company.setDigit(records::Empresas::roundPreBillSurcharge, 1);
+    station.item(items::kRegEmpPar).set(company.bytes());
+    ASSERT_EQ(printPreBill("T03").exitStatus, 0);
+    EXPECT_EQ(output(kFile), golden("prebill_worked_T0-13200000.PRE"));
 }
 
 TEST_F(PreBillPrint, CopiesGoInOneFileAndASecondPreBillReplacesIt) {
