@@ -59,6 +59,18 @@ TEST_F(PreBillPrint, TheWorkedExamplePrintsItsTotals) {
     EXPECT_EQ(output(kFile), golden("prebill_worked_T0-13200000.PRE"));
 }
 
+// A line's description and the customer's name print as they are: markers in
+// them insert neither fields nor printer codes.
+TEST_F(PreBillPrint, OutsideTextPrintsLiterally) {
+    const auto padded = [](std::string text) { return text + std::string(50 - text.size(), ' '); };
+    edit("PEDIDOS-R", "T03                 13200000", 72, padded("|003@004A05 X\x01Y"));
+    edit("CLIENTES", "V12345678", 13, padded("@001A10|002"));
+    ASSERT_EQ(printPreBill("T03").exitStatus, 0);
+    const std::string file = output(kFile);
+    EXPECT_NE(file.find("HAMB01     |003@004A05 X Y\r\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("CLIENTE: V12345678    @001A10|002\r\n"), std::string::npos) << file;
+}
+
 TEST_F(PreBillPrint, CopiesGoInOneFileAndASecondPreBillReplacesIt) {
     edit("CAJAS", "10", 161, "3");
     ASSERT_EQ(printPreBill("T03").exitStatus, 0);

@@ -227,6 +227,19 @@ TEST(PreBillValues, LineGroupsInEntryOrderWithQuantityFormsAndSkipRules) {
     EXPECT_EQ(p.values.entry(134).substr(0, 15), std::string(13, ' ') + "2 ");
 }
 
+TEST(PreBillValues, NegativeQuantitiesKeepTheirSign) {
+    ValuePass p;
+    p.line("12000000", "RETURN", "-2.500", "1.00");
+    p.line("12000100", "HALF", "-0.500", "1.00");
+    p.formatDesk.setDigit(Cajas::quantityDecimals, 0);
+    ASSERT_EQ(p.fill(), 2);
+    EXPECT_EQ(p.values.entry(104).substr(0, 15), std::string(13, ' ') + "2-");
+    EXPECT_EQ(p.values.entry(114).substr(0, 15), std::string(15, ' '));
+    p.formatDesk.setDigit(Cajas::quantityDecimals, 1);
+    ASSERT_EQ(p.fill(), 2);
+    EXPECT_EQ(p.values.entry(104).substr(0, 14), "         2.50-");
+}
+
 TEST(PreBillValues, LinesPastTheFiftiethCountButWriteNoGroup) {
     ValuePass p;
     for (int i = 0; i < 51; ++i) {
