@@ -133,9 +133,10 @@ std::optional<records::Record<records::Cajas>> checkedDesk(const platform::data:
     return std::nullopt;
 }
 
-std::optional<records::Record<records::FacturasT>> checkedDocument(
-    const platform::data::DataContext& data, std::string_view reference, const PrintNotice& notice,
-    const PrintTitles& titles, std::string_view file) {
+std::optional<records::Record<records::FacturasT>> checkedDocument(const platform::data::DataContext& data,
+                                                                   std::string_view reference,
+                                                                   const PrintNotice& notice, const PrintTitles& titles,
+                                                                   std::string_view file) {
     const bool tenDigits = reference.size() == 10 &&
                            reference.find_first_not_of("0123456789") == std::string_view::npos;
     const auto document = tenDigits ? LEERDOCUMENTO(data, reference, StatusRule::character('*'), file)

@@ -97,8 +97,9 @@ struct PrintTitles {
 std::optional<records::Record<records::Cajas>> checkedDesk(const platform::data::DataContext& data,
                                                            std::string_view deskCode, const PrintNotice& notice,
                                                            const PrintTitles& titles);
-std::optional<records::Record<records::FacturasT>> checkedDocument(
-    const platform::data::DataContext& data, std::string_view reference, const PrintNotice& notice,
-    const PrintTitles& titles, std::string_view file = records::FacturasT::file);
+std::optional<records::Record<records::FacturasT>> checkedDocument(const platform::data::DataContext& data,
+                                                                   std::string_view reference,
+                                                                   const PrintNotice& notice, const PrintTitles& titles,
+                                                                   std::string_view file = records::FacturasT::file);
 
 }  // namespace forms::common

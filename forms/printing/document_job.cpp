@@ -34,9 +34,8 @@ int count(const records::Record<Cajas>& desk, const records::UnsignedField<Cajas
 }  // namespace
 
 void printStoredDocument(platform::forms::Form& form, platform::forms::Context& context, PrintItems& items,
-                         platform::data::IndexedFile& printers, common::ValueTable& values,
-                         std::string_view reference, char kind, const DocumentJob& job,
-                         const FillDocumentValues& fill) {
+                         platform::data::IndexedFile& printers, common::ValueTable& values, std::string_view reference,
+                         char kind, const DocumentJob& job, const FillDocumentValues& fill) {
     const auto& data = context.service<platform::data::DataContext>();
     const auto& paths = context.service<platform::data::StationPaths>();
     const std::string_view title = common::kMessageTitle;
@@ -88,8 +87,7 @@ void printStoredDocument(platform::forms::Form& form, platform::forms::Context& 
                                                        printerRecord.text(Impresoras::commandAfter), kCommandLine);
     platform::values::storeLength(items.tamanoComando1.bytes(), command.beforeLength);
     platform::values::storeLength(items.tamanoComando.bytes(), command.afterLength);
-    if (!common::startPrinterCommand(common::formStartCommand(form), command))
-        notice(common::kInvalidCommands, title);
+    if (!common::startPrinterCommand(common::formStartCommand(form), command)) notice(common::kInvalidCommands, title);
 }
 
 }  // namespace forms::printing

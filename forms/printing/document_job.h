@@ -41,8 +41,7 @@ using FillDocumentValues = std::function<std::optional<FilledValues>(
 // The whole job for `reference` and `kind`; every refusal is a message box
 // of the form. The value table is cleared before `fill` runs.
 void printStoredDocument(platform::forms::Form& form, platform::forms::Context& context, PrintItems& items,
-                         platform::data::IndexedFile& printers, common::ValueTable& values,
-                         std::string_view reference, char kind, const DocumentJob& job,
-                         const FillDocumentValues& fill);
+                         platform::data::IndexedFile& printers, common::ValueTable& values, std::string_view reference,
+                         char kind, const DocumentJob& job, const FillDocumentValues& fill);
 
 }  // namespace forms::printing

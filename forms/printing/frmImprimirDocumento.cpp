@@ -36,17 +36,13 @@ void FrmImprimirDocumento::frmImprimirDocumento_Opened() {
 
 void FrmImprimirDocumento::IMPRIMIRDOCUMENTO(std::string_view reference, char kind) {
     const auto& data = context().service<platform::data::DataContext>();
-    printStoredDocument(form(), context(), items_, *impresoras_, values_, reference, kind, kJob,
-                        [&](const records::Record<records::FacturasT>& document,
-                            const records::Record<records::Cajas>& desk) {
-                            const DocumentFacts facts{reference,
-                                                      document,
-                                                      desk,
-                                                      items_.reg07Par.view(),
-                                                      items_.regEmpPar.view(),
-                                                      items_.regUsrPar.view()};
-                            return LLENARVALORES(data, facts, kind == 'N', values_);
-                        });
+    printStoredDocument(
+        form(), context(), items_, *impresoras_, values_, reference, kind, kJob,
+        [&](const records::Record<records::FacturasT>& document, const records::Record<records::Cajas>& desk) {
+            const DocumentFacts facts{
+                reference, document, desk, items_.reg07Par.view(), items_.regEmpPar.view(), items_.regUsrPar.view()};
+            return LLENARVALORES(data, facts, kind == 'N', values_);
+        });
 }
 
 const platform::forms::EventTable<FrmImprimirDocumento> FrmImprimirDocumento::events = {

@@ -42,15 +42,14 @@ void FrmImprimirDocumentoH::frmImprimirDocumentoH_Opened() {
 
 void FrmImprimirDocumentoH::IMPRIMIRDOCUMENTO(std::string_view reference, char kind) {
     const auto& data = context().service<platform::data::DataContext>();
-    printStoredDocument(form(), context(), items_, *impresoras_, values_, reference, kind, kJob,
-                        [&](const records::Record<records::FacturasT>& document,
-                            const records::Record<records::Cajas>& desk) {
-                            return fillHistoryValues(data,
-                                                     {reference, document, desk, items_.reg07Par.view(),
-                                                      items_.regEmpPar.view(), items_.regUsrPar.view(),
-                                                      ivaDecreto2602_.view()},
-                                                     values_);
-                        });
+    printStoredDocument(
+        form(), context(), items_, *impresoras_, values_, reference, kind, kJob,
+        [&](const records::Record<records::FacturasT>& document, const records::Record<records::Cajas>& desk) {
+            return fillHistoryValues(data,
+                                     {reference, document, desk, items_.reg07Par.view(), items_.regEmpPar.view(),
+                                      items_.regUsrPar.view(), ivaDecreto2602_.view()},
+                                     values_);
+        });
 }
 
 const platform::forms::EventTable<FrmImprimirDocumentoH> FrmImprimirDocumentoH::events = {

@@ -106,8 +106,8 @@ void FrmImprimirPrecuenta::IMPRIMIRPRECUENTA(std::string_view tableCode) {
     const std::string_view title = common::kMessageTitle;
 
     // The format desk the station names for pre-bills.
-    const std::string deskCode =
-        common::plainLastDigit(ConstRecordRef<Cajas>(items_.reg07Par.view()).code(Cajas::preBillDesk));
+    const std::string deskCode = common::plainLastDigit(
+        ConstRecordRef<Cajas>(items_.reg07Par.view()).code(Cajas::preBillDesk));
     const auto desk = common::LEERCAJA(data, deskCode, StatusRule::character('1'));
     if (desk.result == ReadResult::Failed) return notice(common::readFailureMessage(Cajas::file), title);
     if (!desk.found()) return notice("Caja formato no existe!", title);
@@ -150,8 +150,7 @@ void FrmImprimirPrecuenta::IMPRIMIRPRECUENTA(std::string_view tableCode) {
     if (!common::writeWholeFile(paths, fileName, lines)) return notice(common::writeFailureMessage(fileName), title);
 
     if (!startPrint(fileName)) return notice(common::kInvalidCommands, title);
-    if (!markPrinted(tableCode))
-        notice("Problemas al actualizar pedido marcando precuenta impresa!", kUpdateTitle);
+    if (!markPrinted(tableCode)) notice("Problemas al actualizar pedido marcando precuenta impresa!", kUpdateTitle);
 }
 
 bool FrmImprimirPrecuenta::startPrint(std::string_view fileName) {

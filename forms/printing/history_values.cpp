@@ -44,7 +44,8 @@ std::optional<int> fillLines(const platform::data::DataContext& data, const Hist
         data, facts.reference,
         [&](const ConstRecordRef<FacturasR>& line) {
             const Decimal unitPrice = line.number(FacturasR::unitPrice);
-            if (groupLinesOut && line.bytes()[FacturasR::groupFlag.offset] == '1' && platform::values::isZero(unitPrice))
+            if (groupLinesOut && line.bytes()[FacturasR::groupFlag.offset] == '1' &&
+                platform::values::isZero(unitPrice))
                 return;
             if (++items > kGroups) return;
             const int base = common::kFirstItemField + common::kItemFields * (items - 1);
@@ -87,11 +88,11 @@ void fillPaymentSummary(const records::Record<FacturasT>& header, common::ValueT
 }
 
 std::optional<FilledValues> fillHistoryValues(const platform::data::DataContext& data, const HistoryFacts& facts,
-                                               common::ValueTable& values) {
+                                              common::ValueTable& values) {
     const auto& doc = facts.header;
     FilledValues filled;
-    const auto table =
-        common::fillDocumentHeader(data, {facts.reference, doc, facts.regEmpPar, facts.regUsrPar}, values);
+    const auto table = common::fillDocumentHeader(data, {facts.reference, doc, facts.regEmpPar, facts.regUsrPar},
+                                                  values);
     // A table not on file is a blank record: no copies.
     filled.copies = static_cast<int>(platform::values::wholePart(table.record.number(records::Mesas::documentCopies)));
     values.set(35, common::printedTime(doc.text(FacturasT::documentTime)));

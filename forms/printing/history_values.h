@@ -18,7 +18,7 @@
 namespace forms::printing {
 
 struct HistoryFacts {
-    std::string_view reference;                     // 10 digits
+    std::string_view reference;                         // 10 digits
     const records::Record<records::FacturasT>& header;  // the HISTORICO-T record
     const records::Record<records::Cajas>& formatDesk;
     std::string_view reg07Par;        // the station's own desk
@@ -31,7 +31,7 @@ struct HistoryFacts {
 // the 50th, and the copies of the document's table (0 when it is not on
 // file); nullopt when HISTORICO-R could not be read.
 std::optional<FilledValues> fillHistoryValues(const platform::data::DataContext& data, const HistoryFacts& facts,
-                                               common::ValueTable& values);
+                                              common::ValueTable& values);
 
 // A 46-character summary line: `label` from column 0 and "Bs" with the
 // amount's magnitude ending at column 45 (EDITARBOLIVARES).

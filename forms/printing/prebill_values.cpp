@@ -101,10 +101,9 @@ std::optional<int> fillPreBillValues(const platform::data::DataContext& data, co
     values.set(31, amount(order.number(PedidosT::subtotal)));
     values.set(32, amount(order.number(PedidosT::service)));
     values.set(33, amount(total));
-    const Decimal inReference =
-        company.digit(Empresas::referenceEquivalentShown) == 1
-            ? common::totalInReference(total, company.number(Empresas::referenceValue), addend)
-            : Decimal{0, 2};
+    const Decimal inReference = company.digit(Empresas::referenceEquivalentShown) == 1
+                                    ? common::totalInReference(total, company.number(Empresas::referenceValue), addend)
+                                    : Decimal{0, 2};
     values.set(82, amount(inReference));
     values.set(34, "");
     values.set(35, common::printedTime(order.text(PedidosT::createdTime)));

@@ -96,8 +96,8 @@ public:
         auto& registry = context().service<platform::items::Registry>();
         const std::string table = ctl("txtMesa").text();
         registry.bind(records::items::kMesaLectura).set(table);
-        const auto found = forms::common::findByKey<records::Mesas>(
-            context().service<platform::data::DataContext>(), table);
+        const auto found = forms::common::findByKey<records::Mesas>(context().service<platform::data::DataContext>(),
+                                                                    table);
         if (found) registry.bind(records::items::kReg08Par).set(found->bytes());
         openForm("frmImprimirPrecuenta");
     }

@@ -14,10 +14,10 @@
 #include "forms/common/print_values.h"
 #include "forms/common/record_access.h"
 #include "forms/printing/history_values.h"
-#include "records/facturas_r.h"
 #include "platform/text/fit.h"
 #include "records/cajas.h"
 #include "records/empresas.h"
+#include "records/facturas_r.h"
 #include "records/facturas_t.h"
 #include "tests/forms/printing/print_station.h"
 
@@ -33,7 +33,9 @@ void copyDeskTwo(StationFixture& station, std::string_view to);
 
 struct HistoryStation : PrintStation {
     template <class L>
-    void moveToHistory(std::string_view to) { copyDeskTwo<L>(station, to); }
+    void moveToHistory(std::string_view to) {
+        copyDeskTwo<L>(station, to);
+    }
     HistoryStation() {
         moveToHistory<records::FacturasT>("HISTORICO-T");
         moveToHistory<records::FacturasR>("HISTORICO-R");
@@ -106,46 +108,100 @@ TEST_F(HistoryPrint, RefusalsWithTheirMessagesAndFiles) {
         bool fileWritten;
     };
     const Case cases[] = {
-        {"desk retired", [](HistoryStation& t) { t.edit("CAJAS", "02", 0, "1"); }, "0200000001", "1",
-         {"QV (frmImprimirDocumento)", "Caja no existe!"}, false},
-        {"an A desk prints, its switch off", [](HistoryStation& t) {
+        {"desk retired",
+         [](HistoryStation& t) { t.edit("CAJAS", "02", 0, "1"); },
+         "0200000001",
+         "1",
+         {"QV (frmImprimirDocumento)", "Caja no existe!"},
+         false},
+        {"an A desk prints, its switch off",
+         [](HistoryStation& t) {
              t.edit("CAJAS", "02", 0, "A");
              t.edit("CAJAS", "02", 149, " ");
-         }, "0200000001", "1", {}, false},
+         },
+         "0200000001",
+         "1",
+         {},
+         false},
         {"table prints nothing",
          [](HistoryStation& t) {
              t.edit("MESAS", "0001", 81, "1");
              t.station.item(items::kReg08Par).set(*t.station.find("MESAS", "0001"));
          },
-         "0200000001", "1", {"QV", "Mesa tiene en configuración no imprime documento!"}, false},
+         "0200000001",
+         "1",
+         {"QV", "Mesa tiene en configuración no imprime documento!"},
+         false},
         {"template missing",
-         [](HistoryStation& t) { fs::remove(t.station.workdir().path() / "DATA" / "RENGLONES02.TXT"); }, "0200000001",
-         "1", {"QV", "Formato DATA\\\\RENGLONES02.TXT no existe o está dañado!"}, false},
-        {"printer missing", [](HistoryStation& t) { t.edit("IMPRESORAS", "002", 0, "1"); }, "0200000001", "1",
-         {"QV - frmImprimirDocumento", "Impresora asignada a caja no existe!", "QV", "Comandos de impresora inválidos!"},
+         [](HistoryStation& t) { fs::remove(t.station.workdir().path() / "DATA" / "RENGLONES02.TXT"); },
+         "0200000001",
+         "1",
+         {"QV", "Formato DATA\\\\RENGLONES02.TXT no existe o está dañado!"},
+         false},
+        {"printer missing",
+         [](HistoryStation& t) { t.edit("IMPRESORAS", "002", 0, "1"); },
+         "0200000001",
+         "1",
+         {"QV - frmImprimirDocumento", "Impresora asignada a caja no existe!", "QV",
+          "Comandos de impresora inválidos!"},
          true},
-        {"document only on an open desk", [](HistoryStation&) {}, "0100000001", "1",
-         {"FrmImprimirDocumento - ImprimirDocumento", "Documento no existe!"}, false},
-        {"document starred", [](HistoryStation& t) { t.edit("HISTORICO-T", "0200000001", 0, "*"); }, "0200000001",
-         "1", {"FrmImprimirDocumento - ImprimirDocumento", "Documento no existe!"}, false},
-        {"reference not ten digits", [](HistoryStation&) {}, "02000000.1", "1",
-         {"FrmImprimirDocumento - ImprimirDocumento", "Documento no existe!"}, false},
-        {"header past its area", [](HistoryStation& t) { t.edit("CAJAS", "02", 155, "21"); }, "0200000001", "1",
-         {"QV", "Tamaños del documento inválidos!"}, false},
-        {"no footer", [](HistoryStation& t) { t.edit("CAJAS", "02", 159, "00"); }, "0200000001", "1",
-         {"QV", "Tamaños del documento inválidos!"}, false},
-        {"copies 0", [](HistoryStation& t) { t.edit("MESAS", "P02", 79, "0"); }, "0200000001", "1",
-         {"QV", "Nro. de copias es Cero (0)!"}, false},
-        {"table not on file", [](HistoryStation& t) { t.edit("HISTORICO-T", "0200000001", 40, "X99"); },
-         "0200000001", "1", {"QV", "Nro. de copias es Cero (0)!"}, false},
-        {"blank command", [](HistoryStation& t) { t.edit("IMPRESORAS", "002", 154, std::string(120, ' ')); },
-         "0200000001", "1", {"QV", "Comandos de impresora inválidos!"}, true},
+        {"document only on an open desk",
+         [](HistoryStation&) {},
+         "0100000001",
+         "1",
+         {"FrmImprimirDocumento - ImprimirDocumento", "Documento no existe!"},
+         false},
+        {"document starred",
+         [](HistoryStation& t) { t.edit("HISTORICO-T", "0200000001", 0, "*"); },
+         "0200000001",
+         "1",
+         {"FrmImprimirDocumento - ImprimirDocumento", "Documento no existe!"},
+         false},
+        {"reference not ten digits",
+         [](HistoryStation&) {},
+         "02000000.1",
+         "1",
+         {"FrmImprimirDocumento - ImprimirDocumento", "Documento no existe!"},
+         false},
+        {"header past its area",
+         [](HistoryStation& t) { t.edit("CAJAS", "02", 155, "21"); },
+         "0200000001",
+         "1",
+         {"QV", "Tamaños del documento inválidos!"},
+         false},
+        {"no footer",
+         [](HistoryStation& t) { t.edit("CAJAS", "02", 159, "00"); },
+         "0200000001",
+         "1",
+         {"QV", "Tamaños del documento inválidos!"},
+         false},
+        {"copies 0",
+         [](HistoryStation& t) { t.edit("MESAS", "P02", 79, "0"); },
+         "0200000001",
+         "1",
+         {"QV", "Nro. de copias es Cero (0)!"},
+         false},
+        {"table not on file",
+         [](HistoryStation& t) { t.edit("HISTORICO-T", "0200000001", 40, "X99"); },
+         "0200000001",
+         "1",
+         {"QV", "Nro. de copias es Cero (0)!"},
+         false},
+        {"blank command",
+         [](HistoryStation& t) { t.edit("IMPRESORAS", "002", 154, std::string(120, ' ')); },
+         "0200000001",
+         "1",
+         {"QV", "Comandos de impresora inválidos!"},
+         true},
         {"command past 240",
          [](HistoryStation& t) {
              t.edit("IMPRESORAS", "002", 154, std::string(110, 'A'));
              t.edit("IMPRESORAS", "002", 274, std::string(110, 'B'));
          },
-         "0200000001", "1", {"QV", "Comandos de impresora inválidos!"}, true},
+         "0200000001",
+         "1",
+         {"QV", "Comandos de impresora inválidos!"},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -246,8 +302,8 @@ struct HistoryValuePass {
     std::optional<forms::printing::FilledValues> fill(std::string_view decree = "0900") {
         values.clear();
         return forms::printing::fillHistoryValues(
-            station.data(),
-            {"0200000077", doc, formatDesk, stationDesk.bytes(), company.bytes(), user, decree}, values);
+            station.data(), {"0200000077", doc, formatDesk, stationDesk.bytes(), company.bytes(), user, decree},
+            values);
     }
     std::string shown(int field) const {
         const std::string s(platform::text::trimRight(values.entry(field)));
@@ -266,9 +322,9 @@ struct HistoryValuePass {
 TEST(HistoryValues, SkipRuleRateFieldAndLineCounter) {
     HistoryValuePass p;
     p.line(1, "10.00", "16", '0');
-    p.line(2, "0.00", "0", '1');   // attached and free: left out when switch 163 is 0
-    p.line(3, "0.00", "0", 'A');   // not the character "1": printed
-    p.line(4, "5.00", "8", '1');   // priced: printed
+    p.line(2, "0.00", "0", '1');  // attached and free: left out when switch 163 is 0
+    p.line(3, "0.00", "0", 'A');  // not the character "1": printed
+    p.line(4, "5.00", "8", '1');  // priced: printed
     p.line(5, "3.00", "0", '0', "0.500");
     p.doc.move(FacturasT::appliedTaxRate, *platform::values::parseDecimal("12.00"));
     p.formatDesk.setDigit(records::Cajas::quantityDecimals, 0);

@@ -87,8 +87,8 @@ TEST_F(PreBillPrint, TheFourFiscalModelsStartBixolonAndAnyOtherTextThePrinterCom
     const struct {
         const char* model;
         bool fiscal;
-    } cases[] = {{"BIXOLON 270", true}, {"BIXOLON 350", true}, {"DT 230", true},       {"PP9", true},
-                 {"DT230", false},      {"bixolon 350", false}, {"PP9 X", false},    {" PP9", false}};
+    } cases[] = {{"BIXOLON 270", true}, {"BIXOLON 350", true},  {"DT 230", true}, {"PP9", true},
+                 {"DT230", false},      {"bixolon 350", false}, {"PP9 X", false}, {" PP9", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.model);
         PrintStation t;
@@ -110,51 +110,97 @@ TEST_F(PreBillPrint, RefusalsShowTheirMessageAndLeaveTheMarkAsItWas) {
         bool fileWritten;
     };
     const Case cases[] = {
-        {"format desk retired", [](PrintStation& t) { t.edit("CAJAS", "10", 0, "1"); }, "T03",
-         {"QV", "Caja formato no existe!"}, false},
-        {"format desk not on file", [](PrintStation& t) { t.edit("CAJAS", "01", 217, "11");
-             t.station.item(items::kReg07Par).set(*t.station.find("CAJAS", "01")); }, "T03",
-         {"QV", "Caja formato no existe!"}, false},
-        {"table prints nothing", [](PrintStation& t) { t.edit("MESAS", "T03", 81, "1"); }, "T03",
-         {"QV", "Mesa tiene en configuración no imprime documento!"}, false},
+        {"format desk retired",
+         [](PrintStation& t) { t.edit("CAJAS", "10", 0, "1"); },
+         "T03",
+         {"QV", "Caja formato no existe!"},
+         false},
+        {"format desk not on file",
+         [](PrintStation& t) {
+             t.edit("CAJAS", "01", 217, "11");
+             t.station.item(items::kReg07Par).set(*t.station.find("CAJAS", "01"));
+         },
+         "T03",
+         {"QV", "Caja formato no existe!"},
+         false},
+        {"table prints nothing",
+         [](PrintStation& t) { t.edit("MESAS", "T03", 81, "1"); },
+         "T03",
+         {"QV", "Mesa tiene en configuración no imprime documento!"},
+         false},
         {"template missing",
-         [](PrintStation& t) { fs::remove(t.station.workdir().path() / "DATA" / "ENCABEZAD10.TXT"); }, "T03",
-         {"QV", "Formato DATA\\\\ENCABEZAD10.TXT no existe o está dañado!"}, false},
+         [](PrintStation& t) { fs::remove(t.station.workdir().path() / "DATA" / "ENCABEZAD10.TXT"); },
+         "T03",
+         {"QV", "Formato DATA\\\\ENCABEZAD10.TXT no existe o está dañado!"},
+         false},
         {"order missing", [](PrintStation&) {}, "0001", {"QV", "Mesa no existe!"}, false},
-        {"order starred", [](PrintStation& t) { t.edit("PEDIDOS-T", "T03", 0, "*"); }, "T03",
-         {"QV", "Mesa no existe!"}, false},
-        {"header past its area", [](PrintStation& t) { t.edit("CAJAS", "10", 155, "16"); }, "T03",
-         {"QV", "Tamaños del documento inválidos!"}, false},
-        {"no footer", [](PrintStation& t) { t.edit("CAJAS", "10", 159, "00"); }, "T03",
-         {"QV", "Tamaños del documento inválidos!"}, false},
-        {"three lines per item", [](PrintStation& t) { t.edit("CAJAS", "10", 157, "03"); }, "T03",
-         {"QV", "Tamaños del documento inválidos!"}, false},
+        {"order starred",
+         [](PrintStation& t) { t.edit("PEDIDOS-T", "T03", 0, "*"); },
+         "T03",
+         {"QV", "Mesa no existe!"},
+         false},
+        {"header past its area",
+         [](PrintStation& t) { t.edit("CAJAS", "10", 155, "16"); },
+         "T03",
+         {"QV", "Tamaños del documento inválidos!"},
+         false},
+        {"no footer",
+         [](PrintStation& t) { t.edit("CAJAS", "10", 159, "00"); },
+         "T03",
+         {"QV", "Tamaños del documento inválidos!"},
+         false},
+        {"three lines per item",
+         [](PrintStation& t) { t.edit("CAJAS", "10", 157, "03"); },
+         "T03",
+         {"QV", "Tamaños del documento inválidos!"},
+         false},
         {"no line printed",
          [](PrintStation& t) {
-             for (const char* line : {"T03                 13200000", "T03                 13201000",
-                                      "T03                 13202000"})
+             for (const char* line :
+                  {"T03                 13200000", "T03                 13201000", "T03                 13202000"})
                  t.edit("PEDIDOS-R", line, 200, "1");
              t.edit("CAJAS", "01", 163, "0");
              t.station.item(items::kReg07Par).set(*t.station.find("CAJAS", "01"));
          },
-         "T03", {"QV", "Tamaños del documento inválidos!"}, false},
-        {"copies 0", [](PrintStation& t) { t.edit("CAJAS", "10", 161, "0"); }, "T03",
-         {"QV", "Nro. de copias es Cero (0)!"}, false},
-        {"copies blank", [](PrintStation& t) { t.edit("CAJAS", "10", 161, " "); }, "T03",
-         {"QV", "Nro. de copias es Cero (0)!"}, false},
-        {"printer missing", [](PrintStation& t) { t.edit("IMPRESORAS", "001", 0, "1"); }, "T03",
-         {"QV - fmrImprimirPrecuenta", "Impresora asignada a caja no existe!", "QV", "Comandos de impresora inválidos!"},
+         "T03",
+         {"QV", "Tamaños del documento inválidos!"},
+         false},
+        {"copies 0",
+         [](PrintStation& t) { t.edit("CAJAS", "10", 161, "0"); },
+         "T03",
+         {"QV", "Nro. de copias es Cero (0)!"},
+         false},
+        {"copies blank",
+         [](PrintStation& t) { t.edit("CAJAS", "10", 161, " "); },
+         "T03",
+         {"QV", "Nro. de copias es Cero (0)!"},
+         false},
+        {"printer missing",
+         [](PrintStation& t) { t.edit("IMPRESORAS", "001", 0, "1"); },
+         "T03",
+         {"QV - fmrImprimirPrecuenta", "Impresora asignada a caja no existe!", "QV",
+          "Comandos de impresora inválidos!"},
          true},
-        {"blank command", [](PrintStation& t) { t.edit("IMPRESORAS", "001", 154, std::string(120, ' ')); }, "T03",
-         {"QV", "Comandos de impresora inválidos!"}, true},
-        {"command the runner refuses", [](PrintStation& t) { t.edit("IMPRESORAS", "001", 154, "PRINT & DEL"); },
-         "T03", {"QV", "Comandos de impresora inválidos!"}, true},
+        {"blank command",
+         [](PrintStation& t) { t.edit("IMPRESORAS", "001", 154, std::string(120, ' ')); },
+         "T03",
+         {"QV", "Comandos de impresora inválidos!"},
+         true},
+        {"command the runner refuses",
+         [](PrintStation& t) { t.edit("IMPRESORAS", "001", 154, "PRINT & DEL"); },
+         "T03",
+         {"QV", "Comandos de impresora inválidos!"},
+         true},
         {"order lines unreadable",
-         [](PrintStation& t) { fs::remove(t.station.workdir().path() / "DATA" / "PEDIDOS-R.DAT"); }, "T03",
-         {"QV", "Problemas al leer PEDIDOS-R!"}, false},
+         [](PrintStation& t) { fs::remove(t.station.workdir().path() / "DATA" / "PEDIDOS-R.DAT"); },
+         "T03",
+         {"QV", "Problemas al leer PEDIDOS-R!"},
+         false},
         {"output not writable",
-         [](PrintStation& t) { fs::create_directories(t.documents() / "T0-13200000.PRE" / "x"); }, "T03",
-         {"QV", "Problemas al grabar DOCUMENTOS\\\\T0-13200000.PRE!"}, false},
+         [](PrintStation& t) { fs::create_directories(t.documents() / "T0-13200000.PRE" / "x"); },
+         "T03",
+         {"QV", "Problemas al grabar DOCUMENTOS\\\\T0-13200000.PRE!"},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -260,13 +306,12 @@ TEST(PreBillPage, HeaderAndFooterCutsAndTheDetailAreaFilledExactly) {
 // Another station holds the order header: the pre-bill prints, says the mark
 // could not be written, and the header keeps "N".
 TEST_F(PreBillPrint, AMarkThatCannotBeWrittenIsReportedAfterThePrint) {
-    ostrel::testing::OtherStation other(ostrel::testing::StationProcess::SameProcess, station.workdir().path(),
-                                        "OTRA");
+    ostrel::testing::OtherStation other(ostrel::testing::StationProcess::SameProcess, station.workdir().path(), "OTRA");
     ASSERT_EQ(other.lock("PEDIDOS-T", "T03"), "00");
     const auto run = printPreBill("T03", 1);
     ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
-    EXPECT_NE(run.transcript.find(message("QV - FRMIMPRIMIRPRECUENTA",
-                                          "Problemas al actualizar pedido marcando precuenta impresa!")),
+    EXPECT_NE(run.transcript.find(
+                  message("QV - FRMIMPRIMIRPRECUENTA", "Problemas al actualizar pedido marcando precuenta impresa!")),
               std::string::npos)
         << run.transcript;
     EXPECT_EQ(commands(), std::vector<std::string>{kPrint});

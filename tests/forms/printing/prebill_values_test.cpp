@@ -66,8 +66,8 @@ struct ValuePass {
     std::optional<int> fill() {
         values.clear();
         return forms::printing::fillPreBillValues(
-            station.data(),
-            {order, formatDesk, stationDesk.bytes(), company.bytes(), user, "20250305", "0200001234"}, values);
+            station.data(), {order, formatDesk, stationDesk.bytes(), company.bytes(), user, "20250305", "0200001234"},
+            values);
     }
     // A field as printed, trailing blanks dropped.
     std::string shown(int field) const { return std::string(platform::text::trimRight(values.entry(field))); }
@@ -86,7 +86,7 @@ TEST(PreBillValues, TotalWithIgtfAndItsFirstCurrencyRounding) {
         const char* total;
         const char* factor1;
         bool rounded;
-        const char* withIgtf;  // field 022
+        const char* withIgtf;     // field 022
         const char* inCurrency1;  // field 023
     } cases[] = {
         {"100.00", "36.50", false, "103.00", "2.82"}, {"100.00", "36.50", true, "103.00", "3.00"},
@@ -111,8 +111,8 @@ TEST(PreBillValues, REDONDEARIGTFRaisesCentsFromThreeUpOnNonNegativeAmounts) {
     const struct {
         const char* in;
         const char* out;
-    } cases[] = {{"12.02", "12.02"}, {"12.03", "13.00"}, {"12.99", "13.00"}, {"12.00", "12.00"},
-                 {"-12.50", "-12.50"}, {"999999999.50", "0.00"}};
+    } cases[] = {{"12.02", "12.02"}, {"12.03", "13.00"},   {"12.99", "13.00"},
+                 {"12.00", "12.00"}, {"-12.50", "-12.50"}, {"999999999.50", "0.00"}};
     for (const auto& c : cases) EXPECT_EQ(forms::printing::REDONDEARIGTF(d(c.in)), d(c.out)) << c.in;
 }
 
@@ -192,9 +192,9 @@ TEST(PreBillValues, LineGroupsInEntryOrderWithQuantityFormsAndSkipRules) {
 
     const struct {
         const char* name;
-        int wholeQuantity;  // format desk byte 45
-        int groupLinesPrinted;  // station desk byte 163
-        int zeroLinesLeftOut;   // station desk byte 291
+        int wholeQuantity;               // format desk byte 45
+        int groupLinesPrinted;           // station desk byte 163
+        int zeroLinesLeftOut;            // station desk byte 291
         std::vector<std::string> codes;  // relative field 2 of each group, in order
     } cases[] = {
         {"all lines", 1, 1, 0, {"AFTERMIDNIGHT", "CUT", "GROUP", "ZERO", "LATE"}},
