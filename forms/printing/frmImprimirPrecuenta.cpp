@@ -124,18 +124,19 @@ void FrmImprimirPrecuenta::IMPRIMIRPRECUENTA(std::string_view tableCode) {
     if (printer == ReadResult::Missing) notice("Impresora asignada a caja no existe!", "QV - fmrImprimirPrecuenta");
 
     // The order, read only: the mark waits for the print.
-    const auto order = common::findByKey<PedidosT>(data, tableCode);
-    if (!order && !order.notFound()) return notice(common::readFailureMessage(PedidosT::file), title);
-    if (!order || order->text(PedidosT::status) == "*") return notice("Mesa no existe!", title);
+    const auto read = common::LEERPEDIDO(data, tableCode, StatusRule::character('*'));
+    if (read.result == ReadResult::Failed) return notice(common::readFailureMessage(PedidosT::file), title);
+    if (!read.found()) return notice("Mesa no existe!", title);
+    const records::Record<PedidosT>& order = read.record;
 
     values_.clear();
     const auto items = fillPreBillValues(data,
-                                         {*order, desk.record, items_.reg07Par.view(), items_.regEmpPar.view(),
+                                         {order, desk.record, items_.reg07Par.view(), items_.regEmpPar.view(),
                                           items_.regUsrPar.view(), fechaSistema_.view(), items_.referencia07.view()},
                                          values_);
     if (!items) return notice(common::readFailureMessage(records::PedidosR::file), title);
 
-    const std::string fileName = preBillFileName(order->text(PedidosT::tableCode), order->text(PedidosT::createdTime));
+    const std::string fileName = preBillFileName(order.text(PedidosT::tableCode), order.text(PedidosT::createdTime));
     const common::PageSizes sizes{count(desk.record, Cajas::headerLines), *items,
                                   count(desk.record, Cajas::linesPerItem), count(desk.record, Cajas::footerLines)};
     if (!common::sizesFit(sizes, kCapacity)) return notice("Tamaños del documento inválidos!", title);
