@@ -149,6 +149,7 @@ void addOrders(const DemoOptions& options, const platform::data::DataContext& da
          {{"13200000", "HAMB01", "HAMBURGUESA CLASICA", 3000},
           {"13201000", "PREC02", "CORTESIA DE LA CASA", 0, 1},
           {"13202000", "REF01", "REFRESCO 355 ML", 1000}},
+         true,
          kDemoDocumentCustomer},
     };
     std::vector<std::string> headers;
