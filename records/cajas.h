@@ -120,7 +120,7 @@ struct Cajas {
     static constexpr Digit printQuestionA{"printQuestionA", 251};
     static constexpr Digit waiterProductSalesAtClosing{"waiterProductSalesAtClosing", 252};
     static constexpr Digit printQuestionB{"printQuestionB", 253};
-    static constexpr Digit fiscalPayments{"fiscalPayments", 255};
+    static constexpr Digit noFiscalService{"noFiscalService", 255};
     static constexpr Digit historyStamp{"historyStamp", 256};
     static constexpr Digit salesByUser{"salesByUser", 257};
     static constexpr Digit activeTableRecord{"activeTableRecord", 258};
@@ -156,7 +156,7 @@ struct Cajas {
         collectedAmountsShown, lineDeletionByKitchenMark, reportFilter, fiscalStatusCheck, groupBeforeSending,
         kitchenQuantityDecimals, poleDisplayLine, scaleReading, closingAudit, reportGrouping, sharedFiscalPrinter,
         expensesFromDocumentTotal, ticketAfterPayment, printQuestionA, waiterProductSalesAtClosing, printQuestionB,
-        fiscalPayments, historyStamp, salesByUser, activeTableRecord, dependentLineForm, floorColours, userLogInClosing,
+        noFiscalService, historyStamp, salesByUser, activeTableRecord, dependentLineForm, floorColours, userLogInClosing,
         kitchenPassesPerLine, auditOfSentLinesOnly, noCreditNoteOnReopening, documentLineFormat,
         designedLayoutDocuments, priceCheckOnSale, stockCheckOnSale, waiterSalesAtClosing, closingDetail,
         zeroLinesLeftOut, commentProductsOnKitchenOrders, kitchenOrderNumbersInClosing, inventoryMovementsAtClosing,

@@ -96,7 +96,8 @@ private:
     }
     void send(std::string_view fileName, const std::optional<std::string>& relay) {
         const std::string command = "SendFileCmd(" + std::string(fileName) + ") > x.lst";
-        wait(fiscalLine(std::string(family_.program) + command, command, relay));
+        wait(fiscalLine(std::string(family_.program) + command, (family_.blankAfterRelay ? " " : "") + command,
+                        relay));
     }
 
     platform::forms::Form& form_;
@@ -126,7 +127,9 @@ void Job::run() {
     if (ConstRecordRef<records::Mesas>(request_.reg08Par).digit(records::Mesas::noPrintSwitch) == 1)
         return notice("Mesa tiene en configuración no imprime documento!", kTitle);
 
-    const auto templates = loadTemplates(paths_, deskCode, kFiscalTemplates);
+    const std::string_view templateCode =
+        creditNote && !family_.creditNoteTemplate.empty() ? family_.creditNoteTemplate : deskCode;
+    const auto templates = loadTemplates(paths_, templateCode, kFiscalTemplates);
     if (!templates) return notice(templateMessage(templates), kTitle);
 
     const std::string printerCode = plainLastDigit(desk->code(Cajas::documentPrinter));
@@ -157,15 +160,19 @@ void Job::run() {
                                request_.regEmpPar,
                                request_.regUsrPar,
                                request_.regIvaPar,
-                               priceDigitOffset(printerView.text(Impresoras::fiscalAmountWidth)),
+                               family_.fixedPriceStart
+                                   ? 4
+                                   : priceDigitOffset(printerView.text(Impresoras::fiscalAmountWidth)),
                                creditNote,
-                               family_.currency2Entry,
+                               family_.fill,
                                fromHistory};
     const auto filled = fillFiscalValues(data_, facts, values_);
     if (!filled) return notice(readFailureMessage(records::FacturasR::file), kTitle);
     if (!filled->refusal.empty()) return notice(filled->refusal, kTitle);
 
-    const PageSizes sizes{twoDigits(*desk, Cajas::headerLines), filled->items,
+    const int headerLines = creditNote && family_.creditNoteHeading > 0 ? family_.creditNoteHeading
+                                                                        : twoDigits(*desk, Cajas::headerLines);
+    const PageSizes sizes{headerLines, filled->items,
                           filled->blankComment ? 1 : twoDigits(*desk, Cajas::linesPerItem),
                           twoDigits(*desk, Cajas::footerLines)};
     const bool itemLinesLoaded = sizes.linesPerItem <= static_cast<int>(templates.templates.item.size());

@@ -10,12 +10,14 @@
 // a message box and leaves no file and runs no command. Relayed jobs of one
 // printer hold its IMPRESORAS record from the first send to the read-back.
 //
-// A family (Bixolon; the others later) is a set of parameters: its titles,
-// the program before its commands and its own value entries.
+// A family (forms/common/fiscal_families.h) is a set of parameters: its
+// titles, the program before its commands, its own value entries and its
+// credit note's templates.
 #pragma once
 
 #include <string_view>
 
+#include "forms/common/fiscal_values.h"
 #include "platform/data/indexed_file.h"
 
 namespace platform::forms {
@@ -28,12 +30,13 @@ struct FiscalFamily {
     std::string_view deskTitle;      // "Caja no existe!"
     std::string_view printerTitle;   // "Impresora asignada a caja no existe!"
     std::string_view documentTitle;  // "Documento no existe!"
-    std::string_view program;        // the 15 characters before a send's command
-    bool currency2Entry = true;      // value 13
+    std::string_view program;        // the characters before a send's command
+    FiscalFillRules fill{};
+    std::string_view creditNoteTemplate{};  // a credit note's template code; empty: the desk's
+    int creditNoteHeading = 0;              // a credit note's heading lines; 0: the desk's
+    bool fixedPriceStart = false;           // always the low ten price digits, whatever the printer says
+    bool blankAfterRelay = false;           // a relayed send's command starts with a blank
 };
-
-inline constexpr FiscalFamily kBixolonFamily{"QV - frmImprimirBixolon", "QV - frmImprimirBixolon",
-                                             "FrmImprimirBixolon - ImprimirBixolon", "BIXOLON.EXE    ", true};
 
 // What the job reads from the form's shared items.
 struct FiscalRequest {

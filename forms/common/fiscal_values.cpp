@@ -70,10 +70,10 @@ void fillHeader(const platform::data::DataContext& data, const FiscalDocument& d
         company.digit(Empresas::referenceEquivalentShown) == 1
             ? platform::values::abs(totalInReference(total, company.number(Empresas::referenceValue), addend))
             : Decimal{0, 2};
-    values.set(82, amountEdit(inReference));
+    if (doc.rules.referenceEntry82) values.set(82, amountEdit(inReference));
     const Decimal factor1 = h.number(FacturasT::referenceValue);
     values.set(49, amountEdit(totalInCurrency1(total, factor1, addend)));
-    if (doc.currency2Entry)
+    if (doc.rules.currency2Entry)
         values.set(13, amountEdit(totalInCurrency2(total, factor1, h.number(FacturasT::currency2Factor))));
 }
 
@@ -183,10 +183,10 @@ bool fillFiscalPayments(const FiscalDocument& doc, ValueTable& values) {
         if (!command) return false;
         values.set(90, *command);
     }
-    for (int r = 1; r <= 6; ++r)
+    for (int r = 1; r <= 6 && doc.rules.closingCode80; ++r)
         if (!platform::values::isZero(h.number(FacturasT::paymentRow(r).amountPaid)))
             values.set(80, "10" + std::to_string(r));
-    if (receivables) {
+    if (receivables && doc.rules.closingCode80) {
         values.set(80, "107");
         values.set(70, "CREDITO");
         values.set(71, "CREDITO");
@@ -255,7 +255,8 @@ std::optional<FiscalFill> fillFiscalValues(const platform::data::DataContext& da
     if (!fill.refusal.empty()) return fill;
 
     const Decimal service = doc.header.number(FacturasT::service);
-    if (service > Decimal{0, 0}) {
+    const bool serviceLeftOut = doc.rules.serviceSwitch && doc.desk.digit(Cajas::noFiscalService) == 1;
+    if (service > Decimal{0, 0} && !serviceLeftOut) {
         const auto command = itemCommand(doc.creditNote ? '0' : ' ', service, Decimal{1000, 3}, "SERVICIO",
                                          doc.priceOffset);
         if (!command) {

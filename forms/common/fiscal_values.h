@@ -31,6 +31,14 @@ inline constexpr int kFiscalEntryWidth = 60;
 // ("11" 3, "12" 2, anything else 4).
 int priceDigitOffset(std::string_view amountWidth);
 
+// What a family of fiscal printers fills beyond the common entries.
+struct FiscalFillRules {
+    bool currency2Entry = true;  // entry 13 in the second currency
+    bool closingCode80 = true;   // entry 80 beside the closing code 75
+    bool referenceEntry82 = true;
+    bool serviceSwitch = false;  // the desk's switch (CAJAS 255) leaves the service item out
+};
+
 // What a fiscal job fills its table from.
 struct FiscalDocument {
     std::string_view reference;  // 10 digits
@@ -39,7 +47,7 @@ struct FiscalDocument {
     std::string_view reg07Par, regEmpPar, regUsrPar, regIvaPar;
     int priceOffset = 4;
     bool creditNote = false;
-    bool currency2Entry = true;  // entry 13 (the Bixolon family)
+    FiscalFillRules rules{};
     bool fromHistory = false;    // the header came from HISTORICO-T: its lines are in HISTORICO-R
 };
 

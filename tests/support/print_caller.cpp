@@ -115,12 +115,14 @@ public:
         registry.bind(records::items::kReferencia07).set(ctl("txtReferencia").text());
         openForm(ctl("txtForma").text());
     }
-    // The fiscal driver: txtTipo goes into TIPO-FISCAL.
+    // A fiscal driver (txtForma, frmImprimirBixolon when blank): txtTipo
+    // goes into TIPO-FISCAL.
     void btnFiscal_Click() {
         auto& registry = context().service<platform::items::Registry>();
         registry.bind(records::items::kReferencia07).set(ctl("txtReferencia").text());
         registry.bind(records::items::kTipoFiscal).set(ctl("txtTipo").text());
-        openForm("frmImprimirBixolon");
+        const std::string driver = ctl("txtForma").text();
+        openForm(driver.empty() ? "frmImprimirBixolon" : driver);
     }
 
 private:

@@ -4,9 +4,10 @@
 // TIPO-FACTURA when btnDocumento opens frmImprimirDocumento, btnDisenador
 // opens frmImprimirDisenador or btnHistorico opens frmImprimirDocumentoH
 // (txtIva into IVA-DECRETO-2602 first), btnFiscal puts txtTipo into
-// TIPO-FISCAL and opens frmImprimirBixolon, btnAbrir opens the form named in
-// txtForma (the station's desk from txtCaja when typed), btnPrecuenta puts
-// txtMesa into MESA-LECTURA and that table's record into REG-08-PAR and opens
+// TIPO-FISCAL and opens the fiscal driver named in txtForma
+// (frmImprimirBixolon when blank), btnAbrir opens the form named in txtForma
+// (the station's desk from txtCaja when typed), btnPrecuenta puts txtMesa
+// into MESA-LECTURA and that table's record into REG-08-PAR and opens
 // frmImprimirPrecuenta; btnSalir closes it. Used in process through
 // StationFixture and by the print station executable (real runner, PRINT
 // stand-in).

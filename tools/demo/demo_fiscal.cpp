@@ -30,6 +30,20 @@ const std::vector<std::string> kFooter03 = {
     "@090A15", "@091A15", "@092A15", "@093A15", "@094A15", "@095A15", "@080A03", "TOTAL @033N14", "PAGOS @071A20",
 };
 
+// The fiscal credit notes' templates of the PP9 and DT 230 families ("DT"):
+// a heading of five lines, the item command and its comment, the refund
+// commands and the closing code both families fill (75).
+const std::vector<std::string> kHeaderDT = {
+    "|001@036A40",
+    "NOTA DE CREDITO A FACTURA @011A11",
+    "FECHA @002A10 @035A08",
+    "CLIENTE: @050A12 @051A30",
+    "RIF/CI: @054A12",
+};
+const std::vector<std::string> kFooterDT = {
+    "@090A15", "@091A15", "@092A15", "@093A15", "@094A15", "@095A15", "@075A03", "TOTAL @033N14",
+};
+
 }  // namespace
 
 void addFiscalData(const DemoOptions& options, const platform::data::DataContext&) {
@@ -37,6 +51,9 @@ void addFiscalData(const DemoOptions& options, const platform::data::DataContext
     writeTemplate(folder, "ENCABEZAD03.TXT", kHeader03);
     writeTemplate(folder, "RENGLONES03.TXT", kItem03);
     writeTemplate(folder, "PIEPAGINA03.TXT", kFooter03);
+    writeTemplate(folder, "ENCABEZADDT.TXT", kHeaderDT);
+    writeTemplate(folder, "RENGLONESDT.TXT", kItem03);
+    writeTemplate(folder, "PIEPAGINADT.TXT", kFooterDT);
     std::filesystem::create_directories(options.workdir / "STATIONS" / std::string(kFiscalStation) / "IntTFHKA");
 }
 

@@ -43,8 +43,9 @@ void FiscalStation::addInvoice(std::string_view id) {
 StationRun FiscalStation::print(std::string_view reference, std::string_view kind, int messages) {
     std::string answers;
     for (int i = 0; i < messages; ++i) answers += "answer ok\n";
+    const std::string form = driver.empty() ? "" : "type txtForma " + driver + "\n";
     return station.run("clock 20261214 12000000\ntype txtReferencia " + std::string(reference) + "\ntype txtTipo " +
-                           std::string(kind) + "\nclick btnFiscal\n" + answers + "click btnSalir\n",
+                           std::string(kind) + "\n" + form + "click btnFiscal\n" + answers + "click btnSalir\n",
                        caller.module());
 }
 
@@ -84,6 +85,11 @@ void FiscalStation::edit(std::string_view file, std::string_view key, int offset
     std::string record = *station.find(file, key);
     record.replace(static_cast<std::size_t>(offset), bytes.size(), bytes);
     station.put(file, record);
+}
+
+void FiscalStation::writeTemplate(std::string_view name, const std::vector<std::string>& lines) {
+    std::ofstream out(station.workdir().path() / "DATA" / std::string(name), std::ios::binary);
+    for (const std::string& line : lines) out << line << "\r\n";
 }
 
 std::string messageLine(std::string_view title, std::string_view text) {

@@ -20,8 +20,9 @@ struct FiscalStation {
     // and by debit card (05).
     void addInvoice(std::string_view id = "0300000001");
 
-    // Prints `reference` as fiscal kind `kind` through the test caller,
-    // answering `messages` message boxes with OK.
+    // Prints `reference` as fiscal kind `kind` through the test caller on
+    // `driver` (frmImprimirBixolon when blank), answering `messages` message
+    // boxes with OK.
     StationRun print(std::string_view reference, std::string_view kind = "1", int messages = 0);
 
     // This station's own fiscal printer ("C:\IntTFHKA\"), made when asked.
@@ -37,6 +38,10 @@ struct FiscalStation {
     void edit(std::string_view file, std::string_view key, int offset, std::string_view bytes);
     std::vector<std::string> commands() { return station.commands().lines(); }
 
+    // A template file of DATA\ written with these lines.
+    void writeTemplate(std::string_view name, const std::vector<std::string>& lines);
+
+    std::string driver;
     StationFixture station;
     PrintCallerModule caller;
 };
