@@ -19,10 +19,10 @@
 //      173     2  kitchen-ticket size 2
 //      175     2  kitchen-ticket size 3
 //      177     1  kitchen-ticket digit
-//      209     3  second printer (printer code)
+//      209     3  closing-report printer (printer code)
 //      214     3  customer look-up setting
 //      217     2  desk whose print format the pre-bill uses (desk code)
-//      220     5  waiter-report field
+//      220     5  single product of the per-waiter report ("000  " none)
 //      225     3  product look-up setting
 //      231     2  desk whose print format applies to kind "P" (desk code)
 //      249     2  desk whose print format applies to kind "9" (desk code)
@@ -63,10 +63,10 @@ struct Cajas {
     static constexpr Number kitchenTicketSize2{"kitchenTicketSize2", 173, 2};
     static constexpr Number kitchenTicketSize3{"kitchenTicketSize3", 175, 2};
     static constexpr Digit kitchenTicketDigit{"kitchenTicketDigit", 177};
-    static constexpr CodeField<Cajas> secondPrinter{"secondPrinter", 209, 3};
+    static constexpr CodeField<Cajas> closingReportPrinter{"closingReportPrinter", 209, 3};
     static constexpr Number customerLookupSetting{"customerLookupSetting", 214, 3};
     static constexpr CodeField<Cajas> preBillDesk{"preBillDesk", 217, 2};
-    static constexpr TextField<Cajas> waiterReportField{"waiterReportField", 220, 5};
+    static constexpr TextField<Cajas> singleProduct{"singleProduct", 220, 5};
     static constexpr Number productLookupSetting{"productLookupSetting", 225, 3};
     static constexpr CodeField<Cajas> deskForKindP{"deskForKindP", 231, 2};
     static constexpr CodeField<Cajas> deskForKind9{"deskForKind9", 249, 2};
@@ -146,8 +146,8 @@ struct Cajas {
     static constexpr auto fields = fieldList(
         status, deskCode, deskName, defaultServicePercentage, deskWaiter, fiscalDesk, defaultCustomerAddress,
         drawerPort, documentPrinter, headerLines, linesPerItem, footerLines, copies, kitchenTicketSize1,
-        kitchenTicketSize2, kitchenTicketSize3, kitchenTicketDigit, secondPrinter, customerLookupSetting, preBillDesk,
-        waiterReportField, productLookupSetting, deskForKindP, deskForKind9, fixedTable, fiscalField,
+        kitchenTicketSize2, kitchenTicketSize3, kitchenTicketDigit, closingReportPrinter, customerLookupSetting,
+        preBillDesk, singleProduct, productLookupSetting, deskForKindP, deskForKind9, fixedTable, fiscalField,
         quantityPerProduct, inventoryPostingC, customerDataAtInvoicing, quantityDecimals, fixedTableSwitch,
         changeSource, preBillButton, tableCheck, lineRecomputation, registryLookup, poleDisplay, cashDrawer,
         auditReportAtClosing, openWorkCheck, documentsPrinted, groupBeforeInvoicing, dependentLinesPrinted,

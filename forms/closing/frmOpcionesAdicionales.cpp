@@ -1,13 +1,22 @@
 #include "forms/closing/frmOpcionesAdicionales.h"
 
 #include "forms/common/authorization.h"
+#include "forms/common/cash_drawer.h"
+#include "forms/common/file_problem.h"
+#include "forms/common/record_access.h"
+#include "platform/data/data_context.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
+#include "platform/log/log.h"
 #include "platform/text/fit.h"
 #include "records/cajas.h"
+#include "records/impresoras.h"
+#include "records/items/authorization.h"
 #include "records/items/closing.h"
 #include "records/items/order_context.h"
+#include "records/items/order_entry.h"
+#include "records/items/printing.h"
 #include "records/items/startup.h"
 #include "records/items/table_context.h"
 #include "records/record.h"
@@ -21,6 +30,7 @@ using platform::forms::EventArgs;
 using platform::forms::Ev;
 using records::Cajas;
 using records::ConstRecordRef;
+using records::Impresoras;
 using records::Usuarios;
 namespace items = records::items;
 
@@ -28,6 +38,8 @@ namespace {
 
 // The desk's single product for the per-waiter report when it has none.
 constexpr std::string_view kNoSingleProduct = "000  ";
+// An entry of the printer list: the name, then the code at 101-103.
+constexpr std::size_t kEntryCodeAt = 100;
 
 }  // namespace
 
@@ -38,11 +50,23 @@ void FrmOpcionesAdicionales::bindSharedItems(platform::forms::Context& context) 
     origenOpciones_ = registry.bind(items::kOrigenOpciones);
     mesoneroCambiado_ = registry.bind(items::kMesoneroCambiado);
     tipoCierre_ = registry.bind(items::kTipoCierre);
+    tipoConsulta_ = registry.bind(items::kTipoConsulta);
+    cajaGlobalExternal_ = registry.bind(items::kCajaGlobalExternal);
+    origenReporteVDocumentos_ = registry.bind(items::kOrigenReporteVDocumentos);
+    origenReporteVProductos_ = registry.bind(items::kOrigenReporteVProductos);
+    fechaSistema_ = registry.bind(items::kFechaSistema);
+    mesaLectura_ = registry.bind(items::kMesaLectura);
+    cajaLectura_ = registry.bind(items::kCajaLectura);
+    usuarioQueAutoriza_ = registry.bind(items::kUsuarioQueAutoriza);
+    regAnulacion_ = registry.bind(items::kRegAnulacion);
+    pedidoEliminado_ = registry.bind(items::kPedidoEliminado);
 }
 
 void FrmOpcionesAdicionales::frmOpcionesAdicionales_Opened() {
     const ConstRecordRef<Usuarios> user(regUsrPar_.view());
     const ConstRecordRef<Cajas> desk(reg07Par_.view());
+    fillPrinterList();
+
     // Opened from the floor plan there is no order to act on.
     const std::string_view origin = origenOpciones_.view();
     const std::string_view fromFloor = items::OrigenOpciones::fromFloor;
@@ -51,11 +75,40 @@ void FrmOpcionesAdicionales::frmOpcionesAdicionales_Opened() {
     ctl(btnDividirMesa).setEnabled(!onFloor);
     ctl(btnCambiarMesonero).setEnabled(!onFloor);
     ctl(btnDescuento).setEnabled(!onFloor && desk.digit(Cajas::discountButton) == 1);
-    ctl(btnProductoMesonero).setEnabled(desk.text(Cajas::waiterReportField) != kNoSingleProduct);
+    ctl(btnProductoMesonero).setEnabled(desk.text(Cajas::singleProduct) != kNoSingleProduct);
     ctl(btnCuentasPorCobrar).setEnabled(user.digit(Usuarios::noReceivables) != 1);
     ctl(btnAnularPedido).setEnabled(!onFloor && user.digit(Usuarios::noOrderVoiding) != 1);
     ctl(btnSoloFiscalZ).setEnabled(user.digit(Usuarios::noFiscalOnlyZ) != 1);
     ctl(btnSalir).setFocus();
+}
+
+// Every active printer in code order, each entry its name, 70 blanks and its
+// code; the desk's closing-report printer is chosen, else the first entry.
+// Every entry is compared, however many there are.
+void FrmOpcionesAdicionales::fillPrinterList() {
+    auto& list = ctl(cmbImpresoraCierre);
+    list.clearItems();
+    const std::string wanted(ConstRecordRef<Cajas>(reg07Par_.view()).bytesOf(Cajas::closingReportPrinter));
+    common::OpenFile file(context().service<platform::data::DataContext>(), Impresoras::file);
+    int chosen = 0;
+    if (file.ok()) {
+        common::KeyOrder<Impresoras> printers(file.file(), "000");
+        while (const auto* printer = printers.next()) {
+            if (printer->bytesOf(Impresoras::status) == "A") continue;
+            std::string entry = platform::text::fit(printer->bytesOf(Impresoras::printerName), kEntryCodeAt);
+            entry += printer->bytesOf(Impresoras::printerCode);
+            const int added = list.addEntry(entry);
+            if (chosen == 0 || printer->bytesOf(Impresoras::printerCode) == wanted) chosen = added;
+        }
+    } else {
+        platform::log::warning("lista de impresoras de cierre vacía: " + common::fileProblem(file.file()));
+    }
+    if (chosen > 0) list.selectEntry(chosen);
+}
+
+// CAJA-GLOBAL-EXTERNAL: the logged-in user's default desk.
+void FrmOpcionesAdicionales::setDeskForForms() {
+    cajaGlobalExternal_.set(ConstRecordRef<Usuarios>(regUsrPar_.view()).bytesOf(Usuarios::defaultDesk));
 }
 
 void FrmOpcionesAdicionales::btnCorteParcial_Click() { cut(items::TipoCierre::partialCut); }
@@ -67,6 +120,35 @@ void FrmOpcionesAdicionales::cut(std::string_view kind) {
     if (common::authorize(form(), "CIERRE FISCAL")) openForm(programs::FRMCIERRECAJA);
 }
 
+void FrmOpcionesAdicionales::btnContarDinero_Click() {
+    if (common::authorize(form(), "CONTAR DINERO")) openForm(programs::FRMCONTARDINERO);
+    ctl(btnSalir).setFocus();
+}
+
+void FrmOpcionesAdicionales::btnGastos_Click() {
+    if (common::authorize(form(), "GASTOS")) openForm(programs::FRMGASTOS);
+}
+
+void FrmOpcionesAdicionales::btnCuentasPorCobrar_Click() {
+    setDeskForForms();
+    if (common::authorize(form(), "CUENTAS POR COBRAR")) openForm(programs::FRMCUENTASPORCOBRAR);
+}
+
+void FrmOpcionesAdicionales::btnAnularDocumento_Click() {
+    tipoConsulta_.set(items::TipoConsulta::voidDocument);
+    if (common::authorize(form(), "ANULAR DOCUMENTO")) openForm(programs::FRMCONSULTADOCUMENTOS);
+}
+
+void FrmOpcionesAdicionales::btnAnularDocumentoHistorico_Click() {
+    tipoConsulta_.set(items::TipoConsulta::voidDocument);
+    if (common::authorize(form(), "ANULAR DOCUMENTO")) openForm(programs::FRMCONSULTADOCUMENTOSH);
+}
+
+void FrmOpcionesAdicionales::btnImprimirDocumento_Click() {
+    tipoConsulta_.set(items::TipoConsulta::reprintDocument);
+    openForm(programs::FRMCONSULTADOCUMENTOS);
+}
+
 // No authorization here: the order screen's "OPCIONES" guard was the gate.
 // MESONERO-CAMBIADO says the change form was opened, whatever came of it.
 void FrmOpcionesAdicionales::btnCambiarMesonero_Click() {
@@ -75,13 +157,19 @@ void FrmOpcionesAdicionales::btnCambiarMesonero_Click() {
     closeForm();
 }
 
-void FrmOpcionesAdicionales::btnSalir_Click() { closeForm(); }
-
 // The order screen reads DESCUENTO-APLICADO once the menu has closed.
 void FrmOpcionesAdicionales::btnDescuento_Click() {
     openForm(programs::FRMDESCUENTOTOTAL);
     closeForm();
 }
+
+// The cash drawer ("Abrir Gaveta").
+void FrmOpcionesAdicionales::btnDividirMesa_Click() {
+    if (!common::authorize(form(), "ABRIR CAJA")) return;
+    common::openCashDrawer(form(), ConstRecordRef<Cajas>(reg07Par_.view()));
+}
+
+void FrmOpcionesAdicionales::btnSalir_Click() { closeForm(); }
 
 void FrmOpcionesAdicionales::anyButton_KeyPress(EventArgs& e) {
     if (e.key == kKeyEsc) closeForm();
@@ -92,9 +180,20 @@ const platform::forms::EventTable<F> F::events = {
     {on::frmOpcionesAdicionales_Opened, &F::frmOpcionesAdicionales_Opened},
     {on::btnCorteParcial_Click, &F::btnCorteParcial_Click},
     {on::btnCorteTotal_Click, &F::btnCorteTotal_Click},
+    {on::btnContarDinero_Click, &F::btnContarDinero_Click},
+    {on::btnGastos_Click, &F::btnGastos_Click},
+    {on::btnCuentasPorCobrar_Click, &F::btnCuentasPorCobrar_Click},
+    {on::btnAnularDocumento_Click, &F::btnAnularDocumento_Click},
+    {on::btnAnularDocumentoHistorico_Click, &F::btnAnularDocumentoHistorico_Click},
+    {on::btnImprimirDocumento_Click, &F::btnImprimirDocumento_Click},
     {on::btnCambiarMesonero_Click, &F::btnCambiarMesonero_Click},
-    {on::btnSalir_Click, &F::btnSalir_Click},
     {on::btnDescuento_Click, &F::btnDescuento_Click},
+    {on::btnDividirMesa_Click, &F::btnDividirMesa_Click},
+    {on::btnAnularPedido_Click, &F::btnAnularPedido_Click},
+    {on::btnProductoMesonero_Click, &F::btnProductoMesonero_Click},
+    {on::btnVentasDocumentos_Click, &F::btnVentasDocumentos_Click},
+    {on::btnVentasGrupos_Click, &F::btnVentasGrupos_Click},
+    {on::btnSalir_Click, &F::btnSalir_Click},
     {on::btnCorteParcial_KeyPress, &F::anyButton_KeyPress},
     {on::btnCorteTotal_KeyPress, &F::anyButton_KeyPress},
     {on::btnVentasGrupos_KeyPress, &F::anyButton_KeyPress},

@@ -2,15 +2,17 @@
 // opened from the floor plan ("DESDE MESAS") and from the order screen
 // ("DESDE PEDIDOS") after their own "OPCIONES" guard.
 //
-// Deliberately partial: the opening enables the buttons by origin, desk and
-// user as the menu does; the waiter change (order screen only) and the X and
-// Z cuts reach their forms; the discount opens the whole-order discount and
-// closes the menu; "Salir" and Esc on the buttons that take it close
-// the menu. The closing-report printer list and the other actions (money
-// count, expenses, receivables, documents, reports, voiding the order,
-// drawer, fiscal-only Z) come with the cash-desk work.
+// The opening fills the closing-report printer list and enables the buttons
+// by origin, desk and user. Each guarded button writes its hand-off item
+// first (it stays written after a refusal), then asks for its right and opens
+// its form; the waiter change and the discount close the menu. The whole
+// order of the table is voided here (frmOpcionesAdicionales_void.cpp), the
+// three reports are printed on the chosen printer
+// (frmOpcionesAdicionales_reports.cpp), and the drawer is opened through the
+// one cash-drawer command.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "formdefs/bind/frmOpcionesAdicionales.h"
@@ -26,8 +28,19 @@ public:
     void frmOpcionesAdicionales_Opened();
     void btnCorteParcial_Click();
     void btnCorteTotal_Click();
+    void btnContarDinero_Click();
+    void btnGastos_Click();
+    void btnCuentasPorCobrar_Click();
+    void btnAnularDocumento_Click();
+    void btnAnularDocumentoHistorico_Click();
+    void btnImprimirDocumento_Click();
     void btnCambiarMesonero_Click();
     void btnDescuento_Click();
+    void btnDividirMesa_Click();
+    void btnAnularPedido_Click();
+    void btnProductoMesonero_Click();
+    void btnVentasDocumentos_Click();
+    void btnVentasGrupos_Click();
     void btnSalir_Click();
     // Esc on the twelve buttons that take a key closes the menu.
     void anyButton_KeyPress(platform::forms::EventArgs& e);
@@ -37,12 +50,33 @@ protected:
 
 private:
     void cut(std::string_view kind);
+    void fillPrinterList();
+    void setDeskForForms();
+    // The void's steps (frmOpcionesAdicionales_void.cpp).
+    bool voidLines(const std::string& table);
+    void voidHeader(const std::string& table);
+    // Prints a report the form just wrote on the chosen printer.
+    void printReport(std::string_view reportFile);
+    bool removeReport(std::string_view reportFile);
 
     platform::items::Item regUsrPar_;
     platform::items::Item reg07Par_;
     platform::items::Item origenOpciones_;
     platform::items::Item mesoneroCambiado_;
     platform::items::Item tipoCierre_;
+    platform::items::Item tipoConsulta_;
+    platform::items::Item cajaGlobalExternal_;
+    platform::items::Item origenReporteVDocumentos_;
+    platform::items::Item origenReporteVProductos_;
+    platform::items::Item fechaSistema_;
+    platform::items::Item mesaLectura_;
+    platform::items::Item cajaLectura_;
+    platform::items::Item usuarioQueAutoriza_;
+    platform::items::Item regAnulacion_;
+    platform::items::Item pedidoEliminado_;
+    // Kind-2 audit records built by this station, 000 to 999 and round again;
+    // the program lives for the whole run, so closing the menu keeps it.
+    int orderVoidCount_ = 0;
 };
 
 }  // namespace forms::closing

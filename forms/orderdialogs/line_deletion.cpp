@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "forms/common/file_problem.h"
+#include "forms/common/table_lines.h"
 #include "forms/orderdialogs/line_number.h"
 #include "platform/log/log.h"
 #include "records/pedidos_r.h"
@@ -22,25 +23,6 @@ using Line = Record<PedidosR>;
 
 constexpr std::string_view kNoCombo = "00000000";
 
-// The table's lines in line order; false when the file failed on the way.
-bool readTable(IndexedFile& file, std::string_view table, std::vector<Line>& out) {
-    RecordRef<PedidosR> area(file.area());
-    area.clear();
-    area.setText(PedidosR::lineTableCode, table);
-    area.setCode(PedidosR::lineNumber, "000");
-    const std::string key(area.text(PedidosR::lineTableCode));
-    auto status = file.start(PedidosR::byLineNumber);
-    if (status.status == Status::NotFound || status.status == Status::AtEnd) return true;
-    if (!status.ok()) return false;
-    for (;;) {
-        status = file.readNext();
-        if (!status.ok()) break;
-        if (area.text(PedidosR::lineTableCode) != key) return true;
-        out.emplace_back(file.record());
-    }
-    return status.status == Status::AtEnd;
-}
-
 int numberOf(const Line& line) {
     return static_cast<int>(platform::values::wholePart(line.number(PedidosR::lineNumber)));
 }
@@ -55,7 +37,7 @@ bool isCombo(const Line& line) {
 Gathered gatherDeletion(IndexedFile& file, const DeletionFacts& facts) {
     Gathered run;
     std::vector<Line> table;
-    if (!readTable(file, facts.table, table)) {
+    if (!common::readTableLines(file, facts.table, table)) {
         run.result = Gathered::Outcome::FileProblem;
         run.outcome = file.last();
         return run;
@@ -113,7 +95,7 @@ platform::data::FileOutcome deleteLine(IndexedFile& file, const Line& line) {
 
 int renumberTable(IndexedFile& file, std::string_view table) {
     std::vector<Line> lines;
-    readTable(file, table, lines);
+    common::readTableLines(file, table, lines);
     int failed = 0;
     int counter = 1;
     // One commit for the whole renumbering; each rewrite that fails changes nothing.

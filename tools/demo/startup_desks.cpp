@@ -47,7 +47,7 @@ records::Record<Cajas> desk(std::string_view code, std::string_view name) {
     r.move(Cajas::kitchenTicketSize2, whole(1));
     r.move(Cajas::kitchenTicketSize3, whole(2));
     r.setDigit(Cajas::kitchenTicketDigit, 1);
-    r.setCode(Cajas::secondPrinter, "001");
+    r.setCode(Cajas::closingReportPrinter, "001");
     r.move(Cajas::customerLookupSetting, whole(0));
     r.setCode(Cajas::preBillDesk, code);
     r.move(Cajas::productLookupSetting, whole(0));

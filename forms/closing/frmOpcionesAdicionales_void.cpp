@@ -1,0 +1,143 @@
+// The options menu's void of the table's whole order ("Anular Pedido").
+//
+// Each line is audited (kind 2) before it goes; a refused audit write stops
+// the void before that line, and a refused delete takes its audit record
+// back and stops before the tickets. The header goes only when no line of
+// the table is left. The lines are gathered first: the ticket forms read the
+// order files in between.
+#include <string>
+#include <vector>
+
+#include "forms/closing/frmOpcionesAdicionales.h"
+#include "forms/common/audit_writer.h"
+#include "forms/common/authorization.h"
+#include "forms/common/file_problem.h"
+#include "forms/common/message_title.h"
+#include "forms/common/record_access.h"
+#include "forms/common/table_lines.h"
+#include "platform/data/data_context.h"
+#include "platform/forms/message.h"
+#include "platform/forms/program_list.h"
+#include "platform/log/log.h"
+#include "platform/values/clock.h"
+#include "records/auditorias.h"
+#include "records/cajas.h"
+#include "records/items/order_context.h"
+#include "records/pedidos_r.h"
+#include "records/pedidos_t.h"
+#include "records/usuarios.h"
+
+namespace forms::closing {
+
+using platform::forms::kAnswerYes;
+using platform::forms::kStyleExclamation;
+using platform::forms::kStyleQuestionNo;
+using records::Cajas;
+using records::ConstRecordRef;
+using records::PedidosR;
+using records::PedidosT;
+using records::Usuarios;
+namespace items = records::items;
+
+namespace {
+
+constexpr std::string_view kAuditTitle = "QV (FRMOPCIONESADICIONALES)";
+constexpr std::string_view kAuditProblem = "Problemas al actualiza auditorias!";
+constexpr int kVoidCounterRound = 1000;
+// REG-ANULACION past the line's own fields: the combo flag, link time and
+// the reason a single deleted line carries; a whole-order void has none.
+constexpr std::size_t kReasonFrom = 272;
+constexpr std::size_t kReasonTo = 391;
+
+}  // namespace
+
+void FrmOpcionesAdicionales::btnAnularPedido_Click() {
+    // The tickets name the supervisor of this void, or nobody.
+    usuarioQueAutoriza_.set("");
+    if (!common::authorize(form(), "ANULAR MESA")) return;
+    if (showMessage("Desea eliminar pedido?", common::kMessageTitle, kStyleQuestionNo) != kAnswerYes) return;
+    cajaLectura_.set(ConstRecordRef<Cajas>(reg07Par_.view()).bytesOf(Cajas::deskCode));
+    const std::string table(mesaLectura_.view());
+    if (voidLines(table)) voidHeader(table);
+    closeForm();
+}
+
+// True when no line of the table is left.
+bool FrmOpcionesAdicionales::voidLines(const std::string& table) {
+    const auto& data = context().service<platform::data::DataContext>();
+    {
+        common::OpenFile audits(data, records::Auditorias::file, platform::data::OpenMode::Update);
+        if (!audits.ok()) {
+            showMessage(common::openProblemMessage(records::Auditorias::file, audits.opened()), common::kMessageTitle,
+                        kStyleExclamation);
+            return false;
+        }
+    }
+    common::OpenFile file(data, PedidosR::file, platform::data::OpenMode::Update);
+    std::vector<records::Record<PedidosR>> lines;
+    if (!file.ok() || !common::readTableLines(file.file(), table, lines)) {
+        const auto outcome = file.ok() ? file->last() : file.opened();
+        showMessage(common::openProblemMessage(PedidosR::file, outcome), common::kMessageTitle, kStyleExclamation);
+        return false;
+    }
+
+    const ConstRecordRef<Cajas> desk(reg07Par_.view());
+    const ConstRecordRef<Usuarios> user(regUsrPar_.view());
+    const std::string deskCode(desk.bytesOf(Cajas::deskCode));
+    const std::string userName(user.bytesOf(Usuarios::userName));
+    const bool auditSentOnly = desk.digit(Cajas::auditOfSentLinesOnly) == 1;
+    auto& clock = context().service<platform::values::Clock>();
+    for (const auto& line : lines) {
+        std::string auditKey;
+        if (!auditSentOnly || line.digit(PedidosR::sentFlag1) == 1) {
+            orderVoidCount_ = (orderVoidCount_ + 1) % kVoidCounterRound;
+            const common::AuditFacts facts{deskCode, fechaSistema_.view(), userName, table, {}, {}};
+            const auto audit = common::writeAudit(data, clock, common::AuditKind::OrderVoided, facts,
+                                                  ConstRecordRef<PedidosR>(line.bytes()), orderVoidCount_);
+            if (!audit.written) {
+                showMessage(kAuditProblem, kAuditTitle, kStyleExclamation);
+                return false;
+            }
+            auditKey = audit.key;
+        }
+        regAnulacion_.set(line.bytes());
+        regAnulacion_.setField(kReasonFrom, kReasonTo - kReasonFrom + 1, "");
+        file->setRecord(line.bytes());
+        if (!file->remove().ok()) {
+            platform::log::warning("renglón sin anular: " + common::fileProblem(file.file()));
+            showMessage("Problemas al borrar renglones del pedido!", common::kMessageTitle, kStyleExclamation);
+            if (!auditKey.empty()) common::withdrawAudit(data, auditKey);
+            return false;
+        }
+        openForm(programs::FRMIMPRIMIRANULACION);
+        openForm(programs::FRMIMPRIMIRANULACION2);
+        pedidoEliminado_.set(items::kOrderVoided);
+    }
+    return true;
+}
+
+void FrmOpcionesAdicionales::voidHeader(const std::string& table) {
+    const auto& data = context().service<platform::data::DataContext>();
+    common::OpenFile file(data, PedidosT::file, platform::data::OpenMode::Update);
+    if (!file.ok()) {
+        showMessage(common::openProblemMessage(PedidosT::file, file.opened()), common::kMessageTitle,
+                    kStyleExclamation);
+        return;
+    }
+    const auto header = common::findByKey<PedidosT>(file.file(), table);
+    if (!header) {
+        if (header.notFound()) {
+            showMessage("Pedidos titulos no existe!", common::kMessageTitle, kStyleExclamation);
+        } else {
+            showMessage(common::openProblemMessage(PedidosT::file, header.outcome), common::kMessageTitle,
+                        kStyleExclamation);
+        }
+        return;
+    }
+    if (!file->remove().ok()) {
+        platform::log::warning("título de pedido sin borrar: " + common::fileProblem(file.file()));
+        showMessage("Problemas al borrar titulo de pedidos!", common::kMessageTitle, kStyleExclamation);
+    }
+}
+
+}  // namespace forms::closing
