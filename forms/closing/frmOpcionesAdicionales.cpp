@@ -87,7 +87,6 @@ void FrmOpcionesAdicionales::frmOpcionesAdicionales_Opened() {
 // Every entry is compared, however many there are.
 void FrmOpcionesAdicionales::fillPrinterList() {
     auto& list = ctl(cmbImpresoraCierre);
-    list.clearItems();
     const std::string wanted(ConstRecordRef<Cajas>(reg07Par_.view()).bytesOf(Cajas::closingReportPrinter));
     common::OpenFile file(context().service<platform::data::DataContext>(), Impresoras::file);
     int chosen = 0;

@@ -1,0 +1,232 @@
+// The options menu opened from the order screen, over real files with a
+// frozen clock: the whole-order void (audit records, tickets, deletions,
+// the header, refusals and failures), the guarded buttons and the drawer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "records/cajas.h"
+#include "records/impresoras.h"
+#include "records/items/closing.h"
+#include "records/items/order_context.h"
+#include "records/pedidos_t.h"
+#include "tests/forms/order/line_fixture.h"
+
+namespace {
+
+using namespace linetest;
+using records::Cajas;
+using records::PedidosT;
+using records::Usuarios;
+
+constexpr const char* kOpenMenu = "clock 20261214 10150099\nclick btnOpciones\nexpect-form frmOpcionesAdicionales\n";
+constexpr const char* kVoid = "click btnAnularPedido\nexpect-message Desea eliminar pedido?\nanswer yes\n";
+
+std::vector<std::string> opened(const std::string& transcript, std::string_view prefix) {
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    const std::string key = "open " + std::string(prefix);
+    while ((at = transcript.find(key, at)) != std::string::npos) {
+        const std::size_t end = transcript.find('\n', at);
+        out.push_back(transcript.substr(at + 5, end - at - 5));
+        at = end;
+    }
+    return out;
+}
+
+std::string pad(std::string_view text, std::size_t width) {
+    std::string out(text);
+    out.resize(width, ' ');
+    return out;
+}
+
+std::string header(std::string_view table) {
+    Record<PedidosT> r;
+    r.setText(PedidosT::tableCode, table);
+    return std::string(r.bytes());
+}
+
+// Five lines of table "0012", the 2nd and 4th sent to the kitchen, and a
+// line of table "00120" that shares its first characters.
+void fiveLinesAndANeighbour(LineStation& station) {
+    std::vector<std::string> records;
+    for (int n = 1; n <= 5; ++n)
+        records.push_back(line({.number = n, .quantity = n == 1 ? "1.500" : "0.125", .sent = n % 2 == 0 ? 1 : 0}));
+    Record<PedidosR> neighbour(line({.number = 1, .product = "P9"}));
+    neighbour.setText(PedidosR::tableCode, "00120");
+    neighbour.setText(PedidosR::lineTableCode, "00120");
+    records.emplace_back(neighbour.bytes());
+    station.load(PedidosR::file, records);
+    station.load(PedidosT::file, {header("0012"), header("00120")});
+}
+
+std::vector<std::string> allLines(const LineStation& station) {
+    std::vector<std::string> all;
+    platform::data::IndexedFile file(station.data(), PedidosR::file);
+    if (!file.open(platform::data::OpenMode::ReadOnly).ok()) return all;
+    if (file.start(0, 0).ok())
+        while (file.readNext().ok()) all.emplace_back(file.record().substr(1, 20));
+    return all;
+}
+
+TEST(OrderVoid, EveryLineAuditedVoidedAndTicketedThenTheHeaderGoes) {
+    struct Case {
+        char sentOnly;
+        std::size_t audits;
+    };
+    for (const Case& c : {Case{'0', 5}, Case{'1', 2}}) {
+        SCOPED_TRACE(c.sentOnly);
+        LineStation station({.setup = {.user = {{Usuarios::rightVoidTable, '2'}},
+                                       .desk = {{Cajas::auditOfSentLinesOnly, c.sentOnly}}}});
+        fiveLinesAndANeighbour(station);
+        station.item(items::kUsuarioQueAutoriza).set("ALGUIEN DE ANTES");
+        const auto run = station.run(std::string(kOpenMenu) + kVoid, "frmPedidos");
+        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+
+        // Only the neighbour's line and header are left.
+        EXPECT_EQ(allLines(station), std::vector<std::string>{pad("00120", 20)});
+        EXPECT_FALSE(station.find(PedidosT::file, "0012").has_value());
+        EXPECT_TRUE(station.find(PedidosT::file, "00120").has_value());
+        std::vector<std::string> tickets;
+        for (int n = 0; n < 5; ++n) tickets.insert(tickets.end(), {"FRMIMPRIMIRANULACION", "FRMIMPRIMIRANULACION2"});
+        EXPECT_EQ(opened(run.transcript, "FRMIMPRIMIRANULACION"), tickets);
+        EXPECT_EQ(station.item(records::items::kPedidoEliminado).text(), "1");
+        EXPECT_EQ(station.item(items::kUsuarioQueAutoriza).text(), std::string(30, ' '));
+        EXPECT_EQ(station.item(items::kCajaLectura).text(), "01");
+
+        // Kind 2, the logged-in user, hundredths 99 moved on by the counter.
+        const auto audits = station.audits();
+        ASSERT_EQ(audits.size(), c.audits);
+        std::vector<std::string> times;
+        for (const auto& a : audits) {
+            EXPECT_EQ(a.substr(1, 10), "0120261214");
+            EXPECT_EQ(a.substr(19, 1), "2");
+            EXPECT_EQ(a.substr(20, 9), "ANA PEREZ");
+            EXPECT_EQ(a.substr(193, 30), std::string(30, ' '));
+            times.push_back(a.substr(11, 8));
+        }
+        if (c.sentOnly == '0') {
+            EXPECT_EQ(times, (std::vector<std::string>{"10150000", "10150001", "10150002", "10150003", "10150004"}));
+            EXPECT_EQ(audits[0].substr(150, 7), "0000150");  // 1.500 kept to two decimals
+            EXPECT_EQ(audits[1].substr(150, 7), "0000012");  // 0.125
+        }
+        // The last line's copy carries no combo flag or link time as a reason.
+        const std::string voided = station.item(items::kRegAnulacion).text();
+        EXPECT_EQ(voided.substr(0, 272), line({.number = 5, .quantity = "0.125", .sent = 0}).substr(0, 272));
+        EXPECT_EQ(voided.substr(272, 120), std::string(120, ' '));
+    }
+}
+
+TEST(OrderVoid, RefusalsAndNoChangeNothing) {
+    for (const std::string& answer : {std::string(kRefuse), std::string("")}) {
+        LineStation station({.setup = {.user = {{Usuarios::rightVoidTable, answer.empty() ? '1' : '0'}}}});
+        fiveLinesAndANeighbour(station);
+        const std::string script = std::string(kOpenMenu) + "click btnAnularPedido\n" +
+                                   (answer.empty() ? "expect-message Desea eliminar pedido?\nanswer no\n" : answer) +
+                                   "expect-form frmOpcionesAdicionales\nclick btnSalir\n";
+        const auto run = station.order(script);
+        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+        EXPECT_EQ(allLines(station).size(), 6u);
+        EXPECT_TRUE(station.audits().empty());
+        EXPECT_EQ(station.item(records::items::kPedidoEliminado).text(), "0");
+    }
+}
+
+TEST(OrderVoid, AHeldLineStopsTheVoidWithItsAuditTakenBackAndTheHeaderKept) {
+    LineStation station({.setup = {.user = {{Usuarios::rightVoidTable, '1'}}}});
+    fiveLinesAndANeighbour(station);
+    platform::data::DataContext other = station.data();
+    other.station = "OTRA";
+    platform::data::IndexedFile held(other, PedidosR::file);
+    ASSERT_TRUE(held.open(platform::data::OpenMode::Update).ok());
+    held.setRecord(line({.number = 3, .quantity = "0.125"}));
+    ASSERT_TRUE(held.read(0, platform::data::LockMode::With).ok());
+    const auto run = station.run(
+        std::string(kOpenMenu) + kVoid + "expect-message Problemas al borrar renglones del pedido!\nanswer ok\n",
+        "frmPedidos");
+    held.close();
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(allLines(station).size(), 4u);  // lines 3-5 and the neighbour's
+    EXPECT_EQ(station.audits().size(), 2u);
+    EXPECT_EQ(opened(run.transcript, "FRMIMPRIMIRANULACION").size(), 4u);
+    EXPECT_TRUE(station.find(PedidosT::file, "0012").has_value());
+}
+
+TEST(OrderVoid, ATableWithoutLinesLosesItsHeaderAndLeavesTheFlag) {
+    LineStation station({.setup = {.user = {{Usuarios::rightVoidTable, '1'}}}});
+    station.load(PedidosR::file, {});
+    station.load(PedidosT::file, {header("0012")});
+    auto run = station.order(std::string(kOpenMenu) + kVoid);
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_FALSE(station.find(PedidosT::file, "0012").has_value());
+    EXPECT_EQ(station.item(records::items::kPedidoEliminado).text(), "0");
+    EXPECT_TRUE(station.audits().empty());
+}
+
+// Each guarded button writes its item first, then asks when the user's own
+// digit is 0 or blank; a refusal opens nothing.
+TEST(OptionsMenu, GuardedButtonsOpenTheirFormsOrStopAtTheRefusal) {
+    struct Case {
+        const char* button;
+        records::DigitField<Usuarios> right;
+        const char* form;
+    };
+    for (const Case& c : {Case{"btnCorteParcial", Usuarios::rightFiscalCut, "FRMCIERRECAJA"},
+                          Case{"btnContarDinero", Usuarios::rightCountMoney, "FRMCONTARDINERO"},
+                          Case{"btnGastos", Usuarios::rightExpenses, "FRMGASTOS"},
+                          Case{"btnCuentasPorCobrar", Usuarios::rightReceivables, "FRMCUENTASPORCOBRAR"},
+                          Case{"btnAnularDocumento", Usuarios::rightVoidDocument, "FRMCONSULTADOCUMENTOS"},
+                          Case{"btnAnularDocumentoHistorico", Usuarios::rightVoidDocument, "FRMCONSULTADOCUMENTOSH"}}) {
+        for (const char digit : {'1', '0'}) {
+            SCOPED_TRACE(std::string(c.button) + digit);
+            LineStation station({.setup = {.user = {{c.right, digit}}}});
+            const std::string script = std::string(kOpenMenu) + "click " + c.button + "\n" +
+                                       (digit == '0' ? kRefuse : "") +
+                                       (digit == '1' && std::string_view(c.form) == "FRMCIERRECAJA"
+                                            ? "expect-form frmCierreCaja\nclick btnSalir\n"
+                                            : "") +
+                                       "expect-form frmOpcionesAdicionales\nclick btnSalir\n";
+            const auto run = station.order(script);
+            ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+            EXPECT_EQ(run.transcript.find("open " + std::string(c.form) + "\n") != std::string::npos, digit == '1');
+        }
+    }
+    // The items stay written after a refusal.
+    LineStation station({.setup = {.user = {{Usuarios::rightVoidDocument, '0'}}}});
+    Record<Usuarios> user(station.item(items::kRegUsrPar).view());
+    user.setCode(Usuarios::defaultDesk, "02");
+    station.item(items::kRegUsrPar).set(user.bytes());
+    auto run = station.order(std::string(kOpenMenu) + "click btnAnularDocumento\n" + kRefuse +
+                             "click btnCuentasPorCobrar\n" + kRefuse + "click btnSalir\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(station.item(records::items::kTipoConsulta).text(), pad("ANULAR DOCUMENTO", 20));
+    EXPECT_EQ(station.item(records::items::kCajaGlobalExternal).text(), "02");
+}
+
+// Esc on a button that takes it closes the menu: on "Salir", focused at the
+// opening, and on a guarded button after its refusal left the focus there.
+TEST(OptionsMenu, EscClosesTheMenuOnTheButtonsThatTakeIt) {
+    for (const char* button : {"", "btnCorteParcial", "btnGastos", "btnCuentasPorCobrar", "btnAnularPedido"}) {
+        SCOPED_TRACE(button);
+        LineStation station;
+        const std::string refused = *button ? std::string("click ") + button + "\n" + kRefuse : "";
+        const auto run = station.order(std::string(kOpenMenu) + refused + "key Esc\n");
+        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    }
+}
+
+TEST(OptionsMenu, TheDrawerOpensAfterItsRight) {
+    for (const char digit : {'1', '0'}) {
+        LineStation station(
+            {.setup = {.user = {{Usuarios::rightOpenDrawer, digit}}, .desk = {{Cajas::cashDrawer, '1'}}}});
+        station.desk([](Record<Cajas>& d) { d.setText(Cajas::drawerPort, "COM"); });
+        const auto run = station.order(std::string(kOpenMenu) + "click btnDividirMesa\n" +
+                                       (digit == '0' ? kRefuse : "") + "click btnSalir\n");
+        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+        EXPECT_EQ(run.transcript.find("command start \"PRINT /D:COM  ABRECAJA.TXT\"") != std::string::npos,
+                  digit == '1');
+    }
+}
+
+}  // namespace
