@@ -1,21 +1,157 @@
-// frmGastos: deliberately partial (a stand-in).
 #include "forms/closing/frmGastos.h"
 
-#include "forms/common/stand_in.h"
+#include <string>
+
+#include "forms/common/campo_picture.h"
+#include "forms/common/file_problem.h"
+#include "forms/common/hundredth.h"
+#include "forms/common/message_title.h"
+#include "forms/common/record_access.h"
+#include "platform/data/data_context.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
+#include "platform/items/registry.h"
+#include "platform/log/log.h"
+#include "platform/text/cp1252.h"
+#include "platform/values/clock.h"
+#include "records/cajas.h"
+#include "records/gastos.h"
 #include "records/items/startup.h"
+#include "records/record.h"
 
 namespace forms::closing {
 
+using platform::data::Status;
+using platform::forms::EventArgs;
+using platform::forms::kKeyEnter;
+using platform::forms::kKeyEsc;
+using platform::forms::kStyleStop;
+using platform::values::Decimal;
+using records::Cajas;
+using records::Gastos;
 namespace items = records::items;
 
+namespace {
+
+// A clash takes the next hundredth, this many times at most.
+constexpr int kHundredthTries = 100;
+
+}  // namespace
+
+void FrmGastos::bindSharedItems(platform::forms::Context& context) {
+    auto& registry = context.service<platform::items::Registry>();
+    reg07Par_ = registry.bind(items::kReg07Par);
+    campo_ = registry.bind(items::kCampo);
+    tamanoCampo_ = registry.bind(items::kTamanoCampo);
+}
+
 void FrmGastos::frmGastos_Opened() {
-    common::logStandIn(context(), program.text(), {items::kReg07Par});
-    closeForm();
+    ctl(btnSalir).setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "SALIRP.BMP"));
+    ctl(btnActualizar).setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "DISKETTE.BMP"));
+    ctl(txtCaja).setText(records::ConstRecordRef<Cajas>(reg07Par_.view()).bytesOf(Cajas::deskCode));
+    MUESTRAGASTOS();
+    ctl(txtConcepto).setFocus();
+}
+
+// The desk's expenses in key order (time of day) and their exact total.
+void FrmGastos::MUESTRAGASTOS() {
+    auto& list = ctl(ListViewGastos);
+    list.clearItems();
+    Decimal total{};
+    const std::string desk(records::ConstRecordRef<Cajas>(reg07Par_.view()).bytesOf(Cajas::deskCode));
+    common::OpenFile file(context().service<platform::data::DataContext>(), Gastos::file);
+    if (file.ok()) {
+        common::KeyOrder<Gastos> expenses(file.file(), desk + "00000000");
+        while (const auto* expense = expenses.next()) {
+            if (expense->text(Gastos::expenseKey).substr(0, Gastos::deskCodeLength) != desk) break;
+            const int row = list.addItem();
+            list.setCell(row, 1, desk);
+            list.setCell(row, 2, expense->text(Gastos::description));
+            list.setCellNumber(row, 3, expense->number(Gastos::amount));
+            total = total + expense->number(Gastos::amount);
+        }
+    } else if (file.opened().status != Status::NotPresent) {
+        showMessage(platform::text::cp(common::openProblemMessage(Gastos::file, file.opened())), common::kMessageTitle,
+                    kStyleStop);
+    }
+    ctl(lbltotal).setNumber(total);
+    list.setFocus();
+}
+
+void FrmGastos::btnActualizar_Click() {
+    const std::string typed = ctl(txtConcepto).text();
+    if (typed.find_first_not_of(' ') == std::string::npos) {
+        showMessage(platform::text::cp("Concepto no puede estar vacío!"), common::kMessageTitle, kStyleStop);
+        ctl(txtConcepto).setFocus();
+        return;
+    }
+    if (platform::values::isZero(ctl(txtMonto).number())) {
+        showMessage(platform::text::cp("Monto no puede ser ceros (0)!"), common::kMessageTitle, kStyleStop);
+        ctl(txtMonto).setFocus();
+        return;
+    }
+    if (record()) {
+        ctl(txtConcepto).setText("");
+        ctl(txtMonto).setText("");
+    } else {
+        showMessage(platform::text::cp("Problemas al grabar gastos!"), common::kMessageTitle, kStyleStop);
+    }
+    MUESTRAGASTOS();
+    ctl(txtConcepto).setFocus();
+}
+
+// Writes the typed expense; false (logged) when it could not be written.
+bool FrmGastos::record() {
+    std::string time;
+    if (!context().service<platform::values::Clock>().readTime(time)) return false;
+    common::OpenFile file(context().service<platform::data::DataContext>(), Gastos::file,
+                          platform::data::OpenMode::Update);
+    if (!file.ok() && file.opened().status == Status::NotPresent) file->openCreatingMissing();
+    if (!file->isOpen()) {
+        platform::log::error("gasto sin grabar: " + common::fileProblem(file.file()));
+        return false;
+    }
+    records::Record<Gastos> expense;
+    expense.setText(Gastos::description, ctl(txtConcepto).text());
+    expense.move(Gastos::amount, ctl(txtMonto).number());
+    const std::string desk(records::ConstRecordRef<Cajas>(reg07Par_.view()).bytesOf(Cajas::deskCode));
+    for (int tries = 0; tries < kHundredthTries && !time.empty(); ++tries) {
+        expense.setText(Gastos::expenseKey, desk + time);
+        file->setRecord(expense.bytes());
+        const auto written = file->write();
+        if (written.ok()) return true;
+        if (written.status != Status::DuplicateKey) break;
+        time = common::nextHundredth(time);
+    }
+    platform::log::error("gasto sin grabar: " + common::fileProblem(file.file()));
+    return false;
+}
+
+void FrmGastos::btnSalir_Click() { closeForm(); }
+
+void FrmGastos::txtConcepto_KeyPress(EventArgs& e) {
+    if (e.key == kKeyEnter) ctl(txtMonto).setFocus();
+    if (e.key == kKeyEsc) closeForm();
+}
+
+void FrmGastos::txtMonto_KeyPress(EventArgs& e) {
+    if (e.key == kKeyEnter) ctl(btnActualizar).setFocus();
+    if (e.key == kKeyEsc) closeForm();
+}
+
+void FrmGastos::anyButton_KeyPress(EventArgs& e) {
+    if (e.key == kKeyEsc) closeForm();
 }
 
 const platform::forms::EventTable<FrmGastos> FrmGastos::events = {
     {on::frmGastos_Opened, &FrmGastos::frmGastos_Opened},
+    {on::btnActualizar_Click, &FrmGastos::btnActualizar_Click},
+    {on::btnSalir_Click, &FrmGastos::btnSalir_Click},
+    {on::txtConcepto_KeyPress, &FrmGastos::txtConcepto_KeyPress},
+    {on::txtMonto_KeyPress, &FrmGastos::txtMonto_KeyPress},
+    {on::btnSalir_KeyPress, &FrmGastos::anyButton_KeyPress},
+    {on::btnActualizar_KeyPress, &FrmGastos::anyButton_KeyPress},
 };
 
 }  // namespace forms::closing

@@ -1,17 +1,38 @@
-// frmGastos (program FRMGASTOS): deliberately partial.
-// A stand-in until the expenses of the desk are built: it logs its name and items with
-// "sustituto: no se hizo nada" and closes, doing nothing.
+// frmGastos (program FRMGASTOS): the expenses of the station's desk. Lists
+// the desk's expenses on file with their exact total (MUESTRAGASTOS) and
+// records a new one under the desk and the time of day to the hundredth; a
+// time already taken moves on to the next free hundredth of the day, and a
+// refused write keeps what was typed. A missing GASTOS lists empty and is
+// made at the first recording.
 #pragma once
 
 #include "formdefs/bind/frmGastos.h"
 #include "platform/forms/program.h"
+#include "platform/items/item.h"
 
 namespace forms::closing {
 
 class FrmGastos : public platform::forms::FormProgram<formdefs::bind::frmGastos> {
 public:
     static const platform::forms::EventTable<FrmGastos> events;
+
     void frmGastos_Opened();
+    void btnActualizar_Click();
+    void btnSalir_Click();
+    void txtConcepto_KeyPress(platform::forms::EventArgs& e);
+    void txtMonto_KeyPress(platform::forms::EventArgs& e);
+    void anyButton_KeyPress(platform::forms::EventArgs& e);
+
+protected:
+    void bindSharedItems(platform::forms::Context& context) override;
+
+private:
+    void MUESTRAGASTOS();
+    bool record();
+
+    platform::items::Item reg07Par_;
+    platform::items::Item campo_;
+    platform::items::Item tamanoCampo_;
 };
 
 }  // namespace forms::closing

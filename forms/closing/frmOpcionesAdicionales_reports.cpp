@@ -15,6 +15,7 @@
 #include "platform/forms/program_list.h"
 #include "platform/log/log.h"
 #include "platform/paths/paths.h"
+#include "platform/text/cp1252.h"
 #include "records/cajas.h"
 #include "records/impresoras.h"
 #include "records/items/closing.h"
@@ -76,8 +77,8 @@ bool FrmOpcionesAdicionales::removeReport(std::string_view reportFile) {
     if (!path.empty()) std::filesystem::remove(path, error);
     if (path.empty() || error) {
         platform::log::error("reporte anterior sin borrar: " + std::string(reportFile));
-        showMessage("No se generó el reporte " + std::string(reportFile) + "!", common::kMessageTitle,
-                    kStyleExclamation);
+        showMessage(platform::text::cp("No se generó el reporte " + std::string(reportFile) + "!"),
+                    common::kMessageTitle, kStyleExclamation);
         return false;
     }
     return true;
@@ -86,8 +87,8 @@ bool FrmOpcionesAdicionales::removeReport(std::string_view reportFile) {
 void FrmOpcionesAdicionales::printReport(std::string_view reportFile) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(localPath(context(), reportFile), error)) {
-        showMessage("No se generó el reporte " + std::string(reportFile) + "!", common::kMessageTitle,
-                    kStyleExclamation);
+        showMessage(platform::text::cp("No se generó el reporte " + std::string(reportFile) + "!"),
+                    common::kMessageTitle, kStyleExclamation);
         return;
     }
     // The printer of the chosen entry; one not on file has no command texts.
@@ -98,7 +99,7 @@ void FrmOpcionesAdicionales::printReport(std::string_view reportFile) {
     const std::string after = printer ? std::string(printer->bytesOf(Impresoras::commandAfter)) : std::string();
     const auto command = common::composePrinterCommand(before, reportFile, after, kCommandWidth);
     if (!common::startPrinterCommand(common::formStartCommand(form()), command))
-        showMessage(common::kInvalidCommands, common::kMessageTitle, kStyleExclamation);
+        showMessage(platform::text::cp(common::kInvalidCommands), common::kMessageTitle, kStyleExclamation);
 }
 
 }  // namespace forms::closing

@@ -19,6 +19,7 @@
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
 #include "platform/log/log.h"
+#include "platform/text/cp1252.h"
 #include "platform/values/clock.h"
 #include "records/auditorias.h"
 #include "records/cajas.h"
@@ -55,7 +56,9 @@ void FrmOpcionesAdicionales::btnAnularPedido_Click() {
     // The tickets name the supervisor of this void, or nobody.
     usuarioQueAutoriza_.set("");
     if (!common::authorize(form(), "ANULAR MESA")) return;
-    if (showMessage("Desea eliminar pedido?", common::kMessageTitle, kStyleQuestionNo) != kAnswerYes) return;
+    if (showMessage(platform::text::cp("Desea eliminar pedido?"), common::kMessageTitle, kStyleQuestionNo) !=
+        kAnswerYes)
+        return;
     cajaLectura_.set(ConstRecordRef<Cajas>(reg07Par_.view()).bytesOf(Cajas::deskCode));
     const std::string table(mesaLectura_.view());
     if (voidLines(table)) voidHeader(table);
@@ -68,8 +71,8 @@ bool FrmOpcionesAdicionales::voidLines(const std::string& table) {
     {
         common::OpenFile audits(data, records::Auditorias::file, platform::data::OpenMode::Update);
         if (!audits.ok()) {
-            showMessage(common::openProblemMessage(records::Auditorias::file, audits.opened()), common::kMessageTitle,
-                        kStyleExclamation);
+            showMessage(platform::text::cp(common::openProblemMessage(records::Auditorias::file, audits.opened())),
+                        common::kMessageTitle, kStyleExclamation);
             return false;
         }
     }
@@ -77,7 +80,8 @@ bool FrmOpcionesAdicionales::voidLines(const std::string& table) {
     std::vector<records::Record<PedidosR>> lines;
     if (!file.ok() || !common::readTableLines(file.file(), table, lines)) {
         const auto outcome = file.ok() ? file->last() : file.opened();
-        showMessage(common::openProblemMessage(PedidosR::file, outcome), common::kMessageTitle, kStyleExclamation);
+        showMessage(platform::text::cp(common::openProblemMessage(PedidosR::file, outcome)), common::kMessageTitle,
+                    kStyleExclamation);
         return false;
     }
 
@@ -95,7 +99,7 @@ bool FrmOpcionesAdicionales::voidLines(const std::string& table) {
             const auto audit = common::writeAudit(data, clock, common::AuditKind::OrderVoided, facts,
                                                   ConstRecordRef<PedidosR>(line.bytes()), orderVoidCount_);
             if (!audit.written) {
-                showMessage(kAuditProblem, kAuditTitle, kStyleExclamation);
+                showMessage(platform::text::cp(kAuditProblem), kAuditTitle, kStyleExclamation);
                 return false;
             }
             auditKey = audit.key;
@@ -105,7 +109,8 @@ bool FrmOpcionesAdicionales::voidLines(const std::string& table) {
         file->setRecord(line.bytes());
         if (!file->remove().ok()) {
             platform::log::warning("renglón sin anular: " + common::fileProblem(file.file()));
-            showMessage("Problemas al borrar renglones del pedido!", common::kMessageTitle, kStyleExclamation);
+            showMessage(platform::text::cp("Problemas al borrar renglones del pedido!"), common::kMessageTitle,
+                        kStyleExclamation);
             if (!auditKey.empty()) common::withdrawAudit(data, auditKey);
             return false;
         }
@@ -120,23 +125,24 @@ void FrmOpcionesAdicionales::voidHeader(const std::string& table) {
     const auto& data = context().service<platform::data::DataContext>();
     common::OpenFile file(data, PedidosT::file, platform::data::OpenMode::Update);
     if (!file.ok()) {
-        showMessage(common::openProblemMessage(PedidosT::file, file.opened()), common::kMessageTitle,
-                    kStyleExclamation);
+        showMessage(platform::text::cp(common::openProblemMessage(PedidosT::file, file.opened())),
+                    common::kMessageTitle, kStyleExclamation);
         return;
     }
     const auto header = common::findByKey<PedidosT>(file.file(), table);
     if (!header) {
         if (header.notFound()) {
-            showMessage("Pedidos titulos no existe!", common::kMessageTitle, kStyleExclamation);
+            showMessage(platform::text::cp("Pedidos titulos no existe!"), common::kMessageTitle, kStyleExclamation);
         } else {
-            showMessage(common::openProblemMessage(PedidosT::file, header.outcome), common::kMessageTitle,
-                        kStyleExclamation);
+            showMessage(platform::text::cp(common::openProblemMessage(PedidosT::file, header.outcome)),
+                        common::kMessageTitle, kStyleExclamation);
         }
         return;
     }
     if (!file->remove().ok()) {
         platform::log::warning("título de pedido sin borrar: " + common::fileProblem(file.file()));
-        showMessage("Problemas al borrar titulo de pedidos!", common::kMessageTitle, kStyleExclamation);
+        showMessage(platform::text::cp("Problemas al borrar titulo de pedidos!"), common::kMessageTitle,
+                    kStyleExclamation);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "records/cajas.h"
+#include "records/gastos.h"
 #include "records/impresoras.h"
 #include "records/items/closing.h"
 #include "records/items/order_context.h"
@@ -171,10 +172,11 @@ TEST(OptionsMenu, GuardedButtonsOpenTheirFormsOrStopAtTheRefusal) {
         const char* button;
         records::DigitField<Usuarios> right;
         const char* form;
+        const char* leave = "";  // how the form opened is left, when it stays open
     };
-    for (const Case& c : {Case{"btnCorteParcial", Usuarios::rightFiscalCut, "FRMCIERRECAJA"},
+    for (const Case& c : {Case{"btnCorteParcial", Usuarios::rightFiscalCut, "FRMCIERRECAJA", "click btnSalir\n"},
                           Case{"btnContarDinero", Usuarios::rightCountMoney, "FRMCONTARDINERO"},
-                          Case{"btnGastos", Usuarios::rightExpenses, "FRMGASTOS"},
+                          Case{"btnGastos", Usuarios::rightExpenses, "FRMGASTOS", "key Esc\n"},
                           Case{"btnCuentasPorCobrar", Usuarios::rightReceivables, "FRMCUENTASPORCOBRAR"},
                           Case{"btnAnularDocumento", Usuarios::rightVoidDocument, "FRMCONSULTADOCUMENTOS"},
                           Case{"btnAnularDocumentoHistorico", Usuarios::rightVoidDocument, "FRMCONSULTADOCUMENTOSH"}}) {
@@ -182,10 +184,7 @@ TEST(OptionsMenu, GuardedButtonsOpenTheirFormsOrStopAtTheRefusal) {
             SCOPED_TRACE(std::string(c.button) + digit);
             LineStation station({.setup = {.user = {{c.right, digit}}}});
             const std::string script = std::string(kOpenMenu) + "click " + c.button + "\n" +
-                                       (digit == '0' ? kRefuse : "") +
-                                       (digit == '1' && std::string_view(c.form) == "FRMCIERRECAJA"
-                                            ? "expect-form frmCierreCaja\nclick btnSalir\n"
-                                            : "") +
+                                       (digit == '0' ? kRefuse : "") + (digit == '1' ? c.leave : "") +
                                        "expect-form frmOpcionesAdicionales\nclick btnSalir\n";
             const auto run = station.order(script);
             ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
@@ -227,6 +226,31 @@ TEST(OptionsMenu, TheDrawerOpensAfterItsRight) {
         EXPECT_EQ(run.transcript.find("command start \"PRINT /D:COM  ABRECAJA.TXT\"") != std::string::npos,
                   digit == '1');
     }
+}
+
+// Expenses: the desk's own listed with their exact signed total; a second
+// expense in the same hundredth takes the next one; bad entries are kept.
+TEST(Expenses, RecordedListedAndRefused) {
+    LineStation station;
+    Record<records::Gastos> other;
+    other.setText(records::Gastos::expenseKey, "0209000000");
+    other.setText(records::Gastos::description, "DE OTRA CAJA");
+    other.move(records::Gastos::amount, d("5.00"));
+    station.load(records::Gastos::file, {std::string(other.bytes())});
+    const auto run = station.run(
+        "clock 20261214 10150000\nexpect-form frmGastos\nexpect-rows ListViewGastos 0\n"
+        "type txtMonto 1\nclick btnActualizar\nexpect-message Concepto no puede estar vacío!\nanswer ok\n"
+        "type txtConcepto HIELO\nclear txtMonto\nclick btnActualizar\nexpect-message Monto no puede ser ceros (0)!\n"
+        "answer ok\nexpect-text txtConcepto HIELO\ntype txtMonto 100\nclick btnActualizar\n"
+        "type txtConcepto AJUSTE\ntype txtMonto 30-\nclick btnActualizar\nexpect-rows ListViewGastos 2\n"
+        "expect-cell ListViewGastos 2 3 30,00-\nexpect-text lbltotal 70,00\nkey Esc\n",
+        "frmGastos");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    const auto hielo = station.find(records::Gastos::file, "0110150000");
+    const auto ajuste = station.find(records::Gastos::file, "0110150001");
+    ASSERT_TRUE(hielo && ajuste) << run.transcript;
+    EXPECT_EQ(hielo->substr(11, 40), pad("HIELO", 40));
+    EXPECT_EQ(Record<records::Gastos>(*ajuste).number(records::Gastos::amount), d("-30.00"));
 }
 
 }  // namespace
