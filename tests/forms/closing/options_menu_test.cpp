@@ -3,9 +3,14 @@
 // the header, refusals and failures), the guarded buttons and the drawer.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <string>
 #include <vector>
 
+#include "app/scripted_run.h"
+#include "platform/forms/program.h"
 #include "records/cajas.h"
 #include "records/gastos.h"
 #include "records/impresoras.h"
@@ -251,6 +256,64 @@ TEST(Expenses, RecordedListedAndRefused) {
     ASSERT_TRUE(hielo && ajuste) << run.transcript;
     EXPECT_EQ(hielo->substr(11, 40), pad("HIELO", 40));
     EXPECT_EQ(Record<records::Gastos>(*ajuste).number(records::Gastos::amount), d("-30.00"));
+}
+
+// A sales-by-document report that leaves its file, as the real one will.
+class WritingReport : public platform::forms::Program {
+public:
+    static const platform::forms::EventTable<WritingReport> events;
+    void opened() {
+        std::filesystem::create_directories(context().service<platform::data::DataContext>().workdir / "REPORTES");
+        std::ofstream(context().service<platform::data::DataContext>().workdir / "REPORTES" / "VDOCUMENTOS.TXT")
+            << "REPORTE";
+        form().close();
+    }
+};
+const platform::forms::EventTable<WritingReport> WritingReport::events = {
+    {"frmRepVentasDocumentos", platform::forms::Ev::Opened, &WritingReport::opened},
+};
+
+std::string printer(const char* code, const char* name, const char* before, bool active = true) {
+    Record<records::Impresoras> r;
+    if (!active) r.mutableBytes()[0] = 'A';
+    r.setCode(records::Impresoras::printerCode, code);
+    r.setText(records::Impresoras::printerName, name);
+    r.setText(records::Impresoras::commandBefore, before);
+    return std::string(r.bytes());
+}
+
+// The report printed on the desk's closing-report printer only when the
+// form left a file; an earlier run's file is never printed.
+TEST(ReportButtons, OnlyAFileTheFormLeftIsPrintedOnTheChosenPrinter) {
+    const auto stations = [](LineStation& station) {
+        station.load(records::Impresoras::file,
+                     {printer("001", "CAJA", "PRINT /D:LPT1"), printer("002", "CIERRE", "PRINT /D:LPT2"),
+                      printer("007", "IMPRESORA RETIRADA", "PRINT /D:LPT7", false)});
+        station.desk([](Record<Cajas>& d) { d.setCode(Cajas::closingReportPrinter, "002"); });
+    };
+    platform::forms::ProgramRegistry programs = ostrel::testing::StationFixture::systemPrograms();
+    programs.add<WritingReport>("FRMREPVENTASDOCUMENTOS");
+    const app::StationModule module{ostrel::testing::StationFixture::systemCatalog(), programs, "frmPedidos"};
+    LineStation writing;
+    stations(writing);
+    auto run = writing.run(std::string(kOpenMenu) + "click btnVentasDocumentos\nclick btnSalir\n"
+                                                    "expect-form frmPedidos\nclick BtnMesas\n",
+                           module);
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_NE(run.transcript.find(R"(command start "PRINT /D:LPT2 REPORTES\\VDOCUMENTOS.TXT")"), std::string::npos)
+        << run.transcript;
+    EXPECT_EQ(writing.item(records::items::kOrigenReporteVDocumentos).text(), pad("CIERRE DE CAJA", 20));
+
+    // The stand-in writes nothing: the old file is gone and nothing printed.
+    LineStation standIn;
+    stations(standIn);
+    std::filesystem::create_directories(standIn.workdir().path() / "REPORTES");
+    std::ofstream(standIn.workdir().path() / "REPORTES" / "VDOCUMENTOS.TXT") << "VIEJO";
+    run = standIn.order(std::string(kOpenMenu) + "click btnVentasDocumentos\nexpect-message No se generó el reporte "
+                                                 "REPORTES\\VDOCUMENTOS.TXT!\nanswer ok\nclick btnSalir\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(run.transcript.find("command start"), std::string::npos) << run.transcript;
+    EXPECT_FALSE(std::filesystem::exists(standIn.workdir().path() / "REPORTES" / "VDOCUMENTOS.TXT"));
 }
 
 }  // namespace
