@@ -33,6 +33,12 @@ const std::vector<std::string>& fiscalStandinNames() {
     return names;
 }
 
+std::filesystem::path stationsRoot(const platform::data::StationPaths& paths) {
+    std::filesystem::path root = paths.localRoot;
+    if (!root.has_filename()) root = root.parent_path();  // written with a trailing separator
+    return root.parent_path();
+}
+
 ProgramTable standinPrograms(const std::filesystem::path& binDir, const platform::data::StationPaths& paths) {
     ProgramTable table;
     table.add("PRINT.EXE", {binDir / "ostrel-standin-print", {}});
@@ -47,7 +53,7 @@ ProgramTable standinPrograms(const std::filesystem::path& binDir, const platform
     for (const std::string& program : fiscalStandinNames())
         table.add(program, {binDir / "ostrel-standin-fiscal",
                             {"--workdir", paths.workdir.string(), "--local-root", paths.localRoot.string(), "--station",
-                             paths.station, program}});
+                             paths.station, "--stations-root", stationsRoot(paths).string(), program}});
     return table;
 }
 

@@ -40,6 +40,12 @@ private:
 // The programs the fiscal printer stand-in answers for.
 const std::vector<std::string>& fiscalStandinNames();
 
+// Where the stations of this machine keep their "C:" drives side by side:
+// the folder that holds this station's local root (<workdir>/STATIONS unless
+// --local-root says otherwise). The fiscal stand-in's relay finds station
+// NAME's printer under it.
+std::filesystem::path stationsRoot(const platform::data::StationPaths& paths);
+
 ProgramTable standinPrograms(const std::filesystem::path& binDir, const platform::data::StationPaths& paths);
 
 }  // namespace platform::run

@@ -8,7 +8,8 @@
 namespace ostrel::testing {
 
 void attachFiscalStandin(platform::run::RecordingRunner& runner, const platform::data::StationPaths& paths) {
-    const standins::fiscal::Caller caller{paths.workdir, paths.localRoot, paths.station, paths.workdir / "STATIONS"};
+    const standins::fiscal::Caller caller{paths.workdir, paths.localRoot, paths.station,
+                                          platform::run::stationsRoot(paths)};
     const auto action = [caller, paths](const platform::run::CommandLine& command) {
             const auto outcome = standins::fiscal::run(caller, command.program, command.args);
             if (!command.redirect.empty()) {

@@ -202,4 +202,25 @@ TEST_F(SpawnRunnerTest, FiscalStandInJournalsTextOnTheStationsPrinter) {
     EXPECT_EQ(runner.runAndWait("CLIENT NINGUNA #SendFileCmd(DOCUMENTOS\\01-00000001.PRE) > x.lst"), 1);
 }
 
+// Stations whose drives lie outside <workdir>/STATIONS (--local-root): the
+// relay finds the fiscal station beside the calling one, and the answer of a
+// status command comes back to the caller's own drive.
+TEST_F(SpawnRunnerTest, TheRelayFindsTheFiscalStationBesideTheCallersDrive) {
+    const fs::path drives = work.path() / "UNIDADES";
+    const StationPaths caller = StationPaths::make(work.path(), "CAJA2", drives / "CAJA2");
+    fs::create_directories(drives / "FISC01" / "IntTFHKA");
+    {
+        LineFile file(caller);
+        file.openCreate("DOCUMENTOS\\01-00000001.PRE");
+        file.writeFixed("PRECUENTA", LineWidth::W40);
+    }
+    SpawnRunner runner(caller, platform::run::standinPrograms(ostrel::testing::binaryDir(), caller));
+    EXPECT_EQ(runner.runAndWait("CLIENT FISC01 #SendFileCmd(DOCUMENTOS\\01-00000001.PRE) > x.lst"), 0);
+    EXPECT_EQ(runner.runAndWait("CLIENT FISC01 #UploadStatusCmd(S1) > x.lst"), 0);
+    EXPECT_NE(slurp(drives / "FISC01" / "IntTFHKA" / "DIARIO.TXT").find("CAJA2 SendFileCmd DOCUMENTOS\\01-00000001.PRE"),
+              std::string::npos);
+    EXPECT_EQ(slurp(drives / "CAJA2" / "IntTFHKA" / "Status.txt").substr(21, 8), "00000000");
+    EXPECT_FALSE(fs::exists(work.path() / "STATIONS" / "FISC01"));
+}
+
 }  // namespace
