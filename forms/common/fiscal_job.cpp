@@ -1,9 +1,11 @@
 // The job of a fiscal driver form; see fiscal_job.h.
 #include "forms/common/fiscal_job.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "forms/common/fiscal_readback.h"
@@ -37,7 +39,7 @@ namespace {
 constexpr std::string_view kTitle = "QV";
 constexpr TemplateLimits kFiscalTemplates{15, 2, 20};
 constexpr PageCapacity kFiscalCapacity{15, 20, 2, 50, 50};
-constexpr auto kPrinterHoldLimit = std::chrono::seconds(60);
+constexpr auto kHoldRetry = std::chrono::milliseconds(100);
 
 int twoDigits(const records::Record<Cajas>& desk, const records::UnsignedField<Cajas>& field) {
     return static_cast<int>(platform::values::wholePart(desk.number(field)));
@@ -52,16 +54,20 @@ PrinterHeadings headingsOf(std::string_view printerRecord) {
 }
 
 // The printer's record held against the other stations' relayed jobs,
-// waiting for it up to a minute.
+// asked again every tenth of a second until `limit` has passed.
 class PrinterHold {
 public:
-    PrinterHold(const platform::data::DataContext& data, std::string_view printerCode) {
-        const auto until = std::chrono::steady_clock::now() + kPrinterHoldLimit;
-        do {
+    PrinterHold(const platform::data::DataContext& data, std::string_view printerCode,
+                std::chrono::milliseconds limit) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        for (;;) {
             hold_.emplace(data, printerCode);
             if (!hold_->heldElsewhere()) return;
             hold_.reset();
-        } while (std::chrono::steady_clock::now() < until);
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= until) return;
+            std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kHoldRetry, until - now));
+        }
     }
     // Held, or not to be held (no record); false: another station kept it.
     bool ok() const { return hold_.has_value(); }
@@ -206,7 +212,7 @@ void Job::run() {
 
     std::optional<PrinterHold> hold;
     if (relay && printer == ReadResult::Found) {
-        hold.emplace(data_, printerCode);
+        hold.emplace(data_, printerCode, printerHoldLimit(form_.runtime().context()));
         if (!hold->ok()) return notice(kPrinterBusy, kTitle);
     }
     send(documentFile, relay);

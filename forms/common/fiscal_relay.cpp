@@ -49,4 +49,8 @@ FiscalWait& fiscalWait(platform::forms::Context& context) {
     return context.has<FiscalWait>() ? context.service<FiscalWait>() : monotonic;
 }
 
+std::chrono::milliseconds printerHoldLimit(platform::forms::Context& context) {
+    return context.has<PrinterHoldLimit>() ? context.service<PrinterHoldLimit>().limit : PrinterHoldLimit{}.limit;
+}
+
 }  // namespace forms::common

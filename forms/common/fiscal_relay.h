@@ -10,6 +10,7 @@
 // "_", blank-padded to six.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,5 +58,13 @@ public:
 
 // The context's FiscalWait, or a monotonic one.
 FiscalWait& fiscalWait(platform::forms::Context& context);
+
+// How long a relayed job waits for the desk printer that another station's
+// relayed job holds: a minute, unless the context provides another (tests).
+struct PrinterHoldLimit {
+    std::chrono::milliseconds limit = std::chrono::seconds(60);
+};
+
+std::chrono::milliseconds printerHoldLimit(platform::forms::Context& context);
 
 }  // namespace forms::common

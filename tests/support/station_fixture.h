@@ -30,6 +30,7 @@ struct StationModule;
 }  // namespace app
 namespace platform::forms {
 class Catalog;
+class Context;
 class ProgramRegistry;
 }  // namespace platform::forms
 namespace platform::script {
@@ -64,6 +65,9 @@ public:
     const platform::data::StationPaths& paths() const;
     // As --fiscal-station NAME.
     void setFiscalStation(std::string name);
+    // The services the forms reach by type, for a test to provide one of its
+    // own (a recording wait, a shorter limit) before a run.
+    platform::forms::Context& context();
 
     // The shared item as every program of the run sees it (bound here first
     // when no program has bound it yet).
