@@ -3,11 +3,24 @@
 // touched, and the file is emptied and filled in one transaction: a refused,
 // failed or killed load leaves the file exactly as it was, and other
 // stations read the old records until the new ones are all there.
+//
+// A file that is not there yet is made under a name of its own beside it
+// ("MESONEROS.DAT.carga-<pid>") and takes its name only once whole, so a load
+// killed at any moment leaves no file, or an empty one, where there was none.
+// What a killed load left under such a name goes at the next load.
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <memory>
 #include <set>
 
+#include "platform/data/data_location.h"
 #include "platform/data/indexed_file.h"
 #include "tools/ostrel-data/tool.h"
 
@@ -15,6 +28,64 @@ namespace tools::data {
 namespace {
 
 using namespace platform::data;
+namespace fs = std::filesystem;
+
+std::string buildingPrefix(const fs::path& target) { return target.filename().string() + ".carga-"; }
+
+// The name a file of this process is built under.
+fs::path buildingPath(const fs::path& target) {
+    fs::path path = target;
+    path.replace_filename(buildingPrefix(target) + std::to_string(::getpid()));
+    return path;
+}
+
+// Removes what loads killed while building `target` left beside it (their
+// file, journal and lock file), leaving those of loads still running.
+void removeLeftovers(const fs::path& target) {
+    const std::string prefix = buildingPrefix(target);
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(target.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        const std::size_t digits = rest.find_first_not_of("0123456789");
+        if (digits == 0 || rest.substr(0, digits).size() > 9) continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(rest.substr(0, digits)));
+        if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        fs::remove(entry.path(), ec);
+    }
+}
+
+// Removes the file built at `built` under its own name, its journal and lock file.
+void removeBuilt(const fs::path& built) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", ".lck"}) {
+        fs::path file = built;
+        file += suffix;
+        fs::remove(file, ec);
+    }
+}
+
+// Gives the whole file built at `built` its name `target`, never over a
+// file another process made meanwhile, and makes the new name durable.
+bool putInPlace(const fs::path& built, const fs::path& target, std::string& why) {
+    fs::path journal = built;
+    journal += "-wal";
+    if (fs::exists(journal)) {
+        why = "el archivo nuevo quedó con su diario sin aplicar";
+        return false;
+    }
+    if (::link(built.c_str(), target.c_str()) != 0) {
+        why = errno == EEXIST ? "otro proceso creó el archivo durante la carga" : std::strerror(errno);
+        return false;
+    }
+    removeBuilt(built);
+    if (const int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
+}
 
 int load(const ToolState& state, const std::string& name) {
     const CatalogueEntry* entry = state.context().catalogue->find(name);
@@ -55,10 +126,21 @@ int load(const ToolState& state, const std::string& name) {
     // A file this load makes is removed again when the load fails, so that
     // a refused load leaves no empty file where there was none.
     bool made = false;
+    fs::path target;
+    bool onServer = false;
     {
         IndexedFile probe(state.context(), name);
         state.place(probe);
         made = probe.open(OpenMode::ReadOnly).status == Status::NotPresent;
+        target = probe.path();
+        onServer = isServerLocation(probe.location());
+    }
+    // On a server the table is made and filled by the engine; on this
+    // machine a new file is built under its own name.
+    const bool building = made && !onServer && !target.empty();
+    if (building) {
+        removeLeftovers(target);
+        file.setPath(buildingPath(target));
     }
     auto failed = [&](const std::string& why) {
         if (made) file.discard();
@@ -87,6 +169,16 @@ int load(const ToolState& state, const std::string& name) {
     if (!file.close().ok()) {
         complain(name + ": no se pudo terminar la carga");
         return kExitFailed;
+    }
+    if (building) {
+        // Closed for good, its journal applied, before it takes its name.
+        drainStorePool();
+        std::string why;
+        if (!putInPlace(file.path(), target, why)) {
+            removeBuilt(file.path());
+            complain(name + ": no se pudo terminar la carga: " + why);
+            return kExitFailed;
+        }
     }
     return kExitOk;
 }

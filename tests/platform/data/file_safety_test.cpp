@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -61,23 +62,52 @@ protected:
     }
 };
 
+// The kill tests' size: 6 kills of a 60,000-record load; with
+// OSTREL_LONG_RUNS=1, the long run of 20 kills of 200,000 records.
+struct KillRun {
+    int trials = 6;
+    int records = 60000;
+};
+
+KillRun killRun() {
+    const char* longRuns = std::getenv("OSTREL_LONG_RUNS");
+    if (longRuns && std::string(longRuns) == "1") return {20, 200000};
+    return {};
+}
+
+// A whole load of `records` timed, so that kills fall anywhere from its start
+// to a little past its end on a machine of any speed.
+std::chrono::milliseconds timedLoad(const TempWorkdir& dir, const std::string& records) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(runTool(dir, {"load", "MESONEROS"}, records).exit, 0);
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+}
+
+void killedLoad(const TempWorkdir& dir, const std::string& records, std::chrono::milliseconds after) {
+    ChildProcess load({tool(), "--workdir", dir.path().string(), "load", "MESONEROS"}, {.input = records});
+    std::this_thread::sleep_for(after);
+    load.kill();
+    platform::data::drainStorePool();
+}
+
 TEST_F(FileSafety, AKilledLoadLeavesTheOldFileOrTheNewOneNeverAMixture) {
+    const KillRun size = killRun();
     TempWorkdir dir;
     const std::string oldRecords = waiters(3000, 'A');
-    const std::string newRecords = waiters(60000, 'B');
+    const std::string newRecords = waiters(size.records, 'B');
+    const auto whole = timedLoad(dir, newRecords);
     ASSERT_EQ(runTool(dir, {"load", "MESONEROS"}, oldRecords).exit, 0);
     const std::string oldDump = runTool(dir, {"dump", "MESONEROS"}).out;
     std::mt19937 random(17);
+    std::uniform_int_distribution<long> moment(0, whole.count() * 11 / 10);
     bool sawOld = false;
-    for (int trial = 0; trial < 6; ++trial) {
-        ChildProcess load({tool(), "--workdir", dir.path().string(), "load", "MESONEROS"}, {.input = newRecords});
-        std::this_thread::sleep_for(std::chrono::milliseconds(random() % 400));
-        load.kill();
-        platform::data::drainStorePool();
+    for (int trial = 0; trial < size.trials; ++trial) {
+        killedLoad(dir, newRecords, std::chrono::milliseconds(moment(random)));
         const ToolRun dump = runTool(dir, {"dump", "MESONEROS"});
         ASSERT_EQ(dump.exit, 0);
         const bool isOld = dump.out == oldDump;
-        const bool isNew = dump.out.size() == 60000u * 535u && dump.out.find("MESONERO A") == std::string::npos;
+        const bool isNew = dump.out.size() == std::size_t(size.records) * 535u &&
+                           dump.out.find("MESONERO A") == std::string::npos;
         EXPECT_TRUE(isOld || isNew) << "trial " << trial << ": " << dump.out.size() << " bytes";
         sawOld = sawOld || isOld;
         if (isNew) {
@@ -85,6 +115,42 @@ TEST_F(FileSafety, AKilledLoadLeavesTheOldFileOrTheNewOneNeverAMixture) {
         }
     }
     EXPECT_TRUE(sawOld);  // at least one kill came before the end
+}
+
+// Into a file that is not there: afterwards no file at all, or the whole new
+// one; never an empty or half-made file under the file's name. What the
+// killed loads left under their own names goes at the next load.
+TEST_F(FileSafety, AKilledLoadIntoAMissingFileLeavesNoFileOrTheWholeOne) {
+    const KillRun size = killRun();
+    TempWorkdir dir;
+    const std::filesystem::path data = dir.path() / "DATA";
+    const auto removeFile = [&] {
+        platform::data::drainStorePool();
+        for (const char* name : {"MESONEROS.DAT", "MESONEROS.DAT.lck", "MESONEROS.DAT-wal", "MESONEROS.DAT-shm"})
+            std::filesystem::remove(data / name);
+    };
+    const std::string newRecords = waiters(size.records, 'B');
+    const auto whole = timedLoad(dir, newRecords);
+    std::mt19937 random(19);
+    std::uniform_int_distribution<long> moment(0, whole.count() * 11 / 10);
+    bool sawNone = false;
+    for (int trial = 0; trial < size.trials; ++trial) {
+        removeFile();
+        killedLoad(dir, newRecords, std::chrono::milliseconds(moment(random)));
+        const ToolRun dump = runTool(dir, {"dump", "MESONEROS"});
+        const bool none = dump.exit == 1 && !std::filesystem::exists(data / "MESONEROS.DAT");
+        const bool isNew = dump.exit == 0 && dump.out.size() == std::size_t(size.records) * 535u;
+        EXPECT_TRUE(none || isNew) << "trial " << trial << ": exit " << dump.exit << ", " << dump.out.size()
+                                   << " bytes";
+        sawNone = sawNone || none;
+    }
+    EXPECT_TRUE(sawNone);  // at least one kill came before the end
+
+    removeFile();
+    ASSERT_EQ(runTool(dir, {"load", "MESONEROS"}, " 001ANA\n").exit, 0);
+    EXPECT_EQ(runTool(dir, {"dump", "MESONEROS"}).out.substr(0, 7), " 001ANA");
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+        EXPECT_EQ(entry.path().filename().string().find(".carga-"), std::string::npos) << entry.path();
 }
 
 TEST_F(FileSafety, ALoadIntoAFullDiskLeavesTheOldFileOrNoneAndSaysTheDiskIsFull) {
