@@ -19,7 +19,8 @@
 # The two scripts meet through files ("snapshot" on one, "wait-file" on the
 # other). "# same: PATH FILE" (after the run, PATH under the working folder
 # holds exactly the bytes of FILE, a path beside the script).
-# "# fiscal-station: NAME" starts the station (and the second one) with
+# "# absent: PATH" (after the run, nothing lies at PATH under the working
+# folder). "# fiscal-station: NAME" starts the station (and the second one) with
 # --fiscal-station NAME.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -53,9 +54,10 @@ set(dumps "")
 set(beside "")
 set(copies "")
 set(sames "")
+set(absents "")
 set(fiscal_args "")
 get_filename_component(dir "${SCRIPT}" DIRECTORY)
-file(STRINGS "${SCRIPT}" header LIMIT_COUNT 30)
+file(STRINGS "${SCRIPT}" header LIMIT_COUNT 40)
 foreach(line IN LISTS header)
   if(line MATCHES "^# exit: ([0-9]+)")
     set(expected_exit ${CMAKE_MATCH_1})
@@ -77,6 +79,8 @@ foreach(line IN LISTS header)
     list(APPEND copies "${CMAKE_MATCH_1}=${CMAKE_MATCH_2}")
   elseif(line MATCHES "^# same: ([^ ]+) (.+)$")
     list(APPEND sames "${CMAKE_MATCH_1}=${CMAKE_MATCH_2}")
+  elseif(line MATCHES "^# absent: (.+)$")
+    list(APPEND absents "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^# fiscal-station: (.+)$")
     set(fiscal_args --fiscal-station "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^# beside: (.+)$")
@@ -207,6 +211,11 @@ foreach(same IN LISTS sames)
     if(NOT made_hash STREQUAL expected_hash)
       string(APPEND problems "${made_file} differs from ${expected_file}\n")
     endif()
+  endif()
+endforeach()
+foreach(absent IN LISTS absents)
+  if(EXISTS "${WORK}/${absent}")
+    string(APPEND problems "${absent} was written\n")
   endif()
 endforeach()
 set(transcript "${dir}/${name}.transcript")
