@@ -59,8 +59,7 @@ TEST_F(RelayHold, APrinterHeldPastTheLimitIsBusyNothingIsSentAndTheHeaderStays) 
     const auto run = s.print("0300000001", "1", 1);
     const auto waited = std::chrono::steady_clock::now() - start;
     ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
-    EXPECT_NE(run.transcript.find(messageLine("QV", forms::common::kPrinterBusy)), std::string::npos)
-        << run.transcript;
+    EXPECT_NE(run.transcript.find(messageLine("QV", forms::common::kPrinterBusy)), std::string::npos) << run.transcript;
     EXPECT_GE(waited, 400ms);
     EXPECT_TRUE(s.commands().empty());
     EXPECT_FALSE(std::filesystem::exists(s.printerOf("FISC01") / "DIARIO.TXT"));

@@ -217,8 +217,9 @@ TEST_F(SpawnRunnerTest, TheRelayFindsTheFiscalStationBesideTheCallersDrive) {
     SpawnRunner runner(caller, platform::run::standinPrograms(ostrel::testing::binaryDir(), caller));
     EXPECT_EQ(runner.runAndWait("CLIENT FISC01 #SendFileCmd(DOCUMENTOS\\01-00000001.PRE) > x.lst"), 0);
     EXPECT_EQ(runner.runAndWait("CLIENT FISC01 #UploadStatusCmd(S1) > x.lst"), 0);
-    EXPECT_NE(slurp(drives / "FISC01" / "IntTFHKA" / "DIARIO.TXT").find("CAJA2 SendFileCmd DOCUMENTOS\\01-00000001.PRE"),
-              std::string::npos);
+    EXPECT_NE(
+        slurp(drives / "FISC01" / "IntTFHKA" / "DIARIO.TXT").find("CAJA2 SendFileCmd DOCUMENTOS\\01-00000001.PRE"),
+        std::string::npos);
     EXPECT_EQ(slurp(drives / "CAJA2" / "IntTFHKA" / "Status.txt").substr(21, 8), "00000000");
     EXPECT_FALSE(fs::exists(work.path() / "STATIONS" / "FISC01"));
 }
