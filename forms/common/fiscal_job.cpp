@@ -60,10 +60,15 @@ public:
     PrinterHold(const platform::data::DataContext& data, std::string_view printerCode,
                 std::chrono::milliseconds limit) {
         const auto until = std::chrono::steady_clock::now() + limit;
+        bool waiting = false;
         for (;;) {
             hold_.emplace(data, printerCode);
             if (!hold_->heldElsewhere()) return;
             hold_.reset();
+            if (!waiting)
+                platform::log::info("Impresora fiscal " + std::string(printerCode) +
+                                    " en uso por otra estación: se espera");
+            waiting = true;
             const auto now = std::chrono::steady_clock::now();
             if (now >= until) return;
             std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kHoldRetry, until - now));
