@@ -7,7 +7,8 @@
 // A file that is not there yet is made under a name of its own beside it
 // ("MESONEROS.DAT.carga-<pid>") and takes its name only once whole, so a load
 // killed at any moment leaves no file, or an empty one, where there was none.
-// What a killed load left under such a name goes at the next load.
+// What a killed load left under such a name goes at the next load of the
+// file.
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -137,11 +138,9 @@ int load(const ToolState& state, const std::string& name) {
     }
     // On a server the table is made and filled by the engine; on this
     // machine a new file is built under its own name.
+    if (!onServer && !target.empty()) removeLeftovers(target);
     const bool building = made && !onServer && !target.empty();
-    if (building) {
-        removeLeftovers(target);
-        file.setPath(buildingPath(target));
-    }
+    if (building) file.setPath(buildingPath(target));
     auto failed = [&](const std::string& why) {
         if (made) file.discard();
         complain(why);

@@ -146,7 +146,6 @@ TEST_F(FileSafety, AKilledLoadIntoAMissingFileLeavesNoFileOrTheWholeOne) {
     }
     EXPECT_TRUE(sawNone);  // at least one kill came before the end
 
-    removeFile();
     ASSERT_EQ(runTool(dir, {"load", "MESONEROS"}, " 001ANA\n").exit, 0);
     EXPECT_EQ(runTool(dir, {"dump", "MESONEROS"}).out.substr(0, 7), " 001ANA");
     for (const auto& entry : std::filesystem::directory_iterator(data))
