@@ -6,9 +6,9 @@
 //
 // A file that is not there yet is made under a name of its own beside it
 // ("MESONEROS.DAT.carga-<pid>") and takes its name only once whole, so a load
-// killed at any moment leaves no file, or an empty one, where there was none.
-// What a killed load left under such a name goes at the next load of the
-// file.
+// killed at any moment leaves no file or the whole new one, never an empty
+// or half-made one. What a killed load left under such a name goes at the
+// next load of the file.
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
