@@ -3,7 +3,7 @@
 #include <string>
 
 #include "forms/common/authorization.h"
-#include "forms/common/kitchen_print.h"
+#include "forms/common/kitchen_send.h"
 #include "forms/common/message_title.h"
 #include "forms/common/system_state.h"
 #include "forms/order/frmPedidos.h"
@@ -107,13 +107,6 @@ void FrmPedidos::btnEnviarComandas_Click() {
     focusProduct();
 }
 
-void FrmPedidos::openKitchenForms(std::string_view kind) {
-    tipoFactura_.set(kind);
-    cajaLectura_.set(ConstRecordRef<Cajas>(reg07Par_.view()).code(Cajas::deskCode));
-    openForm(programs::FRMIMPRIMIRCOMANDA);
-    const ConstRecordRef<Empresas> company(regEmpPar_.view());
-    if (!common::isFixedFirm(company.text(Empresas::companyName)) && company.digit(Empresas::singleKitchenCopy) != 1)
-        openForm(programs::FRMIMPRIMIRCOMANDA2);
-}
+void FrmPedidos::openKitchenForms(std::string_view kind) { common::sendKitchenOrders(form(), kind); }
 
 }  // namespace forms::order

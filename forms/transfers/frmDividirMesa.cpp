@@ -8,23 +8,16 @@
 #include "forms/common/seat_code.h"
 #include "forms/transfers/seat_tables.h"
 #include "platform/data/data_context.h"
-#include "platform/forms/form.h"
-#include "platform/forms/keys.h"
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
 #include "platform/text/cp1252.h"
 #include "platform/values/field.h"
 #include "records/items/table_context.h"
-#include "records/items/transfers.h"
 
 namespace forms::transfers {
 
-using platform::forms::kKeyEsc;
 using platform::forms::kStyleExclamation;
-
-using platform::forms::EventArgs;
-using platform::forms::Ev;
 namespace items = records::items;
 
 namespace {
@@ -40,10 +33,25 @@ platform::forms::ControlName seatButton(int seat) { return kSeatButtonNames[stat
 }  // namespace
 
 void FrmDividirMesa::bindSharedItems(platform::forms::Context& context) {
-    auto& registry = context.service<platform::items::Registry>();
-    mesaLectura_ = registry.bind(items::kMesaLectura);
-    sillas_ = registry.bind(items::kSillas);
-    mesaDestinoLectura_ = registry.bind(items::kMesaDestinoLectura);
+    OrderSidesForm::bindSharedItems(context);
+    sillas_ = context.service<platform::items::Registry>().bind(items::kSillas);
+}
+
+bool FrmDividirMesa::holdSeats(int seats) {
+    const auto& data = context().service<platform::data::DataContext>();
+    seatHolds_.clear();
+    for (int seat = 1; seat <= seats; ++seat) {
+        const auto code = common::seatCode(mesaLectura_.view(), seat);
+        if (!code) break;
+        auto hold = std::make_unique<common::TableHold>(data);
+        if (hold->take(*code) != common::TableHold::Result::Held) {
+            showMessage(hold->message(), common::kMessageTitle, platform::forms::kStyleStop);
+            seatHolds_.clear();
+            return false;
+        }
+        seatHolds_.push_back(std::move(hold));
+    }
+    return true;
 }
 
 void FrmDividirMesa::frmDividirMesa_Opened() {
@@ -51,52 +59,65 @@ void FrmDividirMesa::frmDividirMesa_Opened() {
     if (seats >= 1 && seats <= kSeatButtons)
         for (int seat = seats + 1; seat <= kSeatButtons; ++seat) ctl(seatButton(seat)).setVisible(false);
 
-    const auto made = makeSeatTables(context().service<platform::data::DataContext>(), mesaLectura_.view(), seats);
+    const auto& data = context().service<platform::data::DataContext>();
+    const bool codeFits = common::canTakeSeats(mesaLectura_.view());
+    if (codeFits && !holdSeats(seats)) {
+        closeForm();
+        return;
+    }
+    const auto made = makeSeatTables(data, mesaLectura_.view(), seats);
     if (made == SeatTablesOutcome::CodeTooLong || made == SeatTablesOutcome::HeldElsewhere) {
         // A table another station holds (unblocking or splitting it) is busy, not missing.
         showMessage(platform::text::cp(made == SeatTablesOutcome::CodeTooLong
                                            ? "Mesa no se puede dividir: su código tiene más de 4 caracteres!"
                                            : "Mesa bloqueada por otra estación!"),
                     common::kMessageTitle, kStyleExclamation);
+        seatHolds_.clear();
         closeForm();
         return;
     }
 
     ctl(lblMesaOrigen).setCaption(mesaLectura_.view());
+    if (const auto code = common::seatCode(mesaLectura_.view(), 1)) mesaDestino_.set(*code);
     MOSTRARPEDIDOORIGEN();
     chooseSeat(1);
     ctl(ListViewPedidoOrigen).setFocus();
 }
+
+// Every way out releases the seats.
+void FrmDividirMesa::frmDividirMesa_Closed() { seatHolds_.clear(); }
 
 void FrmDividirMesa::btnSilla1_Click() { chooseSeat(1); }
 void FrmDividirMesa::btnSilla2_Click() { chooseSeat(2); }
 void FrmDividirMesa::btnSilla3_Click() { chooseSeat(3); }
 void FrmDividirMesa::btnSilla4_Click() { chooseSeat(4); }
 
-// The kitchen orders of a served table are sent here once kitchen orders exist.
-void FrmDividirMesa::btnSalir_Click() { closeForm(); }
-
-void FrmDividirMesa::ListViewPedidoOrigen_KeyPress(EventArgs& e) {
-    if (e.key == kKeyEsc) closeForm();
+// The seats charge service as the table does: each seat record is a copy of it.
+SideSettings FrmDividirMesa::originSettings() {
+    return {serviceOf(reg08Par_.view()), std::string(mesoneroLectura_.view()), {}};
 }
 
-void FrmDividirMesa::MOSTRARPEDIDOORIGEN() {}
-void FrmDividirMesa::MOSTRARPEDIDODESTINO() {}
+SideSettings FrmDividirMesa::destinationSettings() {
+    return {serviceOf(reg08Par_.view()), std::string(mesoneroLectura_.view()), std::string(mesaLectura_.view())};
+}
 
 // The chosen seat is green and is where moved lines go.
 void FrmDividirMesa::chooseSeat(int seat) {
     for (int n = 1; n <= kSeatButtons; ++n) ctl(seatButton(n)).setBackColor(n == seat ? kChosenSeat : kOtherSeat);
-    if (const auto code = common::seatCode(mesaLectura_.view(), seat)) mesaDestinoLectura_.set(*code);
+    if (const auto code = common::seatCode(mesaLectura_.view(), seat)) mesaDestino_.set(*code);
     MOSTRARPEDIDODESTINO();
 }
 
 const platform::forms::EventTable<FrmDividirMesa> FrmDividirMesa::events = {
     {on::frmDividirMesa_Opened, &FrmDividirMesa::frmDividirMesa_Opened},
+    {on::frmDividirMesa_Closed, &FrmDividirMesa::frmDividirMesa_Closed},
     {on::btnSilla1_Click, &FrmDividirMesa::btnSilla1_Click},
     {on::btnSilla2_Click, &FrmDividirMesa::btnSilla2_Click},
     {on::btnSilla3_Click, &FrmDividirMesa::btnSilla3_Click},
     {on::btnSilla4_Click, &FrmDividirMesa::btnSilla4_Click},
     {on::btnSalir_Click, &FrmDividirMesa::btnSalir_Click},
+    {on::ListViewPedidoOrigen_ItemChosen, &FrmDividirMesa::ListViewPedidoOrigen_ItemChosen},
+    {on::ListViewPedidoDestino_ItemChosen, &FrmDividirMesa::ListViewPedidoDestino_ItemChosen},
     {on::ListViewPedidoOrigen_KeyPress, &FrmDividirMesa::ListViewPedidoOrigen_KeyPress},
 };
 

@@ -1,19 +1,14 @@
 #include "forms/transfers/frmMudarMesa.h"
 
 #include "forms/common/authorization.h"
-#include "forms/common/campo_picture.h"
 #include "forms/common/message_title.h"
 #include "forms/common/pending_document.h"
 #include "forms/common/record_access.h"
-#include "forms/common/shown_areas.h"
 #include "forms/common/table_hold.h"
 #include "forms/transfers/order_move.h"
-#include "platform/forms/keys.h"
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
-#include "platform/items/registry.h"
 #include "platform/text/cp1252.h"
-#include "platform/text/fit.h"
 #include "records/items/authorization.h"
 #include "records/items/startup.h"
 #include "records/items/transfers.h"
@@ -23,77 +18,18 @@
 
 namespace forms::transfers {
 
-using platform::forms::EventArgs;
 using platform::forms::kAnswerYes;
-using platform::forms::kKeyEnter;
-using platform::forms::kKeyEsc;
 using platform::forms::kStyleExclamation;
 using platform::forms::kStyleQuestionNo;
 using records::Mesas;
 using records::Usuarios;
-namespace it = records::items;
-
-void FrmMudarMesa::bindSharedItems(platform::forms::Context& context) {
-    auto& items = context.service<platform::items::Registry>();
-    mesaLectura_ = items.bind(it::kMesaLectura);
-    mesaDestino_ = items.bind(it::kMesaDestinoLectura);
-    ambienteTrabajo_ = items.bind(it::kAmbienteTrabajo);
-    documentoACancelar_ = items.bind(it::kDocumentoACancelar);
-    regUsrPar_ = items.bind(it::kRegUsrPar);
-    mesaTraido_ = items.bind(it::kMesaTraido);
-    campo_ = items.bind(it::kCampo);
-    tamanoCampo_ = items.bind(it::kTamanoCampo);
-    for (const auto& decl : it::authorizationItems) items.bind(decl);
-}
-
-void FrmMudarMesa::notice(std::string_view message) {
-    showMessage(platform::text::cp(message), common::kMessageTitle, kStyleExclamation);
-}
-
-void FrmMudarMesa::frmMudarMesa_Opened() {
-    ctl(btnConsultar).setPictureFile(common::pictureInCampo(campo_, tamanoCampo_, "BUSCAR.BMP"));
-    const records::ConstRecordRef<Usuarios> user(regUsrPar_.view());
-    const auto shown = common::readShownAreas(context().service<platform::data::DataContext>(),
-                                              user.text(Usuarios::barredAreas));
-    areaCodes_.fill(" ");
-    for (std::size_t k = 0; k < shown.size() && k < areaCodes_.size(); ++k) {
-        areaCodes_[k] = shown[k].code;
-        auto& button = ctl(Ambiente, static_cast<int>(k) + 1);
-        button.setCaption(shown[k].name);
-        button.setVisible(true);
-    }
-    MUESTRAAMBIENTE(1);
-    ctl(txtMesa).setFocus();
-}
-
-void FrmMudarMesa::MUESTRAAMBIENTE(int area) {
-    ambienteTrabajo_.setInt32(area);
-    tableCodes_.fill(std::string(20, ' '));
-    for (int i = 1; i <= kPlanButtons; ++i) ctl(mesa, i).setVisible(false);
-    for (int j = 1; j <= it::kAreaButtons; ++j) ctl(Ambiente, j).setBackColor(plan_colour::kSilver);
-    if (area < 1 || area > it::kAreaButtons) return;
-    ctl(Ambiente, area).setBackColor(plan_colour::kCyan);
-    const records::ConstRecordRef<Usuarios> user(regUsrPar_.view());
-    const auto tables = planTables(context().service<platform::data::DataContext>(),
-                                   areaCodes_[static_cast<std::size_t>(area - 1)],
-                                   user.digit(Usuarios::settleTablesBar) == 1);
-    for (std::size_t i = 0; i < tables.size(); ++i) {
-        tableCodes_[i] = tables[i].code;
-        auto& button = ctl(mesa, static_cast<int>(i) + 1);
-        button.setCaption(tables[i].caption);
-        button.setVisible(true);
-        button.setEnabled(tables[i].enabled);
-        button.setBackColor(tables[i].colour);
-    }
-}
 
 void FrmMudarMesa::SELECCIONARMESA() {
     const auto& data = context().service<platform::data::DataContext>();
     const std::string destination(mesaDestino_.view());
     auto end = [&](std::string_view message) {
         if (!message.empty()) notice(message);
-        MUESTRAAMBIENTE(ambienteTrabajo_.int32());
-        ctl(txtMesa).setFocus();
+        repaint();
     };
 
     if (destination == mesaLectura_.view()) return end("Mesa origen es la misma mesa destino!");
@@ -133,42 +69,6 @@ void FrmMudarMesa::SELECCIONARMESA() {
     hold.release();
     if (!problem.empty()) notice(problem);
     closeForm();
-}
-
-void FrmMudarMesa::mesa_Click(EventArgs& e) {
-    if (e.index >= 1 && e.index <= kPlanButtons) {
-        mesaDestino_.set(tableCodes_[static_cast<std::size_t>(e.index - 1)]);
-        SELECCIONARMESA();
-    }
-    closeForm();
-}
-
-void FrmMudarMesa::Ambiente_Click(EventArgs& e) {
-    MUESTRAAMBIENTE(e.index);
-    ctl(txtMesa).setFocus();
-}
-
-void FrmMudarMesa::btnSalir_Click() { closeForm(); }
-
-void FrmMudarMesa::txtMesa_LostFocus() { ctl(txtMesa).setFocus(); }
-
-void FrmMudarMesa::txtMesa_KeyPress(EventArgs& e) {
-    if (e.key == kKeyEsc) {
-        closeForm();
-        return;
-    }
-    if (e.key != kKeyEnter) return;
-    // Taken as typed: leading blanks and letter case stay.
-    mesaDestino_.set(ctl(txtMesa).text());
-    SELECCIONARMESA();
-    ctl(txtMesa).setText("");
-    ctl(txtMesa).setFocus();
-}
-
-void FrmMudarMesa::btnConsultar_Click() {
-    openForm(programs::FRMCONSULTAMESAS);
-    ctl(txtMesa).setText(mesaTraido_.view());
-    ctl(txtMesa).setFocus();
 }
 
 const platform::forms::EventTable<FrmMudarMesa> FrmMudarMesa::events = {

@@ -7,43 +7,17 @@
 // for the move, so no other station works on it meanwhile.
 #pragma once
 
-#include <array>
-#include <string>
-
 #include "formdefs/bind/frmMudarMesa.h"
-#include "forms/transfers/destination_plan.h"
-#include "platform/forms/program.h"
-#include "platform/items/item.h"
-#include "records/items/table_context.h"
+#include "forms/transfers/destination_picker.h"
 
 namespace forms::transfers {
 
-class FrmMudarMesa : public platform::forms::FormProgram<formdefs::bind::frmMudarMesa> {
+class FrmMudarMesa : public DestinationPicker<formdefs::bind::frmMudarMesa> {
 public:
     static const platform::forms::EventTable<FrmMudarMesa> events;
 
-    void frmMudarMesa_Opened();
-    void mesa_Click(platform::forms::EventArgs& e);
-    void Ambiente_Click(platform::forms::EventArgs& e);
-    void btnSalir_Click();
-    void txtMesa_LostFocus();
-    void txtMesa_KeyPress(platform::forms::EventArgs& e);
-    void btnConsultar_Click();
-
-    void MUESTRAAMBIENTE(int area);
-    void SELECCIONARMESA();
-
-protected:
-    void bindSharedItems(platform::forms::Context& context) override;
-
-private:
-    // Shows `message` (UTF-8) as a notice.
-    void notice(std::string_view message);
-
-    std::array<std::string, records::items::kAreaButtons> areaCodes_{};
-    std::array<std::string, kPlanButtons> tableCodes_{};
-    platform::items::Item mesaLectura_, mesaDestino_, ambienteTrabajo_, documentoACancelar_, regUsrPar_, mesaTraido_,
-        campo_, tamanoCampo_;
+    void frmMudarMesa_Opened() { pickerOpened(); }
+    void SELECCIONARMESA() override;
 };
 
 }  // namespace forms::transfers

@@ -1,18 +1,23 @@
-// frmMudarProductoMesa (program FRMMUDARPRODUCTOMESA): deliberately partial.
-// A stand-in until choosing the table that products of MESA-LECTURA move to is built: it
-// logs its name and items with "sustituto: no se hizo nada" and closes,
-// doing nothing.
+// frmMudarProductoMesa (program FRMMUDARPRODUCTOMESA): picks the table that
+// products of the order in MESA-LECTURA move to, on a floor plan of the
+// station's areas or by a typed code. A destination that is not the origin,
+// exists, is active and has no unpaid document opens the move-products form;
+// its lock is held while that form is open, so no other station works on
+// its order meanwhile. After each choice the floor is painted again; a table
+// click closes the picker, Enter leaves it open for another destination.
 #pragma once
 
 #include "formdefs/bind/frmMudarProductoMesa.h"
-#include "platform/forms/program.h"
+#include "forms/transfers/destination_picker.h"
 
 namespace forms::transfers {
 
-class FrmMudarProductoMesa : public platform::forms::FormProgram<formdefs::bind::frmMudarProductoMesa> {
+class FrmMudarProductoMesa : public DestinationPicker<formdefs::bind::frmMudarProductoMesa> {
 public:
     static const platform::forms::EventTable<FrmMudarProductoMesa> events;
-    void frmMudarProductoMesa_Opened();
+
+    void frmMudarProductoMesa_Opened() { pickerOpened(); }
+    void SELECCIONARMESA() override;
 };
 
 }  // namespace forms::transfers

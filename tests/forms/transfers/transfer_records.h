@@ -59,6 +59,7 @@ inline std::string line(std::string_view tableCode, std::string_view time, int n
 }  // namespace transferstest
 
 #include "records/ambientes.h"
+#include "records/consecutivos.h"
 #include "records/facturas_t.h"
 #include "records/usuarios.h"
 
@@ -92,6 +93,18 @@ inline std::string user(char moveDiscountRight, char settleBar = '0') {
     r.setText(Usuarios::userName, "JOSE PEREZ");
     r.mutableBytes()[static_cast<std::size_t>(Usuarios::rightMoveTableDiscount.offset)] = moveDiscountRight;
     r.mutableBytes()[static_cast<std::size_t>(Usuarios::settleTablesBar.offset)] = settleBar;
+    return std::string(r.bytes());
+}
+
+// The counters record, the next order number 8.
+inline std::string counters() {
+    using records::Consecutivos;
+    records::Record<Consecutivos> r;
+    r.setKey(0, Consecutivos::recordKey);
+    for (const auto& f : Consecutivos::fields)
+        if (f.name.ends_with("Counter")) std::fill_n(r.mutableBytes().begin() + f.offset, f.length, '0');
+    const std::string_view next = "00000008";
+    std::copy(next.begin(), next.end(), r.mutableBytes().begin() + Consecutivos::orderCounter.offset);
     return std::string(r.bytes());
 }
 

@@ -1,0 +1,114 @@
+#include "forms/transfers/line_move.h"
+
+#include <cstdio>
+
+#include "forms/common/file_problem.h"
+#include "forms/common/hundredth.h"
+#include "forms/common/record_access.h"
+#include "platform/log/log.h"
+#include "platform/text/fit.h"
+#include "platform/values/decimal.h"
+#include "records/pedidos_r.h"
+
+namespace forms::transfers {
+
+namespace {
+
+using platform::data::OpenMode;
+using platform::data::Status;
+using records::PedidosR;
+using namespace platform::values;
+
+constexpr std::string_view kLineMissing = "Renglón no existe!";
+constexpr std::string_view kLineNotRemoved = "Problemas al eliminar renglón!";
+constexpr std::string_view kTooManyLines = "La mesa no puede tener más de 999 renglones!";
+constexpr int kMostLines = 999;
+
+const Decimal kOne{1000, 3};
+
+bool isWhole(Decimal quantity) { return rescale(quantity, 3).units % 1000 == 0; }
+
+std::string secondKey(const std::string& table, int number) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%03d", number % 1000);
+    return table + digits;
+}
+
+Decimal amountOf(const records::Record<PedidosR>& line) {
+    return abs(truncate(line.number(PedidosR::unitPrice) * line.number(PedidosR::quantity), 2));
+}
+
+}  // namespace
+
+std::string moveLine(const platform::data::DataContext& data, platform::values::Clock& clock, const LineMove& move) {
+    const auto width = static_cast<std::size_t>(PedidosR::tableCode.length);
+    const std::string giving = platform::text::fit(move.giving, width);
+    const std::string receiving = platform::text::fit(move.receiving, width);
+
+    common::OpenFile lines(data, PedidosR::file, OpenMode::Update);
+    if (!lines.ok()) return common::openProblemMessage(PedidosR::file, lines.opened());
+    const std::string key = secondKey(giving, move.lineNumber);
+    const auto chosen = common::findByKey<PedidosR>(lines.file(), key, PedidosR::byLineNumber);
+    if (!chosen) {
+        if (!chosen.notFound()) platform::log::error("mover renglón: " + common::fileProblem(lines.file()));
+        return std::string(kLineMissing);
+    }
+    if (move.receivingCount >= kMostLines) return std::string(kTooManyLines);
+
+    // One unit of a whole quantity of two or more; anything else goes whole.
+    const Decimal quantity = chosen->number(PedidosR::quantity);
+    const bool oneUnit = !move.wholeLines && isWhole(quantity) && quantity > kOne;
+
+    records::Record<PedidosR> moved = *chosen;
+    moved.setText(PedidosR::tableCode, receiving);
+    moved.setText(PedidosR::lineTableCode, receiving);
+    std::string time(moved.text(PedidosR::entryTime));
+    clock.readTime(time);
+    moved.setText(PedidosR::entryTime, time);
+    moved.move(PedidosR::quantity, oneUnit ? kOne : abs(quantity));
+    moved.move(PedidosR::lineAmount, amountOf(moved));
+    moved.move(PedidosR::lineNumber, Decimal{move.receivingCount + 1, 0});
+
+    records::RecordRef<PedidosR> area(lines->area());
+    area.assign(moved.bytes());
+    auto written = lines->write();
+    while (written.status == Status::DuplicateKey) {
+        const std::string later = common::nextHundredth(area.text(PedidosR::entryTime));
+        if (later.empty()) break;
+        area.setText(PedidosR::entryTime, later);
+        written = lines->write();
+    }
+    if (!written.ok()) {
+        platform::log::error("mover renglón a " + receiving + ": " + common::fileProblem(lines.file()));
+        return std::string(move.writeRefused);
+    }
+    const std::string newLine(area.bytes());
+    auto takeBack = [&](std::string_view message) {
+        platform::log::error("mover renglón de " + giving + ": " + common::fileProblem(lines.file()) +
+                             "; el renglón nuevo de " + receiving + " se retira");
+        area.assign(newLine);
+        if (!lines->remove().ok())
+            platform::log::error("mover renglón: el renglón nuevo de " + receiving + " no se pudo retirar: " +
+                                 common::fileProblem(lines.file()));
+        return std::string(message);
+    };
+
+    const auto again = common::findByKey<PedidosR>(lines.file(), key, PedidosR::byLineNumber);
+    if (!again) return takeBack(kLineMissing);
+    records::Record<PedidosR> rest = *again;
+    const Decimal left = rest.number(PedidosR::quantity) - kOne;
+    area.assign(rest.bytes());
+    bool done = false;
+    if (oneUnit && left > Decimal{0, 0}) {
+        area.move(PedidosR::quantity, left);
+        rest.move(PedidosR::quantity, left);
+        area.move(PedidosR::lineAmount, amountOf(rest));
+        done = lines->rewrite().ok();
+    } else {
+        done = lines->remove().ok();
+    }
+    if (!done) return takeBack(kLineNotRemoved);
+    return {};
+}
+
+}  // namespace forms::transfers

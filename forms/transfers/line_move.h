@@ -1,0 +1,34 @@
+// Moving one order line, or one unit of it, from one table to another (the
+// move-products form and the split form, both ways).
+//
+// A whole quantity of two or more gives up one unit per move unless the
+// company moves whole lines; every other line (one unit, a fraction, zero)
+// moves whole. The new line is written first, under the receiving table with
+// the time of the move (the next free hundredth when that time is taken
+// there) and the number after the receiving list's last; only then is the
+// giving line reduced or deleted. When the giving line is gone by then, or
+// its change is refused, the new line is removed again, so a quantity never
+// stands on both tables. A table is never given more than 999 lines.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/data/data_context.h"
+#include "platform/values/clock.h"
+
+namespace forms::transfers {
+
+struct LineMove {
+    std::string_view giving;       // table code the line leaves
+    std::string_view receiving;    // table code the line goes to
+    int lineNumber = 0;            // the chosen row's number on the giving table
+    int receivingCount = 0;        // lines the receiving list showed
+    bool wholeLines = false;       // the company's whole-line switch reads 1
+    std::string_view writeRefused; // the text shown when the new line cannot be written
+};
+
+// Empty when moved; otherwise the message to show (UTF-8).
+std::string moveLine(const platform::data::DataContext& data, platform::values::Clock& clock, const LineMove& move);
+
+}  // namespace forms::transfers

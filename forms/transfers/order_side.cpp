@@ -1,0 +1,160 @@
+#include "forms/transfers/order_side.h"
+
+#include <map>
+
+#include "forms/common/counters.h"
+#include "forms/common/file_problem.h"
+#include "forms/common/order_header_start.h"
+#include "forms/common/record_access.h"
+#include "forms/common/table_lines.h"
+#include "platform/log/log.h"
+#include "platform/text/fit.h"
+#include "records/pedidos_r.h"
+#include "records/pedidos_t.h"
+
+namespace forms::transfers {
+
+namespace {
+
+using platform::data::OpenMode;
+using records::PedidosR;
+using records::PedidosT;
+using namespace platform::values;
+
+constexpr std::string_view kLineNotRenumbered = "Problemas al actualizar pedidos renglones!";
+constexpr std::string_view kLinesNotRead = "Problemas al leer pedidos renglones!";
+constexpr std::string_view kHeaderNotWritten = "Problemas al agregar pedidos titulos!";
+constexpr std::string_view kHeaderNotRewritten = "Problemas al actualizar Pedidos Titulos!";
+constexpr std::string_view kSumTooLarge = "Los totales de la mesa no caben en sus campos!";
+
+// Cents of `amount` × `percent` / 100, cut toward zero.
+Decimal percentOf(Decimal amount, Decimal percent) {
+    return truncate(*divide(amount * percent, Decimal{100, 0}, 4), 2);
+}
+
+// The sums of a table's lines.
+struct Sums {
+    Decimal subtotal{0, 2}, exempt{0, 2};
+    std::map<int128, Decimal> taxedByRate;  // rate in hundredths of a percent
+};
+
+}  // namespace
+
+int servicePercentage(const SideService& service) {
+    if (!service.charged) return 0;
+    if (!isZero(service.tablePercentage)) return static_cast<int>(wholePart(abs(service.tablePercentage)));
+    return service.deskPercentage;
+}
+
+SideFigures sideFigures(Decimal subtotal, const std::vector<std::pair<Decimal, Decimal>>& taxedByRate,
+                        int servicePercent) {
+    SideFigures f;
+    f.subtotal = subtotal;
+    f.service = percentOf(subtotal, Decimal{servicePercent, 0});
+    for (const auto& [rate, base] : taxedByRate) f.tax = f.tax + percentOf(base, rate);
+    f.total = f.subtotal + f.service + f.tax;
+    return f;
+}
+
+SideRefresh refreshSide(const platform::data::DataContext& data, platform::values::Clock& clock,
+                        std::string_view tableCode, const SideSettings& settings) {
+    SideRefresh out;
+    const std::string table = platform::text::fit(tableCode, static_cast<std::size_t>(PedidosR::tableCode.length));
+
+    Sums sums;
+    {
+        common::OpenFile lines(data, PedidosR::file, OpenMode::Update);
+        if (!lines.ok()) {
+            out.messages.push_back(common::openProblemMessage(PedidosR::file, lines.opened()));
+            return out;
+        }
+        std::vector<records::Record<PedidosR>> read;
+        if (!common::readTableLines(lines.file(), table, read)) {
+            platform::log::error("lista de la mesa " + table + ": " + common::fileProblem(lines.file()));
+            out.messages.emplace_back(kLinesNotRead);
+            return out;
+        }
+        int number = 0;
+        bool renumberFailed = false;
+        for (auto& line : read) {
+            ++number;
+            const Decimal amount = line.number(PedidosR::lineAmount);
+            out.rows.push_back({number, line.number(PedidosR::quantity), std::string(line.text(PedidosR::productText)),
+                                amount});
+            sums.subtotal = sums.subtotal + amount;
+            const Decimal rate = line.number(PedidosR::taxRate);
+            if (isZero(rate)) sums.exempt = sums.exempt + amount;
+            else {
+                auto& base = sums.taxedByRate.try_emplace(rescale(rate, 2).units, Decimal{0, 2}).first->second;
+                base = base + amount;
+            }
+            if (line.number(PedidosR::lineNumber) == Decimal{number, 0}) continue;
+            line.move(PedidosR::lineNumber, Decimal{number, 0});
+            records::RecordRef<PedidosR>(lines->area()).assign(line.bytes());
+            if (!lines->rewrite().ok()) {
+                platform::log::error("lista de la mesa " + table + ": " + common::fileProblem(lines.file()));
+                if (!renumberFailed) out.messages.emplace_back(kLineNotRenumbered);
+                renumberFailed = true;
+            }
+        }
+    }
+
+    std::vector<std::pair<Decimal, Decimal>> taxed;
+    Decimal taxedBase{0, 2};
+    for (const auto& [rate, base] : sums.taxedByRate) {
+        taxed.emplace_back(Decimal{rate, 2}, base);
+        taxedBase = taxedBase + base;
+    }
+    const int percent = servicePercentage(settings.service);
+    out.figures = sideFigures(sums.subtotal, taxed, percent);
+
+    common::OpenFile headers(data, PedidosT::file, OpenMode::Update);
+    if (!headers.ok()) {
+        out.messages.push_back(common::openProblemMessage(PedidosT::file, headers.opened()));
+        return out;
+    }
+    const auto found = common::findByKey<PedidosT>(headers.file(), table);
+    if (!found && !found.notFound()) {
+        platform::log::error("encabezado de la mesa " + table + ": " + common::fileProblem(headers.file()));
+        out.messages.emplace_back(kHeaderNotRewritten);
+        return out;
+    }
+    if (!found && isZero(out.figures.total)) return out;
+
+    records::Record<PedidosT> header;
+    if (found) header = *found;
+    else {
+        common::startOrderHeader(header, clock, table);
+        header.setCode(PedidosT::waiterCode, settings.waiter);
+        if (!settings.inheritFrom.empty()) {
+            if (const auto from = common::findByKey<PedidosT>(headers.file(), settings.inheritFrom)) {
+                header.setText(PedidosT::customerCode, from->text(PedidosT::customerCode));
+                header.move(PedidosT::discountPercentage, from->number(PedidosT::discountPercentage));
+                header.move(PedidosT::surchargePercentage, from->number(PedidosT::surchargePercentage));
+            }
+        }
+    }
+    const bool fits = header.store(PedidosT::subtotal, out.figures.subtotal) &&
+                      header.store(PedidosT::service, out.figures.service) &&
+                      header.store(PedidosT::tax, out.figures.tax) && header.store(PedidosT::total, out.figures.total) &&
+                      header.store(PedidosT::exemptBase, sums.exempt) &&
+                      header.store(PedidosT::taxableBase, taxedBase);
+    if (!fits) {
+        out.messages.emplace_back(kSumTooLarge);
+        return out;
+    }
+    header.move(PedidosT::servicePercentage, Decimal{percent, 0});
+
+    if (!found) {
+        const auto draw = common::drawCounter(data, common::CounterKind::Order);
+        if (draw.drawn()) header.setCode(PedidosT::orderNumber, draw.number);
+        if (const auto message = common::counterMessage(draw.result); !message.empty())
+            out.messages.emplace_back(message);
+    }
+    records::RecordRef<PedidosT>(headers->area()).assign(header.bytes());
+    if (!(found ? headers->rewrite() : headers->write()).ok())
+        out.messages.emplace_back(found ? kHeaderNotRewritten : kHeaderNotWritten);
+    return out;
+}
+
+}  // namespace forms::transfers
