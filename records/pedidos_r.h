@@ -128,4 +128,30 @@ inline constexpr std::array kLineToDocumentLine{
     LineCopy{272, 313, 1},   // combo component flag
 };
 
+// Reopening an invoiced table rebuilds each order line from its document
+// line (FACTURAS-R) over these ranges; the rest of the line starts blank,
+// its numbers at zero.
+inline constexpr std::array kDocumentLineToLine{
+    LineCopy{1, 14, 20},     // table code (primary key)
+    LineCopy{21, 250, 8},    // time of entry
+    LineCopy{29, 14, 20},    // table code (key 2)
+    LineCopy{49, 11, 3},     // line number
+    LineCopy{52, 37, 20},    // product code
+    LineCopy{72, 113, 50},   // description
+    LineCopy{122, 163, 8},   // quantity
+    LineCopy{130, 171, 13},  // unit price
+    LineCopy{143, 184, 13},  // line amount
+    LineCopy{156, 197, 13},  // tax rate
+    LineCopy{169, 210, 13},  // list unit price
+    LineCopy{182, 223, 1},   // kitchen-order flag
+    LineCopy{183, 224, 4},   // printer slot 1
+    LineCopy{187, 228, 13},  // reserved amount
+    LineCopy{200, 241, 1},   // group flag
+    LineCopy{201, 242, 8},   // printer slots 2 and 3
+    LineCopy{217, 258, 50},  // second description
+    LineCopy{267, 308, 1},   // price number, so the order screen prices the line as it was sold
+    LineCopy{268, 309, 4},   // printer slot 4
+    LineCopy{272, 313, 1},   // combo component flag
+};
+
 }  // namespace records

@@ -100,4 +100,23 @@ struct PedidosT {
 };
 static_assert(checkLayout<PedidosT>());
 
+// Reopening an invoiced table rebuilds the order header from the document
+// header (FACTURAS-T) over these ranges; the rest starts as a new header
+// does. No payment row comes back: the order is unpaid again.
+struct HeaderCopy {
+    int headerOffset;
+    int documentOffset;
+    int length;
+};
+inline constexpr std::array kDocumentToOrderHeader{
+    HeaderCopy{1, 40, 20},    // table code
+    HeaderCopy{21, 29, 3},    // waiter code
+    HeaderCopy{24, 104, 78},  // subtotal, service, tax, total, exempt and taxable bases
+    HeaderCopy{102, 182, 3},  // service percentage
+    HeaderCopy{105, 68, 12},  // customer code
+    HeaderCopy{125, 185, 1},  // carried mark
+    HeaderCopy{566, 702, 1},  // decree payment form
+    HeaderCopy{572, 708, 8},  // order number
+};
+
 }  // namespace records

@@ -123,6 +123,8 @@ void reverseMovements(StockFiles files, std::string_view documentId, Reversal& d
             done.failures.push_back("movimiento " + key + " no se leyó");
             continue;
         }
+        // A movement given back before is never given back twice.
+        if (movement->text(Operaciones::status)[0] == Operaciones::reversed) continue;
         RecordRef<Operaciones> area(files.movements.area());
         area.setText(Operaciones::status, std::string(1, Operaciones::reversed));
         if (!files.movements.rewrite().ok()) {

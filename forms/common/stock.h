@@ -87,7 +87,7 @@ struct Reversal {
 };
 
 // Marks every movement of `documentId` "A" and gives its quantity back to
-// its item (a missing item is passed over).
+// its item (a missing item is passed over); a movement already "A" is left.
 void reverseMovements(StockFiles files, std::string_view documentId, Reversal& done);
 
 // Gives `quantity` back to an item's stock, its movements left as they are

@@ -60,7 +60,7 @@ std::vector<PlanTable> planTables(const platform::data::DataContext& data, std::
         }
     }
     for (const auto& [code, name] : found) {
-        PlanTable t{code, planCaption(name), plan_colour::kYellow, true};
+        PlanTable t{code, name, planCaption(name), plan_colour::kYellow, true};
         if (!common::findByKey<records::PedidosT>(orders.file(), code)) t.colour = plan_colour::kSilver;
         if (common::pendingDocument(documents.file(), code)) {
             t.colour = plan_colour::kRed;

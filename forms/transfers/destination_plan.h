@@ -32,6 +32,7 @@ std::string planCaption(std::string_view name);
 
 struct PlanTable {
     std::string code;  // 20 characters
+    std::string name;  // 30 characters
     std::string caption;
     std::uint32_t colour = plan_colour::kSilver;
     bool enabled = true;

@@ -1,0 +1,161 @@
+#include "forms/transfers/table_reopen.h"
+
+#include <optional>
+
+#include "forms/common/file_problem.h"
+#include "forms/common/hundredth.h"
+#include "forms/common/order_header_start.h"
+#include "forms/common/print_reads.h"
+#include "forms/common/record_access.h"
+#include "forms/common/stock.h"
+#include "platform/log/log.h"
+#include "platform/text/fit.h"
+#include "platform/values/field.h"
+#include "records/facturas_r.h"
+#include "records/facturas_t.h"
+#include "records/inventarios.h"
+#include "records/operaciones.h"
+#include "records/pedidos_r.h"
+#include "records/pedidos_t.h"
+#include "records/productos.h"
+
+namespace forms::transfers {
+
+namespace {
+
+using platform::data::OpenMode;
+using platform::data::Status;
+using records::FacturasR;
+using records::FacturasT;
+using records::PedidosR;
+using records::PedidosT;
+
+constexpr std::string_view kNoPendingDocument = "Mesa no tiene una factura pendiente!";
+constexpr std::string_view kDocumentHeld = "Mesa bloqueada por otra estación!";
+constexpr std::string_view kLineNotWritten = "Problemas al actualizar pedidos renglones!";
+constexpr std::string_view kProductStockNotBack = "Problemas al actualizar existencias de inventario de productos!";
+constexpr std::string_view kNotAnnulled = "Problemas al anular facturas títulos!";
+constexpr std::string_view kHeaderNotWritten = "Problemas al agregar pedidos titulos!";
+constexpr std::string_view kMovementsNotBack = "Problemas al anular operaciones de inventario!";
+
+// A new order line: blank, its numbers at zero, then the document line's ranges.
+records::Record<PedidosR> lineFrom(std::string_view documentLine) {
+    records::Record<PedidosR> line;
+    for (const records::FieldInfo& f : PedidosR::fields)
+        if (f.kind != records::FieldKind::Text)
+            platform::values::moveNumeric(platform::values::Decimal{},
+                                          line.mutableBytes().subspan(f.offset, f.length), {f.decimals, f.isSigned});
+    for (const auto& c : records::kDocumentLineToLine)
+        std::copy_n(documentLine.begin() + c.documentOffset, c.length, line.mutableBytes().begin() + c.lineOffset);
+    return line;
+}
+
+}  // namespace
+
+ReopenResult reopenDocument(const platform::data::DataContext& data, platform::values::Clock& clock,
+                            std::string_view documentId, std::string_view tableCode, const ReopenSwitches& switches) {
+    ReopenResult out;
+    const std::string table = platform::text::fit(tableCode, static_cast<std::size_t>(FacturasT::tableCode.length));
+    auto refuse = [&](std::string_view message) {
+        out.messages.emplace_back(message);
+        return out;
+    };
+
+    // The header again, under its lock: still this table's and unpaid.
+    common::HeldRecord<FacturasT> document(data, documentId);
+    if (document.heldElsewhere()) return refuse(kDocumentHeld);
+    if (!document.held() || document.record().text(FacturasT::status) != " " ||
+        document.record().text(FacturasT::tableCode) != table) {
+        if (!document.held() && !document.outcome().ok() && document.outcome().status != Status::NotFound)
+            platform::log::error("reabrir mesa " + table + ": " + common::fileProblem(document.file()));
+        return refuse(kNoPendingDocument);
+    }
+    const std::string documentImage(document.bytes());
+
+    // Every file first; nothing is written before all are open and the lines read.
+    std::vector<std::string> documentLines;
+    if (!common::forEachDocumentLine(data, documentId, [&](const records::ConstRecordRef<FacturasR>& line) {
+            documentLines.emplace_back(line.bytes());
+        }))
+        return refuse(common::readFailureMessage(FacturasR::file));
+    common::OpenFile lines(data, PedidosR::file, OpenMode::Update);
+    common::OpenFile headers(data, PedidosT::file, OpenMode::Update);
+    common::OpenFile products(data, records::Productos::file, OpenMode::Update);
+    std::optional<common::OpenFile> movements, items;
+    if (switches.inventory) {
+        movements.emplace(data, records::Operaciones::file, OpenMode::Update);
+        items.emplace(data, records::Inventarios::file, OpenMode::Update);
+    }
+    for (common::OpenFile* f : {&lines, &headers, &products, movements ? &*movements : nullptr, items ? &*items : nullptr})
+        if (f && !f->ok()) return refuse(common::openProblemMessage(f->file().entry().name, f->opened()));
+
+    // 1. The lines back, each under a free time of entry, and their stock.
+    std::vector<std::string> written;
+    common::Reversal stockBack;
+    const common::StockFiles productFiles{products.file(), movements ? items->file() : products.file(),
+                                          movements ? movements->file() : products.file()};
+    for (const auto& documentLine : documentLines) {
+        const auto line = lineFrom(documentLine);
+        records::RecordRef<PedidosR> area(lines->area());
+        area.assign(line.bytes());
+        auto outcome = lines->write();
+        while (outcome.status == Status::DuplicateKey) {
+            const std::string later = common::nextHundredth(area.text(PedidosR::entryTime));
+            if (later.empty()) break;
+            area.setText(PedidosR::entryTime, later);
+            outcome = lines->write();
+        }
+        if (outcome.ok()) written.push_back(std::string(area.text(PedidosR::entryTime)));
+        else {
+            platform::log::error("reabrir mesa " + table + ": " + common::fileProblem(lines.file()));
+            out.messages.emplace_back(kLineNotWritten);
+        }
+        if (switches.productStock)
+            common::raiseProductStock(productFiles,
+                                      records::ConstRecordRef<FacturasR>(documentLine).text(FacturasR::productCode),
+                                      records::ConstRecordRef<FacturasR>(documentLine).number(FacturasR::quantity),
+                                      stockBack);
+    }
+    if (!stockBack.failures.empty()) {
+        for (const auto& f : stockBack.failures) platform::log::error("reabrir mesa " + table + ": " + f);
+        out.messages.emplace_back(kProductStockNotBack);
+    }
+
+    // 2. The document annulled; refused, the reopen stops here.
+    document.record().setText(FacturasT::status, "A");
+    if (!document.rewrite().ok()) {
+        std::string list;
+        for (const auto& t : written) list += " " + t;
+        platform::log::error("reabrir mesa " + table + ": documento " + std::string(documentId) +
+                             " no se anuló; renglones ya escritos en PEDIDOS-R (hora de entrada):" + list);
+        out.messages.emplace_back(kNotAnnulled);
+        return out;
+    }
+    out.annulled = true;
+
+    // 3. The order header rebuilt, unless the table has one already.
+    if (common::findByKey<PedidosT>(headers.file(), table)) {
+        out.messages.emplace_back(kHeaderNotWritten);
+    } else {
+        records::Record<PedidosT> header;
+        common::startOrderHeader(header, clock, table);
+        for (const auto& c : records::kDocumentToOrderHeader)
+            std::copy_n(documentImage.begin() + c.documentOffset, c.length,
+                        header.mutableBytes().begin() + c.headerOffset);
+        records::RecordRef<PedidosT>(headers->area()).assign(header.bytes());
+        if (!headers->write().ok()) out.messages.emplace_back(kHeaderNotWritten);
+    }
+
+    // 4. The document's movements given back.
+    if (switches.inventory) {
+        common::Reversal reversal;
+        common::reverseMovements({products.file(), items->file(), movements->file()}, documentId, reversal);
+        if (!reversal.failures.empty()) {
+            for (const auto& f : reversal.failures) platform::log::error("reabrir mesa " + table + ": " + f);
+            out.messages.emplace_back(kMovementsNotBack);
+        }
+    }
+    return out;
+}
+
+}  // namespace forms::transfers

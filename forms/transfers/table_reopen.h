@@ -1,0 +1,37 @@
+// Reopening an invoiced, unpaid table: the document's lines go back into the
+// table's order, the document is annulled and the order header is rebuilt
+// from it; by the company's switches product stock and the document's
+// inventory movements are given back.
+//
+// The caller holds the table's lock. The document header is read again here
+// under its record lock and must still be the table's and unpaid; every file
+// is opened before anything is written, so a refusal leaves the files as
+// they were. A rebuilt line whose time of entry is taken on the table gets
+// the next free hundredth and keeps its price number. When the annulment
+// itself is refused the reopen stops there: no order header, no movement
+// given back, and the log lists what had been written.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/data/data_context.h"
+#include "platform/values/clock.h"
+
+namespace forms::transfers {
+
+struct ReopenSwitches {
+    bool productStock = false;  // company 1266: quantities back to product stock
+    bool inventory = false;     // company 578 and desk 40 on, company 800 off: movements given back
+};
+
+struct ReopenResult {
+    bool annulled = false;              // the document is annulled: its credit note may print
+    std::vector<std::string> messages;  // UTF-8, stop boxes in this order
+};
+
+ReopenResult reopenDocument(const platform::data::DataContext& data, platform::values::Clock& clock,
+                            std::string_view documentId, std::string_view tableCode, const ReopenSwitches& switches);
+
+}  // namespace forms::transfers
