@@ -69,6 +69,8 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
     moved.move(PedidosR::lineAmount, amountOf(moved));
     moved.move(PedidosR::lineNumber, Decimal{move.receivingCount + 1, 0});
 
+    // The new line and the giving line's change commit together.
+    platform::data::BulkScope together(lines.file(), platform::data::BulkScope::kWhole);
     records::RecordRef<PedidosR> area(lines->area());
     area.assign(moved.bytes());
     auto written = lines->write();

@@ -127,6 +127,7 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
     const auto existing = linesOf(lines.file(), to);
     if (existing.size() + originLines.size() > static_cast<std::size_t>(kMostLines)) return std::string(kTooManyLines);
     std::vector<std::string> copies;
+    platform::data::BulkScope scratchTogether(scratch.file(), platform::data::BulkScope::kWhole);
     for (const auto& image : originLines) {
         records::Record<PedidosR> line(image);
         const auto price = repriceForTable(line.number(PedidosR::unitPrice), line.number(PedidosR::quantity),
@@ -149,7 +150,9 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
     header.setText(PedidosT::tableCode, to);
     if (!header.store(PedidosT::subtotal, subtotal)) return std::string(kTotalTooLarge);
 
-    // 3. The copies under the destination, numbered after its own lines.
+    // 3. The copies under the destination, numbered after its own lines. The
+    // line writes and deletes commit together (an undo below stays inside).
+    platform::data::BulkScope together(lines.file(), platform::data::BulkScope::kWhole);
     std::vector<std::string> written;
     int number = static_cast<int>(existing.size());
     auto undoWritten = [&] {
@@ -183,7 +186,8 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
         return std::string(kOriginLinesNotDeleted);
     }
 
-    // 5. The destination's header, then the origin's header goes.
+    // 5. The destination's header, then the origin's header goes, in one commit.
+    platform::data::BulkScope headersTogether(headers.file(), platform::data::BulkScope::kWhole);
     records::RecordRef<PedidosT>(headers->area()).assign(header.bytes());
     if (!(destinationHeader ? headers->rewrite() : headers->write()).ok()) {
         putBack(lines.file(), deleted);

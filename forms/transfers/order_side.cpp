@@ -74,6 +74,8 @@ SideRefresh refreshSide(const platform::data::DataContext& data, platform::value
             out.messages.emplace_back(kLinesNotRead);
             return out;
         }
+        // The new numbers commit together.
+        platform::data::BulkScope together(lines.file(), platform::data::BulkScope::kWhole);
         int number = 0;
         bool renumberFailed = false;
         for (auto& line : read) {

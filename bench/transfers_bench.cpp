@@ -1,0 +1,165 @@
+// Table transfers' speed figures, on Google Benchmark (run by hand, never by
+// ctest), over PEDIDOS-R of 100,000 lines (30-line orders) with their headers:
+//   1. A whole-order move of a 30-line order onto an occupied table, 8
+//      stations moving different tables at once. Target: p99 < 50 ms.
+//   2. One line moved with both sides refreshed, two 30-line orders, 8
+//      stations at once. Target: p99 < 50 ms.
+//
+//   build/bin/bench_transfers [--benchmark_filter=...] (OSTREL_BENCH_DIR: data folder)
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "bench/bench_support.h"
+#include "forms/transfers/line_move.h"
+#include "forms/transfers/order_move.h"
+#include "forms/transfers/order_side.h"
+#include "platform/values/clock.h"
+#include "records/consecutivos.h"
+#include "records/data_catalogue.h"
+#include "records/mesas.h"
+#include "records/pedidos_r.h"
+#include "records/pedidos_t.h"
+
+namespace {
+
+using bench::p99;
+using bench::writeAll;
+using platform::values::Decimal;
+using namespace records;
+
+constexpr int kRecords = 100000;
+constexpr int kLinesPerOrder = 30;
+constexpr int kOrders = kRecords / kLinesPerOrder;
+constexpr int kStations = 8;
+
+std::string code(const char* format, int n) {
+    char text[24];
+    std::snprintf(text, sizeof text, format, n);
+    return text;
+}
+std::string tableOf(int order) { return code("M%05d", order); }
+
+std::string orderLine(int order, int n) {
+    Record<PedidosR> r;
+    r.setText(PedidosR::tableCode, tableOf(order));
+    r.setText(PedidosR::entryTime, code("%08d", 10000000 + n * 100 + order % 100));
+    r.setText(PedidosR::lineTableCode, tableOf(order));
+    r.setCode(PedidosR::lineNumber, code("%03d", n + 1));
+    r.setText(PedidosR::productCode, code("P%06d", n));
+    r.move(PedidosR::quantity, Decimal{3000, 3});
+    r.move(PedidosR::unitPrice, Decimal{1033, 2});
+    r.move(PedidosR::lineAmount, Decimal{3099, 2});
+    r.move(PedidosR::taxRate, Decimal{n % 2 ? 1600 : 800, 2});
+    return std::string(r.bytes());
+}
+
+platform::data::DataContext benchData() {
+    static const std::filesystem::path folder = [] {
+        const std::filesystem::path dir = bench::freshFolder("ostrel-bench-transfers");
+        platform::data::DataContext data = bench::dataAt(dir);
+        data.station = "BENCH";
+        bench::createEmptyFiles(data);
+        writeAll(
+            data, PedidosR::file, [](int i) { return orderLine(i / kLinesPerOrder, i % kLinesPerOrder); },
+            kOrders * kLinesPerOrder);
+        writeAll(
+            data, PedidosT::file,
+            [](int i) {
+                Record<PedidosT> r;
+                r.setText(PedidosT::tableCode, tableOf(i));
+                r.move(PedidosT::subtotal, Decimal{92970, 2});
+                return std::string(r.bytes());
+            },
+            kOrders);
+        writeAll(
+            data, Consecutivos::file,
+            [](int) {
+                Record<Consecutivos> r;
+                r.setKey(0, Consecutivos::recordKey);
+                r.move(Consecutivos::orderCounter, Decimal{1, 0});
+                return std::string(r.bytes());
+            },
+            1);
+        ::sync();  // the set-up's writes leave the disk before anything is timed
+        return dir;
+    }();
+    return bench::dataAt(folder);
+}
+
+// Each move takes orders no other move has touched: origins from the front,
+// destinations from the back.
+std::atomic<int> nextOrigin{0};
+std::atomic<int> nextDestination{kOrders - 1};
+
+double timed(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// `work(stationData)` at kStations stations at once, per iteration; p99 of the stations' times.
+void atStations(benchmark::State& state, const std::function<double(const platform::data::DataContext&)>& work) {
+    const auto base = benchData();
+    std::vector<double> samples;
+    std::mutex mutex;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        std::vector<std::thread> stations;
+        for (int s = 0; s < kStations; ++s)
+            stations.emplace_back([&, s] {
+                auto data = base;
+                data.station = "CAJA" + std::to_string(s + 1);
+                const double ms = work(data);
+                std::lock_guard lock(mutex);
+                samples.push_back(ms);
+            });
+        for (auto& t : stations) t.join();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["p99_ms"] = p99(samples);
+    state.counters["target_ms"] = 50;
+}
+
+void BM_WholeOrderMove30Lines(benchmark::State& state) {
+    atStations(state, [](const platform::data::DataContext& data) {
+        const int origin = nextOrigin++;
+        Record<Mesas> destination;
+        destination.setText(Mesas::tableCode, tableOf(nextDestination--));
+        std::string problem;
+        const double ms = timed([&] { problem = forms::transfers::moveOrder(data, tableOf(origin), destination); });
+        if (!problem.empty()) std::fprintf(stderr, "move refused: %s\n", problem.c_str());
+        return ms;
+    });
+}
+BENCHMARK(BM_WholeOrderMove30Lines)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_LineMoveWithBothRefreshes(benchmark::State& state) {
+    atStations(state, [](const platform::data::DataContext& data) {
+        platform::values::FixedClock clock("20261214", "13000000");
+        const std::string origin = tableOf(nextOrigin++);
+        const std::string destination = tableOf(nextDestination--);
+        const forms::transfers::SideSettings settings{{true, Decimal{1000, 2}, 0}, "001", {}};
+        return timed([&] {
+            const forms::transfers::LineMove move{origin, destination, 1, kLinesPerOrder, false, "no"};
+            const std::string problem = forms::transfers::moveLine(data, clock, move);
+            if (!problem.empty()) std::fprintf(stderr, "line move refused: %s\n", problem.c_str());
+            forms::transfers::refreshSide(data, clock, origin, settings);
+            forms::transfers::refreshSide(data, clock, destination, settings);
+        });
+    });
+}
+BENCHMARK(BM_LineMoveWithBothRefreshes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+
+BENCHMARK_MAIN();
