@@ -4,6 +4,9 @@
 #include "formdefs/bind/frmMudarProductoMesa.h"
 #include "forms/common/campo_picture.h"
 #include "forms/common/message_title.h"
+#include "forms/common/pending_document.h"
+#include "forms/common/record_access.h"
+#include "forms/common/table_hold.h"
 #include "forms/common/shown_areas.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/message.h"
@@ -86,6 +89,34 @@ template <class Names>
 void DestinationPicker<Names>::repaint() {
     MUESTRAAMBIENTE(ambienteTrabajo_.int32());
     this->ctl(Names::txtMesa).setFocus();
+}
+
+template <class Names>
+std::optional<records::Record<records::Mesas>> DestinationPicker<Names>::checkedDestination() {
+    using records::Mesas;
+    const auto& data = this->context().template service<platform::data::DataContext>();
+    const std::string destination(mesaDestino_.view());
+    auto refuse = [&](std::string_view message) {
+        notice(message);
+        repaint();
+        return std::nullopt;
+    };
+    if (destination == mesaLectura_.view()) return refuse("Mesa origen es la misma mesa destino!");
+    const auto table = common::findByKey<Mesas>(data, destination);
+    if (!table || table->digit(Mesas::status) == 1) return refuse("Mesa no existe o está desactivada!");
+    documentoACancelar_.set("0000000000");
+    if (const auto pending = common::pendingDocument(data, table->text(Mesas::tableCode))) {
+        documentoACancelar_.set(*pending);
+        return refuse("Mesa tiene una factura pendiente!");
+    }
+    return *table;
+}
+
+template <class Names>
+bool DestinationPicker<Names>::holdDestination(common::TableHold& hold, std::string_view tableCode) {
+    if (hold.take(tableCode) == common::TableHold::Result::Held) return true;
+    this->showMessage(hold.message(), common::kMessageTitle, platform::forms::kStyleStop);
+    return false;
 }
 
 template <class Names>

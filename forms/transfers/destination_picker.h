@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,12 @@
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
 #include "records/items/table_context.h"
+#include "records/mesas.h"
+#include "records/record.h"
+
+namespace forms::common {
+class TableHold;
+}
 
 namespace forms::transfers {
 
@@ -37,6 +44,13 @@ protected:
     void notice(std::string_view message);
     // What every check ends with: the area painted again, the focus in the box.
     void repaint();
+    // The checks both pickers make of MESA-DESTINO-LECTURA: not the origin, on
+    // file and active, no unpaid document (its id left in DOCUMENTO-A-CANCELAR).
+    // The destination's record when it passes; otherwise its message has been
+    // shown and the floor painted again.
+    std::optional<records::Record<records::Mesas>> checkedDestination();
+    // The destination's lock for the move; false (message shown) when it is not had.
+    bool holdDestination(common::TableHold& hold, std::string_view tableCode);
 
     platform::items::Item mesaLectura_, mesaDestino_, ambienteTrabajo_, documentoACancelar_, regUsrPar_, mesaTraido_,
         campo_, tamanoCampo_;

@@ -2,7 +2,6 @@
 
 #include "forms/common/authorization.h"
 #include "forms/common/message_title.h"
-#include "forms/common/pending_document.h"
 #include "forms/common/record_access.h"
 #include "forms/common/table_hold.h"
 #include "forms/transfers/order_move.h"
@@ -26,22 +25,14 @@ using records::Usuarios;
 
 void FrmMudarMesa::SELECCIONARMESA() {
     const auto& data = context().service<platform::data::DataContext>();
-    const std::string destination(mesaDestino_.view());
     auto end = [&](std::string_view message) {
         if (!message.empty()) notice(message);
         repaint();
     };
 
-    if (destination == mesaLectura_.view()) return end("Mesa origen es la misma mesa destino!");
-    const auto table = common::findByKey<Mesas>(data, destination);
-    if (!table || table->digit(Mesas::status) == 1) return end("Mesa no existe o está desactivada!");
-
+    const auto table = checkedDestination();
+    if (!table) return;
     const std::string tableCode(table->text(Mesas::tableCode));
-    documentoACancelar_.set("0000000000");
-    if (const auto pending = common::pendingDocument(data, tableCode)) {
-        documentoACancelar_.set(*pending);
-        return end("Mesa tiene una factura pendiente!");
-    }
     const bool hasOrder = common::findByKey<records::PedidosT>(data, tableCode).record.has_value();
     if (hasOrder && showMessage(platform::text::cp("Desea destino tiene un pedido, desea continuar con la mudanza?"),
                                 common::kMessageTitle, kStyleQuestionNo) != kAnswerYes)
@@ -61,10 +52,7 @@ void FrmMudarMesa::SELECCIONARMESA() {
 
     // The destination is held for the move; every way out releases it.
     common::TableHold hold(data);
-    if (hold.take(tableCode) != common::TableHold::Result::Held) {
-        showMessage(hold.message(), common::kMessageTitle, platform::forms::kStyleStop);
-        return end({});
-    }
+    if (!holdDestination(hold, tableCode)) return end({});
     const std::string problem = moveOrder(data, mesaLectura_.view(), *table);
     hold.release();
     if (!problem.empty()) notice(problem);

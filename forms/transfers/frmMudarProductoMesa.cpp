@@ -1,45 +1,22 @@
 #include "forms/transfers/frmMudarProductoMesa.h"
 
-#include "forms/common/message_title.h"
-#include "forms/common/pending_document.h"
-#include "forms/common/record_access.h"
 #include "forms/common/table_hold.h"
-#include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
 #include "records/mesas.h"
 
 namespace forms::transfers {
 
-using records::Mesas;
-
 void FrmMudarProductoMesa::SELECCIONARMESA() {
-    const auto& data = context().service<platform::data::DataContext>();
-    const std::string destination(mesaDestino_.view());
-    auto end = [&](std::string_view message) {
-        if (!message.empty()) notice(message);
-        repaint();
-    };
-
-    if (destination == mesaLectura_.view()) return end("Mesa origen es la misma mesa destino!");
-    const auto table = common::findByKey<Mesas>(data, destination);
-    if (!table || table->digit(Mesas::status) == 1) return end("Mesa no existe o está desactivada!");
-
-    documentoACancelar_.set("0000000000");
-    if (const auto pending = common::pendingDocument(data, destination)) {
-        documentoACancelar_.set(*pending);
-        return end("Mesa tiene una factura pendiente!");
-    }
-
+    const auto table = checkedDestination();
+    if (!table) return;
     // The destination is held while the move-products form is open; every
     // way out releases it.
-    common::TableHold hold(data);
-    if (hold.take(destination) != common::TableHold::Result::Held) {
-        showMessage(hold.message(), common::kMessageTitle, platform::forms::kStyleStop);
-        return end({});
+    common::TableHold hold(context().service<platform::data::DataContext>());
+    if (holdDestination(hold, table->text(records::Mesas::tableCode))) {
+        openForm(programs::FRMMUDARPRODUCTO);
+        hold.release();
     }
-    openForm(programs::FRMMUDARPRODUCTO);
-    hold.release();
-    end({});
+    repaint();
 }
 
 const platform::forms::EventTable<FrmMudarProductoMesa> FrmMudarProductoMesa::events = {
