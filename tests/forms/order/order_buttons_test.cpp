@@ -177,9 +177,9 @@ TEST(Moves, TheTransferFormThenTheScreenClosesUnlessRefused) {
                           Case{"btnMudarProducto", Usuarios::rightMoveProduct, '5', "", "FRMMUDARPRODUCTOMESA"}}) {
         SCOPED_TRACE(std::string(c.button) + c.digit);
         LineStation station({.setup = {.user = {{c.right, c.digit}}}});
-        // The move-table picker waits for a choice; leaving it moves nothing.
-        const std::string leave = std::string(c.form) == "FRMMUDARMESA" ? "click btnSalir\n" : "";
-        const auto run = station.run(std::string("click ") + c.button + "\n" + c.answer + leave, "frmPedidos");
+        // Each picker waits for a choice; leaving it moves nothing.
+        const auto run =
+            station.run(std::string("click ") + c.button + "\n" + c.answer + "click btnSalir\n", "frmPedidos");
         ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
         const auto opened = run.transcript.find(std::string("open ") + c.form);
         ASSERT_NE(opened, std::string::npos) << run.transcript;
