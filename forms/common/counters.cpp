@@ -1,7 +1,8 @@
-// One draw from the counters record: read under the record's lock, take, add
-// one, rewrite; see counters.h.
+// Draws from the counters record and the closing counter's advance, each a
+// read under the record's lock and one rewrite; see counters.h.
 #include "forms/common/counters.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -44,7 +45,33 @@ std::string magnitude(std::string_view bytes) {
     return digits;
 }
 
+// Counters are kept as plain digits, as the draw writes them.
+void restart(records::RecordRef<Consecutivos>& record, const Consecutivos::Counter& counter, std::string_view digits) {
+    std::ranges::copy(digits, record.mutableBytes().subspan(static_cast<std::size_t>(counter.offset)).begin());
+}
+
 void logRefusal(std::string_view what) { platform::log::warning(std::string("CONSECUTIVOS: ") + std::string(what)); }
+
+// Opens the counters file for update and reads record "01" under its lock:
+// Drawn when the record is held, the file then left open for the rewrite;
+// otherwise closed again.
+DrawResult holdCounters(IndexedFile& file) {
+    if (!file.open(OpenMode::Update).ok()) return DrawResult::NoFile;
+    records::RecordRef<Consecutivos> record(file.area());
+    record.clear();
+    record.setKey(0, Consecutivos::recordKey);
+    const auto read = file.read();
+    if (read.status == Status::NotFound) {
+        file.close();
+        return DrawResult::NoRecord;
+    }
+    if (!read.ok() || !file.holdsLock()) {
+        logRefusal("el registro de contadores siguió ocupado; sin cambios");
+        file.close();
+        return DrawResult::Held;
+    }
+    return DrawResult::Drawn;
+}
 
 }  // namespace
 
@@ -52,20 +79,8 @@ CounterDraw drawCounter(const platform::data::DataContext& data, CounterKind kin
     const auto field = counterField(kind, selector);
     if (!field) return {DrawResult::NoSelector, {}};
     IndexedFile file(data, Consecutivos::file);
-    if (!file.open(OpenMode::Update).ok()) return {DrawResult::NoFile, {}};
+    if (const DrawResult held = holdCounters(file); held != DrawResult::Drawn) return {held, {}};
     records::RecordRef<Consecutivos> record(file.area());
-    record.clear();
-    record.setKey(0, Consecutivos::recordKey);
-    const auto read = file.read();
-    if (read.status == Status::NotFound) {
-        file.close();
-        return {DrawResult::NoRecord, {}};
-    }
-    if (!read.ok() || !file.holdsLock()) {
-        logRefusal("el registro de contadores siguió ocupado; no se tomó número");
-        file.close();
-        return {DrawResult::Held, {}};
-    }
     CounterDraw draw{DrawResult::Drawn, magnitude(record.bytesOf(*field))};
     record.addOne(*field);
     if (!file.rewrite().ok()) {
@@ -74,6 +89,36 @@ CounterDraw drawCounter(const platform::data::DataContext& data, CounterKind kin
     }
     file.close();
     return draw;
+}
+
+AdvanceResult advanceClosingCounter(const platform::data::DataContext& data, int desk, std::string_view closingNumber,
+                                    ClosingResets resets) {
+    const auto field = counterField(CounterKind::Closing, desk);
+    if (!field) return AdvanceResult::NoSelector;
+    IndexedFile file(data, Consecutivos::file);
+    switch (holdCounters(file)) {
+        case DrawResult::Drawn: break;
+        case DrawResult::NoFile: return AdvanceResult::NoFile;
+        case DrawResult::NoRecord: return AdvanceResult::NoRecord;
+        default: return AdvanceResult::Held;
+    }
+    records::RecordRef<Consecutivos> record(file.area());
+    if (magnitude(record.bytesOf(*field)) != closingNumber) {
+        logRefusal("el cierre de la caja " + std::to_string(desk) + " ya no tiene el número " +
+                   std::string(closingNumber) + "; no se avanzó");
+        file.close();
+        return AdvanceResult::Moved;
+    }
+    record.addOne(*field);
+    if (resets.closingCounters)
+        for (int d = 1; d <= Consecutivos::desks; ++d) restart(record, Consecutivos::closingCounter(d), "00000000");
+    if (resets.kitchenCounters)
+        for (int p = 1; p <= Consecutivos::kitchenPrinters; ++p)
+            restart(record, Consecutivos::kitchenCounter(p), "00000001");
+    const bool rewritten = file.rewrite().ok();
+    if (!rewritten) logRefusal("no se pudo regrabar el registro de contadores; el cierre no avanzó");
+    file.close();
+    return rewritten ? AdvanceResult::Advanced : AdvanceResult::NotRewritten;
 }
 
 std::string peekCounter(const platform::data::DataContext& data, CounterKind kind, int selector) {

@@ -6,6 +6,12 @@
 // data layer refuses when the record changed since the read. Two stations
 // therefore never draw the same number, and a draw that did not rewrite the
 // record gives no number at all.
+//
+// The Z closing does not draw its number: it reads the desk's closing counter
+// when the run starts and, once the desk is purged, advances that counter in
+// one short locked rewrite, only while it still holds the number read. Other
+// stations keep drawing document and kitchen numbers from the record all the
+// while, and the advance rewrites none of theirs.
 #pragma once
 
 #include <string>
@@ -46,6 +52,29 @@ CounterDraw drawCounter(const platform::data::DataContext& data, CounterKind kin
 // The counter's value without drawing it (a read-only look), empty when the
 // record cannot be read or the selector is outside the counters kept.
 std::string peekCounter(const platform::data::DataContext& data, CounterKind kind, int selector = 0);
+
+// What became of a closing counter's advance. Only Advanced changed the record.
+enum class AdvanceResult {
+    Advanced,
+    NoSelector,    // a desk outside 1..9
+    NoFile,        // CONSECUTIVOS could not be opened (logged)
+    NoRecord,      // no record "01"
+    Held,          // another station still held the record after the wait (logged)
+    Moved,         // the counter no longer holds the number read (logged)
+    NotRewritten,  // the rewrite was refused (logged)
+};
+
+// Resets written in the same rewrite as the advance.
+struct ClosingResets {
+    bool closingCounters = false;  // every desk's closing counter to 00000000
+    bool kitchenCounters = false;  // every kitchen-order counter to 00000001
+};
+
+// Advances desk `desk`'s closing counter from `closingNumber` (8 digits) to the
+// next (99999999 is followed by 00000000) under the record's lock, with the
+// resets asked for; any other outcome changes nothing.
+AdvanceResult advanceClosingCounter(const platform::data::DataContext& data, int desk, std::string_view closingNumber,
+                                    ClosingResets resets = {});
 
 // The message the order screen and the other takers show for a failed draw,
 // empty when the draw has none of its own ("Tabla consecutivos no existe!",

@@ -17,6 +17,9 @@
 
 namespace {
 
+using forms::common::AdvanceResult;
+using forms::common::advanceClosingCounter;
+using forms::common::ClosingResets;
 using forms::common::CounterKind;
 using forms::common::drawCounter;
 using forms::common::DrawResult;
@@ -140,6 +143,80 @@ TEST_F(Counters, TwoStationsDrawingAtOnceNeverShareANumber) {
     long expected = 1;
     for (long n : numbers) EXPECT_EQ(n, expected++);
     EXPECT_EQ(stored().substr(Consecutivos::orderCounter.offset, 8), "00000061");
+}
+
+TEST_F(Counters, AClosingAdvancesOnlyFromTheNumberItReadWithItsResetsInTheSameRewrite) {
+    struct Case {
+        const char* name;
+        int desk;
+        std::string_view held, read;
+        ClosingResets resets;
+        AdvanceResult result;
+        std::string_view after;  // the desk's counter afterwards
+    };
+    const Case cases[] = {
+        {"advance", 3, "00000041", "00000041", {}, AdvanceResult::Advanced, "00000042"},
+        {"wrap", 9, "99999999", "99999999", {}, AdvanceResult::Advanced, "00000000"},
+        {"another closing took it", 3, "00000042", "00000041", {}, AdvanceResult::Moved, "00000042"},
+        {"desk 10", 10, "00000041", "00000041", {}, AdvanceResult::NoSelector, ""},
+        {"closing restart", 3, "00000041", "00000041", {.closingCounters = true}, AdvanceResult::Advanced, "00000000"},
+        {"both restarts", 3, "00000041", "00000041", {true, true}, AdvanceResult::Advanced, "00000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto desk = Consecutivos::closingCounter(c.desk <= 9 ? c.desk : 1);
+        load("00000005", {{desk, c.held}, {Consecutivos::documentCounter(c.desk <= 9 ? c.desk : 1), "00000077"}});
+        std::string expected = stored();
+        EXPECT_EQ(advanceClosingCounter(data, c.desk, c.read, c.resets), c.result);
+        if (c.result == AdvanceResult::Advanced) {
+            expected.replace(desk.offset, 8, c.after);
+            for (int d = 1; d <= Consecutivos::desks && c.resets.closingCounters; ++d)
+                expected.replace(Consecutivos::closingCounter(d).offset, 8, "00000000");
+            for (int p = 1; p <= Consecutivos::kitchenPrinters && c.resets.kitchenCounters; ++p)
+                expected.replace(Consecutivos::kitchenCounter(p).offset, 8, "00000001");
+        }
+        EXPECT_EQ(stored(), expected);  // document counters never move; a refusal changes nothing
+    }
+}
+
+TEST_F(Counters, AClosingAdvanceMeetingNoRecordOrAHolderChangesNothing) {
+    EXPECT_EQ(advanceClosingCounter(data, 1, "00000001"), AdvanceResult::NoFile);
+    {
+        IndexedFile file(data, Consecutivos::file);
+        ASSERT_TRUE(file.open(OpenMode::Create).ok());
+    }
+    EXPECT_EQ(advanceClosingCounter(data, 1, "00000001"), AdvanceResult::NoRecord);
+    load("00000001");
+    const std::string before = stored();
+    auto other = datatest::contextFor(dir, "OTRA");
+    IndexedFile holder(other, Consecutivos::file);
+    ASSERT_TRUE(holder.open(OpenMode::Update).ok());
+    holder.area()[1] = '0';
+    holder.area()[2] = '1';
+    ASSERT_TRUE(holder.read().ok());
+    data.counterWait = std::chrono::milliseconds(50);
+    EXPECT_EQ(advanceClosingCounter(data, 1, "00000001"), AdvanceResult::Held);
+    holder.close();
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(advanceClosingCounter(data, 1, "00000001"), AdvanceResult::Advanced);
+}
+
+TEST_F(Counters, OfTwoStationsClosingOneDeskWithOneNumberOneAdvancesTheOtherChangesNothing) {
+    load("00000001", {{Consecutivos::closingCounter(2), "00000041"}});
+    std::vector<ostrel::testing::ChildProcess> children;
+    for (const char* station : {"CAJA1", "CAJA2"})
+        children.emplace_back(
+            std::vector<std::string>{(ostrel::testing::binaryDir() / "closing_counter_advancer").string(),
+                                     dir.path().string(), station, "2", "00000041"},
+            ostrel::testing::ChildProcess::Options{.input = std::nullopt, .interactive = true});
+    for (auto& child : children) child.write("go\n");
+    std::multiset<std::string> said;
+    for (auto& child : children) {
+        said.insert(child.readLine());
+        EXPECT_EQ(child.wait(), 0);
+    }
+    EXPECT_EQ(said, (std::multiset<std::string>{"advanced", "moved"}));
+    EXPECT_EQ(stored().substr(Consecutivos::closingCounter(2).offset, 8), "00000042");
 }
 
 }  // namespace
