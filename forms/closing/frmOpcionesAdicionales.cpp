@@ -2,16 +2,13 @@
 
 #include "forms/common/authorization.h"
 #include "forms/common/cash_drawer.h"
-#include "forms/common/file_problem.h"
-#include "forms/common/record_access.h"
+#include "forms/common/closing_lists.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
-#include "platform/log/log.h"
 #include "platform/text/fit.h"
 #include "records/cajas.h"
-#include "records/impresoras.h"
 #include "records/items/authorization.h"
 #include "records/items/closing.h"
 #include "records/items/order_context.h"
@@ -30,7 +27,6 @@ using platform::forms::EventArgs;
 using platform::forms::Ev;
 using records::Cajas;
 using records::ConstRecordRef;
-using records::Impresoras;
 using records::Usuarios;
 namespace items = records::items;
 
@@ -38,8 +34,6 @@ namespace {
 
 // The desk's single product for the per-waiter report when it has none.
 constexpr std::string_view kNoSingleProduct = "000  ";
-// An entry of the printer list: the name, then the code at 101-103.
-constexpr std::size_t kEntryCodeAt = 100;
 
 }  // namespace
 
@@ -82,27 +76,12 @@ void FrmOpcionesAdicionales::frmOpcionesAdicionales_Opened() {
     ctl(btnSalir).setFocus();
 }
 
-// Every active printer in code order, each entry its name, 70 blanks and its
-// code; the desk's closing-report printer is chosen, else the first entry.
-// Every entry is compared, however many there are.
+// Every active printer in code order; the desk's closing-report printer is
+// chosen, else the first entry.
 void FrmOpcionesAdicionales::fillPrinterList() {
     auto& list = ctl(cmbImpresoraCierre);
-    const std::string wanted(ConstRecordRef<Cajas>(reg07Par_.view()).bytesOf(Cajas::closingReportPrinter));
-    common::OpenFile file(context().service<platform::data::DataContext>(), Impresoras::file);
-    int chosen = 0;
-    if (file.ok()) {
-        common::KeyOrder<Impresoras> printers(file.file(), "000");
-        while (const auto* printer = printers.next()) {
-            if (printer->bytesOf(Impresoras::status) == "A") continue;
-            std::string entry = platform::text::fit(printer->bytesOf(Impresoras::printerName), kEntryCodeAt);
-            entry += printer->bytesOf(Impresoras::printerCode);
-            const int added = list.addEntry(entry);
-            if (chosen == 0 || printer->bytesOf(Impresoras::printerCode) == wanted) chosen = added;
-        }
-    } else {
-        platform::log::warning("lista de impresoras de cierre vacía: " + common::fileProblem(file.file()));
-    }
-    if (chosen > 0) list.selectEntry(chosen);
+    common::fillPrinterList(list, context().service<platform::data::DataContext>());
+    common::chooseEntryByCode(list, ConstRecordRef<Cajas>(reg07Par_.view()).bytesOf(Cajas::closingReportPrinter));
 }
 
 // CAJA-GLOBAL-EXTERNAL: the logged-in user's default desk.

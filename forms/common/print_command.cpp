@@ -14,14 +14,15 @@ int commandTextLength(std::string_view text) {
 }
 
 PrinterCommand composePrinterCommand(std::string_view before, std::string_view fileName, std::string_view after,
-                                     int width) {
+                                     int width, std::size_t gapAfterFile) {
     PrinterCommand command;
     command.beforeLength = commandTextLength(before);
     command.afterLength = commandTextLength(after);
     command.line = std::string(before.substr(0, static_cast<std::size_t>(command.beforeLength))) + " " +
                    std::string(fileName);
     if (command.afterLength > 0)
-        command.line += " " + std::string(after.substr(0, static_cast<std::size_t>(command.afterLength)));
+        command.line += std::string(gapAfterFile, ' ') +
+                        std::string(after.substr(0, static_cast<std::size_t>(command.afterLength)));
     command.fits = command.beforeLength > 0 && static_cast<int>(command.line.size()) <= width;
     return command;
 }

@@ -1,7 +1,7 @@
 // The printer command of a print job: the printer's text before the file
-// name, one blank, the file name, and (for the jobs that use it) one blank and
-// the text after, in a line of the job's width (240, or 120 for the designed
-// layout).
+// name, one blank, the file name, and (for the jobs that use it) a gap of one
+// blank (six for the money count) and the text after, in a line of the job's
+// width (240, or 120 for the designed layout).
 //
 // Each text counts to its last non-blank character, so a text with inner
 // double blanks keeps its tail. A blank text before the file name would run
@@ -34,7 +34,7 @@ struct PrinterCommand {
 
 // `after` empty: the job puts nothing after the file name.
 PrinterCommand composePrinterCommand(std::string_view before, std::string_view fileName, std::string_view after,
-                                     int width);
+                                     int width, std::size_t gapAfterFile = 1);
 
 // The form's StartCommand: true when the runner started the line.
 using StartCommand = std::function<bool(std::string_view line)>;
