@@ -82,7 +82,8 @@ std::optional<EditPattern> parseZ(std::string_view text, char thousands, char de
 }
 
 // "<" / ">" notation: "<" a suppressible digit place, ">" the last one; every digit
-// place after ">" always shows. An optional leading fill character.
+// place after ">" shows, except that a value whose digits are all zero prints all
+// blank when no integer place follows ">". An optional leading fill character.
 std::optional<EditPattern> parseAngle(std::string_view text) {
     EditPattern p;
     if (!text.empty() && std::string_view("<>,.-").find(text.front()) == std::string_view::npos) {
@@ -102,7 +103,9 @@ std::optional<EditPattern> parseAngle(std::string_view text) {
         if (!addMark(p, kind, seenDecimal)) return std::nullopt;
         if (kind != Kind::Digit) continue;
         if (seenLast) {
-            p.hasAlwaysDigit = true;
+            // Only an integer place after ">" keeps a zero from printing all blank:
+            // with ">" on the units place, zero leaves the whole field blank.
+            if (!seenDecimal) p.hasAlwaysDigit = true;
         } else {
             p.positions.back().suppressible = true;
             p.lastSuppressible = static_cast<int>(p.positions.size()) - 1;
