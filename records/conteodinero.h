@@ -1,25 +1,22 @@
-// CONTEODINERO: the money count of a cash desk, at most one per desk: the
-// notes and coins counted by denomination and the other amounts on hand.
-// Every number is unsigned.
+// CONTEODINERO: the money count of a cash desk, one record per desk, kept
+// until the desk's Z closing. Numbers are unsigned.
 //
 //   OFFSET  SIZE  DESCRIPTION
 //        0     1  status byte (never set or tested by the money count)
 //        1     2  desk code (primary key)
-//        3     5  quantity of row 1, notes or coins counted (integer); row i
-//                 (1..20) lies at 3 + 26(i-1)
-//        8     8  face value of row 1, 5 integer and 3 decimal digits (the
-//                 denomination's value without its highest digit)
-//       16    13  amount of row 1, 11 integer and 2 decimal digits
-//      523    13  fixed fund ("Fondo Fijo"), 11 + 2 decimals
-//      536    13  cash: the rows' amounts less the fixed fund, 11 + 2
-//      549    13  debit cards, 11 + 2
-//      562    13  credit cards, 11 + 2
-//      575    13  food vouchers, 11 + 2
-//      588    13  cheques, 11 + 2
-//      601    13  others, 11 + 2
-//      614    13  count total (foreign currency converted), 11 + 2
-//      627    13  foreign currency in its own units, 11 + 2
-//      640    13  reserved amount (no form sets or reads it)
+//        3   520  20 count rows of 26 bytes (COUNT-ROW below), row i at
+//                 byte 3 + 26 x (i - 1), in the order the count form
+//                 offered the denominations
+//      523    13  fixed fund, 2 decimals
+//      536    13  cash: notes and coins less the fixed fund, 2 decimals
+//      549    13  debit cards, 2 decimals
+//      562    13  credit cards, 2 decimals
+//      575    13  food vouchers, 2 decimals
+//      588    13  cheques, 2 decimals
+//      601    13  other forms of payment, 2 decimals
+//      614    13  count total, 2 decimals
+//      627    13  foreign currency in its own units, 2 decimals
+//      640    13  reserved, carried unchanged
 //      653   974  not used
 //
 // Records of 1627 bytes; the fillers are carried unchanged.
@@ -32,14 +29,25 @@
 
 namespace records {
 
-struct ConteoDinero;
+// COUNT-ROW: one row of a count, a denomination's notes or coins.
+//
+//   OFFSET  SIZE  DESCRIPTION
+//        0     5  quantity counted, an integer
+//        5     8  the denomination's face value at the count, 3 decimals
+//       13    13  row amount, 2 decimals
+struct CountRow {
+    using Layout = CountRow;
+    static constexpr std::string_view file = "COUNT-ROW";
+    static constexpr int length = 26;
 
-namespace count_layout {
-constexpr int rowAt(int i) { return 3 + 26 * (i - 1); }
-constexpr UnsignedField<ConteoDinero> quantity(int i) { return {"rowQuantity", rowAt(i), 5}; }
-constexpr UnsignedField<ConteoDinero> faceValue(int i) { return {"rowFaceValue", rowAt(i) + 5, 8, 3}; }
-constexpr UnsignedField<ConteoDinero> amount(int i) { return {"rowAmount", rowAt(i) + 13, 13, 2}; }
-}  // namespace count_layout
+    static constexpr UnsignedField<CountRow> quantity{"quantity", 0, 5};
+    static constexpr UnsignedField<CountRow> faceValue{"faceValue", 5, 8, 3};
+    static constexpr UnsignedField<CountRow> rowAmount{"rowAmount", 13, 13, 2};
+
+    static constexpr auto fields = fieldList(quantity, faceValue, rowAmount);
+    static constexpr std::array<KeyInfo, 0> keys{};
+};
+static_assert(checkBytes<CountRow>());
 
 struct ConteoDinero {
     using Layout = ConteoDinero;
@@ -47,15 +55,9 @@ struct ConteoDinero {
     static constexpr std::string_view file = "CONTEODINERO";
     static constexpr int length = 1627;
 
-    // Rows of the record; the form fills at most the first 14.
-    static constexpr int rows = 20;
-
     static constexpr TextField<ConteoDinero> status{"status", 0, 1};
     static constexpr CodeField<ConteoDinero> deskCode{"deskCode", 1, 2};
-    // Row i (1..20).
-    static constexpr Amount rowQuantity(int i) { return count_layout::quantity(i); }
-    static constexpr Amount rowFaceValue(int i) { return count_layout::faceValue(i); }
-    static constexpr Amount rowAmount(int i) { return count_layout::amount(i); }
+    static constexpr TextField<ConteoDinero> rows{"rows", 3, 520};
     static constexpr Amount fixedFund{"fixedFund", 523, 13, 2};
     static constexpr Amount cash{"cash", 536, 13, 2};
     static constexpr Amount debitCards{"debitCards", 549, 13, 2};
@@ -65,29 +67,18 @@ struct ConteoDinero {
     static constexpr Amount others{"others", 601, 13, 2};
     static constexpr Amount countTotal{"countTotal", 614, 13, 2};
     static constexpr Amount foreignCurrency{"foreignCurrency", 627, 13, 2};
-    static constexpr Amount reservedAmount{"reservedAmount", 640, 13};
 
-    // The nine amounts in the record's order.
-    static constexpr std::array<Amount, 9> amounts{fixedFund, cash,   debitCards, creditCards,    foodVouchers,
-                                                   cheques,   others, countTotal, foreignCurrency};
+    static constexpr int rowCount = 20;
+    // The first byte of row i (1 to 20).
+    static constexpr int rowAt(int i) { return rows.offset + CountRow::length * (i - 1); }
 
-    static constexpr auto fields = [] {
-        std::array<FieldInfo, 2 + rows * 3 + 10> all{};
-        std::size_t n = 0;
-        all[n++] = status;
-        all[n++] = deskCode;
-        for (int i = 1; i <= rows; ++i) {
-            all[n++] = count_layout::quantity(i);
-            all[n++] = count_layout::faceValue(i);
-            all[n++] = count_layout::amount(i);
-        }
-        for (const Amount& a : amounts) all[n++] = a;
-        all[n++] = reservedAmount;
-        return all;
-    }();
-    static constexpr auto fillers = fillerList(Filler<ConteoDinero>{"unused653", 653, 974});
+    static constexpr auto fields = fieldList(status, deskCode, rows, fixedFund, cash, debitCards, creditCards,
+                                             foodVouchers, cheques, others, countTotal, foreignCurrency);
+    static constexpr auto fillers =
+        fillerList(Filler<ConteoDinero>{"reserved", 640, 13}, Filler<ConteoDinero>{"unused", 653, 974});
     static constexpr auto keys = keyList(primaryKey(deskCode));
 };
 static_assert(checkLayout<ConteoDinero>());
+static_assert(ConteoDinero::rowAt(ConteoDinero::rowCount + 1) == ConteoDinero::fixedFund.offset);
 
 }  // namespace records

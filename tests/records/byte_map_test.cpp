@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "records/conteodinero.h"
 #include "records/files.h"
 #include "records/items/payment.h"
 #include "records/items/startup.h"
@@ -42,7 +43,8 @@ std::vector<Facts> allLayouts() {
     namespace items = records::items;
     for (const Facts& item :
          {itemFacts<items::DocumentoACancelar>(), itemFacts<items::TiempoSistema>(), itemFacts<items::TamanoCampo>(),
-          itemFacts<items::ConfiguracionLocal>(), itemFacts<items::MontoVueltoLec>(), itemFacts<records::PaymentRow>()})
+          itemFacts<items::ConfiguracionLocal>(), itemFacts<items::MontoVueltoLec>(), itemFacts<records::PaymentRow>(),
+          itemFacts<records::CountRow>()})
         all.push_back(item);
     return all;
 }

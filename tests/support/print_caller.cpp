@@ -14,6 +14,7 @@
 #include "platform/values/date.h"
 #include "records/impresoras.h"
 #include "records/tasasiva.h"
+#include "records/items/closing.h"
 #include "records/items/invoicing.h"
 #include "records/items/order_entry.h"
 #include "records/items/printing.h"
@@ -41,7 +42,9 @@ const char* kCaller = R"({
     {"name": "txtMesa", "kind": "textBox", "id": "0x0700000B"},
     {"name": "txtIva", "kind": "textBox", "id": "0x0700000C"},
     {"name": "btnHistorico", "kind": "commandButton", "id": "0x0700000D", "caption": "Histórico"},
-    {"name": "btnPrecuenta", "kind": "commandButton", "id": "0x0700000E", "caption": "Precuenta"}
+    {"name": "btnPrecuenta", "kind": "commandButton", "id": "0x0700000E", "caption": "Precuenta"},
+    {"name": "txtCajaGlobal", "kind": "textBox", "id": "0x0700000F"},
+    {"name": "btnReporte", "kind": "commandButton", "id": "0x07000010", "caption": "Reporte"}
   ]
 })";
 
@@ -115,6 +118,13 @@ public:
         registry.bind(records::items::kReferencia07).set(ctl("txtReferencia").text());
         openForm(ctl("txtForma").text());
     }
+    // A report form by name (txtForma), for the desk typed in txtCajaGlobal,
+    // as the closing and the options menu open them.
+    void btnReporte_Click() {
+        context().service<platform::items::Registry>().bind(records::items::kCajaGlobalExternal).set(
+            ctl("txtCajaGlobal").text());
+        openForm(ctl("txtForma").text());
+    }
     // A fiscal driver (txtForma, frmImprimirBixolon when blank): txtTipo
     // goes into TIPO-FISCAL.
     void btnFiscal_Click() {
@@ -143,6 +153,7 @@ const platform::forms::EventTable<FrmPruebaImpresion> FrmPruebaImpresion::events
     {"btnSalir", Ev::Click, &FrmPruebaImpresion::btnSalir_Click},
     {"btnFiscal", Ev::Click, &FrmPruebaImpresion::btnFiscal_Click},
     {"btnAbrir", Ev::Click, &FrmPruebaImpresion::btnAbrir_Click},
+    {"btnReporte", Ev::Click, &FrmPruebaImpresion::btnReporte_Click},
 };
 
 }  // namespace

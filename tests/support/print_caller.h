@@ -8,7 +8,9 @@
 // (frmImprimirBixolon when blank), btnAbrir opens the form named in txtForma
 // (the station's desk from txtCaja when typed), btnPrecuenta puts txtMesa
 // into MESA-LECTURA and that table's record into REG-08-PAR and opens
-// frmImprimirPrecuenta; btnSalir closes it. Used in process through
+// frmImprimirPrecuenta, btnReporte puts txtCajaGlobal into
+// CAJA-GLOBAL-EXTERNAL and opens the report form named in txtForma; btnSalir
+// closes it. Used in process through
 // StationFixture and by the print station executable (real runner, PRINT
 // stand-in).
 #pragma once
