@@ -1,5 +1,6 @@
 // CONTEODINERO: the money count of a cash desk, one record per desk, kept
-// until the desk's Z closing. Numbers are unsigned.
+// until the desk's Z closing: the notes and coins counted by denomination
+// and the other amounts on hand. Numbers are unsigned.
 //
 //   OFFSET  SIZE  DESCRIPTION
 //        0     1  status byte (never set or tested by the money count)
@@ -16,7 +17,8 @@
 //      601    13  other forms of payment, 2 decimals
 //      614    13  count total, 2 decimals
 //      627    13  foreign currency in its own units, 2 decimals
-//      640    13  reserved, carried unchanged
+//      640    13  reserved amount, set and read by no form (a new count
+//                 writes zeros)
 //      653   974  not used
 //
 // Records of 1627 bytes; the fillers are carried unchanged.
@@ -34,7 +36,8 @@ namespace records {
 //   OFFSET  SIZE  DESCRIPTION
 //        0     5  quantity counted, an integer
 //        5     8  the denomination's face value at the count, 3 decimals
-//       13    13  row amount, 2 decimals
+//                 (its value without the highest digit)
+//       13    13  row amount, 2 decimals (quantity typed x full face value)
 struct CountRow {
     using Layout = CountRow;
     static constexpr std::string_view file = "COUNT-ROW";
@@ -67,15 +70,20 @@ struct ConteoDinero {
     static constexpr Amount others{"others", 601, 13, 2};
     static constexpr Amount countTotal{"countTotal", 614, 13, 2};
     static constexpr Amount foreignCurrency{"foreignCurrency", 627, 13, 2};
+    static constexpr Amount reservedAmount{"reservedAmount", 640, 13};
+
+    // The nine amounts in the record's order.
+    static constexpr std::array<Amount, 9> amounts{fixedFund, cash,   debitCards, creditCards,    foodVouchers,
+                                                   cheques,   others, countTotal, foreignCurrency};
 
     static constexpr int rowCount = 20;
     // The first byte of row i (1 to 20).
     static constexpr int rowAt(int i) { return rows.offset + CountRow::length * (i - 1); }
 
     static constexpr auto fields = fieldList(status, deskCode, rows, fixedFund, cash, debitCards, creditCards,
-                                             foodVouchers, cheques, others, countTotal, foreignCurrency);
-    static constexpr auto fillers =
-        fillerList(Filler<ConteoDinero>{"reserved", 640, 13}, Filler<ConteoDinero>{"unused", 653, 974});
+                                             foodVouchers, cheques, others, countTotal, foreignCurrency,
+                                             reservedAmount);
+    static constexpr auto fillers = fillerList(Filler<ConteoDinero>{"unused", 653, 974});
     static constexpr auto keys = keyList(primaryKey(deskCode));
 };
 static_assert(checkLayout<ConteoDinero>());
