@@ -180,7 +180,7 @@ TEST(OptionsMenu, GuardedButtonsOpenTheirFormsOrStopAtTheRefusal) {
         const char* leave = "";  // how the form opened is left, when it stays open
     };
     for (const Case& c : {Case{"btnCorteParcial", Usuarios::rightFiscalCut, "FRMCIERRECAJA", "click btnSalir\n"},
-                          Case{"btnContarDinero", Usuarios::rightCountMoney, "FRMCONTARDINERO"},
+                          Case{"btnContarDinero", Usuarios::rightCountMoney, "FRMCONTARDINERO", "click btnSalir\n"},
                           Case{"btnGastos", Usuarios::rightExpenses, "FRMGASTOS", "key Esc\n"},
                           Case{"btnCuentasPorCobrar", Usuarios::rightReceivables, "FRMCUENTASPORCOBRAR"},
                           Case{"btnAnularDocumento", Usuarios::rightVoidDocument, "FRMCONSULTADOCUMENTOS"},
