@@ -31,6 +31,7 @@ void buildDemo(const DemoOptions& options) {
     addPaymentData(options, data);
     addKitchenData(options, data);
     addFiscalData(options, data);
+    addMoneyCountData(options, data);
 }
 
 }  // namespace tools::demo

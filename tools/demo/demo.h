@@ -42,6 +42,8 @@ void writeTemplate(const std::filesystem::path& folder, const std::string& name,
                    const std::vector<std::string>& lines);
 // The fiscal desk's templates and its printer's station (tools/demo/demo_fiscal.cpp).
 void addFiscalData(const DemoOptions& options, const platform::data::DataContext& data);
+// The denominations and desk 01's money count (tools/demo/demo_money_count.cpp).
+void addMoneyCountData(const DemoOptions& options, const platform::data::DataContext& data);
 
 // The station that owns the demo's fiscal printer.
 inline constexpr std::string_view kFiscalStation = "FISC01";
