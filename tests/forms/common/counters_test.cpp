@@ -47,6 +47,15 @@ protected:
         file.close();
     }
 
+    // Another station holds the record; draws here wait only 50 ms for it.
+    void holdElsewhere(IndexedFile& holder) {
+        ASSERT_TRUE(holder.open(OpenMode::Update).ok());
+        holder.area()[1] = '0';
+        holder.area()[2] = '1';
+        ASSERT_TRUE(holder.read().ok());
+        data.counterWait = std::chrono::milliseconds(50);
+    }
+
     std::string stored() {
         IndexedFile file(data, Consecutivos::file);
         EXPECT_TRUE(file.open(OpenMode::ReadOnly).ok());
@@ -104,11 +113,7 @@ TEST_F(Counters, ARefusedDrawGivesNoNumberAndLeavesTheRecord) {
     // Another station holds the record past the wait.
     auto other = datatest::contextFor(dir, "OTRA");
     IndexedFile holder(other, Consecutivos::file);
-    ASSERT_TRUE(holder.open(OpenMode::Update).ok());
-    holder.area()[1] = '0';
-    holder.area()[2] = '1';
-    ASSERT_TRUE(holder.read().ok());
-    data.counterWait = std::chrono::milliseconds(50);
+    holdElsewhere(holder);
     const auto held = drawCounter(data, CounterKind::Order);
     EXPECT_EQ(held.result, DrawResult::Held);
     EXPECT_TRUE(held.number.empty());
@@ -190,11 +195,7 @@ TEST_F(Counters, AClosingAdvanceMeetingNoRecordOrAHolderChangesNothing) {
     const std::string before = stored();
     auto other = datatest::contextFor(dir, "OTRA");
     IndexedFile holder(other, Consecutivos::file);
-    ASSERT_TRUE(holder.open(OpenMode::Update).ok());
-    holder.area()[1] = '0';
-    holder.area()[2] = '1';
-    ASSERT_TRUE(holder.read().ok());
-    data.counterWait = std::chrono::milliseconds(50);
+    holdElsewhere(holder);
     EXPECT_EQ(advanceClosingCounter(data, 1, "00000001"), AdvanceResult::Held);
     holder.close();
     EXPECT_EQ(stored(), before);
