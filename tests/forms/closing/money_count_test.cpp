@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "forms/closing/count_totals.h"
+#include "platform/data/indexed_file.h"
+#include "platform/data/store.h"
 #include "platform/forms/catalog.h"
 #include "records/conteodinero.h"
 #include "records/denominaciones.h"
@@ -18,7 +21,6 @@
 #include "records/items/money_count.h"
 #include "records/items/payment.h"
 #include "records/items/startup.h"
-#include "platform/data/indexed_file.h"
 #include "records/record.h"
 #include "tests/support/station_fixture.h"
 
@@ -32,9 +34,8 @@ using records::CountRow;
 namespace items = records::items;
 
 constexpr std::string_view kLeave = "click btnSalir\n";
-constexpr std::string_view kSaved =
-    "click btnAceptar\nexpect-message Conteo actualizado correctamente!\nanswer ok\n"
-    "expect-message Desea Imprimir el Conteo de Dinero?\n";
+constexpr std::string_view kSaved = "click btnAceptar\nexpect-message Conteo actualizado correctamente!\nanswer ok\n"
+                                    "expect-message Desea Imprimir el Conteo de Dinero?\n";
 
 Decimal d(std::int64_t units, int scale) { return Decimal{units, scale}; }
 
@@ -66,8 +67,8 @@ std::string countBytes(const Count& c) {
             row.move(CountRow::rowAmount, d(cents, 2));
         }
     }
-    const std::int64_t amounts[] = {c.fund, c.cash, c.debit, c.credit, c.vouchers, c.cheques, c.others, c.total,
-                                    c.foreign};
+    const std::int64_t amounts[] = {c.fund,    c.cash,   c.debit, c.credit, c.vouchers,
+                                    c.cheques, c.others, c.total, c.foreign};
     for (std::size_t a = 0; a < ConteoDinero::amounts.size(); ++a) r.move(ConteoDinero::amounts[a], d(amounts[a], 2));
     r.move(ConteoDinero::reservedAmount, d(0, 0));
     return std::string(r.bytes());
@@ -130,7 +131,7 @@ TEST_F(MoneyCount, ACountTypedOnTheKeyboardIsStoredByteForByte) {
 TEST_F(MoneyCount, TheKeypadServesTheBoxLastFocusedByMeaning) {
     const auto run = count(
         "click btnNumero(2)\nexpect-text txtCantidad(1) \"\"\n"  // no current box yet
-        "pick cmbCaja CAJA BARRA\n"                               // the focus goes to the first quantity
+        "pick cmbCaja CAJA BARRA\n"                              // the focus goes to the first quantity
         "click btnNumero(2)\nclick btnNumero(3)\nclick btnNumero(11)\nclick btnNumero(6)\n"
         "expect-text txtCantidad(1) 12,5\n"
         "expect-text txtMonto(1) 1200\n"  // the totals of the box as it was at the last key
@@ -148,24 +149,25 @@ TEST_F(MoneyCount, TheKeypadServesTheBoxLastFocusedByMeaning) {
         "expect-text txtAdicional(1) 50\nexpect-text txtCantidad(2) 3\n" +
         std::string(kSaved) + "answer no\n" + std::string(kLeave));
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-    EXPECT_EQ(stored("02"), countBytes({.desk = "02", .rows = {{2, 3, 15000}}, .fund = 5000, .cash = 10000,
-                                        .total = 10000}));
+    EXPECT_EQ(stored("02"),
+              countBytes({.desk = "02", .rows = {{2, 3, 15000}}, .fund = 5000, .cash = 10000, .total = 10000}));
     EXPECT_EQ(station.item(items::kIndiceTexto).text(), "02");
     EXPECT_EQ(station.item(items::kIndiceAdicional).text(), "01");
 }
 
 TEST_F(MoneyCount, EnterRunsDownTheRowsToAceptarAndEscLeavesWithoutSaving) {
-    const auto run = count(
-        "pick cmbCaja CAJA BARRA\n"
-        "type txtCantidad(12) 1\nkey Enter\ntype txtAdicional(6) 7\nkey Enter\nkey Enter\n"
-        "type txtAdicional(7) 1\nkey Enter\nkey Enter\n"  // Divisas, then Aceptar pressed by Enter
-        "expect-message Conteo actualizado correctamente!\nanswer ok\n"
-        "expect-message Desea Imprimir el Conteo de Dinero?\nanswer no\n"
-        "type txtCantidad(1) 9\nkey Esc\n");
+    const auto run = count("pick cmbCaja CAJA BARRA\n"
+                           "type txtCantidad(12) 1\nkey Enter\ntype txtAdicional(6) 7\nkey Enter\nkey Enter\n"
+                           "type txtAdicional(7) 1\nkey Enter\nkey Enter\n"  // Divisas, then Aceptar pressed by Enter
+                           "expect-message Conteo actualizado correctamente!\nanswer ok\n"
+                           "expect-message Desea Imprimir el Conteo de Dinero?\nanswer no\n"
+                           "type txtCantidad(1) 9\nkey Esc\n");
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     // Row 12 then "Fondo Fijo"; the row 1 typed last is not saved.
-    EXPECT_EQ(stored("02"), countBytes({.desk = "02", .rows = {{12, 1, 5}}, .cash = 5, .others = 700,
-                                        .total = 700 + 5 + 3650, .foreign = 100}));
+    EXPECT_EQ(
+        stored("02"),
+        countBytes(
+            {.desk = "02", .rows = {{12, 1, 5}}, .cash = 5, .others = 700, .total = 700 + 5 + 3650, .foreign = 100}));
 }
 
 TEST_F(MoneyCount, AStoredCountIsShownRewrittenInPlaceAndDeleted) {
@@ -198,11 +200,10 @@ TEST_F(MoneyCount, AStoredCountIsShownRewrittenInPlaceAndDeleted) {
 
     // Yes deletes it and chooses "<NINGUNA>"; the figures stay on screen but
     // can no longer be saved.
-    run = count(
-        "pick cmbCaja CAJA PRINCIPAL\nexpect-message Desea Borrar el Conteo de Dinero?\nanswer yes\n"
-        "expect-text txtCantidad(1) 4\n"
-        "click btnAceptar\nexpect-message Seleccione la caja a contar!\nanswer ok\n" +
-        std::string(kLeave));
+    run = count("pick cmbCaja CAJA PRINCIPAL\nexpect-message Desea Borrar el Conteo de Dinero?\nanswer yes\n"
+                "expect-text txtCantidad(1) 4\n"
+                "click btnAceptar\nexpect-message Seleccione la caja a contar!\nanswer ok\n" +
+                std::string(kLeave));
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(stored("01"), std::nullopt);
 
@@ -221,15 +222,13 @@ TEST_F(MoneyCount, EveryRefusalLeavesTheCountFileAsItWas) {
     const std::string tooLarge = "expect-message Monto demasiado grande!\nanswer ok\n";
     const Case cases[] = {
         {"no desk chosen yet", "click btnAceptar\nexpect-message Seleccione la caja a contar!\nanswer ok\n"},
-        {"<NINGUNA>",
-         "pick cmbCaja <NINGUNA>\ntype txtCantidad(1) 1\nclick btnAceptar\n"
-         "expect-message Seleccione la caja a contar!\nanswer ok\n"},
+        {"<NINGUNA>", "pick cmbCaja <NINGUNA>\ntype txtCantidad(1) 1\nclick btnAceptar\n"
+                      "expect-message Seleccione la caja a contar!\nanswer ok\n"},
         {"fund above the notes and coins",
          "pick cmbCaja CAJA BARRA\ntype txtCantidad(2) 1\ntype txtAdicional(1) 80\nclick btnAceptar\n"
          "expect-message Fondo Fijo mayor que el efectivo contado!\nanswer ok\nexpect-text lblEfectivo 30,00\n"},
-        {"a row amount past 9 digits",
-         "pick cmbCaja CAJA BARRA\ntype txtCantidad(1) 10000000\nkey Enter\n" + tooLarge +
-             "expect-text txtCantidad(1) \"\"\nexpect-text txtMonto(1) 0\n"},
+        {"a row amount past 9 digits", "pick cmbCaja CAJA BARRA\ntype txtCantidad(1) 10000000\nkey Enter\n" + tooLarge +
+                                           "expect-text txtCantidad(1) \"\"\nexpect-text txtMonto(1) 0\n"},
         {"dollars past 11 digits once converted",
          "pick cmbCaja CAJA BARRA\ntype txtAdicional(7) 9999999999\nkey Enter\n" + tooLarge +
              "expect-text txtAdicional(7) \"\"\nexpect-text lblTotal 0,00\n"},
@@ -249,8 +248,11 @@ TEST_F(MoneyCount, EveryRefusalLeavesTheCountFileAsItWas) {
         ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
         if (std::string_view(c.name) == "a total past 11 digits") {
             // The first save stands; the second, still a write, is refused.
-            EXPECT_EQ(stored("02"), countBytes({.desk = "02", .debit = 999999999900, .credit = 999999999900,
-                                                .vouchers = 999999999900, .total = 2999999999700}));
+            EXPECT_EQ(stored("02"), countBytes({.desk = "02",
+                                                .debit = 999999999900,
+                                                .credit = 999999999900,
+                                                .vouchers = 999999999900,
+                                                .total = 2999999999700}));
         } else {
             EXPECT_EQ(stored("02"), std::nullopt);
             EXPECT_EQ(stored("00"), std::nullopt);
@@ -267,11 +269,10 @@ TEST_F(MoneyCount, ARewriteRefusedByTheFileLeavesTheStoredCount) {
     ASSERT_TRUE(held.open(platform::data::OpenMode::Update).ok());
     held.setRecord(before);
     ASSERT_TRUE(held.read(0, platform::data::LockMode::With).ok());
-    const auto run = count(
-        "pick cmbCaja CAJA PRINCIPAL\nexpect-message Desea Borrar el Conteo de Dinero?\nanswer no\n"
-        "type txtAdicional(4) 5\nclick btnAceptar\n"
-        "expect-message Problemas al conteo de dinero!\nanswer ok\n" +
-        std::string(kLeave));
+    const auto run = count("pick cmbCaja CAJA PRINCIPAL\nexpect-message Desea Borrar el Conteo de Dinero?\nanswer no\n"
+                           "type txtAdicional(4) 5\nclick btnAceptar\n"
+                           "expect-message Problemas al conteo de dinero!\nanswer ok\n" +
+                           std::string(kLeave));
     held.close();
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(stored("01"), before);
@@ -333,8 +334,9 @@ TEST_F(MoneyCount, RowsFollowTheDenominationsFile) {
         std::string script = "pick cmbCaja CAJA BARRA\n";
         for (int n = 1; n <= 14; ++n)
             script += "expect-visible txtCantidad(" + std::to_string(n) + ") " + (n <= shown ? "yes" : "no") + "\n";
-        if (shown > 0) script += "expect-caption btnDenominacion(" + std::to_string(shown) + ") D" +
-                                 std::to_string(shown) + "\ntype txtCantidad(" + std::to_string(shown) + ") 2\n";
+        if (shown > 0)
+            script += "expect-caption btnDenominacion(" + std::to_string(shown) + ") D" + std::to_string(shown) +
+                      "\ntype txtCantidad(" + std::to_string(shown) + ") 2\n";
         script += "key Enter\n";  // the last row, or with none the first additional box, to the next
         const auto run = count(script + std::string(kSaved) + "answer no\n" + std::string(kLeave));
         ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
@@ -342,6 +344,25 @@ TEST_F(MoneyCount, RowsFollowTheDenominationsFile) {
         EXPECT_EQ(saved.number(ConteoDinero::cash), d(2 * shown, 0));
         station.load("CONTEODINERO", {});
     }
+}
+
+// Files that cannot be read: the message names them, a missing one only
+// empties its list, and a desk whose count could not be read is not saved.
+TEST_F(MoneyCount, UnreadableFilesAreNamedAndStopTheSave) {
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "damaged files on this machine";
+    platform::data::drainStorePool();
+    const auto data = station.workdir().path() / "DATA";
+    for (const char* damaged : {"DENOMINACIONES", "CONTEODINERO"})
+        std::ofstream(data / (std::string(damaged) + ".DAT"), std::ios::binary | std::ios::trunc)
+            << "no es un archivo de datos, sino texto que lo reemplaza por completo";
+    std::filesystem::remove(data / "IMPRESORAS.DAT");
+    const auto run = count(
+        "expect-message Problemas al abrir DENOMINACIONES!\nanswer ok\n"
+        "expect-visible txtCantidad(1) no\n"
+        "pick cmbCaja CAJA BARRA\nexpect-message Problemas al abrir CONTEODINERO!\nanswer ok\n"
+        "type txtAdicional(2) 10\nclick btnAceptar\nexpect-message Seleccione la caja a contar!\nanswer ok\n" +
+        std::string(kLeave));
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
 }
 
 // The totals rule over its worked values.
@@ -356,7 +377,7 @@ TEST(CountTotals, RowsCutFundUnsignedAndTheBoxThatOverflows) {
     auto t = totalCount(in);
     ASSERT_FALSE(t.tooLarge);
     EXPECT_EQ(t.rowAmounts, (std::vector<Decimal>{d(37, 2), d(5000, 2)}));  // 0,375 cut
-    EXPECT_EQ(t.cash, d(4963, 2));  // |50,37 - 100,00|
+    EXPECT_EQ(t.cash, d(4963, 2));                                          // |50,37 - 100,00|
     EXPECT_TRUE(t.fundAboveCash);
     EXPECT_EQ(t.countTotal, d(4963 + 125075 + 36500, 2));
     EXPECT_EQ(t.foreignCurrency, d(1000, 2));
@@ -378,8 +399,8 @@ TEST(MoneyCountFrame, NoTwoControlsOverlap) {
     };
     std::vector<Box> boxes;
     for (const auto& c : form->controls)
-        boxes.push_back({c.name + "(" + std::to_string(c.index) + ")", c.left, c.top, c.left + c.width,
-                         c.top + c.height});
+        boxes.push_back(
+            {c.name + "(" + std::to_string(c.index) + ")", c.left, c.top, c.left + c.width, c.top + c.height});
     for (std::size_t a = 0; a < boxes.size(); ++a)
         for (std::size_t b = a + 1; b < boxes.size(); ++b) {
             const Box& x = boxes[a];
