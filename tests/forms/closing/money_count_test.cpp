@@ -14,6 +14,7 @@
 #include "platform/data/indexed_file.h"
 #include "platform/data/store.h"
 #include "platform/forms/catalog.h"
+#include "records/cajas.h"
 #include "records/conteodinero.h"
 #include "records/denominaciones.h"
 #include "records/impresoras.h"
@@ -299,7 +300,10 @@ TEST_F(MoneyCount, TheDeskListFollowsTheAllDesksSwitch) {
 }
 
 TEST_F(MoneyCount, ThePrintGoesThroughTheCountReportOnTheChosenPrinter) {
-    records::Record<records::Impresoras> printer(*station.find("IMPRESORAS", "001"));
+    // Desk 02's closing-report printer prints with COPY.
+    const records::Record<records::Cajas> desk(*station.find("CAJAS", "02"));
+    records::Record<records::Impresoras> printer(
+        *station.find("IMPRESORAS", desk.code(records::Cajas::closingReportPrinter)));
     printer.setText(records::Impresoras::commandBefore, "COPY");
     printer.setText(records::Impresoras::commandAfter, "LPT1");
     station.put("IMPRESORAS", printer.bytes());
