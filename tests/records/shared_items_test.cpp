@@ -12,6 +12,7 @@
 #include "records/items/customers.h"
 #include "records/items/invoicing.h"
 #include "records/items/line_operations.h"
+#include "records/items/money_count.h"
 #include "records/items/order_entry.h"
 #include "records/items/payment.h"
 #include "records/items/printing.h"
@@ -48,6 +49,7 @@ std::vector<ItemDecl> everyDecl() {
     all.insert(all.end(), items::printingItems.begin(), items::printingItems.end());
     all.insert(all.end(), items::productEntryItems.begin(), items::productEntryItems.end());
     all.insert(all.end(), items::lineOperationItems.begin(), items::lineOperationItems.end());
+    all.insert(all.end(), items::moneyCountItems.begin(), items::moneyCountItems.end());
     return all;
 }
 
@@ -64,7 +66,7 @@ TEST(SharedItemFamilies, BindSideBySideInOneStationAndStartAsTheirKindSays) {
     // A second program binding the same declarations gets the same storage.
     for (const ItemDecl& decl : everyDecl())
         EXPECT_TRUE(registry.bind(decl) == registry.bind(decl.name, decl.length, decl.kind));
-    EXPECT_EQ(names.size(), 81u);
+    EXPECT_EQ(names.size(), 84u);
 }
 
 TEST(TableContextItems, TableReadFromItsFileReachesTheNextProgramThroughRegOchoPar) {
