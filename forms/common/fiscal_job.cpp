@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "forms/common/fiscal_commands.h"
+#include "forms/common/fiscal_family_values.h"
 #include "forms/common/fiscal_readback.h"
 #include "forms/common/fiscal_relay.h"
 #include "forms/common/fiscal_status.h"
@@ -21,11 +24,16 @@
 #include "platform/data/data_context.h"
 #include "platform/forms/form.h"
 #include "platform/forms/runtime.h"
+#include "platform/items/registry.h"
 #include "platform/log/log.h"
 #include "platform/paths/paths.h"
+#include "platform/run/command_runner.h"
+#include "platform/text/fit.h"
 #include "platform/text/cp1252.h"
 #include "records/historico_t.h"
+#include "records/empresas.h"
 #include "records/impresoras.h"
+#include "records/items/startup.h"
 #include "records/mesas.h"
 
 namespace forms::common {
@@ -90,7 +98,8 @@ public:
           request_(request),
           printers_(printers),
           data_(form.runtime().context().service<platform::data::DataContext>()),
-          paths_(form.runtime().context().service<platform::data::StationPaths>()) {}
+          paths_(form.runtime().context().service<platform::data::StationPaths>()),
+          values_(kFiscalEntries, family.valueWidth) {}
 
     void run();
 
@@ -110,6 +119,43 @@ private:
         wait(fiscalLine(std::string(family_.program) + command, (family_.blankAfterRelay ? " " : "") + command,
                         relay));
     }
+    // Starts `line` without waiting; false (said and logged) when it could not be started.
+    bool start(std::string_view line, std::string_view program) {
+        if (form_.runtime().runCommand(line, false) == platform::run::kNotStarted) {
+            notice(notStartedMessage(program), kTitle);
+            return false;
+        }
+        return true;
+    }
+    std::optional<FiscalFill> fill(const FiscalDocument& facts) {
+        switch (family_.values) {
+        case FiscalValueSet::Epson: return fillEpsonValues(data_, facts, values_);
+        case FiscalValueSet::Bmc: return fillBmcValues(data_, facts, values_);
+        case FiscalValueSet::Bematech: return fillBematechValues(data_, facts, values_);
+        case FiscalValueSet::Bixolon: break;
+        }
+        return fillFiscalValues(data_, facts, values_);
+    }
+    bool relayed(const records::Record<Cajas>& desk) const {
+        switch (family_.relay) {
+        case FiscalRelay::CompanyOrDesk: return relayChosen(request_.regEmpPar, request_.configuracionLocal, desk);
+        case FiscalRelay::DeskOnly: return desk.digit(Cajas::sharedFiscalPrinter) == 1;
+        case FiscalRelay::None: break;
+        }
+        return false;
+    }
+    // The company's name split, set to 40 in the station's shared record.
+    void resetNameSplit() {
+        auto company = form_.runtime().context().service<platform::items::Registry>().bind(records::items::kRegEmpPar);
+        std::string bytes(company.view());
+        const auto& field = records::Empresas::fiscalLineWidth;
+        if (bytes.size() < static_cast<std::size_t>(field.offset + field.length)) return;
+        bytes.replace(static_cast<std::size_t>(field.offset), 2, "40");
+        company.set(bytes);
+    }
+    void sendBixolon(const std::string& documentFile, const std::string& paymentFile,
+                     const std::optional<std::string>& relay, ReadResult printer, const std::string& printerCode,
+                     const ConstRecordRef<Impresoras>& printerView, bool creditNote, bool fromHistory);
 
     platform::forms::Form& form_;
     const FiscalFamily& family_;
@@ -117,14 +163,14 @@ private:
     platform::data::IndexedFile& printers_;
     const platform::data::DataContext& data_;
     const platform::data::StationPaths& paths_;
-    ValueTable values_{kFiscalEntries, kFiscalEntryWidth};
+    ValueTable values_;
 };
 
 void Job::run() {
     const std::string_view reference = request_.reference;
     const bool tenDigits =
         reference.size() == 10 && reference.find_first_not_of("0123456789") == std::string_view::npos;
-    if (!tenDigits) return notice("Documento no existe!", family_.documentTitle);
+    if (!tenDigits) return notice(family_.documentMissing, family_.documentTitle);
     if (request_.kind != "1" && request_.kind != "2") return notice("Tipo de documento fiscal inválido!", kTitle);
     const bool creditNote = request_.kind == "2";
 
@@ -147,7 +193,9 @@ void Job::run() {
     const ReadResult printer = LEERIMPRESORA(printers_, printerCode, StatusRule::character('1'));
     if (printer == ReadResult::Failed) return notice(readFailureMessage(Impresoras::file), kTitle);
     if (printer == ReadResult::Missing) notice("Impresora asignada a caja no existe!", family_.printerTitle);
-    const std::string printerRecord(printers_.record());
+    // A missing printer is a blank record: no headings, no folder, no wait.
+    const std::string printerRecord =
+        printer == ReadResult::Found ? std::string(printers_.record()) : std::string(Impresoras::length, ' ');
     const ConstRecordRef<Impresoras> printerView(printerRecord);
 
     // A document of a closed desk is read from the history.
@@ -161,7 +209,7 @@ void Job::run() {
         document.emplace(old->bytes());
         fromHistory = true;
     }
-    if (!document) return notice("Documento no existe!", family_.documentTitle);
+    if (!document) return notice(family_.documentMissing, family_.documentTitle);
 
     values_.clear();
     const FiscalDocument facts{reference,
@@ -176,45 +224,95 @@ void Job::run() {
                                    : priceDigitOffset(printerView.text(Impresoras::fiscalAmountWidth)),
                                creditNote,
                                family_.fill,
-                               fromHistory};
-    const auto filled = fillFiscalValues(data_, facts, values_);
+                               fromHistory,
+                               printerRecord};
+    const auto filled = fill(facts);
     if (!filled) return notice(readFailureMessage(records::FacturasR::file), kTitle);
     if (!filled->refusal.empty()) return notice(filled->refusal, kTitle);
+    if (filled->nameSplitReset) resetNameSplit();
 
+    const int deskHeading = twoDigits(*desk, Cajas::headerLines);
+    const bool marked = creditNote && family_.creditNoteMark;
     const int headerLines = creditNote && family_.creditNoteHeading > 0 ? family_.creditNoteHeading
-                                                                        : twoDigits(*desk, Cajas::headerLines);
-    const PageSizes sizes{headerLines, filled->items,
-                          filled->blankComment ? 1 : twoDigits(*desk, Cajas::linesPerItem),
+                                                                        : deskHeading + (marked ? 1 : 0);
+    const bool oneLine = family_.blankCommentOneLine && filled->blankComment;
+    const PageSizes sizes{headerLines, filled->items, oneLine ? 1 : twoDigits(*desk, Cajas::linesPerItem),
                           twoDigits(*desk, Cajas::footerLines)};
     const bool itemLinesLoaded = sizes.linesPerItem <= static_cast<int>(templates.templates.item.size());
-    if (!sizesFit(sizes, kFiscalCapacity) || sizes.linesPerItem < 1 || !itemLinesLoaded)
+    if (!sizesFit(sizes, kFiscalCapacity) || sizes.linesPerItem < 1 || !itemLinesLoaded || (marked && deskHeading < 1))
         return notice("Tamaños del documento inválidos!", kTitle);
     const int copies = twoDigits(*desk, Cajas::copies);
     if (copies == 0) return notice("Nro. de copias es Cero (0)!", kTitle);
 
-    std::optional<std::string> relay;
-    if (relayChosen(request_.regEmpPar, request_.configuracionLocal, *desk)) {
-        relay = fiscalStationField(paths_.fiscalStation);
-        if (!relay) return notice(kNoFiscalStation, kTitle);
+    // What goes into a command line is checked before any file.
+    const bool namesStation = family_.step == FiscalProgramStep::StartFiscalExe ||
+                              family_.step == FiscalProgramStep::StartBmcExe;
+    const bool relay = relayed(*desk);
+    std::optional<std::string> station;
+    if (relay || namesStation) {
+        station = fiscalStationField(paths_.fiscalStation);
+        if (!station) return notice(kNoFiscalStation, kTitle);
+    }
+    std::string bmcField;
+    if (family_.step == FiscalProgramStep::StartBmcExe) {
+        const auto field = bmcPrinterField(printerView.text(Impresoras::bumpBarFolder));
+        if (!field) return notice(kBadBmcFolder, kTitle);
+        bmcField = *field;
     }
 
-    const std::string documentFile = *documentFileName(reference, creditNote ? ".NCR" : ".FAC");
+    const bool monitor = family_.step == FiscalProgramStep::MonitorFile;
+    const std::string documentFile =
+        monitor ? monitorFileName(deskCode) : *documentFileName(reference, creditNote ? ".NCR" : ".FAC");
     const std::string paymentFile = *documentFileName(reference, ".PAG");
     std::vector<std::string> documentLines;
     std::vector<std::string> paymentLines;
     const PrinterHeadings headings = headingsOf(printerRecord);
-    const RenderContext render{values_, fiscalCodes(), headings};
-    CopyOptions options{LineForm::Fixed56, false, false, &paymentLines};
+    const RenderContext render{values_, family_.controlCode2 ? fiscalCodesWith2() : fiscalCodes(), headings};
+    const CopyOptions options{fixedLineForm(family_.lineWidth), false, false,
+                              family_.footerToPayments ? &paymentLines : nullptr};
+    Page page = assemblePage(templates.templates, sizes);
+    if (marked) page.header.front() = "D";
     // One pass whatever the count: more would sell every item again in the
     // same open fiscal document.
-    writeCopy(assemblePage(templates.templates, sizes), render, options, documentLines);
+    writeCopy(page, render, options, documentLines);
     platform::log::info("Impresión fiscal " + std::string(reference) + ": copias " + std::to_string(copies) +
                         ", se escribe una");
+
+    if (monitor) {
+        auto& context = form_.runtime().context();
+        const auto limit = context.has<FiscalHandoffWait>() ? context.service<FiscalHandoffWait>().limit
+                                                            : FiscalHandoffWait{}.limit;
+        const auto mapped = paths_.map(documentFile);
+        // The monitor's folder belongs to the installation: never made here.
+        std::error_code ec;
+        if (!mapped || !std::filesystem::is_directory(mapped.path.parent_path(), ec))
+            return notice(writeFailureMessage(documentFile), kTitle);
+        if (!waitUntilTaken(mapped.path, limit)) return notice(monitorBusyMessage(documentFile), kTitle);
+    }
     if (!writeWholeFile(paths_, documentFile, documentLines))
         return notice(writeFailureMessage(documentFile), kTitle);
-    if (!writeWholeFile(paths_, paymentFile, paymentLines)) return notice(writeFailureMessage(paymentFile), kTitle);
-    if (paymentLines.empty()) platform::log::info("Impresión fiscal " + std::string(reference) + ": .PAG vacío");
 
+    switch (family_.step) {
+    case FiscalProgramStep::WaitSends:
+        if (!writeWholeFile(paths_, paymentFile, paymentLines))
+            return notice(writeFailureMessage(paymentFile), kTitle);
+        if (paymentLines.empty()) platform::log::info("Impresión fiscal " + std::string(reference) + ": .PAG vacío");
+        return sendBixolon(documentFile, paymentFile, relay ? station : std::nullopt, printer, printerCode,
+                           printerView, creditNote, fromHistory);
+    case FiscalProgramStep::StartFiscalExe:
+        start(fiscalExeLine(platform::text::trimRight(*station), documentFile), "FISCAL.EXE");
+        return;
+    case FiscalProgramStep::StartBmcExe:
+        start(bmcExeLine(*station, documentFile, bmcField, relay), relay ? "CLIENT" : "BMC.EXE");
+        return;
+    case FiscalProgramStep::MonitorFile: return;
+    }
+}
+
+void Job::sendBixolon(const std::string& documentFile, const std::string& paymentFile,
+                      const std::optional<std::string>& relay, ReadResult printer, const std::string& printerCode,
+                      const ConstRecordRef<Impresoras>& printerView, bool creditNote, bool fromHistory) {
+    const std::string_view reference = request_.reference;
     std::optional<PrinterHold> hold;
     if (relay && printer == ReadResult::Found) {
         hold.emplace(data_, printerCode, printerHoldLimit(form_.runtime().context()));

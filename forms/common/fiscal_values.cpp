@@ -26,23 +26,9 @@ using records::FacturasT;
 
 namespace {
 
-constexpr std::string_view kAmountTooLong = "Monto no cabe en el comando fiscal, documento no impreso!";
 constexpr std::size_t kCompanyText = 60;
 
-std::string amountEdit(Decimal value) { return edited(lowElevenDigits(value), kAmountPattern); }
-
-// The digits of |value| carried with `scale` decimals, zero-padded to
-// `width`; a longer value keeps all its digits.
-std::string digitText(Decimal value, int scale, std::size_t width) {
-    auto units = platform::values::rescale(platform::values::abs(value), scale).units;
-    std::string digits;
-    while (units > 0) {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(units % 10)));
-        units /= 10;
-    }
-    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
-    return digits;
-}
+std::string amountEdit(Decimal value) { return fiscalAmount(value); }
 
 std::string_view first(std::string_view text, std::size_t n) { return text.substr(0, std::min(n, text.size())); }
 
@@ -121,6 +107,56 @@ std::optional<std::string> paymentCommand(std::string_view lead, Decimal amount)
 }
 
 }  // namespace
+
+std::string digitText(Decimal value, int scale, std::size_t width) {
+    auto units = platform::values::rescale(platform::values::abs(value), scale).units;
+    std::string digits;
+    while (units > 0) {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(units % 10)));
+        units /= 10;
+    }
+    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+    return digits;
+}
+
+std::string fiscalAmount(Decimal value) { return edited(lowElevenDigits(value), kAmountPattern); }
+
+std::string unmatchedRateMessage(std::string_view lineNumber) {
+    return "Tasa de impuesto del renglón " + std::string(lineNumber) +
+           " no corresponde a la impresora fiscal, documento no impreso!";
+}
+
+bool lineLeftOut(const ConstRecordRef<FacturasR>& line, std::string_view reg07Par) {
+    const ConstRecordRef<Cajas> station(reg07Par);
+    return platform::values::isZero(line.number(FacturasR::unitPrice)) &&
+           ((station.digit(Cajas::dependentLinesPrinted) == 0 && line.digit(FacturasR::groupFlag) == 1) ||
+            station.digit(Cajas::zeroLinesLeftOut) == 1);
+}
+
+void fillFamilyHeader(const platform::data::DataContext& data, const FiscalDocument& doc, ValueTable& values) {
+    const auto& h = doc.header;
+    fillDocumentHeader(data, {doc.reference, h, doc.regEmpPar, doc.regUsrPar}, values);
+    values.set(35, printedTime(h.text(FacturasT::documentTime)));
+    values.set(46, amountEdit(h.number(FacturasT::exemptBase)));
+    const ConstRecordRef<Empresas> company(doc.regEmpPar);
+    values.set(49, amountEdit(totalInCurrency1(h.number(FacturasT::total), h.number(FacturasT::referenceValue),
+                                               company.number(Empresas::equivalentAdjustment))));
+}
+
+std::optional<std::string> fillFamilyCustomer(const platform::data::DataContext& data, const FiscalDocument& doc,
+                                              ValueTable& values, std::size_t addressWidth) {
+    const auto customer = LEERCLIENTE(data, doc.header.text(FacturasT::customerCode));
+    if (!customer.found) return std::nullopt;  // the entries stay blank
+    const std::string_view c = customer.record.bytes();
+    values.setLiteral(50, c.substr(1, 12));
+    values.setLiteral(51, c.substr(13, 50));
+    values.setLiteral(54, c.substr(63, 12));
+    values.setLiteral(56, c.substr(75, addressWidth));
+    values.setLiteral(59, c.substr(195, 50));
+    values.setLiteral(60, c.substr(275, 50));
+    values.setLiteral(62, c.substr(435, 50));
+    return std::string(c);
+}
 
 int priceDigitOffset(std::string_view amountWidth) {
     if (amountWidth == "11") return 3;
@@ -205,9 +241,6 @@ std::optional<FiscalFill> fillFiscalValues(const platform::data::DataContext& da
         return fill;
     }
 
-    const ConstRecordRef<Cajas> station(doc.reg07Par);
-    const bool groupLinesOut = station.digit(Cajas::dependentLinesPrinted) == 0;
-    const bool zeroLinesOut = station.digit(Cajas::zeroLinesLeftOut) == 1;
     const bool wholeQuantities = doc.desk.digit(Cajas::quantityDecimals) == 0;
     const std::string_view prefix = doc.creditNote ? "d" : "";
     int base = kFirstItemField;
@@ -217,16 +250,13 @@ std::optional<FiscalFill> fillFiscalValues(const platform::data::DataContext& da
     const bool read = forEachDocumentLine(
         data, doc.header.bytes().substr(1, 10), [&](const ConstRecordRef<FacturasR>& line) {
             if (!fill.refusal.empty()) return;
+            if (lineLeftOut(line, doc.reg07Par)) return;
             const Decimal price = line.number(FacturasR::unitPrice);
-            if (platform::values::isZero(price) &&
-                ((groupLinesOut && line.digit(FacturasR::groupFlag) == 1) || zeroLinesOut))
-                return;
             ++fill.items;
             const Decimal rate = line.number(FacturasR::taxRate);
             const auto marker = taxMarker(rate, doc.regIvaPar, doc.creditNote);
             if (!marker) {
-                fill.refusal = "Tasa de impuesto del renglón " + std::string(line.code(FacturasR::lineNumber)) +
-                               " no corresponde a la impresora fiscal, documento no impreso!";
+                fill.refusal = unmatchedRateMessage(line.code(FacturasR::lineNumber));
                 return;
             }
             const Decimal quantity = line.number(FacturasR::quantity);

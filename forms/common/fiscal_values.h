@@ -19,6 +19,7 @@
 #include "platform/data/data_context.h"
 #include "platform/values/decimal.h"
 #include "records/cajas.h"
+#include "records/facturas_r.h"
 #include "records/facturas_t.h"
 #include "records/record.h"
 
@@ -49,13 +50,32 @@ struct FiscalDocument {
     bool creditNote = false;
     FiscalFillRules rules{};
     bool fromHistory = false;    // the header came from HISTORICO-T: its lines are in HISTORICO-R
+    std::string_view printerRecord{};  // the desk's printer, blank when missing
 };
 
 struct FiscalFill {
     int items = 0;              // printed lines, service item included
     bool blankComment = false;  // a printed line without comment: one template line per item
     std::string refusal;        // UTF-8; empty when the document can be printed
+    bool nameSplitReset = false;  // the company's name split was out of range and reads 40 now
 };
+
+inline constexpr std::string_view kAmountTooLong = "Monto no cabe en el comando fiscal, documento no impreso!";
+
+// The digits of |value| carried with `scale` decimals, zero-padded to
+// `width`; a longer value keeps all its digits.
+std::string digitText(platform::values::Decimal value, int scale, std::size_t width);
+
+// An amount edited for reading: its low eleven digits, "ZZZ,ZZZ,ZZ9.99-".
+std::string fiscalAmount(platform::values::Decimal value);
+
+// "Tasa de impuesto del renglón NNN no corresponde a la impresora fiscal, ...".
+std::string unmatchedRateMessage(std::string_view lineNumber);
+
+// Whether the station's desk leaves a document line out of the fiscal
+// document: a zero price of a flagged group (CAJAS 163 at 0), or any zero
+// price (CAJAS 291 at 1).
+bool lineLeftOut(const records::ConstRecordRef<records::FacturasR>& line, std::string_view reg07Par);
 
 // The tax marker of a line: nothing for a rate the printer does not know.
 std::optional<char> taxMarker(platform::values::Decimal rate, std::string_view regIvaPar, bool creditNote);
@@ -64,6 +84,17 @@ std::optional<char> taxMarker(platform::values::Decimal rate, std::string_view r
 std::optional<std::string> itemCommand(char marker, platform::values::Decimal price,
                                        platform::values::Decimal quantity, std::string_view description,
                                        int priceOffset);
+
+// The header entries the one-file families share with each other: 1-11,
+// 30-36, 38, 41-46 and 49 (the total in the first currency), amounts edited
+// for reading.
+void fillFamilyHeader(const platform::data::DataContext& data, const FiscalDocument& doc, ValueTable& values);
+
+// The customer entries 50, 51, 54, 56 (`addressWidth` characters of the
+// address), 59, 60 and 62, literally; blank when the customer is missing.
+// Gives the customer's record, nothing when missing.
+std::optional<std::string> fillFamilyCustomer(const platform::data::DataContext& data, const FiscalDocument& doc,
+                                              ValueTable& values, std::size_t addressWidth);
 
 // Fills the table, which the caller has cleared. Nothing when FACTURAS-R
 // could not be read.

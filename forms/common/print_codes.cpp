@@ -23,6 +23,12 @@ const ControlCodes& orderScreenCodes() {
     return codes;
 }
 
+const ControlCodes& fiscalCodesWith2() {
+    static const ControlCodes codes{1,  2,  3,  4,  5,  6,  7,  8,  9,   12,  14,  15,
+                                    16, 18, 27, 32, 33, 48, 49, 71, 114, 128, 129, 139};
+    return codes;
+}
+
 const ControlCodes& kitchenCodes() {
     static const ControlCodes codes{1, 3, 4, 5, 6, 7, 8, 12, 14, 15, 16, 18, 27, 29, 32, 33, 48, 49, 71, 86, 114, 128};
     return codes;

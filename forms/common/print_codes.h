@@ -27,6 +27,8 @@ const ControlCodes& documentCodes();
 // fiscal drivers use the same list.
 const ControlCodes& orderScreenCodes();
 inline const ControlCodes& fiscalCodes() { return orderScreenCodes(); }
+// The same with code 2, for the Epson and BMC printers.
+const ControlCodes& fiscalCodesWith2();
 
 // The kitchen tickets' 22 codes.
 const ControlCodes& kitchenCodes();

@@ -10,9 +10,21 @@ constexpr int kFixedWidth = 250;
 
 }  // namespace
 
+LineForm fixedLineForm(int width) {
+    switch (width) {
+    case 200: return LineForm::Fixed200;
+    case 56: return LineForm::Fixed56;
+    case 42: return LineForm::Fixed42;
+    default: return LineForm::Fixed250;
+    }
+}
+
 std::string outputLine(std::string_view rendered, LineForm form, int scanLimit) {
     if (form != LineForm::Trimmed) {
-        const auto width = static_cast<std::size_t>(form == LineForm::Fixed56 ? kFiscalLineWidth : kFixedWidth);
+        std::size_t width = kFixedWidth;
+        if (form == LineForm::Fixed200) width = 200;
+        if (form == LineForm::Fixed56) width = kFiscalLineWidth;
+        if (form == LineForm::Fixed42) width = 42;
         std::string line(rendered.substr(0, width));
         line.resize(width, ' ');
         return line;

@@ -25,7 +25,10 @@
 
 namespace forms::common {
 
-enum class LineForm { Trimmed, Fixed250, Fixed56 };
+enum class LineForm { Trimmed, Fixed250, Fixed200, Fixed56, Fixed42 };
+
+// The fixed form of lines `width` wide (250, 200, 56 or 42).
+LineForm fixedLineForm(int width);
 
 inline constexpr int kFiscalLineWidth = 56;
 inline constexpr int kFiscalPaymentWidth = 15;

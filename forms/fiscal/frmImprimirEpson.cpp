@@ -1,26 +1,39 @@
-// frmImprimirEpson: deliberately partial, a stand-in until its work is built: it
-// prints nothing and writes no fiscal number; see forms/common/stand_in.h.
-
+// frmImprimirEpson: prints one stored document on an Epson fiscal printer:
+// one command file, then FISCAL.EXE started.
+// Opened with REFERENCIA-07 and TIPO-FISCAL set, it shows the reference, runs
+// the fiscal job with the family's parameters (forms/common/fiscal_families.h)
+// and closes, whatever the job's outcome.
 #include "formdefs/bind/frmImprimirEpson.h"
-#include "forms/common/stand_in.h"
+#include "forms/common/fiscal_families.h"
+#include "forms/common/fiscal_form.h"
+#include "forms/common/shared_files.h"
 #include "platform/forms/program_list.h"
-#include "records/items/invoicing.h"
+#include "platform/items/registry.h"
+#include "records/impresoras.h"
 #include "records/items/order_entry.h"
 
 namespace forms::fiscal {
 
 namespace {
 
-namespace items = records::items;
-
 class FrmImprimirEpson : public platform::forms::FormProgram<formdefs::bind::frmImprimirEpson> {
 public:
     static const platform::forms::EventTable<FrmImprimirEpson> events;
 
     void frmImprimirEpson_Opened() {
-        common::logStandIn(context(), program.text(), {items::kTipoFiscal, items::kReferencia07});
+        const auto reference = context().service<platform::items::Registry>().bind(records::items::kReferencia07);
+        ctl(lbldocumento).setCaption(reference.text());
+        common::printFiscalDocument(form(), common::kEpsonFamily, *impresoras_);
         closeForm();
     }
+
+protected:
+    void bindSharedFiles(platform::forms::Context& context) override {
+        impresoras_ = &common::bindSharedFile(context, records::Impresoras::file);
+    }
+
+private:
+    platform::data::IndexedFile* impresoras_ = nullptr;
 };
 
 const platform::forms::EventTable<FrmImprimirEpson> FrmImprimirEpson::events = {

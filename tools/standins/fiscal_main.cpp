@@ -1,6 +1,7 @@
 // Stand-in for the fiscal printer's interface programs: "BIXOLON.EXE",
-// "CLIENT.EXE" (the relay to another station's printer) and the batch files
-// around them (see fiscal_printer.h). What the program prints goes to its
+// "FISCAL.EXE", "BMC.EXE", "CLIENT.EXE" (the relay to another station's
+// printer), the batch files around them and "MONITOR", one pass of the
+// Bematech monitor (see fiscal_printer.h). What the program prints goes to its
 // standard output, the "> x.lst" file of the command line.
 // Usage: ostrel-standin-fiscal --workdir DIR --local-root DIR --station NAME
 //        [--stations-root DIR] PROGRAM [ARGS...]

@@ -12,6 +12,7 @@
 #include "platform/paths/paths.h"
 #include "platform/text/ascii.h"
 #include "tools/standins/fiscal_documents.h"
+#include "tools/standins/fiscal_files.h"
 #include "tools/standins/fiscal_state.h"
 
 namespace standins::fiscal {
@@ -138,8 +139,38 @@ fs::path callerFolder(const Caller& caller) {
     return paths.map("C:\\IntTFHKA").path;
 }
 
+fs::path workdirFile(const fs::path& workdir, const std::string& windowsName) {
+    const auto paths = platform::data::StationPaths::make(workdir, "FISCAL");
+    const auto mapped = paths.map(windowsName);
+    return mapped ? mapped.path : fs::path();
+}
+
+// "FISCAL.EXE <station> <file>" and "BMC.EXE <station> <file> [<folder>]":
+// the file taken on the named station's printer.
+Outcome oneFilePrinter(const Caller& caller, const std::string& program, const std::string& station,
+                       const std::string& file, std::size_t width) {
+    if (!platform::data::isValidStationName(station)) return refused(program + ": estación inválida");
+    const auto folder = printerFolder(caller.stationsRoot / station);
+    if (!folder) return refused(program + ": estación " + station + " sin impresora fiscal");
+    Printer printer(*folder);
+    if (!printer.locked()) return refused("ERROR: impresora no disponible");
+    const bool ok = takeCommandFile(printer, caller.station, program, file, workdirFile(caller.workdir, file), width);
+    printer.save();
+    return ok ? Outcome{0, "OK " + file + "\r\n"} : refused("ERROR " + file);
+}
+
 Outcome relay(const Caller& caller, const std::vector<std::string>& args) {
     if (args.empty() || !platform::data::isValidStationName(args[0])) return refused("CLIENT: estación inválida");
+    // The BMC form names the station again before the "#": "CLIENT sta sta#file folder".
+    if (args.size() >= 2 && args[1].rfind(args[0], 0) == 0) {
+        std::string rest = args[1].substr(args[0].size());
+        std::size_t next = 2;
+        if (rest.empty() && next < args.size()) rest = args[next++];
+        if (!rest.empty() && rest[0] == '#') {
+            const std::string file = rest.substr(1).empty() && next < args.size() ? args[next++] : rest.substr(1);
+            return oneFilePrinter(caller, "BMC.EXE", args[0], file, 42);
+        }
+    }
     std::string text;
     for (size_t i = 1; i < args.size(); ++i) text += args[i];
     if (text.empty() || text[0] != '#') return refused("CLIENT: falta el comando");
@@ -160,8 +191,23 @@ void removeAnswer(const Caller& caller, const char* name) {
 
 Outcome run(const Caller& caller, std::string_view programName, const std::vector<std::string>& args) {
     std::string program = platform::text::upperAscii(programName);
-    if (program.find('.') == std::string::npos) program += program == "CLIENT" || program == "BIXOLON" ? ".EXE" : ".BAT";
+    if (program == "MONITOR") {
+        const auto folder = printerFolder(caller.localRoot);
+        if (!folder) return refused("MONITOR: estación sin impresora fiscal");
+        Printer printer(*folder);
+        if (!printer.locked()) return refused("ERROR: impresora no disponible");
+        const int taken = drainMonitorFiles(printer, caller.station, caller.workdir);
+        printer.save();
+        return {0, "TOMADOS " + std::to_string(taken) + "\r\n"};
+    }
+    if (program.find('.') == std::string::npos)
+        program += program == "CLIENT" || program == "BIXOLON" || program == "FISCAL" || program == "BMC" ? ".EXE"
+                                                                                                           : ".BAT";
     if (program == "CLIENT.EXE") return relay(caller, args);
+    if (program == "FISCAL.EXE" || program == "BMC.EXE") {
+        if (args.size() < 2) return refused(program + ": faltan la estación y el archivo");
+        return oneFilePrinter(caller, program, args[0], args[1], program == "BMC.EXE" ? 42 : 200);
+    }
     if (program == "DELSE.BAT") removeAnswer(caller, "Status_Error.txt");
     if (program == "DELS1.BAT") removeAnswer(caller, "Status.txt");
     if (program.rfind("DEL", 0) == 0 || program.rfind("BUSCAR", 0) == 0) return {};

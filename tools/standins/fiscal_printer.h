@@ -1,5 +1,6 @@
 // Stand-in for the fiscal printer's interface programs ("BIXOLON.EXE",
-// "CLIENT.EXE" and the batch files around them), as a library so that tests
+// "FISCAL.EXE", "BMC.EXE", "CLIENT.EXE", the batch files around them and the
+// Bematech monitor, see fiscal_files.h), as a library so that tests
 // can run it in process through the recording runner and the executable
 // ostrel-standin-fiscal can run it from a command line.
 //
@@ -17,6 +18,7 @@
 //   SERIAL <text>        the serial (10 characters), when the state is created
 //   FACTURA <n>          the first invoice number, when the state is created
 //   NOTA <n>             the first credit-note number, when the state is created
+//   MONITOR DETENIDO     the Bematech monitor takes no command file
 // Commands to one printer run one at a time: each holds a lock on the state
 // file from its start to its end.
 #pragma once

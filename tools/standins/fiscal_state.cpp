@@ -98,6 +98,7 @@ Scenario readScenario(const fs::path& folder) {
         else if (line == "RECHAZA") sc.refuseDocuments = true;
         else if (line == "SIN RESPUESTA") sc.noAnswer = true;
         else if (line == "RESPUESTA VACIA") sc.emptyAnswer = true;
+        else if (line == "MONITOR DETENIDO") sc.monitorStopped = true;
         else if (key == "LINEA") sc.answerLines.push_back(value);
         else if (key == "DEMORA") sc.delaySeconds = std::atoi(value.c_str());
         else if (key == "SERIAL") sc.serial = value;

@@ -46,6 +46,7 @@ struct Scenario {
     std::string serial;
     long long firstInvoice = 0;
     long long firstCredit = 0;
+    bool monitorStopped = false;  // the Bematech monitor takes no file
 };
 
 // One printer, locked from construction to destruction; the state is read
