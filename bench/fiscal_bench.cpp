@@ -3,7 +3,10 @@
 // its two command files (target: median 10 ms); and the whole
 // frmImprimirBixolon job on it through the fiscal-printer stand-in run in
 // process, from the test caller's click to the fiscal number read back
-// (median and p99). Run by hand, never by ctest:
+// (median and p99); a 50-item job of each family's driver, opened by name
+// (target: median 10 ms, p99 25 ms); and the processor time of a Bematech
+// job that waits 2 s for a monitor that does not take its folder's file
+// (target: under 50 ms). Run by hand, never by ctest:
 //
 //   build/bin/bench_fiscal [FOLDER] [--benchmark_... options]
 #include <benchmark/benchmark.h>
@@ -11,12 +14,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <fstream>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/station_services.h"
 #include "bench/bench_support.h"
+#include "forms/common/fiscal_job.h"
 #include "forms/common/fiscal_values.h"
 #include "forms/common/print_copy.h"
 #include "forms/common/print_templates.h"
@@ -47,6 +53,11 @@ using platform::values::Decimal;
 
 constexpr int kItems = 30;
 constexpr const char* kReference = "0300000050";
+// 49 lines and the service: 50 items in the families that print the service.
+constexpr int kFamilyItems = 49;
+constexpr const char* kFamilyReference = "0300000051";
+constexpr const char* kFamilies[] = {"frmImprimirBixolon", "frmImprimirPP9", "frmImprimirDT230",
+                                     "frmImprimirEpson",   "frmImprimirBmc", "frmImprimirBematech"};
 platform::forms::Runtime* gRuntime = nullptr;
 platform::data::DataContext* gData = nullptr;
 std::filesystem::path gFolder;
@@ -74,10 +85,10 @@ void write(const platform::data::DataContext& data, std::string_view bytes) {
 // The invoice: desk 02's demo header under desk 03, cash, card and foreign
 // currency rows, 30 lines at the general rate without comments (one template
 // line per item: the item table holds 50).
-void addInvoice(const platform::data::DataContext& data) {
+void addInvoice(const platform::data::DataContext& data, std::string_view reference, int items) {
     auto header = found<FacturasT>(data, "0200000001");
     header.setCode(FacturasT::issuingDesk, "03");
-    header.setCode(FacturasT::documentNumber, std::string(kReference).substr(2));
+    header.setCode(FacturasT::documentNumber, std::string(reference).substr(2));
     const int types[] = {1, 4, 7};
     for (int r = 1; r <= 3; ++r) {
         const auto row = FacturasT::paymentRow(r);
@@ -86,12 +97,12 @@ void addInvoice(const platform::data::DataContext& data) {
         header.setText(row.fiscalCode, "0" + std::to_string(r));
     }
     write<FacturasT>(data, header.bytes());
-    for (int n = 1; n <= kItems; ++n) {
+    for (int n = 1; n <= items; ++n) {
         Record<FacturasR> line;
         char number[8];
         std::snprintf(number, sizeof number, "%03d", n);
         line.setCode(FacturasR::issuingDesk, "03");
-        line.setCode(FacturasR::documentNumber, std::string(kReference).substr(2));
+        line.setCode(FacturasR::documentNumber, std::string(reference).substr(2));
         line.setCode(FacturasR::lineNumber, number);
         line.setText(FacturasR::productCode, "HAMB01");
         line.setText(FacturasR::description, "HAMBURGUESA CLASICA");
@@ -151,8 +162,78 @@ void WholeJob(benchmark::State& state) {
     state.counters["p99_ms"] = bench::p99(times);
 }
 
+// A job that refused waits on its message: say it and answer.
+void answerRefusal(platform::forms::Driver& driver) {
+    if (const auto* message = driver.message()) {
+        std::fprintf(stderr, "bench_fiscal: %s\n", message->text.c_str());
+        driver.answer(platform::forms::kAnswerOk);
+    }
+}
+
+// The Bematech monitor's file, taken between jobs.
+void takeMonitorFile() {
+    std::error_code ec;
+    std::filesystem::remove(gFolder / "BM03" / "BEMAFI32.CMD", ec);
+}
+
+// The caller's reference and driver form.
+void chooseJob(platform::forms::Driver& driver, std::string_view reference, std::string_view form) {
+    driver.clear("txtReferencia");
+    driver.type("txtReferencia", reference);
+    driver.clear("txtForma");
+    if (!form.empty()) driver.type("txtForma", form);
+}
+
+// One family's driver on the 50-item invoice, from the click to the close.
+void FamilyJob(benchmark::State& state) {
+    platform::forms::Driver driver(*gRuntime);
+    const char* form = kFamilies[state.range(0)];
+    state.SetLabel(form);
+    chooseJob(driver, kFamilyReference, form);
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        driver.click("btnFiscal");
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(ms / 1000.0);
+        times.push_back(ms);
+        answerRefusal(driver);
+        takeMonitorFile();
+    }
+    chooseJob(driver, kReference, "");
+    state.counters["median_ms"] = median(times);
+    state.counters["p99_ms"] = bench::p99(times);
+    state.counters["target_median_ms"] = 10.0;
+    state.counters["target_p99_ms"] = 25.0;
+}
+
+// A Bematech job whose folder's file is never taken: it sleeps through the
+// 2 s it waits, then says the printer is busy.
+void BematechBusyCpu(benchmark::State& state) {
+    platform::forms::Driver driver(*gRuntime);
+    chooseJob(driver, kFamilyReference, "frmImprimirBematech");
+    forms::common::FiscalHandoffWait wait{std::chrono::milliseconds(2000)};
+    gRuntime->context().provide(&wait);
+    double cpu = 0;
+    for (auto _ : state) {
+        std::ofstream(gFolder / "BM03" / "BEMAFI32.CMD", std::ios::binary) << "ANTERIOR\r\n";
+        const std::clock_t start = std::clock();
+        const auto wall = std::chrono::steady_clock::now();
+        driver.click("btnFiscal");
+        cpu = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count());
+        answerRefusal(driver);
+        takeMonitorFile();
+    }
+    chooseJob(driver, kReference, "");
+    state.counters["cpu_ms"] = cpu;
+    state.counters["target_cpu_ms"] = 50.0;
+}
+
 BENCHMARK(RenderFiles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(WholeJob)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(FamilyJob)->DenseRange(0, 5)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BematechBusyCpu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 class Benchmarks final : public platform::forms::InputSource {
 public:
@@ -183,13 +264,22 @@ int main(int argc, char** argv) {
     tools::demo::buildDemo({gFolder, "20261214", "BENCH", std::nullopt});
 
     auto paths = platform::data::StationPaths::make(gFolder, "BENCH");
+    paths.fiscalStation = "FISC01";
     std::filesystem::create_directories(paths.localRoot / "IntTFHKA");
     platform::run::RecordingRunner runner(paths);
     ostrel::testing::attachFiscalStandin(runner, paths);
     platform::values::FixedClock clock("20261214", "12000000");
     app::StationServices services(paths, runner, clock);
     gData = &services.data();
-    addInvoice(services.data());
+    addInvoice(services.data(), kReference, kItems);
+    addInvoice(services.data(), kFamilyReference, kFamilyItems);
+    // One template line per item, a folder for the monitor and the fiscal
+    // station's printer for FISCAL.EXE and BMC.EXE.
+    std::string desk(found<Cajas>(services.data(), "03").bytes());
+    desk.replace(static_cast<std::size_t>(Cajas::linesPerItem.offset), 2, "01");
+    write<Cajas>(services.data(), desk);
+    std::filesystem::create_directories(gFolder / "BM03");
+    std::filesystem::create_directories(gFolder / "STATIONS" / "FISC01" / "IntTFHKA");
     gCompany = std::string(forms::common::findByKey<records::Empresas>(services.data(), "1")->bytes());
     gStation = std::string(found<Cajas>(services.data(), "03").bytes());
     gUser = std::string(forms::common::findByKey<records::Usuarios>(services.data(), "3030")->bytes());
