@@ -15,8 +15,8 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -33,8 +33,8 @@
 #include "platform/run/recording_runner.h"
 #include "platform/values/clock.h"
 #include "records/cajas.h"
-#include "records/facturas_r.h"
 #include "records/empresas.h"
+#include "records/facturas_r.h"
 #include "records/facturas_t.h"
 #include "records/items/startup.h"
 #include "records/items/table_context.h"
@@ -288,8 +288,9 @@ int main(int argc, char** argv) {
     services.items().bind(items::kReg07Par).set(gStation);
     services.items().bind(items::kRegUsrPar).set(gUser);
     services.items().bind(items::kRegIvaPar).set(gTaxes);
-    services.items().bind(items::kReg08Par).set(
-        std::string(forms::common::findByKey<records::Mesas>(services.data(), "0001")->bytes()));
+    services.items()
+        .bind(items::kReg08Par)
+        .set(std::string(forms::common::findByKey<records::Mesas>(services.data(), "0001")->bytes()));
 
     const ostrel::testing::PrintCallerModule caller;
     platform::forms::Runtime runtime(services.context(), caller.catalog, caller.programs);

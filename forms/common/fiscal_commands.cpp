@@ -28,7 +28,8 @@ std::string fiscalExeLine(std::string_view station, std::string_view file) {
 std::optional<std::string> bmcPrinterField(std::string_view folder) {
     std::string field = platform::text::fit(folder, kBmcField);
     const auto end = field.find_last_not_of(' ');
-    const std::string_view used = end == std::string::npos ? std::string_view() : std::string_view(field).substr(0, end + 1);
+    const std::string_view used = end == std::string::npos ? std::string_view()
+                                                           : std::string_view(field).substr(0, end + 1);
     if (!std::all_of(used.begin(), used.end(), folderCharacter)) return std::nullopt;
     return field;
 }

@@ -28,10 +28,10 @@
 #include "platform/log/log.h"
 #include "platform/paths/paths.h"
 #include "platform/run/command_runner.h"
-#include "platform/text/fit.h"
 #include "platform/text/cp1252.h"
-#include "records/historico_t.h"
+#include "platform/text/fit.h"
 #include "records/empresas.h"
+#include "records/historico_t.h"
 #include "records/impresoras.h"
 #include "records/items/startup.h"
 #include "records/mesas.h"
@@ -116,8 +116,7 @@ private:
     }
     void send(std::string_view fileName, const std::optional<std::string>& relay) {
         const std::string command = "SendFileCmd(" + std::string(fileName) + ") > x.lst";
-        wait(fiscalLine(std::string(family_.program) + command, (family_.blankAfterRelay ? " " : "") + command,
-                        relay));
+        wait(fiscalLine(std::string(family_.program) + command, (family_.blankAfterRelay ? " " : "") + command, relay));
     }
     // Starts `line` without waiting; false (said and logged) when it could not be started.
     bool start(std::string_view line, std::string_view program) {
@@ -129,18 +128,18 @@ private:
     }
     std::optional<FiscalFill> fill(const FiscalDocument& facts) {
         switch (family_.values) {
-        case FiscalValueSet::Epson: return fillEpsonValues(data_, facts, values_);
-        case FiscalValueSet::Bmc: return fillBmcValues(data_, facts, values_);
-        case FiscalValueSet::Bematech: return fillBematechValues(data_, facts, values_);
-        case FiscalValueSet::Bixolon: break;
+            case FiscalValueSet::Epson: return fillEpsonValues(data_, facts, values_);
+            case FiscalValueSet::Bmc: return fillBmcValues(data_, facts, values_);
+            case FiscalValueSet::Bematech: return fillBematechValues(data_, facts, values_);
+            case FiscalValueSet::Bixolon: break;
         }
         return fillFiscalValues(data_, facts, values_);
     }
     bool relayed(const records::Record<Cajas>& desk) const {
         switch (family_.relay) {
-        case FiscalRelay::CompanyOrDesk: return relayChosen(request_.regEmpPar, request_.configuracionLocal, desk);
-        case FiscalRelay::DeskOnly: return desk.digit(Cajas::sharedFiscalPrinter) == 1;
-        case FiscalRelay::None: break;
+            case FiscalRelay::CompanyOrDesk: return relayChosen(request_.regEmpPar, request_.configuracionLocal, desk);
+            case FiscalRelay::DeskOnly: return desk.digit(Cajas::sharedFiscalPrinter) == 1;
+            case FiscalRelay::None: break;
         }
         return false;
     }
@@ -168,8 +167,8 @@ private:
 
 void Job::run() {
     const std::string_view reference = request_.reference;
-    const bool tenDigits =
-        reference.size() == 10 && reference.find_first_not_of("0123456789") == std::string_view::npos;
+    const bool tenDigits = reference.size() == 10 &&
+                           reference.find_first_not_of("0123456789") == std::string_view::npos;
     if (!tenDigits) return notice(family_.documentMissing, family_.documentTitle);
     if (request_.kind != "1" && request_.kind != "2") return notice("Tipo de documento fiscal inválido!", kTitle);
     const bool creditNote = request_.kind == "2";
@@ -184,8 +183,8 @@ void Job::run() {
     if (ConstRecordRef<records::Mesas>(request_.reg08Par).digit(records::Mesas::noPrintSwitch) == 1)
         return notice("Mesa tiene en configuración no imprime documento!", kTitle);
 
-    const std::string_view templateCode =
-        creditNote && !family_.creditNoteTemplate.empty() ? family_.creditNoteTemplate : deskCode;
+    const std::string_view templateCode = creditNote && !family_.creditNoteTemplate.empty() ? family_.creditNoteTemplate
+                                                                                            : deskCode;
     const auto templates = loadTemplates(paths_, templateCode, kFiscalTemplates);
     if (!templates) return notice(templateMessage(templates), kTitle);
 
@@ -194,8 +193,8 @@ void Job::run() {
     if (printer == ReadResult::Failed) return notice(readFailureMessage(Impresoras::file), kTitle);
     if (printer == ReadResult::Missing) notice("Impresora asignada a caja no existe!", family_.printerTitle);
     // A missing printer is a blank record: no headings, no folder, no wait.
-    const std::string printerRecord =
-        printer == ReadResult::Found ? std::string(printers_.record()) : std::string(Impresoras::length, ' ');
+    const std::string printerRecord = printer == ReadResult::Found ? std::string(printers_.record())
+                                                                   : std::string(Impresoras::length, ' ');
     const ConstRecordRef<Impresoras> printerView(printerRecord);
 
     // A document of a closed desk is read from the history.
@@ -212,20 +211,19 @@ void Job::run() {
     if (!document) return notice(family_.documentMissing, family_.documentTitle);
 
     values_.clear();
-    const FiscalDocument facts{reference,
-                               *document,
-                               *desk,
-                               request_.reg07Par,
-                               request_.regEmpPar,
-                               request_.regUsrPar,
-                               request_.regIvaPar,
-                               family_.fixedPriceStart
-                                   ? 4
-                                   : priceDigitOffset(printerView.text(Impresoras::fiscalAmountWidth)),
-                               creditNote,
-                               family_.fill,
-                               fromHistory,
-                               printerRecord};
+    const FiscalDocument facts{
+        reference,
+        *document,
+        *desk,
+        request_.reg07Par,
+        request_.regEmpPar,
+        request_.regUsrPar,
+        request_.regIvaPar,
+        family_.fixedPriceStart ? 4 : priceDigitOffset(printerView.text(Impresoras::fiscalAmountWidth)),
+        creditNote,
+        family_.fill,
+        fromHistory,
+        printerRecord};
     const auto filled = fill(facts);
     if (!filled) return notice(readFailureMessage(records::FacturasR::file), kTitle);
     if (!filled->refusal.empty()) return notice(filled->refusal, kTitle);
@@ -261,8 +259,8 @@ void Job::run() {
     }
 
     const bool monitor = family_.step == FiscalProgramStep::MonitorFile;
-    const std::string documentFile =
-        monitor ? monitorFileName(deskCode) : *documentFileName(reference, creditNote ? ".NCR" : ".FAC");
+    const std::string documentFile = monitor ? monitorFileName(deskCode)
+                                             : *documentFileName(reference, creditNote ? ".NCR" : ".FAC");
     const std::string paymentFile = *documentFileName(reference, ".PAG");
     std::vector<std::string> documentLines;
     std::vector<std::string> paymentLines;
@@ -289,23 +287,23 @@ void Job::run() {
             return notice(writeFailureMessage(documentFile), kTitle);
         if (!waitUntilTaken(mapped.path, limit)) return notice(monitorBusyMessage(documentFile), kTitle);
     }
-    if (!writeWholeFile(paths_, documentFile, documentLines))
-        return notice(writeFailureMessage(documentFile), kTitle);
+    if (!writeWholeFile(paths_, documentFile, documentLines)) return notice(writeFailureMessage(documentFile), kTitle);
 
     switch (family_.step) {
-    case FiscalProgramStep::WaitSends:
-        if (!writeWholeFile(paths_, paymentFile, paymentLines))
-            return notice(writeFailureMessage(paymentFile), kTitle);
-        if (paymentLines.empty()) platform::log::info("Impresión fiscal " + std::string(reference) + ": .PAG vacío");
-        return sendBixolon(documentFile, paymentFile, relay ? station : std::nullopt, printer, printerCode,
-                           printerView, creditNote, fromHistory);
-    case FiscalProgramStep::StartFiscalExe:
-        start(fiscalExeLine(platform::text::trimRight(*station), documentFile), "FISCAL.EXE");
-        return;
-    case FiscalProgramStep::StartBmcExe:
-        start(bmcExeLine(*station, documentFile, bmcField, relay), relay ? "CLIENT" : "BMC.EXE");
-        return;
-    case FiscalProgramStep::MonitorFile: return;
+        case FiscalProgramStep::WaitSends:
+            if (!writeWholeFile(paths_, paymentFile, paymentLines))
+                return notice(writeFailureMessage(paymentFile), kTitle);
+            if (paymentLines.empty())
+                platform::log::info("Impresión fiscal " + std::string(reference) + ": .PAG vacío");
+            return sendBixolon(documentFile, paymentFile, relay ? station : std::nullopt, printer, printerCode,
+                               printerView, creditNote, fromHistory);
+        case FiscalProgramStep::StartFiscalExe:
+            start(fiscalExeLine(platform::text::trimRight(*station), documentFile), "FISCAL.EXE");
+            return;
+        case FiscalProgramStep::StartBmcExe:
+            start(bmcExeLine(*station, documentFile, bmcField, relay), relay ? "CLIENT" : "BMC.EXE");
+            return;
+        case FiscalProgramStep::MonitorFile: return;
     }
 }
 
@@ -327,7 +325,8 @@ void Job::sendBixolon(const std::string& documentFile, const std::string& paymen
     send(paymentFile, relay);
 
     if (ConstRecordRef<Cajas>(request_.reg07Par).digit(Cajas::fiscalOption) != 1) return;
-    const auto answer = requestS1(paths_, [this](std::string_view line) { return wait(line); }, relay);
+    const auto answer = requestS1(
+        paths_, [this](std::string_view line) { return wait(line); }, relay);
     if (creditNote) return;  // a credit note keeps its header
     if (!answer) return notice(noFiscalNumberMessage(reference), kTitle);
     if (const auto problem = storeFiscalNumber(data_, reference, *answer, fromHistory)) notice(*problem, kTitle);

@@ -52,10 +52,10 @@ struct FiscalFamily {
     FiscalValueSet values = FiscalValueSet::Bixolon;
     FiscalFillRules fill{};
     int valueWidth = kFiscalEntryWidth;
-    bool controlCode2 = false;      // the control codes include 2
-    int lineWidth = 56;             // every command line this wide
-    bool footerToPayments = true;   // digit-first footer lines to ".PAG", no other footer line
-    bool blankCommentOneLine = true;  // a line without comment: one template line per item
+    bool controlCode2 = false;              // the control codes include 2
+    int lineWidth = 56;                     // every command line this wide
+    bool footerToPayments = true;           // digit-first footer lines to ".PAG", no other footer line
+    bool blankCommentOneLine = true;        // a line without comment: one template line per item
     std::string_view creditNoteTemplate{};  // a credit note's template code; empty: the desk's
     int creditNoteHeading = 0;              // a credit note's heading lines; 0: the desk's
     bool creditNoteMark = false;            // a credit note: "D" over heading line 1, one line more

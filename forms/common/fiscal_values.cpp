@@ -52,10 +52,10 @@ void fillHeader(const platform::data::DataContext& data, const FiscalDocument& d
 
     const Decimal total = h.number(FacturasT::total);
     const Decimal addend = company.number(Empresas::equivalentAdjustment);
-    const Decimal inReference =
-        company.digit(Empresas::referenceEquivalentShown) == 1
-            ? platform::values::abs(totalInReference(total, company.number(Empresas::referenceValue), addend))
-            : Decimal{0, 2};
+    const Decimal inReference = company.digit(Empresas::referenceEquivalentShown) == 1
+                                    ? platform::values::abs(
+                                          totalInReference(total, company.number(Empresas::referenceValue), addend))
+                                    : Decimal{0, 2};
     if (doc.rules.referenceEntry82) values.set(82, amountEdit(inReference));
     const Decimal factor1 = h.number(FacturasT::referenceValue);
     values.set(49, amountEdit(totalInCurrency1(total, factor1, addend)));
@@ -133,6 +133,25 @@ bool lineLeftOut(const ConstRecordRef<FacturasR>& line, std::string_view reg07Pa
             station.digit(Cajas::zeroLinesLeftOut) == 1);
 }
 
+bool forEachFiscalLine(const platform::data::DataContext& data, const FiscalDocument& doc, FiscalFill& fill, int& base,
+                       const std::function<void(const ConstRecordRef<FacturasR>&)>& line) {
+    base = kFirstItemField;
+    return forEachDocumentLine(
+        data, doc.header.bytes().substr(1, 10),
+        [&](const ConstRecordRef<FacturasR>& each) {
+            if (!fill.refusal.empty() || lineLeftOut(each, doc.reg07Par)) return;
+            ++fill.items;
+            line(each);
+            base += kItemFields;
+        },
+        doc.fromHistory ? records::HistoricoR::file : FacturasR::file);
+}
+
+std::string itemQuantity(Decimal quantity, bool wholeQuantities) {
+    return wholeQuantities ? edited(Decimal{platform::values::wholePart(quantity), 0}, kWholePattern)
+                           : edited(platform::values::truncate(quantity, 2), kQuantity2Pattern);
+}
+
 void fillFamilyHeader(const platform::data::DataContext& data, const FiscalDocument& doc, ValueTable& values) {
     const auto& h = doc.header;
     fillDocumentHeader(data, {doc.reference, h, doc.regEmpPar, doc.regUsrPar}, values);
@@ -181,8 +200,7 @@ std::optional<std::string> itemCommand(char marker, Decimal price, Decimal quant
     const std::string priceDigits = digitText(price, 2, 13);
     const std::string quantityDigits = digitText(quantity, 3, 8);
     const auto skipped = static_cast<std::size_t>(priceOffset - 1);
-    if (priceDigits.size() > 13 || quantityDigits.size() > 8 ||
-        priceDigits.find_first_not_of('0') < skipped)
+    if (priceDigits.size() > 13 || quantityDigits.size() > 8 || priceDigits.find_first_not_of('0') < skipped)
         return std::nullopt;
     std::string text(first(description, 35));
     text.resize(35, ' ');
@@ -247,40 +265,31 @@ std::optional<FiscalFill> fillFiscalValues(const platform::data::DataContext& da
     const auto putCommand = [&](const std::string& command) {
         values.setLiteral(base + 1, std::string(prefix) + command);
     };
-    const bool read = forEachDocumentLine(
-        data, doc.header.bytes().substr(1, 10), [&](const ConstRecordRef<FacturasR>& line) {
-            if (!fill.refusal.empty()) return;
-            if (lineLeftOut(line, doc.reg07Par)) return;
-            const Decimal price = line.number(FacturasR::unitPrice);
-            ++fill.items;
-            const Decimal rate = line.number(FacturasR::taxRate);
-            const auto marker = taxMarker(rate, doc.regIvaPar, doc.creditNote);
-            if (!marker) {
-                fill.refusal = unmatchedRateMessage(line.code(FacturasR::lineNumber));
-                return;
-            }
-            const Decimal quantity = line.number(FacturasR::quantity);
-            const auto command =
-                itemCommand(*marker, price, quantity, line.text(FacturasR::description), doc.priceOffset);
-            if (!command) {
-                fill.refusal = kAmountTooLong;
-                return;
-            }
-            putCommand(*command);
-            values.setLiteral(base + 2, line.text(FacturasR::productCode));
-            values.setLiteral(base + 3, line.text(FacturasR::description));
-            values.set(base + 4, wholeQuantities
-                                     ? edited(Decimal{platform::values::wholePart(quantity), 0}, kWholePattern)
-                                     : edited(platform::values::truncate(quantity, 2), kQuantity2Pattern));
-            values.set(base + 5, amountEdit(price));
-            values.set(base + 6, amountEdit(line.number(FacturasR::lineAmount)));
-            values.set(base + 7, amountEdit(line.number(FacturasR::listPrice)));
-            values.setLiteral(base + 8, line.text(FacturasR::secondDescription));
-            values.set(base + 9, amountEdit(rate));
-            if (platform::text::isBlank(line.text(FacturasR::secondDescription))) fill.blankComment = true;
-            base += kItemFields;
-        },
-        doc.fromHistory ? records::HistoricoR::file : FacturasR::file);
+    const bool read = forEachFiscalLine(data, doc, fill, base, [&](const ConstRecordRef<FacturasR>& line) {
+        const Decimal price = line.number(FacturasR::unitPrice);
+        const Decimal rate = line.number(FacturasR::taxRate);
+        const auto marker = taxMarker(rate, doc.regIvaPar, doc.creditNote);
+        if (!marker) {
+            fill.refusal = unmatchedRateMessage(line.code(FacturasR::lineNumber));
+            return;
+        }
+        const Decimal quantity = line.number(FacturasR::quantity);
+        const auto command = itemCommand(*marker, price, quantity, line.text(FacturasR::description), doc.priceOffset);
+        if (!command) {
+            fill.refusal = kAmountTooLong;
+            return;
+        }
+        putCommand(*command);
+        values.setLiteral(base + 2, line.text(FacturasR::productCode));
+        values.setLiteral(base + 3, line.text(FacturasR::description));
+        values.set(base + 4, itemQuantity(quantity, wholeQuantities));
+        values.set(base + 5, amountEdit(price));
+        values.set(base + 6, amountEdit(line.number(FacturasR::lineAmount)));
+        values.set(base + 7, amountEdit(line.number(FacturasR::listPrice)));
+        values.setLiteral(base + 8, line.text(FacturasR::secondDescription));
+        values.set(base + 9, amountEdit(rate));
+        if (platform::text::isBlank(line.text(FacturasR::secondDescription))) fill.blankComment = true;
+    });
     if (!read) return std::nullopt;
     if (!fill.refusal.empty()) return fill;
 

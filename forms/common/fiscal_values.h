@@ -11,6 +11,7 @@
 // fit, or a tax rate the printer does not know, refuses the document.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,14 +50,14 @@ struct FiscalDocument {
     int priceOffset = 4;
     bool creditNote = false;
     FiscalFillRules rules{};
-    bool fromHistory = false;    // the header came from HISTORICO-T: its lines are in HISTORICO-R
+    bool fromHistory = false;          // the header came from HISTORICO-T: its lines are in HISTORICO-R
     std::string_view printerRecord{};  // the desk's printer, blank when missing
 };
 
 struct FiscalFill {
-    int items = 0;              // printed lines, service item included
-    bool blankComment = false;  // a printed line without comment: one template line per item
-    std::string refusal;        // UTF-8; empty when the document can be printed
+    int items = 0;                // printed lines, service item included
+    bool blankComment = false;    // a printed line without comment: one template line per item
+    std::string refusal;          // UTF-8; empty when the document can be printed
     bool nameSplitReset = false;  // the company's name split was out of range and reads 40 now
 };
 
@@ -81,9 +82,20 @@ bool lineLeftOut(const records::ConstRecordRef<records::FacturasR>& line, std::s
 std::optional<char> taxMarker(platform::values::Decimal rate, std::string_view regIvaPar, bool creditNote);
 
 // The 54-character item command, nothing when the price's digits do not fit.
-std::optional<std::string> itemCommand(char marker, platform::values::Decimal price,
-                                       platform::values::Decimal quantity, std::string_view description,
-                                       int priceOffset);
+std::optional<std::string> itemCommand(char marker, platform::values::Decimal price, platform::values::Decimal quantity,
+                                       std::string_view description, int priceOffset);
+
+// Walks the document's printed lines (the station's filter applied; none
+// once `fill` holds a refusal), counting them in `fill.items`; `base` is the
+// line's item block (kFirstItemField, then 10 more each line) while `line`
+// runs, and the next block after the walk. False when the lines could not
+// be read.
+bool forEachFiscalLine(const platform::data::DataContext& data, const FiscalDocument& doc, FiscalFill& fill, int& base,
+                       const std::function<void(const records::ConstRecordRef<records::FacturasR>&)>& line);
+
+// An item's quantity for reading: whole ("ZZ,ZZZ,ZZZ,ZZZ-") or with two
+// decimals, as the desk counts.
+std::string itemQuantity(platform::values::Decimal quantity, bool wholeQuantities);
 
 // The header entries the one-file families share with each other: 1-11,
 // 30-36, 38, 41-46 and 49 (the total in the first currency), amounts edited

@@ -8,7 +8,6 @@
 #include "platform/values/mask.h"
 #include "records/empresas.h"
 #include "records/facturas_r.h"
-#include "records/historico_r.h"
 
 namespace forms::common {
 
@@ -82,29 +81,22 @@ std::optional<FiscalFill> fillBematechValues(const platform::data::DataContext& 
 
     const bool wholeQuantities = doc.desk.digit(Cajas::quantityDecimals) == 0;
     int base = kFirstItemField;
-    const bool read = forEachDocumentLine(
-        data, h.bytes().substr(1, 10),
-        [&](const ConstRecordRef<FacturasR>& line) {
-            if (lineLeftOut(line, doc.reg07Par)) return;
-            ++fill.items;
-            const Decimal quantity = line.number(FacturasR::quantity);
-            const Decimal listPrice = line.number(FacturasR::listPrice);
-            values.setLiteral(base + 2, line.text(FacturasR::productCode));
-            values.setLiteral(base + 3, line.text(FacturasR::description));
-            values.set(base + 4, wholeQuantities
-                                     ? edited(Decimal{platform::values::wholePart(quantity), 0}, kWholePattern)
-                                     : commaQuantity(quantity));
-            values.set(base + 5, commaPrice(line.number(FacturasR::unitPrice)));
-            values.set(base + 6, wide(line.number(FacturasR::lineAmount)));
-            values.set(base + 7, wide(listPrice));
-            values.set(base + 8, wide(platform::values::truncate(listPrice * quantity, 2)));
-            // The rate's last four digits: two integer digits, a comma, two decimals.
-            const std::string rate = digitText(line.number(FacturasR::taxRate), 2, 4);
-            const std::string four = rate.substr(rate.size() - 4);
-            values.set(base + 9, four.substr(0, 2) + "," + four.substr(2, 2));
-            base += kItemFields;
-        },
-        doc.fromHistory ? records::HistoricoR::file : FacturasR::file);
+    const bool read = forEachFiscalLine(data, doc, fill, base, [&](const ConstRecordRef<FacturasR>& line) {
+        const Decimal quantity = line.number(FacturasR::quantity);
+        const Decimal listPrice = line.number(FacturasR::listPrice);
+        values.setLiteral(base + 2, line.text(FacturasR::productCode));
+        values.setLiteral(base + 3, line.text(FacturasR::description));
+        values.set(base + 4, wholeQuantities ? edited(Decimal{platform::values::wholePart(quantity), 0}, kWholePattern)
+                                             : commaQuantity(quantity));
+        values.set(base + 5, commaPrice(line.number(FacturasR::unitPrice)));
+        values.set(base + 6, wide(line.number(FacturasR::lineAmount)));
+        values.set(base + 7, wide(listPrice));
+        values.set(base + 8, wide(platform::values::truncate(listPrice * quantity, 2)));
+        // The rate's last four digits: two integer digits, a comma, two decimals.
+        const std::string rate = digitText(line.number(FacturasR::taxRate), 2, 4);
+        const std::string four = rate.substr(rate.size() - 4);
+        values.set(base + 9, four.substr(0, 2) + "," + four.substr(2, 2));
+    });
     if (!read) return std::nullopt;
 
     const Decimal service = h.number(FacturasT::service);

@@ -6,7 +6,6 @@
 #include "platform/text/fit.h"
 #include "records/empresas.h"
 #include "records/facturas_r.h"
-#include "records/historico_r.h"
 
 namespace forms::common {
 
@@ -24,8 +23,7 @@ constexpr std::size_t kBmcMarkerPriceQuantity = 19;  // marker, 10 price and 8 q
 
 // The 48-character item command: the marker, the low ten price digits, the
 // eight quantity digits and 29 characters of the description.
-std::optional<std::string> bmcItemCommand(char marker, Decimal price, Decimal quantity,
-                                          std::string_view description) {
+std::optional<std::string> bmcItemCommand(char marker, Decimal price, Decimal quantity, std::string_view description) {
     auto command = itemCommand(marker, price, quantity, description, 4);
     if (!command) return std::nullopt;
     command->resize(kBmcMarkerPriceQuantity);
@@ -46,59 +44,50 @@ std::optional<FiscalFill> fillBmcValues(const platform::data::DataContext& data,
     FiscalFill fill;
     fillFamilyHeader(data, doc, values);
     const ConstRecordRef<Empresas> company(doc.regEmpPar);
-    const Decimal inReference =
-        company.digit(Empresas::referenceEquivalentShown) == 1
-            ? platform::values::abs(totalInReference(h.number(FacturasT::total),
-                                                     company.number(Empresas::referenceValue),
-                                                     company.number(Empresas::equivalentAdjustment)))
-            : Decimal{0, 2};
+    const Decimal inReference = company.digit(Empresas::referenceEquivalentShown) == 1
+                                    ? platform::values::abs(totalInReference(
+                                          h.number(FacturasT::total), company.number(Empresas::referenceValue),
+                                          company.number(Empresas::equivalentAdjustment)))
+                                    : Decimal{0, 2};
     values.set(82, fiscalAmount(inReference));
     if (const auto customer = fillFamilyCustomer(data, doc, values, 40)) {
         values.setLiteral(57, customer->substr(115, 40));
         const std::string name = customer->substr(13, 50);
         const int split = bmcNameSplit(doc.regEmpPar);
-        fill.nameSplitReset = split != static_cast<int>(platform::values::wholePart(
-                                           company.number(Empresas::fiscalLineWidth)));
+        fill.nameSplitReset = split !=
+                              static_cast<int>(platform::values::wholePart(company.number(Empresas::fiscalLineWidth)));
         values.setLiteral(76, name.substr(0, static_cast<std::size_t>(split)));
         values.setLiteral(77, name.substr(static_cast<std::size_t>(split)));
     }
 
     const bool wholeQuantities = doc.desk.digit(Cajas::quantityDecimals) == 0;
     int base = kFirstItemField;
-    const bool read = forEachDocumentLine(
-        data, h.bytes().substr(1, 10),
-        [&](const ConstRecordRef<FacturasR>& line) {
-            if (!fill.refusal.empty() || lineLeftOut(line, doc.reg07Par)) return;
-            ++fill.items;
-            const Decimal rate = line.number(FacturasR::taxRate);
-            // The credit note's markers, for both kinds.
-            const auto marker = taxMarker(rate, doc.regIvaPar, true);
-            if (!marker) {
-                fill.refusal = unmatchedRateMessage(line.code(FacturasR::lineNumber));
-                return;
-            }
-            const Decimal quantity = line.number(FacturasR::quantity);
-            const Decimal price = line.number(FacturasR::unitPrice);
-            const auto command = bmcItemCommand(*marker, price, quantity, line.text(FacturasR::description));
-            if (!command) {
-                fill.refusal = kAmountTooLong;
-                return;
-            }
-            values.setLiteral(base + 1, *command);
-            values.setLiteral(base + 2, line.text(FacturasR::productCode));
-            values.setLiteral(base + 3, line.text(FacturasR::description));
-            values.set(base + 4, wholeQuantities
-                                     ? edited(Decimal{platform::values::wholePart(quantity), 0}, kWholePattern)
-                                     : edited(platform::values::truncate(quantity, 2), kQuantity2Pattern));
-            values.set(base + 5, fiscalAmount(price));
-            values.set(base + 6, fiscalAmount(line.number(FacturasR::lineAmount)));
-            const Decimal listPrice = line.number(FacturasR::listPrice);
-            values.set(base + 7, fiscalAmount(listPrice));
-            values.set(base + 8, fiscalAmount(platform::values::truncate(listPrice * quantity, 2)));
-            values.set(base + 9, fiscalAmount(rate));
-            base += kItemFields;
-        },
-        doc.fromHistory ? records::HistoricoR::file : FacturasR::file);
+    const bool read = forEachFiscalLine(data, doc, fill, base, [&](const ConstRecordRef<FacturasR>& line) {
+        const Decimal rate = line.number(FacturasR::taxRate);
+        // The credit note's markers, for both kinds.
+        const auto marker = taxMarker(rate, doc.regIvaPar, true);
+        if (!marker) {
+            fill.refusal = unmatchedRateMessage(line.code(FacturasR::lineNumber));
+            return;
+        }
+        const Decimal quantity = line.number(FacturasR::quantity);
+        const Decimal price = line.number(FacturasR::unitPrice);
+        const auto command = bmcItemCommand(*marker, price, quantity, line.text(FacturasR::description));
+        if (!command) {
+            fill.refusal = kAmountTooLong;
+            return;
+        }
+        values.setLiteral(base + 1, *command);
+        values.setLiteral(base + 2, line.text(FacturasR::productCode));
+        values.setLiteral(base + 3, line.text(FacturasR::description));
+        values.set(base + 4, itemQuantity(quantity, wholeQuantities));
+        values.set(base + 5, fiscalAmount(price));
+        values.set(base + 6, fiscalAmount(line.number(FacturasR::lineAmount)));
+        const Decimal listPrice = line.number(FacturasR::listPrice);
+        values.set(base + 7, fiscalAmount(listPrice));
+        values.set(base + 8, fiscalAmount(platform::values::truncate(listPrice * quantity, 2)));
+        values.set(base + 9, fiscalAmount(rate));
+    });
     if (!read) return std::nullopt;
     if (!fill.refusal.empty()) return fill;
 

@@ -3,7 +3,6 @@
 #include "forms/common/print_patterns.h"
 #include "forms/common/print_reads.h"
 #include "records/facturas_r.h"
-#include "records/historico_r.h"
 #include "records/impresoras.h"
 
 namespace forms::common {
@@ -47,30 +46,24 @@ std::optional<FiscalFill> fillEpsonValues(const platform::data::DataContext& dat
     }
 
     int base = kFirstItemField;
-    const bool read = forEachDocumentLine(
-        data, h.bytes().substr(1, 10),
-        [&](const ConstRecordRef<FacturasR>& line) {
-            if (!fill.refusal.empty() || lineLeftOut(line, doc.reg07Par)) return;
-            ++fill.items;
-            const Decimal rate = line.number(FacturasR::taxRate);
-            const auto quantity = fixedDigits(line.number(FacturasR::quantity), 3, 7);
-            const auto price = fixedDigits(line.number(FacturasR::unitPrice), 2, 10);
-            if (!quantity || !price) {
-                fill.refusal = kAmountTooLong;
-                return;
-            }
-            values.setLiteral(base + 2, line.text(FacturasR::productCode));
-            values.setLiteral(base + 3, line.text(FacturasR::description));
-            values.set(base + 4, *quantity);
-            values.set(base + 5, *price);
-            values.set(base + 6, fiscalAmount(line.number(FacturasR::lineAmount)));
-            values.set(base + 7, fiscalAmount(line.number(FacturasR::listPrice)));
-            const std::string rateDigits = digitText(rate, 2, 4);
-            values.set(base + 8, rate > Decimal{0, 0} ? rateDigits.substr(rateDigits.size() - 4) : "0000");
-            values.set(base + 9, fiscalAmount(rate));
-            base += kItemFields;
-        },
-        doc.fromHistory ? records::HistoricoR::file : FacturasR::file);
+    const bool read = forEachFiscalLine(data, doc, fill, base, [&](const ConstRecordRef<FacturasR>& line) {
+        const Decimal rate = line.number(FacturasR::taxRate);
+        const auto quantity = fixedDigits(line.number(FacturasR::quantity), 3, 7);
+        const auto price = fixedDigits(line.number(FacturasR::unitPrice), 2, 10);
+        if (!quantity || !price) {
+            fill.refusal = kAmountTooLong;
+            return;
+        }
+        values.setLiteral(base + 2, line.text(FacturasR::productCode));
+        values.setLiteral(base + 3, line.text(FacturasR::description));
+        values.set(base + 4, *quantity);
+        values.set(base + 5, *price);
+        values.set(base + 6, fiscalAmount(line.number(FacturasR::lineAmount)));
+        values.set(base + 7, fiscalAmount(line.number(FacturasR::listPrice)));
+        const std::string rateDigits = digitText(rate, 2, 4);
+        values.set(base + 8, rate > Decimal{0, 0} ? rateDigits.substr(rateDigits.size() - 4) : "0000");
+        values.set(base + 9, fiscalAmount(rate));
+    });
     if (!read) return std::nullopt;
     return fill;
 }

@@ -12,10 +12,10 @@ constexpr int kFixedWidth = 250;
 
 LineForm fixedLineForm(int width) {
     switch (width) {
-    case 200: return LineForm::Fixed200;
-    case 56: return LineForm::Fixed56;
-    case 42: return LineForm::Fixed42;
-    default: return LineForm::Fixed250;
+        case 200: return LineForm::Fixed200;
+        case 56: return LineForm::Fixed56;
+        case 42: return LineForm::Fixed42;
+        default: return LineForm::Fixed250;
     }
 }
 
@@ -55,8 +55,8 @@ void writeCopy(const Page& page, const RenderContext& context, const CopyOptions
         std::string line = renderLine(page.header[i], context, 0);
         if (i == 0 && (options.returnBanner || !headerBanner.empty())) {
             const std::string banner = options.returnBanner ? returnBanner(context.codes) : std::string(headerBanner);
-            std::copy(banner.begin(), banner.begin() + static_cast<std::ptrdiff_t>(std::min(banner.size(), line.size())),
-                      line.begin());
+            std::copy(banner.begin(),
+                      banner.begin() + static_cast<std::ptrdiff_t>(std::min(banner.size(), line.size())), line.begin());
         }
         out.push_back(outputLine(line, options.lineForm, scan));
     }

@@ -38,8 +38,8 @@ std::string outputLine(std::string_view rendered, LineForm form, int scanLimit =
 
 struct CopyOptions {
     LineForm lineForm = LineForm::Trimmed;
-    bool returnBanner = false;       // "*** DEVOLUCION ***" over header line 1
-    bool dropNoPrintFooter = false;  // footer lines rendered as "NOSEIMPRIME..." are not written
+    bool returnBanner = false;                         // "*** DEVOLUCION ***" over header line 1
+    bool dropNoPrintFooter = false;                    // footer lines rendered as "NOSEIMPRIME..." are not written
     std::vector<std::string>* paymentLines = nullptr;  // a fiscal copy: the footer's payment lines go here
 };
 

@@ -27,10 +27,9 @@ const Program* ProgramTable::find(std::string_view name) const {
 }
 
 const std::vector<std::string>& fiscalStandinNames() {
-    static const std::vector<std::string> names{"BIXOLON.EXE",   "CLIENT.EXE",    "DELSE.BAT",  "DELS1.BAT",
-                                                "BUSCARSE.BAT",  "BUSCARS1.BAT",  "XEPSON.BAT", "ZEPSON.BAT",
-                                                "XBEMATECH.BAT", "ZBEMATECH.BAT", "ZBMC.BAT",   "FISCAL.EXE",
-                                                "BMC.EXE"};
+    static const std::vector<std::string> names{
+        "BIXOLON.EXE", "CLIENT.EXE",    "DELSE.BAT",     "DELS1.BAT", "BUSCARSE.BAT", "BUSCARS1.BAT", "XEPSON.BAT",
+        "ZEPSON.BAT",  "XBEMATECH.BAT", "ZBEMATECH.BAT", "ZBMC.BAT",  "FISCAL.EXE",   "BMC.EXE"};
     return names;
 }
 

@@ -202,7 +202,7 @@ Outcome run(const Caller& caller, std::string_view programName, const std::vecto
     }
     if (program.find('.') == std::string::npos)
         program += program == "CLIENT" || program == "BIXOLON" || program == "FISCAL" || program == "BMC" ? ".EXE"
-                                                                                                           : ".BAT";
+                                                                                                          : ".BAT";
     if (program == "CLIENT.EXE") return relay(caller, args);
     if (program == "FISCAL.EXE" || program == "BMC.EXE") {
         if (args.size() < 2) return refused(program + ": faltan la estación y el archivo");

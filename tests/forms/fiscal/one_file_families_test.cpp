@@ -30,13 +30,12 @@ constexpr const char* kBematech = "frmImprimirBematech";
 
 // Templates that print every value each family fills.
 void epsonTemplates(FiscalStation& s) {
-    s.writeTemplate("ENCABEZAD03.TXT", {"|001@004A30 @042A12 @003A01", "@011A11 @002A10 @035A08 @005A04 @006A10 @008A12",
-                                        "@080A30 @081A08 @082A08 @083A05"});
-    s.writeTemplate("RENGLONES03.TXT",
-                    {"@102A06 @103A20 @104A07 @105A10 @108A04", "@106N12 @107N12 @109N06"});
+    s.writeTemplate("ENCABEZAD03.TXT",
+                    {"|001@004A30 @042A12 @003A01", "@011A11 @002A10 @035A08 @005A04 @006A10 @008A12",
+                     "@080A30 @081A08 @082A08 @083A05"});
+    s.writeTemplate("RENGLONES03.TXT", {"@102A06 @103A20 @104A07 @105A10 @108A04", "@106N12 @107N12 @109N06"});
     s.writeTemplate("PIEPAGINA03.TXT", {"@031A15 @032A10 @033A15 @043A15 @030A15",
-                                        "@045A15 @046A15 @049A15 @048A02 @044A02",
-                                        "@050A12 @051A20 @054A12 @056A30"});
+                                        "@045A15 @046A15 @049A15 @048A02 @044A02", "@050A12 @051A20 @054A12 @056A30"});
 }
 
 // The company's name split at 4 (REG-EMP-PAR 832).
@@ -44,8 +43,8 @@ void bmcTemplates(FiscalStation& s) {
     std::string company(s.station.item(records::items::kRegEmpPar).view());
     company.replace(832, 2, "04");
     s.station.item(records::items::kRegEmpPar).set(company);
-    s.writeTemplate("ENCABEZAD03.TXT", {"|001@004A30", "@011A11 @002A10 @035A08", "@005A04 @006A10 @008A12",
-                                        "CUARTA LINEA @001A12"});
+    s.writeTemplate("ENCABEZAD03.TXT",
+                    {"|001@004A30", "@011A11 @002A10 @035A08", "@005A04 @006A10 @008A12", "CUARTA LINEA @001A12"});
     s.writeTemplate("RENGLONES03.TXT", {"@101A48", "@102A06 @104N05 @105N10 @108N10 @109N06"});
     s.writeTemplate("PIEPAGINA03.TXT",
                     {"@031A15 @033A15", "@049A15 @082A15", "@050A12 @076A10 @077A10", "@056A20 @057A20"});
@@ -73,8 +72,8 @@ struct Family {
     const char* title;  // the form's own name in its titles
 };
 
-const Family kFamilies[] = {{kEpson, epsonTemplates, "Epson"}, {kBmc, bmcTemplates, "Bmc"},
-                            {kBematech, bematechTemplates, "Bematech"}};
+const Family kFamilies[] = {
+    {kEpson, epsonTemplates, "Epson"}, {kBmc, bmcTemplates, "Bmc"}, {kBematech, bematechTemplates, "Bematech"}};
 
 // Desk 03 with three heading lines, two lines per item, three footer lines
 // and two copies; its printer 010 with a folder and a heading of codes
@@ -100,8 +99,7 @@ std::string monitorFile(const FiscalStation& s) { return file(s, "BM03/BEMAFI32.
 // One pass of the Bematech monitor on the fiscal station's printer.
 void drainMonitor(FiscalStation& s) {
     const auto& w = s.station.workdir();
-    standins::fiscal::run({w.path(), w.path() / "STATIONS" / "FISC01", "FISC01", w.path() / "STATIONS"}, "MONITOR",
-                          {});
+    standins::fiscal::run({w.path(), w.path() / "STATIONS" / "FISC01", "FISC01", w.path() / "STATIONS"}, "MONITOR", {});
 }
 
 // Every line of a command file is `width` bytes and CR LF.
@@ -127,8 +125,7 @@ TEST(OneFileFamilies, EpsonInvoiceIsOneFileOf200CharacterLinesStartedWithTheStat
     EXPECT_EQ(s.commands(), std::vector<std::string>{"FISCAL.EXE FISC01 DOCUMENTOS\\03-00000001.FAC"});
     EXPECT_EQ(s.station.commands().commands().at(0).mode, platform::run::RunMode::Start);
     const std::string journal = s.journal("FISC01");
-    EXPECT_NE(journal.find("FISCAL.EXE DOCUMENTOS\\03-00000001.FAC recibido 10 líneas"), std::string::npos)
-        << journal;
+    EXPECT_NE(journal.find("FISCAL.EXE DOCUMENTOS\\03-00000001.FAC recibido 10 líneas"), std::string::npos) << journal;
     EXPECT_EQ(journal.find("ancho"), std::string::npos) << journal;
     EXPECT_FALSE(fs::exists(s.station.workdir().path() / "DOCUMENTOS" / "03-00000001.PAG"));
 }
@@ -152,8 +149,7 @@ TEST(OneFileFamilies, BmcInvoiceIsOneFileOf42CharacterLinesWithTheServiceItem) {
     EXPECT_EQ(fac, FiscalStation::golden("bmc-03-00000001.FAC"));
     expectWidth(fac, 42);
     EXPECT_NE(fac.find("\r\n0000000070000001000SERVICIO"), std::string::npos) << fac;
-    EXPECT_EQ(s.commands(),
-              std::vector<std::string>{"BMC.EXE FISC01       DOCUMENTOS\\03-00000001.FAC BM03"});
+    EXPECT_EQ(s.commands(), std::vector<std::string>{"BMC.EXE FISC01       DOCUMENTOS\\03-00000001.FAC BM03"});
     EXPECT_NE(s.journal("FISC01").find("BMC.EXE DOCUMENTOS\\03-00000001.FAC recibido 12 líneas"), std::string::npos)
         << s.journal("FISC01");
 }
@@ -244,8 +240,9 @@ TEST(OneFileFamilies, BematechWaitsForTheMonitorAndLeavesAWaitingFileUntouched) 
     const auto started = std::chrono::steady_clock::now();
     const auto run = s.print("0300000001", "1", 1);
     EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200));
-    EXPECT_NE(run.transcript.find(messageLine("QV", "Impresora fiscal ocupada: BM03\\\\BEMAFI32.CMD aún no fue tomado!")),
-              std::string::npos)
+    EXPECT_NE(
+        run.transcript.find(messageLine("QV", "Impresora fiscal ocupada: BM03\\\\BEMAFI32.CMD aún no fue tomado!")),
+        std::string::npos)
         << run.transcript;
     EXPECT_EQ(monitorFile(s), "ANTERIOR\r\n");
 
@@ -284,16 +281,16 @@ TEST(OneFileFamilies, RefusalsLeaveNoFileAndStartNothing) {
         {"template missing", nullptr, "0300000001", "1",
          [](FiscalStation& s) { fs::remove(s.station.workdir().path() / "DATA" / "PIEPAGINA03.TXT"); }, qv,
          said("Formato DATA\\\\PIEPAGINA03.TXT no existe o está dañado!")},
-        {"no heading lines", nullptr, "0300000001", "2", [](FiscalStation& s) { s.edit("CAJAS", "03", 155, "00"); },
-         qv, said("Tamaños del documento inválidos!")},
+        {"no heading lines", nullptr, "0300000001", "2", [](FiscalStation& s) { s.edit("CAJAS", "03", 155, "00"); }, qv,
+         said("Tamaños del documento inválidos!")},
         {"more heading lines than the table", nullptr, "0300000001", "1",
          [](FiscalStation& s) { s.edit("CAJAS", "03", 155, "16"); }, qv, said("Tamaños del documento inválidos!")},
         {"no copies", nullptr, "0300000001", "1", [](FiscalStation& s) { s.edit("CAJAS", "03", 161, "0"); }, qv,
          said("Nro. de copias es Cero (0)!")},
-        {"no fiscal station", kEpson, "0300000001", "1", [](FiscalStation& s) { s.station.setFiscalStation(""); },
-         qv, said("Estación fiscal no configurada!")},
-        {"no fiscal station", kBmc, "0300000001", "1",
-         [](FiscalStation& s) { s.station.setFiscalStation("F 1"); }, qv, said("Estación fiscal no configurada!")},
+        {"no fiscal station", kEpson, "0300000001", "1", [](FiscalStation& s) { s.station.setFiscalStation(""); }, qv,
+         said("Estación fiscal no configurada!")},
+        {"no fiscal station", kBmc, "0300000001", "1", [](FiscalStation& s) { s.station.setFiscalStation("F 1"); }, qv,
+         said("Estación fiscal no configurada!")},
         {"printer folder with a blank inside", kBmc, "0300000001", "1",
          [](FiscalStation& s) { s.edit("IMPRESORAS", "010", 34, "BM03 & x  "); }, qv,
          said("Carpeta de la impresora inválida para BMC.EXE!")},
@@ -335,8 +332,8 @@ TEST(OneFileFamilies, AMissingPrinterIsABlankRecord) {
         prepare(s, f);
         s.edit("CAJAS", "03", 150, "099");
         const auto run = s.print("0300000001", "1", 1);
-        EXPECT_NE(run.transcript.find(messageLine("QV - frmImprimir" + std::string(f.title),
-                                                  "Impresora asignada a caja no existe!")),
+        EXPECT_NE(run.transcript.find(
+                      messageLine("QV - frmImprimir" + std::string(f.title), "Impresora asignada a caja no existe!")),
                   std::string::npos)
             << run.transcript;
         const std::string out = std::string(f.form) == kBematech ? monitorFile(s) : s.document("03-00000001.FAC");
