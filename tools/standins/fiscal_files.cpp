@@ -11,7 +11,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kDetail = "       ";
+constexpr const char* kDetail = "       | ";
+constexpr const char* kWarning = "       ! ";
 
 // The lines of a file of CR LF lines, each without its end.
 std::vector<std::string> fileLines(const std::string& bytes) {
@@ -58,7 +59,7 @@ bool takeCommandFile(Printer& printer, const std::string& station, const std::st
     for (std::size_t i = 0; i < lines.size(); ++i) {
         printer.journalDetail(kDetail + shown(lines[i]));
         if (lines[i].size() != width)
-            printer.journalDetail(std::string(kDetail) + "ancho " + std::to_string(lines[i].size()) + " en la línea " +
+            printer.journalDetail(std::string(kWarning) + "ancho " + std::to_string(lines[i].size()) + " en la línea " +
                                   std::to_string(i + 1) + ", se esperaba " + std::to_string(width));
     }
     return true;

@@ -205,3 +205,46 @@ TEST_F(FiscalStandin, StationsSendingAtOnceNeverShareANumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// The one-file printers: the file journalled line by line on the named
+// station's printer, a line of another width said, no printer refused.
+TEST_F(FiscalStandin, OneFilePrintersJournalTheirFileOnTheNamedStationsPrinter) {
+    const std::string good(200, 'A');
+    writeFile(dir.path() / "DOCUMENTOS" / "06-00000001.FAC", good + "\r\nCORTA  \r\n");
+    writeFile(dir.path() / "DOCUMENTOS" / "07-00000001.FAC", std::string(42, 'B') + "\r\n");
+    const Caller caja = station("CAJA06");
+    EXPECT_EQ(run(caja, "FISCAL.EXE", {"FISC01", "DOCUMENTOS\\06-00000001.FAC"}).exit, 0);
+    EXPECT_EQ(run(caja, "BMC", {"FISC01", "DOCUMENTOS\\07-00000001.FAC", "BM07"}).exit, 0);
+    // The BMC relay: "CLIENT sta sta#file folder".
+    EXPECT_EQ(run(caja, "CLIENT", {"FISC01", "FISC01#DOCUMENTOS\\07-00000001.FAC", "BM07"}).exit, 0);
+    EXPECT_EQ(run(caja, "FISCAL.EXE", {"CAJA06", "DOCUMENTOS\\06-00000001.FAC"}).exit, 1);  // no printer there
+    EXPECT_EQ(run(caja, "FISCAL.EXE", {"FISC01", "DOCUMENTOS\\NADA.FAC"}).exit, 1);
+    EXPECT_EQ(journal(), "000001 CAJA06 FISCAL.EXE DOCUMENTOS\\06-00000001.FAC recibido 2 líneas\n"
+                         "       | " + good + "\n"
+                         "       | CORTA\n"
+                         "       ! ancho 7 en la línea 2, se esperaba 200\n"
+                         "000002 CAJA06 BMC.EXE DOCUMENTOS\\07-00000001.FAC recibido 1 líneas\n"
+                         "       | " + std::string(42, 'B') + "\n"
+                         "000003 CAJA06 BMC.EXE DOCUMENTOS\\07-00000001.FAC recibido 1 líneas\n"
+                         "       | " + std::string(42, 'B') + "\n"
+                         "000004 CAJA06 FISCAL.EXE DOCUMENTOS\\NADA.FAC rechazado: archivo no existe\n");
+}
+
+// The monitor takes every desk folder's BEMAFI32.CMD once, control bytes
+// written as codes, and leaves them where its scenario stops it.
+TEST_F(FiscalStandin, TheMonitorTakesEachDesksFileOnceUnlessStopped) {
+    writeFile(dir.path() / "BM08" / "BEMAFI32.CMD", std::string("\x1b!") + std::string(248, ' ') + "\r\n");
+    writeFile(printer("FISC01") / "ESCENARIO.TXT", "MONITOR DETENIDO\r\n");
+    EXPECT_EQ(run(fisc, "MONITOR", {}).console, "TOMADOS 0\r\n");
+    EXPECT_TRUE(fs::exists(dir.path() / "BM08" / "BEMAFI32.CMD"));
+    fs::remove(printer("FISC01") / "ESCENARIO.TXT");
+    EXPECT_EQ(run(fisc, "MONITOR", {}).console, "TOMADOS 1\r\n");
+    EXPECT_FALSE(fs::exists(dir.path() / "BM08" / "BEMAFI32.CMD"));
+    EXPECT_EQ(run(fisc, "MONITOR", {}).console, "TOMADOS 0\r\n");
+    EXPECT_EQ(journal(), "000001 FISC01 MONITOR BM08\\BEMAFI32.CMD recibido 1 líneas\n"
+                         "       | <027>!\n");
+}
+
+}  // namespace
