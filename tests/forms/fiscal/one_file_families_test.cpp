@@ -251,6 +251,21 @@ TEST(OneFileFamilies, BematechWaitsForTheMonitorAndLeavesAWaitingFileUntouched) 
     EXPECT_EQ(monitorFile(s), FiscalStation::golden("bematech-BEMAFI32.CMD"));
 }
 
+// A credit note, then an invoice of the same document in the same run: the
+// invoice's file is the one a run of its own writes (nothing of the credit
+// note's entries 80 to 83 carries over).
+TEST(OneFileFamilies, TwoJobsInOneRunShareNothing) {
+    FiscalStation s("FISC01");
+    prepare(s, kFamilies[0]);
+    const auto run = s.station.run(
+        "clock 20261214 12000000\ntype txtReferencia 0300000001\ntype txtForma frmImprimirEpson\n"
+        "type txtTipo 2\nclick btnFiscal\nclear txtTipo\ntype txtTipo 1\nclick btnFiscal\nclick btnSalir\n",
+        s.caller.module());
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+    EXPECT_EQ(s.document("03-00000001.NCR"), FiscalStation::golden("epson-03-00000001.NCR"));
+    EXPECT_EQ(s.document("03-00000001.FAC"), FiscalStation::golden("epson-03-00000001.FAC"));
+}
+
 // Each check with the family's titles: no command file, no command.
 TEST(OneFileFamilies, RefusalsLeaveNoFileAndStartNothing) {
     struct Case {
