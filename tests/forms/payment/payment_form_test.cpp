@@ -143,7 +143,11 @@ TEST(PaymentForm, PrintsAndOpensTheDrawerAfterTheDocumentIsPaid) {
     };
     const Case cases[] = {
         {"no printer model", {.print = '1'}, "", {"ABRECAJA", "open FRMIMPRIMIRDOCUMENTO"}},
-        {"fiscal model", {.print = '1', .model = "EPSON"}, "", {"ABRECAJA", "open FRMIMPRIMIREPSON"}},
+        // The driver runs its own checks: this fixture's desk prints no documents.
+        {"fiscal model",
+         {.print = '1', .model = "EPSON"},
+         "expect-message Caja tiene en configuración no imprime documento!\nanswer ok\n",
+         {"ABRECAJA", "open FRMIMPRIMIREPSON"}},
         {"unknown model",
          {.print = '1', .model = "TFHK"},
          "expect-message Modelo de impresora desconocido, documento no impreso!\nanswer ok\n",
