@@ -212,7 +212,8 @@ void FamilyJob(benchmark::State& state) {
 void BematechBusyCpu(benchmark::State& state) {
     platform::forms::Driver driver(*gRuntime);
     chooseJob(driver, kFamilyReference, "frmImprimirBematech");
-    forms::common::FiscalHandoffWait wait{std::chrono::milliseconds(2000)};
+    // Stays provided for the rest of the run.
+    static forms::common::FiscalHandoffWait wait{std::chrono::milliseconds(2000)};
     gRuntime->context().provide(&wait);
     double cpu = 0;
     for (auto _ : state) {
