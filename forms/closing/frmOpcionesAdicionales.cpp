@@ -46,6 +46,7 @@ void FrmOpcionesAdicionales::bindSharedItems(platform::forms::Context& context) 
     tipoCierre_ = registry.bind(items::kTipoCierre);
     tipoConsulta_ = registry.bind(items::kTipoConsulta);
     cajaGlobalExternal_ = registry.bind(items::kCajaGlobalExternal);
+    impresoraParaCortesXZ_ = registry.bind(items::kImpresoraParaCortesXZ);
     origenReporteVDocumentos_ = registry.bind(items::kOrigenReporteVDocumentos);
     origenReporteVProductos_ = registry.bind(items::kOrigenReporteVProductos);
     fechaSistema_ = registry.bind(items::kFechaSistema);
@@ -167,6 +168,7 @@ const platform::forms::EventTable<F> F::events = {
     {on::btnCambiarMesonero_Click, &F::btnCambiarMesonero_Click},
     {on::btnDescuento_Click, &F::btnDescuento_Click},
     {on::btnDividirMesa_Click, &F::btnDividirMesa_Click},
+    {on::btnSoloFiscalZ_Click, &F::btnSoloFiscalZ_Click},
     {on::btnAnularPedido_Click, &F::btnAnularPedido_Click},
     {on::btnProductoMesonero_Click, &F::btnProductoMesonero_Click},
     {on::btnVentasDocumentos_Click, &F::btnVentasDocumentos_Click},

@@ -37,6 +37,7 @@ public:
     void btnCambiarMesonero_Click();
     void btnDescuento_Click();
     void btnDividirMesa_Click();
+    void btnSoloFiscalZ_Click();
     void btnAnularPedido_Click();
     void btnProductoMesonero_Click();
     void btnVentasDocumentos_Click();
@@ -66,6 +67,7 @@ private:
     platform::items::Item tipoCierre_;
     platform::items::Item tipoConsulta_;
     platform::items::Item cajaGlobalExternal_;
+    platform::items::Item impresoraParaCortesXZ_;
     platform::items::Item origenReporteVDocumentos_;
     platform::items::Item origenReporteVProductos_;
     platform::items::Item fechaSistema_;

@@ -233,6 +233,74 @@ TEST(OptionsMenu, TheDrawerOpensAfterItsRight) {
     }
 }
 
+// The fiscal-only Z: each model's line, direct and relayed, on the desk's
+// cut printer "0" + its last two digits; what is refused says so and starts
+// nothing.
+TEST(OptionsMenu, TheFiscalOnlyZSendsTheModelsLineOrSaysWhyNot) {
+    constexpr const char* kAsk = "click btnSoloFiscalZ\nexpect-message Esta Seguro de realizar sólo Fiscal Z de la "
+                                 "Impresora?\nanswer yes\n";
+    constexpr const char* kNoCommand = "La impresora de la caja no tiene comando de cierre Z, no se envió nada!";
+    struct Case {
+        const char* model;  // of printer 007; nullptr: no such printer
+        bool relay;
+        const char* expected;  // the command started, or the message shown
+    };
+    for (const Case& c : {Case{"BIXOLON 350", false, "command start \"BIXOLON.EXE SendCmd(I0Z)\""},
+                          Case{"PP9", false, "command start \"BIXOLON.EXE SendCmd(I0Z)\""},
+                          Case{"DT 230", true, "command start \"CLIENT CAJA1  #SendCmd(I0Z)\""},
+                          Case{"BIXOLON 270", true, "command start \"CLIENT CAJA1  #SendCmd(I0Z)\""},
+                          Case{"EPSON", true, "command start \"ZEPSON.BAT\""},
+                          Case{"BEMATECH", false, "command start \"ZBEMATECH.BAT\""},
+                          Case{"BMC", true, "command start \"ZBMC.BAT\""},
+                          Case{"THHKA", false, kNoCommand},
+                          Case{"bixolon 350", false, kNoCommand},
+                          Case{nullptr, false, kNoCommand}}) {
+        SCOPED_TRACE(c.model ? c.model : "(no printer)");
+        LineStation station({.setup = {.user = {{Usuarios::rightFiscalCut, '1'}},
+                                       .desk = {{Cajas::sharedFiscalPrinter, c.relay ? '1' : '0'}}}});
+        station.desk([](Record<Cajas>& d) { d.setCode(Cajas::documentPrinter, "007"); });
+        station.setFiscalStation("CAJA1");
+        Record<records::Impresoras> printer;
+        printer.setCode(records::Impresoras::printerCode, "007");
+        printer.mutableBytes()[0] = 'A';  // a deactivated printer decides all the same
+        printer.setText(records::Impresoras::model, c.model ? c.model : "");
+        station.load(records::Impresoras::file, c.model ? std::vector<std::string>{std::string(printer.bytes())}
+                                                         : std::vector<std::string>{});
+        const bool started = std::string_view(c.expected).starts_with("command");
+        const auto run = station.order(std::string(kOpenMenu) + kAsk + (started ? "" : "expect-message " +
+                                       std::string(c.expected) + "\nanswer ok\n") +
+                                       "expect-form frmOpcionesAdicionales\nclick btnSalir\n");
+        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+        EXPECT_EQ(run.transcript.find("command start") != std::string::npos, started) << run.transcript;
+        if (started) EXPECT_NE(run.transcript.find(c.expected), std::string::npos) << run.transcript;
+        EXPECT_EQ(station.item(records::items::kImpresoraParaCortesXZ).text(), "07");
+    }
+}
+
+TEST(OptionsMenu, TheFiscalOnlyZRefusedOrDeclinedSetsAndStartsNothing) {
+    struct Case {
+        const char* name;
+        char right;
+        const char* printer;
+        const char* steps;
+    };
+    for (const Case& c :
+         {Case{"right refused", '0', "001", kRefuse},
+          Case{"declined", '1', "001", "expect-message Esta Seguro de realizar sólo Fiscal Z de la Impresora?\nanswer no\n"},
+          Case{"printer past 099", '1', "105",
+               "answer yes\nexpect-message Código de impresora de la caja no válido para cortes fiscales!\nanswer ok\n"}}) {
+        SCOPED_TRACE(c.name);
+        LineStation station({.setup = {.user = {{Usuarios::rightFiscalCut, c.right}}}});
+        station.desk([&](Record<Cajas>& d) { d.setCode(Cajas::documentPrinter, c.printer); });
+        station.item(records::items::kImpresoraParaCortesXZ).set("99");
+        const auto run = station.order(std::string(kOpenMenu) + "click btnSoloFiscalZ\n" + c.steps +
+                                       "expect-form frmOpcionesAdicionales\nclick btnSalir\n");
+        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+        EXPECT_EQ(run.transcript.find("command start"), std::string::npos) << run.transcript;
+        EXPECT_EQ(station.item(records::items::kImpresoraParaCortesXZ).text(), "99");
+    }
+}
+
 // Expenses: the desk's own listed with their exact signed total; a second
 // expense in the same hundredth takes the next one; bad entries are kept.
 TEST(Expenses, RecordedListedAndRefused) {
