@@ -1,17 +1,23 @@
-// frmRepVentasProdMeson (program FRMREPVENTASPRODMESON): deliberately partial.
-// A stand-in until the product-per-waiter report (REPORTES\\VPRODMESON.TXT for the desk in CAJA-GLOBAL-EXTERNAL) is
-// built: it logs its name and items with "sustituto: no se hizo nada" and closes, doing nothing.
+// frmRepVentasProdMeson (program FRMREPVENTASPRODMESON): for the desk in
+// CAJA-GLOBAL-EXTERNAL, every active waiter's quantity of the station desk's
+// single product and the service percentage amounts of his documents, with
+// their totals, as "REPORTES\VPRODMESON.TXT"; built when the form opens,
+// which then closes. No active waiter gives an empty file; an unreadable data
+// file leaves none.
 #pragma once
 
 #include "formdefs/bind/frmRepVentasProdMeson.h"
-#include "platform/forms/program.h"
+#include "forms/closing/desk_report_program.h"
 
 namespace forms::closing {
 
-class FrmRepVentasProdMeson : public platform::forms::FormProgram<formdefs::bind::frmRepVentasProdMeson> {
+class FrmRepVentasProdMeson : public DeskReportProgram<formdefs::bind::frmRepVentasProdMeson> {
 public:
     static const platform::forms::EventTable<FrmRepVentasProdMeson> events;
     void frmRepVentasProdMeson_Opened();
+
+private:
+    void CONSTRUYEREPORTE();
 };
 
 }  // namespace forms::closing

@@ -46,13 +46,16 @@ void ReportFile::write(std::string_view record, Spacing advance) {
     first_ = false;
 }
 
-bool ReportFile::readable(OpenFile& file) {
+bool readFine(OpenFile& file) {
     using platform::data::Status;
-    const Status status = file->isOpen() ? file->last().status : file.opened().status;
-    if (!file->isOpen() && status == Status::NotPresent) return true;
-    if (status == Status::Ok || status == Status::OkDuplicateKey || status == Status::AtEnd ||
-        status == Status::NotFound)
-        return true;
+    if (!file->isOpen()) return file.opened().status == Status::NotPresent;
+    const Status status = file->last().status;
+    return status == Status::Ok || status == Status::OkDuplicateKey || status == Status::AtEnd ||
+           status == Status::NotFound;
+}
+
+bool ReportFile::readable(OpenFile& file) {
+    if (readFine(file)) return true;
     if (open_) abandon(fileProblem(file.file()));
     return false;
 }

@@ -40,6 +40,11 @@ private:
     std::string text_;
 };
 
+// Whether a data file can be taken as read: open with its last operation
+// ended normally (read, end of file, or nothing found), or missing, which
+// reads as empty.
+bool readFine(OpenFile& file);
+
 class ReportFile {
 public:
     ReportFile(const platform::data::StationPaths& paths, std::string_view name);

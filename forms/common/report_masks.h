@@ -30,4 +30,11 @@ inline std::string printed(const platform::values::Decimal& value, std::string_v
     return platform::values::editPrint(value, mask);
 }
 
+// "-" for a negative value that prints some digit in `mask`, else a blank:
+// the reports that show a sign put it after the field.
+inline std::string printedSign(const platform::values::Decimal& value, std::string_view mask) {
+    const bool shown = printed(value, mask).find_first_of("123456789") != std::string::npos;
+    return platform::values::isNegative(value) && shown ? "-" : " ";
+}
+
 }  // namespace forms::common

@@ -4,12 +4,15 @@
 // the tests, and a data file made unreadable.
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <gtest/gtest.h>
 
 #include "platform/data/store.h"
 #include "records/items/startup.h"
@@ -52,6 +55,18 @@ struct ReportStation {
         return readFile(reportPath(name));
     }
     static std::string golden(std::string_view name) { return readFile(fs::path(GOLDEN_DIR) / name); }
+    // The report `name` left against golden file `goldenName`; with
+    // OSTREL_NEW_GOLDEN set in the environment the golden file is written
+    // from the report instead (to be read line by line before it is kept).
+    void expectGolden(std::string_view name, std::string_view goldenName) const {
+        const auto written = output(name);
+        ASSERT_TRUE(written.has_value()) << name << " was not written";
+        if (std::getenv("OSTREL_NEW_GOLDEN")) {
+            std::ofstream(fs::path(GOLDEN_DIR) / goldenName, std::ios::binary) << *written;
+            return;
+        }
+        EXPECT_EQ(*written, golden(goldenName)) << goldenName;
+    }
 
     // An earlier run's report, to see it replaced or removed.
     void earlierReport(std::string_view name) {
