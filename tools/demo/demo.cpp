@@ -32,6 +32,7 @@ void buildDemo(const DemoOptions& options) {
     addKitchenData(options, data);
     addFiscalData(options, data);
     addMoneyCountData(options, data);
+    addClosingData(options, data);
 }
 
 }  // namespace tools::demo

@@ -79,6 +79,9 @@ void addCashDesks(const platform::data::DataContext& data) {
     // The whole-order discount is given at this desk.
     main.setDigit(Cajas::discountButton, 1);
 
+    // The product-per-waiter report counts the natural juice.
+    main.setText(Cajas::singleProduct, "JUG01");
+
     main.setCode(Cajas::deskForKindP, "01");
     main.setCode(Cajas::deskForKind9, "02");
 
@@ -91,6 +94,8 @@ void addCashDesks(const platform::data::DataContext& data) {
     counter.move(Cajas::footerLines, whole(14));
     counter.setDigit(Cajas::poleDisplay, 1);
     counter.setDigit(Cajas::printQuestionA, 1);
+    counter.setCode(Cajas::closingReportPrinter, "002");
+    counter.setText(Cajas::singleProduct, "000  ");  // no product-per-waiter report
 
     auto compact = desk("09", "CAJA DOCUMENTO COMPACTO");
     compact.setCode(Cajas::documentPrinter, "002");
