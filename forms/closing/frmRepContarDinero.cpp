@@ -14,7 +14,6 @@
 #include "platform/text/cp1252.h"
 #include "records/conteodinero.h"
 #include "records/empresas.h"
-#include "records/items/closing.h"
 #include "records/items/startup.h"
 #include "records/record.h"
 
@@ -63,12 +62,6 @@ ReportLine amountLine(std::string_view label, const Decimal& value) {
 
 }  // namespace
 
-void FrmRepContarDinero::bindSharedItems(platform::forms::Context& context) {
-    auto& registry = context.service<platform::items::Registry>();
-    cajaGlobalExternal_ = registry.bind(items::kCajaGlobalExternal);
-    regEmpPar_ = registry.bind(items::kRegEmpPar);
-}
-
 void FrmRepContarDinero::frmRepContarDinero_Opened() {
     CONSTRUYEREPORTE();
     closeForm();
@@ -87,7 +80,8 @@ void FrmRepContarDinero::CONSTRUYEREPORTE() {
         return;
     }
 
-    const records::ConstRecordRef<Empresas> company(regEmpPar_.view());
+    const records::ConstRecordRef<Empresas> company(
+        context().service<platform::items::Registry>().bind(items::kRegEmpPar).view());
     const auto& c = *count;
     report.write(ReportLine().put(1, heading.companyCode).put(5, 34, heading.companyName), Spacing::One);
     report.write(ReportLine().put(1, "Reporte de Conteo de Dinero de Caja:").put(39, c.code(ConteoDinero::deskCode)),

@@ -5,24 +5,17 @@
 #pragma once
 
 #include "formdefs/bind/frmRepContarDinero.h"
-#include "platform/forms/program.h"
-#include "platform/items/item.h"
+#include "forms/closing/desk_report_program.h"
 
 namespace forms::closing {
 
-class FrmRepContarDinero : public platform::forms::FormProgram<formdefs::bind::frmRepContarDinero> {
+class FrmRepContarDinero : public DeskReportProgram<formdefs::bind::frmRepContarDinero> {
 public:
     static const platform::forms::EventTable<FrmRepContarDinero> events;
     void frmRepContarDinero_Opened();
 
-protected:
-    void bindSharedItems(platform::forms::Context& context) override;
-
 private:
     void CONSTRUYEREPORTE();
-
-    platform::items::Item cajaGlobalExternal_;
-    platform::items::Item regEmpPar_;
 };
 
 }  // namespace forms::closing
