@@ -47,7 +47,7 @@ std::string audit(std::string_view date, const Audit& a) {
     r.move(Auditorias::quantity, a.quantity);
     r.move(Auditorias::unitPrice, a.price);
     r.move(Auditorias::lineAmount, a.quantity * a.price);
-    r.setText(Auditorias::entryTime, "12301500");
+    r.setText(Auditorias::entryTime, "08301500");
     r.setText(Auditorias::authorizingUser, a.supervisor);
     r.setText(Auditorias::reason, a.reason);
     return std::string(r.bytes());
@@ -63,7 +63,7 @@ void addClosingData(const DemoOptions& options, const platform::data::DataContex
                            expense("0210000000", "LIMONES PARA LA BARRA", {3550, 2})});
     startup::writeRecords(
         data, Auditorias::file,
-        {audit(options.date, {" ", "09300000", "1", "REF01", "REFRESCO 355ML", {100, 0}, {1000, 2}, "MARIA LOPEZ",
+        {audit(options.date, {" ", "09300000", "1", "REF01", "REFRESCO 355ML", {100, 2}, {1000, 2}, "MARIA LOPEZ",
                               "EL CLIENTE CAMBIO DE PEDIDO"}),
          audit(options.date, {" ", "10000001", "2", "HAMB01", "HAMBURGUESA", {200, 2}, {3000, 2}, "", ""}),
          audit(options.date, {" ", "10000002", "2", "JUG01", "JUGO NATURAL", {150, 2}, {1500, 2}, "", ""}),
