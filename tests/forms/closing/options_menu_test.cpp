@@ -272,7 +272,9 @@ TEST(OptionsMenu, TheFiscalOnlyZSendsTheModelsLineOrSaysWhyNot) {
                                        "expect-form frmOpcionesAdicionales\nclick btnSalir\n");
         ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
         EXPECT_EQ(run.transcript.find("command start") != std::string::npos, started) << run.transcript;
-        if (started) EXPECT_NE(run.transcript.find(c.expected), std::string::npos) << run.transcript;
+        if (started) {
+            EXPECT_NE(run.transcript.find(c.expected), std::string::npos) << run.transcript;
+        }
         EXPECT_EQ(station.item(records::items::kImpresoraParaCortesXZ).text(), "07");
     }
 }
