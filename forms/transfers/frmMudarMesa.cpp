@@ -5,9 +5,12 @@
 #include "forms/common/record_access.h"
 #include "forms/common/table_hold.h"
 #include "forms/transfers/order_move.h"
+#include "forms/transfers/order_side.h"
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
+#include "platform/items/registry.h"
 #include "platform/text/cp1252.h"
+#include "platform/values/clock.h"
 #include "records/items/authorization.h"
 #include "records/items/startup.h"
 #include "records/items/transfers.h"
@@ -22,6 +25,11 @@ using platform::forms::kStyleExclamation;
 using platform::forms::kStyleQuestionNo;
 using records::Mesas;
 using records::Usuarios;
+
+void FrmMudarMesa::bindSharedItems(platform::forms::Context& context) {
+    DestinationPicker::bindSharedItems(context);
+    reg07Par_ = context.service<platform::items::Registry>().bind(records::items::kReg07Par);
+}
 
 void FrmMudarMesa::SELECCIONARMESA() {
     const auto& data = context().service<platform::data::DataContext>();
@@ -54,8 +62,16 @@ void FrmMudarMesa::SELECCIONARMESA() {
     common::TableHold hold(data);
     if (!holdDestination(hold, tableCode)) return end({});
     const std::string problem = moveOrder(data, mesaLectura_.view(), *table);
-    hold.release();
     if (!problem.empty()) notice(problem);
+    else {
+        // The destination's header takes the figures of all its lines now,
+        // service by its own table record, before the lock is let go.
+        const auto refreshed = refreshSide(data, context().service<platform::values::Clock>(), tableCode,
+                                           {tableService(table->bytes(), reg07Par_.view()), {}, {}});
+        for (const auto& message : refreshed.messages)
+            showMessage(platform::text::cp(message), common::kMessageTitle, platform::forms::kStyleStop);
+    }
+    hold.release();
     closeForm();
 }
 

@@ -4,7 +4,9 @@
 // origin, active, no unpaid document), the user is asked before a move onto
 // an order and, for a table with a discount or one-cent prices, a supervisor
 // when the user's own right does not reach; the destination's lock is held
-// for the move, so no other station works on it meanwhile.
+// for the move, so no other station works on it meanwhile. After the move the
+// destination's header takes the figures of all its lines, its service by
+// its own table record.
 #pragma once
 
 #include "formdefs/bind/frmMudarMesa.h"
@@ -18,6 +20,12 @@ public:
 
     void frmMudarMesa_Opened() { pickerOpened(); }
     void SELECCIONARMESA() override;
+
+protected:
+    void bindSharedItems(platform::forms::Context& context) override;
+
+private:
+    platform::items::Item reg07Par_;
 };
 
 }  // namespace forms::transfers

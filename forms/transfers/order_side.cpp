@@ -9,6 +9,8 @@
 #include "forms/common/table_lines.h"
 #include "platform/log/log.h"
 #include "platform/text/fit.h"
+#include "records/cajas.h"
+#include "records/mesas.h"
 #include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
 
@@ -39,6 +41,15 @@ struct Sums {
 };
 
 }  // namespace
+
+SideService tableService(std::string_view tableRecord, std::string_view deskRecord) {
+    using records::Cajas;
+    using records::Mesas;
+    const records::ConstRecordRef<Mesas> table(tableRecord);
+    const records::ConstRecordRef<Cajas> desk(deskRecord);
+    return {table.digit(Mesas::serviceSwitch) == 1, table.number(Mesas::servicePercentage),
+            static_cast<int>(platform::values::wholePart(desk.number(Cajas::defaultServicePercentage)))};
+}
 
 int servicePercentage(const SideService& service) {
     if (!service.charged) return 0;

@@ -64,6 +64,10 @@ struct SideRefresh {
     std::vector<std::string> messages;  // UTF-8, stop boxes in this order
 };
 
+// How a table charges service: its MESAS record's switch and percentage,
+// the desk's (a CAJAS record) standing in for a zero percentage.
+SideService tableService(std::string_view tableRecord, std::string_view deskRecord);
+
 // The header's service percentage: the table's whole percent when its value
 // is not zero, else the desk's; zero when service is not charged.
 int servicePercentage(const SideService& service);

@@ -40,12 +40,7 @@ void OrderSidesForm<Names>::bindSharedItems(platform::forms::Context& context) {
 
 template <class Names>
 SideService OrderSidesForm<Names>::serviceOf(std::string_view tableRecord) const {
-    using records::Cajas;
-    using records::Mesas;
-    const ConstRecordRef<Mesas> table(tableRecord);
-    const ConstRecordRef<Cajas> desk(reg07Par_.view());
-    return {table.digit(Mesas::serviceSwitch) == 1, table.number(Mesas::servicePercentage),
-            static_cast<int>(platform::values::wholePart(desk.number(Cajas::defaultServicePercentage)))};
+    return tableService(tableRecord, reg07Par_.view());
 }
 
 template <class Names>

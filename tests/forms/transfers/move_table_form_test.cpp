@@ -78,7 +78,13 @@ TEST_F(MoveTablePickerTest, ARedTableIsDisabledForAUserBarredFromSettling) {
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
 }
 
+// The destination keeps its header (waiter 003 here) and all its figures
+// follow its lines after the move, service by its own table record (10 %).
 TEST_F(MoveTablePickerTest, ConfirmedMoveOntoAnOrderClosesThePicker) {
+    records::Record<records::Mesas> serviced(table("0002"));
+    serviced.setDigit(records::Mesas::serviceSwitch, 1);
+    serviced.move(records::Mesas::servicePercentage, platform::values::Decimal{1000, 2});
+    station.load("MESAS", {table("0001"), std::string(serviced.bytes())});
     const auto run = station.run("click mesa(2)\n"
                                  "expect-message Desea destino tiene un pedido, desea continuar con la mudanza?\n"
                                  "answer yes\n"
@@ -88,6 +94,16 @@ TEST_F(MoveTablePickerTest, ConfirmedMoveOntoAnOrderClosesThePicker) {
     EXPECT_FALSE(hasOrder("0001"));
     EXPECT_TRUE(station.find("PEDIDOS-R", fit("0002", 20) + "12000000").has_value());
     EXPECT_EQ(station.item(kMesaDestinoLectura).view(), fit("0002", 20));
+    using records::PedidosT;
+    const records::Record<PedidosT> header(*station.find("PEDIDOS-T", fit("0002", 20)));
+    EXPECT_EQ(header.code(PedidosT::waiterCode), "003");
+    const auto shown = [&](const auto& field) { return platform::values::toString(header.number(field)); };
+    EXPECT_EQ(shown(PedidosT::subtotal), "30.00");
+    EXPECT_EQ(shown(PedidosT::service), "3.00");
+    EXPECT_EQ(shown(PedidosT::tax), "0.00");
+    EXPECT_EQ(shown(PedidosT::total), "33.00");
+    EXPECT_EQ(shown(PedidosT::exemptBase), "30.00");
+    EXPECT_EQ(shown(PedidosT::servicePercentage), "10");
 }
 
 TEST_F(MoveTablePickerTest, AUserWithTheRightMovesOntoADiscountedTableWithoutASupervisor) {
