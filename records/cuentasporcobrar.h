@@ -22,7 +22,11 @@
 //      125    80  description
 //      205    14  amount of the movement, signed, 2 decimals
 //      219    14  percentage amount, signed, 2 decimals
-//      233   438  fields of the "CA" movements
+//      233     1  payment row 1 of a "CA" movement: payment type 1..6;
+//                 ten rows of 41 bytes from here, row n at 233 + 41(n-1),
+//                 its amount paid at +24 (14 digits, 2 decimals)
+//      643    14  amount paid on account, 2 decimals, unsigned
+//      657    14  not used
 //      671     2  issuing cash desk of an "FA" document
 //      673   998  not used
 //
@@ -32,9 +36,40 @@
 
 #include <string_view>
 
+#include <array>
+
 #include "records/layout.h"
+#include "records/payment_row.h"
 
 namespace records {
+
+struct CuentasPorCobrar;
+
+namespace receivables_layout {
+constexpr int firstRow = 233;
+constexpr int rowLength = 41;
+constexpr int rows = 10;
+constexpr int rowAt(int n) { return firstRow + rowLength * (n - 1); }
+constexpr DigitField<CuentasPorCobrar> rowType(int n) { return {"paymentRowType", rowAt(n)}; }
+constexpr UnsignedField<CuentasPorCobrar> rowAmount(int n) { return {"paymentRowAmount", rowAt(n) + 24, 14, 2}; }
+// Type and amount of each row, then the bytes of each row no form reads.
+constexpr auto rowFields() {
+    std::array<FieldInfo, rows * 2> all{};
+    for (int n = 1; n <= rows; ++n) {
+        all[static_cast<std::size_t>(2 * (n - 1))] = rowType(n);
+        all[static_cast<std::size_t>(2 * (n - 1) + 1)] = rowAmount(n);
+    }
+    return all;
+}
+constexpr auto rowFillers() {
+    std::array<FieldInfo, rows * 2> all{};
+    for (int n = 1; n <= rows; ++n) {
+        all[static_cast<std::size_t>(2 * (n - 1))] = Filler<CuentasPorCobrar>{"paymentRowMiddle", rowAt(n) + 1, 23};
+        all[static_cast<std::size_t>(2 * (n - 1) + 1)] = Filler<CuentasPorCobrar>{"paymentRowEnd", rowAt(n) + 38, 3};
+    }
+    return all;
+}
+}  // namespace receivables_layout
 
 struct CuentasPorCobrar {
     using Layout = CuentasPorCobrar;
@@ -62,17 +97,26 @@ struct CuentasPorCobrar {
     static constexpr SignedField<CuentasPorCobrar> amount{"amount", 205, 14, 2};
     static constexpr SignedField<CuentasPorCobrar> percentageAmount{"percentageAmount", 219, 14, 2};
     static constexpr CodeField<CuentasPorCobrar> issuingDesk{"issuingDesk", 671, 2};
+    // Payment row n (1..10) of a "CA" movement.
+    static constexpr int paymentRows = receivables_layout::rows;
+    static constexpr DigitField<CuentasPorCobrar> rowType(int n) { return receivables_layout::rowType(n); }
+    static constexpr UnsignedField<CuentasPorCobrar> rowAmount(int n) { return receivables_layout::rowAmount(n); }
+    static constexpr UnsignedField<CuentasPorCobrar> amountPaid{"amountPaid", 643, 14, 2};
+    // Alternate key 5: desk, closing number and date.
+    static constexpr std::size_t deskClosingKey = 5;
 
     // The movement kinds.
     static constexpr std::string_view documentSent = "FA";
     static constexpr std::string_view paymentOnAccount = "CA";
 
-    static constexpr auto fields = fieldList(status, customerCode, documentNumber, timeWritten, customerCode2,
+    static constexpr auto headerFields = fieldList(status, customerCode, documentNumber, timeWritten, customerCode2,
                                              documentNumber2, date2, customerCode3, date3, customerCode4, date4, kind,
                                              date5, desk, closingNumber, date6, description, amount, percentageAmount,
-                                             issuingDesk);
-    static constexpr auto fillers = fillerList(Filler<CuentasPorCobrar>{"paymentOnAccountFields", 233, 438},
-                                               Filler<CuentasPorCobrar>{"rest", 673, 998});
+                                             issuingDesk, amountPaid);
+    static constexpr auto fields = joinedFields(headerFields, receivables_layout::rowFields());
+    static constexpr auto fillers =
+        joinedFields(fillerList(Filler<CuentasPorCobrar>{"unused657", 657, 14}, Filler<CuentasPorCobrar>{"rest", 673, 998}),
+                     receivables_layout::rowFillers());
     static constexpr auto keys = keyList(primaryKey(customerCode, documentNumber, timeWritten),
                                          duplicatesKey(customerCode2, documentNumber2, date2),
                                          duplicatesKey(customerCode3, date3), duplicatesKey(customerCode4, date4),

@@ -1,0 +1,302 @@
+// The figures of a cash desk at its closing; see closing_figures.h.
+#include "forms/closing/closing_figures.h"
+
+#include <algorithm>
+
+#include "forms/common/record_access.h"
+#include "platform/data/indexed_file.h"
+#include "platform/log/log.h"
+#include "records/conteodinero.h"
+#include "records/cuentasporcobrar.h"
+#include "records/facturas_t.h"
+#include "records/gastos.h"
+#include "records/pedidos_t.h"
+#include "records/record.h"
+
+namespace forms::closing {
+
+using platform::data::FileOutcome;
+using platform::data::Status;
+using platform::values::isZero;
+using platform::values::truncate;
+using records::ConstRecordRef;
+using records::ConteoDinero;
+using records::CuentasPorCobrar;
+using records::FacturasT;
+using records::Gastos;
+using records::PedidosT;
+
+namespace {
+
+const Decimal kOne{1, 0};
+const Decimal kHundred{100, 0};
+
+// What a scan met: nothing wrong, or the outcome that stopped it.
+struct ScanResult {
+    bool failed = false;
+    FileOutcome outcome;
+};
+
+// The records of L from `from` in the order of key `key`, handed to `each`
+// while it answers true. A missing file or nothing at or after `from` is an
+// empty scan; any other failure of the open, the start or a read stops it.
+template <class L, class Each>
+ScanResult scan(const platform::data::DataContext& data, std::string_view from, std::size_t key, Each&& each) {
+    common::OpenFile file(data, L::file);
+    if (!file.ok()) {
+        if (file.opened().status == Status::NotPresent) return {};
+        return {true, file.opened()};
+    }
+    records::RecordRef<L> area(file->area());
+    area.clear();
+    area.setKey(key, from);
+    const FileOutcome started = file->start(static_cast<int>(key));
+    if (!started.ok()) {
+        if (started.status == Status::NotFound || started.status == Status::AtEnd) return {};
+        return {true, started};
+    }
+    for (;;) {
+        const FileOutcome read = file->readNext();
+        if (read.status == Status::AtEnd) return {};
+        if (!read.ok()) return {true, read};
+        if (!each(ConstRecordRef<L>(file->record()))) return {};
+    }
+}
+
+void add(CountAndAmount& pair, Decimal amount) {
+    ++pair.count;
+    pair.amount = pair.amount + amount;
+}
+
+class Computation {
+public:
+    Computation(const platform::data::DataContext& data, const FigureSettings& settings)
+        : data_(data), settings_(settings) {
+        f_.userTotal.assign(settings.userCodes.size(), Decimal{});
+        f_.userCurrency.assign(settings.userCodes.size(), Decimal{});
+    }
+
+    FiguresOutcome run() {
+        if (!count() || !documents() || !expenses() || !paymentsOnAccount() || !openOrders())
+            return {DeskFigures{}, failedFile_, failure_};
+        shownValues();
+        return {f_, {}, {}};
+    }
+
+private:
+    bool stop(std::string_view file, const ScanResult& result) {
+        if (!result.failed) return true;
+        failedFile_ = file;
+        failure_ = result.outcome;
+        return false;
+    }
+
+    bool count() {
+        common::OpenFile file(data_, ConteoDinero::file);
+        if (!file.ok() && file.opened().status != Status::NotPresent)
+            return stop(ConteoDinero::file, {true, file.opened()});
+        if (file.ok()) {
+            const auto found = common::findByKey<ConteoDinero>(file.file(), settings_.desk);
+            if (!found && !found.notFound()) return stop(ConteoDinero::file, {true, found.outcome});
+            if (found) {
+                CountedMoney& c = f_.counted;
+                c.onFile = true;
+                c.cash = found->number(ConteoDinero::cash);
+                c.debit = found->number(ConteoDinero::debitCards);
+                c.credit = found->number(ConteoDinero::creditCards);
+                c.vouchers = found->number(ConteoDinero::foodVouchers);
+                c.cheques = found->number(ConteoDinero::cheques);
+                c.others = found->number(ConteoDinero::others);
+                c.total = found->number(ConteoDinero::countTotal);
+                c.currencyUnits = found->number(ConteoDinero::foreignCurrency);
+            }
+        }
+        f_.counted.currencyLocal = truncate(f_.counted.currencyUnits * settings_.companyFactor1, 2);
+        return true;
+    }
+
+    void byUser(std::string_view user, Decimal amount, std::vector<Decimal>& sums) {
+        for (std::size_t i = 0; i < settings_.userCodes.size(); ++i)
+            if (settings_.userCodes[i] == user) sums[i] = sums[i] + amount;
+    }
+
+    void document(const ConstRecordRef<FacturasT>& doc) {
+        const char status = doc.text(FacturasT::status)[0];
+        const Decimal total = doc.number(FacturasT::total);
+        if (status == FacturasT::annulled) return add(f_.annulled, total);
+        const std::string_view user = doc.text(FacturasT::userKey);
+        if (status == FacturasT::issuedUnpaid || status == '0') add(f_.notPaid, total);
+        if (status == FacturasT::paid) {
+            add(f_.paid, total);
+            if (settings_.salesByUser) byUser(user, total, f_.userTotal);
+        }
+        if (status == FacturasT::sentToReceivables) add(f_.toReceivables, total);
+        const int type = doc.bytes()[FacturasT::tableType.offset] - '0';
+        if (status == FacturasT::paid && type >= 1 && type <= 9) {
+            TableTypeSums& t = f_.tableTypes[static_cast<std::size_t>(type - 1)];
+            t.documents = t.documents + kOne;
+            t.subtotal = t.subtotal + doc.number(FacturasT::subtotal);
+            t.tax = t.tax + doc.number(FacturasT::tax);
+            t.service = t.service + doc.number(FacturasT::service);
+            t.total = t.total + total;
+        }
+        Decimal currency1{}, currency2{};
+        if (!isZero(doc.number(FacturasT::amountReceived))) {
+            for (int n = 1; n <= FacturasT::paymentRows; ++n) {
+                const auto row = FacturasT::paymentRow(n);
+                const Decimal paid = doc.number(row.amountPaid);
+                switch (doc.digit(row.type)) {
+                    case 1: f_.cash = f_.cash + paid; break;
+                    case 2: f_.transfers = f_.transfers + paid; break;
+                    case 3: f_.debit = f_.debit + paid; break;
+                    case 4: f_.credit = f_.credit + paid; break;
+                    case 5: f_.vouchers = f_.vouchers + paid; break;
+                    case 6: f_.others = f_.others + paid; break;
+                    case 7:
+                        f_.currency1Local = f_.currency1Local + paid;
+                        if (paid > Decimal{}) currency1 = currency1 + paid;
+                        break;
+                    case 8:
+                        f_.currency2Local = f_.currency2Local + paid;
+                        if (paid > Decimal{}) currency2 = currency2 + paid;
+                        break;
+                    default: break;
+                }
+                f_.igtf = f_.igtf + doc.number(row.surchargeAmount);
+            }
+            f_.tips = f_.tips + doc.number(FacturasT::excessReceived);
+        }
+        f_.subtotal = f_.subtotal + doc.number(FacturasT::subtotal);
+        f_.tax = f_.tax + doc.number(FacturasT::tax);
+        f_.waitersShare = f_.waitersShare + doc.number(FacturasT::service);
+        f_.total = f_.total + total;
+        foreign(doc, currency1, currency2, user);
+        f_.cash = f_.cash - doc.number(FacturasT::cashOverTotal);
+    }
+
+    void foreign(const ConstRecordRef<FacturasT>& doc, Decimal currency1, Decimal currency2, std::string_view user) {
+        if (isZero(currency1) && isZero(currency2)) return;
+        const auto amounts = foreignAmounts(currency1, currency2, doc.number(FacturasT::referenceValue),
+                                            doc.number(FacturasT::currency2Factor), settings_.conversionAddend);
+        if (!amounts) {
+            platform::log::warning("documento " + std::string(doc.bytesOf(FacturasT::issuingDesk)) +
+                                   std::string(doc.bytesOf(FacturasT::documentNumber)) +
+                                   " con factor de cambio 1 en cero: fuera de las divisas del cierre");
+            return;
+        }
+        Decimal perUser{};
+        if (!isZero(currency1)) {
+            f_.currency1Foreign = f_.currency1Foreign + amounts->d1;
+            perUser = amounts->d1;
+        }
+        if (!isZero(currency2)) {
+            f_.currency2Foreign = f_.currency2Foreign + amounts->d2;
+            perUser = amounts->d2;
+        }
+        if (settings_.salesByUser) byUser(user, perUser, f_.userCurrency);
+    }
+
+    bool documents() {
+        const std::string& desk = settings_.desk;
+        return stop(FacturasT::file, scan<FacturasT>(data_, desk + "00000000", 0, [&](const auto& doc) {
+                        if (doc.bytesOf(FacturasT::issuingDesk) != desk) return false;
+                        document(doc);
+                        return true;
+                    }));
+    }
+
+    bool expenses() {
+        const std::string& desk = settings_.desk;
+        const bool read = stop(Gastos::file, scan<Gastos>(data_, desk + "00000000", 0, [&](const auto& expense) {
+                                   if (expense.text(Gastos::expenseKey).substr(0, Gastos::deskCodeLength) != desk)
+                                       return false;
+                                   f_.expenses = f_.expenses + expense.number(Gastos::amount);
+                                   return true;
+                               }));
+        if (read && settings_.expensesFromCash) f_.cash = f_.cash - f_.expenses;
+        return read;
+    }
+
+    bool paymentsOnAccount() {
+        const std::string& desk = settings_.desk;
+        return stop(CuentasPorCobrar::file,
+                    scan<CuentasPorCobrar>(data_, desk + "0000000000000000", CuentasPorCobrar::deskClosingKey,
+                                           [&](const auto& movement) {
+                                               if (movement.bytesOf(CuentasPorCobrar::desk) != desk) return false;
+                                               if (!isZero(movement.number(CuentasPorCobrar::closingNumber)))
+                                                   return true;
+                                               paymentOnAccount(movement);
+                                               return true;
+                                           }));
+    }
+
+    void paymentOnAccount(const ConstRecordRef<CuentasPorCobrar>& movement) {
+        const Decimal amount = movement.number(CuentasPorCobrar::amountPaid);
+        if (!isZero(amount)) {
+            for (int n = 1; n <= CuentasPorCobrar::paymentRows; ++n) {
+                const Decimal paid = movement.number(CuentasPorCobrar::rowAmount(n));
+                switch (movement.digit(CuentasPorCobrar::rowType(n))) {
+                    case 1: f_.cash = f_.cash + paid; break;
+                    case 2: f_.transfers = f_.transfers + paid; break;
+                    case 3: f_.debit = f_.debit + paid; break;
+                    case 4: f_.credit = f_.credit + paid; break;
+                    case 5: f_.vouchers = f_.vouchers + paid; break;
+                    case 6: f_.others = f_.others + paid; break;
+                    default: break;
+                }
+            }
+        }
+        add(f_.onAccount, amount);
+    }
+
+    bool openOrders() {
+        return stop(PedidosT::file, scan<PedidosT>(data_, "", 0, [&](const auto& order) {
+                        const Decimal total = order.number(PedidosT::total);
+                        if (!isZero(total)) add(f_.openOrders, total);
+                        return true;
+                    }));
+    }
+
+    // What the screen shows beside the scans' sums.
+    void shownValues() {
+        f_.subtotalPlusTax = f_.subtotal + f_.tax;
+        f_.computerTotal = f_.cash + f_.debit + f_.credit + f_.vouchers + f_.transfers + f_.others +
+                           f_.currency1Local + f_.currency2Local - f_.tips;
+        if (!settings_.expensesFromCash) f_.computerTotal = f_.computerTotal - f_.expenses;
+        if (settings_.waitersReduction)
+            f_.waitersShare = reducedWaitersShare(f_.waitersShare, *settings_.waitersReduction);
+        const CountedMoney& c = f_.counted;
+        f_.differences = {c.cash - f_.cash,         c.debit - f_.debit,   c.credit - f_.credit,
+                          c.vouchers - f_.vouchers, c.cheques - f_.transfers, c.others - f_.others,
+                          truncate(c.currencyUnits * settings_.companyFactor1 - f_.currency1Local, 2)};
+    }
+
+    const platform::data::DataContext& data_;
+    const FigureSettings& settings_;
+    DeskFigures f_;
+    std::string failedFile_;
+    FileOutcome failure_;
+};
+
+}  // namespace
+
+FiguresOutcome computeDeskFigures(const platform::data::DataContext& data, const FigureSettings& settings) {
+    return Computation(data, settings).run();
+}
+
+std::optional<ForeignAmounts> foreignAmounts(Decimal currency1, Decimal currency2, Decimal factor1, Decimal factor2,
+                                             Decimal addend) {
+    const auto q1 = platform::values::divide(currency1, factor1, 3);
+    const auto q2 = platform::values::divide(currency2, factor1, 3);
+    if (!q1 || !q2) return std::nullopt;
+    return ForeignAmounts{platform::values::roundHalfAway(*q1 + addend, 2),
+                          platform::values::roundHalfAway(*q2 * factor2, 2)};
+}
+
+Decimal reducedWaitersShare(Decimal share, Decimal percentage) {
+    const Decimal p = std::min(percentage, kHundred);
+    const Decimal q = truncate(*platform::values::divide(share * p, kHundred, 6), 4);
+    return platform::values::abs(truncate(share - q, 2));
+}
+
+}  // namespace forms::closing
