@@ -1,13 +1,33 @@
 // frmCierreCaja (program FRMCIERRECAJA): the cash-desk closing, opened from
-// the options menu with TIPO-CIERRE "CORTE X" or "CORTE Z".
+// the options menu with TIPO-CIERRE "CORTE X" (report only) or "CORTE Z".
 //
-// Deliberately partial: the form opens and is left through "Salir"; the
-// desk list, the comparison with the count, the fiscal X and Z and the move
-// to history come with the closing work.
+// Choosing a desk computes its figures (closing_figures.h) and shows them
+// beside the count, with the differences coloured by sign, the desk's
+// closing-report printer preselected and the cut printer set. "Ejecutar"
+// checks the figures, asks for confirmation, reads the desk's closing number
+// (a plain read: the counter advances only at the Z purge, under its lock,
+// if it still holds that number), writes the closing report whole, prints
+// it, then runs the fiscal X, or for a Z the purge (still a stand-in here)
+// and the fiscal Z, and closes. The "Solo Fiscal" buttons send only the
+// printer's own cut.
+//
+// Each opening starts clean: no desk is chosen and no figure, desk record or
+// printer name of an earlier opening is kept.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/closing/closing_figures.h"
+#include "forms/closing/closing_report.h"
+#include "forms/common/fiscal_cuts.h"
 #include "formdefs/bind/frmCierreCaja.h"
 #include "platform/forms/program.h"
+#include "platform/items/item.h"
+#include "records/cajas.h"
+#include "records/record.h"
 
 namespace forms::closing {
 
@@ -15,7 +35,63 @@ class FrmCierreCaja : public platform::forms::FormProgram<formdefs::bind::frmCie
 public:
     static const platform::forms::EventTable<FrmCierreCaja> events;
 
+    void frmCierreCaja_Opened();
+    void cmbCaja_EntryChosen();
+    void btnAceptar_Click();
     void btnSalir_Click();
+    void btnSoloReporteX_Click();
+    void btnSoloReporteZ_Click();
+
+    // The waiters' sub-report of the chosen desk ("REPORTES\REPORTEPM.TXT");
+    // no event performs it.
+    void CONSTRUYEREPORTEPRODMESON();
+
+protected:
+    void bindSharedItems(platform::forms::Context& context) override;
+
+private:
+    // Opening (frmCierreCaja_opening.cpp).
+    void loadDesks();
+    void loadPrinters();
+    void loadUsers();
+    void valueDisplay();
+    void closingLock();
+
+    // Desk choice (frmCierreCaja_desk.cpp).
+    void clearFigures();
+    void showFigures();
+    void showDifferences();
+    bool readDeskBuffer();  // false: the desk is no longer on file
+    FigureSettings figureSettings() const;
+
+    // The run (frmCierreCaja_run.cpp).
+    bool guards();
+    void CONSTRUYEREPORTE();
+    bool printReport();
+    void purge();
+    void commonExit();
+
+    // Fiscal cuts (frmCierreCaja_cuts.cpp).
+    void REPORTE_FISCAL_X();
+    void REPORTE_FISCAL_Z();
+    void sendCut(common::Cut cut, bool notice);
+
+    bool zCut() const;
+    std::string chosenDesk() const { return desk_.value_or(""); }
+
+    platform::items::Item tipoCierre_, cajaGlobalExternal_, impresoraParaCortes_;
+    platform::items::Item reg07Par_, regUsrPar_, regEmpPar_, fechaSistema_, configuracionLocal_;
+
+    std::optional<std::string> desk_;  // the chosen desk, while its figures stand
+    DeskFigures figures_;
+    records::Record<records::Cajas> deskBuffer_;
+    std::vector<ReportUser> users_;
+    std::array<std::string, 12> printerNames_;
+    std::string closingNumber_;
+    ClosingReportInput reportInput_;
+    std::string runDate_;
+    std::array<Decimal, 12> kitchenCounters_{};  // as the run read them
+    bool purgeDone_ = false;
 };
 
 }  // namespace forms::closing

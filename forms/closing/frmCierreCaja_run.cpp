@@ -1,0 +1,179 @@
+// frmCierreCaja: the closing run behind "Ejecutar".
+//
+// Every refusal comes before any file is written or command started. The
+// desk's closing number is read plainly from CONSECUTIVOS and never held:
+// other stations go on drawing their numbers, an X leaves the counter as it
+// is, and a Z's advance belongs to the purge (conditional, under the
+// record's lock). The report is written whole before it is printed; a report
+// that could not be written is not printed.
+#include <string>
+
+#include "forms/closing/frmCierreCaja.h"
+#include "forms/common/file_problem.h"
+#include "forms/common/message_title.h"
+#include "forms/common/print_command.h"
+#include "forms/common/print_output.h"
+#include "forms/common/record_access.h"
+#include "platform/data/data_context.h"
+#include "platform/forms/message.h"
+#include "platform/log/log.h"
+#include "platform/text/cp1252.h"
+#include "platform/values/clock.h"
+#include "records/consecutivos.h"
+#include "records/empresas.h"
+#include "records/impresoras.h"
+
+namespace forms::closing {
+
+using platform::forms::kAnswerYes;
+using platform::forms::kStyleExclamation;
+using platform::forms::kStyleQuestionNo;
+using platform::forms::kStyleStop;
+using platform::values::isZero;
+using records::Cajas;
+using records::ConstRecordRef;
+using records::Consecutivos;
+using records::Empresas;
+using records::Impresoras;
+
+namespace {
+
+constexpr std::size_t kEntryCodeAt = 100;
+constexpr int kCommandWidth = 240;
+
+int deskNumber(std::string_view code) {
+    if (code.size() != 2 || code.find_first_not_of("0123456789") != std::string_view::npos) return 0;
+    return (code[0] - '0') * 10 + (code[1] - '0');
+}
+
+}  // namespace
+
+void FrmCierreCaja::btnAceptar_Click() {
+    auto& clock = context().service<platform::values::Clock>();
+    std::string yymmdd;
+    if (clock.readDate(yymmdd)) {
+        runDate_ = "20" + yymmdd;
+    } else {
+        runDate_ = std::string(fechaSistema_.view());
+        platform::log::warning("cierre: reloj sin leer, fecha de trabajo " + runDate_);
+    }
+    purgeDone_ = false;
+    if (!guards()) return;
+    if (showMessage(platform::text::cp("Está Seguro de Imprimir el " + std::string(tipoCierre_.view().substr(0, 7)) +
+                                       " del Sistema?"),
+                    common::kMessageTitle, kStyleQuestionNo) != kAnswerYes)
+        return;
+
+    const auto& data = context().service<platform::data::DataContext>();
+    const auto counters = common::findByKey<Consecutivos>(data, Consecutivos::recordKey);
+    if (!counters) {
+        if (counters.notFound())
+            showMessage("Tabla consecutivos no existe!", common::kMessageTitle, kStyleStop);
+        else
+            showMessage(platform::text::cp(common::openProblemMessage(Consecutivos::file, counters.outcome)),
+                        common::kMessageTitle, kStyleStop);
+        return commonExit();
+    }
+    closingNumber_ = std::string(counters->bytesOf(Consecutivos::closingCounter(deskNumber(chosenDesk()))));
+    for (int n = 1; n <= Consecutivos::kitchenPrinters; ++n)
+        kitchenCounters_[static_cast<std::size_t>(n - 1)] = counters->number(Consecutivos::kitchenCounter(n));
+
+    const std::string report = closingReportName(closingNumber_);
+    CONSTRUYEREPORTE();
+    if (!writeReportFile(context().service<platform::data::StationPaths>(), report,
+                         closingReportLines(figures_, reportInput_))) {
+        showMessage(platform::text::cp(common::writeFailureMessage(report)), common::kMessageTitle, kStyleStop);
+        return commonExit();
+    }
+    if (!printReport()) return commonExit();
+    if (zCut()) purge();
+    else REPORTE_FISCAL_X();
+    commonExit();
+}
+
+// The refusals before the confirmation: no desk, a zero total, open business
+// on a Z (both offering the printer's Z), a desk without a closing counter.
+bool FrmCierreCaja::guards() {
+    if (!desk_ || *desk_ == "00") {
+        showMessage("Seleccione la caja a cerrar!", common::kMessageTitle, kStyleExclamation);
+        return false;
+    }
+    if (isZero(figures_.computerTotal)) {
+        showMessage("Montos en Cero(0)!", common::kMessageTitle, kStyleExclamation);
+        if (zCut()) REPORTE_FISCAL_Z();
+        return false;
+    }
+    if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::openWorkCheck) == 0 && zCut() &&
+        (!isZero(figures_.openOrders.amount) || !isZero(figures_.notPaid.amount))) {
+        showMessage("Mesas Abiertas o Facturas no Cobradas!", common::kMessageTitle, kStyleExclamation);
+        REPORTE_FISCAL_Z();
+        return false;
+    }
+    const int desk = deskNumber(*desk_);
+    if (desk < 1 || desk > Consecutivos::desks) {
+        showMessage("Caja " + *desk_ + " no tiene consecutivo de cierre!", common::kMessageTitle, kStyleExclamation);
+        return false;
+    }
+    return true;
+}
+
+// The values the report prints beside the desk's figures.
+void FrmCierreCaja::CONSTRUYEREPORTE() {
+    const auto& data = context().service<platform::data::DataContext>();
+    const ConstRecordRef<Empresas> company(regEmpPar_.view());
+    const ConstRecordRef<Cajas> station(reg07Par_.view());
+    ClosingReportInput& in = reportInput_;
+    in = ClosingReportInput{};
+    in.desk = chosenDesk();
+    in.closingNumber = closingNumber_;
+    in.tipoCierre = std::string(tipoCierre_.view());
+    in.companyCode = std::string(company.code(Empresas::companyCode));
+    in.companyName = std::string(company.text(Empresas::companyName).substr(0, 30));
+    in.taxIdLabel = std::string(company.text(Empresas::taxIdLabel));
+    in.taxId = std::string(company.text(Empresas::taxId));
+    in.workingDate = std::string(fechaSistema_.view());
+    std::string time = "00000000";
+    context().service<platform::values::Clock>().readTime(time);
+    in.time = time.substr(0, 6);
+    in.waitersShareLine = station.digit(Cajas::closingDetail) != 0;
+    in.tableTypes = station.digit(Cajas::tableTypeSummary) == 1;
+    in.salesByUser = station.digit(Cajas::salesByUser) == 1;
+    in.kitchenCounts = station.digit(Cajas::kitchenOrderNumbersInClosing) == 1;
+    in.userLog = station.digit(Cajas::userLogInClosing) == 1;
+    if (in.tableTypes) in.tableTypeNames = tableTypeNames(data, figures_);
+    in.users = users_;
+    in.printerNames = printerNames_;
+    in.kitchenCounters = kitchenCounters_;
+    if (in.userLog) in.logins = loginsOf(data, in.workingDate);
+}
+
+// The report on the printer chosen in the list, its command texts around the
+// file name; false (with the message) when it cannot be printed.
+bool FrmCierreCaja::printReport() {
+    const std::string entry = ctl(cmbImpresoraCierre).selectedEntry();
+    const std::string code = entry.size() >= kEntryCodeAt + 3 ? entry.substr(kEntryCodeAt, 3) : std::string();
+    const auto printer = common::findByKey<Impresoras>(context().service<platform::data::DataContext>(), code);
+    const std::string before = printer ? std::string(printer->bytesOf(Impresoras::commandBefore)) : std::string();
+    const std::string after = printer ? std::string(printer->bytesOf(Impresoras::commandAfter)) : std::string();
+    const auto command = common::composePrinterCommand(before, closingReportName(closingNumber_), after, kCommandWidth);
+    if (common::startPrinterCommand(common::formStartCommand(form()), command)) return true;
+    showMessage(platform::text::cp(common::kInvalidCommands), common::kMessageTitle, kStyleExclamation);
+    return false;
+}
+
+// The transfer to history and the purge of the desk come with the closing's
+// second part; until then the Z stops here without touching a file.
+void FrmCierreCaja::purge() {
+    platform::log::warning("cierre Z de la caja " + chosenDesk() + " numero " + closingNumber_ +
+                           ": traspaso a historico y depuracion; sustituto: no se hizo nada");
+}
+
+void FrmCierreCaja::commonExit() {
+    if (purgeDone_)
+        showMessage(platform::text::cp("Ventas Borradas y Caja Inicializada con Exito!"), common::kMessageTitle,
+                    kStyleExclamation);
+    if (zCut()) REPORTE_FISCAL_Z();
+    closeForm();
+}
+
+}  // namespace forms::closing
