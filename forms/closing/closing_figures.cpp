@@ -293,6 +293,10 @@ std::optional<ForeignAmounts> foreignAmounts(Decimal currency1, Decimal currency
                           platform::values::roundHalfAway(*q2 * factor2, 2)};
 }
 
+std::uint32_t differenceColour(Decimal difference) {
+    return platform::values::isNegative(difference) ? 0x0000FFu : 0xFF0000u;
+}
+
 Decimal reducedWaitersShare(Decimal share, Decimal percentage) {
     const Decimal p = std::min(percentage, kHundred);
     const Decimal q = truncate(*platform::values::divide(share * p, kHundred, 6), 4);

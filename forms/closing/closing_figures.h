@@ -16,6 +16,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -94,6 +95,10 @@ struct FiguresOutcome {
 };
 
 FiguresOutcome computeDeskFigures(const platform::data::DataContext& data, const FigureSettings& settings);
+
+// The colour of a difference on the screen, as 0x00BBGGRR: red (255, 0, 0)
+// when less was counted than computed, blue (0, 0, 255) otherwise.
+std::uint32_t differenceColour(Decimal difference);
 
 // One document's foreign amounts, from its currency payments in local money
 // and its own exchange factors: D1 = (c1 ÷ f1, cut to 3 decimals) + addend,

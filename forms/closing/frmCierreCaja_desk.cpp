@@ -20,7 +20,6 @@
 namespace forms::closing {
 
 using platform::forms::ControlName;
-using platform::values::isNegative;
 using records::Cajas;
 using records::ConstRecordRef;
 using records::Empresas;
@@ -148,7 +147,7 @@ void FrmCierreCaja::showDifferences() {
     for (int i = 0; i < kDifferences; ++i) {
         const Decimal d = figures_.differences[static_cast<std::size_t>(i)];
         auto& box = ctl(boxes[i]);
-        box.setForeColor(isNegative(d) ? platform::forms::bgr(255, 0, 0) : platform::forms::bgr(0, 0, 255));
+        box.setForeColor(differenceColour(d));
         showAmount(box, d);
     }
 }

@@ -1,0 +1,316 @@
+// frmCierreCaja driven headless over the hand-computed desk-day (desk_day.h)
+// with a frozen clock: the opening, the figures on the screen, the X and Z
+// runs with their report, print and fiscal cut, every refusal, and the
+// "Solo Fiscal" buttons.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "forms/closing/closing_figures.h"
+#include "tests/forms/closing/desk_day.h"
+
+namespace {
+
+using namespace deskday;
+using ostrel::testing::StationFixture;
+using ostrel::testing::StationRun;
+
+constexpr const char* kStart = "clock 20261214 18304512\nexpect-form frmCierreCaja\n";
+constexpr const char* kChoose = "pick cmbCaja CAJA PRINCIPAL\n";
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The golden file `name`; with OSTREL_UPDATE_GOLDEN set, `made` replaces it first.
+std::string golden(const std::string& name, const std::string& made) {
+    const auto path = std::filesystem::path(OSTREL_SOURCE_DIR) / "tests/forms/closing/golden" / name;
+    if (std::getenv("OSTREL_UPDATE_GOLDEN")) std::ofstream(path, std::ios::binary) << made;
+    return readFile(path);
+}
+
+StationRun closing(StationFixture& station, const std::string& script) {
+    return station.run(std::string(kStart) + script, "frmCierreCaja");
+}
+
+bool has(const StationRun& run, const std::string& text) { return run.transcript.find(text) != std::string::npos; }
+
+TEST(ClosingForm, TheDeskDayOnTheScreen) {
+    StationFixture station({.demo = false});
+    load(station);
+    const auto run = closing(station, std::string(kChoose) +
+                                          "expect-text lblEfectivoCaja 200,00\n"
+                                          "expect-text lblCreditosCaja 10,00\n"
+                                          "expect-text lblDivisasCaja 109,50\n"
+                                          "expect-text lblEfectivo 150,00\n"
+                                          "expect-text lblDebitos 152,00\n"
+                                          "expect-text lblCreditos 15,00\n"
+                                          "expect-text lblDivisas 100,00\n"
+                                          "expect-text lblDivisas1 2,74\n"
+                                          "expect-text lblDivisas2 75,60\n"
+                                          "expect-text lblDivisas3 8.284,00\n"
+                                          "expect-text lblPropinas 5,00\n"
+                                          "expect-text lblGastos 42,50\n"
+                                          "expect-text lblIgtf 3,00\n"
+                                          "expect-text lblTotal 445,10\n"
+                                          "expect-text lblNroAnulados 001\n"
+                                          "expect-text lblAnulados 50,00\n"
+                                          "expect-text lblNroPorCobrar 001\n"
+                                          "expect-text lblPorCobrar 92,80\n"
+                                          "expect-text lblNroNoCobrados 001\n"
+                                          "expect-text lblNoCobrados 50,40\n"
+                                          "expect-text lblNroCancelados 003\n"
+                                          "expect-text lblCancelados 453,60\n"
+                                          "expect-text lblNroCxCCobradas 002\n"
+                                          "expect-text lblCxCCobradas 40,00\n"
+                                          "expect-text lblNroMesasAbiertas 002\n"
+                                          "expect-text lblMesasAbiertas 65,50\n"
+                                          "expect-text lblSubtotalResumen 480,00\n"
+                                          "expect-text lblIvaResumen 76,80\n"
+                                          "expect-text lblSubtotalIvaResumen 556,80\n"
+                                          "expect-text lblMesonerosResumen 40,00\n"
+                                          "expect-text lblTotalResumen 596,80\n"
+                                          "expect-text lblEfectivoDiferencia 50,00\n"
+                                          "expect-text lblCreditosDiferencia 5,00\n"
+                                          "expect-text lblDivisasDiferencia 9,50\n"
+                                          "expect-enabled btnSoloReporteX yes\n"
+                                          "expect-visible btnSoloReporteZ no\n"
+                                          "click btnSalir\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(station.item(records::items::kCajaGlobalExternal).text(), "01");
+    EXPECT_EQ(station.item(records::items::kImpresoraParaCortesXZ).text(), "10");
+    EXPECT_EQ(forms::closing::differenceColour(d("-5")), 0x0000FFu);  // red
+    EXPECT_EQ(forms::closing::differenceColour(d("0")), 0xFF0000u);   // blue
+    EXPECT_EQ(forms::closing::differenceColour(d("50")), 0xFF0000u);
+}
+
+TEST(ClosingForm, OpeningListsAndSwitches) {
+    StationFixture station({.demo = false});
+    load(station, "CORTE Z");
+    // Only the station's own desk for a user without the all-desks switch;
+    // the closing lock hides the figures and "Ejecutar"; desk switch 208 at
+    // 0 takes the value right away for this login only.
+    std::string person = user("1234", "CARMEN ROJAS");
+    person[records::Usuarios::anyStationSwitch.offset] = '0';
+    person[records::Usuarios::blindClosing.offset] = '1';
+    station.item(records::items::kRegUsrPar).set(person);
+    std::string desk01 = desk({.code = "01", .name = "CAJA PRINCIPAL"});
+    desk01[records::Cajas::collectedAmountsShown.offset] = '0';
+    station.item(records::items::kReg07Par).set(desk01);
+    const auto run = closing(station,
+                             "expect-visible btnSoloReporteZ yes\n"
+                             "expect-enabled btnSoloReporteZ no\n"
+                             "expect-visible btnSoloReporteX no\n"
+                             "expect-visible btnAceptar no\n"
+                             "expect-visible lblEfectivo no\n"
+                             "expect-visible cmbImpresoraCierre no\n"
+                             "expect-visible TxtPorcentajeTumbarMesonero no\n"
+                             "pick cmbCaja CAJA PRINCIPAL\n"
+                             "expect-enabled btnSoloReporteZ yes\n"
+                             "click btnSalir\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(station.item(records::items::kRegUsrPar).text()[records::Usuarios::seesCollectedAmounts.offset], '0');
+
+    // Desk 02 is not offered to this user.
+    const auto other = closing(station, "pick cmbCaja CAJA BARRA\n");
+    EXPECT_NE(other.exitStatus, 0);
+}
+
+TEST(ClosingForm, AnXRunWritesAndPrintsTheReportThenTheFiscalX) {
+    StationFixture station({.demo = false});
+    load(station);
+    const auto counters = station.find("CONSECUTIVOS", "01");
+    const auto run = closing(station, std::string(kChoose) +
+                                          "click btnAceptar\n"
+                                          "expect-message Está Seguro de Imprimir el CORTE X del Sistema?\n"
+                                          "answer yes\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    const std::string report = readFile(station.workdir().path() / "REPORTES" / "CI-00000041.TXT");
+    EXPECT_EQ(report, golden("CI-00000041_X.TXT", report));
+    EXPECT_TRUE(has(run, "command start \"PRINT /D:CAJA1 REPORTES\\\\CI-00000041.TXT\"")) << run.transcript;
+    EXPECT_TRUE(has(run, "command start \"BIXOLON.EXE    SendCmd(I0X)\"")) << run.transcript;
+    EXPECT_TRUE(has(run, "close FRMCIERRECAJA"));
+    EXPECT_EQ(station.find("CONSECUTIVOS", "01"), counters);  // an X never advances the counter
+}
+
+TEST(ClosingForm, AZRunMeetsThePurgeStandInAndOffersTheFiscalZ) {
+    StationFixture station({.demo = false});
+    load(station, "CORTE Z");
+    station.load(records::FacturasT::file, {documents()[0], documents()[1]});  // nothing unpaid
+    station.load(records::PedidosT::file, {});
+    const auto documentsBefore = station.find("FACTURAS-T", "0100000001");
+    const auto run = closing(station, std::string(kChoose) +
+                                          "click btnAceptar\n"
+                                          "expect-message Está Seguro de Imprimir el CORTE Z del Sistema?\n"
+                                          "answer yes\n"
+                                          "expect-message Está Seguro de realizar el CORTE Z de la Impresora?\n"
+                                          "answer yes\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    const std::string report = readFile(station.workdir().path() / "REPORTES" / "CI-00000041.TXT");
+    EXPECT_EQ(report.substr(report.find("CORTE Z"), 16), "CORTE Z 00000041");
+    EXPECT_TRUE(has(run, "sustituto: no se hizo nada")) << run.transcript;
+    EXPECT_FALSE(has(run, "Ventas Borradas"));
+    EXPECT_TRUE(has(run, "command start \"BIXOLON.EXE    SendCmd(I0Z)\""));
+    EXPECT_EQ(station.find("FACTURAS-T", "0100000001"), documentsBefore);
+    EXPECT_EQ(station.find("CONSECUTIVOS", "01"), counters());
+}
+
+// Each refusal, and what follows it; no run writes a report.
+TEST(ClosingForm, Refusals) {
+    struct Case {
+        const char* name;
+        const char* tipo;
+        std::function<void(StationFixture&)> prepare;
+        std::string script;
+        bool formCloses = false;
+    };
+    const std::string confirmX = "click btnAceptar\nexpect-message Está Seguro de Imprimir el CORTE X del Sistema?\n";
+    const std::string salir = "click btnSalir\n";
+    const Case cases[] = {
+        {"no desk chosen", "CORTE Z", [](StationFixture&) {},
+         "click btnAceptar\nexpect-message Seleccione la caja a cerrar!\nanswer ok\n" + salir},
+        {"<NINGUNA>", "CORTE X", [](StationFixture&) {},
+         "pick cmbCaja <NINGUNA>\nclick btnAceptar\nexpect-message Seleccione la caja a cerrar!\nanswer ok\n" + salir},
+        {"a zero total on an X", "CORTE X",
+         [](StationFixture& s) {
+             s.load(records::FacturasT::file, {});
+             s.load(records::Gastos::file, {});
+             s.load(records::CuentasPorCobrar::file, {});
+         },
+         std::string(kChoose) + "click btnAceptar\nexpect-message Montos en Cero(0)!\nanswer ok\n" + salir},
+        {"a zero total on a Z offers the printer's Z", "CORTE Z",
+         [](StationFixture& s) {
+             s.load(records::FacturasT::file, {});
+             s.load(records::Gastos::file, {});
+             s.load(records::CuentasPorCobrar::file, {});
+         },
+         std::string(kChoose) +
+             "click btnAceptar\nexpect-message Montos en Cero(0)!\nanswer ok\n"
+             "expect-message Está Seguro de realizar el CORTE Z de la Impresora?\nanswer no\n" + salir},
+        {"open business on a Z", "CORTE Z", [](StationFixture&) {},
+         std::string(kChoose) +
+             "click btnAceptar\nexpect-message Mesas Abiertas o Facturas no Cobradas!\nanswer ok\n"
+             "expect-message Está Seguro de realizar el CORTE Z de la Impresora?\nanswer no\n" + salir},
+        {"a desk without a closing counter", "CORTE X",
+         [](StationFixture& s) {
+             s.put(records::Cajas::file, desk({.code = "12", .name = "CAJA DOCE"}));
+             s.put(records::FacturasT::file,
+                   document({.id = "1200000001", .status = 'C', .subtotal = "1", .service = "0", .tax = "0",
+                             .total = "1", .received = "1", .payments = {{1, "1"}}}));
+         },
+         "pick cmbCaja CAJA DOCE\nclick btnAceptar\nexpect-message Caja 12 no tiene consecutivo de cierre!\n"
+         "answer ok\n" + salir},
+        {"No at the confirmation", "CORTE X", [](StationFixture&) {},
+         std::string(kChoose) + confirmX + "answer no\n" + salir},
+        {"no counters record", "CORTE Z",
+         [](StationFixture& s) {
+             s.load(records::Consecutivos::file, {});
+             s.load(records::PedidosT::file, {});
+             s.load(records::FacturasT::file, {documents()[0]});
+         },
+         std::string(kChoose) +
+             "click btnAceptar\nexpect-message Está Seguro de Imprimir el CORTE Z del Sistema?\nanswer yes\n"
+             "expect-message Tabla consecutivos no existe!\nanswer ok\n"
+             "expect-message Está Seguro de realizar el CORTE Z de la Impresora?\nanswer no\n",
+         true},
+        {"a printer without commands", "CORTE X",
+         [](StationFixture& s) { s.put(records::Impresoras::file, printer("001", "IMPRESORA CAJA", "<NINGUNA>")); },
+         std::string(kChoose) + confirmX + "answer yes\nexpect-message Comandos de impresora inválidos!\nanswer ok\n",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StationFixture station({.demo = false});
+        load(station, c.tipo);
+        c.prepare(station);
+        const auto run = closing(station, c.script);
+        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+        EXPECT_FALSE(has(run, "command start")) << run.transcript;
+        EXPECT_EQ(has(run, "close FRMCIERRECAJA"), true);
+        if (!c.formCloses) {
+            EXPECT_FALSE(std::filesystem::exists(station.workdir().path() / "REPORTES"));
+        }
+        if (std::string(c.name) != "no counters record") {
+            EXPECT_EQ(station.find("CONSECUTIVOS", "01"), counters());
+        }
+    }
+}
+
+TEST(ClosingForm, AReportThatCannotBeWrittenIsNotPrinted) {
+    StationFixture station({.demo = false});
+    load(station);
+    std::ofstream(station.workdir().path() / "REPORTES") << "un archivo donde va la carpeta";
+    const auto run = closing(station, std::string(kChoose) +
+                                          "click btnAceptar\nexpect-message Está Seguro de Imprimir el CORTE X del "
+                                          "Sistema?\nanswer yes\n"
+                                          "expect-message Problemas al grabar REPORTES\\\\CI-00000041.TXT!\nanswer ok\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_FALSE(has(run, "command start"));
+}
+
+// The fiscal-only cuts: models, the relay, the Z notice and the refusals.
+TEST(ClosingForm, FiscalOnlyCuts) {
+    struct Case {
+        const char* name;
+        const char* tipo;
+        const char* model;
+        const char* printerCode;  // the desk's printer
+        char relay;
+        std::string afterClick;  // after the question is answered yes
+        const char* command;     // nullptr: nothing started
+    };
+    const std::string zNotice = "expect-message BIXOLON.EXE    SendCmd(I0Z)\nanswer ok\n";
+    const Case cases[] = {
+        {"Bixolon X", "CORTE X", "BIXOLON 350", "010", '0', "", "BIXOLON.EXE    SendCmd(I0X)"},
+        {"Bixolon Z through the relay", "CORTE Z", "BIXOLON 270", "010", '1',
+         "expect-message CLIENT FISC01 #SendCmd(I0Z)\nanswer ok\n", "CLIENT FISC01 #SendCmd(I0Z)"},
+        {"BMC X: nothing", "CORTE X", "BMC", "010", '0', "", nullptr},
+        {"BMC Z", "CORTE Z", "BMC", "010", '0', zNotice, "ZBMC.BAT"},
+        {"Epson Z keeps its batch file under the relay", "CORTE Z", "EPSON", "010", '1',
+         "expect-message CLIENT FISC01 #SendCmd(I0Z)\nanswer ok\n", "ZEPSON.BAT"},
+        {"a model without a Z", "CORTE Z", "THHKA", "010", '0',
+         zNotice + "expect-message La impresora de la caja no tiene comando de cierre Z, no se envió nada!\n"
+                   "answer ok\n",
+         nullptr},
+        {"a printer code from 100 up", "CORTE X", "BIXOLON 350", "110", '0',
+         "expect-message Código de impresora de la caja no válido para cortes fiscales!\nanswer ok\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StationFixture station({.demo = false});
+        station.setFiscalStation("FISC01");
+        load(station, c.tipo);
+        station.put(records::Impresoras::file, printer("010", "FISCAL", c.model));
+        station.put(records::Cajas::file,
+                    desk({.code = "01", .name = "CAJA PRINCIPAL", .printer = c.printerCode, .relay = c.relay}));
+        const bool z = std::string(c.tipo) == "CORTE Z";
+        const std::string button = z ? "btnSoloReporteZ" : "btnSoloReporteX";
+        const auto run = closing(station, std::string(kChoose) + "click " + button + "\n" + "expect-message Esta Seguro de realizar sólo Fiscal " +
+                                              (z ? "Z" : "X") + " de la Impresora?\nanswer yes\n" + c.afterClick +
+                                              "click btnSalir\n");
+        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+        if (c.command) {
+            EXPECT_TRUE(has(run, "command start \"" + std::string(c.command) + "\"")) << run.transcript;
+        } else {
+            EXPECT_FALSE(has(run, "command start")) << run.transcript;
+        }
+    }
+    // No starts nothing.
+    StationFixture station({.demo = false});
+    load(station);
+    const auto run = closing(station, std::string(kChoose) +
+                                          "click btnSoloReporteX\nexpect-message Esta Seguro de realizar sólo "
+                                          "Fiscal X de la Impresora?\nanswer no\nclick btnSalir\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_FALSE(has(run, "command start"));
+}
+
+}  // namespace
