@@ -33,6 +33,7 @@ void buildDemo(const DemoOptions& options) {
     addFiscalData(options, data);
     addMoneyCountData(options, data);
     addClosingData(options, data);
+    addCashClosingData(options, data);
 }
 
 }  // namespace tools::demo

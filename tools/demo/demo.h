@@ -35,6 +35,9 @@ void addCustomerData(const DemoOptions& options, const platform::data::DataConte
 void addDocumentData(const DemoOptions& options, const platform::data::DataContext& data);
 // The payment forms (tools/demo/demo_payment.cpp).
 void addPaymentData(const DemoOptions& options, const platform::data::DataContext& data);
+// The table types and desk 01's payments on account, one open and one
+// stamped by an earlier closing.
+void addCashClosingData(const DemoOptions& options, const platform::data::DataContext& data);
 // The kitchen set-up, written last (tools/demo/demo_kitchen.cpp).
 void addKitchenData(const DemoOptions& options, const platform::data::DataContext& data);
 // A template file of `lines` (UTF-8) in `folder`, Windows-1252 with CR LF.

@@ -45,6 +45,12 @@ Table table(std::string_view code, std::string_view name, std::string_view area)
     return r;
 }
 
+// A terrace table: table type 2 ("TERRAZA" in TIPOSMESA).
+Table terrace(Table r) {
+    r.setCode(Mesas::tableType, "2");
+    return r;
+}
+
 // The seat sub-table `seat` of `original`: the whole record copied.
 Table seat(const Table& original, char seatDigit) {
     Table r(original.bytes());
@@ -103,9 +109,9 @@ void addTables(const DemoOptions& options, const platform::data::DataContext& da
         green,
         blocked,
         retired,
-        table("T01", "TERRAZA 1", kTerraceArea),
-        table("T02", "TERRAZA 2", kTerraceArea),
-        table("T03", "TERRAZA 3", kTerraceArea),
+        terrace(table("T01", "TERRAZA 1", kTerraceArea)),
+        terrace(table("T02", "TERRAZA 2", kTerraceArea)),
+        terrace(table("T03", "TERRAZA 3", kTerraceArea)),
         table("B01", "POOL 1", kBarArea),
         counter,
         takeAway,

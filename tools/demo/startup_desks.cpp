@@ -81,6 +81,11 @@ void addCashDesks(const platform::data::DataContext& data) {
 
     // The product-per-waiter report counts the natural juice.
     main.setText(Cajas::singleProduct, "JUG01");
+    // The closing report of the desk by table type, by user, with the kitchen
+    // counts and the day's logins; expenses come off the computer total.
+    for (const auto* on : {&Cajas::tableTypeSummary, &Cajas::salesByUser, &Cajas::userLogInClosing,
+                           &Cajas::kitchenOrderNumbersInClosing})
+        main.setDigit(*on, 1);
 
     main.setCode(Cajas::deskForKindP, "01");
     main.setCode(Cajas::deskForKind9, "02");
@@ -96,6 +101,7 @@ void addCashDesks(const platform::data::DataContext& data) {
     counter.setDigit(Cajas::printQuestionA, 1);
     counter.setCode(Cajas::closingReportPrinter, "002");
     counter.setText(Cajas::singleProduct, "000  ");  // no product-per-waiter report
+    counter.setDigit(Cajas::expensesFromDocumentTotal, 1);  // expenses come off the counted cash
 
     auto compact = desk("09", "CAJA DOCUMENTO COMPACTO");
     compact.setCode(Cajas::documentPrinter, "002");
