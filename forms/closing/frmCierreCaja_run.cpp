@@ -6,6 +6,7 @@
 // is, and a Z's advance belongs to the purge (conditional, under the
 // record's lock). The report is written whole before it is printed; a report
 // that could not be written is not printed.
+#include <cstdio>
 #include <string>
 
 #include "forms/closing/frmCierreCaja.h"
@@ -74,7 +75,12 @@ void FrmCierreCaja::btnAceptar_Click() {
                         common::kMessageTitle, kStyleStop);
         return commonExit();
     }
-    closingNumber_ = std::string(counters->bytesOf(Consecutivos::closingCounter(deskNumber(chosenDesk()))));
+    // The counter's value as eight plain digits, whatever zone its last byte carries.
+    const Decimal closing = counters->number(Consecutivos::closingCounter(deskNumber(chosenDesk())));
+    char number[16];
+    std::snprintf(number, sizeof number, "%08lld",
+                  static_cast<long long>(platform::values::wholePart(platform::values::abs(closing)) % 100000000));
+    closingNumber_ = number;
     for (int n = 1; n <= Consecutivos::kitchenPrinters; ++n)
         kitchenCounters_[static_cast<std::size_t>(n - 1)] = counters->number(Consecutivos::kitchenCounter(n));
 

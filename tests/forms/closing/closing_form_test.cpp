@@ -12,6 +12,7 @@
 #include <string>
 
 #include "forms/closing/closing_figures.h"
+#include "forms/common/record_access.h"
 #include "tests/forms/closing/desk_day.h"
 
 namespace {
@@ -124,10 +125,16 @@ TEST(ClosingForm, OpeningListsAndSwitches) {
     EXPECT_NE(other.exitStatus, 0);
 }
 
+// The counters record is only read: the run completes while another station
+// holds it, and an X leaves it as it was.
 TEST(ClosingForm, AnXRunWritesAndPrintsTheReportThenTheFiscalX) {
     StationFixture station({.demo = false});
     load(station);
     const auto counters = station.find("CONSECUTIVOS", "01");
+    platform::data::DataContext other = station.data();
+    other.station = "OTRA";
+    forms::common::HeldRecord<records::Consecutivos> held(other, "01");
+    ASSERT_TRUE(held.held());
     const auto run = closing(station, std::string(kChoose) +
                                           "click btnAceptar\n"
                                           "expect-message Está Seguro de Imprimir el CORTE X del Sistema?\n"

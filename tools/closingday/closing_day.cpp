@@ -1,0 +1,172 @@
+// A large desk-day for the closing's speed figures; see closing_day.h.
+#include "tools/closingday/closing_day.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/data/indexed_file.h"
+#include "records/cajas.h"
+#include "records/consecutivos.h"
+#include "records/cuentasporcobrar.h"
+#include "records/facturas_r.h"
+#include "records/facturas_t.h"
+#include "records/gastos.h"
+#include "records/mesoneros.h"
+#include "records/pedidos_t.h"
+#include "records/record.h"
+#include "records/usuarios.h"
+
+namespace tools::closingday {
+
+namespace {
+
+using platform::values::Decimal;
+using namespace records;
+
+std::string digits(long long value, int width) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%0*lld", width, value);
+    return text;
+}
+
+void writeAll(const platform::data::DataContext& data, std::string_view name, const std::vector<std::string>& rows) {
+    platform::data::IndexedFile file(data, name);
+    file.open(platform::data::OpenMode::Create);
+    file.beginBulk(std::chrono::milliseconds(0));
+    for (const std::string& row : rows) {
+        file.setRecord(row);
+        file.write();
+    }
+    file.endBulk();
+    file.close();
+}
+
+std::string document(int desk, int number, int users, int waiters) {
+    Record<FacturasT> r;
+    const char statuses[] = {'C', 'C', 'C', 'C', 'C', 'C', 'P', ' ', 'A', 'C'};
+    r.setText(FacturasT::status, std::string(1, statuses[number % 10]));
+    r.setCode(FacturasT::issuingDesk, digits(desk, 2));
+    r.setCode(FacturasT::documentNumber, digits(number, 8));
+    r.setCode(FacturasT::waiterCode, digits(number % waiters + 1, 3));
+    r.move(FacturasT::subtotal, Decimal{10000 + number, 2});
+    r.move(FacturasT::service, Decimal{1000, 2});
+    r.move(FacturasT::tax, Decimal{1600, 2});
+    r.move(FacturasT::total, Decimal{12600 + number, 2});
+    for (int n = 1; n <= FacturasT::paymentRows; ++n) r.setDigit(FacturasT::paymentRow(n).type, 0);
+    r.setDigit(FacturasT::paymentRow(1).type, 1);
+    r.move(FacturasT::paymentRow(1).amountPaid, Decimal{8000, 2});
+    r.setDigit(FacturasT::paymentRow(2).type, number % 2 ? 3 : 7);
+    r.move(FacturasT::paymentRow(2).amountPaid, Decimal{4600 + number, 2});
+    r.move(FacturasT::paymentRow(2).surchargeAmount, Decimal{number % 2 ? 0 : 138, 2});
+    r.move(FacturasT::amountReceived, Decimal{12600 + number, 2});
+    r.move(FacturasT::cashOverTotal, Decimal{0, 2});
+    r.move(FacturasT::excessReceived, Decimal{100, 2});
+    r.setCode(FacturasT::tableType, std::to_string(number % 4));
+    r.setText(FacturasT::userKey, digits(1000 + number % users, 4));
+    r.move(FacturasT::referenceValue, Decimal{3650, 2});
+    r.move(FacturasT::currency2Factor, Decimal{400000, 2});
+    return std::string(r.bytes());
+}
+
+std::string line(int desk, int number, int n) {
+    Record<FacturasR> r;
+    r.setCode(FacturasR::issuingDesk, digits(desk, 2));
+    r.setCode(FacturasR::documentNumber, digits(number, 8));
+    r.setCode(FacturasR::lineNumber, digits(n, 3));
+    r.setText(FacturasR::productCode, n % 4 == 0 ? "P0001" : "P" + digits(n, 4));
+    r.move(FacturasR::quantity, Decimal{1500, 3});
+    return std::string(r.bytes());
+}
+
+}  // namespace
+
+void write(const platform::data::DataContext& data, const Size& size) {
+    std::vector<std::string> documents, lines;
+    const auto addDocuments = [&](int desk, int count, bool withLines) {
+        for (int number = 1; number <= count; ++number) {
+            documents.push_back(document(desk, number, size.users, size.waiters));
+            if (withLines)
+                for (int n = 1; n <= size.linesPerDocument; ++n) lines.push_back(line(desk, number, n));
+        }
+    };
+    addDocuments(1, size.documents, true);
+    addDocuments(2, size.otherDocuments, true);
+    addDocuments(3, size.otherDocuments, false);
+    writeAll(data, FacturasT::file, documents);
+    writeAll(data, FacturasR::file, lines);
+
+    std::vector<std::string> rows;
+    for (int n = 0; n < size.expenses; ++n) {
+        Record<Gastos> r;
+        r.setText(Gastos::expenseKey, "01" + digits(n * 100, 8));
+        r.setText(Gastos::description, "GASTO");
+        r.move(Gastos::amount, Decimal{1000 + n, 2});
+        rows.emplace_back(r.bytes());
+    }
+    writeAll(data, Gastos::file, rows);
+
+    rows.clear();
+    for (int n = 0; n < size.receivables; ++n) {
+        Record<CuentasPorCobrar> r;
+        r.setText(CuentasPorCobrar::customerCode, "V" + digits(n, 8));
+        r.setCode(CuentasPorCobrar::documentNumber, digits(n, 8));
+        r.setText(CuentasPorCobrar::timeWritten, "12000000");
+        r.setText(CuentasPorCobrar::kind, CuentasPorCobrar::paymentOnAccount);
+        r.setCode(CuentasPorCobrar::desk, n % 10 == 0 ? "01" : "02");
+        r.setCode(CuentasPorCobrar::closingNumber, n % 20 == 0 ? "00000000" : digits(n % 7 + 1, 8));
+        r.setDate(CuentasPorCobrar::date6, "20261214");
+        for (int k = 1; k <= CuentasPorCobrar::paymentRows; ++k) r.setDigit(CuentasPorCobrar::rowType(k), 0);
+        r.setDigit(CuentasPorCobrar::rowType(1), 1);
+        r.move(CuentasPorCobrar::rowAmount(1), Decimal{5000, 2});
+        r.move(CuentasPorCobrar::amountPaid, Decimal{5000, 2});
+        rows.emplace_back(r.bytes());
+    }
+    writeAll(data, CuentasPorCobrar::file, rows);
+
+    rows.clear();
+    for (int n = 0; n < size.openOrders; ++n) {
+        Record<PedidosT> r;
+        r.setText(PedidosT::tableCode, "M" + digits(n, 4));
+        r.move(PedidosT::total, Decimal{n % 5 ? 2500 : 0, 2});
+        rows.emplace_back(r.bytes());
+    }
+    writeAll(data, PedidosT::file, rows);
+
+    rows.clear();
+    for (int n = 0; n < size.users; ++n) {
+        Record<Usuarios> r;
+        r.setText(Usuarios::accessCode, digits(1000 + n, 4));
+        r.setText(Usuarios::userName, "USUARIO " + digits(n, 3));
+        rows.emplace_back(r.bytes());
+    }
+    writeAll(data, Usuarios::file, rows);
+
+    rows.clear();
+    for (int n = 1; n <= size.waiters; ++n) {
+        Record<Mesoneros> r;
+        r.setDigit(Mesoneros::status, 0);
+        r.setCode(Mesoneros::waiterCode, digits(n, 3));
+        r.setText(Mesoneros::waiterName, "MESONERO " + digits(n, 3));
+        rows.emplace_back(r.bytes());
+    }
+    writeAll(data, Mesoneros::file, rows);
+
+    Record<Consecutivos> counters;
+    counters.setText(Consecutivos::counterCode, Consecutivos::recordKey);
+    // Counters hold plain digits, as the drawing writes them.
+    const auto put = [&counters](const FieldInfo& field, long long value) {
+        const std::string text = digits(value, field.length);
+        std::copy(text.begin(), text.end(), counters.mutableBytes().begin() + field.offset);
+    };
+    for (int d = 1; d <= Consecutivos::desks; ++d) {
+        put(Consecutivos::documentCounter(d), 1);
+        put(Consecutivos::closingCounter(d), 41);
+    }
+    for (int p = 1; p <= Consecutivos::kitchenPrinters; ++p) put(Consecutivos::kitchenCounter(p), 5);
+    writeAll(data, Consecutivos::file, {std::string(counters.bytes())});
+}
+
+}  // namespace tools::closingday
