@@ -85,10 +85,8 @@ void XRunReport(benchmark::State& state) {
         in.desk = "01";
         in.closingNumber = std::string(counters->bytesOf(records::Consecutivos::closingCounter(1)));
         in.tipoCierre = "CORTE X";
-        in.companyCode = "1";
-        in.companyName = "RESTAURANTE";
+        in.heading = {"001", "RESTAURANTE", "RIF", "J-1", "14/12/2026", "18:30:00"};
         in.workingDate = "20261214";
-        in.time = "183000";
         in.tableTypes = in.salesByUser = in.kitchenCounts = in.userLog = true;
         in.tableTypeNames = closing::tableTypeNames(gData, figures);
         for (int n = 0; n < gUsers; ++n) in.users.push_back({std::to_string(1000 + n), "USUARIO"});
@@ -102,8 +100,8 @@ void XRunReport(benchmark::State& state) {
 void WaitersReport(benchmark::State& state) {
     const auto paths = platform::data::StationPaths::make(gFolder, "BENCH");
     timed(state, 100, [&] {
-        closing::WaitersReportInput in{"00", "P0001", "1", "RESTAURANTE", "RIF", "J-1", "20261214", "183000"};
-        if (!closing::writeReportFile(paths, closing::kWaitersReportName, closing::waitersReportLines(gData, in)))
+        const forms::common::ReportHeading heading{"001", "RESTAURANTE", "RIF", "J-1", "14/12/2026", "18:30:00"};
+        if (!closing::writeWaitersReport(paths, gData, heading, "00", "P0001"))
             throw std::runtime_error("reporte sin grabar");
     });
 }

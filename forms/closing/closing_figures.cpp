@@ -115,6 +115,12 @@ private:
         return true;
     }
 
+    // A payment of types 1 to 6 into its local-money total; other types add nothing.
+    void addLocal(int type, Decimal paid) {
+        Decimal* const totals[] = {&f_.cash, &f_.transfers, &f_.debit, &f_.credit, &f_.vouchers, &f_.others};
+        if (type >= 1 && type <= 6) *totals[type - 1] = *totals[type - 1] + paid;
+    }
+
     void byUser(std::string_view user, Decimal amount, std::vector<Decimal>& sums) {
         for (std::size_t i = 0; i < settings_.userCodes.size(); ++i)
             if (settings_.userCodes[i] == user) sums[i] = sums[i] + amount;
@@ -131,9 +137,9 @@ private:
             if (settings_.salesByUser) byUser(user, total, f_.userTotal);
         }
         if (status == FacturasT::sentToReceivables) add(f_.toReceivables, total);
-        const int type = doc.bytes()[FacturasT::tableType.offset] - '0';
-        if (status == FacturasT::paid && type >= 1 && type <= 9) {
-            TableTypeSums& t = f_.tableTypes[static_cast<std::size_t>(type - 1)];
+        const int tableType = doc.bytes()[FacturasT::tableType.offset] - '0';
+        if (status == FacturasT::paid && tableType >= 1 && tableType <= 9) {
+            TableTypeSums& t = f_.tableTypes[static_cast<std::size_t>(tableType - 1)];
             t.documents = t.documents + kOne;
             t.subtotal = t.subtotal + doc.number(FacturasT::subtotal);
             t.tax = t.tax + doc.number(FacturasT::tax);
@@ -145,13 +151,8 @@ private:
             for (int n = 1; n <= FacturasT::paymentRows; ++n) {
                 const auto row = FacturasT::paymentRow(n);
                 const Decimal paid = doc.number(row.amountPaid);
-                switch (doc.digit(row.type)) {
-                    case 1: f_.cash = f_.cash + paid; break;
-                    case 2: f_.transfers = f_.transfers + paid; break;
-                    case 3: f_.debit = f_.debit + paid; break;
-                    case 4: f_.credit = f_.credit + paid; break;
-                    case 5: f_.vouchers = f_.vouchers + paid; break;
-                    case 6: f_.others = f_.others + paid; break;
+                const int type = doc.digit(row.type);
+                switch (type) {
                     case 7:
                         f_.currency1Local = f_.currency1Local + paid;
                         if (paid > Decimal{}) currency1 = currency1 + paid;
@@ -160,7 +161,7 @@ private:
                         f_.currency2Local = f_.currency2Local + paid;
                         if (paid > Decimal{}) currency2 = currency2 + paid;
                         break;
-                    default: break;
+                    default: addLocal(type, paid); break;
                 }
                 f_.igtf = f_.igtf + doc.number(row.surchargeAmount);
             }
@@ -234,16 +235,8 @@ private:
         const Decimal amount = movement.number(CuentasPorCobrar::amountPaid);
         if (!isZero(amount)) {
             for (int n = 1; n <= CuentasPorCobrar::paymentRows; ++n) {
-                const Decimal paid = movement.number(CuentasPorCobrar::rowAmount(n));
-                switch (movement.digit(CuentasPorCobrar::rowType(n))) {
-                    case 1: f_.cash = f_.cash + paid; break;
-                    case 2: f_.transfers = f_.transfers + paid; break;
-                    case 3: f_.debit = f_.debit + paid; break;
-                    case 4: f_.credit = f_.credit + paid; break;
-                    case 5: f_.vouchers = f_.vouchers + paid; break;
-                    case 6: f_.others = f_.others + paid; break;
-                    default: break;
-                }
+                addLocal(movement.digit(CuentasPorCobrar::rowType(n)),
+                         movement.number(CuentasPorCobrar::rowAmount(n)));
             }
         }
         add(f_.onAccount, amount);

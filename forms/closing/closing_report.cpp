@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "forms/common/record_access.h"
+#include "forms/common/report_file.h"
 #include "platform/data/line_file.h"
 #include "platform/log/log.h"
 #include "records/login.h"
@@ -32,13 +33,15 @@ std::string padded(std::string_view text, std::size_t width) {
 bool isZCut(std::string_view tipoCierre) { return padded(tipoCierre, 20) == padded("CORTE Z", 20); }
 
 void heading(std::vector<Line>& out, const ClosingReportInput& in) {
-    out.push_back({1, common::report::companyLine(in.companyCode, in.companyName)});
-    out.push_back({1, titleLine(padded(in.taxIdLabel, 10) + " " + padded(in.taxId, 12))});
+    const common::ReportHeading& h = in.heading;
+    out.push_back({1, common::ReportLine().put(3, h.companyCode).put(7, 36, h.companyName).text()});
+    out.push_back({1, common::ReportLine().put(3, 12, h.taxIdLabel).put(14, 25, h.taxId).text()});
     std::string cut = padded(in.tipoCierre, 20);
     if (isZCut(in.tipoCierre)) cut.replace(8, 8, padded(in.closingNumber, 8));
     out.push_back({2, titleLine(cut)});
     out.push_back({1, titleLine("CAJA: " + padded(in.desk, 2))});
-    out.push_back({2, common::report::dateLine(in.workingDate, in.time)});
+    out.push_back(
+        {2, common::ReportLine().put(3, "Fecha: ").put(10, h.date).put(22, "Hora: ").put(28, h.time).text()});
     out.push_back({2, titleLine(kHyphens)});
     out.push_back({1, titleLine("CONCEPTO                           MONTO")});
     out.push_back({1, titleLine(kHyphens)});
@@ -186,24 +189,13 @@ std::vector<LoginEntry> loginsOf(const platform::data::DataContext& data, std::s
     return entries;
 }
 
-std::string closingReportName(std::string_view closingNumber) {
-    return "REPORTES\\CI-" + std::string(closingNumber) + ".TXT";
-}
+std::string closingReportName(std::string_view closingNumber) { return "CI-" + std::string(closingNumber); }
 
-bool writeReportFile(const platform::data::StationPaths& paths, std::string_view windowsName,
+bool writeReportFile(const platform::data::StationPaths& paths, std::string_view name,
                      const std::vector<Line>& lines) {
-    using platform::data::LineWidth;
-    using platform::data::Spacing;
-    using platform::data::Status;
-    platform::data::LineFile file(paths);
-    if (file.openCreateWhole(windowsName) != Status::Ok) return false;
-    for (const Line& line : lines) {
-        if (file.writeReport(line.text, LineWidth::W42, static_cast<Spacing>(line.advance)) != Status::Ok) {
-            file.abandon();
-            return false;
-        }
-    }
-    return file.close() == Status::Ok;
+    common::ReportFile file(paths, name);
+    for (const Line& line : lines) file.write(line.text, static_cast<platform::data::Spacing>(line.advance));
+    return file.finish();
 }
 
 }  // namespace forms::closing

@@ -14,6 +14,7 @@
 
 #include "forms/closing/closing_figures.h"
 #include "forms/common/report_closing_lines.h"
+#include "forms/common/report_heading.h"
 #include "platform/data/data_context.h"
 #include "platform/paths/paths.h"
 
@@ -34,9 +35,8 @@ struct ClosingReportInput {
     std::string desk;           // 2 characters
     std::string closingNumber;  // 8 digits
     std::string tipoCierre;     // 20 characters
-    std::string companyCode, companyName, taxIdLabel, taxId;
-    std::string workingDate;  // YYYYMMDD
-    std::string time;         // HHMMSS
+    common::ReportHeading heading;  // company, tax id, date and time
+    std::string workingDate;        // YYYYMMDD, for the day's logins
     // Switches of the station's own desk.
     bool waitersShareLine = true;  // 290 not 0
     bool tableTypes = false;       // 180
@@ -59,12 +59,13 @@ std::array<std::string, 9> tableTypeNames(const platform::data::DataContext& dat
 // The LOGIN entries of `date`, in key order; none when the file cannot be read.
 std::vector<LoginEntry> loginsOf(const platform::data::DataContext& data, std::string_view date);
 
-// "REPORTES\CI-" + the closing number + ".TXT".
+// "CI-" + the closing number: the report "REPORTES\CI-nnnnnnnn.TXT".
 std::string closingReportName(std::string_view closingNumber);
 
-// Writes `lines` as the whole file `windowsName`; false (logged) when it could
-// not be written, and then no file of that name is left half written.
-bool writeReportFile(const platform::data::StationPaths& paths, std::string_view windowsName,
+// Writes `lines` as the whole report `name` ("REPORTES\" + name + ".TXT");
+// false (logged) when it could not be written, and then no file of that
+// name is left.
+bool writeReportFile(const platform::data::StationPaths& paths, std::string_view name,
                      const std::vector<common::report::Line>& lines);
 
 }  // namespace forms::closing

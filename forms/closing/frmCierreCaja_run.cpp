@@ -15,6 +15,7 @@
 #include "forms/common/print_command.h"
 #include "forms/common/print_output.h"
 #include "forms/common/record_access.h"
+#include "forms/common/report_file.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/message.h"
 #include "platform/log/log.h"
@@ -88,7 +89,8 @@ void FrmCierreCaja::btnAceptar_Click() {
     CONSTRUYEREPORTE();
     if (!writeReportFile(context().service<platform::data::StationPaths>(), report,
                          closingReportLines(figures_, reportInput_))) {
-        showMessage(platform::text::cp(common::writeFailureMessage(report)), common::kMessageTitle, kStyleStop);
+        showMessage(platform::text::cp(common::writeFailureMessage(common::reportPath(report))), common::kMessageTitle,
+                    kStyleStop);
         return commonExit();
     }
     if (!printReport()) return commonExit();
@@ -126,21 +128,14 @@ bool FrmCierreCaja::guards() {
 // The values the report prints beside the desk's figures.
 void FrmCierreCaja::CONSTRUYEREPORTE() {
     const auto& data = context().service<platform::data::DataContext>();
-    const ConstRecordRef<Empresas> company(regEmpPar_.view());
     const ConstRecordRef<Cajas> station(reg07Par_.view());
     ClosingReportInput& in = reportInput_;
     in = ClosingReportInput{};
     in.desk = chosenDesk();
     in.closingNumber = closingNumber_;
     in.tipoCierre = std::string(tipoCierre_.view());
-    in.companyCode = std::string(company.code(Empresas::companyCode));
-    in.companyName = std::string(company.text(Empresas::companyName).substr(0, 30));
-    in.taxIdLabel = std::string(company.text(Empresas::taxIdLabel));
-    in.taxId = std::string(company.text(Empresas::taxId));
+    in.heading = common::reportHeading(context());
     in.workingDate = std::string(fechaSistema_.view());
-    std::string time = "00000000";
-    context().service<platform::values::Clock>().readTime(time);
-    in.time = time.substr(0, 6);
     in.waitersShareLine = station.digit(Cajas::closingDetail) != 0;
     in.tableTypes = station.digit(Cajas::tableTypeSummary) == 1;
     in.salesByUser = station.digit(Cajas::salesByUser) == 1;
@@ -161,7 +156,8 @@ bool FrmCierreCaja::printReport() {
     const auto printer = common::findByKey<Impresoras>(context().service<platform::data::DataContext>(), code);
     const std::string before = printer ? std::string(printer->bytesOf(Impresoras::commandBefore)) : std::string();
     const std::string after = printer ? std::string(printer->bytesOf(Impresoras::commandAfter)) : std::string();
-    const auto command = common::composePrinterCommand(before, closingReportName(closingNumber_), after, kCommandWidth);
+    const auto command =
+        common::composePrinterCommand(before, common::reportPath(closingReportName(closingNumber_)), after, kCommandWidth);
     if (common::startPrinterCommand(common::formStartCommand(form()), command)) return true;
     showMessage(platform::text::cp(common::kInvalidCommands), common::kMessageTitle, kStyleExclamation);
     return false;

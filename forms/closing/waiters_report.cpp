@@ -5,6 +5,7 @@
 #include <map>
 
 #include "forms/common/record_access.h"
+#include "forms/common/report_file.h"
 #include "platform/values/mask.h"
 #include "records/facturas_r.h"
 #include "records/facturas_t.h"
@@ -12,8 +13,6 @@
 
 namespace forms::closing {
 
-using common::report::Line;
-using common::report::titleLine;
 using platform::values::Decimal;
 using records::FacturasR;
 using records::FacturasT;
@@ -38,26 +37,8 @@ std::string quantity(Decimal value) {
     return platform::values::editPrint(kept, kQuantityMask);
 }
 
-std::string quantityLine(std::string_view caption, std::size_t captionWidth, Decimal value) {
-    std::string line(common::report::kLineWidth, ' ');
-    line.replace(2, captionWidth, padded(caption, captionWidth));
-    line.replace(17, kQuantityMask.size(), quantity(value));
-    return line;
-}
-
-std::vector<Line> heading(const WaitersReportInput& in) {
-    std::string title = padded("** Ventas por Mesonero Caja:", 35);
-    title.replace(29, 2, padded(in.desk, 2));
-    title.replace(33, 2, "**");
-    const std::string hyphens(40, '-');
-    return {{1, common::report::companyLine(in.companyCode, in.companyName)},
-            {1, titleLine(padded(in.taxIdLabel, 10) + " " + padded(in.taxId, 12))},
-            {2, titleLine(title)},
-            {2, common::report::dateLine(in.workingDate, in.time)},
-            {2, titleLine("Caja Abierta")},
-            {2, titleLine(hyphens)},
-            {1, titleLine("Nombre               Cant.")},
-            {1, titleLine(hyphens)}};
+common::ReportLine quantityLine(std::string_view caption, std::size_t captionWidth, Decimal value) {
+    return common::ReportLine().put(3, 2 + captionWidth, caption).put(18, quantity(value));
 }
 
 // Each waiter's documents of the desk that are not annulled, in key order.
@@ -89,33 +70,39 @@ Decimal soldOn(platform::data::IndexedFile& lines, const std::vector<std::string
 
 }  // namespace
 
-std::vector<Line> waitersReportLines(const platform::data::DataContext& data, const WaitersReportInput& input) {
-    std::vector<Line> out;
+bool writeWaitersReport(const platform::data::StationPaths& paths, const platform::data::DataContext& data,
+                        const common::ReportHeading& heading, std::string_view desk, std::string_view singleProduct) {
+    using platform::data::Spacing;
+    common::ReportFile report(paths, kWaitersReportName);
     common::OpenFile waiters(data, Mesoneros::file);
-    if (!waiters.ok()) return out;
-    const auto byWaiter = documentsByWaiter(data, input.desk);
+    if (!waiters.ok()) return report.finish();
+    const auto byWaiter = documentsByWaiter(data, desk);
     common::OpenFile lines(data, FacturasR::file);
-    const std::string product = padded(input.singleProduct, 5) + std::string(15, ' ');
+    const std::string product = padded(singleProduct, 5) + std::string(15, ' ');
+    std::string title = padded("** Ventas por Mesonero Caja:", 35);
+    title.replace(29, 2, padded(desk, 2));
+    title.replace(33, 2, "**");
     Decimal total{};
-    bool any = false;
+    bool headed = false, any = false;
     common::KeyOrder<Mesoneros> order(waiters.file(), "000");
     while (const auto* waiter = order.next()) {
         if (waiter->digit(Mesoneros::status) == 1) continue;
-        if (out.empty()) out = heading(input);
+        if (!headed) common::writeDeskHeading(report, heading, title, "Nombre               Cant.", 40);
+        headed = true;
         const auto found = byWaiter.find(std::string(waiter->code(Mesoneros::waiterCode)));
         if (found == byWaiter.end()) continue;
         const Decimal sold = soldOn(lines.file(), found->second, product);
         if (platform::values::isZero(sold)) continue;
         total = total + sold;
         any = true;
-        out.push_back({1, quantityLine(waiter->text(Mesoneros::waiterName), 14, sold)});
+        report.write(quantityLine(waiter->text(Mesoneros::waiterName), 14, sold), Spacing::One);
     }
     if (any) {
-        out.push_back({1, titleLine(std::string(40, '-'))});
-        out.push_back({1, quantityLine("Total.....:", 11, total)});
-        out.push_back({10, std::string(common::report::kLineWidth, ' ')});
+        report.write(common::ReportLine().put(3, std::string(40, '-')), Spacing::One);
+        report.write(quantityLine("Total.....:", 11, total), Spacing::One);
+        report.feed(Spacing::Ten);
     }
-    return out;
+    return report.finish();
 }
 
 }  // namespace forms::closing

@@ -10,24 +10,18 @@
 #pragma once
 
 #include <string>
-#include <vector>
+#include <string_view>
 
-#include "forms/common/report_closing_lines.h"
+#include "forms/common/report_heading.h"
 #include "platform/data/data_context.h"
+#include "platform/paths/paths.h"
 
 namespace forms::closing {
 
-struct WaitersReportInput {
-    std::string desk;           // 2 characters; "00" every desk
-    std::string singleProduct;  // 5 characters
-    std::string companyCode, companyName, taxIdLabel, taxId;
-    std::string workingDate;  // YYYYMMDD
-    std::string time;         // HHMMSS
-};
+inline constexpr std::string_view kWaitersReportName = "REPORTEPM";
 
-inline constexpr std::string_view kWaitersReportName = "REPORTES\\REPORTEPM.TXT";
-
-std::vector<common::report::Line> waitersReportLines(const platform::data::DataContext& data,
-                                                     const WaitersReportInput& input);
+// Writes the report whole; false (logged) when it could not be written.
+bool writeWaitersReport(const platform::data::StationPaths& paths, const platform::data::DataContext& data,
+                        const common::ReportHeading& heading, std::string_view desk, std::string_view singleProduct);
 
 }  // namespace forms::closing

@@ -8,9 +8,9 @@
 //   currency line  4-10 "Div. 1:" or "Div. 2:", 12-22 "<<<<,<><.<<"
 //   count line     3-18 a 16-character caption, 22-24 the count (leading
 //                  zeros blank), 26-42 the amount as on an amount line
-//   company line   3-5 the company code (3 digits), 7-36 the company name
-//   date line      "Fecha: " DD/MM/YYYY "  Hora: " HH:MM:SS from position 3
 //
+// The company and date lines of the headings are the report writer's
+// (report_heading.h).
 // A value too large for its positions prints as asterisks over them, never
 // as a number with its high digits lost (amount lines: more than 11 integer
 // digits; counts: more than 999).
@@ -20,11 +20,12 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/common/report_file.h"
 #include "platform/values/decimal.h"
 
 namespace forms::common::report {
 
-inline constexpr int kLineWidth = 42;
+inline constexpr int kLineWidth = static_cast<int>(kReportWidth);
 
 struct Line {
     int advance = 1;   // 1, 2, 3 or 10
@@ -44,8 +45,5 @@ std::string amountLine(std::string_view caption, platform::values::Decimal amoun
 // the line's field).
 std::string currencyLine(std::string_view caption, platform::values::Decimal amount);
 std::string countLine(std::string_view caption, long long count, platform::values::Decimal amount);
-std::string companyLine(std::string_view companyCode, std::string_view companyName);
-// `date` YYYYMMDD, `time` HHMMSS.
-std::string dateLine(std::string_view date, std::string_view time);
 
 }  // namespace forms::common::report
