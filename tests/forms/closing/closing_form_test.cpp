@@ -170,6 +170,31 @@ TEST(ClosingForm, AZRunMeetsThePurgeStandInAndOffersTheFiscalZ) {
     EXPECT_EQ(station.find("CONSECUTIVOS", "01"), counters());
 }
 
+// A Z report with every optional section off: the station desk's switches
+// decide, and the waiters' share line goes with switch 290.
+TEST(ClosingForm, AZReportWithEverySectionOff) {
+    StationFixture station({.demo = false});
+    load(station, "CORTE Z");
+    station.load(records::FacturasT::file, {documents()[0], documents()[1]});
+    station.load(records::PedidosT::file, {});
+    std::string desk01 = desk({.code = "01", .name = "CAJA PRINCIPAL"});
+    for (const auto& sw : {records::Cajas::tableTypeSummary, records::Cajas::salesByUser,
+                           records::Cajas::closingDetail, records::Cajas::kitchenOrderNumbersInClosing,
+                           records::Cajas::userLogInClosing})
+        desk01[static_cast<std::size_t>(sw.offset)] = '0';
+    station.item(records::items::kReg07Par).set(desk01);
+    const auto run = closing(station, std::string(kChoose) +
+                                          "click btnAceptar\n"
+                                          "expect-message Está Seguro de Imprimir el CORTE Z del Sistema?\n"
+                                          "answer yes\n"
+                                          "expect-message Está Seguro de realizar el CORTE Z de la Impresora?\n"
+                                          "answer no\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    const std::string report = readFile(station.workdir().path() / "REPORTES" / "CI-00000041.TXT");
+    EXPECT_EQ(report, golden("CI-00000041_Z_sin_secciones.TXT", report));
+    EXPECT_FALSE(has(run, "command start \"BIXOLON"));
+}
+
 // Each refusal, and what follows it; no run writes a report.
 TEST(ClosingForm, Refusals) {
     struct Case {
