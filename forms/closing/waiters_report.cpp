@@ -41,29 +41,31 @@ common::ReportLine quantityLine(std::string_view caption, std::size_t captionWid
     return common::ReportLine().put(3, 2 + captionWidth, caption).put(18, quantity(value));
 }
 
-// Each waiter's documents of the desk that are not annulled, in key order.
-std::map<std::string, std::vector<std::string>> documentsByWaiter(const platform::data::DataContext& data,
-                                                                   std::string_view desk) {
-    std::map<std::string, std::vector<std::string>> byWaiter;
-    common::OpenFile file(data, FacturasT::file);
-    common::KeyOrder<FacturasT> documents(file.file(), "0000000000");
-    while (const auto* doc = documents.next()) {
-        if (doc->text(FacturasT::status)[0] == FacturasT::annulled) continue;
-        if (desk != "00" && doc->code(FacturasT::issuingDesk) != desk) continue;
-        byWaiter[std::string(doc->code(FacturasT::waiterCode))].push_back(std::string(doc->key(0)));
-    }
-    return byWaiter;
-}
-
-Decimal soldOn(platform::data::IndexedFile& lines, const std::vector<std::string>& documents,
-               std::string_view product) {
-    Decimal sold{};
-    for (const std::string& id : documents) {
-        common::KeyOrder<FacturasR> order(lines, id + "000");
-        while (const auto* line = order.next()) {
-            if (line->bytes().substr(1, 10) != id) break;
-            if (line->text(FacturasR::productCode) == product) sold = sold + line->number(FacturasR::quantity);
+// What each waiter sold of `product` on the desk's documents that are not
+// annulled: the documents' waiters read once, then their lines in one pass.
+std::map<std::string, Decimal> soldByWaiter(const platform::data::DataContext& data, std::string_view desk,
+                                            std::string_view product) {
+    const std::string from = desk == "00" ? std::string("0000000000") : std::string(desk) + "00000000";
+    std::map<std::string, std::string> waiterOf;  // document id -> waiter code
+    {
+        common::OpenFile file(data, FacturasT::file);
+        common::KeyOrder<FacturasT> documents(file.file(), from);
+        while (const auto* doc = documents.next()) {
+            if (desk != "00" && doc->code(FacturasT::issuingDesk) != desk) break;
+            if (doc->text(FacturasT::status)[0] == FacturasT::annulled) continue;
+            waiterOf[std::string(doc->key(0))] = std::string(doc->code(FacturasT::waiterCode));
         }
+    }
+    std::map<std::string, Decimal> sold;
+    common::OpenFile file(data, FacturasR::file);
+    common::KeyOrder<FacturasR> lines(file.file(), from + "000");
+    while (const auto* line = lines.next()) {
+        if (desk != "00" && line->code(FacturasR::issuingDesk) != desk) break;
+        if (line->text(FacturasR::productCode) != product) continue;
+        const auto document = waiterOf.find(std::string(line->bytes().substr(1, 10)));
+        if (document == waiterOf.end()) continue;
+        Decimal& total = sold[document->second];
+        total = total + line->number(FacturasR::quantity);
     }
     return sold;
 }
@@ -76,9 +78,7 @@ bool writeWaitersReport(const platform::data::StationPaths& paths, const platfor
     common::ReportFile report(paths, kWaitersReportName);
     common::OpenFile waiters(data, Mesoneros::file);
     if (!waiters.ok()) return report.finish();
-    const auto byWaiter = documentsByWaiter(data, desk);
-    common::OpenFile lines(data, FacturasR::file);
-    const std::string product = padded(singleProduct, 5) + std::string(15, ' ');
+    const auto sold = soldByWaiter(data, desk, padded(singleProduct, 5) + std::string(15, ' '));
     std::string title = padded("** Ventas por Mesonero Caja:", 35);
     title.replace(29, 2, padded(desk, 2));
     title.replace(33, 2, "**");
@@ -89,13 +89,11 @@ bool writeWaitersReport(const platform::data::StationPaths& paths, const platfor
         if (waiter->digit(Mesoneros::status) == 1) continue;
         if (!headed) common::writeDeskHeading(report, heading, title, "Nombre               Cant.", 40);
         headed = true;
-        const auto found = byWaiter.find(std::string(waiter->code(Mesoneros::waiterCode)));
-        if (found == byWaiter.end()) continue;
-        const Decimal sold = soldOn(lines.file(), found->second, product);
-        if (platform::values::isZero(sold)) continue;
-        total = total + sold;
+        const auto found = sold.find(std::string(waiter->code(Mesoneros::waiterCode)));
+        if (found == sold.end() || platform::values::isZero(found->second)) continue;
+        total = total + found->second;
         any = true;
-        report.write(quantityLine(waiter->text(Mesoneros::waiterName), 14, sold), Spacing::One);
+        report.write(quantityLine(waiter->text(Mesoneros::waiterName), 14, found->second), Spacing::One);
     }
     if (any) {
         report.write(common::ReportLine().put(3, std::string(40, '-')), Spacing::One);

@@ -4,9 +4,9 @@
 // total. The heading comes before the first active waiter; a waiter who sold
 // none gets no line; no active waiter leaves the file empty.
 //
-// The documents are read once, in key order, and grouped by waiter; the
-// lines printed are those of a walk of the waiters that reads every document
-// for each of them.
+// The documents and their lines are each read once, in key order; the lines
+// printed are those of a walk of the waiters that reads every document for
+// each of them.
 #pragma once
 
 #include <string>
