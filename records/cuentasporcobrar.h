@@ -110,13 +110,13 @@ struct CuentasPorCobrar {
     static constexpr std::string_view paymentOnAccount = "CA";
 
     static constexpr auto headerFields = fieldList(status, customerCode, documentNumber, timeWritten, customerCode2,
-                                             documentNumber2, date2, customerCode3, date3, customerCode4, date4, kind,
-                                             date5, desk, closingNumber, date6, description, amount, percentageAmount,
-                                             issuingDesk, amountPaid);
+                                                   documentNumber2, date2, customerCode3, date3, customerCode4, date4,
+                                                   kind, date5, desk, closingNumber, date6, description, amount,
+                                                   percentageAmount, issuingDesk, amountPaid);
     static constexpr auto fields = joinedFields(headerFields, receivables_layout::rowFields());
-    static constexpr auto fillers =
-        joinedFields(fillerList(Filler<CuentasPorCobrar>{"unused657", 657, 14}, Filler<CuentasPorCobrar>{"rest", 673, 998}),
-                     receivables_layout::rowFillers());
+    static constexpr auto fillers = joinedFields(
+        fillerList(Filler<CuentasPorCobrar>{"unused657", 657, 14}, Filler<CuentasPorCobrar>{"rest", 673, 998}),
+        receivables_layout::rowFillers());
     static constexpr auto keys = keyList(primaryKey(customerCode, documentNumber, timeWritten),
                                          duplicatesKey(customerCode2, documentNumber2, date2),
                                          duplicatesKey(customerCode3, date3), duplicatesKey(customerCode4, date4),

@@ -235,8 +235,7 @@ private:
         const Decimal amount = movement.number(CuentasPorCobrar::amountPaid);
         if (!isZero(amount)) {
             for (int n = 1; n <= CuentasPorCobrar::paymentRows; ++n) {
-                addLocal(movement.digit(CuentasPorCobrar::rowType(n)),
-                         movement.number(CuentasPorCobrar::rowAmount(n)));
+                addLocal(movement.digit(CuentasPorCobrar::rowType(n)), movement.number(CuentasPorCobrar::rowAmount(n)));
             }
         }
         add(f_.onAccount, amount);
@@ -253,14 +252,18 @@ private:
     // What the screen shows beside the scans' sums.
     void shownValues() {
         f_.subtotalPlusTax = f_.subtotal + f_.tax;
-        f_.computerTotal = f_.cash + f_.debit + f_.credit + f_.vouchers + f_.transfers + f_.others +
-                           f_.currency1Local + f_.currency2Local - f_.tips;
+        f_.computerTotal = f_.cash + f_.debit + f_.credit + f_.vouchers + f_.transfers + f_.others + f_.currency1Local +
+                           f_.currency2Local - f_.tips;
         if (!settings_.expensesFromCash) f_.computerTotal = f_.computerTotal - f_.expenses;
         if (settings_.waitersReduction)
             f_.waitersShare = reducedWaitersShare(f_.waitersShare, *settings_.waitersReduction);
         const CountedMoney& c = f_.counted;
-        f_.differences = {c.cash - f_.cash,         c.debit - f_.debit,   c.credit - f_.credit,
-                          c.vouchers - f_.vouchers, c.cheques - f_.transfers, c.others - f_.others,
+        f_.differences = {c.cash - f_.cash,
+                          c.debit - f_.debit,
+                          c.credit - f_.credit,
+                          c.vouchers - f_.vouchers,
+                          c.cheques - f_.transfers,
+                          c.others - f_.others,
                           truncate(c.currencyUnits * settings_.companyFactor1 - f_.currency1Local, 2)};
     }
 

@@ -76,11 +76,11 @@ struct DeskFigures {
 };
 
 struct FigureSettings {
-    std::string desk;              // two characters: the chosen desk ("00" for none)
-    bool expensesFromCash = false;  // station desk switch 247
-    bool salesByUser = false;       // station desk switch 257
-    Decimal companyFactor1{};       // the company's exchange factor 1
-    Decimal conversionAddend{};     // added to a currency-1 quotient before rounding
+    std::string desk;                    // two characters: the chosen desk ("00" for none)
+    bool expensesFromCash = false;       // station desk switch 247
+    bool salesByUser = false;            // station desk switch 257
+    Decimal companyFactor1{};            // the company's exchange factor 1
+    Decimal conversionAddend{};          // added to a currency-1 quotient before rounding
     std::vector<std::string> userCodes;  // the user table's access codes, 12 characters each
     // The firm's share reduction, when the company applies it: the typed
     // percentage (a value above 100 counts as 100).

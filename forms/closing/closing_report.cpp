@@ -40,8 +40,7 @@ void heading(std::vector<Line>& out, const ClosingReportInput& in) {
     if (isZCut(in.tipoCierre)) cut.replace(8, 8, padded(in.closingNumber, 8));
     out.push_back({2, titleLine(cut)});
     out.push_back({1, titleLine("CAJA: " + padded(in.desk, 2))});
-    out.push_back(
-        {2, common::ReportLine().put(3, "Fecha: ").put(10, h.date).put(22, "Hora: ").put(28, h.time).text()});
+    out.push_back({2, common::ReportLine().put(3, "Fecha: ").put(10, h.date).put(22, "Hora: ").put(28, h.time).text()});
     out.push_back({2, titleLine(kHyphens)});
     out.push_back({1, titleLine("CONCEPTO                           MONTO")});
     out.push_back({1, titleLine(kHyphens)});
@@ -191,8 +190,7 @@ std::vector<LoginEntry> loginsOf(const platform::data::DataContext& data, std::s
 
 std::string closingReportName(std::string_view closingNumber) { return "CI-" + std::string(closingNumber); }
 
-bool writeReportFile(const platform::data::StationPaths& paths, std::string_view name,
-                     const std::vector<Line>& lines) {
+bool writeReportFile(const platform::data::StationPaths& paths, std::string_view name, const std::vector<Line>& lines) {
     common::ReportFile file(paths, name);
     for (const Line& line : lines) file.write(line.text, static_cast<platform::data::Spacing>(line.advance));
     return file.finish();

@@ -32,17 +32,17 @@ struct LoginEntry {
 };
 
 struct ClosingReportInput {
-    std::string desk;           // 2 characters
-    std::string closingNumber;  // 8 digits
-    std::string tipoCierre;     // 20 characters
+    std::string desk;               // 2 characters
+    std::string closingNumber;      // 8 digits
+    std::string tipoCierre;         // 20 characters
     common::ReportHeading heading;  // company, tax id, date and time
     std::string workingDate;        // YYYYMMDD, for the day's logins
     // Switches of the station's own desk.
-    bool waitersShareLine = true;  // 290 not 0
-    bool tableTypes = false;       // 180
-    bool salesByUser = false;      // 257
-    bool kitchenCounts = false;    // 293
-    bool userLog = false;          // 281
+    bool waitersShareLine = true;               // 290 not 0
+    bool tableTypes = false;                    // 180
+    bool salesByUser = false;                   // 257
+    bool kitchenCounts = false;                 // 293
+    bool userLog = false;                       // 281
     std::array<std::string, 9> tableTypeNames;  // read for the types printed
     std::vector<ReportUser> users;
     std::array<std::string, 12> printerNames;  // blank for a code with no active printer

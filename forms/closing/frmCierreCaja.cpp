@@ -116,7 +116,8 @@ void FrmCierreCaja::loadPrinters() {
         const std::string code(printer->code(Impresoras::printerCode));
         const int n = (code.find_first_not_of("0123456789") == std::string::npos) ? std::stoi(code) : 0;
         if (n >= 1 && n <= 12)
-            printerNames_[static_cast<std::size_t>(n - 1)] = std::string(printer->text(Impresoras::printerName).substr(0, 20));
+            printerNames_[static_cast<std::size_t>(n - 1)] = std::string(
+                printer->text(Impresoras::printerName).substr(0, 20));
         list.addEntry(entry(printer->text(Impresoras::printerName), code));
     }
 }
@@ -126,8 +127,8 @@ void FrmCierreCaja::loadUsers() {
     common::OpenFile file(context().service<platform::data::DataContext>(), Usuarios::file);
     common::KeyOrder<Usuarios> users(file.file(), std::string(12, ' '));
     while (const auto* user = users.next())
-        users_.push_back({std::string(user->text(Usuarios::accessCode)),
-                          std::string(user->text(Usuarios::userName).substr(0, 28))});
+        users_.push_back(
+            {std::string(user->text(Usuarios::accessCode)), std::string(user->text(Usuarios::userName).substr(0, 28))});
 }
 
 // The desk's switch 208 at 0 takes the right away from every user of the
@@ -137,22 +138,45 @@ void FrmCierreCaja::valueDisplay() {
         regUsrPar_.write(static_cast<std::size_t>(Usuarios::seesCollectedAmounts.offset), "0");
     }
     const bool shown = ConstRecordRef<Usuarios>(regUsrPar_.view()).digit(Usuarios::seesCollectedAmounts) != 0;
-    for (const auto name :
-         {lblCobrado, lblEfectivo, lblDebitos, lblCreditos, lblBonoAlimentacion, lblCheques, lblOtros, lblPropinas,
-          lblGastos, lblTotal, lblNroAnulados, lblAnulados, lblNroPorCobrar, lblPorCobrar, lblNroNoCobrados,
-          lblNoCobrados, lblNroMesasAbiertas, lblMesasAbiertas, lblNroCancelados, lblCancelados, lblSubtotalResumen,
-          lblIvaResumen, lblSubtotalIvaResumen, lblMesonerosResumen, lblTotalResumen, lblEfectivoDiferencia,
-          lblDebitosDiferencia, lblCreditosDiferencia, lblBonoAlimentacionDiferencia, lblChequesDiferencia,
-          lblOtrosDiferencia})
+    for (const auto name : {lblCobrado,
+                            lblEfectivo,
+                            lblDebitos,
+                            lblCreditos,
+                            lblBonoAlimentacion,
+                            lblCheques,
+                            lblOtros,
+                            lblPropinas,
+                            lblGastos,
+                            lblTotal,
+                            lblNroAnulados,
+                            lblAnulados,
+                            lblNroPorCobrar,
+                            lblPorCobrar,
+                            lblNroNoCobrados,
+                            lblNoCobrados,
+                            lblNroMesasAbiertas,
+                            lblMesasAbiertas,
+                            lblNroCancelados,
+                            lblCancelados,
+                            lblSubtotalResumen,
+                            lblIvaResumen,
+                            lblSubtotalIvaResumen,
+                            lblMesonerosResumen,
+                            lblTotalResumen,
+                            lblEfectivoDiferencia,
+                            lblDebitosDiferencia,
+                            lblCreditosDiferencia,
+                            lblBonoAlimentacionDiferencia,
+                            lblChequesDiferencia,
+                            lblOtrosDiferencia})
         ctl(name).setVisible(shown);
 }
 
 // A user under the closing lock sees no figure, printer or "Ejecutar".
 void FrmCierreCaja::closingLock() {
     if (ConstRecordRef<Usuarios>(regUsrPar_.view()).digit(Usuarios::blindClosing) != 1) return;
-    for (const auto name :
-         {FrameValoresComputador, FrameDetalles, FrameValoresConteo, FrameResumen, FrameDiferencias, EtImpresora,
-          cmbImpresoraCierre, btnAceptar})
+    for (const auto name : {FrameValoresComputador, FrameDetalles, FrameValoresConteo, FrameResumen, FrameDiferencias,
+                            EtImpresora, cmbImpresoraCierre, btnAceptar})
         ctl(name).setVisible(false);
 }
 

@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "formdefs/bind/frmCierreCaja.h"
 #include "forms/closing/closing_figures.h"
 #include "forms/closing/closing_report.h"
 #include "forms/common/fiscal_cuts.h"
-#include "formdefs/bind/frmCierreCaja.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
 #include "records/cajas.h"

@@ -2,10 +2,10 @@
 // Fiscal" buttons and at the end of a closing run.
 //
 // The cut printer is the one of the desk record the desk choice left (the
-// chosen desk's, or its fiscal desk's), looked up unlocked under "0" + its
-// last two digits; the relay is decided and the command built afresh for
-// every cut. Nothing is started for a printer code that cannot name a cut
-// printer, a printer that cannot be read, or a relay with no fiscal station.
+// chosen desk's, or its fiscal desk's), "0" + the last two digits of its
+// code; the cut itself is the shared cut run (forms/common/fiscal_cuts.h).
+// Nothing is started for a printer code that cannot name a cut printer, a
+// printer that cannot be read, or a relay with no fiscal station.
 #include <optional>
 #include <string>
 
@@ -38,15 +38,15 @@ constexpr std::string_view kZCommand = "SendCmd(I0Z)";
 }  // namespace
 
 void FrmCierreCaja::btnSoloReporteX_Click() {
-    if (showMessage(platform::text::cp("Esta Seguro de realizar sólo Fiscal X de la Impresora?"),
-                    common::kMessageTitle, kStyleQuestionNo) != kAnswerYes)
+    if (showMessage(platform::text::cp("Esta Seguro de realizar sólo Fiscal X de la Impresora?"), common::kMessageTitle,
+                    kStyleQuestionNo) != kAnswerYes)
         return;
     sendCut(Cut::X, false);
 }
 
 void FrmCierreCaja::btnSoloReporteZ_Click() {
-    if (showMessage(platform::text::cp("Esta Seguro de realizar sólo Fiscal Z de la Impresora?"),
-                    common::kMessageTitle, kStyleQuestionNo) != kAnswerYes)
+    if (showMessage(platform::text::cp("Esta Seguro de realizar sólo Fiscal Z de la Impresora?"), common::kMessageTitle,
+                    kStyleQuestionNo) != kAnswerYes)
         return;
     sendCut(Cut::Z, true);
 }
@@ -76,26 +76,29 @@ void FrmCierreCaja::sendCut(Cut cut, bool notice) {
         showMessage("Problemas al leer impresora de la caja!", common::kMessageTitle, kStyleStop);
         return;
     }
-    const std::string model =
-        printer ? std::string(printer->text(Impresoras::model)) : std::string(Impresoras::noModel);
-
-    std::optional<std::string> relay;
-    if (common::relayChosen(regEmpPar_.view(), configuracionLocal_.view(), deskBuffer_)) {
-        relay = common::fiscalStationField(context().service<platform::data::StationPaths>().fiscalStation);
-        if (!relay) {
-            showMessage(platform::text::cp(common::kNoFiscalStation), common::kMessageTitle, kStyleExclamation);
-            return;
+    if (notice) {
+        std::optional<std::string> relay;
+        if (common::relayChosen(regEmpPar_.view(), configuracionLocal_.view(), deskBuffer_)) {
+            relay = common::fiscalStationField(context().service<platform::data::StationPaths>().fiscalStation);
+            if (!relay) {
+                showMessage(platform::text::cp(common::kNoFiscalStation), common::kMessageTitle, kStyleExclamation);
+                return;
+            }
         }
+        showMessage(common::fiscalLine(kBixolonZ, kZCommand, relay), "", kStyleNone);
     }
-    if (notice) showMessage(common::fiscalLine(kBixolonZ, kZCommand, relay), "", kStyleNone);
-    const auto command = common::cutCommand(model, cut, relay);
-    if (!command) {
-        if (cut == Cut::Z)
-            showMessage(platform::text::cp("La impresora de la caja no tiene comando de cierre Z, no se envió nada!"),
-                        common::kMessageTitle, kStyleExclamation);
-        return;
+    switch (common::runCut(form(), deskBuffer_, cut, impresoraParaCortes_.view())) {
+        case common::CutRun::NoFiscalStation:
+            showMessage(platform::text::cp(common::kNoFiscalStation), common::kMessageTitle, kStyleExclamation);
+            break;
+        case common::CutRun::NoCommand:
+            if (cut == Cut::Z)
+                showMessage(
+                    platform::text::cp("La impresora de la caja no tiene comando de cierre Z, no se envió nada!"),
+                    common::kMessageTitle, kStyleExclamation);
+            break;
+        default: break;
     }
-    form().startCommand(*command);
 }
 
 }  // namespace forms::closing

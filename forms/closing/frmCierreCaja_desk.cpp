@@ -121,9 +121,9 @@ void FrmCierreCaja::showFigures() {
     showAmount(ctl(lblTotal), f.computerTotal);
 
     const std::pair<std::pair<ControlName, ControlName>, const CountAndAmount*> details[] = {
-        {{lblNroAnulados, lblAnulados}, &f.annulled},           {{lblNroPorCobrar, lblPorCobrar}, &f.toReceivables},
-        {{lblNroNoCobrados, lblNoCobrados}, &f.notPaid},         {{lblNroCancelados, lblCancelados}, &f.paid},
-        {{lblNroCxCCobradas, lblCxCCobradas}, &f.onAccount},     {{lblNroMesasAbiertas, lblMesasAbiertas}, &f.openOrders}};
+        {{lblNroAnulados, lblAnulados}, &f.annulled},        {{lblNroPorCobrar, lblPorCobrar}, &f.toReceivables},
+        {{lblNroNoCobrados, lblNoCobrados}, &f.notPaid},     {{lblNroCancelados, lblCancelados}, &f.paid},
+        {{lblNroCxCCobradas, lblCxCCobradas}, &f.onAccount}, {{lblNroMesasAbiertas, lblMesasAbiertas}, &f.openOrders}};
     for (const auto& [boxes, pair] : details) {
         showCount(ctl(boxes.first), pair->count);
         showAmount(ctl(boxes.second), pair->amount);
@@ -140,9 +140,8 @@ void FrmCierreCaja::showFigures() {
 }
 
 void FrmCierreCaja::showDifferences() {
-    const ControlName boxes[kDifferences] = {lblEfectivoDiferencia, lblDebitosDiferencia,
-                                             lblCreditosDiferencia, lblBonoAlimentacionDiferencia,
-                                             lblChequesDiferencia,  lblOtrosDiferencia,
+    const ControlName boxes[kDifferences] = {lblEfectivoDiferencia,         lblDebitosDiferencia, lblCreditosDiferencia,
+                                             lblBonoAlimentacionDiferencia, lblChequesDiferencia, lblOtrosDiferencia,
                                              lblDivisasDiferencia};
     for (int i = 0; i < kDifferences; ++i) {
         const Decimal d = figures_.differences[static_cast<std::size_t>(i)];

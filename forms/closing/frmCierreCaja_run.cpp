@@ -69,8 +69,7 @@ void FrmCierreCaja::btnAceptar_Click() {
     const auto& data = context().service<platform::data::DataContext>();
     const auto counters = common::findByKey<Consecutivos>(data, Consecutivos::recordKey);
     if (!counters) {
-        if (counters.notFound())
-            showMessage("Tabla consecutivos no existe!", common::kMessageTitle, kStyleStop);
+        if (counters.notFound()) showMessage("Tabla consecutivos no existe!", common::kMessageTitle, kStyleStop);
         else
             showMessage(platform::text::cp(common::openProblemMessage(Consecutivos::file, counters.outcome)),
                         common::kMessageTitle, kStyleStop);
@@ -156,8 +155,8 @@ bool FrmCierreCaja::printReport() {
     const auto printer = common::findByKey<Impresoras>(context().service<platform::data::DataContext>(), code);
     const std::string before = printer ? std::string(printer->bytesOf(Impresoras::commandBefore)) : std::string();
     const std::string after = printer ? std::string(printer->bytesOf(Impresoras::commandAfter)) : std::string();
-    const auto command =
-        common::composePrinterCommand(before, common::reportPath(closingReportName(closingNumber_)), after, kCommandWidth);
+    const auto command = common::composePrinterCommand(before, common::reportPath(closingReportName(closingNumber_)),
+                                                       after, kCommandWidth);
     if (common::startPrinterCommand(common::formStartCommand(form()), command)) return true;
     showMessage(platform::text::cp(common::kInvalidCommands), common::kMessageTitle, kStyleExclamation);
     return false;

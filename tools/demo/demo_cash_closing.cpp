@@ -27,8 +27,8 @@ std::string tableType(std::string_view code, std::string_view name) {
 
 // A payment on account of customer V12345678 at desk 01: `cash` in cash and
 // `card` on a credit card, both in cents.
-std::string paymentOnAccount(std::string_view date, std::string_view time, std::string_view closing,
-                             std::int64_t cash, std::int64_t card) {
+std::string paymentOnAccount(std::string_view date, std::string_view time, std::string_view closing, std::int64_t cash,
+                             std::int64_t card) {
     records::Record<CuentasPorCobrar> r;
     r.mutableBytes()[CuentasPorCobrar::status.offset] = '0';
     for (const auto& customer : {CuentasPorCobrar::customerCode, CuentasPorCobrar::customerCode2,

@@ -103,15 +103,13 @@ TEST(ClosingFigures, SwitchesAndSettings) {
         std::function<void(const DeskFigures&)> check;
     };
     const Case cases[] = {
-        {"expenses off the cash: the total is net of them once",
-         [](FigureSettings& s) { s.expensesFromCash = true; },
+        {"expenses off the cash: the total is net of them once", [](FigureSettings& s) { s.expensesFromCash = true; },
          [](const DeskFigures& f) {
              EXPECT_EQ(f.cash, d("107.50"));
              EXPECT_EQ(f.computerTotal, d("445.10"));
              EXPECT_EQ(f.differences[forms::closing::kCashDiff], d("92.50"));
          }},
-        {"no sales by user: nothing per user",
-         [](FigureSettings& s) { s.salesByUser = false; },
+        {"no sales by user: nothing per user", [](FigureSettings& s) { s.salesByUser = false; },
          [](const DeskFigures& f) {
              EXPECT_EQ(f.userTotal[0], d("0"));
              EXPECT_EQ(f.userCurrency[1], d("0"));
@@ -135,8 +133,7 @@ TEST(ClosingFigures, SwitchesAndSettings) {
              EXPECT_FALSE(f.counted.onFile);
              EXPECT_EQ(f.differences[forms::closing::kCashDiff], d("-999"));
          }},
-        {"\"<NINGUNA>\": desk 00 has nothing of its own",
-         [](FigureSettings& s) { s.desk = "00"; },
+        {"\"<NINGUNA>\": desk 00 has nothing of its own", [](FigureSettings& s) { s.desk = "00"; },
          [](const DeskFigures& f) {
              EXPECT_EQ(f.computerTotal, d("0"));
              EXPECT_EQ(f.paid.count, 0);
@@ -158,12 +155,19 @@ TEST(ClosingFigures, SwitchesAndSettings) {
 TEST(ClosingFigures, ADocumentWithAZeroFactorIsLeftOutOfTheForeignSums) {
     ostrel::testing::StationFixture station({.demo = false});
     load(station);
-    station.put(records::FacturasT::file,
-                document({.id = "0100000007", .status = 'C', .subtotal = "10", .service = "0", .tax = "0",
-                          .total = "10", .received = "10", .payments = {{7, "10"}}, .user = "1234", .factor1 = "0"}));
+    station.put(records::FacturasT::file, document({.id = "0100000007",
+                                                    .status = 'C',
+                                                    .subtotal = "10",
+                                                    .service = "0",
+                                                    .tax = "0",
+                                                    .total = "10",
+                                                    .received = "10",
+                                                    .payments = {{7, "10"}},
+                                                    .user = "1234",
+                                                    .factor1 = "0"}));
     const auto outcome = computeDeskFigures(station.data(), settings());
     ASSERT_TRUE(outcome.ok());
-    EXPECT_EQ(outcome.figures.currency1Local, d("110"));    // its local money still counts
+    EXPECT_EQ(outcome.figures.currency1Local, d("110"));     // its local money still counts
     EXPECT_EQ(outcome.figures.currency1Foreign, d("2.74"));  // but not its units
     EXPECT_EQ(outcome.figures.userCurrency[1], d("2.74"));
     EXPECT_EQ(outcome.figures.userTotal[1], d("262"));
@@ -195,11 +199,11 @@ TEST(ClosingFigures, Conversions) {
     struct Case {
         const char *c1, *c2, *f1, *f2, *addend, *d1, *d2;
     };
-    for (const Case& c : {Case{"100", "0", "36.50", "4000", "0", "2.74", "0"},
-                          Case{"0", "100", "36.50", "4000", "0", "0", "10956"},
-                          Case{"100", "0", "36.50", "0", "0.01", "2.75", "0"},
-                          Case{"100.00", "0", "3", "0", "0", "33.33", "0"},   // 33.333 cut, then rounded
-                          Case{"2", "0", "3", "0", "0", "0.67", "0"}}) {    // 0.666 rounds up
+    for (const Case& c :
+         {Case{"100", "0", "36.50", "4000", "0", "2.74", "0"}, Case{"0", "100", "36.50", "4000", "0", "0", "10956"},
+          Case{"100", "0", "36.50", "0", "0.01", "2.75", "0"},
+          Case{"100.00", "0", "3", "0", "0", "33.33", "0"},  // 33.333 cut, then rounded
+          Case{"2", "0", "3", "0", "0", "0.67", "0"}}) {     // 0.666 rounds up
         const auto got = foreignAmounts(d(c.c1), d(c.c2), d(c.f1), d(c.f2), d(c.addend));
         ASSERT_TRUE(got);
         EXPECT_EQ(got->d1, d(c.d1)) << c.c1 << " / " << c.f1;

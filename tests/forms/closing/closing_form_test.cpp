@@ -47,44 +47,43 @@ bool has(const StationRun& run, const std::string& text) { return run.transcript
 TEST(ClosingForm, TheDeskDayOnTheScreen) {
     StationFixture station({.demo = false});
     load(station);
-    const auto run = closing(station, std::string(kChoose) +
-                                          "expect-text lblEfectivoCaja 200,00\n"
-                                          "expect-text lblCreditosCaja 10,00\n"
-                                          "expect-text lblDivisasCaja 109,50\n"
-                                          "expect-text lblEfectivo 150,00\n"
-                                          "expect-text lblDebitos 152,00\n"
-                                          "expect-text lblCreditos 15,00\n"
-                                          "expect-text lblDivisas 100,00\n"
-                                          "expect-text lblDivisas1 2,74\n"
-                                          "expect-text lblDivisas2 75,60\n"
-                                          "expect-text lblDivisas3 8.284,00\n"
-                                          "expect-text lblPropinas 5,00\n"
-                                          "expect-text lblGastos 42,50\n"
-                                          "expect-text lblIgtf 3,00\n"
-                                          "expect-text lblTotal 445,10\n"
-                                          "expect-text lblNroAnulados 001\n"
-                                          "expect-text lblAnulados 50,00\n"
-                                          "expect-text lblNroPorCobrar 001\n"
-                                          "expect-text lblPorCobrar 92,80\n"
-                                          "expect-text lblNroNoCobrados 001\n"
-                                          "expect-text lblNoCobrados 50,40\n"
-                                          "expect-text lblNroCancelados 003\n"
-                                          "expect-text lblCancelados 453,60\n"
-                                          "expect-text lblNroCxCCobradas 002\n"
-                                          "expect-text lblCxCCobradas 40,00\n"
-                                          "expect-text lblNroMesasAbiertas 002\n"
-                                          "expect-text lblMesasAbiertas 65,50\n"
-                                          "expect-text lblSubtotalResumen 480,00\n"
-                                          "expect-text lblIvaResumen 76,80\n"
-                                          "expect-text lblSubtotalIvaResumen 556,80\n"
-                                          "expect-text lblMesonerosResumen 40,00\n"
-                                          "expect-text lblTotalResumen 596,80\n"
-                                          "expect-text lblEfectivoDiferencia 50,00\n"
-                                          "expect-text lblCreditosDiferencia 5,00\n"
-                                          "expect-text lblDivisasDiferencia 9,50\n"
-                                          "expect-enabled btnSoloReporteX yes\n"
-                                          "expect-visible btnSoloReporteZ no\n"
-                                          "click btnSalir\n");
+    const auto run = closing(station, std::string(kChoose) + "expect-text lblEfectivoCaja 200,00\n"
+                                                             "expect-text lblCreditosCaja 10,00\n"
+                                                             "expect-text lblDivisasCaja 109,50\n"
+                                                             "expect-text lblEfectivo 150,00\n"
+                                                             "expect-text lblDebitos 152,00\n"
+                                                             "expect-text lblCreditos 15,00\n"
+                                                             "expect-text lblDivisas 100,00\n"
+                                                             "expect-text lblDivisas1 2,74\n"
+                                                             "expect-text lblDivisas2 75,60\n"
+                                                             "expect-text lblDivisas3 8.284,00\n"
+                                                             "expect-text lblPropinas 5,00\n"
+                                                             "expect-text lblGastos 42,50\n"
+                                                             "expect-text lblIgtf 3,00\n"
+                                                             "expect-text lblTotal 445,10\n"
+                                                             "expect-text lblNroAnulados 001\n"
+                                                             "expect-text lblAnulados 50,00\n"
+                                                             "expect-text lblNroPorCobrar 001\n"
+                                                             "expect-text lblPorCobrar 92,80\n"
+                                                             "expect-text lblNroNoCobrados 001\n"
+                                                             "expect-text lblNoCobrados 50,40\n"
+                                                             "expect-text lblNroCancelados 003\n"
+                                                             "expect-text lblCancelados 453,60\n"
+                                                             "expect-text lblNroCxCCobradas 002\n"
+                                                             "expect-text lblCxCCobradas 40,00\n"
+                                                             "expect-text lblNroMesasAbiertas 002\n"
+                                                             "expect-text lblMesasAbiertas 65,50\n"
+                                                             "expect-text lblSubtotalResumen 480,00\n"
+                                                             "expect-text lblIvaResumen 76,80\n"
+                                                             "expect-text lblSubtotalIvaResumen 556,80\n"
+                                                             "expect-text lblMesonerosResumen 40,00\n"
+                                                             "expect-text lblTotalResumen 596,80\n"
+                                                             "expect-text lblEfectivoDiferencia 50,00\n"
+                                                             "expect-text lblCreditosDiferencia 5,00\n"
+                                                             "expect-text lblDivisasDiferencia 9,50\n"
+                                                             "expect-enabled btnSoloReporteX yes\n"
+                                                             "expect-visible btnSoloReporteZ no\n"
+                                                             "click btnSalir\n");
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(station.item(records::items::kCajaGlobalExternal).text(), "01");
     EXPECT_EQ(station.item(records::items::kImpresoraParaCortesXZ).text(), "10");
@@ -106,17 +105,16 @@ TEST(ClosingForm, OpeningListsAndSwitches) {
     std::string desk01 = desk({.code = "01", .name = "CAJA PRINCIPAL"});
     desk01[records::Cajas::collectedAmountsShown.offset] = '0';
     station.item(records::items::kReg07Par).set(desk01);
-    const auto run = closing(station,
-                             "expect-visible btnSoloReporteZ yes\n"
-                             "expect-enabled btnSoloReporteZ no\n"
-                             "expect-visible btnSoloReporteX no\n"
-                             "expect-visible btnAceptar no\n"
-                             "expect-visible lblEfectivo no\n"
-                             "expect-visible cmbImpresoraCierre no\n"
-                             "expect-visible TxtPorcentajeTumbarMesonero no\n"
-                             "pick cmbCaja CAJA PRINCIPAL\n"
-                             "expect-enabled btnSoloReporteZ yes\n"
-                             "click btnSalir\n");
+    const auto run = closing(station, "expect-visible btnSoloReporteZ yes\n"
+                                      "expect-enabled btnSoloReporteZ no\n"
+                                      "expect-visible btnSoloReporteX no\n"
+                                      "expect-visible btnAceptar no\n"
+                                      "expect-visible lblEfectivo no\n"
+                                      "expect-visible cmbImpresoraCierre no\n"
+                                      "expect-visible TxtPorcentajeTumbarMesonero no\n"
+                                      "pick cmbCaja CAJA PRINCIPAL\n"
+                                      "expect-enabled btnSoloReporteZ yes\n"
+                                      "click btnSalir\n");
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(station.item(records::items::kRegUsrPar).text()[records::Usuarios::seesCollectedAmounts.offset], '0');
 
@@ -178,9 +176,8 @@ TEST(ClosingForm, AZReportWithEverySectionOff) {
     station.load(records::FacturasT::file, {documents()[0], documents()[1]});
     station.load(records::PedidosT::file, {});
     std::string desk01 = desk({.code = "01", .name = "CAJA PRINCIPAL"});
-    for (const auto& sw : {records::Cajas::tableTypeSummary, records::Cajas::salesByUser,
-                           records::Cajas::closingDetail, records::Cajas::kitchenOrderNumbersInClosing,
-                           records::Cajas::userLogInClosing})
+    for (const auto& sw : {records::Cajas::tableTypeSummary, records::Cajas::salesByUser, records::Cajas::closingDetail,
+                           records::Cajas::kitchenOrderNumbersInClosing, records::Cajas::userLogInClosing})
         desk01[static_cast<std::size_t>(sw.offset)] = '0';
     station.item(records::items::kReg07Par).set(desk01);
     const auto run = closing(station, std::string(kChoose) +
@@ -226,20 +223,28 @@ TEST(ClosingForm, Refusals) {
          },
          std::string(kChoose) +
              "click btnAceptar\nexpect-message Montos en Cero(0)!\nanswer ok\n"
-             "expect-message Está Seguro de realizar el CORTE Z de la Impresora?\nanswer no\n" + salir},
+             "expect-message Está Seguro de realizar el CORTE Z de la Impresora?\nanswer no\n" +
+             salir},
         {"open business on a Z", "CORTE Z", [](StationFixture&) {},
          std::string(kChoose) +
              "click btnAceptar\nexpect-message Mesas Abiertas o Facturas no Cobradas!\nanswer ok\n"
-             "expect-message Está Seguro de realizar el CORTE Z de la Impresora?\nanswer no\n" + salir},
+             "expect-message Está Seguro de realizar el CORTE Z de la Impresora?\nanswer no\n" +
+             salir},
         {"a desk without a closing counter", "CORTE X",
          [](StationFixture& s) {
              s.put(records::Cajas::file, desk({.code = "12", .name = "CAJA DOCE"}));
-             s.put(records::FacturasT::file,
-                   document({.id = "1200000001", .status = 'C', .subtotal = "1", .service = "0", .tax = "0",
-                             .total = "1", .received = "1", .payments = {{1, "1"}}}));
+             s.put(records::FacturasT::file, document({.id = "1200000001",
+                                                       .status = 'C',
+                                                       .subtotal = "1",
+                                                       .service = "0",
+                                                       .tax = "0",
+                                                       .total = "1",
+                                                       .received = "1",
+                                                       .payments = {{1, "1"}}}));
          },
          "pick cmbCaja CAJA DOCE\nclick btnAceptar\nexpect-message Caja 12 no tiene consecutivo de cierre!\n"
-         "answer ok\n" + salir},
+         "answer ok\n" +
+             salir},
         {"No at the confirmation", "CORTE X", [](StationFixture&) {},
          std::string(kChoose) + confirmX + "answer no\n" + salir},
         {"no counters record", "CORTE Z",
@@ -280,10 +285,10 @@ TEST(ClosingForm, AReportThatCannotBeWrittenIsNotPrinted) {
     StationFixture station({.demo = false});
     load(station);
     std::ofstream(station.workdir().path() / "REPORTES") << "un archivo donde va la carpeta";
-    const auto run = closing(station, std::string(kChoose) +
-                                          "click btnAceptar\nexpect-message Está Seguro de Imprimir el CORTE X del "
-                                          "Sistema?\nanswer yes\n"
-                                          "expect-message Problemas al grabar REPORTES\\\\CI-00000041.TXT!\nanswer ok\n");
+    const auto run = closing(
+        station, std::string(kChoose) + "click btnAceptar\nexpect-message Está Seguro de Imprimir el CORTE X del "
+                                        "Sistema?\nanswer yes\n"
+                                        "expect-message Problemas al grabar REPORTES\\\\CI-00000041.TXT!\nanswer ok\n");
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_FALSE(has(run, "command start"));
 }
@@ -325,9 +330,9 @@ TEST(ClosingForm, FiscalOnlyCuts) {
                     desk({.code = "01", .name = "CAJA PRINCIPAL", .printer = c.printerCode, .relay = c.relay}));
         const bool z = std::string(c.tipo) == "CORTE Z";
         const std::string button = z ? "btnSoloReporteZ" : "btnSoloReporteX";
-        const auto run = closing(station, std::string(kChoose) + "click " + button + "\n" + "expect-message Esta Seguro de realizar sólo Fiscal " +
-                                              (z ? "Z" : "X") + " de la Impresora?\nanswer yes\n" + c.afterClick +
-                                              "click btnSalir\n");
+        const auto run = closing(station, std::string(kChoose) + "click " + button + "\n" +
+                                              "expect-message Esta Seguro de realizar sólo Fiscal " + (z ? "Z" : "X") +
+                                              " de la Impresora?\nanswer yes\n" + c.afterClick + "click btnSalir\n");
         ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
         if (c.command) {
             EXPECT_TRUE(has(run, "command start \"" + std::string(c.command) + "\"")) << run.transcript;

@@ -26,8 +26,8 @@
 
 #include "platform/values/decimal.h"
 #include "records/cajas.h"
-#include "records/conteodinero.h"
 #include "records/consecutivos.h"
+#include "records/conteodinero.h"
 #include "records/cuentasporcobrar.h"
 #include "records/empresas.h"
 #include "records/facturas_r.h"
@@ -117,23 +117,65 @@ inline std::string line(const char* id, int number, const char* product, const c
 
 inline std::vector<std::string> documents() {
     return {
-        document({.id = "0100000001", .status = 'C', .subtotal = "100", .service = "10", .tax = "16",
-                  .total = "126", .received = "130", .payments = {{1, "130"}}, .change = "4", .tableType = '2',
+        document({.id = "0100000001",
+                  .status = 'C',
+                  .subtotal = "100",
+                  .service = "10",
+                  .tax = "16",
+                  .total = "126",
+                  .received = "130",
+                  .payments = {{1, "130"}},
+                  .change = "4",
+                  .tableType = '2',
                   .user = "1111"}),
-        document({.id = "0100000002", .status = 'C', .subtotal = "200", .service = "20", .tax = "32",
-                  .total = "252", .received = "252", .payments = {{3, "152"}, {7, "100", "3"}}, .tip = "5",
-                  .user = "1234", .waiter = "002"}),
-        document({.id = "0100000003", .status = 'A', .subtotal = "40", .service = "4", .tax = "6", .total = "50",
-                  .received = "50", .payments = {{1, "50"}}, .user = "1111"}),
-        document({.id = "0100000004", .status = ' ', .subtotal = "40", .service = "4", .tax = "6.40",
-                  .total = "50.40", .change = "1"}),
-        document({.id = "0100000005", .status = 'P', .subtotal = "80", .service = "0", .tax = "12.80",
-                  .total = "92.80"}),
-        document({.id = "0100000006", .status = 'C', .subtotal = "60", .service = "6", .tax = "9.60",
-                  .total = "75.60", .received = "75.60", .payments = {{8, "75.60"}}, .tableType = '2',
+        document({.id = "0100000002",
+                  .status = 'C',
+                  .subtotal = "200",
+                  .service = "20",
+                  .tax = "32",
+                  .total = "252",
+                  .received = "252",
+                  .payments = {{3, "152"}, {7, "100", "3"}},
+                  .tip = "5",
+                  .user = "1234",
+                  .waiter = "002"}),
+        document({.id = "0100000003",
+                  .status = 'A',
+                  .subtotal = "40",
+                  .service = "4",
+                  .tax = "6",
+                  .total = "50",
+                  .received = "50",
+                  .payments = {{1, "50"}},
                   .user = "1111"}),
-        document({.id = "0200000001", .status = 'C', .subtotal = "900", .service = "0", .tax = "99",
-                  .total = "999", .received = "999", .payments = {{1, "999"}}, .user = "1111"}),
+        document({.id = "0100000004",
+                  .status = ' ',
+                  .subtotal = "40",
+                  .service = "4",
+                  .tax = "6.40",
+                  .total = "50.40",
+                  .change = "1"}),
+        document(
+            {.id = "0100000005", .status = 'P', .subtotal = "80", .service = "0", .tax = "12.80", .total = "92.80"}),
+        document({.id = "0100000006",
+                  .status = 'C',
+                  .subtotal = "60",
+                  .service = "6",
+                  .tax = "9.60",
+                  .total = "75.60",
+                  .received = "75.60",
+                  .payments = {{8, "75.60"}},
+                  .tableType = '2',
+                  .user = "1111"}),
+        document({.id = "0200000001",
+                  .status = 'C',
+                  .subtotal = "900",
+                  .service = "0",
+                  .tax = "99",
+                  .total = "999",
+                  .received = "999",
+                  .payments = {{1, "999"}},
+                  .user = "1111"}),
     };
 }
 
@@ -185,9 +227,9 @@ inline std::string count(const char* desk, const char* cash, const char* debit, 
     using records::ConteoDinero;
     Record<ConteoDinero> r;
     r.setCode(ConteoDinero::deskCode, desk);
-    for (const auto& f : {ConteoDinero::cash, ConteoDinero::debitCards, ConteoDinero::creditCards,
-                          ConteoDinero::foodVouchers, ConteoDinero::cheques, ConteoDinero::others,
-                          ConteoDinero::countTotal, ConteoDinero::foreignCurrency})
+    for (const auto& f :
+         {ConteoDinero::cash, ConteoDinero::debitCards, ConteoDinero::creditCards, ConteoDinero::foodVouchers,
+          ConteoDinero::cheques, ConteoDinero::others, ConteoDinero::countTotal, ConteoDinero::foreignCurrency})
         r.move(f, Decimal{});
     r.move(ConteoDinero::cash, d(cash));
     r.move(ConteoDinero::debitCards, d(debit));
@@ -312,23 +354,22 @@ inline void load(ostrel::testing::StationFixture& station, std::string_view tipo
     const std::vector<std::string> desks = {desk({.code = "01", .name = "CAJA PRINCIPAL"}),
                                             desk({.code = "02", .name = "CAJA BARRA", .printer = "001"})};
     station.load(records::Cajas::file, desks);
-    station.load(records::Impresoras::file,
-                 {printer("001", "IMPRESORA CAJA", "<NINGUNA>", "PRINT /D:CAJA1"),
-                  printer("002", "IMPRESORA VIEJA", "<NINGUNA>", "PRINT", "", 'A'),
-                  printer("010", "FISCAL BIXOLON", "BIXOLON 350")});
-    station.load(records::Usuarios::file, {user("1111", "JOSE PEREZ"), user("1234", "CARMEN ROJAS"),
-                                           user("4444", "RAFAEL SALAS", 'A')});
+    station.load(records::Impresoras::file, {printer("001", "IMPRESORA CAJA", "<NINGUNA>", "PRINT /D:CAJA1"),
+                                             printer("002", "IMPRESORA VIEJA", "<NINGUNA>", "PRINT", "", 'A'),
+                                             printer("010", "FISCAL BIXOLON", "BIXOLON 350")});
+    station.load(records::Usuarios::file,
+                 {user("1111", "JOSE PEREZ"), user("1234", "CARMEN ROJAS"), user("4444", "RAFAEL SALAS", 'A')});
     station.load(records::Empresas::file, {company()});
     station.load(records::FacturasT::file, documents());
     station.load(records::FacturasR::file, {});
-    station.load(records::Gastos::file, {expense("0110000000", "30"), expense("0111000000", "12.50"),
-                                         expense("0210000000", "7")});
-    station.load(records::CuentasPorCobrar::file,
-                 {movement({.time = "10000000", .desk = "01", .closing = "00000000", .amount = "40",
-                            .rows = {{1, "25"}, {4, "15"}}}),
-                  movement({.time = "11000000", .desk = "01", .closing = "00000000", .amount = "0"}),
-                  movement({.time = "12000000", .desk = "01", .closing = "00000007", .amount = "100",
-                            .rows = {{1, "100"}}})});
+    station.load(records::Gastos::file,
+                 {expense("0110000000", "30"), expense("0111000000", "12.50"), expense("0210000000", "7")});
+    station.load(
+        records::CuentasPorCobrar::file,
+        {movement(
+             {.time = "10000000", .desk = "01", .closing = "00000000", .amount = "40", .rows = {{1, "25"}, {4, "15"}}}),
+         movement({.time = "11000000", .desk = "01", .closing = "00000000", .amount = "0"}),
+         movement({.time = "12000000", .desk = "01", .closing = "00000007", .amount = "100", .rows = {{1, "100"}}})});
     station.load(records::PedidosT::file, {order("0001", "45"), order("0002", "0"), order("B01", "20.50")});
     station.load(records::ConteoDinero::file, {count("01", "200", "152", "10", "3")});
     station.load(records::Consecutivos::file, {counters()});

@@ -15,7 +15,7 @@ namespace {
 
 using namespace deskday;
 
-const forms::common::ReportHeading kHeading{"001", "RESTAURANT EL FARO, C.A.", "RIF", "J-12345678-9", "14/12/2026",
+const forms::common::ReportHeading kHeading{"001",     "RESTAURANT EL FARO, C.A.", "RIF", "J-12345678-9", "14/12/2026",
                                             "18:30:45"};
 
 std::string report(ostrel::testing::StationFixture& station, const char* desk) {
@@ -35,8 +35,8 @@ std::string heading(const char* desk) {
     const std::string rule(40, '-');
     return line("  001 RESTAURANT EL FARO, C.A.") + line("  RIF        J-12345678-9") + "\r\n" +
            line("  ** Ventas por Mesonero Caja: " + std::string(desk) + "  **") + "\r\n" +
-           line("  Fecha: 14/12/2026  Hora: 18:30:45") + "\r\n" + line("  Caja Abierta") + "\r\n" +
-           line("  " + rule) + line("  Nombre               Cant.") + line("  " + rule);
+           line("  Fecha: 14/12/2026  Hora: 18:30:45") + "\r\n" + line("  Caja Abierta") + "\r\n" + line("  " + rule) +
+           line("  Nombre               Cant.") + line("  " + rule);
 }
 
 void waitersAndLines(ostrel::testing::StationFixture& station) {
