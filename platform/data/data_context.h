@@ -27,6 +27,8 @@ struct DataContext {
     bool strictLocks = false;
     // How long a counter read waits for another station's lock.
     std::chrono::milliseconds counterWait{2000};
+    // How long a write waits for its turn at a file another station is writing.
+    std::chrono::milliseconds writeWait{5000};
     // Locks between stations; when empty, the operating system's (embedded
     // engine) or the server's advisory locks.
     std::shared_ptr<LockProvider> locks;

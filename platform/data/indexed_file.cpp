@@ -14,10 +14,8 @@ namespace platform::data {
 
 namespace {
 
-// Row ids start at 1: byte 0 of a lock file is the turn of the file's scopes.
-constexpr std::int64_t kScopeTurn = 0;
-// As long as the engine waits for its write lock.
-constexpr std::chrono::seconds kScopeTurnWait{5};
+// Row ids start at 1: byte 0 of a lock file is the file's write turn.
+constexpr std::int64_t kWriteTurn = 0;
 
 std::uint64_t nextConnection() {
     static std::atomic<std::uint64_t> counter{0};
@@ -36,6 +34,7 @@ IndexedFile::IndexedFile(const DataContext& context, std::string_view name)
     if (!context_.locks) context_.locks = isServerLocation(location_) ? serverLocks(location_) : systemLocks();
     record_.assign(static_cast<std::size_t>(entry_->layout.recordLength), ' ');
     holder_ = LockHolder{context_.station, nextConnection(), context_.strictLocks};
+    turnHolder_ = LockHolder{context_.station, holder_.connection, true};
 }
 
 IndexedFile::~IndexedFile() {
@@ -204,7 +203,7 @@ void IndexedFile::releaseScopeLocks() {
     if (locks_) {
         for (std::int64_t id : changedInScope_)
             if (heldRow_ != id) locks_->unlock(holder_, id);
-        if (inScopeTurn_) locks_->unlock(holder_, kScopeTurn);
+        if (inScopeTurn_) releaseWriteTurn();
     }
     changedInScope_.clear();
     inScopeTurn_ = false;
@@ -340,16 +339,37 @@ FileOutcome IndexedFile::select(const std::function<bool(std::string_view record
 
 FileOutcome IndexedFile::write() {
     if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::WriteNotAllowed, "grabar");
-    if (StoreCode code = store_->beginWrite(); code != StoreCode::Ok)
-        return finish(fromStore(code, "grabar"), "grabar");
     bool shares = false;
-    StoreCode code = store_->insert(record_, shares);
-    if (code != StoreCode::Ok) {
-        store_->rollbackWrite();
-        return finish(fromStore(code, "grabar"), "grabar");
-    }
-    if (code = store_->commitWrite(); code != StoreCode::Ok) return finish(fromStore(code, "grabar"), "grabar");
+    const Status status = inWriteTurn("grabar", [&] {
+        if (StoreCode code = store_->beginWrite(); code != StoreCode::Ok) return fromStore(code, "grabar");
+        if (StoreCode code = store_->insert(record_, shares); code != StoreCode::Ok) {
+            store_->rollbackWrite();
+            return fromStore(code, "grabar");
+        }
+        return fromStore(store_->commitWrite(), "grabar");
+    });
+    if (status != Status::Ok) return finish(status, "grabar");
     return finish(shares ? Status::OkDuplicateKey : Status::Ok, "grabar");
+}
+
+bool IndexedFile::takeWriteTurn(std::string_view operation) {
+    if (isServerLocation(location_)) return true;
+    if (locks_->lockWithin(turnHolder_, kWriteTurn, std::chrono::steady_clock::now() + context_.writeWait)) return true;
+    platform::log::error(label() + ": " + std::string(operation) + ": otra estación sigue escribiendo el archivo");
+    return false;
+}
+
+void IndexedFile::releaseWriteTurn() {
+    if (!isServerLocation(location_)) locks_->unlock(turnHolder_, kWriteTurn);
+}
+
+Status IndexedFile::inWriteTurn(std::string_view operation, const std::function<Status()>& transaction) {
+    // A bulk scope holds the turn from its start to its end.
+    if (store_->inBulk()) return transaction();
+    if (!takeWriteTurn(operation)) return Status::BusyTimeout;
+    const Status status = transaction();
+    releaseWriteTurn();
+    return status;
 }
 
 Status IndexedFile::target(std::string_view primaryKey, std::string_view operation, StoreTarget& found) {
@@ -375,20 +395,22 @@ Status IndexedFile::changeTarget(std::string_view operation, StoreTarget& found,
     // look-up and the checks run again inside the transaction.
     const std::string primaryKey(entry_->layout.keyOf(record_, 0));
     if (Status status = target(primaryKey, operation, found); status != Status::Ok) return status;
-    if (StoreCode code = store_->beginWrite(); code != StoreCode::Ok) return fromStore(code, operation);
-    StoreCode code = change(found);
-    if (code == StoreCode::NotFound) {
-        if (Status status = target(primaryKey, operation, found); status != Status::Ok) {
-            store_->rollbackWrite();
-            return status;
+    return inWriteTurn(operation, [&] {
+        if (StoreCode code = store_->beginWrite(); code != StoreCode::Ok) return fromStore(code, operation);
+        StoreCode code = change(found);
+        if (code == StoreCode::NotFound) {
+            if (Status status = target(primaryKey, operation, found); status != Status::Ok) {
+                store_->rollbackWrite();
+                return status;
+            }
+            code = change(found);
         }
-        code = change(found);
-    }
-    if (code != StoreCode::Ok) {
-        store_->rollbackWrite();
-        return fromStore(code, operation);
-    }
-    return fromStore(store_->commitWrite(), operation);
+        if (code != StoreCode::Ok) {
+            store_->rollbackWrite();
+            return fromStore(code, operation);
+        }
+        return fromStore(store_->commitWrite(), operation);
+    });
 }
 
 FileOutcome IndexedFile::rewrite() {
@@ -421,8 +443,8 @@ FileOutcome IndexedFile::remove() {
 FileOutcome IndexedFile::removeAll() {
     if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::RewriteNotAllowed, "vaciar");
     if (lockLost("vaciar")) return finish(Status::IoError, "vaciar");
-    const StoreCode code = store_->removeAll();
-    if (code != StoreCode::Ok) return finish(fromStore(code, "vaciar"), "vaciar");
+    const Status status = inWriteTurn("vaciar", [&] { return fromStore(store_->removeAll(), "vaciar"); });
+    if (status != Status::Ok) return finish(status, "vaciar");
     releaseHeld();
     position_.valid = false;
     lastReadId_ = 0;
@@ -434,17 +456,8 @@ FileOutcome IndexedFile::beginBulk(std::chrono::milliseconds interval) {
     // A scope may wait for another station's scope on the file: it waits
     // holding no record, so that station never waits for it in turn.
     releaseHeld();
-    // On this machine the scopes of one file take turns in the queue of a
-    // byte no record uses, so a scope starts as soon as the one before it
-    // ends (the engine's own wait for its write lock sleeps in growing steps).
-    // The server queues them itself.
-    if (!isServerLocation(location_)) {
-        if (!locks_->lockWithin(holder_, kScopeTurn, std::chrono::steady_clock::now() + kScopeTurnWait)) {
-            platform::log::error(label() + ": iniciar copia: otra estación sigue escribiendo el archivo");
-            return finish(Status::BusyTimeout, "iniciar copia");
-        }
-        inScopeTurn_ = true;
-    }
+    if (!takeWriteTurn("iniciar copia")) return finish(Status::BusyTimeout, "iniciar copia");
+    inScopeTurn_ = !isServerLocation(location_);
     StoreCode code = store_->beginBulk(interval);
     if (code != StoreCode::Ok) releaseScopeLocks();
     return finish(code == StoreCode::Ok ? Status::Ok : fromStore(code, "iniciar copia"), "iniciar copia");

@@ -142,6 +142,18 @@ private:
     // transaction; nothing changed unless Ok.
     Status changeTarget(std::string_view operation, StoreTarget& found,
                         const std::function<StoreCode(const StoreTarget&)>& change);
+    // The file's write turn (embedded engine): every write transaction and
+    // every bulk scope on the file holds it, and the writers of one file, in
+    // every process, queue for it in the order they came, so a writer's turn
+    // comes as soon as the one before it commits (the engine's own wait for
+    // its write lock asks again after growing sleeps, long after the lock is
+    // free). The server queues writers itself. A wait past the context's
+    // writeWait is logged and false.
+    bool takeWriteTurn(std::string_view operation);
+    void releaseWriteTurn();
+    // `transaction` (one write transaction of the engine) inside the turn;
+    // BusyTimeout when the turn did not come.
+    Status inWriteTurn(std::string_view operation, const std::function<Status()>& transaction);
     void releaseHeld();
     // After a rewrite or delete of `id`: its lock let go, or kept to the end
     // of the bulk scope.
@@ -165,6 +177,7 @@ private:
     bool open_ = false;
     std::shared_ptr<RecordLocks> locks_;
     LockHolder holder_;
+    LockHolder turnHolder_;  // holder_ made strict: the turn is one connection's, never shared
     std::optional<std::int64_t> heldRow_;
     std::set<std::int64_t> changedInScope_;  // locks kept until the bulk scope ends
     bool inScopeTurn_ = false;               // this connection's scope holds the file's turn

@@ -30,29 +30,23 @@ void RecordLocks::followSession() {
     session_ = now;
 }
 
-bool RecordLocks::takeHere(const LockHolder& holder, std::int64_t rowid, bool& othersHere) {
-    othersHere = false;
+RecordLocks::Here RecordLocks::takeHere(const LockHolder& holder, std::int64_t rowid) {
     auto it = holders_.find(rowid);
-    if (it == holders_.end()) {
-        othersHere = waiting_.count(rowid) > 0;
-        return false;
-    }
-    if (othersHold(holder, it->second)) {
-        othersHere = true;
-        return false;
-    }
+    if (it == holders_.end()) return Here::Free;
+    if (othersHold(holder, it->second)) return Here::HeldByOthers;
     for (const Entry& e : it->second)
-        if (e.connection == holder.connection) return true;
+        if (e.connection == holder.connection) return Here::Taken;
     it->second.push_back({holder.station, holder.connection});
-    return true;
+    return Here::Taken;
 }
 
 bool RecordLocks::tryLock(const LockHolder& holder, std::int64_t rowid) {
     std::lock_guard lock(mutex_);
     followSession();
-    bool othersHere = false;
-    if (takeHere(holder, rowid, othersHere)) return true;
-    if (othersHere || holders_.count(rowid)) return false;
+    const Here here = takeHere(holder, rowid);
+    if (here != Here::Free) return here == Here::Taken;
+    // A connection of this process waiting for the record comes first.
+    if (queues_.count(rowid)) return false;
     // First local holder: the operating-system lock is taken now. A session
     // lost meanwhile is followed, and the lock asked for in the new one.
     if (!bytes_->tryLock(rowid)) {
@@ -67,23 +61,31 @@ bool RecordLocks::tryLock(const LockHolder& holder, std::int64_t rowid) {
 bool RecordLocks::lockWithin(const LockHolder& holder, std::int64_t rowid,
                              std::chrono::steady_clock::time_point deadline) {
     std::unique_lock lock(mutex_);
+    // The connections of this process waiting for a record queue here in the
+    // order they came; the first of them waits for the operating-system lock.
+    const std::uint64_t ticket = ++tickets_;
+    queues_[rowid].push_back(ticket);
+    const auto leave = [&](bool got) {
+        auto& line = queues_[rowid];
+        std::erase(line, ticket);
+        if (line.empty()) queues_.erase(rowid);
+        released_.notify_all();
+        return got;
+    };
     for (;;) {
         followSession();
-        bool othersHere = false;
-        if (takeHere(holder, rowid, othersHere)) return true;
-        if (!othersHere) {
-            // Nobody here has it or waits for it: this connection queues at
-            // the system for the process, the mutex free meanwhile.
-            waiting_.insert(rowid);
+        const Here here = takeHere(holder, rowid);
+        if (here == Here::Taken) return leave(true);
+        if (here == Here::Free && queues_[rowid].front() == ticket) {
+            // Nobody here has it and nobody here is before this connection:
+            // it queues at the system for the process, the mutex free meanwhile.
             lock.unlock();
             const bool got = bytes_->lockWithin(rowid, deadline);
             lock.lock();
-            waiting_.erase(rowid);
             if (got) holders_[rowid].push_back({holder.station, holder.connection});
-            released_.notify_all();
-            return got;
+            return leave(got);
         }
-        if (released_.wait_until(lock, deadline) == std::cv_status::timeout) return false;
+        if (released_.wait_until(lock, deadline) == std::cv_status::timeout) return leave(false);
     }
 }
 

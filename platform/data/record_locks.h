@@ -12,6 +12,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -29,7 +30,8 @@ public:
     virtual ~ByteLocks() = default;
     virtual bool tryLock(std::int64_t offset) = 0;
     // Waits for the byte until `deadline`, in line behind the waiters before
-    // it where the system keeps a queue; this one polls.
+    // it where the system keeps a queue; this one polls. Where there is a
+    // queue, tryLock refuses a byte another process waits for.
     virtual bool lockWithin(std::int64_t offset, std::chrono::steady_clock::time_point deadline);
     virtual void unlock(std::int64_t offset) = 0;
     // Another process holds the byte.
@@ -59,8 +61,9 @@ public:
     // connection) holds the record; never waits.
     bool tryLock(const LockHolder& holder, std::int64_t rowid);
     // As tryLock, waiting until `deadline` for the stations before it to let
-    // go: one connection of this process waits for the operating-system lock,
-    // the others of the process wait for it here.
+    // go, in the order they asked: the first connection of this process waits
+    // for the operating-system lock, the others of the process wait behind it
+    // here. tryLock refuses a record a connection of this process waits for.
     bool lockWithin(const LockHolder& holder, std::int64_t rowid, std::chrono::steady_clock::time_point deadline);
     void unlock(const LockHolder& holder, std::int64_t rowid);
     // Someone the holder must yield to holds the record.
@@ -78,15 +81,20 @@ private:
     // Forgets every holder when the lock session changed (called under the mutex).
     void followSession();
 
-    // Takes the record for `holder` when nobody it must yield to holds it and
-    // no connection of this process is waiting for it (under the mutex).
-    bool takeHere(const LockHolder& holder, std::int64_t rowid, bool& othersHere);
+    // What this process's holders leave to `holder` (under the mutex): the
+    // record taken with (or already held by) a connection it may share with,
+    // held by one it must yield to, or held by no connection here.
+    enum class Here { Taken, HeldByOthers, Free };
+    Here takeHere(const LockHolder& holder, std::int64_t rowid);
 
     std::mutex mutex_;
     std::condition_variable released_;
     std::unique_ptr<ByteLocks> bytes_;
     std::map<std::int64_t, std::vector<Entry>> holders_;
-    std::set<std::int64_t> waiting_;  // records a connection here waits for at the system
+    // The connections of this process waiting for each record, by ticket in
+    // the order they came.
+    std::map<std::int64_t, std::deque<std::uint64_t>> queues_;
+    std::uint64_t tickets_ = 0;
     std::uint64_t session_ = 0;
 };
 

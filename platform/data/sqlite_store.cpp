@@ -13,6 +13,7 @@
 #include <cctype>
 #include <functional>
 #include <system_error>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/data/idle_pool.h"
@@ -23,7 +24,7 @@ namespace platform::data {
 namespace {
 
 constexpr const char* kFormat = "ostrel-indexed 1";
-constexpr int kBusyTimeoutMs = 5000;
+constexpr std::chrono::seconds kBusyLimit{5};
 constexpr std::size_t kPoolIdleMax = 32;
 constexpr int kLargePageRecord = 4000;  // records above this get 8 KB pages
 
@@ -69,6 +70,7 @@ struct StoreHandle {
     sqlite3* db = nullptr;
     std::string key;
     FileId file;
+    std::chrono::steady_clock::time_point busySince;  // the wait the busy handler is in
     std::unordered_map<std::string, sqlite3_stmt*> statements;
 
     ~StoreHandle() {
@@ -91,6 +93,21 @@ struct StoreHandle {
 };
 
 namespace {
+
+// The engine meets a lock another connection holds: a writer outside the
+// file's write turn (a schema being made, a file being emptied at its
+// opening, a copy) or a reader meeting a log being reset. It asks again
+// after short sleeps, up to the limit: the engine's own handler sleeps in
+// growing steps up to 100 ms, and a waiter would sleep on long after the
+// lock was free.
+int busyWait(void* handle, int count) {
+    auto& since = static_cast<StoreHandle*>(handle)->busySince;
+    const auto now = std::chrono::steady_clock::now();
+    if (count == 0) since = now;
+    if (now - since >= kBusyLimit) return 0;
+    std::this_thread::sleep_for(std::chrono::microseconds(count < 20 ? 50 : 200));
+    return 1;
+}
 
 IdlePool<StoreHandle>& pool() {
     static IdlePool<StoreHandle> instance(kPoolIdleMax);
@@ -357,7 +374,7 @@ StoreCode SqliteStore::connect(const std::string& key, bool create, bool unchang
     }
     // A store this station makes is for the stations only; its journal files take its mode.
     if (!existed) platform::files::keepForStations(path_);
-    sqlite3_busy_timeout(handle_->db, kBusyTimeoutMs);
+    sqlite3_busy_handler(handle_->db, busyWait, handle_.get());
     return StoreCode::Ok;
 }
 

@@ -88,11 +88,27 @@ timespec toTimespec(std::chrono::nanoseconds span) {
     return timespec{static_cast<time_t>(seconds.count()), static_cast<long>((span - seconds).count())};
 }
 
+// Waiters of a byte queue in the kernel in the order they came, but a byte
+// let go is free for anyone until the first waiter has run again, so the
+// station that let go, asking again at once, would take it back ahead of
+// them, again and again. Every taker therefore first takes the byte's gate
+// (a byte far above any record), which the first waiter keeps while it waits
+// for the byte itself: whoever comes next, the station that let go included,
+// waits for the gate behind the others. The gate is let go once the byte is
+// taken (or the wait ends).
+constexpr std::int64_t kGateBase = std::int64_t{1} << 40;
+
 class OfdByteLocks : public ByteLocks {
 public:
     explicit OfdByteLocks(int fd) : fd_(fd) {}
     ~OfdByteLocks() override { ::close(fd_); }
-    bool tryLock(std::int64_t offset) override { return set(F_WRLCK, offset); }
+    // Refused while another station waits for the byte (it holds the gate).
+    bool tryLock(std::int64_t offset) override {
+        if (!set(F_WRLCK, kGateBase + offset)) return false;
+        const bool got = set(F_WRLCK, offset);
+        set(F_UNLCK, kGateBase + offset);
+        return got;
+    }
     // A blocking wait (the kernel queues the waiters of a byte), ended at the
     // deadline by a timer signal. The timer repeats every few milliseconds
     // after the deadline, so a signal that came just before the wait started
@@ -106,19 +122,9 @@ public:
         timer_t timer{};
         if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0) return ByteLocks::lockWithin(offset, deadline);
         bool got = false;
-        for (;;) {
-            const auto left = deadline - std::chrono::steady_clock::now();
-            if (left <= std::chrono::nanoseconds::zero()) break;
-            itimerspec when{};
-            when.it_value = toTimespec(std::max<std::chrono::nanoseconds>(left, std::chrono::microseconds(100)));
-            when.it_interval = toTimespec(std::chrono::milliseconds(5));
-            ::timer_settime(timer, 0, &when, nullptr);
-            struct flock fl = region(F_WRLCK, offset);
-            if (::fcntl(fd_, F_OFD_SETLKW, &fl) == 0) {
-                got = true;
-                break;
-            }
-            if (errno != EINTR) break;
+        if (waitFor(timer, kGateBase + offset, deadline)) {
+            got = waitFor(timer, offset, deadline);
+            set(F_UNLCK, kGateBase + offset);
         }
         ::timer_delete(timer);
         return got;
@@ -131,6 +137,25 @@ public:
     }
 
 private:
+    bool waitFor(timer_t timer, std::int64_t offset, std::chrono::steady_clock::time_point deadline) {
+        if (set(F_WRLCK, offset)) return true;
+        for (;;) {
+            const auto left = deadline - std::chrono::steady_clock::now();
+            if (left <= std::chrono::nanoseconds::zero()) return false;
+            itimerspec when{};
+            when.it_value = toTimespec(std::max<std::chrono::nanoseconds>(left, std::chrono::microseconds(100)));
+            when.it_interval = toTimespec(std::chrono::milliseconds(5));
+            ::timer_settime(timer, 0, &when, nullptr);
+            struct flock fl = region(F_WRLCK, offset);
+            const bool got = ::fcntl(fd_, F_OFD_SETLKW, &fl) == 0;
+            const int why = errno;
+            // Disarmed, so that no signal of this wait ends a later one early.
+            const itimerspec disarmed{};
+            ::timer_settime(timer, 0, &disarmed, nullptr);
+            if (got) return true;
+            if (why != EINTR) return false;
+        }
+    }
     static struct flock region(short type, std::int64_t offset) {
         struct flock fl {};
         fl.l_type = type;
