@@ -2,7 +2,8 @@
 // multi-process tests (tests/support/two_stations.h) in a process of its
 // own. Reads one request a line from standard input and answers one line:
 //   lock FILE KEY  -> the status of the locking read (a granted lock is kept)
-//   release        -> "ok", every kept lock let go
+//   scope FILE KEY -> the status of a write inside a bulk scope kept open
+//   release        -> "ok", every kept scope committed and lock let go
 //   draw N         -> the N numbers drawn, separated by blanks
 // It ends at the end of its input, or when it is killed.
 #include <iostream>
@@ -26,6 +27,11 @@ int main(int argc, char** argv) {
             request >> file;
             std::getline(request >> std::ws, key);
             std::cout << station.lock(file, key) << std::endl;
+        } else if (verb == "scope") {
+            std::string file, key;
+            request >> file;
+            std::getline(request >> std::ws, key);
+            std::cout << station.writeInScope(file, key) << std::endl;
         } else if (verb == "release") {
             station.release();
             std::cout << "ok" << std::endl;

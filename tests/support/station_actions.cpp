@@ -15,12 +15,33 @@ StationActions::StationActions(const std::filesystem::path& workdir, const std::
 
 StationActions::~StationActions() = default;
 
-std::string StationActions::lock(std::string_view file, std::string_view key) {
-    auto connection = std::make_unique<IndexedFile>(context_, file);
+namespace {
+
+// An update connection to `file` with `key` in the primary key of its record area.
+std::unique_ptr<IndexedFile> connectionAt(const DataContext& context, std::string_view file, std::string_view key) {
+    auto connection = std::make_unique<IndexedFile>(context, file);
     const auto& primary = connection->layout().keys.at(0);
     if (key.size() > static_cast<std::size_t>(primary.length)) throw std::invalid_argument("key too long");
     connection->setRecord("");
     std::copy(key.begin(), key.end(), connection->area().begin() + primary.offset);
+    return connection;
+}
+
+}  // namespace
+
+std::string StationActions::writeInScope(std::string_view file, std::string_view key) {
+    auto connection = connectionAt(context_, file, key);
+    if (!connection->open(OpenMode::Update).ok()) return std::string(connection->statusCode());
+    auto scope = std::make_unique<BulkScope>(*connection, BulkScope::kWhole);
+    if (!scope->started().ok()) return std::string(connection->statusCode());
+    connection->write();
+    std::string status(connection->statusCode());
+    scopes_.emplace_back(std::move(connection), std::move(scope));
+    return status;
+}
+
+std::string StationActions::lock(std::string_view file, std::string_view key) {
+    auto connection = connectionAt(context_, file, key);
     if (!connection->open(OpenMode::Update).ok()) return std::string(connection->statusCode());
     connection->read(0, LockMode::With);
     std::string status(connection->statusCode());
@@ -28,7 +49,10 @@ std::string StationActions::lock(std::string_view file, std::string_view key) {
     return status;
 }
 
-void StationActions::release() { held_.clear(); }
+void StationActions::release() {
+    scopes_.clear();
+    held_.clear();
+}
 
 std::vector<long> StationActions::draw(int count) {
     std::vector<long> numbers;

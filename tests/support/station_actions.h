@@ -7,12 +7,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/data/data_context.h"
 
 namespace platform::data {
 class IndexedFile;
+class BulkScope;
 }
 
 namespace ostrel::testing {
@@ -28,7 +30,12 @@ public:
     // through an update connection of its own: its status ("00", "99", "23" …).
     // A granted lock is kept until release().
     std::string lock(std::string_view file, std::string_view key);
-    // Closes the connections of lock(), letting go of their records.
+    // Writes a record whose primary key is `key` inside a bulk scope of its
+    // own, kept open (the file's write turn held, nothing committed) until
+    // release(): the write's status.
+    std::string writeInScope(std::string_view file, std::string_view key);
+    // Ends the scopes of writeInScope() (committing them) and closes the
+    // connections of lock(), letting go of their records.
     void release();
     // Draws `count` numbers from counter "01" of CONSECUTIVOS (" 01" followed
     // by eight digits) as a program draws a document number: read without
@@ -38,6 +45,9 @@ public:
 private:
     platform::data::DataContext context_;
     std::vector<std::unique_ptr<platform::data::IndexedFile>> held_;
+    // A scope is destroyed (committed) before its file is closed.
+    std::vector<std::pair<std::unique_ptr<platform::data::IndexedFile>, std::unique_ptr<platform::data::BulkScope>>>
+        scopes_;
 };
 
 }  // namespace ostrel::testing

@@ -49,6 +49,12 @@ std::string OtherStation::lock(std::string_view file, std::string_view key) {
     return here_->lock(file, key);
 }
 
+std::string OtherStation::writeInScope(std::string_view file, std::string_view key) {
+    if (process_ == StationProcess::ChildProcess) return ask("scope " + std::string(file) + " " + std::string(key));
+    if (!here_) here_ = std::make_unique<StationActions>(workdir_, station_);
+    return here_->writeInScope(file, key);
+}
+
 void OtherStation::release() {
     if (process_ == StationProcess::ChildProcess) {
         if (child_) ask("release");

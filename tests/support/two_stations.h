@@ -58,6 +58,8 @@ public:
 
     // StationActions::lock and release, where the station lives.
     std::string lock(std::string_view file, std::string_view key);
+    // StationActions::writeInScope, where the station lives.
+    std::string writeInScope(std::string_view file, std::string_view key);
     void release();
     // StationActions::draw, started now (at once with other stations) and
     // collected by drawn().

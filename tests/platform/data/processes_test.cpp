@@ -3,7 +3,13 @@
 // (tests/support/two_stations.h).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/log/log.h"
 
 #include "tests/platform/data/data_test_support.h"
 #include "tests/support/two_stations.h"
@@ -71,6 +77,57 @@ TEST_P(StationLocks, StationsDrawingCounterNumbersAtOnceNeverGetTheSameNumber) {
     ASSERT_EQ(numbers.size(), stations.size() * draws);
     long expected = 1;
     for (long n : numbers) EXPECT_EQ(n, expected++);
+}
+
+// A station that lets go of a record and asks for it again at once comes
+// after the station already waiting for it: here it reads the number that
+// station drew, never the one it let go of.
+TEST_P(StationLocks, AStationAskingAgainAtOnceComesAfterTheStationWaiting) {
+    if (onServer()) GTEST_SKIP() << "the server keeps its own queue";
+    ASSERT_EQ(runTool(stationA.workdir(), {"load", "CONSECUTIVOS"}, " 0100000000\n").exit, 0);
+    ASSERT_EQ(stationBReads("MESA02"), "00");  // station B is up
+    IndexedFile counters(stationA.data(), "CONSECUTIVOS");
+    ASSERT_TRUE(counters.open(OpenMode::Update).ok());
+    put(counters, 1, "01");
+    ASSERT_EQ(counters.read().code(), "00");
+    ASSERT_TRUE(counters.holdsLock());
+    stationB().startDrawing(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // B waits for the record (up to 2 s)
+    counters.releaseLock();
+    ASSERT_EQ(counters.read().code(), "00");
+    EXPECT_EQ(counters.record().substr(3, 8), "00000001");
+    counters.close();
+    EXPECT_EQ(stationB().drawn(), std::vector<long>{1});
+}
+
+// Writers of one file take turns: a write waits while another station's
+// transaction on the file is open and is served once that station commits;
+// one whose turn does not come within its wait is refused with "91" and
+// writes nothing.
+TEST_P(StationLocks, AWriteWaitsForTheFilesTurnAndIsRefusedWhenItDoesNotComeInTime) {
+    if (onServer()) GTEST_SKIP() << "the server queues writers itself";
+    ASSERT_EQ(stationB().writeInScope("BLOQUEO", "MESA03"), "00");
+    DataContext impatient = stationA.data();
+    impatient.writeWait = std::chrono::milliseconds(200);
+    IndexedFile refused(impatient, "BLOQUEO"), patient(stationA.data(), "BLOQUEO");
+    ASSERT_TRUE(refused.open(OpenMode::Update).ok());
+    ASSERT_TRUE(patient.open(OpenMode::Update).ok());
+    put(refused, 1, "MESA04");
+    {
+        platform::log::Capture log;
+        EXPECT_EQ(refused.write().code(), "91");
+        EXPECT_TRUE(log.contains("otra estación sigue escribiendo el archivo"));
+    }
+    put(patient, 1, "MESA05");
+    std::string status;
+    std::thread writer([&] { status = patient.write().code(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the write waits for its turn
+    stationB().release();                                          // B's scope commits
+    writer.join();
+    EXPECT_EQ(status, "00");
+    EXPECT_EQ(lockTable(refused, "MESA03").code(), "00");
+    EXPECT_EQ(lockTable(refused, "MESA04").code(), "23");
+    EXPECT_EQ(lockTable(refused, "MESA05").code(), "00");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stations, StationLocks, ostrel::testing::bothProcesses(), ostrel::testing::processName);
