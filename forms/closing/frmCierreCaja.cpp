@@ -3,6 +3,7 @@
 // (frmCierreCaja_desk.cpp, frmCierreCaja_run.cpp, frmCierreCaja_cuts.cpp).
 #include "forms/closing/frmCierreCaja.h"
 
+#include "forms/common/closing_lists.h"
 #include "forms/common/record_access.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/colour.h"
@@ -25,14 +26,7 @@ namespace items = records::items;
 
 namespace {
 
-constexpr std::string_view kNoDesk = "<NINGUNA>";
 constexpr std::string_view kFirm = "HOTEL LOS QUIRNEOS, C.A.";
-
-std::string entry(std::string_view name, std::string_view code) {
-    std::string text(name.substr(0, 100));
-    text.resize(100, ' ');
-    return text + std::string(code);
-}
 
 }  // namespace
 
@@ -93,16 +87,9 @@ void FrmCierreCaja::frmCierreCaja_Opened() {
 void FrmCierreCaja::loadDesks() {
     auto& list = ctl(cmbCaja);
     while (list.entryCount() > 0) list.removeEntry(1);
-    list.addEntry(entry(kNoDesk, "00"));
     const std::string own(ConstRecordRef<Cajas>(reg07Par_.view()).code(Cajas::deskCode));
     const bool anyDesk = ConstRecordRef<Usuarios>(regUsrPar_.view()).digit(Usuarios::anyStationSwitch) != 0;
-    common::OpenFile file(context().service<platform::data::DataContext>(), Cajas::file);
-    common::KeyOrder<Cajas> desks(file.file(), "00");
-    while (const auto* desk = desks.next()) {
-        if (desk->digit(Cajas::status) == 1) continue;
-        if (!anyDesk && desk->code(Cajas::deskCode) != own) continue;
-        list.addEntry(entry(desk->text(Cajas::deskName), desk->code(Cajas::deskCode)));
-    }
+    common::fillDeskList(list, context().service<platform::data::DataContext>(), anyDesk, own);
 }
 
 // The active printers, listed and named by code (001 to 012) for the report.
@@ -118,7 +105,7 @@ void FrmCierreCaja::loadPrinters() {
         if (n >= 1 && n <= 12)
             printerNames_[static_cast<std::size_t>(n - 1)] = std::string(
                 printer->text(Impresoras::printerName).substr(0, 20));
-        list.addEntry(entry(printer->text(Impresoras::printerName), code));
+        list.addEntry(common::listEntry(printer->text(Impresoras::printerName), code));
     }
 }
 

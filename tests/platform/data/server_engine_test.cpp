@@ -38,6 +38,10 @@ void cutEveryStation(const TempWorkdir& dir) {
     serverValue(dir, "SELECT count(pg_terminate_backend(pid))" + others);
     for (int i = 0; i < 500 && serverValue(dir, "SELECT count(*)" + others) != "0"; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // A backend leaves the activity view before its process has closed the
+    // socket; on a busy machine the close comes a little later. The station
+    // is "idle between operations" only once it has.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
 }
 
 std::string otherStationReads(const TempWorkdir& dir, const char* key) {
