@@ -6,6 +6,7 @@
 #include <string>
 
 #include "forms/closing/frmCierreCaja.h"
+#include "forms/common/closing_lists.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
@@ -26,7 +27,6 @@ using records::Empresas;
 
 namespace {
 
-constexpr std::size_t kEntryCodeAt = 100;
 constexpr std::string_view kFirm = "HOTEL LOS QUIRNEOS, C.A.";
 constexpr std::string_view kNoPrinter = "000";
 constexpr int kAmountIntegerDigits = 11;
@@ -51,7 +51,8 @@ FigureSettings FrmCierreCaja::figureSettings() const {
 
 void FrmCierreCaja::cmbCaja_EntryChosen() {
     const std::string entry = ctl(cmbCaja).selectedEntry();
-    std::string code = entry.size() >= kEntryCodeAt + 2 ? entry.substr(kEntryCodeAt, 2) : std::string("00");
+    std::string code = entry.size() >= common::kListEntryCodeAt + 2 ? entry.substr(common::kListEntryCodeAt, 2)
+                                                                    : std::string("00");
     cajaGlobalExternal_.set(code);
     desk_.reset();
     ctl(btnSoloReporteX).setEnabled(false);
@@ -166,15 +167,7 @@ bool FrmCierreCaja::readDeskBuffer() {
         deskBuffer_ = *found;
     }
 
-    auto& printers = ctl(cmbImpresoraCierre);
-    const int count = printers.entryCount();
-    if (count > 0) printers.selectEntry(1);
-    for (int n = 1; n <= count; ++n) {
-        const std::string text = printers.entryText(n);
-        if (text.size() >= kEntryCodeAt + 3 &&
-            text.substr(kEntryCodeAt, 3) == deskBuffer_.code(Cajas::closingReportPrinter))
-            printers.selectEntry(n);
-    }
+    common::chooseEntryByCode(ctl(cmbImpresoraCierre), deskBuffer_.code(Cajas::closingReportPrinter));
     if (!found) return false;
 
     if (found->number(Cajas::fiscalDesk) != found->number(Cajas::deskCode)) {

@@ -10,10 +10,11 @@
 #include <string>
 
 #include "forms/closing/frmCierreCaja.h"
+#include "forms/common/closing_lists.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
-#include "forms/common/print_command.h"
 #include "forms/common/print_output.h"
+#include "forms/common/printed_report.h"
 #include "forms/common/record_access.h"
 #include "forms/common/report_file.h"
 #include "platform/data/data_context.h"
@@ -23,7 +24,6 @@
 #include "platform/values/clock.h"
 #include "records/consecutivos.h"
 #include "records/empresas.h"
-#include "records/impresoras.h"
 
 namespace forms::closing {
 
@@ -36,12 +36,8 @@ using records::Cajas;
 using records::ConstRecordRef;
 using records::Consecutivos;
 using records::Empresas;
-using records::Impresoras;
 
 namespace {
-
-constexpr std::size_t kEntryCodeAt = 100;
-constexpr int kCommandWidth = 240;
 
 int deskNumber(std::string_view code) {
     if (code.size() != 2 || code.find_first_not_of("0123456789") != std::string_view::npos) return 0;
@@ -150,16 +146,9 @@ void FrmCierreCaja::CONSTRUYEREPORTE() {
 // The report on the printer chosen in the list, its command texts around the
 // file name; false (with the message) when it cannot be printed.
 bool FrmCierreCaja::printReport() {
-    const std::string entry = ctl(cmbImpresoraCierre).selectedEntry();
-    const std::string code = entry.size() >= kEntryCodeAt + 3 ? entry.substr(kEntryCodeAt, 3) : std::string();
-    const auto printer = common::findByKey<Impresoras>(context().service<platform::data::DataContext>(), code);
-    const std::string before = printer ? std::string(printer->bytesOf(Impresoras::commandBefore)) : std::string();
-    const std::string after = printer ? std::string(printer->bytesOf(Impresoras::commandAfter)) : std::string();
-    const auto command = common::composePrinterCommand(before, common::reportPath(closingReportName(closingNumber_)),
-                                                       after, kCommandWidth);
-    if (common::startPrinterCommand(common::formStartCommand(form()), command)) return true;
-    showMessage(platform::text::cp(common::kInvalidCommands), common::kMessageTitle, kStyleExclamation);
-    return false;
+    return common::printReportFile(
+        form(), common::reportPath(closingReportName(closingNumber_)),
+        common::entryCode(ctl(cmbImpresoraCierre).selectedEntry(), common::kPrinterCodeLength));
 }
 
 // The transfer to history and the purge of the desk come with the closing's

@@ -48,12 +48,12 @@ bool removeReportFile(platform::forms::Form& form, std::string_view reportFile) 
     return true;
 }
 
-void printReportFile(platform::forms::Form& form, std::string_view reportFile, std::string_view printerCode,
+bool printReportFile(platform::forms::Form& form, std::string_view reportFile, std::string_view printerCode,
                      std::size_t gapAfterFile) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(localPath(form, reportFile), error)) {
         notMade(form, reportFile);
-        return;
+        return false;
     }
     // A printer not on file has no command texts.
     const auto printer = findByKey<Impresoras>(form.runtime().context().service<platform::data::DataContext>(),
@@ -61,8 +61,9 @@ void printReportFile(platform::forms::Form& form, std::string_view reportFile, s
     const std::string before = printer ? std::string(printer->bytesOf(Impresoras::commandBefore)) : std::string();
     const std::string after = printer ? std::string(printer->bytesOf(Impresoras::commandAfter)) : std::string();
     const auto command = composePrinterCommand(before, reportFile, after, kCommandWidth, gapAfterFile);
-    if (!startPrinterCommand(formStartCommand(form), command))
-        form.showMessage(platform::text::cp(kInvalidCommands), kMessageTitle, kStyleExclamation);
+    if (startPrinterCommand(formStartCommand(form), command)) return true;
+    form.showMessage(platform::text::cp(kInvalidCommands), kMessageTitle, kStyleExclamation);
+    return false;
 }
 
 }  // namespace forms::common

@@ -23,8 +23,8 @@ bool removeReportFile(platform::forms::Form& form, std::string_view reportFile);
 // name, `gapAfterFile` blanks and its text after. "No se generó el reporte
 // …!" when the file is not there; "Comandos de impresora inválidos!" when the
 // printer is not on file, has no text before, the line is over 240
-// characters or the runner refuses it.
-void printReportFile(platform::forms::Form& form, std::string_view reportFile, std::string_view printerCode,
+// characters or the runner refuses it. True when the print was started.
+bool printReportFile(platform::forms::Form& form, std::string_view reportFile, std::string_view printerCode,
                      std::size_t gapAfterFile = 1);
 
 }  // namespace forms::common
