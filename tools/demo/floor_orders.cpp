@@ -1,11 +1,15 @@
 // The demo's open orders (PEDIDOS-T headers with their PEDIDOS-R lines) and
-// its one unpaid document (FACTURAS-T), made on the demo date, so that the
+// its one unpaid document (FACTURAS-T, with its FACTURAS-R lines and the
+// OPERACIONES movements its sale made), made on the demo date, so that the
 // floor plan shows occupied, pre-billed, split, time-charged and
-// pending-invoice tables (tools/demo/floor_parts.h).
+// pending-invoice tables (tools/demo/floor_parts.h), and a reopen of the
+// pending table has lines, stock and movements to give back.
 #include <string>
 #include <vector>
 
+#include "records/facturas_r.h"
 #include "records/facturas_t.h"
+#include "records/operaciones.h"
 #include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
 #include "records/record.h"
@@ -15,7 +19,9 @@
 namespace tools::demo::floor {
 
 using platform::values::Decimal;
+using records::FacturasR;
 using records::FacturasT;
+using records::Operaciones;
 using records::PedidosR;
 using records::PedidosT;
 
@@ -121,6 +127,94 @@ std::string unpaidDocument(const DemoOptions& options) {
     return std::string(r.bytes());
 }
 
+// A line of the pending document, as the invoice wrote it from the table's
+// order line.
+struct DocumentLine {
+    std::string_view time;  // HHMMSScc of entry on the table
+    std::string_view product;
+    std::string_view text;
+    std::int64_t quantityThousandths;
+    std::int64_t priceCents;
+    std::int64_t taxRateCents;
+    int priceNumber = 1;
+};
+
+// Subtotal 48,00: with the desk's service of 10 % and the tax of 16 % the
+// document's total of 60,48. The hamburger was sold at price number 2, the
+// cheese weighed, and the time charge is a product without stock of its own.
+const std::vector<DocumentLine> kPendingLines = {
+    {"13000000", "HAMB01", "HAMBURGUESA CLASICA", 1000, 3150, 1600, 2},
+    {"13001000", "JUG01", "JUGO NATURAL", 1000, 1500, 1600},
+    {"13002000", "QSO01", "QUESO DE MANO AL PESO", 125, 1200, 1600},
+    {"13003000", "HORA", "HORA ENTRADA 13:00", 1000, 0, 0},
+};
+
+std::string pendingLine(const DemoOptions& options, const DocumentLine& l, int number) {
+    const std::string id(kPendingDocument);
+    const std::string lineNumber = std::string(2, '0') + std::to_string(number);
+    records::Record<FacturasR> r;
+    r.setText(FacturasR::status, " ");
+    r.setCode(FacturasR::issuingDesk, id.substr(0, 2));
+    r.setCode(FacturasR::documentNumber, id.substr(2));
+    r.setCode(FacturasR::lineNumber, lineNumber);
+    r.setText(FacturasR::tableCode, kPendingTable);
+    r.setCode(FacturasR::tableLineNumber, lineNumber);
+    for (const auto* f : {&FacturasR::productCode, &FacturasR::productKey4, &FacturasR::productKey5})
+        r.setText(*f, l.product);
+    r.setDate(FacturasR::issueDate, options.date);
+    r.setDate(FacturasR::issueDateKey5, options.date);
+    r.setText(FacturasR::description, l.text);
+    const Decimal quantity{l.quantityThousandths, 3};
+    r.move(FacturasR::quantity, quantity);
+    r.move(FacturasR::unitPrice, cents(l.priceCents));
+    r.move(FacturasR::lineAmount, platform::values::roundHalfAway(cents(l.priceCents) * quantity, 2));
+    r.move(FacturasR::taxRate, cents(l.taxRateCents));
+    r.move(FacturasR::listPrice, cents(l.priceCents + l.priceCents * l.taxRateCents / 10000));
+    r.setDigit(FacturasR::kitchenOrderFlag, 1);
+    r.setDigit(FacturasR::sentFlag1, 1);
+    r.setCode(FacturasR::printer1, "003");
+    r.move(FacturasR::carriedField, Decimal{});
+    r.setDigit(FacturasR::groupFlag, 0);
+    for (const auto* flag : {&FacturasR::sentFlag2, &FacturasR::sentFlag3, &FacturasR::sentFlag4})
+        r.setDigit(*flag, 1);
+    for (const auto* printer : {&FacturasR::printer2, &FacturasR::printer3, &FacturasR::printer4})
+        r.setCode(*printer, "000");
+    r.setText(FacturasR::entryTime, l.time);
+    r.setDigit(FacturasR::priceNumber, l.priceNumber);
+    r.setDigit(FacturasR::hiddenComponentFlag, 0);
+    return std::string(r.bytes());
+}
+
+// What the hamburger's recipe took from the inventory when the document was
+// issued, one movement per component.
+struct Movement {
+    std::string_view item, name;
+    int quantity;
+};
+const std::vector<Movement> kPendingMovements = {
+    {"PAN", "PAN DE HAMBURGUESA", 1},
+    {"CARNE", "CARNE DE RES (GR)", 150},
+    {"QUESO", "QUESO AMARILLO (GR)", 30},
+};
+
+std::string pendingMovement(const DemoOptions& options, const Movement& m, int number) {
+    const std::string movementNumber = std::string(2, '0') + std::to_string(number);
+    records::Record<Operaciones> r;
+    r.setText(Operaciones::status, " ");
+    r.setText(Operaciones::documentId, kPendingDocument);
+    r.setCode(Operaciones::movementNumber, movementNumber);
+    r.setText(Operaciones::documentId2, kPendingDocument);
+    r.setCode(Operaciones::movementNumber2, movementNumber);
+    r.setText(Operaciones::itemCode, m.item);
+    r.setText(Operaciones::itemCode2, m.item);
+    r.setDate(Operaciones::movementDate, options.date);
+    r.setDate(Operaciones::movementDate2, options.date);
+    r.setText(Operaciones::itemName, m.name);
+    r.move(Operaciones::quantity, Decimal{m.quantity, 0});
+    r.setText(Operaciones::zeroField, "0000000000");
+    return std::string(r.bytes());
+}
+
 }  // namespace
 
 void addOrders(const DemoOptions& options, const platform::data::DataContext& data) {
@@ -163,6 +257,14 @@ void addOrders(const DemoOptions& options, const platform::data::DataContext& da
     startup::writeRecords(data, PedidosT::file, headers);
     startup::writeRecords(data, PedidosR::file, lines);
     startup::writeRecords(data, FacturasT::file, {unpaidDocument(options)});
+    std::vector<std::string> documentLines;
+    for (std::size_t i = 0; i < kPendingLines.size(); ++i)
+        documentLines.push_back(pendingLine(options, kPendingLines[i], static_cast<int>(i) + 1));
+    startup::writeRecords(data, FacturasR::file, documentLines);
+    std::vector<std::string> movements;
+    for (std::size_t i = 0; i < kPendingMovements.size(); ++i)
+        movements.push_back(pendingMovement(options, kPendingMovements[i], static_cast<int>(i) + 1));
+    startup::writeRecords(data, Operaciones::file, movements);
 }
 
 }  // namespace tools::demo::floor

@@ -7,7 +7,8 @@
 //   TABLE   AREA              STATE ON THE FLOOR PLAN
 //   0001    SALON PRINCIPAL   free
 //   0002    SALON PRINCIPAL   occupied (order of waiter 002)
-//   0003    SALON PRINCIPAL   pending invoice (unpaid document 0100000001)
+//   0003    SALON PRINCIPAL   pending invoice (unpaid document 0100000001, its
+//                             four lines and the movements of its sale)
 //   0004    SALON PRINCIPAL   split: seats 0004S1 and 0004S2 have orders
 //   0005    SALON PRINCIPAL   occupied, pre-bill printed
 //   0006    SALON PRINCIPAL   green-table switch
@@ -22,6 +23,8 @@
 //   P02     SALON PRIVADO     free
 //   L02     BARRA             take-away table with an order and desk 02's unpaid
 //                             document 0200000006
+//   0009    SALON PRINCIPAL   free; 15,00 % off every line put on it
+//   0010    SALON PRINCIPAL   free; every line put on it costs one cent
 #pragma once
 
 #include <string_view>

@@ -98,6 +98,14 @@ void addTables(const DemoOptions& options, const platform::data::DataContext& da
     secondTakeAway.setDigit(Mesas::takeAwaySwitch, 1);
     secondTakeAway.setDigit(Mesas::serviceSwitch, 0);
 
+    // The move pickers' priced destinations: a table that takes 15,00 % off
+    // every line moved onto it, and one whose lines all cost one cent.
+    auto discounted = table("0009", "MESA 9", kMainArea);
+    discounted.move(Mesas::discountPercentage, Decimal{1500, 2});
+
+    auto oneCent = table("0010", "MESA 10", kMainArea);
+    oneCent.setDigit(Mesas::noChargeSwitch, 1);
+
     const std::vector<Table> tables = {
         table("0001", "MESA 1", kMainArea),
         table("0002", "MESA 2", kMainArea),
@@ -118,6 +126,8 @@ void addTables(const DemoOptions& options, const platform::data::DataContext& da
         table("P01", "PRIVADO 1", kPrivateArea),
         table("P02", "PRIVADO 2", kPrivateArea),
         secondTakeAway,
+        discounted,
+        oneCent,
     };
     std::vector<std::string> images;
     for (const auto& t : tables) images.emplace_back(t.bytes());
