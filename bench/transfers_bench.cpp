@@ -107,23 +107,33 @@ double timed(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// `work(stationData)` at kStations stations at once, per iteration; p99 of the stations' times.
+// One round: `work(stationData)` at kStations stations at once; each
+// station's time into `samples` when given.
+void round(const platform::data::DataContext& base,
+           const std::function<double(const platform::data::DataContext&)>& work, std::vector<double>* samples) {
+    std::mutex mutex;
+    std::vector<std::thread> stations;
+    for (int s = 0; s < kStations; ++s)
+        stations.emplace_back([&, s] {
+            auto data = base;
+            data.station = "CAJA" + std::to_string(s + 1);
+            const double ms = work(data);
+            std::lock_guard lock(mutex);
+            if (samples) samples->push_back(ms);
+        });
+    for (auto& t : stations) t.join();
+}
+
+// Rounds of `work` at kStations stations, per iteration; p99 of the stations'
+// times. A first round, not counted, is every station's first move on the
+// freshly written set-up: the steady state is what is measured.
 void atStations(benchmark::State& state, const std::function<double(const platform::data::DataContext&)>& work) {
     const auto base = benchData();
+    round(base, work, nullptr);
     std::vector<double> samples;
-    std::mutex mutex;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        std::vector<std::thread> stations;
-        for (int s = 0; s < kStations; ++s)
-            stations.emplace_back([&, s] {
-                auto data = base;
-                data.station = "CAJA" + std::to_string(s + 1);
-                const double ms = work(data);
-                std::lock_guard lock(mutex);
-                samples.push_back(ms);
-            });
-        for (auto& t : stations) t.join();
+        round(base, work, &samples);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["p99_ms"] = p99(samples);
@@ -136,7 +146,9 @@ void BM_WholeOrderMove30Lines(benchmark::State& state) {
         Record<Mesas> destination;
         destination.setText(Mesas::tableCode, tableOf(nextDestination--));
         std::string problem;
-        const double ms = timed([&] { problem = forms::transfers::moveOrder(data, tableOf(origin), destination); });
+        const forms::transfers::SideService service{true, Decimal{1000, 2}, 0};
+        const double ms =
+            timed([&] { problem = forms::transfers::moveOrder(data, tableOf(origin), destination, service); });
         if (!problem.empty()) std::fprintf(stderr, "move refused: %s\n", problem.c_str());
         return ms;
     });

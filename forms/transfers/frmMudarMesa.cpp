@@ -10,7 +10,6 @@
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
 #include "platform/text/cp1252.h"
-#include "platform/values/clock.h"
 #include "records/items/authorization.h"
 #include "records/items/startup.h"
 #include "records/items/transfers.h"
@@ -61,16 +60,11 @@ void FrmMudarMesa::SELECCIONARMESA() {
     // The destination is held for the move; every way out releases it.
     common::TableHold hold(data);
     if (!holdDestination(hold, tableCode)) return end({});
-    const std::string problem = moveOrder(data, mesaLectura_.view(), *table);
+    // The destination's header takes the figures of all its lines in the
+    // move itself, service by its own table record.
+    const std::string problem =
+        moveOrder(data, mesaLectura_.view(), *table, tableService(table->bytes(), reg07Par_.view()));
     if (!problem.empty()) notice(problem);
-    else {
-        // The destination's header takes the figures of all its lines now,
-        // service by its own table record, before the lock is let go.
-        const auto refreshed = refreshSide(data, context().service<platform::values::Clock>(), tableCode,
-                                           {tableService(table->bytes(), reg07Par_.view()), {}, {}});
-        for (const auto& message : refreshed.messages)
-            showMessage(platform::text::cp(message), common::kMessageTitle, platform::forms::kStyleStop);
-    }
     hold.release();
     closeForm();
 }

@@ -69,8 +69,16 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
     moved.move(PedidosR::lineAmount, amountOf(moved));
     moved.move(PedidosR::lineNumber, Decimal{move.receivingCount + 1, 0});
 
-    // The new line and the giving line's change commit together.
+    // The new line and the giving line's change commit together: a refusal
+    // on the way abandons both, so the quantity never stands on both tables.
     platform::data::BulkScope together(lines.file(), platform::data::BulkScope::kWhole);
+    auto refuse = [&](std::string_view message) {
+        platform::log::error("mover renglón de " + giving + " a " + receiving + ": " +
+                             common::fileProblem(lines.file()) + "; nada se escribió");
+        together.abandon();
+        return std::string(message);
+    };
+    if (!together.started().ok()) return refuse(move.writeRefused);
     records::RecordRef<PedidosR> area(lines->area());
     area.assign(moved.bytes());
     auto written = lines->write();
@@ -80,23 +88,10 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
         area.setText(PedidosR::entryTime, later);
         written = lines->write();
     }
-    if (!written.ok()) {
-        platform::log::error("mover renglón a " + receiving + ": " + common::fileProblem(lines.file()));
-        return std::string(move.writeRefused);
-    }
-    const std::string newLine(area.bytes());
-    auto takeBack = [&](std::string_view message) {
-        platform::log::error("mover renglón de " + giving + ": " + common::fileProblem(lines.file()) +
-                             "; el renglón nuevo de " + receiving + " se retira");
-        area.assign(newLine);
-        if (!lines->remove().ok())
-            platform::log::error("mover renglón: el renglón nuevo de " + receiving + " no se pudo retirar: " +
-                                 common::fileProblem(lines.file()));
-        return std::string(message);
-    };
+    if (!written.ok()) return refuse(move.writeRefused);
 
     const auto again = common::findByKey<PedidosR>(lines.file(), key, PedidosR::byLineNumber);
-    if (!again) return takeBack(kLineMissing);
+    if (!again) return refuse(kLineMissing);
     records::Record<PedidosR> rest = *again;
     const Decimal left = rest.number(PedidosR::quantity) - kOne;
     area.assign(rest.bytes());
@@ -109,7 +104,8 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
     } else {
         done = lines->remove().ok();
     }
-    if (!done) return takeBack(kLineNotRemoved);
+    if (!done) return refuse(kLineNotRemoved);
+    if (!together.finish().ok()) return std::string(move.writeRefused);
     return {};
 }
 

@@ -6,9 +6,9 @@
 // moves whole. The new line is written first, under the receiving table with
 // the time of the move (the next free hundredth when that time is taken
 // there) and the number after the receiving list's last; only then is the
-// giving line reduced or deleted. When the giving line is gone by then, or
-// its change is refused, the new line is removed again, so a quantity never
-// stands on both tables. A table is never given more than 999 lines.
+// giving line reduced or deleted, in the same commit. When the giving line
+// is gone by then, or its change is refused, the commit is abandoned and
+// the new line never appears, so a quantity never stands on both tables. A table is never given more than 999 lines.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "forms/transfers/order_move.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,23 +49,42 @@ std::vector<std::string> linesOf(platform::data::IndexedFile& file, const std::s
     return lines;
 }
 
-// Deletes `records` from the open file by their primary keys; the records
-// deleted are kept in `deleted` for an undo.
-bool removeAll(platform::data::IndexedFile& file, const std::vector<std::string>& records,
-               std::vector<std::string>& deleted) {
+// The first time of entry at or after `time` that no line in `taken` has;
+// empty when the day has none left.
+std::string freeTime(std::string_view start, const std::set<std::string, std::less<>>& taken) {
+    std::string time(start);
+    while (!time.empty() && taken.find(time) != taken.end()) time = common::nextHundredth(time);
+    return time;
+}
+
+// Writes or deletes `records` by their primary keys in the open file; false
+// at the first refusal.
+bool writeAll(platform::data::IndexedFile& file, const std::vector<std::string>& records) {
     for (const auto& record : records) {
         records::RecordRef<PedidosR>(file.area()).assign(record);
-        if (!file.remove().ok()) return false;
-        deleted.push_back(record);
+        if (!file.write().ok()) return false;
     }
     return true;
 }
 
-void putBack(platform::data::IndexedFile& file, const std::vector<std::string>& records) {
+bool removeAll(platform::data::IndexedFile& file, const std::vector<std::string>& records) {
     for (const auto& record : records) {
         records::RecordRef<PedidosR>(file.area()).assign(record);
-        if (!file.write().ok()) platform::log::error("mudar mesa: no se pudo reponer un renglón de " + record.substr(1, 20));
+        if (!file.remove().ok()) return false;
     }
+    return true;
+}
+
+// The lines as they were before a move whose headers were refused: the
+// copies deleted and the origin's lines written back, in one commit.
+void undoLines(platform::data::IndexedFile& file, const std::vector<std::string>& copies,
+               const std::vector<std::string>& originLines, const std::string& to) {
+    platform::data::BulkScope together(file, platform::data::BulkScope::kWhole);
+    const bool undone = together.started().ok() && removeAll(file, copies) && writeAll(file, originLines);
+    if (undone && together.finish().ok()) return;
+    together.abandon();
+    platform::log::error("mudar mesa: los renglones movidos a " + to +
+                         " no se pudieron devolver; quedan en la mesa destino sin su encabezado");
 }
 
 }  // namespace
@@ -99,7 +119,7 @@ LinePrice repriceForTable(Decimal unitPrice, Decimal quantity, Decimal lineAmoun
 }
 
 std::string moveOrder(const platform::data::DataContext& data, std::string_view origin,
-                      const records::Record<records::Mesas>& destinationTable) {
+                      const records::Record<records::Mesas>& destinationTable, const SideService& service) {
     using records::Mesas;
     const std::string from = tableKey(origin);
     const std::string to = tableKey(destinationTable.text(Mesas::tableCode));
@@ -117,17 +137,29 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
                                                            file->opened());
     }
 
+    // Everything is read and worked out before the first write, so each file
+    // is written once, in its own short turn: the lines, then the headers.
     const auto originHeader = common::findByKey<PedidosT>(headers.file(), from);
     if (!originHeader) return std::string(kOriginMissing);
-
-    // 1. Copy every origin line, re-priced, under the destination's code.
-    const Decimal discount = destinationTable.number(Mesas::discountPercentage);
-    const bool oneCent = destinationTable.digit(Mesas::noChargeSwitch) == 1;
+    const auto destinationHeader = common::findByKey<PedidosT>(headers.file(), to);
     const auto originLines = linesOf(lines.file(), from);
     const auto existing = linesOf(lines.file(), to);
     if (existing.size() + originLines.size() > static_cast<std::size_t>(kMostLines)) return std::string(kTooManyLines);
-    std::vector<std::string> copies;
-    platform::data::BulkScope scratchTogether(scratch.file(), platform::data::BulkScope::kWhole);
+
+    // The copies: re-priced, under the destination's code, numbered after its
+    // own lines; a time of entry already taken there moves to the next free
+    // hundredth.
+    const Decimal discount = destinationTable.number(Mesas::discountPercentage);
+    const bool oneCent = destinationTable.digit(Mesas::noChargeSwitch) == 1;
+    std::set<std::string, std::less<>> times;
+    LineSums sums;
+    for (const auto& image : existing) {
+        const records::Record<PedidosR> line(image);
+        times.emplace(line.text(PedidosR::entryTime));
+        sums.add(line);
+    }
+    std::vector<std::string> scratchCopies, copies;  // as on the origin, and as written under the destination
+    int number = static_cast<int>(existing.size());
     for (const auto& image : originLines) {
         records::Record<PedidosR> line(image);
         const auto price = repriceForTable(line.number(PedidosR::unitPrice), line.number(PedidosR::quantity),
@@ -136,71 +168,67 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
         line.move(PedidosR::lineAmount, price.lineAmount);
         line.setText(PedidosR::tableCode, to);
         line.setText(PedidosR::lineTableCode, to);
-        records::RecordRef<TemporalR>(scratch->area()).assign(line.bytes());
-        if (!scratch->write().ok()) return std::string(kScratchNotWritten);
+        scratchCopies.emplace_back(line.bytes());
+        const std::string time = freeTime(line.text(PedidosR::entryTime), times);
+        if (time.empty()) return std::string(kLineNotWritten);
+        line.setText(PedidosR::entryTime, time);
+        times.insert(time);
+        line.move(PedidosR::lineNumber, Decimal{++number, 0});
+        sums.add(line);
         copies.emplace_back(line.bytes());
     }
 
-    // 2. The destination's subtotal: all its lines after the move.
-    Decimal subtotal{0, 2};
-    for (const auto& image : existing) subtotal = subtotal + records::Record<PedidosR>(image).number(PedidosR::lineAmount);
-    for (const auto& image : copies) subtotal = subtotal + records::Record<PedidosR>(image).number(PedidosR::lineAmount);
-    const auto destinationHeader = common::findByKey<PedidosT>(headers.file(), to);
+    // The destination keeps its own header; the figures of all its lines.
     records::Record<PedidosT> header = destinationHeader ? *destinationHeader : *originHeader;
     header.setText(PedidosT::tableCode, to);
-    if (!header.store(PedidosT::subtotal, subtotal)) return std::string(kTotalTooLarge);
+    if (!sums.storeInto(header, service)) return std::string(kTotalTooLarge);
 
-    // 3. The copies under the destination, numbered after its own lines. The
-    // line writes and deletes commit together (an undo below stays inside).
-    platform::data::BulkScope together(lines.file(), platform::data::BulkScope::kWhole);
-    std::vector<std::string> written;
-    int number = static_cast<int>(existing.size());
-    auto undoWritten = [&] {
-        std::vector<std::string> ignored;
-        removeAll(lines.file(), written, ignored);
-    };
-    for (auto& image : copies) {
-        records::Record<PedidosR> line(image);
-        line.move(PedidosR::lineNumber, Decimal{++number, 0});
-        auto area = records::RecordRef<PedidosR>(lines->area());
-        area.assign(line.bytes());
-        auto outcome = lines->write();
-        while (outcome.status == Status::DuplicateKey) {
-            const std::string later = common::nextHundredth(area.text(PedidosR::entryTime));
-            if (later.empty()) break;
-            area.setText(PedidosR::entryTime, later);
-            outcome = lines->write();
+    // 1. The station's scratch copy of the moved lines.
+    {
+        platform::data::BulkScope together(scratch.file(), platform::data::BulkScope::kWhole);
+        for (const auto& image : scratchCopies) {
+            records::RecordRef<TemporalR>(scratch->area()).assign(image);
+            if (!scratch->write().ok()) {
+                together.abandon();
+                return std::string(kScratchNotWritten);
+            }
         }
-        if (!outcome.ok()) {
-            undoWritten();
+        if (!together.finish().ok()) return std::string(kScratchNotWritten);
+    }
+
+    // 2. The copies written and the origin's lines deleted, in one commit.
+    {
+        platform::data::BulkScope together(lines.file(), platform::data::BulkScope::kWhole);
+        if (!together.started().ok()) return std::string(kLineNotWritten);
+        if (!writeAll(lines.file(), copies)) {
+            together.abandon();
             return std::string(kLineNotWritten);
         }
-        written.emplace_back(area.bytes());
+        if (!removeAll(lines.file(), originLines)) {
+            together.abandon();
+            return std::string(kOriginLinesNotDeleted);
+        }
+        if (!together.finish().ok()) return std::string(kLineNotWritten);
     }
 
-    // 4. The origin's lines go.
-    std::vector<std::string> deleted;
-    if (!removeAll(lines.file(), originLines, deleted)) {
-        putBack(lines.file(), deleted);
-        undoWritten();
-        return std::string(kOriginLinesNotDeleted);
+    // 3. The destination's header written and the origin's deleted, in one
+    // commit; refused, the lines go back as they were.
+    platform::data::BulkScope together(headers.file(), platform::data::BulkScope::kWhole);
+    std::string_view refused;
+    if (!together.started().ok()) refused = kHeaderNotWritten;
+    else {
+        records::RecordRef<PedidosT>(headers->area()).assign(header.bytes());
+        if (!(destinationHeader ? headers->rewrite() : headers->write()).ok()) refused = kHeaderNotWritten;
+        else {
+            records::RecordRef<PedidosT>(headers->area()).assign(originHeader->bytes());
+            if (!headers->remove().ok()) refused = kOriginHeaderNotDeleted;
+        }
+        if (refused.empty() && !together.finish().ok()) refused = kHeaderNotWritten;
     }
-
-    // 5. The destination's header, then the origin's header goes, in one commit.
-    platform::data::BulkScope headersTogether(headers.file(), platform::data::BulkScope::kWhole);
-    records::RecordRef<PedidosT>(headers->area()).assign(header.bytes());
-    if (!(destinationHeader ? headers->rewrite() : headers->write()).ok()) {
-        putBack(lines.file(), deleted);
-        undoWritten();
-        return std::string(kHeaderNotWritten);
-    }
-    records::RecordRef<PedidosT>(headers->area()).assign(originHeader->bytes());
-    if (!headers->remove().ok()) {
-        platform::log::error("mudar mesa: renglones y encabezado escritos en " + to + "; el encabezado de " + from +
-                             " quedó sin renglones");
-        return std::string(kOriginHeaderNotDeleted);
-    }
-    return {};
+    if (refused.empty()) return {};
+    together.abandon();
+    undoLines(lines.file(), copies, originLines, to);
+    return std::string(refused);
 }
 
 }  // namespace forms::transfers

@@ -8,14 +8,20 @@
 //
 // The destination keeps its own header when it has one (waiter, customer,
 // order number, payment rows); otherwise the origin's header moves under the
-// destination's code. Either way the header's subtotal is the sum of all the
-// destination's lines afterwards; a sum too large for its field is refused,
+// destination's code. Either way the header takes the figures of all the
+// destination's lines afterwards, by the refresh's rule (order_side.h), with
+// the destination's service; a sum too large for its field is refused,
 // never wrapped.
+//
+// Everything is read and worked out first; then each file is written once,
+// in one commit of its own, in a fixed order (the scratch copy, the order
+// lines, the headers), so no station's write turn waits on another file.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "forms/transfers/order_side.h"
 #include "platform/data/data_context.h"
 #include "platform/values/decimal.h"
 #include "records/mesas.h"
@@ -44,9 +50,10 @@ LinePrice repriceForTable(Decimal unitPrice, Decimal quantity, Decimal lineAmoun
                           bool oneCentPrices);
 
 // Moves the order of `origin` onto the table whose MESAS record is
-// `destination`. Empty when moved; otherwise the message of the step that
-// failed (UTF-8), with nothing of the move left written.
+// `destination`, which charges `service`. Empty when moved; otherwise the
+// message of the step that failed (UTF-8), with nothing of the move left
+// written.
 std::string moveOrder(const platform::data::DataContext& data, std::string_view origin,
-                      const records::Record<records::Mesas>& destination);
+                      const records::Record<records::Mesas>& destination, const SideService& service);
 
 }  // namespace forms::transfers

@@ -1,7 +1,5 @@
 #include "forms/transfers/order_side.h"
 
-#include <map>
-
 #include "forms/common/counters.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/order_header_start.h"
@@ -34,12 +32,6 @@ Decimal percentOf(Decimal amount, Decimal percent) {
     return truncate(*divide(amount * percent, Decimal{100, 0}, 4), 2);
 }
 
-// The sums of a table's lines.
-struct Sums {
-    Decimal subtotal{0, 2}, exempt{0, 2};
-    std::map<int128, Decimal> taxedByRate;  // rate in hundredths of a percent
-};
-
 }  // namespace
 
 SideService tableService(std::string_view tableRecord, std::string_view deskRecord) {
@@ -67,12 +59,40 @@ SideFigures sideFigures(Decimal subtotal, const std::vector<std::pair<Decimal, D
     return f;
 }
 
+void LineSums::add(records::ConstRecordRef<PedidosR> line) {
+    const Decimal amount = line.number(PedidosR::lineAmount);
+    subtotal_ = subtotal_ + amount;
+    const Decimal rate = line.number(PedidosR::taxRate);
+    if (isZero(rate)) exempt_ = exempt_ + amount;
+    else {
+        auto& base = taxedByRate_.try_emplace(rescale(rate, 2).units, Decimal{0, 2}).first->second;
+        base = base + amount;
+    }
+}
+
+SideFigures LineSums::figures(const SideService& service) const {
+    std::vector<std::pair<Decimal, Decimal>> taxed;
+    for (const auto& [rate, base] : taxedByRate_) taxed.emplace_back(Decimal{rate, 2}, base);
+    return sideFigures(subtotal_, taxed, servicePercentage(service));
+}
+
+bool LineSums::storeInto(records::Record<PedidosT>& header, const SideService& service) const {
+    const SideFigures f = figures(service);
+    Decimal taxedBase{0, 2};
+    for (const auto& [rate, base] : taxedByRate_) taxedBase = taxedBase + base;
+    const bool fits = header.store(PedidosT::subtotal, f.subtotal) && header.store(PedidosT::service, f.service) &&
+                      header.store(PedidosT::tax, f.tax) && header.store(PedidosT::total, f.total) &&
+                      header.store(PedidosT::exemptBase, exempt_) && header.store(PedidosT::taxableBase, taxedBase);
+    if (fits) header.move(PedidosT::servicePercentage, Decimal{servicePercentage(service), 0});
+    return fits;
+}
+
 SideRefresh refreshSide(const platform::data::DataContext& data, platform::values::Clock& clock,
                         std::string_view tableCode, const SideSettings& settings) {
     SideRefresh out;
     const std::string table = platform::text::fit(tableCode, static_cast<std::size_t>(PedidosR::tableCode.length));
 
-    Sums sums;
+    LineSums sums;
     {
         common::OpenFile lines(data, PedidosR::file, OpenMode::Update);
         if (!lines.ok()) {
@@ -85,41 +105,34 @@ SideRefresh refreshSide(const platform::data::DataContext& data, platform::value
             out.messages.emplace_back(kLinesNotRead);
             return out;
         }
-        // The new numbers commit together.
-        platform::data::BulkScope together(lines.file(), platform::data::BulkScope::kWhole);
+        // Listed and summed first; only lines whose number changes are
+        // written, together, so a table already in order takes no write turn.
+        std::vector<records::Record<PedidosR>> renumbered;
         int number = 0;
-        bool renumberFailed = false;
         for (auto& line : read) {
             ++number;
-            const Decimal amount = line.number(PedidosR::lineAmount);
             out.rows.push_back({number, line.number(PedidosR::quantity), std::string(line.text(PedidosR::productText)),
-                                amount});
-            sums.subtotal = sums.subtotal + amount;
-            const Decimal rate = line.number(PedidosR::taxRate);
-            if (isZero(rate)) sums.exempt = sums.exempt + amount;
-            else {
-                auto& base = sums.taxedByRate.try_emplace(rescale(rate, 2).units, Decimal{0, 2}).first->second;
-                base = base + amount;
-            }
+                                line.number(PedidosR::lineAmount)});
+            sums.add(line);
             if (line.number(PedidosR::lineNumber) == Decimal{number, 0}) continue;
             line.move(PedidosR::lineNumber, Decimal{number, 0});
-            records::RecordRef<PedidosR>(lines->area()).assign(line.bytes());
-            if (!lines->rewrite().ok()) {
-                platform::log::error("lista de la mesa " + table + ": " + common::fileProblem(lines.file()));
-                if (!renumberFailed) out.messages.emplace_back(kLineNotRenumbered);
-                renumberFailed = true;
+            renumbered.push_back(line);
+        }
+        if (!renumbered.empty()) {
+            platform::data::BulkScope together(lines.file(), platform::data::BulkScope::kWhole);
+            bool renumberFailed = false;
+            for (const auto& line : renumbered) {
+                records::RecordRef<PedidosR>(lines->area()).assign(line.bytes());
+                if (!lines->rewrite().ok()) {
+                    platform::log::error("lista de la mesa " + table + ": " + common::fileProblem(lines.file()));
+                    if (!renumberFailed) out.messages.emplace_back(kLineNotRenumbered);
+                    renumberFailed = true;
+                }
             }
         }
     }
 
-    std::vector<std::pair<Decimal, Decimal>> taxed;
-    Decimal taxedBase{0, 2};
-    for (const auto& [rate, base] : sums.taxedByRate) {
-        taxed.emplace_back(Decimal{rate, 2}, base);
-        taxedBase = taxedBase + base;
-    }
-    const int percent = servicePercentage(settings.service);
-    out.figures = sideFigures(sums.subtotal, taxed, percent);
+    out.figures = sums.figures(settings.service);
 
     common::OpenFile headers(data, PedidosT::file, OpenMode::Update);
     if (!headers.ok()) {
@@ -147,16 +160,13 @@ SideRefresh refreshSide(const platform::data::DataContext& data, platform::value
             }
         }
     }
-    const bool fits = header.store(PedidosT::subtotal, out.figures.subtotal) &&
-                      header.store(PedidosT::service, out.figures.service) &&
-                      header.store(PedidosT::tax, out.figures.tax) && header.store(PedidosT::total, out.figures.total) &&
-                      header.store(PedidosT::exemptBase, sums.exempt) &&
-                      header.store(PedidosT::taxableBase, taxedBase);
-    if (!fits) {
+    const std::string before(header.bytes());
+    if (!sums.storeInto(header, settings.service)) {
         out.messages.emplace_back(kSumTooLarge);
         return out;
     }
-    header.move(PedidosT::servicePercentage, Decimal{percent, 0});
+    // A header that already holds these figures is not written again.
+    if (found && header.bytes() == before) return out;
 
     if (!found) {
         const auto draw = common::drawCounter(data, common::CounterKind::Order);

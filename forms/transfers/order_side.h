@@ -19,6 +19,7 @@
 // refused, never wrapped.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,9 @@
 #include "platform/data/data_context.h"
 #include "platform/values/clock.h"
 #include "platform/values/decimal.h"
+#include "records/pedidos_r.h"
+#include "records/pedidos_t.h"
+#include "records/record.h"
 
 namespace forms::transfers {
 
@@ -76,6 +80,22 @@ int servicePercentage(const SideService& service);
 // percent, tax per rate (rate in percent → taxed amount), each cut to cents.
 SideFigures sideFigures(Decimal subtotal, const std::vector<std::pair<Decimal, Decimal>>& taxedByRate,
                         int servicePercent);
+
+// The sums of one table's lines and the header figures they give: the
+// refresh's rule, also the whole-order move's for its destination.
+class LineSums {
+public:
+    void add(records::ConstRecordRef<records::PedidosR> line);
+    // Subtotal, service, tax, total, exempt and taxed bases and the service
+    // percentage into `header`; false, with the header left part-written,
+    // when a sum does not fit its field.
+    bool storeInto(records::Record<records::PedidosT>& header, const SideService& service) const;
+    SideFigures figures(const SideService& service) const;
+
+private:
+    Decimal subtotal_{0, 2}, exempt_{0, 2};
+    std::map<platform::values::int128, Decimal> taxedByRate_;  // rate in hundredths of a percent
+};
 
 SideRefresh refreshSide(const platform::data::DataContext& data, platform::values::Clock& clock,
                         std::string_view table, const SideSettings& settings);

@@ -1,6 +1,6 @@
 // The whole-order move over real data files: re-pricing for the destination
 // table, numbering after the destination's lines, the destination keeping its
-// own header with a subtotal of all its lines, and failures that leave no
+// own header with the figures of all its lines, and failures that leave no
 // line on both tables or on neither.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "forms/common/record_access.h"
+#include "forms/common/table_hold.h"
 #include "forms/transfers/order_move.h"
 #include "platform/text/fit.h"
 #include "platform/values/decimal.h"
@@ -22,6 +23,7 @@ namespace {
 using forms::transfers::countDestinationLines;
 using forms::transfers::moveOrder;
 using forms::transfers::repriceForTable;
+using forms::transfers::SideService;
 using ostrel::testing::StationFixture;
 using platform::values::Decimal;
 using platform::values::toString;
@@ -52,6 +54,9 @@ TEST(OrderMove, RepricingForTheDestinationTable) {
         EXPECT_EQ(toString(p.lineAmount), c.amount);
     }
 }
+
+// The destination tables of these cases charge no service.
+const SideService kNoService{};
 
 class OrderMoveTest : public ::testing::Test {
 protected:
@@ -84,7 +89,7 @@ TEST_F(OrderMoveTest, OntoAnOrderTheLinesFollowAndTheDestinationKeepsItsHeader) 
     EXPECT_EQ(before.count, 2);
     EXPECT_EQ(toString(before.total), "30.00");
 
-    EXPECT_EQ(moveOrder(station.data(), "0001", tableRecord("0002")), "");
+    EXPECT_EQ(moveOrder(station.data(), "0001", tableRecord("0002"), kNoService), "");
 
     EXPECT_FALSE(header("0001"));
     EXPECT_FALSE(lineAt("0001", "12000000"));
@@ -103,7 +108,7 @@ TEST_F(OrderMoveTest, OntoAnOrderTheLinesFollowAndTheDestinationKeepsItsHeader) 
 }
 
 TEST_F(OrderMoveTest, OntoAnEmptyDiscountTableTheHeaderMovesWithTheRepricedSubtotal) {
-    EXPECT_EQ(moveOrder(station.data(), "0001", tableRecord("0009")), "");
+    EXPECT_EQ(moveOrder(station.data(), "0001", tableRecord("0009"), kNoService), "");
 
     const auto moved = header("0009");
     ASSERT_TRUE(moved);
@@ -119,7 +124,7 @@ TEST_F(OrderMoveTest, OntoAnEmptyDiscountTableTheHeaderMovesWithTheRepricedSubto
 
 TEST_F(OrderMoveTest, ATimeOfEntryTakenOnTheDestinationGetsTheNextHundredth) {
     station.put("PEDIDOS-R", line("0002", "12000000", 3, 1000, 500));
-    EXPECT_EQ(moveOrder(station.data(), "0001", tableRecord("0002")), "");
+    EXPECT_EQ(moveOrder(station.data(), "0001", tableRecord("0002"), kNoService), "");
     EXPECT_EQ(toString(lineAt("0002", "12000000")->number(PedidosR::unitPrice)), "5.00");
     const auto moved = lineAt("0002", "12000001");
     ASSERT_TRUE(moved);
@@ -129,14 +134,48 @@ TEST_F(OrderMoveTest, ATimeOfEntryTakenOnTheDestinationGetsTheNextHundredth) {
 
 TEST_F(OrderMoveTest, RefusalsLeaveBothTablesAsTheyWere) {
     // No origin header; a destination subtotal that would not fit its field.
-    EXPECT_EQ(moveOrder(station.data(), "0005", tableRecord("0002")), "Mesa origen no se encuentra!");
+    EXPECT_EQ(moveOrder(station.data(), "0005", tableRecord("0002"), kNoService), "Mesa origen no se encuentra!");
     station.put("PEDIDOS-R", line("0002", "11200000", 3, 1000, 9999999999999));
-    EXPECT_NE(moveOrder(station.data(), "0001", tableRecord("0002")), "");
+    EXPECT_NE(moveOrder(station.data(), "0001", tableRecord("0002"), kNoService), "");
     EXPECT_TRUE(header("0001"));
     EXPECT_TRUE(lineAt("0001", "12000000"));
     EXPECT_TRUE(lineAt("0001", "12050000"));
     EXPECT_FALSE(lineAt("0002", "12000000"));
     EXPECT_EQ(toString(header("0002")->number(PedidosT::subtotal)), "30.00");
+}
+
+TEST_F(OrderMoveTest, HeadersRefusedAfterTheLinesPutTheLinesBack) {
+    // Another station holds the origin's header: it cannot be deleted.
+    auto other = station.data();
+    other.station = "OTRA";
+    forms::common::HeldRecord<PedidosT> held(other, platform::text::fit("0001", 20));
+    ASSERT_TRUE(held.held());
+    auto records = [&] {
+        return std::array{station.find("PEDIDOS-R", platform::text::fit("0001", 20) + "12000000"),
+                          station.find("PEDIDOS-R", platform::text::fit("0001", 20) + "12050000"),
+                          station.find("PEDIDOS-R", platform::text::fit("0002", 20) + "12000000"),
+                          station.find("PEDIDOS-T", platform::text::fit("0001", 20)),
+                          station.find("PEDIDOS-T", platform::text::fit("0002", 20))};
+    };
+    const auto before = records();
+
+    EXPECT_EQ(moveOrder(station.data(), "0001", tableRecord("0002"), kNoService), "No elimina pedido con mesa origen!");
+    EXPECT_EQ(records(), before);
+    EXPECT_FALSE(before[2]);
+    EXPECT_EQ(countDestinationLines(station.data(), "0002").count, 2);
+}
+
+TEST_F(OrderMoveTest, TheDestinationHeaderTakesTheFiguresOfAllItsLines) {
+    // Service of 10 % on the destination; the lines carry no tax.
+    const SideService service{true, Decimal{1000, 2}, 0};
+    EXPECT_EQ(moveOrder(station.data(), "0001", tableRecord("0002"), service), "");
+    const auto merged = header("0002");
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(toString(merged->number(PedidosT::subtotal)), "80.00");
+    EXPECT_EQ(toString(merged->number(PedidosT::service)), "8.00");
+    EXPECT_EQ(merged->number(PedidosT::servicePercentage), (Decimal{10, 0}));
+    EXPECT_EQ(toString(merged->number(PedidosT::total)), "88.00");
+    EXPECT_EQ(toString(merged->number(PedidosT::exemptBase)), "80.00");
 }
 
 }  // namespace
