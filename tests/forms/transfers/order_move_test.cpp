@@ -122,6 +122,23 @@ TEST_F(OrderMoveTest, OntoAnEmptyDiscountTableTheHeaderMovesWithTheRepricedSubto
     EXPECT_TRUE(station.find("TEMPORAL-R", platform::text::fit("0009", 20) + "12050000"));
 }
 
+TEST_F(OrderMoveTest, ADiscountReachesThePriceAndAmountOnlyNotTheTaxIncludedPrice) {
+    // The re-pricing sets the unit price and the line amount; every other
+    // byte of the line, its tax rate and tax-included list price included,
+    // travels as it was.
+    records::Record<PedidosR> taxed(line("0001", "12100000", 3, 1000, 1000));
+    taxed.move(PedidosR::taxRate, Decimal{1600, 2});
+    taxed.move(PedidosR::listPrice, Decimal{1160, 2});
+    station.put("PEDIDOS-R", taxed.bytes());
+    EXPECT_EQ(moveOrder(station.data(), "0001", tableRecord("0009"), kNoService), "");
+    const auto moved = lineAt("0009", "12100000");
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(toString(moved->number(PedidosR::unitPrice)), "8.50");
+    EXPECT_EQ(toString(moved->number(PedidosR::lineAmount)), "8.50");
+    EXPECT_EQ(toString(moved->number(PedidosR::taxRate)), "16.00");
+    EXPECT_EQ(toString(moved->number(PedidosR::listPrice)), "11.60");
+}
+
 TEST_F(OrderMoveTest, ATimeOfEntryTakenOnTheDestinationGetsTheNextHundredth) {
     station.put("PEDIDOS-R", line("0002", "12000000", 3, 1000, 500));
     EXPECT_EQ(moveOrder(station.data(), "0001", tableRecord("0002"), kNoService), "");
