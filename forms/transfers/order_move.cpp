@@ -118,11 +118,114 @@ LinePrice repriceForTable(Decimal unitPrice, Decimal quantity, Decimal lineAmoun
     return price;
 }
 
+namespace {
+
+// What a move writes, worked out before its first write.
+struct MovePlan {
+    std::string to;
+    std::vector<std::string> scratchCopies;  // the re-priced copies as on the origin
+    std::vector<std::string> copies;         // as written under the destination
+    records::Record<PedidosT> header;        // the destination's header after the move
+    bool destinationHasHeader = false;
+};
+
+// The copies re-priced for the destination and numbered after its own lines
+// (a time of entry taken there moves to the next free hundredth), and the
+// destination's header with the figures of all its lines. Empty when planned;
+// otherwise the refusal's message.
+std::string planMove(MovePlan& plan, const std::vector<std::string>& originLines,
+                     const std::vector<std::string>& existing, const records::Record<records::Mesas>& destinationTable,
+                     const SideService& service) {
+    using records::Mesas;
+    if (existing.size() + originLines.size() > static_cast<std::size_t>(kMostLines)) return std::string(kTooManyLines);
+    const Decimal discount = destinationTable.number(Mesas::discountPercentage);
+    const bool oneCent = destinationTable.digit(Mesas::noChargeSwitch) == 1;
+    std::set<std::string, std::less<>> times;
+    LineSums sums;
+    for (const auto& image : existing) {
+        const records::Record<PedidosR> line(image);
+        times.emplace(line.text(PedidosR::entryTime));
+        sums.add(line);
+    }
+    int number = static_cast<int>(existing.size());
+    for (const auto& image : originLines) {
+        records::Record<PedidosR> line(image);
+        const auto price = repriceForTable(line.number(PedidosR::unitPrice), line.number(PedidosR::quantity),
+                                           line.number(PedidosR::lineAmount), discount, oneCent);
+        line.move(PedidosR::unitPrice, price.unitPrice);
+        line.move(PedidosR::lineAmount, price.lineAmount);
+        line.setText(PedidosR::tableCode, plan.to);
+        line.setText(PedidosR::lineTableCode, plan.to);
+        plan.scratchCopies.emplace_back(line.bytes());
+        const std::string time = freeTime(line.text(PedidosR::entryTime), times);
+        if (time.empty()) return std::string(kLineNotWritten);
+        line.setText(PedidosR::entryTime, time);
+        times.insert(time);
+        line.move(PedidosR::lineNumber, Decimal{++number, 0});
+        sums.add(line);
+        plan.copies.emplace_back(line.bytes());
+    }
+    plan.header.setText(PedidosT::tableCode, plan.to);
+    if (!sums.storeInto(plan.header, service)) return std::string(kTotalTooLarge);
+    return {};
+}
+
+// The station's scratch copy of the moved lines, in one commit.
+bool writeScratch(platform::data::IndexedFile& scratch, const std::vector<std::string>& copies) {
+    platform::data::BulkScope together(scratch, platform::data::BulkScope::kWhole);
+    for (const auto& image : copies) {
+        records::RecordRef<TemporalR>(scratch.area()).assign(image);
+        if (!scratch.write().ok()) {
+            together.abandon();
+            return false;
+        }
+    }
+    return together.finish().ok();
+}
+
+// The copies written and the origin's lines deleted, in one commit. Empty
+// when committed; otherwise the message, nothing written.
+std::string writeLines(platform::data::IndexedFile& lines, const MovePlan& plan,
+                       const std::vector<std::string>& originLines) {
+    platform::data::BulkScope together(lines, platform::data::BulkScope::kWhole);
+    if (!together.started().ok()) return std::string(kLineNotWritten);
+    if (!writeAll(lines, plan.copies)) {
+        together.abandon();
+        return std::string(kLineNotWritten);
+    }
+    if (!removeAll(lines, originLines)) {
+        together.abandon();
+        return std::string(kOriginLinesNotDeleted);
+    }
+    if (!together.finish().ok()) return std::string(kLineNotWritten);
+    return {};
+}
+
+// The destination's header written and the origin's deleted, in one commit.
+// Empty when committed; otherwise the message, nothing written.
+std::string writeHeaders(platform::data::IndexedFile& headers, const MovePlan& plan,
+                         const records::Record<PedidosT>& originHeader) {
+    platform::data::BulkScope together(headers, platform::data::BulkScope::kWhole);
+    std::string_view refused;
+    if (!together.started().ok()) return std::string(kHeaderNotWritten);
+    records::RecordRef<PedidosT>(headers.area()).assign(plan.header.bytes());
+    if (!(plan.destinationHasHeader ? headers.rewrite() : headers.write()).ok()) refused = kHeaderNotWritten;
+    else {
+        records::RecordRef<PedidosT>(headers.area()).assign(originHeader.bytes());
+        if (!headers.remove().ok()) refused = kOriginHeaderNotDeleted;
+    }
+    if (refused.empty() && together.finish().ok()) return {};
+    together.abandon();
+    return std::string(refused.empty() ? kHeaderNotWritten : refused);
+}
+
+}  // namespace
+
 std::string moveOrder(const platform::data::DataContext& data, std::string_view origin,
                       const records::Record<records::Mesas>& destinationTable, const SideService& service) {
-    using records::Mesas;
     const std::string from = tableKey(origin);
-    const std::string to = tableKey(destinationTable.text(Mesas::tableCode));
+    MovePlan plan;
+    plan.to = tableKey(destinationTable.text(records::Mesas::tableCode));
 
     // The scratch file of this station, emptied by every move.
     { common::OpenFile scratch(data, TemporalR::file, OpenMode::Create); }
@@ -141,94 +244,20 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
     // is written once, in its own short turn: the lines, then the headers.
     const auto originHeader = common::findByKey<PedidosT>(headers.file(), from);
     if (!originHeader) return std::string(kOriginMissing);
-    const auto destinationHeader = common::findByKey<PedidosT>(headers.file(), to);
+    const auto destinationHeader = common::findByKey<PedidosT>(headers.file(), plan.to);
+    plan.destinationHasHeader = static_cast<bool>(destinationHeader);
+    plan.header = destinationHeader ? *destinationHeader : *originHeader;
     const auto originLines = linesOf(lines.file(), from);
-    const auto existing = linesOf(lines.file(), to);
-    if (existing.size() + originLines.size() > static_cast<std::size_t>(kMostLines)) return std::string(kTooManyLines);
+    if (auto refused = planMove(plan, originLines, linesOf(lines.file(), plan.to), destinationTable, service);
+        !refused.empty())
+        return refused;
 
-    // The copies: re-priced, under the destination's code, numbered after its
-    // own lines; a time of entry already taken there moves to the next free
-    // hundredth.
-    const Decimal discount = destinationTable.number(Mesas::discountPercentage);
-    const bool oneCent = destinationTable.digit(Mesas::noChargeSwitch) == 1;
-    std::set<std::string, std::less<>> times;
-    LineSums sums;
-    for (const auto& image : existing) {
-        const records::Record<PedidosR> line(image);
-        times.emplace(line.text(PedidosR::entryTime));
-        sums.add(line);
-    }
-    std::vector<std::string> scratchCopies, copies;  // as on the origin, and as written under the destination
-    int number = static_cast<int>(existing.size());
-    for (const auto& image : originLines) {
-        records::Record<PedidosR> line(image);
-        const auto price = repriceForTable(line.number(PedidosR::unitPrice), line.number(PedidosR::quantity),
-                                           line.number(PedidosR::lineAmount), discount, oneCent);
-        line.move(PedidosR::unitPrice, price.unitPrice);
-        line.move(PedidosR::lineAmount, price.lineAmount);
-        line.setText(PedidosR::tableCode, to);
-        line.setText(PedidosR::lineTableCode, to);
-        scratchCopies.emplace_back(line.bytes());
-        const std::string time = freeTime(line.text(PedidosR::entryTime), times);
-        if (time.empty()) return std::string(kLineNotWritten);
-        line.setText(PedidosR::entryTime, time);
-        times.insert(time);
-        line.move(PedidosR::lineNumber, Decimal{++number, 0});
-        sums.add(line);
-        copies.emplace_back(line.bytes());
-    }
-
-    // The destination keeps its own header; the figures of all its lines.
-    records::Record<PedidosT> header = destinationHeader ? *destinationHeader : *originHeader;
-    header.setText(PedidosT::tableCode, to);
-    if (!sums.storeInto(header, service)) return std::string(kTotalTooLarge);
-
-    // 1. The station's scratch copy of the moved lines.
-    {
-        platform::data::BulkScope together(scratch.file(), platform::data::BulkScope::kWhole);
-        for (const auto& image : scratchCopies) {
-            records::RecordRef<TemporalR>(scratch->area()).assign(image);
-            if (!scratch->write().ok()) {
-                together.abandon();
-                return std::string(kScratchNotWritten);
-            }
-        }
-        if (!together.finish().ok()) return std::string(kScratchNotWritten);
-    }
-
-    // 2. The copies written and the origin's lines deleted, in one commit.
-    {
-        platform::data::BulkScope together(lines.file(), platform::data::BulkScope::kWhole);
-        if (!together.started().ok()) return std::string(kLineNotWritten);
-        if (!writeAll(lines.file(), copies)) {
-            together.abandon();
-            return std::string(kLineNotWritten);
-        }
-        if (!removeAll(lines.file(), originLines)) {
-            together.abandon();
-            return std::string(kOriginLinesNotDeleted);
-        }
-        if (!together.finish().ok()) return std::string(kLineNotWritten);
-    }
-
-    // 3. The destination's header written and the origin's deleted, in one
-    // commit; refused, the lines go back as they were.
-    platform::data::BulkScope together(headers.file(), platform::data::BulkScope::kWhole);
-    std::string_view refused;
-    if (!together.started().ok()) refused = kHeaderNotWritten;
-    else {
-        records::RecordRef<PedidosT>(headers->area()).assign(header.bytes());
-        if (!(destinationHeader ? headers->rewrite() : headers->write()).ok()) refused = kHeaderNotWritten;
-        else {
-            records::RecordRef<PedidosT>(headers->area()).assign(originHeader->bytes());
-            if (!headers->remove().ok()) refused = kOriginHeaderNotDeleted;
-        }
-        if (refused.empty() && !together.finish().ok()) refused = kHeaderNotWritten;
-    }
-    if (refused.empty()) return {};
-    together.abandon();
-    undoLines(lines.file(), copies, originLines, to);
-    return std::string(refused);
+    if (!writeScratch(scratch.file(), plan.scratchCopies)) return std::string(kScratchNotWritten);
+    if (auto refused = writeLines(lines.file(), plan, originLines); !refused.empty()) return refused;
+    auto refused = writeHeaders(headers.file(), plan, *originHeader);
+    // Headers refused: the lines go back as they were.
+    if (!refused.empty()) undoLines(lines.file(), plan.copies, originLines, plan.to);
+    return refused;
 }
 
 }  // namespace forms::transfers
