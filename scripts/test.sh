@@ -12,7 +12,7 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 unset OSTREL_DATA OSTREL_TEST_PG
 
 # What runs on the server engine too (ctest names).
-server_tests='^(IndexedFile|IndexedFileCreateMissing|RecordLocks|Stations/StationLocks|Stations/StartedPrograms|Catalogue|OstrelData|ServerEngine|ServerConnection|ServerCopy)\.'
+server_tests='^(IndexedFile|IndexedFileCreateMissing|RecordLocks|Stations/StationLocks|Stations/StartedPrograms|Catalogue|OstrelData|ServerEngine|KilledLoad|ServerConnection|ServerCopy)\.'
 server_tests+='|^(Stations/)?TwoStations\.|TableOpenOnAnotherStation|^TableLockRecord\.'
 server_tests+='|^e2e\.(access\.(login_floor|login_refusals|login_fixed_table_payment)|floor\.(escoger_mesa|plano_demo)|order\.(dividir_mesa|salir_pedido)|seats\.silla_escoger|information\.listas_demo)$'
 

@@ -101,11 +101,17 @@ Status IndexedFile::fromStore(StoreCode code, std::string_view operation) {
     return Status::IoError;
 }
 
-FileOutcome IndexedFile::open(OpenMode mode) { return openAs(mode, false); }
+FileOutcome IndexedFile::open(OpenMode mode) {
+    return openAs(mode, mode == OpenMode::Create     ? StoreOpen::CreateEmpty
+                        : mode == OpenMode::ReadOnly ? StoreOpen::ReadOnly
+                                                     : StoreOpen::Existing);
+}
 
-FileOutcome IndexedFile::openCreatingMissing() { return openAs(OpenMode::Update, true); }
+FileOutcome IndexedFile::openCreatingMissing() { return openAs(OpenMode::Update, StoreOpen::CreateMissing); }
 
-FileOutcome IndexedFile::openAs(OpenMode mode, bool creatingMissing) {
+FileOutcome IndexedFile::openToFill() { return openAs(OpenMode::Update, StoreOpen::CreateInScope); }
+
+FileOutcome IndexedFile::openAs(OpenMode mode, StoreOpen how) {
     if (open_) return finish(Status::AlreadyOpen, "abrir");
     std::string error;
     std::optional<std::filesystem::path> path;
@@ -124,10 +130,6 @@ FileOutcome IndexedFile::openAs(OpenMode mode, bool creatingMissing) {
     }
     const StoreAddress address{path_, serverFileName(context_, *entry_, path_)};
     Durability durability = entry_->scratch ? Durability::Normal : Durability::Full;
-    const StoreOpen how = creatingMissing              ? StoreOpen::CreateMissing
-                          : mode == OpenMode::Create   ? StoreOpen::CreateEmpty
-                          : mode == OpenMode::ReadOnly ? StoreOpen::ReadOnly
-                                                       : StoreOpen::Existing;
     StoreCode code = store_->open(address, entry_->layout, durability, how);
     if (code != StoreCode::Ok) {
         // A failed open goes to the log (finish), never to a message box.

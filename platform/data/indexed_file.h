@@ -52,6 +52,13 @@ public:
     // Opens for update, first making the file when it is missing; an existing
     // file keeps its records, so two stations making it at once lose nothing.
     FileOutcome openCreatingMissing();
+    // Opens for update a file that one bulk scope is to fill whole (a load).
+    // On a server a missing file is made in that scope's transaction: other
+    // stations find no file until the scope ends, then the whole one, and a
+    // scope abandoned or a process killed leaves none. The embedded engine
+    // makes a missing file at once (a load builds it under a name of its own).
+    // Writes go through the scope.
+    FileOutcome openToFill();
     FileOutcome close();
     // Closes the file and removes it (its lock file too): a file this
     // connection made and must not leave behind, e.g. after a failed load.
@@ -129,7 +136,7 @@ private:
         bool valid = false;
     };
 
-    FileOutcome openAs(OpenMode mode, bool creatingMissing);
+    FileOutcome openAs(OpenMode mode, StoreOpen how);
     FileOutcome finish(Status status, std::string_view operation, bool readNext = false);
     Status fromStore(StoreCode code, std::string_view operation);
     Status acquire(StoreRow& row, int key, LockMode lock);

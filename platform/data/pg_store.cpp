@@ -94,6 +94,7 @@ bool PgStore::connected() {
     if (conn_ && conn_->alive()) return true;
     if (conn_ && inWrite_) {
         error_ = describe() + ": conexión con el servidor perdida (" + conn_->error() + ")";
+        creationUndone();
         conn_.reset();
         inWrite_ = false;
         bulk_ = false;
@@ -113,6 +114,7 @@ bool PgStore::connected() {
 StoreCode PgStore::fail(const PgResult& result, std::string_view what) {
     if (conn_ && conn_->broken()) {
         error_ = describe() + ": " + std::string(what) + ": conexión con el servidor perdida (" + conn_->error() + ")";
+        creationUndone();
         conn_.reset();
         inWrite_ = false;
         bulk_ = false;
@@ -137,6 +139,7 @@ StoreCode PgStore::command(const std::string& text, std::string_view what) {
 StoreCode PgStore::open(const StoreAddress& address, const Layout& layout, Durability durability, StoreOpen how) {
     close();
     error_.clear();
+    creation_ = Creation::None;
     table_ = serverTableName(address.table);
     layout_ = layout;
     durability_ = durability;
@@ -147,11 +150,14 @@ StoreCode PgStore::open(const StoreAddress& address, const Layout& layout, Durab
     batch_ = Batch{};
     if (!connected()) return StoreCode::IoError;
     StoreCode code = checkTable();
-    if (code == StoreCode::Missing && (how == StoreOpen::CreateEmpty || how == StoreOpen::CreateMissing)) {
-        code = createTable();
+    if (code == StoreCode::Missing && how != StoreOpen::Existing && how != StoreOpen::ReadOnly) {
+        code = createTable(how == StoreOpen::CreateInScope);
         if (code == StoreCode::Ok) code = checkTable();
     }
     if (code != StoreCode::Ok) {
+        if (creation_ == Creation::Pending && conn_) conn_->command("ROLLBACK");
+        creationUndone();
+        inWrite_ = false;
         giveConnection(std::move(conn_));
         return code;
     }
@@ -194,19 +200,43 @@ StoreCode PgStore::checkTable() {
     return StoreCode::Ok;
 }
 
-StoreCode PgStore::createTable() {
-    // One station makes the table; one that waited finds it made.
+StoreCode PgStore::createCatalogue() {
     if (StoreCode code = command("BEGIN", "crear"); code != StoreCode::Ok) return code;
+    PgResult locked = conn_->run("SELECT pg_advisory_xact_lock($1::int8)", {PgParam::integer(kCreateLock)});
+    if (!locked.ok()) {
+        StoreCode code = fail(locked, "crear");
+        if (conn_) conn_->command("ROLLBACK");
+        return code;
+    }
+    PgResult made = conn_->command("CREATE TABLE IF NOT EXISTS ostrel_files(name text PRIMARY KEY, record_length "
+                                   "integer NOT NULL, keys text NOT NULL)");
+    if (!made.ok()) {
+        StoreCode code = fail(made, "crear");
+        if (conn_) conn_->command("ROLLBACK");
+        return code;
+    }
+    return command("COMMIT", "crear");
+}
+
+StoreCode PgStore::createTable(bool inScope) {
+    if (StoreCode code = createCatalogue(); code != StoreCode::Ok) return code;
+    // One station makes the table; one that waited finds it made. The wait
+    // is the table's own, so a load filling a table it makes holds up only
+    // the stations that want that table, and them no longer than the limit.
+    if (StoreCode code = command("BEGIN;SET LOCAL lock_timeout='5s'", "crear"); code != StoreCode::Ok) return code;
     auto abort = [&](StoreCode code) {
         if (conn_) conn_->command("ROLLBACK");
         return code;
     };
-    PgResult locked = conn_->run("SELECT pg_advisory_xact_lock($1::int8)", {PgParam::integer(kCreateLock)});
+    PgResult locked = conn_->run("SELECT pg_advisory_xact_lock($1::int8)",
+                                 {PgParam::integer(static_cast<std::int64_t>(nameHash("c:" + table_)))});
     if (!locked.ok()) return abort(fail(locked, "crear"));
-    PgResult made = conn_->command("CREATE TABLE IF NOT EXISTS ostrel_files(name text PRIMARY KEY, record_length "
-                                   "integer NOT NULL, keys text NOT NULL)");
-    if (!made.ok()) return abort(fail(made, "crear"));
-    PgResult there = conn_->run("SELECT to_regclass($1::text) IS NOT NULL", {PgParam::blob(quoted_)});
+    // Asked of the catalogue itself, at this statement's snapshot: a table
+    // made while this one waited is seen.
+    PgResult there = conn_->run(
+        "SELECT EXISTS(SELECT 1 FROM pg_catalog.pg_class WHERE relname=$1::text AND "
+        "relnamespace=current_schema()::regnamespace)",
+        {PgParam::blob(table_)});
     if (!there.ok()) return abort(fail(there, "crear"));
     if (there.integer(0, 0) == 0) {
         std::string ddl = std::string("CREATE ") + (durability_ == Durability::Normal ? "UNLOGGED " : "") +
@@ -223,17 +253,32 @@ StoreCode PgStore::createTable() {
             "record_length=excluded.record_length, keys=excluded.keys",
             {PgParam::blob(table_), PgParam::integer(layout_.recordLength), PgParam::blob(layout_.describeKeys())});
         if (!meta.ok()) return abort(fail(meta, "crear"));
+        if (inScope) {
+            // Committed with the records of the first bulk scope, or never.
+            creation_ = Creation::Pending;
+            inWrite_ = true;
+            return StoreCode::Ok;
+        }
     }
     return command("COMMIT", "crear");
+}
+
+void PgStore::creationUndone() {
+    if (creation_ != Creation::Pending) return;
+    creation_ = Creation::Undone;
+    if (conn_) conn_->checked.erase(table_);
 }
 
 void PgStore::discard() {
     if (!open_) return;
     if (bulk_) abandonBulk();
     if (conn_ && inWrite_) conn_->command("ROLLBACK");
+    creationUndone();
     inWrite_ = false;
     open_ = false;
-    if (conn_ && !conn_->broken()) {
+    // A table whose making was undone is not there to drop; one of the same
+    // name may be another station's by now.
+    if (creation_ != Creation::Undone && conn_ && !conn_->broken()) {
         PgResult dropped = conn_->command(sql("DROP TABLE IF EXISTS {T}"));
         PgResult forgotten = conn_->run("DELETE FROM ostrel_files WHERE name=$1::text", {PgParam::blob(table_)});
         if (!dropped.ok() || !forgotten.ok())
@@ -246,6 +291,7 @@ void PgStore::close() {
     if (!open_) return;
     if (bulk_) endBulk();
     if (conn_ && inWrite_) conn_->command("ROLLBACK");
+    creationUndone();
     inWrite_ = false;
     open_ = false;
     giveConnection(std::move(conn_));
@@ -419,6 +465,10 @@ StoreCode PgStore::lockSequences() {
 }
 
 StoreCode PgStore::beginWrite() {
+    if (creation_ == Creation::Pending && !bulk_) {
+        error_ = describe() + ": la tabla se llena con una copia";
+        return StoreCode::IoError;
+    }
     if (!bulk_) {
         StoreCode code = command("BEGIN", "escritura");
         inWrite_ = code == StoreCode::Ok;
@@ -429,6 +479,9 @@ StoreCode PgStore::beginWrite() {
     if (std::chrono::steady_clock::now() - bulkCommitted_ >= bulkInterval_) {
         text = "COMMIT" + notify() + ";BEGIN;" + sequenceLock() + ";SAVEPOINT op";
         bulkCommitted_ = std::chrono::steady_clock::now();
+        StoreCode code = command(text, "escritura");
+        if (code == StoreCode::Ok) creation_ = Creation::None;
+        return code;
     }
     return command(text, "escritura");
 }
@@ -558,7 +611,9 @@ StoreCode PgStore::importRow(const StoredRecord& row) {
 
 StoreCode PgStore::beginBulk(std::chrono::milliseconds interval) {
     if (bulk_) return StoreCode::Ok;
-    StoreCode code = command("BEGIN;" + sequenceLock(), "iniciar copia");
+    // A table made at open is already inside the scope's transaction.
+    const bool begun = creation_ == Creation::Pending;
+    StoreCode code = command(begun ? sequenceLock() : "BEGIN;" + sequenceLock(), "iniciar copia");
     if (code != StoreCode::Ok) return code;
     bulk_ = true;
     inWrite_ = true;
@@ -572,6 +627,7 @@ void PgStore::abandonBulk() {
     bulk_ = false;
     inWrite_ = false;
     if (conn_ && !conn_->broken()) conn_->command("ROLLBACK");
+    creationUndone();
 }
 
 StoreCode PgStore::endBulk() {
@@ -580,6 +636,8 @@ StoreCode PgStore::endBulk() {
     inWrite_ = false;
     StoreCode code = command("COMMIT" + notify(), "terminar copia");
     if (code != StoreCode::Ok && conn_) conn_->command("ROLLBACK");
+    if (code == StoreCode::Ok) creation_ = Creation::None;
+    creationUndone();
     return code;
 }
 

@@ -62,7 +62,13 @@ private:
     bool connected();
     // Checks the table against the layout: Ok, Missing or Damaged.
     StoreCode checkTable();
-    StoreCode createTable();
+    StoreCode createCatalogue();
+    // Makes the missing table; with `inScope` its transaction stays open, for
+    // the first bulk scope to fill and commit (Creation::Pending).
+    StoreCode createTable(bool inScope);
+    // The transaction that made the table was rolled back: the table is gone
+    // and the connection no longer counts it as checked.
+    void creationUndone();
     // The code of a failed result; a lost connection is dropped here.
     StoreCode fail(const PgResult& result, std::string_view what);
     StoreCode command(const std::string& sql, std::string_view what);
@@ -102,6 +108,10 @@ private:
     bool inWrite_ = false;
     bool sequencesLocked_ = false;
     bool bulk_ = false;
+    // None, or a table this store made in its open transaction (Pending)
+    // and whose making was rolled back since (Undone).
+    enum class Creation { None, Pending, Undone };
+    Creation creation_ = Creation::None;
     std::chrono::milliseconds bulkInterval_{50};
     std::chrono::steady_clock::time_point bulkCommitted_;
 };

@@ -35,6 +35,10 @@ enum class StoreOpen {
     CreateMissing,  // a missing file is made, an existing one kept as it is
     ReadOnly,       // as Existing, for reads only: a file or folder this user
                     // may only read opens, and every write is refused
+    CreateInScope,  // as CreateMissing, for a load: the server engine makes a
+                    // missing table in the transaction of the first bulk
+                    // scope, so it appears with that scope's records at its
+                    // end or not at all; the embedded engine makes it at once
 };
 
 struct StoreRow {

@@ -8,7 +8,8 @@
 // ("MESONEROS.DAT.carga-<pid>") and takes its name only once whole, so a load
 // killed at any moment leaves no file or the whole new one, never an empty
 // or half-made one. What a killed load left under such a name goes at the
-// next load of the file.
+// next load of the file. On a server a missing table is made in the same
+// transaction that fills it, which a killed load never commits.
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -136,8 +137,8 @@ int load(const ToolState& state, const std::string& name) {
         target = probe.path();
         onServer = isServerLocation(probe.location());
     }
-    // On a server the table is made and filled by the engine; on this
-    // machine a new file is built under its own name.
+    // On a server a missing table is made in the load's one transaction
+    // (openToFill); on this machine a new file is built under its own name.
     if (!onServer && !target.empty()) removeLeftovers(target);
     const bool building = made && !onServer && !target.empty();
     if (building) file.setPath(buildingPath(target));
@@ -146,7 +147,7 @@ int load(const ToolState& state, const std::string& name) {
         complain(why);
         return kExitFailed;
     };
-    if (!file.openCreatingMissing().ok()) {
+    if (!file.openToFill().ok()) {
         complain(name + ": no se pudo abrir ni crear (" + std::string(file.statusCode()) + ")");
         return kExitFailed;
     }

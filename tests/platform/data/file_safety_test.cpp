@@ -3,7 +3,8 @@
 // read-only data folder is still read, and a refused write says
 // "permission"; what a station makes is for the stations only.
 //
-// Embedded engine only: these are properties of files on this machine.
+// The killed loads run on both engines (on the server, a table it makes
+// too); the rest are properties of files on this machine.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -62,8 +63,9 @@ protected:
     }
 };
 
-// The kill tests' size: 6 kills of a 60,000-record load; with
-// OSTREL_LONG_RUNS=1, the long run of 20 kills of 200,000 records.
+// The kill tests' size: 6 kills of a 60,000-record load (15,000 on a
+// server, where each record is a round trip); with OSTREL_LONG_RUNS=1, the
+// long run of 20 kills of 200,000 records.
 struct KillRun {
     int trials = 6;
     int records = 60000;
@@ -72,6 +74,7 @@ struct KillRun {
 KillRun killRun() {
     const char* longRuns = std::getenv("OSTREL_LONG_RUNS");
     if (longRuns && std::string(longRuns) == "1") return {20, 200000};
+    if (onServer()) return {6, 15000};
     return {};
 }
 
@@ -90,7 +93,7 @@ void killedLoad(const TempWorkdir& dir, const std::string& records, std::chrono:
     platform::data::drainStorePool();
 }
 
-TEST_F(FileSafety, AKilledLoadLeavesTheOldFileOrTheNewOneNeverAMixture) {
+TEST(KilledLoad, LeavesTheOldFileOrTheNewOneNeverAMixture) {
     const KillRun size = killRun();
     TempWorkdir dir;
     const std::string oldRecords = waiters(3000, 'A');
@@ -118,14 +121,19 @@ TEST_F(FileSafety, AKilledLoadLeavesTheOldFileOrTheNewOneNeverAMixture) {
 }
 
 // Into a file that is not there: afterwards no file at all, or the whole new
-// one; never an empty or half-made file under the file's name. What the
-// killed loads left under their own names goes at the next load.
-TEST_F(FileSafety, AKilledLoadIntoAMissingFileLeavesNoFileOrTheWholeOne) {
+// one; never an empty or half-made file under the file's name (on a server,
+// never an empty or half-filled table). What the killed loads left under
+// their own names goes at the next load.
+TEST(KilledLoad, IntoAMissingFileLeavesNoFileOrTheWholeOne) {
     const KillRun size = killRun();
     TempWorkdir dir;
     const std::filesystem::path data = dir.path() / "DATA";
     const auto removeFile = [&] {
         platform::data::drainStorePool();
+        if (onServer()) {
+            ASSERT_TRUE(rawSql(dir, "MESONEROS", "DROP TABLE IF EXISTS rec"));
+            return;
+        }
         for (const char* name : {"MESONEROS.DAT", "MESONEROS.DAT.lck", "MESONEROS.DAT-wal", "MESONEROS.DAT-shm"})
             std::filesystem::remove(data / name);
     };
@@ -138,7 +146,7 @@ TEST_F(FileSafety, AKilledLoadIntoAMissingFileLeavesNoFileOrTheWholeOne) {
         removeFile();
         killedLoad(dir, newRecords, std::chrono::milliseconds(moment(random)));
         const ToolRun dump = runTool(dir, {"dump", "MESONEROS"});
-        const bool none = dump.exit == 1 && !std::filesystem::exists(data / "MESONEROS.DAT");
+        const bool none = dump.exit == 1 && (onServer() || !std::filesystem::exists(data / "MESONEROS.DAT"));
         const bool isNew = dump.exit == 0 && dump.out.size() == std::size_t(size.records) * 535u;
         EXPECT_TRUE(none || isNew) << "trial " << trial << ": exit " << dump.exit << ", " << dump.out.size()
                                    << " bytes";
@@ -148,6 +156,7 @@ TEST_F(FileSafety, AKilledLoadIntoAMissingFileLeavesNoFileOrTheWholeOne) {
 
     ASSERT_EQ(runTool(dir, {"load", "MESONEROS"}, " 001ANA\n").exit, 0);
     EXPECT_EQ(runTool(dir, {"dump", "MESONEROS"}).out.substr(0, 7), " 001ANA");
+    if (onServer()) return;
     for (const auto& entry : std::filesystem::directory_iterator(data))
         EXPECT_EQ(entry.path().filename().string().find(".carga-"), std::string::npos) << entry.path();
 }
