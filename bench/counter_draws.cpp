@@ -3,15 +3,22 @@
 // read, which waits in line for the record's lock, rewrite, close). Reports
 // per draw p50, p99 and max, the draws refused (the wait ran out, or the
 // rewrite found a newer number), duplicates, and the throughput of 8
-// processes against one.
+// processes against one. Each draw's time is split into its wait (open and
+// the read that waits for the lock) and the time it holds the record (from
+// the lock to the close after the rewrite), and the disk's own durable
+// commits are timed beside it: a write and fdatasync of one page, and a raw
+// SQLite WAL commit at synchronous=FULL of one row, each with its tail.
 #include "counter_draws.h"
 
+#include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,7 +35,24 @@ constexpr std::string_view kRecordKey = "01";
 
 struct Draw {
     std::int64_t nanoseconds = 0;
-    std::int64_t number = -1;  // -1: refused
+    std::int64_t heldNanoseconds = 0;     // from the lock taken to the close
+    std::int64_t rewriteNanoseconds = 0;  // the durable rewrite
+    // On the clock every process shares: asked, lock taken (the read
+    // returned), lock let go (the rewrite returned).
+    std::int64_t askedAt = 0, lockedAt = 0, releasedAt = 0;
+    std::int64_t number = -1;          // -1: refused
+};
+
+double millisecondsOf(std::int64_t nanoseconds) { return static_cast<double>(nanoseconds) / 1e6; }
+
+// Sorted times in ms, read at a fraction (0.5: the median).
+struct Times {
+    std::vector<double> ms;
+    void sort() { std::sort(ms.begin(), ms.end()); }
+    double at(double fraction) const {
+        if (ms.empty()) return 0;
+        return ms[static_cast<std::size_t>(fraction * static_cast<double>(ms.size() - 1))];
+    }
 };
 
 DataContext contextAt(const std::string& dir, const std::string& station) {
@@ -52,20 +76,33 @@ bool makeCounters(const std::string& dir) {
     return written;
 }
 
+std::int64_t sinceEpoch(Clock::time_point at) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
+}
+
 Draw drawOne(const DataContext& context) {
     const auto started = Clock::now();
     Draw draw;
+    draw.askedAt = sinceEpoch(started);
     IndexedFile counters(context, "CONSECUTIVOS");
     if (counters.open(OpenMode::Update).ok()) {
         std::copy(kRecordKey.begin(), kRecordKey.end(), counters.area().begin() + 1);
-        if (counters.read().ok() && counters.holdsLock()) {
+        const bool locked = counters.read().ok() && counters.holdsLock();
+        const auto held = Clock::now();
+        draw.lockedAt = sinceEpoch(held);
+        if (locked) {
             const long number = std::stol(std::string(counters.record().substr(3, 8))) + 1;
             char digits[24];
             std::snprintf(digits, sizeof digits, "%08ld", number);
             std::copy(digits, digits + 8, counters.area().begin() + 3);
+            const auto rewriting = Clock::now();
             if (counters.rewrite().ok()) draw.number = number;
+            const auto rewritten = Clock::now();
+            draw.rewriteNanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(rewritten - rewriting).count();
+            draw.releasedAt = sinceEpoch(rewritten);
         }
         counters.close();
+        draw.heldNanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - held).count();
     }
     draw.nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - started).count();
     return draw;
@@ -92,16 +129,14 @@ Draw drawOne(const DataContext& context) {
 
 struct Round {
     int processes = 0;
-    std::vector<double> milliseconds;  // every draw, sorted
+    Times draws;  // every draw, whole
+    Times held;      // every draw, from the lock to the close
+    Times rewrite;   // every draw's durable rewrite
+    Times handOver;  // from a draw letting go to the next taking the lock, when it was waiting
     int refused = 0;
     int duplicates = 0;
     double seconds = 0;
-    double perSecond() const { return seconds > 0 ? static_cast<double>(milliseconds.size() - refused) / seconds : 0; }
-    double at(double fraction) const {
-        if (milliseconds.empty()) return 0;
-        const auto i = static_cast<std::size_t>(fraction * static_cast<double>(milliseconds.size() - 1));
-        return milliseconds[i];
-    }
+    double perSecond() const { return seconds > 0 ? static_cast<double>(draws.ms.size() - refused) / seconds : 0; }
 };
 
 Round runRound(const std::string& dir, int processes, int draws) {
@@ -142,12 +177,94 @@ Round runRound(const std::string& dir, int processes, int draws) {
     round.seconds = std::chrono::duration<double>(Clock::now() - started).count();
     std::set<std::int64_t> numbers;
     for (const Draw& d : all) {
-        round.milliseconds.push_back(static_cast<double>(d.nanoseconds) / 1e6);
+        round.draws.ms.push_back(millisecondsOf(d.nanoseconds));
+        round.held.ms.push_back(millisecondsOf(d.heldNanoseconds));
+        round.rewrite.ms.push_back(millisecondsOf(d.rewriteNanoseconds));
         if (d.number < 0) ++round.refused;
         else if (!numbers.insert(d.number).second) ++round.duplicates;
     }
-    std::sort(round.milliseconds.begin(), round.milliseconds.end());
+    round.draws.sort();
+    round.held.sort();
+    round.rewrite.sort();
+    std::vector<const Draw*> drawn;
+    for (const Draw& d : all)
+        if (d.number >= 0) drawn.push_back(&d);
+    std::sort(drawn.begin(), drawn.end(), [](const Draw* a, const Draw* b) { return a->lockedAt < b->lockedAt; });
+    for (std::size_t i = 1; i < drawn.size(); ++i)
+        if (drawn[i]->askedAt < drawn[i - 1]->releasedAt)
+            round.handOver.ms.push_back(millisecondsOf(drawn[i]->lockedAt - drawn[i - 1]->releasedAt));
+    round.handOver.sort();
     return round;
+}
+
+// `times` writes of one 8 KiB page at the start of a file, each followed by
+// fdatasync: what one durable commit costs this disk at the least.
+Times rawSyncs(const std::string& dir, int times) {
+    Times out;
+    const std::string path = dir + "/fdatasync.bench";
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return out;
+    std::string page(8192, 'x');
+    if (::pwrite(fd, page.data(), page.size(), 0) == static_cast<ssize_t>(page.size())) ::fsync(fd);
+    for (int i = 0; i < times; ++i) {
+        page[static_cast<std::size_t>(i) % page.size()] = static_cast<char>('a' + i % 26);
+        const auto started = Clock::now();
+        if (::pwrite(fd, page.data(), page.size(), 0) != static_cast<ssize_t>(page.size()) || ::fdatasync(fd) != 0)
+            break;
+        out.ms.push_back(millisecondsOf((Clock::now() - started).count()));
+    }
+    ::close(fd);
+    ::unlink(path.c_str());
+    out.sort();
+    return out;
+}
+
+// `times` commits of one row rewritten in raw SQLite, WAL at synchronous=FULL
+// and the layer's page size: the durable rewrite a draw makes, without the layer.
+Times rawCommits(const std::string& dir, int times) {
+    Times out;
+    const std::string path = dir + "/commits.bench";
+    ::unlink(path.c_str());
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+        sqlite3_exec(db,
+                     "PRAGMA page_size=8192; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+                     "CREATE TABLE rec(id INTEGER PRIMARY KEY, ver INTEGER, data BLOB);"
+                     "INSERT INTO rec VALUES(1, 0, zeroblob(1217));",
+                     nullptr, nullptr, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* update = nullptr;
+        sqlite3_prepare_v2(db, "UPDATE rec SET ver=ver+1 WHERE id=1", -1, &update, nullptr);
+        for (int i = 0; i < times && update; ++i) {
+            const auto started = Clock::now();
+            sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            const bool done = sqlite3_step(update) == SQLITE_DONE;
+            sqlite3_reset(update);
+            if (!done || sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) break;
+            out.ms.push_back(millisecondsOf((Clock::now() - started).count()));
+        }
+        sqlite3_finalize(update);
+    }
+    sqlite3_close(db);
+    for (const char* suffix : {"", "-wal", "-shm"}) ::unlink((path + suffix).c_str());
+    out.sort();
+    return out;
+}
+
+// What a draw with `inLine` - 1 draws ahead of it waits at the least: the
+// sum of `inLine` durable commits, drawn at random from the raw commits
+// measured (10,000 such lines, a fixed seed).
+Times commitsInLine(const Times& commits, int inLine) {
+    Times out;
+    if (commits.ms.empty()) return out;
+    std::mt19937 random(17);
+    std::uniform_int_distribution<std::size_t> pick(0, commits.ms.size() - 1);
+    for (int line = 0; line < 10000; ++line) {
+        double sum = 0;
+        for (int i = 0; i < inLine; ++i) sum += commits.ms[pick(random)];
+        out.ms.push_back(sum);
+    }
+    out.sort();
+    return out;
 }
 
 }  // namespace
@@ -157,14 +274,27 @@ int runCounterDraws(const std::string& dir, int draws) {
         std::fprintf(stderr, "no se pudo crear CONSECUTIVOS en %s\n", dir.c_str());
         return 1;
     }
+    const Times syncs = rawSyncs(dir, draws);
+    const Times commits = rawCommits(dir, draws);
+    std::printf("this disk, %d each, ms p50 / p99 / max\n", draws);
+    std::printf("  write + fdatasync of one page:        %7.3f / %7.3f / %7.3f\n", syncs.at(0.5), syncs.at(0.99),
+                syncs.at(1.0));
+    std::printf("  raw SQLite durable commit of one row: %7.3f / %7.3f / %7.3f\n", commits.at(0.5), commits.at(0.99),
+                commits.at(1.0));
+    const Times eight = commitsInLine(commits, 8);
+    std::printf("  8 raw commits in line (a draw and 7 ahead): %7.3f / %7.3f / %7.3f\n", eight.at(0.5), eight.at(0.99),
+                eight.at(1.0));
     std::printf("counter draws, %d per process\n", draws);
-    std::printf("%9s | %8s | %8s | %8s | %8s | %7s | %10s | %8s\n", "processes", "draws", "p50 ms", "p99 ms", "max ms",
-                "refused", "duplicates", "draws/s");
+    std::printf("%9s | %8s | %8s | %8s | %8s | %7s | %10s | %8s | %14s\n", "processes", "draws", "p50 ms", "p99 ms",
+                "max ms", "refused", "duplicates", "draws/s", "held p50/p99");
     double onePerSecond = 0, eightPerSecond = 0;
     for (const int processes : {1, 8, 16}) {
         const Round round = runRound(dir, processes, draws);
-        std::printf("%9d | %8zu | %8.3f | %8.3f | %8.3f | %7d | %10d | %8.0f\n", processes, round.milliseconds.size(),
-                    round.at(0.5), round.at(0.99), round.at(1.0), round.refused, round.duplicates, round.perSecond());
+        std::printf("%9d | %8zu | %8.3f | %8.3f | %8.3f | %7d | %10d | %8.0f | %6.3f/%7.3f\n", processes,
+                    round.draws.ms.size(), round.draws.at(0.5), round.draws.at(0.99), round.draws.at(1.0),
+                    round.refused, round.duplicates, round.perSecond(), round.held.at(0.5), round.held.at(0.99));
+        std::printf("%9s   rewrite %.3f / %.3f, hand-over %.3f / %.3f (p50 / p99 ms)\n", "", round.rewrite.at(0.5),
+                    round.rewrite.at(0.99), round.handOver.at(0.5), round.handOver.at(0.99));
         std::fflush(stdout);
         if (processes == 1) onePerSecond = round.perSecond();
         if (processes == 8) eightPerSecond = round.perSecond();
