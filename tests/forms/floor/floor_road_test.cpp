@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "platform/data/indexed_file.h"
@@ -87,29 +89,52 @@ TEST_P(TwoStations, TableIsFreeOnceTheOtherStationClosesIt) {
     EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
 }
 
-// Two stations racing for a table whose lock file is damaged: neither works
-// on it without its lock; both say what is wrong and go back to the floor.
-TEST_P(TwoStations, ATableWithADamagedLockFileOpensOnNeitherRacingStation) {
-    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the fault is of a file on this machine";
-    platform::data::drainStorePool();
-    {
-        std::FILE* out = std::fopen((stationA.workdir().path() / "DATA" / "BLOQUEO.DAT").c_str(), "wb");
-        ASSERT_TRUE(out);
-        std::fputs("esto no es un archivo de datos, sino texto suelto que lo reemplaza", out);
-        std::fclose(out);
+// Two stations racing for a table whose lock cannot be taken (the lock
+// file a folder, then the table file damaged): neither works on it without
+// its lock; both say what is wrong and go back to the floor.
+TEST_P(TwoStations, ATableWhoseLockFailsOpensOnNeitherRacingStation) {
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the faults are of files on this machine";
+    const std::filesystem::path bloqueo = stationA.workdir().path() / "DATA" / "BLOQUEO.DAT";
+    std::filesystem::path lockFile = bloqueo;
+    lockFile += ".lck";
+    struct Fault {
+        const char* name;
+        std::function<void()> spoil;
+        const char* shown;  // after "No se puede abrir la mesa, problemas con "
+    };
+    const Fault faults[] = {
+        {"lock file a folder",
+         [&] {
+             std::filesystem::remove(lockFile);
+             std::filesystem::create_directory(lockFile);
+         },
+         "DATA\\BLOQUEO.DAT: no se pudo abrir su archivo de bloqueos (.lck), es una carpeta (92)!"},
+        {"damaged file",
+         [&] {
+             std::filesystem::remove(lockFile);
+             std::FILE* out = std::fopen(bloqueo.c_str(), "wb");
+             ASSERT_TRUE(out);
+             std::fputs("esto no es un archivo de datos, sino texto suelto que lo reemplaza", out);
+             std::fclose(out);
+         },
+         "DATA\\BLOQUEO.DAT: archivo dañado (93)!"},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        platform::data::drainStorePool();
+        fault.spoil();
+        const std::string script = std::string(kLogin) + kOpenTable1 +
+                                   "expect-message No se puede abrir la mesa, problemas con " + fault.shown +
+                                   "\nanswer ok\nexpect-form frmEscogerMesa\n" + kLeave;
+        for (int trial = 1; trial <= 20; ++trial) {
+            SCOPED_TRACE(trial);
+            stationB().startScript(script);
+            const auto run = stationA.run(script);
+            EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+            EXPECT_EQ(stationB().waitForEnd(), 0);
+        }
+        EXPECT_FALSE(stationA.find("PEDIDOS-T", "0001"));
     }
-    const std::string script = std::string(kLogin) + kOpenTable1 +
-                               "expect-message No se puede abrir la mesa, problemas con DATA\\BLOQUEO.DAT: archivo "
-                               "dañado (93)!\nanswer ok\nexpect-form frmEscogerMesa\n" +
-                               kLeave;
-    for (int trial = 1; trial <= 20; ++trial) {
-        SCOPED_TRACE(trial);
-        stationB().startScript(script);
-        const auto run = stationA.run(script);
-        EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
-        EXPECT_EQ(stationB().waitForEnd(), 0);
-    }
-    EXPECT_FALSE(stationA.find("PEDIDOS-T", "0001"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stations, TwoStations, ostrel::testing::childProcessOnly(), ostrel::testing::processName);
