@@ -162,6 +162,54 @@ std::string contents(const TempWorkdir& dir, const std::filesystem::path& folder
     return text;
 }
 
+// A load into a missing table makes it in the transaction that fills it:
+// until the load ends another station finds no table; an abandoned load
+// leaves none, a finished one the whole table; a station that would make
+// the table meanwhile waits for the load and finds its records.
+TEST(ServerEngine, ATableALoadMakesAppearsWithItsRecordsOrNotAtAll) {
+    NEEDS_SERVER();
+    TempWorkdir dir;
+    const DataContext context = contextFor(dir);
+    const auto elsewhere = [&] {
+        IndexedFile reader(context, "MESONEROS");
+        return std::string(reader.open(OpenMode::ReadOnly).code());
+    };
+    {
+        IndexedFile load(context, "MESONEROS");
+        ASSERT_TRUE(load.openToFill().ok());
+        BulkScope scope(load, BulkScope::kWhole);
+        load.setRecord(" 001ANA");
+        ASSERT_TRUE(load.write().ok());
+        EXPECT_EQ(elsewhere(), "35");
+        scope.abandon();
+        load.discard();
+    }
+    EXPECT_EQ(elsewhere(), "35");
+
+    IndexedFile load(context, "MESONEROS");
+    ASSERT_TRUE(load.openToFill().ok());
+    BulkScope scope(load, BulkScope::kWhole);
+    for (const char* record : {" 001ANA", " 002LUIS"}) {
+        load.setRecord(record);
+        ASSERT_TRUE(load.write().ok());
+    }
+    EXPECT_EQ(elsewhere(), "35");
+    std::string made, found;
+    std::thread station([&] {
+        IndexedFile other(context, "MESONEROS");
+        made = other.openCreatingMissing().code();
+        other.setRecord(" 002");
+        found = other.read().ok() ? std::string(other.record().substr(0, 8)) : std::string(other.statusCode());
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(scope.finish().ok());
+    station.join();
+    EXPECT_EQ(made, "00");
+    EXPECT_EQ(found, " 002LUIS");
+    load.close();
+    EXPECT_EQ(elsewhere(), "00");
+}
+
 TEST(ServerCopy, ARestaurantMovedToTheServerAndBackDumpsByteForByte) {
     NEEDS_SERVER();
     TempWorkdir dir;
