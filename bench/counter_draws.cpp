@@ -40,7 +40,7 @@ struct Draw {
     // On the clock every process shares: asked, lock taken (the read
     // returned), lock let go (the rewrite returned).
     std::int64_t askedAt = 0, lockedAt = 0, releasedAt = 0;
-    std::int64_t number = -1;          // -1: refused
+    std::int64_t number = -1;  // -1: refused
 };
 
 double millisecondsOf(std::int64_t nanoseconds) { return static_cast<double>(nanoseconds) / 1e6; }
@@ -98,7 +98,8 @@ Draw drawOne(const DataContext& context) {
             const auto rewriting = Clock::now();
             if (counters.rewrite().ok()) draw.number = number;
             const auto rewritten = Clock::now();
-            draw.rewriteNanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(rewritten - rewriting).count();
+            draw.rewriteNanoseconds =
+                std::chrono::duration_cast<std::chrono::nanoseconds>(rewritten - rewriting).count();
             draw.releasedAt = sinceEpoch(rewritten);
         }
         counters.close();
@@ -129,7 +130,7 @@ Draw drawOne(const DataContext& context) {
 
 struct Round {
     int processes = 0;
-    Times draws;  // every draw, whole
+    Times draws;     // every draw, whole
     Times held;      // every draw, from the lock to the close
     Times rewrite;   // every draw's durable rewrite
     Times handOver;  // from a draw letting go to the next taking the lock, when it was waiting

@@ -233,10 +233,9 @@ StoreCode PgStore::createTable(bool inScope) {
     if (!locked.ok()) return abort(fail(locked, "crear"));
     // Asked of the catalogue itself, at this statement's snapshot: a table
     // made while this one waited is seen.
-    PgResult there = conn_->run(
-        "SELECT EXISTS(SELECT 1 FROM pg_catalog.pg_class WHERE relname=$1::text AND "
-        "relnamespace=current_schema()::regnamespace)",
-        {PgParam::blob(table_)});
+    PgResult there = conn_->run("SELECT EXISTS(SELECT 1 FROM pg_catalog.pg_class WHERE relname=$1::text AND "
+                                "relnamespace=current_schema()::regnamespace)",
+                                {PgParam::blob(table_)});
     if (!there.ok()) return abort(fail(there, "crear"));
     if (there.integer(0, 0) == 0) {
         std::string ddl = std::string("CREATE ") + (durability_ == Durability::Normal ? "UNLOGGED " : "") +

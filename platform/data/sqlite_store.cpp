@@ -272,8 +272,8 @@ StoreCode SqliteStore::open(const StoreAddress& address, const Layout& layout, D
     path_ = path;
     layout_ = layout;
     durability_ = durability;
-    const bool create =
-        how == StoreOpen::CreateEmpty || how == StoreOpen::CreateMissing || how == StoreOpen::CreateInScope;
+    const bool create = how == StoreOpen::CreateEmpty || how == StoreOpen::CreateMissing ||
+                        how == StoreOpen::CreateInScope;
     readOnly_ = how == StoreOpen::ReadOnly;
 
     FileId file;
