@@ -9,8 +9,10 @@
 
 #include "formdefs/embedded.h"
 #include "platform/forms/catalog.h"
+#include "platform/paths/paths.h"
 #include "platform/qt/snapshot.h"
 #include "test_form.h"
+#include "tools/demo/startup_parts.h"
 
 namespace {
 
@@ -123,6 +125,24 @@ TEST(Snapshot, ACaptionWiderThanItsButtonIsDrawnWhole) {
             }
         EXPECT_GT(top, control.top + 3);  // inside the face: a clipped caption reaches its edge
         EXPECT_LT(bottom, control.top + control.height - 4);
+    }
+}
+
+// The seat forms draw the demo's grey background picture under their
+// buttons, edge to edge of its image control, over the form's own colour.
+TEST(Snapshot, SeatFormsDrawTheDemoBackgroundPicture) {
+    const Catalog catalog = systemCatalog();
+    ostrel::testing::TempWorkdir workdir;
+    tools::demo::startup::writePictures(platform::data::StationPaths::make(workdir.path(), "CAJA1"));
+    auto grey = [](const QColor& c) { return c.red() == c.green() && c.green() == c.blue() && c.red() >= 0x80; };
+    for (const char* form : {"FRMSILLAS", "FRMESCOGERSILLA"}) {
+        SCOPED_TRACE(form);
+        const std::string path = (workdir.path() / "sillas.png").string();
+        std::string error;
+        ASSERT_TRUE(platform::qt::screenshotForm(catalog, form, path, error, workdir.path())) << error;
+        const QImage image(QString::fromStdString(path));
+        EXPECT_TRUE(grey(QColor(image.pixel(100, 55)))) << "between the caption and the buttons";
+        EXPECT_TRUE(grey(QColor(image.pixel(236, 56)))) << "near the picture's right edge";
     }
 }
 
