@@ -1,26 +1,26 @@
 // Invoicing's speed figures, on Google Benchmark (run by hand, never by
 // ctest), over PEDIDOS-R, FACTURAS-R, OPERACIONES and PRODUCTOS of 100,000
-// records each, the stock switches on:
+// records each, the stock switches on, every station a process of its own
+// (bench::runInStep):
 //   1. Issuing a 30-line order whose products have 3-component recipes, 8
-//      stations (desks 1-8) issuing at once. Target: p99 < 100 ms.
+//      stations (desks 1-8) issuing at once, each issue starting in all of
+//      them together. Target: p99 < 100 ms. The same with one station alone
+//      shows what an issue costs. "Time" is the mean issue.
 //   2. 8 stations issuing 200 documents each on one desk: every number drawn
-//      once, 1,600 consecutive numbers (counters "duplicates" and "gaps").
+//      once, 1,600 consecutive numbers (counters "duplicates" and "span").
 //
 //   build/bin/bench_invoice [--benchmark_filter=...] (OSTREL_BENCH_DIR: data folder)
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
+#include <fstream>
 #include <set>
 #include <string>
-#include <thread>
-#include <utility>
 #include <vector>
 
 #include "bench/bench_support.h"
@@ -68,8 +68,11 @@ std::string orderLine(int order, int n) {
     return std::string(r.bytes());
 }
 
-platform::data::DataContext benchData() {
+bool gFolderMade = false;
+
+std::filesystem::path benchFolder() {
     static const std::filesystem::path folder = [] {
+        gFolderMade = true;
         const std::filesystem::path dir = bench::freshFolder("ostrel-bench-invoice");
         platform::data::DataContext data = bench::dataAt(dir);
         data.station = "BENCH";
@@ -142,7 +145,7 @@ platform::data::DataContext benchData() {
         ::sync();  // the set-up's writes leave the disk before anything is timed
         return dir;
     }();
-    return bench::dataAt(folder);
+    return folder;
 }
 
 struct Station {
@@ -169,83 +172,128 @@ struct Station {
     }
 };
 
-std::atomic<int> nextOrder{0};
+// One station process: `rounds` issues of orders first, first + stride, …;
+// each issue's time in ms and its id ("-" when not issued), one line each.
+struct Worker {
+    std::filesystem::path folder;
+    int station = 1;
+    int desk = 1;
+    int rounds = 1;
+    int firstOrder = 0;
+    int stride = 1;
+    bool eachTogether = true;  // every issue starts in all stations at once
+    std::filesystem::path out;
+
+    std::vector<std::string> args(const char* program) const {
+        return {program,
+                "--worker",
+                folder.string(),
+                std::to_string(station),
+                std::to_string(desk),
+                std::to_string(rounds),
+                std::to_string(firstOrder),
+                std::to_string(stride),
+                eachTogether ? "1" : "0",
+                out.string()};
+    }
+    static Worker from(char** argv) {
+        return {argv[2],          std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]),
+                std::atoi(argv[7]), argv[8][0] == '1', argv[9]};
+    }
+
+    int run() const {
+        bench::joinStepGroup();
+        auto data = bench::dataAt(folder);
+        data.station = "CAJA" + std::to_string(station);
+        Station issuer(desk);
+        std::ofstream times(out);
+        bench::stepTogether();
+        for (int r = 0; r < rounds; ++r) {
+            if (eachTogether && r > 0) bench::stepTogether();
+            std::string id;
+            const double ms = issuer.issue(data, (firstOrder + r * stride) % kOrders, id);
+            times << ms << ' ' << (id.empty() ? "-" : id) << '\n';
+        }
+        return times ? 0 : 1;
+    }
+};
+
+const char* gProgram = nullptr;
+int gNextOrder = 0;
+
+struct Issued {
+    std::vector<double> ms;
+    std::vector<std::string> ids;  // "" for an issue that was not made
+};
+
+// `stations` processes on desks 1…stations, or all on `oneDesk`; what they issued.
+Issued runStations(int stations, int rounds, bool eachTogether, int oneDesk = 0) {
+    const std::filesystem::path folder = benchFolder();
+    std::vector<std::vector<std::string>> workers;
+    for (int s = 1; s <= stations; ++s) {
+        const Worker w{folder,      s, oneDesk ? oneDesk : s, rounds, gNextOrder + s - 1, stations, eachTogether,
+                       folder / ("tiempos-" + std::to_string(s) + ".txt")};
+        workers.push_back(w.args(gProgram));
+    }
+    gNextOrder += stations * rounds;
+    if (bench::runInStep(workers) != 0) std::fprintf(stderr, "a station process failed\n");
+    Issued issued;
+    for (int s = 1; s <= stations; ++s) {
+        const auto file = folder / ("tiempos-" + std::to_string(s) + ".txt");
+        std::ifstream in(file);
+        double ms;
+        std::string id;
+        while (in >> ms >> id) {
+            issued.ms.push_back(ms);
+            issued.ids.push_back(id == "-" ? "" : id);
+        }
+        std::filesystem::remove(file);
+    }
+    return issued;
+}
 
 // Untimed rounds of 8 stations first: the write-ahead logs start empty and a
 // log still growing syncs slower than one that wraps after a checkpoint.
-void warmUp(const platform::data::DataContext& base) {
+void warmUp() {
     static bool done = false;
-    if (std::exchange(done, true)) return;
-    for (int round = 0; round < 10; ++round) {
-        std::vector<std::thread> stations;
-        for (int s = 0; s < kStations; ++s)
-            stations.emplace_back([&, s] {
-                auto data = base;
-                data.station = "CAJA" + std::to_string(s + 1);
-                std::string id;
-                Station(s + 1).issue(data, nextOrder++ % kOrders, id);
-            });
-        for (auto& t : stations) t.join();
-    }
+    if (!done) runStations(kStations, 10, true);
+    done = true;
+}
+
+double mean(const std::vector<double>& v) {
+    double sum = 0;
+    for (double x : v) sum += x;
+    return v.empty() ? 0 : sum / static_cast<double>(v.size());
 }
 
 // Argument: the stations issuing at once (1 shows what one issue costs alone).
 void BM_Issue30Lines(benchmark::State& state) {
-    const auto base = benchData();
-    warmUp(base);
-    const int stationsAtOnce = static_cast<int>(state.range(0));
-    std::vector<double> samples;
-    std::mutex mutex;
+    warmUp();
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        std::vector<std::thread> stations;
-        for (int s = 0; s < stationsAtOnce; ++s)
-            stations.emplace_back([&, s] {
-                auto data = base;
-                data.station = "CAJA" + std::to_string(s + 1);
-                Station station(s + 1);
-                std::string id;
-                const double ms = station.issue(data, nextOrder++ % kOrders, id);
-                std::lock_guard lock(mutex);
-                samples.push_back(ms);
-            });
-        for (auto& t : stations) t.join();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const Issued issued = runStations(static_cast<int>(state.range(0)), 25, true);
+        state.SetIterationTime(mean(issued.ms) / 1000.0);
+        state.counters["p99_ms"] = bench::p99(issued.ms);
+        state.counters["issued"] = static_cast<double>(std::count_if(
+            issued.ids.begin(), issued.ids.end(), [](const std::string& id) { return !id.empty(); }));
     }
-    state.counters["p99_ms"] = p99(samples);
     state.counters["target_ms"] = 100;
 }
-BENCHMARK(BM_Issue30Lines)->Arg(1)->Arg(kStations)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(25);
+BENCHMARK(BM_Issue30Lines)->Arg(1)->Arg(kStations)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_OneDesk_8StationsX200(benchmark::State& state) {
-    const auto base = benchData();
-    warmUp(base);
+    warmUp();
     for (auto _ : state) {
-        std::vector<std::string> ids;
-        std::mutex mutex;
-        std::vector<std::thread> stations;
-        for (int s = 0; s < kStations; ++s)
-            stations.emplace_back([&, s] {
-                auto data = base;
-                data.station = "CAJA" + std::to_string(s + 1);
-                Station station(9);
-                for (int n = 0; n < 200; ++n) {
-                    std::string id;
-                    station.issue(data, nextOrder++ % kOrders, id);
-                    std::lock_guard lock(mutex);
-                    ids.push_back(id);
-                }
-            });
-        for (auto& t : stations) t.join();
-        std::set<std::string> distinct(ids.begin(), ids.end());
+        const Issued run = runStations(kStations, 200, false, 9);
+        std::set<std::string> distinct(run.ids.begin(), run.ids.end());
         distinct.erase("");  // an issue that was not made
         long low = 0, high = 0;
         if (!distinct.empty()) {
             low = std::stol(distinct.begin()->substr(2));
             high = std::stol(distinct.rbegin()->substr(2));
         }
-        state.counters["issued"] = static_cast<double>(ids.size() - std::count(ids.begin(), ids.end(), ""));
-        const auto issued = static_cast<std::size_t>(ids.size() - std::count(ids.begin(), ids.end(), ""));
+        const auto issued = static_cast<std::size_t>(std::count_if(
+            run.ids.begin(), run.ids.end(), [](const std::string& id) { return !id.empty(); }));
+        state.counters["issued"] = static_cast<double>(issued);
         state.counters["duplicates"] = static_cast<double>(issued - distinct.size());
         state.counters["span"] = static_cast<double>(high - low + 1);
     }
@@ -254,4 +302,13 @@ BENCHMARK(BM_OneDesk_8StationsX200)->Unit(benchmark::kMillisecond)->Iterations(1
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 10 && std::string(argv[1]) == "--worker") return Worker::from(argv).run();
+    gProgram = argv[0];
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The data folder goes with the run unless one was given.
+    if (gFolderMade && !std::getenv("OSTREL_BENCH_DIR")) std::filesystem::remove_all(benchFolder());
+    return 0;
+}
