@@ -43,69 +43,80 @@ std::string threeDigits(int n) {
 
 }  // namespace
 
-StockConsumption::StockConsumption(StockFiles files, std::string documentId, std::string date, StockNotice notice)
-    : files_(files), documentId_(std::move(documentId)), date_(std::move(date)), notice_(std::move(notice)) {}
+StockConsumption::StockConsumption(StockFiles files, std::string date, StockNotice notice)
+    : files_(files), date_(std::move(date)), notice_(std::move(notice)) {}
 
-void StockConsumption::consumeRecipe(std::string_view productCode, Decimal lineQuantity) {
-    const auto product = findByKey<Productos>(files_.products, productCode, 0, LockMode::With);
-    if (!product) return;
-    // Whole units of the line: its three decimals cut.
-    forEachComponent(*product, [&](std::string_view component, Decimal perUnit) {
-        const std::string key = itemKey(component);
-        const auto item = findByKey<Inventarios>(files_.items, key, 0, LockMode::With);
-        if (!item) return;
+void StockConsumption::planLine(const records::ConstRecordRef<Productos>& product, Decimal lineQuantity, bool recipe,
+                                bool productStock) {
+    if (recipe)
+        forEachComponent(product, [&](std::string_view component, Decimal perUnit) {
+            // Whole units of the line: its three decimals cut.
+            components_.push_back({itemKey(component),
+                                   platform::values::truncate(platform::values::abs(perUnit * lineQuantity), 0),
+                                   std::nullopt});
+        });
+    if (productStock) products_.emplace_back(product.text(Productos::productCode), lineQuantity);
+}
+
+bool StockConsumption::movementsFit() {
+    if (components_.size() <= static_cast<std::size_t>(kMaxMovements)) return true;
+    int count = 0;
+    for (const Component& c : components_)
+        if (findByKey<Inventarios>(files_.items, c.itemKey)) ++count;
+    files_.items.releaseLock();
+    return count <= kMaxMovements;
+}
+
+void StockConsumption::takeItemStock() {
+    for (Component& c : components_) {
+        const auto item = findByKey<Inventarios>(files_.items, c.itemKey, 0, LockMode::With);
+        if (!item) continue;
+        c.itemName = std::string(item->text(Inventarios::itemName));
+        RecordRef<Inventarios> area(files_.items.area());
+        if (!area.store(Inventarios::itemStock, area.number(Inventarios::itemStock) - c.quantity) ||
+            !files_.items.rewrite().ok())
+            notice_(kItemStockNotWritten);
+        else consumed_.emplace_back(c.itemKey, c.quantity);
+    }
+}
+
+void StockConsumption::writeMovements(std::string_view documentId) {
+    for (const Component& c : components_) {
+        if (!c.itemName) continue;
         ++counter_;
-        const Decimal quantity = platform::values::truncate(platform::values::abs(perUnit * lineQuantity), 0);
-
         records::Record<Operaciones> movement;
-        movement.setText(Operaciones::documentId, documentId_);
+        movement.setText(Operaciones::documentId, documentId);
         movement.setCode(Operaciones::movementNumber, threeDigits(counter_));
-        movement.setText(Operaciones::documentId2, documentId_);
+        movement.setText(Operaciones::documentId2, documentId);
         movement.setCode(Operaciones::movementNumber2, threeDigits(counter_));
-        movement.setText(Operaciones::itemCode, key);
-        movement.setText(Operaciones::itemCode2, key);
+        movement.setText(Operaciones::itemCode, c.itemKey);
+        movement.setText(Operaciones::itemCode2, c.itemKey);
         movement.setDate(Operaciones::movementDate, date_);
         movement.setDate(Operaciones::movementDate2, date_);
-        movement.setText(Operaciones::itemName, item->text(Inventarios::itemName));
-        movement.move(Operaciones::quantity, quantity);
+        movement.setText(Operaciones::itemName, *c.itemName);
+        movement.move(Operaciones::quantity, c.quantity);
         movement.setText(Operaciones::zeroField, "0000000000");
         files_.movements.setRecord(movement.bytes());
         if (!files_.movements.write().ok()) notice_(kMovementNotWritten);
-
-        RecordRef<Inventarios> area(files_.items.area());
-        if (!area.store(Inventarios::itemStock, area.number(Inventarios::itemStock) - quantity) ||
-            !files_.items.rewrite().ok())
-            notice_(kItemStockNotWritten);
-        else consumed_.emplace_back(key, quantity);
-    });
-}
-
-void StockConsumption::lowerProductStock(std::string_view productCode, Decimal lineQuantity) {
-    const auto product = findByKey<Productos>(files_.products, productCode, 0, LockMode::With);
-    if (!product || product->digit(Productos::stockExempt) == 1) return;
-    RecordRef<Productos> area(files_.products.area());
-    const Decimal stock = platform::values::truncate(area.number(Productos::stock) - lineQuantity, 2);
-    if (!area.store(Productos::stock, stock) || !files_.products.rewrite().ok()) {
-        notice_(kProductStockNotWritten);
-        return;
     }
-    lowered_.emplace_back(std::string(productCode), lineQuantity);
 }
 
-int recipeMovements(StockFiles files, std::string_view productCode) {
-    const auto product = findByKey<Productos>(files.products, productCode);
-    if (!product) return 0;
-    int count = 0;
-    forEachComponent(*product, [&](std::string_view component, Decimal) {
-        if (findByKey<Inventarios>(files.items, itemKey(component))) ++count;
-    });
-    return count;
+void StockConsumption::lowerProductStocks() {
+    for (const auto& [code, lineQuantity] : products_) {
+        const auto product = findByKey<Productos>(files_.products, code, 0, LockMode::With);
+        if (!product || product->digit(Productos::stockExempt) == 1) continue;
+        RecordRef<Productos> area(files_.products.area());
+        const Decimal stock = platform::values::truncate(area.number(Productos::stock) - lineQuantity, 2);
+        if (!area.store(Productos::stock, stock) || !files_.products.rewrite().ok()) {
+            notice_(kProductStockNotWritten);
+            continue;
+        }
+        lowered_.emplace_back(code, lineQuantity);
+    }
 }
 
-std::optional<int> blockHours(IndexedFile& products, std::string_view productCode) {
-    const auto product = findByKey<Productos>(products, productCode);
-    if (!product) return std::nullopt;
-    return static_cast<int>(platform::values::wholePart(product->number(Productos::blockHours)));
+int blockHours(const records::ConstRecordRef<Productos>& product) {
+    return static_cast<int>(platform::values::wholePart(product.number(Productos::blockHours)));
 }
 
 void reverseMovements(StockFiles files, std::string_view documentId, Reversal& done) {

@@ -26,6 +26,8 @@
 
 #include "platform/data/indexed_file.h"
 #include "platform/values/decimal.h"
+#include "records/productos.h"
+#include "records/record.h"
 
 namespace forms::common {
 
@@ -46,13 +48,36 @@ inline constexpr std::string_view kProductStockNotWritten =
 // The highest movement number a document can take.
 inline constexpr int kMaxMovements = 999;
 
-// The consumption of one document's lines, in line order.
+// The consumption of one document's lines, in line order: planned from the
+// lines before anything is written, then written one file at a time, each
+// step inside the caller's scope of its file, in this order:
+// takeItemStock (INVENTARIOS), writeMovements (OPERACIONES),
+// lowerProductStocks (PRODUCTOS). An item's stock is taken before its
+// movement is written, so a movement on file stands for stock taken.
 class StockConsumption {
 public:
-    StockConsumption(StockFiles files, std::string documentId, std::string date, StockNotice notice);
+    StockConsumption(StockFiles files, std::string date, StockNotice notice);
 
-    void consumeRecipe(std::string_view productCode, platform::values::Decimal lineQuantity);
-    void lowerProductStock(std::string_view productCode, platform::values::Decimal lineQuantity);
+    // Plans one line: the components of `product`'s recipe when `recipe`
+    // (up to the first blank one), its own stock step when `productStock`.
+    void planLine(const records::ConstRecordRef<records::Productos>& product,
+                  platform::values::Decimal lineQuantity, bool recipe, bool productStock);
+    // Whether the planned recipes write at most kMaxMovements movements: the
+    // items are looked up (their locks let go) only when the components
+    // alone number more.
+    bool movementsFit();
+
+    bool hasItemSteps() const { return !components_.empty(); }
+    bool hasProductSteps() const { return !products_.empty(); }
+
+    // Each component's item read under lock and its stock lowered; a missing
+    // item is passed over and gets no movement.
+    void takeItemStock();
+    // One movement per component whose item was found, numbered 001 upward
+    // within the document, written even where the item's stock could not be.
+    void writeMovements(std::string_view documentId);
+    // Each product's stock lowered, unless it is stock-exempt or missing.
+    void lowerProductStocks();
 
     // Movements numbered so far (the document's movement counter).
     int movements() const { return counter_; }
@@ -62,21 +87,24 @@ public:
     const std::vector<std::pair<std::string, platform::values::Decimal>>& consumed() const { return consumed_; }
 
 private:
+    struct Component {
+        std::string itemKey;
+        platform::values::Decimal quantity;
+        std::optional<std::string> itemName;  // once the item was found
+    };
+
     StockFiles files_;
-    std::string documentId_;
     std::string date_;
     StockNotice notice_;
+    std::vector<Component> components_;
+    std::vector<std::pair<std::string, platform::values::Decimal>> products_;
     int counter_ = 0;
     std::vector<std::pair<std::string, platform::values::Decimal>> lowered_;
     std::vector<std::pair<std::string, platform::values::Decimal>> consumed_;
 };
 
-// The movements the recipe of `productCode` would write: its components up
-// to the first blank one whose item is on file (0 for a missing product).
-int recipeMovements(StockFiles files, std::string_view productCode);
-
-// The product's block hours, nullopt for a product not on file.
-std::optional<int> blockHours(platform::data::IndexedFile& products, std::string_view productCode);
+// The product's block hours (whole hours).
+int blockHours(const records::ConstRecordRef<records::Productos>& product);
 
 // What a reversal did and could not do, for the caller's log line.
 struct Reversal {

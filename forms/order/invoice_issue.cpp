@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -54,12 +55,6 @@ constexpr std::array<std::string_view, kFileCount> kFileNames{records::Consecuti
                                                               records::Operaciones::file,
                                                               Mesas::file};
 
-// The files of the lines' group, in the order their transactions begin and
-// commit: an item's stock before its movement, so that a movement on file
-// always stands for stock taken.
-constexpr std::array<FileIndex, 4> kGroupBegun{kDocLines, kProducts, kItems, kMovements};
-constexpr std::array<FileIndex, 4> kGroupCommitted{kItems, kMovements, kProducts, kDocLines};
-
 // The document total as the issue stores it: plain digits (the layout reads
 // it signed, for the credits of other writers).
 constexpr records::UnsignedField<FacturasT> kTotalDigits{"total", FacturasT::total.offset, FacturasT::total.length,
@@ -89,13 +84,13 @@ public:
           table_(platform::text::fit(facts.tableCode, 20)) {}
 
     IssueOutcome run() {
-        if (!openFiles() || !checkOrder() || !checkDesk() || !readLines() || !checkMovements()) return outcome_;
+        if (!openFiles() || !checkOrder() || !checkDesk() || !readLines() || !planStock()) return outcome_;
         if (!drawNumber() || !numberIsFree()) return outcome_;
-        if (!beginGroup() || !writeLines()) {
-            abandonGroup();
+        if (!writeLines()) {
+            nothingWritten();
             return outcome_;
         }
-        if (!commitGroup() || !writeHeader()) {
+        if (!takeStock() || !writeHeader()) {
             undo();
             return outcome_;
         }
@@ -158,21 +153,26 @@ private:
 
     common::StockFiles stockFiles() { return {file(kProducts), file(kItems), file(kMovements)}; }
 
-    // The movements the recipes will write, and the block hours of the lines' products.
-    bool checkMovements() {
-        int movements = 0;
+    // The stock steps of every line and the block hours of the lines'
+    // products, from one read of each product.
+    bool planStock() {
+        stock_ = std::make_unique<common::StockConsumption>(stockFiles(), std::string(facts_.workingDate),
+                                                            [this](std::string_view m) { notice_(m, kStyleStop); });
+        const bool recipes = recipesConsumed();
+        const bool productStock = facts_.company.digit(Empresas::stockControl) == 1;
         for (const std::string& bytes : lines_) {
-            const std::string_view product = ConstRecordRef<PedidosR>(bytes).text(PedidosR::productCode);
-            if (recipesConsumed()) movements += common::recipeMovements(stockFiles(), product);
-            if (const auto hours = common::blockHours(file(kProducts), product))
-                blockHours_ = std::max(blockHours_, *hours);
+            const ConstRecordRef<PedidosR> line(bytes);
+            const auto product = common::findByKey<records::Productos>(file(kProducts), line.text(PedidosR::productCode));
+            // The read took the record's lock (as every read for update of
+            // the file does): let go before reading on, so that this issue
+            // never waits for a product while holding another.
+            file(kProducts).releaseLock();
+            if (!product) continue;
+            blockHours_ = std::max(blockHours_, common::blockHours(*product));
+            stock_->planLine(*product, platform::values::abs(line.number(PedidosR::quantity)), recipes, productStock);
         }
-        // The reads took the records' locks (as every read for update of
-        // these files does): let go before waiting for anything else.
-        file(kProducts).releaseLock();
-        file(kItems).releaseLock();
-        if (movements <= common::kMaxMovements) return true;
-        platform::log::error("FACTURAR: el pedido escribiría " + std::to_string(movements) +
+        if (stock_->movementsFit()) return true;
+        platform::log::error("FACTURAR: el pedido escribiría más de " + std::to_string(common::kMaxMovements) +
                              " movimientos de inventario, no se facturó");
         return refuse(kTooManyMovements);
     }
@@ -237,29 +237,8 @@ private:
         return r;
     }
 
-    // The document lines and the stock steps are written in one transaction
-    // per file (never one across files), begun in file order so that two
-    // issues never wait for each other in turn. Their commits put the stock
-    // first and the lines last: the header, written after them, shows a
-    // document whose lines are all there.
-    bool beginGroup() {
-        for (FileIndex i : kGroupBegun) {
-            group_[i] = std::make_unique<platform::data::BulkScope>(file(i), platform::data::BulkScope::kWhole);
-            if (!group_[i]->started().ok()) {
-                group_[i].reset();
-                notice_(kLineNotWritten, kStyleStop);
-                failure_ = std::string(kFileNames[i]) + " no se pudo preparar (estado " +
-                           std::string(file(i).statusCode()) + ")";
-                return false;
-            }
-        }
-        return true;
-    }
-
-    // A refusal inside the group: nothing of it reaches the files.
-    void abandonGroup() {
-        for (auto& scope : group_)
-            if (scope) scope->abandon();
+    // Nothing of the issue reached the files: only its number is spent.
+    void nothingWritten() {
         outcome_.result = IssueResult::Incomplete;
         platform::log::error("FACTURAR: documento " + id_ + " incompleto (" + failure_ +
                              "): nada se grabó, el pedido sigue en la mesa");
@@ -267,45 +246,65 @@ private:
                 kStyleStop);
     }
 
-    // Commits in kGroupCommitted's order; after a failed commit the files
-    // not yet committed are rolled back and `committed_` tells the undo
-    // what stands.
-    bool commitGroup() {
-        committed_.fill(false);
-        for (FileIndex i : kGroupCommitted) {
-            const auto done = group_[i]->finish();
-            if (!done.ok()) {
-                failure_ = std::string(kFileNames[i]) + " no se pudo confirmar (estado " + std::string(done.code()) +
-                           ")";
-                if (i == kDocLines) notice_(kLineNotWritten, kStyleStop);
-                for (auto& scope : group_)
-                    if (scope) scope->abandon();
-                return false;
-            }
-            committed_[i] = true;
+    // Each file's writes go in one transaction of their own (never one
+    // across files), begun only once everything it writes is at hand, so
+    // that the file's turn is held for the writing and the commit alone;
+    // the files follow one fixed order: document lines, items, movements,
+    // products, then the header. False when the scope did not start or
+    // commit (its writes then rolled back), with the reason in `failure_`.
+    bool inScope(FileIndex i, const std::function<bool()>& writes) {
+        platform::data::BulkScope scope(file(i), platform::data::BulkScope::kWhole);
+        if (!scope.started().ok()) {
+            failure_ = std::string(kFileNames[i]) + " no se pudo preparar (estado " +
+                       std::string(file(i).statusCode()) + ")";
+            return false;
         }
+        if (!writes()) {
+            scope.abandon();
+            return false;
+        }
+        const auto done = scope.finish();
+        if (!done.ok()) {
+            failure_ = std::string(kFileNames[i]) + " no se pudo confirmar (estado " + std::string(done.code()) + ")";
+            return false;
+        }
+        committed_[i] = true;
         return true;
     }
 
+    // The document lines, all or none: a refused line rolls back those before it.
     bool writeLines() {
-        stock_ = std::make_unique<common::StockConsumption>(stockFiles(), id_, std::string(facts_.workingDate),
-                                                            [this](std::string_view m) { notice_(m, kStyleStop); });
-        const bool productStock = facts_.company.digit(Empresas::stockControl) == 1;
-        for (const std::string& bytes : lines_) {
-            const ConstRecordRef<PedidosR> line(bytes);
-            const Record<FacturasR> docLine = documentLine(line);
-            file(kDocLines).setRecord(docLine.bytes());
-            if (!file(kDocLines).write().ok()) {
-                notice_(kLineNotWritten, kStyleStop);
-                failure_ = "renglón " + std::string(docLine.key().substr(10)) + " no se grabó";
-                return false;
+        std::vector<Record<FacturasR>> docLines;
+        docLines.reserve(lines_.size());
+        for (const std::string& bytes : lines_) docLines.push_back(documentLine(ConstRecordRef<PedidosR>(bytes)));
+        const bool done = inScope(kDocLines, [&] {
+            for (const Record<FacturasR>& docLine : docLines) {
+                file(kDocLines).setRecord(docLine.bytes());
+                if (!file(kDocLines).write().ok()) {
+                    failure_ = "renglón " + std::string(docLine.key().substr(10)) + " no se grabó";
+                    return false;
+                }
             }
-            written_.emplace_back(docLine.key());
-            const std::string_view product = line.text(PedidosR::productCode);
-            const Decimal quantity = platform::values::abs(line.number(PedidosR::quantity));
-            if (recipesConsumed()) stock_->consumeRecipe(product, quantity);
-            if (productStock) stock_->lowerProductStock(product, quantity);
+            return true;
+        });
+        if (!done) {
+            notice_(kLineNotWritten, kStyleStop);
+            return false;
         }
+        for (const Record<FacturasR>& docLine : docLines) written_.emplace_back(docLine.key());
+        return true;
+    }
+
+    // The stock steps planned, an item's stock before its movement so that a
+    // movement on file always stands for stock taken. A failed write within
+    // a step gives its message and the issue goes on.
+    bool takeStock() {
+        if (stock_->hasItemSteps()) {
+            if (!inScope(kItems, [&] { return stock_->takeItemStock(), true; })) return false;
+            if (!inScope(kMovements, [&] { return stock_->writeMovements(id_), true; })) return false;
+        }
+        if (stock_->hasProductSteps() && !inScope(kProducts, [&] { return stock_->lowerProductStocks(), true; }))
+            return false;
         return true;
     }
 
@@ -398,19 +397,20 @@ private:
         blockTable();
     }
 
-    // The order's lines go in one transaction.
+    // The order's lines, as they were read, go in one transaction.
     void removeOrderLines() {
-        platform::data::BulkScope scope(file(kLines), platform::data::BulkScope::kWhole);
-        common::KeyOrder<PedidosR> order(file(kLines), table_ + "000", PedidosR::byLineNumber);
-        while (const auto* line = order.next()) {
-            if (line->text(PedidosR::lineTableCode) != table_) break;
-            if (!file(kLines).remove().ok()) {
+        const bool done = inScope(kLines, [&] {
+            for (const std::string& bytes : lines_) {
+                file(kLines).setRecord(bytes);
+                if (file(kLines).remove().ok()) continue;
                 platform::log::error("FACTURAR: documento " + id_ + ": el renglón " +
-                                     std::string(line->code(PedidosR::lineNumber)) + " quedó en el pedido");
+                                     std::string(ConstRecordRef<PedidosR>(bytes).code(PedidosR::lineNumber)) +
+                                     " quedó en el pedido");
                 notice_(kLineNotDeleted, kStyleExclamation);
             }
-        }
-        if (scope.finish().ok()) return;
+            return true;
+        });
+        if (done) return;
         platform::log::error("FACTURAR: documento " + id_ + ": los renglones del pedido quedaron en la mesa");
         notice_(kLineNotDeleted, kStyleExclamation);
     }
@@ -468,7 +468,6 @@ private:
     const IssueNotice& notice_;
     const std::string table_;
     std::array<std::unique_ptr<OpenFile>, kFileCount> files_;
-    std::array<std::unique_ptr<platform::data::BulkScope>, kFileCount> group_;
     std::array<bool, kFileCount> committed_{};
     IssueOutcome outcome_;
     int desk_ = 0;

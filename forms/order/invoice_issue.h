@@ -3,20 +3,25 @@
 //
 // Everything refusable is checked before a number is drawn, consuming
 // nothing: the nine files open, the order header exists, the desk has a
-// counter (01-09), the recipes write at most 999 movements. Then the desk's
-// number is drawn and must be free in FACTURAS-T, FACTURAS-R and OPERACIONES.
-// Each order line becomes a document line followed by its two stock steps;
-// then the header, paid or pending, is written, the order removed and the
-// table blocked for the largest block hours among the lines' products.
+// counter (01-09), the recipes write at most 999 movements. The lines, their
+// products and the stock steps are read and worked out before the draw too.
+// Then the desk's number is drawn and must be free in FACTURAS-T, FACTURAS-R
+// and OPERACIONES. Each order line becomes a document line, and its stock
+// steps follow; then the header, paid or pending, is written, the order
+// removed and the table blocked for the largest block hours among the lines'
+// products.
 //
-// The document lines and the stock steps are written in one transaction per
-// file, committed together after the last line; the header follows them.
-// A refused document-line write rolls that group back, so nothing of the
-// issue is written. A refused header write, or a group whose commits stop
-// part-way, is undone: the lines it wrote are deleted, the stock it took
-// given back (its movements stay, marked "A"). Either way the order stays
-// whole on the table and the outcome is Incomplete, its id consumed. Every message goes through `notice` as the
-// Parts word them; the caller shows them in order.
+// Each file's writes go in one transaction of that file (never one across
+// files), each begun only when everything it writes is at hand, so that a
+// file is held from other stations for its own writes and commit alone, in
+// one fixed order: document lines, item stocks, movements, product stocks,
+// header, order lines, order header. A refused document-line write rolls the
+// lines back: nothing of the issue is written. A refused header write, or a
+// stock file that cannot be written, is undone: the lines written are
+// deleted, the stock taken given back (its movements stay, marked "A").
+// Either way the order stays whole on the table and the outcome is
+// Incomplete, its id consumed. Every message goes through `notice`; the
+// caller shows them in order.
 #pragma once
 
 #include <functional>

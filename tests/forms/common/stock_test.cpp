@@ -62,8 +62,20 @@ protected:
         ASSERT_TRUE(items.write().ok());
     }
     StockConsumption consumption() {
-        return StockConsumption({products, items, movements}, "0100000007", "20261214",
+        return StockConsumption({products, items, movements}, "20261214",
                                 [this](std::string_view m) { notices.emplace_back(m); });
+    }
+    // Plans the lines (product and quantity), then writes every step of
+    // document 0100000007, as an issue does.
+    void sell(StockConsumption& steps, std::vector<std::pair<std::string_view, const char*>> lines,
+              bool recipe = true, bool productStock = true) {
+        for (const auto& [code, quantity] : lines)
+            if (const auto p = forms::common::findByKey<Productos>(products, code))
+                steps.planLine(*p, dec(quantity), recipe, productStock);
+        products.releaseLock();
+        steps.takeItemStock();
+        steps.writeMovements("0100000007");
+        steps.lowerProductStocks();
     }
     Decimal itemStock(std::string_view code) {
         return ConstRecordRef<Inventarios>(*forms::common::findByKey<Inventarios>(items, code))
@@ -96,7 +108,7 @@ TEST_F(Stock, MovementQuantityIsTheWholeUnitsOfComponentTimesLine) {
         product(code, "10.00", {{"PAN", c.perUnit}});
         item("PAN", 1000);
         auto steps = consumption();
-        steps.consumeRecipe(code, dec(c.line));
+        sell(steps, {{code, c.line}}, true, false);
         const auto moved = allMovements();
         ASSERT_EQ(moved.size(), 1u) << c.perUnit;
         EXPECT_EQ(ConstRecordRef<Operaciones>(moved[0]).bytesOf(Operaciones::quantity), c.moved) << c.perUnit;
@@ -119,13 +131,15 @@ TEST_F(Stock, ProductStockKeepsTwoDecimalsCut) {
     for (const Case& c : cases) {
         const std::string code = "P" + std::to_string(++n);
         product(code, c.stock, {});
-        consumption().lowerProductStock(code, dec(c.line));
+        auto steps = consumption();
+        sell(steps, {{code, c.line}});
         EXPECT_EQ(productStock(code), dec(c.left)) << c.stock;
     }
     const auto zero = forms::common::findByKey<Productos>(products, "P2");
     EXPECT_EQ(zero->bytesOf(Productos::stock).back(), '@');  // zero carries the plus sign
     product("EXENTO", "5.00", {}, true);
-    consumption().lowerProductStock("EXENTO", dec("1.000"));
+    auto exempt = consumption();
+    sell(exempt, {{"EXENTO", "1.000"}});
     EXPECT_EQ(productStock("EXENTO"), dec("5.00"));
 }
 
@@ -134,20 +148,40 @@ TEST_F(Stock, RecipeEndsAtItsFirstBlankAndSkipsMissingItems) {
     item("PAN", 10);
     item("CARNE", 10);
     auto steps = consumption();
-    steps.consumeRecipe("COMBO", dec("1.000"));
-    steps.consumeRecipe("COMBO", dec("1.000"));
+    sell(steps, {{"COMBO", "1.000"}, {"COMBO", "1.000"}}, true, false);
     EXPECT_EQ(steps.movements(), 2);  // consecutive: 001 and 002, the missing item skipped
+    const auto moved = allMovements();
+    ASSERT_EQ(moved.size(), 2u);
+    EXPECT_EQ(ConstRecordRef<Operaciones>(moved[1]).key(), "0100000007002");
+    EXPECT_EQ(ConstRecordRef<Operaciones>(moved[1]).text(Operaciones::itemName).substr(0, 3), "PAN");
     EXPECT_EQ(itemStock("PAN"), (Decimal{8, 0}));
     EXPECT_EQ(itemStock("CARNE"), (Decimal{10, 0}));
     EXPECT_TRUE(notices.empty());
+}
+
+// Only the items on file count towards the 999 movements a document can hold.
+TEST_F(Stock, MovementLimitCountsTheItemsOnFile) {
+    item("PAN", 100000);
+    std::vector<std::pair<const char*, int>> allThere(20, {"PAN", 1}), mostMissing(20, {"FALTA", 1});
+    mostMissing[0] = {"PAN", 1};
+    product("PANES", "1.00", allThere);
+    product("FALTAN", "1.00", mostMissing);
+    for (const auto& [code, fits] : {std::pair{"PANES", false}, std::pair{"FALTAN", true}}) {
+        auto steps = consumption();
+        const auto p = forms::common::findByKey<Productos>(products, code);
+        for (int line = 0; line < 50; ++line) steps.planLine(*p, dec("1.000"), true, false);  // 1,000 components
+        EXPECT_EQ(steps.movementsFit(), fits) << code;
+        EXPECT_FALSE(items.holdsLock()) << code;
+    }
+    EXPECT_TRUE(allMovements().empty());
+    EXPECT_EQ(itemStock("PAN"), (Decimal{100000, 0}));
 }
 
 TEST_F(Stock, ReversalGivesEveryThingBackAndMarksTheMovements) {
     product("HAMB", "2.00", {{"PAN", 3}});
     item("PAN", 1);
     auto steps = consumption();
-    steps.consumeRecipe("HAMB", dec("1.000"));
-    steps.lowerProductStock("HAMB", dec("1.000"));
+    sell(steps, {{"HAMB", "1.000"}});
     EXPECT_EQ(itemStock("PAN"), (Decimal{-2, 0}));
     EXPECT_EQ(productStock("HAMB"), dec("1.00"));
 
