@@ -13,6 +13,7 @@
 #include "records/facturas_r.h"
 #include "records/items/invoicing.h"
 #include "records/items/order_entry.h"
+#include "platform/data/indexed_file.h"
 #include "records/operaciones.h"
 #include "records/tasasiva.h"
 #include "tests/forms/order/invoice_fixture.h"
@@ -213,6 +214,39 @@ TEST(Invoicing, ARefusedWriteLeavesTheOrderWholeAndTheStockAsItWas) {
         EXPECT_NE(run.transcript.find("documento 0100000041 incompleto"), std::string::npos) << run.transcript;
         EXPECT_EQ(run.transcript.find("FRMIMPRIMIRDOCUMENTO"), std::string::npos) << run.transcript;
     }
+}
+
+// A stock file whose turn never comes (another station keeps writing it past
+// the wait) after the lines, the items and the movements were committed:
+// the lines go, the item stock comes back with its movements marked "A",
+// the product stock was never touched.
+TEST(Invoicing, AStockFileThatCannotBeWrittenUndoesWhatWasCommitted) {
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the server queues writers itself";
+    InvoiceStation station;
+    station.settle();
+    const Files before(station);
+    platform::data::DataContext other = station.data();
+    other.station = "OTRA";
+    platform::data::IndexedFile products(other, records::Productos::file);
+    ASSERT_TRUE(products.open(platform::data::OpenMode::Update).ok());
+    platform::data::BulkScope writing(products, platform::data::BulkScope::kWhole);
+    ASSERT_TRUE(writing.started().ok());
+    const auto run = station.invoice(
+        "click btnFacturar\n"
+        "expect-message Documento 01-00000041 incompleto, el pedido sigue en la mesa. Avise al supervisor!\n"
+        "answer ok\nexpect-form frmPedidos\nclick BtnMesas\n");
+    writing.abandon();
+    products.close();
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    Files after(station);
+    EXPECT_EQ(counterOfDesk1(station), "00000042");
+    after.counters = before.counters;
+    EXPECT_TRUE(after == before);  // order whole, no lines under the id, stock as before
+    const auto movements = station.all("OPERACIONES");
+    EXPECT_EQ(movements.size(), 2u);
+    for (const auto& m : movements) EXPECT_EQ(m[0], 'A');
+    EXPECT_NE(run.transcript.find("PRODUCTOS no se pudo preparar"), std::string::npos) << run.transcript;
+    EXPECT_EQ(run.transcript.find("FRMIMPRIMIRDOCUMENTO"), std::string::npos) << run.transcript;
 }
 
 TEST(Invoicing, TakeAwayTablePaysFirstAndIssuesPaid) {
