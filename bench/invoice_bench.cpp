@@ -197,8 +197,14 @@ struct Worker {
                 out.string()};
     }
     static Worker from(char** argv) {
-        return {argv[2],          std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]),
-                std::atoi(argv[7]), argv[8][0] == '1', argv[9]};
+        return {argv[2],
+                std::atoi(argv[3]),
+                std::atoi(argv[4]),
+                std::atoi(argv[5]),
+                std::atoi(argv[6]),
+                std::atoi(argv[7]),
+                argv[8][0] == '1',
+                argv[9]};
     }
 
     int run() const {
@@ -231,7 +237,13 @@ Issued runStations(int stations, int rounds, bool eachTogether, int oneDesk = 0)
     const std::filesystem::path folder = benchFolder();
     std::vector<std::vector<std::string>> workers;
     for (int s = 1; s <= stations; ++s) {
-        const Worker w{folder,      s, oneDesk ? oneDesk : s, rounds, gNextOrder + s - 1, stations, eachTogether,
+        const Worker w{folder,
+                       s,
+                       oneDesk ? oneDesk : s,
+                       rounds,
+                       gNextOrder + s - 1,
+                       stations,
+                       eachTogether,
                        folder / ("tiempos-" + std::to_string(s) + ".txt")};
         workers.push_back(w.args(gProgram));
     }
@@ -273,8 +285,8 @@ void BM_Issue30Lines(benchmark::State& state) {
         const Issued issued = runStations(static_cast<int>(state.range(0)), 25, true);
         state.SetIterationTime(mean(issued.ms) / 1000.0);
         state.counters["p99_ms"] = bench::p99(issued.ms);
-        state.counters["issued"] = static_cast<double>(std::count_if(
-            issued.ids.begin(), issued.ids.end(), [](const std::string& id) { return !id.empty(); }));
+        state.counters["issued"] = static_cast<double>(
+            std::count_if(issued.ids.begin(), issued.ids.end(), [](const std::string& id) { return !id.empty(); }));
     }
     state.counters["target_ms"] = 100;
 }
@@ -291,8 +303,8 @@ void BM_OneDesk_8StationsX200(benchmark::State& state) {
             low = std::stol(distinct.begin()->substr(2));
             high = std::stol(distinct.rbegin()->substr(2));
         }
-        const auto issued = static_cast<std::size_t>(std::count_if(
-            run.ids.begin(), run.ids.end(), [](const std::string& id) { return !id.empty(); }));
+        const auto issued = static_cast<std::size_t>(
+            std::count_if(run.ids.begin(), run.ids.end(), [](const std::string& id) { return !id.empty(); }));
         state.counters["issued"] = static_cast<double>(issued);
         state.counters["duplicates"] = static_cast<double>(issued - distinct.size());
         state.counters["span"] = static_cast<double>(high - low + 1);

@@ -60,8 +60,8 @@ public:
 
     // Plans one line: the components of `product`'s recipe when `recipe`
     // (up to the first blank one), its own stock step when `productStock`.
-    void planLine(const records::ConstRecordRef<records::Productos>& product,
-                  platform::values::Decimal lineQuantity, bool recipe, bool productStock);
+    void planLine(const records::ConstRecordRef<records::Productos>& product, platform::values::Decimal lineQuantity,
+                  bool recipe, bool productStock);
     // Whether the planned recipes write at most kMaxMovements movements: the
     // items are looked up (their locks let go) only when the components
     // alone number more.

@@ -162,7 +162,8 @@ private:
         const bool productStock = facts_.company.digit(Empresas::stockControl) == 1;
         for (const std::string& bytes : lines_) {
             const ConstRecordRef<PedidosR> line(bytes);
-            const auto product = common::findByKey<records::Productos>(file(kProducts), line.text(PedidosR::productCode));
+            const auto product = common::findByKey<records::Productos>(file(kProducts),
+                                                                       line.text(PedidosR::productCode));
             // The read took the record's lock (as every read for update of
             // the file does): let go before reading on, so that this issue
             // never waits for a product while holding another.

@@ -67,8 +67,8 @@ protected:
     }
     // Plans the lines (product and quantity), then writes every step of
     // document 0100000007, as an issue does.
-    void sell(StockConsumption& steps, std::vector<std::pair<std::string_view, const char*>> lines,
-              bool recipe = true, bool productStock = true) {
+    void sell(StockConsumption& steps, std::vector<std::pair<std::string_view, const char*>> lines, bool recipe = true,
+              bool productStock = true) {
         for (const auto& [code, quantity] : lines)
             if (const auto p = forms::common::findByKey<Productos>(products, code))
                 steps.planLine(*p, dec(quantity), recipe, productStock);

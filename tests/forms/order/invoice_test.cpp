@@ -9,11 +9,10 @@
 
 #include <sqlite3.h>
 
-#include "records/items/order_entry.h"
+#include "platform/data/indexed_file.h"
 #include "records/facturas_r.h"
 #include "records/items/invoicing.h"
 #include "records/items/order_entry.h"
-#include "platform/data/indexed_file.h"
 #include "records/operaciones.h"
 #include "records/tasasiva.h"
 #include "tests/forms/order/invoice_fixture.h"
