@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "forms/common/counters.h"
@@ -157,7 +158,7 @@ private:
     // products, from one read of each product.
     bool planStock() {
         stock_ = std::make_unique<common::StockConsumption>(stockFiles(), std::string(facts_.workingDate),
-                                                            [this](std::string_view m) { notice_(m, kStyleStop); });
+                                                            [this](std::string_view m) { say(m, kStyleStop); });
         const bool recipes = recipesConsumed();
         const bool productStock = facts_.company.digit(Empresas::stockControl) == 1;
         for (const std::string& bytes : lines_) {
@@ -254,6 +255,7 @@ private:
     // products, then the header. False when the scope did not start or
     // commit (its writes then rolled back), with the reason in `failure_`.
     bool inScope(FileIndex i, const std::function<bool()>& writes) {
+        const HoldMessages holding(*this);
         platform::data::BulkScope scope(file(i), platform::data::BulkScope::kWhole);
         if (!scope.started().ok()) {
             failure_ = std::string(kFileNames[i]) + " no se pudo preparar (estado " +
@@ -272,6 +274,23 @@ private:
         committed_[i] = true;
         return true;
     }
+
+    // Messages raised while a file's turn is held are shown once it is let
+    // go, in the order they came, so that no station waits for a message box.
+    void say(std::string_view text, int style) {
+        if (holding_) held_.emplace_back(text, style);
+        else notice_(text, style);
+    }
+    struct HoldMessages {
+        explicit HoldMessages(DocumentIssue& issue) : issue_(issue) { issue_.holding_ = true; }
+        ~HoldMessages() {
+            issue_.holding_ = false;
+            for (const auto& [text, style] : std::exchange(issue_.held_, {})) issue_.notice_(text, style);
+        }
+        HoldMessages(const HoldMessages&) = delete;
+        HoldMessages& operator=(const HoldMessages&) = delete;
+        DocumentIssue& issue_;
+    };
 
     // The document lines, all or none: a refused line rolls back those before it.
     bool writeLines() {
@@ -407,7 +426,7 @@ private:
                 platform::log::error("FACTURAR: documento " + id_ + ": el renglón " +
                                      std::string(ConstRecordRef<PedidosR>(bytes).code(PedidosR::lineNumber)) +
                                      " quedó en el pedido");
-                notice_(kLineNotDeleted, kStyleExclamation);
+                say(kLineNotDeleted, kStyleExclamation);
             }
             return true;
         });
@@ -478,6 +497,8 @@ private:
     std::vector<std::string> written_;
     std::unique_ptr<common::StockConsumption> stock_;
     std::string failure_;
+    bool holding_ = false;
+    std::vector<std::pair<std::string, int>> held_;
 };
 
 }  // namespace

@@ -215,6 +215,29 @@ TEST(Invoicing, ARefusedWriteLeavesTheOrderWholeAndTheStockAsItWas) {
     }
 }
 
+// An item whose stock rewrite is refused: its message, once per item, and
+// the issue goes on; the movements are written, that stock stays.
+TEST(Invoicing, ARefusedStockRewriteIsToldAndTheIssueGoesOn) {
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the refusal is injected into the embedded store";
+    InvoiceStation station;
+    station.settle();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((station.workdir().path() / "DATA" / "INVENTARIOS.DAT").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TRIGGER refuse BEFORE UPDATE ON rec BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const auto run = station.invoice("click btnFacturar\n"
+                                     "expect-message Problemas al actualicar existencias de inventario!\nanswer ok\n"
+                                     "expect-message Problemas al actualicar existencias de inventario!\nanswer ok\n");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_TRUE(station.find("FACTURAS-T", "0100000041"));
+    EXPECT_EQ(station.all("OPERACIONES").size(), 2u);
+    EXPECT_EQ(itemStock(station, "PAN"), (Decimal{100000, 0}));
+    EXPECT_EQ(stockOf(station, "HAMB01"), dec("48.00"));
+    EXPECT_TRUE(station.all("PEDIDOS-R").empty());
+}
+
 // A stock file whose turn never comes (another station keeps writing it past
 // the wait) after the lines, the items and the movements were committed:
 // the lines go, the item stock comes back with its movements marked "A",
