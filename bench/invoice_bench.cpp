@@ -7,9 +7,12 @@
 //      them together. Target: p99 < 100 ms. The same with one station alone
 //      shows what an issue costs. "Time" is the mean issue.
 //   2. 8 stations issuing 200 documents each on one desk: every number drawn
-//      once, 1,600 consecutive numbers (counters "duplicates" and "span").
+//      once, 1,600 consecutive numbers (counters "duplicates" and "span");
+//      the run fails otherwise.
 //
-//   build/bin/bench_invoice [--benchmark_filter=...] (OSTREL_BENCH_DIR: data folder)
+//   build/bin/bench_invoice [--records=N] [--documents=N] [--benchmark_filter=...]
+//   (OSTREL_BENCH_DIR: data folder). The short form (--records=12000
+//   --documents=25 --benchmark_filter=OneDesk) runs in CI as a test.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -42,9 +45,11 @@ using bench::writeAll;
 using platform::values::Decimal;
 using namespace records;
 
-constexpr int kRecords = 100000;
+int gRecords = 100000;  // --records
+int gDocuments = 200;   // --documents, per station on one desk
 constexpr int kLinesPerOrder = 30;
-constexpr int kOrders = kRecords / kLinesPerOrder;
+int gOrders = gRecords / kLinesPerOrder;
+bool gOneDeskFailed = false;
 constexpr int kItems = 1000;
 constexpr int kStations = 8;
 
@@ -61,7 +66,7 @@ std::string orderLine(int order, int n) {
     r.setText(PedidosR::entryTime, code("%08d", n));
     r.setText(PedidosR::lineTableCode, table);
     r.setCode(PedidosR::lineNumber, code("%03d", n + 1));
-    r.setText(PedidosR::productCode, code("P%06d", (order * kLinesPerOrder + n) % kRecords));
+    r.setText(PedidosR::productCode, code("P%06d", (order * kLinesPerOrder + n) % gRecords));
     r.move(PedidosR::quantity, Decimal{1000, 3});
     r.move(PedidosR::unitPrice, Decimal{1250, 2});
     r.move(PedidosR::lineAmount, Decimal{1250, 2});
@@ -79,7 +84,7 @@ std::filesystem::path benchFolder() {
         bench::createEmptyFiles(data);
         writeAll(
             data, PedidosR::file, [](int i) { return orderLine(i / kLinesPerOrder, i % kLinesPerOrder); },
-            kOrders * kLinesPerOrder);
+            gOrders * kLinesPerOrder);
         writeAll(
             data, PedidosT::file,
             [](int i) {
@@ -88,7 +93,7 @@ std::filesystem::path benchFolder() {
                 r.move(PedidosT::total, Decimal{37500, 2});
                 return std::string(r.bytes());
             },
-            kOrders);
+            gOrders);
         writeAll(
             data, Productos::file,
             [](int i) {
@@ -101,7 +106,7 @@ std::filesystem::path benchFolder() {
                 }
                 return std::string(r.bytes());
             },
-            kRecords);
+            gRecords);
         writeAll(
             data, Inventarios::file,
             [](int i) {
@@ -121,7 +126,7 @@ std::filesystem::path benchFolder() {
                 r.setCode(FacturasR::lineNumber, code("%03d", i % 10 + 1));
                 return std::string(r.bytes());
             },
-            kRecords);
+            gRecords);
         writeAll(
             data, Operaciones::file,
             [](int i) {
@@ -130,7 +135,7 @@ std::filesystem::path benchFolder() {
                 r.setCode(Operaciones::movementNumber, code("%03d", i % 10 + 1));
                 return std::string(r.bytes());
             },
-            kRecords);
+            gRecords);
         writeAll(
             data, Consecutivos::file,
             [](int) {
@@ -138,7 +143,7 @@ std::filesystem::path benchFolder() {
                 r.setKey(0, Consecutivos::recordKey);
                 for (int d = 1; d <= Consecutivos::desks; ++d) r.move(Consecutivos::documentCounter(d), Decimal{1, 0});
                 // Desk 9 goes on after its documents on file.
-                r.move(Consecutivos::documentCounter(9), Decimal{kRecords / 10, 0});
+                r.move(Consecutivos::documentCounter(9), Decimal{gRecords / 10, 0});
                 return std::string(r.bytes());
             },
             1);
@@ -187,6 +192,7 @@ struct Worker {
     std::vector<std::string> args(const char* program) const {
         return {program,
                 "--worker",
+                std::to_string(gRecords),
                 folder.string(),
                 std::to_string(station),
                 std::to_string(desk),
@@ -197,14 +203,16 @@ struct Worker {
                 out.string()};
     }
     static Worker from(char** argv) {
-        return {argv[2],
-                std::atoi(argv[3]),
+        gRecords = std::atoi(argv[2]);
+        gOrders = gRecords / kLinesPerOrder;
+        return {argv[3],
                 std::atoi(argv[4]),
                 std::atoi(argv[5]),
                 std::atoi(argv[6]),
                 std::atoi(argv[7]),
-                argv[8][0] == '1',
-                argv[9]};
+                std::atoi(argv[8]),
+                argv[9][0] == '1',
+                argv[10]};
     }
 
     int run() const {
@@ -217,7 +225,7 @@ struct Worker {
         for (int r = 0; r < rounds; ++r) {
             if (eachTogether && r > 0) bench::stepTogether();
             std::string id;
-            const double ms = issuer.issue(data, (firstOrder + r * stride) % kOrders, id);
+            const double ms = issuer.issue(data, (firstOrder + r * stride) % gOrders, id);
             times << ms << ' ' << (id.empty() ? "-" : id) << '\n';
         }
         return times ? 0 : 1;
@@ -292,10 +300,10 @@ void BM_Issue30Lines(benchmark::State& state) {
 }
 BENCHMARK(BM_Issue30Lines)->Arg(1)->Arg(kStations)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_OneDesk_8StationsX200(benchmark::State& state) {
+void BM_OneDesk_8Stations(benchmark::State& state) {
     warmUp();
     for (auto _ : state) {
-        const Issued run = runStations(kStations, 200, false, 9);
+        const Issued run = runStations(kStations, gDocuments, false, 9);
         std::set<std::string> distinct(run.ids.begin(), run.ids.end());
         distinct.erase("");  // an issue that was not made
         long low = 0, high = 0;
@@ -308,19 +316,30 @@ void BM_OneDesk_8StationsX200(benchmark::State& state) {
         state.counters["issued"] = static_cast<double>(issued);
         state.counters["duplicates"] = static_cast<double>(issued - distinct.size());
         state.counters["span"] = static_cast<double>(high - low + 1);
+        if (issued != static_cast<std::size_t>(kStations * gDocuments) || issued != distinct.size() ||
+            high - low + 1 != static_cast<long>(issued)) {
+            gOneDeskFailed = true;
+            state.SkipWithError("documents not issued, numbered twice, or numbers not consecutive");
+        }
     }
 }
-BENCHMARK(BM_OneDesk_8StationsX200)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OneDesk_8Stations)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 10 && std::string(argv[1]) == "--worker") return Worker::from(argv).run();
+    if (argc == 11 && std::string(argv[1]) == "--worker") return Worker::from(argv).run();
     gProgram = argv[0];
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--records=", 0) == 0) gRecords = std::max(3000, std::atoi(argv[i] + 10));
+        if (arg.rfind("--documents=", 0) == 0) gDocuments = std::max(1, std::atoi(argv[i] + 12));
+    }
+    gOrders = gRecords / kLinesPerOrder;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     // The data folder goes with the run unless one was given.
     if (gFolderMade && !std::getenv("OSTREL_BENCH_DIR")) std::filesystem::remove_all(benchFolder());
-    return 0;
+    return gOneDeskFailed ? 1 : 0;
 }

@@ -21,7 +21,9 @@
 // deleted, the stock taken given back (its movements stay, marked "A").
 // Either way the order stays whole on the table and the outcome is
 // Incomplete, its id consumed. Every message goes through `notice`; the
-// caller shows them in order.
+// caller shows them in order. A message raised while a file is being written
+// (a stock step refused) comes once that file is let go, so that no other
+// station waits for its answer.
 #pragma once
 
 #include <functional>
