@@ -123,6 +123,48 @@ TEST(ClosingForm, OpeningListsAndSwitches) {
     EXPECT_NE(other.exitStatus, 0);
 }
 
+// The value boxes show only when the station desk's switch 208 and the user's
+// right 142 are both set; a desk switch at 0 (or blank) takes the right away
+// for this login, a right at 0 stays as it is. The count's boxes always show.
+TEST(ClosingForm, ValueBoxesByDeskSwitchAndUserRight) {
+    struct Case {
+        char deskSwitch, userRight;
+        bool shown;
+        char rightAfter;
+    };
+    const Case cases[] = {
+        {'0', '1', false, '0'}, {'1', '0', false, '0'}, {' ', '1', false, '0'},
+        {'1', '1', true, '1'},  {'1', 'A', true, 'A'},  {'A', '7', true, '7'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("208 '") + c.deskSwitch + "', 142 '" + c.userRight + "'");
+        StationFixture station({.demo = false});
+        load(station);
+        std::string person = user("1234", "CARMEN ROJAS");
+        person[records::Usuarios::seesCollectedAmounts.offset] = c.userRight;
+        station.item(records::items::kRegUsrPar).set(person);
+        std::string desk01 = desk({.code = "01", .name = "CAJA PRINCIPAL"});
+        desk01[records::Cajas::collectedAmountsShown.offset] = c.deskSwitch;
+        station.item(records::items::kReg07Par).set(desk01);
+        const std::string shown = c.shown ? "yes" : "no";
+        std::string script = kChoose;
+        for (const char* box : {"lblCobrado", "lblEfectivo", "lblTotal", "lblNroAnulados", "lblMesasAbiertas",
+                                "lblNroCancelados", "lblCancelados", "lblTotalResumen", "lblOtrosDiferencia"})
+            script += std::string("expect-visible ") + box + " " + shown + "\n";
+        script += "expect-visible lblEfectivoCaja yes\nexpect-visible lblTotalCaja yes\n"
+                  "expect-visible EtEfectivo yes\nexpect-visible FrameResumen yes\nexpect-visible btnAceptar yes\n"
+                  "click btnSalir\n";
+        const auto run = closing(station, script);
+        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+        EXPECT_EQ(station.item(records::items::kRegUsrPar).text()[records::Usuarios::seesCollectedAmounts.offset],
+                  c.rightAfter);
+        // The users file keeps the right.
+        const auto stored = station.find("USUARIOS", "1234        ");
+        ASSERT_TRUE(stored);
+        EXPECT_EQ((*stored)[records::Usuarios::seesCollectedAmounts.offset], '1');
+    }
+}
+
 // The counters record is only read: the run completes while another station
 // holds it, and an X leaves it as it was.
 TEST(ClosingForm, AnXRunWritesAndPrintsTheReportThenTheFiscalX) {
