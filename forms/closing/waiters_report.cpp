@@ -41,32 +41,45 @@ common::ReportLine quantityLine(std::string_view caption, std::size_t captionWid
     return common::ReportLine().put(3, 2 + captionWidth, caption).put(18, quantity(value));
 }
 
+// Every record of L's file from key `from` on, in key order, in one read;
+// `visit` answers false to stop.
+template <class L, class Visit>
+void scanFrom(common::OpenFile& file, std::string_view from, Visit&& visit) {
+    if (!file.ok()) return;
+    records::RecordRef<L> area(file.file().area());
+    area.clear();
+    area.setKey(0, from);
+    file.file().scan([&](std::string_view bytes) { return visit(records::ConstRecordRef<L>(bytes)); });
+}
+
 // What each waiter sold of `product` on the desk's documents that are not
-// annulled: the documents' waiters read once, then their lines in one pass.
+// annulled: the documents' waiters read once, then their lines in one pass,
+// each file in a single read.
 std::map<std::string, Decimal> soldByWaiter(const platform::data::DataContext& data, std::string_view desk,
                                             std::string_view product) {
-    const std::string from = desk == "00" ? std::string("0000000000") : std::string(desk) + "00000000";
-    std::map<std::string, std::string> waiterOf;  // document id -> waiter code
+    const bool everyDesk = desk == "00";
+    const std::string from = everyDesk ? std::string("0000000000") : std::string(desk) + "00000000";
+    std::map<std::string, std::string, std::less<>> waiterOf;  // document id -> waiter code
     {
         common::OpenFile file(data, FacturasT::file);
-        common::KeyOrder<FacturasT> documents(file.file(), from);
-        while (const auto* doc = documents.next()) {
-            if (desk != "00" && doc->code(FacturasT::issuingDesk) != desk) break;
-            if (doc->text(FacturasT::status)[0] == FacturasT::annulled) continue;
-            waiterOf[std::string(doc->key(0))] = std::string(doc->code(FacturasT::waiterCode));
-        }
+        scanFrom<FacturasT>(file, from, [&](const records::ConstRecordRef<FacturasT>& doc) {
+            if (!everyDesk && doc.code(FacturasT::issuingDesk) != desk) return false;
+            if (doc.text(FacturasT::status)[0] != FacturasT::annulled)
+                waiterOf.emplace(doc.key(0), doc.code(FacturasT::waiterCode));
+            return true;
+        });
     }
     std::map<std::string, Decimal> sold;
     common::OpenFile file(data, FacturasR::file);
-    common::KeyOrder<FacturasR> lines(file.file(), from + "000");
-    while (const auto* line = lines.next()) {
-        if (desk != "00" && line->code(FacturasR::issuingDesk) != desk) break;
-        if (line->text(FacturasR::productCode) != product) continue;
-        const auto document = waiterOf.find(std::string(line->bytes().substr(1, 10)));
-        if (document == waiterOf.end()) continue;
+    scanFrom<FacturasR>(file, from + "000", [&](const records::ConstRecordRef<FacturasR>& line) {
+        if (!everyDesk && line.code(FacturasR::issuingDesk) != desk) return false;
+        if (line.text(FacturasR::productCode) != product) return true;
+        const auto document = waiterOf.find(line.bytes().substr(1, 10));
+        if (document == waiterOf.end()) return true;
         Decimal& total = sold[document->second];
-        total = total + line->number(FacturasR::quantity);
-    }
+        total = total + line.number(FacturasR::quantity);
+        return true;
+    });
     return sold;
 }
 
