@@ -6,21 +6,54 @@
 //      and the differences). Target: median <= 100 ms.
 //   2. The X run's work after the confirmation: the counters read, the
 //      report's values read (table types, logins), its lines built and the
-//      file written whole. Target: median <= 300 ms.
-//   3. The waiters' product sub-report for desk "00", file written whole.
+//      file written whole (the part of 3 that is the closing's own).
+//   3. The X run through the form: frmCierreCaja opened headless over the
+//      desk-day, desk 01 chosen, then timed from the click on "Ejecutar"
+//      (the confirmation answered) to the closed form, the report printed
+//      and the fiscal X started through the recording runner. Target:
+//      median <= 300 ms. Meanwhile a second station (a child process)
+//      issues a document of desk 02 every 20 ms (its number drawn, its
+//      header and its 8 lines written, each file in one transaction); the
+//      p99 of its issues stands beside. Target: p99 <= 50 ms.
+//   4. The waiters' product sub-report for desk "00", file written whole.
 //      Target: median <= 100 ms.
 //
-//   build/bin/bench_closing [--small] [--benchmark_filter=...] (OSTREL_BENCH_DIR: data folder)
+//   build/bin/bench_closing [--small] [--history N] [--benchmark_filter=...]
+//   (OSTREL_BENCH_DIR: data folder; --history: N lines of earlier closings
+//   in HISTORICO-R, 3000000 for the README figures)
 // The short form (--small: a tenth of the desk-day) runs in CI as a test.
+// The data folder is removed at the end.
 #include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "app/station_services.h"
 #include "bench/bench_support.h"
+#include "formdefs/system_catalog.h"
+#include "forms/all_programs.h"
+#include "forms/common/counters.h"
+#include "platform/forms/catalog.h"
+#include "platform/forms/driver.h"
+#include "platform/forms/message.h"
+#include "platform/forms/runtime.h"
+#include "platform/run/recording_runner.h"
+#include "platform/values/clock.h"
+#include "records/facturas_r.h"
+#include "records/facturas_t.h"
+#include "records/items/closing.h"
+#include "records/items/startup.h"
+#include "records/usuarios.h"
 #include "forms/closing/closing_figures.h"
 #include "forms/closing/closing_report.h"
 #include "forms/closing/waiters_report.h"
@@ -97,6 +130,181 @@ void XRunReport(benchmark::State& state) {
     });
 }
 
+// The second station: issues a document of desk 02 every 20 ms until `stop`
+// exists, then writes its issue times (ms, one a line) to `out`.
+int issueDocuments(const std::filesystem::path& folder, const std::filesystem::path& stop,
+                   const std::filesystem::path& out) {
+    platform::data::DataContext data = bench::dataAt(folder);
+    data.station = "EMISORA";
+    platform::data::IndexedFile headers(data, records::FacturasT::file);
+    platform::data::IndexedFile lines(data, records::FacturasR::file);
+    if (!headers.open(platform::data::OpenMode::Update).ok() || !lines.open(platform::data::OpenMode::Update).ok())
+        return 1;
+    std::vector<double> times;
+    int failures = 0;
+    while (!std::filesystem::exists(stop)) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto drawn = forms::common::drawCounter(data, forms::common::CounterKind::Document, 2);
+        bool ok = drawn.drawn();
+        if (ok) {
+            records::Record<records::FacturasT> header;
+            header.setText(records::FacturasT::status, "C");
+            header.setCode(records::FacturasT::issuingDesk, "02");
+            header.setCode(records::FacturasT::documentNumber, drawn.number);
+            header.setCode(records::FacturasT::waiterCode, "001");
+            header.move(records::FacturasT::total, Decimal{12600, 2});
+            {
+                platform::data::BulkScope together(headers, platform::data::BulkScope::kWhole);
+                headers.setRecord(header.bytes());
+                ok = headers.write().ok() && together.finish().ok();
+            }
+            platform::data::BulkScope together(lines, platform::data::BulkScope::kWhole);
+            for (int n = 1; ok && n <= 8; ++n) {
+                records::Record<records::FacturasR> line;
+                line.setCode(records::FacturasR::issuingDesk, "02");
+                line.setCode(records::FacturasR::documentNumber, drawn.number);
+                line.setCode(records::FacturasR::lineNumber, std::string(2, '0') + std::to_string(n));
+                line.setText(records::FacturasR::productCode, "P0002");
+                line.move(records::FacturasR::quantity, Decimal{1000, 3});
+                lines.setRecord(line.bytes());
+                ok = lines.write().ok();
+            }
+            ok = ok && together.finish().ok();
+        }
+        if (!ok) ++failures;
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::ofstream file(out);
+    file << failures << '\n';
+    for (double t : times) file << t << '\n';
+    return 0;
+}
+
+// The second station as a child process of this program, stopped by a file.
+class SecondStation {
+public:
+    explicit SecondStation(const char* self) {
+        stop_ = gFolder / "PARAR-EMISORA";
+        out_ = gFolder / "EMISORA.TXT";
+        std::filesystem::remove(stop_);
+        const std::string folder = gFolder.string(), stop = stop_.string(), out = out_.string();
+        const char* argv[] = {self, "--issuer", folder.c_str(), stop.c_str(), out.c_str(), nullptr};
+        if (posix_spawn(&pid_, self, nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) pid_ = -1;
+    }
+    SecondStation(const SecondStation&) = delete;
+    SecondStation& operator=(const SecondStation&) = delete;
+    ~SecondStation() { stop(); }
+
+    // Stops the station and answers its issue times; `failures` its refused issues.
+    std::vector<double> stop(int* failures = nullptr) {
+        std::vector<double> times;
+        if (pid_ <= 0) return times;
+        std::ofstream(stop_) << "";
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        std::ifstream in(out_);
+        int refused = 0;
+        in >> refused;
+        if (failures) *failures = refused;
+        for (double t; in >> t;) times.push_back(t);
+        return times;
+    }
+
+private:
+    pid_t pid_ = -1;
+    std::filesystem::path stop_, out_;
+};
+
+const char* gSelf = nullptr;
+
+// Opens frmCierreCaja, chooses desk 01 and times "Ejecutar" to the closed
+// form, the confirmation answered Yes; any other message fails the run.
+class XRunInput final : public platform::forms::InputSource {
+public:
+    double ms = 0;
+    bool failed = false;
+
+    bool waitForInput(platform::forms::Runtime& runtime) override {
+        platform::forms::Driver driver(runtime);
+        if (driver.message()) {
+            if (!driver.answer(platform::forms::kAnswerYes)) {
+                failed = true;
+                driver.answer(platform::forms::kAnswerOk);
+            }
+            return true;
+        }
+        if (step_ == 0) {
+            step_ = 1;
+            if (!driver.pick("cmbCaja", "CAJA 01")) failed = true;
+            return !failed;
+        }
+        if (step_ == 1) {
+            step_ = 2;
+            const auto start = std::chrono::steady_clock::now();
+            driver.click("btnAceptar");
+            ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            return true;
+        }
+        failed = true;  // the form stayed open
+        return false;
+    }
+
+private:
+    int step_ = 0;
+};
+
+void XRunThroughForm(benchmark::State& state) {
+    auto paths = platform::data::StationPaths::make(gFolder, "BENCH");
+    platform::run::RecordingRunner runner(paths);
+    platform::values::FixedClock clock("20261214", "18300000");
+    app::StationServices services(paths, runner, clock);
+    namespace items = records::items;
+    records::Record<records::Usuarios> user;
+    user.setText(records::Usuarios::accessCode, "1000");
+    user.setText(records::Usuarios::userName, "USUARIO 000");
+    user.setDigit(records::Usuarios::anyStationSwitch, 1);
+    user.setDigit(records::Usuarios::seesCollectedAmounts, 1);
+    user.setDigit(records::Usuarios::blindClosing, 0);
+    services.items().bind(items::kTipoCierre).set("CORTE X");
+    services.items().bind(items::kReg07Par).set(tools::closingday::deskRecord(1));
+    services.items().bind(items::kRegUsrPar).set(std::string(user.bytes()));
+    services.items().bind(items::kRegEmpPar).set(tools::closingday::companyRecord());
+    services.items().bind(items::kFechaSistema).set("20261214");
+    services.items().bind(items::kConfiguracionLocal).set(items::ConfiguracionLocal::defaults);
+    platform::forms::ProgramRegistry programs;
+    forms::registerAllPrograms(programs);
+    platform::forms::Runtime runtime(services.context(), formdefs::systemCatalog(), programs);
+
+    SecondStation issuer(gSelf);
+    std::vector<double> times;
+    for (auto _ : state) {
+        XRunInput input;
+        runtime.run(input, "frmCierreCaja");
+        if (input.failed || runtime.topmost()) {
+            state.SkipWithError("la corrida X no terminó");
+            break;
+        }
+        state.SetIterationTime(input.ms / 1000.0);
+        times.push_back(input.ms);
+    }
+    int refused = 0;
+    const std::vector<double> issues = issuer.stop(&refused);
+    // Each run printed its report and started the fiscal X.
+    const auto lines = runner.lines();
+    const auto cuts = std::count(lines.begin(), lines.end(), "BIXOLON.EXE    SendCmd(I0X)");
+    if (static_cast<std::size_t>(cuts) != times.size() || !std::filesystem::exists(gFolder / "REPORTES/CI-00000041.TXT"))
+        state.SkipWithError("la corrida X no imprimió su reporte o no envió el corte X");
+    state.counters["median_ms"] = median(times);
+    state.counters["p99_ms"] = bench::p99(times);
+    state.counters["target_ms"] = 300;
+    state.counters["issues"] = static_cast<double>(issues.size());
+    state.counters["issues_refused"] = refused;
+    state.counters["issue_p99_ms"] = bench::p99(issues);
+    state.counters["issue_target_p99_ms"] = 50;
+}
+
 void WaitersReport(benchmark::State& state) {
     const auto paths = platform::data::StationPaths::make(gFolder, "BENCH");
     timed(state, 100, [&] {
@@ -108,14 +316,20 @@ void WaitersReport(benchmark::State& state) {
 
 BENCHMARK(DeskChoice)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(XRunReport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(XRunThroughForm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(WaitersReport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::strcmp(argv[1], "--issuer") == 0) return issueDocuments(argv[2], argv[3], argv[4]);
+    gSelf = argv[0];
     bool small = false;
-    for (int i = 1; i < argc; ++i)
+    long long history = 0;
+    for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--small") == 0) small = true;
+        if (std::strcmp(argv[i], "--history") == 0 && i + 1 < argc) history = std::atoll(argv[i + 1]);
+    }
     benchmark::Initialize(&argc, argv);
     gFolder = bench::freshFolder("bench_closing");
     gData = bench::dataAt(gFolder);
@@ -126,7 +340,10 @@ int main(int argc, char** argv) {
         gUsers = 15;
     }
     tools::closingday::write(gData, size);
+    if (history > 0) tools::closingday::writeHistory(gData, history);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(gFolder, ignored);
     return 0;
 }

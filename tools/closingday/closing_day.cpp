@@ -10,6 +10,9 @@
 #include "platform/data/indexed_file.h"
 #include "records/cajas.h"
 #include "records/consecutivos.h"
+#include "records/empresas.h"
+#include "records/historico_r.h"
+#include "records/impresoras.h"
 #include "records/cuentasporcobrar.h"
 #include "records/facturas_r.h"
 #include "records/facturas_t.h"
@@ -71,8 +74,19 @@ std::string document(int desk, int number, int users, int waiters) {
     return std::string(r.bytes());
 }
 
+std::string printer(const char* code, const char* name, const char* model, const char* before) {
+    Record<Impresoras> r;
+    r.setDigit(Impresoras::status, 0);
+    r.setCode(Impresoras::printerCode, code);
+    r.setText(Impresoras::printerName, name);
+    r.setText(Impresoras::commandBefore, before);
+    r.setText(Impresoras::model, model);
+    return std::string(r.bytes());
+}
+
+template <class L = FacturasR>
 std::string line(int desk, int number, int n) {
-    Record<FacturasR> r;
+    Record<L> r;
     r.setCode(FacturasR::issuingDesk, digits(desk, 2));
     r.setCode(FacturasR::documentNumber, digits(number, 8));
     r.setCode(FacturasR::lineNumber, digits(n, 3));
@@ -82,6 +96,53 @@ std::string line(int desk, int number, int n) {
 }
 
 }  // namespace
+
+std::string deskRecord(int desk) {
+    Record<Cajas> r;
+    for (const auto& field : Cajas::fields)
+        if (field.kind == FieldKind::Digit && field.offset != Cajas::status.offset) r.mutableBytes()[field.offset] = '0';
+    r.setDigit(Cajas::status, 0);
+    r.setCode(Cajas::deskCode, digits(desk, 2));
+    r.setText(Cajas::deskName, "CAJA " + digits(desk, 2));
+    r.setCode(Cajas::fiscalDesk, digits(desk, 2));
+    r.setCode(Cajas::documentPrinter, "010");
+    r.setCode(Cajas::closingReportPrinter, "001");
+    r.setText(Cajas::singleProduct, "P0001");
+    for (const auto& on : {Cajas::collectedAmountsShown, Cajas::tableTypeSummary, Cajas::salesByUser,
+                           Cajas::closingDetail, Cajas::kitchenOrderNumbersInClosing, Cajas::userLogInClosing})
+        r.setDigit(on, 1);
+    return std::string(r.bytes());
+}
+
+std::string companyRecord() {
+    Record<Empresas> r;
+    r.setCode(Empresas::companyCode, "1");
+    r.setText(Empresas::companyName, "RESTAURANTE DE PRUEBA, C.A.");
+    r.setText(Empresas::taxId, "J-12345678-9");
+    r.setText(Empresas::taxIdLabel, "RIF");
+    r.move(Empresas::currency1ExchangeFactor, Decimal{3650, 2});
+    r.move(Empresas::currency2ExchangeFactor, Decimal{400000, 2});
+    r.move(Empresas::equivalentAdjustment, Decimal{});
+    r.setDigit(Empresas::perStation, 0);
+    return std::string(r.bytes());
+}
+
+void writeHistory(const platform::data::DataContext& data, long long lines) {
+    platform::data::IndexedFile file(data, HistoricoR::file);
+    file.open(platform::data::OpenMode::Create);
+    file.beginBulk(std::chrono::milliseconds(0));
+    constexpr int perDocument = 8;
+    for (long long n = 0; n < lines; ++n) {
+        // Earlier documents of desks 01 to 03, numbered below today's.
+        const int desk = static_cast<int>(n % 3) + 1;
+        const long long document = n / (3 * perDocument);
+        file.setRecord(line<HistoricoR>(desk, static_cast<int>(document % 90000000) + 10000000,
+                                        static_cast<int>(n / 3 % perDocument) + 1));
+        file.write();
+    }
+    file.endBulk();
+    file.close();
+}
 
 void write(const platform::data::DataContext& data, const Size& size) {
     std::vector<std::string> documents, lines;
@@ -162,11 +223,16 @@ void write(const platform::data::DataContext& data, const Size& size) {
         std::copy(text.begin(), text.end(), counters.mutableBytes().begin() + field.offset);
     };
     for (int d = 1; d <= Consecutivos::desks; ++d) {
-        put(Consecutivos::documentCounter(d), 1);
+        put(Consecutivos::documentCounter(d), d == 2 ? size.otherDocuments + 1 : 1);
         put(Consecutivos::closingCounter(d), 41);
     }
     for (int p = 1; p <= Consecutivos::kitchenPrinters; ++p) put(Consecutivos::kitchenCounter(p), 5);
     writeAll(data, Consecutivos::file, {std::string(counters.bytes())});
+
+    writeAll(data, Cajas::file, {deskRecord(1), deskRecord(2), deskRecord(3)});
+    writeAll(data, Impresoras::file, {printer("001", "IMPRESORA CAJA", "<NINGUNA>", "PRINT /D:LPT1"),
+                                      printer("010", "FISCAL", "BIXOLON 350", "")});
+    writeAll(data, Empresas::file, {companyRecord()});
 }
 
 }  // namespace tools::closingday

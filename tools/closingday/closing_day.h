@@ -20,7 +20,20 @@ struct Size {
 };
 
 // The single product the waiters' sub-report counts ("P0001") is on every
-// fourth line.
+// fourth line. The station's records come too: desks 01 to 03 ("CAJA 01" ...,
+// desk 01's report printer 001 and its fiscal printer 010, a "BIXOLON 350"),
+// the printers and the company. Desk 02's next document number follows its
+// documents, so that another station can go on issuing there.
 void write(const platform::data::DataContext& data, const Size& size);
+
+// The desk record of `desk` as written (every switch "0" but the closing
+// report's sections, the expenses off the computer total).
+std::string deskRecord(int desk);
+// The company record as written.
+std::string companyRecord();
+
+// `lines` document lines of earlier closings in HISTORICO-R, written in
+// one bulk scope without holding them all in memory.
+void writeHistory(const platform::data::DataContext& data, long long lines);
 
 }  // namespace tools::closingday
