@@ -14,7 +14,8 @@
 //      median <= 300 ms. Meanwhile a second station (a child process)
 //      issues a document of desk 02 every 20 ms (its number drawn, its
 //      header and its 8 lines written, each file in one transaction); the
-//      p99 of its issues stands beside. Target: p99 <= 50 ms.
+//      p99 of its issues stands beside, and the p99 of its first three
+//      seconds, when it issued alone. Target: p99 <= 50 ms.
 //   4. The waiters' product sub-report for desk "00", file written whole.
 //      Target: median <= 100 ms.
 //
@@ -131,18 +132,22 @@ void XRunReport(benchmark::State& state) {
 }
 
 // The second station: issues a document of desk 02 every 20 ms until `stop`
-// exists, then writes its issue times (ms, one a line) to `out`.
+// exists, then writes its refused issues and its issue times (ms, one a
+// line, each after "A" while it issued alone, "B" once `beside` existed) to
+// `out`.
 int issueDocuments(const std::filesystem::path& folder, const std::filesystem::path& stop,
                    const std::filesystem::path& out) {
+    const std::filesystem::path beside = stop.parent_path() / "EMISORA-ACOMPANADA";
     platform::data::DataContext data = bench::dataAt(folder);
     data.station = "EMISORA";
     platform::data::IndexedFile headers(data, records::FacturasT::file);
     platform::data::IndexedFile lines(data, records::FacturasR::file);
     if (!headers.open(platform::data::OpenMode::Update).ok() || !lines.open(platform::data::OpenMode::Update).ok())
         return 1;
-    std::vector<double> times;
+    std::vector<std::pair<char, double>> times;
     int failures = 0;
     while (!std::filesystem::exists(stop)) {
+        const char when = std::filesystem::exists(beside) ? 'B' : 'A';
         const auto start = std::chrono::steady_clock::now();
         const auto drawn = forms::common::drawCounter(data, forms::common::CounterKind::Document, 2);
         bool ok = drawn.drawn();
@@ -172,49 +177,60 @@ int issueDocuments(const std::filesystem::path& folder, const std::filesystem::p
             ok = ok && together.finish().ok();
         }
         if (!ok) ++failures;
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.emplace_back(when,
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     std::ofstream file(out);
     file << failures << '\n';
-    for (double t : times) file << t << '\n';
+    for (const auto& [w, t] : times) file << w << ' ' << t << '\n';
     return 0;
 }
 
 // The second station as a child process of this program, stopped by a file.
+// It issues alone for its first seconds, which give the issue times the
+// closing is compared with.
 class SecondStation {
 public:
     explicit SecondStation(const char* self) {
         stop_ = gFolder / "PARAR-EMISORA";
+        beside_ = gFolder / "EMISORA-ACOMPANADA";
         out_ = gFolder / "EMISORA.TXT";
         std::filesystem::remove(stop_);
+        std::filesystem::remove(beside_);
         const std::string folder = gFolder.string(), stop = stop_.string(), out = out_.string();
         const char* argv[] = {self, "--issuer", folder.c_str(), stop.c_str(), out.c_str(), nullptr};
         if (posix_spawn(&pid_, self, nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) pid_ = -1;
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        std::ofstream(beside_) << "";
     }
     SecondStation(const SecondStation&) = delete;
     SecondStation& operator=(const SecondStation&) = delete;
     ~SecondStation() { stop(); }
 
-    // Stops the station and answers its issue times; `failures` its refused issues.
-    std::vector<double> stop(int* failures = nullptr) {
-        std::vector<double> times;
-        if (pid_ <= 0) return times;
+    struct Issues {
+        std::vector<double> alone, beside;
+        int refused = 0;
+    };
+
+    // Stops the station and answers its issue times.
+    Issues stop() {
+        Issues issues;
+        if (pid_ <= 0) return issues;
         std::ofstream(stop_) << "";
         int status = 0;
         waitpid(pid_, &status, 0);
         pid_ = -1;
         std::ifstream in(out_);
-        int refused = 0;
-        in >> refused;
-        if (failures) *failures = refused;
-        for (double t; in >> t;) times.push_back(t);
-        return times;
+        in >> issues.refused;
+        char when = 0;
+        for (double t; in >> when >> t;) (when == 'A' ? issues.alone : issues.beside).push_back(t);
+        return issues;
     }
 
 private:
     pid_t pid_ = -1;
-    std::filesystem::path stop_, out_;
+    std::filesystem::path stop_, beside_, out_;
 };
 
 const char* gSelf = nullptr;
@@ -289,8 +305,7 @@ void XRunThroughForm(benchmark::State& state) {
         state.SetIterationTime(input.ms / 1000.0);
         times.push_back(input.ms);
     }
-    int refused = 0;
-    const std::vector<double> issues = issuer.stop(&refused);
+    const auto issues = issuer.stop();
     // Each run printed its report and started the fiscal X.
     const auto lines = runner.lines();
     const auto cuts = std::count(lines.begin(), lines.end(), "BIXOLON.EXE    SendCmd(I0X)");
@@ -299,9 +314,12 @@ void XRunThroughForm(benchmark::State& state) {
     state.counters["median_ms"] = median(times);
     state.counters["p99_ms"] = bench::p99(times);
     state.counters["target_ms"] = 300;
-    state.counters["issues"] = static_cast<double>(issues.size());
-    state.counters["issues_refused"] = refused;
-    state.counters["issue_p99_ms"] = bench::p99(issues);
+    state.counters["issues"] = static_cast<double>(issues.beside.size());
+    state.counters["issues_refused"] = issues.refused;
+    state.counters["issue_p99_ms"] = bench::p99(issues.beside);
+    state.counters["issue_median_ms"] = median(issues.beside);
+    state.counters["issue_alone_p99_ms"] = bench::p99(issues.alone);
+    state.counters["issue_alone_median_ms"] = median(issues.alone);
     state.counters["issue_target_p99_ms"] = 50;
 }
 
