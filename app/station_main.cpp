@@ -55,7 +55,11 @@ int runScriptFile(const StationOptions& options, const StationModule& module) {
     script::StationClock clock;
     StationServices services(paths, runner, clock);
     services.data().location = options.dataLocation;
-    return runScripted(services, clock, module, *parsed, std::cout, std::cerr);
+    const int result = runScripted(services, clock, module, *parsed, std::cout, std::cerr);
+    // Programs the run started without waiting (fiscal cuts, printer jobs)
+    // finish before the run ends, so what they write is there to be checked.
+    runner.waitForStarted();
+    return result;
 }
 
 // Builds FORM from its definition alone (its program does not run) and saves
