@@ -25,6 +25,8 @@ void RecordingRunner::writeFileOn(std::string_view program, std::string windowsP
     });
 }
 
+void RecordingRunner::refuseStart(std::string_view program) { refused_.insert(upper(program)); }
+
 std::vector<std::string> RecordingRunner::lines() const {
     std::vector<std::string> out;
     for (const auto& c : commands_) out.push_back(c.line);
@@ -46,6 +48,10 @@ bool RecordingRunner::writeFile(std::string_view windowsPath, std::string_view b
 
 int RecordingRunner::launch(std::string_view line, const CommandLine& command, RunMode mode) {
     commands_.push_back({mode, std::string(line), command});
+    if (refused_.count(upper(command.program)) != 0) {
+        platform::log::warning("no se pudo iniciar " + std::string(command.program));
+        return kNotStarted;
+    }
     if (!command.redirect.empty()) writeFile(command.redirect, {});
     const auto it = actions_.find(upper(command.program));
     const int exit = it == actions_.end() ? 0 : it->second(command);

@@ -1,12 +1,14 @@
 // The recording runner for tests: runs nothing, records every command line
 // that passed the checks (its mode, text and parsed form, in order), and can
 // be told to act as a program would: run a callback, or write a file (the
-// fiscal status answer, the scale's weight). A "> file" redirection leaves an
-// empty file, as the interpreter would.
+// fiscal status answer, the scale's weight), or as a program that cannot be
+// started. A "> file" redirection leaves an empty file, as the interpreter
+// would.
 #pragma once
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,9 @@ public:
     // For every line whose program is `program`, writes `bytes` to the file at
     // the Windows path `windowsPath` (created or emptied first).
     void writeFileOn(std::string_view program, std::string windowsPath, std::string bytes);
+    // Lines whose program is `program` are recorded but cannot be started:
+    // kNotStarted in both modes, and no action runs.
+    void refuseStart(std::string_view program);
 
     const std::vector<RecordedCommand>& commands() const { return commands_; }
     std::vector<std::string> lines() const;
@@ -47,6 +52,7 @@ private:
 
     platform::data::StationPaths paths_;
     std::map<std::string, Action> actions_;
+    std::set<std::string> refused_;
     std::vector<RecordedCommand> commands_;
 };
 

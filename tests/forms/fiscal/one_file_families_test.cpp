@@ -14,6 +14,7 @@
 
 #include "forms/common/fiscal_job.h"
 #include "platform/forms/context.h"
+#include "platform/log/log.h"
 #include "records/items/startup.h"
 #include "tests/forms/fiscal/fiscal_fixture.h"
 #include "tools/standins/fiscal_printer.h"
@@ -336,6 +337,36 @@ TEST(OneFileFamilies, RefusalsLeaveNoFileAndStartNothing) {
             EXPECT_FALSE(fs::exists(s.station.workdir().path() / "BM03" / "BEMAFI32.CMD"));
             EXPECT_TRUE(s.commands().empty());
         }
+}
+
+// A program the station cannot start: said with its name and logged, the
+// document not reported as sent; the printer's journal holds nothing.
+TEST(OneFileFamilies, AProgramThatCannotStartIsSaidAndLogged) {
+    struct Case {
+        const Family& family;
+        const char* program;   // as the line names it
+        const char* caseName;  // as the message names it
+        bool relayed;
+    };
+    const Case cases[] = {{kFamilies[0], "FISCAL.EXE", "FISCAL.EXE", false},
+                          {kFamilies[1], "BMC.EXE", "BMC.EXE", false},
+                          {kFamilies[1], "CLIENT", "CLIENT", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.family.form) + " " + c.program);
+        FiscalStation s("FISC01");
+        prepare(s, c.family);
+        if (c.relayed) s.edit("CAJAS", "03", 246, "1");
+        s.station.commands().refuseStart(c.program);
+        const platform::log::Capture log;
+        const auto run = s.print("0300000001", "1", 1);
+        ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+        const std::string text = "No se pudo iniciar " + std::string(c.caseName) + ", documento no enviado!";
+        EXPECT_NE(run.transcript.find(messageLine("QV", text)), std::string::npos) << run.transcript;
+        EXPECT_TRUE(log.contains("Impresión fiscal 0300000001: " + text)) << log.text();
+        ASSERT_EQ(s.commands().size(), 1u);
+        EXPECT_EQ(s.station.commands().commands().at(0).mode, platform::run::RunMode::Start);
+        EXPECT_EQ(s.journal("FISC01"), "");
+    }
 }
 
 // A missing printer: said under the printer's title; the job goes on with a
