@@ -1,5 +1,5 @@
 // The demo's kitchen set-up, written last: the kitchen-ticket templates of
-// desks 01, 02 and 09 (a heading marker on the title line), the bump-bar
+// desks 01, 02, 09 and 04 to 08 (a heading marker on the title line), the bump-bar
 // templates, and two more kitchen printers: 005 feeding the kitchen monitor
 // and 006, a kitchen display whose tickets go to "BUMPBAR\COCINA\".
 #include <filesystem>
@@ -52,7 +52,7 @@ std::string kitchenPrinter(std::string_view code, std::string_view name, std::st
 void addKitchenData(const DemoOptions& options, const platform::data::DataContext& data) {
     const std::filesystem::path folder = options.workdir / "DATA";
     std::filesystem::create_directories(folder);
-    for (const char* desk : {"01", "02", "09"}) {
+    for (const char* desk : {"01", "02", "09", "04", "05", "06", "07", "08"}) {
         writeTemplate(folder, std::string("ENCABEZADCOM") + desk + ".TXT", kHeader);
         writeTemplate(folder, std::string("RENGLONESCOM") + desk + ".TXT", kItem);
         writeTemplate(folder, std::string("PIEPAGINACOM") + desk + ".TXT", kFooter);

@@ -10,6 +10,10 @@
 // for print kind "P" and desk 02 for kind "9". Every desk opens its cash
 // drawer after a payment; desk 02 also shows the total to pay on its pole
 // display and prints the document it has taken the payment of.
+// Desks 04 to 08 are the fiscal desks of the other fiscal printer families,
+// one each, issuing their own documents on printers 011 to 015
+// (tools/demo/demo_fiscal.cpp): 04 a PP9 and 05 a DT 230, both reading the
+// fiscal number back, 06 an EPSON, 07 a BMC and 08 a BEMATECH.
 #include "records/cajas.h"
 #include "records/record.h"
 #include "tools/demo/startup_parts.h"
@@ -64,6 +68,20 @@ records::Record<Cajas> desk(std::string_view code, std::string_view name) {
     return r;
 }
 
+// A desk of its own fiscal printer family: its documents are its own and
+// print on `printer` through templates of these sizes.
+records::Record<Cajas> familyDesk(std::string_view code, std::string_view name, std::string_view printer, int header,
+                                  int perItem, int footer) {
+    auto r = desk(code, name);
+    r.setCode(Cajas::fiscalDesk, code);
+    r.setCode(Cajas::documentPrinter, printer);
+    r.move(Cajas::headerLines, whole(header));
+    r.move(Cajas::linesPerItem, whole(perItem));
+    r.move(Cajas::footerLines, whole(footer));
+    r.move(Cajas::fiscalField, whole(20));  // a document on credit
+    return r;
+}
+
 }  // namespace
 
 void addCashDesks(const platform::data::DataContext& data) {
@@ -100,7 +118,7 @@ void addCashDesks(const platform::data::DataContext& data) {
     counter.setDigit(Cajas::poleDisplay, 1);
     counter.setDigit(Cajas::printQuestionA, 1);
     counter.setCode(Cajas::closingReportPrinter, "002");
-    counter.setText(Cajas::singleProduct, "000  ");  // no product-per-waiter report
+    counter.setText(Cajas::singleProduct, "000  ");         // no product-per-waiter report
     counter.setDigit(Cajas::expensesFromDocumentTotal, 1);  // expenses come off the counted cash
 
     auto compact = desk("09", "CAJA DOCUMENTO COMPACTO");
@@ -126,9 +144,20 @@ void addCashDesks(const platform::data::DataContext& data) {
     main.setCode(Cajas::preBillDesk, kPreBillDesk);
     counter.setCode(Cajas::preBillDesk, kPreBillDesk);
 
+    // The Bixolon-design desks read the fiscal number back into the header.
+    auto pp9 = familyDesk("04", "CAJA FISCAL PP9", "011", 8, 2, 8);
+    pp9.setDigit(Cajas::fiscalOption, 1);
+    auto dt230 = familyDesk("05", "CAJA FISCAL DT230", "012", 8, 2, 9);
+    dt230.setDigit(Cajas::fiscalOption, 1);
+    const auto epson = familyDesk("06", "CAJA FISCAL EPSON", "013", 4, 2, 4);
+    const auto bmc = familyDesk("07", "CAJA FISCAL BMC", "014", 4, 2, 5);
+    const auto bematech = familyDesk("08", "CAJA FISCAL BEMATECH", "015", 3, 2, 3);
+
     writeRecords(data, Cajas::file,
                  {std::string(main.bytes()), std::string(counter.bytes()), std::string(compact.bytes()),
-                  std::string(fiscal.bytes()), std::string(preBill.bytes())});
+                  std::string(fiscal.bytes()), std::string(preBill.bytes()), std::string(pp9.bytes()),
+                  std::string(dt230.bytes()), std::string(epson.bytes()), std::string(bmc.bytes()),
+                  std::string(bematech.bytes())});
 }
 
 }  // namespace tools::demo::startup

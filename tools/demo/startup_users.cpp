@@ -13,6 +13,11 @@
 //                                 rights and desk, under his own name
 //   4444  RAFAEL SALAS       01   deactivated: refused at login
 //   3030  MARIA FISCAL       03   cashier of the fiscal desk
+//   4040  ANA TORRES         04   cashier of the PP9 desk
+//   5050  LUIS MENDOZA       05   cashier of the DT 230 desk
+//   6060  ROSA BRICENO       06   cashier of the EPSON desk
+//   7070  JUAN CASTILLO      07   cashier of the BMC desk
+//   8080  ELENA VARGAS       08   cashier of the BEMATECH desk
 #include <vector>
 
 #include "records/record.h"
@@ -99,9 +104,17 @@ void addUsers(const platform::data::DataContext& data) {
 
     const auto maria = cashier("3030", "MARIA FISCAL", "03");
 
-    writeRecords(data, Usuarios::file,
-                 {std::string(carmen.bytes()), std::string(jose.bytes()), std::string(luisa.bytes()),
-                  std::string(pedro.bytes()), std::string(rafael.bytes()), std::string(maria.bytes())});
+    const auto ana = cashier("4040", "ANA TORRES", "04");
+    const auto luis = cashier("5050", "LUIS MENDOZA", "05");
+    const auto rosa = cashier("6060", "ROSA BRICENO", "06");
+    const auto juan = cashier("7070", "JUAN CASTILLO", "07");
+    const auto elena = cashier("8080", "ELENA VARGAS", "08");
+
+    writeRecords(
+        data, Usuarios::file,
+        {std::string(carmen.bytes()), std::string(jose.bytes()), std::string(luisa.bytes()), std::string(pedro.bytes()),
+         std::string(rafael.bytes()), std::string(maria.bytes()), std::string(ana.bytes()), std::string(luis.bytes()),
+         std::string(rosa.bytes()), std::string(juan.bytes()), std::string(elena.bytes())});
 }
 
 }  // namespace tools::demo::startup

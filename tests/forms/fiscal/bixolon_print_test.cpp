@@ -70,7 +70,7 @@ TEST(BixolonRefusals, EachCheckStopsBeforeAnyFileOrCommand) {
         {"reference not ten digits", "03000001", "1", [](FiscalStation&) {},
          "FrmImprimirBixolon - ImprimirBixolon", "Documento no existe!"},
         {"fiscal kind", "0300000001", "3", [](FiscalStation&) {}, "QV", "Tipo de documento fiscal inválido!"},
-        {"desk missing", "0400000001", "1", [](FiscalStation&) {}, "QV - frmImprimirBixolon", "Caja no existe!"},
+        {"desk missing", "7700000001", "1", [](FiscalStation&) {}, "QV - frmImprimirBixolon", "Caja no existe!"},
         {"desk does not print", "0300000001", "1", [](FiscalStation& s) { s.edit("CAJAS", "03", 149, "0"); }, "QV",
          "Caja tiene en configuración no imprime documento!"},
         {"table does not print", "0300000001", "1",

@@ -90,7 +90,7 @@ TEST_F(VoidTicket, ABlankReasonAndTheRefusals) {
     const auto noOrder = both(2);
     EXPECT_NE(noOrder.transcript.find(message("Pedido no existe!")), std::string::npos);
 
-    station.item(items::kCajaLectura).set("07");
+    station.item(items::kCajaLectura).set("77");
     const auto noDesk = both(2);
     EXPECT_NE(noDesk.transcript.find(message("Caja no existe!", 48, "QV - frmImprimirAnulacion")), std::string::npos);
     EXPECT_NE(noDesk.transcript.find(message("Caja no existe!", 48, "QV - frmImprimirAnulacion2")), std::string::npos);
