@@ -86,12 +86,12 @@ const std::vector<std::string> kHeader05 = {
 
 // Desk 06, EPSON: 200-character lines; the service (32), quantities,
 // prices and rates as digit strings; a credit note's printer, number, date
-// and time (80-83).
+// and time (80-83, blank on an invoice).
 const std::vector<std::string> kHeader06 = {
     "|001|002@004A30 RIF @042A12",
     "FACTURA @011A11 FECHA @002A10 @035A08 MESA @005A04 @006A10 MESONERO @008A12",
     "CLIENTE @050A12 @051A30 @054A12 @056A40",
-    "NOTA DE CREDITO A @080A30 @081A08 @082A08 @083A05",
+    "@080A30 @081A08 @082A08 @083A05",
 };
 const std::vector<std::string> kItem06 = {"@102A06 @103A20 @104A07 @105A10 @108A04", "@106N12 @107N12 @109N06"};
 const std::vector<std::string> kFooter06 = {
@@ -109,6 +109,7 @@ const std::vector<std::string> kHeader07 = {
     "@011A11 @002A10 @035A08",
     "MESA @005A04 @006A10 @008A12",
     "RIF @042A12",
+    "CLIENTE @050A12",  // a credit note's heading: the "D" line, then lines 2 to 5
 };
 const std::vector<std::string> kItem07 = {"@101A48", "@102A06 @104N05 @105N10 @108N10 @109N06"};
 const std::vector<std::string> kFooter07 = {

@@ -79,6 +79,9 @@ records::Record<Cajas> familyDesk(std::string_view code, std::string_view name, 
     r.move(Cajas::linesPerItem, whole(perItem));
     r.move(Cajas::footerLines, whole(footer));
     r.move(Cajas::fiscalField, whole(20));  // a document on credit
+    // Lines carry the products' tax; the document prints once paid.
+    r.setDigit(Cajas::tableCheck, 1);
+    r.setDigit(Cajas::printQuestionA, 1);
     return r;
 }
 
@@ -145,7 +148,7 @@ void addCashDesks(const platform::data::DataContext& data) {
     counter.setCode(Cajas::preBillDesk, kPreBillDesk);
 
     // The Bixolon-design desks read the fiscal number back into the header.
-    auto pp9 = familyDesk("04", "CAJA FISCAL PP9", "011", 8, 2, 8);
+    auto pp9 = familyDesk("04", "CAJA FISCAL PP9", "011", 9, 2, 8);
     pp9.setDigit(Cajas::fiscalOption, 1);
     auto dt230 = familyDesk("05", "CAJA FISCAL DT230", "012", 8, 2, 9);
     dt230.setDigit(Cajas::fiscalOption, 1);
