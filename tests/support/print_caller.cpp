@@ -109,12 +109,7 @@ public:
     // names the station's desk (REG-07-PAR) first.
     void btnAbrir_Click() {
         auto& registry = context().service<platform::items::Registry>();
-        const std::string desk = ctl("txtCaja").text();
-        if (!desk.empty()) {
-            const auto found = forms::common::findByKey<records::Cajas>(
-                context().service<platform::data::DataContext>(), desk);
-            if (found) registry.bind(records::items::kReg07Par).set(found->bytes());
-        }
+        takeStationDesk();
         registry.bind(records::items::kReferencia07).set(ctl("txtReferencia").text());
         openForm(ctl("txtForma").text());
     }
@@ -126,9 +121,10 @@ public:
         openForm(ctl("txtForma").text());
     }
     // A fiscal driver (txtForma, frmImprimirBixolon when blank): txtTipo
-    // goes into TIPO-FISCAL.
+    // goes into TIPO-FISCAL; txtCaja, when typed, names the station's desk.
     void btnFiscal_Click() {
         auto& registry = context().service<platform::items::Registry>();
+        takeStationDesk();
         registry.bind(records::items::kReferencia07).set(ctl("txtReferencia").text());
         registry.bind(records::items::kTipoFiscal).set(ctl("txtTipo").text());
         const std::string driver = ctl("txtForma").text();
@@ -136,6 +132,14 @@ public:
     }
 
 private:
+    // The desk typed in txtCaja, when typed and found, as the station's desk (REG-07-PAR).
+    void takeStationDesk() {
+        const std::string desk = ctl("txtCaja").text();
+        if (desk.empty()) return;
+        const auto found = forms::common::findByKey<records::Cajas>(context().service<platform::data::DataContext>(),
+                                                                    desk);
+        if (found) context().service<platform::items::Registry>().bind(records::items::kReg07Par).set(found->bytes());
+    }
     void print(const char* form) {
         auto& registry = context().service<platform::items::Registry>();
         registry.bind(records::items::kReferencia07).set(ctl("txtReferencia").text());

@@ -6,7 +6,7 @@
 // (txtIva into IVA-DECRETO-2602 first), btnFiscal puts txtTipo into
 // TIPO-FISCAL and opens the fiscal driver named in txtForma
 // (frmImprimirBixolon when blank), btnAbrir opens the form named in txtForma
-// (the station's desk from txtCaja when typed), btnPrecuenta puts txtMesa
+// (both take the station's desk from txtCaja when typed), btnPrecuenta puts txtMesa
 // into MESA-LECTURA and that table's record into REG-08-PAR and opens
 // frmImprimirPrecuenta, btnReporte puts txtCajaGlobal into
 // CAJA-GLOBAL-EXTERNAL and opens the report form named in txtForma; btnSalir
