@@ -10,6 +10,7 @@
 //
 //   build/bin/bench_fiscal [FOLDER] [--benchmark_... options]
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -184,6 +185,45 @@ void chooseJob(platform::forms::Driver& driver, std::string_view reference, std:
     if (!form.empty()) driver.type("txtForma", form);
 }
 
+// What this thread used: processor time, the times it gave the processor up
+// (to wait for a disk, a lock, a sleep) and the times it was taken from it.
+struct ThreadUse {
+    double cpuMs = 0, waits = 0, preemptions = 0;
+    static ThreadUse now() {
+        rusage u{};
+        getrusage(RUSAGE_THREAD, &u);
+        const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+        return {ms(u.ru_utime) + ms(u.ru_stime), static_cast<double>(u.ru_nvcsw), static_cast<double>(u.ru_nivcsw)};
+    }
+    ThreadUse operator-(const ThreadUse& o) const {
+        return {cpuMs - o.cpuMs, waits - o.waits, preemptions - o.preemptions};
+    }
+};
+
+// Where the slowest 1 % of the jobs lost their time: their mean processor
+// time, waits and preemptions beside the wall-clock time.
+void tailCounters(benchmark::State& state, const std::vector<double>& times, const std::vector<ThreadUse>& uses) {
+    std::vector<std::size_t> order(times.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return times[a] > times[b]; });
+    const std::size_t tail = std::max<std::size_t>(1, times.size() / 100);
+    ThreadUse sum;
+    double wall = 0;
+    for (std::size_t k = 0; k < tail && k < order.size(); ++k) {
+        const auto& u = uses[order[k]];
+        sum = {sum.cpuMs + u.cpuMs, sum.waits + u.waits, sum.preemptions + u.preemptions};
+        wall += times[order[k]];
+    }
+    const auto n = static_cast<double>(tail);
+    state.counters["tail_ms"] = wall / n;
+    state.counters["tail_cpu_ms"] = sum.cpuMs / n;
+    state.counters["tail_waits"] = sum.waits / n;
+    state.counters["tail_preempted"] = sum.preemptions / n;
+    double waits = 0;
+    for (const auto& u : uses) waits += u.waits;
+    state.counters["waits"] = uses.empty() ? 0 : waits / static_cast<double>(uses.size());
+}
+
 // One family's driver on the 50-item invoice, from the click to the close.
 void FamilyJob(benchmark::State& state) {
     platform::forms::Driver driver(*gRuntime);
@@ -191,10 +231,13 @@ void FamilyJob(benchmark::State& state) {
     state.SetLabel(form);
     chooseJob(driver, kFamilyReference, form);
     std::vector<double> times;
+    std::vector<ThreadUse> uses;
     for (auto _ : state) {
+        const auto used = ThreadUse::now();
         const auto start = std::chrono::steady_clock::now();
         driver.click("btnFiscal");
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        uses.push_back(ThreadUse::now() - used);
         state.SetIterationTime(ms / 1000.0);
         times.push_back(ms);
         answerRefusal(driver);
@@ -205,6 +248,7 @@ void FamilyJob(benchmark::State& state) {
     state.counters["p99_ms"] = bench::p99(times);
     state.counters["target_median_ms"] = 10.0;
     state.counters["target_p99_ms"] = 25.0;
+    tailCounters(state, times, uses);
 }
 
 // A Bematech job whose folder's file is never taken: it sleeps through the

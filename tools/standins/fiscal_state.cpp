@@ -136,10 +136,13 @@ Printer::~Printer() {
     if (fd_ >= 0) ::close(fd_);  // closing releases the lock
 }
 
+// Written over in place, then cut to its length: a file emptied and written
+// again makes the file system flush it when it is closed, a disk wait on
+// every command.
 bool Printer::save() {
     const std::string text = stateText(state_);
-    if (fd_ < 0 || ::ftruncate(fd_, 0) != 0) return false;
-    return ::pwrite(fd_, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size());
+    if (fd_ < 0 || ::pwrite(fd_, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size())) return false;
+    return ::ftruncate(fd_, static_cast<off_t>(text.size())) == 0;
 }
 
 void Printer::journal(const std::string& station, const std::string& command, const std::string& file,
