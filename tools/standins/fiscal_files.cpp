@@ -55,13 +55,15 @@ bool takeCommandFile(Printer& printer, const std::string& station, const std::st
     }
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const auto lines = fileLines(bytes);
-    printer.journal(station, program, shownName, "recibido " + std::to_string(lines.size()) + " líneas");
+    // The file's entry is written whole: a test waiting for the journal finds it complete.
+    std::string details;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        printer.journalDetail(kDetail + shown(lines[i]));
+        details += kDetail + shown(lines[i]) + "\n";
         if (lines[i].size() != width)
-            printer.journalDetail(std::string(kWarning) + "ancho " + std::to_string(lines[i].size()) + " en la línea " +
-                                  std::to_string(i + 1) + ", se esperaba " + std::to_string(width));
+            details += std::string(kWarning) + "ancho " + std::to_string(lines[i].size()) + " en la línea " +
+                       std::to_string(i + 1) + ", se esperaba " + std::to_string(width) + "\n";
     }
+    printer.journalEntry(station, program, shownName, "recibido " + std::to_string(lines.size()) + " líneas", details);
     return true;
 }
 

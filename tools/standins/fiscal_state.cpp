@@ -147,15 +147,26 @@ bool Printer::save() {
 
 void Printer::journal(const std::string& station, const std::string& command, const std::string& file,
                       const std::string& outcome) {
-    char number[24];
-    std::snprintf(number, sizeof number, "%06lld", ++state_.sequence);
-    journalDetail(std::string(number) + " " + station + " " + command + " " + (file.empty() ? "-" : file) + " " +
-                  outcome);
+    journalEntry(station, command, file, outcome, "");
 }
 
-void Printer::journalDetail(const std::string& text) {
-    std::ofstream out(folder_ / "DIARIO.TXT", std::ios::binary | std::ios::app);
-    out << text << '\n';
+void Printer::journalEntry(const std::string& station, const std::string& command, const std::string& file,
+                           const std::string& outcome, const std::string& details) {
+    char number[24];
+    std::snprintf(number, sizeof number, "%06lld", ++state_.sequence);
+    appendJournal(std::string(number) + " " + station + " " + command + " " + (file.empty() ? "-" : file) + " " +
+                  outcome + "\n" + details);
+}
+
+void Printer::journalDetail(const std::string& text) { appendJournal(text + '\n'); }
+
+// One write of the whole text at the journal's end.
+void Printer::appendJournal(const std::string& text) {
+    const int fd = ::open((folder_ / "DIARIO.TXT").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0660);
+    if (fd < 0) return;
+    const ssize_t written = ::write(fd, text.data(), text.size());
+    (void)written;  // a journal line lost is the stand-in's own trouble, never the caller's
+    ::close(fd);
 }
 
 std::optional<fs::path> printerFolder(const fs::path& localRoot) {

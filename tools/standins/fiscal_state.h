@@ -69,9 +69,15 @@ public:
                  const std::string& outcome);
     // Appends a line as it is (a closed document, a report, a text line).
     void journalDetail(const std::string& text);
+    // The same line and its detail lines (each ending in a line feed) in one
+    // write, so that a reader never sees the entry half written.
+    void journalEntry(const std::string& station, const std::string& command, const std::string& file,
+                      const std::string& outcome, const std::string& details);
     bool save();
 
 private:
+    void appendJournal(const std::string& text);
+
     std::filesystem::path folder_;
     int fd_ = -1;
     PrinterState state_;
