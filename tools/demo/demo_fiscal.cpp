@@ -15,6 +15,7 @@
 // and the Bematech credit notes' templates ("BM"). Their stations run with
 // --fiscal-station FISC01.
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -27,17 +28,25 @@ namespace tools::demo {
 
 namespace {
 
-// 8 header lines, 2 lines per item (the second its comment), 9 footer lines.
-const std::vector<std::string> kHeader03 = {
-    "|001@036A40",
-    "RIF: @042A12",
-    "FACTURA @011A11 FECHA @002A10 @035A08",
-    "MESA @005A06 MESONERO @008A20",
-    "CLIENTE: @050A12 @051A30",
-    "RIF/CI: @054A12",
-    "DIRECCION: @056A40",
-    "REF @082N12 D1 @049N12 D2 @013N12",
-};
+// The Bixolon-design desks' heading: the company, the document, the table
+// and the customer, then the desk's own lines.
+std::vector<std::string> bixolonHeading(std::initializer_list<std::string> own) {
+    std::vector<std::string> lines = {
+        "|001@036A40",
+        "RIF: @042A12",
+        "FACTURA @011A11 FECHA @002A10 @035A08",
+        "MESA @005A06 MESONERO @008A20",
+        "CLIENTE: @050A12 @051A30",
+        "RIF/CI: @054A12",
+        "DIRECCION: @056A40",
+    };
+    lines.insert(lines.end(), own);
+    return lines;
+}
+
+// Desk 03: 8 header lines, 2 lines per item (the second its comment), 9
+// footer lines.
+const std::vector<std::string> kHeader03 = bixolonHeading({"REF @082N12 D1 @049N12 D2 @013N12"});
 const std::vector<std::string> kItem03 = {"@101A56", "@108A40"};
 const std::vector<std::string> kFooter03 = {
     "@090A15", "@091A15", "@092A15", "@093A15", "@094A15", "@095A15", "@080A03", "TOTAL @033N14", "PAGOS @071A20",
@@ -57,32 +66,14 @@ const std::vector<std::string> kFooterDT = {
 // Desk 04, PP9: the closing code 75, the payment amounts by kind (67-69,
 // 81) and their name (70); 9 header lines, the item and its comment, 8
 // footer lines (the digit-first ones go to ".PAG").
-const std::vector<std::string> kHeader04 = {
-    "|001@036A40",
-    "RIF: @042A12",
-    "FACTURA @011A11 FECHA @002A10 @035A08",
-    "MESA @005A06 MESONERO @008A20",
-    "CLIENTE: @050A12 @051A30",
-    "RIF/CI: @054A12",
-    "DIRECCION: @056A40",
-    "D1 @049N12 EF @067N12 TC @081N12",
-    "@070A15 CH @068N12 DI @069N12",
-};
+const std::vector<std::string> kHeader04 = bixolonHeading(
+    {"D1 @049N12 EF @067N12 TC @081N12", "@070A15 CH @068N12 DI @069N12"});
 const std::vector<std::string> kFooter04 = {
     "@090A15", "@091A15", "@092A15", "@093A15", "@094A15", "@095A15", "@075A03", "PAGOS @071A20",
 };
 
 // Desk 05, DT 230: the reference total (82) and the closing code 80.
-const std::vector<std::string> kHeader05 = {
-    "|001@036A40",
-    "RIF: @042A12",
-    "FACTURA @011A11 FECHA @002A10 @035A08",
-    "MESA @005A06 MESONERO @008A20",
-    "CLIENTE: @050A12 @051A30",
-    "RIF/CI: @054A12",
-    "DIRECCION: @056A40",
-    "REF @082N12 D1 @049N12",
-};
+const std::vector<std::string> kHeader05 = bixolonHeading({"REF @082N12 D1 @049N12"});
 
 // Desk 06, EPSON: 200-character lines; the service (32), quantities,
 // prices and rates as digit strings; a credit note's printer, number, date
@@ -105,10 +96,7 @@ const std::vector<std::string> kFooter06 = {
 // last six characters cut by the line), the reference total (82) and the
 // customer's name split at the company's setting (76, 77).
 const std::vector<std::string> kHeader07 = {
-    "|001|002@004A30",
-    "@011A11 @002A10 @035A08",
-    "MESA @005A04 @006A10 @008A12",
-    "RIF @042A12",
+    "|001|002@004A30", "@011A11 @002A10 @035A08", "MESA @005A04 @006A10 @008A12", "RIF @042A12",
     "CLIENTE @050A12",  // a credit note's heading: the "D" line, then lines 2 to 5
 };
 const std::vector<std::string> kItem07 = {"@101A48", "@102A06 @104N05 @105N10 @108N10 @109N06"};
