@@ -11,6 +11,7 @@
 
 #include "forms/common/fiscal_job.h"
 #include "forms/common/fiscal_relay.h"
+#include "platform/log/log.h"
 #include "tests/forms/fiscal/fiscal_fixture.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_workdir.h"
@@ -113,9 +114,14 @@ TEST(RelayWait, ThePrintersSecondsAreWaitedBetweenTheTwoSendsOfARelayedJobOnly) 
         s.edit("IMPRESORAS", "010", 1140, c.seconds);
         RecordedWait wait(s);
         s.station.context().provide<forms::common::FiscalWait>(&wait);
+        const platform::log::Capture log;
         const auto run = s.print("0300000001");
         ASSERT_EQ(run.exitStatus, 0) << c.name << run.diagnostics << run.transcript;
         EXPECT_EQ(wait.waits, c.waits) << c.name;
+        // The wait is logged with its seconds, and only when waited.
+        const std::string logged = "Impresión fiscal: espera de " +
+                                   (c.waits.empty() ? "" : std::to_string(c.waits.front().first) + " s");
+        EXPECT_EQ(log.contains(logged), !c.waits.empty()) << c.name << log.text();
         EXPECT_EQ(s.commands().size(), 5u) << c.name;
         EXPECT_EQ(s.station.find("FACTURAS-T", "0300000001")->substr(88, 8), "00000001") << c.name;
     }
