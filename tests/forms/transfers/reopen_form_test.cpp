@@ -3,7 +3,7 @@
 // that rebuilds the order (price number kept, a taken time moved on, the
 // header from the document), gives stock back (a movement already reversed
 // left alone) and hands the credit note to the fiscal driver, and a table
-// another station holds.
+// or its document another station holds, in this process or in another.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,6 +23,7 @@
 #include "records/productos.h"
 #include "tests/forms/transfers/transfer_records.h"
 #include "tests/support/station_fixture.h"
+#include "tests/support/two_stations.h"
 
 namespace {
 
@@ -74,11 +75,13 @@ std::string movement(int n, std::int64_t qty, char status) {
     return std::string(r.bytes());
 }
 
-class ReopenFormTest : public ::testing::Test {
-protected:
-    ReopenFormTest() : station({.demo = false}) {
-        station.load("AMBIENTES", {area("A", "SALON")});
-        station.load("MESAS", {table("0001"), table("0002"), table("0003")});
+// Table 0003's unpaid document 0100000001 with its lines, stock and
+// movements, on a desk whose printer is a Bixolon.
+class ReopenStation : public StationFixture {
+public:
+    ReopenStation() : StationFixture({.demo = false}) {
+        load("AMBIENTES", {area("A", "SALON")});
+        load("MESAS", {table("0001"), table("0002"), table("0003")});
         records::Record<FacturasT> doc(unpaidDocument("0100000001", "0003"));
         doc.setCode(FacturasT::waiterCode, "003");
         doc.setText(FacturasT::customerCode, "V12345678");
@@ -86,27 +89,27 @@ protected:
         doc.move(FacturasT::total, Decimal{2465, 2});
         doc.setCode(FacturasT::orderNumber, "00000005");
         documentImage = doc.bytes();
-        station.load("FACTURAS-T", {documentImage, unpaidDocument("0100000002", "0002")});
-        station.load("FACTURAS-R", {documentLine(1, "P1", 125, "11000000", 2), documentLine(2, "P2", 1000, "11000000", 1),
+        load("FACTURAS-T", {documentImage, unpaidDocument("0100000002", "0002")});
+        load("FACTURAS-R", {documentLine(1, "P1", 125, "11000000", 2), documentLine(2, "P2", 1000, "11000000", 1),
                                     documentLine(3, "P3", 500, "11000100", 1)});
-        station.load("PRODUCTOS", {product("P1", 1000), product("P2", 500, true), product("P3", -50)});
-        records::Record<records::Inventarios> item;
-        item.setText(records::Inventarios::itemCode, "I1");
-        item.move(records::Inventarios::itemStock, Decimal{10, 0});
-        station.load("INVENTARIOS", {std::string(item.bytes())});
-        station.load("OPERACIONES", {movement(1, 2, ' '), movement(2, 3, 'A')});
-        station.load("PEDIDOS-T", {});
-        station.load("PEDIDOS-R", {});
+        load("PRODUCTOS", {product("P1", 1000), product("P2", 500, true), product("P3", -50)});
+        records::Record<records::Inventarios> stockItem;
+        stockItem.setText(records::Inventarios::itemCode, "I1");
+        stockItem.move(records::Inventarios::itemStock, Decimal{10, 0});
+        load("INVENTARIOS", {std::string(stockItem.bytes())});
+        load("OPERACIONES", {movement(1, 2, ' '), movement(2, 3, 'A')});
+        load("PEDIDOS-T", {});
+        load("PEDIDOS-R", {});
         records::Record<records::Impresoras> printer;
         printer.setCode(records::Impresoras::printerCode, "001");
         printer.setText(records::Impresoras::model, "BIXOLON 350");
-        station.load("IMPRESORAS", {std::string(printer.bytes())});
-        station.item(kRegUsrPar).set(user('1'));
+        load("IMPRESORAS", {std::string(printer.bytes())});
+        item(kRegUsrPar).set(user('1'));
         desk(0, 0);
         records::Record<records::Empresas> company;
         company.setDigit(records::Empresas::stockControl, 1);
         company.setDigit(records::Empresas::inventoryPostingA, 1);
-        station.item(kRegEmpPar).set(company.bytes());
+        item(kRegEmpPar).set(company.bytes());
     }
 
     void desk(int noCreditNote, int statusCheck) {
@@ -116,16 +119,24 @@ protected:
         r.setDigit(records::Cajas::inventoryPostingC, 1);
         r.setDigit(records::Cajas::noCreditNoteOnReopening, noCreditNote);
         r.setDigit(records::Cajas::fiscalStatusCheck, statusCheck);
-        station.item(kReg07Par).set(r.bytes());
+        item(kReg07Par).set(r.bytes());
     }
 
     Decimal productStock(std::string_view code) {
-        return records::Record<records::Productos>(*station.find("PRODUCTOS", fit(code, 20)))
+        return records::Record<records::Productos>(*find("PRODUCTOS", fit(code, 20)))
             .number(records::Productos::stock);
     }
 
     std::string documentImage;
-    StationFixture station;
+};
+
+class ReopenFormTest : public ::testing::Test {
+protected:
+    void desk(int noCreditNote, int statusCheck) { station.desk(noCreditNote, statusCheck); }
+    Decimal productStock(std::string_view code) { return station.productStock(code); }
+
+    ReopenStation station;
+    const std::string& documentImage = station.documentImage;
 };
 
 TEST_F(ReopenFormTest, OnlyPendingTablesShowAndRefusalsChangeNothing) {
@@ -215,5 +226,30 @@ TEST_F(ReopenFormTest, NoCreditNoteWhenTheDeskSaysSoAndATableHeldElsewhereIsRefu
     EXPECT_EQ(run.transcript.find("open FRMIMPRIMIRBIXOLON"), std::string::npos) << run.transcript;
     EXPECT_EQ(station.find("FACTURAS-T", "0100000001")->substr(0, 1), "A");
 }
+
+// The document itself held on another station, its table free: the reopen
+// is refused and changes nothing; once that station is gone it goes through.
+class ReopenDocumentOnAnotherStation : public ostrel::testing::TwoStations<ReopenStation> {};
+
+TEST_P(ReopenDocumentOnAnotherStation, IsRefusedUntilThatStationIsGone) {
+    ReopenStation& station = stationA;
+    ASSERT_EQ(stationB().lock("FACTURAS-T", "0100000001"), "00");
+    const std::string reopen = "type txtMesa 0003\nkey Enter\nexpect-message Desea reabrir la mesa?\nanswer yes\n";
+    const auto refused = station.run(reopen + "expect-message Mesa bloqueada por otra estación!\nanswer ok\n",
+                                     "frmReabrirMesa");
+    EXPECT_EQ(refused.exitStatus, 0) << refused.transcript << refused.diagnostics;
+    EXPECT_EQ(*station.find("FACTURAS-T", "0100000001"), station.documentImage);
+    EXPECT_FALSE(station.find("PEDIDOS-T", fit("0003", 20)));
+
+    stationB().end();
+    station.desk(1, 0);
+    const auto reopened = station.run(reopen, "frmReabrirMesa");
+    EXPECT_EQ(reopened.exitStatus, 0) << reopened.transcript << reopened.diagnostics;
+    EXPECT_EQ(station.find("FACTURAS-T", "0100000001")->substr(0, 1), "A");
+    EXPECT_TRUE(station.find("PEDIDOS-T", fit("0003", 20)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stations, ReopenDocumentOnAnotherStation, ostrel::testing::bothProcesses(),
+                         ostrel::testing::processName);
 
 }  // namespace
