@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "bench/bench_support.h"
-#include "forms/common/table_hold.h"
+#include "forms/common/tables/table_hold.h"
 #include "forms/order/line_repricing.h"
 #include "forms/order/order_display.h"
 #include "forms/order/order_totals.h"

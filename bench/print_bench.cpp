@@ -21,8 +21,8 @@
 
 #include "app/station_services.h"
 #include "bench/bench_support.h"
-#include "forms/common/print_copy.h"
-#include "forms/common/print_templates.h"
+#include "forms/common/printing/print_copy.h"
+#include "forms/common/printing/print_templates.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/driver.h"
 #include "platform/forms/runtime.h"

@@ -30,8 +30,11 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
 # Objects with debug information are shared between clones too (the folder
 # their debug information names may be the clone that compiled them first).
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
-if [ ! -f "$build/build.ninja" ] || ! grep -q '^CMAKE_CXX_COMPILER_LAUNCHER:.*ccache' "$build/CMakeCache.txt"; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# OSTREL_WERROR=ON (scripts/test.sh sets it) builds with warnings as errors.
+werror="${OSTREL_WERROR:-OFF}"
+if [ ! -f "$build/build.ninja" ] || ! grep -q '^CMAKE_CXX_COMPILER_LAUNCHER:.*ccache' "$build/CMakeCache.txt" \
+   || ! grep -q "^OSTREL_WERROR:BOOL=$werror\$" "$build/CMakeCache.txt"; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREL_WERROR="$werror" \
         -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 fi
 log="$build/build.log"

@@ -3,11 +3,12 @@
 # embedded engine; then starts a throwaway PostgreSQL cluster of its own and
 # runs the data-layer tests, the two-station tests and a set of end-to-end
 # scripts again on the server engine. The cluster is stopped at the end, also
-# when tests fail. Each run ends with ctest's summary.
+# when tests fail. Each run ends with ctest's summary and keeps its own log
+# (build/ctest-embedded.log, build/ctest-server.log).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${OSTREL_BUILD_DIR:-$root/build}"
-bash "$root/scripts/setup.sh"
+OSTREL_WERROR="${OSTREL_WERROR:-ON}" bash "$root/scripts/setup.sh"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 unset OSTREL_DATA OSTREL_TEST_PG
 
@@ -17,11 +18,13 @@ server_tests+='|^(Stations/)?TwoStations\.|TableOpenOnAnotherStation|^TableLockR
 server_tests+='|^e2e\.(access\.(login_floor|login_refusals|login_fixed_table_payment)|floor\.(escoger_mesa|plano_demo)|order\.(dividir_mesa|salir_pedido)|seats\.silla_escoger|information\.listas_demo)$'
 
 status=0
-ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 600 || status=1
+ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 600 \
+      --output-log "$build/ctest-embedded.log" || status=1
 
 source "$root/scripts/test_server.sh"
 trap test_server_stop EXIT
 test_server_start
 echo "Pruebas sobre PostgreSQL ($OSTREL_TEST_PG)"
-ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 600 -R "$server_tests" || status=1
+ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 600 -R "$server_tests" \
+      --output-log "$build/ctest-server.log" || status=1
 exit $status

@@ -10,7 +10,7 @@
 #include "forms/common/campo_picture.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
-#include "forms/common/table_selection.h"
+#include "forms/common/tables/table_selection.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"

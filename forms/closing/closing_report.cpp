@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "forms/common/record_access.h"
-#include "forms/common/report_file.h"
+#include "forms/common/reports/report_file.h"
 #include "platform/data/line_file.h"
 #include "platform/log/log.h"
 #include "records/login.h"

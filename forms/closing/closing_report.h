@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "forms/closing/closing_figures.h"
-#include "forms/common/report_closing_lines.h"
-#include "forms/common/report_heading.h"
+#include "forms/common/reports/report_closing_lines.h"
+#include "forms/common/reports/report_heading.h"
 #include "platform/data/data_context.h"
 #include "platform/paths/paths.h"
 

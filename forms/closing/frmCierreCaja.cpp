@@ -3,7 +3,7 @@
 // (frmCierreCaja_desk.cpp, frmCierreCaja_run.cpp, frmCierreCaja_cuts.cpp).
 #include "forms/closing/frmCierreCaja.h"
 
-#include "forms/common/closing_lists.h"
+#include "forms/common/reports/closing_lists.h"
 #include "forms/common/record_access.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/colour.h"

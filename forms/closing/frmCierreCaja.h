@@ -23,7 +23,7 @@
 #include "formdefs/bind/frmCierreCaja.h"
 #include "forms/closing/closing_figures.h"
 #include "forms/closing/closing_report.h"
-#include "forms/common/fiscal_cuts.h"
+#include "forms/common/fiscal/fiscal_cuts.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
 #include "records/cajas.h"
@@ -50,7 +50,7 @@ protected:
     void bindSharedItems(platform::forms::Context& context) override;
 
 private:
-    // Opening (frmCierreCaja_opening.cpp).
+    // Opening (frmCierreCaja.cpp).
     void loadDesks();
     void loadPrinters();
     void loadUsers();

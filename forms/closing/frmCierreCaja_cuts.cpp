@@ -10,7 +10,7 @@
 #include <string>
 
 #include "forms/closing/frmCierreCaja.h"
-#include "forms/common/fiscal_relay.h"
+#include "forms/common/fiscal/fiscal_relay.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "platform/data/data_context.h"

@@ -10,13 +10,13 @@
 #include <string>
 
 #include "forms/closing/frmCierreCaja.h"
-#include "forms/common/closing_lists.h"
+#include "forms/common/reports/closing_lists.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
-#include "forms/common/print_output.h"
-#include "forms/common/printed_report.h"
+#include "forms/common/printing/print_output.h"
+#include "forms/common/reports/printed_report.h"
 #include "forms/common/record_access.h"
-#include "forms/common/report_file.h"
+#include "forms/common/reports/report_file.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/message.h"
 #include "platform/log/log.h"

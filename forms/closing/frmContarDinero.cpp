@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "forms/common/closing_lists.h"
-#include "forms/common/conversor.h"
+#include "forms/common/reports/closing_lists.h"
+#include "forms/common/sales/conversor.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"

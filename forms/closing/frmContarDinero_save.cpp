@@ -4,10 +4,10 @@
 #include <string>
 
 #include "forms/closing/frmContarDinero.h"
-#include "forms/common/closing_lists.h"
+#include "forms/common/reports/closing_lists.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
-#include "forms/common/printed_report.h"
+#include "forms/common/reports/printed_report.h"
 #include "forms/common/record_access.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/message.h"

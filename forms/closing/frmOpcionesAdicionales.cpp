@@ -1,8 +1,8 @@
 #include "forms/closing/frmOpcionesAdicionales.h"
 
 #include "forms/common/authorization.h"
-#include "forms/common/cash_drawer.h"
-#include "forms/common/closing_lists.h"
+#include "forms/common/printing/cash_drawer.h"
+#include "forms/common/reports/closing_lists.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/program_list.h"

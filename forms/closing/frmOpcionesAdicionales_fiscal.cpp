@@ -7,10 +7,10 @@
 
 #include "forms/closing/frmOpcionesAdicionales.h"
 #include "forms/common/authorization.h"
-#include "forms/common/fiscal_cuts.h"
-#include "forms/common/fiscal_relay.h"
+#include "forms/common/fiscal/fiscal_cuts.h"
+#include "forms/common/fiscal/fiscal_relay.h"
 #include "forms/common/message_title.h"
-#include "forms/common/print_command.h"
+#include "forms/common/printing/print_command.h"
 #include "platform/forms/message.h"
 #include "platform/text/cp1252.h"
 #include "records/cajas.h"

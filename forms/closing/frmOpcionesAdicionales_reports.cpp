@@ -3,8 +3,8 @@
 // (it writes the file whole and closes itself), and only a file the form
 // left is printed, with the printer's command texts around its name.
 #include "forms/closing/frmOpcionesAdicionales.h"
-#include "forms/common/closing_lists.h"
-#include "forms/common/printed_report.h"
+#include "forms/common/reports/closing_lists.h"
+#include "forms/common/reports/printed_report.h"
 #include "records/cajas.h"
 #include "records/items/closing.h"
 #include "records/record.h"

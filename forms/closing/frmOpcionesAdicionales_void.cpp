@@ -14,7 +14,7 @@
 #include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
-#include "forms/common/table_lines.h"
+#include "forms/common/tables/table_lines.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "forms/common/record_access.h"
-#include "forms/common/report_file.h"
-#include "forms/common/report_heading.h"
-#include "forms/common/report_masks.h"
-#include "forms/common/waiter_sales.h"
+#include "forms/common/reports/report_file.h"
+#include "forms/common/reports/report_heading.h"
+#include "forms/common/reports/report_masks.h"
+#include "forms/common/reports/waiter_sales.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"

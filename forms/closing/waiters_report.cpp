@@ -5,7 +5,7 @@
 #include <map>
 
 #include "forms/common/record_access.h"
-#include "forms/common/report_file.h"
+#include "forms/common/reports/report_file.h"
 #include "platform/values/mask.h"
 #include "records/facturas_r.h"
 #include "records/facturas_t.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/common/report_heading.h"
+#include "forms/common/reports/report_heading.h"
 #include "platform/data/data_context.h"
 #include "platform/paths/paths.h"
 

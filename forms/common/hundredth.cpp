@@ -8,19 +8,20 @@ int digitsAt(std::string_view text, std::size_t at) { return (text[at] - '0') * 
 
 }  // namespace
 
-std::string nextHundredth(std::string_view hhmmsscc) {
-    if (hhmmsscc.size() != 8) return {};
+std::string nextHundredth(std::string_view hhmmsscc) { return laterHundredth(hhmmsscc, 1); }
+
+std::string laterHundredth(std::string_view hhmmsscc, int hundredths) {
+    if (hhmmsscc.size() != 8 || hundredths < 0) return {};
     for (char c : hhmmsscc)
         if (c < '0' || c > '9') return {};
-    int parts[4] = {digitsAt(hhmmsscc, 0), digitsAt(hhmmsscc, 2), digitsAt(hhmmsscc, 4), digitsAt(hhmmsscc, 6)};
-    const int limits[4] = {24, 60, 60, 100};
-    for (int i = 3; i >= 0; --i) {
-        if (++parts[i] < limits[i]) break;
-        if (i == 0) return {};
-        parts[i] = 0;
-    }
+    const int hours = digitsAt(hhmmsscc, 0), minutes = digitsAt(hhmmsscc, 2), seconds = digitsAt(hhmmsscc, 4);
+    if (hours > 23 || minutes > 59 || seconds > 59) return {};
+    constexpr long kDay = 24L * 60 * 60 * 100;
+    const long at = ((hours * 60L + minutes) * 60 + seconds) * 100 + digitsAt(hhmmsscc, 6) + hundredths;
+    if (at >= kDay) return {};
+    const long parts[4] = {at / 360000, at / 6000 % 60, at / 100 % 60, at % 100};
     std::string out;
-    for (int p : parts) {
+    for (long p : parts) {
         out += static_cast<char>('0' + p / 10);
         out += static_cast<char>('0' + p % 10);
     }

@@ -12,4 +12,8 @@ namespace forms::common {
 // text that is not eight digits.
 std::string nextHundredth(std::string_view hhmmsscc);
 
+// The time `hundredths` hundredths later (0 or more), HHMMSScc; empty past
+// 23:59:59.99 and for a text that is not eight digits.
+std::string laterHundredth(std::string_view hhmmsscc, int hundredths);
+
 }  // namespace forms::common

@@ -4,8 +4,8 @@
 // the fiscal job with the family's parameters (forms/common/fiscal_families.h)
 // and closes, whatever the job's outcome.
 #include "formdefs/bind/frmImprimirBmc.h"
-#include "forms/common/fiscal_families.h"
-#include "forms/common/fiscal_form.h"
+#include "forms/common/fiscal/fiscal_families.h"
+#include "forms/common/fiscal/fiscal_form.h"
 #include "forms/common/shared_files.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"

@@ -4,9 +4,9 @@
 // there (forms/common/fiscal_relay.h); the answer file is deleted before the
 // request, so a printer that does not answer reads as not ready.
 #include "formdefs/bind/frmStatusFiscal.h"
-#include "forms/common/fiscal_relay.h"
-#include "forms/common/fiscal_status.h"
-#include "forms/common/print_notice.h"
+#include "forms/common/fiscal/fiscal_relay.h"
+#include "forms/common/fiscal/fiscal_status.h"
+#include "forms/common/printing/print_notice.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
 #include "platform/log/log.h"

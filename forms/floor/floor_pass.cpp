@@ -1,8 +1,8 @@
 #include "forms/floor/floor_pass.h"
 
-#include "forms/common/pending_document.h"
+#include "forms/common/tables/pending_document.h"
 #include "forms/common/record_access.h"
-#include "forms/common/seat_code.h"
+#include "forms/common/tables/seat_code.h"
 #include "forms/floor/floor_painter.h"
 #include "forms/floor/table_orders.h"
 #include "platform/text/fit.h"

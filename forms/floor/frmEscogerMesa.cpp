@@ -5,10 +5,10 @@
 
 #include "forms/common/authorization.h"
 #include "forms/common/campo_picture.h"
-#include "forms/common/cash_drawer.h"
+#include "forms/common/printing/cash_drawer.h"
 #include "forms/common/message_title.h"
 #include "forms/common/shared_files.h"
-#include "forms/common/shown_areas.h"
+#include "forms/common/tables/shown_areas.h"
 #include "forms/floor/floor_opening.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/keys.h"

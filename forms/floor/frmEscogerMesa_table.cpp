@@ -6,7 +6,7 @@
 #include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
-#include "forms/common/table_selection.h"
+#include "forms/common/tables/table_selection.h"
 #include "forms/floor/frmEscogerMesa.h"
 #include "forms/floor/table_opening.h"
 #include "forms/floor/table_orders.h"

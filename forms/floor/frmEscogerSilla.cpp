@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "forms/common/seat_code.h"
+#include "forms/common/tables/seat_code.h"
 #include "forms/floor/seat_states.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/keys.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "forms/common/pending_document.h"
+#include "forms/common/tables/pending_document.h"
 #include "forms/common/record_access.h"
-#include "forms/common/seat_code.h"
+#include "forms/common/tables/seat_code.h"
 #include "forms/floor/table_orders.h"
 #include "platform/data/indexed_file.h"
 #include "records/facturas_t.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "forms/common/print_command.h"
-#include "forms/common/print_copy.h"
-#include "forms/common/print_output.h"
-#include "forms/common/print_reads.h"
-#include "forms/common/print_templates.h"
+#include "forms/common/printing/print_command.h"
+#include "forms/common/printing/print_copy.h"
+#include "forms/common/printing/print_output.h"
+#include "forms/common/printing/print_reads.h"
+#include "forms/common/printing/print_templates.h"
 #include "platform/values/text_length.h"
 #include "records/impresoras.h"
 #include "records/mesas.h"

@@ -10,9 +10,9 @@
 #include <functional>
 #include <string_view>
 
-#include "forms/common/print_command.h"
-#include "forms/common/print_reads.h"
-#include "forms/common/print_values.h"
+#include "forms/common/printing/print_command.h"
+#include "forms/common/printing/print_reads.h"
+#include "forms/common/printing/print_values.h"
 #include "platform/data/data_context.h"
 #include "platform/data/indexed_file.h"
 #include "platform/items/item.h"

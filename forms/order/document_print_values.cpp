@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "forms/common/lookup.h"
-#include "forms/common/print_header_values.h"
-#include "forms/common/print_patterns.h"
-#include "forms/common/print_reads.h"
+#include "forms/common/printing/print_header_values.h"
+#include "forms/common/printing/print_patterns.h"
+#include "forms/common/printing/print_reads.h"
 #include "forms/order/document_print.h"
 #include "records/clientes.h"
 #include "records/facturas_r.h"

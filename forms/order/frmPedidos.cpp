@@ -210,46 +210,55 @@ int FrmPedidos::idleSeconds() const {
         platform::values::wholePart(platform::values::abs(company.number(Empresas::orderIdlePeriod))));
 }
 
+// Each handler is grouped under the file that holds it.
 const platform::forms::EventTable<FrmPedidos> FrmPedidos::events = {
+    // frmPedidos_leaving.cpp
     {on::frmPedidos_Closing, &FrmPedidos::frmPedidos_Closing},
-    {on::frmPedidos_Opened, &FrmPedidos::frmPedidos_Opened},
     {on::frmPedidos_Closed, &FrmPedidos::frmPedidos_Closed},
+    {on::btnSalir_Click, &FrmPedidos::btnSalir_Click},
+    {on::BtnMesas_Click, &FrmPedidos::BtnMesas_Click},
+    {on::btnEnviarComandas_Click, &FrmPedidos::btnEnviarComandas_Click},
+    {on::Timer_Tick, &FrmPedidos::Timer_Tick},
+    // frmPedidos.cpp
+    {on::frmPedidos_Opened, &FrmPedidos::frmPedidos_Opened},
     {on::frmPedidos_Click, &FrmPedidos::frmPedidos_Click},
     {on::txtProducto_EntryCompleted, &FrmPedidos::txtProducto_EntryCompleted},
-    {on::txtProducto_Click, &FrmPedidos::txtProducto_Click},
     {on::txtProducto_LostFocus, &FrmPedidos::txtProducto_LostFocus},
     {on::txtProducto_GotFocus, &FrmPedidos::txtProducto_GotFocus},
     {on::txtProducto_KeyPress, &FrmPedidos::txtProducto_KeyPress},
+    {on::btnOpciones_Click, &FrmPedidos::btnOpciones_Click},
+    {on::btnAbrirGaveta_Click, &FrmPedidos::btnAbrirGaveta_Click},
+    {on::ListViewPedido_Click, &FrmPedidos::ListViewPedido_Click},
+    {on::ListViewPedido_ItemChosen, &FrmPedidos::ListViewPedido_ItemChosen},
+    {on::lblTelefono_Click, &FrmPedidos::lblTelefono_Click},
+    {on::btnPrecios_Click, &FrmPedidos::btnPrecios_Click},
+    {on::btnVr_Click, &FrmPedidos::btnVr_Click},
+    // frmPedidos_productbox.cpp
+    {on::txtProducto_Click, &FrmPedidos::txtProducto_Click},
     {on::btnConsultar_Click, &FrmPedidos::btnConsultar_Click},
+    {on::btnCantidad_Click, &FrmPedidos::btnCantidad_Click},
+    {on::BtnPrecuenta_Click, &FrmPedidos::BtnPrecuenta_Click},
+    // frmPedidos_lines.cpp
     {on::BtnMudarMesa_Click, &FrmPedidos::BtnMudarMesa_Click},
     {on::btnMudarProducto_Click, &FrmPedidos::btnMudarProducto_Click},
     {on::btnRepetirRenglon_Click, &FrmPedidos::btnRepetirRenglon_Click},
     {on::btnReducirRenglon_Click, &FrmPedidos::btnReducirRenglon_Click},
-    {on::btnOpciones_Click, &FrmPedidos::btnOpciones_Click},
-    {on::btnSalir_Click, &FrmPedidos::btnSalir_Click},
-    {on::btnAbrirGaveta_Click, &FrmPedidos::btnAbrirGaveta_Click},
-    {on::BtnMesas_Click, &FrmPedidos::BtnMesas_Click},
-    {on::BtnGrupos_Click, &FrmPedidos::BtnGrupos_Click},
     {on::btnEliminarRenglon_Click, &FrmPedidos::btnEliminarRenglon_Click},
     {on::btnAgruparPedido_Click, &FrmPedidos::btnAgruparPedido_Click},
-    {on::btnCantidad_Click, &FrmPedidos::btnCantidad_Click},
-    {on::btnFacturar_Click, &FrmPedidos::btnFacturar_Click},
     {on::BtnRepetirProducto_Click, &FrmPedidos::BtnRepetirProducto_Click},
-    {on::btnEnviarComandas_Click, &FrmPedidos::btnEnviarComandas_Click},
     {on::BtnDatosCliente_Click, &FrmPedidos::BtnDatosCliente_Click},
-    {on::ListViewPedido_Click, &FrmPedidos::ListViewPedido_Click},
-    {on::ListViewPedido_ItemChosen, &FrmPedidos::ListViewPedido_ItemChosen},
-    {on::Pedido_Click, &FrmPedidos::Pedido_Click},
-    {on::btnPantallaProducto_Click, &FrmPedidos::btnPantallaProducto_Click},
-    {on::Timer_Tick, &FrmPedidos::Timer_Tick},
-    {on::BtnPrecuenta_Click, &FrmPedidos::BtnPrecuenta_Click},
-    {on::lblTelefono_Click, &FrmPedidos::lblTelefono_Click},
-    {on::btnPrecios_Click, &FrmPedidos::btnPrecios_Click},
-    {on::btnIva_Click, &FrmPedidos::btnIva_Click},
-    {on::btnVr_Click, &FrmPedidos::btnVr_Click},
     {on::btnNroPrecio_Click, &FrmPedidos::btnNroPrecio_Click},
     {on::btnImpresionActiva_Click, &FrmPedidos::btnImpresionActiva_Click},
     {on::btnDescuento_Click, &FrmPedidos::btnDescuento_Click},
+    // frmPedidos_opening.cpp
+    {on::BtnGrupos_Click, &FrmPedidos::BtnGrupos_Click},
+    // frmPedidos_invoice.cpp
+    {on::btnFacturar_Click, &FrmPedidos::btnFacturar_Click},
+    // frmPedidos_grid.cpp
+    {on::Pedido_Click, &FrmPedidos::Pedido_Click},
+    {on::btnPantallaProducto_Click, &FrmPedidos::btnPantallaProducto_Click},
+    // frmPedidos_decree.cpp
+    {on::btnIva_Click, &FrmPedidos::btnIva_Click},
 };
 
 }  // namespace forms::order

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "formdefs/bind/frmPedidos.h"
-#include "forms/common/decree2602.h"
-#include "forms/common/table_hold.h"
+#include "forms/common/sales/decree2602.h"
+#include "forms/common/tables/table_hold.h"
 #include "forms/order/group_page.h"
 #include "forms/order/invoice_issue.h"
 #include "forms/order/product_entry.h"

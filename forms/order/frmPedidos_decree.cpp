@@ -1,6 +1,6 @@
 // frmPedidos: the decree-2602 re-tax of the table's order and the tax button
 // that toggles it while the order has no customer.
-#include "forms/common/decree2602.h"
+#include "forms/common/sales/decree2602.h"
 #include "forms/common/message_title.h"
 #include "forms/order/frmPedidos.h"
 #include "platform/forms/form.h"

@@ -5,8 +5,8 @@
 
 #include "forms/common/authorization.h"
 #include "forms/common/message_title.h"
-#include "forms/common/pending_document.h"
-#include "forms/common/print_dispatch.h"
+#include "forms/common/tables/pending_document.h"
+#include "forms/common/printing/print_dispatch.h"
 #include "forms/common/record_access.h"
 #include "forms/common/system_state.h"
 #include "forms/order/frmPedidos.h"

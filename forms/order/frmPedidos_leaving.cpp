@@ -3,7 +3,7 @@
 #include <string>
 
 #include "forms/common/authorization.h"
-#include "forms/common/kitchen_send.h"
+#include "forms/common/kitchen/kitchen_send.h"
 #include "forms/common/message_title.h"
 #include "forms/common/system_state.h"
 #include "forms/order/frmPedidos.h"

@@ -7,7 +7,7 @@
 #include "forms/common/campo_picture.h"
 #include "forms/common/counters.h"
 #include "forms/common/message_title.h"
-#include "forms/common/pole_display.h"
+#include "forms/common/printing/pole_display.h"
 #include "forms/common/system_state.h"
 #include "forms/order/frmPedidos.h"
 #include "forms/order/frmPedidos_parts.h"

@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "forms/common/authorization.h"
+#include "forms/common/hundredth.h"
 #include "forms/common/message_title.h"
-#include "forms/common/pole_display.h"
+#include "forms/common/printing/pole_display.h"
 #include "forms/common/record_access.h"
 #include "forms/order/frmPedidos.h"
 #include "forms/order/frmPedidos_parts.h"
@@ -69,14 +70,6 @@ void setPlain(RecordRef<PedidosR> line, const records::NumericField<PedidosR>& f
         platform::values::abs(value),
         line.mutableBytes().subspan(static_cast<std::size_t>(field.offset), static_cast<std::size_t>(field.length)),
         {field.decimals, false});
-}
-
-// HHMMSScc plus `hundredths`, as an 8-digit number.
-std::string laterTime(std::string_view time, int hundredths) {
-    long value = 0;
-    for (char c : time.substr(0, 8)) value = value * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
-    std::string text = std::to_string((value + hundredths) % 100000000L);
-    return std::string(8 - text.size(), '0') + text;
 }
 
 std::string quantityText(Decimal quantity) {
@@ -428,7 +421,9 @@ FrmPedidos::LineWrite FrmPedidos::writeLine(records::Record<PedidosR>& record, s
             const auto outcome = file->write();
             if (outcome.ok()) return LineWrite::Written;
             if (outcome.status != platform::data::Status::DuplicateKey) break;
-            line.setText(PedidosR::entryTime, laterTime(line.text(PedidosR::entryTime), 1));
+            const std::string later = common::nextHundredth(line.text(PedidosR::entryTime));
+            if (later.empty()) break;  // no later hundredth today
+            line.setText(PedidosR::entryTime, later);
         }
     }
     refuse(message);
@@ -474,7 +469,9 @@ void FrmPedidos::expandCombo() {
         line.setDigit(PedidosR::priceNumber, priceNumber);
         line.setDigit(PedidosR::comboComponentFlag, comboView.digit(Productos::hideComponents));
         line.setText(PedidosR::comboLinkTime, entry_.comboLinkTime);
-        line.setText(PedidosR::entryTime, laterTime(clockTime(), i));
+        const std::string now = clockTime();
+        const std::string later = common::laterHundredth(now, i);
+        line.setText(PedidosR::entryTime, later.empty() ? now : later);
         writeLine(record, "Problemas al agregar combos en pedidos renglones!");
     }
     entry_.product = combo;

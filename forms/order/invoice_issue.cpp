@@ -10,7 +10,7 @@
 
 #include "forms/common/counters.h"
 #include "forms/common/record_access.h"
-#include "forms/common/stock.h"
+#include "forms/common/sales/stock.h"
 #include "forms/order/table_block.h"
 #include "platform/forms/message.h"
 #include "platform/log/log.h"

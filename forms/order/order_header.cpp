@@ -4,7 +4,7 @@
 #include <string>
 
 #include "forms/common/counters.h"
-#include "forms/common/order_header_start.h"
+#include "forms/common/tables/order_header_start.h"
 #include "forms/order/order_display.h"
 #include "records/pedidos_t.h"
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "forms/common/decree2602.h"
+#include "forms/common/sales/decree2602.h"
 #include "platform/text/fit.h"
 
 namespace forms::order {

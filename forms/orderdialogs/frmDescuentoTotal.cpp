@@ -2,7 +2,7 @@
 
 #include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
-#include "forms/common/order_header_start.h"
+#include "forms/common/tables/order_header_start.h"
 #include "forms/common/record_access.h"
 #include "forms/orderdialogs/line_lookup.h"
 #include "forms/orderdialogs/order_discount.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "forms/common/file_problem.h"
-#include "forms/common/table_lines.h"
+#include "forms/common/tables/table_lines.h"
 #include "forms/orderdialogs/line_number.h"
 #include "platform/log/log.h"
 #include "records/pedidos_r.h"

@@ -1,6 +1,6 @@
 #include "forms/orderdialogs/price_check.h"
 
-#include "forms/common/print_conversions.h"
+#include "forms/common/printing/print_conversions.h"
 
 namespace forms::orderdialogs {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/common/hundredth.h"
 #include "forms/common/record_access.h"
 #include "forms/payment/receivables_movement.h"
 #include "records/cuentasporcobrar.h"
@@ -81,7 +82,7 @@ Stored sendToReceivables(const platform::data::DataContext& data, std::string_vi
     common::OpenFile receivables(data, CuentasPorCobrar::file, OpenMode::Update);
     if (!receivables.ok()) return {kReceivablesRefused, std::nullopt};
     bool written = false;
-    for (int attempt = 0; attempt < kKeyTries && !written; ++attempt, time = nextHundredth(time)) {
+    for (int attempt = 0; attempt < kKeyTries && !written && !time.empty(); ++attempt, time = common::nextHundredth(time)) {
         receivables->setRecord(documentSentMovement(ConstRecordRef<FacturasT>(held.bytes()), time));
         const auto outcome = receivables->write();
         written = outcome.ok();

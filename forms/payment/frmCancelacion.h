@@ -18,7 +18,7 @@
 #include <string>
 
 #include "formdefs/bind/frmCancelacion.h"
-#include "forms/common/table_hold.h"
+#include "forms/common/tables/table_hold.h"
 #include "forms/payment/payment_totals.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/program.h"

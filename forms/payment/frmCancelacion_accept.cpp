@@ -4,9 +4,9 @@
 #include <string>
 
 #include "forms/common/authorization.h"
-#include "forms/common/cash_drawer.h"
+#include "forms/common/printing/cash_drawer.h"
 #include "forms/common/message_title.h"
-#include "forms/common/print_dispatch.h"
+#include "forms/common/printing/print_dispatch.h"
 #include "forms/common/record_access.h"
 #include "forms/payment/bill_store.h"
 #include "forms/payment/frmCancelacion.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "forms/common/message_title.h"
-#include "forms/common/pole_display.h"
+#include "forms/common/printing/pole_display.h"
 #include "forms/common/record_access.h"
 #include "forms/payment/frmCancelacion.h"
 #include "forms/payment/item_values.h"

@@ -7,7 +7,7 @@
 #include "formdefs/bind/frmGenerarFactura.h"
 #include "formdefs/bind/programs.h"
 #include "forms/common/message_title.h"
-#include "forms/common/print_dispatch.h"
+#include "forms/common/printing/print_dispatch.h"
 #include "forms/common/record_access.h"
 #include "forms/payment/fiscal_desk_copy.h"
 #include "platform/forms/message.h"

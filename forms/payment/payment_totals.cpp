@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "forms/common/conversor.h"
+#include "forms/common/sales/conversor.h"
 #include "platform/text/fit.h"
 
 namespace forms::payment {

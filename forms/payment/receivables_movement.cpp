@@ -35,24 +35,4 @@ std::string documentSentMovement(records::ConstRecordRef<FacturasT> header, std:
     return bytes;
 }
 
-std::string nextHundredth(std::string_view time) {
-    std::string t(time.substr(0, 8));
-    const int limits[] = {24, 60, 60, 100};
-    int fields[4];
-    for (int i = 0; i < 4; ++i) fields[i] = (t[2 * i] - '0') * 10 + (t[2 * i + 1] - '0');
-    for (int i = 3; i >= 0; --i) {
-        if (fields[i] + 1 < limits[i]) {
-            ++fields[i];
-            break;
-        }
-        if (i == 0) return t;
-        fields[i] = 0;
-    }
-    for (int i = 0; i < 4; ++i) {
-        t[2 * i] = static_cast<char>('0' + fields[i] / 10);
-        t[2 * i + 1] = static_cast<char>('0' + fields[i] % 10);
-    }
-    return t;
-}
-
 }  // namespace forms::payment

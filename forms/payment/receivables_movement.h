@@ -13,8 +13,4 @@ namespace forms::payment {
 
 std::string documentSentMovement(records::ConstRecordRef<records::FacturasT> header, std::string_view time);
 
-// The time a hundredth of a second later (HHMMSScc), for a movement whose key
-// is taken; 23595999 stays.
-std::string nextHundredth(std::string_view time);
-
 }  // namespace forms::payment

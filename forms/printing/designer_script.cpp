@@ -3,8 +3,8 @@
 #include <string>
 
 #include "forms/common/lookup.h"
-#include "forms/common/print_conversions.h"
-#include "forms/common/print_reads.h"
+#include "forms/common/printing/print_conversions.h"
+#include "forms/common/printing/print_reads.h"
 #include "records/cajas.h"
 #include "records/clientes.h"
 #include "records/empresas.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "forms/common/print_script.h"
+#include "forms/common/printing/print_script.h"
 #include "platform/data/data_context.h"
 #include "records/facturas_t.h"
 #include "records/record.h"

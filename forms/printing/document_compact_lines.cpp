@@ -2,8 +2,8 @@
 // first field of its block: "n x Bs price" for a quantity above 1, the
 // description with the amount in bolivars ("(E)" when exempt), and at the end
 // the service charge.
-#include "forms/common/print_bolivares.h"
-#include "forms/common/print_reads.h"
+#include "forms/common/printing/print_bolivares.h"
+#include "forms/common/printing/print_reads.h"
 #include "forms/printing/document_values.h"
 
 namespace forms::printing {

@@ -3,9 +3,9 @@
 // the number without zeros, the percentages, the time, the tax rate and the
 // totals converted with the document's factors (fields 012, 013, 019, 020,
 // 035, 047-049, 082).
-#include "forms/common/print_conversions.h"
-#include "forms/common/print_header_values.h"
-#include "forms/common/print_patterns.h"
+#include "forms/common/printing/print_conversions.h"
+#include "forms/common/printing/print_header_values.h"
+#include "forms/common/printing/print_patterns.h"
 #include "forms/printing/document_values.h"
 #include "records/empresas.h"
 #include "records/mesas.h"

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "forms/common/message_title.h"
-#include "forms/common/print_command.h"
-#include "forms/common/print_copy.h"
-#include "forms/common/print_notice.h"
-#include "forms/common/print_output.h"
-#include "forms/common/print_reads.h"
+#include "forms/common/printing/print_command.h"
+#include "forms/common/printing/print_copy.h"
+#include "forms/common/printing/print_notice.h"
+#include "forms/common/printing/print_output.h"
+#include "forms/common/printing/print_reads.h"
 #include "platform/data/data_context.h"
 #include "platform/paths/paths.h"
 #include "platform/values/text_length.h"

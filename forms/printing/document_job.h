@@ -10,8 +10,8 @@
 #include <optional>
 #include <string_view>
 
-#include "forms/common/print_templates.h"
-#include "forms/common/print_values.h"
+#include "forms/common/printing/print_templates.h"
+#include "forms/common/printing/print_values.h"
 #include "forms/printing/document_values.h"
 #include "forms/printing/print_items.h"
 #include "platform/data/indexed_file.h"

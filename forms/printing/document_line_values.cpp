@@ -1,8 +1,8 @@
 // Document line values: one block of ten fields per printed line from field
 // 101 on (codes and descriptions stored literally), the lines filtered by the
 // station desk's switches, and the footer fields 046, 047 and 078.
-#include "forms/common/print_patterns.h"
-#include "forms/common/print_reads.h"
+#include "forms/common/printing/print_patterns.h"
+#include "forms/common/printing/print_reads.h"
 #include "forms/printing/document_values.h"
 #include "records/empresas.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "forms/common/lookup.h"
-#include "forms/common/print_patterns.h"
+#include "forms/common/printing/print_patterns.h"
 #include "forms/printing/document_values.h"
 #include "forms/printing/payment_types.h"
 #include "records/clientes.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/common/print_values.h"
+#include "forms/common/printing/print_values.h"
 #include "platform/data/data_context.h"
 #include "records/cajas.h"
 #include "records/facturas_t.h"

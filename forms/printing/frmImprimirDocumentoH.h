@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "formdefs/bind/frmImprimirDocumentoH.h"
-#include "forms/common/print_values.h"
+#include "forms/common/printing/print_values.h"
 #include "forms/printing/print_items.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/program.h"

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "forms/common/message_title.h"
-#include "forms/common/print_command.h"
-#include "forms/common/print_copy.h"
-#include "forms/common/print_notice.h"
-#include "forms/common/print_output.h"
-#include "forms/common/print_reads.h"
-#include "forms/common/print_templates.h"
+#include "forms/common/printing/print_command.h"
+#include "forms/common/printing/print_copy.h"
+#include "forms/common/printing/print_notice.h"
+#include "forms/common/printing/print_output.h"
+#include "forms/common/printing/print_reads.h"
+#include "forms/common/printing/print_templates.h"
 #include "forms/common/record_access.h"
 #include "forms/common/shared_files.h"
 #include "forms/printing/prebill_values.h"

@@ -2,10 +2,10 @@
 // and payment summary, and the item builder over HISTORICO-R.
 #include "forms/printing/history_values.h"
 
-#include "forms/common/print_bolivares.h"
-#include "forms/common/print_header_values.h"
-#include "forms/common/print_patterns.h"
-#include "forms/common/print_reads.h"
+#include "forms/common/printing/print_bolivares.h"
+#include "forms/common/printing/print_header_values.h"
+#include "forms/common/printing/print_patterns.h"
+#include "forms/common/printing/print_reads.h"
 #include "forms/printing/payment_types.h"
 #include "forms/printing/print_groups.h"
 #include "platform/text/fit.h"

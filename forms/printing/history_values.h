@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/common/print_values.h"
+#include "forms/common/printing/print_values.h"
 #include "forms/printing/document_values.h"
 #include "platform/data/data_context.h"
 #include "platform/values/decimal.h"

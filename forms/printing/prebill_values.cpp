@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "forms/common/print_conversions.h"
-#include "forms/common/print_header_values.h"
-#include "forms/common/print_patterns.h"
-#include "forms/common/print_reads.h"
+#include "forms/common/printing/print_conversions.h"
+#include "forms/common/printing/print_header_values.h"
+#include "forms/common/printing/print_patterns.h"
+#include "forms/common/printing/print_reads.h"
 #include "forms/printing/print_groups.h"
 #include "platform/log/log.h"
 #include "records/empresas.h"

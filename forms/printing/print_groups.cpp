@@ -3,7 +3,7 @@
 #include <array>
 
 #include "forms/common/lookup.h"
-#include "forms/common/print_patterns.h"
+#include "forms/common/printing/print_patterns.h"
 #include "records/clientes.h"
 
 namespace forms::printing {

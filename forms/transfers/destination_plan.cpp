@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "forms/common/pending_document.h"
+#include "forms/common/tables/pending_document.h"
 #include "forms/common/record_access.h"
 #include "platform/values/field.h"
 #include "records/facturas_t.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "forms/common/message_title.h"
-#include "forms/common/seat_code.h"
+#include "forms/common/tables/seat_code.h"
 #include "forms/transfers/seat_tables.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/message.h"

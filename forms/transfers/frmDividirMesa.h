@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "formdefs/bind/frmDividirMesa.h"
-#include "forms/common/table_hold.h"
+#include "forms/common/tables/table_hold.h"
 #include "forms/transfers/order_sides_form.h"
 
 namespace forms::transfers {

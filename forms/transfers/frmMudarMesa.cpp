@@ -3,7 +3,7 @@
 #include "forms/common/authorization.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
-#include "forms/common/table_hold.h"
+#include "forms/common/tables/table_hold.h"
 #include "forms/transfers/order_move.h"
 #include "forms/transfers/order_side.h"
 #include "platform/forms/message.h"

@@ -1,6 +1,6 @@
 #include "forms/transfers/frmMudarProductoMesa.h"
 
-#include "forms/common/table_hold.h"
+#include "forms/common/tables/table_hold.h"
 #include "platform/forms/program_list.h"
 #include "records/mesas.h"
 

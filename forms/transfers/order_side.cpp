@@ -2,9 +2,9 @@
 
 #include "forms/common/counters.h"
 #include "forms/common/file_problem.h"
-#include "forms/common/order_header_start.h"
+#include "forms/common/tables/order_header_start.h"
 #include "forms/common/record_access.h"
-#include "forms/common/table_lines.h"
+#include "forms/common/tables/table_lines.h"
 #include "platform/log/log.h"
 #include "platform/text/fit.h"
 #include "records/cajas.h"

@@ -2,7 +2,7 @@
 
 #include "formdefs/bind/frmDividirMesa.h"
 #include "formdefs/bind/frmMudarProducto.h"
-#include "forms/common/kitchen_send.h"
+#include "forms/common/kitchen/kitchen_send.h"
 #include "forms/common/message_title.h"
 #include "forms/transfers/line_move.h"
 #include "platform/forms/keys.h"

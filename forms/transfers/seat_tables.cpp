@@ -3,7 +3,7 @@
 #include <string>
 
 #include "forms/common/record_access.h"
-#include "forms/common/seat_code.h"
+#include "forms/common/tables/seat_code.h"
 #include "records/mesas.h"
 #include "records/record.h"
 

@@ -4,10 +4,10 @@
 
 #include "forms/common/file_problem.h"
 #include "forms/common/hundredth.h"
-#include "forms/common/order_header_start.h"
-#include "forms/common/print_reads.h"
+#include "forms/common/tables/order_header_start.h"
+#include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
-#include "forms/common/stock.h"
+#include "forms/common/sales/stock.h"
 #include "platform/log/log.h"
 #include "platform/text/fit.h"
 #include "platform/values/field.h"

@@ -5,7 +5,7 @@
 
 #include "formdefs/system_catalog.h"
 #include "forms/all_programs.h"
-#include "forms/common/print_reads.h"
+#include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
 #include "forms/common/shared_files.h"
 #include "platform/data/data_context.h"

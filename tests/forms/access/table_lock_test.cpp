@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "forms/common/table_lock.h"
+#include "forms/common/tables/table_lock.h"
 #include "platform/data/indexed_file.h"
 #include "records/bloqueo.h"
 #include "records/record.h"

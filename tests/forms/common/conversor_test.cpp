@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/common/conversor.h"
+#include "forms/common/sales/conversor.h"
 #include "platform/items/registry.h"
 #include "platform/values/decimal.h"
 #include "records/items/product_entry.h"

@@ -3,9 +3,9 @@
 // the cut commands of every model and the cut printer's look-up.
 #include <gtest/gtest.h>
 
-#include "forms/common/fiscal_cuts.h"
-#include "forms/common/fiscal_relay.h"
-#include "forms/common/fiscal_values.h"
+#include "forms/common/fiscal/fiscal_cuts.h"
+#include "forms/common/fiscal/fiscal_relay.h"
+#include "forms/common/fiscal/fiscal_values.h"
 #include "records/impresoras.h"
 #include "records/tasasiva.h"
 #include "platform/data/indexed_file.h"

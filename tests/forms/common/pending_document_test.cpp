@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "forms/common/pending_document.h"
-#include "forms/common/table_selection.h"
+#include "forms/common/tables/pending_document.h"
+#include "forms/common/tables/table_selection.h"
 #include "platform/data/indexed_file.h"
 #include "records/facturas_t.h"
 #include "records/usuarios.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/common/pole_display.h"
+#include "forms/common/printing/pole_display.h"
 #include "platform/run/recording_runner.h"
 #include "platform/values/decimal.h"
 #include "records/record.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "forms/common/print_dispatch.h"
+#include "forms/common/printing/print_dispatch.h"
 
 namespace {
 

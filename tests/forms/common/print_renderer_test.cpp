@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "forms/common/print_bolivares.h"
-#include "forms/common/print_command.h"
-#include "forms/common/print_conversions.h"
-#include "forms/common/print_copy.h"
-#include "forms/common/print_renderer.h"
-#include "forms/common/print_script.h"
-#include "forms/common/print_templates.h"
+#include "forms/common/printing/print_bolivares.h"
+#include "forms/common/printing/print_command.h"
+#include "forms/common/printing/print_conversions.h"
+#include "forms/common/printing/print_copy.h"
+#include "forms/common/printing/print_renderer.h"
+#include "forms/common/printing/print_script.h"
+#include "forms/common/printing/print_templates.h"
 #include "platform/paths/paths.h"
 #include "platform/values/mask.h"
 #include "tests/support/temp_workdir.h"

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "forms/common/report_file.h"
-#include "forms/common/report_masks.h"
+#include "forms/common/reports/report_file.h"
+#include "forms/common/reports/report_masks.h"
 #include "platform/data/line_file.h"
 #include "tests/support/temp_workdir.h"
 

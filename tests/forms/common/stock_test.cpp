@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "forms/common/record_access.h"
-#include "forms/common/stock.h"
+#include "forms/common/sales/stock.h"
 #include "platform/data/indexed_file.h"
 #include "records/inventarios.h"
 #include "records/operaciones.h"

@@ -2,7 +2,7 @@
 // one data folder: two new customers are both kept; one new code typed on
 // both keeps the first station's customer and tells the second ("Problemas al
 // grabar clientes!") while its order still receives the code. Each station is
-// this test program run again as a child (CustomerStationChild below), with
+// this test program run again as a child (CustomerStationHelper below), with
 // the dialog open on its own table; files under the data folder keep the two
 // scripts in step (a snapshot written, wait-file).
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kChildVariable = "OSTREL_CUSTOMER_CHILD";
 
-// One station: this program again, running only CustomerStationChild.
+// One station: this program again, running only CustomerStationHelper.
 class ChildStation {
 public:
     ChildStation(const fs::path& workdir, const std::string& station, const std::string& table,
@@ -57,7 +57,7 @@ private:
         options.outputFile = workdir / (station + ".out");
         options.environment = {std::string(kChildVariable) + "=" + childSetup, "QT_QPA_PLATFORM=offscreen"};
         return ostrel::testing::ChildProcess(
-            {fs::read_symlink("/proc/self/exe").string(), "--gtest_filter=CustomerStationChild.RunsItsScript"},
+            {fs::read_symlink("/proc/self/exe").string(), "--gtest_filter=CustomerStationHelper.RunsItsScript"},
             options);
     }
 
@@ -123,7 +123,7 @@ TEST_F(TwoStations, OneNewCodeKeepsTheFirstAndTellsTheSecond) {
 
 // The child side: a station over the parent's data folder, with the dialog
 // open on its table as the order screen would open it.
-TEST(CustomerStationChild, RunsItsScript) {
+TEST(CustomerStationHelper, RunsItsScript) {
     const char* childSetup = std::getenv(kChildVariable);
     if (!childSetup) GTEST_SKIP() << "runs only as a child station of TwoStations";
     std::vector<std::string> parts;

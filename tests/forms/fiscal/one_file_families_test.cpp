@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/common/fiscal_job.h"
+#include "forms/common/fiscal/fiscal_job.h"
 #include "platform/forms/context.h"
 #include "platform/log/log.h"
 #include "records/items/startup.h"

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "forms/common/fiscal_job.h"
-#include "forms/common/fiscal_relay.h"
+#include "forms/common/fiscal/fiscal_job.h"
+#include "forms/common/fiscal/fiscal_relay.h"
 #include "platform/log/log.h"
 #include "tests/forms/fiscal/fiscal_fixture.h"
 #include "tests/support/child_process.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <optional>
 
-#include "forms/common/fiscal_status.h"
+#include "forms/common/fiscal/fiscal_status.h"
 #include "records/items/invoicing.h"
 #include "records/items/startup.h"
 #include "tests/forms/fiscal/fiscal_fixture.h"

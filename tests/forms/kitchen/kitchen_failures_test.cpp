@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "forms/common/kitchen_print.h"
+#include "forms/common/kitchen/kitchen_print.h"
 #include "forms/common/record_access.h"
-#include "forms/common/table_hold.h"
+#include "forms/common/tables/table_hold.h"
 #include "tests/forms/kitchen/kitchen_fixture.h"
 
 namespace {

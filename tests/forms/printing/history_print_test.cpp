@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/common/print_values.h"
+#include "forms/common/printing/print_values.h"
 #include "forms/common/record_access.h"
 #include "forms/printing/history_values.h"
 #include "platform/text/fit.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/common/print_values.h"
+#include "forms/common/printing/print_values.h"
 #include "forms/printing/prebill_values.h"
 #include "platform/text/fit.h"
 #include "records/cajas.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "forms/common/seat_code.h"
+#include "forms/common/tables/seat_code.h"
 #include "platform/text/fit.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "forms/common/table_hold.h"
+#include "forms/common/tables/table_hold.h"
 #include "platform/text/fit.h"
 #include "records/items/authorization.h"
 #include "records/items/startup.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "forms/common/record_access.h"
-#include "forms/common/table_hold.h"
+#include "forms/common/tables/table_hold.h"
 #include "forms/transfers/order_move.h"
 #include "platform/text/fit.h"
 #include "platform/values/decimal.h"

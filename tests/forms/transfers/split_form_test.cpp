@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "forms/common/table_hold.h"
+#include "forms/common/tables/table_hold.h"
 #include "platform/text/fit.h"
 #include "records/cajas.h"
 #include "records/empresas.h"

@@ -1,0 +1,342 @@
+// The job of a fiscal driver form; see fiscal_job.h.
+#include "forms/common/fiscal/fiscal_job.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "forms/common/fiscal/fiscal_commands.h"
+#include "forms/common/fiscal/fiscal_family_values.h"
+#include "forms/common/fiscal/fiscal_readback.h"
+#include "forms/common/fiscal/fiscal_relay.h"
+#include "forms/common/fiscal/fiscal_status.h"
+#include "forms/common/fiscal/fiscal_values.h"
+#include "forms/common/printing/print_copy.h"
+#include "forms/common/printing/print_notice.h"
+#include "forms/common/printing/print_output.h"
+#include "forms/common/printing/print_reads.h"
+#include "forms/common/printing/print_templates.h"
+#include "forms/common/record_access.h"
+#include "platform/data/data_context.h"
+#include "platform/forms/form.h"
+#include "platform/forms/runtime.h"
+#include "platform/items/registry.h"
+#include "platform/log/log.h"
+#include "platform/paths/paths.h"
+#include "platform/run/command_runner.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/fit.h"
+#include "records/empresas.h"
+#include "records/historico_t.h"
+#include "records/impresoras.h"
+#include "records/items/startup.h"
+#include "records/mesas.h"
+
+namespace forms::common {
+
+using records::Cajas;
+using records::ConstRecordRef;
+using records::Impresoras;
+
+namespace {
+
+constexpr std::string_view kTitle = "QV";
+constexpr TemplateLimits kFiscalTemplates{15, 2, 20};
+constexpr PageCapacity kFiscalCapacity{15, 20, 2, 50, 50};
+constexpr auto kHoldRetry = std::chrono::milliseconds(100);
+
+int twoDigits(const records::Record<Cajas>& desk, const records::UnsignedField<Cajas>& field) {
+    return static_cast<int>(platform::values::wholePart(desk.number(field)));
+}
+
+PrinterHeadings headingsOf(std::string_view printerRecord) {
+    const ConstRecordRef<Impresoras> printer(printerRecord);
+    PrinterHeadings headings;
+    for (int n = 1; n <= Impresoras::headings; ++n)
+        headings[static_cast<std::size_t>(n - 1)] = std::string(printer.text(Impresoras::heading(n)));
+    return headings;
+}
+
+// The printer's record held against the other stations' relayed jobs,
+// asked again every tenth of a second until `limit` has passed.
+class PrinterHold {
+public:
+    PrinterHold(const platform::data::DataContext& data, std::string_view printerCode,
+                std::chrono::milliseconds limit) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        bool waiting = false;
+        for (;;) {
+            hold_.emplace(data, printerCode);
+            if (!hold_->heldElsewhere()) return;
+            hold_.reset();
+            if (!waiting)
+                platform::log::info("Impresora fiscal " + std::string(printerCode) +
+                                    " en uso por otra estación: se espera");
+            waiting = true;
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= until) return;
+            std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kHoldRetry, until - now));
+        }
+    }
+    // Held, or not to be held (no record); false: another station kept it.
+    bool ok() const { return hold_.has_value(); }
+
+private:
+    std::optional<HeldRecord<Impresoras>> hold_;
+};
+
+class Job {
+public:
+    Job(platform::forms::Form& form, const FiscalFamily& family, const FiscalRequest& request,
+        platform::data::IndexedFile& printers)
+        : form_(form),
+          family_(family),
+          request_(request),
+          printers_(printers),
+          data_(form.runtime().context().service<platform::data::DataContext>()),
+          paths_(form.runtime().context().service<platform::data::StationPaths>()),
+          values_(kFiscalEntries, family.valueWidth) {}
+
+    void run();
+
+private:
+    void notice(std::string_view text, std::string_view title) {
+        platform::log::info("Impresión fiscal " + std::string(request_.reference) + ": " + std::string(text));
+        printNotice(form_, text, title);
+    }
+    int wait(std::string_view line) {
+        const int exit = form_.runCommandAndWait(line);
+        platform::log::info("Comando fiscal \"" + platform::text::cp1252ToUtf8(line) + "\" terminó con " +
+                            std::to_string(exit));
+        return exit;
+    }
+    void send(std::string_view fileName, const std::optional<std::string>& relay) {
+        const std::string command = "SendFileCmd(" + std::string(fileName) + ") > x.lst";
+        wait(fiscalLine(std::string(family_.program) + command, (family_.blankAfterRelay ? " " : "") + command, relay));
+    }
+    // Starts `line` without waiting; false (said and logged) when it could not be started.
+    bool start(std::string_view line, std::string_view program) {
+        if (form_.runtime().runCommand(line, false) == platform::run::kNotStarted) {
+            notice(notStartedMessage(program), kTitle);
+            return false;
+        }
+        return true;
+    }
+    std::optional<FiscalFill> fill(const FiscalDocument& facts) {
+        switch (family_.values) {
+            case FiscalValueSet::Epson: return fillEpsonValues(data_, facts, values_);
+            case FiscalValueSet::Bmc: return fillBmcValues(data_, facts, values_);
+            case FiscalValueSet::Bematech: return fillBematechValues(data_, facts, values_);
+            case FiscalValueSet::Bixolon: break;
+        }
+        return fillFiscalValues(data_, facts, values_);
+    }
+    bool relayed(const records::Record<Cajas>& desk) const {
+        switch (family_.relay) {
+            case FiscalRelay::CompanyOrDesk: return relayChosen(request_.regEmpPar, request_.configuracionLocal, desk);
+            case FiscalRelay::DeskOnly: return desk.digit(Cajas::sharedFiscalPrinter) == 1;
+            case FiscalRelay::None: break;
+        }
+        return false;
+    }
+    // The company's name split, set to 40 in the station's shared record.
+    void resetNameSplit() {
+        auto company = form_.runtime().context().service<platform::items::Registry>().bind(records::items::kRegEmpPar);
+        std::string bytes(company.view());
+        const auto& field = records::Empresas::fiscalLineWidth;
+        if (bytes.size() < static_cast<std::size_t>(field.offset + field.length)) return;
+        bytes.replace(static_cast<std::size_t>(field.offset), 2, "40");
+        company.set(bytes);
+    }
+    void sendBixolon(const std::string& documentFile, const std::string& paymentFile,
+                     const std::optional<std::string>& relay, ReadResult printer, const std::string& printerCode,
+                     const ConstRecordRef<Impresoras>& printerView, bool creditNote, bool fromHistory);
+
+    platform::forms::Form& form_;
+    const FiscalFamily& family_;
+    const FiscalRequest& request_;
+    platform::data::IndexedFile& printers_;
+    const platform::data::DataContext& data_;
+    const platform::data::StationPaths& paths_;
+    ValueTable values_;
+};
+
+void Job::run() {
+    const std::string_view reference = request_.reference;
+    const bool tenDigits = reference.size() == 10 &&
+                           reference.find_first_not_of("0123456789") == std::string_view::npos;
+    if (!tenDigits) return notice(family_.documentMissing, family_.documentTitle);
+    if (request_.kind != "1" && request_.kind != "2") return notice("Tipo de documento fiscal inválido!", kTitle);
+    const bool creditNote = request_.kind == "2";
+
+    const PrintTitles titles{kTitle, family_.deskTitle, family_.documentTitle};
+    const PrintNotice notices = [this](std::string_view text, std::string_view title) { notice(text, title); };
+    const std::string deskCode(reference.substr(0, 2));
+    const auto desk = checkedDesk(data_, deskCode, notices, titles);
+    if (!desk) return;
+    if (desk->digit(Cajas::documentsPrinted) == 0)
+        return notice("Caja tiene en configuración no imprime documento!", kTitle);
+    if (ConstRecordRef<records::Mesas>(request_.reg08Par).digit(records::Mesas::noPrintSwitch) == 1)
+        return notice("Mesa tiene en configuración no imprime documento!", kTitle);
+
+    const std::string_view templateCode = creditNote && !family_.creditNoteTemplate.empty() ? family_.creditNoteTemplate
+                                                                                            : deskCode;
+    const auto templates = loadTemplates(paths_, templateCode, kFiscalTemplates);
+    if (!templates) return notice(templateMessage(templates), kTitle);
+
+    const std::string printerCode = plainLastDigit(desk->code(Cajas::documentPrinter));
+    const ReadResult printer = LEERIMPRESORA(printers_, printerCode, StatusRule::character('1'));
+    if (printer == ReadResult::Failed) return notice(readFailureMessage(Impresoras::file), kTitle);
+    if (printer == ReadResult::Missing) notice("Impresora asignada a caja no existe!", family_.printerTitle);
+    // A missing printer is a blank record: no headings, no folder, no wait.
+    const std::string printerRecord = printer == ReadResult::Found ? std::string(printers_.record())
+                                                                   : std::string(Impresoras::length, ' ');
+    const ConstRecordRef<Impresoras> printerView(printerRecord);
+
+    // A document of a closed desk is read from the history.
+    const auto read = LEERDOCUMENTO(data_, reference, StatusRule::character('*'));
+    if (read.result == ReadResult::Failed) return notice(readFailureMessage(records::FacturasT::file), kTitle);
+    std::optional<records::Record<records::FacturasT>> document;
+    bool fromHistory = false;
+    if (read.found()) {
+        document = read.record;
+    } else if (const auto old = findByKey<records::HistoricoT>(data_, reference); old && old->bytes()[0] != '*') {
+        document.emplace(old->bytes());
+        fromHistory = true;
+    }
+    if (!document) return notice(family_.documentMissing, family_.documentTitle);
+
+    values_.clear();
+    const FiscalDocument facts{
+        reference,
+        *document,
+        *desk,
+        request_.reg07Par,
+        request_.regEmpPar,
+        request_.regUsrPar,
+        request_.regIvaPar,
+        family_.fixedPriceStart ? 4 : priceDigitOffset(printerView.text(Impresoras::fiscalAmountWidth)),
+        creditNote,
+        family_.fill,
+        fromHistory,
+        printerRecord};
+    const auto filled = fill(facts);
+    if (!filled) return notice(readFailureMessage(records::FacturasR::file), kTitle);
+    if (!filled->refusal.empty()) return notice(filled->refusal, kTitle);
+    if (filled->nameSplitReset) resetNameSplit();
+
+    const int deskHeading = twoDigits(*desk, Cajas::headerLines);
+    const bool marked = creditNote && family_.creditNoteMark;
+    const int headerLines = creditNote && family_.creditNoteHeading > 0 ? family_.creditNoteHeading
+                                                                        : deskHeading + (marked ? 1 : 0);
+    const bool oneLine = family_.blankCommentOneLine && filled->blankComment;
+    const PageSizes sizes{headerLines, filled->items, oneLine ? 1 : twoDigits(*desk, Cajas::linesPerItem),
+                          twoDigits(*desk, Cajas::footerLines)};
+    const bool itemLinesLoaded = sizes.linesPerItem <= static_cast<int>(templates.templates.item.size());
+    if (!sizesFit(sizes, kFiscalCapacity) || sizes.linesPerItem < 1 || !itemLinesLoaded || (marked && deskHeading < 1))
+        return notice("Tamaños del documento inválidos!", kTitle);
+    const int copies = twoDigits(*desk, Cajas::copies);
+    if (copies == 0) return notice("Nro. de copias es Cero (0)!", kTitle);
+
+    // What goes into a command line is checked before any file.
+    const bool namesStation = family_.step == FiscalProgramStep::StartFiscalExe ||
+                              family_.step == FiscalProgramStep::StartBmcExe;
+    const bool relay = relayed(*desk);
+    std::optional<std::string> station;
+    if (relay || namesStation) {
+        station = fiscalStationField(paths_.fiscalStation);
+        if (!station) return notice(kNoFiscalStation, kTitle);
+    }
+    std::string bmcField;
+    if (family_.step == FiscalProgramStep::StartBmcExe) {
+        const auto field = bmcPrinterField(printerView.text(Impresoras::bumpBarFolder));
+        if (!field) return notice(kBadBmcFolder, kTitle);
+        bmcField = *field;
+    }
+
+    const bool monitor = family_.step == FiscalProgramStep::MonitorFile;
+    const std::string documentFile = monitor ? monitorFileName(deskCode)
+                                             : *documentFileName(reference, creditNote ? ".NCR" : ".FAC");
+    const std::string paymentFile = *documentFileName(reference, ".PAG");
+    std::vector<std::string> documentLines;
+    std::vector<std::string> paymentLines;
+    const PrinterHeadings headings = headingsOf(printerRecord);
+    const RenderContext render{values_, family_.controlCode2 ? fiscalCodesWith2() : fiscalCodes(), headings};
+    const CopyOptions options{fixedLineForm(family_.lineWidth), false, false,
+                              family_.footerToPayments ? &paymentLines : nullptr};
+    Page page = assemblePage(templates.templates, sizes);
+    if (marked) page.header.front() = "D";
+    // One pass whatever the count: more would sell every item again in the
+    // same open fiscal document.
+    writeCopy(page, render, options, documentLines);
+    platform::log::info("Impresión fiscal " + std::string(reference) + ": copias " + std::to_string(copies) +
+                        ", se escribe una");
+
+    if (monitor) {
+        auto& context = form_.runtime().context();
+        const auto limit = context.has<FiscalHandoffWait>() ? context.service<FiscalHandoffWait>().limit
+                                                            : FiscalHandoffWait{}.limit;
+        const auto mapped = paths_.map(documentFile);
+        // The monitor's folder belongs to the installation: never made here.
+        std::error_code ec;
+        if (!mapped || !std::filesystem::is_directory(mapped.path.parent_path(), ec))
+            return notice(writeFailureMessage(documentFile), kTitle);
+        if (!waitUntilTaken(mapped.path, limit)) return notice(monitorBusyMessage(documentFile), kTitle);
+    }
+    if (!writeWholeFile(paths_, documentFile, documentLines)) return notice(writeFailureMessage(documentFile), kTitle);
+
+    switch (family_.step) {
+        case FiscalProgramStep::WaitSends:
+            if (!writeWholeFile(paths_, paymentFile, paymentLines))
+                return notice(writeFailureMessage(paymentFile), kTitle);
+            if (paymentLines.empty())
+                platform::log::info("Impresión fiscal " + std::string(reference) + ": .PAG vacío");
+            return sendBixolon(documentFile, paymentFile, relay ? station : std::nullopt, printer, printerCode,
+                               printerView, creditNote, fromHistory);
+        case FiscalProgramStep::StartFiscalExe:
+            start(fiscalExeLine(platform::text::trimRight(*station), documentFile), "FISCAL.EXE");
+            return;
+        case FiscalProgramStep::StartBmcExe:
+            start(bmcExeLine(*station, documentFile, bmcField, relay), relay ? "CLIENT" : "BMC.EXE");
+            return;
+        case FiscalProgramStep::MonitorFile: return;
+    }
+}
+
+void Job::sendBixolon(const std::string& documentFile, const std::string& paymentFile,
+                      const std::optional<std::string>& relay, ReadResult printer, const std::string& printerCode,
+                      const ConstRecordRef<Impresoras>& printerView, bool creditNote, bool fromHistory) {
+    const std::string_view reference = request_.reference;
+    std::optional<PrinterHold> hold;
+    if (relay && printer == ReadResult::Found) {
+        hold.emplace(data_, printerCode, printerHoldLimit(form_.runtime().context()));
+        if (!hold->ok()) return notice(kPrinterBusy, kTitle);
+    }
+    send(documentFile, relay);
+    const int relayWait = static_cast<int>(platform::values::wholePart(printerView.number(Impresoras::relayWait)));
+    if (relay && relayWait > 0) {
+        platform::log::info("Impresión fiscal: espera de " + std::to_string(relayWait) + " s");
+        fiscalWait(form_.runtime().context()).seconds(relayWait);
+    }
+    send(paymentFile, relay);
+
+    if (ConstRecordRef<Cajas>(request_.reg07Par).digit(Cajas::fiscalOption) != 1) return;
+    const auto answer = requestS1(
+        paths_, [this](std::string_view line) { return wait(line); }, relay);
+    if (creditNote) return;  // a credit note keeps its header
+    if (!answer) return notice(noFiscalNumberMessage(reference), kTitle);
+    if (const auto problem = storeFiscalNumber(data_, reference, *answer, fromHistory)) notice(*problem, kTitle);
+}
+
+}  // namespace
+
+void runFiscalJob(platform::forms::Form& form, const FiscalFamily& family, const FiscalRequest& request,
+                  platform::data::IndexedFile& printers) {
+    Job(form, family, request, printers).run();
+}
+
+}  // namespace forms::common

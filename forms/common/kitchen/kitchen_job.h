@@ -1,0 +1,102 @@
+// The frame both kitchen-order jobs share: slot passes, the printers with
+// pending lines, one ticket per printer (further tickets when its lines
+// outgrow one), the number, the file, the printer command run to its end,
+// the marking of exactly the lines printed, and a kitchen-monitor record for
+// every ticket of a monitor printer.
+//
+// In a pass over slot C a line is pending when its kitchen flag is 1 and its
+// slot-C flag reads 0; printers 01 to 20 with pending lines are visited in
+// order (a printer code above 20 is answered as a missing printer). A ticket
+// takes, when it is built, the lines that name its printer in slot C and are
+// not yet sent. In the one-ticket-per-line mode every pending line gets a
+// ticket of its own on its own printer, numbered from counter 1.
+//
+// What ends the job: a table's or known waiter's switch that forbids tickets
+// (silently), a failed number draw, a refused size check or copies 0, a data
+// file that cannot be read. What skips only the printer, its lines left
+// pending: a missing or deactivated printer, a refused printer command, a
+// ticket file not written or a command that did not end with 0. In order
+// mode the job holds the table's lock record: a table another station holds
+// is left to it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/common/kitchen/kitchen_items.h"
+#include "forms/common/kitchen/kitchen_lines.h"
+#include "forms/common/printing/print_templates.h"
+#include "forms/common/printing/print_values.h"
+#include "platform/data/data_context.h"
+#include "platform/data/indexed_file.h"
+#include "records/cajas.h"
+#include "records/impresoras.h"
+#include "records/record.h"
+
+namespace forms::common {
+
+// What each job fills and how it talks to the station.
+class KitchenJobHooks {
+public:
+    using Printer = records::ConstRecordRef<records::Impresoras>;
+    virtual ~KitchenJobHooks() = default;
+
+    // The ticket's header values; false ends the job without a word.
+    virtual bool fillHeader(ValueTable& values, const Printer& printer) = 0;
+    virtual KitchenItemRules itemRules(const Printer& printer) = 0;
+    // The values made of the ticket's number.
+    virtual void fillNumber(ValueTable& values, std::string_view number) = 0;
+    // The lengths of the printer's command texts: the text before the file
+    // name (TAMANO-COMANDO1) and the one measured last (TAMANO-COMANDO).
+    virtual void storeCommandLengths(int before, int last) = 0;
+    // A kitchen display's ticket for the pass's slot; false ends the job.
+    virtual bool displayTicket(const Printer&, int /*printerCode*/, int /*slot*/) { return true; }
+
+    // A message with title "QV" (style: exclamation or stop).
+    virtual void notice(std::string_view utf8Text, int style) = 0;
+    // The command's exit value (run to its end).
+    virtual int runAndWait(std::string_view line) = 0;
+    // The time of day, HHMMSScc.
+    virtual std::string timeOfDay() = 0;
+};
+
+struct KitchenJobSetup {
+    KitchenSource source = KitchenSource::Order;
+    std::string owner;      // the table code (order) or the document id
+    std::string tableCode;  // MESA-LECTURA
+    std::string desk;       // CAJA-LECTURA
+    records::Record<records::Cajas> deskRecord;
+    Templates templates;
+    bool companyMonitor = false;  // company byte 794
+    bool fixedFirm = false;       // PRINT /D:LPT2 and LPT3 in place of the printer's command
+    bool afterText = false;       // the printer's text after the file name is used
+    bool perLine = false;         // one ticket per line
+    bool displays = false;        // kitchen displays get their own ticket
+};
+
+class KitchenJob {
+public:
+    KitchenJob(const platform::data::DataContext& data, const platform::data::StationPaths& paths,
+               platform::data::IndexedFile& printers, const KitchenJobSetup& setup, KitchenJobHooks& hooks);
+
+    // Passes over `slots` in order, holding the table in order mode.
+    void run(const std::vector<int>& slots);
+
+private:
+    enum class Step { Next, End };
+    Step pass(int slot);
+    Step printer(int printerCode, int slot, const std::string& lineNumber, int counter);
+    Step ticket(const KitchenJobHooks::Printer& printer, int printerCode, int slot, const std::vector<KitchenItem>& items,
+                std::size_t first, std::size_t count, int counter, const KitchenItemRules& rules);
+    bool printFile(const KitchenJobHooks::Printer& printer, const std::string& fileName);
+
+    const platform::data::DataContext& data_;
+    const platform::data::StationPaths& paths_;
+    platform::data::IndexedFile& printers_;
+    const KitchenJobSetup& setup_;
+    KitchenJobHooks& hooks_;
+    ValueTable values_;
+};
+
+}  // namespace forms::common

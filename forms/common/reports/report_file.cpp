@@ -1,0 +1,82 @@
+#include "forms/common/reports/report_file.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "forms/common/file_problem.h"
+#include "platform/log/log.h"
+
+namespace forms::common {
+
+using platform::data::LineWidth;
+using platform::data::Spacing;
+
+std::string reportPath(std::string_view name) { return "REPORTES\\" + std::string(name) + ".TXT"; }
+
+ReportLine& ReportLine::put(std::size_t column, std::string_view bytes) {
+    if (column < 1 || column > kReportWidth) return *this;
+    const std::size_t at = column - 1;
+    text_.replace(at, std::min(bytes.size(), kReportWidth - at), bytes.substr(0, kReportWidth - at));
+    return *this;
+}
+
+ReportLine& ReportLine::put(std::size_t first, std::size_t last, std::string_view bytes) {
+    if (first < 1 || last < first) return *this;
+    std::string field(bytes.substr(0, last - first + 1));
+    field.resize(last - first + 1, ' ');
+    return put(first, field);
+}
+
+ReportFile::ReportFile(const platform::data::StationPaths& paths, std::string_view name)
+    : paths_(paths), file_(paths), path_(reportPath(name)) {
+    open_ = file_.openCreateWhole(path_) == platform::data::Status::Ok;
+}
+
+ReportFile::ReportFile(platform::forms::Context& context, std::string_view name)
+    : ReportFile(context.service<platform::data::StationPaths>(), name) {}
+
+ReportFile::~ReportFile() {
+    if (open_) abandon("reporte sin terminar");
+}
+
+void ReportFile::write(std::string_view record, Spacing advance) {
+    if (!open_) return;
+    if (file_.writeReport(record, LineWidth::W42, first_ ? Spacing::One : advance) != platform::data::Status::Ok)
+        writeFailed_ = true;
+    first_ = false;
+}
+
+bool readFine(OpenFile& file) {
+    using platform::data::Status;
+    if (!file->isOpen()) return file.opened().status == Status::NotPresent;
+    const Status status = file->last().status;
+    return status == Status::Ok || status == Status::OkDuplicateKey || status == Status::AtEnd ||
+           status == Status::NotFound;
+}
+
+bool ReportFile::readable(OpenFile& file) {
+    if (readFine(file)) return true;
+    if (open_) abandon(fileProblem(file.file()));
+    return false;
+}
+
+bool ReportFile::finish() {
+    if (!open_) return false;
+    if (writeFailed_) {
+        abandon("falló una escritura");
+        return false;
+    }
+    open_ = false;
+    return file_.close() == platform::data::Status::Ok;
+}
+
+void ReportFile::abandon(std::string_view why) {
+    file_.abandon();
+    open_ = false;
+    const auto mapped = paths_.map(path_);
+    std::error_code error;
+    if (mapped) std::filesystem::remove(mapped.path, error);
+    platform::log::error("Reporte " + path_ + " no generado: " + std::string(why));
+}
+
+}  // namespace forms::common

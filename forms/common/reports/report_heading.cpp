@@ -1,0 +1,53 @@
+#include "forms/common/reports/report_heading.h"
+
+#include "platform/items/registry.h"
+#include "platform/log/log.h"
+#include "platform/values/clock.h"
+#include "records/empresas.h"
+#include "records/items/startup.h"
+#include "records/record.h"
+
+namespace forms::common {
+
+using platform::data::Spacing;
+using records::Empresas;
+
+ReportHeading reportHeading(platform::forms::Context& context) {
+    auto& registry = context.service<platform::items::Registry>();
+    const platform::items::Item company = registry.bind(records::items::kRegEmpPar);
+    const platform::items::Item workingDate = registry.bind(records::items::kFechaSistema);
+    const records::ConstRecordRef<Empresas> emp(company.view());
+
+    ReportHeading heading;
+    heading.companyCode = "00" + std::string(emp.code(Empresas::companyCode));
+    heading.companyName = std::string(emp.text(Empresas::companyName).substr(0, 30));
+    heading.taxIdLabel = std::string(emp.text(Empresas::taxIdLabel));
+    heading.taxId = std::string(emp.text(Empresas::taxId));
+    const std::string_view yyyymmdd = workingDate.view();
+    heading.date = std::string(yyyymmdd.substr(6, 2)) + "/" + std::string(yyyymmdd.substr(4, 2)) + "/" +
+                   std::string(yyyymmdd.substr(0, 4));
+    std::string now;
+    if (context.service<platform::values::Clock>().readTime(now)) {
+        heading.time = now.substr(0, 2) + ":" + now.substr(2, 2) + ":" + now.substr(4, 2);
+    } else {
+        platform::log::warning("reporte sin hora: el reloj no respondió");
+        heading.time = std::string(8, ' ');
+    }
+    return heading;
+}
+
+void writeDeskHeading(ReportFile& report, const ReportHeading& heading, std::string_view title,
+                      std::string_view columns, std::size_t ruleWidth) {
+    const std::string rule(ruleWidth, '-');
+    report.write(ReportLine().put(3, heading.companyCode).put(7, 36, heading.companyName), Spacing::One);
+    report.write(ReportLine().put(3, 12, heading.taxIdLabel).put(14, 25, heading.taxId), Spacing::One);
+    report.write(ReportLine().put(3, title), Spacing::Two);
+    report.write(ReportLine().put(3, "Fecha: ").put(10, heading.date).put(22, "Hora: ").put(28, heading.time),
+                 Spacing::Two);
+    report.write(ReportLine().put(3, "Caja Abierta"), Spacing::Two);
+    report.write(ReportLine().put(3, rule), Spacing::Two);
+    report.write(ReportLine().put(3, columns), Spacing::One);
+    report.write(ReportLine().put(3, rule), Spacing::One);
+}
+
+}  // namespace forms::common

@@ -1,0 +1,34 @@
+// The heading of the desk reports (expenses, audits, sales per waiter): the
+// company and its tax id, the report's title, the working date beside the
+// clock's time, "Caja Abierta" and the column heads between two rules.
+// The date is FECHA-SISTEMA, never the clock's.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "forms/common/reports/report_file.h"
+#include "platform/forms/context.h"
+
+namespace forms::common {
+
+struct ReportHeading {
+    std::string companyCode;  // three digits: "00" and the company's one
+    std::string companyName;  // its first 30 characters
+    std::string taxIdLabel;   // 10
+    std::string taxId;        // 12
+    std::string date;         // DD/MM/YYYY
+    std::string time;         // HH:MM:SS; blank when the clock could not be read (logged)
+};
+
+// From REG-EMP-PAR, FECHA-SISTEMA and the station clock, read now.
+ReportHeading reportHeading(platform::forms::Context& context);
+
+// Lines 1 to 8 at column 3: company (advance 1), tax id (1), `title` (2),
+// date and time (2), "Caja Abierta" (2), a rule of `ruleWidth` hyphens (2),
+// `columns` (1), the rule again (1).
+void writeDeskHeading(ReportFile& report, const ReportHeading& heading, std::string_view title,
+                      std::string_view columns, std::size_t ruleWidth);
+
+}  // namespace forms::common

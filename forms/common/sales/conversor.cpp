@@ -1,0 +1,52 @@
+#include "forms/common/sales/conversor.h"
+
+#include "platform/items/item.h"
+#include "platform/values/field.h"
+#include "records/items/product_entry.h"
+#include "records/record.h"
+
+namespace forms::common {
+
+using platform::values::Decimal;
+
+namespace {
+
+constexpr std::size_t kExamined = 20;
+
+}  // namespace
+
+Decimal conversor(std::string_view literal, char comma, int powerDigits) {
+    Decimal amount{0, 2};
+    int digits = 0;
+    bool minus = false;
+    const std::size_t last = std::min(literal.size(), kExamined);
+    for (std::size_t i = last; i-- > 0;) {
+        const char c = literal[i];
+        if (c == '-') minus = true;
+        if (c == comma) {
+            amount = *platform::values::divide(amount, platform::values::pow10(digits), 2);
+            digits = 0;
+        } else if (c >= '0' && c <= '9') {
+            if (digits < powerDigits) amount = amount + Decimal{c - '0', 0} * platform::values::pow10(digits);
+            ++digits;
+        }
+    }
+    return minus ? -amount : amount;
+}
+
+void CONVERSOR(const platform::items::Item& coma, const platform::items::Item& literal, platform::items::Item& cantidad,
+               int powerDigits) {
+    const char separator = coma.view().empty() ? ',' : coma.view().front();
+    records::RecordRef<records::items::Cantidad> out(cantidad.bytes());
+    out.move(records::items::Cantidad::amount, conversor(literal.view(), separator, powerDigits));
+}
+
+Decimal convertAmountText(std::string_view text, platform::items::Item& coma, platform::items::Item& literal,
+                          platform::items::Item& cantidad, int powerDigits) {
+    coma.set(records::items::kDecimalComma);
+    literal.set(text.substr(0, records::items::kLiteral.length));
+    CONVERSOR(coma, literal, cantidad, powerDigits);
+    return records::ConstRecordRef<records::items::Cantidad>(cantidad.view()).number(records::items::Cantidad::amount);
+}
+
+}  // namespace forms::common

@@ -1,0 +1,172 @@
+// Stock consumption and its reversal; see stock.h.
+#include "forms/common/sales/stock.h"
+
+#include <utility>
+
+#include "forms/common/record_access.h"
+#include "platform/log/log.h"
+#include "platform/text/ascii.h"
+#include "records/inventarios.h"
+#include "records/operaciones.h"
+#include "records/productos.h"
+#include "records/record.h"
+
+namespace forms::common {
+
+namespace {
+
+using platform::data::IndexedFile;
+using platform::data::LockMode;
+using platform::values::Decimal;
+using records::Inventarios;
+using records::Operaciones;
+using records::Productos;
+using records::RecordRef;
+
+// The INVENTARIOS key of a recipe component: its 15 characters and 5 blanks.
+std::string itemKey(std::string_view component) { return std::string(component) + std::string(5, ' '); }
+
+// Each component until the first blank one.
+template <class Visit>
+void forEachComponent(const records::ConstRecordRef<Productos>& product, Visit visit) {
+    for (int i = 1; i <= Productos::recipeComponents; ++i) {
+        const std::string_view code = product.text(Productos::recipeComponent(i));
+        if (platform::text::isBlank(code)) return;
+        visit(code, product.number(Productos::recipeQuantity(i)));
+    }
+}
+
+std::string threeDigits(int n) {
+    std::string s = std::to_string(n % 1000);
+    return std::string(3 - s.size(), '0') + s;
+}
+
+}  // namespace
+
+StockConsumption::StockConsumption(StockFiles files, std::string date, StockNotice notice)
+    : files_(files), date_(std::move(date)), notice_(std::move(notice)) {}
+
+void StockConsumption::planLine(const records::ConstRecordRef<Productos>& product, Decimal lineQuantity, bool recipe,
+                                bool productStock) {
+    if (recipe)
+        forEachComponent(product, [&](std::string_view component, Decimal perUnit) {
+            // Whole units of the line: its three decimals cut.
+            components_.push_back({itemKey(component),
+                                   platform::values::truncate(platform::values::abs(perUnit * lineQuantity), 0),
+                                   std::nullopt});
+        });
+    if (productStock) products_.emplace_back(product.text(Productos::productCode), lineQuantity);
+}
+
+bool StockConsumption::movementsFit() {
+    if (components_.size() <= static_cast<std::size_t>(kMaxMovements)) return true;
+    int count = 0;
+    for (const Component& c : components_)
+        if (findByKey<Inventarios>(files_.items, c.itemKey)) ++count;
+    files_.items.releaseLock();
+    return count <= kMaxMovements;
+}
+
+void StockConsumption::takeItemStock() {
+    for (Component& c : components_) {
+        const auto item = findByKey<Inventarios>(files_.items, c.itemKey, 0, LockMode::With);
+        if (!item) continue;
+        c.itemName = std::string(item->text(Inventarios::itemName));
+        RecordRef<Inventarios> area(files_.items.area());
+        if (!area.store(Inventarios::itemStock, area.number(Inventarios::itemStock) - c.quantity) ||
+            !files_.items.rewrite().ok())
+            notice_(kItemStockNotWritten);
+        else consumed_.emplace_back(c.itemKey, c.quantity);
+    }
+}
+
+void StockConsumption::writeMovements(std::string_view documentId) {
+    for (const Component& c : components_) {
+        if (!c.itemName) continue;
+        ++counter_;
+        records::Record<Operaciones> movement;
+        movement.setText(Operaciones::documentId, documentId);
+        movement.setCode(Operaciones::movementNumber, threeDigits(counter_));
+        movement.setText(Operaciones::documentId2, documentId);
+        movement.setCode(Operaciones::movementNumber2, threeDigits(counter_));
+        movement.setText(Operaciones::itemCode, c.itemKey);
+        movement.setText(Operaciones::itemCode2, c.itemKey);
+        movement.setDate(Operaciones::movementDate, date_);
+        movement.setDate(Operaciones::movementDate2, date_);
+        movement.setText(Operaciones::itemName, *c.itemName);
+        movement.move(Operaciones::quantity, c.quantity);
+        movement.setText(Operaciones::zeroField, "0000000000");
+        files_.movements.setRecord(movement.bytes());
+        if (!files_.movements.write().ok()) notice_(kMovementNotWritten);
+    }
+}
+
+void StockConsumption::lowerProductStocks() {
+    for (const auto& [code, lineQuantity] : products_) {
+        const auto product = findByKey<Productos>(files_.products, code, 0, LockMode::With);
+        if (!product || product->digit(Productos::stockExempt) == 1) continue;
+        RecordRef<Productos> area(files_.products.area());
+        const Decimal stock = platform::values::truncate(area.number(Productos::stock) - lineQuantity, 2);
+        if (!area.store(Productos::stock, stock) || !files_.products.rewrite().ok()) {
+            notice_(kProductStockNotWritten);
+            continue;
+        }
+        lowered_.emplace_back(code, lineQuantity);
+    }
+}
+
+int blockHours(const records::ConstRecordRef<Productos>& product) {
+    return static_cast<int>(platform::values::wholePart(product.number(Productos::blockHours)));
+}
+
+void reverseMovements(StockFiles files, std::string_view documentId, Reversal& done) {
+    // The document's movement keys first: marking one rewrites the record
+    // the browse stands on.
+    std::vector<std::string> keys;
+    KeyOrder<Operaciones> order(files.movements, std::string(documentId) + "000");
+    while (const auto* m = order.next()) {
+        if (m->text(Operaciones::documentId) != documentId) break;
+        keys.emplace_back(m->key());
+    }
+    for (const std::string& key : keys) {
+        const auto movement = findByKey<Operaciones>(files.movements, key, 0, LockMode::With);
+        if (!movement) {
+            done.failures.push_back("movimiento " + key + " no se leyó");
+            continue;
+        }
+        // A movement given back before is never given back twice.
+        if (movement->text(Operaciones::status)[0] == Operaciones::reversed) continue;
+        RecordRef<Operaciones> area(files.movements.area());
+        area.setText(Operaciones::status, std::string(1, Operaciones::reversed));
+        if (!files.movements.rewrite().ok()) {
+            done.failures.push_back("movimiento " + key + " no se anuló");
+            continue;
+        }
+        ++done.movementsMarked;
+        raiseItemStock(files, movement->text(Operaciones::itemCode), movement->number(Operaciones::quantity), done);
+    }
+}
+
+void raiseItemStock(StockFiles files, std::string_view itemKey, Decimal quantity, Reversal& done) {
+    const auto item = findByKey<Inventarios>(files.items, itemKey, 0, LockMode::With);
+    if (!item) return;
+    RecordRef<Inventarios> itemArea(files.items.area());
+    if (itemArea.store(Inventarios::itemStock, itemArea.number(Inventarios::itemStock) + quantity) &&
+        files.items.rewrite().ok())
+        ++done.itemsRestored;
+    else
+        done.failures.push_back("existencia de " + std::string(platform::text::trimRight(itemKey)) + " no se devolvió");
+}
+
+void raiseProductStock(StockFiles files, std::string_view productCode, Decimal quantity, Reversal& done) {
+    const auto product = findByKey<Productos>(files.products, productCode, 0, LockMode::With);
+    if (!product || product->digit(Productos::stockExempt) == 1) return;
+    RecordRef<Productos> area(files.products.area());
+    const Decimal stock = platform::values::truncate(area.number(Productos::stock) + quantity, 2);
+    if (area.store(Productos::stock, stock) && files.products.rewrite().ok()) ++done.productsRestored;
+    else
+        done.failures.push_back("existencia del producto " + std::string(platform::text::trimRight(productCode)) +
+                                " no se devolvió");
+}
+
+}  // namespace forms::common

@@ -1,0 +1,89 @@
+#include "forms/common/tables/table_hold.h"
+
+#include "forms/common/file_problem.h"
+#include "forms/common/record_access.h"
+#include "platform/data/indexed_file.h"
+#include "platform/log/log.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/fit.h"
+#include "records/bloqueo.h"
+#include "records/record.h"
+
+namespace forms::common {
+
+using platform::data::IndexedFile;
+using platform::data::LockMode;
+using platform::data::OpenMode;
+using platform::data::Status;
+using records::Bloqueo;
+
+namespace {
+
+const std::string kHeldElsewhere = platform::text::cp("Mesa bloqueada por otra estación!");
+const std::string kFileCreated = "Archivo de Bloqueo Inicializado!";
+
+}  // namespace
+
+TableHold::TableHold(const platform::data::DataContext& data)
+    : data_(data), file_(std::make_unique<IndexedFile>(data_, Bloqueo::file)) {}
+
+TableHold::~TableHold() { release(); }
+
+bool TableHold::holds() const { return file_->isOpen() && file_->holdsLock(); }
+
+TableHold::Result TableHold::take(std::string_view tableCode) {
+    if (!file_->isOpen()) {
+        const auto opened = file_->open(OpenMode::Update);
+        if (opened.status == Status::NotPresent) {
+            // Created empty and closed again: this opening goes on without a
+            // lock. Made only when still missing: another station may have made
+            // it meanwhile, and its lock records must stay.
+            IndexedFile created(data_, Bloqueo::file);
+            if (created.openCreatingMissing().ok()) created.close();
+            return last_ = Result::FileCreated;
+        }
+        if (!opened.ok()) return fail(tableCode);
+    }
+
+    auto read = findByKey<Bloqueo>(*file_, tableCode, 0, LockMode::With).outcome;
+    if (read.status == Status::NotFound) {
+        // A table never chosen on the floor plan (a desk's fixed table): its
+        // record is written now, so that it is held like any other. Another
+        // station writing it at the same moment makes the write a duplicate,
+        // and the locking read then decides who has the table.
+        records::RecordRef<Bloqueo> lock(file_->area());
+        lock.clear();
+        lock.setText(Bloqueo::tableCode, tableCode);
+        file_->write();
+        read = findByKey<Bloqueo>(*file_, tableCode, 0, LockMode::With).outcome;
+    }
+    if (read.ok()) return last_ = Result::Held;
+    if (read.status == Status::Locked) return last_ = Result::HeldElsewhere;
+    return fail(tableCode);
+}
+
+TableHold::Result TableHold::fail(std::string_view tableCode) {
+    problem_ = fileProblem(*file_);
+    platform::log::error("Mesa " + std::string(platform::text::trimRight(tableCode)) +
+                         " no se abrió, sin su bloqueo no se trabaja: " + problem_);
+    release();
+    return last_ = Result::NotHeld;
+}
+
+void TableHold::release() {
+    if (file_->isOpen()) file_->close();
+}
+
+std::string TableHold::message() const {
+    switch (last_) {
+        case Result::HeldElsewhere: return kHeldElsewhere;
+        case Result::FileCreated: return kFileCreated;
+        case Result::NotHeld:
+            return platform::text::cp("No se puede abrir la mesa, problemas con ") +
+                   platform::text::utf8ToCp1252(problem_).value_or(problem_) + "!";
+        case Result::Held: break;
+    }
+    return {};
+}
+
+}  // namespace forms::common

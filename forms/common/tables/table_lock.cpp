@@ -1,0 +1,29 @@
+#include "forms/common/tables/table_lock.h"
+
+#include "platform/data/indexed_file.h"
+#include "records/bloqueo.h"
+#include "records/record.h"
+
+namespace forms::common {
+
+using platform::data::IndexedFile;
+using platform::data::OpenMode;
+using platform::data::FileOutcome;
+using platform::data::Status;
+
+FileOutcome ensureTableLockRecord(const platform::data::DataContext& data, std::string_view tableCode) {
+    IndexedFile file(data, records::Bloqueo::file);
+    // A missing file is made, but never emptied: another station may be making it too.
+    FileOutcome opened = file.openCreatingMissing();
+    if (!opened.ok()) return opened;
+
+    records::RecordRef<records::Bloqueo> lock(file.area());
+    lock.clear();
+    lock.setText(records::Bloqueo::tableCode, tableCode);
+    FileOutcome written = file.write();
+    file.close();
+    if (written.status == Status::DuplicateKey) return platform::data::outcomeOf(Status::Ok);
+    return written;
+}
+
+}  // namespace forms::common
