@@ -245,16 +245,14 @@ TEST(OptionsMenu, TheFiscalOnlyZSendsTheModelsLineOrSaysWhyNot) {
         bool relay;
         const char* expected;  // the command started, or the message shown
     };
-    for (const Case& c : {Case{"BIXOLON 350", false, "command start \"BIXOLON.EXE SendCmd(I0Z)\""},
-                          Case{"PP9", false, "command start \"BIXOLON.EXE SendCmd(I0Z)\""},
-                          Case{"DT 230", true, "command start \"CLIENT CAJA1  #SendCmd(I0Z)\""},
-                          Case{"BIXOLON 270", true, "command start \"CLIENT CAJA1  #SendCmd(I0Z)\""},
-                          Case{"EPSON", true, "command start \"ZEPSON.BAT\""},
-                          Case{"BEMATECH", false, "command start \"ZBEMATECH.BAT\""},
-                          Case{"BMC", true, "command start \"ZBMC.BAT\""},
-                          Case{"THHKA", false, kNoCommand},
-                          Case{"bixolon 350", false, kNoCommand},
-                          Case{nullptr, false, kNoCommand}}) {
+    for (const Case& c :
+         {Case{"BIXOLON 350", false, "command start \"BIXOLON.EXE SendCmd(I0Z)\""},
+          Case{"PP9", false, "command start \"BIXOLON.EXE SendCmd(I0Z)\""},
+          Case{"DT 230", true, "command start \"CLIENT CAJA1  #SendCmd(I0Z)\""},
+          Case{"BIXOLON 270", true, "command start \"CLIENT CAJA1  #SendCmd(I0Z)\""},
+          Case{"EPSON", true, "command start \"ZEPSON.BAT\""},
+          Case{"BEMATECH", false, "command start \"ZBEMATECH.BAT\""}, Case{"BMC", true, "command start \"ZBMC.BAT\""},
+          Case{"THHKA", false, kNoCommand}, Case{"bixolon 350", false, kNoCommand}, Case{nullptr, false, kNoCommand}}) {
         SCOPED_TRACE(c.model ? c.model : "(no printer)");
         LineStation station({.setup = {.user = {{Usuarios::rightFiscalCut, '1'}},
                                        .desk = {{Cajas::sharedFiscalPrinter, c.relay ? '1' : '0'}}}});
@@ -264,11 +262,11 @@ TEST(OptionsMenu, TheFiscalOnlyZSendsTheModelsLineOrSaysWhyNot) {
         printer.setCode(records::Impresoras::printerCode, "007");
         printer.mutableBytes()[0] = 'A';  // a deactivated printer decides all the same
         printer.setText(records::Impresoras::model, c.model ? c.model : "");
-        station.load(records::Impresoras::file, c.model ? std::vector<std::string>{std::string(printer.bytes())}
-                                                         : std::vector<std::string>{});
+        station.load(records::Impresoras::file,
+                     c.model ? std::vector<std::string>{std::string(printer.bytes())} : std::vector<std::string>{});
         const bool started = std::string_view(c.expected).starts_with("command");
-        const auto run = station.order(std::string(kOpenMenu) + kAsk + (started ? "" : "expect-message " +
-                                       std::string(c.expected) + "\nanswer ok\n") +
+        const auto run = station.order(std::string(kOpenMenu) + kAsk +
+                                       (started ? "" : "expect-message " + std::string(c.expected) + "\nanswer ok\n") +
                                        "expect-form frmOpcionesAdicionales\nclick btnSalir\n");
         ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
         EXPECT_EQ(run.transcript.find("command start") != std::string::npos, started) << run.transcript;
@@ -286,11 +284,12 @@ TEST(OptionsMenu, TheFiscalOnlyZRefusedOrDeclinedSetsAndStartsNothing) {
         const char* printer;
         const char* steps;
     };
-    for (const Case& c :
-         {Case{"right refused", '0', "001", kRefuse},
-          Case{"declined", '1', "001", "expect-message Esta Seguro de realizar sólo Fiscal Z de la Impresora?\nanswer no\n"},
-          Case{"printer past 099", '1', "105",
-               "answer yes\nexpect-message Código de impresora de la caja no válido para cortes fiscales!\nanswer ok\n"}}) {
+    for (const Case& c : {Case{"right refused", '0', "001", kRefuse},
+                          Case{"declined", '1', "001",
+                               "expect-message Esta Seguro de realizar sólo Fiscal Z de la Impresora?\nanswer no\n"},
+                          Case{"printer past 099", '1', "105",
+                               "answer yes\nexpect-message Código de impresora de la caja no válido para cortes "
+                               "fiscales!\nanswer ok\n"}}) {
         SCOPED_TRACE(c.name);
         LineStation station({.setup = {.user = {{Usuarios::rightFiscalCut, c.right}}}});
         station.desk([&](Record<Cajas>& d) { d.setCode(Cajas::documentPrinter, c.printer); });
@@ -374,16 +373,23 @@ TEST(ReportButtons, OnlyAFileTheFormLeftIsPrintedOnTheChosenPrinter) {
         << run.transcript;
     EXPECT_EQ(writing.item(records::items::kOrigenReporteVDocumentos).text(), pad("CIERRE DE CAJA", 20));
 
-    // The stand-in writes nothing: the old file is gone and nothing printed.
-    LineStation standIn;
-    stations(standIn);
-    std::filesystem::create_directories(standIn.workdir().path() / "REPORTES");
-    std::ofstream(standIn.workdir().path() / "REPORTES" / "VDOCUMENTOS.TXT") << "VIEJO";
-    run = standIn.order(std::string(kOpenMenu) + "click btnVentasDocumentos\nexpect-message No se generó el reporte "
-                                                 "REPORTES\\VDOCUMENTOS.TXT!\nanswer ok\nclick btnSalir\n");
+    // The real form replaces an earlier run's file with the station desk's
+    // documents, and that is printed.
+    LineStation real;
+    stations(real);
+    std::filesystem::create_directories(real.workdir().path() / "REPORTES");
+    std::ofstream(real.workdir().path() / "REPORTES" / "VDOCUMENTOS.TXT") << "VIEJO";
+    run = real.order(std::string(kOpenMenu) + "click btnVentasDocumentos\nclick btnSalir\n");
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-    EXPECT_EQ(run.transcript.find("command start"), std::string::npos) << run.transcript;
-    EXPECT_FALSE(std::filesystem::exists(standIn.workdir().path() / "REPORTES" / "VDOCUMENTOS.TXT"));
+    EXPECT_NE(run.transcript.find(R"(command start "PRINT /D:LPT2 REPORTES\\VDOCUMENTOS.TXT")"), std::string::npos)
+        << run.transcript;
+    EXPECT_EQ(
+        real.item(records::items::kCajaGlobalExternal).text(),
+        std::string(records::ConstRecordRef<Cajas>(real.item(records::items::kReg07Par).view()).code(Cajas::deskCode)));
+    std::ifstream old(real.workdir().path() / "REPORTES" / "VDOCUMENTOS.TXT");
+    std::string first;
+    std::getline(old, first);
+    EXPECT_NE(first, "VIEJO");
 }
 
 }  // namespace
