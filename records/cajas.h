@@ -103,14 +103,14 @@ struct Cajas {
     static constexpr Digit counterReset{"counterReset", 207};
     static constexpr Digit collectedAmountsShown{"collectedAmountsShown", 208};
     static constexpr Digit lineDeletionByKitchenMark{"lineDeletionByKitchenMark", 212};
-    static constexpr Digit reportFilter{"reportFilter", 213};
+    static constexpr Digit openOrdersSection{"openOrdersSection", 213};
     static constexpr Digit fiscalStatusCheck{"fiscalStatusCheck", 219};
     static constexpr Digit groupBeforeSending{"groupBeforeSending", 228};
     static constexpr Digit kitchenQuantityDecimals{"kitchenQuantityDecimals", 229};
     static constexpr Digit poleDisplayLine{"poleDisplayLine", 230};
     static constexpr Digit scaleReading{"scaleReading", 243};
     static constexpr Digit closingAudit{"closingAudit", 244};
-    static constexpr Digit reportGrouping{"reportGrouping", 245};
+    static constexpr Digit platesLine{"platesLine", 245};
     static constexpr Digit sharedFiscalPrinter{"sharedFiscalPrinter", 246};
     static constexpr Digit expensesFromDocumentTotal{"expensesFromDocumentTotal", 247};
     static constexpr Digit forcedFiscalInvoice{"forcedFiscalInvoice",
@@ -153,8 +153,8 @@ struct Cajas {
         auditReportAtClosing, openWorkCheck, documentsPrinted, groupBeforeInvoicing, dependentLinesPrinted,
         fiscalOption, kitchenOrdersPrinted, dependentLinesOnKitchenOrders, voidTicketsPrinted, tableTypeSummary,
         productSalesAtClosing, documentSalesAtClosing, expensesAtClosing, closingDocumentScan, counterReset,
-        collectedAmountsShown, lineDeletionByKitchenMark, reportFilter, fiscalStatusCheck, groupBeforeSending,
-        kitchenQuantityDecimals, poleDisplayLine, scaleReading, closingAudit, reportGrouping, sharedFiscalPrinter,
+        collectedAmountsShown, lineDeletionByKitchenMark, openOrdersSection, fiscalStatusCheck, groupBeforeSending,
+        kitchenQuantityDecimals, poleDisplayLine, scaleReading, closingAudit, platesLine, sharedFiscalPrinter,
         expensesFromDocumentTotal, ticketAfterPayment, printQuestionA, waiterProductSalesAtClosing, printQuestionB,
         noFiscalService, historyStamp, salesByUser, activeTableRecord, dependentLineForm, floorColours, userLogInClosing,
         kitchenPassesPerLine, auditOfSentLinesOnly, noCreditNoteOnReopening, documentLineFormat,

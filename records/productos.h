@@ -37,6 +37,7 @@
 //     2092     1  no-service switch: the line's description starts "* "
 //     2093     1  zero-price switch: a typed price of zero is accepted
 //     2120    13  product stock, signed, 2 decimals
+//     2133     1  plate switch: the sales-by-product report counts its lines as plates
 //     2134     1  stock-exempt switch
 //     2135     1  hide-components switch (combo lines show only their number)
 //     2136     6  allowed areas: up to six area codes, one character each
@@ -119,6 +120,7 @@ struct Productos {
     static constexpr Digit noService{"noService", 2092};
     static constexpr Digit zeroPrice{"zeroPrice", 2093};
     static constexpr SignedField<Productos> stock{"stock", 2120, 13, 2};
+    static constexpr Digit plate{"plate", 2133};
     static constexpr Digit stockExempt{"stockExempt", 2134};
     static constexpr Digit hideComponents{"hideComponents", 2135};
     static constexpr TextField<Productos> allowedAreas{"allowedAreas", 2136, 6};
@@ -135,7 +137,7 @@ struct Productos {
             currencyPrice1WithTax, price2, price2WithTax, currencyPrice2, currencyPrice2WithTax, choosePriceNumber,
             price3, price3WithTax, currencyPrice3, currencyPrice3WithTax, kitchenOrder, askQuantity, askPrice,
             timeStamp, followOn, takeAwayOnly, weighed, picture, secondDescription, noService, zeroPrice, stock,
-            stockExempt, hideComponents, allowedAreas, sideDishCount, blockHours);
+            plate, stockExempt, hideComponents, allowedAreas, sideDishCount, blockHours);
         std::array<FieldInfo, single.size() + printers + 2 * comboComponents + 2 * recipeComponents> all{};
         std::size_t n = 0;
         for (const FieldInfo& f : single) all[n++] = f;
@@ -150,7 +152,7 @@ struct Productos {
         Filler<Productos>{"unused352", 352, 1},
         Filler<Productos>{"unused817", 817, 261}, Filler<Productos>{"unused1229", 1229, 150},
         Filler<Productos>{"unused1459", 1459, 480}, Filler<Productos>{"unused2072", 2072, 20},
-        Filler<Productos>{"unused2094", 2094, 26}, Filler<Productos>{"plates2133", 2133, 1},
+        Filler<Productos>{"unused2094", 2094, 26},
         Filler<Productos>{"rest", 2144, 2990});
     static constexpr auto keys = keyList(primaryKey(productCode), duplicatesKey(productName),
                                          duplicatesKey(groupCode, groupKeyName));

@@ -55,6 +55,13 @@ std::string product(std::string_view code, std::string_view name, std::string_vi
     return std::string(r.bytes());
 }
 
+// The mixed grill counts its lines as plates in the sales-by-product report.
+std::string counted(std::string record) {
+    records::Record<Productos> r(record);
+    r.setDigit(Productos::plate, 1);
+    return std::string(r.bytes());
+}
+
 // The desk and kitchen printers carry heading texts for their templates: 1 double
 // height, 2 normal print, 3 cut the paper.
 std::string printer(std::string_view code, std::string_view name, std::string_view port, bool headings = false) {
@@ -122,7 +129,7 @@ void addKitchenSetup(const platform::data::DataContext& data) {
         data, Productos::file,
         {product("CAF01", "CAFE MARRON", "0000000005", 1500),
          product("HAMB01", "HAMBURGUESA CLASICA", "0000000001", 3000), product("HORA", "HORA ENTRADA", "0000000009", 0),
-         product("JUG01", "JUGO NATURAL", "0000000002", 1500), product("PAR01", "PARRILLA MIXTA", "0000000004", 5000),
+         product("JUG01", "JUGO NATURAL", "0000000002", 1500), counted(product("PAR01", "PARRILLA MIXTA", "0000000004", 5000)),
          product("PAS01", "PASTICHO", "0000000003", 1800), product("POL01", "POLLO A LA PLANCHA", "0000000004", 2200),
          product("REF01", "REFRESCO 355 ML", "0000000002", 1000)});
     startup::writeRecords(data, Impresoras::file,

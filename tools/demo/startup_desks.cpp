@@ -100,6 +100,11 @@ void addCashDesks(const platform::data::DataContext& data) {
     // The whole-order discount is given at this desk.
     main.setDigit(Cajas::discountButton, 1);
 
+    // The sales-by-product report lists what the open tables hold and the
+    // plates of the plate products.
+    main.setDigit(Cajas::openOrdersSection, 1);
+    main.setDigit(Cajas::platesLine, 1);
+
     // The product-per-waiter report counts the natural juice.
     main.setText(Cajas::singleProduct, "JUG01");
     // The closing report of the desk by table type, by user, with the kitchen
