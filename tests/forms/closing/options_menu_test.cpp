@@ -179,12 +179,14 @@ TEST(OptionsMenu, GuardedButtonsOpenTheirFormsOrStopAtTheRefusal) {
         const char* form;
         const char* leave = "";  // how the form opened is left, when it stays open
     };
-    for (const Case& c : {Case{"btnCorteParcial", Usuarios::rightFiscalCut, "FRMCIERRECAJA", "click btnSalir\n"},
-                          Case{"btnContarDinero", Usuarios::rightCountMoney, "FRMCONTARDINERO", "click btnSalir\n"},
-                          Case{"btnGastos", Usuarios::rightExpenses, "FRMGASTOS", "key Esc\n"},
-                          Case{"btnCuentasPorCobrar", Usuarios::rightReceivables, "FRMCUENTASPORCOBRAR"},
-                          Case{"btnAnularDocumento", Usuarios::rightVoidDocument, "FRMCONSULTADOCUMENTOS"},
-                          Case{"btnAnularDocumentoHistorico", Usuarios::rightVoidDocument, "FRMCONSULTADOCUMENTOSH"}}) {
+    for (const Case& c :
+         {Case{"btnCorteParcial", Usuarios::rightFiscalCut, "FRMCIERRECAJA", "click btnSalir\n"},
+          Case{"btnContarDinero", Usuarios::rightCountMoney, "FRMCONTARDINERO", "click btnSalir\n"},
+          Case{"btnGastos", Usuarios::rightExpenses, "FRMGASTOS", "key Esc\n"},
+          Case{"btnCuentasPorCobrar", Usuarios::rightReceivables, "FRMCUENTASPORCOBRAR"},
+          Case{"btnAnularDocumento", Usuarios::rightVoidDocument, "FRMCONSULTADOCUMENTOS", "click btnSalir\n"},
+          Case{"btnAnularDocumentoHistorico", Usuarios::rightVoidDocument, "FRMCONSULTADOCUMENTOSH",
+               "click btnSalir\n"}}) {
         for (const char digit : {'1', '0'}) {
             SCOPED_TRACE(std::string(c.button) + digit);
             LineStation station({.setup = {.user = {{c.right, digit}}}});
@@ -245,16 +247,14 @@ TEST(OptionsMenu, TheFiscalOnlyZSendsTheModelsLineOrSaysWhyNot) {
         bool relay;
         const char* expected;  // the command started, or the message shown
     };
-    for (const Case& c : {Case{"BIXOLON 350", false, "command start \"BIXOLON.EXE SendCmd(I0Z)\""},
-                          Case{"PP9", false, "command start \"BIXOLON.EXE SendCmd(I0Z)\""},
-                          Case{"DT 230", true, "command start \"CLIENT CAJA1  #SendCmd(I0Z)\""},
-                          Case{"BIXOLON 270", true, "command start \"CLIENT CAJA1  #SendCmd(I0Z)\""},
-                          Case{"EPSON", true, "command start \"ZEPSON.BAT\""},
-                          Case{"BEMATECH", false, "command start \"ZBEMATECH.BAT\""},
-                          Case{"BMC", true, "command start \"ZBMC.BAT\""},
-                          Case{"THHKA", false, kNoCommand},
-                          Case{"bixolon 350", false, kNoCommand},
-                          Case{nullptr, false, kNoCommand}}) {
+    for (const Case& c :
+         {Case{"BIXOLON 350", false, "command start \"BIXOLON.EXE SendCmd(I0Z)\""},
+          Case{"PP9", false, "command start \"BIXOLON.EXE SendCmd(I0Z)\""},
+          Case{"DT 230", true, "command start \"CLIENT CAJA1  #SendCmd(I0Z)\""},
+          Case{"BIXOLON 270", true, "command start \"CLIENT CAJA1  #SendCmd(I0Z)\""},
+          Case{"EPSON", true, "command start \"ZEPSON.BAT\""},
+          Case{"BEMATECH", false, "command start \"ZBEMATECH.BAT\""}, Case{"BMC", true, "command start \"ZBMC.BAT\""},
+          Case{"THHKA", false, kNoCommand}, Case{"bixolon 350", false, kNoCommand}, Case{nullptr, false, kNoCommand}}) {
         SCOPED_TRACE(c.model ? c.model : "(no printer)");
         LineStation station({.setup = {.user = {{Usuarios::rightFiscalCut, '1'}},
                                        .desk = {{Cajas::sharedFiscalPrinter, c.relay ? '1' : '0'}}}});
@@ -264,11 +264,11 @@ TEST(OptionsMenu, TheFiscalOnlyZSendsTheModelsLineOrSaysWhyNot) {
         printer.setCode(records::Impresoras::printerCode, "007");
         printer.mutableBytes()[0] = 'A';  // a deactivated printer decides all the same
         printer.setText(records::Impresoras::model, c.model ? c.model : "");
-        station.load(records::Impresoras::file, c.model ? std::vector<std::string>{std::string(printer.bytes())}
-                                                         : std::vector<std::string>{});
+        station.load(records::Impresoras::file,
+                     c.model ? std::vector<std::string>{std::string(printer.bytes())} : std::vector<std::string>{});
         const bool started = std::string_view(c.expected).starts_with("command");
-        const auto run = station.order(std::string(kOpenMenu) + kAsk + (started ? "" : "expect-message " +
-                                       std::string(c.expected) + "\nanswer ok\n") +
+        const auto run = station.order(std::string(kOpenMenu) + kAsk +
+                                       (started ? "" : "expect-message " + std::string(c.expected) + "\nanswer ok\n") +
                                        "expect-form frmOpcionesAdicionales\nclick btnSalir\n");
         ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
         EXPECT_EQ(run.transcript.find("command start") != std::string::npos, started) << run.transcript;
@@ -286,11 +286,12 @@ TEST(OptionsMenu, TheFiscalOnlyZRefusedOrDeclinedSetsAndStartsNothing) {
         const char* printer;
         const char* steps;
     };
-    for (const Case& c :
-         {Case{"right refused", '0', "001", kRefuse},
-          Case{"declined", '1', "001", "expect-message Esta Seguro de realizar sólo Fiscal Z de la Impresora?\nanswer no\n"},
-          Case{"printer past 099", '1', "105",
-               "answer yes\nexpect-message Código de impresora de la caja no válido para cortes fiscales!\nanswer ok\n"}}) {
+    for (const Case& c : {Case{"right refused", '0', "001", kRefuse},
+                          Case{"declined", '1', "001",
+                               "expect-message Esta Seguro de realizar sólo Fiscal Z de la Impresora?\nanswer no\n"},
+                          Case{"printer past 099", '1', "105",
+                               "answer yes\nexpect-message Código de impresora de la caja no válido para cortes "
+                               "fiscales!\nanswer ok\n"}}) {
         SCOPED_TRACE(c.name);
         LineStation station({.setup = {.user = {{Usuarios::rightFiscalCut, c.right}}}});
         station.desk([&](Record<Cajas>& d) { d.setCode(Cajas::documentPrinter, c.printer); });
