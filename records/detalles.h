@@ -1,11 +1,17 @@
-// DETALLES: the detail records of the inventory movements.
+// DETALLES: the inventory movements the back office records, one product a
+// record; this system only reads them (the kardex report).
 //
 //   OFFSET  SIZE  DESCRIPTION
-//        0     1  status byte (blank active, "A" deactivated or annulled)
-//        1    13  primary key
-//       14    20  key 2 (duplicates)
-//       34    28  key 3 (duplicates)
-//       62    28  key 4 (duplicates)
+//        0     1  status byte ("A" annulled, left out; any other counts)
+//        1     2  movement kind, signed decimal read by value: 31 entry, 32 exit
+//        3    11  the rest of the primary key (the back office's)
+//       14    20  key 1 (duplicates; the back office's)
+//       34    20  product code           } key 2 (duplicates)
+//       54     8  movement date YYYYMMDD }
+//       62    28  key 3 (duplicates; the back office's)
+//       90    50  the back office's
+//      140     8  quantity moved, signed 8 digits with 3 decimals
+//      148  2039  the back office's
 //
 // Records of 2187 bytes; the fillers are carried unchanged.
 #pragma once
@@ -22,15 +28,22 @@ struct Detalles {
     static constexpr int length = 2187;
 
     static constexpr TextField<Detalles> status{"status", 0, 1};
-    static constexpr TextField<Detalles> key1{"key1", 1, 13};
-    static constexpr TextField<Detalles> key2{"key2", 14, 20};
-    static constexpr TextField<Detalles> key3{"key3", 34, 28};
-    static constexpr TextField<Detalles> key4{"key4", 62, 28};
+    static constexpr SignedField<Detalles> kind{"kind", 1, 2, 0};
+    static constexpr TextField<Detalles> key0Rest{"key0Rest", 3, 11};
+    static constexpr TextField<Detalles> key1{"key1", 14, 20};
+    static constexpr TextField<Detalles> productCode{"productCode", 34, 20};
+    static constexpr DateField<Detalles> movementDate{"movementDate", 54};
+    static constexpr TextField<Detalles> key3{"key3", 62, 28};
+    static constexpr SignedField<Detalles> quantity{"quantity", 140, 8, 3};
 
-    static constexpr auto fields = fieldList(status, key1, key2, key3, key4);
-    static constexpr auto fillers = fillerList(Filler<Detalles>{"rest", 90, 2097});
-    static constexpr auto keys = keyList(primaryKey(key1), duplicatesKey(key2), duplicatesKey(key3),
-                                         duplicatesKey(key4));
+    static constexpr auto fields = fieldList(status, kind, key0Rest, key1, productCode, movementDate, key3, quantity);
+    static constexpr auto fillers = fillerList(Filler<Detalles>{"backOffice90", 90, 50},
+                                               Filler<Detalles>{"rest", 148, 2039});
+    static constexpr auto keys = keyList(primaryKey(kind, key0Rest), duplicatesKey(key1),
+                                         duplicatesKey(productCode, movementDate), duplicatesKey(key3));
+
+    static constexpr int entry = 31;
+    static constexpr int exit = 32;
 };
 static_assert(checkLayout<Detalles>());
 

@@ -33,8 +33,11 @@ void FrmOpcionesAdicionales::btnProductoMesonero_Click() {
     if (removed) printReport(kProductPerWaiterReport);
 }
 
+// The report takes the desk it reports from CAJA-GLOBAL-EXTERNAL, so the
+// menu names the station's own desk.
 void FrmOpcionesAdicionales::btnVentasDocumentos_Click() {
     origenReporteVDocumentos_.set(items::kClosingReportTag);
+    cajaGlobalExternal_.set(ConstRecordRef<Cajas>(reg07Par_.view()).code(Cajas::deskCode));
     const bool removed = removeReport(kDocumentsReport);
     openForm(programs::FRMREPVENTASDOCUMENTOS);
     if (removed) printReport(kDocumentsReport);

@@ -36,18 +36,30 @@ ReportHeading reportHeading(platform::forms::Context& context) {
     return heading;
 }
 
-void writeDeskHeading(ReportFile& report, const ReportHeading& heading, std::string_view title,
-                      std::string_view columns, std::size_t ruleWidth) {
+void writeReportHeading(ReportFile& report, const ReportHeading& heading, std::string_view title,
+                        std::initializer_list<std::string_view> scopeLines,
+                        std::initializer_list<std::string_view> columns, std::size_t ruleWidth) {
     const std::string rule(ruleWidth, '-');
     report.write(ReportLine().put(3, heading.companyCode).put(7, 36, heading.companyName), Spacing::One);
     report.write(ReportLine().put(3, 12, heading.taxIdLabel).put(14, 25, heading.taxId), Spacing::One);
     report.write(ReportLine().put(3, title), Spacing::Two);
     report.write(ReportLine().put(3, "Fecha: ").put(10, heading.date).put(22, "Hora: ").put(28, heading.time),
                  Spacing::Two);
-    report.write(ReportLine().put(3, "Caja Abierta"), Spacing::Two);
+    for (const auto line : scopeLines) report.write(ReportLine().put(3, line), Spacing::Two);
     report.write(ReportLine().put(3, rule), Spacing::Two);
-    report.write(ReportLine().put(3, columns), Spacing::One);
+    for (const auto line : columns) report.write(ReportLine().put(3, line), Spacing::One);
     report.write(ReportLine().put(3, rule), Spacing::One);
+}
+
+std::string titleWithDesk(std::string_view title, std::size_t at, std::string_view desk) {
+    std::string out(title);
+    out.replace(at, desk.size(), desk);
+    return out;
+}
+
+void writeDeskHeading(ReportFile& report, const ReportHeading& heading, std::string_view title,
+                      std::string_view columns, std::size_t ruleWidth) {
+    writeReportHeading(report, heading, title, {"Caja Abierta"}, {columns}, ruleWidth);
 }
 
 }  // namespace forms::common

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,17 @@ struct ReportHeading {
 
 // From REG-EMP-PAR, FECHA-SISTEMA and the station clock, read now.
 ReportHeading reportHeading(platform::forms::Context& context);
+
+// The heading of the report dialogs' files, at column 3: company (advance 1),
+// tax id (1), `title` (2), date and time (2), each of `scopeLines` (2: the
+// range, "Caja Abierta" or "Desde: ... al ...", and any line more), a rule of
+// `ruleWidth` hyphens (2), each of `columns` (1) and the rule again (1).
+void writeReportHeading(ReportFile& report, const ReportHeading& heading, std::string_view title,
+                        std::initializer_list<std::string_view> scopeLines,
+                        std::initializer_list<std::string_view> columns, std::size_t ruleWidth);
+
+// `title` with `desk` written over it from 0-based position `at`.
+std::string titleWithDesk(std::string_view title, std::size_t at, std::string_view desk);
 
 // Lines 1 to 8 at column 3: company (advance 1), tax id (1), `title` (2),
 // date and time (2), "Caja Abierta" (2), a rule of `ruleWidth` hyphens (2),

@@ -30,6 +30,11 @@ inline std::string printed(const platform::values::Decimal& value, std::string_v
     return platform::values::editPrint(value, mask);
 }
 
+// As printed(), but a value whose integer digits do not fit the mask's
+// integer places prints "*" over the whole field, never a number with its
+// high digits dropped. The sums behind it are kept exact elsewhere.
+std::string printedOrStars(const platform::values::Decimal& value, std::string_view mask);
+
 // "-" for a negative value that prints some digit in `mask`, else a blank:
 // the reports that show a sign put it after the field.
 inline std::string printedSign(const platform::values::Decimal& value, std::string_view mask) {

@@ -45,9 +45,11 @@ InputResult Driver::click(std::string_view name, int index) {
     if (!c->shown()) return InputResult::refused(c->label() + " no está visible");
     if (!c->usable()) return InputResult::refused(c->label() + " está deshabilitado");
     Form& form = c->form();
+    // An option button is selected before the focus reaches it, so that its
+    // group's GotFocus procedure already reads the element clicked.
+    if (c->kind() == Kind::OptionButton) c->setValue(true);
     if (c->canTakeFocus()) runtime_->moveFocus(form, c);
     if (!alive(*runtime_, form)) return {};
-    if (c->kind() == Kind::OptionButton) c->setValue(true);
     if (c->kind() == Kind::CheckBox) c->setValue(!c->value());
     runtime_->dispatch(form, c, Ev::Click);
     return {};

@@ -7,6 +7,7 @@
 #include "platform/log/log.h"
 #include "platform/text/ascii.h"
 #include "platform/text/cp1252.h"
+#include "platform/values/clock.h"
 
 namespace platform::forms {
 namespace {
@@ -16,6 +17,22 @@ struct RunStopped {};
 
 std::string trimmedUtf8(std::string_view cp1252) {
     return platform::text::cp1252ToUtf8(platform::text::trimRight(cp1252));
+}
+
+// A month calendar opens on the station clock's day (the first of January
+// 2000 when the station has no clock or it cannot be read).
+void showToday(Form& form, const Context& context) {
+    if (!context.has<values::Clock>()) return;
+    std::string yymmdd;
+    if (!context.service<values::Clock>().readDate(yymmdd) || yymmdd.size() != 6) return;
+    const int year = 2000 + std::stoi(yymmdd.substr(0, 2));
+    const int month = std::stoi(yymmdd.substr(2, 2)), day = std::stoi(yymmdd.substr(4, 2));
+    for (const auto& control : form.controls()) {
+        if (control->kind() != Kind::Calendar) continue;
+        control->setYear(year);
+        control->setMonth(month);
+        control->setDay(day);
+    }
 }
 
 }  // namespace
@@ -125,6 +142,7 @@ bool Runtime::openForm(std::string_view name) {
     if (openerFocus) dispatch(*opener, openerFocus, Ev::LostFocus, {.index = openerFocus->index()});
 
     auto form = std::make_shared<Form>(*this, *def, inst ? inst->program.get() : nullptr);
+    showToday(*form, *context_);
     stack_.push_back(form);
     if (!startFormOpen_) startFormOpen_ = form.get();
     for (auto* o : observers_) o->formOpened(*form);

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 
 #include "platform/qt/pictures.h"
 #include "platform/qt/qt_text.h"
@@ -81,6 +82,9 @@ public:
         calendar_->setFocusPolicy(Qt::NoFocus);
         calendar_->setGridVisible(true);
         calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        // The system's calendar speaks Spanish and starts its weeks on Sunday.
+        calendar_->setLocale(QLocale(QLocale::Spanish, QLocale::Venezuela));
+        calendar_->setFirstDayOfWeek(Qt::Sunday);
         QObject::connect(calendar_, &QCalendarWidget::clicked, calendar_, [this, name = name()](QDate date) {
             const int day = date.day(), month = date.month(), year = date.year();
             syncDate();

@@ -13,14 +13,15 @@
 #include "platform/items/registry.h"
 #include "platform/values/date.h"
 #include "records/impresoras.h"
-#include "records/tasasiva.h"
 #include "records/items/closing.h"
 #include "records/items/invoicing.h"
 #include "records/items/order_entry.h"
 #include "records/items/printing.h"
+#include "records/items/reports.h"
 #include "records/items/startup.h"
 #include "records/items/table_context.h"
 #include "records/mesas.h"
+#include "records/tasasiva.h"
 
 namespace ostrel::testing {
 namespace {
@@ -44,7 +45,8 @@ const char* kCaller = R"({
     {"name": "btnHistorico", "kind": "commandButton", "id": "0x0700000D", "caption": "Histórico"},
     {"name": "btnPrecuenta", "kind": "commandButton", "id": "0x0700000E", "caption": "Precuenta"},
     {"name": "txtCajaGlobal", "kind": "textBox", "id": "0x0700000F"},
-    {"name": "btnReporte", "kind": "commandButton", "id": "0x07000010", "caption": "Reporte"}
+    {"name": "btnReporte", "kind": "commandButton", "id": "0x07000010", "caption": "Reporte"},
+    {"name": "txtOrigen", "kind": "textBox", "id": "0x07000011"}
   ]
 })";
 
@@ -114,10 +116,16 @@ public:
         openForm(ctl("txtForma").text());
     }
     // A report form by name (txtForma), for the desk typed in txtCajaGlobal,
-    // as the closing and the options menu open them.
+    // as the closing and the options menu open them; txtOrigen goes into the
+    // three report tags, so that the dialogs open with any tag but the
+    // closing's, which no form of the system gives them.
     void btnReporte_Click() {
-        context().service<platform::items::Registry>().bind(records::items::kCajaGlobalExternal).set(
-            ctl("txtCajaGlobal").text());
+        auto& registry = context().service<platform::items::Registry>();
+        registry.bind(records::items::kCajaGlobalExternal).set(ctl("txtCajaGlobal").text());
+        const std::string tag = ctl("txtOrigen").text();
+        for (const auto& item : {records::items::kOrigenReporteVDocumentos, records::items::kOrigenReporteVProductos,
+                                 records::items::kOrigenReporteMovimientos})
+            registry.bind(item).set(tag);
         openForm(ctl("txtForma").text());
     }
     // A fiscal driver (txtForma, frmImprimirBixolon when blank): txtTipo

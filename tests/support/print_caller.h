@@ -9,7 +9,9 @@
 // (both take the station's desk from txtCaja when typed), btnPrecuenta puts txtMesa
 // into MESA-LECTURA and that table's record into REG-08-PAR and opens
 // frmImprimirPrecuenta, btnReporte puts txtCajaGlobal into
-// CAJA-GLOBAL-EXTERNAL and opens the report form named in txtForma; btnSalir
+// CAJA-GLOBAL-EXTERNAL and txtOrigen into the three report tags
+// (ORIGENREPORTEVDOCUMENTOS, ORIGENREPORTEVPRODUCTOS,
+// ORIGENREPORTEMOVIMIENTOS) and opens the report form named in txtForma; btnSalir
 // closes it. Used in process through
 // StationFixture and by the print station executable (real runner, PRINT
 // stand-in).

@@ -12,6 +12,7 @@ void addFloorData(const DemoOptions& options, const platform::data::DataContext&
     floor::addOrders(options, data);
     floor::addKitchenSetup(data);
     floor::addStock(data);
+    floor::addStockMovements(options, data);
     floor::addProductEntrySet(data);
 }
 

@@ -55,6 +55,8 @@ void addOrders(const DemoOptions& options, const platform::data::DataContext& da
 void addKitchenSetup(const platform::data::DataContext& data);
 // Inventory items, recipes, product stock and the switches that keep them.
 void addStock(const platform::data::DataContext& data);
+// DETALLES: the back office's stock movements of the week before the demo's day.
+void addStockMovements(const DemoOptions& options, const platform::data::DataContext& data);
 // Products for every road of the product entry, after the kitchen set-up.
 void addProductEntrySet(const platform::data::DataContext& data);
 

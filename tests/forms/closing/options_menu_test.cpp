@@ -375,16 +375,23 @@ TEST(ReportButtons, OnlyAFileTheFormLeftIsPrintedOnTheChosenPrinter) {
         << run.transcript;
     EXPECT_EQ(writing.item(records::items::kOrigenReporteVDocumentos).text(), pad("CIERRE DE CAJA", 20));
 
-    // The stand-in writes nothing: the old file is gone and nothing printed.
-    LineStation standIn;
-    stations(standIn);
-    std::filesystem::create_directories(standIn.workdir().path() / "REPORTES");
-    std::ofstream(standIn.workdir().path() / "REPORTES" / "VDOCUMENTOS.TXT") << "VIEJO";
-    run = standIn.order(std::string(kOpenMenu) + "click btnVentasDocumentos\nexpect-message No se generó el reporte "
-                                                 "REPORTES\\VDOCUMENTOS.TXT!\nanswer ok\nclick btnSalir\n");
+    // The real form replaces an earlier run's file with the station desk's
+    // documents, and that is printed.
+    LineStation real;
+    stations(real);
+    std::filesystem::create_directories(real.workdir().path() / "REPORTES");
+    std::ofstream(real.workdir().path() / "REPORTES" / "VDOCUMENTOS.TXT") << "VIEJO";
+    run = real.order(std::string(kOpenMenu) + "click btnVentasDocumentos\nclick btnSalir\n");
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-    EXPECT_EQ(run.transcript.find("command start"), std::string::npos) << run.transcript;
-    EXPECT_FALSE(std::filesystem::exists(standIn.workdir().path() / "REPORTES" / "VDOCUMENTOS.TXT"));
+    EXPECT_NE(run.transcript.find(R"(command start "PRINT /D:LPT2 REPORTES\\VDOCUMENTOS.TXT")"), std::string::npos)
+        << run.transcript;
+    EXPECT_EQ(
+        real.item(records::items::kCajaGlobalExternal).text(),
+        std::string(records::ConstRecordRef<Cajas>(real.item(records::items::kReg07Par).view()).code(Cajas::deskCode)));
+    std::ifstream old(real.workdir().path() / "REPORTES" / "VDOCUMENTOS.TXT");
+    std::string first;
+    std::getline(old, first);
+    EXPECT_NE(first, "VIEJO");
 }
 
 }  // namespace
