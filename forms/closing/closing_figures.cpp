@@ -280,15 +280,6 @@ FiguresOutcome computeDeskFigures(const platform::data::DataContext& data, const
     return Computation(data, settings).run();
 }
 
-std::optional<ForeignAmounts> foreignAmounts(Decimal currency1, Decimal currency2, Decimal factor1, Decimal factor2,
-                                             Decimal addend) {
-    const auto q1 = platform::values::divide(currency1, factor1, 3);
-    const auto q2 = platform::values::divide(currency2, factor1, 3);
-    if (!q1 || !q2) return std::nullopt;
-    return ForeignAmounts{platform::values::roundHalfAway(*q1 + addend, 2),
-                          platform::values::roundHalfAway(*q2 * factor2, 2)};
-}
-
 std::uint32_t differenceColour(Decimal difference) {
     return platform::values::isNegative(difference) ? 0x0000FFu : 0xFF0000u;
 }

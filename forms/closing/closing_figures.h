@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/common/sales/foreign_amounts.h"
 #include "platform/data/data_context.h"
 #include "platform/data/status.h"
 #include "platform/values/decimal.h"
@@ -100,15 +101,10 @@ FiguresOutcome computeDeskFigures(const platform::data::DataContext& data, const
 // when less was counted than computed, blue (0, 0, 255) otherwise.
 std::uint32_t differenceColour(Decimal difference);
 
-// One document's foreign amounts, from its currency payments in local money
-// and its own exchange factors: D1 = (c1 ÷ f1, cut to 3 decimals) + addend,
-// rounded half up to 2; D2 = (c2 ÷ f1, cut to 3) × f2, rounded half up to 2.
-// Nothing when factor 1 is zero (the document is left out).
-struct ForeignAmounts {
-    Decimal d1{}, d2{};
-};
-std::optional<ForeignAmounts> foreignAmounts(Decimal currency1, Decimal currency2, Decimal factor1, Decimal factor2,
-                                             Decimal addend);
+// One document's foreign amounts (D1, D2), shared with the document browsers;
+// nothing when factor 1 is zero (the document is left out).
+using common::ForeignAmounts;
+using common::foreignAmounts;
 
 // The waiters' share less `percentage` of it (Q cut to 4 decimals, the rest
 // cut to 2 and kept without sign); a percentage above 100 counts as 100.

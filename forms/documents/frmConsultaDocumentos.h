@@ -1,17 +1,20 @@
-// frmConsultaDocumentos (program FRMCONSULTADOCUMENTOS): deliberately partial.
-// A stand-in until the browser of the open desk's documents (TIPO-CONSULTA: void or reprint) is built: it logs its name
-// and items with "sustituto: no se hizo nada" and closes, doing nothing.
+// frmConsultaDocumentos (program FRMCONSULTADOCUMENTOS): the document browser over
+// the documents of the open desks (FACTURAS-T and FACTURAS-R), reached
+// from the options menu's "Anular Documento" and "Consultar ó Reimprimir Documento". Every procedure is the
+// browser's (document_browser.h); this class names the file pair and routes
+// the form's events.
 #pragma once
 
 #include "formdefs/bind/frmConsultaDocumentos.h"
-#include "platform/forms/program.h"
+#include "forms/documents/document_browser.h"
 
 namespace forms::documents {
 
-class FrmConsultaDocumentos : public platform::forms::FormProgram<formdefs::bind::frmConsultaDocumentos> {
+class FrmConsultaDocumentos : public DocumentBrowser, public formdefs::bind::frmConsultaDocumentos {
 public:
+    FrmConsultaDocumentos();
     static const platform::forms::EventTable<FrmConsultaDocumentos> events;
-    void frmConsultaDocumentos_Opened();
+    void frmConsultaDocumentos_Opened() { opened(); }
 };
 
 }  // namespace forms::documents

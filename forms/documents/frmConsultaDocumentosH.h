@@ -1,17 +1,20 @@
-// frmConsultaDocumentosH (program FRMCONSULTADOCUMENTOSH): deliberately partial.
-// A stand-in until the browser of the history's documents (TIPO-CONSULTA) is built: it logs its name and items with
-// "sustituto: no se hizo nada" and closes, doing nothing.
+// frmConsultaDocumentosH (program FRMCONSULTADOCUMENTOSH): the document browser over
+// the documents of closed desks (HISTORICO-T and HISTORICO-R), reached
+// from the options menu's "Anular Documento Histórico". Every procedure is the
+// browser's (document_browser.h); this class names the file pair and routes
+// the form's events.
 #pragma once
 
 #include "formdefs/bind/frmConsultaDocumentosH.h"
-#include "platform/forms/program.h"
+#include "forms/documents/document_browser.h"
 
 namespace forms::documents {
 
-class FrmConsultaDocumentosH : public platform::forms::FormProgram<formdefs::bind::frmConsultaDocumentosH> {
+class FrmConsultaDocumentosH : public DocumentBrowser, public formdefs::bind::frmConsultaDocumentosH {
 public:
+    FrmConsultaDocumentosH();
     static const platform::forms::EventTable<FrmConsultaDocumentosH> events;
-    void frmConsultaDocumentosH_Opened();
+    void frmConsultaDocumentosH_Opened() { opened(); }
 };
 
 }  // namespace forms::documents

@@ -66,16 +66,19 @@ std::optional<common::LayoutScript> designerScript(const platform::data::DataCon
 
     const bool dependentLinesOut =
         ConstRecordRef<records::Cajas>(facts.reg07Par).digit(records::Cajas::dependentLinesPrinted) == 0;
-    const bool read = common::forEachDocumentLine(data, facts.reference, [&](const ConstRecordRef<FacturasR>& line) {
-        const Decimal price = line.number(FacturasR::unitPrice);
-        if (dependentLinesOut && line.digit(FacturasR::groupFlag) == 1 && platform::values::isZero(price)) return;
-        script.variable("REFERENCIA", line.text(FacturasR::productCode));
-        script.variable("DESCRIPCION", line.text(FacturasR::description));
-        script.variable("PRECIO", scriptAmount(price));
-        script.variable("MONTO", scriptAmount(line.number(FacturasR::lineAmount)));
-        script.variable("CANTIDAD", scriptNumber(platform::values::truncate(line.number(FacturasR::quantity), 2)));
-        script.print("DETALLE");
-    });
+    const bool read = common::forEachDocumentLine(
+        data, facts.reference,
+        [&](const ConstRecordRef<FacturasR>& line) {
+            const Decimal price = line.number(FacturasR::unitPrice);
+            if (dependentLinesOut && line.digit(FacturasR::groupFlag) == 1 && platform::values::isZero(price)) return;
+            script.variable("REFERENCIA", line.text(FacturasR::productCode));
+            script.variable("DESCRIPCION", line.text(FacturasR::description));
+            script.variable("PRECIO", scriptAmount(price));
+            script.variable("MONTO", scriptAmount(line.number(FacturasR::lineAmount)));
+            script.variable("CANTIDAD", scriptNumber(platform::values::truncate(line.number(FacturasR::quantity), 2)));
+            script.print("DETALLE");
+        },
+        facts.linesFile);
     if (!read) return std::nullopt;
     return script;
 }

@@ -7,6 +7,7 @@
 
 #include "forms/common/printing/print_script.h"
 #include "platform/data/data_context.h"
+#include "records/facturas_r.h"
 #include "records/facturas_t.h"
 #include "records/record.h"
 
@@ -16,6 +17,7 @@ struct DesignerFacts {
     std::string_view reference;
     const records::Record<records::FacturasT>& header;
     std::string_view reg07Par, regEmpPar, regUsrPar;
+    std::string_view linesFile = records::FacturasR::file;  // HISTORICO-R for a closed desk's document
 };
 
 // nullopt when FACTURAS-R could not be read.

@@ -8,12 +8,15 @@
 #include "forms/common/printing/print_notice.h"
 #include "forms/common/printing/print_output.h"
 #include "forms/common/printing/print_reads.h"
+#include "forms/common/record_access.h"
 #include "forms/common/shared_files.h"
 #include "forms/printing/designer_script.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/program_list.h"
 #include "platform/paths/paths.h"
 #include "platform/values/text_length.h"
+#include "records/historico_r.h"
+#include "records/historico_t.h"
 #include "records/impresoras.h"
 #include "records/mesas.h"
 
@@ -58,14 +61,23 @@ void FrmImprimirDisenador::IMPRIMIRDISENADOR(std::string_view reference, char ki
     if (ConstRecordRef<records::Mesas>(items_.reg08Par.view()).digit(records::Mesas::noPrintSwitch) == 1)
         return notice("Mesa tiene en configuración no imprime documento!", title);
 
-    const auto document = common::checkedDocument(data, reference, notices, titles);
+    // A document of a closed desk is read from the history, with its lines.
+    const auto openDesk = common::findByKey<records::FacturasT>(data, reference);
+    const bool closedDesk = !openDesk &&
+                            (openDesk.notFound() || openDesk.outcome.status == platform::data::Status::NotPresent) &&
+                            common::findByKey<records::HistoricoT>(data, reference);
+    const auto document = common::checkedDocument(data, reference, notices, titles,
+                                                  closedDesk ? records::HistoricoT::file : records::FacturasT::file);
     if (!document) return;
     const std::string fileName = *common::documentFileName(reference, ".COB");
     if (platform::values::isZero(desk->number(Cajas::copies))) return notice("Nro. de copias es Cero (0)!", title);
 
     const auto script = designerScript(
-        data, {reference, *document, items_.reg07Par.view(), items_.regEmpPar.view(), items_.regUsrPar.view()});
-    if (!script) return notice(common::readFailureMessage(records::FacturasR::file), title);
+        data, {reference, *document, items_.reg07Par.view(), items_.regEmpPar.view(), items_.regUsrPar.view(),
+               closedDesk ? records::HistoricoR::file : records::FacturasR::file});
+    if (!script)
+        return notice(common::readFailureMessage(closedDesk ? records::HistoricoR::file : records::FacturasR::file),
+                      title);
     const auto& paths = context().service<platform::data::StationPaths>();
     if (!common::writeWholeFile(paths, fileName, script->lines()))
         return notice(common::writeFailureMessage(fileName), title);

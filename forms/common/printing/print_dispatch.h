@@ -41,6 +41,29 @@ bool isModel(std::string_view model, std::string_view text);
 // model the table does not know on a table that is not a no-sale table.
 std::optional<PrintForm> printFormFor(std::string_view model, bool noSaleTable, bool designedLayout);
 
+// The document browsers' credit note of a voided document: its own table,
+// where "TFHKA" prints through frmImprimirDT230 and "THHKA" has no row.
+//
+//   "BIXOLON 270", "BIXOLON 350"  frmImprimirBixolon
+//   "DT 230", "TFHKA"             frmImprimirDT230
+//   "PP9" / "BMC" / "EPSON" / "BEMATECH"  frmImprimirPP9 / Bmc / Epson / Bematech
+//
+// Nothing for any other model ("<NINGUNA>" included): no credit note.
+std::optional<std::string_view> creditNoteFormFor(std::string_view model);
+
+// The document browsers' reprint: the rows of the invoicing table without
+// "TFHKA" decide whether the document prints and as what kind, but a reprint
+// never issues a second fiscal document, so every row that applies prints
+// through the non-fiscal form: TIPO-FACTURA "P" on a no-sale table, "1"
+// otherwise. The non-fiscal form is frmImprimirDisenador when the desk prints
+// designed layouts, else frmImprimirDocumento, or frmImprimirDocumentoH for a
+// document of a closed desk. Nothing for a model outside the table.
+std::optional<PrintForm> reprintFormFor(std::string_view model, bool noSaleTable, bool designedLayout, bool history);
+
+// The models asked for their readiness (frmStatusFiscal) where the station's
+// desk says so: "BIXOLON 270" and "BIXOLON 350".
+bool isStatusCheckedModel(std::string_view model);
+
 // The message shown when a known document is left unprinted for an unknown model.
 inline constexpr std::string_view kUnknownPrinterModel = "Modelo de impresora desconocido, documento no impreso!";
 

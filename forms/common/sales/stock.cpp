@@ -132,6 +132,7 @@ void reverseMovements(StockFiles files, std::string_view documentId, Reversal& d
         const auto movement = findByKey<Operaciones>(files.movements, key, 0, LockMode::With);
         if (!movement) {
             done.failures.push_back("movimiento " + key + " no se leyó");
+            done.problems.push_back(ReversalProblem::MovementNotMarked);
             continue;
         }
         // A movement given back before is never given back twice.
@@ -140,6 +141,7 @@ void reverseMovements(StockFiles files, std::string_view documentId, Reversal& d
         area.setText(Operaciones::status, std::string(1, Operaciones::reversed));
         if (!files.movements.rewrite().ok()) {
             done.failures.push_back("movimiento " + key + " no se anuló");
+            done.problems.push_back(ReversalProblem::MovementNotMarked);
             continue;
         }
         ++done.movementsMarked;
@@ -149,24 +151,53 @@ void reverseMovements(StockFiles files, std::string_view documentId, Reversal& d
 
 void raiseItemStock(StockFiles files, std::string_view itemKey, Decimal quantity, Reversal& done) {
     const auto item = findByKey<Inventarios>(files.items, itemKey, 0, LockMode::With);
-    if (!item) return;
+    const std::string failure = "existencia de " + std::string(platform::text::trimRight(itemKey)) + " no se devolvió";
+    if (!item) {
+        if (item.notFound()) {
+            done.problems.push_back(ReversalProblem::ItemMissing);
+            return;
+        }
+        // Held by another station or unreadable: never rewritten blind.
+        done.failures.push_back(failure + " (estado " + std::string(item.outcome.code()) + ")");
+        done.problems.push_back(ReversalProblem::ItemNotRewritten);
+        return;
+    }
     RecordRef<Inventarios> itemArea(files.items.area());
     if (itemArea.store(Inventarios::itemStock, itemArea.number(Inventarios::itemStock) + quantity) &&
         files.items.rewrite().ok())
         ++done.itemsRestored;
-    else
-        done.failures.push_back("existencia de " + std::string(platform::text::trimRight(itemKey)) + " no se devolvió");
+    else {
+        files.items.releaseLock();
+        done.failures.push_back(failure);
+        done.problems.push_back(ReversalProblem::ItemNotRewritten);
+    }
 }
 
 void raiseProductStock(StockFiles files, std::string_view productCode, Decimal quantity, Reversal& done) {
     const auto product = findByKey<Productos>(files.products, productCode, 0, LockMode::With);
-    if (!product || product->digit(Productos::stockExempt) == 1) return;
+    const std::string failure = "existencia del producto " + std::string(platform::text::trimRight(productCode)) +
+                                " no se devolvió";
+    if (!product) {
+        if (product.notFound()) {
+            done.problems.push_back(ReversalProblem::ProductMissing);
+            return;
+        }
+        done.failures.push_back(failure + " (estado " + std::string(product.outcome.code()) + ")");
+        done.problems.push_back(ReversalProblem::ProductNotRewritten);
+        return;
+    }
+    if (product->digit(Productos::stockExempt) == 1) {
+        files.products.releaseLock();
+        return;
+    }
     RecordRef<Productos> area(files.products.area());
     const Decimal stock = platform::values::truncate(area.number(Productos::stock) + quantity, 2);
     if (area.store(Productos::stock, stock) && files.products.rewrite().ok()) ++done.productsRestored;
-    else
-        done.failures.push_back("existencia del producto " + std::string(platform::text::trimRight(productCode)) +
-                                " no se devolvió");
+    else {
+        files.products.releaseLock();
+        done.failures.push_back(failure);
+        done.problems.push_back(ReversalProblem::ProductNotRewritten);
+    }
 }
 
 }  // namespace forms::common

@@ -106,12 +106,22 @@ private:
 // The product's block hours (whole hours).
 int blockHours(const records::ConstRecordRef<records::Productos>& product);
 
+// The kinds of trouble a reversal meets, for a caller that names each one.
+enum class ReversalProblem {
+    MovementNotMarked,    // the movement not read under lock, or not rewritten
+    ItemMissing,          // the movement's item is not on file
+    ItemNotRewritten,     // the item not read under lock, its sum too large, or not rewritten
+    ProductMissing,       // the line's product is not on file
+    ProductNotRewritten,  // the product not read under lock, its sum too large, or not rewritten
+};
+
 // What a reversal did and could not do, for the caller's log line.
 struct Reversal {
     int movementsMarked = 0;
     int itemsRestored = 0;
     int productsRestored = 0;
-    std::vector<std::string> failures;  // one text per step that failed
+    std::vector<std::string> failures;      // one text per step that failed (a missing record is no failure)
+    std::vector<ReversalProblem> problems;  // every problem met, in walk order, missing records too
 };
 
 // Marks every movement of `documentId` "A" and gives its quantity back to

@@ -179,12 +179,14 @@ TEST(OptionsMenu, GuardedButtonsOpenTheirFormsOrStopAtTheRefusal) {
         const char* form;
         const char* leave = "";  // how the form opened is left, when it stays open
     };
-    for (const Case& c : {Case{"btnCorteParcial", Usuarios::rightFiscalCut, "FRMCIERRECAJA", "click btnSalir\n"},
-                          Case{"btnContarDinero", Usuarios::rightCountMoney, "FRMCONTARDINERO", "click btnSalir\n"},
-                          Case{"btnGastos", Usuarios::rightExpenses, "FRMGASTOS", "key Esc\n"},
-                          Case{"btnCuentasPorCobrar", Usuarios::rightReceivables, "FRMCUENTASPORCOBRAR"},
-                          Case{"btnAnularDocumento", Usuarios::rightVoidDocument, "FRMCONSULTADOCUMENTOS"},
-                          Case{"btnAnularDocumentoHistorico", Usuarios::rightVoidDocument, "FRMCONSULTADOCUMENTOSH"}}) {
+    for (const Case& c :
+         {Case{"btnCorteParcial", Usuarios::rightFiscalCut, "FRMCIERRECAJA", "click btnSalir\n"},
+          Case{"btnContarDinero", Usuarios::rightCountMoney, "FRMCONTARDINERO", "click btnSalir\n"},
+          Case{"btnGastos", Usuarios::rightExpenses, "FRMGASTOS", "key Esc\n"},
+          Case{"btnCuentasPorCobrar", Usuarios::rightReceivables, "FRMCUENTASPORCOBRAR"},
+          Case{"btnAnularDocumento", Usuarios::rightVoidDocument, "FRMCONSULTADOCUMENTOS", "click btnSalir\n"},
+          Case{"btnAnularDocumentoHistorico", Usuarios::rightVoidDocument, "FRMCONSULTADOCUMENTOSH",
+               "click btnSalir\n"}}) {
         for (const char digit : {'1', '0'}) {
             SCOPED_TRACE(std::string(c.button) + digit);
             LineStation station({.setup = {.user = {{c.right, digit}}}});

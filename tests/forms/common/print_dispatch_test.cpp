@@ -2,13 +2,17 @@
 // switch and the desk's designed-layout switch, as a table of cases.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
+#include <vector>
 
 #include "forms/common/printing/print_dispatch.h"
 
 namespace {
 
+using forms::common::creditNoteFormFor;
 using forms::common::printFormFor;
+using forms::common::reprintFormFor;
 
 std::string model20(std::string_view text) { return std::string(text) + std::string(20 - text.size(), ' '); }
 
@@ -54,5 +58,85 @@ TEST(PrintDispatch, ModelTableRowByRow) {
         EXPECT_EQ(chosen->value, c.value) << c.name;
     }
 }
+
+// The document browsers' credit note: its own table, "TFHKA" through the
+// DT 230 form and no row for "THHKA".
+struct CreditNoteCase {
+    const char* name;
+    std::string_view model;
+    const char* form;  // "" = none
+};
+
+class CreditNoteTable : public ::testing::TestWithParam<CreditNoteCase> {};
+
+TEST_P(CreditNoteTable, ChoosesTheFiscalForm) {
+    const auto form = creditNoteFormFor(model20(GetParam().model));
+    if (std::string_view(GetParam().form).empty()) EXPECT_FALSE(form);
+    else EXPECT_EQ(form.value_or(""), GetParam().form);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, CreditNoteTable,
+    ::testing::Values(CreditNoteCase{"Bixolon270", "BIXOLON 270", "FRMIMPRIMIRBIXOLON"},
+                      CreditNoteCase{"Bixolon350", "BIXOLON 350", "FRMIMPRIMIRBIXOLON"},
+                      CreditNoteCase{"Dt230", "DT 230", "FRMIMPRIMIRDT230"},
+                      CreditNoteCase{"Pp9", "PP9", "FRMIMPRIMIRPP9"}, CreditNoteCase{"Bmc", "BMC", "FRMIMPRIMIRBMC"},
+                      CreditNoteCase{"Epson", "EPSON", "FRMIMPRIMIREPSON"},
+                      CreditNoteCase{"Bematech", "BEMATECH", "FRMIMPRIMIRBEMATECH"},
+                      CreditNoteCase{"Tfhka", "TFHKA", "FRMIMPRIMIRDT230"}, CreditNoteCase{"ThhkaHasNone", "THHKA", ""},
+                      CreditNoteCase{"NoPrinter", "<NINGUNA>", ""}, CreditNoteCase{"LowerCase", "epson", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The reprint: the nine rows decide, but every row that applies prints
+// through the non-fiscal form, with "P" on a no-sale table.
+struct ReprintCase {
+    const char* name;
+    std::string_view model;
+    bool noSale, designed, history;
+    const char* form;  // "" = nothing printed
+    const char* kind;
+};
+
+class ReprintTable : public ::testing::TestWithParam<ReprintCase> {};
+
+TEST_P(ReprintTable, PrintsNonFiscallyWhereARowApplies) {
+    const ReprintCase& c = GetParam();
+    const auto chosen = reprintFormFor(model20(c.model), c.noSale, c.designed, c.history);
+    if (std::string_view(c.form).empty()) {
+        EXPECT_FALSE(chosen);
+        return;
+    }
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->form, c.form);
+    EXPECT_EQ(chosen->item.name, "TIPO-FACTURA");
+    EXPECT_EQ(chosen->value, c.kind);
+}
+
+constexpr std::string_view kRows[] = {"<NINGUNA>", "BIXOLON 270", "BIXOLON 350", "DT 230", "PP9",
+                                      "BMC",       "EPSON",       "BEMATECH",    "THHKA"};
+
+std::vector<ReprintCase> reprintCases() {
+    static std::vector<std::string> names;
+    std::vector<ReprintCase> cases;
+    names.reserve(200);
+    for (std::string_view model : kRows)
+        for (const bool noSale : {false, true})
+            for (const bool designed : {false, true}) {
+                std::string name(model);
+                std::erase_if(name, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); });
+                names.push_back(name + (noSale ? "NoSale" : "") + (designed ? "Designed" : ""));
+                cases.push_back({names.back().c_str(), model, noSale, designed, false,
+                                 designed ? "FRMIMPRIMIRDISENADOR" : "FRMIMPRIMIRDOCUMENTO", noSale ? "P" : "1"});
+            }
+    cases.push_back({"TfhkaPrintsNothing", "TFHKA", false, false, false, "", ""});
+    cases.push_back({"TfhkaOnANoSaleTable", "TFHKA", true, false, false, "FRMIMPRIMIRDOCUMENTO", "P"});
+    cases.push_back({"UnknownModel", "XYZ", false, false, false, "", ""});
+    cases.push_back({"HistoryDocument", "BIXOLON 350", false, false, true, "FRMIMPRIMIRDOCUMENTOH", "1"});
+    cases.push_back({"HistoryDesigned", "<NINGUNA>", true, true, true, "FRMIMPRIMIRDISENADOR", "P"});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ReprintTable, ::testing::ValuesIn(reprintCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

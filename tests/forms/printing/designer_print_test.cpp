@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "records/items/printing.h"
 #include "records/items/startup.h"
@@ -79,6 +80,23 @@ TEST_F(DesignerPrint, ADocumentWithoutPrintedLinesGivesTwentyThreeLines) {
     const std::string script = readFile(documents() / "02-00000008.COB");
     EXPECT_EQ(std::count(script.begin(), script.end(), '\n'), 23);
     EXPECT_EQ(script.size(), 23u * 502);
+}
+
+// A document of a closed desk: found in HISTORICO-T with its HISTORICO-R
+// lines, the script the same as it was while the desk was open.
+TEST_F(DesignerPrint, ADocumentOfAClosedDeskPrintsFromTheHistory) {
+    station.load("HISTORICO-T", {*station.find("FACTURAS-T", "0200000001")});
+    std::vector<std::string> lines;
+    for (int n = 1; n <= 9; ++n)
+        if (const auto line = station.find("FACTURAS-R", "0200000001" + std::string("00") + std::to_string(n)))
+            lines.push_back(*line);
+    ASSERT_FALSE(lines.empty());
+    station.load("HISTORICO-R", lines);
+    station.load("FACTURAS-T", {});
+    station.load("FACTURAS-R", {});
+    const auto run = print("0200000001", "1");
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+    EXPECT_EQ(readFile(documents() / "02-00000001.COB"), readFile(fs::path(GOLDEN_DIR) / "designer_02-00000001.COB"));
 }
 
 TEST_F(DesignerPrint, RefusalsShowTheirTitles) {

@@ -1,0 +1,132 @@
+// A document's void, its writes together; see document_void.h.
+#include "forms/documents/document_void.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "forms/common/file_problem.h"
+#include "forms/common/record_access.h"
+#include "platform/log/log.h"
+#include "records/cajas.h"
+#include "records/empresas.h"
+#include "records/facturas_r.h"
+#include "records/facturas_t.h"
+#include "records/inventarios.h"
+#include "records/operaciones.h"
+#include "records/productos.h"
+
+namespace forms::documents {
+
+namespace {
+
+using platform::data::LockMode;
+using platform::data::OpenMode;
+using platform::data::Status;
+using records::FacturasR;
+using records::FacturasT;
+
+// The refusal a header's status calls for, or Voided when it may be voided.
+VoidResult byStatus(char status) {
+    if (status == FacturasT::annulled) return VoidResult::AlreadyVoided;
+    if (status == FacturasT::sentToReceivables) return VoidResult::SentToReceivables;
+    return VoidResult::Voided;
+}
+
+VoidOutcome fileProblem(std::string_view name, const platform::data::FileOutcome& outcome) {
+    return {VoidResult::FileProblem, common::openProblemMessage(name, outcome), {}};
+}
+
+// The result of a header read that found nothing.
+VoidOutcome notRead(std::string_view name, const platform::data::FileOutcome& outcome) {
+    if (outcome.status == Status::NotFound || outcome.status == Status::NotPresent)
+        return {VoidResult::Missing, {}, {}};
+    if (outcome.status == Status::Locked) return {VoidResult::Held, {}, {}};
+    return fileProblem(name, outcome);
+}
+
+}  // namespace
+
+VoidSwitches voidSwitches(std::string_view companyRecord, std::string_view stationDeskRecord) {
+    const records::ConstRecordRef<records::Empresas> company(companyRecord);
+    const records::ConstRecordRef<records::Cajas> desk(stationDeskRecord);
+    return {.movements = company.digit(records::Empresas::inventoryPostingA) == 1 &&
+                         desk.digit(records::Cajas::inventoryPostingC) == 1 &&
+                         company.digit(records::Empresas::inventoryPostingB) != 1,
+            .productStock = company.digit(records::Empresas::stockControl) == 1};
+}
+
+VoidOutcome checkVoidable(const platform::data::DataContext& data, const DocumentFiles& files,
+                          std::string_view documentId) {
+    common::OpenFile headers(data, files.headers);
+    if (!headers.ok()) return notRead(files.headers, headers.opened());
+    const auto header = common::findByKey<FacturasT>(headers.file(), documentId);
+    if (!header) return notRead(files.headers, header.outcome);
+    return {byStatus(header->text(FacturasT::status)[0]), {}, {}};
+}
+
+VoidOutcome voidDocument(const platform::data::DataContext& data, const DocumentFiles& files,
+                         std::string_view documentId, const VoidSwitches& switches) {
+    // Every file open, and the lines read, before anything is written.
+    common::OpenFile headers(data, files.headers, OpenMode::Update);
+    if (!headers.ok()) return notRead(files.headers, headers.opened());
+    std::optional<common::OpenFile> movements, items, products;
+    if (switches.movements) {
+        movements.emplace(data, records::Operaciones::file, OpenMode::Update);
+        items.emplace(data, records::Inventarios::file, OpenMode::Update);
+        if (!movements->ok()) return fileProblem(records::Operaciones::file, movements->opened());
+        if (!items->ok()) return fileProblem(records::Inventarios::file, items->opened());
+    }
+    std::vector<std::pair<std::string, platform::values::Decimal>> lines;
+    if (switches.productStock) {
+        products.emplace(data, records::Productos::file, OpenMode::Update);
+        if (!products->ok()) return fileProblem(records::Productos::file, products->opened());
+        common::OpenFile lineFile(data, files.lines);
+        if (!lineFile.ok() && lineFile.opened().status != Status::NotPresent)
+            return fileProblem(files.lines, lineFile.opened());
+        if (lineFile.ok()) {
+            common::KeyOrder<FacturasR> order(lineFile.file(), std::string(documentId) + "000");
+            while (const auto* line = order.next()) {
+                if (line->key().substr(0, documentId.size()) != documentId) break;
+                lines.emplace_back(line->text(FacturasR::productCode), line->number(FacturasR::quantity));
+            }
+            if (common::isFileFailure(lineFile->last()) && lineFile->last().status != Status::AtEnd)
+                return fileProblem(files.lines, lineFile->last());
+        }
+    }
+
+    // The header under its lock, checked again: another station may have
+    // voided it, or sent it to receivables, since the list was read.
+    const auto header = common::findByKey<FacturasT>(headers.file(), documentId, 0, LockMode::With);
+    if (!header) return notRead(files.headers, header.outcome);
+    VoidOutcome out;
+    out.result = byStatus(header->text(FacturasT::status)[0]);
+    if (out.result != VoidResult::Voided) {
+        headers->releaseLock();
+        return out;
+    }
+    records::RecordRef<FacturasT>(headers->area()).setText(FacturasT::status, std::string(1, FacturasT::annulled));
+    if (!headers->rewrite().ok()) {
+        platform::log::error("anular documento " + std::string(documentId) + ": " +
+                             common::fileProblem(headers.file()));
+        headers->releaseLock();
+        out.result = VoidResult::NotMarked;
+        return out;
+    }
+
+    // Stock given back only by the void that marked the header.
+    if (switches.movements)
+        common::reverseMovements({products ? products->file() : items->file(), items->file(), movements->file()},
+                                 documentId, out.reversal);
+    if (switches.productStock) {
+        platform::data::IndexedFile& p = products->file();
+        for (const auto& [code, quantity] : lines)
+            common::raiseProductStock({p, items ? items->file() : p, movements ? movements->file() : p}, code, quantity,
+                                      out.reversal);
+    }
+    for (const auto& f : out.reversal.failures)
+        platform::log::error("anular documento " + std::string(documentId) + ": " + f);
+    return out;
+}
+
+}  // namespace forms::documents

@@ -1,0 +1,256 @@
+// Both document browsers driven headless over a fixture desk with a frozen
+// clock: opening by mode and rights, every cell and filter of the list,
+// another desk through the combo, the lines and customer of a chosen
+// document, the void from the form (supervisor, question, refusals, a
+// second void), the reprint of the selected row only (never after a relist),
+// the history's reprint through its own print form, the invoice hand-off and
+// the keys.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "records/items/authorization.h"
+#include "records/items/closing.h"
+#include "records/items/invoicing.h"
+#include "records/items/order_entry.h"
+#include "records/items/startup.h"
+#include "tests/forms/documents/browser_records.h"
+#include "tests/support/station_fixture.h"
+
+namespace {
+
+using namespace browsertest;
+using namespace records::items;
+using ostrel::testing::StationFixture;
+using platform::text::fit;
+
+constexpr const char* kAuthorize = "expect-form frmAutorizacion\ntype txtClave 9999\nclick btnAceptar\n";
+
+class BrowserStation : public StationFixture {
+public:
+    explicit BrowserStation(bool history = false) : StationFixture({.demo = false}), history_(history) {
+        const std::string headers = history ? "HISTORICO-T" : "FACTURAS-T";
+        const std::string lines = history ? "HISTORICO-R" : "FACTURAS-R";
+        auto first = header("0100000001", 'C', 1150, "10", "007", {{1, 1000}, {4, 150}});
+        first.setText(FacturasT::customerCode, "V123");
+        first.move(FacturasT::tax, Decimal{99, 2});
+        load(headers, {std::string(first.bytes()), std::string(header("0100000002", ' ', 500, "100", "000").bytes()),
+                       std::string(header("0100000003", 'A', 700, " 10", "012").bytes()),
+                       std::string(header("0100000004", 'P', 900, "10", "007").bytes()),
+                       std::string(header("0200000001", 'C', 300, "20", "001", {{7, 36500}}).bytes())});
+        load(lines, {line("0100000001", 1, "P1", 1505, 1000), line("0100000001", 2, "P2", 500, 100),
+                     line("0100000001", 4, "P1", 1000, 50), line("0100000002", 1, "P1", 2000, 500)});
+        load("CLIENTES", {customer("V123", "ANA DIAZ", "AV. BOLIVAR")});
+        load("CAJAS", {desk("01", "CAJA PRINCIPAL", "001"), desk("02", "CAJA DOS", "002"),
+                       desk("03", "CAJA CERRADA", "001", 'A')});
+        load("IMPRESORAS", {printer("001", "<NINGUNA>")});
+        load("PRODUCTOS", {product("P1", 1000), product("P2", 500)});
+        load("OPERACIONES", {movement("0100000002", 1, "I1", 2)});
+        load("INVENTARIOS", {stockItem("I1", 10)});
+        records::Record<records::Usuarios> supervisor;
+        supervisor.setText(records::Usuarios::accessCode, "9999");
+        supervisor.setText(records::Usuarios::userName, "SUPERVISOR");
+        supervisor.setText(records::Usuarios::linkedUserCode, "000000000000");
+        for (int offset = 90; offset < 200; ++offset) supervisor.mutableBytes()[static_cast<std::size_t>(offset)] = '1';
+        load("USUARIOS", {std::string(supervisor.bytes())});
+        user('1', '1');
+        records::Record<records::Cajas> station(desk("01", "CAJA PRINCIPAL", "001"));
+        station.setDigit(records::Cajas::inventoryPostingC, 1);
+        item(kReg07Par).set(station.bytes());
+        records::Record<records::Empresas> company;
+        company.setDigit(records::Empresas::inventoryPostingA, 1);
+        company.setDigit(records::Empresas::stockControl, 1);
+        item(kRegEmpPar).set(company.bytes());
+        mode(TipoConsulta::voidDocument);
+    }
+
+    void user(char allDesks, char printRights) {
+        records::Record<records::Usuarios> r;
+        r.setText(records::Usuarios::accessCode, "1111");
+        r.setDigit(records::Usuarios::anyStationSwitch, allDesks == '1' ? 1 : 0);
+        r.mutableBytes()[static_cast<std::size_t>(records::Usuarios::rightPrintDocument.offset)] = printRights;
+        r.mutableBytes()[static_cast<std::size_t>(records::Usuarios::rightReprintDocument.offset)] = printRights;
+        item(kRegUsrPar).set(r.bytes());
+    }
+    void mode(std::string_view tag) { item(kTipoConsulta).set(fit(tag, 20)); }
+
+    ostrel::testing::StationRun browse(const std::string& script) {
+        return run("clock 20261214 15000000\n" + script, history_ ? "frmConsultaDocumentosH" : "frmConsultaDocumentos");
+    }
+
+private:
+    bool history_;
+};
+
+TEST(DocumentBrowser, OpensByModeAndListsEveryCellOfTheDesk) {
+    BrowserStation station;
+    const auto run = station.browse(R"(expect-visible btnImprimir no
+expect-visible btnAnular yes
+expect-visible cmbCaja yes
+expect-visible btnContinuar yes
+expect-rows ListViewDocumentos 4
+expect-cell ListViewDocumentos 1 1 1
+expect-cell ListViewDocumentos 1 2 14/12/2026
+expect-cell ListViewDocumentos 1 3 10
+expect-cell ListViewDocumentos 1 4 7
+expect-cell ListViewDocumentos 1 5 11,50
+expect-cell ListViewDocumentos 1 6 C
+expect-cell ListViewDocumentos 1 8 EF/      TC/
+expect-cell ListViewDocumentos 1 9 12:34
+expect-cell ListViewDocumentos 2 4 ""
+expect-cell ListViewDocumentos 2 8 ""
+expect-cell ListViewDocumentos 2 9 ""
+expect-cell ListViewDocumentos 3 6 A
+type txtMesa 10
+key Enter
+expect-rows ListViewDocumentos 4
+click btnMostrar
+expect-rows ListViewDocumentos 2
+type txtMesonero 7
+click btnMostrar
+expect-rows ListViewDocumentos 2
+clear txtMesa
+clear txtMesonero
+type txtFecha 13/12/2026
+click btnMostrar
+expect-rows ListViewDocumentos 0
+clear txtFecha
+type txtFecha 14/12/2026
+click btnMostrar
+expect-rows ListViewDocumentos 4
+sort ListViewDocumentos 5
+expect-cell ListViewDocumentos 1 1 2
+clear txtFecha
+pick cmbCaja CAJA DOS
+expect-rows ListViewDocumentos 1
+expect-cell ListViewDocumentos 1 8 "               D1"
+expect-cell ListViewDocumentos 1 10 10
+click btnSalir
+)");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+}
+
+TEST(DocumentBrowser, TheChooserHidesForADeskBoundUserAndTheReprintModeHidesTheVoid) {
+    BrowserStation station;
+    station.user('0', '1');
+    station.mode(TipoConsulta::reprintDocument);
+    const auto run = station.browse("expect-visible cmbCaja no\nexpect-visible lblCaja no\n"
+                                    "expect-visible btnAnular no\nexpect-visible btnImprimir yes\n"
+                                    "expect-rows ListViewDocumentos 4\nkey Esc\n");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    station.mode("");
+    const auto both = station.browse("expect-visible btnAnular yes\nexpect-visible btnImprimir yes\nclick btnSalir\n");
+    EXPECT_EQ(both.exitStatus, 0) << both.transcript << both.diagnostics;
+}
+
+TEST(DocumentBrowser, AChosenDocumentShowsItsLinesTotalsAndCustomer) {
+    BrowserStation station;
+    const auto run = station.browse(R"(choose ListViewDocumentos 1
+expect-rows ListViewRenglones 3
+expect-cell ListViewRenglones 3 1 4
+expect-cell ListViewRenglones 1 2 1,505
+expect-cell ListViewRenglones 1 3 PRODUCTO P1
+expect-cell ListViewRenglones 1 4 10,00
+expect-text lblTotal 11,50
+expect-text lblIva 0,99
+expect-text lblRif V123
+expect-text lblNombre ANA DIAZ
+expect-text lblDireccion AV. BOLIVAR
+choose ListViewDocumentos 2
+expect-rows ListViewRenglones 1
+expect-text lblNombre ""
+click ListViewRenglones
+key Esc
+expect-form frmConsultaDocumentos
+click btnSalir
+)");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+}
+
+TEST(DocumentBrowser, AVoidAsksTheSupervisorMarksGivesStockBackOnceAndRelists) {
+    BrowserStation station;
+    const auto run = station.browse(std::string("choose ListViewDocumentos 2\nclick btnAnular\n") + kAuthorize +
+                                    "expect-message Desea anular documento?\nanswer yes\n"
+                                    "expect-message Documento anulado!\nanswer ok\n"
+                                    "expect-cell ListViewDocumentos 2 6 A\n"
+                                    "choose ListViewDocumentos 2\nclick btnAnular\n"
+                                    "expect-message Documento ya está anulado!\nanswer ok\n"
+                                    "choose ListViewDocumentos 4\nclick btnAnular\n"
+                                    "expect-message Documento enviado a cuentas por cobrar, no se puede anular!\n"
+                                    "answer ok\nclick btnSalir\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(station.find("FACTURAS-T", "0100000002")->at(0), 'A');
+    EXPECT_EQ(records::Record<records::Productos>(*station.find("PRODUCTOS", fit("P1", 20)))
+                  .number(records::Productos::stock),
+              (Decimal{1200, 2}));
+    EXPECT_EQ(records::Record<records::Inventarios>(*station.find("INVENTARIOS", fit("I1", 20)))
+                  .number(records::Inventarios::itemStock),
+              (Decimal{12, 0}));
+    EXPECT_EQ(station.find("OPERACIONES", "0100000002001")->at(0), 'A');
+}
+
+TEST(DocumentBrowser, NoAndARefusedSupervisorChangeNothing) {
+    BrowserStation station;
+    const auto run = station.browse("click btnAnular\nchoose ListViewDocumentos 1\nclick btnAnular\n"
+                                    "expect-form frmAutorizacion\nkey Esc\nexpect-form frmConsultaDocumentos\n"
+                                    "choose ListViewDocumentos 1\nclick btnAnular\n" +
+                                    std::string(kAuthorize) +
+                                    "expect-message Desea anular documento?\nanswer no\n"
+                                    "click btnSalir\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(station.find("FACTURAS-T", "0100000001")->at(0), 'C');
+    EXPECT_EQ(records::Record<records::Productos>(*station.find("PRODUCTOS", fit("P1", 20)))
+                  .number(records::Productos::stock),
+              (Decimal{1000, 2}));
+}
+
+TEST(DocumentBrowser, AReprintPrintsTheSelectedRowOnlyAndAsksBothRights) {
+    BrowserStation station;
+    station.mode(TipoConsulta::reprintDocument);
+    station.user('1', '0');
+    const auto run = station.browse(std::string("choose ListViewDocumentos 3\nclick btnImprimir\n") + kAuthorize +
+                                    kAuthorize +
+                                    "expect-form frmConsultaDocumentos\n"
+                                    "click btnMostrar\nclick btnImprimir\n" +
+                                    kAuthorize + "click btnSalir\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    const auto first = run.transcript.find("open FRMIMPRIMIRDOCUMENTO\n");
+    ASSERT_NE(first, std::string::npos) << run.transcript;
+    EXPECT_EQ(run.transcript.find("open FRMIMPRIMIRDOCUMENTO\n", first + 1), std::string::npos)
+        << "nothing printed after the relist cleared the selection";
+    EXPECT_EQ(station.item(kReferencia07).view(), "0100000003");
+    EXPECT_EQ(station.item(kTipoFactura).view(), "1");
+    EXPECT_EQ(station.item(kTipoConsulta).view(), fit("REIMPRIMIR DOCUMENTO", 20));
+}
+
+TEST(DocumentBrowser, TheHandOffRefusesAnAnnulledDocumentAndNoChangesNothing) {
+    BrowserStation station;
+    const auto run = station.browse("choose ListViewDocumentos 3\nclick btnContinuar\n"
+                                    "expect-message Documento anulado, no se puede generar factura!\nanswer ok\n"
+                                    "choose ListViewDocumentos 1\nclick btnContinuar\n"
+                                    "expect-message Desea Continuar?\nanswer no\nclick btnSalir\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(run.transcript.find("open FRMGENERARFACTURA"), std::string::npos);
+    EXPECT_EQ(station.item(kReferencia07).view(), "0100000001");
+}
+
+TEST(HistoryBrowser, HidesTheOpenDeskButtonsVoidsFromHistoryAndReprintsThroughItsOwnForm) {
+    BrowserStation station(true);
+    const auto voided = station.browse(std::string("expect-visible btnContinuar no\nexpect-visible btnDatosCliente no\n"
+                                                   "expect-rows ListViewDocumentos 4\n"
+                                                   "choose ListViewDocumentos 1\nexpect-rows ListViewRenglones 3\n"
+                                                   "expect-text lblTotal 11,50\nclick btnAnular\n") +
+                                       kAuthorize +
+                                       "expect-message Desea anular documento?\nanswer yes\n"
+                                       "expect-message Documento anulado!\nanswer ok\nclick btnSalir\n");
+    ASSERT_EQ(voided.exitStatus, 0) << voided.transcript << voided.diagnostics;
+    EXPECT_EQ(station.find("HISTORICO-T", "0100000001")->at(0), 'A');
+
+    station.mode(TipoConsulta::reprintDocument);
+    const auto printed = station.browse("choose ListViewDocumentos 2\nclick btnImprimir\nclick btnSalir\n");
+    ASSERT_EQ(printed.exitStatus, 0) << printed.transcript << printed.diagnostics;
+    EXPECT_NE(printed.transcript.find("open FRMIMPRIMIRDOCUMENTOH\n"), std::string::npos) << printed.transcript;
+    EXPECT_EQ(station.item(kReferencia07).view(), "0100000002");
+}
+
+}  // namespace
