@@ -42,8 +42,10 @@ inline std::string movement(const Movement& m) {
                              CuentasPorCobrar::date5, CuentasPorCobrar::date6})
         r.setDate(date, m.date);
     r.setText(CuentasPorCobrar::kind, m.kind);
-    r.setCode(CuentasPorCobrar::desk, "01");
-    r.setCode(CuentasPorCobrar::closingNumber, "00000000");
+    if (m.kind == "CA") {  // taken into a closing of desk 01 already
+        r.setCode(CuentasPorCobrar::desk, "01");
+        r.setCode(CuentasPorCobrar::closingNumber, "00000001");
+    }
     r.setText(CuentasPorCobrar::description,
               m.description.empty() ? (m.kind == "FA" ? "FACTURACION..." : "PAGO...") : m.description);
     r.move(CuentasPorCobrar::amount, d(m.amount));

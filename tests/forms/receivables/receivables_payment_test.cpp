@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "forms/closing/closing_figures.h"
 #include "records/items/payment.h"
 #include "records/items/receivables.h"
 #include "tests/forms/receivables/receivables_station.h"
@@ -92,6 +93,14 @@ TEST(ReceivablesPayment, CashWithChangeWritesOneWholeCaAndTheBrowserListsIt) {
     EXPECT_EQ(r.substr(671), std::string(1000, ' '));
     EXPECT_EQ(station.item(records::items::kMontoEfectivoLec).text(), "0000000010000");
     EXPECT_EQ(station.item(records::items::kMontoCreditoLec).text(), "0000000000000");
+
+    // The desk's closing counts it among the payments on account, its rows by type.
+    const auto closing = forms::closing::computeDeskFigures(station.data(), {.desk = "01"});
+    ASSERT_TRUE(closing.ok());
+    EXPECT_EQ(closing.figures.onAccount.count, 1);
+    EXPECT_EQ(closing.figures.onAccount.amount, d("100.00"));
+    EXPECT_EQ(closing.figures.cash, d("100.00"));
+    EXPECT_EQ(closing.figures.credit, d("0"));
 }
 
 TEST(ReceivablesPayment, ShortfallRefusedThenKeypadAndPaymentFormButtons) {
