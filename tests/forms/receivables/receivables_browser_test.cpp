@@ -68,6 +68,18 @@ TEST(ReceivablesBrowser, AnUnknownCodeEmptiesTheListAndKeepsTheTotals) {
     }
 }
 
+TEST(ReceivablesBrowser, TheLookUpByF1FillsTheCodeItsSalirBlanksIt) {
+    ReceivablesStation station;
+    const auto run = station.browse(
+        // The button takes the focus from the blank code box first, which checks it.
+        "key F1\nexpect-message Cliente no existe ó está desactivado!\nanswer ok\n"
+        "expect-form frmConsultaClientes\nchoose ListViewConsultaClientes 1\nclick btnAceptar\n"
+        "expect-form frmCuentasPorCobrar\nexpect-text txtCodigoCliente C1\nkey Enter\nexpect-rows ListViewCxC 10\n"
+        "key F1\nexpect-form frmConsultaClientes\nclick btnSalir\nexpect-text txtCodigoCliente \"\"\nkey Enter\n"
+        "expect-message Cliente no existe ó está desactivado!\nanswer ok\nexpect-rows ListViewCxC 0\nclick btnSalir\n");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+}
+
 TEST(ReceivablesBrowser, PagosOpensNothingBeforeThisOpeningsCheck) {
     ReceivablesStation station;
     station.item(records::items::kExisteRegistro).set("1");  // another form's answer

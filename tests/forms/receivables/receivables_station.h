@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/data/indexed_file.h"
+#include "records/cajas.h"
 #include "records/clientes.h"
 #include "records/empresas.h"
 #include "records/formaspago.h"
@@ -64,6 +65,10 @@ public:
         company.setText(records::Empresas::taxId, "J-12345678-9");
         item(items::kRegEmpPar).set(company.bytes());
         item(items::kFechaSistema).set("20261214");
+        records::Record<records::Cajas> desk;  // the customer look-up lists up to 10
+        desk.setCode(records::Cajas::deskCode, "01");
+        desk.move(records::Cajas::customerLookupSetting, platform::values::Decimal{10, 0});
+        item(items::kReg07Par).set(desk.bytes());
         item(items::kCajaGlobalExternal).set("01");
         load("CLIENTES", {customer("C1", std::string("ANA D'LEON") + '\x01' + "PEREZ"), customer("C2", "LUIS MORA")});
         load("FORMASPAGO", {paymentForm("001", "EFECTIVO", 1), paymentForm("002", "TARJETA CREDITO", 4),
