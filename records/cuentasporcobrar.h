@@ -22,11 +22,15 @@
 //      125    80  description
 //      205    14  amount of the movement, signed, 2 decimals
 //      219    14  percentage amount, signed, 2 decimals
-//      233     1  payment row 1 of a "CA" movement: payment type 1..6;
-//                 ten rows of 41 bytes from here, row n at 233 + 41(n-1),
-//                 its amount paid at +24 (14 digits, 2 decimals)
-//      643    14  amount paid on account, 2 decimals, unsigned
-//      657    14  not used
+//      233     1  payment row 1 of a "CA" movement: payment type 1..8
+//                 ("0" in a row without a payment form); ten rows of 41
+//                 bytes from here, row n at 233 + 41(n-1):
+//                   +1 (3) payment-form code, "000" without one
+//                   +4 (20) text, blanks
+//                   +24 (14) amount received, 2 decimals, unsigned
+//                   +38 (3) end, "000"
+//      643    14  total received on account, 2 decimals, unsigned
+//      657    14  change given in cash, 2 decimals, unsigned
 //      671     2  issuing cash desk of an "FA" document
 //      673   998  not used
 //
@@ -51,21 +55,20 @@ constexpr int rowLength = 41;
 constexpr int rows = 10;
 constexpr int rowAt(int n) { return firstRow + rowLength * (n - 1); }
 constexpr DigitField<CuentasPorCobrar> rowType(int n) { return {"paymentRowType", rowAt(n)}; }
+constexpr CodeField<CuentasPorCobrar> rowCode(int n) { return {"paymentRowCode", rowAt(n) + 1, 3}; }
+constexpr TextField<CuentasPorCobrar> rowText(int n) { return {"paymentRowText", rowAt(n) + 4, 20}; }
 constexpr UnsignedField<CuentasPorCobrar> rowAmount(int n) { return {"paymentRowAmount", rowAt(n) + 24, 14, 2}; }
-// Type and amount of each row, then the bytes of each row no form reads.
+constexpr CodeField<CuentasPorCobrar> rowEnd(int n) { return {"paymentRowEnd", rowAt(n) + 38, 3}; }
+// The five fields of each row.
 constexpr auto rowFields() {
-    std::array<FieldInfo, rows * 2> all{};
+    std::array<FieldInfo, rows * 5> all{};
     for (int n = 1; n <= rows; ++n) {
-        all[static_cast<std::size_t>(2 * (n - 1))] = rowType(n);
-        all[static_cast<std::size_t>(2 * (n - 1) + 1)] = rowAmount(n);
-    }
-    return all;
-}
-constexpr auto rowFillers() {
-    std::array<FieldInfo, rows * 2> all{};
-    for (int n = 1; n <= rows; ++n) {
-        all[static_cast<std::size_t>(2 * (n - 1))] = Filler<CuentasPorCobrar>{"paymentRowMiddle", rowAt(n) + 1, 23};
-        all[static_cast<std::size_t>(2 * (n - 1) + 1)] = Filler<CuentasPorCobrar>{"paymentRowEnd", rowAt(n) + 38, 3};
+        const auto at = static_cast<std::size_t>(5 * (n - 1));
+        all[at] = rowType(n);
+        all[at + 1] = rowCode(n);
+        all[at + 2] = rowText(n);
+        all[at + 3] = rowAmount(n);
+        all[at + 4] = rowEnd(n);
     }
     return all;
 }
@@ -100,8 +103,12 @@ struct CuentasPorCobrar {
     // Payment row n (1..10) of a "CA" movement.
     static constexpr int paymentRows = receivables_layout::rows;
     static constexpr DigitField<CuentasPorCobrar> rowType(int n) { return receivables_layout::rowType(n); }
+    static constexpr CodeField<CuentasPorCobrar> rowCode(int n) { return receivables_layout::rowCode(n); }
+    static constexpr TextField<CuentasPorCobrar> rowText(int n) { return receivables_layout::rowText(n); }
     static constexpr UnsignedField<CuentasPorCobrar> rowAmount(int n) { return receivables_layout::rowAmount(n); }
+    static constexpr CodeField<CuentasPorCobrar> rowEnd(int n) { return receivables_layout::rowEnd(n); }
     static constexpr UnsignedField<CuentasPorCobrar> amountPaid{"amountPaid", 643, 14, 2};
+    static constexpr UnsignedField<CuentasPorCobrar> change{"change", 657, 14, 2};
     // Alternate key 5: desk, closing number and date.
     static constexpr std::size_t deskClosingKey = 5;
 
@@ -112,11 +119,9 @@ struct CuentasPorCobrar {
     static constexpr auto headerFields = fieldList(status, customerCode, documentNumber, timeWritten, customerCode2,
                                                    documentNumber2, date2, customerCode3, date3, customerCode4, date4,
                                                    kind, date5, desk, closingNumber, date6, description, amount,
-                                                   percentageAmount, issuingDesk, amountPaid);
+                                                   percentageAmount, issuingDesk, amountPaid, change);
     static constexpr auto fields = joinedFields(headerFields, receivables_layout::rowFields());
-    static constexpr auto fillers = joinedFields(
-        fillerList(Filler<CuentasPorCobrar>{"unused657", 657, 14}, Filler<CuentasPorCobrar>{"rest", 673, 998}),
-        receivables_layout::rowFillers());
+    static constexpr auto fillers = fillerList(Filler<CuentasPorCobrar>{"rest", 673, 998});
     static constexpr auto keys = keyList(primaryKey(customerCode, documentNumber, timeWritten),
                                          duplicatesKey(customerCode2, documentNumber2, date2),
                                          duplicatesKey(customerCode3, date3), duplicatesKey(customerCode4, date4),

@@ -42,6 +42,7 @@ std::filesystem::path stationsRoot(const platform::data::StationPaths& paths) {
 ProgramTable standinPrograms(const std::filesystem::path& binDir, const platform::data::StationPaths& paths) {
     ProgramTable table;
     table.add("PRINT.EXE", {binDir / "ostrel-standin-print", {}});
+    table.add("COBVIEW.EXE", {binDir / "ostrel-standin-cobview", {}});
     table.add("VISOR.BAT", {binDir / "ostrel-standin-visor", {"--local-root", paths.localRoot.string()}});
     for (const char* batch : {"RVISOR.BAT", "MENSAJE.BAT"})
         table.add(batch, {binDir / "ostrel-standin-batch", {batch}});

@@ -17,6 +17,7 @@
 #include "records/items/payment.h"
 #include "records/items/printing.h"
 #include "records/items/product_entry.h"
+#include "records/items/receivables.h"
 #include "records/items/startup.h"
 #include "records/items/table_context.h"
 #include "records/record.h"
@@ -50,6 +51,7 @@ std::vector<ItemDecl> everyDecl() {
     all.insert(all.end(), items::productEntryItems.begin(), items::productEntryItems.end());
     all.insert(all.end(), items::lineOperationItems.begin(), items::lineOperationItems.end());
     all.insert(all.end(), items::moneyCountItems.begin(), items::moneyCountItems.end());
+    all.insert(all.end(), items::receivablesItems.begin(), items::receivablesItems.end());
     return all;
 }
 
@@ -66,7 +68,7 @@ TEST(SharedItemFamilies, BindSideBySideInOneStationAndStartAsTheirKindSays) {
     // A second program binding the same declarations gets the same storage.
     for (const ItemDecl& decl : everyDecl())
         EXPECT_TRUE(registry.bind(decl) == registry.bind(decl.name, decl.length, decl.kind));
-    EXPECT_EQ(names.size(), 84u);
+    EXPECT_EQ(names.size(), 86u);
 }
 
 TEST(TableContextItems, TableReadFromItsFileReachesTheNextProgramThroughRegOchoPar) {

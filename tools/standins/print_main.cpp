@@ -3,20 +3,15 @@
 // current folder), numbering the jobs of each port 000001, 000002, ...
 // Exit value 0 when printed, 1 for a bad command line, 2 when the file cannot
 // be read or the copy cannot be written.
-#include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "platform/paths/paths.h"
 #include "platform/text/ascii.h"
+#include "tools/standins/job_copy.h"
 
 namespace fs = std::filesystem;
 
@@ -29,16 +24,6 @@ std::string portFolder(std::string port) {
         if (c == '\\' || c == '/') c = '_';
     }
     return port;
-}
-
-int nextJobNumber(const fs::path& folder) {
-    int highest = 0;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() > 7 && name[6] == '-') highest = std::max(highest, std::atoi(name.substr(0, 6).c_str()));
-    }
-    return highest + 1;
 }
 
 }  // namespace
@@ -70,17 +55,5 @@ int main(int argc, char** argv) {
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 
     const fs::path folder = paths.workdir / "PRINTERS" / portFolder(port);
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    // O_EXCL keeps two stations printing at once from taking the same number.
-    for (int n = nextJobNumber(folder);; ++n) {
-        char number[16];
-        std::snprintf(number, sizeof number, "%06d-", n);
-        const fs::path target = folder / (number + source.path.filename().string());
-        const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0) return 2;
-        const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-        return (::close(fd) == 0 && written) ? 0 : 2;
-    }
+    return ostrel::standins::writeNumberedCopy(folder, source.path.filename().string(), bytes) ? 0 : 2;
 }

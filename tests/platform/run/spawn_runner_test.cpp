@@ -152,6 +152,23 @@ TEST_F(SpawnRunnerTest, PrintStandInCopiesEachJobByteForByte) {
     EXPECT_EQ(slurp(work.path() / "PRINTERS/LPT1/000002-ABRECAJA.TXT"), record + "\r\n");
 }
 
+// The layout viewer's stand-in keeps a numbered copy of a well-formed script
+// (500 characters and CR LF a line) and refuses any other.
+TEST_F(SpawnRunnerTest, CobviewStandInCopiesAWellFormedScriptOnly) {
+    fs::create_directories(work.path() / "REPORTES");
+    const std::string line = std::string(500, 'x') + "\r\n";
+    std::ofstream(work.path() / "REPORTES" / "PCOBDEUDA.TXT", std::ios::binary) << line << line;
+    std::ofstream(work.path() / "REPORTES" / "MALO.TXT", std::ios::binary) << std::string(499, 'x') << "\r\n";
+    SpawnRunner runner(paths, table);
+    EXPECT_EQ(runner.runAndWait("COBVIEW REPORTES\\PCOBDEUDA.TXT"), 0);
+    EXPECT_EQ(runner.runAndWait("COBVIEW REPORTES\\PCOBDEUDA.TXT"), 0);
+    EXPECT_EQ(slurp(work.path() / "COBVIEW/000001-PCOBDEUDA.TXT"), line + line);
+    EXPECT_EQ(slurp(work.path() / "COBVIEW/000002-PCOBDEUDA.TXT"), line + line);
+    EXPECT_EQ(runner.runAndWait("COBVIEW REPORTES\\MALO.TXT"), 2);
+    EXPECT_EQ(runner.runAndWait("COBVIEW REPORTES\\NINGUNO.TXT"), 2);
+    EXPECT_FALSE(fs::exists(work.path() / "COBVIEW/000003-MALO.TXT"));
+}
+
 TEST_F(SpawnRunnerTest, PortWithInterpreterCharactersRunsNothing) {
     {
         LineFile file(paths);
@@ -197,8 +214,9 @@ TEST_F(SpawnRunnerTest, FiscalStandInJournalsTextOnTheStationsPrinter) {
     EXPECT_EQ(runner.runAndWait("BIXOLON.EXE SendFileCmd(DOCUMENTOS\\01-00000001.PRE) > x.lst"), 0);
     EXPECT_EQ(slurp(work.path() / "x.lst"), "OK SendFileCmd(DOCUMENTOS\\01-00000001.PRE)\r\n");
     EXPECT_EQ(slurp(paths.localRoot / "IntTFHKA/DIARIO.TXT"),
-              "000001 " + paths.station + " SendFileCmd DOCUMENTOS\\01-00000001.PRE texto no fiscal 1 líneas\n"
-              "       | PRECUENTA\n");
+              "000001 " + paths.station +
+                  " SendFileCmd DOCUMENTOS\\01-00000001.PRE texto no fiscal 1 líneas\n"
+                  "       | PRECUENTA\n");
     EXPECT_EQ(runner.runAndWait("CLIENT NINGUNA #SendFileCmd(DOCUMENTOS\\01-00000001.PRE) > x.lst"), 1);
 }
 

@@ -1,0 +1,71 @@
+#include "forms/receivables/payment_on_account.h"
+
+#include <algorithm>
+
+#include "forms/common/file_problem.h"
+#include "forms/common/hundredth.h"
+#include "forms/common/record_access.h"
+#include "platform/data/indexed_file.h"
+#include "platform/log/log.h"
+#include "records/cuentasporcobrar.h"
+#include "records/record.h"
+
+namespace forms::receivables {
+
+using platform::data::OpenMode;
+using platform::data::Status;
+using records::CuentasPorCobrar;
+
+namespace {
+
+constexpr int kHundredthTries = 100;
+constexpr std::size_t kTakingsAt = 233;
+constexpr std::size_t kTakingsEnd = 671;
+constexpr std::string_view kDescription = "PAGO...";
+
+}  // namespace
+
+std::string paymentRecord(const PaymentOnAccount& p, std::string_view time) {
+    records::Record<CuentasPorCobrar> r;
+    r.setText(CuentasPorCobrar::status, "0");
+    for (const auto& code : {CuentasPorCobrar::customerCode, CuentasPorCobrar::customerCode2,
+                             CuentasPorCobrar::customerCode3, CuentasPorCobrar::customerCode4})
+        r.setText(code, p.customer);
+    r.setCode(CuentasPorCobrar::documentNumber, p.reference);
+    r.setCode(CuentasPorCobrar::documentNumber2, p.reference);
+    r.setText(CuentasPorCobrar::timeWritten, time);
+    for (const auto& date : {CuentasPorCobrar::date2, CuentasPorCobrar::date3, CuentasPorCobrar::date4,
+                             CuentasPorCobrar::date5, CuentasPorCobrar::date6})
+        r.setDate(date, p.date);
+    r.setText(CuentasPorCobrar::kind, CuentasPorCobrar::paymentOnAccount);
+    r.setCode(CuentasPorCobrar::desk, p.desk);
+    r.setCode(CuentasPorCobrar::closingNumber, "00000000");
+    r.setText(CuentasPorCobrar::description, kDescription);
+    r.move(CuentasPorCobrar::amount, -p.due);
+    const auto& unassigned = CuentasPorCobrar::percentageAmount;
+    std::fill_n(r.mutableBytes().begin() + unassigned.offset, unassigned.length, '0');
+    const auto takings = p.takings.substr(0, kTakingsEnd - kTakingsAt);
+    std::copy(takings.begin(), takings.end(), r.mutableBytes().begin() + static_cast<std::ptrdiff_t>(kTakingsAt));
+    return std::string(r.bytes());
+}
+
+bool recordPaymentOnAccount(const platform::data::DataContext& data, const PaymentOnAccount& payment,
+                            std::string time) {
+    common::OpenFile file(data, CuentasPorCobrar::file, OpenMode::Update);
+    if (!file.ok() && file.opened().status == Status::NotPresent) file->openCreatingMissing();
+    if (!file->isOpen()) {
+        platform::log::error("pago de cuentas por cobrar sin grabar: " + common::fileProblem(file.file()));
+        return false;
+    }
+    for (int tries = 0; tries < kHundredthTries && !time.empty(); ++tries) {
+        file->setRecord(paymentRecord(payment, time));
+        const auto written = file->write();
+        if (written.ok()) return true;
+        if (written.status != Status::DuplicateKey) break;
+        time = common::nextHundredth(time);
+    }
+    platform::log::error("pago de cuentas por cobrar sin grabar: " + common::fileProblem(file.file()));
+    return false;
+}
+
+}  // namespace forms::receivables

@@ -1,0 +1,38 @@
+// The "CA" movement of a payment on account: built afresh (status "0", the
+// customer in its four places, the document paid in its two, the time of
+// writing, the working date in its five places, the desk of the payment with
+// closing number "00000000", "PAGO...", minus the amount due, fourteen zero
+// digits at 219, the payment rows with the total received and the change as
+// the payment form totalled them, blanks after 671), then written.
+//
+// The primary key holds no date, so a payment at the hundredth of an earlier
+// movement of the document (another day, or another station at that moment)
+// takes the next free hundredth, up to 100 times. A missing CUENTASPORCOBRAR
+// is created at the first payment.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/data/data_context.h"
+#include "platform/values/decimal.h"
+
+namespace forms::receivables {
+
+struct PaymentOnAccount {
+    std::string customer;   // CLIENTE-TRAIDO, 12
+    std::string reference;  // ARREGLO-PAGO entry 1, 8 digits
+    std::string date;       // FECHA-SISTEMA, YYYYMMDD
+    std::string desk;       // CAJA-GLOBAL-EXTERNAL, 2 digits
+    platform::values::Decimal due;
+    std::string_view takings;  // bytes 233-670 of the form's work area: rows, total received, change
+};
+
+// The record's 1671 bytes at `time` (HHMMSScc).
+std::string paymentRecord(const PaymentOnAccount& payment, std::string_view time);
+
+// Writes the movement at `time` or the next free hundredth; false (logged)
+// when no "CA" could be written.
+bool recordPaymentOnAccount(const platform::data::DataContext& data, const PaymentOnAccount& payment, std::string time);
+
+}  // namespace forms::receivables

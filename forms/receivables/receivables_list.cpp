@@ -1,0 +1,45 @@
+#include "forms/receivables/receivables_list.h"
+
+#include "forms/common/file_problem.h"
+#include "forms/common/message_title.h"
+#include "forms/receivables/receivables_scripts.h"
+#include "platform/forms/control.h"
+#include "platform/forms/form.h"
+#include "platform/forms/message.h"
+#include "platform/text/cp1252.h"
+#include "records/cuentasporcobrar.h"
+
+namespace forms::receivables {
+
+using platform::values::Decimal;
+
+std::string listDate(std::string_view yyyymmdd) { return scriptDateText(yyyymmdd); }
+
+WalkResult showReceivables(platform::forms::Form& form, const ListControls& c, const Walk& walk) {
+    c.list.clearItems();
+    WalkResult result = walk([&](const ReceivableRow& r) {
+        const int row = c.list.addItem();
+        if (row <= 0) return;
+        c.list.setCellNumber(
+            row, 1, Decimal{std::stoll("0" + r.document.substr(0, r.document.find_first_not_of("0123456789"))), 0});
+        c.list.setCell(row, 2, r.type);
+        c.list.setCell(row, 3, listDate(r.issueDate));
+        c.list.setCell(row, 4, listDate(r.dueDate));
+        c.list.setCell(row, 5, r.description);
+        c.list.setCellNumber(row, r.amount > Decimal{} ? 6 : 7, r.amount);
+    });
+    if (result.unreadable()) {
+        c.list.clearItems();
+        result.totals = {};
+        form.showMessage(
+            platform::text::cp(common::openProblemMessage(records::CuentasPorCobrar::file, result.outcome)),
+            common::kMessageTitle, platform::forms::kStyleStop);
+    }
+    c.debits.setNumber(result.totals.debits);
+    c.credits.setNumber(result.totals.credits);
+    c.balance.setNumber(result.totals.balance());
+    c.list.setFocus();
+    return result;
+}
+
+}  // namespace forms::receivables
