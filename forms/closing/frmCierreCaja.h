@@ -7,8 +7,9 @@
 // checks the figures, asks for confirmation, reads the desk's closing number
 // (a plain read: the counter advances only at the Z purge, under its lock,
 // if it still holds that number), writes the closing report whole, prints
-// it, then runs the fiscal X, or for a Z the purge (still a stand-in here)
-// and the fiscal Z, and closes. The "Solo Fiscal" buttons send only the
+// it and the chain of closing reports, then runs the fiscal X, or for a Z
+// asks once more and moves the desk's day into history (z_transfer.h)
+// before the fiscal Z, and closes. The "Solo Fiscal" buttons send only the
 // printer's own cut.
 //
 // Each opening starts clean: no desk is chosen and no figure, desk record or
@@ -68,6 +69,8 @@ private:
     bool guards();
     void CONSTRUYEREPORTE();
     bool printReport();
+    void reportChain();  // frmCierreCaja_chain.cpp
+    void warnClosingReplaced();
     void purge();
     void commonExit();
 

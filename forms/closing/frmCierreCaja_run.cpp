@@ -1,4 +1,5 @@
-// frmCierreCaja: the closing run behind "Ejecutar".
+// frmCierreCaja: the closing run behind "Ejecutar", up to the Z question and
+// the transfer it starts.
 //
 // Every refusal comes before any file is written or command started. The
 // desk's closing number is read plainly from CONSECUTIVOS and never held:
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "forms/closing/frmCierreCaja.h"
+#include "forms/closing/z_transfer.h"
 #include "forms/common/reports/closing_lists.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
@@ -22,8 +24,10 @@
 #include "platform/log/log.h"
 #include "platform/text/cp1252.h"
 #include "platform/values/clock.h"
+#include "records/cierres.h"
 #include "records/consecutivos.h"
 #include "records/empresas.h"
+#include "records/usuarios.h"
 
 namespace forms::closing {
 
@@ -33,9 +37,11 @@ using platform::forms::kStyleQuestionNo;
 using platform::forms::kStyleStop;
 using platform::values::isZero;
 using records::Cajas;
+using records::Cierres;
 using records::ConstRecordRef;
 using records::Consecutivos;
 using records::Empresas;
+using records::Usuarios;
 
 namespace {
 
@@ -89,8 +95,15 @@ void FrmCierreCaja::btnAceptar_Click() {
         return commonExit();
     }
     if (!printReport()) return commonExit();
-    if (zCut()) purge();
-    else REPORTE_FISCAL_X();
+    reportChain();
+    if (!zCut()) {
+        REPORTE_FISCAL_X();
+        return commonExit();
+    }
+    warnClosingReplaced();
+    if (showMessage("Desea Borrar Ventas e Inicializar la Caja?", common::kMessageTitle, kStyleQuestionNo) ==
+        kAnswerYes)
+        purge();
     commonExit();
 }
 
@@ -151,11 +164,39 @@ bool FrmCierreCaja::printReport() {
         common::entryCode(ctl(cmbImpresoraCierre).selectedEntry(), common::kPrinterCodeLength));
 }
 
-// The transfer to history and the purge of the desk come with the closing's
-// second part; until then the Z stops here without touching a file.
+// A closing number that comes round again on the same day (every Z takes
+// "00000000" while the counters restart) would replace that day's closing
+// record: said before the question.
+void FrmCierreCaja::warnClosingReplaced() {
+    const auto& data = context().service<platform::data::DataContext>();
+    if (!common::findByKey<Cierres>(data, chosenDesk() + runDate_ + closingNumber_)) return;
+    showMessage(platform::text::cp("El cierre " + closingNumber_ + " de la caja " + chosenDesk() +
+                                   " de esta fecha será reemplazado!"),
+                common::kMessageTitle, kStyleExclamation);
+}
+
+// The desk's day into history (z_transfer.h): what it passed over and what
+// stopped it are said once it is done, no file held.
 void FrmCierreCaja::purge() {
-    platform::log::warning("cierre Z de la caja " + chosenDesk() + " numero " + closingNumber_ +
-                           ": traspaso a historico y depuracion; sustituto: no se hizo nada");
+    const auto& data = context().service<platform::data::DataContext>();
+    const ConstRecordRef<Cajas> station(reg07Par_.view());
+    const auto closedDesk = common::findByKey<Cajas>(data, chosenDesk());
+    ZTransferInput in;
+    in.desk = chosenDesk();
+    in.closingNumber = closingNumber_;
+    in.runDate = runDate_;
+    in.userName = std::string(ConstRecordRef<Usuarios>(regUsrPar_.view()).text(Usuarios::userName));
+    in.workingDate = std::string(fechaSistema_.view());
+    in.deleteWithoutHistory = station.digit(Cajas::closingDocumentScan) == 1;
+    in.firstDateInHistory = station.digit(Cajas::historyStamp) == 1;
+    in.resetClosingCounters = station.digit(Cajas::counterReset) == 1;
+    in.keepAudits = station.digit(Cajas::closingAudit) == 1;
+    in.resetKitchenCounters = closedDesk && closedDesk->digit(Cajas::kitchenOrderNumbersInClosing) == 1;
+    const ZTransferResult result = runZTransfer(data, context().service<platform::values::Clock>(), in);
+    for (const std::string& notice : result.notices)
+        showMessage(platform::text::cp(notice), common::kMessageTitle, kStyleStop);
+    if (!result.completed) showMessage(platform::text::cp(result.failure), common::kMessageTitle, kStyleStop);
+    purgeDone_ = result.completed;
 }
 
 void FrmCierreCaja::commonExit() {

@@ -11,6 +11,7 @@
 //                                 DOCUMENTO" or "REIMPRIMIR DOCUMENTO"
 //   ORIGENREPORTEVDOCUMENTOS  20  caller tag of the sales-by-document report
 //   ORIGENREPORTEVPRODUCTOS   20  caller tag of the sales-by-product report
+//   ORIGENREPORTEMOVIMIENTOS  20  caller tag of the inventory-movements report
 #pragma once
 
 #include <array>
@@ -27,9 +28,15 @@ inline constexpr ItemDecl kImpresoraParaCortesXZ{"IMPRESORA-PARA-CORTESXZ", 2};
 inline constexpr ItemDecl kTipoConsulta{"TIPO-CONSULTA", 20};
 inline constexpr ItemDecl kOrigenReporteVDocumentos{"ORIGENREPORTEVDOCUMENTOS", 20};
 inline constexpr ItemDecl kOrigenReporteVProductos{"ORIGENREPORTEVPRODUCTOS", 20};
+inline constexpr ItemDecl kOrigenReporteMovimientos{"ORIGENREPORTEMOVIMIENTOS", 20};
 
-inline constexpr std::array closingItems{kTipoCierre,   kCajaGlobalExternal,       kImpresoraParaCortesXZ,
-                                         kTipoConsulta, kOrigenReporteVDocumentos, kOrigenReporteVProductos};
+inline constexpr std::array closingItems{kTipoCierre,
+                                         kCajaGlobalExternal,
+                                         kImpresoraParaCortesXZ,
+                                         kTipoConsulta,
+                                         kOrigenReporteVDocumentos,
+                                         kOrigenReporteVProductos,
+                                         kOrigenReporteMovimientos};
 static_assert(validFamily(closingItems));
 
 // TIPO-CIERRE values.

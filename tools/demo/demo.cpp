@@ -34,6 +34,7 @@ void buildDemo(const DemoOptions& options) {
     addMoneyCountData(options, data);
     addClosingData(options, data);
     addCashClosingData(options, data);
+    addHistoryData(options, data);
 }
 
 }  // namespace tools::demo

@@ -48,6 +48,9 @@ void addFiscalData(const DemoOptions& options, const platform::data::DataContext
 // The denominations and desk 01's money count (tools/demo/demo_money_count.cpp).
 void addMoneyCountData(const DemoOptions& options, const platform::data::DataContext& data);
 
+// Desk 01's three earlier Z closings in the history files (tools/demo/demo_history.cpp).
+void addHistoryData(const DemoOptions& options, const platform::data::DataContext& data);
+
 // The desks' expenses, audit records and the retired printer (tools/demo/demo_closing.cpp).
 void addClosingData(const DemoOptions& options, const platform::data::DataContext& data);
 

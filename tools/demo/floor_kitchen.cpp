@@ -96,8 +96,9 @@ void setCounter(records::Record<Consecutivos>& r, const records::FieldInfo& coun
                                   {0, false});
 }
 
-// Desk 01 after its unpaid document 0100000001; desk 02 after the documents
-// the document and payment roads add (0200000001 to 0200000006).
+// Desk 01 after its unpaid document 0100000001, its next Z closing 00000041
+// (after the history's three); desk 02 after the documents the document and
+// payment roads add (0200000001 to 0200000006).
 std::string counters() {
     records::Record<Consecutivos> r;
     r.setKey(0, Consecutivos::recordKey);
@@ -105,6 +106,7 @@ std::string counters() {
         if (f.kind != records::FieldKind::Text) setCounter(r, f, 1);
     setCounter(r, Consecutivos::documentCounter(1), 2);
     setCounter(r, Consecutivos::documentCounter(2), 7);
+    setCounter(r, Consecutivos::closingCounter(1), 41);
     setCounter(r, Consecutivos::orderCounter, kNextOrderNumber);
     return std::string(r.bytes());
 }

@@ -101,14 +101,16 @@ std::string script(const Model& m, bool z, Relay r) {
     const std::string noZ = "expect-message La impresora de la caja no tiene comando de cierre Z, no se envió nada!\n"
                             "answer ok\n";
     std::string s = "clock 20261214 18304512\nexpect-form frmCierreCaja\npick cmbCaja CAJA PRINCIPAL\n"
-                    "click btnSoloReporte" + cut + "\nexpect-message Esta Seguro de realizar sólo Fiscal " + cut +
+                    "click btnSoloReporte" +
+                    cut + "\nexpect-message Esta Seguro de realizar sólo Fiscal " + cut +
                     " de la Impresora?\nanswer yes\n";
     // The Z button's notice shows the interface program's line whatever the model.
     if (z) s += "expect-message " + bixolon("SendCmd(I0Z)", r) + "\nanswer ok\n";
     if (z && !m.z) s += noZ;
     s += "click btnAceptar\nexpect-message Está Seguro de Imprimir el CORTE " + cut + " del Sistema?\nanswer yes\n";
     if (z) {
-        s += "expect-message Está Seguro de realizar el CORTE Z de la Impresora?\nanswer yes\n";
+        s += "expect-message Desea Borrar Ventas e Inicializar la Caja?\nanswer no\n"
+             "expect-message Está Seguro de realizar el CORTE Z de la Impresora?\nanswer yes\n";
         if (!m.z) s += noZ;
     }
     return s;
@@ -143,8 +145,8 @@ TEST(ClosingCuts, EveryModelByCutByRelay) {
                 const auto run = station.run(script(m, z, r), "frmCierreCaja");
                 ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
                 const std::string line = expectedLine(m, z, r);
-                const std::vector<std::string> expected =
-                    line.empty() ? std::vector<std::string>{} : std::vector<std::string>{line, line};
+                const std::vector<std::string> expected = line.empty() ? std::vector<std::string>{}
+                                                                       : std::vector<std::string>{line, line};
                 EXPECT_EQ(cutLines(run.transcript), expected) << run.transcript;
             }
         }

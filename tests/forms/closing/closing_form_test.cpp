@@ -13,6 +13,7 @@
 
 #include "forms/closing/closing_figures.h"
 #include "forms/common/record_access.h"
+#include "records/cierres.h"
 #include "tests/forms/closing/desk_day.h"
 
 namespace {
@@ -188,26 +189,150 @@ TEST(ClosingForm, AnXRunWritesAndPrintsTheReportThenTheFiscalX) {
     EXPECT_EQ(station.find("CONSECUTIVOS", "01"), counters);  // an X never advances the counter
 }
 
-TEST(ClosingForm, AZRunMeetsThePurgeStandInAndOffersTheFiscalZ) {
+constexpr const char* kZRun = "click btnAceptar\n"
+                              "expect-message Está Seguro de Imprimir el CORTE Z del Sistema?\n"
+                              "answer yes\n"
+                              "expect-message Desea Borrar Ventas e Inicializar la Caja?\n";
+
+// Yes to the Z question moves the desk's day into history under the number
+// read at the start, says so, and still offers the printer's Z.
+TEST(ClosingForm, AZRunMovesTheDeskIntoHistoryThenOffersTheFiscalZ) {
     StationFixture station({.demo = false});
     load(station, "CORTE Z");
-    station.load(records::FacturasT::file, {documents()[0], documents()[1]});  // nothing unpaid
+    station.load(records::FacturasT::file, {documents()[0], documents()[1], documents()[6]});  // nothing unpaid
     station.load(records::PedidosT::file, {});
-    const auto documentsBefore = station.find("FACTURAS-T", "0100000001");
-    const auto run = closing(station, std::string(kChoose) +
-                                          "click btnAceptar\n"
-                                          "expect-message Está Seguro de Imprimir el CORTE Z del Sistema?\n"
+    const auto run = closing(station, std::string(kChoose) + kZRun +
                                           "answer yes\n"
+                                          "expect-message Ventas Borradas y Caja Inicializada con Exito!\n"
+                                          "answer ok\n"
                                           "expect-message Está Seguro de realizar el CORTE Z de la Impresora?\n"
                                           "answer yes\n");
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     const std::string report = readFile(station.workdir().path() / "REPORTES" / "CI-00000041.TXT");
     EXPECT_EQ(report.substr(report.find("CORTE Z"), 16), "CORTE Z 00000041");
-    EXPECT_TRUE(has(run, "sustituto: no se hizo nada")) << run.transcript;
-    EXPECT_FALSE(has(run, "Ventas Borradas"));
     EXPECT_TRUE(has(run, "command start \"BIXOLON.EXE    SendCmd(I0Z)\""));
-    EXPECT_EQ(station.find("FACTURAS-T", "0100000001"), documentsBefore);
-    EXPECT_EQ(station.find("CONSECUTIVOS", "01"), counters());
+    EXPECT_FALSE(station.find("FACTURAS-T", "0100000001"));
+    EXPECT_TRUE(station.find("FACTURAS-T", "0200000001"));
+    const auto moved = station.find("HISTORICO-T", "0100000001");
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->substr(96, 8), "00000041");
+    const auto closingRecord = station.find("CIERRES", "012026121400000041");
+    ASSERT_TRUE(closingRecord);
+    EXPECT_EQ(closingRecord->substr(19, 8), "18304512");
+    EXPECT_EQ(closingRecord->substr(27, 20), "01000000010100000002");
+    EXPECT_EQ(closingRecord->substr(47, 30), "CARMEN ROJAS                  ");
+    EXPECT_EQ(closingRecord->substr(77, 13), "0000000037800");
+    EXPECT_EQ(station.find("CONSECUTIVOS", "01")->substr(75, 8), "00000042");
+    EXPECT_FALSE(station.find("CONTEODINERO", "01"));
+    EXPECT_TRUE(station.find("GASTOS", "0210000000"));
+    EXPECT_FALSE(station.find("GASTOS", "0110000000"));
+}
+
+// No at the Z question changes no file, and the printer's Z is still offered.
+TEST(ClosingForm, AZDeclinedChangesNothing) {
+    StationFixture station({.demo = false});
+    load(station, "CORTE Z");
+    station.load(records::FacturasT::file, {documents()[0], documents()[1]});
+    station.load(records::PedidosT::file, {});
+    const auto counters = station.find("CONSECUTIVOS", "01");
+    const auto run = closing(station, std::string(kChoose) + kZRun +
+                                          "answer no\n"
+                                          "expect-message Está Seguro de realizar el CORTE Z de la Impresora?\n"
+                                          "answer no\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_FALSE(has(run, "Ventas Borradas"));
+    EXPECT_TRUE(station.find("FACTURAS-T", "0100000001"));
+    EXPECT_FALSE(station.find("HISTORICO-T", "0100000001"));
+    EXPECT_FALSE(station.find("CIERRES", "012026121400000041"));
+    EXPECT_EQ(station.find("CONSECUTIVOS", "01"), counters);
+}
+
+// A counter another station holds stops the Z before anything is deleted,
+// with no success; the copies are there, and the next Z takes the same number.
+TEST(ClosingForm, AZWhileTheCountersAreHeldThenItsRerun) {
+    StationFixture station({.demo = false});
+    load(station, "CORTE Z");
+    station.load(records::FacturasT::file, {documents()[0], documents()[1]});
+    station.load(records::PedidosT::file, {});
+    const auto counters = station.find("CONSECUTIVOS", "01");
+    const std::string stopped = std::string(kChoose) + kZRun +
+                                "answer yes\n"
+                                "expect-message Problemas al actualizar consecutivos!\n"
+                                "answer ok\n"
+                                "expect-message Está Seguro de realizar el CORTE Z de la Impresora?\n"
+                                "answer no\n";
+    {
+        platform::data::DataContext other = station.data();
+        other.station = "OTRA";
+        forms::common::HeldRecord<records::Consecutivos> held(other, "01");
+        ASSERT_TRUE(held.held());
+        const auto run = closing(station, stopped);
+        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+        EXPECT_FALSE(has(run, "Ventas Borradas"));
+    }
+    EXPECT_TRUE(station.find("HISTORICO-T", "0100000001"));
+    EXPECT_TRUE(station.find("FACTURAS-T", "0100000001"));
+    EXPECT_EQ(station.find("CONSECUTIVOS", "01"), counters);
+    const auto run = closing(station, std::string(kChoose) + kZRun +
+                                          "answer yes\n"
+                                          "expect-message Ventas Borradas y Caja Inicializada con Exito!\n"
+                                          "answer ok\n"
+                                          "expect-message Está Seguro de realizar el CORTE Z de la Impresora?\n"
+                                          "answer no\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(station.find("HISTORICO-T", "0100000001")->substr(96, 8), "00000041");
+    EXPECT_FALSE(station.find("FACTURAS-T", "0100000001"));
+}
+
+// Two Z cuts of one desk in a row: two reports, two numbers, two closing records.
+TEST(ClosingForm, TwoZCutsInARowTakeTwoNumbers) {
+    StationFixture station({.demo = false});
+    load(station, "CORTE Z");
+    station.load(records::FacturasT::file, {documents()[0]});
+    station.load(records::PedidosT::file, {});
+    const std::string z = std::string(kChoose) + kZRun +
+                          "answer yes\n"
+                          "expect-message Ventas Borradas y Caja Inicializada con Exito!\n"
+                          "answer ok\n"
+                          "expect-message Está Seguro de realizar el CORTE Z de la Impresora?\n"
+                          "answer no\n";
+    ASSERT_EQ(closing(station, z).exitStatus, 0);
+    station.put(records::FacturasT::file, documents()[1]);
+    const auto second = closing(station, z);
+    ASSERT_EQ(second.exitStatus, 0) << second.transcript << second.diagnostics;
+    for (const char* number : {"00000041", "00000042"}) {
+        const std::string report = readFile(station.workdir().path() / "REPORTES" /
+                                            ("CI-" + std::string(number) + ".TXT"));
+        EXPECT_EQ(report.substr(report.find("CORTE Z"), 16), "CORTE Z " + std::string(number));
+        EXPECT_TRUE(station.find("CIERRES", "0120261214" + std::string(number)));
+    }
+    EXPECT_EQ(station.find("HISTORICO-T", "0100000002")->substr(96, 8), "00000042");
+    EXPECT_EQ(station.find("CONSECUTIVOS", "01")->substr(75, 8), "00000043");
+}
+
+// With the counters restarting, the day's closing 00000000 is replaced: said
+// before the Z question.
+TEST(ClosingForm, AClosingRecordAboutToBeReplacedIsSaid) {
+    StationFixture station({.demo = false});
+    load(station, "CORTE Z");
+    station.load(records::FacturasT::file, {documents()[0]});
+    station.load(records::PedidosT::file, {});
+    station.load(records::Consecutivos::file, {counters("00000000")});
+    std::string earlier(1079, ' ');
+    earlier.replace(1, 18, "012026121400000000");
+    station.put(records::Cierres::file, earlier);
+    const auto run = closing(station, std::string(kChoose) +
+                                          "click btnAceptar\n"
+                                          "expect-message Está Seguro de Imprimir el CORTE Z del Sistema?\n"
+                                          "answer yes\n"
+                                          "expect-message El cierre 00000000 de la caja 01 de esta fecha será "
+                                          "reemplazado!\n"
+                                          "answer ok\n"
+                                          "expect-message Desea Borrar Ventas e Inicializar la Caja?\n"
+                                          "answer no\n"
+                                          "expect-message Está Seguro de realizar el CORTE Z de la Impresora?\n"
+                                          "answer no\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
 }
 
 // A Z report with every optional section off: the station desk's switches
@@ -226,6 +351,8 @@ TEST(ClosingForm, AZReportWithEverySectionOff) {
                                           "click btnAceptar\n"
                                           "expect-message Está Seguro de Imprimir el CORTE Z del Sistema?\n"
                                           "answer yes\n"
+                                          "expect-message Desea Borrar Ventas e Inicializar la Caja?\n"
+                                          "answer no\n"
                                           "expect-message Está Seguro de realizar el CORTE Z de la Impresora?\n"
                                           "answer no\n");
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;

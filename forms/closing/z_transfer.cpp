@@ -1,0 +1,181 @@
+// The Z transfer's run: its phases in order, the files it opens, the counter
+// and the closing record. The documents' copy and delete are in
+// z_transfer_documents.cpp, the side files in z_transfer_side.cpp.
+#include "forms/closing/z_transfer.h"
+
+#include "forms/closing/z_transfer_run.h"
+#include "forms/common/counters.h"
+#include "forms/common/file_problem.h"
+#include "platform/log/log.h"
+#include "platform/values/clock.h"
+#include "records/auditorias.h"
+#include "records/cierres.h"
+#include "records/conteodinero.h"
+#include "records/cuentasporcobrar.h"
+#include "records/facturas_r.h"
+#include "records/facturas_t.h"
+#include "records/gastos.h"
+#include "records/gastos_h.h"
+#include "records/historico_r.h"
+#include "records/historico_t.h"
+#include "records/record.h"
+
+namespace forms::closing {
+
+using platform::data::FileOutcome;
+using platform::data::IndexedFile;
+using platform::data::OpenMode;
+using platform::data::Status;
+
+const char* phaseName(ZPhase phase) {
+    switch (phase) {
+        case ZPhase::Open: return "apertura";
+        case ZPhase::Copy: return "copia";
+        case ZPhase::Counter: return "contador";
+        case ZPhase::ClosingRecord: return "cierre";
+        case ZPhase::Delete: return "borrado";
+        case ZPhase::Expenses: return "gastos";
+        case ZPhase::Receivables: return "cuentas";
+        case ZPhase::MoneyCount: return "conteo";
+        case ZPhase::Audits: return "auditorias";
+        case ZPhase::Completed: return "completo";
+    }
+    return "?";
+}
+
+ZTransferResult runZTransfer(const platform::data::DataContext& data, platform::values::Clock& clock,
+                             const ZTransferInput& input, const ZObserver& observer) {
+    return ztransfer::Run(data, clock, input, observer).run();
+}
+
+namespace ztransfer {
+
+bool ChunkedScope::ready() {
+    if (scope_) return true;
+    scope_.emplace(file_, platform::data::BulkScope::kWhole);
+    if (scope_->started().ok()) return true;
+    scope_.reset();
+    return false;
+}
+
+bool ChunkedScope::counted() { return ++written_ < size_ || commit(); }
+
+bool ChunkedScope::commit() {
+    written_ = 0;
+    if (!scope_) return true;
+    const FileOutcome done = scope_->finish();
+    scope_.reset();
+    return done.ok();
+}
+
+FileOutcome writeOrRewrite(IndexedFile& file, std::string_view bytes) {
+    file.setRecord(bytes);
+    FileOutcome out = file.write();
+    if (out.status != Status::DuplicateKey) return out;
+    file.setRecord(bytes);
+    return file.rewrite();
+}
+
+bool scanFrom(IndexedFile& file, std::string_view from, const std::function<bool(std::string_view record)>& keep) {
+    file.setRecord("");
+    const auto& key = file.layout().keys.at(0);
+    std::copy(from.begin(), from.begin() + std::min(from.size(), static_cast<std::size_t>(key.length)),
+              file.area().begin() + key.offset);
+    return file.scan(keep).ok();
+}
+
+ZTransferResult Run::run() {
+    platform::log::info("cierre Z de la caja " + in_.desk + " numero " + in_.closingNumber + ": traspaso iniciado");
+    const bool done = openFiles() && copy() && advanceCounter() && writeClosingRecord() && deleteDocuments() &&
+                      moveExpenses() && (stampReceivables(), true) && deleteMoneyCount() && (deleteAudits(), true);
+    if (done) {
+        phase(ZPhase::Completed);
+        result_.completed = true;
+        platform::log::info("cierre Z de la caja " + in_.desk + " numero " + in_.closingNumber + ": completo");
+    }
+    return result_;
+}
+
+void Run::phase(ZPhase phase) {
+    phase_ = phase;
+    records_ = 0;
+    if (observer_) observer_(phase, 0);
+}
+
+void Run::record() {
+    ++records_;
+    if (observer_) observer_(phase_, records_);
+}
+
+bool Run::fail(std::string message) {
+    platform::log::error("cierre Z de la caja " + in_.desk + " numero " + in_.closingNumber + ", fase " +
+                         phaseName(phase_) + ": " + message);
+    result_.failure = std::move(message);
+    return false;
+}
+
+// A file the Z writes, open for update. The history files are made when
+// missing; a missing working file counts as empty (no connection).
+bool Run::open(File& slot, std::string_view name, bool creating) {
+    slot = std::make_unique<IndexedFile>(data_, name);
+    const FileOutcome out = creating ? slot->openCreatingMissing() : slot->open(OpenMode::Update);
+    if (out.ok()) return true;
+    slot.reset();
+    if (!creating && out.status == Status::NotPresent) return true;
+    return fail(common::openProblemMessage(name, out));
+}
+
+bool Run::openFiles() {
+    phase(ZPhase::Open);
+    const bool history = !in_.deleteWithoutHistory;
+    return open(cierres_, records::Cierres::file, true) && open(facturasT_, records::FacturasT::file, false) &&
+           open(facturasR_, records::FacturasR::file, false) &&
+           (!history || open(historicoT_, records::HistoricoT::file, true)) &&
+           (!history || open(historicoR_, records::HistoricoR::file, true)) &&
+           open(count_, records::ConteoDinero::file, false) && open(gastos_, records::Gastos::file, false) &&
+           open(gastosH_, records::GastosH::file, true) && open(receivables_, records::CuentasPorCobrar::file, false) &&
+           (in_.keepAudits || open(audits_, records::Auditorias::file, false));
+}
+
+// Only Advanced goes on: the counter moved from the closing number to the
+// next, with the resets asked for, in one short rewrite under its lock.
+bool Run::advanceCounter() {
+    phase(ZPhase::Counter);
+    const int desk = std::stoi(in_.desk);
+    switch (common::advanceClosingCounter(
+        data_, desk, in_.closingNumber,
+        {.closingCounters = in_.resetClosingCounters, .kitchenCounters = in_.resetKitchenCounters})) {
+        case common::AdvanceResult::Advanced: return true;
+        case common::AdvanceResult::NoRecord: return fail("Tabla consecutivos no existe!");
+        default: return fail("Problemas al actualizar consecutivos!");
+    }
+}
+
+bool Run::writeClosingRecord() {
+    using records::Cierres;
+    phase(ZPhase::ClosingRecord);
+    records::Record<Cierres> r;
+    r.setCode(Cierres::desk, in_.desk);
+    r.setDate(Cierres::closingDate, in_.runDate);
+    r.setCode(Cierres::closingNumber, in_.closingNumber);
+    std::string time = "00000000";
+    if (!clock_.readTime(time)) platform::log::warning("cierre Z: reloj sin leer, hora 00000000 en CIERRES");
+    r.setText(Cierres::closingTime, time);
+    const std::string none(10, '0');
+    r.setText(Cierres::firstDocument, in_.deleteWithoutHistory || moved_.empty() ? none : moved_.front().id());
+    r.setText(Cierres::lastDocument, in_.deleteWithoutHistory || moved_.empty() ? none : moved_.back().id());
+    r.setText(Cierres::userName, in_.userName);
+    // Unsigned, 13 digits: a negative sum keeps its value, a carry is dropped.
+    const auto total = in_.deleteWithoutHistory ? platform::values::Decimal{} : paidTotal_;
+    if (platform::values::isNegative(total) || platform::values::wholePart(platform::values::abs(total)) > 99999999999)
+        platform::log::warning("cierre Z: el total " + platform::values::toString(total) +
+                               " no cabe en CIERRES; se graba sin signo y sin lo que excede 13 digitos");
+    r.move(Cierres::paidTotal, total);
+    const FileOutcome out = writeOrRewrite(*cierres_, r.bytes());
+    record();
+    return out.ok() || fail("Problemas al grabar cierres!");
+}
+
+}  // namespace ztransfer
+
+}  // namespace forms::closing

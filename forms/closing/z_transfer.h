@@ -1,0 +1,82 @@
+// The Z closing's transfer to history and purge of one cash desk, without a
+// form: the desk's paid documents copied into HISTORICO-T / HISTORICO-R
+// under the closing number, the closing counter advanced, the CIERRES record
+// written, the copied documents deleted, the expenses moved into GASTOS-H,
+// the open receivables stamped with the closing number, the money count and
+// the audit records deleted.
+//
+// Nothing is ever lost, whatever another station does meanwhile and wherever
+// the run stops:
+// - the copies are committed and synced before anything is deleted, and an
+//   expense is deleted only once its history record is;
+// - only what was copied is deleted, and only while it still holds the bytes
+//   copied: a document paid, voided or changed on another station after the
+//   copy stays in the working files for the next Z;
+// - the counter advances only while it still holds the closing number, and
+//   nothing is deleted unless it did and the CIERRES record is written.
+// A run stopped before the counter's advance is taken again with the same
+// number over the same history keys; one stopped after it leaves the rest for
+// the next Z, whose number rewrites the copies already made.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/data/data_context.h"
+
+namespace platform::values {
+class Clock;
+}
+
+namespace forms::closing {
+
+// The phases, in the order the run takes them.
+enum class ZPhase {
+    Open,           // every file the Z writes
+    Copy,           // the desk's documents into history
+    Counter,        // the closing counter advanced
+    ClosingRecord,  // CIERRES
+    Delete,         // the copied documents out of FACTURAS-T / FACTURAS-R
+    Expenses,       // GASTOS into GASTOS-H
+    Receivables,    // the open movements stamped
+    MoneyCount,     // CONTEODINERO
+    Audits,         // AUDITORIAS
+    Completed,
+};
+
+// The phase's name in log lines and test names ("copia", "contador" …).
+const char* phaseName(ZPhase phase);
+
+struct ZTransferInput {
+    std::string desk;                   // the closed desk, 2 digits
+    std::string closingNumber;          // 8 digits: the counter's value when the run started
+    std::string runDate;                // YYYYMMDD, the closing date
+    std::string userName;               // REG-USR-PAR 13-42
+    std::string workingDate;            // FECHA-SISTEMA, the date of the expenses' history
+    bool deleteWithoutHistory = false;  // REG-07-PAR 206
+    bool firstDateInHistory = false;    // REG-07-PAR 256
+    bool resetClosingCounters = false;  // REG-07-PAR 207
+    bool keepAudits = false;            // REG-07-PAR 244
+    bool resetKitchenCounters = false;  // 293 of the closed desk's own CAJAS record
+};
+
+// Told at the start of every phase (records 0) and after every record the
+// phase handled (records 1, 2 …). It must not wait for a user.
+using ZObserver = std::function<void(ZPhase phase, std::size_t records)>;
+
+struct ZTransferResult {
+    bool completed = false;
+    // The message that stopped the run (UTF-8), empty once completed.
+    std::string failure;
+    // Messages of records passed over on the way (UTF-8), in order: an
+    // expense whose history record failed, a receivable not stamped, an
+    // audit record not deleted.
+    std::vector<std::string> notices;
+};
+
+ZTransferResult runZTransfer(const platform::data::DataContext& data, platform::values::Clock& clock,
+                             const ZTransferInput& input, const ZObserver& observer = {});
+
+}  // namespace forms::closing

@@ -1,0 +1,187 @@
+// The Z transfer's documents: the desk's paid documents copied into history
+// (the moved set), and later deleted from the working files, only those
+// copied and only while they hold the bytes copied.
+//
+// The copies are written in transactions of a few hundred records, all
+// committed and synced before the counter moves. The delete takes the moved
+// set in slices: a slice's lines go first, in one transaction, then its
+// headers in another, so a run stopped between them leaves headers whose
+// lines are in history already, never lines without their header.
+#include <map>
+
+#include "forms/closing/z_transfer_run.h"
+#include "forms/common/file_problem.h"
+#include "platform/log/log.h"
+#include "records/facturas_r.h"
+#include "records/facturas_t.h"
+#include "records/record.h"
+
+namespace forms::closing::ztransfer {
+
+using platform::data::FileOutcome;
+using platform::data::LockMode;
+using platform::data::Status;
+using records::FacturasT;
+
+namespace {
+
+constexpr std::size_t kHistoryChunk = 400;  // history records a transaction
+constexpr std::size_t kDeleteSlice = 60;    // documents a delete slice
+
+constexpr std::size_t kIdLength = 10;
+
+std::string_view idOf(std::string_view record) { return record.substr(1, kIdLength); }
+
+// Twelve digits and a last byte whose low half is a digit (its high half
+// carries the sign).
+bool totalIsNumber(std::string_view header) {
+    const std::string_view total = header.substr(FacturasT::total.offset, FacturasT::total.length);
+    return total.substr(0, total.size() - 1).find_first_not_of("0123456789") == std::string_view::npos &&
+           (static_cast<unsigned char>(total.back()) & 0x0F) <= 9;
+}
+
+}  // namespace
+
+bool Run::copy() {
+    phase(ZPhase::Copy);
+    return gatherMoved() && (in_.deleteWithoutHistory || writeHistory());
+}
+
+// The desk's headers with a non-blank status, each with its lines, as read
+// in one pass over each file.
+bool Run::gatherMoved() {
+    const std::string from = in_.desk + std::string(8, '0');
+    if (facturasT_ && !scanFrom(*facturasT_, from, [&](std::string_view header) {
+            if (header.substr(1, 2) != in_.desk) return false;
+            if (header[0] != ' ') moved_.push_back({std::string(header), {}});
+            return true;
+        }))
+        return fail(common::openProblemMessage(FacturasT::file, facturasT_->last()));
+    if (moved_.empty() || !facturasR_) return true;
+    std::map<std::string_view, MovedDocument*> byId;
+    for (auto& document : moved_) byId.emplace(document.id(), &document);
+    if (!scanFrom(*facturasR_, from + "000", [&](std::string_view line) {
+            if (line.substr(1, 2) != in_.desk) return false;
+            if (const auto found = byId.find(idOf(line)); found != byId.end()) found->second->lines.emplace_back(line);
+            return true;
+        }))
+        return fail(common::openProblemMessage(records::FacturasR::file, facturasR_->last()));
+    return true;
+}
+
+// History headers: the live bytes with the closing number and, with the
+// switch, the first moved document's date in the four date fields; lines
+// unchanged. The total of the paid documents is gathered on the way.
+bool Run::writeHistory() {
+    const std::string firstDate = moved_.empty() ? std::string() : moved_.front().header.substr(11, 8);
+    {
+        ChunkedScope scope(*historicoT_, kHistoryChunk);
+        for (const MovedDocument& document : moved_) {
+            std::string history = document.header;
+            history.replace(96, 8, in_.closingNumber);
+            if (in_.firstDateInHistory)
+                for (const std::size_t at : {11, 32, 60, 80}) history.replace(at, 8, firstDate);
+            if (history[0] == FacturasT::paid) {
+                if (totalIsNumber(document.header))
+                    paidTotal_ = paidTotal_ +
+                                 records::ConstRecordRef<FacturasT>(document.header).number(FacturasT::total);
+                else
+                    platform::log::warning("cierre Z: documento " + std::string(document.id()) +
+                                           " con total no numerico, fuera del total del cierre");
+            }
+            if (!scope.ready() || !writeOrRewrite(*historicoT_, history).ok() || !scope.counted())
+                return fail("Problemas al grabar en histórico títulos!");
+            record();
+        }
+        if (!scope.commit()) return fail("Problemas al grabar en histórico títulos!");
+    }
+    ChunkedScope scope(*historicoR_, kHistoryChunk);
+    for (const MovedDocument& document : moved_)
+        for (const std::string& line : document.lines) {
+            if (!scope.ready() || !writeOrRewrite(*historicoR_, line).ok() || !scope.counted())
+                return fail("Problemas al grabar en histórico renglones!");
+            record();
+        }
+    return scope.commit() || fail("Problemas al grabar en histórico renglones!");
+}
+
+bool Run::deleteDocuments() {
+    phase(ZPhase::Delete);
+    if (moved_.empty() || !facturasT_) return true;
+    const auto unchanged = unchangedSinceCopy();
+    for (std::size_t at = 0; at < unchanged.size(); at += kDeleteSlice) {
+        const std::vector<const MovedDocument*> slice(
+            unchanged.begin() + static_cast<std::ptrdiff_t>(at),
+            unchanged.begin() + static_cast<std::ptrdiff_t>(std::min(at + kDeleteSlice, unchanged.size())));
+        if (!deleteLines(slice) || !deleteHeaders(slice)) return fail("Problemas al eliminar facturas títulos!");
+    }
+    return true;
+}
+
+// The moved documents whose header and lines are as the copy read them;
+// the others stay whole in the working files for the next Z.
+std::vector<const MovedDocument*> Run::unchangedSinceCopy() {
+    std::map<std::string, MovedDocument> now;
+    const std::string from = in_.desk + std::string(8, '0');
+    scanFrom(*facturasT_, from, [&](std::string_view header) {
+        if (header.substr(1, 2) != in_.desk) return false;
+        now[std::string(idOf(header))].header = header;
+        return true;
+    });
+    if (facturasR_)
+        scanFrom(*facturasR_, from + "000", [&](std::string_view line) {
+            if (line.substr(1, 2) != in_.desk) return false;
+            now[std::string(idOf(line))].lines.emplace_back(line);
+            return true;
+        });
+    std::vector<const MovedDocument*> unchanged;
+    for (const MovedDocument& document : moved_) {
+        const auto found = now.find(std::string(document.id()));
+        if (found == now.end() || found->second.header.empty()) continue;  // gone meanwhile
+        if (found->second.header != document.header || found->second.lines != document.lines) {
+            platform::log::warning("cierre Z: el documento " + std::string(document.id()) +
+                                   " cambio despues de copiarlo; queda para el proximo cierre");
+            continue;
+        }
+        unchanged.push_back(&document);
+    }
+    return unchanged;
+}
+
+bool Run::deleteLines(const std::vector<const MovedDocument*>& documents) {
+    if (!facturasR_) return true;
+    ChunkedScope scope(*facturasR_, SIZE_MAX);
+    for (const MovedDocument* document : documents)
+        for (const std::string& line : document->lines) {
+            if (!scope.ready()) return false;
+            facturasR_->setRecord(line);
+            const FileOutcome out = facturasR_->remove();
+            if (!out.ok() && out.status != Status::NotFound) return false;
+            record();
+        }
+    return scope.commit();
+}
+
+// Each header read under its lock and deleted only while it holds the bytes
+// copied; one changed since its lines went stays (its lines are in history).
+bool Run::deleteHeaders(const std::vector<const MovedDocument*>& documents) {
+    ChunkedScope scope(*facturasT_, SIZE_MAX);
+    for (const MovedDocument* document : documents) {
+        if (!scope.ready()) return false;
+        facturasT_->setRecord(document->header);
+        const FileOutcome read = facturasT_->read(0, LockMode::With);
+        if (read.status == Status::NotFound) continue;
+        if (!read.ok()) return false;
+        if (facturasT_->record() != document->header) {
+            platform::log::warning("cierre Z: el documento " + std::string(document->id()) +
+                                   " cambio al borrarlo; su encabezado queda para el proximo cierre");
+            facturasT_->releaseLock();
+            continue;
+        }
+        if (!facturasT_->remove().ok()) return false;
+        record();
+    }
+    return scope.commit();
+}
+
+}  // namespace forms::closing::ztransfer

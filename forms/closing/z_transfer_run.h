@@ -1,0 +1,107 @@
+// The Z transfer's run (z_transfer.h), shared by its sources: the files it
+// holds open, the moved set and the steps. Not for use outside the module.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/closing/z_transfer.h"
+#include "platform/data/indexed_file.h"
+#include "platform/values/decimal.h"
+
+namespace forms::closing::ztransfer {
+
+// A data file's writes in transactions of `size` records each: a scope is
+// begun before the first write and finished (committed and synced) after
+// every `size` writes and by commit(). One file's scope at a time is held.
+class ChunkedScope {
+public:
+    ChunkedScope(platform::data::IndexedFile& file, std::size_t size) : file_(file), size_(size) {}
+    ~ChunkedScope() { commit(); }
+    ChunkedScope(const ChunkedScope&) = delete;
+    ChunkedScope& operator=(const ChunkedScope&) = delete;
+
+    // Before a write: false when the scope could not begin.
+    bool ready();
+    // After a write: false when the scope's commit failed.
+    bool counted();
+    // Commits what is written; false when the commit failed.
+    bool commit();
+
+private:
+    platform::data::IndexedFile& file_;
+    std::size_t size_;
+    std::size_t written_ = 0;
+    std::optional<platform::data::BulkScope> scope_;
+};
+
+// A document as the copy read it: its header and its lines, bytes as read.
+struct MovedDocument {
+    std::string header;
+    std::vector<std::string> lines;
+    std::string_view id() const { return std::string_view(header).substr(1, 10); }
+};
+
+// WRITE, and REWRITE when the primary key is on file already.
+platform::data::FileOutcome writeOrRewrite(platform::data::IndexedFile& file, std::string_view bytes);
+
+// Every record of the open `file` from primary key `from` on while `keep`
+// says so (false ends the pass), in key order, without locks.
+bool scanFrom(platform::data::IndexedFile& file, std::string_view from,
+              const std::function<bool(std::string_view record)>& keep);
+
+class Run {
+public:
+    Run(const platform::data::DataContext& data, platform::values::Clock& clock, const ZTransferInput& input,
+        const ZObserver& observer)
+        : data_(data), clock_(clock), in_(input), observer_(observer) {}
+
+    ZTransferResult run();
+
+    // Phases (false: the run stops, with the failure set).
+    bool openFiles();
+    bool copy();
+    bool advanceCounter();
+    bool writeClosingRecord();
+    bool deleteDocuments();
+    bool moveExpenses();
+    void stampReceivables();
+    bool deleteMoneyCount();
+    void deleteAudits();
+
+private:
+    using File = std::unique_ptr<platform::data::IndexedFile>;
+
+    bool open(File& slot, std::string_view name, bool creating);
+    bool gatherMoved();
+    bool writeHistory();
+    // The documents of the moved set still as copied, for the delete.
+    std::vector<const MovedDocument*> unchangedSinceCopy();
+    bool deleteLines(const std::vector<const MovedDocument*>& documents);
+    bool deleteHeaders(const std::vector<const MovedDocument*>& documents);
+
+    void phase(ZPhase phase);
+    void record();
+    bool fail(std::string message);
+    void notice(std::string message) { result_.notices.push_back(std::move(message)); }
+
+    const platform::data::DataContext& data_;
+    platform::values::Clock& clock_;
+    const ZTransferInput& in_;
+    const ZObserver& observer_;
+    ZPhase phase_ = ZPhase::Open;
+    std::size_t records_ = 0;
+    ZTransferResult result_;
+
+    File facturasT_, facturasR_, historicoT_, historicoR_, cierres_, gastos_, gastosH_, receivables_, count_, audits_;
+
+    std::vector<MovedDocument> moved_;
+    platform::values::Decimal paidTotal_{};
+};
+
+}  // namespace forms::closing::ztransfer

@@ -1,0 +1,178 @@
+// The Z transfer's side files: the desk's expenses into GASTOS-H, its open
+// receivables stamped with the closing number, its money count and its
+// audit records deleted.
+//
+// Each pass gathers first and writes after: an expense is deleted only once
+// its history record is committed, and only while it holds the bytes moved;
+// the receivables are found on the key that the stamp rewrites, so they are
+// all gathered before the first is stamped.
+#include "forms/closing/z_transfer_run.h"
+#include "forms/common/file_problem.h"
+#include "forms/common/record_access.h"
+#include "platform/log/log.h"
+#include "records/auditorias.h"
+#include "records/conteodinero.h"
+#include "records/cuentasporcobrar.h"
+#include "records/gastos.h"
+#include "records/gastos_h.h"
+#include "records/record.h"
+
+namespace forms::closing::ztransfer {
+
+using platform::data::FileOutcome;
+using platform::data::IndexedFile;
+using platform::data::LockMode;
+using platform::data::Status;
+using records::ConstRecordRef;
+using records::Gastos;
+using records::GastosH;
+
+namespace {
+
+constexpr std::size_t kSideChunk = 200;  // records a transaction
+
+// The history record of an expense. The status digit is "0" and the low
+// half of the status byte (blank "0", "A" "1"); a low half above 9 gives the
+// byte after "9" it makes, logged.
+std::string expenseHistory(std::string_view expense, std::string_view workingDate) {
+    const ConstRecordRef<Gastos> g(expense);
+    records::Record<GastosH> h;
+    const int low = static_cast<unsigned char>(expense[0]) & 0x0F;
+    if (low > 9)
+        platform::log::warning("cierre Z: gasto " + std::string(g.text(Gastos::expenseKey)) + " con estado '" +
+                               std::string(1, expense[0]) + "', digito de estado fuera de 0-9 en GASTOS-H");
+    h.setText(GastosH::status, std::string(1, static_cast<char>('0' + low)));
+    h.setDate(GastosH::workingDate, workingDate);
+    h.mutableBytes()[9] = expense[1];
+    h.mutableBytes()[10] = expense[2];
+    std::copy_n(expense.begin() + 3, 8, h.mutableBytes().begin() + 11);
+    std::copy_n(expense.begin() + 11, 40, h.mutableBytes().begin() + 19);
+    std::copy_n(expense.begin() + 51, 13, h.mutableBytes().begin() + 59);
+    std::copy_n(expense.begin() + 64, 30, h.mutableBytes().begin() + 72);
+    return std::string(h.bytes());
+}
+
+// The record whose primary key `bytes` carries, read under its lock.
+FileOutcome readLocked(IndexedFile& file, std::string_view bytes) {
+    file.setRecord(bytes);
+    return file.read(0, LockMode::With);
+}
+
+}  // namespace
+
+bool Run::moveExpenses() {
+    phase(ZPhase::Expenses);
+    if (!gastos_) return true;
+    std::vector<std::string> expenses;
+    if (!scanFrom(*gastos_, in_.desk + std::string(8, '0'), [&](std::string_view expense) {
+            if (expense.substr(1, 2) != in_.desk) return false;
+            expenses.emplace_back(expense);
+            return true;
+        }))
+        return fail(common::openProblemMessage(Gastos::file, gastos_->last()));
+
+    std::vector<bool> moved(expenses.size(), false);
+    {
+        ChunkedScope scope(*gastosH_, SIZE_MAX);
+        for (std::size_t n = 0; n < expenses.size(); ++n) {
+            moved[n] = scope.ready() && writeOrRewrite(*gastosH_, expenseHistory(expenses[n], in_.workingDate)).ok();
+            record();
+        }
+        if (!scope.commit()) moved.assign(expenses.size(), false);
+    }
+    for (const bool done : moved)
+        if (!done) notice("Problemas al grabar gastos históricos!");
+
+    ChunkedScope scope(*gastos_, SIZE_MAX);
+    for (std::size_t n = 0; n < expenses.size(); ++n) {
+        if (!moved[n]) continue;
+        if (!scope.ready()) return fail("Problemas al eliminar gastos!");
+        const FileOutcome read = readLocked(*gastos_, expenses[n]);
+        if (read.status == Status::NotFound) continue;
+        if (!read.ok()) return fail("Problemas al eliminar gastos!");
+        if (gastos_->record() != expenses[n]) {
+            platform::log::warning("cierre Z: el gasto " + expenses[n].substr(1, 10) +
+                                   " cambio despues de copiarlo; queda para el proximo cierre");
+            gastos_->releaseLock();
+            continue;
+        }
+        if (!gastos_->remove().ok()) return fail("Problemas al eliminar gastos!");
+        record();
+    }
+    return scope.commit() || fail("Problemas al eliminar gastos!");
+}
+
+void Run::stampReceivables() {
+    using records::CuentasPorCobrar;
+    phase(ZPhase::Receivables);
+    if (!receivables_) return;
+    const std::string zero(8, '0');
+    std::vector<std::string> keys;
+    {
+        common::KeyOrder<CuentasPorCobrar> open(*receivables_, in_.desk + zero + zero,
+                                                CuentasPorCobrar::deskClosingKey);
+        while (const auto* movement = open.next()) {
+            if (movement->code(CuentasPorCobrar::desk) != in_.desk ||
+                movement->code(CuentasPorCobrar::closingNumber) != zero)
+                break;
+            keys.emplace_back(movement->bytes());
+        }
+    }
+    ChunkedScope scope(*receivables_, kSideChunk);
+    for (const std::string& key : keys) {
+        bool stamped = false;
+        if (scope.ready() && readLocked(*receivables_, key).ok()) {
+            records::RecordRef<CuentasPorCobrar> movement(receivables_->area());
+            if (movement.code(CuentasPorCobrar::desk) != in_.desk ||
+                movement.code(CuentasPorCobrar::closingNumber) != zero) {
+                receivables_->releaseLock();  // stamped or moved meanwhile
+                continue;
+            }
+            movement.setCode(CuentasPorCobrar::closingNumber, in_.closingNumber);
+            stamped = receivables_->rewrite().ok();
+        }
+        if (!stamped || !scope.counted()) notice("Problemas al grabar Cuetas x Cobrar!");
+        record();
+    }
+    if (!scope.commit()) notice("Problemas al grabar Cuetas x Cobrar!");
+}
+
+bool Run::deleteMoneyCount() {
+    using records::ConteoDinero;
+    phase(ZPhase::MoneyCount);
+    if (!count_) return true;
+    const auto found = common::findByKey<ConteoDinero>(*count_, in_.desk, 0, LockMode::With);
+    if (found.notFound()) return true;
+    if (!found || !count_->remove().ok()) return fail("Problemas al eliminar conteo dinero!");
+    record();
+    return true;
+}
+
+// From desk + zeros: a record set aside ("*") is passed over whatever its
+// desk; the pass ends at the first other record of another desk.
+void Run::deleteAudits() {
+    using records::Auditorias;
+    phase(ZPhase::Audits);
+    if (in_.keepAudits || !audits_) return;
+    std::vector<std::string> doomed;
+    scanFrom(*audits_, in_.desk + std::string(17, '0'), [&](std::string_view audit) {
+        if (audit[0] == Auditorias::setAside) return true;
+        if (audit.substr(1, 2) != in_.desk) return false;
+        doomed.emplace_back(audit);
+        return true;
+    });
+    ChunkedScope scope(*audits_, kSideChunk);
+    for (const std::string& audit : doomed) {
+        bool deleted = false;
+        if (scope.ready()) {
+            const FileOutcome read = readLocked(*audits_, audit);
+            if (read.status == Status::NotFound) continue;  // gone meanwhile
+            deleted = read.ok() && audits_->remove().ok();
+        }
+        if (!deleted || !scope.counted()) notice("Problemas al eliminar auditorias!");
+        record();
+    }
+    if (!scope.commit()) notice("Problemas al eliminar auditorias!");
+}
+
+}  // namespace forms::closing::ztransfer
