@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <exception>
 
+#include "platform/forms/program_list.h"
 #include "platform/forms/runtime.h"
 #include "platform/headless/core_station.h"
 #include "platform/headless/engine.h"
 #include "platform/headless/transcript_observer.h"
+#include "platform/log/log.h"
 #include "platform/qt/snapshot.h"
 
 namespace app {
@@ -15,12 +17,22 @@ namespace app {
 namespace forms = platform::forms;
 namespace script = platform::script;
 
+forms::ProgramRegistry stationPrograms(const StationModule& module, const platform::data::StationDiagnostics& diagnostics) {
+    forms::ProgramRegistry programs = module.programs;
+    if (diagnostics.kitchenTest) {
+        forms::addDiagnosticPrograms(programs, platform::data::kKitchenTestSetting);
+        platform::log::info("Prueba de comandas habilitada");
+    }
+    return programs;
+}
+
 int runScripted(StationServices& services, script::StationClock& clock, const StationModule& module,
                 const script::Script& parsed, std::ostream& transcriptOut, std::ostream& diagnostics) {
     // A scripted station has no windows: pictures are drawn offscreen even where a display is at hand.
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     try {
-        forms::Runtime runtime(services.context(), module.catalog, module.programs);
+        const forms::ProgramRegistry programs = stationPrograms(module, services.diagnostics());
+        forms::Runtime runtime(services.context(), module.catalog, programs);
         script::Transcript transcript(transcriptOut);
         script::TranscriptObserver observer(runtime, transcript);
         script::CoreStation station(runtime, module.startForm);

@@ -22,6 +22,12 @@ struct StationModule {
     std::string startForm;  // empty: the module's start form
 };
 
+// The programs a station runs: the module's, and with the
+// kitchen-test setting the programs announced for it (logged once:
+// "Prueba de comandas habilitada").
+platform::forms::ProgramRegistry stationPrograms(const StationModule& module,
+                                                 const platform::data::StationDiagnostics& diagnostics);
+
 // Runs `script` from the module's start form. `clock` is the clock `services`
 // was built with; the transcript goes to `transcript`, failing lines and
 // other diagnostics to `diagnostics`. Returns the engine's exit status; a

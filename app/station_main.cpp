@@ -55,6 +55,7 @@ int runScriptFile(const StationOptions& options, const StationModule& module) {
     script::StationClock clock;
     StationServices services(paths, runner, clock);
     services.data().location = options.dataLocation;
+    services.diagnostics() = options.diagnostics;
     const int result = runScripted(services, clock, module, *parsed, std::cout, std::cerr);
     // Programs the run started without waiting (fiscal cuts, printer jobs)
     // finish before the run ends, so what they write is there to be checked.
@@ -80,8 +81,10 @@ int runInWindows(const StationOptions& options, const StationModule& module) {
     platform::values::SystemClock clock;
     StationServices services(paths, runner, clock);
     services.data().location = options.dataLocation;
+    services.diagnostics() = options.diagnostics;
     try {
-        forms::Runtime runtime(services.context(), module.catalog, module.programs);
+        const forms::ProgramRegistry programs = stationPrograms(module, services.diagnostics());
+        forms::Runtime runtime(services.context(), module.catalog, programs);
         const auto end = platform::qt::runInWindows(runtime, module.startForm);
         return end == forms::Runtime::RunEnd::StartFormClosed ? 0 : 1;
     } catch (const std::exception& e) {

@@ -25,6 +25,9 @@ std::optional<StationOptions> parseCommandLine(int argc, char** argv, int& exitC
     std::string fiscalStation;
     cli.add_option("--fiscal-station", fiscalStation,
                    "Estación de la impresora fiscal compartida (1 a 6 letras, dígitos, \"-\" y \"_\")");
+    bool kitchenTest = false;
+    cli.add_flag("--kitchen-test", kitchenTest,
+                 "Prueba de comandas: el menú de opciones ofrece las formas de prueba de impresión de comandas");
     auto* scriptOpt = cli.add_option("--script", script, "Guion que hace de usuario, sin ventanas");
     auto* shotOpt =
         cli.add_option("--screenshot", screenshot, "Imagen de un formulario: FORMULARIO ARCHIVO.png")->expected(2);
@@ -60,6 +63,7 @@ std::optional<StationOptions> parseCommandLine(int argc, char** argv, int& exitC
     }
     options.paths = platform::data::StationPaths::make(workdir, station, localRoot);
     options.paths.fiscalStation = fiscalStation;
+    options.diagnostics.kitchenTest = kitchenTest;
     if (!script.empty()) options.script = std::filesystem::absolute(script);
     if (screenshot.size() == 2) {
         options.screenshotForm = screenshot[0];

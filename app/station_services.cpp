@@ -37,6 +37,7 @@ StationServices::StationServices(platform::data::StationPaths paths, platform::r
     context_.provide<platform::data::StationPaths>(&paths_);
     context_.provide<platform::data::DataContext>(&data_);
     context_.provide<platform::items::Registry>(&items_);
+    context_.provide<platform::data::StationDiagnostics>(&diagnostics_);
     context_.provide<platform::values::Clock>(&clock);
     context_.provide<platform::run::CommandRunner>(&runner);
 }

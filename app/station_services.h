@@ -5,7 +5,8 @@
 //
 // Programs reach them by type: context().service<platform::items::Registry>(),
 // service<platform::data::DataContext>(), service<platform::data::StationPaths>(),
-// service<platform::values::Clock>(), service<platform::run::CommandRunner>().
+// service<platform::values::Clock>(), service<platform::run::CommandRunner>(),
+// service<platform::data::StationDiagnostics>().
 #pragma once
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "platform/data/data_context.h"
 #include "platform/forms/context.h"
 #include "platform/items/registry.h"
+#include "platform/paths/diagnostics.h"
 #include "platform/paths/paths.h"
 #include "platform/run/command_runner.h"
 #include "platform/values/clock.h"
@@ -32,6 +34,7 @@ public:
     const platform::data::StationPaths& paths() const { return paths_; }
     platform::data::DataContext& data() { return data_; }
     platform::items::Registry& items() { return items_; }
+    platform::data::StationDiagnostics& diagnostics() { return diagnostics_; }
 
 private:
     class RunnerPort;
@@ -39,6 +42,7 @@ private:
     platform::data::StationPaths paths_;
     platform::data::DataContext data_;
     platform::items::Registry items_;
+    platform::data::StationDiagnostics diagnostics_;
     std::unique_ptr<RunnerPort> port_;
     platform::forms::Context context_;
 };

@@ -9,8 +9,12 @@
 //      number drawn twice ("duplicates" 0) and counter 3 advanced by
 //      exactly the tickets ("advance" = "tickets").
 //
-//   build/bin/bench_kitchen [--sends=N] [--benchmark_filter=...] (OSTREL_BENCH_DIR: data folder)
-// The short form (--sends=25) runs in CI as a test.
+//   3. The kitchen-order test forms, open to close (kitchen_test_forms_bench.cpp).
+//
+//   build/bin/bench_kitchen [--sends=N] [--other-lines=N] [--runs=N] [--benchmark_filter=...]
+//   (OSTREL_BENCH_DIR: data folder)
+// The short forms (--sends=25; --other-lines=2000 --runs=5 for the test
+// forms) run in CI as tests.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -25,6 +29,7 @@
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "bench/kitchen_test_forms_bench.h"
 #include "forms/common/counters.h"
 #include "forms/common/kitchen/kitchen_job.h"
 #include "forms/common/kitchen/kitchen_print.h"
@@ -269,8 +274,12 @@ BENCHMARK(BM_OnePrinter_8StationsXSends)->Unit(benchmark::kMillisecond)->Iterati
 
 int main(int argc, char** argv) {
     gBinDir = std::filesystem::absolute(argv[0]).parent_path();
+    int otherLines = 100'000, runs = 50;
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--sends=", 8) == 0) gSends = std::atoi(argv[i] + 8);
+        else if (std::strncmp(argv[i], "--other-lines=", 14) == 0) otherLines = std::atoi(argv[i] + 14);
+        else if (std::strncmp(argv[i], "--runs=", 7) == 0) runs = std::atoi(argv[i] + 7);
+    registerTestFormBenchmarks(otherLines, runs);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -7,6 +7,7 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
+#include "platform/paths/diagnostics.h"
 #include "platform/text/fit.h"
 #include "records/cajas.h"
 #include "records/items/authorization.h"
@@ -74,6 +75,10 @@ void FrmOpcionesAdicionales::frmOpcionesAdicionales_Opened() {
     ctl(btnCuentasPorCobrar).setEnabled(user.digit(Usuarios::noReceivables) != 1);
     ctl(btnAnularPedido).setEnabled(!onFloor && user.digit(Usuarios::noOrderVoiding) != 1);
     ctl(btnSoloFiscalZ).setEnabled(user.digit(Usuarios::noFiscalOnlyZ) != 1);
+    // The kitchen-order test forms exist only on a station started with --kitchen-test.
+    using platform::data::StationDiagnostics;
+    ctl(btnPruebaComandas)
+        .setVisible(context().has<StationDiagnostics>() && context().service<StationDiagnostics>().kitchenTest);
     ctl(btnSalir).setFocus();
 }
 
@@ -148,6 +153,9 @@ void FrmOpcionesAdicionales::btnDividirMesa_Click() {
     common::openCashDrawer(form(), ConstRecordRef<Cajas>(reg07Par_.view()));
 }
 
+// The supervisor's check of kitchen printing; the menu's own "OPCIONES" guard was the gate.
+void FrmOpcionesAdicionales::btnPruebaComandas_Click() { openForm(programs::FRMPRUEBACOMANDAS); }
+
 void FrmOpcionesAdicionales::btnSalir_Click() { closeForm(); }
 
 void FrmOpcionesAdicionales::anyButton_KeyPress(EventArgs& e) {
@@ -173,6 +181,7 @@ const platform::forms::EventTable<F> F::events = {
     {on::btnProductoMesonero_Click, &F::btnProductoMesonero_Click},
     {on::btnVentasDocumentos_Click, &F::btnVentasDocumentos_Click},
     {on::btnVentasGrupos_Click, &F::btnVentasGrupos_Click},
+    {on::btnPruebaComandas_Click, &F::btnPruebaComandas_Click},
     {on::btnSalir_Click, &F::btnSalir_Click},
     {on::btnCorteParcial_KeyPress, &F::anyButton_KeyPress},
     {on::btnCorteTotal_KeyPress, &F::anyButton_KeyPress},

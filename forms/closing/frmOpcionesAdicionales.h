@@ -9,7 +9,8 @@
 // order of the table is voided here (frmOpcionesAdicionales_void.cpp), the
 // three reports are printed on the chosen printer
 // (frmOpcionesAdicionales_reports.cpp), and the drawer is opened through the
-// one cash-drawer command.
+// one cash-drawer command. A station started with --kitchen-test shows
+// "Prueba de Comandas", the supervisor's kitchen-printing check.
 #pragma once
 
 #include <string>
@@ -42,6 +43,7 @@ public:
     void btnProductoMesonero_Click();
     void btnVentasDocumentos_Click();
     void btnVentasGrupos_Click();
+    void btnPruebaComandas_Click();
     void btnSalir_Click();
     // Esc on the twelve buttons that take a key closes the menu.
     void anyButton_KeyPress(platform::forms::EventArgs& e);

@@ -6,25 +6,15 @@
 #pragma once
 
 #include "formdefs/bind/frmImprimirComanda.h"
-#include "forms/kitchen/job_items.h"
-#include "platform/data/indexed_file.h"
-#include "platform/forms/program.h"
+#include "forms/kitchen/kitchen_job_program.h"
 
 namespace forms::kitchen {
 
-class FrmImprimirComanda : public platform::forms::FormProgram<formdefs::bind::frmImprimirComanda> {
+class FrmImprimirComanda : public KitchenJobProgram<formdefs::bind::frmImprimirComanda> {
 public:
     static const platform::forms::EventTable<FrmImprimirComanda> events;
     void frmImprimirComanda_Opened();
     void IMPRIMIRCOMANDA();
-
-protected:
-    void bindSharedItems(platform::forms::Context& context) override;
-    void bindSharedFiles(platform::forms::Context& context) override;
-
-private:
-    JobItems items_;
-    platform::data::IndexedFile* impresoras_ = nullptr;
 };
 
 }  // namespace forms::kitchen

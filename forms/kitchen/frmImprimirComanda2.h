@@ -6,25 +6,15 @@
 #pragma once
 
 #include "formdefs/bind/frmImprimirComanda2.h"
-#include "forms/kitchen/job_items.h"
-#include "platform/data/indexed_file.h"
-#include "platform/forms/program.h"
+#include "forms/kitchen/kitchen_job_program.h"
 
 namespace forms::kitchen {
 
-class FrmImprimirComanda2 : public platform::forms::FormProgram<formdefs::bind::frmImprimirComanda2> {
+class FrmImprimirComanda2 : public KitchenJobProgram<formdefs::bind::frmImprimirComanda2> {
 public:
     static const platform::forms::EventTable<FrmImprimirComanda2> events;
     void frmImprimirComanda2_Opened();
     void IMPRIMIRCOMANDA2();
-
-protected:
-    void bindSharedItems(platform::forms::Context& context) override;
-    void bindSharedFiles(platform::forms::Context& context) override;
-
-private:
-    JobItems items_;
-    platform::data::IndexedFile* impresoras_ = nullptr;
 };
 
 }  // namespace forms::kitchen

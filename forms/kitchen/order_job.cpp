@@ -52,9 +52,9 @@ void convertedTotal(common::ValueTable& values, Decimal total, Decimal factor, D
 // The job's view of its header (order or document) and the station.
 class OrderJobHooks final : public common::KitchenJobHooks {
 public:
-    OrderJobHooks(platform::forms::Form& form, JobItems& items, const OrderJobKind& kind, KitchenSource source,
+    OrderJobHooks(platform::forms::Form& form, JobItems& items, const OrderJobProfile& profile, KitchenSource source,
                   std::string header, const DisplayTicket& display, const records::Record<Cajas>& desk)
-        : form_(form), items_(items), kind_(kind), source_(source), header_(std::move(header)), display_(display),
+        : form_(form), items_(items), profile_(profile), source_(source), header_(std::move(header)), display_(display),
           desk_(desk) {}
 
     bool fillHeader(common::ValueTable& values, const Printer& printer) override {
@@ -98,8 +98,8 @@ public:
         values.set(11, reference.substr(0, 2) + "-" + reference.substr(2, 8));
         const bool document = source_ == KitchenSource::Document;
         if (document) values.set(44, reference.substr(8, 2));
-        if (document || !kind_.first) values.set(49, reference.substr(8, 2));
-        if (kind_.first) {
+        if (document || profile_.orderEntry49) values.set(49, reference.substr(8, 2));
+        if (profile_.sendEntries) {
             const ConstRecordRef<Empresas> company(items_.regEmpPar.view());
             convertedTotal(values, facts.total, factor, company.number(Empresas::equivalentAdjustment));
             values.set(80, printer.text(Impresoras::printerName));
@@ -110,8 +110,8 @@ public:
     common::KitchenItemRules itemRules(const Printer& printer) override {
         const ConstRecordRef<Cajas> station(items_.reg07Par.view());
         common::KitchenItemRules rules;
-        rules.fold = kind_.first && source_ == KitchenSource::Document && station.digit(Cajas::dependentLineForm) == 1;
-        rules.commentRule = kind_.first;
+        rules.fold = profile_.fold && source_ == KitchenSource::Document && station.digit(Cajas::dependentLineForm) == 1;
+        rules.commentRule = profile_.commentRule;
         rules.commentQuantity = station.digit(Cajas::commentProductsOnKitchenOrders) == 1;
         rules.groupQuantity = station.digit(Cajas::dependentLinesOnKitchenOrders) == 1;
         rules.decimals = desk_.digit(Cajas::kitchenQuantityDecimals) != 0;
@@ -122,7 +122,7 @@ public:
 
     void fillNumber(common::ValueTable& values, std::string_view number) override {
         values.set(48, number.substr(6, 2));
-        if (kind_.first) values.set(95, number.substr(4, 4));
+        if (profile_.sendEntries) values.set(95, number.substr(4, 4));
     }
 
     void storeCommandLengths(int before, int last) override {
@@ -147,7 +147,7 @@ public:
 private:
     platform::forms::Form& form_;
     JobItems& items_;
-    const OrderJobKind& kind_;
+    const OrderJobProfile& profile_;
     KitchenSource source_;
     std::string header_;
     const DisplayTicket& display_;
@@ -155,8 +155,9 @@ private:
     std::string lastTime_ = "00000000";
 };
 
-std::vector<int> slotPasses(const JobItems& items, bool first, const platform::data::DataContext& data) {
-    if (!first) return {2};
+std::vector<int> slotPasses(const JobItems& items, const OrderJobProfile& profile,
+                            const platform::data::DataContext& data) {
+    if (profile.slot != 0) return {profile.slot};
     const ConstRecordRef<Empresas> company(items.regEmpPar.view());
     const ConstRecordRef<records::Mesas> current(items.reg08Par.view());
     if (company.digit(Empresas::singleKitchenCopy) != 1 ||
@@ -175,7 +176,7 @@ bool documentJob(std::string_view tipoFactura) {
 }
 
 void runOrderJob(platform::forms::Form& form, JobItems& items, platform::data::IndexedFile& printers,
-                 const OrderJobKind& kind, const DisplayTicket& display) {
+                 const OrderJobProfile& profile, const DisplayTicket& display) {
     const auto& data = form.runtime().context().service<platform::data::DataContext>();
     const auto& paths = form.runtime().context().service<platform::data::StationPaths>();
     const std::string_view title = common::kMessageTitle;
@@ -186,10 +187,11 @@ void runOrderJob(platform::forms::Form& form, JobItems& items, platform::data::I
     const std::string deskCode(items.cajaLectura.view());
     const auto desk = common::LEERCAJA(data, deskCode, StatusRule::character('1'));
     if (desk.result == ReadResult::Failed) return notice(common::readFailureMessage(Cajas::file), title);
-    if (!desk.found()) return notice("Caja no existe!", kind.deskTitle);
+    if (!desk.found()) return notice("Caja no existe!", profile.deskTitle);
     if (desk.record.digit(Cajas::kitchenOrdersPrinted) == 0)
         return notice("Caja tiene en configuración no imprime!", title);
-    if (ConstRecordRef<records::Mesas>(items.reg08Par.view()).digit(records::Mesas::noPrintSwitch) == 1)
+    if (profile.tableCheck &&
+        ConstRecordRef<records::Mesas>(items.reg08Par.view()).digit(records::Mesas::noPrintSwitch) == 1)
         return notice("Mesa tiene en configuración no imprime documento!", title);
     const ConstRecordRef<Empresas> company(items.regEmpPar.view());
     if (company.digit(Empresas::kitchenPrinting) == 0) return;
@@ -204,7 +206,7 @@ void runOrderJob(platform::forms::Form& form, JobItems& items, platform::data::I
     if (document) {
         const auto read = common::LEERDOCUMENTO(data, items.referencia07.view(), StatusRule::character('*'));
         if (read.result == ReadResult::Failed) return notice(common::readFailureMessage(FacturasT::file), title);
-        if (!read.found()) return notice("Documento no existe!", kind.documentTitle);
+        if (!read.found()) return notice("Documento no existe!", profile.documentTitle);
         header = std::string(read.record.bytes());
     } else {
         const auto read = common::LEERPEDIDO(data, items.mesaLectura.view(), StatusRule::character('*'));
@@ -219,15 +221,15 @@ void runOrderJob(platform::forms::Form& form, JobItems& items, platform::data::I
     setup.desk = deskCode;
     setup.deskRecord = desk.record;
     setup.companyMonitor = company.digit(Empresas::kitchenMonitor) == 1;
-    setup.fixedFirm = kind.first && common::isFixedFirm(company.text(Empresas::companyName));
-    setup.afterText = kind.first;
-    setup.displays = kind.first;
-    setup.perLine = kind.first && document &&
+    setup.fixedFirm = profile.fixedFirm && common::isFixedFirm(company.text(Empresas::companyName));
+    setup.afterText = profile.afterText;
+    setup.displays = profile.displays;
+    setup.perLine = profile.perLine && document &&
                     ConstRecordRef<Cajas>(items.reg07Par.view()).digit(Cajas::kitchenPassesPerLine) == 1;
 
-    OrderJobHooks hooks(form, items, kind, setup.source, std::move(header), display, setup.deskRecord);
+    OrderJobHooks hooks(form, items, profile, setup.source, std::move(header), display, setup.deskRecord);
     common::KitchenJob job(data, paths, printers, setup, hooks);
-    job.run(slotPasses(items, kind.first, data));
+    job.run(slotPasses(items, profile, data));
 }
 
 }  // namespace forms::kitchen

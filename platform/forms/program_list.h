@@ -8,6 +8,12 @@
 // program types only, never station state, so two stations still share
 // nothing. Form areas are linked as object files, so no announcement is
 // dropped by the linker.
+//
+// A program that only a diagnostic setting of the station may reach ends
+// with OSTREL_DIAGNOSTIC_FORM_PROGRAM(Class, "setting") instead: it stays out
+// of the list above, and only a station started with that setting adds it
+// (addDiagnosticPrograms), so on any other station an open by name finds no
+// program.
 #pragma once
 
 #include <string>
@@ -21,9 +27,18 @@ using ProgramAdder = void (*)(ProgramRegistry&, const std::string& name);
 bool announceProgram(std::string name, ProgramAdder add);
 void addAnnouncedPrograms(ProgramRegistry& registry);
 
+bool announceDiagnosticProgram(std::string setting, std::string name, ProgramAdder add);
+void addDiagnosticPrograms(ProgramRegistry& registry, std::string_view setting);
+
 template <class P>
 bool announce(std::string_view name) {
     return announceProgram(std::string(name), [](ProgramRegistry& r, const std::string& n) { r.add<P>(n); });
+}
+
+template <class P>
+bool announceDiagnostic(std::string_view setting, std::string_view name) {
+    return announceDiagnosticProgram(std::string(setting), std::string(name),
+                                     [](ProgramRegistry& r, const std::string& n) { r.add<P>(n); });
 }
 
 }  // namespace platform::forms
@@ -38,3 +53,10 @@ bool announce(std::string_view name) {
 // A form's program (a FormProgram) is announced under the program name of
 // its definition.
 #define OSTREL_FORM_PROGRAM(Class) OSTREL_PROGRAM(Class, Class::program.text())
+
+// A form's program reached only on a station started with `setting`.
+#define OSTREL_DIAGNOSTIC_FORM_PROGRAM(Class, setting)                                        \
+    namespace {                                                                               \
+    [[maybe_unused]] const bool OSTREL_PROGRAM_JOIN(announced_, __LINE__) =                   \
+        ::platform::forms::announceDiagnostic<Class>(setting, Class::program.text());          \
+    }

@@ -21,7 +21,7 @@
 # holds exactly the bytes of FILE, a path beside the script).
 # "# absent: PATH" (after the run, nothing lies at PATH under the working
 # folder). "# fiscal-station: NAME" starts the station (and the second one) with
-# --fiscal-station NAME.
+# --fiscal-station NAME. "# kitchen-test" starts it with --kitchen-test.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 get_filename_component(name "${SCRIPT}" NAME_WE)
@@ -56,6 +56,7 @@ set(copies "")
 set(sames "")
 set(absents "")
 set(fiscal_args "")
+set(kitchen_test_args "")
 get_filename_component(dir "${SCRIPT}" DIRECTORY)
 file(STRINGS "${SCRIPT}" header LIMIT_COUNT 40)
 foreach(line IN LISTS header)
@@ -83,6 +84,8 @@ foreach(line IN LISTS header)
     list(APPEND absents "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^# fiscal-station: (.+)$")
     set(fiscal_args --fiscal-station "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^# kitchen-test$")
+    set(kitchen_test_args --kitchen-test)
   elseif(line MATCHES "^# beside: (.+)$")
     set(beside "${CMAKE_MATCH_1}")
   endif()
@@ -126,7 +129,7 @@ if(beside)
 endif()
 
 execute_process(
-  COMMAND "${STATION}" --workdir "${WORK}" --station "${station}" ${local_root_args} ${fiscal_args} --script "${SCRIPT}"
+  COMMAND "${STATION}" --workdir "${WORK}" --station "${station}" ${local_root_args} ${fiscal_args} ${kitchen_test_args} --script "${SCRIPT}"
   WORKING_DIRECTORY "${WORK}"
   RESULT_VARIABLE status
   OUTPUT_VARIABLE out

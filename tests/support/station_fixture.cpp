@@ -62,6 +62,7 @@ const StationPaths& StationFixture::paths() const { return services_->paths(); }
 void StationFixture::setFiscalStation(std::string name) {
     services_->context().service<StationPaths>().fiscalStation = std::move(name);
 }
+void StationFixture::setKitchenTest(bool on) { services_->diagnostics().kitchenTest = on; }
 platform::forms::Context& StationFixture::context() { return services_->context(); }
 const DataContext& StationFixture::data() const { return services_->data(); }
 

@@ -65,6 +65,8 @@ public:
     const platform::data::StationPaths& paths() const;
     // As --fiscal-station NAME.
     void setFiscalStation(std::string name);
+    // As --kitchen-test: the kitchen-order test forms and their menu button.
+    void setKitchenTest(bool on);
     // The services the forms reach by type, for a test to provide one of its
     // own (a recording wait, a shorter limit) before a run.
     platform::forms::Context& context();

@@ -1,0 +1,40 @@
+// The program of a kitchen-order form (frmImprimirComanda, its second form
+// and the two test forms): the job's shared items and printers, bound at the
+// first call, and the Opened every such form has: with the station's
+// kitchen-order switch (REG-07-PAR 165) at 1, `lbldocumento` shows
+// REFERENCIA-07 and the form's job runs; the form closes in every case.
+#pragma once
+
+#include "forms/common/shared_files.h"
+#include "forms/kitchen/job_items.h"
+#include "platform/data/indexed_file.h"
+#include "platform/forms/program.h"
+#include "records/cajas.h"
+#include "records/impresoras.h"
+#include "records/record.h"
+
+namespace forms::kitchen {
+
+template <class Names>
+class KitchenJobProgram : public platform::forms::FormProgram<Names> {
+protected:
+    void bindSharedItems(platform::forms::Context& context) override { items_.bind(context); }
+    void bindSharedFiles(platform::forms::Context& context) override {
+        impresoras_ = &common::bindSharedFile(context, records::Impresoras::file);
+    }
+
+    template <class Job>
+    void runWhenTheStationPrints(Job job) {
+        const records::ConstRecordRef<records::Cajas> station(items_.reg07Par.view());
+        if (station.digit(records::Cajas::kitchenOrdersPrinted) == 1) {
+            this->ctl(Names::lbldocumento).setCaption(items_.referencia07.text());
+            job();
+        }
+        this->closeForm();
+    }
+
+    JobItems items_;
+    platform::data::IndexedFile* impresoras_ = nullptr;
+};
+
+}  // namespace forms::kitchen
