@@ -18,12 +18,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/data/indexed_file.h"
+#include "platform/data/unit_of_work.h"
 #include "records/data_catalogue.h"
 
 namespace {
@@ -80,12 +82,64 @@ std::int64_t sinceEpoch(Clock::time_point at) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
 }
 
-Draw drawOne(const DataContext& context) {
+// How a round draws: as a station does today (one rewrite, committed on its
+// own), inside a unit of work (the rewrite committed by the unit), or in raw
+// SQLite (one transaction: BEGIN IMMEDIATE, read, update, COMMIT).
+enum class Way { Layer, Unit, Raw };
+
+const char* nameOf(Way way) { return way == Way::Layer ? "layer" : way == Way::Unit ? "unit" : "raw"; }
+
+std::string rawPath(const std::string& dir) { return dir + "/raw-counter.bench"; }
+
+bool makeRawCounter(const std::string& dir) {
+    for (const char* suffix : {"", "-wal", "-shm"}) ::unlink((rawPath(dir) + suffix).c_str());
+    sqlite3* db = nullptr;
+    const bool made = sqlite3_open(rawPath(dir).c_str(), &db) == SQLITE_OK &&
+                      sqlite3_exec(db,
+                                   "PRAGMA page_size=8192; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+                                   "CREATE TABLE rec(id INTEGER PRIMARY KEY, ver INTEGER, data BLOB);"
+                                   "INSERT INTO rec VALUES(1, 0, zeroblob(1147));",
+                                   nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return made;
+}
+
+// The raw engine's draw: its own wait for the write lock (busy timeout), one
+// transaction, one durable commit.
+Draw drawRaw(sqlite3* db) {
+    const auto started = Clock::now();
+    Draw draw;
+    draw.askedAt = sinceEpoch(started);
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        const auto held = Clock::now();
+        draw.lockedAt = sinceEpoch(held);
+        sqlite3_stmt* read = nullptr;
+        sqlite3_prepare_v2(db, "SELECT ver FROM rec WHERE id=1", -1, &read, nullptr);
+        const bool found = read && sqlite3_step(read) == SQLITE_ROW;
+        const std::int64_t number = found ? sqlite3_column_int64(read, 0) + 1 : -1;
+        sqlite3_finalize(read);
+        const auto rewriting = Clock::now();
+        if (found && sqlite3_exec(db, "UPDATE rec SET ver=ver+1 WHERE id=1", nullptr, nullptr, nullptr) == SQLITE_OK &&
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+            draw.number = number;
+        else sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        const auto rewritten = Clock::now();
+        draw.rewriteNanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(rewritten - rewriting).count();
+        draw.releasedAt = sinceEpoch(rewritten);
+        draw.heldNanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(rewritten - held).count();
+    }
+    draw.nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - started).count();
+    return draw;
+}
+
+Draw drawOne(const DataContext& context, Way way) {
     const auto started = Clock::now();
     Draw draw;
     draw.askedAt = sinceEpoch(started);
     IndexedFile counters(context, "CONSECUTIVOS");
+    std::optional<UnitOfWork> unit;
     if (counters.open(OpenMode::Update).ok()) {
+        if (way == Way::Unit) unit.emplace(context);
         std::copy(kRecordKey.begin(), kRecordKey.end(), counters.area().begin() + 1);
         const bool locked = counters.read().ok() && counters.holdsLock();
         const auto held = Clock::now();
@@ -96,7 +150,7 @@ Draw drawOne(const DataContext& context) {
             std::snprintf(digits, sizeof digits, "%08ld", number);
             std::copy(digits, digits + 8, counters.area().begin() + 3);
             const auto rewriting = Clock::now();
-            if (counters.rewrite().ok()) draw.number = number;
+            if (counters.rewrite().ok() && (!unit || unit->commit().ok())) draw.number = number;
             const auto rewritten = Clock::now();
             draw.rewriteNanoseconds =
                 std::chrono::duration_cast<std::chrono::nanoseconds>(rewritten - rewriting).count();
@@ -110,13 +164,26 @@ Draw drawOne(const DataContext& context) {
 }
 
 // One process of a round: waits for the start, draws, writes its draws to `out`.
-[[noreturn]] void drawer(const std::string& dir, int index, int draws, int go, int out) {
+[[noreturn]] void drawer(const std::string& dir, Way way, int index, int draws, int go, int out) {
     char c;
     if (::read(go, &c, 1) != 1) ::_exit(1);
     const DataContext context = contextAt(dir, "CAJA" + std::to_string(index));
+    sqlite3* raw = nullptr;
+    if (way == Way::Raw) {
+        sqlite3_open(rawPath(dir).c_str(), &raw);
+        sqlite3_exec(raw, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        sqlite3_busy_timeout(raw, 5000);
+    }
     std::vector<Draw> done;
-    done.reserve(static_cast<std::size_t>(draws));
-    for (int i = 0; i < draws; ++i) done.push_back(drawOne(context));
+    done.reserve(static_cast<std::size_t>(draws) + 1);
+    const std::uint64_t commitsBefore = unitStoreCommitsSoFar();
+    for (int i = 0; i < draws; ++i) done.push_back(way == Way::Raw ? drawRaw(raw) : drawOne(context, way));
+    // The last record carries the commits the units made (not a draw).
+    Draw commits;
+    commits.number = -2;
+    commits.nanoseconds = static_cast<std::int64_t>(unitStoreCommitsSoFar() - commitsBefore);
+    done.push_back(commits);
+    sqlite3_close(raw);
     const auto* bytes = reinterpret_cast<const char*>(done.data());
     std::size_t left = done.size() * sizeof(Draw);
     while (left > 0) {
@@ -136,11 +203,12 @@ struct Round {
     Times handOver;  // from a draw letting go to the next taking the lock, when it was waiting
     int refused = 0;
     int duplicates = 0;
+    std::int64_t unitCommits = 0;  // store commits the units made
     double seconds = 0;
     double perSecond() const { return seconds > 0 ? static_cast<double>(draws.ms.size() - refused) / seconds : 0; }
 };
 
-Round runRound(const std::string& dir, int processes, int draws) {
+Round runRound(const std::string& dir, Way way, int processes, int draws) {
     int go[2], out[2];
     Round round;
     round.processes = processes;
@@ -151,7 +219,7 @@ Round runRound(const std::string& dir, int processes, int draws) {
         if (pid == 0) {
             ::close(go[1]);
             ::close(out[0]);
-            drawer(dir, p, draws, go[0], out[1]);
+            drawer(dir, way, p, draws, go[0], out[1]);
         }
         if (pid > 0) children.push_back(pid);
     }
@@ -170,7 +238,8 @@ Round runRound(const std::string& dir, int processes, int draws) {
         if (n <= 0) break;
         have += static_cast<std::size_t>(n);
         if (have < sizeof draw) continue;
-        all.push_back(draw);
+        if (draw.number == -2) round.unitCommits += draw.nanoseconds;
+        else all.push_back(draw);
         have = 0;
     }
     ::close(out[0]);
@@ -285,21 +354,42 @@ int runCounterDraws(const std::string& dir, int draws) {
     const Times eight = commitsInLine(commits, 8);
     std::printf("  8 raw commits in line (a draw and 7 ahead): %7.3f / %7.3f / %7.3f\n", eight.at(0.5), eight.at(0.99),
                 eight.at(1.0));
-    std::printf("counter draws, %d per process\n", draws);
-    std::printf("%9s | %8s | %8s | %8s | %8s | %7s | %10s | %8s | %14s\n", "processes", "draws", "p50 ms", "p99 ms",
-                "max ms", "refused", "duplicates", "draws/s", "held p50/p99");
+    if (!makeRawCounter(dir)) {
+        std::fprintf(stderr, "no se pudo crear el contador de SQLite en %s\n", dir.c_str());
+        return 1;
+    }
+    std::printf("counter draws, %d per process: the layer as today, inside units of work, and raw SQLite\n", draws);
+    std::printf("(one transaction a draw: BEGIN IMMEDIATE, read, update, COMMIT; its own busy wait)\n");
+    std::printf("%9s | %5s | %8s | %8s | %8s | %8s | %7s | %10s | %8s | %14s | %9s | %7s\n", "processes", "way",
+                "draws", "p50 ms", "p99 ms", "max ms", "refused", "duplicates", "draws/s", "held p50/p99", "p99 x raw",
+                "commits");
     double onePerSecond = 0, eightPerSecond = 0;
     for (const int processes : {1, 8, 16}) {
-        const Round round = runRound(dir, processes, draws);
-        std::printf("%9d | %8zu | %8.3f | %8.3f | %8.3f | %7d | %10d | %8.0f | %6.3f/%7.3f\n", processes,
-                    round.draws.ms.size(), round.draws.at(0.5), round.draws.at(0.99), round.draws.at(1.0),
-                    round.refused, round.duplicates, round.perSecond(), round.held.at(0.5), round.held.at(0.99));
-        std::printf("%9s   rewrite %.3f / %.3f, hand-over %.3f / %.3f (p50 / p99 ms)\n", "", round.rewrite.at(0.5),
-                    round.rewrite.at(0.99), round.handOver.at(0.5), round.handOver.at(0.99));
+        std::vector<Round> rounds;
+        for (const Way way : {Way::Raw, Way::Layer, Way::Unit}) {
+            if (way != Way::Raw && !makeCounters(dir)) return 1;
+            rounds.push_back(runRound(dir, way, processes, draws));
+        }
+        const double rawP99 = rounds[0].draws.at(0.99);
+        for (std::size_t i = 0; i < rounds.size(); ++i) {
+            const Round& round = rounds[i];
+            const Way way = i == 0 ? Way::Raw : i == 1 ? Way::Layer : Way::Unit;
+            const double perDraw = way == Way::Unit && !round.draws.ms.empty()
+                                       ? static_cast<double>(round.unitCommits) /
+                                             static_cast<double>(round.draws.ms.size())
+                                       : 1.0;
+            std::printf("%9d | %5s | %8zu | %8.3f | %8.3f | %8.3f | %7d | %10d | %8.0f | %6.3f/%7.3f | %9.2f | %7.2f\n",
+                        processes, nameOf(way), round.draws.ms.size(), round.draws.at(0.5), round.draws.at(0.99),
+                        round.draws.at(1.0), round.refused, round.duplicates, round.perSecond(), round.held.at(0.5),
+                        round.held.at(0.99), rawP99 > 0 ? round.draws.at(0.99) / rawP99 : 0.0, perDraw);
+            std::printf("%9s   %5s rewrite %.3f / %.3f, hand-over %.3f / %.3f (p50 / p99 ms)\n", "", "",
+                        round.rewrite.at(0.5), round.rewrite.at(0.99), round.handOver.at(0.5), round.handOver.at(0.99));
+        }
         std::fflush(stdout);
-        if (processes == 1) onePerSecond = round.perSecond();
-        if (processes == 8) eightPerSecond = round.perSecond();
+        if (processes == 1) onePerSecond = rounds[1].perSecond();
+        if (processes == 8) eightPerSecond = rounds[1].perSecond();
     }
-    if (onePerSecond > 0) std::printf("throughput, 8 processes against 1: %.2f\n", eightPerSecond / onePerSecond);
+    if (onePerSecond > 0)
+        std::printf("throughput of the layer, 8 processes against 1: %.2f\n", eightPerSecond / onePerSecond);
     return 0;
 }

@@ -35,6 +35,7 @@
 
 #include "bench/bench_support.h"
 #include "counter_draws.h"
+#include "multi_file_commit.h"
 #include "platform/data/data_location.h"
 #include "platform/data/indexed_file.h"
 #include "records/data_catalogue.h"
@@ -552,6 +553,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dir = argv[1];
+    if (argc > 2 && std::string(argv[2]) == "--multi-file-commit")
+        return runMultiFileCommit(dir, argc > 3 ? std::atoi(argv[3]) : 300);
     if (argc > 2 && std::string(argv[2]) == "--counter-draws")
         return runCounterDraws(dir, argc > 3 ? std::atoi(argv[3]) : 500);
     const long n = argc > 2 ? std::atol(argv[2]) : 100000;

@@ -8,6 +8,7 @@
 
 #include "platform/data/data_location.h"
 #include "platform/data/file_location.h"
+#include "platform/data/unit_state.h"
 #include "platform/log/log.h"
 
 namespace platform::data {
@@ -17,9 +18,13 @@ namespace {
 // Row ids start at 1: byte 0 of a lock file is the file's write turn.
 constexpr std::int64_t kWriteTurn = 0;
 
-std::uint64_t nextConnection() {
-    static std::atomic<std::uint64_t> counter{0};
-    return ++counter;
+std::uint64_t nextConnection() { return newLockConnection(); }
+
+// A write refused for its record changes nothing and leaves a unit as it
+// was; any other refusal means the unit cannot be committed whole.
+bool doomsUnit(Status status) {
+    return status != Status::Ok && status != Status::OkDuplicateKey && status != Status::DuplicateKey &&
+           status != Status::NotFound && status != Status::Locked;
 }
 
 }  // namespace
@@ -190,14 +195,29 @@ bool IndexedFile::lockLost(std::string_view operation) {
     return true;
 }
 
+bool IndexedFile::keptByUnit(std::int64_t id) {
+    if (keptByUnit_.empty()) return false;
+    if (keepingUnit_.expired()) keptByUnit_.clear();
+    return keptByUnit_.count(id) != 0;
+}
+
 void IndexedFile::releaseHeld() {
-    if (heldRow_ && locks_ && !changedInScope_.count(*heldRow_)) locks_->unlock(holder_, *heldRow_);
+    if (heldRow_ && locks_ && !changedInScope_.count(*heldRow_) && !keptByUnit(*heldRow_))
+        locks_->unlock(holder_, *heldRow_);
     heldRow_.reset();
 }
 
 void IndexedFile::releaseChanged(std::int64_t id) {
     if (heldRow_ != id) return;
-    if (store_->inBulk()) changedInScope_.insert(id);
+    if (store_->inBulk()) {
+        changedInScope_.insert(id);
+    } else if (UnitState* unit = store_->inUnit() ? activeUnit(context_) : nullptr) {
+        // The change commits with the unit: the record stays locked until then.
+        if (keepingUnit_.expired()) keptByUnit_.clear();
+        keepingUnit_ = unit->token();
+        keptByUnit_.insert(id);
+        unit->keepLock(locks_, holder_, id);
+    }
     releaseHeld();
 }
 
@@ -257,6 +277,7 @@ void IndexedFile::accept(StoreRow& row, int key) {
 
 FileOutcome IndexedFile::read(int key, LockMode lock) {
     if (!open_) return finish(Status::ReadNotAllowed, "leer");
+    bindUnit();
     if (key < 0 || key >= static_cast<int>(entry_->layout.keys.size()))
         throw std::out_of_range("clave fuera de rango en " + std::string(entry_->name));
     if (lockLost("leer")) return finish(Status::IoError, "leer");
@@ -277,6 +298,7 @@ FileOutcome IndexedFile::read(int key, LockMode lock) {
 
 FileOutcome IndexedFile::start(int key, int length) {
     if (!open_) return finish(Status::ReadNotAllowed, "posicionar");
+    bindUnit();
     if (key < 0 || key >= static_cast<int>(entry_->layout.keys.size()))
         throw std::out_of_range("clave fuera de rango en " + std::string(entry_->name));
     const KeyRange& range = entry_->layout.keys[key];
@@ -296,6 +318,7 @@ FileOutcome IndexedFile::start(int key, int length) {
 FileOutcome IndexedFile::readNext(LockMode lock) {
     if (!open_) return finish(Status::ReadNotAllowed, "leer siguiente", true);
     if (!position_.valid) return finish(Status::AtEnd, "leer siguiente", true);
+    bindUnit();
     if (lockLost("leer siguiente")) return finish(Status::IoError, "leer siguiente", true);
     for (;;) {
         StoreRow row;
@@ -321,6 +344,7 @@ FileOutcome IndexedFile::readNext(LockMode lock) {
 
 FileOutcome IndexedFile::scan(const std::function<bool(std::string_view record)>& visit) {
     if (!open_) return finish(Status::ReadNotAllowed, "leer siguiente", true);
+    bindUnit();
     const KeyRange& range = entry_->layout.keys[0];
     const StoreCode code = store_->scanPrimary(record_.substr(range.offset, range.length), visit);
     if (code != StoreCode::Ok) return finish(fromStore(code, "leer siguiente"), "leer siguiente", true);
@@ -331,6 +355,7 @@ FileOutcome IndexedFile::select(const std::function<bool(std::string_view record
                                 std::vector<std::string>& records) {
     records.clear();
     if (!open_) return finish(Status::ReadNotAllowed, "leer siguiente", true);
+    bindUnit();
     const StoreCode code = store_->selectWhere(keep, records);
     if (code != StoreCode::Ok) {
         records.clear();
@@ -341,6 +366,7 @@ FileOutcome IndexedFile::select(const std::function<bool(std::string_view record
 
 FileOutcome IndexedFile::write() {
     if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::WriteNotAllowed, "grabar");
+    bindUnit();
     bool shares = false;
     const Status status = inWriteTurn("grabar", [&] {
         if (StoreCode code = store_->beginWrite(); code != StoreCode::Ok) return fromStore(code, "grabar");
@@ -365,9 +391,53 @@ void IndexedFile::releaseWriteTurn() {
     if (!isServerLocation(location_)) locks_->unlock(turnHolder_, kWriteTurn);
 }
 
+UnitState* IndexedFile::bindUnit() {
+    UnitState* unit = entry_->scratch || store_->inBulk() ? nullptr : activeUnit(context_);
+    store_->useUnit(unit);
+    return unit;
+}
+
+Status IndexedFile::inUnit(UnitState& unit, std::string_view operation, const std::function<Status()>& transaction) {
+    if (unit.doomed()) {
+        // Nothing more is written: the unit will not commit.
+        pendingProblem_ = unit.problem();
+        return unit.doomStatus();
+    }
+    if (!store_->inUnit()) {
+        const std::string database = store_->database();
+        if (!isServerLocation(location_) && !unit.holdsTurn(database)) {
+            if (!locks_->lockWithin(unit.turnHolder(), kWriteTurn,
+                                    std::chrono::steady_clock::now() + context_.writeWait)) {
+                platform::log::error(label() + ": " + std::string(operation) +
+                                     ": otra estación sigue escribiendo el archivo");
+                unit.doom(Status::BusyTimeout, label() + ": otra estación sigue escribiendo el archivo");
+                return Status::BusyTimeout;
+            }
+            unit.addTurn(database, locks_, kWriteTurn);
+        }
+        if (StoreCode code = store_->enterUnit(); code != StoreCode::Ok) {
+            const Status status = fromStore(code, operation);
+            unit.doom(status, store_->lastError());
+            pendingProblem_ = store_->lastError();
+            return status;
+        }
+    }
+    const Status status = transaction();
+    if (doomsUnit(status)) {
+        unit.doom(status, store_->lastError());
+    } else if (status == Status::Ok || status == Status::OkDuplicateKey) {
+        unit.wrote();
+    } else if (UnitLink* link = unit.link(store_->database()); link && link->broken()) {
+        // The engine undid the unit's transaction with the refused write.
+        unit.doom(Status::IoError, label() + ": la transacción de la operación se deshizo");
+    }
+    return status;
+}
+
 Status IndexedFile::inWriteTurn(std::string_view operation, const std::function<Status()>& transaction) {
     // A bulk scope holds the turn from its start to its end.
     if (store_->inBulk()) return transaction();
+    if (UnitState* unit = bindUnit()) return inUnit(*unit, operation, transaction);
     if (!takeWriteTurn(operation)) return Status::BusyTimeout;
     const Status status = transaction();
     releaseWriteTurn();
@@ -418,6 +488,7 @@ Status IndexedFile::changeTarget(std::string_view operation, StoreTarget& found,
 FileOutcome IndexedFile::rewrite() {
     if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::RewriteNotAllowed, "regrabar");
     if (lockLost("regrabar")) return finish(Status::IoError, "regrabar");
+    bindUnit();
     StoreTarget found;
     bool shares = false;
     Status status = changeTarget("regrabar", found,
@@ -432,6 +503,7 @@ FileOutcome IndexedFile::rewrite() {
 FileOutcome IndexedFile::remove() {
     if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::RewriteNotAllowed, "borrar");
     if (lockLost("borrar")) return finish(Status::IoError, "borrar");
+    bindUnit();
     StoreTarget found;
     Status status = changeTarget(
         "borrar", found, [&](const StoreTarget& t) { return store_->remove(t, entry_->layout.keyOf(record_, 0)); });

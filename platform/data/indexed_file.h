@@ -29,6 +29,8 @@
 
 namespace platform::data {
 
+class UnitState;
+
 enum class OpenMode { ReadOnly = 1, Update = 2, Create = 3 };
 enum class LockMode { Without, With };
 
@@ -161,6 +163,15 @@ private:
     // `transaction` (one write transaction of the engine) inside the turn;
     // BusyTimeout when the turn did not come.
     Status inWriteTurn(std::string_view operation, const std::function<Status()>& transaction);
+    // The open unit of work this file's writes go into (none for a scratch
+    // file or inside a bulk scope); binds the store to it for the next call.
+    UnitState* bindUnit();
+    // Inside a unit: the unit's transaction on the file's database, begun at
+    // its first write there (after the file's write turn); then `transaction`.
+    // A failure of the file or the disk dooms the unit.
+    Status inUnit(UnitState& unit, std::string_view operation, const std::function<Status()>& transaction);
+    // Records this connection left locked to the end of the unit that changed them.
+    bool keptByUnit(std::int64_t id);
     void releaseHeld();
     // After a rewrite or delete of `id`: its lock let go, or kept to the end
     // of the bulk scope.
@@ -188,6 +199,8 @@ private:
     std::optional<std::int64_t> heldRow_;
     std::set<std::int64_t> changedInScope_;  // locks kept until the bulk scope ends
     bool inScopeTurn_ = false;               // this connection's scope holds the file's turn
+    std::set<std::int64_t> keptByUnit_;      // locks a unit lets go at its end
+    std::weak_ptr<void> keepingUnit_;        // that unit, while it lasts
     Position position_;
     std::int64_t lastReadId_ = 0;
     std::int64_t lastReadVer_ = 0;

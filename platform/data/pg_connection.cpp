@@ -134,6 +134,8 @@ PgResult PgConnection::command(const std::string& sql) { return PgResult(PQexec(
 
 bool PgConnection::broken() { return PQstatus(conn_) != CONNECTION_OK; }
 
+bool PgConnection::transactionFailed() { return PQtransactionStatus(conn_) == PQTRANS_INERROR; }
+
 bool PgConnection::alive() {
     // What the server sent while the connection was idle (a session ended by
     // the server sends its reason, then closes) is read without waiting.

@@ -66,6 +66,8 @@ public:
     PgResult command(const std::string& sql);
     // The connection ended (the server went away or ended the session).
     bool broken();
+    // The open transaction failed: its commit would only roll it back.
+    bool transactionFailed();
     // Reads what the server sent meanwhile without waiting; false when the
     // connection turned out to be gone.
     bool alive();

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <set>
+#include <thread>
 
 #include "platform/data/data_location.h"
 
@@ -75,7 +77,156 @@ std::string serverTableName(std::string_view fileName) {
     return std::string(fileName.substr(0, kMaxTableName - 17)) + hash;
 }
 
+std::atomic<bool> commitAnswerLost{false};
+
+// A unit's transaction on the location's database.
+class PgLink final : public UnitLink {
+public:
+    PgLink(std::unique_ptr<PgConnection> conn, std::string id) : conn_(std::move(conn)), id_(std::move(id)) {}
+    ~PgLink() override { rollback(); }
+
+    PgConnection* conn() const { return conn_.get(); }
+    bool lost() const { return lost_; }
+    void lose(std::string why) {
+        lost_ = true;
+        error_ = std::move(why);
+    }
+    // Tables whose sequence lock the transaction holds, channels to notify at its commit.
+    std::set<std::int64_t> sequenceLocks;
+    std::set<std::string> channels;
+
+    StoreCode commit() override {
+        if (lost_ || !conn_) return StoreCode::IoError;
+        if (conn_->transactionFailed()) {
+            // A statement of the unit failed: the server would only roll it back.
+            error_ = "una instrucción de la operación falló; no se grabó nada";
+            rollback();
+            return StoreCode::IoError;
+        }
+        std::string text = "COMMIT";
+        for (const std::string& channel : channels) text += ";NOTIFY " + channel;
+        PgResult r = conn_->command(text);
+        if (r.ok() && commitAnswerLost.exchange(false)) {
+            const std::string location = conn_->location();
+            conn_.reset();
+            return outcomeAfterLoss(location, "respuesta perdida");
+        }
+        if (r.ok()) {
+            giveConnection(std::move(conn_));
+            return StoreCode::Ok;
+        }
+        if (!conn_->broken()) {
+            error_ = "COMMIT: " + maskSecrets(r.message(), conn_->location());
+            const std::string state = r.state();
+            conn_->command("ROLLBACK");
+            giveConnection(std::move(conn_));
+            return state == "53100" ? StoreCode::Full : StoreCode::IoError;
+        }
+        const std::string location = conn_->location(), why = conn_->error();
+        conn_.reset();
+        return outcomeAfterLoss(location, why);
+    }
+
+    void rollback() override {
+        if (!conn_) return;
+        if (!lost_ && !conn_->broken()) {
+            conn_->command("ROLLBACK");
+            giveConnection(std::move(conn_));
+        }
+        conn_.reset();
+    }
+    bool broken() const override { return lost_ || !conn_ || conn_->transactionFailed(); }
+    const std::string& lastError() const override { return error_; }
+
+private:
+    // The connection ended during the commit: whether the server committed
+    // is asked of it once connected again, by the unit's id.
+    StoreCode outcomeAfterLoss(const std::string& location, const std::string& why) {
+        const auto deadline = std::chrono::steady_clock::now() + kLookUpWait;
+        std::string error;
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::unique_ptr<PgConnection> conn = takeConnection(location, error);
+            if (conn) {
+                PgResult r = conn->run("SELECT 1 FROM ostrel_units WHERE id=$1::text", {PgParam::blob(id_)});
+                if (r.ok()) {
+                    giveConnection(std::move(conn));
+                    if (r.rows() == 1) {
+                        platform::log::warning("unidad de trabajo " + id_ +
+                                               ": la conexión se perdió al grabar; el servidor la grabó");
+                        return StoreCode::Ok;
+                    }
+                    error_ = "conexión con el servidor perdida al grabar (" + why + "); no se grabó nada";
+                    return StoreCode::IoError;
+                }
+                error = conn->error();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        error_ = "conexión con el servidor perdida al grabar (" + why + "); no se pudo saber si se grabó (" + error +
+                 ")";
+        return StoreCode::IoError;
+    }
+
+    static constexpr std::chrono::seconds kLookUpWait{10};
+    std::unique_ptr<PgConnection> conn_;
+    std::string id_;
+    std::string error_;
+    bool lost_ = false;
+};
+
+void loseNextCommitAnswer() { commitAnswerLost = true; }
+
 PgStore::PgStore(std::string location) : location_(std::move(location)) {}
+
+PgConnection* PgStore::db() const { return linked_ ? linked_->conn() : conn_.get(); }
+
+void PgStore::useUnit(UnitLinks* unit) {
+    unit_ = unit;
+    linked_ = unit ? static_cast<PgLink*>(unit->link(location_)) : nullptr;
+}
+
+namespace {
+
+// The table of the ids of committed units, made once per connection.
+bool unitsTableReady(PgConnection& conn, std::string& error) {
+    if (conn.checked.contains("ostrel_units")) return true;
+    PgResult made = conn.command("BEGIN;SELECT pg_advisory_xact_lock(" + std::to_string(kCreateLock) +
+                                 ");CREATE TABLE IF NOT EXISTS ostrel_units(id text PRIMARY KEY, at timestamptz NOT "
+                                 "NULL DEFAULT now());DELETE FROM ostrel_units WHERE at < now() - interval '7 days';"
+                                 "COMMIT");
+    if (!made.ok()) {
+        error = maskSecrets(made.message(), conn.location());
+        if (!conn.broken()) conn.command("ROLLBACK");
+        return false;
+    }
+    conn.checked["ostrel_units"] = "";
+    return true;
+}
+
+}  // namespace
+
+StoreCode PgStore::enterUnit() {
+    if (!unit_ || linked_) return linked_ && linked_->lost() ? StoreCode::IoError : StoreCode::Ok;
+    if (creation_ == Creation::Pending) {
+        error_ = describe() + ": la tabla se llena con una copia";
+        return StoreCode::IoError;
+    }
+    std::string error;
+    std::unique_ptr<PgConnection> conn = takeConnection(location_, error);
+    if (!conn || !unitsTableReady(*conn, error)) {
+        error_ = describe() + ": " + error;
+        return StoreCode::IoError;
+    }
+    // The id is the unit's own text (letters, digits, '-' and '_').
+    PgResult begun = conn->command("BEGIN;INSERT INTO ostrel_units(id) VALUES('" + unit_->id() + "')");
+    if (!begun.ok()) {
+        error_ = describe() + ": " + maskSecrets(begun.message(), location_);
+        if (!conn->broken()) conn->command("ROLLBACK");
+        return StoreCode::IoError;
+    }
+    linked_ = static_cast<PgLink*>(unit_->addLink(location_, std::make_unique<PgLink>(std::move(conn), unit_->id())));
+    return StoreCode::Ok;
+}
 
 PgStore::~PgStore() { close(); }
 
@@ -89,6 +240,22 @@ std::string PgStore::sql(std::string_view text) const {
 }
 
 bool PgStore::connected() {
+    // Inside a unit only the unit's connection is used: once it is lost,
+    // every call of the unit fails, and nothing runs on another connection.
+    if (linked_) {
+        if (linked_->lost()) {
+            error_ = describe() + ": " + linked_->lastError();
+            return false;
+        }
+        if (linked_->conn()->alive()) return true;
+        error_ = describe() + ": conexión con el servidor perdida (" + linked_->conn()->error() + ")";
+        linked_->lose(error_);
+        return false;
+    }
+    if (scopeLost_) {
+        error_ = describe() + ": conexión con el servidor perdida durante la copia";
+        return false;
+    }
     // A connection the server ended while idle is replaced at once: nothing
     // was in flight. One that ended inside a transaction fails the call.
     if (conn_ && conn_->alive()) return true;
@@ -97,6 +264,7 @@ bool PgStore::connected() {
         creationUndone();
         conn_.reset();
         inWrite_ = false;
+        scopeLost_ = bulk_;
         bulk_ = false;
         return false;
     }
@@ -112,11 +280,19 @@ bool PgStore::connected() {
 }
 
 StoreCode PgStore::fail(const PgResult& result, std::string_view what) {
-    if (conn_ && conn_->broken()) {
+    if (linked_ && linked_->conn()->broken()) {
+        error_ = describe() + ": " + std::string(what) + ": conexión con el servidor perdida (" +
+                 linked_->conn()->error() + ")";
+        linked_->lose(error_);
+        return StoreCode::IoError;
+    }
+    if (!linked_ && conn_ && conn_->broken()) {
         error_ = describe() + ": " + std::string(what) + ": conexión con el servidor perdida (" + conn_->error() + ")";
         creationUndone();
         conn_.reset();
         inWrite_ = false;
+        // Inside a bulk scope the later writes must not go on outside it.
+        scopeLost_ = bulk_;
         bulk_ = false;
         return StoreCode::IoError;
     }
@@ -132,7 +308,7 @@ StoreCode PgStore::fail(const PgResult& result, std::string_view what) {
 
 StoreCode PgStore::command(const std::string& text, std::string_view what) {
     if (!connected()) return StoreCode::IoError;
-    PgResult r = conn_->command(text);
+    PgResult r = db()->command(text);
     return r.ok() ? StoreCode::Ok : fail(r, what);
 }
 
@@ -269,6 +445,8 @@ void PgStore::creationUndone() {
 }
 
 void PgStore::discard() {
+    unit_ = nullptr;
+    linked_ = nullptr;
     if (!open_) return;
     if (bulk_) abandonBulk();
     if (conn_ && inWrite_) conn_->command("ROLLBACK");
@@ -287,6 +465,8 @@ void PgStore::discard() {
 }
 
 void PgStore::close() {
+    unit_ = nullptr;
+    linked_ = nullptr;
     if (!open_) return;
     if (bulk_) endBulk();
     if (conn_ && inWrite_) conn_->command("ROLLBACK");
@@ -298,7 +478,7 @@ void PgStore::close() {
 
 StoreCode PgStore::rows(const std::string& text, const std::vector<PgParam>& params, int key, StoreRow& row) {
     if (!connected()) return StoreCode::IoError;
-    PgResult r = conn_->run(text, params);
+    PgResult r = db()->run(text, params);
     if (!r.ok()) return fail(r, "lectura");
     if (r.rows() == 0) return StoreCode::NotFound;
     std::string_view data = r.bytes(0, 4);
@@ -331,6 +511,7 @@ std::uint64_t PgStore::changeMark() {
 }
 
 void PgStore::changed() {
+    if (linked_) linked_->channels.insert(channel_);
     {
         std::lock_guard lock(localWritesMutex);
         ++localWrites(table_);
@@ -415,8 +596,9 @@ StoreCode PgStore::fetchBatch(int key, std::string_view value, std::int64_t seq,
 
 StoreCode PgStore::findFrom(int key, std::string_view value, std::int64_t seq, bool inclusive, StoreRow& row) {
     StoreCode code;
-    if (fromBatch(key, value, seq, inclusive, code, row)) return code;
-    if (!inclusive) return fetchBatch(key, value, seq, inclusive, row);
+    // Inside a unit every row is read where its writes are: no batch.
+    if (!linked_ && fromBatch(key, value, seq, inclusive, code, row)) return code;
+    if (!linked_ && !inclusive) return fetchBatch(key, value, seq, inclusive, row);
     batch_ = Batch{};
     const char* op = inclusive ? ">=" : ">";
     if (key == 0)
@@ -435,7 +617,7 @@ StoreCode PgStore::lookupPrimary(std::string_view primaryKey, StoreTarget& targe
     const int keys = static_cast<int>(layout_.keys.size());
     std::string text = "SELECT id,ver";
     for (int i = 1; i < keys; ++i) text += "," + k(i);
-    PgResult r = conn_->run(sql(text + " FROM {T} WHERE k0=$1"), {PgParam::blob(primaryKey)});
+    PgResult r = db()->run(sql(text + " FROM {T} WHERE k0=$1"), {PgParam::blob(primaryKey)});
     if (!r.ok()) return fail(r, "lectura");
     if (r.rows() == 0) return StoreCode::NotFound;
     target.id = r.integer(0, 0);
@@ -457,6 +639,12 @@ std::string PgStore::sequenceLock() const { return "SELECT pg_advisory_xact_lock
 std::string PgStore::notify() const { return ";NOTIFY " + channel_; }
 
 StoreCode PgStore::lockSequences() {
+    if (linked_) {
+        if (linked_->sequenceLocks.contains(writeLock_)) return StoreCode::Ok;
+        StoreCode code = command(sequenceLock(), "escritura");
+        if (code == StoreCode::Ok) linked_->sequenceLocks.insert(writeLock_);
+        return code;
+    }
     if (sequencesLocked_) return StoreCode::Ok;
     StoreCode code = command(sequenceLock(), "escritura");
     sequencesLocked_ = code == StoreCode::Ok;
@@ -464,6 +652,16 @@ StoreCode PgStore::lockSequences() {
 }
 
 StoreCode PgStore::beginWrite() {
+    if (linked_) {
+        // A write after the unit's connection was lost must not go on elsewhere.
+        if (!linked_->lost()) return StoreCode::Ok;
+        error_ = describe() + ": " + linked_->lastError();
+        return StoreCode::IoError;
+    }
+    if (scopeLost_) {
+        error_ = describe() + ": conexión con el servidor perdida durante la copia";
+        return StoreCode::IoError;
+    }
     if (creation_ == Creation::Pending && !bulk_) {
         error_ = describe() + ": la tabla se llena con una copia";
         return StoreCode::IoError;
@@ -486,6 +684,7 @@ StoreCode PgStore::beginWrite() {
 }
 
 StoreCode PgStore::commitWrite() {
+    if (linked_) return StoreCode::Ok;
     StoreCode code = command(bulk_ ? std::string("RELEASE op") : "COMMIT" + notify(), "escritura");
     if (!bulk_) inWrite_ = false;
     if (code != StoreCode::Ok) rollbackWrite();
@@ -493,6 +692,7 @@ StoreCode PgStore::commitWrite() {
 }
 
 void PgStore::rollbackWrite() {
+    if (linked_) return;
     if (!conn_ || conn_->broken()) return;
     if (bulk_) {
         conn_->command("ROLLBACK TO op; RELEASE op");
@@ -509,15 +709,22 @@ StoreCode PgStore::insert(std::string_view record, bool& sharesAlternate) {
         columns += "," + k(i) + "," + s(i);
         values += "," + p(1 + i) + "," + nextSeq(i, 1 + i);
     }
-    const std::string text = sql(columns + ",data) VALUES(" + values + "," + p(1 + keys) + ")" + returning(keys, 2));
+    // Inside a unit a taken key must not fail the statement (that would end
+    // the whole transaction): the row is simply not inserted.
+    const std::string text = sql(columns + ",data) VALUES(" + values + "," + p(1 + keys) + ")" +
+                                 (linked_ ? " ON CONFLICT (k0) DO NOTHING" : "") + returning(keys, 2));
     std::vector<PgParam> params{PgParam::blob(layout_.keyOf(record, 0))};
     bindAlternatesAndRecord(params, layout_, record);
     if (!connected()) return StoreCode::IoError;
     if (keys > 1 && !bulk_)
         if (StoreCode code = lockSequences(); code != StoreCode::Ok) return code;
     changed();
-    PgResult r = conn_->run(text, params);
+    PgResult r = db()->run(text, params);
     if (!r.ok()) return fail(r, "escritura");
+    if (r.rows() == 0) {
+        error_ = describe() + ": clave duplicada";
+        return StoreCode::Duplicate;
+    }
     sharesAlternate = false;
     for (int i = 1; i < keys; ++i) sharesAlternate = sharesAlternate || r.integer(0, i) != 0;
     return StoreCode::Ok;
@@ -540,7 +747,7 @@ StoreCode PgStore::update(const StoreTarget& target, std::string_view record, bo
     if (newSequence && !bulk_)
         if (StoreCode code = lockSequences(); code != StoreCode::Ok) return code;
     changed();
-    PgResult r = conn_->run(sql(text), params);
+    PgResult r = db()->run(sql(text), params);
     if (!r.ok()) return fail(r, "actualización");
     if (r.rows() == 0) return StoreCode::NotFound;
     sharesAlternate = false;
@@ -551,8 +758,8 @@ StoreCode PgStore::update(const StoreTarget& target, std::string_view record, bo
 StoreCode PgStore::remove(const StoreTarget& target, std::string_view primaryKey) {
     if (!connected()) return StoreCode::IoError;
     changed();
-    PgResult r = conn_->run(sql("DELETE FROM {T} WHERE id=$1::int8 AND ver=$2::int8 AND k0=$3 RETURNING id"),
-                            {PgParam::integer(target.id), PgParam::integer(target.ver), PgParam::blob(primaryKey)});
+    PgResult r = db()->run(sql("DELETE FROM {T} WHERE id=$1::int8 AND ver=$2::int8 AND k0=$3 RETURNING id"),
+                           {PgParam::integer(target.id), PgParam::integer(target.ver), PgParam::blob(primaryKey)});
     if (!r.ok()) return fail(r, "borrado");
     return r.rows() == 1 ? StoreCode::Ok : StoreCode::NotFound;
 }
@@ -622,6 +829,7 @@ StoreCode PgStore::beginBulk(std::chrono::milliseconds interval) {
 }
 
 void PgStore::abandonBulk() {
+    scopeLost_ = false;
     if (!bulk_) return;
     bulk_ = false;
     inWrite_ = false;
@@ -630,6 +838,11 @@ void PgStore::abandonBulk() {
 }
 
 StoreCode PgStore::endBulk() {
+    if (scopeLost_) {
+        scopeLost_ = false;
+        error_ = describe() + ": conexión con el servidor perdida durante la copia; no se grabó";
+        return StoreCode::IoError;
+    }
     if (!bulk_) return StoreCode::Ok;
     bulk_ = false;
     inWrite_ = false;

@@ -55,9 +55,26 @@ public:
     StoreCode beginBulk(std::chrono::milliseconds interval) override;
     StoreCode endBulk() override;
     void abandonBulk() override;
-    bool inBulk() const override { return bulk_; }
+    bool inBulk() const override { return bulk_ || scopeLost_; }
+
+    // Every file of a location is a table of one database: a unit's
+    // transaction there is one connection of its own, on which every table
+    // the unit reads or writes is used until the unit ends. The unit's id is
+    // written in it (table ostrel_units), so that a commit whose answer was
+    // lost with the connection is looked up after connecting again.
+    std::string database() const override { return location_; }
+    void useUnit(UnitLinks* unit) override;
+    StoreCode enterUnit() override;
+    bool inUnit() const override { return linked_ != nullptr; }
 
 private:
+    // The connection calls go through: the unit's inside a unit, else the store's own.
+    PgConnection* db() const;
+    UnitLinks* unit_ = nullptr;
+    class PgLink* linked_ = nullptr;
+    // The connection was lost inside a bulk scope: every write until the
+    // scope ends fails, and so does its end.
+    bool scopeLost_ = false;
     // A connection for the next call: the one held, or a new one after a loss.
     bool connected();
     // Checks the table against the layout: Ok, Missing or Damaged.
@@ -119,6 +136,11 @@ private:
 // A table name for a file name (at most 63 bytes: longer names keep their
 // start and a hash of the whole).
 std::string serverTableName(std::string_view fileName);
+// Test seam: the next unit commit on the server that succeeds is treated as
+// if its connection had been lost before the answer came, so that the
+// unit's outcome is looked up by its id.
+void loseNextCommitAnswer();
+
 // A stable 64-bit hash of a name (FNV-1a), for lock keys.
 std::uint64_t nameHash(std::string_view name);
 

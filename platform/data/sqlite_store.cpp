@@ -237,15 +237,16 @@ SqliteStore::~SqliteStore() { close(); }
 
 StoreCode SqliteStore::fail(int rc, std::string_view what) {
     error_ = path_.string() + ": " + std::string(what);
-    if (!handle_ || !handle_->db) return codeOf(rc);
-    error_ += std::string(": ") + sqlite3_errmsg(handle_->db);
+    StoreHandle* h = linked_ ? linked_ : handle_.get();
+    if (!h || !h->db) return codeOf(rc);
+    error_ += std::string(": ") + sqlite3_errmsg(h->db);
     // A failed open or write says why through the operating system's error:
     // a refused access and a full disk each have their own status.
     const StoreCode code = codeOf(rc);
     if (code != StoreCode::IoError && code != StoreCode::Damaged) return code;
     const int rcBase = rc & 0xff;
     if (rcBase != SQLITE_IOERR && rcBase != SQLITE_CANTOPEN) return code;
-    switch (sqlite3_system_errno(handle_->db)) {
+    switch (sqlite3_system_errno(h->db)) {
         case EACCES:
         case EPERM:
         case EROFS: return StoreCode::Denied;
@@ -256,7 +257,7 @@ StoreCode SqliteStore::fail(int rc, std::string_view what) {
 }
 
 StoreCode SqliteStore::exec(const char* sql) {
-    int rc = sqlite3_exec(handle_->db, sql, nullptr, nullptr, nullptr);
+    int rc = sqlite3_exec(db().db, sql, nullptr, nullptr, nullptr);
     return rc == SQLITE_OK ? StoreCode::Ok : fail(rc, sql);
 }
 
@@ -270,6 +271,7 @@ StoreCode SqliteStore::open(const StoreAddress& address, const Layout& layout, D
     close();
     error_.clear();
     path_ = path;
+    database_ = std::filesystem::absolute(path).lexically_normal().string();
     layout_ = layout;
     durability_ = durability;
     const bool create = how == StoreOpen::CreateEmpty || how == StoreOpen::CreateMissing ||
@@ -454,6 +456,8 @@ StoreCode SqliteStore::checkMeta(StoreMeta& meta) {
 }
 
 void SqliteStore::close() {
+    unit_ = nullptr;
+    linked_ = nullptr;
     if (!handle_) return;
     if (bulk_) endBulk();
     if (!sqlite3_get_autocommit(handle_->db)) sqlite3_exec(handle_->db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -461,6 +465,8 @@ void SqliteStore::close() {
 }
 
 void SqliteStore::discard() {
+    unit_ = nullptr;
+    linked_ = nullptr;
     if (!handle_) return;
     if (bulk_) abandonBulk();
     if (!sqlite3_get_autocommit(handle_->db)) sqlite3_exec(handle_->db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -517,7 +523,7 @@ StoreCode SqliteStore::findEqual(int key, std::string_view value, StoreRow& row)
     const std::string& sql = cachedSql(0, key, [&] {
         return rowColumns(key) + "WHERE " + k(key) + "=?1" + (key == 0 ? "" : " ORDER BY " + s(key) + " LIMIT 2");
     });
-    Use q(*handle_, sql);
+    Use q(db(), sql);
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
     q.blob(1, value);
     return firstRow(q.get(), key, row);
@@ -530,7 +536,7 @@ StoreCode SqliteStore::findFrom(int key, std::string_view value, std::int64_t se
                         : rowColumns(key) + "WHERE (" + k(key) + "," + s(key) + ")" + op + "(?1,?2) ORDER BY " +
                               k(key) + "," + s(key) + " LIMIT 2";
     });
-    Use q(*handle_, sql);
+    Use q(db(), sql);
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
     q.blob(1, value);
     if (key != 0) q.integer(2, seq);
@@ -550,8 +556,8 @@ StoreCode SqliteStore::checkedData(std::string_view data, std::int64_t id) {
 }
 
 StoreCode SqliteStore::scanPrimary(std::string_view value, const std::function<bool(std::string_view record)>& visit) {
-    sqlite3_exec(handle_->db, kScanMapping, nullptr, nullptr, nullptr);
-    Use q(*handle_, cachedSql(8, 0, [] { return rowColumns(0) + "WHERE k0>=?1 ORDER BY k0"; }));
+    sqlite3_exec(db().db, kScanMapping, nullptr, nullptr, nullptr);
+    Use q(db(), cachedSql(8, 0, [] { return rowColumns(0) + "WHERE k0>=?1 ORDER BY k0"; }));
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
     q.blob(1, value);
     for (;;) {
@@ -566,8 +572,8 @@ StoreCode SqliteStore::scanPrimary(std::string_view value, const std::function<b
 
 StoreCode SqliteStore::selectWhere(const std::function<bool(std::string_view record)>& keep,
                                    std::vector<std::string>& records) {
-    sqlite3_exec(handle_->db, kScanMapping, nullptr, nullptr, nullptr);
-    Use q(*handle_, cachedSql(9, 0, [] { return std::string("SELECT id,k0,data FROM rec"); }));
+    sqlite3_exec(db().db, kScanMapping, nullptr, nullptr, nullptr);
+    Use q(db(), cachedSql(9, 0, [] { return std::string("SELECT id,k0,data FROM rec"); }));
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
     std::vector<std::pair<std::string, std::string>> kept;
     for (;;) {
@@ -587,13 +593,19 @@ StoreCode SqliteStore::selectWhere(const std::function<bool(std::string_view rec
 }
 
 StoreCode SqliteStore::findById(std::int64_t id, int key, StoreRow& row) {
-    Use q(*handle_, cachedSql(3, key, [&] { return rowColumns(key) + "WHERE id=?1"; }));
+    Use q(db(), cachedSql(3, key, [&] { return rowColumns(key) + "WHERE id=?1"; }));
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
     q.integer(1, id);
     return firstRow(q.get(), key, row);
 }
 
 StoreCode SqliteStore::beginWrite() {
+    if (linked_) {
+        // A write outside the unit's transaction would commit on its own.
+        if (!sqlite3_get_autocommit(linked_->db)) return StoreCode::Ok;
+        error_ = path_.string() + ": la transacción de la operación se deshizo";
+        return StoreCode::IoError;
+    }
     if (!bulk_) return exec("BEGIN IMMEDIATE");
     if (std::chrono::steady_clock::now() - bulkCommitted_ >= bulkInterval_) {
         if (StoreCode code = exec("COMMIT"); code != StoreCode::Ok) return code;
@@ -604,12 +616,14 @@ StoreCode SqliteStore::beginWrite() {
 }
 
 StoreCode SqliteStore::commitWrite() {
+    if (linked_) return StoreCode::Ok;
     StoreCode code = exec(bulk_ ? "RELEASE op" : "COMMIT");
     if (code != StoreCode::Ok) rollbackWrite();
     return code;
 }
 
 void SqliteStore::rollbackWrite() {
+    if (linked_) return;
     if (bulk_) {
         sqlite3_exec(handle_->db, "ROLLBACK TO op; RELEASE op", nullptr, nullptr, nullptr);
     } else if (!sqlite3_get_autocommit(handle_->db)) {
@@ -619,11 +633,11 @@ void SqliteStore::rollbackWrite() {
 
 StoreCode SqliteStore::lookupPrimary(std::string_view primaryKey, StoreTarget& target) {
     const int keys = static_cast<int>(layout_.keys.size());
-    Use q(*handle_, cachedSql(6, keys, [&] {
-        std::string sql = "SELECT id,ver";
-        for (int i = 1; i < keys; ++i) sql += "," + k(i);
-        return sql + " FROM rec WHERE k0=?1";
-    }));
+    Use q(db(), cachedSql(6, keys, [&] {
+              std::string sql = "SELECT id,ver";
+              for (int i = 1; i < keys; ++i) sql += "," + k(i);
+              return sql + " FROM rec WHERE k0=?1";
+          }));
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
     q.blob(1, primaryKey);
     int rc = q.step();
@@ -648,7 +662,7 @@ StoreCode SqliteStore::insert(std::string_view record, bool& sharesAlternate) {
         }
         return columns + ",data) VALUES(" + values + "," + param(1 + keys) + ")" + returningSql(keys, 2);
     });
-    Use q(*handle_, sql);
+    Use q(db(), sql);
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "escritura");
     q.blob(1, layout_.keyOf(record, 0));
     bindAlternatesAndRecord(q, layout_, record, 2);
@@ -674,7 +688,7 @@ StoreCode SqliteStore::update(const StoreTarget& target, std::string_view record
             if (changed & (1u << i)) sql += "," + s(i) + "=" + nextSeqSql(i, 3 + i) + "," + k(i) + "=" + param(3 + i);
         sql += ",data=" + param(3 + keys) + " WHERE id=?1 AND ver=?2 AND k0=?3" + returningSql(keys, 4);
     }
-    Use q(*handle_, sql);
+    Use q(db(), sql);
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "actualización");
     q.integer(1, target.id);
     q.integer(2, target.ver);
@@ -686,14 +700,14 @@ StoreCode SqliteStore::update(const StoreTarget& target, std::string_view record
 }
 
 StoreCode SqliteStore::remove(const StoreTarget& target, std::string_view primaryKey) {
-    Use q(*handle_, "DELETE FROM rec WHERE id=?1 AND ver=?2 AND k0=?3");
+    Use q(db(), "DELETE FROM rec WHERE id=?1 AND ver=?2 AND k0=?3");
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "borrado");
     q.integer(1, target.id);
     q.integer(2, target.ver);
     q.blob(3, primaryKey);
     int rc = q.step();
     if (rc != SQLITE_DONE) return fail(rc, "borrado");
-    return sqlite3_changes(handle_->db) == 1 ? StoreCode::Ok : StoreCode::NotFound;
+    return sqlite3_changes(db().db) == 1 ? StoreCode::Ok : StoreCode::NotFound;
 }
 
 StoreCode SqliteStore::removeAll() {
@@ -710,7 +724,7 @@ StoreCode SqliteStore::exportRows(std::int64_t afterId, int limit, std::vector<S
     const int keys = static_cast<int>(layout_.keys.size());
     std::string sql = "SELECT id,data";
     for (int i = 1; i < keys; ++i) sql += "," + s(i);
-    Use q(*handle_, sql + " FROM rec WHERE id>?1 ORDER BY id LIMIT ?2");
+    Use q(db(), sql + " FROM rec WHERE id>?1 ORDER BY id LIMIT ?2");
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
     q.integer(1, afterId);
     q.integer(2, limit);
@@ -737,7 +751,7 @@ StoreCode SqliteStore::importRow(const StoredRecord& row) {
         columns += "," + k(i) + "," + s(i);
         values += "," + param(2 * i) + "," + param(2 * i + 1);
     }
-    Use q(*handle_, columns + ",data) VALUES(" + values + "," + param(2 * keys) + ")");
+    Use q(db(), columns + ",data) VALUES(" + values + "," + param(2 * keys) + ")");
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "escritura");
     q.blob(1, layout_.keyOf(row.data, 0));
     for (int i = 1; i < keys; ++i) {
@@ -789,6 +803,89 @@ void SqliteStore::abandonBulk() {
 void SqliteStore::restoreSync() {
     if (durability_ == Durability::Normal)
         sqlite3_exec(handle_->db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+}
+
+namespace {
+
+// A unit's transaction on one file: a connection of its own (an idle one of
+// the pool when there is one), synced in full at the commit.
+class SqliteLink final : public UnitLink {
+public:
+    explicit SqliteLink(std::unique_ptr<StoreHandle> handle) : handle_(std::move(handle)) {}
+    ~SqliteLink() override { rollback(); }
+    StoreHandle* handle() const { return handle_.get(); }
+
+    StoreCode commit() override {
+        if (!handle_) return StoreCode::IoError;
+        const int rc = sqlite3_exec(handle_->db, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            error_ = handle_->key.substr(0, handle_->key.find('|')) + ": COMMIT: " + sqlite3_errmsg(handle_->db);
+            const int err = sqlite3_system_errno(handle_->db);
+            rollback();
+            if ((rc & 0xff) == SQLITE_FULL || err == ENOSPC || err == EDQUOT) return StoreCode::Full;
+            if ((rc & 0xff) == SQLITE_READONLY || err == EACCES || err == EROFS) return StoreCode::Denied;
+            return (rc & 0xff) == SQLITE_BUSY ? StoreCode::Busy : StoreCode::IoError;
+        }
+        pool().give(std::move(handle_));
+        return StoreCode::Ok;
+    }
+    void rollback() override {
+        if (!handle_) return;
+        if (!sqlite3_get_autocommit(handle_->db)) sqlite3_exec(handle_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        pool().give(std::move(handle_));
+    }
+    bool broken() const override { return !handle_ || sqlite3_get_autocommit(handle_->db); }
+    const std::string& lastError() const override { return error_; }
+
+private:
+    std::unique_ptr<StoreHandle> handle_;
+    std::string error_;
+};
+
+}  // namespace
+
+void SqliteStore::useUnit(UnitLinks* unit) {
+    unit_ = unit;
+    linked_ = nullptr;
+    if (!unit || !handle_) return;
+    if (UnitLink* link = unit->link(database_)) linked_ = static_cast<SqliteLink*>(link)->handle();
+}
+
+StoreCode SqliteStore::enterUnit() {
+    if (!unit_ || !handle_) return StoreCode::Ok;
+    if (readOnly_) {
+        error_ = path_.string() + ": abierto solo para lectura";
+        return StoreCode::Denied;
+    }
+    if (linked_) return StoreCode::Ok;
+    // Any idle connection to this file will do: its layout was checked when
+    // it was made, and the unit's statements are the stores' own.
+    const std::string prefix = handle_->key.substr(0, handle_->key.find('|') + 1);
+    std::unique_ptr<StoreHandle> handle = pool().take([&](const StoreHandle& idle) {
+        return idle.key.starts_with(prefix) && idle.key.ends_with("|F|W") && idle.file == handle_->file;
+    });
+    if (!handle) {
+        handle = std::make_unique<StoreHandle>();
+        handle->key = prefix + "unidad|F|W";
+        handle->file = handle_->file;
+        const int rc = sqlite3_open_v2(uriOf(path_, false).c_str(), &handle->db,
+                                       SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE, nullptr);
+        if (rc != SQLITE_OK) {
+            linked_ = handle.get();
+            StoreCode code = fail(rc, "no se pudo abrir");
+            linked_ = nullptr;
+            return code;
+        }
+        sqlite3_busy_handler(handle->db, busyWait, handle.get());
+    }
+    linked_ = handle.get();
+    StoreCode code = exec("PRAGMA synchronous=FULL");
+    if (code == StoreCode::Ok) code = exec("BEGIN IMMEDIATE");
+    linked_ = nullptr;
+    if (code != StoreCode::Ok) return code;
+    auto* link = static_cast<SqliteLink*>(unit_->addLink(database_, std::make_unique<SqliteLink>(std::move(handle))));
+    linked_ = link->handle();
+    return StoreCode::Ok;
 }
 
 void drainSqlitePool() { pool().drain(); }

@@ -66,7 +66,17 @@ public:
     void abandonBulk() override;
     bool inBulk() const override { return bulk_; }
 
+    // The store's file: a unit's transaction on it is the unit's own
+    // connection to the file, begun with BEGIN IMMEDIATE and committed with
+    // a full sync.
+    std::string database() const override { return database_; }
+    void useUnit(UnitLinks* unit) override;
+    StoreCode enterUnit() override;
+    bool inUnit() const override { return linked_ != nullptr; }
+
 private:
+    // The connection calls go through: the unit's inside a unit, else the store's own.
+    StoreHandle& db() const { return linked_ ? *linked_ : *handle_; }
     // The steps of open.
     StoreCode checkPlace(bool exists, bool regular, bool create);
     StoreCode openHandle(const std::string& key, bool create);
@@ -90,7 +100,10 @@ private:
     void restoreSync();
 
     std::unique_ptr<StoreHandle> handle_;
+    UnitLinks* unit_ = nullptr;
+    StoreHandle* linked_ = nullptr;  // the unit's connection to this file, while in a unit
     std::filesystem::path path_;
+    std::string database_;
     Layout layout_;
     Durability durability_ = Durability::Full;
     std::string error_;

@@ -72,6 +72,34 @@ struct StoreAddress {
     std::string table;
 };
 
+// One transaction of a unit of work (unit_of_work.h) on one database: a
+// connection of its own in one open transaction, which every store of that
+// database reads and writes through while the unit lasts, committed once.
+class UnitLink {
+public:
+    virtual ~UnitLink() = default;
+    // Commits durably; on a failure nothing of the transaction stays, or,
+    // where the engine cannot tell at once, it finds out which (the server
+    // engine looks the unit's id up after a lost connection).
+    virtual StoreCode commit() = 0;
+    virtual void rollback() = 0;
+    // The transaction can no longer commit (its connection was lost, or the
+    // engine undid it after a failed write).
+    virtual bool broken() const = 0;
+    virtual const std::string& lastError() const = 0;
+};
+
+// The open transactions of a unit, by database, as a store sees them.
+class UnitLinks {
+public:
+    virtual ~UnitLinks() = default;
+    virtual UnitLink* link(const std::string& database) = 0;
+    virtual UnitLink* addLink(const std::string& database, std::unique_ptr<UnitLink> link) = 0;
+    // The unit's own id ("<station>-<pid>-<time>-<n>"), written inside its
+    // transaction where the engine needs it to learn a lost commit's outcome.
+    virtual const std::string& id() const = 0;
+};
+
 class Store {
 public:
     virtual ~Store() = default;
@@ -132,6 +160,21 @@ public:
     // commit is undone (all of it for a scope of one transaction).
     virtual void abandonBulk() = 0;
     virtual bool inBulk() const = 0;
+
+    // Units of work. The database this store's file lives in: files of one
+    // database share a unit's transaction.
+    virtual std::string database() const = 0;
+    // The unit whose transaction the next calls go through where it has one
+    // on this store's database (reads included, so a unit reads its own
+    // writes); nullptr: none. Set before every call by the file layer.
+    virtual void useUnit(UnitLinks* unit) = 0;
+    // Makes sure the unit set by useUnit() has its transaction on this
+    // store's database, beginning it when missing. Inside it beginWrite,
+    // commitWrite and rollbackWrite do nothing: every write is one statement
+    // that changes nothing when it fails, and the unit commits.
+    virtual StoreCode enterUnit() = 0;
+    // The next writes go through a unit's transaction.
+    virtual bool inUnit() const = 0;
 };
 
 // The engine a data location names: "" for the embedded one, a

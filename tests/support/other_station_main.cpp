@@ -5,6 +5,8 @@
 //   scope FILE KEY -> the status of a write inside a bulk scope kept open
 //   release        -> "ok", every kept scope committed and lock let go
 //   draw N         -> the N numbers drawn, separated by blanks
+//   unitdraw N     -> the same, each drawn inside a unit of work of four
+//                     writes (StationActions::drawInUnits)
 // It ends at the end of its input, or when it is killed.
 #include <iostream>
 #include <sstream>
@@ -35,11 +37,12 @@ int main(int argc, char** argv) {
         } else if (verb == "release") {
             station.release();
             std::cout << "ok" << std::endl;
-        } else if (verb == "draw") {
+        } else if (verb == "draw" || verb == "unitdraw") {
             int count = 0;
             request >> count;
             std::string numbers;
-            for (long n : station.draw(count)) numbers += (numbers.empty() ? "" : " ") + std::to_string(n);
+            for (long n : verb == "draw" ? station.draw(count) : station.drawInUnits(count))
+                numbers += (numbers.empty() ? "" : " ") + std::to_string(n);
             std::cout << numbers << std::endl;
         } else {
             std::cout << "error: " << line << std::endl;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/data/indexed_file.h"
+#include "platform/data/unit_of_work.h"
 #include "tests/support/data_context.h"
 
 namespace ostrel::testing {
@@ -68,6 +69,50 @@ std::vector<long> StationActions::draw(int count) {
         const bool rewritten = counters.rewrite().ok();
         counters.close();
         if (rewritten) numbers.push_back(number);  // never a number from a record not rewritten
+    }
+    return numbers;
+}
+
+namespace {
+
+std::string eightDigits(long number) {
+    std::string digits = std::to_string(number);
+    digits.insert(0, 8 - std::min<std::size_t>(8, digits.size()), '0');
+    return digits;
+}
+
+// One unit: the counter drawn, two records written, one rewritten. 0 when
+// the unit was refused.
+long drawOneInUnit(const DataContext& context) {
+    IndexedFile counters(context, "CONSECUTIVOS"), tables(context, "MESAS"), locks(context, "BLOQUEO");
+    if (!counters.open(OpenMode::Update).ok() || !tables.open(OpenMode::Update).ok() ||
+        !locks.open(OpenMode::Update).ok())
+        return -1;
+    UnitOfWork unit(context);
+    std::copy_n("01", 2, counters.area().begin() + 1);
+    if (!counters.read().ok()) return -1;
+    const long number = std::stol(std::string(counters.record().substr(3, 8))) + 1;
+    const std::string digits = eightDigits(number), key = "U" + digits;
+    std::copy(digits.begin(), digits.end(), counters.area().begin() + 3);
+    if (!counters.rewrite().ok()) return 0;
+    for (IndexedFile* file : {&tables, &locks}) {
+        file->setRecord("");
+        std::copy(key.begin(), key.end(), file->area().begin() + 1);
+        if (!file->write().ok()) return 0;
+    }
+    std::copy_n("UNIDAD", 6, tables.area().begin() + 100);
+    if (!tables.rewrite().ok()) return 0;
+    return unit.commit().ok() ? number : 0;
+}
+
+}  // namespace
+
+std::vector<long> StationActions::drawInUnits(int count) {
+    std::vector<long> numbers;
+    while (static_cast<int>(numbers.size()) < count) {
+        const long number = drawOneInUnit(context_);
+        if (number < 0) break;
+        if (number > 0) numbers.push_back(number);
     }
     return numbers;
 }

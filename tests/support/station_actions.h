@@ -15,7 +15,7 @@
 namespace platform::data {
 class IndexedFile;
 class BulkScope;
-}
+}  // namespace platform::data
 
 namespace ostrel::testing {
 
@@ -41,6 +41,11 @@ public:
     // by eight digits) as a program draws a document number: read without
     // lock, add one, rewrite; a refused rewrite draws again.
     std::vector<long> draw(int count);
+    // Draws `count` numbers as draw() does, each inside a unit of work that
+    // also writes a record "U<number>" (eight digits) into MESAS and into
+    // BLOQUEO and then rewrites the MESAS one ("UNIDAD" at offset 100): four
+    // writes a unit. A unit refused as a whole draws again.
+    std::vector<long> drawInUnits(int count);
 
 private:
     platform::data::DataContext context_;

@@ -63,12 +63,15 @@ void OtherStation::release() {
     }
 }
 
-void OtherStation::startDrawing(int count) {
+void OtherStation::startDrawing(int count, bool inUnits) {
     if (process_ == StationProcess::ChildProcess) {
-        child().write("draw " + std::to_string(count) + "\n");  // answered when drawn()
+        child().write((inUnits ? "unitdraw " : "draw ") + std::to_string(count) + "\n");  // answered when drawn()
         return;
     }
-    drawing_ = std::thread([this, count] { numbers_ = StationActions(workdir_, station_).draw(count); });
+    drawing_ = std::thread([this, count, inUnits] {
+        StationActions station(workdir_, station_);
+        numbers_ = inUnits ? station.drawInUnits(count) : station.draw(count);
+    });
 }
 
 std::vector<long> OtherStation::drawn() {

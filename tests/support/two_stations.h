@@ -62,8 +62,8 @@ public:
     std::string writeInScope(std::string_view file, std::string_view key);
     void release();
     // StationActions::draw, started now (at once with other stations) and
-    // collected by drawn().
-    void startDrawing(int count);
+    // collected by drawn(); `inUnits`: StationActions::drawInUnits.
+    void startDrawing(int count, bool inUnits = false);
     std::vector<long> drawn();
 
     // ChildProcess only: the station executable runs `script` (UTF-8) over

@@ -1,0 +1,224 @@
+// Units of work: the thread's open units, their commit and rollback, and the
+// kill seam of the tests.
+#include "platform/data/unit_of_work.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/data/data_location.h"
+#include "platform/data/unit_state.h"
+#include "platform/log/log.h"
+
+namespace platform::data {
+
+namespace {
+
+// Row ids start at 1: byte 0 of a lock file is the file's write turn.
+constexpr std::int64_t kWriteTurn = 0;
+
+thread_local std::vector<UnitState*> openUnits;
+
+std::atomic<std::uint64_t> writesSoFar{0};
+std::atomic<std::uint64_t> commitsSoFar{0};
+std::atomic<std::uint64_t> storeCommitsSoFar{0};
+
+std::uint64_t killAt(const char* variable) {
+    const char* text = std::getenv(variable);
+    return text ? std::strtoull(text, nullptr, 10) : 0;
+}
+
+// The test seam: the process ends at once, as a station killed there would.
+void killWhen(std::uint64_t count, const char* variable) {
+    static const std::uint64_t atWrite = killAt("OSTREL_KILL_AT_UNIT_WRITE");
+    static const std::uint64_t afterCommit = killAt("OSTREL_KILL_AFTER_UNIT_COMMIT");
+    const std::uint64_t at = std::string_view(variable) == "write" ? atWrite : afterCommit;
+    if (at != 0 && count == at) ::kill(::getpid(), SIGKILL);
+}
+
+std::string locationOf(const DataContext& context) {
+    return context.location ? *context.location : chooseDataLocation(std::nullopt);
+}
+
+std::string newUnitId(const std::string& station) {
+    static std::atomic<std::uint64_t> serial{0};
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return station + "-" + std::to_string(::getpid()) + "-" +
+           std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(now).count()) + "-" +
+           std::to_string(++serial);
+}
+
+}  // namespace
+
+std::uint64_t newLockConnection() {
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
+
+std::uint64_t unitWritesSoFar() { return writesSoFar.load(); }
+std::uint64_t unitCommitsSoFar() { return commitsSoFar.load(); }
+std::uint64_t unitStoreCommitsSoFar() { return storeCommitsSoFar.load(); }
+
+UnitState::UnitState(const DataContext& context)
+    : context_(context),
+      location_(locationOf(context)),
+      id_(newUnitId(context.station)),
+      turnHolder_{context.station, newLockConnection(), true} {}
+
+UnitState::~UnitState() { rollback(); }
+
+bool UnitState::serves(const DataContext& context) const {
+    return context.station == context_.station && context.workdir == context_.workdir &&
+           locationOf(context) == location_;
+}
+
+UnitLink* UnitState::link(const std::string& database) {
+    for (auto& [name, link] : links_)
+        if (name == database) return link.get();
+    return nullptr;
+}
+
+UnitLink* UnitState::addLink(const std::string& database, std::unique_ptr<UnitLink> link) {
+    links_.emplace_back(database, std::move(link));
+    return links_.back().second.get();
+}
+
+void UnitState::addTurn(const std::string& database, std::shared_ptr<RecordLocks> locks, std::int64_t offset) {
+    turns_[database] = Turn{std::move(locks), offset};
+}
+
+void UnitState::keepLock(std::shared_ptr<RecordLocks> locks, const LockHolder& holder, std::int64_t rowid) {
+    for (const Kept& k : kept_)
+        if (k.locks == locks && k.rowid == rowid && k.holder.connection == holder.connection) return;
+    kept_.push_back(Kept{std::move(locks), holder, rowid});
+}
+
+void UnitState::wrote() { killWhen(++writesSoFar, "write"); }
+
+void UnitState::doom(Status status, std::string problem) {
+    if (doomed_) return;
+    doomed_ = status;
+    problem_ = std::move(problem);
+}
+
+void UnitState::letGo() {
+    for (auto& [database, turn] : turns_) turn.locks->unlock(turnHolder_, turn.offset);
+    turns_.clear();
+    for (const Kept& k : kept_) k.locks->unlock(k.holder, k.rowid);
+    kept_.clear();
+    token_ = std::make_shared<int>(0);
+}
+
+FileOutcome UnitState::commit() {
+    if (doomed_) {
+        rollback();
+        return outcomeOf(*doomed_);
+    }
+    // A transaction the engine undid fails the whole unit before anything commits.
+    for (auto& [database, link] : links_)
+        if (link->broken()) {
+            doom(Status::IoError,
+                 link->lastError().empty() ? database + ": la transacción se deshizo" : link->lastError());
+            rollback();
+            return outcomeOf(*doomed_);
+        }
+    // One database per unit in the usual layout: one commit. The links are
+    // committed in the order they were begun.
+    Status status = Status::Ok;
+    for (auto& [database, link] : links_) {
+        if (status != Status::Ok) {
+            link->rollback();
+            continue;
+        }
+        if (link->broken()) {
+            status = Status::IoError;
+            problem_ = link->lastError();
+            link->rollback();
+            continue;
+        }
+        const StoreCode code = link->commit();
+        ++storeCommitsSoFar;
+        if (code != StoreCode::Ok) {
+            status = code == StoreCode::Full     ? Status::DiskFull
+                     : code == StoreCode::Denied ? Status::PermissionDenied
+                     : code == StoreCode::Busy   ? Status::BusyTimeout
+                                                 : Status::IoError;
+            problem_ = link->lastError();
+            platform::log::error("unidad de trabajo " + id_ + ": " + problem_);
+        }
+    }
+    const bool wroteAny = !links_.empty();
+    links_.clear();
+    letGo();
+    if (status != Status::Ok) {
+        doomed_ = status;
+        return outcomeOf(status);
+    }
+    if (wroteAny) killWhen(++commitsSoFar, "commit");
+    return outcomeOf(Status::Ok);
+}
+
+void UnitState::rollback() {
+    for (auto it = links_.rbegin(); it != links_.rend(); ++it) it->second->rollback();
+    links_.clear();
+    letGo();
+}
+
+UnitState* activeUnit(const DataContext& context) {
+    for (auto it = openUnits.rbegin(); it != openUnits.rend(); ++it)
+        if ((*it)->serves(context)) return *it;
+    return nullptr;
+}
+
+UnitOfWork::UnitOfWork(const DataContext& context) {
+    if (UnitState* outer = activeUnit(context)) {
+        state_ = outer;
+        joined_ = true;
+        ++outer->depth;
+        return;
+    }
+    own_ = std::make_unique<UnitState>(context);
+    state_ = own_.get();
+    openUnits.push_back(state_);
+}
+
+UnitOfWork::~UnitOfWork() {
+    if (!done_) rollback();
+    if (own_) std::erase(openUnits, own_.get());
+}
+
+FileOutcome UnitOfWork::commit() {
+    if (done_) return outcome_;
+    done_ = true;
+    if (joined_) {
+        --state_->depth;
+        outcome_ = outcomeOf(state_->doomStatus());
+        return outcome_;
+    }
+    outcome_ = state_->commit();
+    return outcome_;
+}
+
+void UnitOfWork::rollback() {
+    if (done_) return;
+    done_ = true;
+    if (joined_) {
+        --state_->depth;
+        state_->doom(Status::IoError, "se deshizo una parte de la operación");
+        outcome_ = outcomeOf(Status::IoError);
+        return;
+    }
+    state_->rollback();
+    state_->doom(Status::IoError, "la operación se deshizo");
+    outcome_ = outcomeOf(Status::IoError);
+}
+
+const std::string& UnitOfWork::problem() const { return state_->problem(); }
+
+const std::string& UnitOfWork::id() const { return state_->id(); }
+
+}  // namespace platform::data

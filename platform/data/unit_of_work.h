@@ -1,0 +1,91 @@
+// A unit of work: one business operation's writes to the shared data files,
+// committed together once or not at all.
+//
+// A form procedure opens a unit over its data context around the writes of
+// one operation (an invoice's counter, lines, stocks, movements and header),
+// after every read and message box it needs: a unit never waits for a user
+// or a started program. Every write made inside it through any IndexedFile of
+// that context (same data location, working folder and station) goes into
+// one transaction of the store, begun at the unit's first write on a
+// database and committed once, durably (synchronous=FULL on the embedded
+// engine, a normal commit on the server), by commit(). The destructor, or
+// rollback(), without a commit leaves every file exactly as it was; a
+// process killed at any moment of the unit does too. Reads inside the unit
+// see its own writes. A unit opened while another of the same context is
+// open on this thread joins it: only the outermost commits, and an inner one
+// that ends without its commit makes the outer one fail.
+//
+// The station's scratch files (catalogue entries marked scratch) stay out of
+// units: each of their writes commits on its own, as outside a unit.
+//
+// Turns and locks: a write inside the unit waits for the file's write turn
+// as any write does (in arrival order, up to the context's writeWait) and
+// the unit holds that turn from its first write there to its end, so work
+// that can be read and worked out beforehand is done before the unit's first
+// write. A record rewritten or deleted under its lock stays locked until the
+// unit ends: a counter drawn inside a unit is taken only if the unit commits,
+// and no other station draws the same number. Record locks held across
+// dialogs (record_locks.h) are otherwise unchanged.
+//
+// Refusals: a write the store refuses for a reason of the file or the disk
+// (damaged, read-only, full disk, lost connection, busy past the wait)
+// answers its status as today and dooms the unit: commit() then writes
+// nothing and answers that status (problem() tells the file and reason). A
+// write refused for its record (duplicate key, not found, locked) changes
+// nothing and leaves the unit as it was: the operation decides.
+//
+// Test seam (the kill tests): OSTREL_KILL_AT_UNIT_WRITE=N makes the process
+// kill itself (SIGKILL) right after the Nth write made inside units in it,
+// OSTREL_KILL_AFTER_UNIT_COMMIT=N right after its Nth unit commit (both
+// counted from 1 over the process's life). unitWritesSoFar() and
+// unitCommitsSoFar() tell the counts, for a test that first runs an
+// operation whole to learn how many writes it makes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/data/data_context.h"
+#include "platform/data/status.h"
+
+namespace platform::data {
+
+class UnitState;
+
+class UnitOfWork {
+public:
+    explicit UnitOfWork(const DataContext& context);
+    ~UnitOfWork();
+    UnitOfWork(const UnitOfWork&) = delete;
+    UnitOfWork& operator=(const UnitOfWork&) = delete;
+
+    // Commits every write of the unit at once; Ok also for a unit that wrote
+    // nothing. A doomed unit writes nothing and answers the status of the
+    // write that doomed it. A joined unit commits nothing itself: it answers
+    // the outer unit's state so far. Called once; later calls answer the same.
+    FileOutcome commit();
+    // Undoes every write of the unit (of the outer unit too when joined).
+    void rollback();
+    // Opened inside another unit.
+    bool joined() const { return joined_; }
+    // What doomed the unit (the file and the reason, Spanish); empty otherwise.
+    const std::string& problem() const;
+    // The unit's own id (written inside its transaction on the server).
+    const std::string& id() const;
+
+private:
+    std::unique_ptr<UnitState> own_;
+    UnitState* state_ = nullptr;
+    bool joined_ = false;
+    bool done_ = false;
+    FileOutcome outcome_;
+};
+
+// Writes made inside units and units committed by this process so far.
+std::uint64_t unitWritesSoFar();
+std::uint64_t unitCommitsSoFar();
+// Store commits (one per database a unit wrote) made by units of this process so far.
+std::uint64_t unitStoreCommitsSoFar();
+
+}  // namespace platform::data

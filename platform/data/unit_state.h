@@ -1,0 +1,87 @@
+// The file layer's side of a unit of work (unit_of_work.h): the unit's open
+// transactions by database, the write turns and record locks it keeps to its
+// end, and what doomed it. Only the data layer uses it.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/data/data_context.h"
+#include "platform/data/record_locks.h"
+#include "platform/data/status.h"
+#include "platform/data/store.h"
+
+namespace platform::data {
+
+// A number no other lock holder of this process has.
+std::uint64_t newLockConnection();
+
+class UnitState final : public UnitLinks {
+public:
+    explicit UnitState(const DataContext& context);
+    ~UnitState() override;
+    UnitState(const UnitState&) = delete;
+    UnitState& operator=(const UnitState&) = delete;
+
+    // The unit takes the writes of files opened through this context.
+    bool serves(const DataContext& context) const;
+
+    UnitLink* link(const std::string& database) override;
+    UnitLink* addLink(const std::string& database, std::unique_ptr<UnitLink> link) override;
+    const std::string& id() const override { return id_; }
+
+    // The holder the unit's write turns and kept locks count as.
+    const LockHolder& turnHolder() const { return turnHolder_; }
+    bool holdsTurn(const std::string& database) const { return turns_.count(database) != 0; }
+    void addTurn(const std::string& database, std::shared_ptr<RecordLocks> locks, std::int64_t offset);
+    // A record rewritten or deleted under `holder`'s lock stays locked until the unit ends.
+    void keepLock(std::shared_ptr<RecordLocks> locks, const LockHolder& holder, std::int64_t rowid);
+    // Alive while the unit is: files forget the locks they left to it once it ends.
+    std::weak_ptr<void> token() const { return token_; }
+
+    // A write inside the unit went through (counted for the test seam).
+    void wrote();
+    // The unit can no longer commit; the first reason is kept.
+    void doom(Status status, std::string problem);
+    bool doomed() const { return doomed_.has_value(); }
+    Status doomStatus() const { return doomed_.value_or(Status::Ok); }
+    const std::string& problem() const { return problem_; }
+
+    // Commits every link (Ok when there is none), then lets turns and locks go.
+    FileOutcome commit();
+    void rollback();
+
+    int depth = 1;  // the unit and the units joined to it still open
+
+private:
+    void letGo();
+
+    DataContext context_;
+    std::string location_;
+    std::string id_;
+    LockHolder turnHolder_;
+    std::vector<std::pair<std::string, std::unique_ptr<UnitLink>>> links_;  // in the order begun
+    struct Turn {
+        std::shared_ptr<RecordLocks> locks;
+        std::int64_t offset = 0;
+    };
+    std::map<std::string, Turn> turns_;
+    struct Kept {
+        std::shared_ptr<RecordLocks> locks;
+        LockHolder holder;
+        std::int64_t rowid = 0;
+    };
+    std::vector<Kept> kept_;
+    std::shared_ptr<int> token_ = std::make_shared<int>(0);
+    std::optional<Status> doomed_;
+    std::string problem_;
+};
+
+// The open unit of this thread that takes the writes of `context`, if any.
+UnitState* activeUnit(const DataContext& context);
+
+}  // namespace platform::data

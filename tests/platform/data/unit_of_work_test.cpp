@@ -1,0 +1,401 @@
+// Units of work on real files: several files committed at once or not at
+// all, reads of the unit's own writes, joined units, refusals, counters drawn
+// inside units by stations at once, and a station killed at each write.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/data/pg_store.h"
+#include "platform/data/unit_of_work.h"
+#include "platform/log/log.h"
+
+#include "tests/platform/data/data_test_support.h"
+#include "tests/support/two_stations.h"
+
+using namespace datatest;
+using ostrel::testing::ChildProcess;
+using ostrel::testing::DataStation;
+using ostrel::testing::TempWorkdir;
+
+namespace {
+
+// MESAS: primary key 1+20; BLOQUEO: primary key 1+6.
+FileOutcome writeKey(IndexedFile& file, std::string_view key, std::string_view tail = "") {
+    file.setRecord("");
+    put(file, 1, key);
+    if (!tail.empty()) put(file, 100, tail);
+    return file.write();
+}
+
+FileOutcome readKey(IndexedFile& file, std::string_view key) {
+    file.setRecord("");
+    put(file, 1, key);
+    return file.read();
+}
+
+// Whether `file` of the folder holds `key`, read by a station outside any unit.
+bool holds(const TempWorkdir& dir, std::string_view name, std::string_view key) {
+    IndexedFile file(contextFor(dir, "OTRA"), name);
+    if (!file.open(OpenMode::ReadOnly).ok()) return false;
+    return readKey(file, key).ok();
+}
+
+class UnitOfWorkFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(runTool(dir, {"load", "MESAS"}, " M01\r\n M02\r\n").exit, 0);
+        ASSERT_EQ(runTool(dir, {"load", "BLOQUEO"}, " B01\r\n").exit, 0);
+        ASSERT_TRUE(tables.open(OpenMode::Update).ok());
+        ASSERT_TRUE(locks.open(OpenMode::Update).ok());
+    }
+
+    TempWorkdir dir;
+    DataContext context = contextFor(dir);
+    IndexedFile tables{context, "MESAS"}, locks{context, "BLOQUEO"};
+};
+
+TEST_F(UnitOfWorkFiles, WritesToSeveralFilesAreSeenInsideTheUnitAndByOthersOnlyOnceItCommits) {
+    UnitOfWork unit(context);
+    ASSERT_TRUE(writeKey(tables, "M03").ok());
+    ASSERT_TRUE(writeKey(locks, "B02").ok());
+    ASSERT_TRUE(readKey(tables, "M01").ok());
+    put(tables, 100, "CAMBIADA");
+    ASSERT_TRUE(tables.rewrite().ok());
+    ASSERT_TRUE(readKey(locks, "B01").ok());
+    ASSERT_TRUE(locks.remove().ok());
+
+    // Another connection of the station, opened inside the unit, reads its writes.
+    IndexedFile again(context, "MESAS");
+    ASSERT_TRUE(again.open(OpenMode::ReadOnly).ok());
+    EXPECT_TRUE(readKey(again, "M03").ok());
+    ASSERT_TRUE(readKey(again, "M01").ok());
+    EXPECT_EQ(again.record().substr(100, 8), "CAMBIADA");
+    EXPECT_EQ(readKey(locks, "B01").code(), "23");
+    // Another station sees none of it yet.
+    EXPECT_FALSE(holds(dir, "MESAS", "M03"));
+    EXPECT_TRUE(holds(dir, "BLOQUEO", "B01"));
+
+    EXPECT_EQ(unit.commit().code(), "00");
+    EXPECT_TRUE(holds(dir, "MESAS", "M03"));
+    EXPECT_TRUE(holds(dir, "BLOQUEO", "B02"));
+    EXPECT_FALSE(holds(dir, "BLOQUEO", "B01"));
+    ASSERT_TRUE(readKey(tables, "M01").ok());
+    EXPECT_EQ(tables.record().substr(100, 8), "CAMBIADA");
+}
+
+TEST_F(UnitOfWorkFiles, AUnitLeftWithoutItsCommitOrRolledBackLeavesEveryFileAsItWas) {
+    for (bool explicitRollback : {false, true}) {
+        {
+            UnitOfWork unit(context);
+            ASSERT_TRUE(writeKey(tables, "M03").ok());
+            ASSERT_TRUE(readKey(tables, "M02").ok());
+            ASSERT_TRUE(tables.remove().ok());
+            ASSERT_TRUE(writeKey(locks, "B02").ok());
+            ASSERT_TRUE(locks.removeAll().ok());
+            if (explicitRollback) {
+                unit.rollback();
+                EXPECT_FALSE(unit.commit().ok());
+            }
+        }
+        EXPECT_FALSE(holds(dir, "MESAS", "M03"));
+        EXPECT_TRUE(holds(dir, "MESAS", "M02"));
+        EXPECT_TRUE(holds(dir, "BLOQUEO", "B01"));
+        EXPECT_FALSE(holds(dir, "BLOQUEO", "B02"));
+        // The files are free again: a write outside any unit commits at once.
+        ASSERT_TRUE(writeKey(tables, "M09").ok());
+        EXPECT_TRUE(holds(dir, "MESAS", "M09"));
+        ASSERT_TRUE(tables.remove().ok());
+    }
+}
+
+TEST_F(UnitOfWorkFiles, AUnitOpenedInsideAnotherJoinsItAndOnlyTheOuterOneCommits) {
+    {
+        UnitOfWork outer(context);
+        ASSERT_TRUE(writeKey(tables, "M03").ok());
+        {
+            UnitOfWork inner(context);
+            EXPECT_TRUE(inner.joined());
+            ASSERT_TRUE(writeKey(locks, "B02").ok());
+            EXPECT_EQ(inner.commit().code(), "00");
+        }
+        EXPECT_FALSE(holds(dir, "BLOQUEO", "B02"));
+        EXPECT_EQ(outer.commit().code(), "00");
+    }
+    EXPECT_TRUE(holds(dir, "MESAS", "M03"));
+    EXPECT_TRUE(holds(dir, "BLOQUEO", "B02"));
+
+    // An inner unit that ends without its commit fails the outer one whole.
+    {
+        UnitOfWork outer(context);
+        ASSERT_TRUE(writeKey(tables, "M04").ok());
+        {
+            UnitOfWork inner(context);
+            ASSERT_TRUE(writeKey(locks, "B03").ok());
+        }
+        EXPECT_FALSE(outer.commit().ok());
+    }
+    EXPECT_FALSE(holds(dir, "MESAS", "M04"));
+    EXPECT_FALSE(holds(dir, "BLOQUEO", "B03"));
+}
+
+TEST_F(UnitOfWorkFiles, AWriteRefusedForItsRecordLeavesTheUnitToCommitTheRest) {
+    UnitOfWork unit(context);
+    ASSERT_TRUE(writeKey(tables, "M03").ok());
+    EXPECT_EQ(writeKey(locks, "B01").code(), "22");
+    EXPECT_EQ(readKey(locks, "B09").code(), "23");
+    EXPECT_EQ(unit.commit().code(), "00");
+    EXPECT_TRUE(holds(dir, "MESAS", "M03"));
+}
+
+// A file that fails under the unit (its store damaged after it was opened,
+// or the engine undoing the transaction) refuses the write with its status;
+// nothing of the unit is written, not even what other files took before.
+struct Harm {
+    std::string name;
+    std::string sql;  // run on BLOQUEO's store once the files are open
+    bool embeddedOnly;
+};
+
+void PrintTo(const Harm& harm, std::ostream* out) { *out << harm.name; }
+
+class UnitRefusals : public ::testing::TestWithParam<Harm> {};
+
+TEST_P(UnitRefusals, AFileThatFailsUnderTheUnitRefusesItAndNothingOfTheUnitIsWritten) {
+    if (onServer() && GetParam().embeddedOnly) GTEST_SKIP() << "an SQLite trigger";
+    TempWorkdir dir;
+    ASSERT_EQ(runTool(dir, {"load", "MESAS"}, " M01\r\n").exit, 0);
+    ASSERT_EQ(runTool(dir, {"load", "BLOQUEO"}, " B01\r\n").exit, 0);
+    const DataContext context = contextFor(dir);
+    IndexedFile a(context, "MESAS"), b(context, "BLOQUEO");
+    ASSERT_TRUE(a.open(OpenMode::Update).ok());
+    ASSERT_TRUE(b.open(OpenMode::Update).ok());
+    ASSERT_TRUE(rawSql(dir, "BLOQUEO", GetParam().sql));
+    platform::log::Capture log;
+    UnitOfWork unit(context);
+    ASSERT_TRUE(writeKey(a, "M02").ok());
+    EXPECT_FALSE(writeKey(b, "B02").ok());
+    EXPECT_FALSE(writeKey(a, "M03").ok());  // nothing more goes in
+    const FileOutcome committed = unit.commit();
+    EXPECT_FALSE(committed.ok());
+    EXPECT_FALSE(unit.problem().empty());
+    EXPECT_FALSE(holds(dir, "MESAS", "M02"));
+    EXPECT_FALSE(holds(dir, "MESAS", "M03"));
+    EXPECT_TRUE(holds(dir, "MESAS", "M01"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UnitOfWork, UnitRefusals,
+    ::testing::Values(Harm{"Damaged", "DROP TABLE rec", false},
+                      Harm{"UndoneByTheEngine",
+                           "CREATE TRIGGER undo BEFORE INSERT ON rec BEGIN SELECT RAISE(ROLLBACK, 'deshecha'); END",
+                           true}),
+    [](const auto& info) { return info.param.name; });
+
+// A counter drawn inside a unit that does not commit is not taken; another
+// station drawing meanwhile waits for the unit and gets the next number.
+TEST_F(UnitOfWorkFiles, ACounterDrawnInAUnitIsTakenOnlyWhenTheUnitCommits) {
+    ASSERT_EQ(runTool(dir, {"load", "CONSECUTIVOS"}, " 0100000007\n").exit, 0);
+    IndexedFile counters(context, "CONSECUTIVOS");
+    ASSERT_TRUE(counters.open(OpenMode::Update).ok());
+    auto draw = [&] {
+        EXPECT_TRUE(readKey(counters, "01").ok());
+        const long next = std::stol(std::string(counters.record().substr(3, 8))) + 1;
+        std::string digits = std::to_string(next);
+        put(counters, 3, std::string(8 - digits.size(), '0') + digits);
+        EXPECT_TRUE(counters.rewrite().ok());
+        return next;
+    };
+    {
+        UnitOfWork unit(context);
+        EXPECT_EQ(draw(), 8);
+        ASSERT_TRUE(writeKey(tables, "M08").ok());
+    }
+    ostrel::testing::OtherStation other(ostrel::testing::StationProcess::SameProcess, dir.path(), "CAJA2");
+    {
+        UnitOfWork unit(context);
+        EXPECT_EQ(draw(), 8);
+        other.startDrawing(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the other station waits for the record
+        EXPECT_EQ(unit.commit().code(), "00");
+    }
+    EXPECT_EQ(other.drawn(), std::vector<long>{9});
+}
+
+// Stations drawing numbers inside units at once: consecutive numbers, none
+// twice, and each number's records written with it.
+class UnitStations
+    : public ostrel::testing::TwoStations<DataStation, std::tuple<ostrel::testing::StationProcess, int>> {};
+
+TEST_P(UnitStations, StationsDrawingInsideUnitsAtOnceGetConsecutiveNumbersWithTheirRecords) {
+    const int stations = std::get<1>(GetParam());
+    const int draws = stations == 2 ? 20 : 8;
+    ASSERT_EQ(runTool(stationA.workdir(), {"load", "CONSECUTIVOS"}, " 0100000000\n").exit, 0);
+    for (const char* file : {"MESAS", "BLOQUEO"}) ASSERT_EQ(runTool(stationA.workdir(), {"load", file}, "").exit, 0);
+    std::vector<std::string> names;
+    for (int i = 0; i < stations; ++i) names.push_back("CAJA" + std::to_string(i));
+    for (const auto& name : names) station(name).startDrawing(draws, true);
+    std::multiset<long> numbers;
+    for (const auto& name : names) {
+        const auto drawn = station(name).drawn();
+        EXPECT_EQ(drawn.size(), std::size_t(draws)) << name;
+        numbers.insert(drawn.begin(), drawn.end());
+    }
+    ASSERT_EQ(numbers.size(), std::size_t(stations * draws));
+    long expected = 1;
+    for (long n : numbers) EXPECT_EQ(n, expected++);
+    const ToolRun tables = runTool(stationA.workdir(), {"dump", "MESAS"});
+    const ToolRun locks = runTool(stationA.workdir(), {"dump", "BLOQUEO"});
+    for (long n = 1; n <= stations * draws; ++n) {
+        std::string key = std::to_string(n);
+        key = "U" + std::string(8 - key.size(), '0') + key;
+        EXPECT_NE(tables.out.find(key), std::string::npos) << key;
+        EXPECT_NE(locks.out.find(key), std::string::npos) << key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stations, UnitStations,
+                         ::testing::Combine(ostrel::testing::bothProcesses(), ::testing::Values(2, 8)),
+                         [](const auto& info) {
+                             return std::string(ostrel::testing::nameOf(std::get<0>(info.param))) + "_" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
+
+// A station killed (SIGKILL) after each write of a unit, and after its
+// commit: the unit's writes are all there or none, its number taken only
+// with them, and the next unit draws the next number.
+class KilledUnit : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(KilledUnit, AStationKilledInsideAUnitLeavesAllOfItOrNothing) {
+    TempWorkdir dir;
+    ASSERT_EQ(runTool(dir, {"load", "CONSECUTIVOS"}, " 0100000000\n").exit, 0);
+    for (const char* file : {"MESAS", "BLOQUEO"}) ASSERT_EQ(runTool(dir, {"load", file}, "").exit, 0);
+    const std::string station = (ostrel::testing::binaryDir() / "ostrel-test-other-station").string();
+    ChildProcess child({station, dir.path().string(), "CAJA1"},
+                       {.input = "unitdraw 1\n", .quiet = true, .environment = {GetParam()}});
+    child.readAll();
+    EXPECT_EQ(child.wait(), -1) << "the station was not killed";
+
+    IndexedFile counters(contextFor(dir), "CONSECUTIVOS");
+    ASSERT_TRUE(counters.open(OpenMode::ReadOnly).ok());
+    ASSERT_TRUE(readKey(counters, "01").ok());
+    const std::string number(counters.record().substr(3, 8));
+    const bool taken = number == "00000001";
+    EXPECT_TRUE(taken || number == "00000000") << number;
+    EXPECT_EQ(holds(dir, "MESAS", "U00000001"), taken);
+    EXPECT_EQ(holds(dir, "BLOQUEO", "U00000001"), taken);
+    if (taken) {
+        IndexedFile tables(contextFor(dir), "MESAS");
+        ASSERT_TRUE(tables.open(OpenMode::ReadOnly).ok());
+        ASSERT_TRUE(readKey(tables, "U00000001").ok());
+        EXPECT_EQ(tables.record().substr(100, 6), "UNIDAD");
+    }
+    EXPECT_EQ(GetParam() == "OSTREL_KILL_AFTER_UNIT_COMMIT=1", taken);
+
+    ostrel::testing::StationActions next(dir.path(), "CAJA2");
+    EXPECT_EQ(next.drawInUnits(1), std::vector<long>{taken ? 2 : 1});
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWrite, KilledUnit,
+                         ::testing::Values("OSTREL_KILL_AT_UNIT_WRITE=1", "OSTREL_KILL_AT_UNIT_WRITE=2",
+                                           "OSTREL_KILL_AT_UNIT_WRITE=3", "OSTREL_KILL_AT_UNIT_WRITE=4",
+                                           "OSTREL_KILL_AFTER_UNIT_COMMIT=1"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase_if(name, [](char c) { return c == '_' || c == '='; });
+                             return name;
+                         });
+
+}  // namespace
+
+namespace {
+
+// The server ends the unit's connection (pg_terminate_backend), as a cut
+// cable or a restarted server would: at a statement inside the unit, and
+// during its commit. The unit fails whole and nothing after the loss runs on
+// another connection; a commit whose outcome the station could not hear is
+// looked up by the unit's id and answered truthfully.
+class UnitConnection : public UnitOfWorkFiles {
+protected:
+    void SetUp() override {
+        if (!onServer()) GTEST_SKIP() << "a server connection";
+        UnitOfWorkFiles::SetUp();
+    }
+
+    // Ends every other session of the test's database that is inside a transaction.
+    void endUnitSessions(const char* state = "idle in transaction") {
+        PGconn* conn = PQconnectdb(dir.dataLocation().c_str());
+        const std::string sql = std::string("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE "
+                                            "datname=current_database() AND pid<>pg_backend_pid() AND state='") +
+                                state + "'";
+        PGresult* r = PQexec(conn, sql.c_str());
+        ended += PQresultStatus(r) == PGRES_TUPLES_OK ? std::atoi(PQgetvalue(r, 0, 0)) : 0;
+        PQclear(r);
+        PQfinish(conn);
+    }
+
+    int ended = 0;
+};
+
+TEST_F(UnitConnection, AConnectionLostAtAStatementFailsTheWholeUnitAndNothingGoesOnElsewhere) {
+    {
+        UnitOfWork unit(context);
+        ASSERT_TRUE(writeKey(tables, "M03").ok());
+        endUnitSessions();
+        ASSERT_EQ(ended, 1);
+        platform::log::Capture log;
+        EXPECT_EQ(writeKey(locks, "B02").code(), "92");
+        EXPECT_EQ(writeKey(tables, "M04").code(), "92");
+        EXPECT_EQ(unit.commit().code(), "92");
+    }
+    for (const char* key : {"M03", "M04"}) EXPECT_FALSE(holds(dir, "MESAS", key)) << key;
+    EXPECT_FALSE(holds(dir, "BLOQUEO", "B02"));
+    // The next unit connects again and commits.
+    UnitOfWork next(context);
+    ASSERT_TRUE(writeKey(tables, "M05").ok());
+    EXPECT_EQ(next.commit().code(), "00");
+    EXPECT_TRUE(holds(dir, "MESAS", "M05"));
+}
+
+TEST_F(UnitConnection, AConnectionLostDuringTheCommitIsAnsweredByWhatTheServerKept) {
+    // Not committed: the session ends while the commit runs (a deferred
+    // check that takes a second).
+    ASSERT_TRUE(rawSql(dir, "BLOQUEO",
+                       "CREATE FUNCTION slow_check() RETURNS trigger LANGUAGE plpgsql AS "
+                       "'BEGIN PERFORM pg_sleep(1); RETURN NULL; END';"
+                       "CREATE CONSTRAINT TRIGGER slow AFTER INSERT ON rec DEFERRABLE INITIALLY DEFERRED "
+                       "FOR EACH ROW EXECUTE FUNCTION slow_check()"));
+    {
+        UnitOfWork unit(context);
+        ASSERT_TRUE(writeKey(tables, "M03").ok());
+        ASSERT_TRUE(writeKey(locks, "B02").ok());
+        std::thread cut([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            endUnitSessions("active");
+        });
+        platform::log::Capture log;
+        const FileOutcome committed = unit.commit();
+        cut.join();
+        ASSERT_EQ(ended, 1);
+        EXPECT_EQ(committed.code(), "92");
+        EXPECT_NE(unit.problem().find("no se grabó"), std::string::npos) << unit.problem();
+    }
+    EXPECT_FALSE(holds(dir, "MESAS", "M03"));
+    EXPECT_FALSE(holds(dir, "BLOQUEO", "B02"));
+
+    // Committed, its answer lost: the station learns it was written.
+    {
+        UnitOfWork unit(context);
+        ASSERT_TRUE(writeKey(tables, "M04").ok());
+        loseNextCommitAnswer();
+        platform::log::Capture log;
+        EXPECT_EQ(unit.commit().code(), "00");
+        EXPECT_TRUE(log.contains("el servidor la grabó")) << log.text();
+    }
+    EXPECT_TRUE(holds(dir, "MESAS", "M04"));
+}
+
+}  // namespace
