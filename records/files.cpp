@@ -10,6 +10,7 @@
 #include "records/cierres.h"
 #include "records/clientes.h"
 #include "records/clientescne.h"
+#include "records/comandas_impresion.h"
 #include "records/consecutivos.h"
 #include "records/conteodinero.h"
 #include "records/contornos_as.h"
@@ -54,6 +55,7 @@ constexpr std::array kFiles{
     fileInfo<Cierres>(),
     fileInfo<Clientes>(),
     fileInfo<ClientesCne>(),
+    fileInfo<ComandasImpresion>(),
     fileInfo<Consecutivos>(),
     fileInfo<ConteoDinero>(),
     fileInfo<ContornosAs>(),

@@ -30,6 +30,7 @@ const std::map<std::string, Shape>& storedShapes() {
         {"CIERRES", {1079, {{1, 18}}}},
         {"CLIENTES", {1056, {{1, 12}, {13, 50}}}},
         {"CLIENTESCNE", {163, {{1, 12}, {13, 50}}}},
+        {"COMANDAS-IMPRESION", {4000, {{1, 36}}}},
         {"CONSECUTIVOS", {1147, {{1, 2}}, false, true}},
         {"CONTEODINERO", {1627, {{1, 2}}}},
         {"CONTORNOS-AS", {521, {{1, 20}}}},

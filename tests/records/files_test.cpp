@@ -11,7 +11,7 @@ namespace {
 TEST(RecordFiles, EveryFileOnceWithItsLengthAndKeys) {
     std::set<std::string_view> names;
     for (const auto& f : records::allFiles()) EXPECT_TRUE(names.insert(f.name).second) << f.name;
-    EXPECT_EQ(names.size(), 39u);
+    EXPECT_EQ(names.size(), 40u);
 
     struct Case {
         const char* name;

@@ -1,0 +1,162 @@
+#include "forms/common/kitchen_in_print.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "forms/common/record_access.h"
+#include "platform/data/indexed_file.h"
+#include "platform/text/fit.h"
+#include "records/comandas_impresion.h"
+#include "records/record.h"
+
+namespace forms::common {
+namespace {
+
+using platform::data::OpenMode;
+using platform::data::Status;
+using records::ComandasImpresion;
+
+std::string digits(std::size_t value, int width) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%0*zu", width, value);
+    return text;
+}
+
+// The ticket's facts as one byte string: each a 6-digit length and its bytes.
+void put(std::string& out, std::string_view field) {
+    out += digits(field.size(), 6);
+    out += field;
+}
+
+bool take(std::string_view& in, std::string& field) {
+    if (in.size() < 6) return false;
+    std::size_t n = 0;
+    for (char c : in.substr(0, 6)) {
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + static_cast<std::size_t>(c - '0');
+    }
+    if (in.size() < 6 + n) return false;
+    field = std::string(in.substr(6, n));
+    in.remove_prefix(6 + n);
+    return true;
+}
+
+std::string image(const TicketInPrint& t) {
+    std::string out;
+    put(out, t.fileName);
+    put(out, t.bytes);
+    put(out, t.tableCode);
+    put(out, digits(t.keys.size(), 4));
+    for (const std::string& key : t.keys) put(out, key);
+    put(out, digits(t.monitor.size(), 4));
+    for (const MonitorEntry& e : t.monitor) {
+        put(out, e.productCode);
+        put(out, e.description);
+        put(out, e.quantityDigits);
+    }
+    return out;
+}
+
+bool fromImage(std::string_view in, TicketInPrint& t) {
+    std::string count;
+    if (!take(in, t.fileName) || !take(in, t.bytes) || !take(in, t.tableCode) || !take(in, count)) return false;
+    t.keys.resize(static_cast<std::size_t>(std::atoi(count.c_str())));
+    for (std::string& key : t.keys)
+        if (!take(in, key)) return false;
+    if (!take(in, count)) return false;
+    t.monitor.resize(static_cast<std::size_t>(std::atoi(count.c_str())));
+    for (MonitorEntry& e : t.monitor)
+        if (!take(in, e.productCode) || !take(in, e.description) || !take(in, e.quantityDigits)) return false;
+    return in.empty();
+}
+
+char sourceCode(KitchenSource source) { return source == KitchenSource::Order ? 'P' : 'F'; }
+
+// The key of the ticket's records up to the part: source, owner, slot, printer, number.
+std::string ticketKey(const TicketInPrint& t) {
+    return std::string(1, sourceCode(t.source)) + platform::text::fit(t.owner, 20) + std::to_string(t.slot % 10) +
+           digits(static_cast<std::size_t>(t.printer % 1000), 3) + platform::text::fit(t.number, 8);
+}
+
+}  // namespace
+
+bool recordTicketInPrint(const platform::data::DataContext& data, const TicketInPrint& ticket) {
+    platform::data::IndexedFile file(data, ComandasImpresion::file);
+    if (!file.openCreatingMissing().ok()) return false;
+    const std::string whole = image(ticket);
+    const std::string key = ticketKey(ticket);
+    bool written = true;
+    for (std::size_t at = 0, part = 0; written && (at < whole.size() || part == 0);
+         at += ComandasImpresion::partBytes, ++part) {
+        const std::string_view bytes = std::string_view(whole).substr(at, ComandasImpresion::partBytes);
+        records::Record<ComandasImpresion> r;
+        r.setKey(0, key + digits(part, 3));
+        r.setText(ComandasImpresion::used, digits(bytes.size(), 4));
+        r.setText(ComandasImpresion::bytes, bytes);
+        file.setRecord(r.bytes());
+        written = file.write().ok();
+    }
+    file.close();
+    return written;
+}
+
+bool removeTicketInPrint(const platform::data::DataContext& data, const TicketInPrint& ticket) {
+    platform::data::IndexedFile file(data, ComandasImpresion::file);
+    if (!file.open(OpenMode::Update).ok()) return false;
+    const std::string key = ticketKey(ticket);
+    std::vector<std::string> parts;
+    records::RecordRef<ComandasImpresion>(file.area()).setKey(0, key + "000");
+    file.scan([&](std::string_view record) {
+        if (record.substr(1, key.size()) != key) return false;
+        parts.emplace_back(record);
+        return true;
+    });
+    bool removed = true;
+    for (const std::string& part : parts) {
+        file.setRecord(part);
+        removed = file.remove().ok() && removed;
+    }
+    file.close();
+    return removed;
+}
+
+std::vector<TicketInPrint> ticketsInPrint(const platform::data::DataContext& data, KitchenSource source,
+                                          std::string_view owner, int slot) {
+    std::vector<TicketInPrint> tickets;
+    OpenFile file(data, ComandasImpresion::file);
+    if (!file.ok()) return tickets;
+    const std::string prefix = std::string(1, sourceCode(source)) + platform::text::fit(owner, 20) +
+                               std::to_string(slot % 10);
+    records::RecordRef<ComandasImpresion> area(file->area());
+    area.clear();
+    area.setKey(0, prefix);
+    std::string current, whole;
+    const auto finish = [&] {
+        if (current.empty()) return;
+        TicketInPrint t;
+        t.source = source;
+        t.owner = std::string(owner);
+        t.slot = slot;
+        t.printer = std::atoi(current.substr(prefix.size(), 3).c_str());
+        t.number = current.substr(prefix.size() + 3, 8);
+        if (fromImage(whole, t)) tickets.push_back(std::move(t));
+    };
+    file->scan([&](std::string_view bytes) {
+        if (bytes.substr(1, prefix.size()) != prefix) return false;
+        const records::ConstRecordRef<ComandasImpresion> r(bytes);
+        const std::string key(bytes.substr(1, prefix.size() + 11));
+        if (key != current) {
+            finish();
+            current = key;
+            whole.clear();
+        }
+        const int used = std::clamp(std::atoi(std::string(r.text(ComandasImpresion::used)).c_str()), 0,
+                                    ComandasImpresion::partBytes);
+        whole += bytes.substr(static_cast<std::size_t>(ComandasImpresion::bytes.offset), static_cast<std::size_t>(used));
+        return true;
+    });
+    finish();
+    return tickets;
+}
+
+}  // namespace forms::common

@@ -1,0 +1,50 @@
+// Kitchen tickets in print (COMANDAS-IMPRESION): a ticket between the unit
+// that drew its number and the unit that marks its lines sent. A printer is
+// outside any transaction, so a ticket is sent in two units around the
+// print: the first draws the number and records the ticket here with the
+// keys of the lines it carries, its file's name and bytes and its
+// kitchen-monitor entries; then the file is written and printed; the second
+// marks the lines, writes the monitor record and removes the ticket from
+// here. A ticket found here at the next send was perhaps printed already:
+// it is printed again exactly as it was (same number, same bytes) and its
+// lines marked, never drawn anew, so a line goes out under one number only.
+//
+// The lines stay pending (sent flag 0) in their own file while their ticket
+// is in print: every reader of the order and document lines goes on as it
+// does; only the kitchen jobs look here.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/common/kitchen_lines.h"
+#include "forms/common/kitchen_monitor.h"
+#include "platform/data/data_context.h"
+
+namespace forms::common {
+
+struct TicketInPrint {
+    KitchenSource source = KitchenSource::Order;
+    std::string owner;   // the table code or the document id
+    int slot = 1;        // 1..4
+    int printer = 0;     // 1..999
+    std::string number;  // 8 digits
+    std::string fileName;
+    std::string bytes;                  // the file as written
+    std::vector<std::string> keys;      // the lines it carries
+    std::vector<MonitorEntry> monitor;  // for a monitor printer: its entries
+    std::string tableCode;              // MESA-LECTURA, for the monitor record
+};
+
+// Inside the caller's unit: the ticket recorded (the file made when it is
+// missing). False when a record was refused.
+bool recordTicketInPrint(const platform::data::DataContext& data, const TicketInPrint& ticket);
+// Inside the caller's unit: the ticket's records removed.
+bool removeTicketInPrint(const platform::data::DataContext& data, const TicketInPrint& ticket);
+// The tickets of `owner` in print on `slot`, in printer and number order;
+// none when the file is missing.
+std::vector<TicketInPrint> ticketsInPrint(const platform::data::DataContext& data, KitchenSource source,
+                                          std::string_view owner, int slot);
+
+}  // namespace forms::common

@@ -1,0 +1,139 @@
+#include "tests/support/kill_points.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+
+#include "platform/data/indexed_file.h"
+#include "tests/support/child_process.h"
+
+namespace ostrel::testing {
+namespace {
+
+constexpr const char* kFolderVariable = "OSTREL_KILL_FOLDER";
+constexpr const char* kPointVariable = "OSTREL_KILL_POINT";
+
+[[noreturn]] void die() {
+    ::kill(::getpid(), SIGKILL);
+    std::abort();
+}
+
+std::string pointText(const KillPoint& point) {
+    switch (point.kind) {
+        case KillPoint::Kind::BeforeWrites: return "before";
+        case KillPoint::Kind::AfterOperation: return "after";
+        case KillPoint::Kind::AfterCommit: return "commit" + std::to_string(point.count);
+        case KillPoint::Kind::AfterWrite: break;
+    }
+    return std::to_string(point.count);
+}
+
+KillPoint pointOf(const std::string& text) {
+    if (text == "before") return {KillPoint::Kind::BeforeWrites, 0};
+    if (text == "after") return {KillPoint::Kind::AfterOperation, 0};
+    if (text.rfind("commit", 0) == 0) return {KillPoint::Kind::AfterCommit, std::atoi(text.c_str() + 6)};
+    return {KillPoint::Kind::AfterWrite, std::atoi(text.c_str())};
+}
+
+}  // namespace
+
+std::string KillPoint::name() const {
+    switch (kind) {
+        case Kind::BeforeWrites: return "before the first write";
+        case Kind::AfterOperation: return "after the operation";
+        case Kind::AfterCommit: return "after commit " + std::to_string(count);
+        case Kind::AfterWrite: break;
+    }
+    return "after write " + std::to_string(count);
+}
+
+std::optional<KillChild> killChild() {
+    const char* folder = std::getenv(kFolderVariable);
+    const char* point = std::getenv(kPointVariable);
+    if (folder == nullptr || point == nullptr) return std::nullopt;
+    KillChild child{folder, pointOf(point)};
+    if (child.point.kind == KillPoint::Kind::BeforeWrites) die();
+    return child;
+}
+
+void endKillChild(const KillChild& child) {
+    if (child.point.kind == KillPoint::Kind::AfterOperation) die();
+    std::_Exit(0);
+}
+
+KillEnd runKilled(const std::filesystem::path& workdir, const KillPoint& point) {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string filter = std::string(test->test_suite_name()) + "." + test->name();
+    ChildProcess::Options options;
+    options.outputFile = workdir / "kill-child.log";
+    options.environment = {std::string(kFolderVariable) + "=" + workdir.string(),
+                           std::string(kPointVariable) + "=" + pointText(point)};
+    // The data layer's seam kills the child as the write or commit counted is done.
+    if (point.kind == KillPoint::Kind::AfterWrite)
+        options.environment.push_back("OSTREL_KILL_AT_UNIT_WRITE=" + std::to_string(point.count));
+    if (point.kind == KillPoint::Kind::AfterCommit)
+        options.environment.push_back("OSTREL_KILL_AFTER_UNIT_COMMIT=" + std::to_string(point.count));
+    ChildProcess child({"/proc/self/exe", "--gtest_filter=" + filter, "--gtest_brief=1"}, options);
+    if (!child.started()) return KillEnd::Failed;
+    const int status = child.wait();
+    if (status == -1) return KillEnd::Killed;
+    return status == 0 ? KillEnd::Completed : KillEnd::Failed;
+}
+
+bool longRuns() {
+    const char* value = std::getenv("OSTREL_LONG_RUNS");
+    return value != nullptr && std::string(value) == "1";
+}
+
+std::vector<KillPoint> randomKillPoints(int writes, int count) {
+    unsigned seed = std::random_device{}();
+    if (const char* given = std::getenv("OSTREL_KILL_SEED")) seed = static_cast<unsigned>(std::strtoul(given, nullptr, 10));
+    std::cerr << "kill points drawn with OSTREL_KILL_SEED=" << seed << '\n';
+    std::mt19937 draw(seed);
+    std::uniform_int_distribution<int> at(1, std::max(1, writes));
+    std::vector<KillPoint> points;
+    for (int i = 0; i < count; ++i) points.push_back({KillPoint::Kind::AfterWrite, at(draw)});
+    return points;
+}
+
+void loadRecords(const platform::data::DataContext& data, std::string_view name,
+                 const std::vector<std::string>& records) {
+    platform::data::IndexedFile file(data, name);
+    ASSERT_TRUE(file.open(platform::data::OpenMode::Create).ok()) << name;
+    const auto length = static_cast<std::size_t>(file.layout().recordLength);
+    for (const std::string& record : records) {
+        std::string bytes = record.substr(0, length);
+        bytes.resize(length, ' ');
+        file.setRecord(bytes);
+        ASSERT_TRUE(file.write().ok()) << name << " " << file.statusCode();
+    }
+    file.close();
+}
+
+void addRecord(const platform::data::DataContext& data, std::string_view name, const std::string& record) {
+    platform::data::IndexedFile file(data, name);
+    ASSERT_TRUE(file.open(platform::data::OpenMode::Update).ok()) << name;
+    file.setRecord(record);
+    ASSERT_TRUE(file.write().ok()) << name << " " << file.statusCode();
+    file.close();
+}
+
+std::vector<std::string> allRecords(const platform::data::DataContext& data, std::string_view name) {
+    platform::data::IndexedFile file(data, name);
+    std::vector<std::string> records;
+    if (!file.open(platform::data::OpenMode::ReadOnly).ok()) return records;
+    std::fill(file.area().begin(), file.area().end(), '\0');
+    file.scan([&](std::string_view record) {
+        records.emplace_back(record);
+        return true;
+    });
+    file.close();
+    return records;
+}
+
+}  // namespace ostrel::testing

@@ -1,0 +1,76 @@
+// Kill tests of one business operation: the test runs itself again as a
+// child process over a prepared folder, and the child runs the operation and
+// is killed (SIGKILL, as a station dies) at one point of a table: before the
+// operation's first write, after its n-th write inside a unit or its n-th
+// unit's commit (the data layer's test seam counts them), or once the
+// operation has returned. The parent
+// then checks the files and goes on with the next operation.
+//
+//   TEST_P(KilledIssue, ...) {
+//       if (const auto child = ostrel::testing::killChild()) return runIssue(child->workdir);  // in the child
+//       for (const KillPoint& point : ostrel::testing::killPoints()) {
+//           prepare(folder);
+//           const KillEnd end = ostrel::testing::runKilled(folder.path(), point);
+//           if (end == KillEnd::Completed) ... the point lies past the operation's last write ...
+//           check(folder);
+//       }
+//   }
+//
+// The table is every write from the first until the child completes
+// without being killed, every commit, then "after the operation"; with
+// OSTREL_LONG_RUNS=1 the writes are 100 drawn at random instead.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/data/data_context.h"
+
+namespace ostrel::testing {
+
+struct KillPoint {
+    enum class Kind { BeforeWrites, AfterWrite, AfterCommit, AfterOperation };
+    Kind kind = Kind::AfterWrite;
+    // AfterWrite: the write made inside a unit (1 = the first); AfterCommit:
+    // the unit committed (1 = the first).
+    int count = 0;
+    std::string name() const;
+};
+
+// In the child: the folder it works on (the data layer was armed by the
+// parent through the environment; BeforeWrites dies here).
+struct KillChild {
+    std::filesystem::path workdir;
+    KillPoint point;
+};
+std::optional<KillChild> killChild();
+// In the child, once the operation has returned: dies at AfterOperation,
+// ends normally (status 0) otherwise.
+[[noreturn]] void endKillChild(const KillChild& child);
+
+enum class KillEnd { Killed, Completed, Failed };
+
+// Runs the current test in a child over `workdir`, killed at `point`. The
+// child's log and output go to `workdir`/kill-child.log.
+KillEnd runKilled(const std::filesystem::path& workdir, const KillPoint& point);
+
+// Whether the long form runs (OSTREL_LONG_RUNS=1).
+bool longRuns();
+
+// The long form's points: 100 writes drawn at random in 1..`writes`, the
+// seed logged so that a failure can be run again (OSTREL_KILL_SEED).
+std::vector<KillPoint> randomKillPoints(int writes, int count = 100);
+
+// The fixture's files: `name` made anew with `records` (blank-padded to the
+// record length), and every record of a file in primary-key order (none
+// when it cannot be opened).
+void loadRecords(const platform::data::DataContext& data, std::string_view name,
+                 const std::vector<std::string>& records);
+std::vector<std::string> allRecords(const platform::data::DataContext& data, std::string_view name);
+// One more record written into `name` (which must exist).
+void addRecord(const platform::data::DataContext& data, std::string_view name, const std::string& record);
+
+}  // namespace ostrel::testing
