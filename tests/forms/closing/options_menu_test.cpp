@@ -182,7 +182,7 @@ TEST(OptionsMenu, GuardedButtonsOpenTheirFormsOrStopAtTheRefusal) {
     for (const Case& c : {Case{"btnCorteParcial", Usuarios::rightFiscalCut, "FRMCIERRECAJA", "click btnSalir\n"},
                           Case{"btnContarDinero", Usuarios::rightCountMoney, "FRMCONTARDINERO", "click btnSalir\n"},
                           Case{"btnGastos", Usuarios::rightExpenses, "FRMGASTOS", "key Esc\n"},
-                          Case{"btnCuentasPorCobrar", Usuarios::rightReceivables, "FRMCUENTASPORCOBRAR"},
+                          Case{"btnCuentasPorCobrar", Usuarios::rightReceivables, "FRMCUENTASPORCOBRAR", "key Esc\n"},
                           Case{"btnAnularDocumento", Usuarios::rightVoidDocument, "FRMCONSULTADOCUMENTOS"},
                           Case{"btnAnularDocumentoHistorico", Usuarios::rightVoidDocument, "FRMCONSULTADOCUMENTOSH"}}) {
         for (const char digit : {'1', '0'}) {
