@@ -2,7 +2,7 @@
 //
 //   OFFSET  SIZE  DESCRIPTION
 //        0     1  status byte (not assigned by the closing: blank)
-//        1     2  desk closed           \
+//        1     2  desk closed           |
 //        3     8  closing date YYYYMMDD  | primary key (bytes 1-18)
 //       11     8  closing number        /
 //       19     8  time the record was built, HHMMSScc

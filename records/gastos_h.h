@@ -3,7 +3,7 @@
 //   OFFSET  SIZE  DESCRIPTION
 //        0     1  status digit: the low half of the GASTOS status byte
 //                 as a digit (blank "0", "A" "1")
-//        1     8  working date at the closing \
+//        1     8  working date at the closing |
 //        9     2  desk                         | primary key (bytes 1-18)
 //       11     8  expense number (HHMMSScc)   /
 //       19    40  concept (GASTOS 11-50)

@@ -1,4 +1,4 @@
-#include "forms/common/kitchen_in_print.h"
+#include "forms/common/kitchen/kitchen_in_print.h"
 
 #include <algorithm>
 #include <cstdio>

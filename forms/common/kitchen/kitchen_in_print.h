@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/common/kitchen_lines.h"
-#include "forms/common/kitchen_monitor.h"
+#include "forms/common/kitchen/kitchen_lines.h"
+#include "forms/common/kitchen/kitchen_monitor.h"
 #include "platform/data/data_context.h"
 
 namespace forms::common {

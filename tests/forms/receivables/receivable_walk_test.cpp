@@ -91,6 +91,15 @@ TEST_F(Walk, OneBalancePerReferenceFromItsFirstRecordWithTheOverdueOnes) {
 }
 
 using CodeCase = std::pair<const char*, std::size_t>;
+// A movement carries no issuing desk beside its number: documents of two
+// desks with one number are one reference for the customer.
+TEST_F(Walk, DocumentsOfTwoDesksWithOneNumberMerge) {
+    load({movement({"C3", "00000009", "08000000", "FA", "40.00"}),
+          movement({"C3", "00000009", "09000000", "FA", "60.00"}),
+          movement({"C3", "00000009", "10000000", "CA", "-40.00"})});
+    EXPECT_EQ(balances("C3"), std::vector<std::string>{"00000009FA20261201 60.00"});
+}
+
 class CustomerText : public Walk, public ::testing::WithParamInterface<CodeCase> {};
 
 TEST_P(CustomerText, MatchesTheTwelveCharacterCodeAsAWhole) {
