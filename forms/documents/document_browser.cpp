@@ -4,6 +4,7 @@
 #include "forms/documents/document_browser.h"
 
 #include "forms/common/campo_picture.h"
+#include "forms/common/date_box.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
@@ -50,8 +51,6 @@ using records::FacturasT;
 
 namespace {
 
-// The calendar's answer, YYYYMMDD.
-constexpr platform::items::ItemDecl kFechaLectura{"FECHA-LECTURA", 8};
 constexpr std::string_view kCaptionText = "CONSULTA DOCUMENTOS, CAJA: ";
 constexpr std::size_t kDeskEntryCodeAt = 100;  // characters 101-102 of a desk entry
 constexpr std::string_view kAnnulledNoInvoice = "Documento anulado, no se puede generar factura!";
@@ -69,7 +68,6 @@ void DocumentBrowser::bindSharedItems(platform::forms::Context& context) {
     tipoFactura_ = registry.bind(items::kTipoFactura);
     tipoFiscal_ = registry.bind(items::kTipoFiscal);
     respuestaFiscal_ = registry.bind(items::kRespuestaFiscal);
-    fechaLectura_ = registry.bind(kFechaLectura);
     actualizacionCliente_ = registry.bind(items::kActualizacionCliente);
     documentoFiscal_ = registry.bind(items::kDocumentoFiscal);
     campo_ = registry.bind(items::kCampo);
@@ -259,22 +257,7 @@ void DocumentBrowser::btnSalir_Click() {
     closeForm();
 }
 
-void DocumentBrowser::btnFecha_Click() {
-    // The box's day, month and year as digits, blanks reading as zeros.
-    const std::string box = platform::text::fit(ctl(names::txtFecha).text(), 10);
-    auto digits = [&](std::size_t at, std::size_t n) {
-        std::string part = box.substr(at, n);
-        for (char& c : part)
-            if (c < '0' || c > '9') c = '0';
-        return part;
-    };
-    fechaLectura_.set(digits(6, 4) + digits(3, 2) + digits(0, 2));
-    openForm(formdefs::programs::FRMFECHA);
-    const std::string date(fechaLectura_.view());
-    if (platform::values::digitOf(date[6]) == 0 && platform::values::digitOf(date[7]) == 0)
-        ctl(names::txtFecha).setText("");
-    else ctl(names::txtFecha).setText(date.substr(6, 2) + "/" + date.substr(4, 2) + "/" + date.substr(0, 4));
-}
+void DocumentBrowser::btnFecha_Click() { common::pickDate(form(), ctl(names::txtFecha)); }
 
 void DocumentBrowser::btnDatosCliente_Click() {
     if (chosenDocument_ == "0000000000") return;

@@ -92,8 +92,7 @@ private:
     platform::data::IndexedFile* printers_ = nullptr;
     platform::data::IndexedFile* customers_ = nullptr;
     platform::items::Item regUsrPar_, reg07Par_, regEmpPar_, reg08Par_, tipoConsulta_, referencia07_, tipoFactura_,
-        tipoFiscal_, respuestaFiscal_, fechaLectura_, actualizacionCliente_, documentoFiscal_, campo_, tamanoCampo_,
-        productoTraido_;
+        tipoFiscal_, respuestaFiscal_, actualizacionCliente_, documentoFiscal_, campo_, tamanoCampo_, productoTraido_;
 };
 
 }  // namespace forms::documents

@@ -7,6 +7,7 @@
 
 #include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
 #include "records/cajas.h"
 #include "records/empresas.h"
@@ -105,6 +106,8 @@ VoidOutcome voidDocument(const platform::data::DataContext& data, const Document
         headers->releaseLock();
         return out;
     }
+    // The mark and the stock back commit together, or nothing does.
+    platform::data::UnitOfWork unit(data);
     records::RecordRef<FacturasT>(headers->area()).setText(FacturasT::status, std::string(1, FacturasT::annulled));
     if (!headers->rewrite().ok()) {
         platform::log::error("anular documento " + std::string(documentId) + ": " +
@@ -123,6 +126,13 @@ VoidOutcome voidDocument(const platform::data::DataContext& data, const Document
         for (const auto& [code, quantity] : lines)
             common::raiseProductStock({p, items ? items->file() : p, movements ? movements->file() : p}, code, quantity,
                                       out.reversal);
+    }
+    const auto committed = unit.commit();
+    if (!committed.ok()) {
+        platform::log::error("anular documento " + std::string(documentId) + ": nada se grabó: " + unit.problem());
+        out.result = VoidResult::NotMarked;
+        out.reversal = {};
+        return out;
     }
     for (const auto& f : out.reversal.failures)
         platform::log::error("anular documento " + std::string(documentId) + ": " + f);

@@ -1,6 +1,6 @@
-// The writes of a document's void, together, after every question: the
-// header read again under its lock and marked "A", then the stock its sale
-// took given back (its movements marked "A" with their quantities back to the
+// The writes of a document's void, in one unit of work after every question:
+// the header read again under its lock and marked "A", then the stock its
+// sale took given back (its movements marked "A" with their quantities back to the
 // items, its lines' quantities back to the products). Only the void that
 // marked the header gives stock back, so a document's stock comes back once;
 // a document already annulled or sent to receivables is refused, and so is
@@ -37,7 +37,7 @@ enum class VoidResult {
     Held,               // another station holds the header
     AlreadyVoided,      // status "A"
     SentToReceivables,  // status "P"
-    NotMarked,          // the header's rewrite failed: nothing given back
+    NotMarked,          // the header's rewrite or the unit's commit failed: nothing written
     FileProblem,        // a file could not be opened or read: nothing written
 };
 
