@@ -63,9 +63,9 @@ void FrmCierreCaja::reportChain() {
     const ConstRecordRef<Cajas> station(reg07Par_.view());
     const std::string printer = common::entryCode(ctl(cmbImpresoraCierre).selectedEntry(), common::kPrinterCodeLength);
     for (const ChainReport& report : kChain) {
-        const bool on = report.where == Switch::HeldDesk ? deskBuffer_.digit(report.byte) == 1
-                                                         : station.digit(report.byte) == 1;
-        if (!on || (report.where == Switch::StationWithExpenses && platform::values::isZero(figures_.expenses)))
+        const bool asked = report.where == Switch::HeldDesk ? deskBuffer_.digit(report.byte) == 1
+                                                            : station.digit(report.byte) == 1;
+        if (!asked || (report.where == Switch::StationWithExpenses && platform::values::isZero(figures_.expenses)))
             continue;
         showMessage("Espere Finalizar Reporte y Presione Aceptar para Imprimir " + std::string(report.notice),
                     common::kMessageTitle, kStyleExclamation);
