@@ -253,6 +253,17 @@ private:
 
 const char* gSelf = nullptr;
 
+// The second station's issues beside the timed runs, and alone before them.
+void issueCounters(benchmark::State& state, const SecondStation::Issues& issues) {
+    state.counters["issues"] = static_cast<double>(issues.beside.size());
+    state.counters["issues_refused"] = issues.refused;
+    state.counters["issue_p99_ms"] = bench::p99(issues.beside);
+    state.counters["issue_median_ms"] = median(issues.beside);
+    state.counters["issue_alone_p99_ms"] = bench::p99(issues.alone);
+    state.counters["issue_alone_median_ms"] = median(issues.alone);
+    state.counters["issue_target_p99_ms"] = 50;
+}
+
 // Opens frmCierreCaja, chooses desk 01 and times "Ejecutar" to the closed
 // form, the confirmation answered Yes; any other message fails the run.
 class XRunInput final : public platform::forms::InputSource {
@@ -333,13 +344,7 @@ void XRunThroughForm(benchmark::State& state) {
     state.counters["median_ms"] = median(times);
     state.counters["p99_ms"] = bench::p99(times);
     state.counters["target_ms"] = 300;
-    state.counters["issues"] = static_cast<double>(issues.beside.size());
-    state.counters["issues_refused"] = issues.refused;
-    state.counters["issue_p99_ms"] = bench::p99(issues.beside);
-    state.counters["issue_median_ms"] = median(issues.beside);
-    state.counters["issue_alone_p99_ms"] = bench::p99(issues.alone);
-    state.counters["issue_alone_median_ms"] = median(issues.alone);
-    state.counters["issue_target_p99_ms"] = 50;
+    issueCounters(state, issues);
 }
 
 // The records a Z of desk 01 changes, as the desk-day holds them, put back
@@ -435,12 +440,7 @@ void ZTransfer(benchmark::State& state) {
     const auto issues = issuer.stop();
     state.counters["median_ms"] = median(times);
     state.counters["target_ms"] = 3000;
-    state.counters["issues"] = static_cast<double>(issues.beside.size());
-    state.counters["issues_refused"] = issues.refused;
-    state.counters["issue_p99_ms"] = bench::p99(issues.beside);
-    state.counters["issue_median_ms"] = median(issues.beside);
-    state.counters["issue_alone_p99_ms"] = bench::p99(issues.alone);
-    state.counters["issue_target_p99_ms"] = 50;
+    issueCounters(state, issues);
 }
 
 void WaitersReport(benchmark::State& state) {

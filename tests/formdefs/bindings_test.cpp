@@ -83,8 +83,8 @@ TEST(FormBindings, ProgramsAreTheDefinitionsAndTheModulesForms) {
     EXPECT_EQ(bind::frmPedidos::program, formdefs::programs::FRMPEDIDOS);
     // A form of the module without a definition yet keeps its name in
     // capitals, as its stand-in does.
-    EXPECT_EQ(catalog().find("frmRepKardexLineal"), nullptr);
-    EXPECT_EQ(formdefs::programs::FRMREPKARDEXLINEAL.text(), "FRMREPKARDEXLINEAL");
+    EXPECT_EQ(catalog().find("frmCancelaCuentasPorCobrar"), nullptr);
+    EXPECT_EQ(formdefs::programs::FRMCANCELACUENTASPORCOBRAR.text(), "FRMCANCELACUENTASPORCOBRAR");
 }
 
 }  // namespace
