@@ -18,6 +18,13 @@
 //      seconds, when it issued alone. Target: p99 <= 50 ms.
 //   4. The waiters' product sub-report for desk "00", file written whole.
 //      Target: median <= 100 ms.
+//   5. The Z transfer of desk 01 (forms/closing/z_transfer.h), from the Z
+//      question's Yes to "completed": its 1,000 documents and 8,000 lines
+//      into history, the counter, CIERRES, the delete, 300 expenses into
+//      GASTOS-H, its open receivables stamped, its count and audit records
+//      deleted. Each iteration starts from the same desk-day, restored
+//      outside the timing. Target: median <= 3 s. Meanwhile the second
+//      station issues desk 02's documents as in 3. Target: p99 <= 50 ms.
 //
 //   build/bin/bench_closing [--small] [--history N] [--benchmark_filter=...]
 //   (OSTREL_BENCH_DIR: data folder; --history: N lines of earlier closings
@@ -35,6 +42,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,24 +52,25 @@
 #include "bench/bench_support.h"
 #include "formdefs/system_catalog.h"
 #include "forms/all_programs.h"
+#include "forms/closing/closing_figures.h"
+#include "forms/closing/closing_report.h"
+#include "forms/closing/waiters_report.h"
+#include "forms/closing/z_transfer.h"
 #include "forms/common/counters.h"
+#include "forms/common/record_access.h"
 #include "platform/forms/catalog.h"
 #include "platform/forms/driver.h"
 #include "platform/forms/message.h"
 #include "platform/forms/runtime.h"
+#include "platform/paths/paths.h"
 #include "platform/run/recording_runner.h"
 #include "platform/values/clock.h"
+#include "records/consecutivos.h"
 #include "records/facturas_r.h"
 #include "records/facturas_t.h"
 #include "records/items/closing.h"
 #include "records/items/startup.h"
 #include "records/usuarios.h"
-#include "forms/closing/closing_figures.h"
-#include "forms/closing/closing_report.h"
-#include "forms/closing/waiters_report.h"
-#include "forms/common/record_access.h"
-#include "platform/paths/paths.h"
-#include "records/consecutivos.h"
 #include "tools/closingday/closing_day.h"
 
 namespace {
@@ -133,11 +143,12 @@ void XRunReport(benchmark::State& state) {
 
 // The second station: issues a document of desk 02 every 20 ms until `stop`
 // exists, then writes its refused issues and its issue times (ms, one a
-// line, each after "A" while it issued alone, "B" once `beside` existed) to
-// `out`.
+// line, each after "A" while it issued alone, "B" once `beside` existed, "P"
+// while paused) to `out`.
 int issueDocuments(const std::filesystem::path& folder, const std::filesystem::path& stop,
                    const std::filesystem::path& out) {
     const std::filesystem::path beside = stop.parent_path() / "EMISORA-ACOMPANADA";
+    const std::filesystem::path paused = stop.parent_path() / "EMISORA-EN-PAUSA";
     platform::data::DataContext data = bench::dataAt(folder);
     data.station = "EMISORA";
     platform::data::IndexedFile headers(data, records::FacturasT::file);
@@ -147,7 +158,7 @@ int issueDocuments(const std::filesystem::path& folder, const std::filesystem::p
     std::vector<std::pair<char, double>> times;
     int failures = 0;
     while (!std::filesystem::exists(stop)) {
-        const char when = std::filesystem::exists(beside) ? 'B' : 'A';
+        const char when = std::filesystem::exists(paused) ? 'P' : std::filesystem::exists(beside) ? 'B' : 'A';
         const auto start = std::chrono::steady_clock::now();
         const auto drawn = forms::common::drawCounter(data, forms::common::CounterKind::Document, 2);
         bool ok = drawn.drawn();
@@ -208,6 +219,12 @@ public:
     SecondStation& operator=(const SecondStation&) = delete;
     ~SecondStation() { stop(); }
 
+    // Issues while paused (the desk-day being restored) count nowhere.
+    void pause(bool on) {
+        if (on) std::ofstream(gFolder / "EMISORA-EN-PAUSA") << "";
+        else std::filesystem::remove(gFolder / "EMISORA-EN-PAUSA");
+    }
+
     struct Issues {
         std::vector<double> alone, beside;
         int refused = 0;
@@ -224,7 +241,8 @@ public:
         std::ifstream in(out_);
         in >> issues.refused;
         char when = 0;
-        for (double t; in >> when >> t;) (when == 'A' ? issues.alone : issues.beside).push_back(t);
+        for (double t; in >> when >> t;)
+            if (when != 'P') (when == 'A' ? issues.alone : issues.beside).push_back(t);
         return issues;
     }
 
@@ -234,6 +252,17 @@ private:
 };
 
 const char* gSelf = nullptr;
+
+// The second station's issues beside the timed runs, and alone before them.
+void issueCounters(benchmark::State& state, const SecondStation::Issues& issues) {
+    state.counters["issues"] = static_cast<double>(issues.beside.size());
+    state.counters["issues_refused"] = issues.refused;
+    state.counters["issue_p99_ms"] = bench::p99(issues.beside);
+    state.counters["issue_median_ms"] = median(issues.beside);
+    state.counters["issue_alone_p99_ms"] = bench::p99(issues.alone);
+    state.counters["issue_alone_median_ms"] = median(issues.alone);
+    state.counters["issue_target_p99_ms"] = 50;
+}
 
 // Opens frmCierreCaja, chooses desk 01 and times "Ejecutar" to the closed
 // form, the confirmation answered Yes; any other message fails the run.
@@ -309,18 +338,109 @@ void XRunThroughForm(benchmark::State& state) {
     // Each run printed its report and started the fiscal X.
     const auto lines = runner.lines();
     const auto cuts = std::count(lines.begin(), lines.end(), "BIXOLON.EXE    SendCmd(I0X)");
-    if (static_cast<std::size_t>(cuts) != times.size() || !std::filesystem::exists(gFolder / "REPORTES/CI-00000041.TXT"))
+    if (static_cast<std::size_t>(cuts) != times.size() ||
+        !std::filesystem::exists(gFolder / "REPORTES/CI-00000041.TXT"))
         state.SkipWithError("la corrida X no imprimió su reporte o no envió el corte X");
     state.counters["median_ms"] = median(times);
     state.counters["p99_ms"] = bench::p99(times);
     state.counters["target_ms"] = 300;
-    state.counters["issues"] = static_cast<double>(issues.beside.size());
-    state.counters["issues_refused"] = issues.refused;
-    state.counters["issue_p99_ms"] = bench::p99(issues.beside);
-    state.counters["issue_median_ms"] = median(issues.beside);
-    state.counters["issue_alone_p99_ms"] = bench::p99(issues.alone);
-    state.counters["issue_alone_median_ms"] = median(issues.alone);
-    state.counters["issue_target_p99_ms"] = 50;
+    issueCounters(state, issues);
+}
+
+// The records a Z of desk 01 changes, as the desk-day holds them, put back
+// between iterations (the history copies and the closing's records removed).
+class DeskDaySnapshot {
+public:
+    DeskDaySnapshot() {
+        keep("FACTURAS-T", [](std::string_view r) { return r.substr(1, 2) == "01"; });
+        keep("FACTURAS-R", [](std::string_view r) { return r.substr(1, 2) == "01"; });
+        keep("GASTOS", [](std::string_view r) { return r.substr(1, 2) == "01"; });
+        keep("CUENTASPORCOBRAR", [](std::string_view r) { return r.substr(107, 10) == "0100000000"; });
+        keep("CONTEODINERO", [](std::string_view) { return true; });
+        keep("AUDITORIAS", [](std::string_view r) { return r.substr(1, 2) == "01"; });
+    }
+
+    void restore() const {
+        for (const auto& [name, rows] : files_) {
+            platform::data::IndexedFile file(gData, name);
+            file.open(platform::data::OpenMode::Update);
+            platform::data::BulkScope scope(file, platform::data::BulkScope::kWhole);
+            for (const auto& row : rows) {
+                file.setRecord(row);
+                if (file.write().status == platform::data::Status::DuplicateKey) {
+                    file.setRecord(row);
+                    file.rewrite();
+                }
+            }
+        }
+        for (const char* name : {"HISTORICO-T", "HISTORICO-R"}) {
+            platform::data::IndexedFile file(gData, name);
+            file.open(platform::data::OpenMode::Update);
+            platform::data::BulkScope scope(file, platform::data::BulkScope::kWhole);
+            for (const auto& row : files_.at(name[10] == 'T' ? "FACTURAS-T" : "FACTURAS-R")) {
+                file.setRecord(row);
+                file.remove();
+            }
+        }
+        // Desk 01's closing counter back at 41; the other station's numbers stay.
+        {
+            forms::common::HeldRecord<records::Consecutivos> counters(gData, "01");
+            counters.record().setCode(
+                records::CodeField<records::Consecutivos>{"c", records::Consecutivos::closingCounter(1).offset, 8},
+                "00000041");
+            counters.rewrite();
+        }
+        for (const char* name : {"CIERRES", "GASTOS-H"}) {
+            platform::data::IndexedFile file(gData, name);
+            file.open(platform::data::OpenMode::Update);
+            platform::data::BulkScope scope(file, platform::data::BulkScope::kWhole);
+            file.removeAll();
+        }
+    }
+
+private:
+    void keep(const std::string& name, const std::function<bool(std::string_view)>& mine) {
+        platform::data::IndexedFile file(gData, name);
+        file.open(platform::data::OpenMode::ReadOnly);
+        std::vector<std::string> rows;
+        file.select(mine, rows);
+        files_[name] = std::move(rows);
+    }
+
+    std::map<std::string, std::vector<std::string>> files_;
+};
+
+void ZTransfer(benchmark::State& state) {
+    const DeskDaySnapshot desk01;
+    platform::values::FixedClock clock("20261214", "18300000");
+    forms::closing::ZTransferInput in;
+    in.desk = "01";
+    in.closingNumber = "00000041";
+    in.runDate = "20261214";
+    in.userName = "USUARIO 000";
+    in.workingDate = "20261214";
+    SecondStation issuer(gSelf);
+    std::vector<double> times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        issuer.pause(true);
+        desk01.restore();
+        issuer.pause(false);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        const auto result = forms::closing::runZTransfer(gData, clock, in);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (!result.completed || !result.notices.empty()) {
+            state.SkipWithError(("el cierre Z no terminó: " + result.failure).c_str());
+            break;
+        }
+        state.SetIterationTime(ms / 1000.0);
+        times.push_back(ms);
+    }
+    const auto issues = issuer.stop();
+    state.counters["median_ms"] = median(times);
+    state.counters["target_ms"] = 3000;
+    issueCounters(state, issues);
 }
 
 void WaitersReport(benchmark::State& state) {
@@ -336,6 +456,7 @@ BENCHMARK(DeskChoice)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteration
 BENCHMARK(XRunReport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(XRunThroughForm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(WaitersReport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(ZTransfer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -8,15 +8,17 @@
 #include <vector>
 
 #include "platform/data/indexed_file.h"
+#include "records/auditorias.h"
 #include "records/cajas.h"
 #include "records/consecutivos.h"
-#include "records/empresas.h"
-#include "records/historico_r.h"
-#include "records/impresoras.h"
+#include "records/conteodinero.h"
 #include "records/cuentasporcobrar.h"
+#include "records/empresas.h"
 #include "records/facturas_r.h"
 #include "records/facturas_t.h"
 #include "records/gastos.h"
+#include "records/historico_r.h"
+#include "records/impresoras.h"
 #include "records/mesoneros.h"
 #include "records/pedidos_t.h"
 #include "records/record.h"
@@ -100,7 +102,8 @@ std::string line(int desk, int number, int n) {
 std::string deskRecord(int desk) {
     Record<Cajas> r;
     for (const auto& field : Cajas::fields)
-        if (field.kind == FieldKind::Digit && field.offset != Cajas::status.offset) r.mutableBytes()[field.offset] = '0';
+        if (field.kind == FieldKind::Digit && field.offset != Cajas::status.offset)
+            r.mutableBytes()[field.offset] = '0';
     r.setDigit(Cajas::status, 0);
     r.setCode(Cajas::deskCode, digits(desk, 2));
     r.setText(Cajas::deskName, "CAJA " + digits(desk, 2));
@@ -188,6 +191,23 @@ void write(const platform::data::DataContext& data, const Size& size) {
     writeAll(data, CuentasPorCobrar::file, rows);
 
     rows.clear();
+    for (int n = 0; n < size.audits; ++n) {
+        Record<Auditorias> r;
+        r.setText(Auditorias::status, n % 10 == 0 ? "*" : " ");
+        r.setCode(Auditorias::deskCode, n % 2 == 0 ? "01" : "02");
+        r.setDate(Auditorias::date, "20261214");
+        r.setText(Auditorias::time, digits(10000000 + n * 100, 8));
+        r.setText(Auditorias::kind, "1");
+        r.setText(Auditorias::userName, "USUARIO 000");
+        rows.emplace_back(r.bytes());
+    }
+    writeAll(data, Auditorias::file, rows);
+
+    Record<ConteoDinero> count;
+    count.setCode(ConteoDinero::deskCode, "01");
+    writeAll(data, ConteoDinero::file, {std::string(count.bytes())});
+
+    rows.clear();
     for (int n = 0; n < size.openOrders; ++n) {
         Record<PedidosT> r;
         r.setText(PedidosT::tableCode, "M" + digits(n, 4));
@@ -230,8 +250,9 @@ void write(const platform::data::DataContext& data, const Size& size) {
     writeAll(data, Consecutivos::file, {std::string(counters.bytes())});
 
     writeAll(data, Cajas::file, {deskRecord(1), deskRecord(2), deskRecord(3)});
-    writeAll(data, Impresoras::file, {printer("001", "IMPRESORA CAJA", "<NINGUNA>", "PRINT /D:LPT1"),
-                                      printer("010", "FISCAL", "BIXOLON 350", "")});
+    writeAll(
+        data, Impresoras::file,
+        {printer("001", "IMPRESORA CAJA", "<NINGUNA>", "PRINT /D:LPT1"), printer("010", "FISCAL", "BIXOLON 350", "")});
     writeAll(data, Empresas::file, {companyRecord()});
 }
 

@@ -1,7 +1,8 @@
 // A large desk-day for the closing's speed figures: desk 01, the desk closed,
 // with its documents and their lines, two other desks' documents, the
 // desk's expenses, payments on account of every desk, open orders, users and
-// waiters, written into a data folder whose catalogue files exist.
+// waiters, desk 01's money count and audit records of desks 01 and 02,
+// written into a data folder whose catalogue files exist.
 #pragma once
 
 #include "platform/data/data_context.h"
@@ -13,6 +14,7 @@ struct Size {
     int linesPerDocument = 8;   // 8,000 lines
     int otherDocuments = 1000;  // on each of desks 02 and 03
     int expenses = 300;
+    int audits = 200;         // on desks 01 and 02, a tenth set aside ("*")
     int receivables = 20000;  // a tenth of them on desk 01, half of those open
     int openOrders = 300;
     int users = 150;

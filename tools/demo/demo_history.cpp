@@ -5,7 +5,7 @@
 // last document, the paid documents' total, user CARMEN ROJAS) and two
 // expenses each in GASTOS-H; desk 01's closing counter then stands at
 // 00000041 (tools/demo/floor_kitchen.cpp). The documents carry the last numbers of the desk's earlier
-// numbering (0199999989 to 0199999999 and on), which restarted at 00000001
+// numbering (0199999988 to 0199999999), which restarted at 00000001
 // before the demo day, so no document of the demo day ever takes their keys.
 #include <chrono>
 #include <cstdio>
@@ -175,7 +175,7 @@ std::string expenseHistory(const std::string& date, int n, std::string_view text
 
 void addHistoryData(const DemoOptions& options, const platform::data::DataContext& data) {
     std::vector<std::string> headers, lines, closings, expenses;
-    int number = 99999989;
+    int number = 99999988;
     for (const Closing& c : kClosings) {
         const std::string date = dateBefore(options.date, c.daysBefore);
         std::string first, last;

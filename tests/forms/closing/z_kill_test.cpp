@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct KillPoint {
     const char* phase;
     int records;
 };
+
+void PrintTo(const KillPoint& point, std::ostream* out) { *out << point.phase << " " << point.records; }
 
 std::string killName(const ::testing::TestParamInfo<KillPoint>& info) {
     return std::string(info.param.phase) + "_" + std::to_string(info.param.records);
