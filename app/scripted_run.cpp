@@ -17,7 +17,8 @@ namespace app {
 namespace forms = platform::forms;
 namespace script = platform::script;
 
-forms::ProgramRegistry stationPrograms(const StationModule& module, const platform::data::StationDiagnostics& diagnostics) {
+forms::ProgramRegistry stationPrograms(const StationModule& module,
+                                       const platform::data::StationDiagnostics& diagnostics) {
     forms::ProgramRegistry programs = module.programs;
     if (diagnostics.kitchenTest) {
         forms::addDiagnosticPrograms(programs, platform::data::kKitchenTestSetting);

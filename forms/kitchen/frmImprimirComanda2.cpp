@@ -9,9 +9,7 @@ void FrmImprimirComanda2::frmImprimirComanda2_Opened() {
     runWhenTheStationPrints([this] { IMPRIMIRCOMANDA2(); });
 }
 
-void FrmImprimirComanda2::IMPRIMIRCOMANDA2() {
-    runOrderJob(form(), items_, *impresoras_, kComanda2Profile);
-}
+void FrmImprimirComanda2::IMPRIMIRCOMANDA2() { runOrderJob(form(), items_, *impresoras_, kComanda2Profile); }
 
 const platform::forms::EventTable<FrmImprimirComanda2> FrmImprimirComanda2::events = {
     {on::frmImprimirComanda2_Opened, &FrmImprimirComanda2::frmImprimirComanda2_Opened},

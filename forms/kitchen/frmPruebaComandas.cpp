@@ -88,8 +88,8 @@ std::string FrmPruebaComandas::tableRecord(const std::string& table) {
     const auto found = common::findByKey<Mesas>(context().service<platform::data::DataContext>(), table);
     if (found) return std::string(found->bytes());
     if (!found.notFound())
-        platform::log::warning("Prueba de comandas: no se pudo leer MESAS (" +
-                               std::string(found.outcome.code()) + "); la mesa queda en blanco");
+        platform::log::warning("Prueba de comandas: no se pudo leer MESAS (" + std::string(found.outcome.code()) +
+                               "); la mesa queda en blanco");
     return std::string(Mesas::length, ' ');
 }
 

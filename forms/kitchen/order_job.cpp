@@ -54,7 +54,12 @@ class OrderJobHooks final : public common::KitchenJobHooks {
 public:
     OrderJobHooks(platform::forms::Form& form, JobItems& items, const OrderJobProfile& profile, KitchenSource source,
                   std::string header, const DisplayTicket& display, const records::Record<Cajas>& desk)
-        : form_(form), items_(items), profile_(profile), source_(source), header_(std::move(header)), display_(display),
+        : form_(form),
+          items_(items),
+          profile_(profile),
+          source_(source),
+          header_(std::move(header)),
+          display_(display),
           desk_(desk) {}
 
     bool fillHeader(common::ValueTable& values, const Printer& printer) override {
@@ -110,7 +115,8 @@ public:
     common::KitchenItemRules itemRules(const Printer& printer) override {
         const ConstRecordRef<Cajas> station(items_.reg07Par.view());
         common::KitchenItemRules rules;
-        rules.fold = profile_.fold && source_ == KitchenSource::Document && station.digit(Cajas::dependentLineForm) == 1;
+        rules.fold = profile_.fold && source_ == KitchenSource::Document &&
+                     station.digit(Cajas::dependentLineForm) == 1;
         rules.commentRule = profile_.commentRule;
         rules.commentQuantity = station.digit(Cajas::commentProductsOnKitchenOrders) == 1;
         rules.groupQuantity = station.digit(Cajas::dependentLinesOnKitchenOrders) == 1;

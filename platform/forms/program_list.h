@@ -55,8 +55,8 @@ bool announceDiagnostic(std::string_view setting, std::string_view name) {
 #define OSTREL_FORM_PROGRAM(Class) OSTREL_PROGRAM(Class, Class::program.text())
 
 // A form's program reached only on a station started with `setting`.
-#define OSTREL_DIAGNOSTIC_FORM_PROGRAM(Class, setting)                                        \
-    namespace {                                                                               \
-    [[maybe_unused]] const bool OSTREL_PROGRAM_JOIN(announced_, __LINE__) =                   \
-        ::platform::forms::announceDiagnostic<Class>(setting, Class::program.text());          \
+#define OSTREL_DIAGNOSTIC_FORM_PROGRAM(Class, setting)                                \
+    namespace {                                                                       \
+    [[maybe_unused]] const bool OSTREL_PROGRAM_JOIN(announced_, __LINE__) =           \
+        ::platform::forms::announceDiagnostic<Class>(setting, Class::program.text()); \
     }

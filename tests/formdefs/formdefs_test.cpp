@@ -83,9 +83,9 @@ TEST(FormDefinitions, ModuleNamesEveryDefinedFormAndStartsWithTheLogin) {
     const ModuleDef& m = catalog().module();
     EXPECT_EQ(m.name, "Ostrel");
     EXPECT_EQ(m.startForm, "frmAcceso");
-    ASSERT_EQ(m.forms.size(), 70u);
+    ASSERT_EQ(m.forms.size(), 71u);
     EXPECT_EQ(m.forms.front(), "frmAcceso");
-    EXPECT_EQ(m.forms.back(), "frmDescuentoTotal");
+    EXPECT_EQ(m.forms.back(), "frmPruebaComandas");
     EXPECT_EQ(std::set<std::string>(m.forms.begin(), m.forms.end()).size(), m.forms.size());
     for (const auto& f : catalog().forms())
         EXPECT_NE(std::find(m.forms.begin(), m.forms.end(), f->name), m.forms.end())

@@ -30,8 +30,8 @@ struct CallerStation : KitchenStation {
     }
     std::vector<std::string> kept() {
         std::vector<std::string> out;
-        for (const auto& decl : {items::kCajaLectura, items::kMesaLectura, items::kReferencia07, items::kTipoFactura,
-                                 items::kReg08Par})
+        for (const auto& decl :
+             {items::kCajaLectura, items::kMesaLectura, items::kReferencia07, items::kTipoFactura, items::kReg08Par})
             out.push_back(station.item(decl).text());
         return out;
     }
