@@ -42,8 +42,7 @@ std::string rangeLine(const DocumentsRequest& r) {
     switch (r.origin) {
         case 1: return "Caja Abierta";
         case 2: return "Desde: " + r.closingFrom + "   al " + r.closingTo;
-        case 3:
-            return "Desde: " + platform::text::fit(r.dateFromText, 10) + " al " + platform::text::fit(r.dateToText, 10);
+        case 3: return common::periodLine(r.dateFromText, r.dateToText);
         default: return "";
     }
 }

@@ -32,12 +32,6 @@ std::string percentageText(const platform::values::Decimal& percentage) {
     return text;
 }
 
-std::string codeText(int code) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%03d", code % 1000);
-    return text;
-}
-
 }  // namespace
 
 void FrmRepVentasMesoneros::bindSharedItems(platform::forms::Context& context) {
@@ -65,8 +59,8 @@ void FrmRepVentasMesoneros::frmRepVentasMesoneros_Opened() {
     ctl(txtFechaHasta).setText(today);
     const WaiterSettings settings = readWaiterSettings(context().service<platform::data::StationPaths>());
     ctl(txtPorcentaje).setText(percentageText(settings.percentage));
-    ctl(txtMesoneroInicial).setText(codeText(settings.firstWaiter));
-    ctl(txtMesoneroFinal).setText(codeText(settings.lastWaiter));
+    ctl(txtMesoneroInicial).setText(waiterCodeText(settings.firstWaiter));
+    ctl(txtMesoneroFinal).setText(waiterCodeText(settings.lastWaiter));
     ctl(chkImprimeTotal).setValue(true);
     ctl(cmbCaja).setFocus();
 }

@@ -197,8 +197,7 @@ bool buildKardexReport(platform::forms::Context& context, const KardexRequest& r
             if (leftOut(*product, request)) continue;
             if (walk.to && orderField(*product, request.order) > *walk.to) break;
             if (!any) {
-                const std::string period = "Desde: " + platform::text::fit(request.dateFromText, 10) + " al " +
-                                           platform::text::fit(request.dateToText, 10);
+                const std::string period = common::periodLine(request.dateFromText, request.dateToText);
                 common::writeReportHeading(
                     report, heading, "** Reporte de Kardex Lineal  **", {period},
                     {"Cod.  Nombre del Producto               ", "Inicial   Entradas   Salidas     Final  "}, kRule);

@@ -2,6 +2,7 @@
 #include "forms/reports/waiter_settings.h"
 
 #include <array>
+#include <cstdio>
 #include <string>
 
 #include "platform/data/line_file.h"
@@ -52,6 +53,12 @@ std::optional<int> waiterCode(std::string_view text) {
     const std::string_view value = trimmed(text);
     if (!allDigits(value) || value.size() != 3) return std::nullopt;
     return std::stoi(std::string(value));
+}
+
+std::string waiterCodeText(int code) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%03d", code % 1000);
+    return text;
 }
 
 void applyWaiterSettingLine(WaiterSettings& settings, std::string_view line) {

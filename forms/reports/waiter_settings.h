@@ -12,6 +12,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/paths/paths.h"
@@ -34,6 +35,9 @@ WaiterSettings readWaiterSettings(const platform::data::StationPaths& paths);
 // "12,50" → 12.50: at most two integer digits and two decimals; nullopt for
 // anything else. The dialog's percentage box reads by this rule too.
 std::optional<platform::values::Decimal> waiterPercentage(std::string_view text);
+
+// A waiter code as its three digits ("010").
+std::string waiterCodeText(int code);
 
 // Three digits (blanks around ignored); nullopt for anything else.
 std::optional<int> waiterCode(std::string_view text);

@@ -2,12 +2,12 @@
 #include "forms/reports/waiters_share_report.h"
 
 #include <array>
-#include <cstdio>
 
 #include "forms/common/record_access.h"
 #include "forms/common/reports/report_file.h"
 #include "forms/common/reports/report_heading.h"
 #include "forms/common/reports/report_masks.h"
+#include "forms/reports/waiter_settings.h"
 #include "platform/data/data_context.h"
 #include "platform/text/fit.h"
 #include "records/facturas_t.h"
@@ -33,12 +33,6 @@ int codeNumber(std::string_view code) {
     return value;
 }
 
-std::string threeDigits(int code) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%03d", code % 1000);
-    return text;
-}
-
 struct WaiterEntry {
     std::string code = "000";
     std::string name;
@@ -53,7 +47,7 @@ bool loadWaiters(common::ReportFile& report, const platform::data::DataContext& 
     common::OpenFile file(data, Mesoneros::file);
     if (!report.readable(file)) return false;
     if (!file.ok()) return true;
-    common::KeyOrder<Mesoneros> waiters(file.file(), threeDigits(r.firstWaiter));
+    common::KeyOrder<Mesoneros> waiters(file.file(), waiterCodeText(r.firstWaiter));
     while (const auto* waiter = waiters.next()) {
         const int code = codeNumber(waiter->code(Mesoneros::waiterCode));
         if (r.lastWaiter != 0 && code > r.lastWaiter) break;
@@ -79,7 +73,7 @@ bool buildWaitersShareReport(platform::forms::Context& context, const WaitersSha
     const int desk = codeNumber(request.desk);
     bool any = false;
     if (file.ok()) {
-        common::KeyOrder<FacturasT> documents(file.file(), threeDigits(request.firstWaiter) + "00000000",
+        common::KeyOrder<FacturasT> documents(file.file(), waiterCodeText(request.firstWaiter) + "00000000",
                                               FacturasT::waiterDateKey);
         while (const auto* doc = documents.next()) {
             if (doc->text(FacturasT::status) != "C") continue;
@@ -88,8 +82,7 @@ bool buildWaitersShareReport(platform::forms::Context& context, const WaitersSha
             if (request.lastWaiter != 0 && waiter > request.lastWaiter) continue;
             if (desk != 0 && codeNumber(doc->code(FacturasT::issuingDesk)) != desk) continue;
             if (!any) {
-                const std::string period = "Desde: " + platform::text::fit(request.dateFromText, 10) + " al " +
-                                           platform::text::fit(request.dateToText, 10);
+                const std::string period = common::periodLine(request.dateFromText, request.dateToText);
                 common::writeReportHeading(report, heading,
                                            common::titleWithDesk("** Ventas por Mesoneros..:     **", 29,
                                                                  platform::text::fit(request.desk, 2)),

@@ -2,6 +2,7 @@
 
 #include "platform/items/registry.h"
 #include "platform/log/log.h"
+#include "platform/text/fit.h"
 #include "platform/values/clock.h"
 #include "records/empresas.h"
 #include "records/items/startup.h"
@@ -49,6 +50,10 @@ void writeReportHeading(ReportFile& report, const ReportHeading& heading, std::s
     report.write(ReportLine().put(3, rule), Spacing::Two);
     for (const auto line : columns) report.write(ReportLine().put(3, line), Spacing::One);
     report.write(ReportLine().put(3, rule), Spacing::One);
+}
+
+std::string periodLine(std::string_view fromText, std::string_view toText) {
+    return "Desde: " + platform::text::fit(fromText, 10) + " al " + platform::text::fit(toText, 10);
 }
 
 std::string titleWithDesk(std::string_view title, std::size_t at, std::string_view desk) {

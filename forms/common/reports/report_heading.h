@@ -34,6 +34,10 @@ void writeReportHeading(ReportFile& report, const ReportHeading& heading, std::s
                         std::initializer_list<std::string_view> scopeLines,
                         std::initializer_list<std::string_view> columns, std::size_t ruleWidth);
 
+// "Desde: " and the first 10 characters of `fromText`, " al " and the first
+// 10 of `toText`: the period line of the dated reports.
+std::string periodLine(std::string_view fromText, std::string_view toText);
+
 // `title` with `desk` written over it from 0-based position `at`.
 std::string titleWithDesk(std::string_view title, std::size_t at, std::string_view desk);
 

@@ -1,11 +1,16 @@
 // The kardex over hand-made products and movements: one product's four
 // quantities for each kind of source record and period (a table), and the
 // product walk by each order with its range, status, stock and group lines.
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "forms/common/date_box.h"
+#include "forms/reports/documents_report.h"
 #include "forms/reports/kardex_report.h"
+#include "forms/reports/waiters_share_report.h"
+#include "platform/data/store.h"
 #include "platform/text/fit.h"
 #include "records/detalles.h"
 #include "records/facturas_r.h"
@@ -13,6 +18,7 @@
 #include "records/grupos.h"
 #include "records/productos.h"
 #include "tests/forms/reports/report_fixture.h"
+#include "tests/support/temp_workdir.h"
 
 namespace ostrel::testing::reports {
 namespace {
@@ -293,6 +299,42 @@ TEST_F(KardexReport, NoProductListedLeavesAnEmptyFile) {
     r.order = 1;
     r.onlyWithoutStock = true;
     EXPECT_EQ(build(r), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace ostrel::testing::reports
+
+namespace ostrel::testing::reports {
+namespace {
+
+// A data file that cannot be read leaves no report (not even an earlier
+// one), so nobody prints a report that left records out; a missing one reads
+// as empty.
+TEST_F(KardexReport, AnUnreadableFileLeavesNoReportAMissingOneReadsEmpty) {
+    if (!testServer().empty()) GTEST_SKIP() << "a damaged file on this machine";
+    struct Case {
+        const char* file;
+        std::function<bool()> build;
+        const char* report;
+    };
+    const auto context = [this]() -> platform::forms::Context& { return station.context(); };
+    const std::vector<Case> cases = {
+        {"DETALLES", [&] { return forms::reports::buildKardexReport(context(), {}); }, "OPERACIONES"},
+        {"MESONEROS", [&] { return forms::reports::buildWaitersShareReport(context(), {}); }, "VMESONEROS"},
+        {"FACTURAS-T", [&] { return forms::reports::buildDocumentsReport(context(), {.desk = "01"}); }, "VDOCUMENTOS"},
+    };
+    station.load("PRODUCTOS", {product(' ', "A01", "AGUA", "BEB", 0)});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(c.build());
+        ASSERT_TRUE(lines(c.report));
+        platform::data::drainStorePool();
+        std::ofstream(station.workdir().path() / "DATA" / (std::string(c.file) + ".DAT"),
+                      std::ios::binary | std::ios::trunc)
+            << "no es un archivo de datos, sino texto que lo reemplaza por completo";
+        EXPECT_FALSE(c.build());
+        EXPECT_FALSE(lines(c.report));
+    }
 }
 
 }  // namespace
