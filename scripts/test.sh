@@ -15,6 +15,7 @@ unset OSTREL_DATA OSTREL_TEST_PG
 server_tests='^(IndexedFile|IndexedFileCreateMissing|RecordLocks|Stations/StationLocks|Stations/StartedPrograms|Catalogue|OstrelData|ServerEngine|KilledLoad|ServerConnection|ServerCopy)\.'
 server_tests+='|^(Stations/)?TwoStations\.|TableOpenOnAnotherStation|^TableLockRecord\.'
 server_tests+='|^(UnitOfWorkFiles|UnitOfWork/UnitRefusals|Stations/UnitStations|EveryWrite/KilledUnit|UnitConnection)\.'
+server_tests+='|^Killed(Issue|KitchenSend|ReceivablesSend|OrderMove|Reopen)\.'
 server_tests+='|^e2e\.(access\.(login_floor|login_refusals|login_fixed_table_payment)|floor\.(escoger_mesa|plano_demo)|order\.(dividir_mesa|salir_pedido)|seats\.silla_escoger|information\.listas_demo)$'
 
 status=0
