@@ -5,7 +5,10 @@
 //   1. Issuing a 30-line order whose products have 3-component recipes, 8
 //      stations (desks 1-8) issuing at once, each issue starting in all of
 //      them together. Target: p99 < 100 ms. The same with one station alone
-//      shows what an issue costs. "Time" is the mean issue.
+//      shows what an issue costs. "Time" is the mean issue; beside it the
+//      units committed per issue and, for 8 stations, the raw engine doing
+//      the issue's writes (121 inserts, 121 rewrites, 31 deletes) as one
+//      transaction a process, 8 processes in line, and the ratio.
 //   2. 8 stations issuing 200 documents each on one desk: every number drawn
 //      once, 1,600 consecutive numbers (counters "duplicates" and "span");
 //      the run fails otherwise.
@@ -27,7 +30,9 @@
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "bench/raw_reference.h"
 #include "forms/order/invoice_issue.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/values/clock.h"
 #include "records/consecutivos.h"
 #include "records/data_catalogue.h"
@@ -225,8 +230,10 @@ struct Worker {
         for (int r = 0; r < rounds; ++r) {
             if (eachTogether && r > 0) bench::stepTogether();
             std::string id;
+            const auto commits = platform::data::unitCommitsSoFar();
             const double ms = issuer.issue(data, (firstOrder + r * stride) % gOrders, id);
-            times << ms << ' ' << (id.empty() ? "-" : id) << '\n';
+            times << ms << ' ' << (id.empty() ? "-" : id) << ' ' << platform::data::unitCommitsSoFar() - commits
+                  << '\n';
         }
         return times ? 0 : 1;
     }
@@ -238,6 +245,7 @@ int gNextOrder = 0;
 struct Issued {
     std::vector<double> ms;
     std::vector<std::string> ids;  // "" for an issue that was not made
+    std::vector<double> commits;   // units committed by each issue
 };
 
 // `stations` processes on desks 1…stations, or all on `oneDesk`; what they issued.
@@ -261,11 +269,12 @@ Issued runStations(int stations, int rounds, bool eachTogether, int oneDesk = 0)
     for (int s = 1; s <= stations; ++s) {
         const auto file = folder / ("tiempos-" + std::to_string(s) + ".txt");
         std::ifstream in(file);
-        double ms;
+        double ms, commits;
         std::string id;
-        while (in >> ms >> id) {
+        while (in >> ms >> id >> commits) {
             issued.ms.push_back(ms);
             issued.ids.push_back(id == "-" ? "" : id);
+            issued.commits.push_back(commits);
         }
         std::filesystem::remove(file);
     }
@@ -286,13 +295,25 @@ double mean(const std::vector<double>& v) {
     return v.empty() ? 0 : sum / static_cast<double>(v.size());
 }
 
+// The raw engine's p99 for the issue's writes in one transaction, 8
+// processes in line (bench/raw_reference.h), taken once per run.
+double rawIssueP99() {
+    static const double p99 = bench::p99(bench::rawInLine(benchFolder() / "raw", {{121, 121, 31}}, kStations, 25));
+    return p99;
+}
+
 // Argument: the stations issuing at once (1 shows what one issue costs alone).
 void BM_Issue30Lines(benchmark::State& state) {
     warmUp();
     for (auto _ : state) {
         const Issued issued = runStations(static_cast<int>(state.range(0)), 25, true);
+        if (state.range(0) == kStations) {
+            state.counters["raw_p99_ms"] = rawIssueP99();
+            state.counters["ratio"] = bench::p99(issued.ms) / rawIssueP99();
+        }
         state.SetIterationTime(mean(issued.ms) / 1000.0);
         state.counters["p99_ms"] = bench::p99(issued.ms);
+        state.counters["commits_per_issue"] = mean(issued.commits);
         state.counters["issued"] = static_cast<double>(
             std::count_if(issued.ids.begin(), issued.ids.end(), [](const std::string& id) { return !id.empty(); }));
     }

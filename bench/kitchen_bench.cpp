@@ -29,13 +29,14 @@
 #include <vector>
 
 #include "bench/bench_support.h"
-#include "bench/kitchen_test_forms_bench.h"
+#include "bench/raw_reference.h"
 #include "forms/common/counters.h"
 #include "forms/common/kitchen/kitchen_job.h"
 #include "forms/common/kitchen/kitchen_print.h"
 #include "forms/common/kitchen/kitchen_values.h"
 #include "forms/common/printing/print_reads.h"
 #include "platform/data/indexed_file.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/paths/paths.h"
 #include "platform/run/program_table.h"
 #include "platform/run/spawn_runner.h"
@@ -196,6 +197,7 @@ int nextTime = 1;
 void sendRounds(benchmark::State& state, bool standIn) {
     std::vector<double> samples;
     std::mutex mutex;
+    const auto commits = platform::data::unitCommitsSoFar();
     for (auto _ : state) {
         state.PauseTiming();
         {
@@ -224,6 +226,16 @@ void sendRounds(benchmark::State& state, bool standIn) {
     }
     state.counters["p99_ms"] = bench::p99(samples);
     state.counters["target_ms"] = 50;
+    if (!samples.empty())
+        state.counters["commits_per_send"] = static_cast<double>(platform::data::unitCommitsSoFar() - commits) /
+                                             static_cast<double>(samples.size());
+    // The raw engine doing a send's writes (three tickets: the draws and the
+    // tickets in print; then 30 marks and the tickets out of print) as two
+    // transactions a process, 8 processes in line.
+    static const double raw =
+        bench::p99(bench::rawInLine(bench().folder / "raw", {{3, 3, 0}, {0, 30, 3}}, kStations, 25));
+    state.counters["raw_p99_ms"] = raw;
+    state.counters["ratio"] = bench::p99(samples) / raw;
 }
 
 void BM_Send30Lines3Printers_8Stations(benchmark::State& state) { sendRounds(state, false); }

@@ -1,7 +1,9 @@
 // Table transfers' speed figures, on Google Benchmark (run by hand, never by
 // ctest), over PEDIDOS-R of 100,000 lines (30-line orders) with their headers:
 //   1. A whole-order move of a 30-line order onto an occupied table, 8
-//      stations moving different tables at once. Target: p99 < 50 ms.
+//      stations moving different tables at once. Target: p99 < 50 ms. Beside
+//      it the units committed per move, and the raw engine doing the move's
+//      writes as one transaction a process, 8 processes in line, with the ratio.
 //   2. One line moved with both sides refreshed, two 30-line orders, 8
 //      stations at once. Target: p99 < 50 ms.
 //
@@ -20,9 +22,11 @@
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "bench/raw_reference.h"
 #include "forms/transfers/line_move.h"
 #include "forms/transfers/order_move.h"
 #include "forms/transfers/order_side.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/values/clock.h"
 #include "records/consecutivos.h"
 #include "records/data_catalogue.h"
@@ -131,6 +135,7 @@ void atStations(benchmark::State& state, const std::function<double(const platfo
     const auto base = benchData();
     round(base, work, nullptr);
     std::vector<double> samples;
+    const auto commits = platform::data::unitCommitsSoFar();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         round(base, work, &samples);
@@ -138,9 +143,17 @@ void atStations(benchmark::State& state, const std::function<double(const platfo
     }
     state.counters["p99_ms"] = p99(samples);
     state.counters["target_ms"] = 50;
+    if (!samples.empty())
+        state.counters["commits_per_op"] =
+            static_cast<double>(platform::data::unitCommitsSoFar() - commits) / static_cast<double>(samples.size());
 }
 
 void BM_WholeOrderMove30Lines(benchmark::State& state) {
+    // The raw engine doing the move's writes (30 copies and the destination's
+    // header rewritten, 30 lines and the origin's header deleted) as one
+    // transaction a process, 8 processes in line.
+    const double raw = p99(bench::rawInLine(benchData().workdir / "raw", {{30, 1, 31}}, kStations, 20));
+    state.counters["raw_p99_ms"] = raw;
     atStations(state, [](const platform::data::DataContext& data) {
         const int origin = nextOrigin++;
         Record<Mesas> destination;
@@ -152,6 +165,7 @@ void BM_WholeOrderMove30Lines(benchmark::State& state) {
         if (!problem.empty()) std::fprintf(stderr, "move refused: %s\n", problem.c_str());
         return ms;
     });
+    state.counters["ratio"] = state.counters["p99_ms"] / raw;
 }
 BENCHMARK(BM_WholeOrderMove30Lines)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

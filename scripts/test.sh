@@ -19,6 +19,7 @@ server_tests+='|^(Stations/)?TwoStations\.|TableOpenOnAnotherStation|^TableLockR
 # (Stations/UnitStations.*ChildProcess_8) can hang there: left out until fixed.
 server_tests+='|^(UnitOfWorkFiles|UnitOfWork/UnitRefusals|EveryWrite/KilledUnit|UnitConnection)\.'
 server_tests+='|^Stations/UnitStations\..*(SameProcess_2|SameProcess_8|ChildProcess_2)$'
+server_tests+='|^Killed(Issue|KitchenSend|ReceivablesSend|OrderMove|Reopen)\.'
 server_tests+='|^e2e\.(access\.(login_floor|login_refusals|login_fixed_table_payment)|floor\.(escoger_mesa|plano_demo)|order\.(dividir_mesa|salir_pedido)|seats\.silla_escoger|information\.listas_demo)$'
 
 status=0

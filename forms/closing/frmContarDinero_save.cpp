@@ -10,6 +10,7 @@
 #include "forms/common/reports/printed_report.h"
 #include "forms/common/record_access.h"
 #include "platform/data/data_context.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/forms/message.h"
 #include "platform/log/log.h"
 #include "platform/text/cp1252.h"
@@ -93,15 +94,23 @@ void FrmContarDinero::ELIMINARCONTEODINERO() {
         showMessage(platform::text::cp("Problemas al eliminar conteo dinero!"), common::kMessageTitle, kStyleStop);
         return;
     }
-    common::KeyOrder<ConteoDinero> counts(file.file(), desk);
-    while (const auto* count = counts.next()) {
-        if (count->code(ConteoDinero::deskCode) != desk) break;
-        if (!file->remove().ok()) {
-            platform::log::error("conteo de la caja " + desk + " sin borrar: " + common::fileProblem(file.file()));
-            showMessage(platform::text::cp("Problemas al eliminar conteo dinero!"), common::kMessageTitle, kStyleStop);
-            return;
+    // The desk's counts go together, or none of them.
+    bool removed = true;
+    {
+        platform::data::UnitOfWork unit(context().service<platform::data::DataContext>());
+        common::KeyOrder<ConteoDinero> counts(file.file(), desk);
+        while (const auto* count = counts.next()) {
+            if (count->code(ConteoDinero::deskCode) != desk) break;
+            if (!file->remove().ok()) {
+                platform::log::error("conteo de la caja " + desk + " sin borrar: " + common::fileProblem(file.file()));
+                removed = false;
+                break;
+            }
         }
+        if (removed && !unit.commit().ok()) removed = false;
     }
+    if (!removed)
+        showMessage(platform::text::cp("Problemas al eliminar conteo dinero!"), common::kMessageTitle, kStyleStop);
 }
 
 }  // namespace forms::closing

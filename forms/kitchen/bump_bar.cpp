@@ -17,6 +17,7 @@
 #include "forms/kitchen/order_job.h"
 #include "forms/kitchen/ticket_notice.h"
 #include "platform/data/line_file.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/forms/message.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/fit.h"
@@ -195,9 +196,15 @@ bool BUMPBAR(platform::forms::Form& form, JobItems& items, const ConstRecordRef<
             notice(common::kKitchenPrintFailed, common::kMessageTitle, kStyleExclamation);
             return true;
         }
-        common::markKitchenLines(data, source, slot, keys, [&] {
+        // The ticket's marks in one unit; a refusal is told once it has ended.
+        int refused = 0;
+        {
+            platform::data::UnitOfWork unit(data);
+            common::markKitchenLines(data, source, slot, keys, [&] { ++refused; });
+            unit.commit();
+        }
+        for (int i = 0; i < refused; ++i)
             notice(common::markRefusedMessage(source), common::kMessageTitle, kStyleExclamation);
-        });
         first += count;
     } while (first < taken.size());
     return true;

@@ -12,6 +12,7 @@
 #include "forms/common/record_access.h"
 #include "forms/common/sales/stock.h"
 #include "forms/order/table_block.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/forms/message.h"
 #include "platform/log/log.h"
 #include "platform/text/fit.h"
@@ -86,17 +87,8 @@ public:
 
     IssueOutcome run() {
         if (!openFiles() || !checkOrder() || !checkDesk() || !readLines() || !planStock()) return outcome_;
-        if (!drawNumber() || !numberIsFree()) return outcome_;
-        if (!writeLines()) {
-            nothingWritten();
-            return outcome_;
-        }
-        if (!takeStock() || !writeHeader()) {
-            undo();
-            return outcome_;
-        }
-        removeOrder();
-        outcome_.result = IssueResult::Issued;
+        const HoldMessages holding(*this);
+        writeDocument();
         return outcome_;
     }
 
@@ -104,7 +96,7 @@ private:
     IndexedFile& file(FileIndex i) { return files_[i]->file(); }
 
     bool refuse(std::string_view text, int style = kStyleStop) {
-        notice_(text, style);
+        say(text, style);
         return false;
     }
 
@@ -158,7 +150,11 @@ private:
     // products, from one read of each product.
     bool planStock() {
         stock_ = std::make_unique<common::StockConsumption>(stockFiles(), std::string(facts_.workingDate),
-                                                            [this](std::string_view m) { say(m, kStyleStop); });
+                                                            [this](std::string_view m) {
+            // A stock step refused because the unit cannot go on is not told
+            // on its own: the issue stops with its own message.
+            if (unit_ == nullptr || unit_->problem().empty()) say(m, kStyleStop);
+        });
         const bool recipes = recipesConsumed();
         const bool productStock = facts_.company.digit(Empresas::stockControl) == 1;
         for (const std::string& bytes : lines_) {
@@ -239,40 +235,53 @@ private:
         return r;
     }
 
-    // Nothing of the issue reached the files: only its number is spent.
-    void nothingWritten() {
-        outcome_.result = IssueResult::Incomplete;
-        platform::log::error("FACTURAR: documento " + id_ + " incompleto (" + failure_ +
-                             "): nada se grabó, el pedido sigue en la mesa");
-        notice_("Documento " + shownId(id_) + " incompleto, el pedido sigue en la mesa. Avise al supervisor!",
-                kStyleStop);
+    // Every write of the issue, in one unit of work: the number drawn, the
+    // document lines, the item stocks and their movements, the product
+    // stocks, the header, the order's removal and the table's block commit
+    // together or not at all. A number found taken is consumed alone (the
+    // counter moves past it, nothing else is written). Any other refusal
+    // rolls the whole unit back, the number included; the messages held
+    // meanwhile are shown once the unit has ended.
+    void writeDocument() {
+        platform::data::UnitOfWork unit(data_);
+        unit_ = &unit;
+        writeInUnit(unit);
+        unit_ = nullptr;
     }
 
-    // Each file's writes go in one transaction of their own (never one
-    // across files), begun only once everything it writes is at hand, so
-    // that the file's turn is held for the writing and the commit alone;
-    // the files follow one fixed order: document lines, items, movements,
-    // products, then the header. False when the scope did not start or
-    // commit (its writes then rolled back), with the reason in `failure_`.
-    bool inScope(FileIndex i, const std::function<bool()>& writes) {
-        const HoldMessages holding(*this);
-        platform::data::BulkScope scope(file(i), platform::data::BulkScope::kWhole);
-        if (!scope.started().ok()) {
-            failure_ = std::string(kFileNames[i]) + " no se pudo preparar (estado " +
-                       std::string(file(i).statusCode()) + ")";
-            return false;
+    void writeInUnit(platform::data::UnitOfWork& unit) {
+        if (!drawNumber()) return;
+        if (!numberIsFree()) {
+            if (const auto done = unit.commit(); !done.ok())
+                platform::log::error("FACTURAR: el contador no pasó del documento " + id_ + " (estado " +
+                                     std::string(done.code()) + ")");
+            return;
         }
-        if (!writes()) {
-            scope.abandon();
-            return false;
+        if (!writeLines() || !takeStock() || doomed() || !writeHeader() || !removeOrder()) return incomplete();
+        blockTable();
+        if (const auto done = unit.commit(); !done.ok()) {
+            failure_ = "la unidad no se pudo confirmar (estado " + std::string(done.code()) + ")";
+            return incomplete();
         }
-        const auto done = scope.finish();
-        if (!done.ok()) {
-            failure_ = std::string(kFileNames[i]) + " no se pudo confirmar (estado " + std::string(done.code()) + ")";
-            return false;
-        }
-        committed_[i] = true;
+        outcome_.result = IssueResult::Issued;
+    }
+
+    // A file or the disk refused a write (not a record): the unit can no
+    // longer commit, and the issue stops there.
+    bool doomed() {
+        if (unit_ == nullptr || unit_->problem().empty()) return false;
+        failure_ = unit_->problem();
         return true;
+    }
+
+    // A refused write: the unit rolls back as it ends, nothing of the issue
+    // reaches the files and the number stays free for the next issue.
+    void incomplete() {
+        outcome_.result = IssueResult::Incomplete;
+        outcome_.header.clear();
+        platform::log::error("FACTURAR: documento " + id_ + " incompleto (" + failure_ +
+                             "): nada se grabó, el número no se consumió y el pedido sigue en la mesa");
+        say("Documento " + shownId(id_) + " incompleto, el pedido sigue en la mesa. Avise al supervisor!", kStyleStop);
     }
 
     // Messages raised while a file's turn is held are shown once it is let
@@ -292,39 +301,24 @@ private:
         DocumentIssue& issue_;
     };
 
-    // The document lines, all or none: a refused line rolls back those before it.
     bool writeLines() {
-        std::vector<Record<FacturasR>> docLines;
-        docLines.reserve(lines_.size());
-        for (const std::string& bytes : lines_) docLines.push_back(documentLine(ConstRecordRef<PedidosR>(bytes)));
-        const bool done = inScope(kDocLines, [&] {
-            for (const Record<FacturasR>& docLine : docLines) {
-                file(kDocLines).setRecord(docLine.bytes());
-                if (!file(kDocLines).write().ok()) {
-                    failure_ = "renglón " + std::string(docLine.key().substr(10)) + " no se grabó";
-                    return false;
-                }
-            }
-            return true;
-        });
-        if (!done) {
-            notice_(kLineNotWritten, kStyleStop);
-            return false;
+        for (const std::string& bytes : lines_) {
+            const Record<FacturasR> docLine = documentLine(ConstRecordRef<PedidosR>(bytes));
+            file(kDocLines).setRecord(docLine.bytes());
+            if (file(kDocLines).write().ok()) continue;
+            failure_ = "renglón " + std::string(docLine.key().substr(10)) + " no se grabó (estado " +
+                       std::string(file(kDocLines).statusCode()) + ")";
+            return refuse(kLineNotWritten);
         }
-        for (const Record<FacturasR>& docLine : docLines) written_.emplace_back(docLine.key());
         return true;
     }
 
-    // The stock steps planned, an item's stock before its movement so that a
-    // movement on file always stands for stock taken. A failed write within
-    // a step gives its message and the issue goes on.
+    // The stock steps planned, an item's stock before its movement. A failed
+    // write within a step gives its message and the issue goes on.
     bool takeStock() {
-        if (stock_->hasItemSteps()) {
-            if (!inScope(kItems, [&] { return stock_->takeItemStock(), true; })) return false;
-            if (!inScope(kMovements, [&] { return stock_->writeMovements(id_), true; })) return false;
-        }
-        if (stock_->hasProductSteps() && !inScope(kProducts, [&] { return stock_->lowerProductStocks(), true; }))
-            return false;
+        stock_->takeItemStock();
+        stock_->writeMovements(id_);
+        stock_->lowerProductStocks();
         return true;
     }
 
@@ -388,51 +382,38 @@ private:
     bool writeHeader() {
         const auto order = common::findByKey<PedidosT>(file(kOrders), table_);
         if (!order) {
-            notice_(kNoOrderHeader, kStyleStop);
+            say(kNoOrderHeader, kStyleStop);
             failure_ = "el pedido desapareció antes de grabar el título";
             return false;
         }
         const Record<FacturasT> header = documentHeader(*order);
         file(kDocs).setRecord(header.bytes());
         if (!file(kDocs).write().ok()) {
-            notice_(kHeaderNotWritten, kStyleStop);
-            failure_ = "el título no se grabó";
-            return false;
+            failure_ = "el título no se grabó (estado " + std::string(file(kDocs).statusCode()) + ")";
+            return refuse(kHeaderNotWritten);
         }
         outcome_.header = std::string(header.bytes());
         return true;
     }
 
-    void removeOrder() {
-        removeOrderLines();
-
+    // The order's lines as they were read, then its header. A line or the
+    // header that cannot go fails the unit: a document never stands beside
+    // its order still on the table.
+    bool removeOrder() {
+        for (const std::string& bytes : lines_) {
+            file(kLines).setRecord(bytes);
+            if (file(kLines).remove().ok()) continue;
+            failure_ = "el renglón " + std::string(ConstRecordRef<PedidosR>(bytes).code(PedidosR::lineNumber)) +
+                       " del pedido no se borró";
+            return refuse(kLineNotDeleted, kStyleExclamation);
+        }
         if (!common::findByKey<PedidosT>(file(kOrders), table_)) {
-            notice_(kNoOrderHeader, kStyleExclamation);
-            return;
-        }
-        if (!file(kOrders).remove().ok()) {
-            platform::log::error("FACTURAR: documento " + id_ + ": el título del pedido quedó en la mesa");
-            notice_(kHeaderNotDeleted, kStyleExclamation);
-        }
-        blockTable();
-    }
-
-    // The order's lines, as they were read, go in one transaction.
-    void removeOrderLines() {
-        const bool done = inScope(kLines, [&] {
-            for (const std::string& bytes : lines_) {
-                file(kLines).setRecord(bytes);
-                if (file(kLines).remove().ok()) continue;
-                platform::log::error("FACTURAR: documento " + id_ + ": el renglón " +
-                                     std::string(ConstRecordRef<PedidosR>(bytes).code(PedidosR::lineNumber)) +
-                                     " quedó en el pedido");
-                say(kLineNotDeleted, kStyleExclamation);
-            }
+            say(kNoOrderHeader, kStyleExclamation);
             return true;
-        });
-        if (done) return;
-        platform::log::error("FACTURAR: documento " + id_ + ": los renglones del pedido quedaron en la mesa");
-        notice_(kLineNotDeleted, kStyleExclamation);
+        }
+        if (file(kOrders).remove().ok()) return true;
+        failure_ = "el título del pedido no se borró";
+        return refuse(kHeaderNotDeleted, kStyleExclamation);
     }
 
     void blockTable() {
@@ -441,45 +422,12 @@ private:
         const auto until = blockUntil(header.date(FacturasT::documentDate), header.text(FacturasT::documentTime),
                                       blockHours_);
         if (!until) return;
-        if (!common::findByKey<Mesas>(file(kTables), table_)) notice_(kNoTableForBlock, kStyleExclamation);
+        if (!common::findByKey<Mesas>(file(kTables), table_)) say(kNoTableForBlock, kStyleExclamation);
         records::RecordRef<Mesas> area(file(kTables).area());
         area.setDate(Mesas::blockUntilDate, until->date);
         area.setText(Mesas::blockUntilTime, until->time);
         area.setDigit(Mesas::blockFlag, 1);
-        if (!file(kTables).rewrite().ok()) notice_(kBlockNotWritten, kStyleExclamation);
-    }
-
-    // Puts back what the issue did: its lines deleted, its stock given back.
-    void undo() {
-        outcome_.result = IssueResult::Incomplete;
-        std::vector<std::string> notUndone;
-        int deleted = 0;
-        if (!committed_[kDocLines]) written_.clear();  // rolled back with their group
-        for (const std::string& key : written_) {
-            Record<FacturasR> r;
-            r.setKey(0, key);
-            file(kDocLines).setRecord(r.bytes());
-            if (file(kDocLines).remove().ok()) ++deleted;
-            else notUndone.push_back("renglón " + key.substr(10) + " no se borró");
-        }
-        common::Reversal reversal;
-        if (committed_[kMovements]) common::reverseMovements(stockFiles(), id_, reversal);
-        else if (committed_[kItems] && stock_)
-            for (const auto& [item, quantity] : stock_->consumed())
-                common::raiseItemStock(stockFiles(), item, quantity, reversal);
-        if (committed_[kProducts] && stock_)
-            for (const auto& [product, quantity] : stock_->lowered())
-                common::raiseProductStock(stockFiles(), product, quantity, reversal);
-        notUndone.insert(notUndone.end(), reversal.failures.begin(), reversal.failures.end());
-        std::string line = "FACTURAR: documento " + id_ + " incompleto (" + failure_ + "): grabados " +
-                           std::to_string(written_.size()) + " renglones, borrados " + std::to_string(deleted) +
-                           "; movimientos anulados " + std::to_string(reversal.movementsMarked) +
-                           ", existencias devueltas " + std::to_string(reversal.itemsRestored) + " de inventario y " +
-                           std::to_string(reversal.productsRestored) + " de productos; el pedido sigue en la mesa";
-        for (const std::string& n : notUndone) line += "; no se pudo: " + n;
-        platform::log::error(line);
-        notice_("Documento " + shownId(id_) + " incompleto, el pedido sigue en la mesa. Avise al supervisor!",
-                kStyleStop);
+        if (!file(kTables).rewrite().ok()) say(kBlockNotWritten, kStyleExclamation);
     }
 
     const platform::data::DataContext& data_;
@@ -488,14 +436,13 @@ private:
     const IssueNotice& notice_;
     const std::string table_;
     std::array<std::unique_ptr<OpenFile>, kFileCount> files_;
-    std::array<bool, kFileCount> committed_{};
     IssueOutcome outcome_;
     int desk_ = 0;
     int blockHours_ = 0;
     std::string id_;
     std::vector<std::string> lines_;
-    std::vector<std::string> written_;
     std::unique_ptr<common::StockConsumption> stock_;
+    platform::data::UnitOfWork* unit_ = nullptr;  // while the writes run
     std::string failure_;
     bool holding_ = false;
     std::vector<std::pair<std::string, int>> held_;

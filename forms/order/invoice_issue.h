@@ -11,19 +11,16 @@
 // removed and the table blocked for the largest block hours among the lines'
 // products.
 //
-// Each file's writes go in one transaction of that file (never one across
-// files), each begun only when everything it writes is at hand, so that a
-// file is held from other stations for its own writes and commit alone, in
-// one fixed order: document lines, item stocks, movements, product stocks,
-// header, order lines, order header. A refused document-line write rolls the
-// lines back: nothing of the issue is written. A refused header write, or a
-// stock file that cannot be written, is undone: the lines written are
-// deleted, the stock taken given back (its movements stay, marked "A").
-// Either way the order stays whole on the table and the outcome is
-// Incomplete, its id consumed. Every message goes through `notice`; the
-// caller shows them in order. A message raised while a file is being written
-// (a stock step refused) comes once that file is let go, so that no other
-// station waits for its answer.
+// Every write of the issue goes in one unit of work across the files: the
+// number's draw, the document lines, the item stocks, the movements, the
+// product stocks, the header, the order's removal and the table's block
+// commit together, once, or not at all. A refused write (a document line,
+// the header, an order line or header that cannot be removed) rolls the
+// whole unit back: the order stays whole on the table, the number is not
+// consumed and the outcome is Incomplete. A refused stock step is told and
+// the issue goes on, as before. Every message goes through `notice`, once
+// the unit has ended (no station waits for a message box), in the order
+// the messages came.
 #pragma once
 
 #include <functional>

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/common/audit_writer.h"
+#include "platform/data/unit_of_work.h"
 #include "forms/common/authorization.h"
 #include "forms/common/keypad.h"
 #include "forms/common/keypad_dialog.h"
@@ -121,21 +122,24 @@ void FrmEliminarRenglon::deleteLines() {
     bool deleted = false;
     for (const auto& line : run.lines) {
         regAnulacion_.set(line.bytes());
-        std::string auditKey;
-        if (!auditSentOnly || line.digit(PedidosR::sentFlag1) == 1) {
-            const common::AuditFacts auditFacts{
-                deskCode, fechaSistema_.view(), userName, mesaLectura_.view(), usuarioQueAutoriza_.view(), reason};
-            const auto audit = common::writeAudit(data, clock, common::AuditKind::LineDeleted, auditFacts,
-                                                  records::ConstRecordRef<PedidosR>(line.bytes()));
-            if (!audit.written) {
-                stop(common::kAuditWriteProblem, kStyleStop);
-                break;
+        // The audit record and the deletion commit together, before the
+        // void tickets print; a refusal rolls both back and is told after.
+        std::string_view refused;
+        {
+            platform::data::UnitOfWork unit(data);
+            if (!auditSentOnly || line.digit(PedidosR::sentFlag1) == 1) {
+                const common::AuditFacts auditFacts{
+                    deskCode, fechaSistema_.view(), userName, mesaLectura_.view(), usuarioQueAutoriza_.view(), reason};
+                if (!common::writeAudit(data, clock, common::AuditKind::LineDeleted, auditFacts,
+                                        records::ConstRecordRef<PedidosR>(line.bytes()))
+                         .written)
+                    refused = common::kAuditWriteProblem;
             }
-            auditKey = audit.key;
+            if (refused.empty() && (!deleteLine(file.file(), line).ok() || !unit.commit().ok()))
+                refused = "Problemas al eliminar renglón!";
         }
-        if (!deleteLine(file.file(), line).ok()) {
-            stop("Problemas al eliminar renglón!", kStyleStop);
-            if (!auditKey.empty()) common::withdrawAudit(data, auditKey);
+        if (!refused.empty()) {
+            stop(refused, kStyleStop);
             break;
         }
         deleted = true;

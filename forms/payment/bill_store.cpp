@@ -5,6 +5,7 @@
 #include "forms/common/hundredth.h"
 #include "forms/common/record_access.h"
 #include "forms/payment/receivables_movement.h"
+#include "platform/data/unit_of_work.h"
 #include "records/cuentasporcobrar.h"
 #include "records/payment_row.h"
 
@@ -79,6 +80,8 @@ Stored sendToReceivables(const platform::data::DataContext& data, std::string_vi
         header.move(*field, platform::values::Decimal{0, 2});
 
     createWhenMissing(data);
+    // The "FA" movement and the header's "P" commit together, or neither.
+    platform::data::UnitOfWork unit(data);
     common::OpenFile receivables(data, CuentasPorCobrar::file, OpenMode::Update);
     if (!receivables.ok()) return {kReceivablesRefused, std::nullopt};
     bool written = false;
@@ -89,10 +92,7 @@ Stored sendToReceivables(const platform::data::DataContext& data, std::string_vi
         if (!written && outcome.status != Status::DuplicateKey) break;
     }
     if (!written) return {kReceivablesRefused, std::nullopt};
-    if (!held.rewrite().ok()) {
-        receivables->remove();  // neither: the movement goes with the refused header
-        return {kDocumentRefused, std::nullopt};
-    }
+    if (!held.rewrite().ok() || !unit.commit().ok()) return {kDocumentRefused, std::nullopt};
     return {{}, records::Record<FacturasT>(held.bytes())};
 }
 

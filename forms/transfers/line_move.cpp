@@ -5,6 +5,7 @@
 #include "forms/common/file_problem.h"
 #include "forms/common/hundredth.h"
 #include "forms/common/record_access.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
 #include "platform/text/fit.h"
 #include "platform/values/decimal.h"
@@ -69,16 +70,16 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
     moved.move(PedidosR::lineAmount, amountOf(moved));
     moved.move(PedidosR::lineNumber, Decimal{move.receivingCount + 1, 0});
 
-    // The new line and the giving line's change commit together: a refusal
-    // on the way abandons both, so the quantity never stands on both tables.
-    platform::data::BulkScope together(lines.file(), platform::data::BulkScope::kWhole);
+    // The new line and the giving line's change commit together in one
+    // unit: a refusal on the way rolls both back, so the quantity never
+    // stands on both tables.
+    platform::data::UnitOfWork unit(data);
     auto refuse = [&](std::string_view message) {
         platform::log::error("mover renglón de " + giving + " a " + receiving + ": " +
                              common::fileProblem(lines.file()) + "; nada se escribió");
-        together.abandon();
+        unit.rollback();
         return std::string(message);
     };
-    if (!together.started().ok()) return refuse(move.writeRefused);
     records::RecordRef<PedidosR> area(lines->area());
     area.assign(moved.bytes());
     auto written = lines->write();
@@ -105,7 +106,7 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
         done = lines->remove().ok();
     }
     if (!done) return refuse(kLineNotRemoved);
-    if (!together.finish().ok()) return std::string(move.writeRefused);
+    if (!unit.commit().ok()) return std::string(move.writeRefused);
     return {};
 }
 

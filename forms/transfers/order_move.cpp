@@ -7,6 +7,7 @@
 #include "forms/common/file_problem.h"
 #include "forms/common/hundredth.h"
 #include "forms/common/record_access.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
 #include "platform/text/fit.h"
 #include "records/pedidos_r.h"
@@ -77,16 +78,6 @@ bool removeAll(platform::data::IndexedFile& file, const std::vector<std::string>
 
 // The lines as they were before a move whose headers were refused: the
 // copies deleted and the origin's lines written back, in one commit.
-void undoLines(platform::data::IndexedFile& file, const std::vector<std::string>& copies,
-               const std::vector<std::string>& originLines, const std::string& to) {
-    platform::data::BulkScope together(file, platform::data::BulkScope::kWhole);
-    const bool undone = together.started().ok() && removeAll(file, copies) && writeAll(file, originLines);
-    if (undone && together.finish().ok()) return;
-    together.abandon();
-    platform::log::error("mudar mesa: los renglones movidos a " + to +
-                         " no se pudieron devolver; quedan en la mesa destino sin su encabezado");
-}
-
 }  // namespace
 
 DestinationLines countDestinationLines(const platform::data::DataContext& data, std::string_view destination) {
@@ -183,40 +174,24 @@ bool writeScratch(platform::data::IndexedFile& scratch, const std::vector<std::s
     return together.finish().ok();
 }
 
-// The copies written and the origin's lines deleted, in one commit. Empty
-// when committed; otherwise the message, nothing written.
+// The copies written and the origin's lines deleted, inside the move's
+// unit. Empty when written; otherwise the message.
 std::string writeLines(platform::data::IndexedFile& lines, const MovePlan& plan,
                        const std::vector<std::string>& originLines) {
-    platform::data::BulkScope together(lines, platform::data::BulkScope::kWhole);
-    if (!together.started().ok()) return std::string(kLineNotWritten);
-    if (!writeAll(lines, plan.copies)) {
-        together.abandon();
-        return std::string(kLineNotWritten);
-    }
-    if (!removeAll(lines, originLines)) {
-        together.abandon();
-        return std::string(kOriginLinesNotDeleted);
-    }
-    if (!together.finish().ok()) return std::string(kLineNotWritten);
+    if (!writeAll(lines, plan.copies)) return std::string(kLineNotWritten);
+    if (!removeAll(lines, originLines)) return std::string(kOriginLinesNotDeleted);
     return {};
 }
 
-// The destination's header written and the origin's deleted, in one commit.
-// Empty when committed; otherwise the message, nothing written.
+// The destination's header written and the origin's deleted, inside the
+// move's unit. Empty when written; otherwise the message.
 std::string writeHeaders(platform::data::IndexedFile& headers, const MovePlan& plan,
                          const records::Record<PedidosT>& originHeader) {
-    platform::data::BulkScope together(headers, platform::data::BulkScope::kWhole);
-    std::string_view refused;
-    if (!together.started().ok()) return std::string(kHeaderNotWritten);
     records::RecordRef<PedidosT>(headers.area()).assign(plan.header.bytes());
-    if (!(plan.destinationHasHeader ? headers.rewrite() : headers.write()).ok()) refused = kHeaderNotWritten;
-    else {
-        records::RecordRef<PedidosT>(headers.area()).assign(originHeader.bytes());
-        if (!headers.remove().ok()) refused = kOriginHeaderNotDeleted;
-    }
-    if (refused.empty() && together.finish().ok()) return {};
-    together.abandon();
-    return std::string(refused.empty() ? kHeaderNotWritten : refused);
+    if (!(plan.destinationHasHeader ? headers.rewrite() : headers.write()).ok()) return std::string(kHeaderNotWritten);
+    records::RecordRef<PedidosT>(headers.area()).assign(originHeader.bytes());
+    if (!headers.remove().ok()) return std::string(kOriginHeaderNotDeleted);
+    return {};
 }
 
 }  // namespace
@@ -253,11 +228,13 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
         return refused;
 
     if (!writeScratch(scratch.file(), plan.scratchCopies)) return std::string(kScratchNotWritten);
+    // The lines and the headers in one unit: the order is under exactly one
+    // table, whatever happens; a refusal rolls the whole move back.
+    platform::data::UnitOfWork unit(data);
     if (auto refused = writeLines(lines.file(), plan, originLines); !refused.empty()) return refused;
-    auto refused = writeHeaders(headers.file(), plan, *originHeader);
-    // Headers refused: the lines go back as they were.
-    if (!refused.empty()) undoLines(lines.file(), plan.copies, originLines, plan.to);
-    return refused;
+    if (auto refused = writeHeaders(headers.file(), plan, *originHeader); !refused.empty()) return refused;
+    if (!unit.commit().ok()) return std::string(kLineNotWritten);
+    return {};
 }
 
 }  // namespace forms::transfers

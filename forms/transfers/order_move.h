@@ -3,8 +3,9 @@
 // doubled: every origin line is first copied into the station's TEMPORAL-R,
 // re-priced for the destination; the copies are written under the destination
 // (a time of entry already taken there gets the next free hundredth); only
-// then are the origin's lines and header deleted. The first failure undoes
-// what the move had written and names the step that failed.
+// then are the origin's lines and header deleted. The lines and headers go
+// in one unit of work: the first failure rolls the move back and names the
+// step that failed.
 //
 // The destination keeps its own header when it has one (waiter, customer,
 // order number, payment rows); otherwise the origin's header moves under the
@@ -13,9 +14,8 @@
 // the destination's service; a sum too large for its field is refused,
 // never wrapped.
 //
-// Everything is read and worked out first; then each file is written once,
-// in one commit of its own, in a fixed order (the scratch copy, the order
-// lines, the headers), so no station's write turn waits on another file.
+// Everything is read and worked out first; then the station's scratch copy
+// is written, and the order lines and headers in one commit.
 #pragma once
 
 #include <string>

@@ -5,6 +5,7 @@
 #include "forms/common/tables/order_header_start.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/table_lines.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
 #include "platform/text/fit.h"
 #include "records/cajas.h"
@@ -91,6 +92,9 @@ SideRefresh refreshSide(const platform::data::DataContext& data, platform::value
                         std::string_view tableCode, const SideSettings& settings) {
     SideRefresh out;
     const std::string table = platform::text::fit(tableCode, static_cast<std::size_t>(PedidosR::tableCode.length));
+    // The renumbering, the order number's draw and the header commit in one
+    // unit; a header refused rolls the draw back with it.
+    platform::data::UnitOfWork unit(data);
 
     LineSums sums;
     {
@@ -119,7 +123,6 @@ SideRefresh refreshSide(const platform::data::DataContext& data, platform::value
             renumbered.push_back(line);
         }
         if (!renumbered.empty()) {
-            platform::data::BulkScope together(lines.file(), platform::data::BulkScope::kWhole);
             bool renumberFailed = false;
             for (const auto& line : renumbered) {
                 records::RecordRef<PedidosR>(lines->area()).assign(line.bytes());
@@ -145,7 +148,10 @@ SideRefresh refreshSide(const platform::data::DataContext& data, platform::value
         out.messages.emplace_back(kHeaderNotRewritten);
         return out;
     }
-    if (!found && isZero(out.figures.total)) return out;
+    if (!found && isZero(out.figures.total)) {
+        unit.commit();
+        return out;
+    }
 
     records::Record<PedidosT> header;
     if (found) header = *found;
@@ -166,7 +172,10 @@ SideRefresh refreshSide(const platform::data::DataContext& data, platform::value
         return out;
     }
     // A header that already holds these figures is not written again.
-    if (found && header.bytes() == before) return out;
+    if (found && header.bytes() == before) {
+        unit.commit();
+        return out;
+    }
 
     if (!found) {
         const auto draw = common::drawCounter(data, common::CounterKind::Order);
@@ -175,7 +184,7 @@ SideRefresh refreshSide(const platform::data::DataContext& data, platform::value
             out.messages.emplace_back(message);
     }
     records::RecordRef<PedidosT>(headers->area()).assign(header.bytes());
-    if (!(found ? headers->rewrite() : headers->write()).ok())
+    if (!(found ? headers->rewrite() : headers->write()).ok() || !unit.commit().ok())
         out.messages.emplace_back(found ? kHeaderNotRewritten : kHeaderNotWritten);
     return out;
 }

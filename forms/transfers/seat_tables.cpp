@@ -4,6 +4,7 @@
 
 #include "forms/common/record_access.h"
 #include "forms/common/tables/seat_code.h"
+#include "platform/data/unit_of_work.h"
 #include "records/mesas.h"
 #include "records/record.h"
 
@@ -25,6 +26,8 @@ SeatTablesOutcome makeSeatTables(const platform::data::DataContext& data, std::s
 
     auto& tables = held.file();
     auto area = held.record();
+    // Every seat's table in one commit.
+    platform::data::UnitOfWork unit(data);
     for (int seat = 1; seat <= seats; ++seat) {
         const auto code = common::seatCode(tableCode, seat);
         if (!code) break;
@@ -32,6 +35,7 @@ SeatTablesOutcome makeSeatTables(const platform::data::DataContext& data, std::s
         area.setText(Mesas::tableCode, *code);
         if (tables.write().status == Status::DuplicateKey) tables.rewrite();
     }
+    unit.commit();
     return SeatTablesOutcome::Made;
 }
 

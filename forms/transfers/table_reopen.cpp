@@ -8,6 +8,7 @@
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
 #include "forms/common/sales/stock.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
 #include "platform/text/fit.h"
 #include "platform/values/field.h"
@@ -89,8 +90,19 @@ ReopenResult reopenDocument(const platform::data::DataContext& data, platform::v
     for (common::OpenFile* f : {&lines, &headers, &products, movements ? &*movements : nullptr, items ? &*items : nullptr})
         if (f && !f->ok()) return refuse(common::openProblemMessage(f->file().entry().name, f->opened()));
 
+    // Steps 1 to 4 in one unit: a refused line, annulment or header rolls
+    // the whole reopen back, so the lines never stand on the table beside
+    // a document still issued.
+    platform::data::UnitOfWork unit(data);
+    auto rollBack = [&](std::string_view message, const std::string& what) {
+        platform::log::error("reabrir mesa " + table + ": documento " + std::string(documentId) + ": " + what +
+                             "; nada se escribió");
+        out.annulled = false;
+        out.messages.emplace_back(message);
+        return out;
+    };
+
     // 1. The lines back, each under a free time of entry, and their stock.
-    std::vector<std::string> written;
     common::Reversal stockBack;
     const common::StockFiles productFiles{products.file(), movements ? items->file() : products.file(),
                                           movements ? movements->file() : products.file()};
@@ -105,11 +117,7 @@ ReopenResult reopenDocument(const platform::data::DataContext& data, platform::v
             area.setText(PedidosR::entryTime, later);
             outcome = lines->write();
         }
-        if (outcome.ok()) written.push_back(std::string(area.text(PedidosR::entryTime)));
-        else {
-            platform::log::error("reabrir mesa " + table + ": " + common::fileProblem(lines.file()));
-            out.messages.emplace_back(kLineNotWritten);
-        }
+        if (!outcome.ok()) return rollBack(kLineNotWritten, common::fileProblem(lines.file()));
         if (switches.productStock)
             common::raiseProductStock(productFiles,
                                       records::ConstRecordRef<FacturasR>(documentLine).text(FacturasR::productCode),
@@ -123,14 +131,7 @@ ReopenResult reopenDocument(const platform::data::DataContext& data, platform::v
 
     // 2. The document annulled; refused, the reopen stops here.
     document.record().setText(FacturasT::status, "A");
-    if (!document.rewrite().ok()) {
-        std::string list;
-        for (const auto& t : written) list += " " + t;
-        platform::log::error("reabrir mesa " + table + ": documento " + std::string(documentId) +
-                             " no se anuló; renglones ya escritos en PEDIDOS-R (hora de entrada):" + list);
-        out.messages.emplace_back(kNotAnnulled);
-        return out;
-    }
+    if (!document.rewrite().ok()) return rollBack(kNotAnnulled, "no se anuló");
     out.annulled = true;
 
     // 3. The order header rebuilt, unless the table has one already.
@@ -143,7 +144,7 @@ ReopenResult reopenDocument(const platform::data::DataContext& data, platform::v
             std::copy_n(documentImage.begin() + c.documentOffset, c.length,
                         header.mutableBytes().begin() + c.headerOffset);
         records::RecordRef<PedidosT>(headers->area()).assign(header.bytes());
-        if (!headers->write().ok()) out.messages.emplace_back(kHeaderNotWritten);
+        if (!headers->write().ok()) return rollBack(kHeaderNotWritten, "el encabezado del pedido no se grabó");
     }
 
     // 4. The document's movements given back.
@@ -155,6 +156,8 @@ ReopenResult reopenDocument(const platform::data::DataContext& data, platform::v
             out.messages.emplace_back(kMovementsNotBack);
         }
     }
+    if (const auto done = unit.commit(); !done.ok())
+        return rollBack(kNotAnnulled, "la unidad no se confirmó (estado " + std::string(done.code()) + ")");
     return out;
 }
 

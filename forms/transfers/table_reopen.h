@@ -7,9 +7,10 @@
 // under its record lock and must still be the table's and unpaid; every file
 // is opened before anything is written, so a refusal leaves the files as
 // they were. A rebuilt line whose time of entry is taken on the table gets
-// the next free hundredth and keeps its price number. When the annulment
-// itself is refused the reopen stops there: no order header, no movement
-// given back, and the log lists what had been written.
+// the next free hundredth and keeps its price number. Everything is written
+// in one unit of work: a refused line, annulment or order header rolls the
+// whole reopen back (its message, nothing written); a stock or movement
+// that cannot be given back is told and the reopen goes on.
 #pragma once
 
 #include <string>

@@ -5,12 +5,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <map>
 #include <cstdlib>
 #include <iostream>
 #include <random>
 
 #include "platform/data/indexed_file.h"
 #include "tests/support/child_process.h"
+#include "tests/support/data_context.h"
+#include "tests/support/temp_workdir.h"
 
 namespace ostrel::testing {
 namespace {
@@ -99,6 +102,72 @@ std::vector<KillPoint> randomKillPoints(int writes, int count) {
     std::vector<KillPoint> points;
     for (int i = 0; i < count; ++i) points.push_back({KillPoint::Kind::AfterWrite, at(draw)});
     return points;
+}
+
+namespace {
+
+using Files = std::map<std::string, std::vector<std::string>>;
+
+Files filesOf(const platform::data::DataContext& data, const std::vector<std::string_view>& names) {
+    Files files;
+    for (auto name : names) files[std::string(name)] = allRecords(data, name);
+    return files;
+}
+
+std::string describe(const Files& files) {
+    std::string text;
+    for (const auto& [name, records] : files) text += name + ": " + std::to_string(records.size()) + " records\n";
+    return text;
+}
+
+}  // namespace
+
+void killAtEveryPoint(const WholeOrNothing& test) {
+    if (const auto child = killChild()) {
+        test.run(dataContext(child->workdir, "CAJA1"));
+        endKillChild(*child);
+    }
+    Files before, whole;
+    {
+        TempWorkdir folder;
+        const auto data = dataContext(folder);
+        test.prepare(data);
+        before = filesOf(data, test.files);
+        test.run(data);
+        whole = filesOf(data, test.files);
+        ASSERT_NE(before, whole) << "the operation changed nothing";
+    }
+    const auto killAt = [&](const KillPoint& point) {
+        SCOPED_TRACE(point.name());
+        TempWorkdir folder;
+        const auto data = dataContext(folder);
+        test.prepare(data);
+        const KillEnd end = runKilled(folder.path(), point);
+        EXPECT_NE(end, KillEnd::Failed);
+        const Files after = filesOf(data, test.files);
+        const bool isWhole = after == whole;
+        EXPECT_TRUE(after == before || isWhole) << describe(after);
+        const bool past = point.kind == KillPoint::Kind::AfterOperation ||
+                          (point.kind == KillPoint::Kind::AfterCommit && point.count == test.commits);
+        if (point.kind == KillPoint::Kind::BeforeWrites || past) {
+            EXPECT_EQ(isWhole, past);
+        }
+        test.next(data, isWhole);
+        return end;
+    };
+    killAt({KillPoint::Kind::BeforeWrites, 0});
+    if (longRuns()) {
+        for (const KillPoint& point : randomKillPoints(test.writes)) killAt(point);
+    } else {
+        int killed = 0;
+        for (int n = 1; n <= test.writes + 1; ++n) {
+            if (killAt({KillPoint::Kind::AfterWrite, n}) != KillEnd::Killed) break;
+            ++killed;
+        }
+        EXPECT_EQ(killed, test.writes) << "writes inside the operation's units";
+    }
+    for (int n = 1; n <= test.commits; ++n) killAt({KillPoint::Kind::AfterCommit, n});
+    killAt({KillPoint::Kind::AfterOperation, 0});
 }
 
 void loadRecords(const platform::data::DataContext& data, std::string_view name,

@@ -22,6 +22,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,25 @@ bool longRuns();
 // The long form's points: 100 writes drawn at random in 1..`writes`, the
 // seed logged so that a failure can be run again (OSTREL_KILL_SEED).
 std::vector<KillPoint> randomKillPoints(int writes, int count = 100);
+
+// The kill test of an operation that must leave its files exactly as they
+// were or exactly as a whole run leaves them. Run from the test's body, in
+// the parent and in the child alike: in the child it runs the operation
+// over the child's folder and ends the child; in the parent it takes the
+// files before and after a whole run in a folder of its own, then for every
+// point (before, each of `writes` writes, each of `commits` commits, after;
+// 100 random writes in the long form) prepares a folder, kills a child
+// there, checks that `files` are as before or as after, and runs `next`
+// (the next operation, with its own checks; `whole`: the killed one took).
+struct WholeOrNothing {
+    std::function<void(const platform::data::DataContext&)> prepare;
+    std::function<void(const platform::data::DataContext&)> run;
+    std::vector<std::string_view> files;
+    int writes = 0;
+    int commits = 1;
+    std::function<void(const platform::data::DataContext&, bool whole)> next;
+};
+void killAtEveryPoint(const WholeOrNothing& test);
 
 // The fixture's files: `name` made anew with `records` (blank-padded to the
 // record length), and every record of a file in primary-key order (none

@@ -1,14 +1,17 @@
 #include "forms/common/kitchen/kitchen_job.h"
 
 #include <map>
+#include <utility>
 
 #include "forms/common/counters.h"
+#include "forms/common/kitchen/kitchen_in_print.h"
 #include "forms/common/kitchen/kitchen_monitor.h"
 #include "forms/common/kitchen/kitchen_print.h"
 #include "forms/common/printing/print_command.h"
 #include "forms/common/printing/print_output.h"
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/tables/table_hold.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/forms/message.h"
 #include "platform/log/log.h"
 #include "platform/text/cp1252.h"
@@ -54,51 +57,118 @@ void KitchenJob::run(const std::vector<int>& slots) {
         if (pass(slot) == Step::End) return;
 }
 
+// A pass in two units around the prints: the first draws every ticket's
+// number and records the tickets in print; then each ticket (those a
+// stopped station left in print first) is written and printed; the second
+// unit marks the lines of every ticket printed, writes their monitor
+// records and takes them out of print. Messages raised while a unit is open
+// are shown once it has ended; a kitchen display's ticket (its own writes
+// and messages) goes out before the first unit.
 KitchenJob::Step KitchenJob::pass(int slot) {
+    std::vector<TicketInPrint> tickets = ticketsInPrint(data_, setup_.source, setup_.owner, slot);
+    const std::size_t resent = tickets.size();
+    inPrint_.clear();
+    for (const TicketInPrint& t : tickets) inPrint_.insert(t.keys.begin(), t.keys.end());
+    for (std::size_t i = 0; i < resent; ++i)
+        platform::log::info("Comanda: impresora " + printerKey(tickets[i].printer) + ", la comanda " +
+                            tickets[i].number + " quedó sin marcar; se imprime de nuevo");
+
     const KitchenLines read = readKitchenLines(data_, setup_.source, setup_.owner);
     if (!read.read) return Step::End;
+    // The printers to visit, in order, with the line each is limited to
+    // (one-ticket-per-line mode) and its counter.
+    struct Visit {
+        int code;
+        std::string lineNumber;
+        int counter;
+    };
+    std::vector<Visit> visits;
     if (setup_.perLine) {
-        for (const KitchenLine& line : read.lines) {
-            if (!pending(line, slot) || line.slot(slot).printer == 0) continue;
-            if (printer(line.slot(slot).printer % 100, slot, line.lineNumber, 1) == Step::End) return Step::End;
+        for (const KitchenLine& line : read.lines)
+            if (pending(line, slot) && line.slot(slot).printer != 0 && !inPrint_.contains(line.key))
+                visits.push_back({line.slot(slot).printer % 100, line.lineNumber, 1});
+    } else {
+        std::map<int, int> counts;
+        for (const KitchenLine& line : read.lines)
+            if (pending(line, slot) && line.slot(slot).printer > 0 && !inPrint_.contains(line.key))
+                ++counts[line.slot(slot).printer];
+        for (const auto& [code, n] : counts) {
+            if (code > kLastPrinter) {
+                platform::log::warning("Comanda: impresora " + std::to_string(code) + " fuera de 01-20; " +
+                                       std::to_string(n) + " renglones quedan pendientes");
+                visits.push_back({-code, {}, 0});  // told in turn
+                continue;
+            }
+            visits.push_back({code, {}, kitchenCounterFor(code)});
         }
-        return Step::Next;
     }
-    std::map<int, int> counts;
-    for (const KitchenLine& line : read.lines)
-        if (pending(line, slot) && line.slot(slot).printer > 0) ++counts[line.slot(slot).printer];
-    for (const auto& [code, n] : counts) {
-        if (code > kLastPrinter) {
-            platform::log::warning("Comanda: impresora " + std::to_string(code) + " fuera de 01-20; " +
-                                   std::to_string(n) + " renglones quedan pendientes");
-            hooks_.notice(kKitchenPrinterMissing, kStyleExclamation);
-            continue;
+
+    // Kitchen displays first, outside any unit.
+    std::vector<Visit> printing;
+    for (const Visit& v : visits) {
+        if (v.code > 0 && setup_.displays) {
+            const ReadResult found = LEERIMPRESORA(printers_, printerKey(v.code), StatusRule::value(1));
+            if (found == ReadResult::Found) {
+                const records::Record<Impresoras> record(printers_.record());
+                const KitchenJobHooks::Printer printerRecord(record.bytes());
+                if (printerRecord.digit(Impresoras::kitchenDisplayFlag) == 1) {
+                    if (!hooks_.displayTicket(printerRecord, v.code, slot)) return Step::End;
+                    continue;
+                }
+            }
         }
-        if (printer(code, slot, {}, kitchenCounterFor(code)) == Step::End) return Step::End;
+        printing.push_back(v);
     }
-    return Step::Next;
+
+    // The first unit: every ticket's number and its record in print.
+    Step step = Step::Next;
+    {
+        const Holding holding(*this);
+        platform::data::UnitOfWork unit(data_);
+        const std::size_t before = tickets.size();
+        for (const Visit& v : printing) {
+            if (v.code < 0) {
+                say(kKitchenPrinterMissing, kStyleExclamation);
+                continue;
+            }
+            step = printer(v.code, slot, v.lineNumber, v.counter, tickets);
+            if (step == Step::End) break;
+        }
+        if (tickets.size() > before && !unit.commit().ok()) {
+            platform::log::warning("Comanda: no se pudieron anotar las comandas en impresión; sus renglones quedan "
+                                   "pendientes");
+            tickets.resize(before);
+            say(kKitchenPrintFailed, kStyleExclamation);
+        }
+    }
+
+    // The prints, then the second unit.
+    std::vector<const TicketInPrint*> printed;
+    for (const TicketInPrint& t : tickets)
+        if (printTicket(t)) printed.push_back(&t);
+    if (!printed.empty() && markPrinted(printed) == Step::End) return Step::End;
+    return step;
 }
 
-KitchenJob::Step KitchenJob::printer(int printerCode, int slot, const std::string& lineNumber, int counter) {
+KitchenJob::Step KitchenJob::printer(int printerCode, int slot, const std::string& lineNumber, int counter,
+                                     std::vector<TicketInPrint>& tickets) {
     const ReadResult found = LEERIMPRESORA(printers_, printerKey(printerCode), StatusRule::value(1));
     if (found == ReadResult::Failed) {
         platform::log::warning("Comanda: no se pudo leer IMPRESORAS; la comanda termina");
         return Step::End;
     }
     if (found == ReadResult::Missing) {
-        hooks_.notice(kKitchenPrinterMissing, kStyleExclamation);
+        say(kKitchenPrinterMissing, kStyleExclamation);
         return Step::Next;
     }
     const records::Record<Impresoras> record(printers_.record());
     const KitchenJobHooks::Printer printerRecord(record.bytes());
-    if (setup_.displays && printerRecord.digit(Impresoras::kitchenDisplayFlag) == 1)
-        return hooks_.displayTicket(printerRecord, printerCode, slot) ? Step::Next : Step::End;
 
     const KitchenLines read = readKitchenLines(data_, setup_.source, setup_.owner);
     if (!read.read) return Step::End;
     std::vector<KitchenLine> taken;
     for (const KitchenLine& line : read.lines) {
-        if (line.slot(slot).sent == 1) continue;
+        if (line.slot(slot).sent == 1 || inPrint_.contains(line.key)) continue;
         const bool chosen = lineNumber.empty() ? line.slot(slot).printer == printerCode : line.lineNumber == lineNumber;
         if (chosen) taken.push_back(line);
     }
@@ -108,62 +178,130 @@ KitchenJob::Step KitchenJob::printer(int printerCode, int slot, const std::strin
         static_cast<std::size_t>(kitchenItemsPerTicket(kitchenSizes(setup_.deskRecord).linesPerItem));
     for (std::size_t first = 0; first < items.size(); first += perTicket) {
         const Step step = ticket(printerRecord, printerCode, slot, items, first,
-                                 std::min(perTicket, items.size() - first), counter, rules);
+                                 std::min(perTicket, items.size() - first), counter, rules, tickets);
         if (step == Step::End) return Step::End;
     }
     return Step::Next;
 }
 
+// One ticket built inside the pass's first unit: its number drawn, its
+// bytes rendered and the ticket recorded in print.
 KitchenJob::Step KitchenJob::ticket(const KitchenJobHooks::Printer& printer, int printerCode, int slot,
                                     const std::vector<KitchenItem>& items, std::size_t first, std::size_t count,
-                                    int counter, const KitchenItemRules& rules) {
+                                    int counter, const KitchenItemRules& rules, std::vector<TicketInPrint>& tickets) {
     values_.clear();
     if (!hooks_.fillHeader(values_, printer)) return Step::End;
     writeKitchenItems(items, first, count, values_);
-
+    const KitchenSizes sizes = kitchenSizes(setup_.deskRecord);
+    if (const auto refusal = kitchenSizeRefusal(sizes, static_cast<int>(count)); !refusal.empty()) {
+        say(refusal, kStyleExclamation);
+        return Step::End;
+    }
     const CounterDraw draw = drawCounter(data_, CounterKind::Kitchen, counter);
     if (!draw.drawn()) {
-        hooks_.notice(kitchenCounterMessage(draw.result), kStyleStop);
+        say(kitchenCounterMessage(draw.result), kStyleStop);
         return Step::End;
     }
     hooks_.fillNumber(values_, draw.number);
-    const KitchenSizes sizes = kitchenSizes(setup_.deskRecord);
-    if (const auto refusal = kitchenSizeRefusal(sizes, static_cast<int>(count)); !refusal.empty()) {
-        hooks_.notice(refusal, kStyleExclamation);
-        return Step::End;
+
+    TicketInPrint t;
+    t.source = setup_.source;
+    t.owner = setup_.owner;
+    t.slot = slot;
+    t.printer = printerCode;
+    t.number = draw.number;
+    t.tableCode = setup_.tableCode;
+    t.fileName = kitchenTicketName(setup_.desk, printerCode, draw.number).value_or(std::string());
+    for (std::size_t k = first; k < first + count; ++k) {
+        t.keys.insert(t.keys.end(), items[k].keys.begin(), items[k].keys.end());
+        if (rules.monitor && items[k].monitor) t.monitor.push_back(*items[k].monitor);
     }
-    const auto fileName = kitchenTicketName(setup_.desk, printerCode, draw.number);
     const PrinterHeadings headings = printerHeadings(printer);
     const KitchenRender render{setup_.templates, values_, kitchenCodes(), headings, {}};
-    if (!fileName || !writeWholeFile(paths_, *fileName, kitchenTicketLines(render, sizes, static_cast<int>(count)))) {
-        platform::log::warning("Comanda: impresora " + printerKey(printerCode) + ", no se pudo grabar " +
-                               platform::text::cp1252ToUtf8(fileName.value_or(setup_.desk)));
-        hooks_.notice(kKitchenPrintFailed, kStyleExclamation);
+    for (const std::string& line : kitchenTicketLines(render, sizes, static_cast<int>(count)))
+        t.bytes += line + "\r\n";
+    if (t.fileName.empty() || !recordTicketInPrint(data_, t)) {
+        platform::log::warning("Comanda: impresora " + printerKey(printerCode) + ", no se pudo anotar la comanda " +
+                               t.number + "; sus renglones quedan pendientes");
+        say(kKitchenPrintFailed, kStyleExclamation);
         return Step::Next;
     }
-    if (!printFile(printer, *fileName)) return Step::Next;
-
-    std::vector<std::string> keys;
-    std::vector<MonitorEntry> entries;
-    for (std::size_t k = first; k < first + count; ++k) {
-        keys.insert(keys.end(), items[k].keys.begin(), items[k].keys.end());
-        if (items[k].monitor) entries.push_back(*items[k].monitor);
-    }
-    const bool marked = markKitchenLines(data_, setup_.source, slot, keys, [&] {
-        hooks_.notice(markRefusedMessage(setup_.source), kStyleExclamation);
-    });
-    if (!marked) {
-        platform::log::warning("Comanda: no se pudieron marcar los renglones enviados");
-        return Step::End;
-    }
-    if (!rules.monitor || entries.empty()) return Step::Next;
-    const MonitorOutcome monitor = writeMonitorRecord(data_, entries, setup_.tableCode, hooks_.timeOfDay());
-    if (monitor.result == MonitorWrite::NotDrawn) {
-        hooks_.notice(kitchenCounterMessage(monitor.draw), kStyleStop);
-        return Step::End;
-    }
-    if (monitor.result == MonitorWrite::NotWritten) hooks_.notice(kMonitorNotWritten, kStyleStop);
+    inPrint_.insert(t.keys.begin(), t.keys.end());
+    tickets.push_back(std::move(t));
     return Step::Next;
+}
+
+// The ticket's file written whole and printed by its printer's command;
+// false, with its message, when either failed (the ticket stays in print).
+bool KitchenJob::printTicket(const TicketInPrint& ticket) {
+    const ReadResult found = LEERIMPRESORA(printers_, printerKey(ticket.printer), StatusRule::value(1));
+    if (found != ReadResult::Found) {
+        if (found == ReadResult::Missing) hooks_.notice(kKitchenPrinterMissing, kStyleExclamation);
+        return false;
+    }
+    const records::Record<Impresoras> record(printers_.record());
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < ticket.bytes.size();) {
+        const std::size_t end = ticket.bytes.find("\r\n", at);
+        lines.push_back(ticket.bytes.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end == std::string::npos ? ticket.bytes.size() : end + 2;
+    }
+    if (!writeWholeFile(paths_, ticket.fileName, lines)) {
+        platform::log::warning("Comanda: impresora " + printerKey(ticket.printer) + ", no se pudo grabar " +
+                               platform::text::cp1252ToUtf8(ticket.fileName));
+        hooks_.notice(kKitchenPrintFailed, kStyleExclamation);
+        return false;
+    }
+    return printFile(KitchenJobHooks::Printer(record.bytes()), ticket.fileName);
+}
+
+// The second unit: the lines of every ticket printed marked sent, their
+// kitchen-monitor records, the tickets out of print. A refused mark or
+// monitor record rolls the unit back: those tickets stay in print and the
+// next send prints them again, as they are.
+KitchenJob::Step KitchenJob::markPrinted(const std::vector<const TicketInPrint*>& printed) {
+    Step step = Step::Next;
+    const Holding holding(*this);
+    platform::data::UnitOfWork unit(data_);
+    bool whole = true;
+    for (const TicketInPrint* ticket : printed) {
+        const bool marked = markKitchenLines(data_, setup_.source, ticket->slot, ticket->keys, [&] {
+            say(markRefusedMessage(setup_.source), kStyleExclamation);
+            whole = false;
+        });
+        if (!marked) {
+            platform::log::warning("Comanda: no se pudieron marcar los renglones enviados");
+            return Step::End;
+        }
+        if (!ticket->monitor.empty()) {
+            const MonitorOutcome monitor =
+                writeMonitorRecord(data_, ticket->monitor, ticket->tableCode, hooks_.timeOfDay());
+            if (monitor.result == MonitorWrite::NotDrawn) {
+                say(kitchenCounterMessage(monitor.draw), kStyleStop);
+                return Step::End;
+            }
+            if (monitor.result == MonitorWrite::NotWritten) {
+                say(kMonitorNotWritten, kStyleStop);
+                whole = false;
+            }
+        }
+        if (!removeTicketInPrint(data_, *ticket)) whole = false;
+    }
+    if (whole && unit.commit().ok()) return step;
+    platform::log::warning("Comanda: comandas impresas y sin marcar; quedan para imprimirse de nuevo");
+    return step;
+}
+
+void KitchenJob::say(std::string_view text, int style) {
+    if (holding_) held_.emplace_back(text, style);
+    else hooks_.notice(text, style);
+}
+
+KitchenJob::Holding::Holding(KitchenJob& job) : job_(job) { job_.holding_ = true; }
+
+KitchenJob::Holding::~Holding() {
+    job_.holding_ = false;
+    for (const auto& [text, style] : std::exchange(job_.held_, {})) job_.hooks_.notice(text, style);
 }
 
 // Runs the ticket's command (or the fixed firm's two) to its end; false,

@@ -18,12 +18,22 @@
 // ticket file not written or a command that did not end with 0. In order
 // mode the job holds the table's lock record: a table another station holds
 // is left to it.
+//
+// A pass commits two units around its prints (kitchen_in_print.h): the
+// first draws every ticket's number and records the tickets in print, the
+// second marks the lines of the tickets printed, writes their monitor
+// records and takes them out of print. Tickets a stopped station left in
+// print are printed again first, as they were. No message box shows while
+// a unit is open: what is said meanwhile comes once it has ended.
 #pragma once
 
+#include <set>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
+#include "forms/common/kitchen/kitchen_in_print.h"
 #include "forms/common/kitchen/kitchen_items.h"
 #include "forms/common/kitchen/kitchen_lines.h"
 #include "forms/common/printing/print_templates.h"
@@ -86,10 +96,23 @@ public:
 private:
     enum class Step { Next, End };
     Step pass(int slot);
-    Step printer(int printerCode, int slot, const std::string& lineNumber, int counter);
+    Step printer(int printerCode, int slot, const std::string& lineNumber, int counter,
+                 std::vector<TicketInPrint>& tickets);
     Step ticket(const KitchenJobHooks::Printer& printer, int printerCode, int slot, const std::vector<KitchenItem>& items,
-                std::size_t first, std::size_t count, int counter, const KitchenItemRules& rules);
+                std::size_t first, std::size_t count, int counter, const KitchenItemRules& rules,
+                std::vector<TicketInPrint>& tickets);
+    bool printTicket(const TicketInPrint& ticket);
+    Step markPrinted(const std::vector<const TicketInPrint*>& printed);
     bool printFile(const KitchenJobHooks::Printer& printer, const std::string& fileName);
+    // Messages said while a unit is open wait for its end.
+    void say(std::string_view text, int style);
+    struct Holding {
+        explicit Holding(KitchenJob& job);
+        ~Holding();
+        Holding(const Holding&) = delete;
+        Holding& operator=(const Holding&) = delete;
+        KitchenJob& job_;
+    };
 
     const platform::data::DataContext& data_;
     const platform::data::StationPaths& paths_;
@@ -97,6 +120,9 @@ private:
     const KitchenJobSetup& setup_;
     KitchenJobHooks& hooks_;
     ValueTable values_;
+    std::set<std::string> inPrint_;  // keys of the slot's lines on a ticket in print
+    bool holding_ = false;
+    std::vector<std::pair<std::string, int>> held_;
 };
 
 }  // namespace forms::common

@@ -120,8 +120,6 @@ bool markLines(const platform::data::DataContext& data, int slot, const std::vec
     OpenFile file(data, L::file, OpenMode::Update);
     if (!file.ok()) return false;
     const auto& sent = LineFields<L>::sent[static_cast<std::size_t>(slot - 1)];
-    // A ticket's marks commit together: one durable write per ticket.
-    platform::data::BulkScope together(file.file(), platform::data::BulkScope::kWhole);
     for (const std::string& key : keys) {
         const auto found = findByKey<L>(file.file(), key);
         if (!found) {

@@ -52,9 +52,10 @@ struct KitchenLines {
 KitchenLines readKitchenLines(const platform::data::DataContext& data, KitchenSource source, std::string_view owner);
 
 // Sets slot `slot` (1..4) of the lines whose keys are `keys` to "1" and
-// rewrites them, one at a time. `refused` runs once for every line whose
-// rewrite (or read) was refused: that line stays pending. False when the file
-// could not be opened (nothing marked).
+// rewrites them, one at a time, inside the caller's unit (one commit a
+// ticket). `refused` runs once for every line whose rewrite (or read) was
+// refused: that line stays pending. False when the file could not be opened
+// (nothing marked).
 bool markKitchenLines(const platform::data::DataContext& data, KitchenSource source, int slot,
                       const std::vector<std::string>& keys, const std::function<void()>& refused);
 

@@ -47,13 +47,13 @@ const Failure kFailures[] = {
      },
      {message(kPrintFailed)}, "0000", "1000", "00000002", "00000002", {"01-03-00000001.TXT", "01-04-00000001.TXT"}},
     {"copies 0", [](KitchenStation& t) { t.deskSizes(3, 2, 1, 0); }, {message("Nro. de copias es Cero (0)!")}, "0000",
-     "0000", "00000002", "00000001", {}},
+     "0000", "00000001", "00000001", {}},
     {"header count 0", [](KitchenStation& t) { t.deskSizes(0, 2, 1, 1); },
-     {message("Tamaño del documento inválido!")}, "0000", "0000", "00000002", "00000001", {}},
+     {message("Tamaño del documento inválido!")}, "0000", "0000", "00000001", "00000001", {}},
     {"header count 16", [](KitchenStation& t) { t.deskSizes(16, 2, 1, 1); },
-     {message("Tamaño del documento inválido!")}, "0000", "0000", "00000002", "00000001", {}},
+     {message("Tamaño del documento inválido!")}, "0000", "0000", "00000001", "00000001", {}},
     {"three lines per item", [](KitchenStation& t) { t.deskSizes(3, 3, 1, 1); },
-     {message("Tamaño del documento inválido!")}, "0000", "0000", "00000002", "00000001", {}},
+     {message("Tamaño del documento inválido!")}, "0000", "0000", "00000001", "00000001", {}},
     {"missing template", [](KitchenStation& t) { fs::remove(t.path("DATA/PIEPAGINACOM01.TXT")); },
      {message("Formato de comanda no existe!")}, "0000", "0000", "00000001", "00000001", {}},
     {"no counters record", [](KitchenStation& t) { t.station.load("CONSECUTIVOS", {}); },
@@ -154,8 +154,10 @@ TEST(KitchenLimits, ASendAfterTheMendPrintsExactlyWhatWasLeft) {
     ASSERT_EQ(t.open("frmImprimirComanda", 1).exitStatus, 0);
     t.edit<Impresoras>("003", [](auto& r) { r.setText(Impresoras::commandBefore, "PRINT /D:LPT3"); });
     ASSERT_EQ(t.open("frmImprimirComanda").exitStatus, 0);
-    EXPECT_EQ(t.commands(), std::vector<std::string>{"PRINT /D:LPT3 COMANDAS\\01-03-00000002.TXT"});
+    // The ticket left in print goes out as it was drawn, under its number.
+    EXPECT_EQ(t.commands(), std::vector<std::string>{"PRINT /D:LPT3 COMANDAS\\01-03-00000001.TXT"});
     EXPECT_EQ(t.sent("12000001"), "1000");
+    EXPECT_EQ(t.counter(3), "00000002");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Invoicing from the order screen, driven headless from frmPedidos over real
 // files with the test doubles: the dine-in issue field by field, its stock and
-// movements; the refusals that consume nothing; the undo of an issue that
-// cannot complete.
+// movements; the refusals that consume nothing; the rollback of an issue
+// that cannot complete.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,6 +37,18 @@ Decimal itemStock(const InvoiceStation& s, std::string_view code) {
 }
 std::string counterOfDesk1(const InvoiceStation& s) {
     return s.find("CONSECUTIVOS", "01")->substr(records::Consecutivos::documentCounter(1).offset, 8);
+}
+
+// A trigger on the embedded store of data file `file` that refuses the
+// writes `when` names ("BEFORE INSERT ON rec ...").
+bool refuseOn(const InvoiceStation& s, std::string_view file, const std::string& when) {
+    sqlite3* db = nullptr;
+    const auto path = s.workdir().path() / "DATA" / (std::string(file) + ".DAT");
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return false;
+    const std::string refuse = "CREATE TRIGGER refuse " + when + " BEGIN SELECT RAISE(ABORT, 'refused'); END;";
+    const bool made = sqlite3_exec(db, refuse.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return made;
 }
 
 TEST(Invoicing, DineInIssuesTheOrderAsAPendingDocument) {
@@ -170,32 +182,25 @@ TEST(Invoicing, RefusalsIssueNothingAndConsumeNothingBeforeTheDraw) {
     }
 }
 
-// A write refused by the file (a trigger on its store). The second document
-// line refused: the lines' group is rolled back, nothing of the issue is
-// written. The header refused: the committed lines and stock are undone,
-// the movements stay marked "A".
-TEST(Invoicing, ARefusedWriteLeavesTheOrderWholeAndTheStockAsItWas) {
+// A write refused by the file (a trigger on its store): the second document
+// line, or the header. The issue's unit rolls back: nothing of it is
+// written, its number is not consumed, and the messages are those shown
+// before units (the refusal, then "incompleto").
+TEST(Invoicing, ARefusedWriteRollsTheWholeIssueBack) {
     if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the refusal is injected into the embedded store";
     struct Case {
         const char* file;
         const char* when;
         const char* message;
-        bool movementsStay;
     };
     const Case cases[] = {
-        {"FACTURAS-R.DAT", "WHEN (SELECT count(*) FROM rec) >= 1", "Problemas al actualizar facturas renglones!",
-         false},
-        {"FACTURAS-T.DAT", "", "Problemas al agregar facturas titulos!", true},
+        {"FACTURAS-R", "WHEN (SELECT count(*) FROM rec) >= 1", "Problemas al actualizar facturas renglones!"},
+        {"FACTURAS-T", "", "Problemas al agregar facturas titulos!"},
     };
     for (const Case& c : cases) {
         InvoiceStation station;
         station.settle();
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open((station.workdir().path() / "DATA" / c.file).c_str(), &db), SQLITE_OK);
-        const std::string refuse = std::string("CREATE TRIGGER refuse BEFORE INSERT ON rec ") + c.when +
-                                   " BEGIN SELECT RAISE(ABORT, 'refused'); END;";
-        ASSERT_EQ(sqlite3_exec(db, refuse.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-        sqlite3_close(db);
+        ASSERT_TRUE(refuseOn(station, c.file, std::string("BEFORE INSERT ON rec ") + c.when)) << c.file;
         const Files before(station);
         const auto run = station.invoice(
             "click btnFacturar\nexpect-message " + std::string(c.message) +
@@ -203,13 +208,11 @@ TEST(Invoicing, ARefusedWriteLeavesTheOrderWholeAndTheStockAsItWas) {
             "expect-message Documento 01-00000041 incompleto, el pedido sigue en la mesa. Avise al supervisor!\n"
             "answer ok\nexpect-form frmPedidos\nclick BtnMesas\n");
         EXPECT_EQ(run.exitStatus, 0) << c.file << run.transcript << run.diagnostics;
-        Files after(station);
-        EXPECT_EQ(counterOfDesk1(station), "00000042") << c.file;
-        after.counters = before.counters;
-        EXPECT_TRUE(after == before) << c.file;  // order whole, no lines under the id, stock as before
-        const auto movements = station.all("OPERACIONES");
-        EXPECT_EQ(movements.empty(), !c.movementsStay) << c.file;
-        for (const auto& m : movements) EXPECT_EQ(m[0], 'A') << c.file;
+        const Files after(station);
+        // Counters as before (the number stays free), order whole, no lines
+        // under the id, stock as before.
+        EXPECT_TRUE(after == before) << c.file;
+        EXPECT_TRUE(station.all("OPERACIONES").empty()) << c.file;
         EXPECT_NE(run.transcript.find("documento 0100000041 incompleto"), std::string::npos) << run.transcript;
         EXPECT_EQ(run.transcript.find("FRMIMPRIMIRDOCUMENTO"), std::string::npos) << run.transcript;
     }
@@ -221,12 +224,7 @@ TEST(Invoicing, ARefusedStockRewriteIsToldAndTheIssueGoesOn) {
     if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the refusal is injected into the embedded store";
     InvoiceStation station;
     station.settle();
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((station.workdir().path() / "DATA" / "INVENTARIOS.DAT").c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TRIGGER refuse BEFORE UPDATE ON rec BEGIN SELECT RAISE(ABORT, 'refused'); END;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    ASSERT_TRUE(refuseOn(station, "INVENTARIOS", "BEFORE UPDATE ON rec"));
     const auto run = station.invoice("click btnFacturar\n"
                                      "expect-message Problemas al actualicar existencias de inventario!\nanswer ok\n"
                                      "expect-message Problemas al actualicar existencias de inventario!\nanswer ok\n");
@@ -239,10 +237,9 @@ TEST(Invoicing, ARefusedStockRewriteIsToldAndTheIssueGoesOn) {
 }
 
 // A stock file whose turn never comes (another station keeps writing it past
-// the wait) after the lines, the items and the movements were committed:
-// the lines go, the item stock comes back with its movements marked "A",
-// the product stock was never touched.
-TEST(Invoicing, AStockFileThatCannotBeWrittenUndoesWhatWasCommitted) {
+// the wait): the issue's unit cannot go on and rolls back whole, its number
+// not consumed.
+TEST(Invoicing, AStockFileThatCannotBeWrittenRollsTheIssueBack) {
     if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the server queues writers itself";
     InvoiceStation station;
     station.settle();
@@ -260,14 +257,10 @@ TEST(Invoicing, AStockFileThatCannotBeWrittenUndoesWhatWasCommitted) {
     writing.abandon();
     products.close();
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-    Files after(station);
-    EXPECT_EQ(counterOfDesk1(station), "00000042");
-    after.counters = before.counters;
-    EXPECT_TRUE(after == before);  // order whole, no lines under the id, stock as before
-    const auto movements = station.all("OPERACIONES");
-    EXPECT_EQ(movements.size(), 2u);
-    for (const auto& m : movements) EXPECT_EQ(m[0], 'A');
-    EXPECT_NE(run.transcript.find("PRODUCTOS no se pudo preparar"), std::string::npos) << run.transcript;
+    const Files after(station);
+    EXPECT_TRUE(after == before);  // counters, order, document files and stock as before
+    EXPECT_TRUE(station.all("OPERACIONES").empty());
+    EXPECT_NE(run.transcript.find("documento 0100000041 incompleto"), std::string::npos) << run.transcript;
     EXPECT_EQ(run.transcript.find("FRMIMPRIMIRDOCUMENTO"), std::string::npos) << run.transcript;
 }
 

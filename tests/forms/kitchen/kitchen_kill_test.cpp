@@ -1,0 +1,282 @@
+// The kitchen send killed (SIGKILL) at every point of its two units a
+// ticket: before the first write, after each write (the number's draw, the
+// ticket recorded in print; then the lines' marks, the monitor's number and
+// record, the ticket's removal from print), after each unit's commit (the
+// first of a ticket's two is followed by its print) and after the send. A table's
+// lines go to three printers, the third a kitchen monitor. After each kill
+// another send runs (as the next station would), then the checker: every
+// line marked, nothing left in print, each printer's lines printed under one
+// ticket number only, once or (only when the kill left the ticket in print)
+// twice with identical bytes, one monitor record for the monitor printer's
+// ticket, and each counter taken once. Then a new line goes out under the
+// next number. OSTREL_LONG_RUNS=1: 30 lines, 100 random kills.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "forms/common/kitchen/kitchen_job.h"
+#include "forms/common/kitchen/kitchen_print.h"
+#include "platform/paths/paths.h"
+#include "platform/text/cp1252.h"
+#include "records/bloqueo.h"
+#include "records/cajas.h"
+#include "records/comandas_impresion.h"
+#include "records/consecutivos.h"
+#include "records/impresoras.h"
+#include "records/monitor.h"
+#include "records/pedidos_r.h"
+#include "records/pedidos_t.h"
+#include "tests/support/data_context.h"
+#include "tests/support/kill_points.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace records;
+using forms::common::KitchenJobHooks;
+using ostrel::testing::KillEnd;
+using ostrel::testing::KillPoint;
+using platform::values::Decimal;
+
+constexpr int kPrinters = 3;  // 003 feeds the kitchen monitor
+constexpr const char* kTable = "K1";
+
+int linesPerPrinter() { return ostrel::testing::longRuns() ? 10 : 2; }
+
+std::string code(const char* format, int n) {
+    char text[24];
+    std::snprintf(text, sizeof text, format, n);
+    return text;
+}
+
+std::string orderLine(int n, int printer) {
+    Record<PedidosR> r;
+    r.setText(PedidosR::tableCode, kTable);
+    r.setText(PedidosR::entryTime, code("120000%02d", n));
+    r.setText(PedidosR::lineTableCode, kTable);
+    r.setCode(PedidosR::lineNumber, code("%03d", n));
+    r.setText(PedidosR::productCode, code("PLATO%02d", n));
+    r.setText(PedidosR::productText, code("PLATO NUMERO %02d", n));
+    r.move(PedidosR::quantity, Decimal{1000, 3});
+    r.setDigit(PedidosR::kitchenOrderFlag, 1);
+    r.setCode(PedidosR::printer1, code("%03d", printer));
+    r.setDigit(PedidosR::sentFlag1, 0);
+    for (const auto& f : {PedidosR::printer2, PedidosR::printer3, PedidosR::printer4}) r.setCode(f, "000");
+    r.setText(PedidosR::comboLinkTime, "00000000");
+    return std::string(r.bytes());
+}
+
+Record<Cajas> desk() {
+    Record<Cajas> d;
+    d.setCode(Cajas::deskCode, "01");
+    d.move(Cajas::kitchenTicketSize1, Decimal{2, 0});
+    d.move(Cajas::kitchenTicketSize2, Decimal{1, 0});
+    d.move(Cajas::kitchenTicketSize3, Decimal{1, 0});
+    d.setDigit(Cajas::kitchenTicketDigit, 1);
+    return d;
+}
+
+void prepare(const ostrel::testing::TempWorkdir& folder) {
+    const auto data = ostrel::testing::dataContext(folder);
+    std::vector<std::string> lines, printers;
+    int n = 0;
+    for (int p = 1; p <= kPrinters; ++p)
+        for (int k = 0; k < linesPerPrinter(); ++k) lines.push_back(orderLine(++n, p));
+    for (int p = 1; p <= kPrinters; ++p) {
+        Record<Impresoras> r;
+        r.setCode(Impresoras::printerCode, code("%03d", p));
+        r.setText(Impresoras::printerName, code("COCINA %d", p));
+        r.setText(Impresoras::commandBefore, "PRINT");
+        r.setDigit(Impresoras::kitchenMonitorFlag, p == 3 ? 1 : 0);
+        printers.emplace_back(r.bytes());
+    }
+    Record<PedidosT> header;
+    header.setText(PedidosT::tableCode, kTable);
+    Record<Consecutivos> counters;
+    counters.setKey(0, Consecutivos::recordKey);
+    for (int c = 1; c <= Consecutivos::kitchenPrinters; ++c)
+        counters.move(Consecutivos::kitchenCounter(c), Decimal{100 * c, 0});
+    counters.move(Consecutivos::monitorCounter, Decimal{500, 0});
+    using ostrel::testing::loadRecords;
+    loadRecords(data, PedidosR::file, lines);
+    loadRecords(data, PedidosT::file, {std::string(header.bytes())});
+    loadRecords(data, Impresoras::file, printers);
+    loadRecords(data, Consecutivos::file, {std::string(counters.bytes())});
+    Record<Bloqueo> hold;
+    hold.setText(Bloqueo::tableCode, kTable);
+    loadRecords(data, Bloqueo::file, {std::string(hold.bytes())});
+    loadRecords(data, Monitor::file, {});
+    loadRecords(data, ComandasImpresion::file, {});
+    const auto put = [&](const char* name, const char* text) {
+        std::ofstream(folder.path() / "DATA" / name, std::ios::binary) << text;
+    };
+    put("ENCABEZADCOM01.TXT", "COMANDA @095A04\r\nMESA @005A04\r\n");
+    put("RENGLONESCOM01.TXT", "@101A03 @104N06 @103A30\r\n");
+    put("PIEPAGINACOM01.TXT", "FIN\r\n");
+}
+
+// Every print of the folder, in order: the ticket's name and its bytes, from
+// the log the printer command appends to (synced before it answers).
+struct Print {
+    std::string name;
+    std::string bytes;
+};
+
+fs::path printLog(const fs::path& workdir) { return workdir / "IMPRESO.LOG"; }
+
+std::vector<Print> prints(const fs::path& workdir) {
+    std::ifstream in(printLog(workdir), std::ios::binary);
+    const std::string all{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<Print> out;
+    for (std::size_t at = 0; at < all.size();) {
+        const std::size_t tab = all.find('\t', at);
+        const std::size_t nl = all.find('\n', tab);
+        if (tab == std::string::npos || nl == std::string::npos) break;
+        const std::size_t size = std::stoul(all.substr(tab + 1, nl - tab - 1));
+        out.push_back({all.substr(at, tab - at), all.substr(nl + 1, size)});
+        at = nl + 1 + size;
+    }
+    return out;
+}
+
+class TestHooks final : public KitchenJobHooks {
+public:
+    TestHooks(const platform::data::StationPaths& paths) : paths_(paths) {}
+    bool fillHeader(forms::common::ValueTable& values, const Printer&) override {
+        values.set(5, kTable);
+        return true;
+    }
+    forms::common::KitchenItemRules itemRules(const Printer& printer) override {
+        forms::common::KitchenItemRules rules;
+        rules.monitor = printer.digit(Impresoras::kitchenMonitorFlag) == 1;
+        return rules;
+    }
+    void fillNumber(forms::common::ValueTable& values, std::string_view number) override {
+        values.set(95, number.substr(4, 4));
+    }
+    void storeCommandLengths(int, int) override {}
+    void notice(std::string_view text, int) override { notices.emplace_back(text); }
+    // The printer: the ticket's bytes appended to the print log and synced.
+    int runAndWait(std::string_view line) override {
+        const std::string name(line.substr(line.rfind(' ') + 1));
+        std::ifstream in(paths_.map(name).path, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string entry = name + "\t" + std::to_string(bytes.size()) + "\n" + bytes;
+        const int fd = ::open(printLog(paths_.workdir).c_str(), O_WRONLY | O_APPEND | O_CREAT, 0600);
+        if (fd < 0 || ::write(fd, entry.data(), entry.size()) != static_cast<ssize_t>(entry.size())) return 1;
+        ::fsync(fd);
+        ::close(fd);
+        return 0;
+    }
+    std::string timeOfDay() override { return "12000000"; }
+
+    std::vector<std::string> notices;
+
+private:
+    const platform::data::StationPaths& paths_;
+};
+
+// One send of table K1's pending lines on slot 1, as station `station`.
+std::vector<std::string> send(const fs::path& workdir, const std::string& station) {
+    const auto data = ostrel::testing::dataContext(workdir, station);
+    const auto paths = platform::data::StationPaths::make(workdir, station);
+    platform::data::IndexedFile printers(data, Impresoras::file);  // opened by each read
+    forms::common::KitchenJobSetup setup;
+    setup.source = forms::common::KitchenSource::Order;
+    setup.owner = kTable;
+    setup.tableCode = kTable;
+    setup.desk = "01";
+    setup.deskRecord = desk();
+    const auto templates = forms::common::loadKitchenTemplates(paths, "01");
+    if (!templates) return {"plantillas"};
+    setup.templates = templates.templates;
+    TestHooks hooks(paths);
+    forms::common::KitchenJob job(data, paths, printers, setup, hooks);
+    job.run({1});
+    return hooks.notices;
+}
+
+std::string counter(const platform::data::DataContext& data, const Consecutivos::Counter& field) {
+    return ostrel::testing::allRecords(data, Consecutivos::file).at(0).substr(field.offset, 8);
+}
+
+TEST(KilledKitchenSend, AKilledSendIsPrintedAgainAsItWasAndEveryLineGoesOutUnderOneNumber) {
+    if (const auto child = ostrel::testing::killChild()) {
+        send(child->workdir, "CAJA1");
+        ostrel::testing::endKillChild(*child);
+    }
+    const int lines = kPrinters * linesPerPrinter();
+    const auto killAt = [&](const KillPoint& point) -> KillEnd {
+        SCOPED_TRACE(point.name());
+        ostrel::testing::TempWorkdir folder;
+        prepare(folder);
+        const auto data = ostrel::testing::dataContext(folder);
+        const KillEnd end = ostrel::testing::runKilled(folder.path(), point);
+        EXPECT_NE(end, KillEnd::Failed);
+        const bool leftInPrint = !ostrel::testing::allRecords(data, ComandasImpresion::file).empty();
+        EXPECT_TRUE(send(folder.path(), "CAJA2").empty());  // the next send, from another station
+
+        for (const auto& bytes : ostrel::testing::allRecords(data, PedidosR::file))
+            EXPECT_EQ(ConstRecordRef<PedidosR>(bytes).digit(PedidosR::sentFlag1), 1);
+        EXPECT_TRUE(ostrel::testing::allRecords(data, ComandasImpresion::file).empty());
+        std::map<int, std::vector<Print>> byPrinter;
+        for (const Print& p : prints(folder.path())) byPrinter[std::stoi(p.name.substr(12, 2))].push_back(p);
+        EXPECT_EQ(byPrinter.size(), static_cast<std::size_t>(kPrinters));
+        for (const auto& [printer, printed] : byPrinter) {
+            SCOPED_TRACE("impresora " + std::to_string(printer));
+            EXPECT_LE(printed.size(), leftInPrint ? 2u : 1u);
+            for (const Print& p : printed) {
+                EXPECT_EQ(p.name, printed.front().name);  // one ticket number
+                EXPECT_EQ(p.bytes, printed.front().bytes);
+            }
+            EXPECT_EQ(printed.front().name, "COMANDAS\\01-0" + std::to_string(printer) + "-" +
+                                                code("%08d", 100 * printer) + ".TXT");
+            EXPECT_EQ(counter(data, Consecutivos::kitchenCounter(printer)), code("%08d", 100 * printer + 1));
+        }
+        const auto monitor = ostrel::testing::allRecords(data, Monitor::file);
+        EXPECT_EQ(monitor.size(), 1u);
+        if (!monitor.empty()) {
+            EXPECT_EQ(ConstRecordRef<Monitor>(monitor[0]).text(Monitor::entryCode(1)).substr(0, 7),
+                      code("PLATO%02d", 2 * linesPerPrinter() + 1));
+        }
+        EXPECT_EQ(counter(data, Consecutivos::monitorCounter), "00000501");
+
+        // A new line for printer 1 goes out under the next number.
+        ostrel::testing::addRecord(data, PedidosR::file, orderLine(lines + 1, 1));
+        std::filesystem::remove(printLog(folder.path()));
+        EXPECT_TRUE(send(folder.path(), "CAJA2").empty());
+        const auto next = prints(folder.path());
+        EXPECT_EQ(next.size(), 1u);
+        if (!next.empty()) {
+            EXPECT_EQ(next[0].name, "COMANDAS\\01-01-00000101.TXT");
+        }
+        return end;
+    };
+    // Each ticket: a draw and its record in print; its lines' marks, (monitor:
+    // a draw and a record) and the removal from print.
+    const int writes = kPrinters * (2 + linesPerPrinter() + 1) + 2;
+    killAt({KillPoint::Kind::BeforeWrites, 0});
+    if (ostrel::testing::longRuns()) {
+        for (const KillPoint& point : ostrel::testing::randomKillPoints(writes)) killAt(point);
+    } else {
+        int killed = 0;
+        for (int n = 1; n <= writes + 1; ++n) {
+            if (killAt({KillPoint::Kind::AfterWrite, n}) != KillEnd::Killed) break;
+            ++killed;
+        }
+        EXPECT_EQ(killed, writes);
+    }
+    // Each unit's commit: the first of a ticket's two is followed by its print.
+    for (int commit = 1; commit <= 2 * kPrinters; ++commit) killAt({KillPoint::Kind::AfterCommit, commit});
+    killAt({KillPoint::Kind::AfterOperation, 0});
+}
+
+}  // namespace
