@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "records/items/conventions.h"
+#include "records/items/reports.h"  // ORIGENREPORTEMOVIMIENTOS, the kardex's caller tag
 
 namespace records::items {
 
@@ -28,7 +29,6 @@ inline constexpr ItemDecl kImpresoraParaCortesXZ{"IMPRESORA-PARA-CORTESXZ", 2};
 inline constexpr ItemDecl kTipoConsulta{"TIPO-CONSULTA", 20};
 inline constexpr ItemDecl kOrigenReporteVDocumentos{"ORIGENREPORTEVDOCUMENTOS", 20};
 inline constexpr ItemDecl kOrigenReporteVProductos{"ORIGENREPORTEVPRODUCTOS", 20};
-inline constexpr ItemDecl kOrigenReporteMovimientos{"ORIGENREPORTEMOVIMIENTOS", 20};
 
 inline constexpr std::array closingItems{kTipoCierre,
                                          kCajaGlobalExternal,
