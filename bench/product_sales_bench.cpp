@@ -206,6 +206,7 @@ int main(int argc, char** argv) {
     gFolder = &folder;
     bench::createEmptyFiles(folder.data);
     tools::closingday::Size size;
+    if (kShort) size = {.documents = 100, .otherDocuments = 100, .expenses = 10, .receivables = 200, .openOrders = 30};
     tools::closingday::write(folder.data, size);
     writeProducts(folder.data);
     writeOpenOrderLines(folder.data, size.openOrders);

@@ -104,7 +104,8 @@ std::optional<ProductSalesRequest> FrmRepVentasProductos::dialogRequest() {
     ProductSalesRequest request = reports::dialogRequest(dialog, common::reportHeading(context()));
     // Every desk numbers its own closings: one number of every desk is no
     // closing at all.
-    if (origin_ == SalesOrigin::Closings && platform::values::isZero(*platform::values::parseDecimal(request.desk))) {
+    const bool everyDesk = request.desk.find_first_not_of(" 0") == std::string::npos;
+    if (origin_ == SalesOrigin::Closings && everyDesk) {
         showMessage(platform::text::cp(kChooseDesk), common::kMessageTitle, platform::forms::kStyleExclamation);
         return std::nullopt;
     }

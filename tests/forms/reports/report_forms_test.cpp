@@ -100,7 +100,8 @@ TEST_F(ReportForms, TheClosingsKardexRunsWithTheOrderTheLastDialogLeft) {
 
 // No two controls of a report window overlap, and each lies inside it.
 TEST(ReportWindows, NoControlOverlapsAnother) {
-    for (const char* name : {"frmFecha", "frmRepVentasDocumentos", "frmRepVentasMesoneros", "frmRepKardexLineal"}) {
+    for (const char* name : {"frmFecha", "frmRepVentasDocumentos", "frmRepVentasMesoneros", "frmRepKardexLineal",
+                             "frmRepVentasProductos"}) {
         const auto* form = formdefs::systemCatalog().find(name);
         ASSERT_NE(form, nullptr) << name;
         struct Box {
