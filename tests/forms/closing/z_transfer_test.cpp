@@ -172,7 +172,7 @@ TEST_P(ZTransferFiles, HistoryClosingAndWorkingFilesAfterAZ) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ZTransferFiles, ::testing::ValuesIn(kTransfers),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // ---- Side files -------------------------------------------------------------
 
@@ -371,7 +371,7 @@ TEST_P(ZTransferFailures, EachMessageAtItsStepWithTheStateItLeaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ZTransferFailures, ::testing::ValuesIn(kFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // ---- Another station between the copy and the delete ------------------------
 

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CreditNoteCase{"Bematech", "BEMATECH", "FRMIMPRIMIRBEMATECH"},
                       CreditNoteCase{"Tfhka", "TFHKA", "FRMIMPRIMIRDT230"}, CreditNoteCase{"ThhkaHasNone", "THHKA", ""},
                       CreditNoteCase{"NoPrinter", "<NINGUNA>", ""}, CreditNoteCase{"LowerCase", "epson", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // The reprint: the nine rows decide, but every row that applies prints
 // through the non-fiscal form, with "P" on a no-sale table.
@@ -137,6 +137,6 @@ std::vector<ReprintCase> reprintCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ReprintTable, ::testing::ValuesIn(reprintCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace

@@ -45,9 +45,13 @@ TEST_P(DocumentRowCells, ShowKindsAndCurrencies) {
     EXPECT_EQ(row.paid, std::string(c.kinds) != "");
     EXPECT_EQ(row.paymentKinds, c.kinds);
     EXPECT_EQ(row.currency1.has_value(), c.d1.has_value());
-    if (c.d1 && row.currency1) EXPECT_EQ(*row.currency1, (Decimal{*c.d1, 2}));
+    if (c.d1 && row.currency1) {
+        EXPECT_EQ(*row.currency1, (Decimal{*c.d1, 2}));
+    }
     EXPECT_EQ(row.currency2.has_value(), c.d2.has_value());
-    if (c.d2 && row.currency2) EXPECT_EQ(*row.currency2, (Decimal{*c.d2, 2}));
+    if (c.d2 && row.currency2) {
+        EXPECT_EQ(*row.currency2, (Decimal{*c.d2, 2}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"OthersAfterCurrency1", {{7, 36500}, {6, 100}}, 3650, 450, 0, "               OT", 1000, {}},
         RowCase{"ZeroFactorLeavesCurrencyEmpty", {{7, 36500}, {8, 100}}, 0, 450, 0, "               D2", {}, {}},
         RowCase{"NothingReceived", {}, 3650, 450, 0, "", {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(DocumentRow, CellsOneToSevenAndTime) {
     auto h = header("0100000042", 'A', 123456, "MESA 10", "000", {{1, 123456}});
@@ -119,6 +123,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, DocumentFilters,
                                            FilterCase{"WaiterFraction", "", "", "7,5", 75000, false},
                                            FilterCase{"AllThree", "14/12/2026", "10", "7", 70000, true},
                                            FilterCase{"OneOfThreeFails", "14/12/2026", "10", "8", 80000, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace

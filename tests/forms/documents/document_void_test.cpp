@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, VoidSwitchTable,
                                            SwitchCase{"NoMovementsByDesk40", 1, 0, 0, 1, false, true},
                                            SwitchCase{"NoProductsBy1266", 1, 0, 1, 0, true, false},
                                            SwitchCase{"NothingBack", 0, 1, 0, 0, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 constexpr forms::documents::VoidSwitches kAll{.movements = true, .productStock = true};
 

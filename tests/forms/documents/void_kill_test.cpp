@@ -87,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(EveryWrite, KilledVoid,
                          ::testing::Values("OSTREL_KILL_AT_UNIT_WRITE=1", "OSTREL_KILL_AT_UNIT_WRITE=2",
                                            "OSTREL_KILL_AT_UNIT_WRITE=4", "OSTREL_KILL_AT_UNIT_WRITE=6",
                                            "OSTREL_KILL_AFTER_UNIT_COMMIT=1"),
-                         [](const auto& info) {
-                             std::string name = info.param.substr(info.param.find("KILL_") + 5);
+                         [](const auto& tested) {
+                             std::string name = tested.param.substr(tested.param.find("KILL_") + 5);
                              for (char& c : name)
                                  if (c == '=') c = '_';
                              return name;

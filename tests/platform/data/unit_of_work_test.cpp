@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Harm{"UndoneByTheEngine",
                            "CREATE TRIGGER undo BEFORE INSERT ON rec BEGIN SELECT RAISE(ROLLBACK, 'deshecha'); END",
                            true}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& tested) { return tested.param.name; });
 
 // A counter drawn inside a unit that does not commit is not taken; another
 // station drawing meanwhile waits for the unit and gets the next number.
@@ -259,9 +259,9 @@ TEST_P(UnitStations, StationsDrawingInsideUnitsAtOnceGetConsecutiveNumbersWithTh
 
 INSTANTIATE_TEST_SUITE_P(Stations, UnitStations,
                          ::testing::Combine(ostrel::testing::bothProcesses(), ::testing::Values(2, 8)),
-                         [](const auto& info) {
-                             return std::string(ostrel::testing::nameOf(std::get<0>(info.param))) + "_" +
-                                    std::to_string(std::get<1>(info.param));
+                         [](const auto& tested) {
+                             return std::string(ostrel::testing::nameOf(std::get<0>(tested.param))) + "_" +
+                                    std::to_string(std::get<1>(tested.param));
                          });
 
 // A station killed (SIGKILL) after each write of a unit, and after its
@@ -303,8 +303,8 @@ INSTANTIATE_TEST_SUITE_P(EveryWrite, KilledUnit,
                          ::testing::Values("OSTREL_KILL_AT_UNIT_WRITE=1", "OSTREL_KILL_AT_UNIT_WRITE=2",
                                            "OSTREL_KILL_AT_UNIT_WRITE=3", "OSTREL_KILL_AT_UNIT_WRITE=4",
                                            "OSTREL_KILL_AFTER_UNIT_COMMIT=1"),
-                         [](const auto& info) {
-                             std::string name = info.param;
+                         [](const auto& tested) {
+                             std::string name = tested.param;
                              std::erase_if(name, [](char c) { return c == '_' || c == '='; });
                              return name;
                          });
