@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "bench/kitchen_test_forms_bench.h"
 #include "bench/raw_reference.h"
 #include "forms/common/counters.h"
 #include "forms/common/kitchen/kitchen_job.h"

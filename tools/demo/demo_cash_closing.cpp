@@ -32,7 +32,7 @@ std::string daysEarlier(std::string_view yyyymmdd, int days) {
         std::chrono::month{static_cast<unsigned>(std::stoi(std::string(yyyymmdd.substr(4, 2))))},
         std::chrono::day{static_cast<unsigned>(std::stoi(std::string(yyyymmdd.substr(6, 2))))}};
     const std::chrono::year_month_day earlier{std::chrono::sys_days{day} - std::chrono::days{days}};
-    char text[16];  // room for any year the type holds
+    char text[32];  // room for whatever the fields could hold
     std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(earlier.year()),
                   static_cast<unsigned>(earlier.month()), static_cast<unsigned>(earlier.day()));
     return text;
