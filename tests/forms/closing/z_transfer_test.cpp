@@ -345,20 +345,26 @@ TEST_P(ZTransferFailures, EachMessageAtItsStepWithTheStateItLeaves) {
     zfixture::killDay(
         [&](std::string_view file, const std::vector<std::string>& records) { station.load(file, records); });
     const auto documents = all(station.data(), "FACTURAS-T");
-    ostrel::testing::StationActions other(station.workdir().path(), "ESTACIONB");
-    c.prepare(station, other);
+    ostrel::testing::StationActions stationB(station.workdir().path(), "ESTACIONB");
+    c.prepare(station, stationB);
     const auto counters = station.find("CONSECUTIVOS", "01");
     const auto result = runZ(station, input());
-    other.release();
+    stationB.release();
 
     EXPECT_EQ(result.completed, std::string(c.failure).empty());
     EXPECT_EQ(result.failure, c.failure);
-    if (std::string(c.notice).empty()) EXPECT_TRUE(result.notices.empty());
-    else EXPECT_EQ(result.notices, std::vector<std::string>{c.notice});
+    if (std::string(c.notice).empty()) {
+        EXPECT_TRUE(result.notices.empty());
+    } else {
+        EXPECT_EQ(result.notices, std::vector<std::string>{c.notice});
+    }
     EXPECT_EQ(station.find("CONSECUTIVOS", "01") != counters, c.counterAdvanced);
     const auto working = all(station.data(), "FACTURAS-T");
-    if (c.documentsDeleted) EXPECT_EQ(working.size(), 1u);  // desk 02's alone
-    else if (std::string(c.name) != "DocumentHeld") EXPECT_EQ(working, documents);
+    if (c.documentsDeleted) {
+        EXPECT_EQ(working.size(), 1u);  // desk 02's alone
+    } else if (std::string(c.name) != "DocumentHeld") {
+        EXPECT_EQ(working, documents);
+    }
     // Whatever stopped the run, every document is in its working file or in history.
     const auto copied = all(station.data(), "HISTORICO-T");
     for (const auto& d : documents) {
