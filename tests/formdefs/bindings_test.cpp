@@ -81,9 +81,7 @@ TEST(FormBindings, ProgramsAreTheDefinitionsAndTheModulesForms) {
     EXPECT_EQ(bind::frmAcceso::program.text(), form("frmAcceso").program);
     EXPECT_EQ(bind::frmPedidos::program.text(), form("frmPedidos").program);
     EXPECT_EQ(bind::frmPedidos::program, formdefs::programs::FRMPEDIDOS);
-    // A form of the module without a definition yet keeps its name in
-    // capitals, as its stand-in does.
-    EXPECT_EQ(catalog().find("frmCancelaCuentasPorCobrar"), nullptr);
+    // A form of the module is named by its program name in capitals.
     EXPECT_EQ(formdefs::programs::FRMCANCELACUENTASPORCOBRAR.text(), "FRMCANCELACUENTASPORCOBRAR");
 }
 

@@ -83,26 +83,23 @@ TEST(ClosingChain, NoExpensesNoExpensesReport) {
     EXPECT_EQ(linesOf(run.transcript, "open FRMREPGASTOS"), std::vector<std::string>{});
 }
 
-// Every switch on: the reports still to be built are stand-ins that leave no
-// file, so theirs are said and not printed; the tags carry the closing mode
-// and the forms get the closed desk, also when it is not the station's.
+// Every switch on: each report is built for the closed desk and printed; the
+// tags carry the closing mode and the forms get the closed desk, also when it
+// is not the station's.
 TEST(ClosingChain, EveryReportInOrderForAnotherDesk) {
     StationFixture station({.demo = false});
     load(station);
     switches(station, {Cajas::productSalesAtClosing, Cajas::documentSalesAtClosing, Cajas::waiterProductSalesAtClosing,
                        Cajas::waiterSalesAtClosing, Cajas::expensesAtClosing, Cajas::inventoryMovementsAtClosing});
     switches(station, {Cajas::auditReportAtClosing}, "02", "CAJA BARRA");
-    const auto notMade = [](const char* file) {
-        return "expect-message No se generó el reporte REPORTES\\\\" + std::string(file) + "!\nanswer ok\n";
-    };
     const std::string script =
         "clock 20261214 18304512\nexpect-form frmCierreCaja\npick cmbCaja CAJA BARRA\n"
         "click btnAceptar\nexpect-message Está Seguro de Imprimir el CORTE X del Sistema?\nanswer yes\n" +
-        std::string(kNotice) + "Ventas x Productos!\nanswer ok\n" + notMade("VPRODUCTOS.TXT") + kNotice +
-        "Ventas por Documentos!\nanswer ok\n" + notMade("VDOCUMENTOS.TXT") + kNotice +
+        std::string(kNotice) + "Ventas x Productos!\nanswer ok\n" + kNotice +
+        "Ventas por Documentos!\nanswer ok\n" + kNotice +
         "Ventas de Productos x Mesoneros!\nanswer ok\n" + kNotice + "Ventas Mesoneros!\nanswer ok\n" +
-        notMade("VMESONEROS.TXT") + kNotice + "Gastos!\nanswer ok\n" + kNotice + "Auditorias!\nanswer ok\n" + kNotice +
-        "Movimientos de Inventario!\nanswer ok\n" + notMade("OPERACIONES.TXT");
+        kNotice + "Gastos!\nanswer ok\n" + kNotice + "Auditorias!\nanswer ok\n" + kNotice +
+        "Movimientos de Inventario!\nanswer ok\n";
     const auto run = station.run(script, "frmCierreCaja");
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(linesOf(run.transcript, "open FRMREP"),
@@ -114,11 +111,8 @@ TEST(ClosingChain, EveryReportInOrderForAnotherDesk) {
     EXPECT_EQ(station.item(records::items::kOrigenReporteVDocumentos).text(), tag);
     EXPECT_EQ(station.item(records::items::kOrigenReporteMovimientos).text(), tag);
     EXPECT_EQ(station.item(records::items::kCajaGlobalExternal).text(), "02");
-    EXPECT_NE(run.transcript.find("FRMREPKARDEXLINEAL: ORIGENREPORTEMOVIMIENTOS=\"CIERRE DE CAJA\" "
-                                  "CAJA-GLOBAL-EXTERNAL=\"02\"; sustituto: no se hizo nada"),
-              std::string::npos)
-        << run.transcript;
-    EXPECT_NE(run.transcript.find("FRMREPVENTASMESONEROS REG-07-PAR[289]=\"1\""), std::string::npos);
+    for (const char* file : {"VPRODUCTOS.TXT", "VDOCUMENTOS.TXT", "VMESONEROS.TXT", "OPERACIONES.TXT"})
+        EXPECT_NE(run.transcript.find(std::string("REPORTES\\\\") + file), std::string::npos) << file << run.transcript;
 }
 
 }  // namespace

@@ -381,7 +381,7 @@ const Refusal kRefusals[] = {
      {message("Nro. de copias es Cero (0)!")},
      "0000",
      "0000",
-     "00000002",
+     "00000001",  // refused before any number is drawn
      "00000001",
      {}},
     {"header count 0",
@@ -389,7 +389,7 @@ const Refusal kRefusals[] = {
      {message("Tamaño del documento inválido!")},
      "0000",
      "0000",
-     "00000002",
+     "00000001",  // refused before any number is drawn
      "00000001",
      {}},
     {"missing template",
@@ -460,7 +460,8 @@ TEST(KitchenTestMend, ASecondTestAfterTheMendPrintsExactlyWhatWasLeft) {
     ASSERT_EQ(t.open("frmImprimirComandaPrueba", 1).exitStatus, 0);
     t.station.commands().onProgram("PRINT", [](const auto&) { return 0; });
     ASSERT_EQ(t.open("frmImprimirComandaPrueba").exitStatus, 0);
-    EXPECT_EQ(t.commands(), std::vector<std::string>{"PRINT /D:LPT3 COMANDAS\\01-03-00000002.TXT"});
+    // The ticket whose print failed is printed again under its own number.
+    EXPECT_EQ(t.commands(), std::vector<std::string>{"PRINT /D:LPT3 COMANDAS\\01-03-00000001.TXT"});
     EXPECT_EQ(t.sent("12000001"), "1000");
     EXPECT_EQ(t.sent("12000002"), "1000");
 }
