@@ -1,10 +1,10 @@
 // The options menu's void of the table's whole order ("Anular Pedido").
 //
-// Each line is audited (kind 2) before it goes; a refused audit write stops
-// the void before that line, and a refused delete takes its audit record
-// back and stops before the tickets. The header goes only when no line of
-// the table is left. The lines are gathered first: the ticket forms read the
-// order files in between.
+// Each line is audited (kind 2) and deleted in one unit of work, committed
+// before its void tickets print: a refused audit write or delete leaves the
+// line and no audit of it, and stops the void before the tickets. The header
+// goes only when no line of the table is left. The lines are gathered first:
+// the ticket forms read the order files in between.
 #include <string>
 #include <vector>
 
@@ -16,6 +16,7 @@
 #include "forms/common/record_access.h"
 #include "forms/common/tables/table_lines.h"
 #include "platform/data/data_context.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
 #include "platform/log/log.h"
@@ -92,26 +93,27 @@ bool FrmOpcionesAdicionales::voidLines(const std::string& table) {
     const bool auditSentOnly = desk.digit(Cajas::auditOfSentLinesOnly) == 1;
     auto& clock = context().service<platform::values::Clock>();
     for (const auto& line : lines) {
-        std::string auditKey;
+        // The audit and the delete commit together, before any message box.
+        platform::data::UnitOfWork unit(data);
         if (!auditSentOnly || line.digit(PedidosR::sentFlag1) == 1) {
             orderVoidCount_ = (orderVoidCount_ + 1) % kVoidCounterRound;
             const common::AuditFacts facts{deskCode, fechaSistema_.view(), userName, table, {}, {}};
             const auto audit = common::writeAudit(data, clock, common::AuditKind::OrderVoided, facts,
                                                   ConstRecordRef<PedidosR>(line.bytes()), orderVoidCount_);
             if (!audit.written) {
+                unit.rollback();
                 showMessage(platform::text::cp(kAuditProblem), kAuditTitle, kStyleExclamation);
                 return false;
             }
-            auditKey = audit.key;
         }
         regAnulacion_.set(line.bytes());
         regAnulacion_.setField(kReasonFrom, kReasonTo - kReasonFrom + 1, "");
         file->setRecord(line.bytes());
-        if (!file->remove().ok()) {
+        if (!file->remove().ok() || !unit.commit().ok()) {
             platform::log::warning("renglón sin anular: " + common::fileProblem(file.file()));
+            unit.rollback();
             showMessage(platform::text::cp("Problemas al borrar renglones del pedido!"), common::kMessageTitle,
                         kStyleExclamation);
-            if (!auditKey.empty()) common::withdrawAudit(data, auditKey);
             return false;
         }
         openForm(programs::FRMIMPRIMIRANULACION);

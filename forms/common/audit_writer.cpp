@@ -88,35 +88,4 @@ AuditWrite writeAudit(const platform::data::DataContext& data, platform::values:
     return result;
 }
 
-Withdrawal withdrawAudit(const platform::data::DataContext& data, std::string_view key) {
-    IndexedFile file(data, Auditorias::file);
-    Withdrawal result = Withdrawal::Failed;
-    if (file.open(OpenMode::Update).ok()) {
-        records::RecordRef<Auditorias> area(file.area());
-        area.clear();
-        area.setKey(0, key);
-        if (file.read(0, platform::data::LockMode::With).ok()) {
-            if (file.remove().ok()) {
-                result = Withdrawal::Removed;
-            } else {
-                area.setText(Auditorias::status, std::string_view(&Auditorias::setAside, 1));
-                if (file.rewrite().ok()) result = Withdrawal::SetAside;
-            }
-        }
-    }
-    switch (result) {
-        case Withdrawal::Removed:
-            platform::log::warning("auditoría " + std::string(key) + " retirada: la línea quedó");
-            break;
-        case Withdrawal::SetAside:
-            platform::log::warning("auditoría " + std::string(key) + " marcada \"*\": la línea quedó");
-            break;
-        case Withdrawal::Failed:
-            platform::log::error("auditoría " + std::string(key) + " sin retirar: " + fileProblem(file));
-            break;
-    }
-    file.close();
-    return result;
-}
-
 }  // namespace forms::common

@@ -54,12 +54,6 @@ struct AuditWrite {
 AuditWrite writeAudit(const platform::data::DataContext& data, platform::values::Clock& clock, AuditKind kind,
                       const AuditFacts& facts, records::ConstRecordRef<records::PedidosR> line, int orderVoidCount = 0);
 
-// Takes back the record just written for a deletion that then failed: it is
-// deleted, or, when that fails too, rewritten with the status "*" that the
-// report and the closing pass over. Logged either way.
-enum class Withdrawal { Removed, SetAside, Failed };
-Withdrawal withdrawAudit(const platform::data::DataContext& data, std::string_view key);
-
 // The message a refused audit write shows (UTF-8).
 inline constexpr std::string_view kAuditWriteProblem = "Problemas al actualizar auditorias!";
 

@@ -25,7 +25,9 @@ struct Place {
     StoreAddress address(const CatalogueEntry& entry) const {
         std::string error;
         auto path = catalogueFilePath(context, entry, error);
-        return StoreAddress{*path, serverFileName(context, entry, *path)};
+        StoreAddress address{*path, serverFileName(context, entry, *path), {}};
+        if (location.empty()) address.database = sharedDatabasePath(context.workdir);
+        return address;
     }
 };
 
@@ -34,6 +36,25 @@ std::string failure(const Store& store, std::string_view name, std::string_view 
 }
 
 }  // namespace
+
+std::string copyRecords(Store& source, Store& target, const std::string& name, long& copied) {
+    std::int64_t after = 0;
+    for (;;) {
+        std::vector<StoredRecord> rows;
+        if (source.exportRows(after, kBatch, rows, after) != StoreCode::Ok)
+            return failure(source, name, "no se pudo leer el origen");
+        if (rows.empty()) return {};
+        for (const StoredRecord& row : rows) {
+            if (target.beginWrite() != StoreCode::Ok || target.importRow(row) != StoreCode::Ok ||
+                target.commitWrite() != StoreCode::Ok) {
+                std::string why = failure(target, name, "no se pudo grabar en el destino");
+                target.rollbackWrite();
+                return why;
+            }
+            ++copied;
+        }
+    }
+}
 
 CopyReport copyDataFiles(const DataContext& fromContext, const DataContext& toContext, bool replace,
                          const std::function<void(const std::string&)>& progress) {
@@ -87,24 +108,9 @@ CopyReport copyDataFiles(const DataContext& fromContext, const DataContext& toCo
             return report;
         }
         long copied = 0;
-        std::int64_t after = 0;
-        for (;;) {
-            std::vector<StoredRecord> rows;
-            code = source->exportRows(after, kBatch, rows, after);
-            if (code != StoreCode::Ok) {
-                report.error = failure(*source, entry->name, "no se pudo leer el origen");
-                return report;
-            }
-            if (rows.empty()) break;
-            for (const StoredRecord& row : rows) {
-                if (target->beginWrite() != StoreCode::Ok || target->importRow(row) != StoreCode::Ok ||
-                    target->commitWrite() != StoreCode::Ok) {
-                    report.error = failure(*target, entry->name, "no se pudo grabar en el destino");
-                    target->rollbackWrite();
-                    return report;
-                }
-                ++copied;
-            }
+        if (std::string why = copyRecords(*source, *target, entry->name, copied); !why.empty()) {
+            report.error = why;
+            return report;
         }
         if (target->endBulk() != StoreCode::Ok) {
             report.error = failure(*target, entry->name, "no se pudo terminar la copia");

@@ -24,6 +24,13 @@ struct CopyReport {
 // Refuses (changing nothing) when a data file of the target holds records,
 // unless `replace`; a target file is emptied before its records come in.
 // `progress` hears one line per file copied.
+class Store;
+
+// Every record of `source` added to `target` (open, in a bulk scope) with its
+// duplicate sequences; `copied` counts them. The Spanish reason on a failure,
+// empty when all went.
+std::string copyRecords(Store& source, Store& target, const std::string& name, long& copied);
+
 CopyReport copyDataFiles(const DataContext& from, const DataContext& to, bool replace,
                          const std::function<void(const std::string&)>& progress = {});
 

@@ -49,6 +49,10 @@ std::optional<std::filesystem::path> runtimeFilePath(const DataContext& context,
     return path;
 }
 
+std::filesystem::path sharedDatabasePath(const std::filesystem::path& workdir) {
+    return workdir / "DATA" / "OSTREL.DB";
+}
+
 std::string serverFileName(const DataContext& context, const CatalogueEntry& file, const std::filesystem::path& path) {
     const std::filesystem::path relative = path.lexically_normal().lexically_relative(
         context.workdir.lexically_normal());

@@ -33,6 +33,10 @@ std::optional<std::filesystem::path> catalogueFilePath(const DataContext& contex
 std::optional<std::filesystem::path> runtimeFilePath(const DataContext& context, const CatalogueEntry& file,
                                                      std::string_view windowsName, std::string& error);
 
+// The one database that holds the shared files of a working folder on the
+// embedded engine, each as a table named as on a server ("MESAS").
+std::filesystem::path sharedDatabasePath(const std::filesystem::path& workdir);
+
 // The name a data file's table has on a server: its name under DATA without
 // ".DAT" ("MESAS", "TEMPORAL-R-CAJA1"), its path under the working folder for
 // a name given at run time ("DOCUMENTOS/TEMP-MESA.001-CAJA1"), and the

@@ -43,6 +43,7 @@ IndexedFile::IndexedFile(const DataContext& context, std::string_view name)
 }
 
 IndexedFile::~IndexedFile() {
+    if (open_ && bulkUnit_) endBulk();
     if (open_) {
         releaseHeld();
         store_->close();
@@ -133,7 +134,11 @@ FileOutcome IndexedFile::openAs(OpenMode mode, StoreOpen how) {
         platform::log::error(std::string(entry_->name) + ": " + *wrong);
         return finish(Status::IoError, "abrir");
     }
-    const StoreAddress address{path_, serverFileName(context_, *entry_, path_)};
+    StoreAddress address{path_, serverFileName(context_, *entry_, path_), {}};
+    // A shared file at its catalogue place is a table of the folder's database.
+    const bool inSharedDatabase = !entry_->scratch && !explicitPath_ && !runtimeName_ && !isServerLocation(location_);
+    if (inSharedDatabase) address.database = sharedDatabasePath(context_.workdir);
+    store_->useUnit(inSharedDatabase ? activeUnit(context_) : nullptr);
     Durability durability = entry_->scratch ? Durability::Normal : Durability::Full;
     StoreCode code = store_->open(address, entry_->layout, durability, how);
     if (code != StoreCode::Ok) {
@@ -144,7 +149,11 @@ FileOutcome IndexedFile::openAs(OpenMode mode, StoreOpen how) {
         std::error_code why;
         locks_ = context_.locks->forFile(isServerLocation(location_) ? std::filesystem::path(address.table) : path_,
                                          why);
-        if (!locks_) {
+        if (locks_ && inSharedDatabase) turnLocks_ = context_.locks->forFile(address.database, why);
+        else turnLocks_ = locks_;
+        if (!locks_ || !turnLocks_) {
+            locks_.reset();
+            turnLocks_.reset();
             store_->close();
             const Status status = statusOfSystemError(why);
             pendingProblem_ = "no se pudo abrir su archivo de bloqueos (.lck)";
@@ -162,11 +171,13 @@ FileOutcome IndexedFile::openAs(OpenMode mode, StoreOpen how) {
 
 FileOutcome IndexedFile::close() {
     if (!open_) return finish(Status::NotOpen, "cerrar");
+    if (bulkUnit_) endBulk();  // a scope left open commits with the file's close, as the engine's does
     const bool lost = lockLost("cerrar");
     releaseHeld();
     store_->close();
     releaseScopeLocks();
     locks_.reset();
+    turnLocks_.reset();
     open_ = false;
     return finish(lost ? Status::IoError : Status::Ok, "cerrar");
 }
@@ -177,6 +188,7 @@ FileOutcome IndexedFile::discard() {
     store_->discard();
     releaseScopeLocks();
     locks_.reset();
+    turnLocks_.reset();
     open_ = false;
     if (!isServerLocation(location_)) {
         std::filesystem::path lockFile = path_;
@@ -382,13 +394,14 @@ FileOutcome IndexedFile::write() {
 
 bool IndexedFile::takeWriteTurn(std::string_view operation) {
     if (isServerLocation(location_)) return true;
-    if (locks_->lockWithin(turnHolder_, kWriteTurn, std::chrono::steady_clock::now() + context_.writeWait)) return true;
+    if (turnLocks_->lockWithin(turnHolder_, kWriteTurn, std::chrono::steady_clock::now() + context_.writeWait))
+        return true;
     platform::log::error(label() + ": " + std::string(operation) + ": otra estación sigue escribiendo el archivo");
     return false;
 }
 
 void IndexedFile::releaseWriteTurn() {
-    if (!isServerLocation(location_)) locks_->unlock(turnHolder_, kWriteTurn);
+    if (!isServerLocation(location_)) turnLocks_->unlock(turnHolder_, kWriteTurn);
 }
 
 UnitState* IndexedFile::bindUnit() {
@@ -406,14 +419,14 @@ Status IndexedFile::inUnit(UnitState& unit, std::string_view operation, const st
     if (!store_->inUnit()) {
         const std::string database = store_->database();
         if (!isServerLocation(location_) && !unit.holdsTurn(database)) {
-            if (!locks_->lockWithin(unit.turnHolder(), kWriteTurn,
+            if (!turnLocks_->lockWithin(unit.turnHolder(), kWriteTurn,
                                     std::chrono::steady_clock::now() + context_.writeWait)) {
                 platform::log::error(label() + ": " + std::string(operation) +
                                      ": otra estación sigue escribiendo el archivo");
                 unit.doom(Status::BusyTimeout, label() + ": otra estación sigue escribiendo el archivo");
                 return Status::BusyTimeout;
             }
-            unit.addTurn(database, locks_, kWriteTurn);
+            unit.addTurn(database, turnLocks_, kWriteTurn);
         }
         if (StoreCode code = store_->enterUnit(); code != StoreCode::Ok) {
             const Status status = fromStore(code, operation);
@@ -437,6 +450,16 @@ Status IndexedFile::inUnit(UnitState& unit, std::string_view operation, const st
 Status IndexedFile::inWriteTurn(std::string_view operation, const std::function<Status()>& transaction) {
     // A bulk scope holds the turn from its start to its end.
     if (store_->inBulk()) return transaction();
+    if (bulkUnit_ && !bulkUnit_->joined() && std::chrono::steady_clock::now() - bulkSince_ >= bulkInterval_) {
+        // The scope's interval is up: what it wrote so far commits.
+        const FileOutcome committed = bulkUnit_->commit();
+        // The old unit ends before the next begins: opened while it is still
+        // open, the next would join it.
+        bulkUnit_.reset();
+        bulkUnit_ = std::make_unique<UnitOfWork>(context_);
+        bulkSince_ = std::chrono::steady_clock::now();
+        if (!committed.ok()) return committed.status;
+    }
     if (UnitState* unit = bindUnit()) return inUnit(*unit, operation, transaction);
     if (!takeWriteTurn(operation)) return Status::BusyTimeout;
     const Status status = transaction();
@@ -530,6 +553,24 @@ FileOutcome IndexedFile::beginBulk(std::chrono::milliseconds interval) {
     // A scope may wait for another station's scope on the file: it waits
     // holding no record, so that station never waits for it in turn.
     releaseHeld();
+    if (store_->sharesDatabase()) {
+        // Other files of the database written meanwhile join the scope, so
+        // the scope never waits for a turn it holds itself. The scope takes
+        // the database's write turn and transaction at once, as a scope of a
+        // file of its own does: a step that writes nothing, which the unit
+        // does not count as a write.
+        bulkUnit_.reset();
+        bulkUnit_ = std::make_unique<UnitOfWork>(context_);
+        bulkInterval_ = interval;
+        bulkSince_ = std::chrono::steady_clock::now();
+        UnitState* unit = bindUnit();
+        const Status entered = unit ? inUnit(*unit, "iniciar copia", [] { return Status::NotFound; }) : Status::Ok;
+        if (entered != Status::NotFound && entered != Status::Ok) {
+            bulkUnit_.reset();
+            return finish(entered, "iniciar copia");
+        }
+        return finish(Status::Ok, "iniciar copia");
+    }
     if (!takeWriteTurn("iniciar copia")) return finish(Status::BusyTimeout, "iniciar copia");
     inScopeTurn_ = !isServerLocation(location_);
     StoreCode code = store_->beginBulk(interval);
@@ -539,12 +580,22 @@ FileOutcome IndexedFile::beginBulk(std::chrono::milliseconds interval) {
 
 FileOutcome IndexedFile::endBulk() {
     if (!open_) return finish(Status::NotOpen, "terminar copia");
+    if (bulkUnit_) {
+        const FileOutcome committed = bulkUnit_->commit();
+        if (!committed.ok()) pendingProblem_ = bulkUnit_->problem();
+        bulkUnit_.reset();
+        return finish(committed.status, "terminar copia");
+    }
     StoreCode code = store_->endBulk();
     releaseScopeLocks();
     return finish(code == StoreCode::Ok ? Status::Ok : fromStore(code, "terminar copia"), "terminar copia");
 }
 
 void IndexedFile::abandonBulk() {
+    if (bulkUnit_) {
+        bulkUnit_->rollback();
+        bulkUnit_.reset();
+    }
     if (open_) store_->abandonBulk();
     releaseScopeLocks();
 }

@@ -26,6 +26,7 @@
 #include "platform/data/data_context.h"
 #include "platform/data/status.h"
 #include "platform/data/store.h"
+#include "platform/data/unit_of_work.h"
 
 namespace platform::data {
 
@@ -194,6 +195,14 @@ private:
     OpenMode mode_ = OpenMode::ReadOnly;
     bool open_ = false;
     std::shared_ptr<RecordLocks> locks_;
+    // Where the write turn is taken: the record locks' file, or for a table of
+    // the shared database that database's own (one writer at a time there).
+    std::shared_ptr<RecordLocks> turnLocks_;
+    // A bulk scope on a table of the shared database is a unit of work,
+    // committed and begun again every interval.
+    std::unique_ptr<UnitOfWork> bulkUnit_;
+    std::chrono::milliseconds bulkInterval_{0};
+    std::chrono::steady_clock::time_point bulkSince_;
     LockHolder holder_;
     LockHolder turnHolder_;  // holder_ made strict: the turn is one connection's, never shared
     std::optional<std::int64_t> heldRow_;

@@ -4,14 +4,18 @@
 #include "platform/log/log.h"
 
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <regex>
+#include <set>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
@@ -24,14 +28,24 @@ namespace platform::data {
 namespace {
 
 constexpr const char* kFormat = "ostrel-indexed 1";
+constexpr const char* kSharedFormat = "ostrel-shared 1";
 constexpr std::chrono::seconds kBusyLimit{5};
 constexpr std::size_t kPoolIdleMax = 32;
 constexpr int kLargePageRecord = 4000;  // records above this get 8 KB pages
 
-std::string poolKey(const std::filesystem::path& path, const Layout& layout, Durability durability, bool readOnly) {
-    return path.string() + '|' + std::to_string(layout.recordLength) + '|' + layout.describeKeys() +
-           (durability == Durability::Full ? "|F" : "|N") + (readOnly ? "|R" : "|W");
+// Handles are pooled by database: a handle knows which of its tables it has
+// checked against their layouts.
+std::string poolKey(const std::filesystem::path& path, Durability durability, bool readOnly) {
+    return path.string() + (durability == Durability::Full ? "|F" : "|N") + (readOnly ? "|R" : "|W");
 }
+
+// A table's layout as a handle remembers it checked.
+std::string tableSignature(const std::string& table, const Layout& layout) {
+    return table + '|' + std::to_string(layout.recordLength) + '|' + layout.describeKeys();
+}
+
+// A name SQL reads as one identifier (catalogue names hold no quote).
+std::string sqlName(const std::string& name) { return '"' + name + '"'; }
 
 struct FileId {
     dev_t dev = 0;
@@ -72,6 +86,7 @@ struct StoreHandle {
     FileId file;
     std::chrono::steady_clock::time_point busySince;  // the wait the busy handler is in
     std::unordered_map<std::string, sqlite3_stmt*> statements;
+    std::set<std::string> checked;  // tables found of their layout (tableSignature)
 
     ~StoreHandle() {
         for (auto& [sql, stmt] : statements) sqlite3_finalize(stmt);
@@ -166,18 +181,11 @@ std::string rowColumnsText(int key) {
     return "SELECT id,ver," + k(key) + "," + (key == 0 ? std::string("0") : s(key)) + ",data FROM rec ";
 }
 
-// SQL texts are built once per key; each call then only looks its statement up.
-const std::string& cachedSql(int kind, int key, const std::function<std::string()>& build) {
-    thread_local std::vector<std::string> texts;
-    std::size_t slot = static_cast<std::size_t>(kind * 64 + key);
-    if (texts.size() <= slot) texts.resize(slot + 1);
-    if (texts[slot].empty()) texts[slot] = build();
-    return texts[slot];
-}
-
 std::string rowColumns(int key) { return rowColumnsText(key); }
 
 std::string param(int n) { return "?" + std::to_string(n); }
+
+std::uint64_t kindKey(int kind, int key) { return std::uint64_t(kind) * 64 + std::uint64_t(key); }
 
 // The duplicate sequence a record joins with the value at `p` of alternate
 // key `key`: one past the last one of that value, 1 for a new value.
@@ -231,12 +239,30 @@ StoreCode codeOf(int rc) {
 
 }  // namespace
 
+namespace {
+
+// The unit of this thread's open transaction on `database`, if it has one:
+// a table made while it holds the database's write lock is made inside it.
+sqlite3* unitConnection(UnitLinks* unit, const std::string& database);
+
+}  // namespace
+
 SqliteStore::SqliteStore() = default;
+
+const std::string& SqliteStore::sql(std::uint64_t kind, const std::function<std::string()>& build) {
+    auto [it, fresh] = sql_.try_emplace(kind);
+    if (fresh) {
+        // Texts are written for the table "rec"; a shared file's table has its own name.
+        static const std::regex rec("\\brec\\b");
+        it->second = rec_ == "rec" ? build() : std::regex_replace(build(), rec, rec_);
+    }
+    return it->second;
+}
 
 SqliteStore::~SqliteStore() { close(); }
 
 StoreCode SqliteStore::fail(int rc, std::string_view what) {
-    error_ = path_.string() + ": " + std::string(what);
+    error_ = label_ + ": " + std::string(what);
     StoreHandle* h = linked_ ? linked_ : handle_.get();
     if (!h || !h->db) return codeOf(rc);
     error_ += std::string(": ") + sqlite3_errmsg(h->db);
@@ -267,23 +293,35 @@ struct StoreMeta {
 };
 
 StoreCode SqliteStore::open(const StoreAddress& address, const Layout& layout, Durability durability, StoreOpen how) {
-    const std::filesystem::path& path = address.path;
+    UnitLinks* unit = unit_;  // a unit of this thread that may already write the database
     close();
+    unit_ = unit;
     error_.clear();
-    path_ = path;
-    database_ = std::filesystem::absolute(path).lexically_normal().string();
+    shared_ = !address.database.empty();
+    path_ = shared_ ? address.database : address.path;
+    table_ = shared_ ? address.table : std::string();
+    rec_ = shared_ ? sqlName(table_) : "rec";
+    formerPath_ = shared_ ? address.path : std::filesystem::path();
+    label_ = shared_ ? path_.string() + ", tabla " + table_ : path_.string();
+    sql_.clear();
+    database_ = std::filesystem::absolute(path_).lexically_normal().string();
     layout_ = layout;
     durability_ = durability;
     const bool create = how == StoreOpen::CreateEmpty || how == StoreOpen::CreateMissing ||
                         how == StoreOpen::CreateInScope;
     readOnly_ = how == StoreOpen::ReadOnly;
+    if (shared_ && table_.find('"') != std::string::npos) {
+        error_ = label_ + ": nombre de archivo no permitido";
+        return StoreCode::Damaged;
+    }
 
     FileId file;
     bool regular = false;
-    const bool exists = statFile(path, file, regular);
+    const bool exists = statFile(path_, file, regular);
+    if (shared_ && formerLayoutLeft()) return StoreCode::Damaged;
     if (StoreCode code = checkPlace(exists, regular, create); code != StoreCode::Ok) return code;
 
-    const std::string key = poolKey(path, layout, durability, readOnly_);
+    const std::string key = poolKey(path_, durability, readOnly_);
     if (exists) {
         handle_ = pool().take([&](const StoreHandle& idle) { return idle.key == key; });
         if (handle_ && handle_->file != file) handle_.reset();  // the file was replaced: the old handle goes
@@ -293,8 +331,13 @@ StoreCode SqliteStore::open(const StoreAddress& address, const Layout& layout, D
             handle_.reset();
             return code;
         }
-        statFile(path, handle_->file, regular);
+        statFile(path_, handle_->file, regular);
     }
+    if (StoreCode code = checkTable(create, how == StoreOpen::CreateInScope); code != StoreCode::Ok) {
+        close();
+        return code;
+    }
+    useUnit(unit_);
     if (how == StoreOpen::CreateEmpty) {
         StoreCode code = removeAll();
         if (code != StoreCode::Ok) {
@@ -325,11 +368,32 @@ StoreCode SqliteStore::checkPlace(bool exists, bool regular, bool create) {
     return StoreCode::Ok;
 }
 
-// A new connection, checked as a store of the layout (made first when it may
-// be and the database is empty), at the file's synchronous setting. On a
-// failure the caller drops the connection.
+// Anything at the file's name of the older layout: which of the two holds
+// the records is not for a station to guess.
+bool SqliteStore::formerLayoutLeft() {
+    if (formerPath_.empty()) return false;
+    struct stat st {};
+    if (::lstat(formerPath_.c_str(), &st) != 0) return false;
+    error_ = label_ + ": la carpeta tiene el archivo " + formerPath_.string() +
+                                       " del formato anterior (una base por archivo) o algo en su lugar; conviértala con "
+                                       "\"ostrel-data convert\" antes de usarla";
+    return true;
+}
+
+// A new connection at the file's synchronous setting. On a failure the
+// caller drops the connection.
 StoreCode SqliteStore::openHandle(const std::string& key, bool create) {
     if (StoreCode code = connect(key, create, false); code != StoreCode::Ok) return code;
+    if (readOnly_) return StoreCode::Ok;
+    return exec(durability_ == Durability::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+}
+
+// The file's table as the handle sees it, checked as a store of the layout
+// (made first when it may be and it is missing).
+StoreCode SqliteStore::checkTable(bool create, bool inScope) {
+    createPending_ = false;
+    const std::string signature = tableSignature(table_, layout_);
+    if (handle_->checked.count(signature)) return StoreCode::Ok;
     StoreMeta meta;
     bool noMeta = false;
     StoreCode read = readMeta(meta, noMeta);
@@ -337,21 +401,30 @@ StoreCode SqliteStore::openHandle(const std::string& key, bool create) {
         // A file in a folder this user may only read: no station can write
         // it either (a writer needs the shared-memory file beside it), so it
         // is read as a file that does not change.
+        const std::string key = handle_->key;
         if (StoreCode code = connect(key, false, true); code != StoreCode::Ok) return code;
         meta = StoreMeta{};
         read = readMeta(meta, noMeta);
     }
     if (read != StoreCode::Ok) return read;
     if (readOnly_ && noMeta) {
-        error_ = path_.string() + ": no es un archivo de datos válido";
+        if (shared_) return StoreCode::Missing;
+        error_ = label_ + ": no es un archivo de datos válido";
         return StoreCode::Damaged;
     }
+    if (noMeta && shared_ && create && inScope && unit_ && !unitConnection(unit_, database_)) {
+        // Made by the unit's first write, in its transaction: a load killed
+        // before its commit leaves no table.
+        createPending_ = true;
+        return StoreCode::Ok;
+    }
     if (noMeta) {
-        if (StoreCode code = createSchema(meta, create); code != StoreCode::Ok) return code;
+        StoreCode code = shared_ ? createSharedTable(meta, create) : createSchema(meta, create);
+        if (code != StoreCode::Ok) return code;
     }
     if (StoreCode code = checkMeta(meta); code != StoreCode::Ok) return code;
-    if (readOnly_) return StoreCode::Ok;
-    return exec(durability_ == Durability::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+    handle_->checked.insert(signature);
+    return StoreCode::Ok;
 }
 
 // The shared-memory file beside the store exists or may be made.
@@ -368,7 +441,11 @@ StoreCode SqliteStore::connect(const std::string& key, bool create, bool unchang
     handle->key = key;
     const bool existed = ::access(path_.c_str(), F_OK) == 0;
     int flags = SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI;
-    flags |= readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // A reader that may write the file opens it so: after a station was
+    // killed mid-write only a connection that may write can recover the log
+    // before reading. The store still refuses every write of a read-only open.
+    const bool mayWrite = !readOnly_ || (existed && !unchanging && ::access(path_.c_str(), W_OK) == 0);
+    flags |= !mayWrite ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(uriOf(path_, unchanging).c_str(), &handle->db, flags, nullptr);
     handle_ = std::move(handle);
     if (rc != SQLITE_OK) {
@@ -378,10 +455,14 @@ StoreCode SqliteStore::connect(const std::string& key, bool create, bool unchang
     // A store this station makes is for the stations only; its journal files take its mode.
     if (!existed) platform::files::keepForStations(path_);
     sqlite3_busy_handler(handle_->db, busyWait, handle_.get());
+    // A new shared database keeps its log beside it from its first write on
+    // (a table may first be made inside a unit, where the mode cannot change).
+    if (!existed && shared_ && !readOnly_) return exec("PRAGMA journal_mode=WAL");
     return StoreCode::Ok;
 }
 
-// The meta table's rows; `noMeta` when the database has no meta table.
+// The meta rows of the store's table (without their "<table>/" on the shared
+// database); `noMeta` when there are none.
 StoreCode SqliteStore::readMeta(StoreMeta& meta, bool& noMeta) {
     Use q(*handle_, "SELECT name,value FROM meta");
     if (q.prepared() != SQLITE_OK) {
@@ -395,9 +476,20 @@ StoreCode SqliteStore::readMeta(StoreMeta& meta, bool& noMeta) {
         StoreCode code = fail(rc, "no es un archivo de datos válido");
         return code == StoreCode::Duplicate ? StoreCode::Damaged : code;
     }
+    const std::string prefix = shared_ ? table_ + "/" : std::string();
+    std::string databaseFormat;
     int rc = SQLITE_OK;
-    while ((rc = q.step()) == SQLITE_ROW) meta.values[std::string(q.blobAt(0))] = std::string(q.blobAt(1));
+    while ((rc = q.step()) == SQLITE_ROW) {
+        const std::string_view name = q.blobAt(0);
+        if (shared_ && name == "format") databaseFormat = std::string(q.blobAt(1));
+        if (name.starts_with(prefix)) meta.values[std::string(name.substr(prefix.size()))] = std::string(q.blobAt(1));
+    }
     if (rc != SQLITE_DONE) return fail(rc, "no es un archivo de datos válido");
+    if (shared_ && databaseFormat != kSharedFormat) {
+        error_ = path_.string() + ": no es una base de datos de archivos compartidos";
+        return StoreCode::Damaged;
+    }
+    noMeta = meta.values.empty();
     return StoreCode::Ok;
 }
 
@@ -411,7 +503,7 @@ StoreCode SqliteStore::createSchema(StoreMeta& meta, bool create) {
         if (q.prepared() == SQLITE_OK && q.step() == SQLITE_ROW) empty = q.intAt(0) == 0;
     }
     if (!create || !empty) {
-        error_ = path_.string() + ": no es un archivo de datos válido";
+        error_ = label_ + ": no es un archivo de datos válido";
         return StoreCode::Damaged;
     }
     if (layout_.recordLength > kLargePageRecord)
@@ -439,15 +531,72 @@ StoreCode SqliteStore::createSchema(StoreMeta& meta, bool create) {
     return StoreCode::Ok;
 }
 
+std::string SqliteStore::sharedTableSchema() const {
+    const std::string t = sqlName(table_);
+    std::string schema = "CREATE TABLE IF NOT EXISTS meta(name TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                         "INSERT OR IGNORE INTO meta VALUES('format','" +
+                         std::string(kSharedFormat) + "');CREATE TABLE IF NOT EXISTS " + t +
+                         "(id INTEGER PRIMARY KEY, ver INTEGER NOT NULL DEFAULT 0, k0 BLOB NOT NULL UNIQUE";
+    for (std::size_t i = 1; i < layout_.keys.size(); ++i)
+        schema += ", " + k(int(i)) + " BLOB NOT NULL, " + s(int(i)) + " INTEGER NOT NULL";
+    schema += ", data BLOB NOT NULL);";
+    for (std::size_t i = 1; i < layout_.keys.size(); ++i)
+        schema += "CREATE INDEX IF NOT EXISTS " + sqlName(table_ + "_" + k(int(i))) + " ON " + t + "(" + k(int(i)) +
+                  "," + s(int(i)) + ");";
+    schema += "INSERT OR IGNORE INTO meta VALUES('" + table_ + "/format','" + kFormat + "'),('" + table_ +
+              "/record_length','" + std::to_string(layout_.recordLength) + "'),('" + table_ + "/keys','" +
+              layout_.describeKeys() + "');";
+    return schema;
+}
+
+// Makes the file's table in the shared database (and the database's meta
+// table when the database is new), then reads the table's meta rows. A table
+// of that name without meta rows is no table of ours.
+StoreCode SqliteStore::createSharedTable(StoreMeta& meta, bool create) {
+    if (!create) return StoreCode::Missing;
+    bool stranger = false;
+    {
+        Use q(*handle_, "SELECT count(*) FROM sqlite_master WHERE name=?1");
+        if (q.prepared() == SQLITE_OK) {
+            sqlite3_bind_text(q.get(), 1, table_.c_str(), static_cast<int>(table_.size()), SQLITE_STATIC);
+            stranger = q.step() == SQLITE_ROW && q.intAt(0) != 0;
+        }
+    }
+    if (stranger) {
+        error_ = label_ + ": no es un archivo de datos válido";
+        return StoreCode::Damaged;
+    }
+    const std::string schema = sharedTableSchema();
+    int rc = SQLITE_OK;
+    if (sqlite3* inUnit = unitConnection(unit_, database_)) {
+        // Made with the unit's writes: it exists if the unit commits.
+        rc = sqlite3_exec(inUnit, schema.c_str(), nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return fail(rc, "no se pudo crear");
+        meta.values = {{"format", kFormat},
+                       {"record_length", std::to_string(layout_.recordLength)},
+                       {"keys", layout_.describeKeys()}};
+        return StoreCode::Ok;
+    }
+    rc = sqlite3_exec(handle_->db, ("PRAGMA journal_mode=WAL; BEGIN IMMEDIATE;" + schema + "COMMIT;").c_str(), nullptr,
+                      nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        StoreCode code = fail(rc, "no se pudo crear");
+        sqlite3_exec(handle_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return code;
+    }
+    bool noMeta = false;
+    return readMeta(meta, noMeta);
+}
+
 // Damaged unless the meta table names this format, the layout's record length and its keys.
 StoreCode SqliteStore::checkMeta(StoreMeta& meta) {
     auto& m = meta.values;
     if (m["format"] != kFormat) {
-        error_ = path_.string() + ": no es un archivo de datos válido";
+        error_ = label_ + ": no es un archivo de datos válido";
         return StoreCode::Damaged;
     }
     if (m["record_length"] != std::to_string(layout_.recordLength) || m["keys"] != layout_.describeKeys()) {
-        error_ = path_.string() + ": registros de " + m["record_length"] + " bytes con claves " + m["keys"] +
+        error_ = label_ + ": registros de " + m["record_length"] + " bytes con claves " + m["keys"] +
                  ", se esperaban " + std::to_string(layout_.recordLength) + " bytes con claves " +
                  layout_.describeKeys();
         return StoreCode::Damaged;
@@ -471,6 +620,20 @@ void SqliteStore::discard() {
     if (bulk_) abandonBulk();
     if (!sqlite3_get_autocommit(handle_->db)) sqlite3_exec(handle_->db, "ROLLBACK", nullptr, nullptr, nullptr);
     const std::string key = handle_->key;
+    if (shared_) {
+        // Only the file's table goes; the database and its other files stay.
+        const std::string drop = "BEGIN IMMEDIATE; DROP TABLE IF EXISTS " + rec_ + "; DELETE FROM meta WHERE name IN ('" +
+                                 table_ + "/format','" + table_ + "/record_length','" + table_ + "/keys'); COMMIT;";
+        if (sqlite3_exec(handle_->db, drop.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            platform::log::error(label_ + ": no se pudo borrar: " + sqlite3_errmsg(handle_->db));
+            sqlite3_exec(handle_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        handle_.reset();
+        // Handles that checked the table would take a new one of that name for it.
+        while (pool().take([&](const StoreHandle& idle) { return idle.key.starts_with(key.substr(0, key.size() - 4)); })) {
+        }
+        return;
+    }
     handle_.reset();
     while (pool().take([&](const StoreHandle& idle) { return idle.key == key; })) {
     }
@@ -488,7 +651,7 @@ StoreCode SqliteStore::readRow(void* stmt, int key, StoreRow& row) {
     std::string_view data(static_cast<const char*>(sqlite3_column_blob(st, 4)),
                           static_cast<std::size_t>(sqlite3_column_bytes(st, 4)));
     if (static_cast<int>(data.size()) != layout_.recordLength) {
-        error_ = path_.string() + ": registro " + std::to_string(sqlite3_column_int64(st, 0)) + " de " +
+        error_ = label_ + ": registro " + std::to_string(sqlite3_column_int64(st, 0)) + " de " +
                  std::to_string(data.size()) + " bytes, se esperaban " + std::to_string(layout_.recordLength);
         return StoreCode::Damaged;
     }
@@ -520,10 +683,10 @@ StoreCode SqliteStore::firstRow(void* stmt, int key, StoreRow& row) {
 }
 
 StoreCode SqliteStore::findEqual(int key, std::string_view value, StoreRow& row) {
-    const std::string& sql = cachedSql(0, key, [&] {
+    const std::string& text = sql(kindKey(0, key), [&] {
         return rowColumns(key) + "WHERE " + k(key) + "=?1" + (key == 0 ? "" : " ORDER BY " + s(key) + " LIMIT 2");
     });
-    Use q(db(), sql);
+    Use q(db(), text);
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
     q.blob(1, value);
     return firstRow(q.get(), key, row);
@@ -531,12 +694,12 @@ StoreCode SqliteStore::findEqual(int key, std::string_view value, StoreRow& row)
 
 StoreCode SqliteStore::findFrom(int key, std::string_view value, std::int64_t seq, bool inclusive, StoreRow& row) {
     const char* op = inclusive ? ">=" : ">";
-    const std::string& sql = cachedSql(inclusive ? 1 : 2, key, [&] {
+    const std::string& text = sql(kindKey(inclusive ? 1 : 2, key), [&] {
         return key == 0 ? rowColumns(0) + "WHERE k0" + op + "?1 ORDER BY k0 LIMIT 1"
                         : rowColumns(key) + "WHERE (" + k(key) + "," + s(key) + ")" + op + "(?1,?2) ORDER BY " +
                               k(key) + "," + s(key) + " LIMIT 2";
     });
-    Use q(db(), sql);
+    Use q(db(), text);
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
     q.blob(1, value);
     if (key != 0) q.integer(2, seq);
@@ -550,14 +713,14 @@ constexpr const char* kScanMapping = "PRAGMA mmap_size=1073741824";
 
 StoreCode SqliteStore::checkedData(std::string_view data, std::int64_t id) {
     if (static_cast<int>(data.size()) == layout_.recordLength) return StoreCode::Ok;
-    error_ = path_.string() + ": registro " + std::to_string(id) + " de " + std::to_string(data.size()) +
+    error_ = label_ + ": registro " + std::to_string(id) + " de " + std::to_string(data.size()) +
              " bytes, se esperaban " + std::to_string(layout_.recordLength);
     return StoreCode::Damaged;
 }
 
 StoreCode SqliteStore::scanPrimary(std::string_view value, const std::function<bool(std::string_view record)>& visit) {
     sqlite3_exec(db().db, kScanMapping, nullptr, nullptr, nullptr);
-    Use q(db(), cachedSql(8, 0, [] { return rowColumns(0) + "WHERE k0>=?1 ORDER BY k0"; }));
+    Use q(db(), sql(kindKey(8, 0), [] { return rowColumns(0) + "WHERE k0>=?1 ORDER BY k0"; }));
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
     q.blob(1, value);
     for (;;) {
@@ -573,7 +736,7 @@ StoreCode SqliteStore::scanPrimary(std::string_view value, const std::function<b
 StoreCode SqliteStore::selectWhere(const std::function<bool(std::string_view record)>& keep,
                                    std::vector<std::string>& records) {
     sqlite3_exec(db().db, kScanMapping, nullptr, nullptr, nullptr);
-    Use q(db(), cachedSql(9, 0, [] { return std::string("SELECT id,k0,data FROM rec"); }));
+    Use q(db(), sql(kindKey(9, 0), [] { return std::string("SELECT id,k0,data FROM rec"); }));
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
     std::vector<std::pair<std::string, std::string>> kept;
     for (;;) {
@@ -593,7 +756,7 @@ StoreCode SqliteStore::selectWhere(const std::function<bool(std::string_view rec
 }
 
 StoreCode SqliteStore::findById(std::int64_t id, int key, StoreRow& row) {
-    Use q(db(), cachedSql(3, key, [&] { return rowColumns(key) + "WHERE id=?1"; }));
+    Use q(db(), sql(kindKey(3, key), [&] { return rowColumns(key) + "WHERE id=?1"; }));
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
     q.integer(1, id);
     return firstRow(q.get(), key, row);
@@ -603,7 +766,7 @@ StoreCode SqliteStore::beginWrite() {
     if (linked_) {
         // A write outside the unit's transaction would commit on its own.
         if (!sqlite3_get_autocommit(linked_->db)) return StoreCode::Ok;
-        error_ = path_.string() + ": la transacción de la operación se deshizo";
+        error_ = label_ + ": la transacción de la operación se deshizo";
         return StoreCode::IoError;
     }
     if (!bulk_) return exec("BEGIN IMMEDIATE");
@@ -633,7 +796,7 @@ void SqliteStore::rollbackWrite() {
 
 StoreCode SqliteStore::lookupPrimary(std::string_view primaryKey, StoreTarget& target) {
     const int keys = static_cast<int>(layout_.keys.size());
-    Use q(db(), cachedSql(6, keys, [&] {
+    Use q(db(), sql(kindKey(6, keys), [&] {
               std::string sql = "SELECT id,ver";
               for (int i = 1; i < keys; ++i) sql += "," + k(i);
               return sql + " FROM rec WHERE k0=?1";
@@ -654,7 +817,7 @@ StoreCode SqliteStore::insert(std::string_view record, bool& sharesAlternate) {
     // One statement: the duplicate sequences and whether values are shared
     // are worked out inside it, so the write lock is held for it alone.
     const int keys = static_cast<int>(layout_.keys.size());
-    const std::string& sql = cachedSql(4, keys, [&] {
+    const std::string& text = sql(kindKey(4, keys), [&] {
         std::string columns = "INSERT INTO rec(k0", values = "?1";
         for (int i = 1; i < keys; ++i) {
             columns += "," + k(i) + "," + s(i);
@@ -662,7 +825,7 @@ StoreCode SqliteStore::insert(std::string_view record, bool& sharesAlternate) {
         }
         return columns + ",data) VALUES(" + values + "," + param(1 + keys) + ")" + returningSql(keys, 2);
     });
-    Use q(db(), sql);
+    Use q(db(), text);
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "escritura");
     q.blob(1, layout_.keyOf(record, 0));
     bindAlternatesAndRecord(q, layout_, record, 2);
@@ -680,15 +843,14 @@ StoreCode SqliteStore::update(const StoreTarget& target, std::string_view record
     unsigned changed = 0;
     for (int i = 1; i < keys; ++i)
         if (layout_.keyOf(record, i) != target.alternates[static_cast<std::size_t>(i)]) changed |= 1u << i;
-    thread_local std::unordered_map<std::uint64_t, std::string> texts;
-    std::string& sql = texts[(std::uint64_t(changed) << 8) | std::uint64_t(keys)];
-    if (sql.empty()) {
-        sql = "UPDATE rec SET ver=ver+1";
+    const std::string& text = sql((std::uint64_t(changed) << 16) | (std::uint64_t(keys) << 8) | 0xff, [&] {
+        std::string update = "UPDATE rec SET ver=ver+1";
         for (int i = 1; i < keys; ++i)
-            if (changed & (1u << i)) sql += "," + s(i) + "=" + nextSeqSql(i, 3 + i) + "," + k(i) + "=" + param(3 + i);
-        sql += ",data=" + param(3 + keys) + " WHERE id=?1 AND ver=?2 AND k0=?3" + returningSql(keys, 4);
-    }
-    Use q(db(), sql);
+            if (changed & (1u << i))
+                update += "," + s(i) + "=" + nextSeqSql(i, 3 + i) + "," + k(i) + "=" + param(3 + i);
+        return update + ",data=" + param(3 + keys) + " WHERE id=?1 AND ver=?2 AND k0=?3" + returningSql(keys, 4);
+    });
+    Use q(db(), text);
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "actualización");
     q.integer(1, target.id);
     q.integer(2, target.ver);
@@ -700,7 +862,7 @@ StoreCode SqliteStore::update(const StoreTarget& target, std::string_view record
 }
 
 StoreCode SqliteStore::remove(const StoreTarget& target, std::string_view primaryKey) {
-    Use q(db(), "DELETE FROM rec WHERE id=?1 AND ver=?2 AND k0=?3");
+    Use q(db(), sql(kindKey(10, 0), [] { return std::string("DELETE FROM rec WHERE id=?1 AND ver=?2 AND k0=?3"); }));
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "borrado");
     q.integer(1, target.id);
     q.integer(2, target.ver);
@@ -712,7 +874,8 @@ StoreCode SqliteStore::remove(const StoreTarget& target, std::string_view primar
 
 StoreCode SqliteStore::removeAll() {
     if (StoreCode code = beginWrite(); code != StoreCode::Ok) return code;
-    if (StoreCode code = exec("DELETE FROM rec"); code != StoreCode::Ok) {
+    if (StoreCode code = exec(sql(kindKey(11, 0), [] { return std::string("DELETE FROM rec"); }).c_str());
+        code != StoreCode::Ok) {
         rollbackWrite();
         return code;
     }
@@ -722,9 +885,11 @@ StoreCode SqliteStore::removeAll() {
 StoreCode SqliteStore::exportRows(std::int64_t afterId, int limit, std::vector<StoredRecord>& rows,
                                   std::int64_t& lastId) {
     const int keys = static_cast<int>(layout_.keys.size());
-    std::string sql = "SELECT id,data";
-    for (int i = 1; i < keys; ++i) sql += "," + s(i);
-    Use q(db(), sql + " FROM rec WHERE id>?1 ORDER BY id LIMIT ?2");
+    Use q(db(), sql(kindKey(12, keys), [&] {
+              std::string select = "SELECT id,data";
+              for (int i = 1; i < keys; ++i) select += "," + s(i);
+              return select + " FROM rec WHERE id>?1 ORDER BY id LIMIT ?2";
+          }));
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
     q.integer(1, afterId);
     q.integer(2, limit);
@@ -733,7 +898,7 @@ StoreCode SqliteStore::exportRows(std::int64_t afterId, int limit, std::vector<S
     while ((rc = q.step()) == SQLITE_ROW) {
         StoredRecord row{std::string(q.blobAt(1)), std::vector<std::int64_t>(static_cast<std::size_t>(keys), 0)};
         if (static_cast<int>(row.data.size()) != layout_.recordLength) {
-            error_ = path_.string() + ": registro " + std::to_string(q.intAt(0)) + " de " +
+            error_ = label_ + ": registro " + std::to_string(q.intAt(0)) + " de " +
                      std::to_string(row.data.size()) + " bytes, se esperaban " + std::to_string(layout_.recordLength);
             return StoreCode::Damaged;
         }
@@ -746,12 +911,14 @@ StoreCode SqliteStore::exportRows(std::int64_t afterId, int limit, std::vector<S
 
 StoreCode SqliteStore::importRow(const StoredRecord& row) {
     const int keys = static_cast<int>(layout_.keys.size());
-    std::string columns = "INSERT INTO rec(k0", values = "?1";
-    for (int i = 1; i < keys; ++i) {
-        columns += "," + k(i) + "," + s(i);
-        values += "," + param(2 * i) + "," + param(2 * i + 1);
-    }
-    Use q(db(), columns + ",data) VALUES(" + values + "," + param(2 * keys) + ")");
+    Use q(db(), sql(kindKey(13, keys), [&] {
+              std::string columns = "INSERT INTO rec(k0", values = "?1";
+              for (int i = 1; i < keys; ++i) {
+                  columns += "," + k(i) + "," + s(i);
+                  values += "," + param(2 * i) + "," + param(2 * i + 1);
+              }
+              return columns + ",data) VALUES(" + values + "," + param(2 * keys) + ")";
+          }));
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "escritura");
     q.blob(1, layout_.keyOf(row.data, 0));
     for (int i = 1; i < keys; ++i) {
@@ -854,19 +1021,18 @@ void SqliteStore::useUnit(UnitLinks* unit) {
 StoreCode SqliteStore::enterUnit() {
     if (!unit_ || !handle_) return StoreCode::Ok;
     if (readOnly_) {
-        error_ = path_.string() + ": abierto solo para lectura";
+        error_ = label_ + ": abierto solo para lectura";
         return StoreCode::Denied;
     }
     if (linked_) return StoreCode::Ok;
     // Any idle connection to this file will do: its layout was checked when
     // it was made, and the unit's statements are the stores' own.
-    const std::string prefix = handle_->key.substr(0, handle_->key.find('|') + 1);
-    std::unique_ptr<StoreHandle> handle = pool().take([&](const StoreHandle& idle) {
-        return idle.key.starts_with(prefix) && idle.key.ends_with("|F|W") && idle.file == handle_->file;
-    });
+    const std::string key = poolKey(path_, Durability::Full, false);
+    std::unique_ptr<StoreHandle> handle =
+        pool().take([&](const StoreHandle& idle) { return idle.key == key && idle.file == handle_->file; });
     if (!handle) {
         handle = std::make_unique<StoreHandle>();
-        handle->key = prefix + "unidad|F|W";
+        handle->key = key;
         handle->file = handle_->file;
         const int rc = sqlite3_open_v2(uriOf(path_, false).c_str(), &handle->db,
                                        SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE, nullptr);
@@ -881,6 +1047,11 @@ StoreCode SqliteStore::enterUnit() {
     linked_ = handle.get();
     StoreCode code = exec("PRAGMA synchronous=FULL");
     if (code == StoreCode::Ok) code = exec("BEGIN IMMEDIATE");
+    if (code == StoreCode::Ok && createPending_) {
+        code = exec(sharedTableSchema().c_str());
+        if (code != StoreCode::Ok) sqlite3_exec(handle->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        createPending_ = false;
+    }
     linked_ = nullptr;
     if (code != StoreCode::Ok) return code;
     auto* link = static_cast<SqliteLink*>(unit_->addLink(database_, std::make_unique<SqliteLink>(std::move(handle))));
@@ -888,6 +1059,32 @@ StoreCode SqliteStore::enterUnit() {
     return StoreCode::Ok;
 }
 
+namespace {
+
+sqlite3* unitConnection(UnitLinks* unit, const std::string& database) {
+    if (!unit) return nullptr;
+    UnitLink* link = unit->link(database);
+    return link ? static_cast<SqliteLink*>(link)->handle()->db : nullptr;
+}
+
+}  // namespace
+
 void drainSqlitePool() { pool().drain(); }
+
+bool settleSqliteDatabase(const std::filesystem::path& path, std::string& error) {
+    pool().drain();
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) error = path.string() + ": " + (db ? sqlite3_errmsg(db) : "no se pudo abrir");
+    // The last connection to close removes the log.
+    sqlite3_close_v2(db);
+    if (rc != SQLITE_OK) return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!synced) error = path.string() + ": no se pudo asegurar en el disco: " + std::strerror(errno);
+    return synced;
+}
 
 }  // namespace platform::data

@@ -1,11 +1,17 @@
-// One indexed data file as a SQLite database (the embedded engine): the only
-// code that speaks SQLite.
+// One indexed data file on SQLite (the embedded engine): the only code that
+// speaks SQLite.
 //
 // A rowid table holds each record whole, its primary key in a unique BLOB
 // column and each alternate key beside a duplicate sequence, so duplicates
-// come back in the order they were written. Every call is one statement (or
-// one short write transaction); nothing stays open between calls, except
-// inside an explicit bulk scope. Database handles come from a per-process pool.
+// come back in the order they were written. The shared files of a working
+// folder are tables of one database (DATA/OSTREL.DB, in WAL mode), so that a
+// unit of work over several of them is one transaction with one sync; a
+// table's record length and keys are kept in the database's meta table
+// under "<table>/". A station's scratch files and files named at run time
+// are each a database of their own, with the table "rec". Every call is one
+// statement (or one short write transaction); nothing stays open between
+// calls, except inside an explicit bulk scope. Database handles come from a
+// per-process pool, one kind per database.
 #pragma once
 
 #include <chrono>
@@ -15,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/data/store.h"
 
@@ -37,7 +44,7 @@ public:
     void discard() override;
     bool isOpen() const override { return handle_ != nullptr; }
     const std::string& lastError() const override { return error_; }
-    std::string describe() const override { return path_.string(); }
+    std::string describe() const override { return label_; }
 
     StoreCode lookupPrimary(std::string_view primaryKey, StoreTarget& target) override;
     StoreCode findEqual(int key, std::string_view value, StoreRow& row) override;
@@ -70,6 +77,7 @@ public:
     // connection to the file, begun with BEGIN IMMEDIATE and committed with
     // a full sync.
     std::string database() const override { return database_; }
+    bool sharesDatabase() const override { return shared_; }
     void useUnit(UnitLinks* unit) override;
     StoreCode enterUnit() override;
     bool inUnit() const override { return linked_ != nullptr; }
@@ -85,7 +93,16 @@ private:
     bool sharedMemoryPossible() const;
     StoreCode readMeta(StoreMeta& meta, bool& noMeta);
     StoreCode createSchema(StoreMeta& meta, bool create);
+    StoreCode createSharedTable(StoreMeta& meta, bool create);
     StoreCode checkMeta(StoreMeta& meta);
+    // The file's table is checked on the handle (made first where it may be).
+    // `inScope`: a missing table of a load is made by its unit's first write.
+    StoreCode checkTable(bool create, bool inScope);
+    std::string sharedTableSchema() const;
+    // A folder of the older layout (one database a file) not yet converted.
+    bool formerLayoutLeft();
+    // The SQL text of a statement kind for this store's table, built once.
+    const std::string& sql(std::uint64_t kind, const std::function<std::string()>& build);
 
     // Damaged (with the reason kept) when a record read is not of the layout's length.
     StoreCode checkedData(std::string_view data, std::int64_t id);
@@ -102,8 +119,15 @@ private:
     std::unique_ptr<StoreHandle> handle_;
     UnitLinks* unit_ = nullptr;
     StoreHandle* linked_ = nullptr;  // the unit's connection to this file, while in a unit
-    std::filesystem::path path_;
+    std::filesystem::path path_;  // the database file
     std::string database_;
+    bool shared_ = false;            // one table of the shared database
+    std::string table_;              // its name there
+    std::string rec_ = "rec";        // the table as SQL names it
+    std::filesystem::path formerPath_;
+    std::string label_;              // the file as messages name it
+    bool createPending_ = false;     // the table is made by the unit's first write
+    std::unordered_map<std::uint64_t, std::string> sql_;
     Layout layout_;
     Durability durability_ = Durability::Full;
     std::string error_;
@@ -115,5 +139,10 @@ private:
 
 // Closes every idle pooled SQLite handle.
 void drainSqlitePool();
+
+// Closes every pooled handle, folds the log of the database at `path` into
+// it and syncs it, so that the file alone holds every record committed (a
+// database about to be renamed). False, with the reason, when it cannot.
+bool settleSqliteDatabase(const std::filesystem::path& path, std::string& error);
 
 }  // namespace platform::data

@@ -66,10 +66,16 @@ struct StoredRecord {
 };
 
 // Where one data file lives: its file on this machine (embedded engine) and
-// its table name on a server (server engine).
+// its table name on a server (server engine). On the embedded engine a
+// working folder's shared files are tables of one database, `database`,
+// named `table`; `path` is then the file's name of the older layout (one
+// database a file), looked at only to refuse a folder not yet converted
+// (empty: nothing to look at). An empty `database`: the file is a database
+// of its own at `path` (scratch files, files named at run time).
 struct StoreAddress {
     std::filesystem::path path;
     std::string table;
+    std::filesystem::path database;
 };
 
 // One transaction of a unit of work (unit_of_work.h) on one database: a
@@ -164,6 +170,10 @@ public:
     // Units of work. The database this store's file lives in: files of one
     // database share a unit's transaction.
     virtual std::string database() const = 0;
+    // The file is one table of a database other files live in too (the
+    // embedded engine's shared database): a write to it waits for the
+    // database's write turn, and a bulk scope on it is a unit of work.
+    virtual bool sharesDatabase() const { return false; }
     // The unit whose transaction the next calls go through where it has one
     // on this store's database (reads included, so a unit reads its own
     // writes); nullptr: none. Set before every call by the file layer.

@@ -200,6 +200,8 @@ FileOutcome UnitOfWork::commit() {
         return outcome_;
     }
     outcome_ = state_->commit();
+    // Ended: a unit opened from now on is a unit of its own, never joined to this one.
+    std::erase(openUnits, own_.get());
     return outcome_;
 }
 
@@ -215,6 +217,7 @@ void UnitOfWork::rollback() {
     state_->rollback();
     state_->doom(Status::IoError, "la operación se deshizo");
     outcome_ = outcomeOf(Status::IoError);
+    std::erase(openUnits, own_.get());
 }
 
 const std::string& UnitOfWork::problem() const { return state_->problem(); }

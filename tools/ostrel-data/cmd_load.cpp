@@ -4,12 +4,13 @@
 // failed or killed load leaves the file exactly as it was, and other
 // stations read the old records until the new ones are all there.
 //
-// A file that is not there yet is made under a name of its own beside it
-// ("MESONEROS.DAT.carga-<pid>") and takes its name only once whole, so a load
-// killed at any moment leaves no file or the whole new one, never an empty
-// or half-made one. What a killed load left under such a name goes at the
-// next load of the file. On a server a missing table is made in the same
-// transaction that fills it, which a killed load never commits.
+// A shared file of the working folder is a table of its shared database: a
+// missing one is made in the same transaction that fills it (one unit of
+// work), as on a server, so a load killed at any moment leaves no table or
+// the whole new one. A file of its own (the national registry at the drive
+// root) that is not there yet is made under a name of its own beside it
+// ("CLIENTES.DAT.carga-<pid>") and takes its name only once whole. What a
+// killed load left under such a name goes at the next load of the file.
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -20,10 +21,13 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "platform/data/data_location.h"
+#include "platform/data/file_location.h"
 #include "platform/data/indexed_file.h"
+#include "platform/data/unit_of_work.h"
 #include "tools/ostrel-data/tool.h"
 
 namespace tools::data {
@@ -137,13 +141,20 @@ int load(const ToolState& state, const std::string& name) {
         target = probe.path();
         onServer = isServerLocation(probe.location());
     }
-    // On a server a missing table is made in the load's one transaction
-    // (openToFill); on this machine a new file is built under its own name.
-    if (!onServer && !target.empty()) removeLeftovers(target);
-    const bool building = made && !onServer && !target.empty();
+    // On a server or in the shared database a missing table is made in the
+    // load's one transaction (openToFill); a file of its own is built under
+    // its own name.
+    std::string unused;
+    const auto cataloguePath = catalogueFilePath(state.context(), *entry, unused);
+    const bool shared = !onServer && !entry->scratch && cataloguePath && *cataloguePath == target;
+    if (!onServer && !shared && !target.empty()) removeLeftovers(target);
+    const bool building = made && !onServer && !shared && !target.empty();
     if (building) file.setPath(buildingPath(target));
+    std::optional<UnitOfWork> unit;
+    if (shared) unit.emplace(state.context());
     auto failed = [&](const std::string& why) {
-        if (made) file.discard();
+        if (unit) unit->rollback();
+        else if (made) file.discard();
         complain(why);
         return kExitFailed;
     };
@@ -166,6 +177,10 @@ int load(const ToolState& state, const std::string& name) {
         }
     }
     if (!bulk.finish().ok()) return failed(name + ": no se pudo terminar la carga");
+    if (unit && !unit->commit().ok()) {
+        complain(name + ": no se pudo terminar la carga: " + unit->problem());
+        return kExitFailed;
+    }
     if (!file.close().ok()) {
         complain(name + ": no se pudo terminar la carga");
         return kExitFailed;

@@ -9,6 +9,7 @@
 #include "records/bloqueo.h"
 #include "records/record.h"
 #include "tests/support/data_context.h"
+#include "tests/support/data_files.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ int lockRecords(const platform::data::DataContext& data) {
 TEST(TableLockRecord, MissingFileIsCreatedAndADuplicateIsLeftAlone) {
     ostrel::testing::TempWorkdir work;
     platform::data::DataContext data = ostrel::testing::dataContext(work);
-    ASSERT_FALSE(std::filesystem::exists(work.path() / "DATA" / "BLOQUEO.DAT"));
+    ASSERT_FALSE(ostrel::testing::dataFileExists(work.path(), "BLOQUEO"));
 
     EXPECT_TRUE(forms::common::ensureTableLockRecord(data, "BARRA").ok());
     EXPECT_TRUE(forms::common::ensureTableLockRecord(data, "BARRA").ok());

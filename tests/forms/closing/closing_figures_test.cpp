@@ -11,6 +11,7 @@
 #include "forms/closing/closing_figures.h"
 #include "platform/data/store.h"
 #include "tests/forms/closing/desk_day.h"
+#include "tests/support/data_files.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ TEST(ClosingFigures, MissingFilesAreEmptyAndAnUnreadableOneIsNamed) {
     load(station);
     const auto data = station.data();
     for (const char* name : {"GASTOS", "CONTEODINERO", "CUENTASPORCOBRAR"})
-        std::filesystem::remove(station.workdir().path() / "DATA" / (std::string(name) + ".DAT"));
+        ostrel::testing::removeDataFile(station.workdir().path(), name);
     auto outcome = computeDeskFigures(data, settings());
     ASSERT_TRUE(outcome.ok());
     EXPECT_EQ(outcome.figures.expenses, d("0"));
@@ -187,8 +188,7 @@ TEST(ClosingFigures, MissingFilesAreEmptyAndAnUnreadableOneIsNamed) {
 
     platform::data::drainStorePool();  // no connection kept open on the file replaced below
     const auto gastos = station.workdir().path() / "DATA" / "GASTOS.DAT";
-    std::filesystem::remove(gastos);
-    std::filesystem::create_directory(gastos);  // there, but no data file
+    std::filesystem::create_directory(gastos);  // something in the file's place, no data file
     outcome = computeDeskFigures(data, settings());
     EXPECT_FALSE(outcome.ok());
     EXPECT_EQ(outcome.failedFile, "GASTOS");

@@ -24,6 +24,7 @@
 #include "records/items/startup.h"
 #include "records/record.h"
 #include "tests/support/station_fixture.h"
+#include "tests/support/data_files.h"
 
 namespace {
 
@@ -359,7 +360,7 @@ TEST_F(MoneyCount, UnreadableFilesAreNamedAndStopTheSave) {
     for (const char* damaged : {"DENOMINACIONES", "CONTEODINERO"})
         std::ofstream(data / (std::string(damaged) + ".DAT"), std::ios::binary | std::ios::trunc)
             << "no es un archivo de datos, sino texto que lo reemplaza por completo";
-    std::filesystem::remove(data / "IMPRESORAS.DAT");
+    ostrel::testing::removeDataFile(station.workdir().path(), "IMPRESORAS");
     const auto run = count(
         "expect-message Problemas al abrir DENOMINACIONES!\nanswer ok\n"
         "expect-visible txtCantidad(1) no\n"

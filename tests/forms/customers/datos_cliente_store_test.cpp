@@ -11,6 +11,7 @@
 
 #include "tests/forms/customers/customer_station.h"
 #include "tests/forms/customers/keyboard_script.h"
+#include "tests/support/data_files.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ TEST(CustomerDialog, ACodeChangedOnThePhysicalKeyboardIsLookedUpAgainAtAcceptanc
 TEST(CustomerDialog, AMissingCustomerFileIsMadeAtTheFirstStore) {
     CustomerStation station;
     platform::data::drainStorePool();
-    std::filesystem::remove(station.workdir().path() / "DATA" / "CLIENTES.DAT");
+    ASSERT_TRUE(ostrel::testing::removeDataFile(station.workdir().path(), "CLIENTES"));
     const auto r = station.dialog("type txtDatosCliente(1) V42\ntype txtDatosCliente(2) ROSA\nclick btnAceptar\n");
     ASSERT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
     EXPECT_EQ(station.dump("CLIENTES"), std::vector<std::string>{newCustomer("V42", "ROSA", kDeskAddress)});

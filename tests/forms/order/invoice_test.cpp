@@ -16,6 +16,7 @@
 #include "records/operaciones.h"
 #include "records/tasasiva.h"
 #include "tests/forms/order/invoice_fixture.h"
+#include "tests/support/data_files.h"
 
 namespace {
 
@@ -42,13 +43,10 @@ std::string counterOfDesk1(const InvoiceStation& s) {
 // A trigger on the embedded store of data file `file` that refuses the
 // writes `when` names ("BEFORE INSERT ON rec ...").
 bool refuseOn(const InvoiceStation& s, std::string_view file, const std::string& when) {
-    sqlite3* db = nullptr;
-    const auto path = s.workdir().path() / "DATA" / (std::string(file) + ".DAT");
-    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return false;
-    const std::string refuse = "CREATE TRIGGER refuse " + when + " BEGIN SELECT RAISE(ABORT, 'refused'); END;";
-    const bool made = sqlite3_exec(db, refuse.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(db);
-    return made;
+    const std::string name(file);
+    return ostrel::testing::sharedSql(s.workdir().path(), name,
+                                      "CREATE TRIGGER \"refuse-" + name + "\" " + when +
+                                          " BEGIN SELECT RAISE(ABORT, 'refused'); END;");
 }
 
 TEST(Invoicing, DineInIssuesTheOrderAsAPendingDocument) {
@@ -137,7 +135,7 @@ TEST(Invoicing, RefusalsIssueNothingAndConsumeNothingBeforeTheDraw) {
          },
          "Caja 10 no tiene consecutivo de documentos!", false},
         {"a file that will not open",
-         [](InvoiceStation& s) { std::filesystem::remove(s.workdir().path() / "DATA" / "OPERACIONES.DAT"); },
+         [](InvoiceStation& s) { ostrel::testing::removeDataFile(s.workdir().path(), "OPERACIONES"); },
          "Problemas al abrir archivos de facturación!", false},
         {"more than 999 movements",
          [](InvoiceStation& s) {
@@ -244,18 +242,13 @@ TEST(Invoicing, AStockFileThatCannotBeWrittenRollsTheIssueBack) {
     InvoiceStation station;
     station.settle();
     const Files before(station);
-    platform::data::DataContext other = station.data();
-    other.station = "OTRA";
-    platform::data::IndexedFile products(other, records::Productos::file);
-    ASSERT_TRUE(products.open(platform::data::OpenMode::Update).ok());
-    platform::data::BulkScope writing(products, platform::data::BulkScope::kWhole);
-    ASSERT_TRUE(writing.started().ok());
+    // Every rewrite of a product fails as a write the engine cannot make.
+    ASSERT_TRUE(ostrel::testing::sharedSql(station.workdir().path(), "PRODUCTOS",
+                                           "CREATE TRIGGER refuse BEFORE UPDATE ON rec BEGIN SELECT no_such(); END;"));
     const auto run = station.invoice(
         "click btnFacturar\n"
         "expect-message Documento 01-00000041 incompleto, el pedido sigue en la mesa. Avise al supervisor!\n"
         "answer ok\nexpect-form frmPedidos\nclick BtnMesas\n");
-    writing.abandon();
-    products.close();
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     const Files after(station);
     EXPECT_TRUE(after == before);  // counters, order, document files and stock as before

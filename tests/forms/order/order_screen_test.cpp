@@ -14,6 +14,7 @@
 #include "platform/forms/program.h"
 #include "platform/items/registry.h"
 #include "tests/forms/order/order_fixture.h"
+#include "tests/support/data_files.h"
 
 namespace {
 
@@ -148,18 +149,11 @@ TEST(OrderScreen, HoldsTheTableWhileOpenAndAcrossItsDialogs) {
 
 TEST(OrderScreen, MissingLockFileIsCreatedAndTheScreenCloses) {
     OrderStation station;
-    std::filesystem::path lockFile;
-    {
-        platform::data::IndexedFile file(station.data(), records::Bloqueo::file);
-        ASSERT_TRUE(file.open(platform::data::OpenMode::ReadOnly).ok());
-        lockFile = file.path();
-        file.close();
-    }
-    ASSERT_TRUE(std::filesystem::remove(lockFile));
+    ASSERT_TRUE(ostrel::testing::removeDataFile(station.workdir().path(), "BLOQUEO"));
 
     const auto run = station.run("expect-message Archivo de Bloqueo Inicializado!\nanswer ok\n", "frmPedidos");
     EXPECT_TRUE(closedAtEnd(run)) << run.transcript << run.diagnostics;
-    EXPECT_TRUE(std::filesystem::exists(lockFile));
+    EXPECT_TRUE(ostrel::testing::dataFileExists(station.workdir().path(), "BLOQUEO"));
     EXPECT_FALSE(station.find("BLOQUEO", "0012"));  // the floor plan writes it at the next opening
 }
 

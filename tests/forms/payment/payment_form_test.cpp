@@ -14,6 +14,7 @@
 #include "records/cuentasporcobrar.h"
 #include "records/payment_row.h"
 #include "tests/forms/payment/payment_station.h"
+#include "tests/support/data_files.h"
 
 namespace {
 
@@ -362,11 +363,10 @@ TEST(PaymentForm, HoldsTheTableFromTheFloorUntilEveryWayOut) {
 // table as usual.
 TEST(PaymentForm, MissingLockFileIsMadeAndTheBillIsNotShown) {
     PaymentStation station({.origin = items::OrigenCancelacion::fromFloor, .poleDisplay = '1'});
-    const auto lockFile = station.workdir().path() / "DATA" / "BLOQUEO.DAT";
-    ASSERT_TRUE(std::filesystem::remove(lockFile));
+    ASSERT_TRUE(ostrel::testing::removeDataFile(station.workdir().path(), "BLOQUEO"));
     const auto run = station.pay("expect-message Archivo de Bloqueo Inicializado!\nanswer ok\n");
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-    EXPECT_TRUE(std::filesystem::exists(lockFile));
+    EXPECT_TRUE(ostrel::testing::dataFileExists(station.workdir().path(), "BLOQUEO"));
     EXPECT_TRUE(station.commands().commands().empty());
     EXPECT_EQ(station.documentHeader(), document());
     EXPECT_EQ(station.text(items::kDocumentoPagado), "NO");

@@ -16,6 +16,7 @@
 #include "records/record.h"
 #include "tests/forms/printing/print_station.h"
 #include "tests/support/two_stations.h"
+#include "tests/support/data_files.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ TEST_F(PreBillPrint, RefusalsShowTheirMessageAndLeaveTheMarkAsItWas) {
          {"QV", "Comandos de impresora inválidos!"},
          true},
         {"order lines unreadable",
-         [](PrintStation& t) { fs::remove(t.station.workdir().path() / "DATA" / "PEDIDOS-R.DAT"); },
+         [](PrintStation& t) { ostrel::testing::removeDataFile(t.station.workdir().path(), "PEDIDOS-R"); },
          "T03",
          {"QV", "Problemas al leer PEDIDOS-R!"},
          false},

@@ -15,6 +15,7 @@
 #include "records/items/payment.h"
 #include "records/items/receivables.h"
 #include "tests/forms/receivables/receivables_station.h"
+#include "tests/support/data_files.h"
 
 namespace {
 
@@ -145,17 +146,17 @@ TEST(ReceivablesPayment, ATakenHundredthMovesOnToTheNextFreeOne) {
 
 // A file that cannot be opened for update: the message, the form stays with its amounts.
 TEST(ReceivablesPayment, AWriteRefusedForGoodKeepsTheFormOpen) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root opens a read-only file all the same";
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "a refusal of the file on this machine";
     ReceivablesStation refused;
-    std::filesystem::permissions(refused.workdir().path() / "DATA" / "CUENTASPORCOBRAR.DAT",
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    // Every write of the file fails as a write the engine cannot make.
+    ASSERT_TRUE(ostrel::testing::sharedSql(refused.workdir().path(), "CUENTASPORCOBRAR",
+                                           "CREATE TRIGGER refuse BEFORE INSERT ON rec BEGIN SELECT no_such(); END;"
+                                           "CREATE TRIGGER refuse2 BEFORE UPDATE ON rec BEGIN SELECT no_such(); END;"));
     const auto run = refused.browse(std::string(kToPayment) +
                                     "click btnFormaPago(1)\nclick btnAceptar\nanswer yes\n"
                                     "expect-message Problemas al actualizar cuentas x cobrar!\nanswer ok\n"
                                     "expect-form frmCancelacionCuentasPorCobrar\nexpect-text txtMonto(1) 70,00\n"
                                     "click btnSalir\nexpect-form frmCuentasPorCobrar\nclick btnSalir\n");
-    std::filesystem::permissions(refused.workdir().path() / "DATA" / "CUENTASPORCOBRAR.DAT",
-                                 std::filesystem::perms::owner_all);
     EXPECT_TRUE(written(refused).empty());
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
 }

@@ -20,19 +20,19 @@ using namespace platform::data;
 inline bool onServer() { return !ostrel::testing::testServer().empty(); }
 
 // Runs `sql` on the test's own store of data file `name`, bypassing the layer
-// (to damage it): on the file's SQLite database, where the table is "rec",
-// or on the test's database, where "rec" stands for the file's table.
+// (to damage it), where "rec" stands for the file's table: on the folder's
+// shared SQLite database, or on the test's server database.
 inline bool rawSql(const ostrel::testing::TempWorkdir& dir, const std::string& name, std::string sql) {
+    for (std::size_t at = sql.find(" rec"); at != std::string::npos; at = sql.find(" rec", at + 1))
+        if (at + 4 == sql.size() || sql[at + 4] == ' ') sql.replace(at + 1, 3, "\"" + name + "\"");
     if (!onServer()) {
         sqlite3* db = nullptr;
-        bool done = sqlite3_open((dir.path() / "DATA" / (name + ".DAT")).c_str(), &db) == SQLITE_OK;
+        bool done = sqlite3_open((dir.path() / "DATA" / "OSTREL.DB").c_str(), &db) == SQLITE_OK;
         sqlite3_busy_timeout(db, 5000);
         done = done && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
         sqlite3_close(db);
         return done;
     }
-    for (std::size_t at = sql.find(" rec"); at != std::string::npos; at = sql.find(" rec", at + 1))
-        if (at + 4 == sql.size() || sql[at + 4] == ' ') sql.replace(at + 1, 3, "\"" + name + "\"");
     // x'..' blobs become bytea literals.
     for (std::size_t at = sql.find("x'"); at != std::string::npos; at = sql.find("x'", at + 1))
         sql.replace(at, 2, "'\\x");

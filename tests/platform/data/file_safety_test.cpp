@@ -18,6 +18,7 @@
 
 #include "platform/log/log.h"
 #include "tests/platform/data/data_test_support.h"
+#include "tests/support/data_files.h"
 #include "tests/support/child_process.h"
 
 using namespace datatest;
@@ -134,8 +135,9 @@ TEST(KilledLoad, IntoAMissingFileLeavesNoFileOrTheWholeOne) {
             ASSERT_TRUE(rawSql(dir, "MESONEROS", "DROP TABLE IF EXISTS rec"));
             return;
         }
-        for (const char* name : {"MESONEROS.DAT", "MESONEROS.DAT.lck", "MESONEROS.DAT-wal", "MESONEROS.DAT-shm"})
-            std::filesystem::remove(data / name);
+        if (std::filesystem::exists(ostrel::testing::sharedDatabase(dir.path()))) {
+            ASSERT_TRUE(ostrel::testing::removeDataFile(dir.path(), "MESONEROS"));
+        }
     };
     const std::string newRecords = waiters(size.records, 'B');
     const auto whole = timedLoad(dir, newRecords);
@@ -146,7 +148,7 @@ TEST(KilledLoad, IntoAMissingFileLeavesNoFileOrTheWholeOne) {
         removeFile();
         killedLoad(dir, newRecords, std::chrono::milliseconds(moment(random)));
         const ToolRun dump = runTool(dir, {"dump", "MESONEROS"});
-        const bool none = dump.exit == 1 && (onServer() || !std::filesystem::exists(data / "MESONEROS.DAT"));
+        const bool none = dump.exit == 1 && (onServer() || !ostrel::testing::dataFileExists(dir.path(), "MESONEROS"));
         const bool isNew = dump.exit == 0 && dump.out.size() == std::size_t(size.records) * 535u;
         EXPECT_TRUE(none || isNew) << "trial " << trial << ": exit " << dump.exit << ", " << dump.out.size()
                                    << " bytes";
@@ -177,7 +179,7 @@ TEST_F(FileSafety, ALoadIntoAFullDiskLeavesTheOldFileOrNoneAndSaysTheDiskIsFull)
     // First into a file that is not there yet: the failed load leaves none.
     const std::string script = "mkdir -p " + work + " && mount -t tmpfs -o size=2m tmpfs " + work + " && " + run +
                                " load MESONEROS < " + input.string() + " 2>&1; echo \"first=$?\"; ls " + work +
-                               "/DATA; echo listed; printf ' 001ANA\\n' | " + run + " load MESONEROS && " + run +
+                               "/DATA | grep -v '[.]lck$'; echo listed; printf ' 001ANA\\n' | " + run + " load MESONEROS && " + run +
                                " load MESONEROS < " + input.string() + " 2>&1; echo \"exit=$?\"; " + run +
                                " dump MESONEROS";
     ChildProcess child({"/usr/bin/unshare", "-Urm", "sh", "-c", script});

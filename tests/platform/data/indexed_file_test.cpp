@@ -8,6 +8,7 @@
 #include "platform/log/log.h"
 #include "platform/text/fit.h"
 #include "tests/platform/data/data_test_support.h"
+#include "tests/support/data_files.h"
 
 using namespace datatest;
 using ostrel::testing::TempWorkdir;
@@ -41,9 +42,11 @@ TEST(IndexedFile, MissingFileAnswers35OnReadOnlyAndUpdateAndIsLogged) {
         EXPECT_EQ(o.code(), "35");
         EXPECT_TRUE(o.exception);
         EXPECT_FALSE(cajas.isOpen());
-        EXPECT_TRUE(log.contains(onServer() ? "tabla CAJAS" : "CAJAS.DAT")) << log.text();
+        EXPECT_TRUE(log.contains("tabla CAJAS")) << log.text();
     }
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "DATA" / "CAJAS.DAT"));
+    if (!onServer()) {
+        EXPECT_FALSE(ostrel::testing::dataFileExists(dir.path(), "CAJAS"));
+    }
 }
 
 TEST(IndexedFile, ErrorProcedureRunsAfterAnExceptionAndCanCreateTheFile) {
@@ -347,20 +350,26 @@ TEST(IndexedFile, BadFilesGiveAClearErrorNamingTheFileAndStayUntouched) {
         ASSERT_TRUE(mesas.open(OpenMode::Create).ok());
         writeTable(mesas, "001", "A");
     }
+    // AMBIENTES holds a table of MESAS's layout; CAJAS has a file of the
+    // older layout (here not even a database) beside the shared database.
+    ASSERT_TRUE(ostrel::testing::sharedSql(dir.path(), "AMBIENTES",
+                                           "CREATE TABLE rec AS SELECT * FROM \"MESAS\"; INSERT INTO meta SELECT "
+                                           "replace(name,'MESAS/','AMBIENTES/'),value FROM meta WHERE name LIKE 'MESAS/%'"));
     drainStorePool();
-    std::filesystem::copy_file(dir.path() / "DATA" / "MESAS.DAT", dir.path() / "DATA" / "AMBIENTES.DAT");
     std::ofstream(dir.path() / "DATA" / "CAJAS.DAT", std::ios::binary) << "esto no es un archivo de datos\r\n";
+    const auto database = ostrel::testing::sharedDatabase(dir.path());
+    const std::string before = fileBytes(database), formerBefore = fileBytes(dir.path() / "DATA" / "CAJAS.DAT");
     for (const char* name : {"CAJAS", "AMBIENTES"}) {
-        auto path = dir.path() / "DATA" / (std::string(name) + ".DAT");
-        std::string before = fileBytes(path);
         for (OpenMode mode : {OpenMode::ReadOnly, OpenMode::Update, OpenMode::Create}) {
             IndexedFile file(contextFor(dir), name);
             platform::log::Capture log;
             EXPECT_EQ(file.open(mode).code(), "93") << name;
-            EXPECT_TRUE(log.contains(std::string(name) + ".DAT")) << log.text();
+            EXPECT_TRUE(log.contains("tabla " + std::string(name))) << log.text();
         }
-        EXPECT_EQ(fileBytes(path), before) << name;
     }
+    drainStorePool();
+    EXPECT_EQ(fileBytes(database), before);
+    EXPECT_EQ(fileBytes(dir.path() / "DATA" / "CAJAS.DAT"), formerBefore);
 }
 
 TEST(IndexedFile, AStoredRecordOfTheWrongLengthIsADamagedFileNotACrash) {
@@ -378,7 +387,7 @@ TEST(IndexedFile, AStoredRecordOfTheWrongLengthIsADamagedFileNotACrash) {
     EXPECT_EQ(o.code(), "93");
     EXPECT_TRUE(o.exception);
     EXPECT_EQ(mesas.record(), area);
-    EXPECT_TRUE(log.contains(onServer() ? "tabla MESAS" : "MESAS.DAT"));
+    EXPECT_TRUE(log.contains("tabla MESAS"));
     FileOutcome next = mesas.readNext();  // positioned nowhere after the failure: the browse ends
     EXPECT_TRUE(next.atEnd);
 }
