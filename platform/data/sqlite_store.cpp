@@ -406,6 +406,14 @@ StoreCode SqliteStore::checkTable(bool create, bool inScope) {
         meta = StoreMeta{};
         read = readMeta(meta, noMeta);
     }
+    if (read != StoreCode::Ok && !readOnly_ && !sharedMemoryPossible()) {
+        // The database is there but its log cannot be made beside it: the
+        // folder refuses writes (a read-only disk or folder).
+        const std::filesystem::path folder = path_.has_parent_path() ? path_.parent_path() : ".";
+        const int why = ::access(folder.c_str(), W_OK) == 0 ? EACCES : errno;
+        error_ = label_ + ": su carpeta no admite escritura (" + std::strerror(why) + ")";
+        return StoreCode::Denied;
+    }
     if (read != StoreCode::Ok) return read;
     if (readOnly_ && noMeta) {
         if (shared_) return StoreCode::Missing;
