@@ -329,6 +329,31 @@ TEST(Expenses, RecordedListedAndRefused) {
     EXPECT_EQ(Record<records::Gastos>(*ajuste).number(records::Gastos::amount), d("-30.00"));
 }
 
+// An amount wider than its box, or one that would carry the total past what
+// its label shows, is refused and emptied, and nothing is written; the
+// listed total stays exact.
+TEST(Expenses, AmountsTooLargeAreRefused) {
+    LineStation station;
+    Record<records::Gastos> large;
+    large.setText(records::Gastos::expenseKey, "0109000000");
+    large.setText(records::Gastos::description, "GRANDE");
+    large.move(records::Gastos::amount, d("999999998.50"));
+    station.load(records::Gastos::file, {std::string(large.bytes())});
+    const std::string tooLarge = "click btnActualizar\nexpect-message Monto demasiado grande!\nanswer ok\n"
+                                 "expect-text txtMonto \"\"\nexpect-rows ListViewGastos 1\n";
+    const auto run = station.run("clock 20261214 10150000\nexpect-form frmGastos\nexpect-text lbltotal 999.999.998,50\n"
+                                 "type txtConcepto HIELO\ntype txtMonto 999999999999999999999999999999\n" +
+                                     tooLarge + "type txtMonto 1.000.000,00\n" + tooLarge + "type txtMonto 1,50\n" +
+                                     tooLarge +
+                                     "type txtMonto 1,49\nclick btnActualizar\nexpect-rows ListViewGastos 2\n"
+                                     "expect-text lbltotal 999.999.999,99\nkey Esc\n",
+                                 "frmGastos");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    const auto hielo = station.find(records::Gastos::file, "0110150000");
+    ASSERT_TRUE(hielo) << run.transcript;
+    EXPECT_EQ(Record<records::Gastos>(*hielo).number(records::Gastos::amount), d("1.49"));
+}
+
 // A sales-by-document report that leaves its file, as the real one will.
 class WritingReport : public platform::forms::Program {
 public:
