@@ -126,6 +126,28 @@ TEST_F(DemoStartup, CounterDeskHandsTheLoginToItsFixedTable) {
     EXPECT_EQ(main->digit(Cajas::kitchenOrdersPrinted), 1);
 }
 
+// Every selling desk prints its kitchen orders and charges the products'
+// tax; the weighing desk, and the pre-bill format it uses, show quantities
+// with three decimals.
+TEST_F(DemoStartup, DesksPrintKitchenOrdersChargeTaxAndShowWeighedQuantities) {
+    build();
+    for (const char* code : {"01", "02", "03", "04", "05", "06", "07", "08"}) {
+        SCOPED_TRACE(code);
+        const auto desk = read<Cajas>(code);
+        ASSERT_TRUE(desk);
+        EXPECT_EQ(desk->digit(Cajas::vatSwitch), 1);
+        for (const char* part : {"ENCABEZADCOM", "RENGLONESCOM", "PIEPAGINACOM"})
+            EXPECT_FALSE(fileBytes(std::string("DATA/") + part + code + ".TXT").empty()) << part;
+    }
+    const auto main = read<Cajas>("01");
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->digit(Cajas::scaleReading), 1);
+    EXPECT_EQ(main->digit(Cajas::quantityDecimals), 1);
+    const auto preBill = read<Cajas>(std::string(main->bytesOf(Cajas::preBillDesk)));
+    ASSERT_TRUE(preBill);
+    EXPECT_EQ(preBill->digit(Cajas::quantityDecimals), 1);
+}
+
 TEST_F(DemoStartup, TaxPeriodReachesTenYearsEitherSideOfTheDate) {
     for (const char* date : {"20261214", "20000229", "20991231"}) {
         SCOPED_TRACE(date);
