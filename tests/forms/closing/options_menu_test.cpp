@@ -304,15 +304,20 @@ TEST(OptionsMenu, TheFiscalOnlyZRefusedOrDeclinedSetsAndStartsNothing) {
     }
 }
 
+// An expense record of `key` (desk and time) as the file keeps it.
+std::string expense(std::string_view key, std::string_view description, const char* amount) {
+    Record<records::Gastos> r;
+    r.setText(records::Gastos::expenseKey, key);
+    r.setText(records::Gastos::description, description);
+    r.move(records::Gastos::amount, d(amount));
+    return std::string(r.bytes());
+}
+
 // Expenses: the desk's own listed with their exact signed total; a second
 // expense in the same hundredth takes the next one; bad entries are kept.
 TEST(Expenses, RecordedListedAndRefused) {
     LineStation station;
-    Record<records::Gastos> other;
-    other.setText(records::Gastos::expenseKey, "0209000000");
-    other.setText(records::Gastos::description, "DE OTRA CAJA");
-    other.move(records::Gastos::amount, d("5.00"));
-    station.load(records::Gastos::file, {std::string(other.bytes())});
+    station.load(records::Gastos::file, {expense("0209000000", "DE OTRA CAJA", "5.00")});
     const auto run = station.run(
         "clock 20261214 10150000\nexpect-form frmGastos\nexpect-rows ListViewGastos 0\n"
         "type txtMonto 1\nclick btnActualizar\nexpect-message Concepto no puede estar vacío!\nanswer ok\n"
@@ -334,11 +339,7 @@ TEST(Expenses, RecordedListedAndRefused) {
 // listed total stays exact.
 TEST(Expenses, AmountsTooLargeAreRefused) {
     LineStation station;
-    Record<records::Gastos> large;
-    large.setText(records::Gastos::expenseKey, "0109000000");
-    large.setText(records::Gastos::description, "GRANDE");
-    large.move(records::Gastos::amount, d("999999998.50"));
-    station.load(records::Gastos::file, {std::string(large.bytes())});
+    station.load(records::Gastos::file, {expense("0109000000", "GRANDE", "999999998.50")});
     const std::string tooLarge = "click btnActualizar\nexpect-message Monto demasiado grande!\nanswer ok\n"
                                  "expect-text txtMonto \"\"\nexpect-rows ListViewGastos 1\n";
     const auto run = station.run("clock 20261214 10150000\nexpect-form frmGastos\nexpect-text lbltotal 999.999.998,50\n"

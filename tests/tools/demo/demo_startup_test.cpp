@@ -217,13 +217,9 @@ TEST_F(DemoStartup, BuildingAgainReplacesTheRecords) {
 namespace {
 
 // Every number the demo stores carries the sign its field declares.
-TEST(DemoFields, EveryStoredNumberDecodesAsItsFieldDeclares) {
-    ostrel::testing::TempWorkdir dir;
-    tools::demo::DemoOptions options;
-    options.workdir = dir.path();
-    options.date = "20261214";
-    tools::demo::buildDemo(options);
-    const auto wrong = ostrel::testing::misreadFieldsInFolder(ostrel::testing::dataContext(dir));
+TEST_F(DemoStartup, EveryStoredNumberDecodesAsItsFieldDeclares) {
+    build();
+    const auto wrong = ostrel::testing::misreadFieldsInFolder(data());
     EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
 }
 
@@ -249,13 +245,9 @@ long long numberOf(std::string_view text) {
 // Each counter of CONSECUTIVOS is ahead of every number of its kind that a file
 // of the demo already holds: a new order, document, closing, kitchen ticket
 // or monitor record never takes a number in use.
-TEST(DemoFields, CountersAreAheadOfEveryNumberInUse) {
-    ostrel::testing::TempWorkdir dir;
-    tools::demo::DemoOptions options;
-    options.workdir = dir.path();
-    options.date = "20261214";
-    tools::demo::buildDemo(options);
-    const auto data = ostrel::testing::dataContext(dir);
+TEST_F(DemoStartup, CountersAreAheadOfEveryNumberInUse) {
+    build();
+    const auto data = this->data();
     const auto counterRecords = allRecords(data, Consecutivos::file);
     ASSERT_EQ(counterRecords.size(), 1u);
     const ConstRecordRef<Consecutivos> counters(counterRecords.front());
