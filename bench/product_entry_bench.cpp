@@ -171,7 +171,7 @@ int runStation(const std::filesystem::path& folder, int station) {
     app::StationServices services(paths, runner, clock);
     Record<Cajas> desk;
     desk.setCode(Cajas::deskCode, "01");
-    desk.setDigit(Cajas::tableCheck, 1);
+    desk.setDigit(Cajas::vatSwitch, 1);
     services.items().bind(items::kReg07Par).set(desk.bytes());
     Record<Tasasiva> rates;
     rates.move(Tasasiva::rate1, Decimal{1600, 2});

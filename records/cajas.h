@@ -81,7 +81,7 @@ struct Cajas {
     static constexpr Digit fixedTableSwitch{"fixedTableSwitch", 46};
     static constexpr Digit changeSource{"changeSource", 47};
     static constexpr Digit preBillButton{"preBillButton", 48};
-    static constexpr Digit tableCheck{"tableCheck", 51};
+    static constexpr Digit vatSwitch{"vatSwitch", 51};  // 0: lines added at this desk carry no tax
     static constexpr Digit lineRecomputation{"lineRecomputation", 52};
     static constexpr Digit registryLookup{"registryLookup", 136};
     static constexpr Digit poleDisplay{"poleDisplay", 137};
@@ -149,15 +149,15 @@ struct Cajas {
         kitchenTicketSize2, kitchenTicketSize3, kitchenTicketDigit, closingReportPrinter, customerLookupSetting,
         preBillDesk, singleProduct, productLookupSetting, deskForKindP, deskForKind9, fixedTable, fiscalField,
         quantityPerProduct, inventoryPostingC, customerDataAtInvoicing, quantityDecimals, fixedTableSwitch,
-        changeSource, preBillButton, tableCheck, lineRecomputation, registryLookup, poleDisplay, cashDrawer,
+        changeSource, preBillButton, vatSwitch, lineRecomputation, registryLookup, poleDisplay, cashDrawer,
         auditReportAtClosing, openWorkCheck, documentsPrinted, groupBeforeInvoicing, dependentLinesPrinted,
         fiscalOption, kitchenOrdersPrinted, dependentLinesOnKitchenOrders, voidTicketsPrinted, tableTypeSummary,
         productSalesAtClosing, documentSalesAtClosing, expensesAtClosing, closingDocumentScan, counterReset,
         collectedAmountsShown, lineDeletionByKitchenMark, openOrdersSection, fiscalStatusCheck, groupBeforeSending,
         kitchenQuantityDecimals, poleDisplayLine, scaleReading, closingAudit, platesLine, sharedFiscalPrinter,
         expensesFromDocumentTotal, ticketAfterPayment, printQuestionA, waiterProductSalesAtClosing, printQuestionB,
-        noFiscalService, historyStamp, salesByUser, activeTableRecord, dependentLineForm, floorColours, userLogInClosing,
-        kitchenPassesPerLine, auditOfSentLinesOnly, noCreditNoteOnReopening, documentLineFormat,
+        noFiscalService, historyStamp, salesByUser, activeTableRecord, dependentLineForm, floorColours,
+        userLogInClosing, kitchenPassesPerLine, auditOfSentLinesOnly, noCreditNoteOnReopening, documentLineFormat,
         designedLayoutDocuments, priceCheckOnSale, stockCheckOnSale, waiterSalesAtClosing, closingDetail,
         zeroLinesLeftOut, commentProductsOnKitchenOrders, kitchenOrderNumbersInClosing, inventoryMovementsAtClosing,
         linkedLineDeletion, discountButton, forcedFiscalInvoice, singlePrintQuestion);

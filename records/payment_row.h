@@ -51,8 +51,8 @@ static_assert(checkBytes<PaymentRow>());
 inline constexpr int kPaymentRows = 10;
 
 // Row n (1 to 10) of a header whose first row starts at byte `first`. A
-// header names how its percentage and amounts carry their sign (the order
-// header's rows have always been written with a sign zone).
+// header may name how its percentage and amounts carry their sign; both
+// headers keep the percentage signed and the amounts without sign.
 template <class H, template <class> class Percentage = SignedField, template <class> class Amount = UnsignedField>
 struct PaymentRowIn {
     DigitField<H> type;

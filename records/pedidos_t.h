@@ -18,9 +18,9 @@
 //      126     1  pre-bill flag: "N" when the order starts, "S" once printed
 //      127     1  payment row 1: payment type; ten rows of 40 bytes from
 //                 here, each laid out as records/payment_row.h says
-//      527    13  amount received, signed, 2 decimals
-//      540    13  change given, signed, 2 decimals
-//      553    13  tip, signed, 2 decimals
+//      527    13  amount received, unsigned, 2 decimals
+//      540    13  change given, unsigned, 2 decimals
+//      553    13  tip, unsigned, 2 decimals
 //      566     1  decree payment form: "1" electronic, "2" cash, "0" none
 //      567     5  tax rate applied to the taxable base, signed, 2 decimals
 //      572     8  order number
@@ -63,10 +63,10 @@ struct PedidosT {
     static constexpr Text createdTime{"createdTime", 117, 8};
     static constexpr Text reopenMark{"reopenMark", 125, 1};
     static constexpr Text preBillFlag{"preBillFlag", 126, 1};
-    // The payment block: amount received, change and tip.
-    static constexpr Amount keptAmount{"keptAmount", 527, 13, 2};
-    static constexpr Amount changeGiven{"changeGiven", 540, 13, 2};
-    static constexpr Amount keptWithIgtf{"keptWithIgtf", 553, 13, 2};
+    // The payment block: amount received, change and tip, kept without sign.
+    static constexpr UnsignedField<PedidosT> keptAmount{"keptAmount", 527, 13, 2};
+    static constexpr UnsignedField<PedidosT> changeGiven{"changeGiven", 540, 13, 2};
+    static constexpr UnsignedField<PedidosT> keptWithIgtf{"keptWithIgtf", 553, 13, 2};
     static constexpr DigitField<PedidosT> decreePaymentForm{"decreePaymentForm", 566};
     static constexpr Percentage appliedTaxRate{"appliedTaxRate", 567, 5, 2};
     static constexpr CodeField<PedidosT> orderNumber{"orderNumber", 572, 8};
@@ -77,11 +77,9 @@ struct PedidosT {
 
     // A payment row, as the payment form fills it; row n is 1 to 10.
     static constexpr int firstPaymentRow = 127;
-    using PaymentRow = PaymentRowIn<PedidosT, UnsignedField, SignedField>;
+    using PaymentRow = PaymentRowIn<PedidosT>;
     static constexpr int paymentRows = kPaymentRows;
-    static constexpr PaymentRow paymentRow(int n) {
-        return paymentRowAt<PedidosT, UnsignedField, SignedField>(firstPaymentRow, n);
-    }
+    static constexpr PaymentRow paymentRow(int n) { return paymentRowAt<PedidosT>(firstPaymentRow, n); }
 
     // The pre-bill flag's two values.
     static constexpr std::string_view preBillPending = "N";
@@ -92,8 +90,7 @@ struct PedidosT {
         customerCode, createdTime, reopenMark, preBillFlag, keptAmount, changeGiven, keptWithIgtf, decreePaymentForm,
         appliedTaxRate, orderNumber, currency1Factor, currency2Factor, discountPercentage, surchargePercentage);
 
-    static constexpr auto fields = joinedFields(
-        headerFields, paymentRowFields<PedidosT, firstPaymentRow, UnsignedField, SignedField>());
+    static constexpr auto fields = joinedFields(headerFields, paymentRowFields<PedidosT, firstPaymentRow>());
     static constexpr auto fillers = joinedFields(fillerList(Filler<PedidosT>{"unused616", 616, 536}),
                                                  paymentRowSpares<PedidosT, firstPaymentRow>());
     static constexpr auto keys = keyList(primaryKey(tableCode), duplicatesKey(waiterCode));

@@ -4,11 +4,12 @@
 
 #include <string>
 
-#include "forms/common/reports/closing_lists.h"
-#include "forms/common/sales/conversor.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
+#include "forms/common/reports/closing_lists.h"
+#include "forms/common/sales/amount_fit.h"
+#include "forms/common/sales/conversor.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
@@ -222,10 +223,23 @@ Decimal FrmContarDinero::boxAmount(platform::forms::Control& box) {
     return platform::values::abs(common::convertAmountText(box.text(), coma_, literal_, cantidad_));
 }
 
+// A box whose number has more digits than the reading keeps is refused and
+// emptied like an amount that overflows its field.
+void FrmContarDinero::refuseDroppedDigits() {
+    const auto check = [this](platform::forms::Control& box) {
+        if (common::conversorKeepsEveryDigit(box.text(), ',')) return;
+        showMessage(platform::text::cp(common::kAmountTooLarge), common::kMessageTitle, kStyleExclamation);
+        box.setText("");
+    };
+    for (int i = 1; i <= denominations_; ++i) check(ctl(txtCantidad, i));
+    for (int j = 1; j <= kAdditionalRows; ++j) check(ctl(txtAdicional, j));
+}
+
 // The boxes totalled into the count and the labels. A box whose number
 // would overflow a row amount, the converted currency or the total is
 // refused and emptied, and the totals run again without it.
 void FrmContarDinero::TOTALIZARCONTEODINERO() {
+    refuseDroppedDigits();
     const ConstRecordRef<items::Arreglo> faceValues(arreglo_.view());
     CountTotals t;
     for (;;) {
@@ -247,7 +261,7 @@ void FrmContarDinero::TOTALIZARCONTEODINERO() {
             }
             break;
         }
-        showMessage(platform::text::cp("Monto demasiado grande!"), common::kMessageTitle, kStyleExclamation);
+        showMessage(platform::text::cp(common::kAmountTooLarge), common::kMessageTitle, kStyleExclamation);
         if (t.tooLarge->quantityBox) ctl(txtCantidad, t.tooLarge->box).setText("");
         else ctl(txtAdicional, t.tooLarge->box).setText("");
     }

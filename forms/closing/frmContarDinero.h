@@ -58,6 +58,7 @@ private:
     void clearRows();
     void LIMPIACAMPOS();
     void TOTALIZARCONTEODINERO();
+    void refuseDroppedDigits();
     void ELIMINARCONTEODINERO();
     bool saveCount();
     void printCount();

@@ -7,6 +7,7 @@
 #include "forms/common/hundredth.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
+#include "forms/common/sales/amount_fit.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/message.h"
@@ -75,6 +76,7 @@ void FrmGastos::MUESTRAGASTOS() {
         showMessage(platform::text::cp(common::openProblemMessage(Gastos::file, file.opened())), common::kMessageTitle,
                     kStyleStop);
     }
+    total_ = total;
     ctl(lbltotal).setNumber(total);
     list.setFocus();
 }
@@ -91,6 +93,12 @@ void FrmGastos::btnActualizar_Click() {
         ctl(txtMonto).setFocus();
         return;
     }
+    if (!amountFits()) {
+        showMessage(platform::text::cp(common::kAmountTooLarge), common::kMessageTitle, kStyleStop);
+        ctl(txtMonto).setText("");
+        ctl(txtMonto).setFocus();
+        return;
+    }
     if (record()) {
         ctl(txtConcepto).setText("");
         ctl(txtMonto).setText("");
@@ -99,6 +107,15 @@ void FrmGastos::btnActualizar_Click() {
     }
     MUESTRAGASTOS();
     ctl(txtConcepto).setFocus();
+}
+
+// The typed amount has no more integer digits than its box shows, and the
+// total with it still fits the total's label.
+bool FrmGastos::amountFits() {
+    const auto& box = ctl(txtMonto);
+    if (!common::typedIntegerDigitsFit(box.text(), common::maskIntegerDigits(box.def().format))) return false;
+    const Decimal amount = platform::values::truncate(box.number(), 2);
+    return common::fitsIntegerDigits(total_ + amount, common::maskIntegerDigits(ctl(lbltotal).def().format));
 }
 
 // Writes the typed expense; false (logged) when it could not be written.

@@ -9,6 +9,7 @@
 #include "formdefs/bind/frmGastos.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
+#include "platform/values/decimal.h"
 
 namespace forms::closing {
 
@@ -29,10 +30,12 @@ protected:
 private:
     void MUESTRAGASTOS();
     bool record();
+    bool amountFits();
 
     platform::items::Item reg07Par_;
     platform::items::Item campo_;
     platform::items::Item tamanoCampo_;
+    platform::values::Decimal total_{0, 2};  // the listed expenses' total, exact
 };
 
 }  // namespace forms::closing

@@ -57,15 +57,15 @@ StateUpdate clearActiveTable(const platform::data::DataContext& data, std::strin
 }
 
 PrintingToggle togglePrintingSwitch(const platform::data::DataContext& data) {
-    int before = 0;
     int after = 0;
     const StateUpdate done = update(data, [&](RecordRef<EstadoSistema>& r) {
-        before = r.digit(EstadoSistema::printingSwitch);
-        after = before == 1 ? 0 : 1;
+        after = r.digit(EstadoSistema::printingSwitch) == 1 ? 0 : 1;
         r.setDigit(EstadoSistema::printingSwitch, after);
         return true;
     });
-    return {done, done == StateUpdate::Written ? after : before};
+    // Not rewritten: the record may have been held, never read; the label
+    // is to show what is stored.
+    return {done, done == StateUpdate::Written ? after : printingSwitch(data)};
 }
 
 int printingSwitch(const platform::data::DataContext& data) {

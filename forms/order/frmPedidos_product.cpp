@@ -100,7 +100,7 @@ DecreeState FrmPedidos::newLineDecree() const {
 // The rate of a new line: its category's rate, zero at a desk or table that
 // charges no tax (and for a category outside 1 to 4).
 Decimal FrmPedidos::lineRate(int category) const {
-    if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::tableCheck) == 0 ||
+    if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::vatSwitch) == 0 ||
         ConstRecordRef<Mesas>(reg08Par_.view()).digit(Mesas::taxSwitch) == 0)
         return Decimal{0, 2};
     return categoryRate(category, ConstRecordRef<records::Tasasiva>(regIvaPar_.view())).value_or(Decimal{0, 2});

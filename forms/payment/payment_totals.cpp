@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/common/sales/amount_fit.h"
 #include "forms/common/sales/conversor.h"
 #include "platform/text/fit.h"
 
@@ -17,7 +18,7 @@ using platform::values::truncate;
 namespace {
 
 constexpr std::size_t kLiteralWidth = 25;
-constexpr std::string_view kTooLarge = "Monto demasiado grande!";
+constexpr std::string_view kTooLarge = common::kAmountTooLarge;
 constexpr std::string_view kZeroFactor = "Factor de cambio en cero, monto no convertido!";
 const Decimal kZero{0, 2};
 const Decimal kMaxAmount{static_cast<platform::values::int128>(9'999'999'999'999), 2};
@@ -70,6 +71,10 @@ private:
 
     void pass(int i) {
         RowFacts& r = row(i);
+        if (!common::conversorKeepsEveryDigit(boxNow(i), ',', common::kPaymentPowerDigits)) {
+            refuse(i, kTooLarge);
+            return;
+        }
         Decimal amount = boxAmount(boxNow(i));
         if (entry_.manual1 && entry_.currency1Box == i && r.type == 7 && !isZero(amount)) {
             if (!convertTyped(i, amount, company_.factor1, std::nullopt)) return;

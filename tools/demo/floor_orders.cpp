@@ -4,6 +4,7 @@
 // floor plan shows occupied, pre-billed, split, time-charged and
 // pending-invoice tables (tools/demo/floor_parts.h), and a reopen of the
 // pending table has lines, stock and movements to give back.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -175,8 +176,7 @@ std::string pendingLine(const DemoOptions& options, const DocumentLine& l, int n
     r.setCode(FacturasR::printer1, "003");
     r.move(FacturasR::carriedField, Decimal{});
     r.setDigit(FacturasR::groupFlag, 0);
-    for (const auto* flag : {&FacturasR::sentFlag2, &FacturasR::sentFlag3, &FacturasR::sentFlag4})
-        r.setDigit(*flag, 1);
+    for (const auto* flag : {&FacturasR::sentFlag2, &FacturasR::sentFlag3, &FacturasR::sentFlag4}) r.setDigit(*flag, 1);
     for (const auto* printer : {&FacturasR::printer2, &FacturasR::printer3, &FacturasR::printer4})
         r.setCode(*printer, "000");
     r.setText(FacturasR::entryTime, l.time);
@@ -254,6 +254,8 @@ void addOrders(const DemoOptions& options, const platform::data::DataContext& da
         int number = 1;
         for (const auto& l : order.lines) lines.push_back(line(order, l, number++));
     }
+    // The order counter must stay ahead of every order written here.
+    if (orderNumber != kNextOrderNumber) throw std::logic_error("demo: the order counter is not the next order number");
     startup::writeRecords(data, PedidosT::file, headers);
     startup::writeRecords(data, PedidosR::file, lines);
     startup::writeRecords(data, FacturasT::file, {unpaidDocument(options)});

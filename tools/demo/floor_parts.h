@@ -60,7 +60,7 @@ void addStockMovements(const DemoOptions& options, const platform::data::DataCon
 // Products for every road of the product entry, after the kitchen set-up.
 void addProductEntrySet(const platform::data::DataContext& data);
 
-// The demo orders carry order numbers 1 to 7; the next order takes this one.
-inline constexpr int kNextOrderNumber = 8;
+// The demo orders carry order numbers 1 to 8; the next order takes this one.
+inline constexpr int kNextOrderNumber = 9;
 
 }  // namespace tools::demo::floor

@@ -80,7 +80,7 @@ records::Record<Cajas> familyDesk(std::string_view code, std::string_view name, 
     r.move(Cajas::footerLines, whole(footer));
     r.move(Cajas::fiscalField, whole(20));  // a document on credit
     // Lines carry the products' tax; the document prints once paid.
-    r.setDigit(Cajas::tableCheck, 1);
+    r.setDigit(Cajas::vatSwitch, 1);
     r.setDigit(Cajas::printQuestionA, 1);
     return r;
 }
@@ -93,10 +93,12 @@ void addCashDesks(const platform::data::DataContext& data) {
     main.setDigit(Cajas::registryLookup, 1);
     main.setText(Cajas::defaultCustomerAddress, "AV. URDANETA, ESQUINA DE PELOTA, CARACAS");
     main.move(Cajas::customerLookupSetting, whole(10));
-    // Weighed products are weighed on the desk's scale.
+    // Weighed products are weighed on the desk's scale, and their quantities
+    // show three decimals on screen and on paper.
     main.setDigit(Cajas::scaleReading, 1);
+    main.setDigit(Cajas::quantityDecimals, 1);
     // Lines added at this desk carry the products' tax.
-    main.setDigit(Cajas::tableCheck, 1);
+    main.setDigit(Cajas::vatSwitch, 1);
     // The whole-order discount is given at this desk.
     main.setDigit(Cajas::discountButton, 1);
 
@@ -128,6 +130,7 @@ void addCashDesks(const platform::data::DataContext& data) {
     counter.setCode(Cajas::closingReportPrinter, "002");
     counter.setText(Cajas::singleProduct, "000  ");         // no product-per-waiter report
     counter.setDigit(Cajas::expensesFromDocumentTotal, 1);  // expenses come off the counted cash
+    counter.setDigit(Cajas::vatSwitch, 1);                  // lines carry the products' tax
 
     auto compact = desk("09", "CAJA DOCUMENTO COMPACTO");
     compact.setCode(Cajas::documentPrinter, "002");
@@ -142,13 +145,14 @@ void addCashDesks(const platform::data::DataContext& data) {
     fiscal.move(Cajas::linesPerItem, whole(2));
     fiscal.move(Cajas::footerLines, whole(9));
     fiscal.move(Cajas::fiscalField, whole(20));  // the fiscal printer's code for a document on credit
-    for (const auto* on : {&Cajas::fiscalOption, &Cajas::fiscalStatusCheck, &Cajas::printQuestionA})
+    for (const auto* on : {&Cajas::fiscalOption, &Cajas::fiscalStatusCheck, &Cajas::printQuestionA, &Cajas::vatSwitch})
         fiscal.setDigit(*on, 1);
 
     auto preBill = desk(kPreBillDesk, "FORMATO PRECUENTA");
     preBill.move(Cajas::headerLines, whole(14));
     preBill.move(Cajas::linesPerItem, whole(2));
     preBill.move(Cajas::footerLines, whole(14));
+    preBill.setDigit(Cajas::quantityDecimals, 1);  // desk 01's weighed quantities
     main.setCode(Cajas::preBillDesk, kPreBillDesk);
     counter.setCode(Cajas::preBillDesk, kPreBillDesk);
 

@@ -34,6 +34,24 @@ Decimal conversor(std::string_view literal, char comma, int powerDigits) {
     return minus ? -amount : amount;
 }
 
+bool conversorKeepsEveryDigit(std::string_view text, char comma, int powerDigits) {
+    const auto nonZero = [](char c) { return c >= '1' && c <= '9'; };
+    const std::size_t last = std::min(text.size(), kExamined);
+    for (std::size_t i = last; i < text.size(); ++i)
+        if (nonZero(text[i])) return false;
+    int digits = 0;
+    for (std::size_t i = last; i-- > 0;) {
+        const char c = text[i];
+        if (c == comma) {
+            digits = 0;
+        } else if (c >= '0' && c <= '9') {
+            if (digits >= powerDigits && nonZero(c)) return false;
+            ++digits;
+        }
+    }
+    return true;
+}
+
 void CONVERSOR(const platform::items::Item& coma, const platform::items::Item& literal, platform::items::Item& cantidad,
                int powerDigits) {
     const char separator = coma.view().empty() ? ',' : coma.view().front();

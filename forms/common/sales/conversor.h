@@ -28,6 +28,12 @@ inline constexpr int kPaymentPowerDigits = 11;
 
 platform::values::Decimal conversor(std::string_view literal, char comma, int powerDigits = kAmountPowerDigits);
 
+// Whether conversor reads every non-zero digit of `text` at its place: false
+// when one lies past the characters it examines or as many places as the
+// power keeps, or more, left of its separator (a number too large for the
+// amount, whose high digits the reading would lose).
+bool conversorKeepsEveryDigit(std::string_view text, char comma, int powerDigits = kAmountPowerDigits);
+
 // The procedure on its items: CANTIDAD := the amount of LITERAL under COMA.
 void CONVERSOR(const platform::items::Item& coma, const platform::items::Item& literal, platform::items::Item& cantidad,
                int powerDigits = kAmountPowerDigits);

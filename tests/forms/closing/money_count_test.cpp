@@ -231,6 +231,9 @@ TEST_F(MoneyCount, EveryRefusalLeavesTheCountFileAsItWas) {
          "expect-message Fondo Fijo mayor que el efectivo contado!\nanswer ok\nexpect-text lblEfectivo 30,00\n"},
         {"a row amount past 9 digits", "pick cmbCaja CAJA BARRA\ntype txtCantidad(1) 10000000\nkey Enter\n" + tooLarge +
                                            "expect-text txtCantidad(1) \"\"\nexpect-text txtMonto(1) 0\n"},
+        {"thirty digits typed",
+         "pick cmbCaja CAJA BARRA\ntype txtAdicional(2) 999999999999999999999999999999\nkey Enter\n" + tooLarge +
+             "expect-text txtAdicional(2) \"\"\nexpect-text lblTotal 0,00\n"},
         {"dollars past 11 digits once converted",
          "pick cmbCaja CAJA BARRA\ntype txtAdicional(7) 9999999999\nkey Enter\n" + tooLarge +
              "expect-text txtAdicional(7) \"\"\nexpect-text lblTotal 0,00\n"},

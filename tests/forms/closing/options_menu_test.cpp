@@ -304,15 +304,20 @@ TEST(OptionsMenu, TheFiscalOnlyZRefusedOrDeclinedSetsAndStartsNothing) {
     }
 }
 
+// An expense record of `key` (desk and time) as the file keeps it.
+std::string expense(std::string_view key, std::string_view description, const char* amount) {
+    Record<records::Gastos> r;
+    r.setText(records::Gastos::expenseKey, key);
+    r.setText(records::Gastos::description, description);
+    r.move(records::Gastos::amount, d(amount));
+    return std::string(r.bytes());
+}
+
 // Expenses: the desk's own listed with their exact signed total; a second
 // expense in the same hundredth takes the next one; bad entries are kept.
 TEST(Expenses, RecordedListedAndRefused) {
     LineStation station;
-    Record<records::Gastos> other;
-    other.setText(records::Gastos::expenseKey, "0209000000");
-    other.setText(records::Gastos::description, "DE OTRA CAJA");
-    other.move(records::Gastos::amount, d("5.00"));
-    station.load(records::Gastos::file, {std::string(other.bytes())});
+    station.load(records::Gastos::file, {expense("0209000000", "DE OTRA CAJA", "5.00")});
     const auto run = station.run(
         "clock 20261214 10150000\nexpect-form frmGastos\nexpect-rows ListViewGastos 0\n"
         "type txtMonto 1\nclick btnActualizar\nexpect-message Concepto no puede estar vacío!\nanswer ok\n"
@@ -327,6 +332,27 @@ TEST(Expenses, RecordedListedAndRefused) {
     ASSERT_TRUE(hielo && ajuste) << run.transcript;
     EXPECT_EQ(hielo->substr(11, 40), pad("HIELO", 40));
     EXPECT_EQ(Record<records::Gastos>(*ajuste).number(records::Gastos::amount), d("-30.00"));
+}
+
+// An amount wider than its box, or one that would carry the total past what
+// its label shows, is refused and emptied, and nothing is written; the
+// listed total stays exact.
+TEST(Expenses, AmountsTooLargeAreRefused) {
+    LineStation station;
+    station.load(records::Gastos::file, {expense("0109000000", "GRANDE", "999999998.50")});
+    const std::string tooLarge = "click btnActualizar\nexpect-message Monto demasiado grande!\nanswer ok\n"
+                                 "expect-text txtMonto \"\"\nexpect-rows ListViewGastos 1\n";
+    const auto run = station.run("clock 20261214 10150000\nexpect-form frmGastos\nexpect-text lbltotal 999.999.998,50\n"
+                                 "type txtConcepto HIELO\ntype txtMonto 999999999999999999999999999999\n" +
+                                     tooLarge + "type txtMonto 1.000.000,00\n" + tooLarge + "type txtMonto 1,50\n" +
+                                     tooLarge +
+                                     "type txtMonto 1,49\nclick btnActualizar\nexpect-rows ListViewGastos 2\n"
+                                     "expect-text lbltotal 999.999.999,99\nkey Esc\n",
+                                 "frmGastos");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    const auto hielo = station.find(records::Gastos::file, "0110150000");
+    ASSERT_TRUE(hielo) << run.transcript;
+    EXPECT_EQ(Record<records::Gastos>(*hielo).number(records::Gastos::amount), d("1.49"));
 }
 
 // A sales-by-document report that leaves its file, as the real one will.

@@ -164,6 +164,25 @@ TEST(PrintingSwitch, TwoPressesRestoreItAndTheLabelShowsWhatIsStored) {
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
 }
 
+// Another station holds the working state: the switch cannot turn, and the
+// label goes on showing the stored "SI".
+TEST(PrintingSwitch, HeldElsewhereTheLabelKeepsWhatIsStored) {
+    LineStation station({.setup = {.user = {{Usuarios::printingToggle, '1'}}}});
+    station.load(records::EstadoSistema::file, {stateRecord(1)});
+    platform::data::DataContext other = station.data();
+    other.station = "OTRA";
+    platform::data::IndexedFile held(other, records::EstadoSistema::file);
+    ASSERT_TRUE(held.open(platform::data::OpenMode::Update).ok());
+    held.setRecord(stateRecord(1));
+    ASSERT_TRUE(held.read(0, platform::data::LockMode::With).ok());
+    const auto run = station.order(
+        "expect-caption lblImpresionActiva SI\nkey Ctrl+Shift+F11\n"
+        "expect-message Problemas al actualizar impresión activa!\nanswer ok\nexpect-caption lblImpresionActiva SI\n");
+    held.close();
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(storedPrinting(station), 1);
+}
+
 TEST(Moves, TheTransferFormThenTheScreenClosesUnlessRefused) {
     struct Case {
         const char* button;
@@ -178,8 +197,8 @@ TEST(Moves, TheTransferFormThenTheScreenClosesUnlessRefused) {
         SCOPED_TRACE(std::string(c.button) + c.digit);
         LineStation station({.setup = {.user = {{c.right, c.digit}}}});
         // Each picker waits for a choice; leaving it moves nothing.
-        const auto run =
-            station.run(std::string("click ") + c.button + "\n" + c.answer + "click btnSalir\n", "frmPedidos");
+        const auto run = station.run(std::string("click ") + c.button + "\n" + c.answer + "click btnSalir\n",
+                                     "frmPedidos");
         ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
         const auto opened = run.transcript.find(std::string("open ") + c.form);
         ASSERT_NE(opened, std::string::npos) << run.transcript;

@@ -66,7 +66,7 @@ class ProductStation : public ordertest::OrderStation {
 public:
     explicit ProductStation(const Shape& shape = {}) : OrderStation(shape.setup) {
         Record<records::Cajas> desk(item(items::kReg07Par).view());
-        desk.setDigit(records::Cajas::tableCheck, 1);
+        desk.setDigit(records::Cajas::vatSwitch, 1);
         desk.setCode(records::Cajas::deskCode, "01");
         item(items::kReg07Par).set(desk.bytes());
         Record<records::Mesas> table(ordertest::tableRecord("0012"));

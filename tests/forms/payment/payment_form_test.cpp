@@ -12,9 +12,11 @@
 #include "forms/payment/receivables_movement.h"
 #include "platform/data/indexed_file.h"
 #include "records/cuentasporcobrar.h"
+#include "records/files.h"
 #include "records/payment_row.h"
 #include "tests/forms/payment/payment_station.h"
 #include "tests/support/data_files.h"
+#include "tests/support/field_kinds.h"
 
 namespace {
 
@@ -89,6 +91,9 @@ TEST(PaymentForm, PaysTheDocumentWithCashAndStoresTheBlockByteForByte) {
     expected.move(FacturasT::cashOverTotal, Decimal{2000, 2});
     expected.move(FacturasT::excessReceived, Decimal{0, 2});
     EXPECT_EQ(station.documentHeader(), std::string(expected.bytes()));
+    EXPECT_EQ(station.documentHeader().substr(586, 39), "000000001200000000000020000000000000000");
+    EXPECT_EQ(ostrel::testing::misreadFields(*records::findFile(FacturasT::file), station.documentHeader()),
+              std::vector<std::string>{});
     EXPECT_EQ(station.text(items::kDocumentoPagado), "SI");
     EXPECT_EQ(station.text(items::kMontoVueltoLec), "0000000002000");
 }
@@ -127,6 +132,10 @@ TEST(PaymentForm, PaysTheOrderBeforeInvoicingAndLeavesTheDocumentAlone) {
         expected.move(PedidosT::changeGiven, Decimal{0, 2});
         expected.move(PedidosT::keptWithIgtf, Decimal{540, 2});
         EXPECT_EQ(station.orderHeader(), std::string(expected.bytes()));
+        // Received, change and tip without sign; every number as declared.
+        EXPECT_EQ(station.orderHeader().substr(527, 39), "000000001065000000000000000000000000540");
+        EXPECT_EQ(ostrel::testing::misreadFields(*records::findFile(PedidosT::file), station.orderHeader()),
+                  std::vector<std::string>{});
         EXPECT_EQ(station.documentHeader(), document());
         EXPECT_EQ(station.text(items::kDocumentoPagado), "SI");
         EXPECT_EQ(run.transcript.find("ABRECAJA"), std::string::npos);
@@ -200,6 +209,15 @@ TEST(PaymentForm, RefusesAndStoresNothing) {
          "type txtMonto(3) 10\nkey Enter\nexpect-message Factor de cambio en cero, monto no convertido!\nanswer ok\n"
          "expect-text txtMonto(3) \"\"\nclick btnAceptar\nexpect-message Montos incorrectos!\n"},
         {"answered no", {}, "type txtMonto(1) 100\nclick btnAceptar\nexpect-message Desea cancelar el documento?\n"},
+        {"thirty digits of cash",
+         {},
+         "type txtMonto(1) 999999999999999999999999999999\nkey Enter\nexpect-message Monto demasiado grande!\n"
+         "answer ok\nexpect-text txtMonto(1) \"\"\nexpect-text lblVuelto 0,00\nexpect-text lblTotalRecibido 0,00\n"
+         "click btnAceptar\nexpect-message Montos incorrectos!\n"},
+        {"a twelfth integer digit behind a comma",
+         {},
+         "type txtMonto(1) 100000000000,00\nkey Enter\nexpect-message Monto demasiado grande!\nanswer ok\n"
+         "expect-text txtMonto(1) \"\"\nclick btnAceptar\nexpect-message Montos incorrectos!\n"},
     };
     for (const Case& c : cases) {
         PaymentStation station(c.switches);

@@ -5,17 +5,25 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/data/indexed_file.h"
 #include "platform/paths/paths.h"
 #include "records/cajas.h"
+#include "records/cierres.h"
+#include "records/comandas_impresion.h"
+#include "records/consecutivos.h"
 #include "records/empresas.h"
+#include "records/historico_t.h"
+#include "records/monitor.h"
+#include "records/pedidos_t.h"
 #include "records/record.h"
 #include "records/tasasiva.h"
 #include "records/usuarios.h"
 #include "tests/support/data_context.h"
+#include "tests/support/field_kinds.h"
 #include "tools/demo/demo.h"
 
 namespace {
@@ -118,6 +126,28 @@ TEST_F(DemoStartup, CounterDeskHandsTheLoginToItsFixedTable) {
     EXPECT_EQ(main->digit(Cajas::kitchenOrdersPrinted), 1);
 }
 
+// Every selling desk prints its kitchen orders and charges the products'
+// tax; the weighing desk, and the pre-bill format it uses, show quantities
+// with three decimals.
+TEST_F(DemoStartup, DesksPrintKitchenOrdersChargeTaxAndShowWeighedQuantities) {
+    build();
+    for (const char* code : {"01", "02", "03", "04", "05", "06", "07", "08"}) {
+        SCOPED_TRACE(code);
+        const auto desk = read<Cajas>(code);
+        ASSERT_TRUE(desk);
+        EXPECT_EQ(desk->digit(Cajas::vatSwitch), 1);
+        for (const char* part : {"ENCABEZADCOM", "RENGLONESCOM", "PIEPAGINACOM"})
+            EXPECT_FALSE(fileBytes(std::string("DATA/") + part + code + ".TXT").empty()) << part;
+    }
+    const auto main = read<Cajas>("01");
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->digit(Cajas::scaleReading), 1);
+    EXPECT_EQ(main->digit(Cajas::quantityDecimals), 1);
+    const auto preBill = read<Cajas>(std::string(main->bytesOf(Cajas::preBillDesk)));
+    ASSERT_TRUE(preBill);
+    EXPECT_EQ(preBill->digit(Cajas::quantityDecimals), 1);
+}
+
 TEST_F(DemoStartup, TaxPeriodReachesTenYearsEitherSideOfTheDate) {
     for (const char* date : {"20261214", "20000229", "20991231"}) {
         SCOPED_TRACE(date);
@@ -180,6 +210,98 @@ TEST_F(DemoStartup, BuildingAgainReplacesTheRecords) {
     build();
     EXPECT_NO_THROW(build("20270101"));
     EXPECT_TRUE(read<Usuarios>("1234"));
+}
+
+}  // namespace
+
+namespace {
+
+// Every number the demo stores carries the sign its field declares.
+TEST_F(DemoStartup, EveryStoredNumberDecodesAsItsFieldDeclares) {
+    build();
+    const auto wrong = ostrel::testing::misreadFieldsInFolder(data());
+    EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
+}
+
+}  // namespace
+
+namespace {
+
+// Every record of `file` in the demo folder.
+std::vector<std::string> allRecords(const platform::data::DataContext& data, std::string_view file) {
+    platform::data::IndexedFile indexed(data, file);
+    std::vector<std::string> records;
+    if (indexed.open(platform::data::OpenMode::ReadOnly).ok())
+        indexed.select([](std::string_view) { return true; }, records);
+    return records;
+}
+
+// The number of an 8-digit text, -1 when it is not digits.
+long long numberOf(std::string_view text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return -1;
+    return std::stoll(std::string(text));
+}
+
+// Each counter of CONSECUTIVOS is ahead of every number of its kind that a file
+// of the demo already holds: a new order, document, closing, kitchen ticket
+// or monitor record never takes a number in use.
+TEST_F(DemoStartup, CountersAreAheadOfEveryNumberInUse) {
+    build();
+    const auto data = this->data();
+    const auto counterRecords = allRecords(data, Consecutivos::file);
+    ASSERT_EQ(counterRecords.size(), 1u);
+    const ConstRecordRef<Consecutivos> counters(counterRecords.front());
+    const auto counter = [&](const FieldInfo& f) {
+        return counters.number(Consecutivos::Counter{f.name, f.offset, f.length});
+    };
+
+    // A counter of 8 digits starts again at 0 after 99999999 (desk 01's
+    // history ends its earlier numbering at 0199999999): a number in use is
+    // behind the counter when it lies in the half of the circle before it.
+    constexpr long long kCircle = 100000000;
+    std::vector<std::string> behind;
+    const auto check = [&](const FieldInfo& f, long long held, const std::string& where) {
+        if (held < 0) return;
+        const long long next = static_cast<long long>(platform::values::wholePart(counter(f)));
+        const long long distance = ((next - held) % kCircle + kCircle) % kCircle;
+        if (distance == 0 || distance > kCircle / 2)
+            behind.push_back(std::string(f.name) + "@" + std::to_string(f.offset) + " " + std::to_string(next) +
+                             " not ahead of " + std::to_string(held) + " (" + where + ")");
+    };
+    for (const auto& r : allRecords(data, PedidosT::file))
+        check(Consecutivos::orderCounter, numberOf(ConstRecordRef<PedidosT>(r).bytesOf(PedidosT::orderNumber)),
+              "PEDIDOS-T " + std::string(ConstRecordRef<PedidosT>(r).bytesOf(PedidosT::tableCode)));
+    for (const std::string_view file : {FacturasT::file, HistoricoT::file})
+        for (const auto& r : allRecords(data, file)) {
+            const ConstRecordRef<FacturasT> doc(r);
+            const std::string id(doc.bytesOf(FacturasT::issuingDesk));
+            check(Consecutivos::orderCounter, numberOf(doc.bytesOf(FacturasT::orderNumber)),
+                  std::string(file) + " " + id);
+            const long long desk = numberOf(id);
+            if (desk >= 1 && desk <= Consecutivos::desks)
+                check(Consecutivos::documentCounter(static_cast<int>(desk)),
+                      numberOf(doc.bytesOf(FacturasT::documentNumber)),
+                      std::string(file) + " " + id + std::string(doc.bytesOf(FacturasT::documentNumber)));
+        }
+    for (const auto& r : allRecords(data, Cierres::file)) {
+        const ConstRecordRef<Cierres> c(r);
+        const long long desk = numberOf(c.bytesOf(Cierres::desk));
+        if (desk >= 1 && desk <= Consecutivos::desks)
+            check(Consecutivos::closingCounter(static_cast<int>(desk)), numberOf(c.bytesOf(Cierres::closingNumber)),
+                  "CIERRES");
+    }
+    for (const auto& r : allRecords(data, ComandasImpresion::file)) {
+        const ConstRecordRef<ComandasImpresion> t(r);
+        const long long printer = numberOf(t.bytesOf(ComandasImpresion::printer));
+        if (printer >= 1 && printer <= Consecutivos::kitchenPrinters)
+            check(Consecutivos::kitchenCounter(static_cast<int>(printer)),
+                  numberOf(t.bytesOf(ComandasImpresion::ticketNumber)), "COMANDAS-IMPRESION");
+    }
+    for (const auto& r : allRecords(data, Monitor::file)) {
+        const long long inverted = numberOf(ConstRecordRef<Monitor>(r).bytesOf(Monitor::monitorNumber));
+        if (inverted >= 0) check(Consecutivos::monitorCounter, 99999999 - inverted, "MONITOR");
+    }
+    EXPECT_TRUE(behind.empty()) << ::testing::PrintToString(behind);
 }
 
 }  // namespace
