@@ -82,6 +82,7 @@ std::string systemReason(int error) {
         case ENOENT: return "la carpeta no existe";
         case EISDIR: return "hay una carpeta con ese nombre";
         case ENOTDIR: return "una parte de la ruta no es una carpeta";
+        case EEXIST: return "ya existe un archivo donde va una carpeta";
         case EMFILE:
         case ENFILE: return "demasiados archivos abiertos";
         default: return "error del sistema " + std::to_string(error);
@@ -90,13 +91,15 @@ std::string systemReason(int error) {
 
 bool openStationLog(const std::string& path, std::string* why) {
     std::error_code ec;
-    platform::files::makeStationFolders(std::filesystem::path(path).parent_path(), ec);
+    const bool folderMade = platform::files::makeStationFolders(std::filesystem::path(path).parent_path(), ec);
     const auto refuse = [&](const std::string& reason) {
         if (why) *why = "no se pudo abrir el registro de la estación \"" + path + "\": " + reason;
         std::lock_guard lock(state().mutex);
         state().file.reset();
         return false;
     };
+    // A folder that could not be made says why (a read-only disk, no permission).
+    if (!folderMade && ec) return refuse(systemReason(ec.value()));
     // Tried first by hand, for the operating system's reason.
     if (std::FILE* probe = std::fopen(path.c_str(), "ab")) {
         std::fclose(probe);

@@ -29,7 +29,8 @@ TEST(StationLog, ALogThatCannotBeOpenedIsToldInSpanishAndLinesStillReachTheListe
     const fs::path underAFile = dir.path() / "ARCHIVO" / "CAJA1.log";
     std::ofstream(dir.path() / "ARCHIVO") << "x";
     EXPECT_FALSE(platform::log::openStationLog(underAFile.string(), &why));
-    EXPECT_NE(why.find("no es una carpeta"), std::string::npos) << why;
+    EXPECT_NE(why.find("carpeta"), std::string::npos) << why;
+    EXPECT_EQ(why.find("Failed"), std::string::npos) << why;
 
     platform::log::Capture heard;
     EXPECT_NO_THROW(platform::log::error("Problemas al actualizar Login!"));
