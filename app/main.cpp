@@ -5,6 +5,7 @@
 #include "app/station_main.h"
 #include "formdefs/system_catalog.h"
 #include "forms/all_programs.h"
+#include "forms/common/station_settings.h"
 
 int main(int argc, char** argv) {
     try {
@@ -14,7 +15,8 @@ int main(int argc, char** argv) {
             forms::registerAllPrograms(registry);
             return registry;
         }();
-        return app::runStation(argc, argv, app::StationModule{catalog, programs, {}});
+        return app::runStation(argc, argv,
+                               app::StationModule{catalog, programs, {}, forms::common::noteStationSettingsFile});
     } catch (const std::exception& e) {
         std::fprintf(stderr, "ostrel: %s\n", e.what());
         return 2;

@@ -4,6 +4,7 @@
 // drawer (offscreen), and the script engine.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -20,6 +21,9 @@ struct StationModule {
     const platform::forms::Catalog& catalog;
     const platform::forms::ProgramRegistry& programs;
     std::string startForm;  // empty: the module's start form
+    // Run once as the station starts, its log open (the system's notes on
+    // the station's own files); empty: nothing.
+    std::function<void(const platform::data::StationPaths&)> atStart = {};
 };
 
 // The programs a station runs: the module's, and with the

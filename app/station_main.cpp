@@ -9,6 +9,7 @@
 #include "app/station_options.h"
 #include "app/station_services.h"
 #include "platform/data/server_check.h"
+#include "platform/files/file_modes.h"
 #include "platform/forms/runtime.h"
 #include "platform/headless/engine.h"
 #include "platform/log/log.h"
@@ -101,14 +102,18 @@ int runStation(int argc, char** argv, const StationModule& module) {
     if (!options) return exitCode;
 
     std::error_code ec;
-    std::filesystem::create_directories(options->paths.localRoot, ec);
-    platform::log::openStationLog(options->logFile().string());
+    platform::files::makeStationFolders(options->paths.localRoot, ec);
+    // A log that cannot be opened (a read-only disk, a folder in its place)
+    // is told in Spanish; the station goes on without it.
+    if (std::string why; !platform::log::openStationLog(options->logFile().string(), &why))
+        std::cerr << "ostrel: " << why << "; la estación sigue sin registro\n";
 
     if (auto wrong = platform::data::checkServer(options->dataLocation, records::dataCatalogue().get())) {
         platform::log::error(*wrong);
         std::cerr << "ostrel: " << *wrong << '\n';
         return 2;
     }
+    if (module.atStart) module.atStart(options->paths);
     if (options->script) return runScriptFile(*options, module);
     if (options->screenshotForm) return screenshot(*options, module);
     return runInWindows(*options, module);

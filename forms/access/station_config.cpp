@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "forms/common/station_settings.h"
 #include "platform/data/line_file.h"
 #include "platform/log/log.h"
 #include "platform/text/fit.h"
@@ -24,11 +25,11 @@ struct ConfigurationKey {
 };
 
 const std::array<ConfigurationKey, 5> kKeys{{
-    {"UTILIZA VISOR DE PRECIOS:", ConfiguracionLocal::poleDisplay, ValueKind::YesNo},
-    {"CAJA POR DEFECTO:", ConfiguracionLocal::stationDesk, ValueKind::Desk},
-    {"BLOQUEADO IMPRIMIR:", ConfiguracionLocal::printingLocked, ValueKind::YesNo},
-    {"USUARIO:", ConfiguracionLocal::stationUser, ValueKind::Name},
-    {"COMPARTIR FISCAL:", ConfiguracionLocal::sharedFiscalPrinter, ValueKind::YesNo},
+    {common::kPoleDisplayKey, ConfiguracionLocal::poleDisplay, ValueKind::YesNo},
+    {common::kStationDeskKey, ConfiguracionLocal::stationDesk, ValueKind::Desk},
+    {common::kPrintingLockedKey, ConfiguracionLocal::printingLocked, ValueKind::YesNo},
+    {common::kStationUserKey, ConfiguracionLocal::stationUser, ValueKind::Name},
+    {common::kSharedFiscalKey, ConfiguracionLocal::sharedFiscalPrinter, ValueKind::YesNo},
 }};
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }

@@ -18,11 +18,12 @@
 #include <string>
 #include <string_view>
 
+#include "forms/common/station_settings.h"
 #include "platform/paths/paths.h"
 
 namespace forms::access {
 
-inline constexpr std::string_view kStationConfigurationFile = "C:\\RORIRERUZIV\\DEDIVUDA.CFG";
+inline constexpr std::string_view kStationConfigurationFile = common::kStationSettingsFile;
 inline constexpr std::size_t kConfigurationLineWidth = 80;
 
 // Puts the defaults ("N", "00", "N", 30 blanks, "N") into CONFIGURACIONLOCAL.

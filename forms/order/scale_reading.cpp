@@ -1,5 +1,6 @@
 // The desk's scale; see scale_reading.h.
 #include "forms/order/scale_reading.h"
+#include "platform/files/file_modes.h"
 
 #include <fstream>
 #include <thread>
@@ -18,8 +19,7 @@ std::optional<std::string> readScale(platform::run::CommandRunner& runner, const
         return std::nullopt;
     }
     std::error_code ignored;
-    std::filesystem::create_directories(weightFile.path.parent_path(), ignored);
-    std::ofstream(weightFile.path, std::ios::binary | std::ios::trunc).close();
+    platform::files::writeStationFile(weightFile.path, {}, ignored);
     const std::string command = "PESAJE" + std::string(deskCode) + ".BAT";
     for (int attempt = 0; attempt < tries; ++attempt) {
         if (attempt > 0) std::this_thread::sleep_for(pause);

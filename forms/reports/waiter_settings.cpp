@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "forms/common/station_settings.h"
 #include "platform/data/line_file.h"
 #include "platform/log/log.h"
 #include "platform/text/cp1252.h"
@@ -16,10 +17,10 @@ using platform::values::Decimal;
 
 namespace {
 
-constexpr std::string_view kConfigurationFile = "C:\\RORIRERUZIV\\DEDIVUDA.CFG";
-constexpr std::string_view kPercentageKey = "PORCENTAJE MESONEROS:";
-constexpr std::string_view kFirstKey = "MESONERO DESDE:";
-constexpr std::string_view kLastKey = "MESONERO HASTA:";
+constexpr std::string_view kConfigurationFile = common::kStationSettingsFile;
+constexpr std::string_view kPercentageKey = common::kWaiterPercentageKey;
+constexpr std::string_view kFirstKey = common::kFirstWaiterKey;
+constexpr std::string_view kLastKey = common::kLastWaiterKey;
 
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(' ');

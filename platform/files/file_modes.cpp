@@ -1,10 +1,13 @@
 #include "platform/files/file_modes.h"
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#else
+#include <fstream>
 #endif
 
 namespace platform::files {
@@ -42,6 +45,42 @@ bool makeStationFolders(const std::filesystem::path& folder, std::error_code& wh
     if (!makeStationFolders(folder.parent_path(), why)) return false;
     if (!std::filesystem::create_directory(folder, why)) return !why && std::filesystem::is_directory(folder, why);
     return keepForStations(folder, why);
+}
+
+bool writeStationFile(const std::filesystem::path& path, std::string_view bytes, std::error_code& why) {
+    if (path.has_parent_path() && !makeStationFolders(path.parent_path(), why)) return false;
+#ifndef _WIN32
+    // Made with the stations' mode, so no other user can open it even for a
+    // moment, whatever the umask; an existing file keeps its mode until below.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kStationFileMode);
+    if (fd < 0) {
+        why = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            why = std::error_code(errno, std::generic_category());
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) {
+        why = std::error_code(errno, std::generic_category());
+        return false;
+    }
+#else
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush()) {
+        why = std::make_error_code(std::errc::io_error);
+        return false;
+    }
+#endif
+    return keepForStations(path, why);
 }
 
 }  // namespace platform::files

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace platform::files {
@@ -21,5 +22,10 @@ bool keepForStations(const std::filesystem::path& path);
 
 // Makes every missing folder of `folder` with the stations' folder mode.
 bool makeStationFolders(const std::filesystem::path& folder, std::error_code& why);
+
+// Writes `bytes` as the whole of file `path` (made, or emptied when there),
+// its missing folders made, in the stations' mode from its first byte on.
+// Answers false, with `why`, when any of it failed.
+bool writeStationFile(const std::filesystem::path& path, std::string_view bytes, std::error_code& why);
 
 }  // namespace platform::files

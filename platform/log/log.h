@@ -27,8 +27,18 @@ inline void info(std::string_view text) { write(Level::Info, text); }
 inline void warning(std::string_view text) { write(Level::Warning, text); }
 inline void error(std::string_view text) { write(Level::Error, text); }
 
-// Opens (or reopens) the rotating log file at `path` (parent folders are created).
-void openStationLog(const std::string& path);
+// Opens (or reopens) the rotating log file at `path` (parent folders are
+// created). A file that cannot be opened (a read-only disk, no permission, a
+// folder in its place) leaves the station without a log file, its lines
+// still reaching the listeners, and answers false with the reason in Spanish
+// in `why`. A line the file cannot take later (a full disk) is dropped from
+// the file alone: it still reaches every listener, and the first such
+// failure is told once on standard error.
+bool openStationLog(const std::string& path, std::string* why = nullptr);
+
+// The reason an operating-system error gives, in Spanish ("sistema de
+// archivos de solo lectura", "disco lleno" …).
+std::string systemReason(int error);
 void closeStationLog();
 
 // A listener sees every line written after it is added; the returned id removes it.

@@ -1,5 +1,6 @@
 // Drawing a form into a PNG file.
 #include "platform/qt/snapshot.h"
+#include "platform/files/file_modes.h"
 
 #include <QFile>
 #include <QImage>
@@ -38,11 +39,12 @@ bool snapshotForm(const platform::forms::Form& form, const std::string& pngPath,
 
     const std::filesystem::path path(pngPath);
     std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    if (path.has_parent_path()) platform::files::makeStationFolders(path.parent_path(), ec);
     if (!image.save(QFile::decodeName(pngPath.c_str()), "PNG")) {
         error = "no se pudo escribir la imagen \"" + pngPath + "\"";
         return false;
     }
+    platform::files::keepForStations(path, ec);
     return true;
 }
 

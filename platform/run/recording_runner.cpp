@@ -1,5 +1,6 @@
 // The recording runner for tests.
 #include "platform/run/recording_runner.h"
+#include "platform/files/file_modes.h"
 
 #include <fstream>
 
@@ -40,10 +41,7 @@ bool RecordingRunner::writeFile(std::string_view windowsPath, std::string_view b
         return false;
     }
     std::error_code ec;
-    std::filesystem::create_directories(mapped.path.parent_path(), ec);
-    std::ofstream out(mapped.path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+    return platform::files::writeStationFile(mapped.path, bytes, ec);
 }
 
 int RecordingRunner::launch(std::string_view line, const CommandLine& command, RunMode mode) {

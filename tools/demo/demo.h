@@ -41,6 +41,9 @@ void addCashClosingData(const DemoOptions& options, const platform::data::DataCo
 // The kitchen set-up, written last (tools/demo/demo_kitchen.cpp).
 void addKitchenData(const DemoOptions& options, const platform::data::DataContext& data);
 // A template file of `lines` (UTF-8) in `folder`, Windows-1252 with CR LF.
+// Makes a folder of the installation (and its missing parents) in the
+// stations' mode; throws when it cannot.
+void makeFolder(const std::filesystem::path& folder);
 void writeTemplate(const std::filesystem::path& folder, const std::string& name,
                    const std::vector<std::string>& lines);
 // The fiscal desk's templates and its printer's station (tools/demo/demo_fiscal.cpp).

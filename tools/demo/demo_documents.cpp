@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/file_modes.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fit.h"
 #include "records/facturas_r.h"
@@ -263,16 +264,24 @@ std::string line(const DemoOptions& options, const Document& d, const Line& l, i
 
 }  // namespace
 
+void makeFolder(const std::filesystem::path& folder) {
+    std::error_code why;
+    if (!platform::files::makeStationFolders(folder, why))
+        throw std::runtime_error("no se pudo crear la carpeta " + folder.string() + ": " + why.message());
+}
+
 void writeTemplate(const std::filesystem::path& folder, const std::string& name,
                    const std::vector<std::string>& lines) {
-    std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
-    for (const auto& line : lines) out << platform::text::cp(line) << "\r\n";
-    if (!out) throw std::runtime_error("no se pudo escribir el formato " + name);
+    std::string bytes;
+    for (const auto& line : lines) bytes += platform::text::cp(line) + "\r\n";
+    std::error_code why;
+    if (!platform::files::writeStationFile(folder / name, bytes, why))
+        throw std::runtime_error("no se pudo escribir el formato " + name + ": " + why.message());
 }
 
 void addDocumentData(const DemoOptions& options, const platform::data::DataContext& data) {
     const std::filesystem::path folder = options.workdir / "DATA";
-    std::filesystem::create_directories(folder);
+    makeFolder(folder);
     writeTemplate(folder, "ENCABEZAD01.TXT", kHeader01);
     writeTemplate(folder, "RENGLONES01.TXT", kItem01);
     writeTemplate(folder, "PIEPAGINA01.TXT", kFooter01);

@@ -164,7 +164,7 @@ void addFiscalData(const DemoOptions& options, const platform::data::DataContext
     writeTemplate(folder, "ENCABEZADDT.TXT", kHeaderDT);
     writeTemplate(folder, "RENGLONESDT.TXT", kItem03);
     writeTemplate(folder, "PIEPAGINADT.TXT", kFooterDT);
-    std::filesystem::create_directories(options.workdir / "STATIONS" / std::string(kFiscalStation) / "IntTFHKA");
+    makeFolder(options.workdir / "STATIONS" / std::string(kFiscalStation) / "IntTFHKA");
 
     writeTemplate(folder, "ENCABEZAD04.TXT", kHeader04);
     writeTemplate(folder, "RENGLONES04.TXT", kItem03);
@@ -188,8 +188,8 @@ void addFiscalData(const DemoOptions& options, const platform::data::DataContext
     // The PP9 and DT 230 desks' stations have printers of their own; the
     // monitor program's folder belongs to the installation.
     for (const char* station : {"CAJA04", "CAJA05"})
-        std::filesystem::create_directories(options.workdir / "STATIONS" / station / "IntTFHKA");
-    std::filesystem::create_directories(options.workdir / "BM08");
+        makeFolder(options.workdir / "STATIONS" / station / "IntTFHKA");
+    makeFolder(options.workdir / "BM08");
 }
 
 }  // namespace tools::demo

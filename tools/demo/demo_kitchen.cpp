@@ -51,7 +51,7 @@ std::string kitchenPrinter(std::string_view code, std::string_view name, std::st
 
 void addKitchenData(const DemoOptions& options, const platform::data::DataContext& data) {
     const std::filesystem::path folder = options.workdir / "DATA";
-    std::filesystem::create_directories(folder);
+    makeFolder(folder);
     for (const char* desk : {"01", "02", "03", "04", "05", "06", "07", "08", "09"}) {
         writeTemplate(folder, std::string("ENCABEZADCOM") + desk + ".TXT", kHeader);
         writeTemplate(folder, std::string("RENGLONESCOM") + desk + ".TXT", kItem);

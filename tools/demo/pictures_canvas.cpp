@@ -1,4 +1,5 @@
 #include "tools/demo/pictures_canvas.h"
+#include "platform/files/file_modes.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -140,12 +141,9 @@ std::string Canvas::bitmap() const {
 }
 
 void save(const Canvas& canvas, const std::filesystem::path& file) {
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    const std::string bytes = canvas.bitmap();
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("no se pudo escribir la imagen " + file.string());
+    std::error_code why;
+    if (!platform::files::writeStationFile(file, canvas.bitmap(), why))
+        throw std::runtime_error("no se pudo escribir la imagen " + file.string() + ": " + why.message());
 }
 
 }  // namespace tools::demo::pictures

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/data/line_file.h"
+#include "platform/files/file_modes.h"
 #include "tools/demo/startup_parts.h"
 
 namespace tools::demo::startup {
@@ -34,9 +35,10 @@ void writeConfiguration(const platform::data::StationPaths& paths) {
 
 void writeDrawerFile(const platform::data::StationPaths& paths) {
     const auto mapped = paths.map("ABRECAJA.TXT");
-    std::ofstream out(mapped.path, std::ios::binary | std::ios::trunc);
-    out.write(kDrawerPulse, sizeof kDrawerPulse);
-    if (!mapped || !out) throw std::runtime_error("no se pudo escribir ABRECAJA.TXT");
+    std::error_code why;
+    if (!mapped ||
+        !platform::files::writeStationFile(mapped.path, std::string_view(kDrawerPulse, sizeof kDrawerPulse), why))
+        throw std::runtime_error("no se pudo escribir ABRECAJA.TXT");
 }
 
 }  // namespace

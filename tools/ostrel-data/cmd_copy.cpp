@@ -1,49 +1,132 @@
-// ostrel-data copy SOURCE TARGET [--replace]: every shared data file of one
-// place copied to another, each a working folder or a postgresql:// location
-// (moving a restaurant onto a server, or back).
+// ostrel-data copy SOURCE TARGET [--replace] [--installation-files FOLDER]
+// [--installation-only]: every shared data file of one place copied to
+// another, each a working folder or a postgresql:// location (moving a
+// restaurant onto a server, or back), with the data files kept outside DATA\
+// (the national registry) and the installation's own files (templates,
+// pictures, batch files: installation_files.h).
+//
+// A server keeps no installation files: on the server's side they come from
+// or go to the folder --installation-files names (a folder every computer of
+// the restaurant reaches, or a copy carried over). --installation-only copies
+// those files alone, as a second computer is set up or after a template
+// changed.
 #include <iostream>
 #include <memory>
 
 #include "platform/data/data_copy.h"
 #include "platform/data/data_location.h"
+#include "platform/files/file_modes.h"
+#include "tools/ostrel-data/installation_files.h"
+#include "tools/ostrel-data/placed_files.h"
 #include "tools/ostrel-data/tool.h"
 
 namespace tools::data {
 namespace {
 
+namespace fs = std::filesystem;
+
 struct Request {
     std::string source;
     std::string target;
     bool replace = false;
+    std::string installationFiles;
+    bool installationOnly = false;
 };
+
+bool isFolder(const platform::data::DataContext& context) { return context.location->empty(); }
+
+// The data files of DATA\ and those kept outside it; false (complained) on a refusal.
+bool copyData(const platform::data::DataContext& from, const platform::data::DataContext& to, const Request& request) {
+    const auto masked = [&](const std::string& text) {
+        return platform::data::maskSecrets(platform::data::maskSecrets(text, request.source), request.target);
+    };
+    const auto progress = [](const std::string& line) { std::cout << line << '\n'; };
+    if (!request.replace) {
+        if (auto held = placedTargetHoldingRecords(to); !held.empty()) {
+            complain(masked(held));
+            return false;
+        }
+    }
+    auto report = platform::data::copyDataFiles(from, to, request.replace, progress);
+    if (!report.ok) {
+        complain(masked(report.error));
+        return false;
+    }
+    auto placed = copyPlacedFiles(from, to, progress);
+    if (!placed.ok) {
+        complain(masked(placed.error));
+        return false;
+    }
+    std::cout << report.files + placed.files << " archivos, " << report.records + placed.records
+              << " registros copiados" << std::endl;
+    return true;
+}
 
 int copy(const ToolState& state, const Request& request) {
     const auto from = state.contextAt(request.source), to = state.contextAt(request.target);
     for (const auto* context : {&from, &to}) {
-        if (context->location->empty() && !std::filesystem::is_directory(context->workdir)) {
+        if (isFolder(*context) && !fs::is_directory(context->workdir)) {
             complain("la carpeta \"" + context->workdir.string() + "\" no existe");
             return kExitFailed;
         }
     }
-    auto report = platform::data::copyDataFiles(from, to, request.replace,
-                                                [](const std::string& line) { std::cout << line << '\n'; });
-    if (!report.ok) {
-        complain(
-            platform::data::maskSecrets(platform::data::maskSecrets(report.error, request.source), request.target));
+    const bool named = !request.installationFiles.empty();
+    if (named && isFolder(from) && isFolder(to)) {
+        complain("--installation-files nombra la carpeta de los archivos de instalación de un servidor");
+        return kExitUsage;
+    }
+    const fs::path installFrom = isFolder(from) ? from.workdir : fs::path(request.installationFiles);
+    const fs::path installTo = isFolder(to) ? to.workdir : fs::path(request.installationFiles);
+    if (request.installationOnly && !named && (!isFolder(from) || !isFolder(to))) {
+        complain("el servidor no guarda archivos de instalación: nombre su carpeta con --installation-files");
+        return kExitUsage;
+    }
+    if (named && !isFolder(to)) {
+        std::error_code ec;
+        if (!platform::files::makeStationFolders(installTo, ec)) {
+            complain("no se pudo crear la carpeta \"" + installTo.string() + "\": " + ec.message());
+            return kExitFailed;
+        }
+    }
+    if (named && !isFolder(from) && !fs::is_directory(installFrom)) {
+        complain("la carpeta \"" + installFrom.string() + "\" no existe");
         return kExitFailed;
     }
-    std::cout << report.files << " archivos, " << report.records << " registros copiados" << std::endl;
+
+    // Every installation file is read and staged before any file of the target changes.
+    const bool withInstallation = !installFrom.empty() && !installTo.empty();
+    StagedInstallation installation;
+    if (withInstallation && !installation.stage(installFrom, installTo, request.replace)) {
+        complain(installation.error());
+        return kExitFailed;
+    }
+    if (!request.installationOnly && !copyData(from, to, request)) return kExitFailed;
+    if (!withInstallation) {
+        std::cout << "archivos de instalación: no copiados (el servidor no los guarda; use --installation-files)"
+                  << std::endl;
+        return kExitOk;
+    }
+    if (!installation.place()) {
+        complain(installation.error());
+        return kExitFailed;
+    }
+    std::cout << installation.files() << " archivos de instalación copiados, " << installation.unchanged()
+              << " ya iguales" << std::endl;
     return kExitOk;
 }
 
 Command copyCommand() {
     auto request = std::make_shared<Request>();
-    return {"copy",
-            "Copia todos los archivos de datos de un lugar a otro",
-            {{"SOURCE", "Carpeta de trabajo o postgresql://…", &request->source, true},
-             {"TARGET", "Carpeta de trabajo o postgresql://…", &request->target, true},
-             {"--replace", "Reemplazar los registros que ya tenga el destino", &request->replace}},
-            [request](const ToolState& state) { return copy(state, *request); }};
+    return {
+        "copy",
+        "Copia todos los archivos de datos y de instalación de un lugar a otro",
+        {{"SOURCE", "Carpeta de trabajo o postgresql://…", &request->source, true},
+         {"TARGET", "Carpeta de trabajo o postgresql://…", &request->target, true},
+         {"--replace", "Reemplazar los registros y archivos de instalación que ya tenga el destino", &request->replace},
+         {"--installation-files", "Carpeta de los archivos de instalación del lado del servidor",
+          &request->installationFiles},
+         {"--installation-only", "Copiar solo los archivos de instalación", &request->installationOnly}},
+        [request](const ToolState& state) { return copy(state, *request); }};
 }
 
 const bool registered = registerCommand(copyCommand);

@@ -1,4 +1,5 @@
 #include "tools/standins/job_copy.h"
+#include "platform/files/file_modes.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -27,13 +28,14 @@ int nextJobNumber(const fs::path& folder) {
 
 bool writeNumberedCopy(const fs::path& folder, const std::string& name, const std::string& bytes) {
     std::error_code ec;
-    fs::create_directories(folder, ec);
+    platform::files::makeStationFolders(folder, ec);
     // O_EXCL keeps two stations at once from taking the same number.
     for (int n = nextJobNumber(folder);; ++n) {
         char number[16];
         std::snprintf(number, sizeof number, "%06d-", n);
         const fs::path target = folder / (number + name);
-        const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                              platform::files::kStationFileMode);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) return false;
         const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());

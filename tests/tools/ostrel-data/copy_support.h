@@ -1,0 +1,98 @@
+// What the copy tests share: ostrel-data run over any folder, the
+// installation files of a folder with their bytes, and the modes of what a
+// folder holds.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/support/child_process.h"
+#include "tests/support/temp_workdir.h"
+
+namespace copytest {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int exit = -1;
+    std::string out;
+};
+
+// ostrel-data with `args`, its standard error folded into the output.
+inline ToolRun tool(const std::vector<std::string>& args) {
+    std::vector<std::string> shell{"/bin/sh", "-c", "exec \"$@\" 2>&1", "sh",
+                                   (ostrel::testing::binaryDir() / "ostrel-data").string()};
+    shell.insert(shell.end(), args.begin(), args.end());
+    ostrel::testing::ChildProcess run(shell);
+    ToolRun result;
+    result.out = run.readAll();
+    result.exit = run.wait();
+    return result;
+}
+
+inline std::string bytesOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The installation files of `folder` (templates of DATA\ that are not data
+// files, IMAGENES\, the top's batch and text files) by relative path.
+inline std::map<std::string, std::string> installationFiles(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path relative = entry.path().lexically_relative(folder);
+        const std::string name = relative.generic_string();
+        const std::string top = relative.begin()->string();
+        const std::string extension = relative.extension().string();
+        const bool inData = top == "DATA" && extension != ".DAT" && name.find(".DAT") == std::string::npos;
+        const bool atTop = relative.has_parent_path() == false &&
+                           (extension == ".TXT" || extension == ".BAT" || extension == ".CMD");
+        if (inData || top == "IMAGENES" || atTop) files[name] = bytesOf(entry.path());
+    }
+    return files;
+}
+
+inline unsigned modeOf(const fs::path& path) {
+    struct stat st {};
+    ::lstat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+// Every file and folder under `folder` whose mode is not the stations' (0660,
+// folders 0770), as "path mode" lines.
+inline std::string openToOthers(const fs::path& folder) {
+    std::string found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_symlink()) continue;
+        const unsigned wanted = entry.is_directory() ? 0770 : 0660;
+        const unsigned mode = modeOf(entry.path());
+        if (mode != wanted) {
+            char text[16];
+            std::snprintf(text, sizeof text, " %04o\n", mode);
+            found += entry.path().lexically_relative(folder).generic_string() + text;
+        }
+    }
+    return found;
+}
+
+// Sets the process umask while it lives (the programs the test starts inherit it).
+class Umask {
+public:
+    explicit Umask(mode_t mask) : old_(::umask(mask)) {}
+    ~Umask() { ::umask(old_); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t old_;
+};
+
+}  // namespace copytest
