@@ -1,9 +1,9 @@
 // ostrel-data copy SOURCE TARGET [--replace] [--installation-files FOLDER]
 // [--installation-only]: every shared data file of one place copied to
 // another, each a working folder or a postgresql:// location (moving a
-// restaurant onto a server, or back), with the data files kept outside DATA\
-// (the national registry) and the installation's own files (templates,
-// pictures, batch files: installation_files.h).
+// restaurant onto a server, or back), with the data files kept outside
+// DATA\ (the national registry) and the installation's own files
+// (templates, pictures, batch files: installation_files.h).
 //
 // A server keeps no installation files: on the server's side they come from
 // or go to the folder --installation-files names (a folder every computer of

@@ -1,6 +1,6 @@
 // The installation's own files of a working folder, which "ostrel-data copy"
-// carries beside the data files: the text templates and layouts of DATA\
-// (every file there that is not a data file: ENCABEZAD01.TXT, the kitchen's
+// carries beside the data files: the text templates and layouts of
+// DATA\ (every file there that is not a data file: ENCABEZAD01.TXT, the kitchen's
 // and the bump bar's formats …), the pictures of IMAGENES\, and the batch
 // and text files at the top of the folder (ABRECAJA.BAT, ABRECAJA.TXT …).
 //

@@ -123,6 +123,6 @@ const Unusable kUnusable[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(CopyBetweenFolders, AnInstallationFileThatCannotBeCopied, ::testing::ValuesIn(kUnusable),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
