@@ -15,6 +15,7 @@
 #include "platform/log/log.h"
 #include "platform/qt/front_end.h"
 #include "platform/qt/snapshot.h"
+#include "platform/run/installed_programs.h"
 #include "platform/run/program_table.h"
 #include "platform/run/spawn_runner.h"
 #include "records/data_catalogue.h"
@@ -42,7 +43,21 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-int runScriptFile(const StationOptions& options, const StationModule& module) {
+// The stand-ins, with the installation's own programs over them; nullopt
+// (each refused line said on the log and standard error) when the
+// installation's table is refused.
+std::optional<platform::run::ProgramTable> programTable(const platform::data::StationPaths& paths) {
+    auto table = platform::run::standinPrograms(executableDir(), paths);
+    const auto errors = platform::run::addInstalledPrograms(paths, table);
+    for (const std::string& error : errors) {
+        platform::log::error(error);
+        std::cerr << "ostrel: " << error << '\n';
+    }
+    if (!errors.empty()) return std::nullopt;
+    return table;
+}
+
+int runScriptFile(const StationOptions& options, const StationModule& module, platform::run::ProgramTable programs) {
     auto source = readFile(*options.script);
     if (!source) {
         std::cerr << "ostrel: no se puede leer el guion \"" << options.script->string() << "\"\n";
@@ -52,7 +67,7 @@ int runScriptFile(const StationOptions& options, const StationModule& module) {
     if (!parsed) return script::kUnreadable;
 
     const auto& paths = options.paths;
-    platform::run::SpawnRunner runner(paths, platform::run::standinPrograms(executableDir(), paths));
+    platform::run::SpawnRunner runner(paths, std::move(programs));
     script::StationClock clock;
     StationServices services(paths, runner, clock);
     services.data().location = options.dataLocation;
@@ -76,9 +91,9 @@ int screenshot(const StationOptions& options, const StationModule& module) {
     return 0;
 }
 
-int runInWindows(const StationOptions& options, const StationModule& module) {
+int runInWindows(const StationOptions& options, const StationModule& module, platform::run::ProgramTable programs) {
     const auto& paths = options.paths;
-    platform::run::SpawnRunner runner(paths, platform::run::standinPrograms(executableDir(), paths));
+    platform::run::SpawnRunner runner(paths, std::move(programs));
     platform::values::SystemClock clock;
     StationServices services(paths, runner, clock);
     services.data().location = options.dataLocation;
@@ -114,9 +129,11 @@ int runStation(int argc, char** argv, const StationModule& module) {
         return 2;
     }
     if (module.atStart) module.atStart(options->paths);
-    if (options->script) return runScriptFile(*options, module);
     if (options->screenshotForm) return screenshot(*options, module);
-    return runInWindows(*options, module);
+    auto programs = programTable(options->paths);
+    if (!programs) return 2;
+    if (options->script) return runScriptFile(*options, module, std::move(*programs));
+    return runInWindows(*options, module, std::move(*programs));
 }
 
 }  // namespace app

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (in parallel) on the
+# Installs what is missing, builds, starts a throwaway CUPS scheduler of its
+# own (scripts/test_spooler.sh) and runs every test (in parallel) on the
 # embedded engine; then starts a throwaway PostgreSQL cluster of its own and
 # runs the data-layer tests, the two-station tests and a set of end-to-end
-# scripts again on the server engine. The cluster is stopped at the end, also
+# scripts again on the server engine. The scheduler and the cluster are stopped at the end, also
 # when tests fail. Each run ends with ctest's summary and keeps its own log
 # (build/ctest-embedded.log, build/ctest-server.log).
 set -euo pipefail
@@ -10,7 +11,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${OSTREL_BUILD_DIR:-$root/build}"
 OSTREL_WERROR="${OSTREL_WERROR:-ON}" bash "$root/scripts/setup.sh"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-unset OSTREL_DATA OSTREL_TEST_PG
+unset OSTREL_DATA OSTREL_TEST_PG OSTREL_TEST_CUPS OSTREL_TEST_CUPS_OUT
 
 # What runs on the server engine too (ctest names).
 server_tests='^(IndexedFile|IndexedFileCreateMissing|RecordLocks|Stations/StationLocks|Stations/StartedPrograms|Catalogue|OstrelData|ServerEngine|KilledLoad|ServerConnection|ServerCopy|SecondComputer)\.'
@@ -24,12 +25,17 @@ server_tests+='|^Stations/UnitStations\..*(SameProcess_2|SameProcess_8|ChildProc
 server_tests+='|^Killed(Issue|ReceivablesSend|OrderMove|Reopen)\.'
 server_tests+='|^e2e\.(access\.(login_floor|login_refusals|login_fixed_table_payment)|floor\.(escoger_mesa|plano_demo)|order\.(dividir_mesa|salir_pedido)|seats\.silla_escoger|information\.listas_demo)$'
 
+# The print-spooler scripts (e2e.spooler.*) need a CUPS scheduler of their
+# own; where it cannot be started they are skipped and say why.
+source "$root/scripts/test_spooler.sh"
+source "$root/scripts/test_server.sh"
+trap 'test_spooler_stop; test_server_stop' EXIT
+test_spooler_start || echo "No se pudo iniciar el planificador de impresión de pruebas: se omiten e2e.spooler.*" >&2
+
 status=0
 ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 600 \
       --output-log "$build/ctest-embedded.log" || status=1
 
-source "$root/scripts/test_server.sh"
-trap test_server_stop EXIT
 test_server_start
 echo "Pruebas sobre PostgreSQL ($OSTREL_TEST_PG)"
 ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 600 -R "$server_tests" \

@@ -83,6 +83,7 @@ void printStoredDocument(const DocumentPrintServices& s, std::string_view docume
     const auto command = common::composePrinterCommand(printerRecord.text(Impresoras::commandBefore), fileName, "",
                                                        kCommandLine);
     platform::values::storeLength(s.tamanoComando.bytes(), command.beforeLength);
+    if (printer == ReadResult::Missing) return;  // already said; the file stays written
     if (!common::startPrinterCommand(s.start, command)) notice(common::kInvalidCommands, kSizeTitle);
 }
 

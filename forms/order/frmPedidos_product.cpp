@@ -263,7 +263,7 @@ bool FrmPedidos::askWhatTheProductNeeds() {
         if (itemReads(entry_.agregarProducto, items::kNo)) return false;
     }
     if (product.digit(Productos::weighed) == 1 && desk.digit(Cajas::scaleReading) == 1) {
-        const auto weight = readScale(context().service<platform::run::CommandRunner>(),
+        const auto weight = readScale([this](std::string_view line) { return form().runCommandAndWait(line); },
                                       context().service<platform::data::StationPaths>(), desk.code(Cajas::deskCode),
                                       kScaleTries, scalePause_);
         if (!weight) {

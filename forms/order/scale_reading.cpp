@@ -9,7 +9,7 @@
 
 namespace forms::order {
 
-std::optional<std::string> readScale(platform::run::CommandRunner& runner, const platform::data::StationPaths& paths,
+std::optional<std::string> readScale(const RunAndWait& runAndWait, const platform::data::StationPaths& paths,
                                      std::string_view deskCode, int tries, std::chrono::milliseconds pause) {
     if (deskCode != "01" && deskCode != "02" && deskCode != "03") return std::nullopt;
     const std::string folder = "BALANZA" + std::string(deskCode);
@@ -23,7 +23,7 @@ std::optional<std::string> readScale(platform::run::CommandRunner& runner, const
     const std::string command = "PESAJE" + std::string(deskCode) + ".BAT";
     for (int attempt = 0; attempt < tries; ++attempt) {
         if (attempt > 0) std::this_thread::sleep_for(pause);
-        runner.runAndWait(command);
+        runAndWait(command);
         std::ifstream in(weightFile.path, std::ios::binary);
         std::string line;
         std::getline(in, line);

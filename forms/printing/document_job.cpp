@@ -87,6 +87,7 @@ void printStoredDocument(platform::forms::Form& form, platform::forms::Context& 
                                                        printerRecord.text(Impresoras::commandAfter), kCommandLine);
     platform::values::storeLength(items.tamanoComando1.bytes(), command.beforeLength);
     platform::values::storeLength(items.tamanoComando.bytes(), command.afterLength);
+    if (printer == ReadResult::Missing) return;  // already said; the file stays written
     if (!common::startPrinterCommand(common::formStartCommand(form), command)) notice(common::kInvalidCommands, title);
 }
 

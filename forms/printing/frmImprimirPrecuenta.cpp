@@ -150,6 +150,8 @@ void FrmImprimirPrecuenta::IMPRIMIRPRECUENTA(std::string_view tableCode) {
     for (int copy = 1; copy <= copies; ++copy) common::writeCopy(page, render, {}, lines);
     if (!common::writeWholeFile(paths, fileName, lines)) return notice(common::writeFailureMessage(fileName), title);
 
+    // A missing printer was said already: the file stays written, unprinted and unmarked.
+    if (printer == ReadResult::Missing) return;
     if (!startPrint(fileName)) return notice(common::kInvalidCommands, title);
     if (!markPrinted(tableCode)) notice("Problemas al actualizar pedido marcando precuenta impresa!", kUpdateTitle);
 }

@@ -1,6 +1,7 @@
 // The program table: program and batch names mapped to executables.
 #include "platform/run/program_table.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -13,17 +14,60 @@ std::string upper(std::string_view name) { return platform::text::upperAscii(nam
 
 }  // namespace
 
-void ProgramTable::add(std::string_view name, Program program) { programs_[upper(name)] = std::move(program); }
+void ProgramTable::add(std::string_view name, Program program) {
+    auto& same = programs_[upper(name)];
+    std::erase_if(same, [&](const Program& p) { return p.firstArgs == program.firstArgs; });
+    same.push_back(std::move(program));
+}
 
-const Program* ProgramTable::find(std::string_view name) const {
-    const std::string key = upper(name);
-    if (const auto it = programs_.find(key); it != programs_.end()) return &it->second;
+const Program* ProgramTable::best(const std::string& key, const std::vector<std::string>& args) const {
+    const auto it = programs_.find(key);
+    if (it == programs_.end()) return nullptr;
+    const Program* found = nullptr;
+    long mostGiven = -1;
+    for (const Program& p : it->second) {
+        if (p.firstArgs.size() > args.size()) continue;
+        bool matches = true;
+        long given = 0;
+        for (std::size_t i = 0; i < p.firstArgs.size() && matches; ++i) {
+            if (p.firstArgs[i] == "*") continue;
+            matches = p.firstArgs[i] == upper(args[i]);
+            ++given;
+        }
+        if (matches && given > mostGiven) {
+            found = &p;
+            mostGiven = given;
+        }
+    }
+    return found;
+}
+
+// The keys a command line's program may be filed under, in the
+// interpreter's order: as written, then without an extension with each of
+// ".COM", ".EXE", ".BAT", ".CMD"; a name written with one of those also
+// under the bare name (a table line "VISOR" answers "VISOR.BAT").
+static std::vector<std::string> keysFor(const std::string& key) {
+    static constexpr std::array kExtensions{".COM", ".EXE", ".BAT", ".CMD"};
+    std::vector<std::string> keys{key};
     const size_t slash = key.find_last_of("\\/");
-    const std::string_view fileName = std::string_view(key).substr(slash == std::string::npos ? 0 : slash + 1);
-    if (fileName.find('.') != std::string_view::npos) return nullptr;  // an extension was written
-    for (const char* ext : std::array{".COM", ".EXE", ".BAT", ".CMD"})
-        if (const auto it = programs_.find(key + ext); it != programs_.end()) return &it->second;
-    return nullptr;
+    const size_t dot = key.find('.', slash == std::string::npos ? 0 : slash + 1);
+    if (dot == std::string::npos) {
+        for (const char* ext : kExtensions) keys.push_back(key + ext);
+    } else if (std::ranges::find(kExtensions, std::string_view(key).substr(dot)) != kExtensions.end()) {
+        keys.push_back(key.substr(0, dot));
+    }
+    return keys;
+}
+
+const Program* ProgramTable::find(std::string_view name, const std::vector<std::string>& args) const {
+    // A program of the installation's table answers before a stand-in.
+    const Program* standin = nullptr;
+    for (const std::string& key : keysFor(upper(name))) {
+        const Program* found = best(key, args);
+        if (found && found->installed()) return found;
+        if (found && !standin) standin = found;
+    }
+    return standin;
 }
 
 const std::vector<std::string>& fiscalStandinNames() {

@@ -12,6 +12,8 @@
 #include <unistd.h>
 
 #include "platform/log/log.h"
+#include "platform/run/installed_programs.h"
+#include "platform/text/ascii.h"
 #include "platform/text/cp1252.h"
 
 extern char** environ;
@@ -53,16 +55,30 @@ SpawnRunner::~SpawnRunner() { reapEnded(); }
 int SpawnRunner::launch(std::string_view line, const CommandLine& command, RunMode mode) {
     reapEnded();
     const std::string shown = "\"" + platform::text::cp1252ToUtf8(line) + "\"";
-    const Program* program = programs_.find(command.program);
+    const Program* program = programs_.find(command.program, command.args);
     if (program == nullptr) {
         platform::log::warning("Programa desconocido: " + shown);
         return kNotStarted;
     }
+    const std::string name = platform::text::cp1252ToUtf8(platform::text::upperAscii(command.program));
+    if (!program->installed() && standinsTold_.insert(name).second)
+        platform::log::info("Programa " + name + " sin línea en la tabla de programas: lo atiende su sustituto (" +
+                            shown + ")");
 
     std::vector<std::string> words;
     words.push_back(program->executable.string());
-    words.insert(words.end(), program->leadingArgs.begin(), program->leadingArgs.end());
-    words.insert(words.end(), command.args.begin(), command.args.end());
+    if (program->installed()) {
+        std::string error;
+        const auto args = expandArguments(program->pattern, command.args, paths_, error);
+        if (!args) {
+            platform::log::warning("Comando rechazado (" + program->origin + ": " + error + "): " + shown);
+            return kNotStarted;
+        }
+        words.insert(words.end(), args->begin(), args->end());
+    } else {
+        words.insert(words.end(), program->leadingArgs.begin(), program->leadingArgs.end());
+        words.insert(words.end(), command.args.begin(), command.args.end());
+    }
     std::vector<char*> argv;
     for (auto& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
@@ -96,30 +112,44 @@ int SpawnRunner::launch(std::string_view line, const CommandLine& command, RunMo
         platform::log::warning("No se pudo iniciar " + shown + ": " + std::strerror(rc));
         return kNotStarted;
     }
+    const Started started{pid, program->installed() ? name + " (" + program->origin + ")" : std::string(), shown};
     if (mode == RunMode::Start) {
-        started_.push_back(pid);
+        started_.push_back(started);
         return 0;
     }
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR) return kNotStarted;
     }
+    tellFailure(started, status);
     return exitValue(status);
 }
 
+// A program of the installation that ends with an error (a print queue that
+// refuses the job) is logged with its name and table line; the file it was
+// given stays where the station wrote it.
+void SpawnRunner::tellFailure(const Started& started, int status) {
+    if (started.installed.empty() || exitValue(status) == 0) return;
+    platform::log::warning("El programa " + started.installed + " terminó con valor de salida " +
+                           std::to_string(exitValue(status)) + ": " + started.shown);
+}
+
 void SpawnRunner::reapEnded() {
-    std::erase_if(started_, [](pid_t pid) {
+    std::erase_if(started_, [this](const Started& started) {
         int status = 0;
-        const pid_t r = ::waitpid(pid, &status, WNOHANG);
-        return r == pid || (r < 0 && errno == ECHILD);
+        const pid_t r = ::waitpid(started.pid, &status, WNOHANG);
+        if (r == started.pid) tellFailure(started, status);
+        return r == started.pid || (r < 0 && errno == ECHILD);
     });
 }
 
 void SpawnRunner::waitForStarted() {
-    for (const pid_t pid : started_) {
+    for (const Started& started : started_) {
         int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        pid_t r = 0;
+        while ((r = ::waitpid(started.pid, &status, 0)) < 0 && errno == EINTR) {
         }
+        if (r == started.pid) tellFailure(started, status);
     }
     started_.clear();
 }

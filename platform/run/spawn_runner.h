@@ -5,11 +5,15 @@
 // a data file open), and has its standard output in the redirection's file
 // when the line has one, else on the station's standard error (the station's
 // standard output may be its transcript). An unknown program is logged and
-// not started.
+// not started. A program of the installation's table (installed_programs.h)
+// gets its table line's arguments; one left to its stand-in is logged once
+// per name.
 #pragma once
 
 #include <sys/types.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/paths/paths.h"
@@ -32,11 +36,18 @@ protected:
     int launch(std::string_view line, const CommandLine& command, RunMode mode) override;
 
 private:
+    struct Started {
+        pid_t pid;
+        std::string installed;  // "PRINT (its table line)" for a program of the installation's table
+        std::string shown;      // the command line, quoted
+    };
     void reapEnded();
+    static void tellFailure(const Started& started, int status);
 
     platform::data::StationPaths paths_;
     ProgramTable programs_;
-    std::vector<pid_t> started_;
+    std::vector<Started> started_;
+    std::set<std::string> standinsTold_;  // names already logged as left to their stand-in
 };
 
 }  // namespace platform::run

@@ -232,6 +232,8 @@ TEST(ProductEntry, ScaleAnswersWeightBlankThenWeightOrNothing) {
         const std::string refused = *c.quantity ? "" : "expect-message Balanza no responde!\nanswer ok\n";
         const auto run = station.order("type txtProducto Q\nkey Enter\n" + refused);
         ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+        // Each ask of the scale is a started command like any other.
+        EXPECT_NE(run.transcript.find("command wait \"PESAJE01.BAT\""), std::string::npos) << run.transcript;
         const auto lines = station.lines();
         if (*c.quantity) {
             ASSERT_EQ(lines.size(), 1u);

@@ -177,8 +177,6 @@ TEST_F(DocumentPrint, CommandRefusalsComeAfterTheFileIsWritten) {
         int messages;
     } cases[] = {
         {"blank text before", [](PrintStation& t) { t.edit("IMPRESORAS", "002", 154, std::string(120, ' ')); }, 1},
-        // The job goes on with a blank printer: headings stay text, nothing runs.
-        {"printer missing", [](PrintStation& t) { t.edit("IMPRESORAS", "002", 0, "1"); }, 2},
         {"line past 240",
          [](PrintStation& t) {
              t.edit("IMPRESORAS", "002", 154, "PRINT /D:LPT2" + std::string(106, ' ') + "X");
@@ -197,11 +195,17 @@ TEST_F(DocumentPrint, CommandRefusalsComeAfterTheFileIsWritten) {
         EXPECT_TRUE(fs::exists(t.documents() / "02-00000001.TXT"));
         EXPECT_TRUE(t.commands().empty());
     }
+    // A missing printer: the job goes on with a blank printer (headings stay
+    // text) and writes the document; one message, the one that says what is
+    // wrong, and nothing started.
     PrintStation t;
     t.edit("IMPRESORAS", "002", 0, "1");
-    const auto run = t.print("0200000001", "1", 2);
+    const auto run = t.print("0200000001", "1", 1);
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
     EXPECT_NE(run.transcript.find(message("QV - frmImprimirDocumento", "Impresora asignada a caja no existe!")),
               std::string::npos);
+    EXPECT_EQ(run.transcript.find("Comandos de impresora"), std::string::npos) << run.transcript;
+    EXPECT_TRUE(t.commands().empty());
     EXPECT_EQ(t.output("02-00000001.TXT").substr(0, 8), "|001REST");
 }
 
