@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (in parallel) on the
+# Installs what is missing, builds, checks that form code reads records by
+# their named fields, and runs every test (in parallel) on the
 # embedded engine; then starts a throwaway PostgreSQL cluster of its own and
 # runs the data-layer tests, the two-station tests and a set of end-to-end
 # scripts again on the server engine. The cluster is stopped at the end, also
@@ -25,6 +26,7 @@ server_tests+='|^Killed(Issue|ReceivablesSend|OrderMove|Reopen)\.'
 server_tests+='|^e2e\.(access\.(login_floor|login_refusals|login_fixed_table_payment)|floor\.(escoger_mesa|plano_demo)|order\.(dividir_mesa|salir_pedido)|seats\.silla_escoger|information\.listas_demo)$'
 
 status=0
+bash "$root/scripts/check_record_offsets.sh" || status=1
 ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 600 \
       --output-log "$build/ctest-embedded.log" || status=1
 
