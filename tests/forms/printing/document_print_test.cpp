@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "records/items/startup.h"
 #include "records/items/table_context.h"
 #include "tests/forms/printing/print_station.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -85,16 +87,19 @@ TEST_F(DocumentPrint, TheTableCopiesDigitWritesThatManyCopiesIntoOneFile) {
     EXPECT_EQ(commands().size(), 1u);
 }
 
-TEST_F(DocumentPrint, RefusalsWithNoFileWrittenOrChanged) {
-    struct Case {
-        const char* name;
-        std::function<void(PrintStation&)> setUp;
-        const char* reference;
-        const char* kind;
-        const char* title;
-        const char* text;  // empty: no message at all
-    };
-    const Case cases[] = {
+struct DocumentPrintRefusalsCase {
+    const char* name;
+    std::function<void(PrintStation&)> setUp;
+    const char* reference;
+    const char* kind;
+    const char* title;
+    const char* text;  // empty: no message at all
+};
+
+void PrintTo(const DocumentPrintRefusalsCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<DocumentPrintRefusalsCase> documentPrintRefusalsCases() {
+    const std::vector<DocumentPrintRefusalsCase> cases = {
         {"desk missing", [](PrintStation& t) { t.edit("CAJAS", "02", 0, "1"); }, "0200000001", "1",
          "QV (frmImprimirDocumento)", "Caja no existe!"},
         {"an A desk prints",
@@ -137,19 +142,28 @@ TEST_F(DocumentPrint, RefusalsWithNoFileWrittenOrChanged) {
         {"table not on file", [](PrintStation& t) { t.edit("FACTURAS-T", "0200000001", 40, "X99"); }, "0200000001", "1",
          "QV", "Nro. de copias es Cero (0)!"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        PrintStation t;
-        c.setUp(t);
-        const bool shows = *c.text != '\0';
-        const auto run = t.print(c.reference, c.kind, shows ? 1 : 0);
-        ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
-        if (shows) EXPECT_NE(run.transcript.find(message(c.title, c.text)), std::string::npos) << run.transcript;
-        else EXPECT_EQ(run.transcript.find("message"), std::string::npos) << run.transcript;
-        EXPECT_FALSE(fs::exists(t.documents())) << "a file was written";
-        EXPECT_TRUE(t.commands().empty());
-    }
+    return cases;
 }
+
+class DocumentPrintRefusals : public ::testing::TestWithParam<DocumentPrintRefusalsCase> {};
+
+TEST_P(DocumentPrintRefusals, NoFileWrittenOrChanged) {
+    const DocumentPrintRefusalsCase& c = GetParam();
+    PrintStation t;
+    c.setUp(t);
+    const bool shows = *c.text != '\0';
+    const auto run = t.print(c.reference, c.kind, shows ? 1 : 0);
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+    if (shows) EXPECT_NE(run.transcript.find(message(c.title, c.text)), std::string::npos) << run.transcript;
+    else EXPECT_EQ(run.transcript.find("message"), std::string::npos) << run.transcript;
+    EXPECT_FALSE(fs::exists(t.documents())) << "a file was written";
+    EXPECT_TRUE(t.commands().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DocumentPrintRefusals, ::testing::ValuesIn(documentPrintRefusalsCases()),
+                         [](const ::testing::TestParamInfo<DocumentPrintRefusalsCase>& named) {
+                             return ostrel::testing::caseName(named.param.name);
+                         });
 
 TEST_F(DocumentPrint, AnUnwritableOutputKeepsNothingAndStartsNothing) {
     std::ofstream(documents()) << "not a folder";

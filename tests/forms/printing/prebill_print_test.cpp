@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "records/pedidos_t.h"
 #include "records/record.h"
 #include "tests/forms/printing/print_station.h"
+#include "tests/support/case_name.h"
 #include "tests/support/two_stations.h"
 
 namespace {
@@ -101,15 +103,18 @@ TEST_F(PreBillPrint, TheFourFiscalModelsStartBixolonAndAnyOtherTextThePrinterCom
     }
 }
 
-TEST_F(PreBillPrint, RefusalsShowTheirMessageAndLeaveTheMarkAsItWas) {
-    struct Case {
-        const char* name;
-        std::function<void(PrintStation&)> setUp;
-        const char* table;
-        std::vector<std::string> messages;  // title, text, ...
-        bool fileWritten;
-    };
-    const Case cases[] = {
+struct PreBillRefusalsCase {
+    const char* name;
+    std::function<void(PrintStation&)> setUp;
+    const char* table;
+    std::vector<std::string> messages;  // title, text, ...
+    bool fileWritten;
+};
+
+void PrintTo(const PreBillRefusalsCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<PreBillRefusalsCase> preBillRefusalsCases() {
+    const std::vector<PreBillRefusalsCase> cases = {
         {"format desk retired",
          [](PrintStation& t) { t.edit("CAJAS", "10", 0, "1"); },
          "T03",
@@ -202,23 +207,32 @@ TEST_F(PreBillPrint, RefusalsShowTheirMessageAndLeaveTheMarkAsItWas) {
          {"QV", "Problemas al grabar DOCUMENTOS\\\\T0-13200000.PRE!"},
          false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        PrintStation t;
-        c.setUp(t);
-        const std::string before = *t.station.find("PEDIDOS-T", "T03");
-        const auto run = t.printPreBill(c.table, static_cast<int>(c.messages.size() / 2));
-        ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
-        std::size_t from = 0;
-        for (std::size_t i = 0; i < c.messages.size(); i += 2) {
-            from = run.transcript.find(message(c.messages[i], c.messages[i + 1]), from);
-            EXPECT_NE(from, std::string::npos) << c.messages[i + 1] << "\n" << run.transcript;
-        }
-        EXPECT_EQ(fs::is_regular_file(t.documents() / kFile), c.fileWritten);
-        EXPECT_TRUE(t.commands().empty());
-        EXPECT_EQ(*t.station.find("PEDIDOS-T", "T03"), before) << "the order was changed";
-    }
+    return cases;
 }
+
+class PreBillRefusals : public ::testing::TestWithParam<PreBillRefusalsCase> {};
+
+TEST_P(PreBillRefusals, ShowTheirMessageAndLeaveTheMarkAsItWas) {
+    const PreBillRefusalsCase& c = GetParam();
+    PrintStation t;
+    c.setUp(t);
+    const std::string before = *t.station.find("PEDIDOS-T", "T03");
+    const auto run = t.printPreBill(c.table, static_cast<int>(c.messages.size() / 2));
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < c.messages.size(); i += 2) {
+        from = run.transcript.find(message(c.messages[i], c.messages[i + 1]), from);
+        EXPECT_NE(from, std::string::npos) << c.messages[i + 1] << "\n" << run.transcript;
+    }
+    EXPECT_EQ(fs::is_regular_file(t.documents() / kFile), c.fileWritten);
+    EXPECT_TRUE(t.commands().empty());
+    EXPECT_EQ(*t.station.find("PEDIDOS-T", "T03"), before) << "the order was changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PreBillRefusals, ::testing::ValuesIn(preBillRefusalsCases()),
+                         [](const ::testing::TestParamInfo<PreBillRefusalsCase>& named) {
+                             return ostrel::testing::caseName(named.param.name);
+                         });
 
 // Desk 10's templates and counts replaced, and table T03's lines by `items`
 // lines of one unit each.
