@@ -84,24 +84,42 @@ TEST_F(PreBillPrint, CopiesGoInOneFileAndASecondPreBillReplacesIt) {
     EXPECT_EQ(commands().size(), 2u);
 }
 
-TEST_F(PreBillPrint, TheFourFiscalModelsStartBixolonAndAnyOtherTextThePrinterCommand) {
-    const std::string bixolon = "BIXOLON.EXE SendFileCmd(DOCUMENTOS\\T0-13200000.PRE) > x.lst";
-    const struct {
-        const char* model;
-        bool fiscal;
-    } cases[] = {{"BIXOLON 270", true}, {"BIXOLON 350", true},  {"DT 230", true}, {"PP9", true},
-                 {"DT230", false},      {"bixolon 350", false}, {"PP9 X", false}, {" PP9", false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.model);
-        PrintStation t;
-        t.edit("IMPRESORAS", "001", 1115, (std::string(c.model) + std::string(20, ' ')).substr(0, 20));
-        t.station.item(items::kTamanoComando).set("999");
-        ASSERT_EQ(t.printPreBill("T03").exitStatus, 0);
-        EXPECT_EQ(t.commands(), std::vector<std::string>{c.fiscal ? bixolon : kPrint});
-        EXPECT_EQ(t.station.item(items::kTamanoComando).text(), c.fiscal ? "999" : "013");
-        EXPECT_EQ((*t.station.find("PEDIDOS-T", "T03"))[126], 'S');
-    }
+struct PreBillModelsCase {
+    const char* name;  // the printer's model
+    bool fiscal;
+};
+
+void PrintTo(const PreBillModelsCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<PreBillModelsCase> preBillModelsCases() {
+    const std::vector<PreBillModelsCase> cases = {{"BIXOLON 270", true}, {"BIXOLON 350", true}, {"DT 230", true},
+                                                  {"PP9", true},         {"DT230", false},      {"bixolon 350", false},
+                                                  {"PP9 X", false},      {" PP9", false}};
+    return cases;
 }
+
+class PreBillModels : public ::testing::TestWithParam<PreBillModelsCase> {};
+
+TEST_P(PreBillModels, OnlyTheFourFiscalModelsStartBixolon) {
+    const PreBillModelsCase& c = GetParam();
+    const std::string bixolon = "BIXOLON.EXE SendFileCmd(DOCUMENTOS\\T0-13200000.PRE) > x.lst";
+    PrintStation t;
+    t.edit("IMPRESORAS", "001", 1115, (std::string(c.name) + std::string(20, ' ')).substr(0, 20));
+    t.station.item(items::kTamanoComando).set("999");
+    ASSERT_EQ(t.printPreBill("T03").exitStatus, 0);
+    EXPECT_EQ(t.commands(), std::vector<std::string>{c.fiscal ? bixolon : kPrint});
+    EXPECT_EQ(t.station.item(items::kTamanoComando).text(), c.fiscal ? "999" : "013");
+    EXPECT_EQ((*t.station.find("PEDIDOS-T", "T03"))[126], 'S');
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PreBillModels, ::testing::ValuesIn(preBillModelsCases()),
+                         [](const ::testing::TestParamInfo<PreBillModelsCase>& named) {
+                             // The model as typed, its blanks as "_" ("DT 230" and "DT230" differ).
+                             std::string name(named.param.name);
+                             for (char& ch : name)
+                                 if (ch == ' ') ch = '_';
+                             return name;
+                         });
 
 struct PreBillRefusalsCase {
     const char* name;
