@@ -56,28 +56,41 @@ TEST_F(DocumentPrint, EachKindWritesItsGoldenFileAndStartsTheDeskPrinter) {
     EXPECT_EQ(station.item(items::kTamanoComando).text(), "000");
 }
 
-TEST_F(DocumentPrint, RetiredNamesPrintThePlaceholderAndARemovedCustomerPrintsBlank) {
-    const struct {
-        const char* name;
-        const char* file;
-        const char* key;
-        const char* status;
-        std::vector<std::string> lines;  // lines the file must hold
-    } cases[] = {
+struct DocumentRetiredNamesCase {
+    const char* name;
+    const char* file;
+    const char* key;
+    const char* status;
+    std::vector<std::string> lines;  // lines the file must hold
+};
+
+void PrintTo(const DocumentRetiredNamesCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<DocumentRetiredNamesCase> documentRetiredNamesCases() {
+    const std::vector<DocumentRetiredNamesCase> cases = {
         {"waiter A", "MESONEROS", "002", "A", {"MESONERO: 002 ???..", "CLIENTE: V12345678"}},
         {"table 1", "MESAS", "P02", "1", {"MESA: P02    ???..", "MESONERO: 002 ANA MARIA TORRES"}},
         {"customer *", "CLIENTES", "V12345678", "*", {"CLIENTE:", "NOMBRE:", "DIRECCION:"}},
         {"customer A", "CLIENTES", "V12345678", "A", {"CLIENTE: V12345678", "NOMBRE: ANA MARIA GONZALEZ"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        PrintStation t;
-        t.edit(c.file, c.key, 0, c.status);
-        ASSERT_EQ(t.print("0200000001", "1").exitStatus, 0);
-        const std::string file = t.output("02-00000001.TXT");
-        for (const auto& line : c.lines) EXPECT_NE(file.find("\r\n" + line + "\r\n"), std::string::npos) << line;
-    }
+    return cases;
 }
+
+class DocumentRetiredNames : public ::testing::TestWithParam<DocumentRetiredNamesCase> {};
+
+TEST_P(DocumentRetiredNames, PrintThePlaceholderOrBlank) {
+    const DocumentRetiredNamesCase& c = GetParam();
+    PrintStation t;
+    t.edit(c.file, c.key, 0, c.status);
+    ASSERT_EQ(t.print("0200000001", "1").exitStatus, 0);
+    const std::string file = t.output("02-00000001.TXT");
+    for (const auto& line : c.lines) EXPECT_NE(file.find("\r\n" + line + "\r\n"), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DocumentRetiredNames, ::testing::ValuesIn(documentRetiredNamesCases()),
+                         [](const ::testing::TestParamInfo<DocumentRetiredNamesCase>& named) {
+                             return ostrel::testing::caseName(named.param.name);
+                         });
 
 TEST_F(DocumentPrint, TheTableCopiesDigitWritesThatManyCopiesIntoOneFile) {
     edit("MESAS", "P02", 79, "2");
@@ -185,11 +198,12 @@ TEST_F(DocumentPrint, ARewriteReplacesTheEarlierFileWholeAndLeavesNoTemporaryFil
 }
 
 TEST_F(DocumentPrint, CommandRefusalsComeAfterTheFileIsWritten) {
-    const struct {
+    struct Case {
         const char* name;
         std::function<void(PrintStation&)> setUp;
         int messages;
-    } cases[] = {
+    };
+    const Case cases[] = {
         {"blank text before", [](PrintStation& t) { t.edit("IMPRESORAS", "002", 154, std::string(120, ' ')); }, 1},
         // The job goes on with a blank printer: headings stay text, nothing runs.
         {"printer missing", [](PrintStation& t) { t.edit("IMPRESORAS", "002", 0, "1"); }, 2},
@@ -200,7 +214,7 @@ TEST_F(DocumentPrint, CommandRefusalsComeAfterTheFileIsWritten) {
          },
          1},
     };
-    for (const auto& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PrintStation t;
         c.setUp(t);
