@@ -53,6 +53,9 @@ struct FacturasR {
     static constexpr Text status{"status", 0, 1};
     static constexpr CodeField<FacturasR> issuingDesk{"issuingDesk", 1, 2};
     static constexpr CodeField<FacturasR> documentNumber{"documentNumber", 3, 8};
+    // The document id (desk and number, bytes 1-10) read as one: it lies over
+    // issuingDesk and documentNumber, so it stays out of `fields`.
+    static constexpr CodeField<FacturasR> documentId{"documentId", 1, 10};
     static constexpr CodeField<FacturasR> lineNumber{"lineNumber", 11, 3};
     static constexpr Text tableCode{"tableCode", 14, 20};
     static constexpr CodeField<FacturasR> tableLineNumber{"tableLineNumber", 34, 3};

@@ -68,6 +68,9 @@ struct FacturasT {
     static constexpr Text status{"status", 0, 1};
     static constexpr CodeField<FacturasT> issuingDesk{"issuingDesk", 1, 2};
     static constexpr CodeField<FacturasT> documentNumber{"documentNumber", 3, 8};
+    // The document id (desk and number, bytes 1-10) read as one: it lies over
+    // issuingDesk and documentNumber, so it stays out of `fields`.
+    static constexpr CodeField<FacturasT> documentId{"documentId", 1, 10};
     static constexpr Text dateAndId{"dateAndId", 11, 18};
     static constexpr CodeField<FacturasT> waiterCode{"waiterCode", 29, 3};
     static constexpr DateField<FacturasT> waiterDate{"waiterDate", 32};

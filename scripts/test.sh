@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, starts a throwaway CUPS scheduler of its
-# own (scripts/test_spooler.sh) and runs every test (in parallel) on the
+# Installs what is missing, builds, checks that form code reads records by
+# their named fields, starts a throwaway CUPS scheduler of its own
+# (scripts/test_spooler.sh) and runs every test (in parallel) on the
 # embedded engine; then starts a throwaway PostgreSQL cluster of its own and
 # runs the data-layer tests, the two-station tests and a set of end-to-end
-# scripts again on the server engine. The scheduler and the cluster are stopped at the end, also
-# when tests fail. Each run ends with ctest's summary and keeps its own log
+# scripts again on the server engine. The scheduler and the cluster are
+# stopped at the end, also when tests fail. Each run ends with ctest's summary and keeps its own log
 # (build/ctest-embedded.log, build/ctest-server.log).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -33,6 +34,7 @@ trap 'test_spooler_stop; test_server_stop' EXIT
 test_spooler_start || echo "No se pudo iniciar el planificador de impresión de pruebas: se omiten e2e.spooler.*" >&2
 
 status=0
+bash "$root/scripts/check_record_offsets.sh" || status=1
 ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 600 \
       --output-log "$build/ctest-embedded.log" || status=1
 

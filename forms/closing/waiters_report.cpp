@@ -74,7 +74,7 @@ std::map<std::string, Decimal> soldByWaiter(const platform::data::DataContext& d
     scanFrom<FacturasR>(file, from + "000", [&](const records::ConstRecordRef<FacturasR>& line) {
         if (!everyDesk && line.code(FacturasR::issuingDesk) != desk) return false;
         if (line.text(FacturasR::productCode) != product) return true;
-        const auto document = waiterOf.find(line.bytes().substr(1, 10));
+        const auto document = waiterOf.find(line.code(FacturasR::documentId));
         if (document == waiterOf.end()) return true;
         Decimal& total = sold[document->second];
         total = total + line.number(FacturasR::quantity);

@@ -6,6 +6,8 @@
 // its history record is committed, and only while it holds the bytes moved;
 // the receivables are found on the key that the stamp rewrites, so they are
 // all gathered before the first is stamped.
+#include <algorithm>
+
 #include "forms/closing/z_transfer_run.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
@@ -43,12 +45,14 @@ std::string expenseHistory(std::string_view expense, std::string_view workingDat
                                std::string(1, expense[0]) + "', digito de estado fuera de 0-9 en GASTOS-H");
     h.setText(GastosH::status, std::string(1, static_cast<char>('0' + low)));
     h.setDate(GastosH::workingDate, workingDate);
-    h.mutableBytes()[9] = expense[1];
-    h.mutableBytes()[10] = expense[2];
-    std::copy_n(expense.begin() + 3, 8, h.mutableBytes().begin() + 11);
-    std::copy_n(expense.begin() + 11, 40, h.mutableBytes().begin() + 19);
-    std::copy_n(expense.begin() + 51, 13, h.mutableBytes().begin() + 59);
-    std::copy_n(expense.begin() + 64, 30, h.mutableBytes().begin() + 72);
+    // The expense key is the desk followed by the expense number.
+    const std::string_view key = g.text(Gastos::expenseKey);
+    h.setCode(GastosH::desk, key.substr(0, Gastos::deskCodeLength));
+    h.setText(GastosH::expenseNumber, key.substr(Gastos::deskCodeLength, Gastos::expenseNumberLength));
+    h.setText(GastosH::conceptText, g.text(Gastos::description));
+    // The amount as stored, sign byte and all.
+    std::ranges::copy(g.bytesOf(Gastos::amount), h.mutableBytes().subspan(GastosH::amount.offset).begin());
+    h.setText(GastosH::note, g.text(Gastos::note));
     return std::string(h.bytes());
 }
 

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "forms/common/record_access.h"
-#include "platform/data/indexed_file.h"
 #include "platform/log/log.h"
 #include "records/consecutivos.h"
 #include "records/record.h"
@@ -16,8 +15,6 @@ namespace forms::common {
 
 namespace {
 
-using platform::data::IndexedFile;
-using platform::data::OpenMode;
 using platform::data::Status;
 using records::Consecutivos;
 
@@ -52,25 +49,17 @@ void restart(records::RecordRef<Consecutivos>& record, const Consecutivos::Count
 
 void logRefusal(std::string_view what) { platform::log::warning(std::string("CONSECUTIVOS: ") + std::string(what)); }
 
-// Opens the counters file for update and reads record "01" under its lock:
-// Drawn when the record is held, the file then left open for the rewrite;
-// otherwise closed again.
-DrawResult holdCounters(IndexedFile& file) {
-    if (!file.open(OpenMode::Update).ok()) return DrawResult::NoFile;
-    records::RecordRef<Consecutivos> record(file.area());
-    record.clear();
-    record.setKey(0, Consecutivos::recordKey);
-    const auto read = file.read();
-    if (read.status == Status::NotFound) {
-        file.close();
-        return DrawResult::NoRecord;
-    }
-    if (!read.ok() || !file.holdsLock()) {
-        logRefusal("el registro de contadores siguió ocupado; sin cambios");
-        file.close();
-        return DrawResult::Held;
-    }
-    return DrawResult::Drawn;
+// Record "01" held for a rewrite; what else became of the attempt.
+using HeldCounters = HeldRecord<Consecutivos>;
+
+std::optional<DrawResult> notHeld(HeldCounters& counters) {
+    if (counters.held()) return std::nullopt;
+    const auto status = counters.outcome().status;
+    if (status == Status::NotFound) return DrawResult::NoRecord;
+    // The open's refusals (logged by the file layer) and the lock's differ by the read alone.
+    if (status != Status::Locked && !counters.file().isOpen()) return DrawResult::NoFile;
+    logRefusal("el registro de contadores siguió ocupado; sin cambios");
+    return DrawResult::HeldElsewhere;
 }
 
 }  // namespace
@@ -78,16 +67,15 @@ DrawResult holdCounters(IndexedFile& file) {
 CounterDraw drawCounter(const platform::data::DataContext& data, CounterKind kind, int selector) {
     const auto field = counterField(kind, selector);
     if (!field) return {DrawResult::NoSelector, {}};
-    IndexedFile file(data, Consecutivos::file);
-    if (const DrawResult held = holdCounters(file); held != DrawResult::Drawn) return {held, {}};
-    records::RecordRef<Consecutivos> record(file.area());
+    HeldCounters counters(data, Consecutivos::recordKey);
+    if (const auto refused = notHeld(counters)) return {*refused, {}};
+    auto record = counters.record();
     CounterDraw draw{DrawResult::Drawn, magnitude(record.bytesOf(*field))};
     record.addOne(*field);
-    if (!file.rewrite().ok()) {
+    if (!counters.rewrite().ok()) {
         logRefusal("no se pudo regrabar el registro de contadores; no se tomó número");
         draw = {DrawResult::NotRewritten, {}};
     }
-    file.close();
     return draw;
 }
 
@@ -95,18 +83,15 @@ AdvanceResult advanceClosingCounter(const platform::data::DataContext& data, int
                                     ClosingResets resets) {
     const auto field = counterField(CounterKind::Closing, desk);
     if (!field) return AdvanceResult::NoSelector;
-    IndexedFile file(data, Consecutivos::file);
-    switch (holdCounters(file)) {
-        case DrawResult::Drawn: break;
-        case DrawResult::NoFile: return AdvanceResult::NoFile;
-        case DrawResult::NoRecord: return AdvanceResult::NoRecord;
-        default: return AdvanceResult::Held;
+    HeldCounters counters(data, Consecutivos::recordKey);
+    if (const auto refused = notHeld(counters)) {
+        if (*refused == DrawResult::NoFile) return AdvanceResult::NoFile;
+        return *refused == DrawResult::NoRecord ? AdvanceResult::NoRecord : AdvanceResult::Held;
     }
-    records::RecordRef<Consecutivos> record(file.area());
+    auto record = counters.record();
     if (magnitude(record.bytesOf(*field)) != closingNumber) {
         logRefusal("el cierre de la caja " + std::to_string(desk) + " ya no tiene el número " +
                    std::string(closingNumber) + "; no se avanzó");
-        file.close();
         return AdvanceResult::Moved;
     }
     record.addOne(*field);
@@ -115,9 +100,8 @@ AdvanceResult advanceClosingCounter(const platform::data::DataContext& data, int
     if (resets.kitchenCounters)
         for (int p = 1; p <= Consecutivos::kitchenPrinters; ++p)
             restart(record, Consecutivos::kitchenCounter(p), "00000001");
-    const bool rewritten = file.rewrite().ok();
+    const bool rewritten = counters.rewrite().ok();
     if (!rewritten) logRefusal("no se pudo regrabar el registro de contadores; el cierre no avanzó");
-    file.close();
     return rewritten ? AdvanceResult::Advanced : AdvanceResult::NotRewritten;
 }
 

@@ -31,12 +31,12 @@ enum class CounterKind {
 
 // What became of a draw. Only Drawn carries a number.
 enum class DrawResult {
-    Drawn,
-    NoSelector,    // a desk or printer outside the counters kept
-    NoFile,        // CONSECUTIVOS could not be opened (logged)
-    NoRecord,      // no record "01"
-    Held,          // another station still held the record after the wait (logged)
-    NotRewritten,  // the rewrite was refused (logged)
+    Drawn,          // the record was held, its counter taken and rewritten
+    NoSelector,     // a desk or printer outside the counters kept
+    NoFile,         // CONSECUTIVOS could not be opened (logged)
+    NoRecord,       // no record "01"
+    HeldElsewhere,  // another station still held the record after the wait (logged)
+    NotRewritten,   // the rewrite was refused (logged)
 };
 
 struct CounterDraw {

@@ -30,7 +30,7 @@ LookedUp<L> lookUp(const platform::data::DataContext& data, std::string_view key
     const auto found = findByKey<L>(data, key);
     if (found) {
         looked.record = *found;
-        looked.found = !retired(found->bytes()[0]);
+        looked.found = !retired(found->bytesOf(L::status)[0]);
     } else {
         looked.record.setKey(0, key);
         if (!found.notFound())

@@ -120,6 +120,9 @@ public:
             return;
         }
         outcome_ = findByKey<L>(file_.file(), keyValue, 0, platform::data::LockMode::With).outcome;
+        // A counter file's read goes on unlocked once its wait runs out: the
+        // record is then another station's still.
+        if (outcome_.ok() && !file_->holdsLock()) outcome_ = platform::data::outcomeOf(platform::data::Status::Locked);
         if (!held()) record().clear();
     }
     HeldRecord(const HeldRecord&) = delete;

@@ -1,46 +1,7 @@
-// frmImprimirPP9: prints one stored document on a fiscal printer of the PP9
-// family. Opened with REFERENCIA-07 and TIPO-FISCAL set, it shows the
-// reference, runs the fiscal job with the family's parameters
-// (forms/common/fiscal_families.h) and closes, whatever the job's outcome.
+// frmImprimirPP9: prints one stored document on a fiscal printer of the
+// PP9 family.
+// The form is the fiscal driver program (fiscal_driver_form.h) with its family.
 #include "formdefs/bind/frmImprimirPP9.h"
-#include "forms/common/fiscal/fiscal_families.h"
-#include "forms/common/fiscal/fiscal_form.h"
-#include "forms/common/shared_files.h"
-#include "platform/forms/program_list.h"
-#include "platform/items/registry.h"
-#include "records/impresoras.h"
-#include "records/items/order_entry.h"
+#include "forms/fiscal/fiscal_driver_form.h"
 
-namespace forms::fiscal {
-
-namespace {
-
-class FrmImprimirPP9 : public platform::forms::FormProgram<formdefs::bind::frmImprimirPP9> {
-public:
-    static const platform::forms::EventTable<FrmImprimirPP9> events;
-
-    void frmImprimirPP9_Opened() {
-        const auto reference = context().service<platform::items::Registry>().bind(records::items::kReferencia07);
-        ctl(lbldocumento).setCaption(reference.text());
-        common::printFiscalDocument(form(), common::kPP9Family, *impresoras_);
-        closeForm();
-    }
-
-protected:
-    void bindSharedFiles(platform::forms::Context& context) override {
-        impresoras_ = &common::bindSharedFile(context, records::Impresoras::file);
-    }
-
-private:
-    platform::data::IndexedFile* impresoras_ = nullptr;
-};
-
-const platform::forms::EventTable<FrmImprimirPP9> FrmImprimirPP9::events = {
-    {on::frmImprimirPP9_Opened, &FrmImprimirPP9::frmImprimirPP9_Opened},
-};
-
-}  // namespace
-
-}  // namespace forms::fiscal
-
-OSTREL_FORM_PROGRAM(forms::fiscal::FrmImprimirPP9);
+OSTREL_FISCAL_DRIVER_FORM(ImprimirPP9, kPP9Family);

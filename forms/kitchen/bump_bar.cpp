@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "forms/common/counters.h"
 #include "forms/common/kitchen/kitchen_lines.h"
@@ -74,6 +77,95 @@ void setEscaped(common::ValueTable& values, int n, std::string_view text) {
     values.setLiteral(n, xmlEscaped(platform::text::trimRight(text)));
 }
 
+// The waiter and order number of the document or order the lines belong to.
+struct Owner {
+    std::string waiter;
+    std::string orderNumber;
+};
+
+std::optional<Owner> readOwner(const platform::data::DataContext& data, JobItems& items, bool document) {
+    if (document) {
+        const auto read = common::LEERDOCUMENTO(data, items.referencia07.view(), common::StatusRule::character('*'));
+        if (!read.found()) return std::nullopt;
+        return Owner{std::string(read.record.code(records::FacturasT::waiterCode)),
+                     std::string(read.record.code(records::FacturasT::orderNumber))};
+    }
+    const auto read = common::LEERPEDIDO(data, items.mesaLectura.view(), common::StatusRule::character('*'));
+    if (!read.found()) return std::nullopt;
+    return Owner{std::string(read.record.code(records::PedidosT::waiterCode)),
+                 std::string(read.record.code(records::PedidosT::orderNumber))};
+}
+
+// What every ticket of one send shares.
+struct TicketFacts {
+    std::string deskCode;
+    std::string printerName;
+    std::string userName;
+    std::string tableCode;
+    Owner owner;
+    std::string waiterName;
+    bool decimals = false;
+};
+
+// The values of one ticket: its heading's and its `lines`' items.
+common::ValueTable ticketValues(const TicketFacts& facts, std::string_view number,
+                                const std::vector<const KitchenLine*>& lines) {
+    common::ValueTable values(common::kKitchenEntries, common::kKitchenEntryWidth);
+    setEscaped(values, 1, facts.deskCode + std::string(number));
+    setEscaped(values, 2, facts.printerName);
+    values.set(3, "1");
+    values.set(4, "0");
+    setEscaped(values, 6, facts.userName);
+    setEscaped(values, 7, facts.printerName);
+    values.set(8, "00");
+    setEscaped(values, 9, facts.tableCode);
+    setEscaped(values, 10, facts.owner.waiter);
+    setEscaped(values, 11, platform::text::fit(facts.waiterName, 30));
+    setEscaped(values, 12, facts.owner.orderNumber);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const KitchenLine& line = *lines[k];
+        const int base = common::kFirstItemField + common::kItemFields * static_cast<int>(k);
+        setEscaped(values, base + 1, line.productCode);
+        values.set(base + 2, "1");
+        setEscaped(values, base + 3, line.description);
+        values.set(base + 5, common::kitchenQuantity(line.quantity, facts.decimals));
+        values.set(base + 6, std::to_string(line.groupFlag));
+        setEscaped(values, base + 7, line.tableLineNumber);
+        setEscaped(values, base + 8, facts.printerName);
+    }
+    return values;
+}
+
+// The ticket's file lines: the heading, each item's section, the footer.
+std::vector<std::string> renderTicket(common::ValueTable& values, const Section& heading, const Section& item,
+                                      const Section& footer, std::size_t items) {
+    const common::PrinterHeadings headings = common::blankHeadings();
+    common::RenderContext context{values, common::kitchenCodes(), headings, common::kKitchenRender, 1, 1};
+    std::vector<std::string> lines;
+    auto write = [&](const std::string& pattern, int offset) {
+        lines.push_back(common::outputLine(common::renderLine(pattern, context, offset), common::LineForm::Trimmed,
+                                           common::kKitchenRender.scanLimit));
+    };
+    for (int i = 0; i < heading.count; ++i) write(heading.lines[static_cast<std::size_t>(i)], 0);
+    for (std::size_t k = 0; k < items; ++k)
+        for (int i = 0; i < item.count; ++i)
+            write(item.lines[static_cast<std::size_t>(i)], common::kItemFields * static_cast<int>(k));
+    for (int i = 0; i < footer.count; ++i) write(footer.lines[static_cast<std::size_t>(i)], 0);
+    return lines;
+}
+
+// The ticket's marks in one unit; how many marks were refused.
+int markTicket(const platform::data::DataContext& data, KitchenSource source, int slot,
+               const std::vector<const KitchenLine*>& lines) {
+    std::vector<std::string> keys;
+    for (const KitchenLine* line : lines) keys.push_back(line->key);
+    int refused = 0;
+    platform::data::UnitOfWork unit(data);
+    common::markKitchenLines(data, source, slot, keys, [&] { ++refused; });
+    unit.commit();
+    return refused;
+}
+
 }  // namespace
 
 std::string xmlEscaped(std::string_view text) {
@@ -103,23 +195,10 @@ bool BUMPBAR(platform::forms::Form& form, JobItems& items, const ConstRecordRef<
     const Section footer = loadSection(paths, "BUMPBARPIE", false);
 
     const bool document = documentJob(items.tipoFactura.view());
-    std::string waiter, orderNumber;
-    if (document) {
-        const auto read = common::LEERDOCUMENTO(data, items.referencia07.view(), common::StatusRule::character('*'));
-        if (!read.found()) {
-            notice("Documento no existe!", kBumpBarTitle, kStyleExclamation);
-            return true;
-        }
-        waiter = read.record.code(records::FacturasT::waiterCode);
-        orderNumber = read.record.code(records::FacturasT::orderNumber);
-    } else {
-        const auto read = common::LEERPEDIDO(data, items.mesaLectura.view(), common::StatusRule::character('*'));
-        if (!read.found()) {
-            notice("Pedido no existe!", kBumpBarTitle, kStyleExclamation);
-            return true;
-        }
-        waiter = read.record.code(records::PedidosT::waiterCode);
-        orderNumber = read.record.code(records::PedidosT::orderNumber);
+    const auto owner = readOwner(data, items, document);
+    if (!owner) {
+        notice(document ? "Documento no existe!" : "Pedido no existe!", kBumpBarTitle, kStyleExclamation);
+        return true;
     }
     const auto folder = mappedFolder(paths, printer.text(Impresoras::bumpBarFolder));
     if (!folder) {
@@ -128,22 +207,31 @@ bool BUMPBAR(platform::forms::Form& form, JobItems& items, const ConstRecordRef<
     }
 
     const KitchenSource source = document ? KitchenSource::Document : KitchenSource::Order;
-    const auto read = common::readKitchenLines(data, source, document ? items.referencia07.view() : items.mesaLectura.view());
+    const auto read = common::readKitchenLines(data, source,
+                                               document ? items.referencia07.view() : items.mesaLectura.view());
     if (!read.read) return false;
     std::vector<const KitchenLine*> taken;
     for (const KitchenLine& line : read.lines)
         if (line.slot(slot).printer == printerCode && line.slot(slot).sent != 1) taken.push_back(&line);
 
-    const std::string waiterName(common::LEERMESONERO(data, waiter).record.text(records::Mesoneros::waiterName));
     const auto desk = common::LEERCAJA(data, items.cajaLectura.view(), common::StatusRule::character('1'));
-    const bool decimals = desk.record.digit(records::Cajas::kitchenQuantityDecimals) != 0;
-    const std::string printerName(printer.text(Impresoras::printerName));
-    const std::string deskCode(items.cajaLectura.view());
+    const TicketFacts facts{
+        .deskCode = std::string(items.cajaLectura.view()),
+        .printerName = std::string(printer.text(Impresoras::printerName)),
+        .userName = std::string(
+            ConstRecordRef<records::Usuarios>(items.regUsrPar.view()).text(records::Usuarios::userName)),
+        .tableCode = std::string(items.mesaLectura.view()),
+        .owner = *owner,
+        .waiterName = std::string(
+            common::LEERMESONERO(data, owner->waiter).record.text(records::Mesoneros::waiterName)),
+        .decimals = desk.record.digit(records::Cajas::kitchenQuantityDecimals) != 0,
+    };
 
     std::size_t first = 0;
     do {
         const std::size_t count = std::min(kItemsPerTicket, taken.size() - first);
-        const auto draw = common::drawCounter(data, common::CounterKind::Kitchen, common::kitchenCounterFor(printerCode));
+        const auto draw = common::drawCounter(data, common::CounterKind::Kitchen,
+                                              common::kitchenCounterFor(printerCode));
         if (!draw.drawn()) {
             notice(common::kitchenCounterMessage(draw.result), common::kMessageTitle, kStyleStop);
             return false;
@@ -152,57 +240,16 @@ bool BUMPBAR(platform::forms::Form& form, JobItems& items, const ConstRecordRef<
             notice("Tamaño del documento Bump Bar inválido!", common::kMessageTitle, kStyleExclamation);
             return true;
         }
-        common::ValueTable values(common::kKitchenEntries, common::kKitchenEntryWidth);
-        setEscaped(values, 1, deskCode + draw.number);
-        setEscaped(values, 2, printerName);
-        values.set(3, "1");
-        values.set(4, "0");
-        setEscaped(values, 6, ConstRecordRef<records::Usuarios>(items.regUsrPar.view()).text(records::Usuarios::userName));
-        setEscaped(values, 7, printerName);
-        values.set(8, "00");
-        setEscaped(values, 9, items.mesaLectura.view());
-        setEscaped(values, 10, waiter);
-        setEscaped(values, 11, platform::text::fit(waiterName, 30));
-        setEscaped(values, 12, orderNumber);
-        std::vector<std::string> keys;
-        for (std::size_t k = 0; k < count; ++k) {
-            const KitchenLine& line = *taken[first + k];
-            const int base = common::kFirstItemField + common::kItemFields * static_cast<int>(k);
-            setEscaped(values, base + 1, line.productCode);
-            values.set(base + 2, "1");
-            setEscaped(values, base + 3, line.description);
-            values.set(base + 5, common::kitchenQuantity(line.quantity, decimals));
-            values.set(base + 6, std::to_string(line.groupFlag));
-            setEscaped(values, base + 7, line.tableLineNumber);
-            setEscaped(values, base + 8, printerName);
-            keys.push_back(line.key);
-        }
-
-        const common::PrinterHeadings headings = common::blankHeadings();
-        common::RenderContext context{values, common::kitchenCodes(), headings, common::kKitchenRender, 1, 1};
-        std::vector<std::string> lines;
-        auto write = [&](const std::string& pattern, int offset) {
-            lines.push_back(common::outputLine(common::renderLine(pattern, context, offset), common::LineForm::Trimmed,
-                                               common::kKitchenRender.scanLimit));
-        };
-        for (int i = 0; i < heading.count; ++i) write(heading.lines[static_cast<std::size_t>(i)], 0);
-        for (std::size_t k = 0; k < count; ++k)
-            for (int i = 0; i < item.count; ++i)
-                write(item.lines[static_cast<std::size_t>(i)], common::kItemFields * static_cast<int>(k));
-        for (int i = 0; i < footer.count; ++i) write(footer.lines[static_cast<std::size_t>(i)], 0);
-
-        const std::string fileName = *folder + deskCode + "-" + draw.number + ".XML";
-        if (!common::writeWholeFile(paths, fileName, lines)) {
+        const std::vector<const KitchenLine*> ticket(taken.begin() + static_cast<std::ptrdiff_t>(first),
+                                                     taken.begin() + static_cast<std::ptrdiff_t>(first + count));
+        auto values = ticketValues(facts, draw.number, ticket);
+        const std::string fileName = *folder + facts.deskCode + "-" + draw.number + ".XML";
+        if (!common::writeWholeFile(paths, fileName, renderTicket(values, heading, item, footer, count))) {
             notice(common::kKitchenPrintFailed, common::kMessageTitle, kStyleExclamation);
             return true;
         }
-        // The ticket's marks in one unit; a refusal is told once it has ended.
-        int refused = 0;
-        {
-            platform::data::UnitOfWork unit(data);
-            common::markKitchenLines(data, source, slot, keys, [&] { ++refused; });
-            unit.commit();
-        }
+        // A refused mark is told once the ticket's unit has ended.
+        const int refused = markTicket(data, source, slot, ticket);
         for (int i = 0; i < refused; ++i)
             notice(common::markRefusedMessage(source), common::kMessageTitle, kStyleExclamation);
         first += count;

@@ -1,24 +1,12 @@
 #include "forms/kitchen/frmImprimirAnulacion.h"
 
-#include "forms/common/shared_files.h"
 #include "forms/kitchen/void_job.h"
 #include "platform/forms/program_list.h"
-#include "records/cajas.h"
-#include "records/impresoras.h"
-#include "records/record.h"
 
 namespace forms::kitchen {
 
-void FrmImprimirAnulacion::bindSharedItems(platform::forms::Context& context) { items_.bind(context); }
-
-void FrmImprimirAnulacion::bindSharedFiles(platform::forms::Context& context) {
-    impresoras_ = &common::bindSharedFile(context, records::Impresoras::file);
-}
-
 void FrmImprimirAnulacion::frmImprimirAnulacion_Opened() {
-    const records::ConstRecordRef<records::Cajas> station(items_.reg07Par.view());
-    if (station.digit(records::Cajas::voidTicketsPrinted) == 1) IMPRIMIRANULACION();
-    closeForm();
+    runWhenTheStationPrintsVoids([this] { IMPRIMIRANULACION(); });
 }
 
 void FrmImprimirAnulacion::IMPRIMIRANULACION() {

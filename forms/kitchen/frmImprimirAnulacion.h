@@ -5,25 +5,15 @@
 #pragma once
 
 #include "formdefs/bind/frmImprimirAnulacion.h"
-#include "forms/kitchen/job_items.h"
-#include "platform/data/indexed_file.h"
-#include "platform/forms/program.h"
+#include "forms/kitchen/kitchen_job_program.h"
 
 namespace forms::kitchen {
 
-class FrmImprimirAnulacion : public platform::forms::FormProgram<formdefs::bind::frmImprimirAnulacion> {
+class FrmImprimirAnulacion : public KitchenJobProgram<formdefs::bind::frmImprimirAnulacion> {
 public:
     static const platform::forms::EventTable<FrmImprimirAnulacion> events;
     void frmImprimirAnulacion_Opened();
     void IMPRIMIRANULACION();
-
-protected:
-    void bindSharedItems(platform::forms::Context& context) override;
-    void bindSharedFiles(platform::forms::Context& context) override;
-
-private:
-    JobItems items_;
-    platform::data::IndexedFile* impresoras_ = nullptr;
 };
 
 }  // namespace forms::kitchen

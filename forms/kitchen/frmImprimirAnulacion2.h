@@ -5,25 +5,15 @@
 #pragma once
 
 #include "formdefs/bind/frmImprimirAnulacion2.h"
-#include "forms/kitchen/job_items.h"
-#include "platform/data/indexed_file.h"
-#include "platform/forms/program.h"
+#include "forms/kitchen/kitchen_job_program.h"
 
 namespace forms::kitchen {
 
-class FrmImprimirAnulacion2 : public platform::forms::FormProgram<formdefs::bind::frmImprimirAnulacion2> {
+class FrmImprimirAnulacion2 : public KitchenJobProgram<formdefs::bind::frmImprimirAnulacion2> {
 public:
     static const platform::forms::EventTable<FrmImprimirAnulacion2> events;
     void frmImprimirAnulacion2_Opened();
     void IMPRIMIRANULACION2();
-
-protected:
-    void bindSharedItems(platform::forms::Context& context) override;
-    void bindSharedFiles(platform::forms::Context& context) override;
-
-private:
-    JobItems items_;
-    platform::data::IndexedFile* impresoras_ = nullptr;
 };
 
 }  // namespace forms::kitchen

@@ -1,8 +1,10 @@
-// The program of a kitchen-order form (frmImprimirComanda, its second form
-// and the two test forms): the job's shared items and printers, bound at the
-// first call, and the Opened every such form has: with the station's
-// kitchen-order switch (REG-07-PAR 165) at 1, `lbldocumento` shows
-// REFERENCIA-07 and the form's job runs; the form closes in every case.
+// The program of a kitchen job form (frmImprimirComanda, its second form,
+// the two test forms and the two void-ticket forms): the job's shared items
+// and printers, bound at the first call, and the Opened every such form has.
+// A kitchen-order form: with the station's kitchen-order switch (REG-07-PAR
+// 165) at 1, `lbldocumento` shows REFERENCIA-07 and the form's job runs. A
+// void-ticket form: its job runs with the station's void-ticket switch at 1.
+// The form closes in every case.
 #pragma once
 
 #include "forms/common/shared_files.h"
@@ -30,6 +32,13 @@ protected:
             this->ctl(Names::lbldocumento).setCaption(items_.referencia07.text());
             job();
         }
+        this->closeForm();
+    }
+
+    template <class Job>
+    void runWhenTheStationPrintsVoids(Job job) {
+        const records::ConstRecordRef<records::Cajas> station(items_.reg07Par.view());
+        if (station.digit(records::Cajas::voidTicketsPrinted) == 1) job();
         this->closeForm();
     }
 

@@ -42,7 +42,47 @@ int voidPrinter(const ConstRecordRef<PedidosR>& line, int slot) {
     if (line.digit(PedidosR::kitchenOrderFlag) != 1) return 0;
     const bool sent = slot == 1 ? line.digit(PedidosR::sentFlag1) == 1 : line.digit(PedidosR::sentFlag2) == 1;
     if (!sent) return 0;
-    return static_cast<int>(platform::values::wholePart(line.number(slot == 1 ? PedidosR::printer1 : PedidosR::printer2)));
+    return static_cast<int>(
+        platform::values::wholePart(line.number(slot == 1 ? PedidosR::printer1 : PedidosR::printer2)));
+}
+
+// The ticket's values: the order's header, then the removed line as its one
+// item; false when the header's values could not be read.
+bool fillVoidValues(platform::forms::Form& form, JobItems& items, const VoidJobKind& kind,
+                    const records::Record<PedidosT>& header, const records::Record<Cajas>& desk,
+                    common::ValueTable& values) {
+    const auto& data = form.runtime().context().service<platform::data::DataContext>();
+    common::KitchenHeaderFacts facts;
+    facts.regUsrPar = items.regUsrPar.view();
+    facts.regEmpPar = items.regEmpPar.view();
+    facts.date = std::string(items.fechaSistema.view());
+    if (!form.runtime().context().service<platform::values::Clock>().readTime(facts.time)) facts.time = "00000000";
+    facts.tableCode = std::string(header.text(PedidosT::tableCode));
+    facts.waiterCode = std::string(header.code(PedidosT::waiterCode));
+    facts.customerCode = std::string(header.text(PedidosT::customerCode));
+    facts.subtotal = header.number(PedidosT::subtotal);
+    facts.service = header.number(PedidosT::service);
+    facts.tax = header.number(PedidosT::tax);
+    facts.total = header.number(PedidosT::total);
+    facts.fifth = header.number(PedidosT::exemptBase);
+    const auto amount = kind.firstSlot ? &common::kitchenLongAmount : &common::kitchenAmount;
+    if (!common::fillKitchenHeader(data, facts, {amount, true}, values)) return false;
+    values.set(30, "");
+    values.set(12, items.usuarioQueAutoriza.view());
+    const std::string_view reason = items.regAnulacion.view().substr(kReasonAt, kReasonLength);
+    if (kind.firstSlot && !platform::text::isBlank(reason)) values.setLiteral(21, reason);
+    const ConstRecordRef<PedidosR> line(items.regAnulacion.view());
+    const bool decimals = desk.digit(Cajas::kitchenQuantityDecimals) != 0;
+    const auto quantity = line.number(PedidosR::quantity);
+    values.setLiteral(102, line.text(PedidosR::productCode));
+    values.setLiteral(103, line.text(PedidosR::productText));
+    values.set(104, common::kitchenQuantity(quantity, decimals));
+    values.set(105, amount(line.number(PedidosR::unitPrice)));
+    values.set(106, amount(line.number(PedidosR::lineAmount)));
+    values.set(107, amount(line.number(PedidosR::listPrice)));
+    values.set(108, amount(common::extendedAmount(line.number(PedidosR::listPrice), quantity)));
+    values.set(109, amount(line.number(PedidosR::taxRate)));
+    return true;
 }
 
 }  // namespace
@@ -78,38 +118,8 @@ void runVoidJob(platform::forms::Form& form, JobItems& items, platform::data::In
     if (printer == ReadResult::Missing) return notice(common::kKitchenPrinterMissing, title);
     const records::Record<Impresoras> printerRecord(printers.record());
 
-    // The values: the order's header, then the line as the ticket's one item.
-    const auto& header = order.record;
-    common::KitchenHeaderFacts facts;
-    facts.regUsrPar = items.regUsrPar.view();
-    facts.regEmpPar = items.regEmpPar.view();
-    facts.date = std::string(items.fechaSistema.view());
-    if (!form.runtime().context().service<platform::values::Clock>().readTime(facts.time)) facts.time = "00000000";
-    facts.tableCode = std::string(header.text(PedidosT::tableCode));
-    facts.waiterCode = std::string(header.code(PedidosT::waiterCode));
-    facts.customerCode = std::string(header.text(PedidosT::customerCode));
-    facts.subtotal = header.number(PedidosT::subtotal);
-    facts.service = header.number(PedidosT::service);
-    facts.tax = header.number(PedidosT::tax);
-    facts.total = header.number(PedidosT::total);
-    facts.fifth = header.number(PedidosT::exemptBase);
-    const auto amount = kind.firstSlot ? &common::kitchenLongAmount : &common::kitchenAmount;
     common::ValueTable values(common::kKitchenEntries, common::kKitchenEntryWidth);
-    if (!common::fillKitchenHeader(data, facts, {amount, true}, values)) return;
-    values.set(30, "");
-    values.set(12, items.usuarioQueAutoriza.view());
-    const std::string_view reason = items.regAnulacion.view().substr(kReasonAt, kReasonLength);
-    if (kind.firstSlot && !platform::text::isBlank(reason)) values.setLiteral(21, reason);
-    const bool decimals = desk.record.digit(Cajas::kitchenQuantityDecimals) != 0;
-    const auto quantity = line.number(PedidosR::quantity);
-    values.setLiteral(102, line.text(PedidosR::productCode));
-    values.setLiteral(103, line.text(PedidosR::productText));
-    values.set(104, common::kitchenQuantity(quantity, decimals));
-    values.set(105, amount(line.number(PedidosR::unitPrice)));
-    values.set(106, amount(line.number(PedidosR::lineAmount)));
-    values.set(107, amount(line.number(PedidosR::listPrice)));
-    values.set(108, amount(common::extendedAmount(line.number(PedidosR::listPrice), quantity)));
-    values.set(109, amount(line.number(PedidosR::taxRate)));
+    if (!fillVoidValues(form, items, kind, order.record, desk.record, values)) return;
 
     const int printerCode = printerNumber % 100;
     const auto draw = common::drawCounter(data, common::CounterKind::Kitchen, common::kitchenCounterFor(printerCode));

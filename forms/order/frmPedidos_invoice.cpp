@@ -5,10 +5,11 @@
 
 #include "forms/common/authorization.h"
 #include "forms/common/message_title.h"
-#include "forms/common/tables/pending_document.h"
+#include "forms/common/printing/desk_printer.h"
 #include "forms/common/printing/print_dispatch.h"
 #include "forms/common/record_access.h"
 #include "forms/common/system_state.h"
+#include "forms/common/tables/pending_document.h"
 #include "forms/order/frmPedidos.h"
 #include "forms/order/frmPedidos_parts.h"
 #include "platform/data/data_context.h"
@@ -201,24 +202,11 @@ IssueOutcome FrmPedidos::FACTURAR() {
 // that no form prints on a printer read before.
 bool FrmPedidos::REVISADONDEIMPRIME() {
     const std::string code(ConstRecordRef<Cajas>(reg07Par_.view()).code(Cajas::documentPrinter));
-    // The run's printers file, opened for this read when no form holds it open.
-    const bool wasOpen = printers_->isOpen();
-    auto outcome = wasOpen ? platform::data::FileOutcome{} : printers_->open(platform::data::OpenMode::ReadOnly);
-    if (outcome.ok()) {
-        const auto found = common::findByKey<Impresoras>(*printers_, code);
-        outcome = found.outcome;
-        if (!wasOpen) printers_->close();
-    }
+    const auto model = common::deskPrinterModel(*printers_, code, {.logPrefix = "FACTURAR"});
     records::RecordRef<Impresoras> area(printers_->area());
-    if (outcome.ok()) return true;
-    if (outcome.status == platform::data::Status::NotFound) {
-        area.setText(Impresoras::model, Impresoras::noModel);
-        return true;
-    }
-    area.clear();
-    platform::log::error("FACTURAR: " + std::string(Impresoras::file) + " no se leyó la impresora " + code +
-                         " (estado " + std::string(outcome.code()) + ")");
-    return false;
+    if (model) area.setText(Impresoras::model, *model);
+    else area.clear();
+    return model.has_value();
 }
 
 // REFERENCIA-07 printed by the one form the printer's model chooses.

@@ -33,7 +33,7 @@ void copyPaymentBlock(ConstRecordRef<H> from, RecordRef<H> to, const records::Fi
     std::copy(from.bytes().begin() + first, from.bytes().begin() + end, to.mutableBytes().begin() + first);
 }
 
-bool pending(common::HeldRecord<FacturasT>& held) { return held.record().bytes()[0] == FacturasT::issuedUnpaid; }
+bool pending(common::HeldRecord<FacturasT>& held) { return held.record().text(FacturasT::status)[0] == FacturasT::issuedUnpaid; }
 
 // CUENTASPORCOBRAR for update, created empty when it is missing.
 void createWhenMissing(const platform::data::DataContext& data) {

@@ -30,7 +30,8 @@ std::string copyOf(const platform::data::DataContext& data, std::string_view des
     common::KeyOrder<FacturasT> order(headers.file(), desk);
     while (const auto* header = order.next()) {
         if (header->code(FacturasT::issuingDesk) != desk) break;
-        if (header->text(FacturasT::sourceDocument) == sourceId) return std::string(header->bytes().substr(1, 10));
+        if (header->text(FacturasT::sourceDocument) == sourceId)
+            return std::string(header->code(FacturasT::documentId));
     }
     return {};
 }
@@ -40,7 +41,7 @@ bool anyLineOf(const platform::data::DataContext& data, std::string_view id) {
     if (!lines.ok()) return false;
     common::KeyOrder<FacturasR> order(lines.file(), std::string(id) + "000");
     const auto* line = order.next();
-    return line != nullptr && line->bytes().substr(1, 10) == id;
+    return line != nullptr && line->code(FacturasR::documentId) == id;
 }
 
 // The source's lines under the new id, gathered in the station's TEMPORAL-FR.
@@ -51,9 +52,10 @@ bool gatherLines(const platform::data::DataContext& data, std::string_view sourc
     if (!scratch.openCreatingMissing().ok() || !lines.ok() || !scratch.removeAll().ok()) return false;
     common::KeyOrder<FacturasR> order(lines.file(), std::string(sourceId) + "000");
     while (const auto* line = order.next()) {
-        if (line->bytes().substr(1, 10) != sourceId) break;
-        std::string copy(line->bytes());
-        copy.replace(1, 10, newId);
+        if (line->code(FacturasR::documentId) != sourceId) break;
+        records::Record<FacturasR> renamed(line->bytes());
+        renamed.setCode(FacturasR::documentId, newId);
+        const std::string copy(renamed.bytes());
         scratch.setRecord(copy);
         if (!scratch.write().ok()) return false;
         gathered.push_back(copy);
@@ -111,8 +113,7 @@ DeskCopy copyToFiscalDesk(const platform::data::DataContext& data, std::string_v
     }
 
     records::Record<FacturasT> header(source->bytes());
-    header.mutableBytes()[0] = source->bytes()[0];
-    std::copy(newId.begin(), newId.end(), header.mutableBytes().begin() + 1);
+    header.setCode(FacturasT::documentId, newId);
     std::copy(newId.begin(), newId.end(), header.mutableBytes().begin() + 19);
     header.setText(FacturasT::sourceDocument, sourceId);
     common::OpenFile headers(data, FacturasT::file, OpenMode::Update);

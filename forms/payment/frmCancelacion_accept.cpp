@@ -4,8 +4,9 @@
 #include <string>
 
 #include "forms/common/authorization.h"
-#include "forms/common/printing/cash_drawer.h"
 #include "forms/common/message_title.h"
+#include "forms/common/printing/cash_drawer.h"
+#include "forms/common/printing/desk_printer.h"
 #include "forms/common/printing/print_dispatch.h"
 #include "forms/common/record_access.h"
 #include "forms/payment/bill_store.h"
@@ -121,23 +122,16 @@ void FrmCancelacion::openDrawer() { common::openCashDrawer(form(), ConstRecordRe
 // code not on file prints as a desk without a printer model.
 void FrmCancelacion::IMPRIMIRFACTURA() {
     const ConstRecordRef<Cajas> desk(reg07Par_.view());
-    std::string model(records::Impresoras::model.length, ' ');
     auto stop = [this](std::string_view utf8) {
         showMessage(platform::text::cp(utf8), common::kMessageTitle, kStyleExclamation);
     };
-    {
-        const auto opened = printers_->open(OpenMode::ReadOnly);
-        if (!opened.ok()) return stop("Problemas al leer impresora de la caja!");
-        std::string code(desk.code(Cajas::documentPrinter));
-        for (char& c : code) c = static_cast<char>('0' + platform::values::digitOf(c));
-        const auto found = common::findByKey<records::Impresoras>(*printers_, code);
-        printers_->close();
-        if (found.record) model = std::string(found.record->text(records::Impresoras::model));
-        else if (found.notFound()) model = "<NINGUNA>";
-        else return stop("Problemas al leer impresora de la caja!");
-    }
+    std::string code(desk.code(Cajas::documentPrinter));
+    for (char& c : code) c = static_cast<char>('0' + platform::values::digitOf(c));
+    const auto model = common::deskPrinterModel(*printers_, code, {.failed = "Problemas al leer impresora de la caja!"},
+                                                stop);
+    if (!model) return;
     const auto choice = common::printFormFor(
-        model, ConstRecordRef<records::Mesas>(reg08Par_.view()).digit(records::Mesas::greenTableSwitch) == 1,
+        *model, ConstRecordRef<records::Mesas>(reg08Par_.view()).digit(records::Mesas::greenTableSwitch) == 1,
         desk.digit(Cajas::designedLayoutDocuments) == 1);
     if (!choice) return stop(common::kUnknownPrinterModel);
     referencia07_.set(document_.key());

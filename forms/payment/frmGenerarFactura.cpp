@@ -7,6 +7,7 @@
 #include "formdefs/bind/frmGenerarFactura.h"
 #include "formdefs/bind/programs.h"
 #include "forms/common/message_title.h"
+#include "forms/common/printing/desk_printer.h"
 #include "forms/common/printing/print_dispatch.h"
 #include "forms/common/record_access.h"
 #include "forms/payment/fiscal_desk_copy.h"
@@ -52,8 +53,7 @@ private:
     void GENERARFACTURA() {
         const auto& data = context().service<platform::data::DataContext>();
         const std::string reg07(registry().bind(items::kReg07Par).view());
-        const auto copy =
-            copyToFiscalDesk(data, reg07, std::string(registry().bind(items::kReferencia07).view()));
+        const auto copy = copyToFiscalDesk(data, reg07, std::string(registry().bind(items::kReferencia07).view()));
         if (copy.newId.empty()) return message(copy.message, copy.stop);
         registry().bind(items::kDocumentoFiscal).set(copy.newId);
 
@@ -84,17 +84,15 @@ private:
         const auto desk = common::findByKey<Cajas>(data, newId.substr(0, 2));
         if (desk) {
             printerCode = std::string(desk->code(Cajas::documentPrinter));
-            registry().bind(items::kDatosClienteLec).set(std::string(1, desk->bytes()[Cajas::customerDataAtInvoicing.offset]));
+            registry().bind(items::kDatosClienteLec).set(std::string(desk->bytesOf(Cajas::customerDataAtInvoicing)));
         } else {
             registry().bind(items::kDatosClienteLec).set("0");
             message("Caja no existe al buscar impresora para generar factura!", true);
         }
-        const auto printer = common::findByKey<Impresoras>(data, printerCode);
-        if (printer) return std::string(printer->text(Impresoras::model));
-        message("Impresora no existe al buscar impresora para generar factura!", true);
-        std::string model(Impresoras::noModel);
-        model.resize(Impresoras::model.length, ' ');
-        return model;
+        constexpr std::string_view missing = "Impresora no existe al buscar impresora para generar factura!";
+        return common::deskPrinterModel(data, printerCode, {.failed = missing, .notOnFile = missing},
+                                        [this](std::string_view utf8) { message(utf8, true); })
+            .value_or(common::noPrinterModel());
     }
 };
 

@@ -42,7 +42,7 @@ std::optional<int> fillCompactLines(const platform::data::DataContext& data, con
     int items = 0;
     int base = common::kFirstItemField;
     const bool read = common::forEachDocumentLine(
-        data, facts.header.bytes().substr(1, 10), [&](const ConstRecordRef<FacturasR>& line) {
+        data, facts.header.code(FacturasT::documentId), [&](const ConstRecordRef<FacturasR>& line) {
             const Decimal unitPrice = line.number(FacturasR::unitPrice);
             if (platform::values::isZero(unitPrice)) return;
             ++items;

@@ -55,7 +55,7 @@ std::optional<int> fillLineValues(const platform::data::DataContext& data, const
     int base = common::kFirstItemField;
     Decimal companyProductTotal{0, 2};
     const bool read = common::forEachDocumentLine(
-        data, facts.header.bytes().substr(1, 10), [&](const ConstRecordRef<FacturasR>& line) {
+        data, facts.header.code(FacturasT::documentId), [&](const ConstRecordRef<FacturasR>& line) {
             const Decimal unitPrice = line.number(FacturasR::unitPrice);
             const bool zeroPrice = platform::values::isZero(unitPrice);
             if (zeroPrice && ((dependentLinesOut && line.digit(FacturasR::groupFlag) == 1) || zeroLinesOut)) return;

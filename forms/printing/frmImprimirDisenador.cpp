@@ -83,7 +83,7 @@ void FrmImprimirDisenador::IMPRIMIRDISENADOR(std::string_view reference, char ki
         return notice(common::writeFailureMessage(fileName), title);
 
     const ConstRecordRef<Impresoras> printer(impresoras_->record());
-    const bool usable = printer.bytes()[0] != '1';
+    const bool usable = printer.bytesOf(Impresoras::status)[0] != '1';
     const auto command = common::composePrinterCommand(usable ? printer.text(Impresoras::commandBefore) : "", fileName,
                                                        usable ? printer.text(Impresoras::commandAfter) : "",
                                                        kCommandLine);

@@ -140,7 +140,7 @@ void FrmImprimirPrecuenta::IMPRIMIRPRECUENTA(std::string_view tableCode) {
     const common::PageSizes sizes{count(desk.record, Cajas::headerLines), *items,
                                   count(desk.record, Cajas::linesPerItem), count(desk.record, Cajas::footerLines)};
     if (!common::sizesFit(sizes, kCapacity)) return notice("Tamaños del documento inválidos!", title);
-    const int copies = platform::values::digitOf(desk.record.bytes()[Cajas::copies.offset]);
+    const int copies = platform::values::digitOf(desk.record.bytesOf(Cajas::copies)[0]);
     if (copies == 0) return notice("Nro. de copias es Cero (0)!", title);
 
     const common::PrinterHeadings headings = common::printerHeadings(impresoras_->record());

@@ -3,9 +3,10 @@
 #include "forms/common/campo_picture.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
-#include "forms/common/tables/pending_document.h"
+#include "forms/common/printing/desk_printer.h"
 #include "forms/common/printing/print_dispatch.h"
 #include "forms/common/record_access.h"
+#include "forms/common/tables/pending_document.h"
 #include "forms/common/tables/shown_areas.h"
 #include "forms/common/tables/table_hold.h"
 #include "forms/transfers/table_reopen.h"
@@ -105,12 +106,8 @@ void FrmReabrirMesa::MUESTRAAMBIENTE(int index) {
 
 std::optional<std::string> FrmReabrirMesa::REVISADONDEIMPRIME() {
     const std::string code(ConstRecordRef<Cajas>(reg07Par_.view()).code(Cajas::documentPrinter));
-    const auto printer = common::findByKey<records::Impresoras>(context().service<platform::data::DataContext>(), code);
-    if (printer) return std::string(printer->text(records::Impresoras::model));
-    if (printer.notFound()) return platform::text::fit(records::Impresoras::noModel, 20);
-    platform::log::error("REABRIR MESA: " + std::string(records::Impresoras::file) + " no se leyó la impresora " +
-                         code + " (estado " + std::string(printer.outcome.code()) + ")");
-    return std::nullopt;
+    return common::deskPrinterModel(context().service<platform::data::DataContext>(), code,
+                                    {.logPrefix = "REABRIR MESA"});
 }
 
 // The Bixolon models are asked for their readiness where the desk says so.

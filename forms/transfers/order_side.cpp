@@ -2,8 +2,8 @@
 
 #include "forms/common/counters.h"
 #include "forms/common/file_problem.h"
-#include "forms/common/tables/order_header_start.h"
 #include "forms/common/record_access.h"
+#include "forms/common/tables/order_header_start.h"
 #include "forms/common/tables/table_lines.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
@@ -88,6 +88,66 @@ bool LineSums::storeInto(records::Record<PedidosT>& header, const SideService& s
     return fits;
 }
 
+namespace {
+
+// The table's lines listed and summed, renumbered where their number
+// changed (written together, so a table already in order takes no write
+// turn); false when they could not be read (told in `out`).
+bool listLines(const platform::data::DataContext& data, const std::string& table, SideRefresh& out, LineSums& sums) {
+    common::OpenFile lines(data, PedidosR::file, OpenMode::Update);
+    if (!lines.ok()) {
+        out.messages.push_back(common::openProblemMessage(PedidosR::file, lines.opened()));
+        return false;
+    }
+    std::vector<records::Record<PedidosR>> read;
+    if (!common::readTableLines(lines.file(), table, read)) {
+        platform::log::error("lista de la mesa " + table + ": " + common::fileProblem(lines.file()));
+        out.messages.emplace_back(kLinesNotRead);
+        return false;
+    }
+    std::vector<records::Record<PedidosR>> renumbered;
+    int number = 0;
+    for (auto& line : read) {
+        ++number;
+        out.rows.push_back({number, line.number(PedidosR::quantity), std::string(line.text(PedidosR::productText)),
+                            line.number(PedidosR::lineAmount)});
+        sums.add(line);
+        if (line.number(PedidosR::lineNumber) == Decimal{number, 0}) continue;
+        line.move(PedidosR::lineNumber, Decimal{number, 0});
+        renumbered.push_back(line);
+    }
+    if (!renumbered.empty()) {
+        bool renumberFailed = false;
+        for (const auto& line : renumbered) {
+            records::RecordRef<PedidosR>(lines->area()).assign(line.bytes());
+            if (!lines->rewrite().ok()) {
+                platform::log::error("lista de la mesa " + table + ": " + common::fileProblem(lines.file()));
+                if (!renumberFailed) out.messages.emplace_back(kLineNotRenumbered);
+                renumberFailed = true;
+            }
+        }
+    }
+    return true;
+}
+
+// A header for a table that has none: started afresh, with the settings'
+// waiter and the customer and percentages of the order it inherits from.
+records::Record<PedidosT> newHeader(platform::data::IndexedFile& headers, platform::values::Clock& clock,
+                                    const std::string& table, const SideSettings& settings) {
+    records::Record<PedidosT> header;
+    common::startOrderHeader(header, clock, table);
+    header.setCode(PedidosT::waiterCode, settings.waiter);
+    if (settings.inheritFrom.empty()) return header;
+    if (const auto from = common::findByKey<PedidosT>(headers, settings.inheritFrom)) {
+        header.setText(PedidosT::customerCode, from->text(PedidosT::customerCode));
+        header.move(PedidosT::discountPercentage, from->number(PedidosT::discountPercentage));
+        header.move(PedidosT::surchargePercentage, from->number(PedidosT::surchargePercentage));
+    }
+    return header;
+}
+
+}  // namespace
+
 SideRefresh refreshSide(const platform::data::DataContext& data, platform::values::Clock& clock,
                         std::string_view tableCode, const SideSettings& settings) {
     SideRefresh out;
@@ -97,43 +157,7 @@ SideRefresh refreshSide(const platform::data::DataContext& data, platform::value
     platform::data::UnitOfWork unit(data);
 
     LineSums sums;
-    {
-        common::OpenFile lines(data, PedidosR::file, OpenMode::Update);
-        if (!lines.ok()) {
-            out.messages.push_back(common::openProblemMessage(PedidosR::file, lines.opened()));
-            return out;
-        }
-        std::vector<records::Record<PedidosR>> read;
-        if (!common::readTableLines(lines.file(), table, read)) {
-            platform::log::error("lista de la mesa " + table + ": " + common::fileProblem(lines.file()));
-            out.messages.emplace_back(kLinesNotRead);
-            return out;
-        }
-        // Listed and summed first; only lines whose number changes are
-        // written, together, so a table already in order takes no write turn.
-        std::vector<records::Record<PedidosR>> renumbered;
-        int number = 0;
-        for (auto& line : read) {
-            ++number;
-            out.rows.push_back({number, line.number(PedidosR::quantity), std::string(line.text(PedidosR::productText)),
-                                line.number(PedidosR::lineAmount)});
-            sums.add(line);
-            if (line.number(PedidosR::lineNumber) == Decimal{number, 0}) continue;
-            line.move(PedidosR::lineNumber, Decimal{number, 0});
-            renumbered.push_back(line);
-        }
-        if (!renumbered.empty()) {
-            bool renumberFailed = false;
-            for (const auto& line : renumbered) {
-                records::RecordRef<PedidosR>(lines->area()).assign(line.bytes());
-                if (!lines->rewrite().ok()) {
-                    platform::log::error("lista de la mesa " + table + ": " + common::fileProblem(lines.file()));
-                    if (!renumberFailed) out.messages.emplace_back(kLineNotRenumbered);
-                    renumberFailed = true;
-                }
-            }
-        }
-    }
+    if (!listLines(data, table, out, sums)) return out;
 
     out.figures = sums.figures(settings.service);
 
@@ -153,19 +177,7 @@ SideRefresh refreshSide(const platform::data::DataContext& data, platform::value
         return out;
     }
 
-    records::Record<PedidosT> header;
-    if (found) header = *found;
-    else {
-        common::startOrderHeader(header, clock, table);
-        header.setCode(PedidosT::waiterCode, settings.waiter);
-        if (!settings.inheritFrom.empty()) {
-            if (const auto from = common::findByKey<PedidosT>(headers.file(), settings.inheritFrom)) {
-                header.setText(PedidosT::customerCode, from->text(PedidosT::customerCode));
-                header.move(PedidosT::discountPercentage, from->number(PedidosT::discountPercentage));
-                header.move(PedidosT::surchargePercentage, from->number(PedidosT::surchargePercentage));
-            }
-        }
-    }
+    records::Record<PedidosT> header = found ? *found : newHeader(headers.file(), clock, table, settings);
     const std::string before(header.bytes());
     if (!sums.storeInto(header, settings.service)) {
         out.messages.emplace_back(kSumTooLarge);

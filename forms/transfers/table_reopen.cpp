@@ -4,10 +4,10 @@
 
 #include "forms/common/file_problem.h"
 #include "forms/common/hundredth.h"
-#include "forms/common/tables/order_header_start.h"
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
 #include "forms/common/sales/stock.h"
+#include "forms/common/tables/order_header_start.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
 #include "platform/text/fit.h"
@@ -44,11 +44,55 @@ records::Record<PedidosR> lineFrom(std::string_view documentLine) {
     records::Record<PedidosR> line;
     for (const records::FieldInfo& f : PedidosR::fields)
         if (f.kind != records::FieldKind::Text)
-            platform::values::moveNumeric(platform::values::Decimal{},
-                                          line.mutableBytes().subspan(f.offset, f.length), {f.decimals, f.isSigned});
+            platform::values::moveNumeric(platform::values::Decimal{}, line.mutableBytes().subspan(f.offset, f.length),
+                                          {f.decimals, f.isSigned});
     for (const auto& c : records::kDocumentLineToLine)
         std::copy_n(documentLine.begin() + c.documentOffset, c.length, line.mutableBytes().begin() + c.lineOffset);
     return line;
+}
+
+// Each document line written back as an order line, under a free time of
+// entry, and its stock raised where `products` is given; false at the first
+// line not written.
+bool restoreLines(platform::data::IndexedFile& lines, const std::vector<std::string>& documentLines,
+                  const common::StockFiles* products, common::Reversal& stockBack) {
+    for (const auto& documentLine : documentLines) {
+        const auto line = lineFrom(documentLine);
+        records::RecordRef<PedidosR> area(lines.area());
+        area.assign(line.bytes());
+        auto outcome = lines.write();
+        while (outcome.status == Status::DuplicateKey) {
+            const std::string later = common::nextHundredth(area.text(PedidosR::entryTime));
+            if (later.empty()) break;
+            area.setText(PedidosR::entryTime, later);
+            outcome = lines.write();
+        }
+        if (!outcome.ok()) return false;
+        const records::ConstRecordRef<FacturasR> sold(documentLine);
+        if (products)
+            common::raiseProductStock(*products, sold.text(FacturasR::productCode), sold.number(FacturasR::quantity),
+                                      stockBack);
+    }
+    return true;
+}
+
+// The table's order header, started afresh and carrying the document's ranges.
+bool writeHeader(platform::data::IndexedFile& headers, platform::values::Clock& clock, const std::string& table,
+                 const std::string& documentImage) {
+    records::Record<PedidosT> header;
+    common::startOrderHeader(header, clock, table);
+    for (const auto& c : records::kDocumentToOrderHeader)
+        std::copy_n(documentImage.begin() + c.documentOffset, c.length, header.mutableBytes().begin() + c.headerOffset);
+    records::RecordRef<PedidosT>(headers.area()).assign(header.bytes());
+    return headers.write().ok();
+}
+
+// Stock not given back is logged and told once; the reopen goes on.
+void reportFailures(ReopenResult& out, const std::string& table, const common::Reversal& reversal,
+                    std::string_view message) {
+    if (reversal.failures.empty()) return;
+    for (const auto& f : reversal.failures) platform::log::error("reabrir mesa " + table + ": " + f);
+    out.messages.emplace_back(message);
 }
 
 }  // namespace
@@ -87,7 +131,8 @@ ReopenResult reopenDocument(const platform::data::DataContext& data, platform::v
         movements.emplace(data, records::Operaciones::file, OpenMode::Update);
         items.emplace(data, records::Inventarios::file, OpenMode::Update);
     }
-    for (common::OpenFile* f : {&lines, &headers, &products, movements ? &*movements : nullptr, items ? &*items : nullptr})
+    for (common::OpenFile* f :
+         {&lines, &headers, &products, movements ? &*movements : nullptr, items ? &*items : nullptr})
         if (f && !f->ok()) return refuse(common::openProblemMessage(f->file().entry().name, f->opened()));
 
     // Steps 1 to 4 in one unit: a refused line, annulment or header rolls
@@ -106,28 +151,9 @@ ReopenResult reopenDocument(const platform::data::DataContext& data, platform::v
     common::Reversal stockBack;
     const common::StockFiles productFiles{products.file(), movements ? items->file() : products.file(),
                                           movements ? movements->file() : products.file()};
-    for (const auto& documentLine : documentLines) {
-        const auto line = lineFrom(documentLine);
-        records::RecordRef<PedidosR> area(lines->area());
-        area.assign(line.bytes());
-        auto outcome = lines->write();
-        while (outcome.status == Status::DuplicateKey) {
-            const std::string later = common::nextHundredth(area.text(PedidosR::entryTime));
-            if (later.empty()) break;
-            area.setText(PedidosR::entryTime, later);
-            outcome = lines->write();
-        }
-        if (!outcome.ok()) return rollBack(kLineNotWritten, common::fileProblem(lines.file()));
-        if (switches.productStock)
-            common::raiseProductStock(productFiles,
-                                      records::ConstRecordRef<FacturasR>(documentLine).text(FacturasR::productCode),
-                                      records::ConstRecordRef<FacturasR>(documentLine).number(FacturasR::quantity),
-                                      stockBack);
-    }
-    if (!stockBack.failures.empty()) {
-        for (const auto& f : stockBack.failures) platform::log::error("reabrir mesa " + table + ": " + f);
-        out.messages.emplace_back(kProductStockNotBack);
-    }
+    if (!restoreLines(lines.file(), documentLines, switches.productStock ? &productFiles : nullptr, stockBack))
+        return rollBack(kLineNotWritten, common::fileProblem(lines.file()));
+    reportFailures(out, table, stockBack, kProductStockNotBack);
 
     // 2. The document annulled; refused, the reopen stops here.
     document.record().setText(FacturasT::status, "A");
@@ -135,26 +161,15 @@ ReopenResult reopenDocument(const platform::data::DataContext& data, platform::v
     out.annulled = true;
 
     // 3. The order header rebuilt, unless the table has one already.
-    if (common::findByKey<PedidosT>(headers.file(), table)) {
-        out.messages.emplace_back(kHeaderNotWritten);
-    } else {
-        records::Record<PedidosT> header;
-        common::startOrderHeader(header, clock, table);
-        for (const auto& c : records::kDocumentToOrderHeader)
-            std::copy_n(documentImage.begin() + c.documentOffset, c.length,
-                        header.mutableBytes().begin() + c.headerOffset);
-        records::RecordRef<PedidosT>(headers->area()).assign(header.bytes());
-        if (!headers->write().ok()) return rollBack(kHeaderNotWritten, "el encabezado del pedido no se grabó");
-    }
+    if (common::findByKey<PedidosT>(headers.file(), table)) out.messages.emplace_back(kHeaderNotWritten);
+    else if (!writeHeader(headers.file(), clock, table, documentImage))
+        return rollBack(kHeaderNotWritten, "el encabezado del pedido no se grabó");
 
     // 4. The document's movements given back.
     if (switches.inventory) {
         common::Reversal reversal;
         common::reverseMovements({products.file(), items->file(), movements->file()}, documentId, reversal);
-        if (!reversal.failures.empty()) {
-            for (const auto& f : reversal.failures) platform::log::error("reabrir mesa " + table + ": " + f);
-            out.messages.emplace_back(kMovementsNotBack);
-        }
+        reportFailures(out, table, reversal, kMovementsNotBack);
     }
     if (const auto done = unit.commit(); !done.ok())
         return rollBack(kNotAnnulled, "la unidad no se confirmó (estado " + std::string(done.code()) + ")");

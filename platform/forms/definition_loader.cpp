@@ -242,28 +242,9 @@ bool listed(const std::vector<ControlRef>& order, const std::string& name, int i
     return false;
 }
 
-}  // namespace
-
-FormDef parseFormDefinition(std::string_view text, std::string_view source) {
-    Where where{std::string(source), {}, {}};
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        where.fail(std::string("JSON inválido: ") + e.what());
-    }
-    if (!doc.is_object()) where.fail("la definición debe ser un objeto JSON");
-    if (doc.contains("form") && doc["form"].is_string()) where.form = doc["form"].get<std::string>();
-    Reader r{where};
-    for (const auto& [key, v] : doc.items())
-        if (!kFormKeys.count(key)) where.fail("propiedad desconocida del formulario: \"" + key + "\"");
-    if (doc.contains("units")) {
-        const auto u = r.text(doc["units"], "units");
-        if (u == "twips") r.twips = true;
-        else if (u != "px") where.fail("\"units\" inválido: " + u);
-    }
-
-    FormDef form;
+// The form's own properties: its names, size, colours, font, tab order and
+// buttons.
+void readFormProperties(json& doc, const Reader& r, Where& where, FormDef& form) {
     if (!doc.contains("form")) where.fail("falta \"form\"");
     form.name = r.text(doc["form"], "form");
     form.program = doc.contains("program") ? r.text(doc["program"], "program") : platform::text::upperAscii(form.name);
@@ -295,65 +276,93 @@ FormDef parseFormDefinition(std::string_view text, std::string_view source) {
     if (doc.contains("defaultButton")) form.defaultButton = ref("defaultButton");
     if (doc.contains("cancelButton")) form.cancelButton = ref("cancelButton");
     if (doc.contains("keysToFocused")) form.keysToFocused = r.boolean(doc["keysToFocused"], "keysToFocused");
+}
 
+// One entry of "controls": a control, or every element of an array, added to
+// the form.
+void readControl(const json& obj, const Reader& r, Where& where, FormDef& form) {
+    where.control.clear();
+    if (!obj.is_object()) where.fail("cada control debe ser un objeto");
+    if (!obj.contains("name")) where.fail("control sin \"name\"");
+    where.control = r.text(obj["name"], "name");
+    if (!obj.contains("kind")) where.fail("falta \"kind\"");
+    const auto kindText = r.text(obj["kind"], "kind");
+    const auto kind = kindFromName(kindText);
+    if (!kind) where.fail("tipo de control desconocido: \"" + kindText + "\"");
+    if (!obj.contains("id")) where.fail("falta \"id\"");
+    for (const auto& [key, v] : obj.items())
+        if (!kCommonKeys.count(key) && !ownKeys(*kind).count(key))
+            where.fail("propiedad desconocida para " + kindText + ": \"" + key + "\"");
+
+    ControlDef base;
+    base.name = where.control;
+    base.kind = *kind;
+    base.font = form.font;
+    const bool isArray = obj.contains("array") && r.boolean(obj["array"], "array");
+    if (!isArray) {
+        if (obj.contains("elements")) where.fail("\"elements\" solo en un arreglo (\"array\": true)");
+        std::optional<bool> tabStop;
+        applyProperties(base, obj, r, form.font, tabStop);
+        base.id = r.id(obj["id"]);
+        const bool inOrder = listed(form.tabOrder, base.name, 0);
+        if (tabStop.value_or(false) && !inOrder) where.fail("\"tabStop\" sin lugar en \"tabOrder\"");
+        base.tabStop = tabStop.value_or(inOrder);
+        form.controls.push_back(std::move(base));
+        return;
+    }
+    if (!obj.contains("elements") || !obj["elements"].is_array() || obj["elements"].empty())
+        where.fail("un arreglo necesita \"elements\"");
+    std::optional<bool> sharedTab;
+    applyProperties(base, obj, r, form.font, sharedTab);
+    ArrayDef array{base.name, base.kind, r.id(obj["id"]), {}};
+    int index = 0;
+    for (const auto& el : obj["elements"]) {
+        ++index;
+        where.control = base.name + "(" + std::to_string(index) + ")";
+        if (!el.is_object()) where.fail("cada elemento debe ser un objeto");
+        for (const char* banned : {"name", "kind", "elements", "array"})
+            if (el.contains(banned)) where.fail(std::string("un elemento no lleva \"") + banned + "\"");
+        if (!el.contains("id")) where.fail("falta \"id\"");
+        ControlDef e = base;
+        e.index = index;
+        e.id = r.id(el["id"]);
+        std::optional<bool> tabStop = sharedTab;
+        applyProperties(e, el, r, form.font, tabStop);
+        const bool inOrder = listed(form.tabOrder, base.name, index);
+        if (tabStop.value_or(false) && !inOrder) where.fail("\"tabStop\" sin lugar en \"tabOrder\"");
+        e.tabStop = tabStop.value_or(inOrder);
+        array.elements.push_back(e);
+        form.controls.push_back(std::move(e));
+    }
+    form.arrays.push_back(std::move(array));
+}
+
+}  // namespace
+
+FormDef parseFormDefinition(std::string_view text, std::string_view source) {
+    Where where{std::string(source), {}, {}};
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        where.fail(std::string("JSON inválido: ") + e.what());
+    }
+    if (!doc.is_object()) where.fail("la definición debe ser un objeto JSON");
+    if (doc.contains("form") && doc["form"].is_string()) where.form = doc["form"].get<std::string>();
+    Reader r{where};
+    for (const auto& [key, v] : doc.items())
+        if (!kFormKeys.count(key)) where.fail("propiedad desconocida del formulario: \"" + key + "\"");
+    if (doc.contains("units")) {
+        const auto u = r.text(doc["units"], "units");
+        if (u == "twips") r.twips = true;
+        else if (u != "px") where.fail("\"units\" inválido: " + u);
+    }
+
+    FormDef form;
+    readFormProperties(doc, r, where, form);
     if (doc.contains("controls")) {
         if (!doc["controls"].is_array()) where.fail("\"controls\" debe ser una lista");
-        for (const auto& obj : doc["controls"]) {
-            where.control.clear();
-            if (!obj.is_object()) where.fail("cada control debe ser un objeto");
-            if (!obj.contains("name")) where.fail("control sin \"name\"");
-            where.control = r.text(obj["name"], "name");
-            if (!obj.contains("kind")) where.fail("falta \"kind\"");
-            const auto kindText = r.text(obj["kind"], "kind");
-            const auto kind = kindFromName(kindText);
-            if (!kind) where.fail("tipo de control desconocido: \"" + kindText + "\"");
-            if (!obj.contains("id")) where.fail("falta \"id\"");
-            for (const auto& [key, v] : obj.items())
-                if (!kCommonKeys.count(key) && !ownKeys(*kind).count(key))
-                    where.fail("propiedad desconocida para " + kindText + ": \"" + key + "\"");
-
-            ControlDef base;
-            base.name = where.control;
-            base.kind = *kind;
-            base.font = form.font;
-            const bool isArray = obj.contains("array") && r.boolean(obj["array"], "array");
-            if (!isArray) {
-                if (obj.contains("elements")) where.fail("\"elements\" solo en un arreglo (\"array\": true)");
-                std::optional<bool> tabStop;
-                applyProperties(base, obj, r, form.font, tabStop);
-                base.id = r.id(obj["id"]);
-                const bool inOrder = listed(form.tabOrder, base.name, 0);
-                if (tabStop.value_or(false) && !inOrder) where.fail("\"tabStop\" sin lugar en \"tabOrder\"");
-                base.tabStop = tabStop.value_or(inOrder);
-                form.controls.push_back(std::move(base));
-                continue;
-            }
-            if (!obj.contains("elements") || !obj["elements"].is_array() || obj["elements"].empty())
-                where.fail("un arreglo necesita \"elements\"");
-            std::optional<bool> sharedTab;
-            applyProperties(base, obj, r, form.font, sharedTab);
-            ArrayDef array{base.name, base.kind, r.id(obj["id"]), {}};
-            int index = 0;
-            for (const auto& el : obj["elements"]) {
-                ++index;
-                where.control = base.name + "(" + std::to_string(index) + ")";
-                if (!el.is_object()) where.fail("cada elemento debe ser un objeto");
-                for (const char* banned : {"name", "kind", "elements", "array"})
-                    if (el.contains(banned)) where.fail(std::string("un elemento no lleva \"") + banned + "\"");
-                if (!el.contains("id")) where.fail("falta \"id\"");
-                ControlDef e = base;
-                e.index = index;
-                e.id = r.id(el["id"]);
-                std::optional<bool> tabStop = sharedTab;
-                applyProperties(e, el, r, form.font, tabStop);
-                const bool inOrder = listed(form.tabOrder, base.name, index);
-                if (tabStop.value_or(false) && !inOrder) where.fail("\"tabStop\" sin lugar en \"tabOrder\"");
-                e.tabStop = tabStop.value_or(inOrder);
-                array.elements.push_back(e);
-                form.controls.push_back(std::move(e));
-            }
-            form.arrays.push_back(std::move(array));
-        }
+        for (const auto& obj : doc["controls"]) readControl(obj, r, where, form);
     }
     checkFormDefinition(form);
     return form;

@@ -156,6 +156,47 @@ private:
                      const std::optional<std::string>& relay, ReadResult printer, const std::string& printerCode,
                      const ConstRecordRef<Impresoras>& printerView, bool creditNote, bool fromHistory);
 
+    // The steps of run(), each nothing (or false) once the job has stopped and said why.
+    struct Checked {
+        std::string deskCode;
+        records::Record<Cajas> desk;
+        bool creditNote = false;
+    };
+    struct Printer {
+        std::string code;
+        ReadResult read;
+        std::string record;  // blanks when the printer is missing
+    };
+    struct Document {
+        records::Record<records::FacturasT> record;
+        bool fromHistory = false;
+    };
+    struct Layout {
+        PageSizes sizes;
+        bool marked = false;  // a credit note's "D" heading line
+        int copies = 0;
+    };
+    struct CommandFields {
+        bool relay = false;
+        std::optional<std::string> station;
+        std::string bmc;
+    };
+    // Says `text` and stops: nothing of any step's result.
+    std::nullopt_t stop(std::string_view text, std::string_view title) {
+        notice(text, title);
+        return std::nullopt;
+    }
+    std::optional<Checked> checkRequest();
+    std::optional<Printer> readPrinter(const records::Record<Cajas>& desk);
+    std::optional<Document> readDocument();
+    std::optional<Layout> pageLayout(const Checked& checked, const FiscalFill& filled, const TemplateLoad& templates);
+    std::optional<CommandFields> commandFields(const records::Record<Cajas>& desk,
+                                               const ConstRecordRef<Impresoras>& printer);
+    bool monitorReady(const std::string& documentFile);
+    void handOver(const CommandFields& fields, const Printer& printer, const std::string& documentFile,
+                  const std::string& paymentFile, const std::vector<std::string>& paymentLines, bool creditNote,
+                  bool fromHistory);
+
     platform::forms::Form& form_;
     const FiscalFamily& family_;
     const FiscalRequest& request_;
@@ -165,56 +206,133 @@ private:
     ValueTable values_;
 };
 
-void Job::run() {
+// The request, its desk and its table checked; nothing when the job stops
+// (the reason said).
+std::optional<Job::Checked> Job::checkRequest() {
     const std::string_view reference = request_.reference;
     const bool tenDigits = reference.size() == 10 &&
                            reference.find_first_not_of("0123456789") == std::string_view::npos;
-    if (!tenDigits) return notice(family_.documentMissing, family_.documentTitle);
-    if (request_.kind != "1" && request_.kind != "2") return notice("Tipo de documento fiscal inválido!", kTitle);
-    const bool creditNote = request_.kind == "2";
+    if (!tenDigits) return stop(family_.documentMissing, family_.documentTitle);
+    if (request_.kind != "1" && request_.kind != "2") return stop("Tipo de documento fiscal inválido!", kTitle);
 
     const PrintTitles titles{kTitle, family_.deskTitle, family_.documentTitle};
     const PrintNotice notices = [this](std::string_view text, std::string_view title) { notice(text, title); };
-    const std::string deskCode(reference.substr(0, 2));
+    std::string deskCode(reference.substr(0, 2));
     const auto desk = checkedDesk(data_, deskCode, notices, titles);
-    if (!desk) return;
+    if (!desk) return std::nullopt;
     if (desk->digit(Cajas::documentsPrinted) == 0)
-        return notice("Caja tiene en configuración no imprime documento!", kTitle);
+        return stop("Caja tiene en configuración no imprime documento!", kTitle);
     if (ConstRecordRef<records::Mesas>(request_.reg08Par).digit(records::Mesas::noPrintSwitch) == 1)
-        return notice("Mesa tiene en configuración no imprime documento!", kTitle);
+        return stop("Mesa tiene en configuración no imprime documento!", kTitle);
+    return Checked{std::move(deskCode), *desk, request_.kind == "2"};
+}
+
+// The desk's printer; a missing one is said and read as a blank record: no
+// headings, no folder, no wait.
+std::optional<Job::Printer> Job::readPrinter(const records::Record<Cajas>& desk) {
+    Printer printer{plainLastDigit(desk.code(Cajas::documentPrinter)), ReadResult::Missing, {}};
+    printer.read = LEERIMPRESORA(printers_, printer.code, StatusRule::character('1'));
+    if (printer.read == ReadResult::Failed) return stop(readFailureMessage(Impresoras::file), kTitle);
+    if (printer.read == ReadResult::Missing) notice("Impresora asignada a caja no existe!", family_.printerTitle);
+    printer.record = printer.read == ReadResult::Found ? std::string(printers_.record())
+                                                       : std::string(Impresoras::length, ' ');
+    return printer;
+}
+
+// The document, from the history when its desk is closed.
+std::optional<Job::Document> Job::readDocument() {
+    const std::string_view reference = request_.reference;
+    const auto read = LEERDOCUMENTO(data_, reference, StatusRule::character('*'));
+    if (read.result == ReadResult::Failed) return stop(readFailureMessage(records::FacturasT::file), kTitle);
+    if (read.found()) return Document{read.record, false};
+    const auto old = findByKey<records::HistoricoT>(data_, reference);
+    if (old && old->text(records::HistoricoT::status) != "*")
+        return Document{records::Record<records::FacturasT>(old->bytes()), true};
+    return stop(family_.documentMissing, family_.documentTitle);
+}
+
+// The page's sizes from the desk (and the family's credit-note heading);
+// nothing when they do not fit or no copy is asked for.
+std::optional<Job::Layout> Job::pageLayout(const Checked& checked, const FiscalFill& filled,
+                                           const TemplateLoad& templates) {
+    const auto& desk = checked.desk;
+    const int deskHeading = twoDigits(desk, Cajas::headerLines);
+    const bool marked = checked.creditNote && family_.creditNoteMark;
+    const int headerLines = checked.creditNote && family_.creditNoteHeading > 0 ? family_.creditNoteHeading
+                                                                                : deskHeading + (marked ? 1 : 0);
+    const bool oneLine = family_.blankCommentOneLine && filled.blankComment;
+    const PageSizes sizes{headerLines, filled.items, oneLine ? 1 : twoDigits(desk, Cajas::linesPerItem),
+                          twoDigits(desk, Cajas::footerLines)};
+    const bool itemLinesLoaded = sizes.linesPerItem <= static_cast<int>(templates.templates.item.size());
+    if (!sizesFit(sizes, kFiscalCapacity) || sizes.linesPerItem < 1 || !itemLinesLoaded || (marked && deskHeading < 1))
+        return stop("Tamaños del documento inválidos!", kTitle);
+    const int copies = twoDigits(desk, Cajas::copies);
+    if (copies == 0) return stop("Nro. de copias es Cero (0)!", kTitle);
+    return Layout{sizes, marked, copies};
+}
+
+// What goes into a command line, checked before any file is written.
+std::optional<Job::CommandFields> Job::commandFields(const records::Record<Cajas>& desk,
+                                                     const ConstRecordRef<Impresoras>& printer) {
+    CommandFields fields;
+    fields.relay = relayed(desk);
+    const bool namesStation = family_.step == FiscalProgramStep::StartFiscalExe ||
+                              family_.step == FiscalProgramStep::StartBmcExe;
+    if (fields.relay || namesStation) {
+        fields.station = fiscalStationField(paths_.fiscalStation);
+        if (!fields.station) return stop(kNoFiscalStation, kTitle);
+    }
+    if (family_.step == FiscalProgramStep::StartBmcExe) {
+        const auto field = bmcPrinterField(printer.text(Impresoras::bumpBarFolder));
+        if (!field) return stop(kBadBmcFolder, kTitle);
+        fields.bmc = *field;
+    }
+    return fields;
+}
+
+// The monitor's folder exists (it belongs to the installation: never made
+// here) and its last file has been taken.
+bool Job::monitorReady(const std::string& documentFile) {
+    auto& context = form_.runtime().context();
+    const auto limit = context.has<FiscalHandoffWait>() ? context.service<FiscalHandoffWait>().limit
+                                                        : FiscalHandoffWait{}.limit;
+    const auto mapped = paths_.map(documentFile);
+    std::error_code ec;
+    if (!mapped || !std::filesystem::is_directory(mapped.path.parent_path(), ec)) {
+        notice(writeFailureMessage(documentFile), kTitle);
+        return false;
+    }
+    if (!waitUntilTaken(mapped.path, limit)) {
+        notice(monitorBusyMessage(documentFile), kTitle);
+        return false;
+    }
+    return true;
+}
+
+void Job::run() {
+    const std::string_view reference = request_.reference;
+    const auto checked = checkRequest();
+    if (!checked) return;
+    const bool creditNote = checked->creditNote;
+    const std::string& deskCode = checked->deskCode;
+    const auto& desk = checked->desk;
 
     const std::string_view templateCode = creditNote && !family_.creditNoteTemplate.empty() ? family_.creditNoteTemplate
                                                                                             : deskCode;
     const auto templates = loadTemplates(paths_, templateCode, kFiscalTemplates);
     if (!templates) return notice(templateMessage(templates), kTitle);
 
-    const std::string printerCode = plainLastDigit(desk->code(Cajas::documentPrinter));
-    const ReadResult printer = LEERIMPRESORA(printers_, printerCode, StatusRule::character('1'));
-    if (printer == ReadResult::Failed) return notice(readFailureMessage(Impresoras::file), kTitle);
-    if (printer == ReadResult::Missing) notice("Impresora asignada a caja no existe!", family_.printerTitle);
-    // A missing printer is a blank record: no headings, no folder, no wait.
-    const std::string printerRecord = printer == ReadResult::Found ? std::string(printers_.record())
-                                                                   : std::string(Impresoras::length, ' ');
-    const ConstRecordRef<Impresoras> printerView(printerRecord);
-
-    // A document of a closed desk is read from the history.
-    const auto read = LEERDOCUMENTO(data_, reference, StatusRule::character('*'));
-    if (read.result == ReadResult::Failed) return notice(readFailureMessage(records::FacturasT::file), kTitle);
-    std::optional<records::Record<records::FacturasT>> document;
-    bool fromHistory = false;
-    if (read.found()) {
-        document = read.record;
-    } else if (const auto old = findByKey<records::HistoricoT>(data_, reference); old && old->bytes()[0] != '*') {
-        document.emplace(old->bytes());
-        fromHistory = true;
-    }
-    if (!document) return notice(family_.documentMissing, family_.documentTitle);
+    const auto printer = readPrinter(desk);
+    if (!printer) return;
+    const ConstRecordRef<Impresoras> printerView(printer->record);
+    const auto document = readDocument();
+    if (!document) return;
 
     values_.clear();
     const FiscalDocument facts{
         reference,
-        *document,
-        *desk,
+        document->record,
+        desk,
         request_.reg07Par,
         request_.regEmpPar,
         request_.regUsrPar,
@@ -222,41 +340,17 @@ void Job::run() {
         family_.fixedPriceStart ? 4 : priceDigitOffset(printerView.text(Impresoras::fiscalAmountWidth)),
         creditNote,
         family_.fill,
-        fromHistory,
-        printerRecord};
+        document->fromHistory,
+        printer->record};
     const auto filled = fill(facts);
     if (!filled) return notice(readFailureMessage(records::FacturasR::file), kTitle);
     if (!filled->refusal.empty()) return notice(filled->refusal, kTitle);
     if (filled->nameSplitReset) resetNameSplit();
 
-    const int deskHeading = twoDigits(*desk, Cajas::headerLines);
-    const bool marked = creditNote && family_.creditNoteMark;
-    const int headerLines = creditNote && family_.creditNoteHeading > 0 ? family_.creditNoteHeading
-                                                                        : deskHeading + (marked ? 1 : 0);
-    const bool oneLine = family_.blankCommentOneLine && filled->blankComment;
-    const PageSizes sizes{headerLines, filled->items, oneLine ? 1 : twoDigits(*desk, Cajas::linesPerItem),
-                          twoDigits(*desk, Cajas::footerLines)};
-    const bool itemLinesLoaded = sizes.linesPerItem <= static_cast<int>(templates.templates.item.size());
-    if (!sizesFit(sizes, kFiscalCapacity) || sizes.linesPerItem < 1 || !itemLinesLoaded || (marked && deskHeading < 1))
-        return notice("Tamaños del documento inválidos!", kTitle);
-    const int copies = twoDigits(*desk, Cajas::copies);
-    if (copies == 0) return notice("Nro. de copias es Cero (0)!", kTitle);
-
-    // What goes into a command line is checked before any file.
-    const bool namesStation = family_.step == FiscalProgramStep::StartFiscalExe ||
-                              family_.step == FiscalProgramStep::StartBmcExe;
-    const bool relay = relayed(*desk);
-    std::optional<std::string> station;
-    if (relay || namesStation) {
-        station = fiscalStationField(paths_.fiscalStation);
-        if (!station) return notice(kNoFiscalStation, kTitle);
-    }
-    std::string bmcField;
-    if (family_.step == FiscalProgramStep::StartBmcExe) {
-        const auto field = bmcPrinterField(printerView.text(Impresoras::bumpBarFolder));
-        if (!field) return notice(kBadBmcFolder, kTitle);
-        bmcField = *field;
-    }
+    const auto layout = pageLayout(*checked, *filled, templates);
+    if (!layout) return;
+    const auto fields = commandFields(desk, printerView);
+    if (!fields) return;
 
     const bool monitor = family_.step == FiscalProgramStep::MonitorFile;
     const std::string documentFile = monitor ? monitorFileName(deskCode)
@@ -264,44 +358,41 @@ void Job::run() {
     const std::string paymentFile = *documentFileName(reference, ".PAG");
     std::vector<std::string> documentLines;
     std::vector<std::string> paymentLines;
-    const PrinterHeadings headings = headingsOf(printerRecord);
+    const PrinterHeadings headings = headingsOf(printer->record);
     const RenderContext render{values_, family_.controlCode2 ? fiscalCodesWith2() : fiscalCodes(), headings};
     const CopyOptions options{fixedLineForm(family_.lineWidth), false, false,
                               family_.footerToPayments ? &paymentLines : nullptr};
-    Page page = assemblePage(templates.templates, sizes);
-    if (marked) page.header.front() = "D";
+    Page page = assemblePage(templates.templates, layout->sizes);
+    if (layout->marked) page.header.front() = "D";
     // One pass whatever the count: more would sell every item again in the
     // same open fiscal document.
     writeCopy(page, render, options, documentLines);
-    platform::log::info("Impresión fiscal " + std::string(reference) + ": copias " + std::to_string(copies) +
+    platform::log::info("Impresión fiscal " + std::string(reference) + ": copias " + std::to_string(layout->copies) +
                         ", se escribe una");
 
-    if (monitor) {
-        auto& context = form_.runtime().context();
-        const auto limit = context.has<FiscalHandoffWait>() ? context.service<FiscalHandoffWait>().limit
-                                                            : FiscalHandoffWait{}.limit;
-        const auto mapped = paths_.map(documentFile);
-        // The monitor's folder belongs to the installation: never made here.
-        std::error_code ec;
-        if (!mapped || !std::filesystem::is_directory(mapped.path.parent_path(), ec))
-            return notice(writeFailureMessage(documentFile), kTitle);
-        if (!waitUntilTaken(mapped.path, limit)) return notice(monitorBusyMessage(documentFile), kTitle);
-    }
+    if (monitor && !monitorReady(documentFile)) return;
     if (!writeWholeFile(paths_, documentFile, documentLines)) return notice(writeFailureMessage(documentFile), kTitle);
+    handOver(*fields, *printer, documentFile, paymentFile, paymentLines, creditNote, document->fromHistory);
+}
 
+// The written file handed to the family's program.
+void Job::handOver(const CommandFields& fields, const Printer& printer, const std::string& documentFile,
+                   const std::string& paymentFile, const std::vector<std::string>& paymentLines, bool creditNote,
+                   bool fromHistory) {
     switch (family_.step) {
         case FiscalProgramStep::WaitSends:
             if (!writeWholeFile(paths_, paymentFile, paymentLines))
                 return notice(writeFailureMessage(paymentFile), kTitle);
             if (paymentLines.empty())
-                platform::log::info("Impresión fiscal " + std::string(reference) + ": .PAG vacío");
-            return sendBixolon(documentFile, paymentFile, relay ? station : std::nullopt, printer, printerCode,
-                               printerView, creditNote, fromHistory);
+                platform::log::info("Impresión fiscal " + std::string(request_.reference) + ": .PAG vacío");
+            return sendBixolon(documentFile, paymentFile, fields.relay ? fields.station : std::nullopt, printer.read,
+                               printer.code, ConstRecordRef<Impresoras>(printer.record), creditNote, fromHistory);
         case FiscalProgramStep::StartFiscalExe:
-            start(fiscalExeLine(platform::text::trimRight(*station), documentFile), "FISCAL.EXE");
+            start(fiscalExeLine(platform::text::trimRight(*fields.station), documentFile), "FISCAL.EXE");
             return;
         case FiscalProgramStep::StartBmcExe:
-            start(bmcExeLine(*station, documentFile, bmcField, relay), relay ? "CLIENT" : "BMC.EXE");
+            start(bmcExeLine(*fields.station, documentFile, fields.bmc, fields.relay),
+                  fields.relay ? "CLIENT" : "BMC.EXE");
             return;
         case FiscalProgramStep::MonitorFile: return;
     }

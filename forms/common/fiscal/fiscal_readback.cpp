@@ -26,7 +26,7 @@ std::optional<std::string> holderOf(const platform::data::DataContext& data, std
     KeyOrder<L> order(file.file(), number, kFiscalNumberKey);
     while (const auto* header = order.next()) {
         if (header->text(FacturasT::fiscalNumber) != number) break;
-        const std::string_view id = header->bytes().substr(1, 10);
+        const std::string_view id = header->code(FacturasT::documentId);
         if (id != reference && header->text(FacturasT::fiscalData).substr(0, 10) == serial) return std::string(id);
     }
     return std::nullopt;

@@ -141,7 +141,7 @@ bool forEachFiscalLine(const platform::data::DataContext& data, const FiscalDocu
                        const std::function<void(const ConstRecordRef<FacturasR>&)>& line) {
     base = kFirstItemField;
     return forEachDocumentLine(
-        data, doc.header.bytes().substr(1, 10),
+        data, doc.header.code(FacturasT::documentId),
         [&](const ConstRecordRef<FacturasR>& each) {
             if (!fill.refusal.empty() || lineLeftOut(each, doc.reg07Par)) return;
             ++fill.items;

@@ -1,7 +1,10 @@
 #include "forms/common/kitchen/kitchen_job.h"
 
 #include <map>
+#include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "forms/common/counters.h"
 #include "forms/common/kitchen/kitchen_in_print.h"
@@ -32,11 +35,49 @@ std::string printerKey(int printerCode) {
 
 bool pending(const KitchenLine& line, int slot) { return line.kitchenFlag == 1 && line.slot(slot).sent == 0; }
 
+// A printer to visit, with the line it is limited to (one-ticket-per-line
+// mode) and its counter; a negative code is a printer outside 01-20, told in
+// turn.
+struct Visit {
+    int code;
+    std::string lineNumber;
+    int counter;
+};
+
+// The printers to visit for the slot's pending lines not already in print, in order.
+std::vector<Visit> visitsOf(const KitchenLines& read, int slot, bool perLine, const std::set<std::string>& inPrint) {
+    std::vector<Visit> visits;
+    if (perLine) {
+        for (const KitchenLine& line : read.lines)
+            if (pending(line, slot) && line.slot(slot).printer != 0 && !inPrint.contains(line.key))
+                visits.push_back({line.slot(slot).printer % 100, line.lineNumber, 1});
+        return visits;
+    }
+    std::map<int, int> counts;
+    for (const KitchenLine& line : read.lines)
+        if (pending(line, slot) && line.slot(slot).printer > 0 && !inPrint.contains(line.key))
+            ++counts[line.slot(slot).printer];
+    for (const auto& [code, n] : counts) {
+        if (code > kLastPrinter) {
+            platform::log::warning("Comanda: impresora " + std::to_string(code) + " fuera de 01-20; " +
+                                   std::to_string(n) + " renglones quedan pendientes");
+            visits.push_back({-code, {}, 0});
+            continue;
+        }
+        visits.push_back({code, {}, kitchenCounterFor(code)});
+    }
+    return visits;
+}
+
 }  // namespace
 
 KitchenJob::KitchenJob(const platform::data::DataContext& data, const platform::data::StationPaths& paths,
                        platform::data::IndexedFile& printers, const KitchenJobSetup& setup, KitchenJobHooks& hooks)
-    : data_(data), paths_(paths), printers_(printers), setup_(setup), hooks_(hooks),
+    : data_(data),
+      paths_(paths),
+      printers_(printers),
+      setup_(setup),
+      hooks_(hooks),
       values_(kKitchenEntries, kKitchenEntryWidth) {}
 
 void KitchenJob::run(const std::vector<int>& slots) {
@@ -75,33 +116,7 @@ KitchenJob::Step KitchenJob::pass(int slot) {
 
     const KitchenLines read = readKitchenLines(data_, setup_.source, setup_.owner);
     if (!read.read) return Step::End;
-    // The printers to visit, in order, with the line each is limited to
-    // (one-ticket-per-line mode) and its counter.
-    struct Visit {
-        int code;
-        std::string lineNumber;
-        int counter;
-    };
-    std::vector<Visit> visits;
-    if (setup_.perLine) {
-        for (const KitchenLine& line : read.lines)
-            if (pending(line, slot) && line.slot(slot).printer != 0 && !inPrint_.contains(line.key))
-                visits.push_back({line.slot(slot).printer % 100, line.lineNumber, 1});
-    } else {
-        std::map<int, int> counts;
-        for (const KitchenLine& line : read.lines)
-            if (pending(line, slot) && line.slot(slot).printer > 0 && !inPrint_.contains(line.key))
-                ++counts[line.slot(slot).printer];
-        for (const auto& [code, n] : counts) {
-            if (code > kLastPrinter) {
-                platform::log::warning("Comanda: impresora " + std::to_string(code) + " fuera de 01-20; " +
-                                       std::to_string(n) + " renglones quedan pendientes");
-                visits.push_back({-code, {}, 0});  // told in turn
-                continue;
-            }
-            visits.push_back({code, {}, kitchenCounterFor(code)});
-        }
-    }
+    const std::vector<Visit> visits = visitsOf(read, slot, setup_.perLine, inPrint_);
 
     // Kitchen displays first, outside any unit.
     std::vector<Visit> printing;
@@ -174,8 +189,8 @@ KitchenJob::Step KitchenJob::printer(int printerCode, int slot, const std::strin
     }
     const KitchenItemRules rules = hooks_.itemRules(printerRecord);
     const std::vector<KitchenItem> items = kitchenItems(data_, taken, rules);
-    const std::size_t perTicket =
-        static_cast<std::size_t>(kitchenItemsPerTicket(kitchenSizes(setup_.deskRecord).linesPerItem));
+    const std::size_t perTicket = static_cast<std::size_t>(
+        kitchenItemsPerTicket(kitchenSizes(setup_.deskRecord).linesPerItem));
     for (std::size_t first = 0; first < items.size(); first += perTicket) {
         const Step step = ticket(printerRecord, printerCode, slot, items, first,
                                  std::min(perTicket, items.size() - first), counter, rules, tickets);
@@ -218,8 +233,7 @@ KitchenJob::Step KitchenJob::ticket(const KitchenJobHooks::Printer& printer, int
     }
     const PrinterHeadings headings = printerHeadings(printer);
     const KitchenRender render{setup_.templates, values_, kitchenCodes(), headings, {}};
-    for (const std::string& line : kitchenTicketLines(render, sizes, static_cast<int>(count)))
-        t.bytes += line + "\r\n";
+    for (const std::string& line : kitchenTicketLines(render, sizes, static_cast<int>(count))) t.bytes += line + "\r\n";
     if (t.fileName.empty() || !recordTicketInPrint(data_, t)) {
         platform::log::warning("Comanda: impresora " + printerKey(printerCode) + ", no se pudo anotar la comanda " +
                                t.number + "; sus renglones quedan pendientes");
@@ -274,8 +288,8 @@ KitchenJob::Step KitchenJob::markPrinted(const std::vector<const TicketInPrint*>
             return Step::End;
         }
         if (!ticket->monitor.empty()) {
-            const MonitorOutcome monitor =
-                writeMonitorRecord(data_, ticket->monitor, ticket->tableCode, hooks_.timeOfDay());
+            const MonitorOutcome monitor = writeMonitorRecord(data_, ticket->monitor, ticket->tableCode,
+                                                              hooks_.timeOfDay());
             if (monitor.result == MonitorWrite::NotDrawn) {
                 say(kitchenCounterMessage(monitor.draw), kStyleStop);
                 return Step::End;
@@ -308,9 +322,9 @@ KitchenJob::Holding::~Holding() {
 // with its message, when it was refused or did not end with 0.
 bool KitchenJob::printFile(const KitchenJobHooks::Printer& printer, const std::string& fileName) {
     const bool after = setup_.afterText && !setup_.fixedFirm;
-    const auto command =
-        composePrinterCommand(printer.text(Impresoras::commandBefore), fileName,
-                              after ? printer.text(Impresoras::commandAfter) : std::string_view{}, kKitchenCommandWidth);
+    const auto command = composePrinterCommand(printer.text(Impresoras::commandBefore), fileName,
+                                               after ? printer.text(Impresoras::commandAfter) : std::string_view{},
+                                               kKitchenCommandWidth);
     hooks_.storeCommandLengths(command.beforeLength, after ? command.afterLength : command.beforeLength);
     if (!command.fits) {
         hooks_.notice(kInvalidCommands, kStyleExclamation);

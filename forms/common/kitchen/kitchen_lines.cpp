@@ -52,7 +52,7 @@ template <>
 struct LineFields<FacturasR> {
     static constexpr std::string_view startSuffix = "000";
     static constexpr int ownerLength = 10;
-    static std::string_view owner(const ConstRecordRef<FacturasR>& r) { return r.bytes().substr(1, 10); }
+    static std::string_view owner(const ConstRecordRef<FacturasR>& r) { return r.code(FacturasR::documentId); }
     static constexpr std::array sent{FacturasR::sentFlag1, FacturasR::sentFlag2, FacturasR::sentFlag3,
                                      FacturasR::sentFlag4};
     static constexpr std::array printer{FacturasR::printer1, FacturasR::printer2, FacturasR::printer3,

@@ -74,7 +74,7 @@ std::string_view kitchenCounterMessage(DrawResult result) {
     switch (result) {
         case DrawResult::NoFile:
         case DrawResult::NoRecord: return "Tabla consecutivos no existe!";
-        case DrawResult::Held:
+        case DrawResult::HeldElsewhere:
         case DrawResult::NotRewritten: return "Problemas al actualizar consecutivos!";
         default: return {};
     }

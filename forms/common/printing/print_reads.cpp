@@ -16,7 +16,7 @@ RecordRead<L> readRecord(const platform::data::DataContext& data, std::string_vi
     OpenFile open(data, file);
     const auto found = open.ok() ? findByKey<L>(open.file(), key) : Found<L>{std::nullopt, open.opened()};
     if (found) {
-        const bool retired = rule.retires(found->bytes()[0]);
+        const bool retired = rule.retires(found->bytesOf(L::status)[0]);
         read.result = retired ? ReadResult::Missing : ReadResult::Found;
         if (!retired) read.record = *found;
     } else {
@@ -80,7 +80,7 @@ ReadResult LEERIMPRESORA(platform::data::IndexedFile& printers, std::string_view
     ReadResult result = ReadResult::Failed;
     if (printers.open(OpenMode::ReadOnly).ok()) {
         const auto found = findByKey<records::Impresoras>(printers, printerCode);
-        if (found) result = rule.retires(found->bytes()[0]) ? ReadResult::Missing : ReadResult::Found;
+        if (found) result = rule.retires(found->bytesOf(records::Impresoras::status)[0]) ? ReadResult::Missing : ReadResult::Found;
         else if (found.notFound()) result = ReadResult::Missing;
         printers.close();
     }

@@ -50,12 +50,11 @@ std::optional<DeskSales> readDeskSales(const platform::data::DataContext& data, 
     if (failed(lines, problem)) return std::nullopt;
     if (!lines.ok()) return sales;
     KeyOrder<FacturasR> all(lines.file(), desk);
-    const std::size_t idLength = FacturasT::issuingDesk.length + FacturasT::documentNumber.length;
     while (const auto* line = all.next()) {
         if (line->code(FacturasR::issuingDesk) != desk) break;
         const std::string_view product = line->text(FacturasR::productCode);
         if (!products.contains(product)) continue;
-        const auto header = waiterOf.find(std::string(line->bytes().substr(1, idLength)));
+        const auto header = waiterOf.find(std::string(line->code(FacturasR::documentId)));
         if (header == waiterOf.end()) continue;
         ProductSales& sold = sales.products[header->second][std::string(product)];
         sold.quantity = sold.quantity + line->number(FacturasR::quantity);

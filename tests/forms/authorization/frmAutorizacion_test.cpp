@@ -3,6 +3,9 @@
 // keypad editing, and that the code never reaches the transcript.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "platform/text/fit.h"
 #include "records/items/authorization.h"
 #include "tests/forms/authorization/user_records.h"
@@ -42,56 +45,61 @@ protected:
     StationFixture station;
 };
 
-TEST_F(FrmAutorizacionTest, ASupervisorOnTheKeypadGrants) {
+// One answer of the dialog: the script, the transcript when it matters, and
+// the three handshake items afterwards.
+struct Outcome {
+    const char* name;
+    const char* script;
+    const char* transcript;  // empty: not compared
+    const char* autorizacion;
+    const char* usuarioQueAutoriza;
+    const char* existeUsuario;
+};
+
+void PrintTo(const Outcome& o, std::ostream* os) { *os << o.name; }
+
+class FrmAutorizacionOutcome : public FrmAutorizacionTest, public ::testing::WithParamInterface<Outcome> {};
+
+TEST_P(FrmAutorizacionOutcome, LeavesTheHandshakeItems) {
+    const Outcome& o = GetParam();
     ask("CONTAR DINERO");
-    const auto run = dialog("expect-form frmAutorizacion\n"
-                            "click btnAcceso(4)\nclick btnAcceso(7)\nclick btnAcceso(1)\nclick btnAcceso(1)\n"
-                            "expect-text txtClave 4711\n"
-                            "click btnAceptar\n");
+    const auto run = dialog(o.script);
     ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
-    EXPECT_EQ(run.transcript, "open FRMAUTORIZACION\nclose FRMAUTORIZACION\n");
-    EXPECT_EQ(item(kAutorizacion), "SI");
-    EXPECT_EQ(item(kUsuarioQueAutoriza), fit("MARIA SUPERVISORA", 30));
-    EXPECT_EQ(item(kExisteUsuario), "1");
+    if (*o.transcript) {
+        EXPECT_EQ(run.transcript, o.transcript);
+    }
+    EXPECT_EQ(item(kAutorizacion), o.autorizacion);
+    EXPECT_EQ(item(kUsuarioQueAutoriza), fit(o.usuarioQueAutoriza, 30));
+    EXPECT_EQ(item(kExisteUsuario), o.existeUsuario);
 }
 
-TEST_F(FrmAutorizacionTest, EnterInTheCodeBoxAnswersOnce) {
-    ask("CONTAR DINERO");
-    const auto run = dialog("type txtClave 2222\nkey Enter\nexpect-message Usuario no autorizado!\nkey Enter\n");
-    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
-    EXPECT_EQ(run.transcript, "open FRMAUTORIZACION\n"
+INSTANTIATE_TEST_SUITE_P(
+    Answers, FrmAutorizacionOutcome,
+    ::testing::Values(Outcome{"ASupervisorOnTheKeypadGrants",
+                              "expect-form frmAutorizacion\n"
+                              "click btnAcceso(4)\nclick btnAcceso(7)\nclick btnAcceso(1)\nclick btnAcceso(1)\n"
+                              "expect-text txtClave 4711\n"
+                              "click btnAceptar\n",
+                              "open FRMAUTORIZACION\nclose FRMAUTORIZACION\n", "SI", "MARIA SUPERVISORA", "1"},
+                      Outcome{"EnterInTheCodeBoxAnswersOnce",
+                              "type txtClave 2222\nkey Enter\nexpect-message Usuario no autorizado!\nkey Enter\n",
+                              "open FRMAUTORIZACION\n"
                               "message style=48 title=\"QV\" text=\"Usuario no autorizado!\" answer=1\n"
-                              "close FRMAUTORIZACION\n");
-    EXPECT_EQ(item(kAutorizacion), "NO");
-    EXPECT_EQ(item(kUsuarioQueAutoriza), fit("", 30));
-    EXPECT_EQ(item(kExisteUsuario), "1");
-}
-
-TEST_F(FrmAutorizacionTest, CodesThatIdentifyNobodyAreAnsweredTheSame) {
-    // An unknown code, and a blank one although a record with a blank key exists.
-    for (const char* typing : {"type txtClave 9999\n", ""}) {
-        SCOPED_TRACE(typing);
-        ask("CONTAR DINERO");
-        const auto run = dialog(std::string(typing) +
-                                "click btnAceptar\nexpect-message Usuario no existe!\nanswer ok\n");
-        ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
-        EXPECT_EQ(item(kAutorizacion), "NO");
-        EXPECT_EQ(item(kUsuarioQueAutoriza), fit("", 30));
-        EXPECT_EQ(item(kExisteUsuario), "0");
-    }
-}
-
-TEST_F(FrmAutorizacionTest, LeavingWithoutAnAnswerChangesNoItem) {
-    for (const char* leave : {"click btnSalir\n", "key Esc\n", "close-window\n"}) {
-        SCOPED_TRACE(leave);
-        ask("CONTAR DINERO");
-        const auto run = dialog(std::string("type txtClave 4711\n") + leave);
-        ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
-        EXPECT_EQ(item(kAutorizacion), "NO");
-        EXPECT_EQ(item(kUsuarioQueAutoriza), fit("USUARIO DE LA SESION", 30));
-        EXPECT_EQ(item(kExisteUsuario), " ");
-    }
-}
+                              "close FRMAUTORIZACION\n",
+                              "NO", "", "1"},
+                      // An unknown code, and a blank one although a record with a blank key exists.
+                      Outcome{"AnUnknownCodeIdentifiesNobody",
+                              "type txtClave 9999\nclick btnAceptar\nexpect-message Usuario no existe!\nanswer ok\n",
+                              "", "NO", "", "0"},
+                      Outcome{"ABlankCodeIdentifiesNobody",
+                              "click btnAceptar\nexpect-message Usuario no existe!\nanswer ok\n", "", "NO", "", "0"},
+                      // Leaving without an answer changes no item.
+                      Outcome{"LeavingByExit", "type txtClave 4711\nclick btnSalir\n", "", "NO", "USUARIO DE LA SESION",
+                              " "},
+                      Outcome{"LeavingByEsc", "type txtClave 4711\nkey Esc\n", "", "NO", "USUARIO DE LA SESION", " "},
+                      Outcome{"LeavingByClosingTheWindow", "type txtClave 4711\nclose-window\n", "", "NO",
+                              "USUARIO DE LA SESION", " "}),
+    [](const ::testing::TestParamInfo<Outcome>& named) { return std::string(named.param.name); });
 
 TEST_F(FrmAutorizacionTest, KeypadEditsTheCodeAtItsEnd) {
     ask("CONTAR DINERO");
@@ -110,23 +118,32 @@ TEST_F(FrmAutorizacionTest, KeypadEditsTheCodeAtItsEnd) {
     EXPECT_EQ(item(kAutorizacion), "SI");
 }
 
-TEST_F(FrmAutorizacionTest, TheCodeNeverReachesTheTranscriptOrTheDiagnostics) {
-    // A known code refused for the operation, an unknown one, and a failing
-    // line that prints what the box shows.
-    const char* scripts[] = {
-        "type txtClave 4711\nclick btnAceptar\nanswer ok\n",
-        "type txtClave 8642\nclick btnAceptar\nanswer ok\n",
-        "type txtClave 8642\nexpect-text txtClave 4711\n",
-    };
-    for (const char* script : scripts) {
-        SCOPED_TRACE(script);
-        ask("GASTOS");
-        const auto run = dialog(script);
-        for (const char* code : {"4711", "8642"}) {
-            EXPECT_EQ(run.transcript.find(code), std::string::npos) << run.transcript;
-            EXPECT_EQ(run.diagnostics.find(code), std::string::npos) << run.diagnostics;
-        }
+// A script that types a code, and what it shows of the code: nothing.
+struct CodeScript {
+    const char* name;
+    const char* script;
+};
+
+void PrintTo(const CodeScript& c, std::ostream* os) { *os << c.name; }
+
+class FrmAutorizacionCode : public FrmAutorizacionTest, public ::testing::WithParamInterface<CodeScript> {};
+
+TEST_P(FrmAutorizacionCode, NeverReachesTheTranscriptOrTheDiagnostics) {
+    ask("GASTOS");
+    const auto run = dialog(GetParam().script);
+    for (const char* code : {"4711", "8642"}) {
+        EXPECT_EQ(run.transcript.find(code), std::string::npos) << run.transcript;
+        EXPECT_EQ(run.diagnostics.find(code), std::string::npos) << run.diagnostics;
     }
 }
+
+// A known code refused for the operation, an unknown one, and a failing line
+// that prints what the box shows.
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, FrmAutorizacionCode,
+    ::testing::Values(CodeScript{"KnownButRefused", "type txtClave 4711\nclick btnAceptar\nanswer ok\n"},
+                      CodeScript{"Unknown", "type txtClave 8642\nclick btnAceptar\nanswer ok\n"},
+                      CodeScript{"FailingExpectation", "type txtClave 8642\nexpect-text txtClave 4711\n"}),
+    [](const ::testing::TestParamInfo<CodeScript>& named) { return std::string(named.param.name); });
 
 }  // namespace

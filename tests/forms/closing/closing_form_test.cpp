@@ -8,13 +8,16 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "forms/closing/closing_figures.h"
 #include "forms/common/record_access.h"
 #include "records/cierres.h"
 #include "tests/forms/closing/desk_day.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -361,18 +364,20 @@ TEST(ClosingForm, AZReportWithEverySectionOff) {
     EXPECT_FALSE(has(run, "command start \"BIXOLON"));
 }
 
-// Each refusal, and what follows it; no run writes a report.
-TEST(ClosingForm, Refusals) {
-    struct Case {
-        const char* name;
-        const char* tipo;
-        std::function<void(StationFixture&)> prepare;
-        std::string script;
-        bool formCloses = false;
-    };
+struct ClosingFormRefusalsCase {
+    const char* name;
+    const char* tipo;
+    std::function<void(StationFixture&)> prepare;
+    std::string script;
+    bool formCloses = false;
+};
+
+void PrintTo(const ClosingFormRefusalsCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<ClosingFormRefusalsCase> closingFormRefusalsCases() {
     const std::string confirmX = "click btnAceptar\nexpect-message Está Seguro de Imprimir el CORTE X del Sistema?\n";
     const std::string salir = "click btnSalir\n";
-    const Case cases[] = {
+    const std::vector<ClosingFormRefusalsCase> cases = {
         {"no desk chosen", "CORTE Z", [](StationFixture&) {},
          "click btnAceptar\nexpect-message Seleccione la caja a cerrar!\nanswer ok\n" + salir},
         {"<NINGUNA>", "CORTE X", [](StationFixture&) {},
@@ -432,23 +437,33 @@ TEST(ClosingForm, Refusals) {
          std::string(kChoose) + confirmX + "answer yes\nexpect-message Comandos de impresora inválidos!\nanswer ok\n",
          true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        StationFixture station({.demo = false});
-        load(station, c.tipo);
-        c.prepare(station);
-        const auto run = closing(station, c.script);
-        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-        EXPECT_FALSE(has(run, "command start")) << run.transcript;
-        EXPECT_EQ(has(run, "close FRMCIERRECAJA"), true);
-        if (!c.formCloses) {
-            EXPECT_FALSE(std::filesystem::exists(station.workdir().path() / "REPORTES"));
-        }
-        if (std::string(c.name) != "no counters record") {
-            EXPECT_EQ(station.find("CONSECUTIVOS", "01"), counters());
-        }
+    return cases;
+}
+
+class ClosingFormRefusals : public ::testing::TestWithParam<ClosingFormRefusalsCase> {};
+
+// Each refusal, and what follows it; no run writes a report.
+TEST_P(ClosingFormRefusals, SayWhyAndChangeNothing) {
+    const ClosingFormRefusalsCase& c = GetParam();
+    StationFixture station({.demo = false});
+    load(station, c.tipo);
+    c.prepare(station);
+    const auto run = closing(station, c.script);
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_FALSE(has(run, "command start")) << run.transcript;
+    EXPECT_EQ(has(run, "close FRMCIERRECAJA"), true);
+    if (!c.formCloses) {
+        EXPECT_FALSE(std::filesystem::exists(station.workdir().path() / "REPORTES"));
+    }
+    if (std::string(c.name) != "no counters record") {
+        EXPECT_EQ(station.find("CONSECUTIVOS", "01"), counters());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClosingFormRefusals, ::testing::ValuesIn(closingFormRefusalsCases()),
+                         [](const ::testing::TestParamInfo<ClosingFormRefusalsCase>& named) {
+                             return ostrel::testing::caseName(named.param.name);
+                         });
 
 TEST(ClosingForm, AReportThatCannotBeWrittenIsNotPrinted) {
     StationFixture station({.demo = false});

@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/scripted_run.h"
@@ -170,35 +172,49 @@ TEST(OrderVoid, ATableWithoutLinesLosesItsHeaderAndLeavesTheFlag) {
     EXPECT_TRUE(station.audits().empty());
 }
 
+// A button that asks for the user's right before it opens its form.
+struct GuardedButton {
+    const char* button;
+    records::DigitField<Usuarios> right;
+    const char* form;
+    const char* leave = "";  // how the form opened is left, when it stays open
+};
+
+const GuardedButton kGuardedButtons[] = {
+    {"btnCorteParcial", Usuarios::rightFiscalCut, "FRMCIERRECAJA", "click btnSalir\n"},
+    {"btnContarDinero", Usuarios::rightCountMoney, "FRMCONTARDINERO", "click btnSalir\n"},
+    {"btnGastos", Usuarios::rightExpenses, "FRMGASTOS", "key Esc\n"},
+    {"btnCuentasPorCobrar", Usuarios::rightReceivables, "FRMCUENTASPORCOBRAR", "key Esc\n"},
+    {"btnAnularDocumento", Usuarios::rightVoidDocument, "FRMCONSULTADOCUMENTOS", "click btnSalir\n"},
+    {"btnAnularDocumentoHistorico", Usuarios::rightVoidDocument, "FRMCONSULTADOCUMENTOSH", "click btnSalir\n"},
+};
+
+void PrintTo(const GuardedButton& c, std::ostream* os) { *os << c.button; }
+
+// A guarded button, with the user's own digit for its right.
+class GuardedButtons : public ::testing::TestWithParam<std::tuple<GuardedButton, char>> {};
+
 // Each guarded button writes its item first, then asks when the user's own
 // digit is 0 or blank; a refusal opens nothing.
-TEST(OptionsMenu, GuardedButtonsOpenTheirFormsOrStopAtTheRefusal) {
-    struct Case {
-        const char* button;
-        records::DigitField<Usuarios> right;
-        const char* form;
-        const char* leave = "";  // how the form opened is left, when it stays open
-    };
-    for (const Case& c :
-         {Case{"btnCorteParcial", Usuarios::rightFiscalCut, "FRMCIERRECAJA", "click btnSalir\n"},
-          Case{"btnContarDinero", Usuarios::rightCountMoney, "FRMCONTARDINERO", "click btnSalir\n"},
-          Case{"btnGastos", Usuarios::rightExpenses, "FRMGASTOS", "key Esc\n"},
-          Case{"btnCuentasPorCobrar", Usuarios::rightReceivables, "FRMCUENTASPORCOBRAR", "key Esc\n"},
-          Case{"btnAnularDocumento", Usuarios::rightVoidDocument, "FRMCONSULTADOCUMENTOS", "click btnSalir\n"},
-          Case{"btnAnularDocumentoHistorico", Usuarios::rightVoidDocument, "FRMCONSULTADOCUMENTOSH",
-               "click btnSalir\n"}}) {
-        for (const char digit : {'1', '0'}) {
-            SCOPED_TRACE(std::string(c.button) + digit);
-            LineStation station({.setup = {.user = {{c.right, digit}}}});
-            const std::string script = std::string(kOpenMenu) + "click " + c.button + "\n" +
-                                       (digit == '0' ? kRefuse : "") + (digit == '1' ? c.leave : "") +
-                                       "expect-form frmOpcionesAdicionales\nclick btnSalir\n";
-            const auto run = station.order(script);
-            ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-            EXPECT_EQ(run.transcript.find("open " + std::string(c.form) + "\n") != std::string::npos, digit == '1');
-        }
-    }
-    // The items stay written after a refusal.
+TEST_P(GuardedButtons, OpenTheirFormsOrStopAtTheRefusal) {
+    const auto& [c, digit] = GetParam();
+    LineStation station({.setup = {.user = {{c.right, digit}}}});
+    const std::string script = std::string(kOpenMenu) + "click " + c.button + "\n" + (digit == '0' ? kRefuse : "") +
+                               (digit == '1' ? c.leave : "") + "expect-form frmOpcionesAdicionales\nclick btnSalir\n";
+    const auto run = station.order(script);
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(run.transcript.find("open " + std::string(c.form) + "\n") != std::string::npos, digit == '1');
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, GuardedButtons,
+                         ::testing::Combine(::testing::ValuesIn(kGuardedButtons), ::testing::Values('1', '0')),
+                         [](const ::testing::TestParamInfo<std::tuple<GuardedButton, char>>& named) {
+                             return std::string(std::get<0>(named.param).button) +
+                                    (std::get<1>(named.param) == '1' ? "_Granted" : "_Refused");
+                         });
+
+// The items stay written after a refusal.
+TEST(OptionsMenu, GuardedButtonsWriteTheirItemsEvenWhenRefused) {
     LineStation station({.setup = {.user = {{Usuarios::rightVoidDocument, '0'}}}});
     Record<Usuarios> user(station.item(items::kRegUsrPar).view());
     user.setCode(Usuarios::defaultDesk, "02");

@@ -115,7 +115,7 @@ TEST_F(Counters, ARefusedDrawGivesNoNumberAndLeavesTheRecord) {
     IndexedFile holder(other, Consecutivos::file);
     holdElsewhere(holder);
     const auto held = drawCounter(data, CounterKind::Order);
-    EXPECT_EQ(held.result, DrawResult::Held);
+    EXPECT_EQ(held.result, DrawResult::HeldElsewhere);
     EXPECT_TRUE(held.number.empty());
     holder.close();
     EXPECT_EQ(stored(), before);

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     const int draws = std::atoi(argv[3]);
     for (int drawn = 0; drawn < draws;) {
         const auto draw = forms::common::drawCounter(context, forms::common::CounterKind::Order);
-        if (draw.result != forms::common::DrawResult::Drawn && draw.result != forms::common::DrawResult::Held &&
+        if (draw.result != forms::common::DrawResult::Drawn && draw.result != forms::common::DrawResult::HeldElsewhere &&
             draw.result != forms::common::DrawResult::NotRewritten)
             return 1;
         if (!draw.drawn()) continue;

@@ -7,10 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "records/items/table_context.h"
 
 #include "tests/forms/fiscal/fiscal_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -56,19 +60,21 @@ TEST_F(BixolonPrint, CreditNoteSendsDMarkersAndKeepsItsHeader) {
     EXPECT_EQ(*station.find("FACTURAS-T", "0300000001"), before);
 }
 
-// Each refusal: its message and title, no command file, no command.
-TEST(BixolonRefusals, EachCheckStopsBeforeAnyFileOrCommand) {
-    struct Case {
-        const char* name;
-        const char* reference;
-        const char* kind;
-        std::function<void(FiscalStation&)> setUp;
-        const char* title;
-        const char* text;
-    };
-    const Case cases[] = {
-        {"reference not ten digits", "03000001", "1", [](FiscalStation&) {},
-         "FrmImprimirBixolon - ImprimirBixolon", "Documento no existe!"},
+struct BixolonChecksCase {
+    const char* name;
+    const char* reference;
+    const char* kind;
+    std::function<void(FiscalStation&)> setUp;
+    const char* title;
+    const char* text;
+};
+
+void PrintTo(const BixolonChecksCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<BixolonChecksCase> bixolonChecksCases() {
+    const std::vector<BixolonChecksCase> cases = {
+        {"reference not ten digits", "03000001", "1", [](FiscalStation&) {}, "FrmImprimirBixolon - ImprimirBixolon",
+         "Documento no existe!"},
         {"fiscal kind", "0300000001", "3", [](FiscalStation&) {}, "QV", "Tipo de documento fiscal inválido!"},
         {"desk missing", "7700000001", "1", [](FiscalStation&) {}, "QV - frmImprimirBixolon", "Caja no existe!"},
         {"desk does not print", "0300000001", "1", [](FiscalStation& s) { s.edit("CAJAS", "03", 149, "0"); }, "QV",
@@ -81,9 +87,7 @@ TEST(BixolonRefusals, EachCheckStopsBeforeAnyFileOrCommand) {
          },
          "QV", "Mesa tiene en configuración no imprime documento!"},
         {"template missing", "0300000001", "1",
-         [](FiscalStation& s) {
-             std::filesystem::remove(s.station.workdir().path() / "DATA" / "PIEPAGINA03.TXT");
-         },
+         [](FiscalStation& s) { std::filesystem::remove(s.station.workdir().path() / "DATA" / "PIEPAGINA03.TXT"); },
          "QV", "Formato DATA\\\\PIEPAGINA03.TXT no existe o está dañado!"},
         {"document missing", "0300000009", "1", [](FiscalStation&) {}, "FrmImprimirBixolon - ImprimirBixolon",
          "Documento no existe!"},
@@ -102,19 +106,29 @@ TEST(BixolonRefusals, EachCheckStopsBeforeAnyFileOrCommand) {
         {"relay without fiscal station", "0300000001", "1", [](FiscalStation& s) { s.edit("CAJAS", "03", 246, "1"); },
          "QV", "Estación fiscal no configurada!"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        FiscalStation s;
-        s.addInvoice();
-        s.ownPrinter();
-        c.setUp(s);
-        const auto run = s.print(c.reference, c.kind, 1);
-        EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
-        EXPECT_NE(run.transcript.find(messageLine(c.title, c.text)), std::string::npos) << run.transcript;
-        EXPECT_FALSE(std::filesystem::exists(s.station.workdir().path() / "DOCUMENTOS")) << c.name;
-        EXPECT_TRUE(s.commands().empty());
-    }
+    return cases;
 }
+
+class BixolonChecks : public ::testing::TestWithParam<BixolonChecksCase> {};
+
+// Each refusal: its message and title, no command file, no command.
+TEST_P(BixolonChecks, StopBeforeAnyFileOrCommand) {
+    const BixolonChecksCase& c = GetParam();
+    FiscalStation s;
+    s.addInvoice();
+    s.ownPrinter();
+    c.setUp(s);
+    const auto run = s.print(c.reference, c.kind, 1);
+    EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+    EXPECT_NE(run.transcript.find(messageLine(c.title, c.text)), std::string::npos) << run.transcript;
+    EXPECT_FALSE(std::filesystem::exists(s.station.workdir().path() / "DOCUMENTOS")) << c.name;
+    EXPECT_TRUE(s.commands().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BixolonChecks, ::testing::ValuesIn(bixolonChecksCases()),
+                         [](const ::testing::TestParamInfo<BixolonChecksCase>& named) {
+                             return ostrel::testing::caseName(named.param.name);
+                         });
 
 TEST_F(BixolonPrint, AMissingPrinterIsSaidAndTheJobGoesOnWithABlankRecord) {
     addInvoice();
@@ -144,7 +158,8 @@ TEST_F(BixolonPrint, ReadBackWithoutAFreshNumberOrWithANumberTakenLeavesTheHeade
     const Case cases[] = {
         {"SIN RESPUESTA\r\n", "No se obtuvo el número fiscal del documento 03-00000001!"},
         {"RESPUESTA VACIA\r\n", "No se obtuvo el número fiscal del documento 03-00000001!"},
-        {"LINEA S1" + std::string(19, '0') + "0000007X\r\n", "No se obtuvo el número fiscal del documento 03-00000001!"},
+        {"LINEA S1" + std::string(19, '0') + "0000007X\r\n",
+         "No se obtuvo el número fiscal del documento 03-00000001!"},
         {"RECHAZA\r\nLINEA S1" + std::string(19, '0') + "00000077\r\n",
          "Número fiscal 00000077 ya asignado al documento 03-00000002, revise la impresora fiscal!"},
     };

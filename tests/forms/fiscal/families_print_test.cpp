@@ -7,10 +7,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "tests/forms/fiscal/fiscal_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -42,8 +44,8 @@ void expectGolden(const std::string& actual, const std::string& name) {
 
 std::vector<std::string> sends(const Family& f, const char* extension) {
     const std::string file = std::string("SendFileCmd(DOCUMENTOS\\03-00000001.") + extension + ") > x.lst";
-    return {f.program + file, f.program + std::string("SendFileCmd(DOCUMENTOS\\03-00000001.PAG) > x.lst"),
-            "DELS1.BAT", "BIXOLON.EXE UploadStatusCmd(S1) > x.lst", "BUSCARS1.BAT"};
+    return {f.program + file, f.program + std::string("SendFileCmd(DOCUMENTOS\\03-00000001.PAG) > x.lst"), "DELS1.BAT",
+            "BIXOLON.EXE UploadStatusCmd(S1) > x.lst", "BUSCARS1.BAT"};
 }
 
 TEST(FiscalFamilies, InvoiceIsSentInTheFamilysLinesAndGetsThePrintersNumber) {
@@ -131,18 +133,26 @@ TEST(FiscalFamilies, ServiceSwitchAndPriceStartByFamily) {
     }
 }
 
-// Each check with the family's titles: no command file, no command.
-TEST(FiscalFamilies, RefusalsCarryTheFamilysTitles) {
-    struct Case {
-        const char* name;
-        const char* reference;
-        const char* kind;
-        std::function<void(FiscalStation&)> setUp;
-        std::string (*title)(const Family&);
-        const char* text;
-    };
+// A check made on each family.
+struct FamilyCheck {
+    const char* name;
+    const char* reference;
+    const char* kind;
+    std::function<void(FiscalStation&)> setUp;
+    std::string (*title)(const Family&);
+    const char* text;
+};
+
+struct FamilyRefusal {
+    const Family* family;
+    FamilyCheck check;
+};
+
+void PrintTo(const FamilyRefusal& r, std::ostream* os) { *os << r.family->form << ": " << r.check.name; }
+
+std::vector<FamilyRefusal> familyRefusals() {
     const auto qv = [](const Family&) { return std::string("QV"); };
-    const Case cases[] = {
+    const FamilyCheck cases[] = {
         {"reference not ten digits", "03000001", "1", [](FiscalStation&) {},
          [](const Family& f) { return "FrmImprimir" + std::string(f.title) + " - Imprimir" + f.title; },
          "Documento no existe!"},
@@ -152,27 +162,41 @@ TEST(FiscalFamilies, RefusalsCarryTheFamilysTitles) {
          [](const Family& f) { return "FrmImprimir" + std::string(f.title) + " - Imprimir" + f.title; },
          "Documento no existe!"},
         {"credit note template missing", "0300000001", "2",
-         [](FiscalStation& s) { std::filesystem::remove(s.station.workdir().path() / "DATA" / "ENCABEZADDT.TXT"); },
-         qv, "Formato DATA\\\\ENCABEZADDT.TXT no existe o está dañado!"},
+         [](FiscalStation& s) { std::filesystem::remove(s.station.workdir().path() / "DATA" / "ENCABEZADDT.TXT"); }, qv,
+         "Formato DATA\\\\ENCABEZADDT.TXT no existe o está dañado!"},
         {"no item template line", "0300000001", "1", [](FiscalStation& s) { s.edit("CAJAS", "03", 157, "00"); }, qv,
          "Tamaños del documento inválidos!"},
         {"fiscal kind", "0300000001", "0", [](FiscalStation&) {}, qv, "Tipo de documento fiscal inválido!"},
     };
+    std::vector<FamilyRefusal> out;
     for (const Family& f : kFamilies)
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(f.form) + ": " + c.name);
-            FiscalStation s;
-            s.driver = f.form;
-            s.addInvoice();
-            s.ownPrinter();
-            c.setUp(s);
-            const auto run = s.print(c.reference, c.kind, 1);
-            EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
-            EXPECT_NE(run.transcript.find(messageLine(c.title(f), c.text)), std::string::npos) << run.transcript;
-            EXPECT_FALSE(std::filesystem::exists(s.station.workdir().path() / "DOCUMENTOS"));
-            EXPECT_TRUE(s.commands().empty());
-        }
+        for (const FamilyCheck& c : cases) out.push_back({&f, c});
+    return out;
 }
+
+class FamilyRefusals : public ::testing::TestWithParam<FamilyRefusal> {};
+
+// Each check with the family's titles: no command file, no command.
+TEST_P(FamilyRefusals, CarryTheFamilysTitles) {
+    const Family& f = *GetParam().family;
+    const FamilyCheck& c = GetParam().check;
+    FiscalStation s;
+    s.driver = f.form;
+    s.addInvoice();
+    s.ownPrinter();
+    c.setUp(s);
+    const auto run = s.print(c.reference, c.kind, 1);
+    EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+    EXPECT_NE(run.transcript.find(messageLine(c.title(f), c.text)), std::string::npos) << run.transcript;
+    EXPECT_FALSE(std::filesystem::exists(s.station.workdir().path() / "DOCUMENTOS"));
+    EXPECT_TRUE(s.commands().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, FamilyRefusals, ::testing::ValuesIn(familyRefusals()),
+                         [](const ::testing::TestParamInfo<FamilyRefusal>& named) {
+                             return std::string(named.param.family->title) + "_" +
+                                    ostrel::testing::caseName(named.param.check.name);
+                         });
 
 TEST(FiscalFamilies, AMissingPrinterIsSaidUnderThePrintersTitle) {
     for (const Family& f : kFamilies) {
@@ -183,8 +207,8 @@ TEST(FiscalFamilies, AMissingPrinterIsSaidUnderThePrintersTitle) {
         s.ownPrinter();
         s.edit("CAJAS", "03", 150, "099");
         const auto run = s.print("0300000001", "1", 1);
-        EXPECT_NE(run.transcript.find(messageLine("QV - fmImprimir" + std::string(f.title),
-                                                  "Impresora asignada a caja no existe!")),
+        EXPECT_NE(run.transcript.find(
+                      messageLine("QV - fmImprimir" + std::string(f.title), "Impresora asignada a caja no existe!")),
                   std::string::npos)
             << run.transcript;
         EXPECT_EQ(s.commands().size(), 5u);

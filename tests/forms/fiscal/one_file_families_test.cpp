@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/log/log.h"
 #include "records/items/startup.h"
 #include "tests/forms/fiscal/fiscal_fixture.h"
+#include "tests/support/case_name.h"
 #include "tools/standins/fiscal_printer.h"
 
 namespace {
@@ -268,16 +270,26 @@ TEST(OneFileFamilies, TwoJobsInOneRunShareNothing) {
 }
 
 // Each check with the family's titles: no command file, no command.
-TEST(OneFileFamilies, RefusalsLeaveNoFileAndStartNothing) {
-    struct Case {
-        const char* name;
-        const char* form;  // nullptr: every family
-        const char* reference;
-        const char* kind;
-        std::function<void(FiscalStation&)> setUp;
-        std::function<std::string(const Family&)> title;
-        std::function<std::string(const Family&)> text;
-    };
+struct Refusal {
+    const char* name;
+    const char* form;  // nullptr: every family
+    const char* reference;
+    const char* kind;
+    std::function<void(FiscalStation&)> setUp;
+    std::function<std::string(const Family&)> title;
+    std::function<std::string(const Family&)> text;
+};
+
+// A check on one family.
+struct FamilyRefusal {
+    const Family* family;
+    Refusal refusal;
+};
+
+void PrintTo(const FamilyRefusal& r, std::ostream* os) { *os << r.family->form << ": " << r.refusal.name; }
+
+// Every check that applies to each family.
+std::vector<FamilyRefusal> familyRefusals() {
     const auto qv = [](const Family&) { return std::string("QV"); };
     const auto said = [](const char* text) { return [text](const Family&) { return std::string(text); }; };
     const auto documentTitle = [](const Family& f) {
@@ -288,7 +300,7 @@ TEST(OneFileFamilies, RefusalsLeaveNoFileAndStartNothing) {
                                                 : std::string("Documento no existe!");
     };
     const auto none = [](FiscalStation&) {};
-    const Case cases[] = {
+    const std::vector<Refusal> cases = {
         {"reference not ten digits", nullptr, "03000001", "1", none, documentTitle, missing},
         {"desk missing", nullptr, "7700000001", "1", none,
          [](const Family& f) { return "QV - frmImprimir" + std::string(f.title); }, said("Caja no existe!")},
@@ -323,21 +335,34 @@ TEST(OneFileFamilies, RefusalsLeaveNoFileAndStartNothing) {
          [](FiscalStation& s) { fs::remove_all(s.station.workdir().path() / "BM03"); }, qv,
          said("Problemas al grabar BM03\\\\BEMAFI32.CMD!")},
     };
+    std::vector<FamilyRefusal> out;
     for (const Family& f : kFamilies)
-        for (const Case& c : cases) {
-            if (c.form != nullptr && std::string(c.form) != f.form) continue;
-            SCOPED_TRACE(std::string(f.form) + ": " + c.name);
-            FiscalStation s("FISC01");
-            prepare(s, f);
-            c.setUp(s);
-            const auto run = s.print(c.reference, c.kind, 1);
-            EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
-            EXPECT_NE(run.transcript.find(messageLine(c.title(f), c.text(f))), std::string::npos) << run.transcript;
-            EXPECT_FALSE(fs::exists(s.station.workdir().path() / "DOCUMENTOS"));
-            EXPECT_FALSE(fs::exists(s.station.workdir().path() / "BM03" / "BEMAFI32.CMD"));
-            EXPECT_TRUE(s.commands().empty());
-        }
+        for (const Refusal& c : cases)
+            if (c.form == nullptr || std::string(c.form) == f.form) out.push_back({&f, c});
+    return out;
 }
+
+class OneFileRefusals : public ::testing::TestWithParam<FamilyRefusal> {};
+
+TEST_P(OneFileRefusals, LeaveNoFileAndStartNothing) {
+    const Family& f = *GetParam().family;
+    const Refusal& c = GetParam().refusal;
+    FiscalStation s("FISC01");
+    prepare(s, f);
+    c.setUp(s);
+    const auto run = s.print(c.reference, c.kind, 1);
+    EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+    EXPECT_NE(run.transcript.find(messageLine(c.title(f), c.text(f))), std::string::npos) << run.transcript;
+    EXPECT_FALSE(fs::exists(s.station.workdir().path() / "DOCUMENTOS"));
+    EXPECT_FALSE(fs::exists(s.station.workdir().path() / "BM03" / "BEMAFI32.CMD"));
+    EXPECT_TRUE(s.commands().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, OneFileRefusals, ::testing::ValuesIn(familyRefusals()),
+                         [](const ::testing::TestParamInfo<FamilyRefusal>& named) {
+                             return std::string(named.param.family->title) + "_" +
+                                    ostrel::testing::caseName(named.param.refusal.name);
+                         });
 
 // A program the station cannot start: said with its name and logged, the
 // document not reported as sent; the printer's journal holds nothing.

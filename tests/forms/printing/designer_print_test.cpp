@@ -8,12 +8,14 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "records/items/printing.h"
 #include "records/items/startup.h"
 #include "records/items/table_context.h"
+#include "tests/support/case_name.h"
 #include "tests/support/print_caller.h"
 #include "tests/support/station_fixture.h"
 
@@ -99,15 +101,19 @@ TEST_F(DesignerPrint, ADocumentOfAClosedDeskPrintsFromTheHistory) {
     EXPECT_EQ(readFile(documents() / "02-00000001.COB"), readFile(fs::path(GOLDEN_DIR) / "designer_02-00000001.COB"));
 }
 
-TEST_F(DesignerPrint, RefusalsShowTheirTitles) {
-    const struct {
-        const char* name;
-        std::function<void(DesignerStation&)> setUp;
-        const char* reference;
-        const char* title;
-        const char* text;
-        bool scriptWritten;
-    } cases[] = {
+struct DesignerRefusalsCase {
+    const char* name;
+    std::function<void(DesignerStation&)> setUp;
+    const char* reference;
+    const char* title;
+    const char* text;
+    bool scriptWritten;
+};
+
+void PrintTo(const DesignerRefusalsCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<DesignerRefusalsCase> designerRefusalsCases() {
+    const std::vector<DesignerRefusalsCase> cases = {
         {"desk missing", [](DesignerStation& t) { t.edit("CAJAS", "02", 0, "1"); }, "0200000001",
          "QV (frmImprimirDisenador)", "Caja no existe!", false},
         {"table no-print",
@@ -127,16 +133,25 @@ TEST_F(DesignerPrint, RefusalsShowTheirTitles) {
         {"command past 120", [](DesignerStation& t) { t.edit("IMPRESORAS", "002", 274, std::string(80, 'Y')); },
          "0200000001", "QV Club", "Comandos de impresora inválidos!", true},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        DesignerStation t;
-        c.setUp(t);
-        const auto run = t.print(c.reference, "1", 1);
-        ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
-        EXPECT_NE(run.transcript.find(message(c.title, c.text)), std::string::npos) << run.transcript;
-        EXPECT_EQ(fs::exists(t.documents()), c.scriptWritten);
-        EXPECT_TRUE(t.station.commands().lines().empty());
-    }
+    return cases;
 }
+
+class DesignerRefusals : public ::testing::TestWithParam<DesignerRefusalsCase> {};
+
+TEST_P(DesignerRefusals, ShowTheirTitles) {
+    const DesignerRefusalsCase& c = GetParam();
+    DesignerStation t;
+    c.setUp(t);
+    const auto run = t.print(c.reference, "1", 1);
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+    EXPECT_NE(run.transcript.find(message(c.title, c.text)), std::string::npos) << run.transcript;
+    EXPECT_EQ(fs::exists(t.documents()), c.scriptWritten);
+    EXPECT_TRUE(t.station.commands().lines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DesignerRefusals, ::testing::ValuesIn(designerRefusalsCases()),
+                         [](const ::testing::TestParamInfo<DesignerRefusalsCase>& named) {
+                             return ostrel::testing::caseName(named.param.name);
+                         });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "records/items/startup.h"
 #include "records/items/table_context.h"
 #include "tests/forms/printing/print_station.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -54,28 +56,41 @@ TEST_F(DocumentPrint, EachKindWritesItsGoldenFileAndStartsTheDeskPrinter) {
     EXPECT_EQ(station.item(items::kTamanoComando).text(), "000");
 }
 
-TEST_F(DocumentPrint, RetiredNamesPrintThePlaceholderAndARemovedCustomerPrintsBlank) {
-    const struct {
-        const char* name;
-        const char* file;
-        const char* key;
-        const char* status;
-        std::vector<std::string> lines;  // lines the file must hold
-    } cases[] = {
+struct DocumentRetiredNamesCase {
+    const char* name;
+    const char* file;
+    const char* key;
+    const char* status;
+    std::vector<std::string> lines;  // lines the file must hold
+};
+
+void PrintTo(const DocumentRetiredNamesCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<DocumentRetiredNamesCase> documentRetiredNamesCases() {
+    const std::vector<DocumentRetiredNamesCase> cases = {
         {"waiter A", "MESONEROS", "002", "A", {"MESONERO: 002 ???..", "CLIENTE: V12345678"}},
         {"table 1", "MESAS", "P02", "1", {"MESA: P02    ???..", "MESONERO: 002 ANA MARIA TORRES"}},
         {"customer *", "CLIENTES", "V12345678", "*", {"CLIENTE:", "NOMBRE:", "DIRECCION:"}},
         {"customer A", "CLIENTES", "V12345678", "A", {"CLIENTE: V12345678", "NOMBRE: ANA MARIA GONZALEZ"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        PrintStation t;
-        t.edit(c.file, c.key, 0, c.status);
-        ASSERT_EQ(t.print("0200000001", "1").exitStatus, 0);
-        const std::string file = t.output("02-00000001.TXT");
-        for (const auto& line : c.lines) EXPECT_NE(file.find("\r\n" + line + "\r\n"), std::string::npos) << line;
-    }
+    return cases;
 }
+
+class DocumentRetiredNames : public ::testing::TestWithParam<DocumentRetiredNamesCase> {};
+
+TEST_P(DocumentRetiredNames, PrintThePlaceholderOrBlank) {
+    const DocumentRetiredNamesCase& c = GetParam();
+    PrintStation t;
+    t.edit(c.file, c.key, 0, c.status);
+    ASSERT_EQ(t.print("0200000001", "1").exitStatus, 0);
+    const std::string file = t.output("02-00000001.TXT");
+    for (const auto& line : c.lines) EXPECT_NE(file.find("\r\n" + line + "\r\n"), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DocumentRetiredNames, ::testing::ValuesIn(documentRetiredNamesCases()),
+                         [](const ::testing::TestParamInfo<DocumentRetiredNamesCase>& named) {
+                             return ostrel::testing::caseName(named.param.name);
+                         });
 
 TEST_F(DocumentPrint, TheTableCopiesDigitWritesThatManyCopiesIntoOneFile) {
     edit("MESAS", "P02", 79, "2");
@@ -85,16 +100,19 @@ TEST_F(DocumentPrint, TheTableCopiesDigitWritesThatManyCopiesIntoOneFile) {
     EXPECT_EQ(commands().size(), 1u);
 }
 
-TEST_F(DocumentPrint, RefusalsWithNoFileWrittenOrChanged) {
-    struct Case {
-        const char* name;
-        std::function<void(PrintStation&)> setUp;
-        const char* reference;
-        const char* kind;
-        const char* title;
-        const char* text;  // empty: no message at all
-    };
-    const Case cases[] = {
+struct DocumentPrintRefusalsCase {
+    const char* name;
+    std::function<void(PrintStation&)> setUp;
+    const char* reference;
+    const char* kind;
+    const char* title;
+    const char* text;  // empty: no message at all
+};
+
+void PrintTo(const DocumentPrintRefusalsCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<DocumentPrintRefusalsCase> documentPrintRefusalsCases() {
+    const std::vector<DocumentPrintRefusalsCase> cases = {
         {"desk missing", [](PrintStation& t) { t.edit("CAJAS", "02", 0, "1"); }, "0200000001", "1",
          "QV (frmImprimirDocumento)", "Caja no existe!"},
         {"an A desk prints",
@@ -137,19 +155,28 @@ TEST_F(DocumentPrint, RefusalsWithNoFileWrittenOrChanged) {
         {"table not on file", [](PrintStation& t) { t.edit("FACTURAS-T", "0200000001", 40, "X99"); }, "0200000001", "1",
          "QV", "Nro. de copias es Cero (0)!"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        PrintStation t;
-        c.setUp(t);
-        const bool shows = *c.text != '\0';
-        const auto run = t.print(c.reference, c.kind, shows ? 1 : 0);
-        ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
-        if (shows) EXPECT_NE(run.transcript.find(message(c.title, c.text)), std::string::npos) << run.transcript;
-        else EXPECT_EQ(run.transcript.find("message"), std::string::npos) << run.transcript;
-        EXPECT_FALSE(fs::exists(t.documents())) << "a file was written";
-        EXPECT_TRUE(t.commands().empty());
-    }
+    return cases;
 }
+
+class DocumentPrintRefusals : public ::testing::TestWithParam<DocumentPrintRefusalsCase> {};
+
+TEST_P(DocumentPrintRefusals, NoFileWrittenOrChanged) {
+    const DocumentPrintRefusalsCase& c = GetParam();
+    PrintStation t;
+    c.setUp(t);
+    const bool shows = *c.text != '\0';
+    const auto run = t.print(c.reference, c.kind, shows ? 1 : 0);
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+    if (shows) EXPECT_NE(run.transcript.find(message(c.title, c.text)), std::string::npos) << run.transcript;
+    else EXPECT_EQ(run.transcript.find("message"), std::string::npos) << run.transcript;
+    EXPECT_FALSE(fs::exists(t.documents())) << "a file was written";
+    EXPECT_TRUE(t.commands().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DocumentPrintRefusals, ::testing::ValuesIn(documentPrintRefusalsCases()),
+                         [](const ::testing::TestParamInfo<DocumentPrintRefusalsCase>& named) {
+                             return ostrel::testing::caseName(named.param.name);
+                         });
 
 TEST_F(DocumentPrint, AnUnwritableOutputKeepsNothingAndStartsNothing) {
     std::ofstream(documents()) << "not a folder";
@@ -171,11 +198,12 @@ TEST_F(DocumentPrint, ARewriteReplacesTheEarlierFileWholeAndLeavesNoTemporaryFil
 }
 
 TEST_F(DocumentPrint, CommandRefusalsComeAfterTheFileIsWritten) {
-    const struct {
+    struct Case {
         const char* name;
         std::function<void(PrintStation&)> setUp;
         int messages;
-    } cases[] = {
+    };
+    const Case cases[] = {
         {"blank text before", [](PrintStation& t) { t.edit("IMPRESORAS", "002", 154, std::string(120, ' ')); }, 1},
         {"line past 240",
          [](PrintStation& t) {
@@ -184,7 +212,7 @@ TEST_F(DocumentPrint, CommandRefusalsComeAfterTheFileIsWritten) {
          },
          1},
     };
-    for (const auto& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PrintStation t;
         c.setUp(t);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "records/facturas_r.h"
 #include "records/facturas_t.h"
 #include "tests/forms/printing/print_station.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -98,16 +100,19 @@ TEST_F(HistoryPrint, TheCommandCarriesTheAfterTextAndBothLengths) {
     EXPECT_EQ(output("02-00000001.TXT"), one + one);
 }
 
-TEST_F(HistoryPrint, RefusalsWithTheirMessagesAndFiles) {
-    struct Case {
-        const char* name;
-        std::function<void(HistoryStation&)> setUp;
-        const char* reference;
-        const char* kind;
-        std::vector<std::string> messages;  // title, text, ...
-        bool fileWritten;
-    };
-    const Case cases[] = {
+struct HistoryRefusalsCase {
+    const char* name;
+    std::function<void(HistoryStation&)> setUp;
+    const char* reference;
+    const char* kind;
+    std::vector<std::string> messages;  // title, text, ...
+    bool fileWritten;
+};
+
+void PrintTo(const HistoryRefusalsCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<HistoryRefusalsCase> historyRefusalsCases() {
+    const std::vector<HistoryRefusalsCase> cases = {
         {"desk retired",
          [](HistoryStation& t) { t.edit("CAJAS", "02", 0, "1"); },
          "0200000001",
@@ -202,24 +207,33 @@ TEST_F(HistoryPrint, RefusalsWithTheirMessagesAndFiles) {
          {"QV", "Comandos de impresora inválidos!"},
          true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        HistoryStation t;
-        c.setUp(t);
-        const auto run = t.printHistory(c.reference, c.kind, static_cast<int>(c.messages.size() / 2));
-        ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
-        std::size_t from = 0;
-        for (std::size_t i = 0; i < c.messages.size(); i += 2) {
-            from = run.transcript.find(message(c.messages[i], c.messages[i + 1]), from);
-            EXPECT_NE(from, std::string::npos) << c.messages[i + 1] << "\n" << run.transcript;
-        }
-        if (c.messages.empty()) {
-            EXPECT_EQ(run.transcript.find("message"), std::string::npos) << run.transcript;
-        }
-        EXPECT_EQ(fs::exists(t.documents()), c.fileWritten);
-        EXPECT_TRUE(t.commands().empty());
-    }
+    return cases;
 }
+
+class HistoryRefusals : public ::testing::TestWithParam<HistoryRefusalsCase> {};
+
+TEST_P(HistoryRefusals, WithTheirMessagesAndFiles) {
+    const HistoryRefusalsCase& c = GetParam();
+    HistoryStation t;
+    c.setUp(t);
+    const auto run = t.printHistory(c.reference, c.kind, static_cast<int>(c.messages.size() / 2));
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < c.messages.size(); i += 2) {
+        from = run.transcript.find(message(c.messages[i], c.messages[i + 1]), from);
+        EXPECT_NE(from, std::string::npos) << c.messages[i + 1] << "\n" << run.transcript;
+    }
+    if (c.messages.empty()) {
+        EXPECT_EQ(run.transcript.find("message"), std::string::npos) << run.transcript;
+    }
+    EXPECT_EQ(fs::exists(t.documents()), c.fileWritten);
+    EXPECT_TRUE(t.commands().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HistoryRefusals, ::testing::ValuesIn(historyRefusalsCases()),
+                         [](const ::testing::TestParamInfo<HistoryRefusalsCase>& named) {
+                             return ostrel::testing::caseName(named.param.name);
+                         });
 
 TEST(HistorySummary, SummaryLinesEndTheAmountAtColumn45) {
     const struct {

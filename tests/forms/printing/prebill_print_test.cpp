@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "records/pedidos_t.h"
 #include "records/record.h"
 #include "tests/forms/printing/print_station.h"
+#include "tests/support/case_name.h"
 #include "tests/support/two_stations.h"
 #include "tests/support/data_files.h"
 
@@ -83,34 +85,55 @@ TEST_F(PreBillPrint, CopiesGoInOneFileAndASecondPreBillReplacesIt) {
     EXPECT_EQ(commands().size(), 2u);
 }
 
-TEST_F(PreBillPrint, TheFourFiscalModelsStartBixolonAndAnyOtherTextThePrinterCommand) {
-    const std::string bixolon = "BIXOLON.EXE SendFileCmd(DOCUMENTOS\\T0-13200000.PRE) > x.lst";
-    const struct {
-        const char* model;
-        bool fiscal;
-    } cases[] = {{"BIXOLON 270", true}, {"BIXOLON 350", true},  {"DT 230", true}, {"PP9", true},
-                 {"DT230", false},      {"bixolon 350", false}, {"PP9 X", false}, {" PP9", false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.model);
-        PrintStation t;
-        t.edit("IMPRESORAS", "001", 1115, (std::string(c.model) + std::string(20, ' ')).substr(0, 20));
-        t.station.item(items::kTamanoComando).set("999");
-        ASSERT_EQ(t.printPreBill("T03").exitStatus, 0);
-        EXPECT_EQ(t.commands(), std::vector<std::string>{c.fiscal ? bixolon : kPrint});
-        EXPECT_EQ(t.station.item(items::kTamanoComando).text(), c.fiscal ? "999" : "013");
-        EXPECT_EQ((*t.station.find("PEDIDOS-T", "T03"))[126], 'S');
-    }
+struct PreBillModelsCase {
+    const char* name;  // the printer's model
+    bool fiscal;
+};
+
+void PrintTo(const PreBillModelsCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<PreBillModelsCase> preBillModelsCases() {
+    const std::vector<PreBillModelsCase> cases = {{"BIXOLON 270", true}, {"BIXOLON 350", true}, {"DT 230", true},
+                                                  {"PP9", true},         {"DT230", false},      {"bixolon 350", false},
+                                                  {"PP9 X", false},      {" PP9", false}};
+    return cases;
 }
 
-TEST_F(PreBillPrint, RefusalsShowTheirMessageAndLeaveTheMarkAsItWas) {
-    struct Case {
-        const char* name;
-        std::function<void(PrintStation&)> setUp;
-        const char* table;
-        std::vector<std::string> messages;  // title, text, ...
-        bool fileWritten;
-    };
-    const Case cases[] = {
+class PreBillModels : public ::testing::TestWithParam<PreBillModelsCase> {};
+
+TEST_P(PreBillModels, OnlyTheFourFiscalModelsStartBixolon) {
+    const PreBillModelsCase& c = GetParam();
+    const std::string bixolon = "BIXOLON.EXE SendFileCmd(DOCUMENTOS\\T0-13200000.PRE) > x.lst";
+    PrintStation t;
+    t.edit("IMPRESORAS", "001", 1115, (std::string(c.name) + std::string(20, ' ')).substr(0, 20));
+    t.station.item(items::kTamanoComando).set("999");
+    ASSERT_EQ(t.printPreBill("T03").exitStatus, 0);
+    EXPECT_EQ(t.commands(), std::vector<std::string>{c.fiscal ? bixolon : kPrint});
+    EXPECT_EQ(t.station.item(items::kTamanoComando).text(), c.fiscal ? "999" : "013");
+    EXPECT_EQ((*t.station.find("PEDIDOS-T", "T03"))[126], 'S');
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PreBillModels, ::testing::ValuesIn(preBillModelsCases()),
+                         [](const ::testing::TestParamInfo<PreBillModelsCase>& named) {
+                             // The model as typed, its blanks as "_" ("DT 230" and "DT230" differ).
+                             std::string name(named.param.name);
+                             for (char& ch : name)
+                                 if (ch == ' ') ch = '_';
+                             return name;
+                         });
+
+struct PreBillRefusalsCase {
+    const char* name;
+    std::function<void(PrintStation&)> setUp;
+    const char* table;
+    std::vector<std::string> messages;  // title, text, ...
+    bool fileWritten;
+};
+
+void PrintTo(const PreBillRefusalsCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<PreBillRefusalsCase> preBillRefusalsCases() {
+    const std::vector<PreBillRefusalsCase> cases = {
         {"format desk retired",
          [](PrintStation& t) { t.edit("CAJAS", "10", 0, "1"); },
          "T03",
@@ -202,23 +225,32 @@ TEST_F(PreBillPrint, RefusalsShowTheirMessageAndLeaveTheMarkAsItWas) {
          {"QV", "Problemas al grabar DOCUMENTOS\\\\T0-13200000.PRE!"},
          false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        PrintStation t;
-        c.setUp(t);
-        const std::string before = *t.station.find("PEDIDOS-T", "T03");
-        const auto run = t.printPreBill(c.table, static_cast<int>(c.messages.size() / 2));
-        ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
-        std::size_t from = 0;
-        for (std::size_t i = 0; i < c.messages.size(); i += 2) {
-            from = run.transcript.find(message(c.messages[i], c.messages[i + 1]), from);
-            EXPECT_NE(from, std::string::npos) << c.messages[i + 1] << "\n" << run.transcript;
-        }
-        EXPECT_EQ(fs::is_regular_file(t.documents() / kFile), c.fileWritten);
-        EXPECT_TRUE(t.commands().empty());
-        EXPECT_EQ(*t.station.find("PEDIDOS-T", "T03"), before) << "the order was changed";
-    }
+    return cases;
 }
+
+class PreBillRefusals : public ::testing::TestWithParam<PreBillRefusalsCase> {};
+
+TEST_P(PreBillRefusals, ShowTheirMessageAndLeaveTheMarkAsItWas) {
+    const PreBillRefusalsCase& c = GetParam();
+    PrintStation t;
+    c.setUp(t);
+    const std::string before = *t.station.find("PEDIDOS-T", "T03");
+    const auto run = t.printPreBill(c.table, static_cast<int>(c.messages.size() / 2));
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < c.messages.size(); i += 2) {
+        from = run.transcript.find(message(c.messages[i], c.messages[i + 1]), from);
+        EXPECT_NE(from, std::string::npos) << c.messages[i + 1] << "\n" << run.transcript;
+    }
+    EXPECT_EQ(fs::is_regular_file(t.documents() / kFile), c.fileWritten);
+    EXPECT_TRUE(t.commands().empty());
+    EXPECT_EQ(*t.station.find("PEDIDOS-T", "T03"), before) << "the order was changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PreBillRefusals, ::testing::ValuesIn(preBillRefusalsCases()),
+                         [](const ::testing::TestParamInfo<PreBillRefusalsCase>& named) {
+                             return ostrel::testing::caseName(named.param.name);
+                         });
 
 // Desk 10's templates and counts replaced, and table T03's lines by `items`
 // lines of one unit each.
