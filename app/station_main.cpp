@@ -91,9 +91,9 @@ int screenshot(const StationOptions& options, const StationModule& module) {
     return 0;
 }
 
-int runInWindows(const StationOptions& options, const StationModule& module, platform::run::ProgramTable programs) {
+int runInWindows(const StationOptions& options, const StationModule& module, platform::run::ProgramTable installed) {
     const auto& paths = options.paths;
-    platform::run::SpawnRunner runner(paths, std::move(programs));
+    platform::run::SpawnRunner runner(paths, std::move(installed));
     platform::values::SystemClock clock;
     StationServices services(paths, runner, clock);
     services.data().location = options.dataLocation;

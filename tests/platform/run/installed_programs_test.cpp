@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"RelativePath", "PRINT = bin/lp", "no existe o no se puede ejecutar"},
                       BadLine{"NotOnPath", "PRINT = ostrel-no-hay-tal-programa", "no existe o no se puede ejecutar"},
                       BadLine{"AFolder", "PRINT = /tmp", "no se puede ejecutar"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 class InstalledPrograms : public ::testing::Test {
 protected:
