@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/data/catalogue.h"
+#include "platform/data/data_copy.h"
 #include "platform/data/file_location.h"
 #include "platform/data/store.h"
 #include "platform/paths/paths.h"
@@ -17,7 +18,6 @@ namespace {
 
 using namespace platform::data;
 
-constexpr int kBatch = 500;
 constexpr std::chrono::milliseconds kCommitEvery{250};
 
 // Where the stations of `context` keep `entry`, when outside DATA\.
@@ -80,23 +80,9 @@ PlacedCopy copyPlacedFiles(const DataContext& from, const DataContext& to,
             return report;
         }
         long copied = 0;
-        std::int64_t after = 0;
-        for (;;) {
-            std::vector<StoredRecord> rows;
-            if (source->exportRows(after, kBatch, rows, after) != StoreCode::Ok) {
-                report.error = failure(*source, entry->name, "no se pudo leer el origen");
-                return report;
-            }
-            if (rows.empty()) break;
-            for (const StoredRecord& row : rows) {
-                if (target->beginWrite() != StoreCode::Ok || target->importRow(row) != StoreCode::Ok ||
-                    target->commitWrite() != StoreCode::Ok) {
-                    report.error = failure(*target, entry->name, "no se pudo grabar en el destino");
-                    target->rollbackWrite();
-                    return report;
-                }
-                ++copied;
-            }
+        if (std::string why = platform::data::copyRecords(*source, *target, entry->name, copied); !why.empty()) {
+            report.error = why;
+            return report;
         }
         if (target->endBulk() != StoreCode::Ok) {
             report.error = failure(*target, entry->name, "no se pudo terminar la copia");

@@ -33,7 +33,7 @@ struct Folders {
 
 bool holdsDataFiles(const fs::path& folder) {
     for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.path().extension() == ".DAT") return true;
+        if (entry.path().extension() == ".DAT" || entry.path().filename() == "OSTREL.DB") return true;
     return false;
 }
 

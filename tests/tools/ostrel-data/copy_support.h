@@ -52,7 +52,9 @@ inline std::map<std::string, std::string> installationFiles(const fs::path& fold
         const std::string name = relative.generic_string();
         const std::string top = relative.begin()->string();
         const std::string extension = relative.extension().string();
-        const bool inData = top == "DATA" && extension != ".DAT" && name.find(".DAT") == std::string::npos;
+        // Data files: the shared database, files of their own and their lock files.
+        const bool dataFile = name.find(".DAT") != std::string::npos || name.find("OSTREL.DB") != std::string::npos;
+        const bool inData = top == "DATA" && !dataFile;
         const bool atTop = relative.has_parent_path() == false &&
                            (extension == ".TXT" || extension == ".BAT" || extension == ".CMD");
         if (inData || top == "IMAGENES" || atTop) files[name] = bytesOf(entry.path());
