@@ -420,7 +420,7 @@ Status IndexedFile::inUnit(UnitState& unit, std::string_view operation, const st
         const std::string database = store_->database();
         if (!isServerLocation(location_) && !unit.holdsTurn(database)) {
             if (!turnLocks_->lockWithin(unit.turnHolder(), kWriteTurn,
-                                    std::chrono::steady_clock::now() + context_.writeWait)) {
+                                        std::chrono::steady_clock::now() + context_.writeWait)) {
                 platform::log::error(label() + ": " + std::string(operation) +
                                      ": otra estación sigue escribiendo el archivo");
                 unit.doom(Status::BusyTimeout, label() + ": otra estación sigue escribiendo el archivo");

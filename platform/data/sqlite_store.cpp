@@ -3,8 +3,8 @@
 #include "platform/data/sqlite_store.h"
 #include "platform/log/log.h"
 
-#include <sqlite3.h>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -375,8 +375,8 @@ bool SqliteStore::formerLayoutLeft() {
     struct stat st {};
     if (::lstat(formerPath_.c_str(), &st) != 0) return false;
     error_ = label_ + ": la carpeta tiene el archivo " + formerPath_.string() +
-                                       " del formato anterior (una base por archivo) o algo en su lugar; conviértala con "
-                                       "\"ostrel-data convert\" antes de usarla";
+             " del formato anterior (una base por archivo) o algo en su lugar; conviértala con "
+             "\"ostrel-data convert\" antes de usarla";
     return true;
 }
 
@@ -630,15 +630,17 @@ void SqliteStore::discard() {
     const std::string key = handle_->key;
     if (shared_) {
         // Only the file's table goes; the database and its other files stay.
-        const std::string drop = "BEGIN IMMEDIATE; DROP TABLE IF EXISTS " + rec_ + "; DELETE FROM meta WHERE name IN ('" +
-                                 table_ + "/format','" + table_ + "/record_length','" + table_ + "/keys'); COMMIT;";
+        const std::string drop = "BEGIN IMMEDIATE; DROP TABLE IF EXISTS " + rec_ +
+                                 "; DELETE FROM meta WHERE name IN ('" + table_ + "/format','" + table_ +
+                                 "/record_length','" + table_ + "/keys'); COMMIT;";
         if (sqlite3_exec(handle_->db, drop.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
             platform::log::error(label_ + ": no se pudo borrar: " + sqlite3_errmsg(handle_->db));
             sqlite3_exec(handle_->db, "ROLLBACK", nullptr, nullptr, nullptr);
         }
         handle_.reset();
         // Handles that checked the table would take a new one of that name for it.
-        while (pool().take([&](const StoreHandle& idle) { return idle.key.starts_with(key.substr(0, key.size() - 4)); })) {
+        while (
+            pool().take([&](const StoreHandle& idle) { return idle.key.starts_with(key.substr(0, key.size() - 4)); })) {
         }
         return;
     }
@@ -906,8 +908,8 @@ StoreCode SqliteStore::exportRows(std::int64_t afterId, int limit, std::vector<S
     while ((rc = q.step()) == SQLITE_ROW) {
         StoredRecord row{std::string(q.blobAt(1)), std::vector<std::int64_t>(static_cast<std::size_t>(keys), 0)};
         if (static_cast<int>(row.data.size()) != layout_.recordLength) {
-            error_ = label_ + ": registro " + std::to_string(q.intAt(0)) + " de " +
-                     std::to_string(row.data.size()) + " bytes, se esperaban " + std::to_string(layout_.recordLength);
+            error_ = label_ + ": registro " + std::to_string(q.intAt(0)) + " de " + std::to_string(row.data.size()) +
+                     " bytes, se esperaban " + std::to_string(layout_.recordLength);
             return StoreCode::Damaged;
         }
         for (int i = 1; i < keys; ++i) row.seqs[static_cast<std::size_t>(i)] = q.intAt(1 + i);
@@ -1036,8 +1038,8 @@ StoreCode SqliteStore::enterUnit() {
     // Any idle connection to this file will do: its layout was checked when
     // it was made, and the unit's statements are the stores' own.
     const std::string key = poolKey(path_, Durability::Full, false);
-    std::unique_ptr<StoreHandle> handle =
-        pool().take([&](const StoreHandle& idle) { return idle.key == key && idle.file == handle_->file; });
+    std::unique_ptr<StoreHandle> handle = pool().take(
+        [&](const StoreHandle& idle) { return idle.key == key && idle.file == handle_->file; });
     if (!handle) {
         handle = std::make_unique<StoreHandle>();
         handle->key = key;

@@ -119,14 +119,14 @@ private:
     std::unique_ptr<StoreHandle> handle_;
     UnitLinks* unit_ = nullptr;
     StoreHandle* linked_ = nullptr;  // the unit's connection to this file, while in a unit
-    std::filesystem::path path_;  // the database file
+    std::filesystem::path path_;     // the database file
     std::string database_;
-    bool shared_ = false;            // one table of the shared database
-    std::string table_;              // its name there
-    std::string rec_ = "rec";        // the table as SQL names it
+    bool shared_ = false;      // one table of the shared database
+    std::string table_;        // its name there
+    std::string rec_ = "rec";  // the table as SQL names it
     std::filesystem::path formerPath_;
-    std::string label_;              // the file as messages name it
-    bool createPending_ = false;     // the table is made by the unit's first write
+    std::string label_;           // the file as messages name it
+    bool createPending_ = false;  // the table is made by the unit's first write
     std::unordered_map<std::uint64_t, std::string> sql_;
     Layout layout_;
     Durability durability_ = Durability::Full;

@@ -7,9 +7,7 @@
 
 namespace ostrel::testing {
 
-std::filesystem::path sharedDatabase(const std::filesystem::path& workdir) {
-    return workdir / "DATA" / "OSTREL.DB";
-}
+std::filesystem::path sharedDatabase(const std::filesystem::path& workdir) { return workdir / "DATA" / "OSTREL.DB"; }
 
 bool sharedSql(const std::filesystem::path& workdir, const std::string& name, std::string sql) {
     for (std::size_t at = sql.find("rec"); at != std::string::npos; at = sql.find("rec", at + 1)) {
