@@ -56,6 +56,48 @@ std::string copyRecords(Store& source, Store& target, const std::string& name, l
     }
 }
 
+std::string targetHoldingRecords(const std::string& location, const StoreAddress& address,
+                                 const CatalogueEntry& entry) {
+    auto target = makeStore(location);
+    StoreCode code = target->open(address, entry.layout, Durability::Full, StoreOpen::Existing);
+    if (code == StoreCode::Missing) return {};
+    if (code != StoreCode::Ok) return failure(*target, entry.name, "no se pudo abrir el destino");
+    StoreRow row;
+    code = target->findFrom(0, "", 0, true, row);
+    if (code == StoreCode::Ok) return entry.name + ": el destino ya tiene registros (use --replace para reemplazarlos)";
+    if (code != StoreCode::NotFound) return failure(*target, entry.name, "no se pudo leer el destino");
+    return {};
+}
+
+bool copyFile(const std::string& fromLocation, const StoreAddress& fromAddress, const std::string& toLocation,
+              const StoreAddress& toAddress, const CatalogueEntry& entry, CopyReport& report,
+              const std::function<void(const std::string&)>& progress) {
+    auto source = makeStore(fromLocation);
+    StoreCode code = source->open(fromAddress, entry.layout, Durability::Full, StoreOpen::Existing);
+    if (code == StoreCode::Missing) return true;
+    if (code != StoreCode::Ok) {
+        report.error = failure(*source, entry.name, "no se pudo abrir el origen");
+        return false;
+    }
+    auto target = makeStore(toLocation);
+    if (target->open(toAddress, entry.layout, Durability::Full, StoreOpen::CreateEmpty) != StoreCode::Ok ||
+        target->beginBulk(kCommitEvery) != StoreCode::Ok) {
+        report.error = failure(*target, entry.name, "no se pudo crear el destino");
+        return false;
+    }
+    long copied = 0;
+    report.error = copyRecords(*source, *target, entry.name, copied);
+    if (!report.error.empty()) return false;
+    if (target->endBulk() != StoreCode::Ok) {
+        report.error = failure(*target, entry.name, "no se pudo terminar la copia");
+        return false;
+    }
+    ++report.files;
+    report.records += copied;
+    if (progress) progress(entry.name + ": " + std::to_string(copied) + " registros");
+    return true;
+}
+
 CopyReport copyDataFiles(const DataContext& fromContext, const DataContext& toContext, bool replace,
                          const std::function<void(const std::string&)>& progress) {
     CopyReport report;
@@ -71,57 +113,13 @@ CopyReport copyDataFiles(const DataContext& fromContext, const DataContext& toCo
     // Every target file is looked at before anything is written.
     if (!replace) {
         for (const CatalogueEntry* entry : files) {
-            auto target = makeStore(to.location);
-            StoreCode code = target->open(to.address(*entry), entry->layout, Durability::Full, StoreOpen::Existing);
-            if (code == StoreCode::Missing) continue;
-            if (code != StoreCode::Ok) {
-                report.error = failure(*target, entry->name, "no se pudo abrir el destino");
-                return report;
-            }
-            StoreRow row;
-            code = target->findFrom(0, "", 0, true, row);
-            if (code == StoreCode::Ok) {
-                report.error = std::string(entry->name) +
-                               ": el destino ya tiene registros (use --replace para reemplazarlos)";
-                return report;
-            }
-            if (code != StoreCode::NotFound) {
-                report.error = failure(*target, entry->name, "no se pudo leer el destino");
-                return report;
-            }
+            report.error = targetHoldingRecords(to.location, to.address(*entry), *entry);
+            if (!report.error.empty()) return report;
         }
     }
-
-    for (const CatalogueEntry* entry : files) {
-        auto source = makeStore(from.location);
-        StoreCode code = source->open(from.address(*entry), entry->layout, Durability::Full, StoreOpen::Existing);
-        if (code == StoreCode::Missing) continue;
-        if (code != StoreCode::Ok) {
-            report.error = failure(*source, entry->name, "no se pudo abrir el origen");
+    for (const CatalogueEntry* entry : files)
+        if (!copyFile(from.location, from.address(*entry), to.location, to.address(*entry), *entry, report, progress))
             return report;
-        }
-        auto target = makeStore(to.location);
-        if (target->open(to.address(*entry), entry->layout, Durability::Full, StoreOpen::CreateEmpty) !=
-                StoreCode::Ok ||
-            target->beginBulk(kCommitEvery) != StoreCode::Ok) {
-            report.error = failure(*target, entry->name, "no se pudo crear el destino");
-            return report;
-        }
-        long copied = 0;
-        if (std::string why = copyRecords(*source, *target, entry->name, copied); !why.empty()) {
-            report.error = why;
-            return report;
-        }
-        if (target->endBulk() != StoreCode::Ok) {
-            report.error = failure(*target, entry->name, "no se pudo terminar la copia");
-            return report;
-        }
-        target->close();
-        source->close();
-        ++report.files;
-        report.records += copied;
-        if (progress) progress(std::string(entry->name) + ": " + std::to_string(copied) + " registros");
-    }
     report.ok = true;
     return report;
 }

@@ -25,6 +25,19 @@ struct CopyReport {
 // unless `replace`; a target file is emptied before its records come in.
 // `progress` hears one line per file copied.
 class Store;
+struct StoreAddress;
+struct CatalogueEntry;
+
+// The refusal of a copy into `address` when that file already holds records
+// ("" when it holds none or is missing).
+std::string targetHoldingRecords(const std::string& location, const StoreAddress& address, const CatalogueEntry& entry);
+
+// One file copied from one place to another, the target emptied first, in a
+// bulk scope; a missing source is skipped. Counts it in `report`; false with
+// `report.error` set on a failure.
+bool copyFile(const std::string& fromLocation, const StoreAddress& fromAddress, const std::string& toLocation,
+              const StoreAddress& toAddress, const CatalogueEntry& entry, CopyReport& report,
+              const std::function<void(const std::string&)>& progress);
 
 // Every record of `source` added to `target` (open, in a bulk scope) with its
 // duplicate sequences; `copied` counts them. The Spanish reason on a failure,

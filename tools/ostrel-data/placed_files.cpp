@@ -18,8 +18,6 @@ namespace {
 
 using namespace platform::data;
 
-constexpr std::chrono::milliseconds kCommitEvery{250};
-
 // Where the stations of `context` keep `entry`, when outside DATA\.
 std::optional<StoreAddress> placedAddress(const DataContext& context, const CatalogueEntry& entry) {
     if (entry.name != records::ClientesCne::file) return std::nullopt;
@@ -37,65 +35,28 @@ std::vector<std::pair<const CatalogueEntry*, StoreAddress>> placedFiles(const Da
     return files;
 }
 
-std::string failure(const Store& store, std::string_view name, std::string_view what) {
-    return std::string(name) + ": " + std::string(what) + (store.lastError().empty() ? "" : ": " + store.lastError());
-}
-
 }  // namespace
 
 std::string placedTargetHoldingRecords(const DataContext& to) {
-    for (const auto& [entry, address] : placedFiles(to)) {
-        auto target = makeStore(to.location.value_or(""));
-        StoreCode code = target->open(address, entry->layout, Durability::Full, StoreOpen::Existing);
-        if (code == StoreCode::Missing) continue;
-        if (code != StoreCode::Ok) return failure(*target, entry->name, "no se pudo abrir el destino");
-        StoreRow row;
-        code = target->findFrom(0, "", 0, true, row);
-        if (code == StoreCode::Ok)
-            return std::string(entry->name) + ": el destino ya tiene registros (use --replace para reemplazarlos)";
-        if (code != StoreCode::NotFound) return failure(*target, entry->name, "no se pudo leer el destino");
-    }
+    for (const auto& [entry, address] : placedFiles(to))
+        if (std::string held = targetHoldingRecords(to.location.value_or(""), address, *entry); !held.empty())
+            return held;
     return {};
 }
 
 PlacedCopy copyPlacedFiles(const DataContext& from, const DataContext& to,
                            const std::function<void(const std::string&)>& progress) {
-    PlacedCopy report;
+    CopyReport report;
     const auto targets = placedFiles(to);
     for (const auto& [entry, address] : placedFiles(from)) {
-        auto source = makeStore(from.location.value_or(""));
-        StoreCode code = source->open(address, entry->layout, Durability::Full, StoreOpen::Existing);
-        if (code == StoreCode::Missing) continue;
-        if (code != StoreCode::Ok) {
-            report.error = failure(*source, entry->name, "no se pudo abrir el origen");
-            return report;
-        }
         StoreAddress targetAddress;
         for (const auto& [targetEntry, candidate] : targets)
             if (targetEntry->name == entry->name) targetAddress = candidate;
-        auto target = makeStore(to.location.value_or(""));
-        if (target->open(targetAddress, entry->layout, Durability::Full, StoreOpen::CreateEmpty) != StoreCode::Ok ||
-            target->beginBulk(kCommitEvery) != StoreCode::Ok) {
-            report.error = failure(*target, entry->name, "no se pudo crear el destino");
-            return report;
-        }
-        long copied = 0;
-        if (std::string why = platform::data::copyRecords(*source, *target, entry->name, copied); !why.empty()) {
-            report.error = why;
-            return report;
-        }
-        if (target->endBulk() != StoreCode::Ok) {
-            report.error = failure(*target, entry->name, "no se pudo terminar la copia");
-            return report;
-        }
-        target->close();
-        source->close();
-        ++report.files;
-        report.records += copied;
-        if (progress) progress(std::string(entry->name) + ": " + std::to_string(copied) + " registros");
+        if (!copyFile(from.location.value_or(""), address, to.location.value_or(""), targetAddress, *entry, report,
+                      progress))
+            return PlacedCopy{false, report.error, report.files, report.records};
     }
-    report.ok = true;
-    return report;
+    return PlacedCopy{true, {}, report.files, report.records};
 }
 
 }  // namespace tools::data
