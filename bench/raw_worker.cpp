@@ -1,0 +1,114 @@
+// One process of the raw engine's reference (bench/raw_reference.h), started
+// by rawInLine through exec, so that it never inherits a benchmark's threads
+// or locks (a fork of a threaded benchmark could stop in the allocator before
+// its first signal and leave every other process waiting).
+//
+//   bench_raw_worker FILE UNITS ROUNDS RECORD_BYTES PROCESS GO_FD READY_FD OUT
+//
+// UNITS is "inserts,rewrites,deletes" per unit, units apart by ";". Before each
+// round the process writes one byte to READY_FD and waits for one on GO_FD;
+// it writes each round's time (ms) as a line of OUT.
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Unit {
+    int inserts = 0;
+    int rewrites = 0;
+    int deletes = 0;
+};
+
+bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+std::vector<Unit> parseUnits(const std::string& text) {
+    std::vector<Unit> units;
+    std::istringstream in(text);
+    for (std::string one; std::getline(in, one, ';');) {
+        Unit u;
+        if (std::sscanf(one.c_str(), "%d,%d,%d", &u.inserts, &u.rewrites, &u.deletes) == 3) units.push_back(u);
+    }
+    return units;
+}
+
+void step(sqlite3_stmt* statement) {
+    sqlite3_step(statement);
+    sqlite3_reset(statement);
+}
+
+struct Statements {
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_stmt* rewrite = nullptr;
+    sqlite3_stmt* remove = nullptr;
+};
+
+// One unit as one transaction. Rewrites and deletes hit this process's own
+// rows, written before.
+void runUnit(sqlite3* db, const Statements& s, const Unit& unit, const std::string& value, int process,
+             long& serial) {
+    exec(db, "BEGIN IMMEDIATE");
+    for (int i = 0; i < unit.inserts + unit.deletes; ++i) {
+        const std::string key = "p" + std::to_string(process) + "-" + std::to_string(serial++);
+        sqlite3_bind_text(s.insert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_blob(s.insert, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+        step(s.insert);
+        if (i < unit.deletes) {
+            sqlite3_bind_text(s.remove, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            step(s.remove);
+        }
+    }
+    for (int i = 0; i < unit.rewrites; ++i) {
+        const std::string key = "s" + std::to_string(process) + "-" + std::to_string(i);
+        sqlite3_bind_blob(s.rewrite, 1, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+        sqlite3_bind_text(s.rewrite, 2, key.c_str(), -1, SQLITE_TRANSIENT);
+        step(s.rewrite);
+    }
+    exec(db, "COMMIT");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 9) {
+        std::fprintf(stderr, "uso: bench_raw_worker ARCHIVO UNIDADES RONDAS BYTES PROCESO FD_GO FD_READY SALIDA\n");
+        return 2;
+    }
+    const std::vector<Unit> units = parseUnits(argv[2]);
+    const int rounds = std::atoi(argv[3]);
+    const int recordBytes = std::atoi(argv[4]);
+    const int process = std::atoi(argv[5]);
+    const int go = std::atoi(argv[6]);
+    const int ready = std::atoi(argv[7]);
+    sqlite3* db = nullptr;
+    if (sqlite3_open(argv[1], &db) != SQLITE_OK) return 1;
+    sqlite3_busy_timeout(db, 60000);
+    exec(db, "PRAGMA journal_mode=WAL");
+    exec(db, "PRAGMA synchronous=FULL");
+    Statements s;
+    sqlite3_prepare_v2(db, "INSERT INTO rec(k, v) VALUES (?, ?)", -1, &s.insert, nullptr);
+    sqlite3_prepare_v2(db, "UPDATE rec SET v = ? WHERE k = ?", -1, &s.rewrite, nullptr);
+    sqlite3_prepare_v2(db, "DELETE FROM rec WHERE k = ?", -1, &s.remove, nullptr);
+    const std::string value(static_cast<std::size_t>(recordBytes), 'x');
+    std::ofstream times(argv[8]);
+    long serial = 0;
+    for (int r = 0; r < rounds; ++r) {
+        char c = 'r';
+        if (::write(ready, &c, 1) != 1 || ::read(go, &c, 1) != 1) return 1;
+        const auto start = std::chrono::steady_clock::now();
+        for (const Unit& unit : units) runUnit(db, s, unit, value, process, serial);
+        times << std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() << '\n';
+    }
+    sqlite3_finalize(s.insert);
+    sqlite3_finalize(s.rewrite);
+    sqlite3_finalize(s.remove);
+    sqlite3_close(db);
+    return times ? 0 : 1;
+}
