@@ -64,8 +64,9 @@ bool FrmContarDinero::saveCount() {
     if (!file.ok() && file.opened().status == Status::NotPresent && !rewrite) file->openCreatingMissing();
     bool saved = false;
     if (file->isOpen()) {
+        platform::data::UnitOfWork unit(context().service<platform::data::DataContext>());
         file->setRecord(count_.bytes());
-        saved = (rewrite ? file->rewrite() : file->write()).ok();
+        saved = (rewrite ? file->rewrite() : file->write()).ok() && unit.commit().ok();
     }
     if (!saved) {
         platform::log::error("conteo de la caja " + std::string(count_.code(ConteoDinero::deskCode)) +

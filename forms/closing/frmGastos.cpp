@@ -9,6 +9,7 @@
 #include "forms/common/record_access.h"
 #include "forms/common/sales/amount_fit.h"
 #include "platform/data/data_context.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
@@ -133,11 +134,17 @@ bool FrmGastos::record() {
     expense.setText(Gastos::description, ctl(txtConcepto).text());
     expense.move(Gastos::amount, ctl(txtMonto).number());
     const std::string desk(records::ConstRecordRef<Cajas>(reg07Par_.view()).bytesOf(Cajas::deskCode));
+    // The write waits for the data's turn like every other operation's, and
+    // is on disk once the unit commits.
+    platform::data::UnitOfWork unit(context().service<platform::data::DataContext>());
     for (int tries = 0; tries < kHundredthTries && !time.empty(); ++tries) {
         expense.setText(Gastos::expenseKey, desk + time);
         file->setRecord(expense.bytes());
         const auto written = file->write();
-        if (written.ok()) return true;
+        if (written.ok()) {
+            if (unit.commit().ok()) return true;
+            break;
+        }
         if (written.status != Status::DuplicateKey) break;
         time = common::nextHundredth(time);
     }
