@@ -17,13 +17,10 @@ unset OSTREL_DATA OSTREL_TEST_PG OSTREL_TEST_CUPS OSTREL_TEST_CUPS_OUT
 # What runs on the server engine too (ctest names).
 server_tests='^(IndexedFile|IndexedFileCreateMissing|RecordLocks|Stations/StationLocks|Stations/StartedPrograms|Catalogue|OstrelData|ServerEngine|KilledLoad|ServerConnection|ServerCopy|SecondComputer)\.'
 server_tests+='|^(Stations/)?TwoStations\.|TableOpenOnAnotherStation|^TableLockRecord\.'
-# Units of work on the server; the eight child stations drawing inside units
-# (Stations/UnitStations.*ChildProcess_8) can hang there: left out until fixed.
+# Units of work on the server, and stations drawing inside units at once.
 server_tests+='|^(UnitOfWorkFiles|UnitOfWork/UnitRefusals|EveryWrite/KilledUnit|UnitConnection)\.'
-server_tests+='|^Stations/UnitStations\..*(SameProcess_2|SameProcess_8|ChildProcess_2)$'
-# The kitchen send's kill test fails on the server (the next send is refused
-# there): left out until fixed.
-server_tests+='|^Killed(Issue|ReceivablesSend|OrderMove|Reopen|SeatTables|UnitMove)\.'
+server_tests+='|^Stations/UnitStations\.'
+server_tests+='|^Killed(Issue|ReceivablesSend|OrderMove|Reopen|SeatTables|UnitMove|KitchenSend)\.'
 server_tests+='|^Every(Write|Point)/Killed(Void|LineDeletion|DeskRecord)\.'
 server_tests+='|^e2e\.(access\.(login_floor|login_refusals|login_fixed_table_payment)|floor\.(escoger_mesa|plano_demo)|order\.(dividir_mesa|salir_pedido)|seats\.silla_escoger|information\.listas_demo)$'
 

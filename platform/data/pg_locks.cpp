@@ -71,8 +71,18 @@ private:
                                 {PgParam::integer(table), PgParam::integer(row)});
         if (r.ok()) return true;
         waiting_ = r.state() == "55P03";  // lock_not_available: the slice ran out
-        if (!waiting_) failed(r);
-        return false;
+        if (!waiting_) return failed(r);
+        // The server can grant the lock in the same instant the timeout ends
+        // the request: the request fails, but a session lock granted is kept.
+        // Asking again would take it twice, and one unlock would then leave
+        // it held for good.
+        PgResult held = conn_->run(
+            "SELECT EXISTS(SELECT 1 FROM pg_locks WHERE locktype='advisory' AND granted AND objsubid=2 "
+            "AND classid=$1::int4::oid AND objid=$2::int4::oid AND pid=pg_backend_pid())",
+            {PgParam::integer(table), PgParam::integer(row)});
+        if (held.ok() && held.rows() == 1) return held.integer(0, 0) != 0;
+        waiting_ = false;
+        return failed(held);
     }
     bool connected() {
         if (conn_ && conn_->broken()) lost();

@@ -116,7 +116,7 @@ void prepare(const ostrel::testing::TempWorkdir& folder) {
     loadRecords(data, Monitor::file, {});
     loadRecords(data, ComandasImpresion::file, {});
     const auto put = [&](const char* name, const char* text) {
-        std::ofstream(folder.path() / "DATA" / name, std::ios::binary) << text;
+        std::ofstream(folder.file(std::string("DATA/") + name), std::ios::binary) << text;  // DATA/ made on any engine
     };
     put("ENCABEZADCOM01.TXT", "COMANDA @095A04\r\nMESA @005A04\r\n");
     put("RENGLONESCOM01.TXT", "@101A03 @104N06 @103A30\r\n");
@@ -222,7 +222,7 @@ TEST(KilledKitchenSend, AKilledSendIsPrintedAgainAsItWasAndEveryLineGoesOutUnder
         const KillEnd end = ostrel::testing::runKilled(folder.path(), point);
         EXPECT_NE(end, KillEnd::Failed);
         const bool leftInPrint = !ostrel::testing::allRecords(data, ComandasImpresion::file).empty();
-        EXPECT_TRUE(send(folder.path(), "CAJA2").empty());  // the next send, from another station
+        EXPECT_EQ(send(folder.path(), "CAJA2"), std::vector<std::string>{});  // the next send, from another station
 
         for (const auto& bytes : ostrel::testing::allRecords(data, PedidosR::file))
             EXPECT_EQ(ConstRecordRef<PedidosR>(bytes).digit(PedidosR::sentFlag1), 1);
@@ -252,7 +252,7 @@ TEST(KilledKitchenSend, AKilledSendIsPrintedAgainAsItWasAndEveryLineGoesOutUnder
         // A new line for printer 1 goes out under the next number.
         ostrel::testing::addRecord(data, PedidosR::file, orderLine(lines + 1, 1));
         std::filesystem::remove(printLog(folder.path()));
-        EXPECT_TRUE(send(folder.path(), "CAJA2").empty());
+        EXPECT_EQ(send(folder.path(), "CAJA2"), std::vector<std::string>{});
         const auto next = prints(folder.path());
         EXPECT_EQ(next.size(), 1u);
         if (!next.empty()) {
