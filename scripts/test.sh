@@ -18,10 +18,11 @@ unset OSTREL_DATA OSTREL_TEST_PG OSTREL_TEST_CUPS OSTREL_TEST_CUPS_OUT
 server_tests='^(IndexedFile|IndexedFileCreateMissing|RecordLocks|Stations/StationLocks|Stations/StartedPrograms|Catalogue|OstrelData|ServerEngine|KilledLoad|ServerConnection|ServerCopy|SecondComputer)\.'
 server_tests+='|^(Stations/)?TwoStations\.|TableOpenOnAnotherStation|^TableLockRecord\.'
 # Units of work on the server, and stations drawing inside units at once.
-server_tests+='|^(UnitOfWorkFiles|UnitOfWork/UnitRefusals|EveryWrite/KilledUnit|UnitConnection)\.'
+server_tests+='|^(UnitOfWorkFiles|UnitOfWork/UnitRefusals|EveryWrite/KilledUnit|EveryWrite/KilledVoid|UnitConnection)\.'
 server_tests+='|^Stations/UnitStations\.'
 server_tests+='|^Killed(Issue|ReceivablesSend|OrderMove|Reopen|SeatTables|UnitMove|KitchenSend)\.'
-server_tests+='|^Every(Write|Point)/Killed(Void|LineDeletion|DeskRecord)\.'
+# (ctest's expressions take at most nine groups)
+server_tests+='|^EveryPoint/KilledLineDeletion\.|^EveryPoint/KilledDeskRecord\.'
 server_tests+='|^e2e\.(access\.(login_floor|login_refusals|login_fixed_table_payment)|floor\.(escoger_mesa|plano_demo)|order\.(dividir_mesa|salir_pedido)|seats\.silla_escoger|information\.listas_demo)$'
 
 # The print-spooler scripts (e2e.spooler.*) need a CUPS scheduler of their

@@ -103,7 +103,19 @@ std::unique_ptr<PgConnection> PgConnection::connect(const std::string& location,
 
 PgConnection::~PgConnection() { PQfinish(conn_); }
 
+void PgConnection::commandLater(const std::string& sql) {
+    settle();
+    pending_ = PQsendQuery(conn_, sql.c_str()) == 1;
+}
+
+void PgConnection::settle() {
+    if (!pending_) return;
+    pending_ = false;
+    while (PGresult* r = PQgetResult(conn_)) PQclear(r);
+}
+
 PgResult PgConnection::run(const std::string& sql, const std::vector<PgParam>& params) {
+    settle();
     auto it = statements_.find(sql);
     if (it == statements_.end()) {
         std::string name = "s" + std::to_string(statements_.size());
@@ -130,13 +142,20 @@ PgResult PgConnection::run(const std::string& sql, const std::vector<PgParam>& p
                                    lengths.data(), formats.data(), 1));
 }
 
-PgResult PgConnection::command(const std::string& sql) { return PgResult(PQexec(conn_, sql.c_str())); }
+PgResult PgConnection::command(const std::string& sql) {
+    settle();
+    return PgResult(PQexec(conn_, sql.c_str()));
+}
 
 bool PgConnection::broken() { return PQstatus(conn_) != CONNECTION_OK; }
 
-bool PgConnection::transactionFailed() { return PQtransactionStatus(conn_) == PQTRANS_INERROR; }
+bool PgConnection::transactionFailed() {
+    settle();
+    return PQtransactionStatus(conn_) == PQTRANS_INERROR;
+}
 
 bool PgConnection::alive() {
+    settle();
     // What the server sent while the connection was idle (a session ended by
     // the server sends its reason, then closes) is read without waiting.
     for (int reads = 0; reads < 4 && !broken(); ++reads) {
@@ -182,7 +201,7 @@ std::unique_ptr<PgConnection> takeConnection(const std::string& location, std::s
 }
 
 void giveConnection(std::unique_ptr<PgConnection> connection) {
-    if (connection && !connection->broken()) pool().give(std::move(connection));
+    if (connection && connection->alive()) pool().give(std::move(connection));
 }
 
 void drainConnections() { pool().drain(); }

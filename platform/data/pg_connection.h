@@ -64,6 +64,9 @@ public:
     PgResult run(const std::string& sql, const std::vector<PgParam>& params);
     // Text commands without parameters (BEGIN, COMMIT, DDL built from escaped names).
     PgResult command(const std::string& sql);
+    // A text command sent without waiting for its answer, which the next
+    // call on the connection takes first (a NOTIFY after a commit).
+    void commandLater(const std::string& sql);
     // The connection ended (the server went away or ended the session).
     bool broken();
     // The open transaction failed: its commit would only roll it back.
@@ -84,8 +87,12 @@ public:
 
 private:
     PgConnection(pg_conn* conn, std::string location) : conn_(conn), location_(std::move(location)) {}
+    // Takes the answers of a command sent without waiting.
+    void settle();
+
     pg_conn* conn_;
     std::string location_;
+    bool pending_ = false;
     std::unordered_map<std::string, std::string> statements_;
 };
 

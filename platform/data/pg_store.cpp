@@ -493,7 +493,19 @@ StoreCode PgStore::rows(const std::string& text, const std::vector<PgParam>& par
     row.seq = r.integer(0, 3);
     row.data.assign(data);
     row.duplicateFollows = key != 0 && r.rows() > 1 && r.bytes(1, 2) == std::string_view(row.key);
+    rememberRead(row);
     return StoreCode::Ok;
+}
+
+void PgStore::rememberRead(const StoreRow& row) {
+    const int keys = static_cast<int>(layout_.keys.size());
+    lastRead_.valid = true;
+    lastRead_.primaryKey.assign(layout_.keyOf(row.data, 0));
+    lastRead_.target.id = row.id;
+    lastRead_.target.ver = row.ver;
+    lastRead_.target.alternates.assign(static_cast<std::size_t>(keys), std::string());
+    for (int i = 1; i < keys; ++i)
+        lastRead_.target.alternates[static_cast<std::size_t>(i)].assign(layout_.keyOf(row.data, i));
 }
 
 StoreCode PgStore::findEqual(int key, std::string_view value, StoreRow& row) {
@@ -511,6 +523,7 @@ std::uint64_t PgStore::changeMark() {
 }
 
 void PgStore::changed() {
+    lastRead_.valid = false;
     if (linked_) linked_->channels.insert(channel_);
     {
         std::lock_guard lock(localWritesMutex);
@@ -613,6 +626,11 @@ StoreCode PgStore::findById(std::int64_t id, int key, StoreRow& row) {
 }
 
 StoreCode PgStore::lookupPrimary(std::string_view primaryKey, StoreTarget& target) {
+    if (lastRead_.valid && lastRead_.primaryKey == primaryKey) {
+        target = lastRead_.target;
+        lastRead_.valid = false;
+        return StoreCode::Ok;
+    }
     if (!connected()) return StoreCode::IoError;
     const int keys = static_cast<int>(layout_.keys.size());
     std::string text = "SELECT id,ver";
@@ -646,8 +664,11 @@ StoreCode PgStore::lockSequences() {
         return code;
     }
     if (sequencesLocked_) return StoreCode::Ok;
-    StoreCode code = command(sequenceLock(), "escritura");
+    // A single write takes its transaction here, with the lock.
+    const bool opens = singleWrite_ && !inWrite_;
+    StoreCode code = command(opens ? "BEGIN;" + sequenceLock() : sequenceLock(), "escritura");
     sequencesLocked_ = code == StoreCode::Ok;
+    if (opens) inWrite_ = sequencesLocked_;
     return code;
 }
 
@@ -667,10 +688,13 @@ StoreCode PgStore::beginWrite() {
         return StoreCode::IoError;
     }
     if (!bulk_) {
-        StoreCode code = command("BEGIN", "escritura");
-        inWrite_ = code == StoreCode::Ok;
+        // No transaction yet: a write of one statement commits on its own,
+        // in one round trip, as a raw statement does.
+        if (!connected()) return StoreCode::IoError;
+        singleWrite_ = true;
+        inWrite_ = false;
         sequencesLocked_ = false;
-        return code;
+        return StoreCode::Ok;
     }
     std::string text = "SAVEPOINT op";
     if (std::chrono::steady_clock::now() - bulkCommitted_ >= bulkInterval_) {
@@ -685,14 +709,25 @@ StoreCode PgStore::beginWrite() {
 
 StoreCode PgStore::commitWrite() {
     if (linked_) return StoreCode::Ok;
+    if (!bulk_ && singleWrite_ && !inWrite_) {
+        // Committed with its statement: only the browsing stations are told,
+        // without waiting for the answer.
+        singleWrite_ = false;
+        if (conn_) conn_->commandLater(notify().substr(1));
+        return StoreCode::Ok;
+    }
     StoreCode code = command(bulk_ ? std::string("RELEASE op") : "COMMIT" + notify(), "escritura");
-    if (!bulk_) inWrite_ = false;
+    if (!bulk_) {
+        inWrite_ = false;
+        singleWrite_ = false;
+    }
     if (code != StoreCode::Ok) rollbackWrite();
     return code;
 }
 
 void PgStore::rollbackWrite() {
     if (linked_) return;
+    singleWrite_ = false;
     if (!conn_ || conn_->broken()) return;
     if (bulk_) {
         conn_->command("ROLLBACK TO op; RELEASE op");

@@ -101,6 +101,19 @@ private:
     std::string notify() const;
     StoreCode lockSequences();
     void changed();
+    void rememberRead(const StoreRow& row);
+
+    // The record read last by a single read, as a rewrite or delete of it
+    // needs it (row id, version, alternate keys): used once, by the look-up
+    // of the same primary key, and forgotten at any write. A version changed
+    // meanwhile by another station fails the change, which then looks the
+    // record up again.
+    struct LastRead {
+        bool valid = false;
+        std::string primaryKey;
+        StoreTarget target;
+    };
+    LastRead lastRead_;
 
     struct Batch {
         int key = -1;
@@ -122,7 +135,10 @@ private:
     Durability durability_ = Durability::Full;
     std::string error_;
     bool open_ = false;
-    bool inWrite_ = false;
+    bool inWrite_ = false;  // a transaction is open on conn_
+    // A write outside units and scopes: one statement commits on its own;
+    // a write that needs the sequence lock opens its transaction then.
+    bool singleWrite_ = false;
     bool sequencesLocked_ = false;
     bool bulk_ = false;
     // None, or a table this store made in its open transaction (Pending)
