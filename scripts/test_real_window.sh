@@ -66,12 +66,20 @@ QT_QPA_PLATFORM=xcb "$station" --workdir "$work/demo" --station CAJA1 --fiscal-s
   >"$work/station.log" 2>&1 &
 station_pid=$!
 
-# The station's visible window whose title matches $1 (waits up to 15 s).
+# The station's visible window whose whole title matches $1 (waits up to
+# 15 s; xdotool's own --name search also takes titles that do not match).
 window() {
   local id
-  id="$(timeout 15 xdotool search --sync --onlyvisible --pid "$station_pid" --name "$1" 2>/dev/null | tail -n1)" ||
-    fail "no apareció la ventana \"$1\""
-  echo "$id"
+  for _ in $(seq 1 150); do
+    for id in $(xdotool search --onlyvisible --pid "$station_pid" --name . 2>/dev/null); do
+      if xdotool getwindowname "$id" 2>/dev/null | grep -qxE "$1"; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  fail "no apareció la ventana \"$1\""
 }
 
 # The window's place on the screen as WxH+X+Y.
@@ -91,8 +99,10 @@ gone() {
   fail "la ventana $1 sigue en pantalla"
 }
 
-click() {  # window, x, y inside it
-  xdotool mousemove --window "$1" "$2" "$3" click 1
+# Clicks at x, y inside window $1, then moves the pointer (which Xvfb draws
+# on the screen) out of every window.
+click() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1 mousemove 1020 760
   sleep 0.15
 }
 
@@ -162,13 +172,13 @@ expect() {
 }
 
 # The access form: its keypad is where its definition puts it.
-login="$(window 'Acceso al Sistema de Ventas')"
+login="$(window 'QV - Acceso al Sistema de Ventas')"
 expect form_painted "$login" acceso '#00ffff' 0.4 '#000080'
 
 # A key that names nobody: 9, Aceptar.
 click "$login" 371 94
 click "$login" 303 316
-box="$(window '^QV$')"
+box="$(window QV)"
 expect box_painted "$box" usuario_no_existe
 xdotool key Return
 gone "$box"
@@ -180,12 +190,12 @@ click "$login" 303 206
 click "$login" 371 206
 click "$login" 236 150
 click "$login" 303 316
-floor="$(window 'USUARIO:')"
+floor="$(window '.*USUARIO: .*CAJA: 01.*')"
 expect form_painted "$floor" mesas '#f4e8d0' 0.3 black
 
 # "Salir" asks; the preselected answer is No, Shift+Tab and Space choose Sí.
 click "$floor" 742 477
-box="$(window '^QV$')"
+box="$(window QV)"
 expect box_painted "$box" desea_salir
 xdotool key shift+Tab
 sleep 0.2
