@@ -8,7 +8,7 @@ build="${OSTREL_BUILD_DIR:-$root/build}"
 packages=(cmake ninja-build g++ pkg-config ccache
           qt6-base-dev libsqlite3-dev libpq-dev postgresql nlohmann-json3-dev libcli11-dev libspdlog-dev
           libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2
-          cups cups-client)
+          cups cups-client xvfb xdotool x11-utils imagemagick)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
