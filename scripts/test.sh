@@ -3,7 +3,8 @@
 # their named fields, starts a throwaway CUPS scheduler of its own
 # (scripts/test_spooler.sh) and runs every test (in parallel) on the
 # embedded engine, the station in real windows on a virtual X server among
-# them (scripts/test_real_window.sh, skipped without Xvfb and xdotool); then starts a throwaway PostgreSQL cluster of its own and
+# them (scripts/test_real_window.sh, skipped without Xvfb and xdotool); then
+# starts a throwaway PostgreSQL cluster of its own and
 # runs the data-layer tests, the two-station tests and a set of end-to-end
 # scripts again on the server engine. The scheduler and the cluster are
 # stopped at the end, also when tests fail. Each run ends with ctest's summary and keeps its own log
