@@ -21,6 +21,7 @@
 #include <unordered_map>
 
 #include "platform/data/idle_pool.h"
+#include "platform/data/log_sync.h"
 #include "platform/files/file_modes.h"
 
 namespace platform::data {
@@ -988,7 +989,8 @@ namespace {
 // the pool when there is one), synced in full at the commit.
 class SqliteLink final : public UnitLink {
 public:
-    explicit SqliteLink(std::unique_ptr<StoreHandle> handle) : handle_(std::move(handle)) {}
+    SqliteLink(std::unique_ptr<StoreHandle> handle, bool syncAfterTurn)
+        : handle_(std::move(handle)), syncAfterTurn_(syncAfterTurn) {}
     ~SqliteLink() override { rollback(); }
     StoreHandle* handle() const { return handle_.get(); }
 
@@ -1003,19 +1005,27 @@ public:
             if ((rc & 0xff) == SQLITE_READONLY || err == EACCES || err == EROFS) return StoreCode::Denied;
             return (rc & 0xff) == SQLITE_BUSY ? StoreCode::Busy : StoreCode::IoError;
         }
-        pool().give(std::move(handle_));
+        if (syncAfterTurn_) syncAfterTurn(std::string(sqlite3_db_filename(handle_->db, "main")) + "-wal");
+        giveBack();
         return StoreCode::Ok;
     }
     void rollback() override {
         if (!handle_) return;
         if (!sqlite3_get_autocommit(handle_->db)) sqlite3_exec(handle_->db, "ROLLBACK", nullptr, nullptr, nullptr);
-        pool().give(std::move(handle_));
+        giveBack();
     }
     bool broken() const override { return !handle_ || sqlite3_get_autocommit(handle_->db); }
     const std::string& lastError() const override { return error_; }
 
 private:
+    // Idle connections of the pool sync every commit in full.
+    void giveBack() {
+        if (syncAfterTurn_) sqlite3_exec(handle_->db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        pool().give(std::move(handle_));
+    }
+
     std::unique_ptr<StoreHandle> handle_;
+    bool syncAfterTurn_ = false;
     std::string error_;
 };
 
@@ -1055,7 +1065,9 @@ StoreCode SqliteStore::enterUnit() {
         sqlite3_busy_handler(handle->db, busyWait, handle.get());
     }
     linked_ = handle.get();
-    StoreCode code = exec("PRAGMA synchronous=FULL");
+    // On the shared database (a log, WAL) the unit's commit only writes; the
+    // log is synced once the unit has let go of the write turn (log_sync.h).
+    StoreCode code = exec(shared_ ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
     if (code == StoreCode::Ok) code = exec("BEGIN IMMEDIATE");
     if (code == StoreCode::Ok && createPending_) {
         code = exec(sharedTableSchema().c_str());
@@ -1064,7 +1076,8 @@ StoreCode SqliteStore::enterUnit() {
     }
     linked_ = nullptr;
     if (code != StoreCode::Ok) return code;
-    auto* link = static_cast<SqliteLink*>(unit_->addLink(database_, std::make_unique<SqliteLink>(std::move(handle))));
+    auto* link = static_cast<SqliteLink*>(
+        unit_->addLink(database_, std::make_unique<SqliteLink>(std::move(handle), shared_)));
     linked_ = link->handle();
     return StoreCode::Ok;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/data/data_location.h"
+#include "platform/data/log_sync.h"
 #include "platform/data/unit_state.h"
 #include "platform/log/log.h"
 
@@ -154,6 +155,14 @@ FileOutcome UnitState::commit() {
     const bool wroteAny = !links_.empty();
     links_.clear();
     letGo();
+    // Done only once on disk: the log's sync comes after the turn is let go
+    // (also for a database that committed before another one failed).
+    std::string unsynced;
+    if (!syncLeftLogs(unsynced) && status == Status::Ok) {
+        status = Status::IoError;
+        problem_ = unsynced;
+        platform::log::error("unidad de trabajo " + id_ + ": " + problem_);
+    }
     if (status != Status::Ok) {
         doomed_ = status;
         return outcomeOf(status);
@@ -163,6 +172,7 @@ FileOutcome UnitState::commit() {
 }
 
 void UnitState::rollback() {
+    dropLeftLogs();
     for (auto it = links_.rbegin(); it != links_.rend(); ++it) it->second->rollback();
     links_.clear();
     letGo();

@@ -1,0 +1,42 @@
+#include "platform/data/log_sync.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace platform::data {
+
+namespace {
+
+thread_local std::vector<std::string> leftLogs;
+
+}  // namespace
+
+void syncAfterTurn(const std::string& logPath) {
+    for (const std::string& path : leftLogs)
+        if (path == logPath) return;
+    leftLogs.push_back(logPath);
+}
+
+bool syncLeftLogs(std::string& problem) {
+    bool synced = true;
+    for (const std::string& path : leftLogs) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // No log left means a checkpoint moved it into the database and synced it.
+        if (fd < 0 && errno == ENOENT) continue;
+        if (fd < 0 || ::fdatasync(fd) != 0) {
+            problem = path + ": no se pudo asegurar en disco: " + std::strerror(errno);
+            synced = false;
+        }
+        if (fd >= 0) ::close(fd);
+    }
+    leftLogs.clear();
+    return synced;
+}
+
+void dropLeftLogs() { leftLogs.clear(); }
+
+}  // namespace platform::data
