@@ -135,20 +135,25 @@ KitchenJob::Step KitchenJob::pass(int slot) {
         printing.push_back(v);
     }
 
-    // The first unit: every ticket's number and its record in print.
+    // Each printer's lines, read before the first unit; then the first unit:
+    // every ticket's number and its record in print.
     Step step = Step::Next;
     {
         const Holding holding(*this);
+        std::vector<PrinterWork> work;
+        std::set<std::string> claimed = inPrint_;
+        Step prepared = Step::Next;
+        for (const Visit& v : printing) {
+            prepared = prepare(v.code, slot, v.lineNumber, v.counter, read, claimed, work);
+            if (prepared == Step::End) break;
+        }
         platform::data::UnitOfWork unit(data_);
         const std::size_t before = tickets.size();
-        for (const Visit& v : printing) {
-            if (v.code < 0) {
-                say(kKitchenPrinterMissing, kStyleExclamation);
-                continue;
-            }
-            step = printer(v.code, slot, v.lineNumber, v.counter, tickets);
+        for (const PrinterWork& w : work) {
+            step = printer(w, slot, tickets);
             if (step == Step::End) break;
         }
+        if (prepared == Step::End) step = Step::End;
         if (tickets.size() > before && !unit.commit().ok()) {
             platform::log::warning("Comanda: no se pudieron anotar las comandas en impresión; sus renglones quedan "
                                    "pendientes");
@@ -165,35 +170,53 @@ KitchenJob::Step KitchenJob::pass(int slot) {
     return step;
 }
 
-KitchenJob::Step KitchenJob::printer(int printerCode, int slot, const std::string& lineNumber, int counter,
-                                     std::vector<TicketInPrint>& tickets) {
+KitchenJob::Step KitchenJob::prepare(int printerCode, int slot, const std::string& lineNumber, int counter,
+                                     const KitchenLines& read, std::set<std::string>& claimed,
+                                     std::vector<PrinterWork>& work) {
+    PrinterWork w;
+    w.code = printerCode;
+    w.counter = counter;
+    if (printerCode < 0) {
+        w.missing = true;
+        work.push_back(std::move(w));
+        return Step::Next;
+    }
     const ReadResult found = LEERIMPRESORA(printers_, printerKey(printerCode), StatusRule::value(1));
     if (found == ReadResult::Failed) {
         platform::log::warning("Comanda: no se pudo leer IMPRESORAS; la comanda termina");
         return Step::End;
     }
     if (found == ReadResult::Missing) {
-        say(kKitchenPrinterMissing, kStyleExclamation);
+        w.missing = true;
+        work.push_back(std::move(w));
         return Step::Next;
     }
-    const records::Record<Impresoras> record(printers_.record());
-    const KitchenJobHooks::Printer printerRecord(record.bytes());
-
-    const KitchenLines read = readKitchenLines(data_, setup_.source, setup_.owner);
-    if (!read.read) return Step::End;
+    w.record = records::Record<Impresoras>(printers_.record());
+    const KitchenJobHooks::Printer printerRecord(w.record.bytes());
     std::vector<KitchenLine> taken;
     for (const KitchenLine& line : read.lines) {
-        if (line.slot(slot).sent == 1 || inPrint_.contains(line.key)) continue;
+        if (line.slot(slot).sent == 1 || claimed.contains(line.key)) continue;
         const bool chosen = lineNumber.empty() ? line.slot(slot).printer == printerCode : line.lineNumber == lineNumber;
         if (chosen) taken.push_back(line);
     }
-    const KitchenItemRules rules = hooks_.itemRules(printerRecord);
-    const std::vector<KitchenItem> items = kitchenItems(data_, taken, rules);
+    for (const KitchenLine& line : taken) claimed.insert(line.key);
+    w.rules = hooks_.itemRules(printerRecord);
+    w.items = kitchenItems(data_, taken, w.rules);
+    work.push_back(std::move(w));
+    return Step::Next;
+}
+
+KitchenJob::Step KitchenJob::printer(const PrinterWork& work, int slot, std::vector<TicketInPrint>& tickets) {
+    if (work.missing) {
+        say(kKitchenPrinterMissing, kStyleExclamation);
+        return Step::Next;
+    }
+    const KitchenJobHooks::Printer printerRecord(work.record.bytes());
     const std::size_t perTicket = static_cast<std::size_t>(
         kitchenItemsPerTicket(kitchenSizes(setup_.deskRecord).linesPerItem));
-    for (std::size_t first = 0; first < items.size(); first += perTicket) {
-        const Step step = ticket(printerRecord, printerCode, slot, items, first,
-                                 std::min(perTicket, items.size() - first), counter, rules, tickets);
+    for (std::size_t first = 0; first < work.items.size(); first += perTicket) {
+        const Step step = ticket(printerRecord, work.code, slot, work.items, first,
+                                 std::min(perTicket, work.items.size() - first), work.counter, work.rules, tickets);
         if (step == Step::End) return Step::End;
     }
     return Step::Next;

@@ -96,8 +96,19 @@ public:
 private:
     enum class Step { Next, End };
     Step pass(int slot);
-    Step printer(int printerCode, int slot, const std::string& lineNumber, int counter,
-                 std::vector<TicketInPrint>& tickets);
+    // A printer's part of a pass, read and worked out before the pass's first
+    // unit, so that the unit holds the data's turn for the draws alone.
+    struct PrinterWork {
+        int code = 0;
+        bool missing = false;  // said when the unit reaches it
+        records::Record<records::Impresoras> record;
+        KitchenItemRules rules;
+        std::vector<KitchenItem> items;
+        int counter = 0;
+    };
+    Step prepare(int printerCode, int slot, const std::string& lineNumber, int counter, const KitchenLines& read,
+                 std::set<std::string>& claimed, std::vector<PrinterWork>& work);
+    Step printer(const PrinterWork& work, int slot, std::vector<TicketInPrint>& tickets);
     Step ticket(const KitchenJobHooks::Printer& printer, int printerCode, int slot, const std::vector<KitchenItem>& items,
                 std::size_t first, std::size_t count, int counter, const KitchenItemRules& rules,
                 std::vector<TicketInPrint>& tickets);
