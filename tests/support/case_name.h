@@ -3,9 +3,12 @@
 // and digits only, each word capitalised).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cctype>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace ostrel::testing {
 
@@ -23,5 +26,18 @@ inline std::string caseName(std::string_view words) {
     }
     return name;
 }
+
+// INSTANTIATE_TEST_SUITE_P's name generator: a text parameter names itself, a
+// case names itself by what its PrintTo writes; a case of no letters or
+// digits (a blank text) is "Blank".
+struct CaseNamer {
+    template <class T>
+    std::string operator()(const ::testing::TestParamInfo<T>& named) const {
+        std::string name;
+        if constexpr (std::is_convertible_v<const T&, std::string_view>) name = caseName(named.param);
+        else name = caseName(::testing::PrintToString(named.param));
+        return name.empty() ? "Blank" : name;
+    }
+};
 
 }  // namespace ostrel::testing
