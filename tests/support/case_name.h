@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -25,6 +26,25 @@ inline std::string caseName(std::string_view words) {
         wordStart = false;
     }
     return name;
+}
+
+// A text with its blanks said where a name would lose them: a leading or
+// trailing run, or a run of more than one ("  JUAN" → "2 blanks JUAN",
+// "" → "nothing"); a single blank between words stays.
+inline std::string blanksSaid(std::string_view text) {
+    if (text.empty()) return "nothing";
+    std::string said;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find_first_not_of(' ', at), text.size());
+        if (end == at) {
+            said += text[at++];
+            continue;
+        }
+        if (end - at == 1 && at > 0 && end < text.size()) said += ' ';
+        else said += ' ' + std::to_string(end - at) + " blanks ";
+        at = end;
+    }
+    return said;
 }
 
 // INSTANTIATE_TEST_SUITE_P's name generator: a text parameter names itself, a
