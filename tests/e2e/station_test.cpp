@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/paths/paths.h"
 #include "platform/text/cp1252.h"
 #include "tests/e2e/test_forms.h"
+#include "tests/support/case_name.h"
 #include "tests/support/station_fixture.h"
 #include "tests/support/temp_workdir.h"
 
@@ -95,51 +97,55 @@ struct FailCase {
     const char* diagnostic;  // the start of what standard error shows
 };
 
-// One station for the whole table: every run opens the start form afresh.
-TEST(StationLines, FailWithExitOneAndTheLineAndWhatWasFound) {
+// A script line that cannot be carried out, each on a station of its own.
+const FailCase kStationLineFailuresCases[] = {
+    FailCase{"ClickHidden", "click btnOculto\n", "line 1: expected click btnOculto to be taken, found "},
+    FailCase{"AnswerTheBoxLacks", "click btnAceptar\nanswer yes\n", "line 2: expected answer yes to be taken, found "},
+    FailCase{"CloseWindowWithoutCloseBox", "click btnSinCierre\nexpect-form frmSinCierre\nclose-window\n",
+             "line 3: expected close-window to be taken, found "},
+    FailCase{"ClockWhileABoxShows", "click btnAceptar\nclock 20240101 10000000\n",
+             "line 2: expected no message box before clock, found message \"Clave inválida\"\n"},
+    FailCase{"FileCheckWhileABoxShows", "click btnAceptar\nexpect-file STATIONS\n",
+             "line 2: expected no message box before expect-file, found message \"Clave inválida\"\n"},
+    FailCase{"SnapshotWhileABoxShows", "click btnAceptar\nsnapshot a.png\n",
+             "line 2: expected no message box before snapshot, found message \"Clave inválida\"\n"},
+    FailCase{"TextOfALabel", "expect-text lblEstado \"\"\n",
+             "line 1: expected lblEstado to have a text, found staticText\n"},
+    FailCase{"CaptionOfATextBox", "expect-caption txtCant \"\"\n",
+             "line 1: expected txtCant to have a caption, found textBox\n"},
+    FailCase{"RowsOfATextBox", "expect-rows txtCant 0\n",
+             "line 1: expected txtCant to be a list view or list box, found textBox\n"},
+    FailCase{"ElementOfAList", "choose lvwLista(1) 1\n",
+             "line 1: expected choose on lvwLista alone, found lvwLista(1)\n"},
+    FailCase{"ColourInRgbOrder", "expect-color lblEstado #0080FF\n",
+             "line 1: expected back colour #0080FF, found #FF8000\n"},
+    FailCase{"CellBeyondTheRows", "expect-cell lvwLista 3 1 Mesa\n", "line 1: expected row 3, found 2 rows\n"},
+    FailCase{"ControlOfAnotherForm", "click btnAbrir\nexpect-enabled btnAceptar yes\n",
+             "line 2: expected control btnAceptar on form frmHija, found no such control\n"},
+    FailCase{"EntryNotInTheCombo", "pick cboMoneda Yenes €\n", "line 1: expected pick cboMoneda to be taken, found "},
+    FailCase{"PasswordNeverPrinted", "type txtClave 1234\nexpect-text txtClave 12\n",
+             "line 2: expected text \"**\", found \"****\" (the characters at positions 3, 4 differ)\n"},
+    FailCase{"PasswordOfTheSameLengthSaysWhereItDiffers", "type txtClave 1234\nexpect-text txtClave 1294\n",
+             "line 2: expected text \"****\", found \"****\" (the character at position 3 differs)\n"},
+};
+
+void PrintTo(const FailCase& c, std::ostream* os) { *os << c.name; }
+
+class StationLineFailures : public ::testing::TestWithParam<FailCase> {};
+
+TEST_P(StationLineFailures, FailWithExitOneAndTheLineAndWhatWasFound) {
+    const FailCase& c = GetParam();
     static const e2e::TestModule module;
     ostrel::testing::StationFixture station(ostrel::testing::StationFixture::Options{.demo = false});
-    const FailCase cases[] = {
-        FailCase{"ClickHidden", "click btnOculto\n", "line 1: expected click btnOculto to be taken, found "},
-        FailCase{"AnswerTheBoxLacks", "click btnAceptar\nanswer yes\n",
-                 "line 2: expected answer yes to be taken, found "},
-        FailCase{"CloseWindowWithoutCloseBox", "click btnSinCierre\nexpect-form frmSinCierre\nclose-window\n",
-                 "line 3: expected close-window to be taken, found "},
-        FailCase{"ClockWhileABoxShows", "click btnAceptar\nclock 20240101 10000000\n",
-                 "line 2: expected no message box before clock, found message \"Clave inválida\"\n"},
-        FailCase{"FileCheckWhileABoxShows", "click btnAceptar\nexpect-file STATIONS\n",
-                 "line 2: expected no message box before expect-file, found message \"Clave inválida\"\n"},
-        FailCase{"SnapshotWhileABoxShows", "click btnAceptar\nsnapshot a.png\n",
-                 "line 2: expected no message box before snapshot, found message \"Clave inválida\"\n"},
-        FailCase{"TextOfALabel", "expect-text lblEstado \"\"\n",
-                 "line 1: expected lblEstado to have a text, found staticText\n"},
-        FailCase{"CaptionOfATextBox", "expect-caption txtCant \"\"\n",
-                 "line 1: expected txtCant to have a caption, found textBox\n"},
-        FailCase{"RowsOfATextBox", "expect-rows txtCant 0\n",
-                 "line 1: expected txtCant to be a list view or list box, found textBox\n"},
-        FailCase{"ElementOfAList", "choose lvwLista(1) 1\n",
-                 "line 1: expected choose on lvwLista alone, found lvwLista(1)\n"},
-        FailCase{"ColourInRgbOrder", "expect-color lblEstado #0080FF\n",
-                 "line 1: expected back colour #0080FF, found #FF8000\n"},
-        FailCase{"CellBeyondTheRows", "expect-cell lvwLista 3 1 Mesa\n", "line 1: expected row 3, found 2 rows\n"},
-        FailCase{"ControlOfAnotherForm", "click btnAbrir\nexpect-enabled btnAceptar yes\n",
-                 "line 2: expected control btnAceptar on form frmHija, found no such control\n"},
-        FailCase{"EntryNotInTheCombo", "pick cboMoneda Yenes €\n",
-                 "line 1: expected pick cboMoneda to be taken, found "},
-        FailCase{"PasswordNeverPrinted", "type txtClave 1234\nexpect-text txtClave 12\n",
-                 "line 2: expected text \"**\", found \"****\" (the characters at positions 3, 4 differ)\n"},
-        FailCase{"PasswordOfTheSameLengthSaysWhereItDiffers", "type txtClave 1234\nexpect-text txtClave 1294\n",
-                 "line 2: expected text \"****\", found \"****\" (the character at position 3 differs)\n"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto run = station.run(c.script, app::StationModule{module.catalog, module.programs, {}});
-        EXPECT_EQ(run.exitStatus, 1) << run.diagnostics;
-        EXPECT_EQ(run.diagnostics.rfind(c.diagnostic, 0), 0u) << run.diagnostics;
-        EXPECT_EQ(run.diagnostics.find('\n'), run.diagnostics.size() - 1) << run.diagnostics;
-        EXPECT_EQ(run.transcript.find("1234"), std::string::npos) << run.transcript;    // the code typed
-        EXPECT_TRUE(platform::text::utf8ToCp1252(run.diagnostics)) << run.diagnostics;  // UTF-8 throughout
-    }
+    const auto run = station.run(c.script, app::StationModule{module.catalog, module.programs, {}});
+    EXPECT_EQ(run.exitStatus, 1) << run.diagnostics;
+    EXPECT_EQ(run.diagnostics.rfind(c.diagnostic, 0), 0u) << run.diagnostics;
+    EXPECT_EQ(run.diagnostics.find('\n'), run.diagnostics.size() - 1) << run.diagnostics;
+    EXPECT_EQ(run.transcript.find("1234"), std::string::npos) << run.transcript;    // the code typed
+    EXPECT_TRUE(platform::text::utf8ToCp1252(run.diagnostics)) << run.diagnostics;  // UTF-8 throughout
 }
+
+INSTANTIATE_TEST_SUITE_P(StationLines, StationLineFailures, ::testing::ValuesIn(kStationLineFailuresCases),
+                         ostrel::testing::CaseNamer());
 
 }  // namespace

@@ -5,6 +5,8 @@
 // checked when a station starts (Runtime).
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "formdefs/bind/frmAcceso.h"
 #include "formdefs/bind/frmEscogerMesa.h"
 #include "formdefs/bind/frmEscogerMesonero.h"
@@ -13,6 +15,7 @@
 #include "formdefs/bind/programs.h"
 #include "formdefs/embedded.h"
 #include "platform/forms/catalog.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -35,47 +38,64 @@ const FormDef& form(std::string_view name) {
     return *f;
 }
 
-TEST(FormBindings, ControlsAndArraysAreTheDefinitionsOwn) {
-    struct Array {
-        const char* form;
-        std::string_view name;
-        int size;
-    };
-    const Array arrays[] = {
-        {"frmAcceso", bind::frmAcceso::btnAcceso.text(), bind::frmAcceso::btnAcceso.size},
-        {"frmEscogerMesa", bind::frmEscogerMesa::mesa.text(), bind::frmEscogerMesa::mesa.size},
-        {"frmEscogerMesa", bind::frmEscogerMesa::Ambiente.text(), bind::frmEscogerMesa::Ambiente.size},
-        {"frmEscogerMesonero", bind::frmEscogerMesonero::mesonero.text(), bind::frmEscogerMesonero::mesonero.size},
-        {"frmEscogerSilla", bind::frmEscogerSilla::btnSilla.text(), bind::frmEscogerSilla::btnSilla.size},
-    };
-    for (const auto& a : arrays) {
-        SCOPED_TRACE(std::string(a.form) + "." + std::string(a.name));
-        const ArrayDef* def = form(a.form).findArray(a.name);
-        ASSERT_NE(def, nullptr);
-        EXPECT_EQ(def->name, a.name);  // letter case as written
-        EXPECT_EQ(static_cast<int>(def->elements.size()), a.size);
-    }
+struct ArrayBinding {
+    const char* form;
+    std::string_view name;
+    int size;
+};
+
+void PrintTo(const ArrayBinding& a, std::ostream* os) { *os << a.form << " " << a.name; }
+
+const ArrayBinding kArrays[] = {
+    {"frmAcceso", bind::frmAcceso::btnAcceso.text(), bind::frmAcceso::btnAcceso.size},
+    {"frmEscogerMesa", bind::frmEscogerMesa::mesa.text(), bind::frmEscogerMesa::mesa.size},
+    {"frmEscogerMesa", bind::frmEscogerMesa::Ambiente.text(), bind::frmEscogerMesa::Ambiente.size},
+    {"frmEscogerMesonero", bind::frmEscogerMesonero::mesonero.text(), bind::frmEscogerMesonero::mesonero.size},
+    {"frmEscogerSilla", bind::frmEscogerSilla::btnSilla.text(), bind::frmEscogerSilla::btnSilla.size},
+};
+
+class ArrayBindings : public ::testing::TestWithParam<ArrayBinding> {};
+
+TEST_P(ArrayBindings, AreTheDefinitionsOwn) {
+    const ArrayBinding& a = GetParam();
+    const ArrayDef* def = form(a.form).findArray(a.name);
+    ASSERT_NE(def, nullptr);
+    EXPECT_EQ(def->name, a.name);  // letter case as written
+    EXPECT_EQ(static_cast<int>(def->elements.size()), a.size);
+}
+
+INSTANTIATE_TEST_SUITE_P(FormBindings, ArrayBindings, ::testing::ValuesIn(kArrays), ostrel::testing::CaseNamer());
+
+TEST(FormBindings, ArraySizes) {
     EXPECT_EQ(bind::frmEscogerMesa::mesa.size, 42);
     EXPECT_EQ(bind::frmEscogerMesonero::mesonero.size, 49);
-
-    struct Single {
-        const char* form;
-        ControlName name;
-        Kind kind;
-    };
-    const Single singles[] = {
-        {"frmAcceso", bind::frmAcceso::txtClave, Kind::TextBox},
-        {"frmPedidos", bind::frmPedidos::ListViewPedido, Kind::ListView},
-        {"frmPedidos", bind::frmPedidos::Timer, Kind::Timer},
-    };
-    for (const auto& c : singles) {
-        SCOPED_TRACE(std::string(c.form) + "." + std::string(c.name.text()));
-        const ControlDef* def = form(c.form).find(c.name.text());
-        ASSERT_NE(def, nullptr);
-        EXPECT_EQ(def->index, 0);
-        EXPECT_EQ(def->kind, c.kind);
-    }
 }
+
+struct SingleBinding {
+    const char* form;
+    ControlName name;
+    Kind kind;
+};
+
+void PrintTo(const SingleBinding& c, std::ostream* os) { *os << c.form << " " << c.name.text(); }
+
+const SingleBinding kSingles[] = {
+    {"frmAcceso", bind::frmAcceso::txtClave, Kind::TextBox},
+    {"frmPedidos", bind::frmPedidos::ListViewPedido, Kind::ListView},
+    {"frmPedidos", bind::frmPedidos::Timer, Kind::Timer},
+};
+
+class ControlBindings : public ::testing::TestWithParam<SingleBinding> {};
+
+TEST_P(ControlBindings, AreTheDefinitionsOwn) {
+    const SingleBinding& c = GetParam();
+    const ControlDef* def = form(c.form).find(c.name.text());
+    ASSERT_NE(def, nullptr);
+    EXPECT_EQ(def->index, 0);
+    EXPECT_EQ(def->kind, c.kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(FormBindings, ControlBindings, ::testing::ValuesIn(kSingles), ostrel::testing::CaseNamer());
 
 TEST(FormBindings, ProgramsAreTheDefinitionsAndTheModulesForms) {
     EXPECT_EQ(bind::frmAcceso::program.text(), form("frmAcceso").program);

@@ -1,5 +1,6 @@
 // The form definitions of formdefs/ as the runtime's loader reads them.
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/forms/definition_loader.h"
 #include "platform/values/decimal.h"
 #include "platform/values/mask.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -93,57 +95,70 @@ TEST(FormDefinitions, ModuleNamesEveryDefinedFormAndStartsWithTheLogin) {
     EXPECT_NE(catalog().find(m.startForm), nullptr);
 }
 
-TEST(FormDefinitions, WindowFrames) {
-    struct Row {
-        const char* form;
-        int width, height;
-        bool captionBar, closeBox;
-    };
-    const Row rows[] = {
-        {"frmAcceso", 498, 386, true, true},
-        {"frmAutorizacion", 203, 397, true, true},
-        {"frmAutorizacionMesonero", 203, 397, true, true},
-        {"frmVr", 249, 203, true, true},
-        {"frmInformacion", 790, 455, true, false},
-        {"frmEscogerMesa", 790, 518, false, false},
-        {"frmSillas", 246, 397, true, true},
-        {"frmEscogerSilla", 246, 396, false, false},
-        {"frmEscogerMesonero", 732, 535, true, true},
-    };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.form);
-        const FormDef& f = form(r.form);
-        EXPECT_EQ(f.width, r.width);
-        EXPECT_EQ(f.height, r.height);
-        EXPECT_EQ(f.captionBar, r.captionBar);
-        EXPECT_EQ(f.closeBox, r.closeBox);
-    }
+struct FrameRow {
+    const char* form;
+    int width, height;
+    bool captionBar, closeBox;
+};
+const FrameRow kWindowFramesCases[] = {
+    {"frmAcceso", 498, 386, true, true},
+    {"frmAutorizacion", 203, 397, true, true},
+    {"frmAutorizacionMesonero", 203, 397, true, true},
+    {"frmVr", 249, 203, true, true},
+    {"frmInformacion", 790, 455, true, false},
+    {"frmEscogerMesa", 790, 518, false, false},
+    {"frmSillas", 246, 397, true, true},
+    {"frmEscogerSilla", 246, 396, false, false},
+    {"frmEscogerMesonero", 732, 535, true, true},
+};
+
+void PrintTo(const FrameRow& c, std::ostream* os) { *os << c.form; }
+
+class WindowFrames : public ::testing::TestWithParam<FrameRow> {};
+
+TEST_P(WindowFrames, SizeCaptionBarAndCloseBox) {
+    const FrameRow& r = GetParam();
+    const FormDef& f = form(r.form);
+    EXPECT_EQ(f.width, r.width);
+    EXPECT_EQ(f.height, r.height);
+    EXPECT_EQ(f.captionBar, r.captionBar);
+    EXPECT_EQ(f.closeBox, r.closeBox);
 }
+
+INSTANTIATE_TEST_SUITE_P(FormDefinitions, WindowFrames, ::testing::ValuesIn(kWindowFramesCases),
+                         ostrel::testing::CaseNamer());
 
 // Element 10 is the "0" key although it has the lowest id and sits left of
 // "Corregir"; elements 1 to 9 are the keys "1" to "9".
-TEST(FormDefinitions, KeypadElementOrder) {
-    for (const char* name : {"frmAcceso", "frmAutorizacion", "frmAutorizacionMesonero"}) {
-        SCOPED_TRACE(name);
-        const ArrayDef* pad = form(name).findArray("btnAcceso");
-        ASSERT_NE(pad, nullptr);
-        EXPECT_EQ(hexId(pad->id), "0x0700000B");
-        ASSERT_EQ(pad->elements.size(), 10u);
-        for (int i = 1; i <= 9; ++i) {
-            const ControlDef& key = control(name, "btnAcceso", i);
-            EXPECT_EQ(key.caption, std::to_string(i));
-            EXPECT_EQ(key.id, 0x0700000Cu + i);
-            EXPECT_FALSE(key.tabStop);
-        }
-        const ControlDef& zero = control(name, "btnAcceso", 10);
-        EXPECT_EQ(zero.caption, "0");
-        EXPECT_EQ(hexId(zero.id), "0x07000006");
-        // The "0" key shares its row with "Corregir", left of it.
-        const ControlDef& corregir = control(name, "btnBorrar");
-        EXPECT_EQ(zero.top, corregir.top);
-        EXPECT_LT(zero.left, corregir.left);
-        EXPECT_EQ(control(name, "btnAcceso", 1).left, zero.left);
+class KeypadElements : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(KeypadElements, InOrder) {
+    const char* name = GetParam();
+    const ArrayDef* pad = form(name).findArray("btnAcceso");
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(hexId(pad->id), "0x0700000B");
+    ASSERT_EQ(pad->elements.size(), 10u);
+    for (int i = 1; i <= 9; ++i) {
+        const ControlDef& key = control(name, "btnAcceso", i);
+        EXPECT_EQ(key.caption, std::to_string(i));
+        EXPECT_EQ(key.id, 0x0700000Cu + i);
+        EXPECT_FALSE(key.tabStop);
     }
+    const ControlDef& zero = control(name, "btnAcceso", 10);
+    EXPECT_EQ(zero.caption, "0");
+    EXPECT_EQ(hexId(zero.id), "0x07000006");
+    // The "0" key shares its row with "Corregir", left of it.
+    const ControlDef& corregir = control(name, "btnBorrar");
+    EXPECT_EQ(zero.top, corregir.top);
+    EXPECT_LT(zero.left, corregir.left);
+    EXPECT_EQ(control(name, "btnAcceso", 1).left, zero.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(FormDefinitions, KeypadElements,
+                         ::testing::Values("frmAcceso", "frmAutorizacion", "frmAutorizacionMesonero"),
+                         [](const ::testing::TestParamInfo<const char*>& named) { return std::string(named.param); });
+
+TEST(FormDefinitions, KeypadPlaces) {
     const ControlDef& seven = control("frmAcceso", "btnAcceso", 7);
     EXPECT_EQ(seven.left, 203);
     EXPECT_EQ(seven.top, 67);
@@ -151,32 +166,51 @@ TEST(FormDefinitions, KeypadElementOrder) {
     EXPECT_EQ(control("frmAutorizacion", "btnAcceso", 7).top, 62);
 }
 
-TEST(FormDefinitions, PasswordBoxesAndKeyboardButtons) {
-    for (const char* name : {"frmAcceso", "frmAutorizacion", "frmAutorizacionMesonero"}) {
-        SCOPED_TRACE(name);
-        const FormDef& f = form(name);
-        const ControlDef& clave = control(name, "txtClave");
-        EXPECT_EQ(clave.maxLength, 12);
-        EXPECT_EQ(clave.passwordChar, '*');
-        EXPECT_EQ(clave.align, Align::Center);
-        EXPECT_EQ(clave.border, Border::Sunken);
-        const std::vector<ControlRef> tabs{{"txtClave", 0}, {"btnAceptar", 0}, {"btnSalir", 0}};
-        EXPECT_EQ(f.tabOrder, tabs);
-        EXPECT_EQ(f.defaultButton, (ControlRef{"btnAceptar", 0}));
-        EXPECT_EQ(f.cancelButton, (ControlRef{"btnSalir", 0}));
-    }
-    // Forms left by Esc through a cancel button, with no default button.
-    for (const char* name : {"frmVr", "frmInformacion", "frmSillas"}) {
-        SCOPED_TRACE(name);
-        EXPECT_FALSE(form(name).defaultButton);
-        EXPECT_EQ(form(name).cancelButton, (ControlRef{"btnSalir", 0}));
-    }
-    // Forms whose keys go to their own KeyPress events.
-    for (const char* name : {"frmEscogerSilla", "frmEscogerMesonero"}) {
-        SCOPED_TRACE(name);
-        EXPECT_FALSE(form(name).defaultButton);
-        EXPECT_FALSE(form(name).cancelButton);
-    }
+class LoginForms : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LoginForms, PasswordBoxAndKeyboardButtons) {
+    const char* name = GetParam();
+    const FormDef& f = form(name);
+    const ControlDef& clave = control(name, "txtClave");
+    EXPECT_EQ(clave.maxLength, 12);
+    EXPECT_EQ(clave.passwordChar, '*');
+    EXPECT_EQ(clave.align, Align::Center);
+    EXPECT_EQ(clave.border, Border::Sunken);
+    const std::vector<ControlRef> tabs{{"txtClave", 0}, {"btnAceptar", 0}, {"btnSalir", 0}};
+    EXPECT_EQ(f.tabOrder, tabs);
+    EXPECT_EQ(f.defaultButton, (ControlRef{"btnAceptar", 0}));
+    EXPECT_EQ(f.cancelButton, (ControlRef{"btnSalir", 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(FormDefinitions, LoginForms,
+                         ::testing::Values("frmAcceso", "frmAutorizacion", "frmAutorizacionMesonero"),
+                         [](const ::testing::TestParamInfo<const char*>& named) { return std::string(named.param); });
+
+// Forms left by Esc through a cancel button, with no default button.
+class EscForms : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EscForms, HaveACancelButtonAndNoDefault) {
+    const char* name = GetParam();
+    EXPECT_FALSE(form(name).defaultButton);
+    EXPECT_EQ(form(name).cancelButton, (ControlRef{"btnSalir", 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(FormDefinitions, EscForms, ::testing::Values("frmVr", "frmInformacion", "frmSillas"),
+                         [](const ::testing::TestParamInfo<const char*>& named) { return std::string(named.param); });
+
+// Forms whose keys go to their own KeyPress events.
+class OwnKeyForms : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(OwnKeyForms, HaveNoDefaultOrCancelButton) {
+    const char* name = GetParam();
+    EXPECT_FALSE(form(name).defaultButton);
+    EXPECT_FALSE(form(name).cancelButton);
+}
+
+INSTANTIATE_TEST_SUITE_P(FormDefinitions, OwnKeyForms, ::testing::Values("frmEscogerSilla", "frmEscogerMesonero"),
+                         [](const ::testing::TestParamInfo<const char*>& named) { return std::string(named.param); });
+
+TEST(FormDefinitions, FloorAndSeatButtons) {
     EXPECT_EQ(form("frmEscogerMesa").defaultButton, (ControlRef{"Ambiente", 1}));
     EXPECT_FALSE(form("frmEscogerMesa").cancelButton);
 
@@ -187,30 +221,39 @@ TEST(FormDefinitions, PasswordBoxesAndKeyboardButtons) {
     EXPECT_EQ(control("frmVr", "btnSalir").caption, "&Salir");
 }
 
+struct ShortcutRow {
+    const char* form;
+    const char* button;
+    const char* key;
+};
+
+void PrintTo(const ShortcutRow& r, std::ostream* os) { *os << r.form << " " << r.button; }
+
 // Every shortcut key of these forms, and no other.
-TEST(FormDefinitions, ShortcutKeys) {
-    struct Row {
-        const char* form;
-        const char* button;
-        const char* key;
-    };
-    const Row rows[] = {
-        {"frmEscogerMesa", "btnConsultar", "F1"},        {"frmEscogerMesa", "btnPrecios", "F11"},
-        {"frmEscogerMesa", "btnAbrirGaveta", "Ctrl+F4"}, {"frmEscogerMesa", "btnInformacion", "Ctrl+F6"},
-        {"frmEscogerMesa", "btnReabrirMesa", "Ctrl+F7"}, {"frmEscogerMesa", "btnOpciones", "Ctrl+F9"},
-        {"frmEscogerMesonero", "btnConsultar", "F1"},
-    };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(std::string(r.form) + " " + r.button);
-        const ControlDef& c = control(r.form, r.button);
-        ASSERT_TRUE(c.shortcut);
-        EXPECT_EQ(*c.shortcut, *parseShortcut(r.key));
-    }
+const ShortcutRow kShortcuts[] = {
+    {"frmEscogerMesa", "btnConsultar", "F1"},        {"frmEscogerMesa", "btnPrecios", "F11"},
+    {"frmEscogerMesa", "btnAbrirGaveta", "Ctrl+F4"}, {"frmEscogerMesa", "btnInformacion", "Ctrl+F6"},
+    {"frmEscogerMesa", "btnReabrirMesa", "Ctrl+F7"}, {"frmEscogerMesa", "btnOpciones", "Ctrl+F9"},
+    {"frmEscogerMesonero", "btnConsultar", "F1"},
+};
+
+class ShortcutKeys : public ::testing::TestWithParam<ShortcutRow> {};
+
+TEST_P(ShortcutKeys, TheButtonCarriesItsKey) {
+    const ShortcutRow& r = GetParam();
+    const ControlDef& c = control(r.form, r.button);
+    ASSERT_TRUE(c.shortcut);
+    EXPECT_EQ(*c.shortcut, *parseShortcut(r.key));
+}
+
+INSTANTIATE_TEST_SUITE_P(FormDefinitions, ShortcutKeys, ::testing::ValuesIn(kShortcuts), ostrel::testing::CaseNamer());
+
+TEST(FormDefinitions, NoOtherButtonCarriesAShortcutKey) {
     for (const char* name : {"frmAcceso", "frmAutorizacion", "frmAutorizacionMesonero", "frmVr", "frmInformacion",
                              "frmEscogerMesa", "frmSillas", "frmEscogerSilla", "frmEscogerMesonero"}) {
         for (const auto& c : form(name).controls) {
             if (!c.shortcut) continue;
-            const bool listed = std::any_of(std::begin(rows), std::end(rows), [&](const Row& r) {
+            const bool listed = std::any_of(std::begin(kShortcuts), std::end(kShortcuts), [&](const ShortcutRow& r) {
                 return name == std::string(r.form) && c.name == r.button;
             });
             EXPECT_TRUE(listed) << name << " " << c.name << " carries a key it should not";
@@ -218,81 +261,104 @@ TEST(FormDefinitions, ShortcutKeys) {
     }
 }
 
-TEST(FormDefinitions, CaptionsOfSeveralLinesKeepBreaksAndTrailingBlanks) {
-    struct Row {
-        const char* form;
-        const char* control;
-        int index;
-        const char* caption;
-    };
-    const Row rows[] = {
-        {"frmEscogerMesa", "btnAbrirGaveta", 0, "ABRIR \r\nGAVETA\r\nCtrl+F4"},
-        {"frmEscogerMesa", "btnReabrirMesa", 0, "REABRIR\r\nMESA\r\nCtrl+F7"},
-        {"frmEscogerMesa", "btnSalir", 0, "SALIR\r\n(ESC)"},
-        {"frmEscogerSilla", "btnSilla", 5, "Mesa \r\nOriginal"},
-        {"frmAcceso", "btnBorrarTodo", 0, "Borrar\r\nTodo"},
-        {"frmAcceso", "CmStatic14", 0,
-         "Tel\xE9"
-         "fonos:"},  // Windows-1252 once loaded
-    };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(std::string(r.form) + " " + r.control);
-        EXPECT_EQ(control(r.form, r.control, r.index).caption, r.caption);
-    }
+struct CaptionRow {
+    const char* form;
+    const char* control;
+    int index;
+    const char* caption;
+};
+const CaptionRow kMultiLineCaptionsCases[] = {
+    {"frmEscogerMesa", "btnAbrirGaveta", 0, "ABRIR \r\nGAVETA\r\nCtrl+F4"},
+    {"frmEscogerMesa", "btnReabrirMesa", 0, "REABRIR\r\nMESA\r\nCtrl+F7"},
+    {"frmEscogerMesa", "btnSalir", 0, "SALIR\r\n(ESC)"},
+    {"frmEscogerSilla", "btnSilla", 5, "Mesa \r\nOriginal"},
+    {"frmAcceso", "btnBorrarTodo", 0, "Borrar\r\nTodo"},
+    {"frmAcceso", "CmStatic14", 0,
+     "Tel\xE9"
+     "fonos:"},  // Windows-1252 once loaded
+};
+
+void PrintTo(const CaptionRow& c, std::ostream* os) { *os << c.form << " " << c.control << " " << c.index; }
+
+class MultiLineCaptions : public ::testing::TestWithParam<CaptionRow> {};
+
+TEST_P(MultiLineCaptions, KeepBreaksAndTrailingBlanks) {
+    const CaptionRow& r = GetParam();
+    EXPECT_EQ(control(r.form, r.control, r.index).caption, r.caption);
 }
 
-TEST(FormDefinitions, FloorAndWaiterGrids) {
-    struct Row {
-        const char* form;
-        const char* array;
-        int index;
-        int left, top;
-        std::uint32_t id;
-        bool visible;
-    };
-    const Row rows[] = {
-        {"frmEscogerMesa", "mesa", 1, 2, 0, 0x07000004, true},
-        {"frmEscogerMesa", "mesa", 2, 104, 0, 0x07000007, false},
-        {"frmEscogerMesa", "mesa", 5, 410, 0, 0x0700000A, false},
-        {"frmEscogerMesa", "mesa", 6, 511, 0, 0x0700000B, true},
-        {"frmEscogerMesa", "mesa", 7, 2, 60, 0x07000024, true},
-        {"frmEscogerMesa", "mesa", 42, 511, 357, 0x07000047, true},
-        {"frmEscogerMesa", "Ambiente", 1, 618, 30, 0x07000048, false},
-        {"frmEscogerMesa", "Ambiente", 6, 618, 355, 0x0700004E, false},
-        {"frmEscogerMesonero", "mesonero", 1, 2, 3, 0x07000004, true},
-        {"frmEscogerMesonero", "mesonero", 7, 628, 3, 0x0700005E, true},
-        {"frmEscogerMesonero", "mesonero", 8, 2, 66, 0x07000024, true},
-        {"frmEscogerMesonero", "mesonero", 14, 628, 67, 0x0700005F, true},
-        {"frmEscogerMesonero", "mesonero", 43, 2, 378, 0x07000042, true},
-        {"frmEscogerMesonero", "mesonero", 48, 524, 378, 0x07000047, true},
-        {"frmEscogerMesonero", "mesonero", 49, 628, 379, 0x07000064, true},
-    };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(std::string(r.array) + "(" + std::to_string(r.index) + ")");
-        const ControlDef& c = control(r.form, r.array, r.index);
-        EXPECT_EQ(c.left, r.left);
-        EXPECT_EQ(c.top, r.top);
-        EXPECT_EQ(hexId(c.id), hexId(r.id));
-        EXPECT_EQ(c.visible, r.visible);
-        EXPECT_FALSE(c.tabStop);
-    }
-    struct Count {
-        const char* form;
-        const char* array;
-        std::size_t n;
-        std::uint32_t id;
-    };
-    for (const auto& a :
-         {Count{"frmEscogerMesa", "mesa", 42, 0x07000006}, Count{"frmEscogerMesa", "Ambiente", 6, 0x07000049},
-          Count{"frmEscogerMesonero", "mesonero", 49, 0x07000006}, Count{"frmSillas", "btnSilla", 4, 0x0700000B},
-          Count{"frmEscogerSilla", "btnSilla", 5, 0x0700000B}}) {
-        SCOPED_TRACE(std::string(a.form) + " " + a.array);
-        const ArrayDef* arr = form(a.form).findArray(a.array);
-        ASSERT_NE(arr, nullptr);
-        EXPECT_EQ(arr->elements.size(), a.n);
-        EXPECT_EQ(hexId(arr->id), hexId(a.id));
-    }
+INSTANTIATE_TEST_SUITE_P(FormDefinitions, MultiLineCaptions, ::testing::ValuesIn(kMultiLineCaptionsCases),
+                         ostrel::testing::CaseNamer());
+
+struct GridRow {
+    const char* form;
+    const char* array;
+    int index;
+    int left, top;
+    std::uint32_t id;
+    bool visible;
+};
+const GridRow kGridElementsCases[] = {
+    {"frmEscogerMesa", "mesa", 1, 2, 0, 0x07000004, true},
+    {"frmEscogerMesa", "mesa", 2, 104, 0, 0x07000007, false},
+    {"frmEscogerMesa", "mesa", 5, 410, 0, 0x0700000A, false},
+    {"frmEscogerMesa", "mesa", 6, 511, 0, 0x0700000B, true},
+    {"frmEscogerMesa", "mesa", 7, 2, 60, 0x07000024, true},
+    {"frmEscogerMesa", "mesa", 42, 511, 357, 0x07000047, true},
+    {"frmEscogerMesa", "Ambiente", 1, 618, 30, 0x07000048, false},
+    {"frmEscogerMesa", "Ambiente", 6, 618, 355, 0x0700004E, false},
+    {"frmEscogerMesonero", "mesonero", 1, 2, 3, 0x07000004, true},
+    {"frmEscogerMesonero", "mesonero", 7, 628, 3, 0x0700005E, true},
+    {"frmEscogerMesonero", "mesonero", 8, 2, 66, 0x07000024, true},
+    {"frmEscogerMesonero", "mesonero", 14, 628, 67, 0x0700005F, true},
+    {"frmEscogerMesonero", "mesonero", 43, 2, 378, 0x07000042, true},
+    {"frmEscogerMesonero", "mesonero", 48, 524, 378, 0x07000047, true},
+    {"frmEscogerMesonero", "mesonero", 49, 628, 379, 0x07000064, true},
+};
+
+void PrintTo(const GridRow& c, std::ostream* os) { *os << c.form << " " << c.array << " " << c.index; }
+
+class GridElements : public ::testing::TestWithParam<GridRow> {};
+
+TEST_P(GridElements, PlaceAndId) {
+    const GridRow& r = GetParam();
+    const ControlDef& c = control(r.form, r.array, r.index);
+    EXPECT_EQ(c.left, r.left);
+    EXPECT_EQ(c.top, r.top);
+    EXPECT_EQ(hexId(c.id), hexId(r.id));
+    EXPECT_EQ(c.visible, r.visible);
+    EXPECT_FALSE(c.tabStop);
 }
+
+INSTANTIATE_TEST_SUITE_P(FormDefinitions, GridElements, ::testing::ValuesIn(kGridElementsCases),
+                         ostrel::testing::CaseNamer());
+
+struct GridCount {
+    const char* form;
+    const char* array;
+    std::size_t n;
+    std::uint32_t id;
+};
+
+void PrintTo(const GridCount& c, std::ostream* os) { *os << c.form << " " << c.array; }
+
+class GridArrays : public ::testing::TestWithParam<GridCount> {};
+
+TEST_P(GridArrays, SizeAndId) {
+    const GridCount& a = GetParam();
+    const ArrayDef* arr = form(a.form).findArray(a.array);
+    ASSERT_NE(arr, nullptr);
+    EXPECT_EQ(arr->elements.size(), a.n);
+    EXPECT_EQ(hexId(arr->id), hexId(a.id));
+}
+
+INSTANTIATE_TEST_SUITE_P(FormDefinitions, GridArrays,
+                         ::testing::Values(GridCount{"frmEscogerMesa", "mesa", 42, 0x07000006},
+                                           GridCount{"frmEscogerMesa", "Ambiente", 6, 0x07000049},
+                                           GridCount{"frmEscogerMesonero", "mesonero", 49, 0x07000006},
+                                           GridCount{"frmSillas", "btnSilla", 4, 0x0700000B},
+                                           GridCount{"frmEscogerSilla", "btnSilla", 5, 0x0700000B}),
+                         ostrel::testing::CaseNamer());
 
 // The same form stored in twips loads to the same pixels.
 TEST(FormDefinitions, TwipsGiveTheSamePixelGeometry) {
@@ -333,18 +399,25 @@ TEST(FormDefinitions, TwipsGiveTheSamePixelGeometry) {
 }
 
 // The amount boxes show their numbers through their masks.
-TEST(FormDefinitions, AmountMasks) {
-    using platform::values::editScreen;
-    using platform::values::parseDecimal;
-    auto shown = [](const std::string& s) { return s.substr(s.find_first_not_of(' ')); };
-    for (const char* box : {"txtVr", "txtFc", "txtFc2"}) {
-        SCOPED_TRACE(box);
-        const ControlDef& c = control("frmVr", box);
-        EXPECT_EQ(c.format, "Z.ZZZ.ZZZ,99");
-        EXPECT_EQ(c.maxLength, 40);
-        EXPECT_EQ(c.align, Align::Right);
-        EXPECT_EQ(shown(editScreen(*parseDecimal("1234.5"), c.format)), "1.234,50");
-    }
+using platform::values::editScreen;
+using platform::values::parseDecimal;
+const auto shown = [](const std::string& s) { return s.substr(s.find_first_not_of(' ')); };
+
+class AmountBoxes : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AmountBoxes, ShowTheirNumbersThroughTheirMasks) {
+    const char* box = GetParam();
+    const ControlDef& c = control("frmVr", box);
+    EXPECT_EQ(c.format, "Z.ZZZ.ZZZ,99");
+    EXPECT_EQ(c.maxLength, 40);
+    EXPECT_EQ(c.align, Align::Right);
+    EXPECT_EQ(shown(editScreen(*parseDecimal("1234.5"), c.format)), "1.234,50");
+}
+
+INSTANTIATE_TEST_SUITE_P(FormDefinitions, AmountBoxes, ::testing::Values("txtVr", "txtFc", "txtFc2"),
+                         [](const ::testing::TestParamInfo<const char*>& named) { return std::string(named.param); });
+
+TEST(FormDefinitions, AmountMasksOfTheFloorAndTheInformationForm) {
     const ControlDef& vuelto = control("frmEscogerMesa", "lblVuelto");
     EXPECT_TRUE(vuelto.displayOnly);
     EXPECT_EQ(shown(editScreen(*parseDecimal("0"), vuelto.format)), "0,00");

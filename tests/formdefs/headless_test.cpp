@@ -1,5 +1,6 @@
 // The real definitions driven headless: what the keyboard and the window frame
 // do on them, with small stand-in programs that only note what they receive.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/forms/driver.h"
 #include "platform/forms/runtime.h"
 #include "tests/platform/forms/scripted_input.h"
+#include "tests/support/case_name.h"
 #include "tests/support/temp_workdir.h"
 
 namespace {
@@ -141,34 +143,36 @@ bool focusOn(Driver& d, std::string_view name) {
     return f && sameName(f->name(), name);
 }
 
-TEST(FormDefinitionsHeadless, PasswordKeypadAndKeysOfTheLoginForms) {
-    for (const char* form : {"frmAcceso", "frmAutorizacion"}) {
-        SCOPED_TRACE(form);
-        Station run;
-        run.go(form, {
-                         expect([](Driver& d) { return focusOn(d, "txtClave"); }, "txtClave has the focus first"),
-                         [](Driver& d) { return d.type("txtClave", "1234567890123"); },
-                         expect(
-                             [](Driver& d) {
-                                 const Control* c = d.find("txtClave");
-                                 return c->text() == "123456789012" && c->shownText() == std::string(12, '*');
-                             },
-                             "txtClave keeps 12 characters, shown as *"),
-                         [](Driver& d) { return d.key("Tab"); },
-                         expect([](Driver& d) { return focusOn(d, "btnAceptar"); }, "Tab goes to btnAceptar"),
-                         [](Driver& d) { return d.key("Tab"); },
-                         expect([](Driver& d) { return focusOn(d, "btnSalir"); }, "then to btnSalir"),
-                         [](Driver& d) { return d.key("Tab"); },
-                         expect([](Driver& d) { return focusOn(d, "txtClave"); }, "the keypad is no tab stop"),
-                         [](Driver& d) { return d.key("Enter"); },
-                         [](Driver& d) { return d.click("btnAcceso", 10); },
-                         [](Driver& d) { return d.click("btnAcceso", 1); },
-                         [](Driver& d) { return d.key("Esc"); },
-                     });
-        EXPECT_EQ(run.notes.lines,
-                  (std::vector<std::string>{"aceptar 123456789012", "tecla 10 0", "tecla 1 1", "salir"}));
-    }
+class LoginFormKeys : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LoginFormKeys, PasswordKeypadAndKeys) {
+    const char* form = GetParam();
+    Station run;
+    run.go(form, {
+                     expect([](Driver& d) { return focusOn(d, "txtClave"); }, "txtClave has the focus first"),
+                     [](Driver& d) { return d.type("txtClave", "1234567890123"); },
+                     expect(
+                         [](Driver& d) {
+                             const Control* c = d.find("txtClave");
+                             return c->text() == "123456789012" && c->shownText() == std::string(12, '*');
+                         },
+                         "txtClave keeps 12 characters, shown as *"),
+                     [](Driver& d) { return d.key("Tab"); },
+                     expect([](Driver& d) { return focusOn(d, "btnAceptar"); }, "Tab goes to btnAceptar"),
+                     [](Driver& d) { return d.key("Tab"); },
+                     expect([](Driver& d) { return focusOn(d, "btnSalir"); }, "then to btnSalir"),
+                     [](Driver& d) { return d.key("Tab"); },
+                     expect([](Driver& d) { return focusOn(d, "txtClave"); }, "the keypad is no tab stop"),
+                     [](Driver& d) { return d.key("Enter"); },
+                     [](Driver& d) { return d.click("btnAcceso", 10); },
+                     [](Driver& d) { return d.click("btnAcceso", 1); },
+                     [](Driver& d) { return d.key("Esc"); },
+                 });
+    EXPECT_EQ(run.notes.lines, (std::vector<std::string>{"aceptar 123456789012", "tecla 10 0", "tecla 1 1", "salir"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(FormDefinitionsHeadless, LoginFormKeys, ::testing::Values("frmAcceso", "frmAutorizacion"),
+                         [](const ::testing::TestParamInfo<const char*>& named) { return std::string(named.param); });
 
 // Esc and Enter in the table box reach its KeyPress (no cancel button, and the
 // hidden default area button stays untouched); shortcut keys act only on
@@ -195,23 +199,33 @@ TEST(FormDefinitionsHeadless, FloorPlanKeys) {
 }
 
 // Forms without a close box are left through btnSalir, by Esc or Alt+S.
-TEST(FormDefinitionsHeadless, LeavingFormsWithoutACloseBox) {
-    struct Row {
-        const char* form;
-        const char* key;
-        bool closeBox;
-    };
-    for (const auto& r : {Row{"frmInformacion", "Esc", false}, Row{"frmInformacion", "Alt+S", false},
-                          Row{"frmVr", "Esc", true}, Row{"frmVr", "Alt+S", true}}) {
-        SCOPED_TRACE(std::string(r.form) + " " + r.key);
-        Station run;
-        std::vector<Step> steps;
-        if (!r.closeBox)
-            steps.push_back(refused([](Driver& d) { return d.closeWindow(); }, "closing by the close box"));
-        steps.push_back([key = std::string(r.key)](Driver& d) { return d.key(key); });
-        run.go(r.form, std::move(steps));
-        EXPECT_EQ(run.notes.lines, std::vector<std::string>{"salir"});
-    }
+struct LeaveRow {
+    const char* form;
+    const char* key;
+    bool closeBox;
+};
+
+void PrintTo(const LeaveRow& c, std::ostream* os) { *os << c.form << " " << c.key; }
+
+class LeavingByKey : public ::testing::TestWithParam<LeaveRow> {};
+
+TEST_P(LeavingByKey, ThroughBtnSalir) {
+    const LeaveRow& r = GetParam();
+    Station run;
+    std::vector<Step> steps;
+    if (!r.closeBox) steps.push_back(refused([](Driver& d) { return d.closeWindow(); }, "closing by the close box"));
+    steps.push_back([key = std::string(r.key)](Driver& d) { return d.key(key); });
+    run.go(r.form, std::move(steps));
+    EXPECT_EQ(run.notes.lines, std::vector<std::string>{"salir"});
+}
+
+INSTANTIATE_TEST_SUITE_P(FormDefinitionsHeadless, LeavingByKey,
+                         ::testing::Values(LeaveRow{"frmInformacion", "Esc", false},
+                                           LeaveRow{"frmInformacion", "Alt+S", false}, LeaveRow{"frmVr", "Esc", true},
+                                           LeaveRow{"frmVr", "Alt+S", true}),
+                         ostrel::testing::CaseNamer());
+
+TEST(FormDefinitionsHeadless, APopUpWithoutACancelButtonStaysOnEsc) {
     Station run;
     run.go("frmEscogerSilla",
            {

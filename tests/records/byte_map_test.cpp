@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <regex>
 #include <span>
 #include <string>
@@ -18,6 +19,7 @@
 #include "records/items/startup.h"
 #include "records/items/table_context.h"
 #include "records/payment_row.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -49,28 +51,32 @@ std::vector<Facts> allLayouts() {
     return all;
 }
 
-TEST(Layouts, EveryByteIsDeclaredOnceAndEveryKeyLiesOnListedFields) {
-    for (const Facts& layout : allLayouts()) {
-        SCOPED_TRACE(std::string(layout.name));
-        std::vector<int> declared(static_cast<std::size_t>(layout.length), 0);
-        std::map<int, int> fieldEnds;  // offset -> end of each listed field
-        auto declare = [&](const FieldInfo& f) {
-            ASSERT_TRUE(f.offset >= 0 && f.length > 0 && f.offset + f.length <= layout.length) << f.name;
-            for (int i = f.offset; i < f.offset + f.length; ++i) ++declared[static_cast<std::size_t>(i)];
-        };
-        for (const FieldInfo& f : layout.fields) {
-            declare(f);
-            fieldEnds[f.offset] = f.offset + f.length;
-        }
-        for (const FieldInfo& f : layout.fillers) declare(f);
-        for (int i = 0; i < layout.length; ++i) ASSERT_EQ(declared[static_cast<std::size_t>(i)], 1) << "byte " << i;
-        for (const KeyInfo& k : layout.keys) {
-            int at = k.offset;
-            while (at < k.offset + k.length && fieldEnds.contains(at)) at = fieldEnds[at];
-            EXPECT_EQ(at, k.offset + k.length) << "key at " << k.offset;
-        }
+void PrintTo(const Facts& layout, std::ostream* os) { *os << layout.name; }
+
+class LayoutBytes : public ::testing::TestWithParam<Facts> {};
+
+TEST_P(LayoutBytes, EveryByteIsDeclaredOnceAndEveryKeyLiesOnListedFields) {
+    const Facts& layout = GetParam();
+    std::vector<int> declared(static_cast<std::size_t>(layout.length), 0);
+    std::map<int, int> fieldEnds;  // offset -> end of each listed field
+    auto declare = [&](const FieldInfo& f) {
+        ASSERT_TRUE(f.offset >= 0 && f.length > 0 && f.offset + f.length <= layout.length) << f.name;
+        for (int i = f.offset; i < f.offset + f.length; ++i) ++declared[static_cast<std::size_t>(i)];
+    };
+    for (const FieldInfo& f : layout.fields) {
+        declare(f);
+        fieldEnds[f.offset] = f.offset + f.length;
+    }
+    for (const FieldInfo& f : layout.fillers) declare(f);
+    for (int i = 0; i < layout.length; ++i) ASSERT_EQ(declared[static_cast<std::size_t>(i)], 1) << "byte " << i;
+    for (const KeyInfo& k : layout.keys) {
+        int at = k.offset;
+        while (at < k.offset + k.length && fieldEnds.contains(at)) at = fieldEnds[at];
+        EXPECT_EQ(at, k.offset + k.length) << "key at " << k.offset;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, LayoutBytes, ::testing::ValuesIn(allLayouts()), ostrel::testing::CaseNamer());
 
 // The byte map of a header: each row "OFFSET SIZE DESCRIPTION" names a field
 // or filler of the layout named by the comment above it ("// MESAS: ..."),

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "records/data_catalogue.h"
 #include "records/files.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -67,19 +69,32 @@ const std::map<std::string, Shape>& storedShapes() {
     return shapes;
 }
 
-TEST(CatalogueMatch, TheRecordsCatalogueGivesEveryFileTheShapeItWasMadeWith) {
+std::vector<std::string> storedNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : storedShapes()) names.push_back(entry.first);
+    return names;
+}
+
+TEST(CatalogueMatch, TheRecordsCatalogueHoldsEveryFileOnceBuilt) {
     const auto catalogue = records::dataCatalogue();
     ASSERT_EQ(catalogue->entries().size(), storedShapes().size());
-    for (const auto& [name, shape] : storedShapes()) {
-        SCOPED_TRACE(name);
-        const auto* entry = catalogue->find(name);
-        ASSERT_NE(entry, nullptr) << "the catalogue lacks this file";
-        EXPECT_EQ(entry->layout.recordLength, shape.length);
-        EXPECT_EQ(entry->layout.keys, shape.keys) << entry->layout.describeKeys();
-        EXPECT_EQ(entry->scratch, shape.scratch);
-        EXPECT_EQ(entry->counter, shape.counter);
-    }
     EXPECT_EQ(catalogue, records::dataCatalogue()) << "built once, shared by every caller";
 }
+
+class CatalogueShapes : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(CatalogueShapes, TheRecordsCatalogueGivesTheFileTheShapeItWasMadeWith) {
+    const std::string& name = GetParam();
+    const Shape& shape = storedShapes().at(name);
+    const auto* entry = records::dataCatalogue()->find(name);
+    ASSERT_NE(entry, nullptr) << "the catalogue lacks this file";
+    EXPECT_EQ(entry->layout.recordLength, shape.length);
+    EXPECT_EQ(entry->layout.keys, shape.keys) << entry->layout.describeKeys();
+    EXPECT_EQ(entry->scratch, shape.scratch);
+    EXPECT_EQ(entry->counter, shape.counter);
+}
+
+INSTANTIATE_TEST_SUITE_P(CatalogueMatch, CatalogueShapes, ::testing::ValuesIn(storedNames()),
+                         ostrel::testing::CaseNamer());
 
 }  // namespace

@@ -3,9 +3,13 @@
 // and digits only, each word capitalised).
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace ostrel::testing {
 
@@ -23,5 +27,37 @@ inline std::string caseName(std::string_view words) {
     }
     return name;
 }
+
+// A text with its blanks said where a name would lose them: a leading or
+// trailing run, or a run of more than one ("  JUAN" → "2 blanks JUAN",
+// "" → "nothing"); a single blank between words stays.
+inline std::string blanksSaid(std::string_view text) {
+    if (text.empty()) return "nothing";
+    std::string said;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find_first_not_of(' ', at), text.size());
+        if (end == at) {
+            said += text[at++];
+            continue;
+        }
+        if (end - at == 1 && at > 0 && end < text.size()) said += ' ';
+        else said += ' ' + std::to_string(end - at) + " blanks ";
+        at = end;
+    }
+    return said;
+}
+
+// INSTANTIATE_TEST_SUITE_P's name generator: a text parameter names itself, a
+// case names itself by what its PrintTo writes; a case of no letters or
+// digits (a blank text) is "Blank".
+struct CaseNamer {
+    template <class T>
+    std::string operator()(const ::testing::TestParamInfo<T>& named) const {
+        std::string name;
+        if constexpr (std::is_convertible_v<const T&, std::string_view>) name = caseName(named.param);
+        else name = caseName(::testing::PrintToString(named.param));
+        return name.empty() ? "Blank" : name;
+    }
+};
 
 }  // namespace ostrel::testing

@@ -147,7 +147,11 @@ void writeHistory(const platform::data::DataContext& data, long long lines) {
     file.close();
 }
 
-void write(const platform::data::DataContext& data, const Size& size) {
+namespace {
+
+// Desk 01's documents with their lines, desk 02's with theirs and desk 03's
+// without lines.
+void writeDocuments(const platform::data::DataContext& data, const Size& size) {
     std::vector<std::string> documents, lines;
     const auto addDocuments = [&](int desk, int count, bool withLines) {
         for (int number = 1; number <= count; ++number) {
@@ -161,7 +165,9 @@ void write(const platform::data::DataContext& data, const Size& size) {
     addDocuments(3, size.otherDocuments, false);
     writeAll(data, FacturasT::file, documents);
     writeAll(data, FacturasR::file, lines);
+}
 
+std::vector<std::string> expenses(const Size& size) {
     std::vector<std::string> rows;
     for (int n = 0; n < size.expenses; ++n) {
         Record<Gastos> r;
@@ -170,9 +176,11 @@ void write(const platform::data::DataContext& data, const Size& size) {
         r.move(Gastos::amount, Decimal{1000 + n, 2});
         rows.emplace_back(r.bytes());
     }
-    writeAll(data, Gastos::file, rows);
+    return rows;
+}
 
-    rows.clear();
+std::vector<std::string> receivables(const Size& size) {
+    std::vector<std::string> rows;
     for (int n = 0; n < size.receivables; ++n) {
         Record<CuentasPorCobrar> r;
         r.setText(CuentasPorCobrar::customerCode, "V" + digits(n, 8));
@@ -188,9 +196,11 @@ void write(const platform::data::DataContext& data, const Size& size) {
         r.move(CuentasPorCobrar::amountPaid, Decimal{5000, 2});
         rows.emplace_back(r.bytes());
     }
-    writeAll(data, CuentasPorCobrar::file, rows);
+    return rows;
+}
 
-    rows.clear();
+std::vector<std::string> audits(const Size& size) {
+    std::vector<std::string> rows;
     for (int n = 0; n < size.audits; ++n) {
         Record<Auditorias> r;
         r.setText(Auditorias::status, n % 10 == 0 ? "*" : " ");
@@ -201,31 +211,39 @@ void write(const platform::data::DataContext& data, const Size& size) {
         r.setText(Auditorias::userName, "USUARIO 000");
         rows.emplace_back(r.bytes());
     }
-    writeAll(data, Auditorias::file, rows);
+    return rows;
+}
 
+std::string moneyCount() {
     Record<ConteoDinero> count;
     count.setCode(ConteoDinero::deskCode, "01");
-    writeAll(data, ConteoDinero::file, {std::string(count.bytes())});
+    return std::string(count.bytes());
+}
 
-    rows.clear();
+std::vector<std::string> openOrders(const Size& size) {
+    std::vector<std::string> rows;
     for (int n = 0; n < size.openOrders; ++n) {
         Record<PedidosT> r;
         r.setText(PedidosT::tableCode, "M" + digits(n, 4));
         r.move(PedidosT::total, Decimal{n % 5 ? 2500 : 0, 2});
         rows.emplace_back(r.bytes());
     }
-    writeAll(data, PedidosT::file, rows);
+    return rows;
+}
 
-    rows.clear();
+std::vector<std::string> users(const Size& size) {
+    std::vector<std::string> rows;
     for (int n = 0; n < size.users; ++n) {
         Record<Usuarios> r;
         r.setText(Usuarios::accessCode, digits(1000 + n, 4));
         r.setText(Usuarios::userName, "USUARIO " + digits(n, 3));
         rows.emplace_back(r.bytes());
     }
-    writeAll(data, Usuarios::file, rows);
+    return rows;
+}
 
-    rows.clear();
+std::vector<std::string> waiters(const Size& size) {
+    std::vector<std::string> rows;
     for (int n = 1; n <= size.waiters; ++n) {
         Record<Mesoneros> r;
         r.setDigit(Mesoneros::status, 0);
@@ -233,8 +251,10 @@ void write(const platform::data::DataContext& data, const Size& size) {
         r.setText(Mesoneros::waiterName, "MESONERO " + digits(n, 3));
         rows.emplace_back(r.bytes());
     }
-    writeAll(data, Mesoneros::file, rows);
+    return rows;
+}
 
+std::string countersRecord(const Size& size) {
     Record<Consecutivos> counters;
     counters.setText(Consecutivos::counterCode, Consecutivos::recordKey);
     // Counters hold plain digits, as the drawing writes them.
@@ -247,8 +267,21 @@ void write(const platform::data::DataContext& data, const Size& size) {
         put(Consecutivos::closingCounter(d), 41);
     }
     for (int p = 1; p <= Consecutivos::kitchenPrinters; ++p) put(Consecutivos::kitchenCounter(p), 5);
-    writeAll(data, Consecutivos::file, {std::string(counters.bytes())});
+    return std::string(counters.bytes());
+}
 
+}  // namespace
+
+void write(const platform::data::DataContext& data, const Size& size) {
+    writeDocuments(data, size);
+    writeAll(data, Gastos::file, expenses(size));
+    writeAll(data, CuentasPorCobrar::file, receivables(size));
+    writeAll(data, Auditorias::file, audits(size));
+    writeAll(data, ConteoDinero::file, {moneyCount()});
+    writeAll(data, PedidosT::file, openOrders(size));
+    writeAll(data, Usuarios::file, users(size));
+    writeAll(data, Mesoneros::file, waiters(size));
+    writeAll(data, Consecutivos::file, {countersRecord(size)});
     writeAll(data, Cajas::file, {deskRecord(1), deskRecord(2), deskRecord(3)});
     writeAll(
         data, Impresoras::file,

@@ -23,6 +23,8 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/data/data_location.h"
 #include "platform/data/file_location.h"
@@ -93,16 +95,11 @@ bool putInPlace(const fs::path& built, const fs::path& target, std::string& why)
     return true;
 }
 
-int load(const ToolState& state, const std::string& name) {
-    const CatalogueEntry* entry = state.context().catalogue->find(name);
-    if (!entry) {
-        complain("archivo de datos desconocido: " + name);
-        return kExitFailed;
-    }
+// Reads standard input as the file's records, one a line padded to the
+// record's length; false, told, at the first line that cannot be a record.
+bool readRecords(const std::string& name, const Layout& layout, std::vector<std::string>& records) {
     std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
-    std::vector<std::string> records;
     std::set<std::string> keys;
-    const Layout& layout = entry->layout;
     std::size_t startAt = 0;
     for (int line = 1; startAt < input.size(); ++line) {
         std::size_t end = input.find('\n', startAt);
@@ -112,71 +109,77 @@ int load(const ToolState& state, const std::string& name) {
         if (!text.empty() && text.back() == '\r') text.pop_back();
         if (text.find('\r') != std::string::npos) {
             complain("línea " + std::to_string(line) + ": un registro con CR o LF no puede cargarse como línea");
-            return kExitFailed;
+            return false;
         }
         if (static_cast<int>(text.size()) > layout.recordLength) {
             complain("línea " + std::to_string(line) + ": " + std::to_string(text.size()) + " bytes, el registro de " +
                      name + " tiene " + std::to_string(layout.recordLength));
-            return kExitFailed;
+            return false;
         }
         text.resize(static_cast<std::size_t>(layout.recordLength), ' ');
         if (!keys.insert(std::string(layout.keyOf(text, 0))).second) {
             complain("línea " + std::to_string(line) + ": clave primaria repetida");
-            return kExitFailed;
+            return false;
         }
         records.push_back(std::move(text));
     }
+    return true;
+}
 
-    IndexedFile file(state.context(), name);
-    state.place(file);
-    // A file this load makes is removed again when the load fails, so that
-    // a refused load leaves no empty file where there was none.
-    bool made = false;
+// Where a load writes the file and how.
+struct LoadPlace {
     fs::path target;
+    bool made = false;      // the file is not there yet: the load makes it
+    bool shared = false;    // a table of the shared database, filled in one unit
+    bool building = false;  // built under a name of its own, then put in place
+};
+
+// Looks where the file lives. On a server or in the shared database a
+// missing table is made in the load's one transaction (openToFill); a file
+// of its own is built under its own name, and what killed loads left beside
+// it goes first.
+LoadPlace loadPlace(const ToolState& state, const CatalogueEntry& entry, const std::string& name) {
+    LoadPlace place;
     bool onServer = false;
     {
         IndexedFile probe(state.context(), name);
         state.place(probe);
-        made = probe.open(OpenMode::ReadOnly).status == Status::NotPresent;
-        target = probe.path();
+        place.made = probe.open(OpenMode::ReadOnly).status == Status::NotPresent;
+        place.target = probe.path();
         onServer = isServerLocation(probe.location());
     }
-    // On a server or in the shared database a missing table is made in the
-    // load's one transaction (openToFill); a file of its own is built under
-    // its own name.
     std::string unused;
-    const auto cataloguePath = catalogueFilePath(state.context(), *entry, unused);
-    const bool shared = !onServer && !entry->scratch && cataloguePath && *cataloguePath == target;
-    if (!onServer && !shared && !target.empty()) removeLeftovers(target);
-    const bool building = made && !onServer && !shared && !target.empty();
-    if (building) file.setPath(buildingPath(target));
-    std::optional<UnitOfWork> unit;
-    if (shared) unit.emplace(state.context());
-    auto failed = [&](const std::string& why) {
-        if (unit) unit->rollback();
-        else if (made) file.discard();
-        complain(why);
-        return kExitFailed;
-    };
-    if (!file.openToFill().ok()) {
-        complain(name + ": no se pudo abrir ni crear (" + std::string(file.statusCode()) + ")");
-        return kExitFailed;
-    }
+    const auto cataloguePath = catalogueFilePath(state.context(), entry, unused);
+    place.shared = !onServer && !entry.scratch && cataloguePath && *cataloguePath == place.target;
+    if (!onServer && !place.shared && !place.target.empty()) removeLeftovers(place.target);
+    place.building = place.made && !onServer && !place.shared && !place.target.empty();
+    return place;
+}
+
+// Empties the open file and writes the records in one bulk scope; what went
+// wrong, or nothing. A failed fill leaves the scope abandoned.
+std::string fillFile(IndexedFile& file, const std::string& name, const std::vector<std::string>& records) {
     BulkScope bulk(file, BulkScope::kWhole);
     if (!bulk.started().ok() || !file.removeAll().ok()) {
         const std::string status(file.statusCode());
         bulk.abandon();
-        return failed(name + ": no se pudo vaciar (" + status + ")");
+        return name + ": no se pudo vaciar (" + status + ")";
     }
     for (std::size_t i = 0; i < records.size(); ++i) {
         file.setRecord(records[i]);
         if (!file.write().ok()) {
             const std::string status(file.statusCode());
             bulk.abandon();
-            return failed("línea " + std::to_string(i + 1) + ": no se pudo grabar (" + status + ")");
+            return "línea " + std::to_string(i + 1) + ": no se pudo grabar (" + status + ")";
         }
     }
-    if (!bulk.finish().ok()) return failed(name + ": no se pudo terminar la carga");
+    if (!bulk.finish().ok()) return name + ": no se pudo terminar la carga";
+    return {};
+}
+
+// Commits the load's unit, closes the file and gives a file built under its
+// own name the file's name.
+int finishLoad(IndexedFile& file, std::optional<UnitOfWork>& unit, const LoadPlace& place, const std::string& name) {
     if (unit && !unit->commit().ok()) {
         complain(name + ": no se pudo terminar la carga: " + unit->problem());
         return kExitFailed;
@@ -185,17 +188,47 @@ int load(const ToolState& state, const std::string& name) {
         complain(name + ": no se pudo terminar la carga");
         return kExitFailed;
     }
-    if (building) {
+    if (place.building) {
         // Closed for good, its journal applied, before it takes its name.
         drainStorePool();
         std::string why;
-        if (!putInPlace(file.path(), target, why)) {
+        if (!putInPlace(file.path(), place.target, why)) {
             removeBuilt(file.path());
             complain(name + ": no se pudo terminar la carga: " + why);
             return kExitFailed;
         }
     }
     return kExitOk;
+}
+
+int load(const ToolState& state, const std::string& name) {
+    const CatalogueEntry* entry = state.context().catalogue->find(name);
+    if (!entry) {
+        complain("archivo de datos desconocido: " + name);
+        return kExitFailed;
+    }
+    std::vector<std::string> records;
+    if (!readRecords(name, entry->layout, records)) return kExitFailed;
+
+    IndexedFile file(state.context(), name);
+    state.place(file);
+    // A file this load makes is removed again when the load fails, so that
+    // a refused load leaves no empty file where there was none.
+    const LoadPlace place = loadPlace(state, *entry, name);
+    if (place.building) file.setPath(buildingPath(place.target));
+    std::optional<UnitOfWork> unit;
+    if (place.shared) unit.emplace(state.context());
+    if (!file.openToFill().ok()) {
+        complain(name + ": no se pudo abrir ni crear (" + std::string(file.statusCode()) + ")");
+        return kExitFailed;
+    }
+    if (const std::string why = fillFile(file, name, records); !why.empty()) {
+        if (unit) unit->rollback();
+        else if (place.made) file.discard();
+        complain(why);
+        return kExitFailed;
+    }
+    return finishLoad(file, unit, place, name);
 }
 
 Command loadCommand() {

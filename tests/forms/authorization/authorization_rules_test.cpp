@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 
 #include "forms/access/exchange_values.h"
 #include "forms/access/supervisor_answer.h"
 #include "forms/access/waiter_password.h"
 #include "forms/common/authorization.h"
 #include "tests/forms/authorization/user_records.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -39,23 +41,31 @@ struct DigitCase {
     bool lends;
 };
 
-TEST(GuardedOperations, PolarityOfTheRightDigit) {
-    const DigitCase cases[] = {
-        {"CONTAR DINERO", '0', true, false},      {"CONTAR DINERO", ' ', true, false},
-        {"CONTAR DINERO", '1', false, true},      {"CONTAR DINERO", 'A', false, true},
-        {"CONTAR DINERO", '2', false, false},     {"MODIFICAR PRECIOS", '1', true, false},
-        {"MODIFICAR PRECIOS", '0', false, true},  {"MODIFICAR PRECIOS", ' ', false, true},
-        {"MODIFICAR PRECIOS", '2', false, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.operation) + " '" + c.digit + "'");
-        const auto* op = findGuardedOperation(c.operation);
-        ASSERT_NE(op, nullptr);
-        const int digit = platform::values::digitOf(c.digit);
-        EXPECT_EQ(ownDigitAsks(*op, digit), c.asks);
-        EXPECT_EQ(supervisorDigitQualifies(*op, digit), c.lends);
-    }
+void PrintTo(const DigitCase& c, std::ostream* os) {
+    *os << c.operation << " " << (c.digit == ' ' ? std::string("blank") : std::string(1, c.digit));
 }
+
+const DigitCase kDigitCases[] = {
+    {"CONTAR DINERO", '0', true, false},      {"CONTAR DINERO", ' ', true, false},
+    {"CONTAR DINERO", '1', false, true},      {"CONTAR DINERO", 'A', false, true},
+    {"CONTAR DINERO", '2', false, false},     {"MODIFICAR PRECIOS", '1', true, false},
+    {"MODIFICAR PRECIOS", '0', false, true},  {"MODIFICAR PRECIOS", ' ', false, true},
+    {"MODIFICAR PRECIOS", '2', false, false},
+};
+
+class RightDigitPolarity : public ::testing::TestWithParam<DigitCase> {};
+
+TEST_P(RightDigitPolarity, AsksOrLends) {
+    const DigitCase& c = GetParam();
+    const auto* op = findGuardedOperation(c.operation);
+    ASSERT_NE(op, nullptr);
+    const int digit = platform::values::digitOf(c.digit);
+    EXPECT_EQ(ownDigitAsks(*op, digit), c.asks);
+    EXPECT_EQ(supervisorDigitQualifies(*op, digit), c.lends);
+}
+
+INSTANTIATE_TEST_SUITE_P(GuardedOperations, RightDigitPolarity, ::testing::ValuesIn(kDigitCases),
+                         ostrel::testing::CaseNamer());
 
 TEST(GuardedOperations, WaiterPasswordSwitchByRoad) {
     EXPECT_TRUE(waiterPasswordAsked(1, WaiterPasswordRule::DigitReadsOne));
@@ -101,35 +111,40 @@ struct SupervisorCase {
     const char* authorizer;  // trimmed
 };
 
-TEST(SupervisorAnswer, WhoTheCodeIsAndWhetherHeLendsTheRight) {
-    const SupervisorCase cases[] = {
-        {"right held", "1111", "CONTAR DINERO", SupervisorOutcome::Granted, "SUPERVISOR"},
-        {"right not held", "2222", "CONTAR DINERO", SupervisorOutcome::NotAuthorized, ""},
-        {"code not on file", "9999", "CONTAR DINERO", SupervisorOutcome::NoSuchUser, ""},
-        {"deactivated", "3333", "CONTAR DINERO", SupervisorOutcome::NoSuchUser, ""},
-        {"link lends its rights, name kept", "4444", "CONTAR DINERO", SupervisorOutcome::Granted, "ENLAZADO"},
-        {"link to no record", "5555", "CONTAR DINERO", SupervisorOutcome::NoSuchUser, ""},
-        {"link to a deactivated user", "6666", "CONTAR DINERO", SupervisorOutcome::NoSuchUser, ""},
-        {"deactivated with an active link", "7777", "CONTAR DINERO", SupervisorOutcome::NoSuchUser, ""},
-        {"blank link never identifies", "8888", "CONTAR DINERO", SupervisorOutcome::NoSuchUser, ""},
-        {"blank code never identifies", "", "CONTAR DINERO", SupervisorOutcome::NoSuchUser, ""},
-        {"digit A lends like 1", "A1", "CONTAR DINERO", SupervisorOutcome::Granted, "LETRA A"},
-        {"name outside the table", "1111", "BORRAR TODO", SupervisorOutcome::NotAuthorized, ""},
-        {"MUDAR MESA DESC is its own right", "1111", "MUDAR MESA DESC", SupervisorOutcome::NotAuthorized, ""},
-        {"MUDAR MESA held", "1111", "MUDAR MESA", SupervisorOutcome::Granted, "SUPERVISOR"},
-        {"prices: a 0 digit lends", "2222", "MODIFICAR PRECIOS", SupervisorOutcome::Granted, "CAJERO"},
-        {"only the first 12 characters count", "1111        X", "CONTAR DINERO", SupervisorOutcome::Granted,
-         "SUPERVISOR"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const auto answer = answerSupervisor(c.code, std::string(c.operation) + std::string(20, ' '), readUser);
-        EXPECT_EQ(answer.outcome, c.outcome);
-        std::string expected(c.authorizer);
-        expected.resize(30, ' ');
-        EXPECT_EQ(answer.authorizer, expected);
-    }
+void PrintTo(const SupervisorCase& c, std::ostream* os) { *os << c.what; }
+
+const SupervisorCase kSupervisorCases[] = {
+    {"right held", "1111", "CONTAR DINERO", SupervisorOutcome::Granted, "SUPERVISOR"},
+    {"right not held", "2222", "CONTAR DINERO", SupervisorOutcome::NotAuthorized, ""},
+    {"code not on file", "9999", "CONTAR DINERO", SupervisorOutcome::NoSuchUser, ""},
+    {"deactivated", "3333", "CONTAR DINERO", SupervisorOutcome::NoSuchUser, ""},
+    {"link lends its rights, name kept", "4444", "CONTAR DINERO", SupervisorOutcome::Granted, "ENLAZADO"},
+    {"link to no record", "5555", "CONTAR DINERO", SupervisorOutcome::NoSuchUser, ""},
+    {"link to a deactivated user", "6666", "CONTAR DINERO", SupervisorOutcome::NoSuchUser, ""},
+    {"deactivated with an active link", "7777", "CONTAR DINERO", SupervisorOutcome::NoSuchUser, ""},
+    {"blank link never identifies", "8888", "CONTAR DINERO", SupervisorOutcome::NoSuchUser, ""},
+    {"blank code never identifies", "", "CONTAR DINERO", SupervisorOutcome::NoSuchUser, ""},
+    {"digit A lends like 1", "A1", "CONTAR DINERO", SupervisorOutcome::Granted, "LETRA A"},
+    {"name outside the table", "1111", "BORRAR TODO", SupervisorOutcome::NotAuthorized, ""},
+    {"MUDAR MESA DESC is its own right", "1111", "MUDAR MESA DESC", SupervisorOutcome::NotAuthorized, ""},
+    {"MUDAR MESA held", "1111", "MUDAR MESA", SupervisorOutcome::Granted, "SUPERVISOR"},
+    {"prices: a 0 digit lends", "2222", "MODIFICAR PRECIOS", SupervisorOutcome::Granted, "CAJERO"},
+    {"only the first 12 characters count", "1111        X", "CONTAR DINERO", SupervisorOutcome::Granted, "SUPERVISOR"},
+};
+
+class SupervisorAnswerCases : public ::testing::TestWithParam<SupervisorCase> {};
+
+TEST_P(SupervisorAnswerCases, WhoTheCodeIsAndWhetherHeLendsTheRight) {
+    const SupervisorCase& c = GetParam();
+    const auto answer = answerSupervisor(c.code, std::string(c.operation) + std::string(20, ' '), readUser);
+    EXPECT_EQ(answer.outcome, c.outcome);
+    std::string expected(c.authorizer);
+    expected.resize(30, ' ');
+    EXPECT_EQ(answer.authorizer, expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(SupervisorAnswer, SupervisorAnswerCases, ::testing::ValuesIn(kSupervisorCases),
+                         ostrel::testing::CaseNamer());
 
 TEST(SupervisorAnswer, APriceDigitOfOneDoesNotLend) {
     // A supervisor whose price digit reads 1 is the one who needs help himself.
@@ -144,16 +159,30 @@ struct PasswordCase {
     bool matches;
 };
 
-TEST(WaiterPassword, ComparedWholeAsStored) {
-    const PasswordCase cases[] = {
-        {"4321", "4321        ", true},         {"4321", "4321", true},           {"43215", "4321        ", false},
-        {"432", "4321        ", false},         {"", "4321        ", false},      {"abc", "ABC         ", false},
-        {"123456789012", "123456789012", true}, {" 4321", "4321        ", false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("typed '") + c.typed + "' stored '" + c.stored + "'");
-        EXPECT_EQ(waiterPasswordMatches(c.typed, c.stored), c.matches);
-    }
+// "typed space 4321 stored 4321 padded": the spaces said in words.
+void PrintTo(const PasswordCase& c, std::ostream* os) {
+    const std::string typed(c.typed), stored(c.stored);
+    *os << "typed " << (typed.empty() ? "nothing" : typed[0] == ' ' ? "space " + typed.substr(1) : typed);
+    *os << " stored " << stored.substr(0, stored.find(' ')) << (stored.find(' ') == std::string::npos ? "" : " padded");
+}
+
+const PasswordCase kPasswordCases[] = {
+    {"4321", "4321        ", true},         {"4321", "4321", true},           {"43215", "4321        ", false},
+    {"432", "4321        ", false},         {"", "4321        ", false},      {"abc", "ABC         ", false},
+    {"123456789012", "123456789012", true}, {" 4321", "4321        ", false},
+};
+
+class WaiterPasswordCases : public ::testing::TestWithParam<PasswordCase> {};
+
+TEST_P(WaiterPasswordCases, ComparedWholeAsStored) {
+    const PasswordCase& c = GetParam();
+    EXPECT_EQ(waiterPasswordMatches(c.typed, c.stored), c.matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(WaiterPassword, WaiterPasswordCases, ::testing::ValuesIn(kPasswordCases),
+                         ostrel::testing::CaseNamer());
+
+TEST(WaiterPassword, ABlankPasswordIsNone) {
     EXPECT_TRUE(waiterHasNoPassword("            "));
     EXPECT_FALSE(waiterHasNoPassword("          1 "));
 }
@@ -164,23 +193,32 @@ struct ValueCase {
     const char* stored;
 };
 
-TEST(ExchangeValues, KeptWithTwoDecimalsAndRefusedWhenTheFieldCannotHoldThem) {
-    const ValueCase cases[] = {
-        {"1234.5600", false, "1234.56"}, {"36.4599", false, "36.45"},
-        {"0.0100", false, "0.01"},       {"999999999.9900", false, "999999999.99"},
-        {"0.0000", false, "0.00"},       {"0.0090", false, "0.00"},
-        {"-0.0090", false, "0.00"},      {"-5.0000", true, ""},
-        {"1000000000.0000", true, ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        const Decimal typed = *platform::values::parseDecimal(c.typed);
-        const std::string refusal = exchangeValueRefusal(ExchangeValue::Currency1, typed);
-        EXPECT_EQ(!refusal.empty(), c.refused) << refusal;
-        if (!c.refused) {
-            EXPECT_EQ(platform::values::toString(storedExchangeValue(typed)), c.stored);
-        }
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << (c.typed[0] == '-' ? "minus " : "") << c.typed; }
+
+const ValueCase kValueCases[] = {
+    {"1234.5600", false, "1234.56"}, {"36.4599", false, "36.45"},
+    {"0.0100", false, "0.01"},       {"999999999.9900", false, "999999999.99"},
+    {"0.0000", false, "0.00"},       {"0.0090", false, "0.00"},
+    {"-0.0090", false, "0.00"},      {"-5.0000", true, ""},
+    {"1000000000.0000", true, ""},
+};
+
+class ExchangeValueCases : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(ExchangeValueCases, KeptWithTwoDecimalsAndRefusedWhenTheFieldCannotHoldThem) {
+    const ValueCase& c = GetParam();
+    const Decimal typed = *platform::values::parseDecimal(c.typed);
+    const std::string refusal = exchangeValueRefusal(ExchangeValue::Currency1, typed);
+    EXPECT_EQ(!refusal.empty(), c.refused) << refusal;
+    if (!c.refused) {
+        EXPECT_EQ(platform::values::toString(storedExchangeValue(typed)), c.stored);
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(ExchangeValues, ExchangeValueCases, ::testing::ValuesIn(kValueCases),
+                         ostrel::testing::CaseNamer());
+
+TEST(ExchangeValues, TheOtherValuesRefuseWithTheirOwnNames) {
     EXPECT_EQ(exchangeValueRefusal(ExchangeValue::Reference, Decimal{-1, 2}),
               "Valor referencial no puede ser negativo!");
     EXPECT_EQ(exchangeValueRefusal(ExchangeValue::Currency2, Decimal{100000000000, 2}),

@@ -3,9 +3,12 @@
 // and only "SI" is ever written.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "records/items/authorization.h"
 #include "records/items/table_context.h"
 #include "tests/forms/authorization/user_records.h"
+#include "tests/support/case_name.h"
 #include "tests/support/station_fixture.h"
 
 namespace {
@@ -57,31 +60,40 @@ struct Refusal {
     const char* message;
 };
 
-TEST_F(FrmAutorizacionMesoneroTest, RefusalsLeaveTheAskersNo) {
-    const Refusal cases[] = {
-        {"wrong password", "001", "type txtClave 1234\nkey Enter\n", "Clave mesonero incorrecta!"},
-        {"password and more", "001", "type txtClave 43210\nclick btnAceptar\n", "Clave mesonero incorrecta!"},
-        {"nothing typed", "001", "click btnAceptar\n", "Clave mesonero incorrecta!"},
-        {"no such waiter", "009", "type txtClave 4321\nclick btnAceptar\n", "Mesonero no existe!"},
-        {"deactivated, no password", "003", "click btnAceptar\n", "Mesonero no existe!"},
-        {"deactivated, right password", "004", "type txtClave 9999\nclick btnAceptar\n", "Mesonero no existe!"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const auto run = ask(c.waiterCode, std::string("expect-form frmAutorizacionMesonero\n") + c.typing +
-                                               "expect-message " + c.message + "\nanswer ok\n");
-        ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
-        EXPECT_EQ(answer(), "NO");
-    }
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.what; }
+
+const Refusal kRefusals[] = {
+    {"wrong password", "001", "type txtClave 1234\nkey Enter\n", "Clave mesonero incorrecta!"},
+    {"password and more", "001", "type txtClave 43210\nclick btnAceptar\n", "Clave mesonero incorrecta!"},
+    {"nothing typed", "001", "click btnAceptar\n", "Clave mesonero incorrecta!"},
+    {"no such waiter", "009", "type txtClave 4321\nclick btnAceptar\n", "Mesonero no existe!"},
+    {"deactivated, no password", "003", "click btnAceptar\n", "Mesonero no existe!"},
+    {"deactivated, right password", "004", "type txtClave 9999\nclick btnAceptar\n", "Mesonero no existe!"},
+};
+
+class WaiterRefusals : public FrmAutorizacionMesoneroTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(WaiterRefusals, LeaveTheAskersNo) {
+    const Refusal& c = GetParam();
+    const auto run = ask(c.waiterCode, std::string("expect-form frmAutorizacionMesonero\n") + c.typing +
+                                           "expect-message " + c.message + "\nanswer ok\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
+    EXPECT_EQ(answer(), "NO");
 }
 
-TEST_F(FrmAutorizacionMesoneroTest, LeavingWritesNothing) {
-    for (const char* leave : {"click btnSalir\n", "key Esc\n", "close-window\n"}) {
-        SCOPED_TRACE(leave);
-        const auto run = ask("001", std::string("type txtClave 4321\n") + leave);
-        ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
-        EXPECT_EQ(answer(), "NO");
-    }
+INSTANTIATE_TEST_SUITE_P(FrmAutorizacionMesonero, WaiterRefusals, ::testing::ValuesIn(kRefusals),
+                         ostrel::testing::CaseNamer());
+
+class WaiterLeaving : public FrmAutorizacionMesoneroTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WaiterLeaving, WritesNothing) {
+    const auto run = ask("001", std::string("type txtClave 4321\n") + GetParam());
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
+    EXPECT_EQ(answer(), "NO");
 }
+
+INSTANTIATE_TEST_SUITE_P(FrmAutorizacionMesonero, WaiterLeaving,
+                         ::testing::Values("click btnSalir\n", "key Esc\n", "close-window\n"),
+                         ostrel::testing::CaseNamer());
 
 }  // namespace

@@ -4,11 +4,14 @@
 // typed (negative, too large) is refused before anything is written.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/data/indexed_file.h"
 #include "records/empresas.h"
 #include "records/items/startup.h"
 #include "records/record.h"
 #include "tests/forms/authorization/user_records.h"
+#include "tests/support/case_name.h"
 #include "tests/support/station_fixture.h"
 
 namespace {
@@ -66,15 +69,17 @@ TEST_F(FrmVrTest, ShowsTheFileAndSavesTheThreeValuesIntoFileAndStation) {
     EXPECT_EQ(shared(), expected);
 }
 
-TEST_F(FrmVrTest, LeavingSavesNothingWhateverWasTyped) {
-    for (const char* leave : {"key Esc\n", "click btnSalir\n", "close-window\n"}) {
-        SCOPED_TRACE(leave);
-        const auto run = dialog(std::string("clear txtVr\ntype txtVr 99\nkey Enter\ntype txtFc 7\n") + leave);
-        ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
-        EXPECT_EQ(file(), company());
-        EXPECT_EQ(shared(), company());
-    }
+class FrmVrLeaving : public FrmVrTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FrmVrLeaving, SavesNothingWhateverWasTyped) {
+    const auto run = dialog(std::string("clear txtVr\ntype txtVr 99\nkey Enter\ntype txtFc 7\n") + GetParam());
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
+    EXPECT_EQ(file(), company());
+    EXPECT_EQ(shared(), company());
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, FrmVrLeaving, ::testing::Values("key Esc\n", "click btnSalir\n", "close-window\n"),
+                         ostrel::testing::CaseNamer());
 
 struct Refused {
     const char* box;
@@ -82,23 +87,28 @@ struct Refused {
     const char* message;
 };
 
-TEST_F(FrmVrTest, ValuesTheRecordCannotKeepAreRefusedAndTheFormStays) {
-    const Refused cases[] = {
-        {"txtVr", "-0,01", "Valor referencial no puede ser negativo!"},
-        {"txtFc2", "-5,00", "Factor de cambio divisa 2 no puede ser negativo!"},
-        {"txtFc", "1234567890", "Factor de cambio divisa 1 no puede pasar de 999.999.999,99!"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        const std::string box = c.box;
-        const auto run = dialog("clear " + box + "\ntype " + box + " " + c.typed + "\nclick btnActualizar\n" +
-                                "expect-message " + c.message + "\nanswer ok\nexpect-form frmVr\nclick btnSalir\n");
-        ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
-        EXPECT_NE(run.transcript.find("style=16 title=\"QV\""), std::string::npos) << run.transcript;
-        EXPECT_EQ(file(), company());
-        EXPECT_EQ(shared(), company());
-    }
+void PrintTo(const Refused& c, std::ostream* os) { *os << c.box << (c.typed[0] == '-' ? " negative" : " too large"); }
+
+const Refused kRefused[] = {
+    {"txtVr", "-0,01", "Valor referencial no puede ser negativo!"},
+    {"txtFc2", "-5,00", "Factor de cambio divisa 2 no puede ser negativo!"},
+    {"txtFc", "1234567890", "Factor de cambio divisa 1 no puede pasar de 999.999.999,99!"},
+};
+
+class FrmVrRefused : public FrmVrTest, public ::testing::WithParamInterface<Refused> {};
+
+TEST_P(FrmVrRefused, ValuesTheRecordCannotKeepAreRefusedAndTheFormStays) {
+    const Refused& c = GetParam();
+    const std::string box = c.box;
+    const auto run = dialog("clear " + box + "\ntype " + box + " " + c.typed + "\nclick btnActualizar\n" +
+                            "expect-message " + c.message + "\nanswer ok\nexpect-form frmVr\nclick btnSalir\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
+    EXPECT_NE(run.transcript.find("style=16 title=\"QV\""), std::string::npos) << run.transcript;
+    EXPECT_EQ(file(), company());
+    EXPECT_EQ(shared(), company());
 }
+
+INSTANTIATE_TEST_SUITE_P(Values, FrmVrRefused, ::testing::ValuesIn(kRefused), ostrel::testing::CaseNamer());
 
 TEST_F(FrmVrTest, WithoutACompanyRecordTheBoxesShowZeroAndSavingIsRefused) {
     station.load("EMPRESAS", {});

@@ -4,11 +4,14 @@
 // line and the run's, exactly, and nothing else started on the printer.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/forms/closing/desk_day.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -128,29 +131,49 @@ std::vector<std::string> cutLines(const std::string& transcript) {
     return lines;
 }
 
-// One station per cut; each case puts its own printer, desks and relay
-// settings in place before the form opens again.
-TEST(ClosingCuts, EveryModelByCutByRelay) {
-    for (const bool z : {false, true}) {
-        StationFixture station({.demo = false});
-        load(station, z ? "CORTE Z" : "CORTE X");
-        if (z) {  // nothing unpaid, no open table: the Z reaches its end
-            station.load(records::FacturasT::file, {documents()[0], documents()[1]});
-            station.load(records::PedidosT::file, {});
-        }
-        for (const Model& m : kModels) {
-            for (const Relay r : kRelays) {
-                SCOPED_TRACE(std::string(m.name ? m.name : "(no printer)") + (z ? " Z, " : " X, ") + relayName(r));
-                prepare(station, m, r);
-                const auto run = station.run(script(m, z, r), "frmCierreCaja");
-                ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-                const std::string line = expectedLine(m, z, r);
-                const std::vector<std::string> expected = line.empty() ? std::vector<std::string>{}
-                                                                       : std::vector<std::string>{line, line};
-                EXPECT_EQ(cutLines(run.transcript), expected) << run.transcript;
-            }
-        }
-    }
+void PrintTo(const Model& m, std::ostream* os) { *os << (m.name ? m.name : "no printer"); }
+void PrintTo(Relay r, std::ostream* os) { *os << relayName(r); }
+
+// A cut (Z or X) on one model through one relay.
+struct Cut {
+    bool z;
+    Model model;
+    Relay relay;
+};
+
+void PrintTo(const Cut& c, std::ostream* os) {
+    *os << (c.model.name ? c.model.name : "no printer") << (c.z ? " Z " : " X ") << relayName(c.relay);
 }
+
+class ClosingCuts : public ::testing::TestWithParam<std::tuple<bool, Model, Relay>> {};
+
+// Each case puts its own printer, desks and relay settings in place before
+// the form opens.
+TEST_P(ClosingCuts, StartTheModelsLineThroughTheRelay) {
+    const auto& [z, m, r] = GetParam();
+    StationFixture station({.demo = false});
+    load(station, z ? "CORTE Z" : "CORTE X");
+    if (z) {  // nothing unpaid, no open table: the Z reaches its end
+        station.load(records::FacturasT::file, {documents()[0], documents()[1]});
+        station.load(records::PedidosT::file, {});
+    }
+    prepare(station, m, r);
+    const auto run = station.run(script(m, z, r), "frmCierreCaja");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    const std::string line = expectedLine(m, z, r);
+    const std::vector<std::string> expected = line.empty() ? std::vector<std::string>{}
+                                                           : std::vector<std::string>{line, line};
+    EXPECT_EQ(cutLines(run.transcript), expected) << run.transcript;
+}
+
+std::string cutName(const ::testing::TestParamInfo<std::tuple<bool, Model, Relay>>& named) {
+    const auto& [z, m, r] = named.param;
+    return ostrel::testing::caseName(::testing::PrintToString(Cut{z, m, r}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModelByCutByRelay, ClosingCuts,
+                         ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(kModels),
+                                            ::testing::ValuesIn(kRelays)),
+                         cutName);
 
 }  // namespace

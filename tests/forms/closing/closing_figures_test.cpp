@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "forms/closing/closing_figures.h"
 #include "platform/data/store.h"
 #include "tests/forms/closing/desk_day.h"
+#include "tests/support/case_name.h"
 #include "tests/support/data_files.h"
 
 namespace {
@@ -97,61 +99,66 @@ TEST(ClosingFigures, TheHandComputedDeskDay) {
 }
 
 // The switches and settings that change the sums, each on the same desk-day.
-TEST(ClosingFigures, SwitchesAndSettings) {
-    struct Case {
-        const char* name;
-        std::function<void(FigureSettings&)> set;
-        std::function<void(const DeskFigures&)> check;
-    };
-    const Case cases[] = {
-        {"expenses off the cash: the total is net of them once", [](FigureSettings& s) { s.expensesFromCash = true; },
-         [](const DeskFigures& f) {
-             EXPECT_EQ(f.cash, d("107.50"));
-             EXPECT_EQ(f.computerTotal, d("445.10"));
-             EXPECT_EQ(f.differences[forms::closing::kCashDiff], d("92.50"));
-         }},
-        {"no sales by user: nothing per user", [](FigureSettings& s) { s.salesByUser = false; },
-         [](const DeskFigures& f) {
-             EXPECT_EQ(f.userTotal[0], d("0"));
-             EXPECT_EQ(f.userCurrency[1], d("0"));
-         }},
-        {"the firm's reduction of 33", [](FigureSettings& s) { s.waitersReduction = d("33"); },
-         [](const DeskFigures& f) { EXPECT_EQ(f.waitersShare, d("26.80")); }},
-        {"a reduction above 100 counts as 100", [](FigureSettings& s) { s.waitersReduction = d("250"); },
-         [](const DeskFigures& f) {
-             EXPECT_EQ(f.waitersShare, d("0"));
-             EXPECT_EQ(f.total, d("596.80"));
-         }},
-        {"desk 02 sees only its own documents and expenses, and every open order",
-         [](FigureSettings& s) { s.desk = "02"; },
-         [](const DeskFigures& f) {
-             EXPECT_EQ(f.cash, d("999"));
-             EXPECT_EQ(f.expenses, d("7"));
-             EXPECT_EQ(f.computerTotal, d("992"));
-             EXPECT_EQ(f.userTotal[0], d("999"));
-             EXPECT_EQ(f.onAccount.count, 0);
-             EXPECT_EQ(f.openOrders.count, 2);
-             EXPECT_FALSE(f.counted.onFile);
-             EXPECT_EQ(f.differences[forms::closing::kCashDiff], d("-999"));
-         }},
-        {"\"<NINGUNA>\": desk 00 has nothing of its own", [](FigureSettings& s) { s.desk = "00"; },
-         [](const DeskFigures& f) {
-             EXPECT_EQ(f.computerTotal, d("0"));
-             EXPECT_EQ(f.paid.count, 0);
-             EXPECT_EQ(f.openOrders.amount, d("65.50"));
-         }},
-    };
+struct ClosingFigureSwitchesCase {
+    const char* name;
+    std::function<void(FigureSettings&)> set;
+    std::function<void(const DeskFigures&)> check;
+};
+const ClosingFigureSwitchesCase kClosingFigureSwitchesCases[] = {
+    {"expenses off the cash: the total is net of them once", [](FigureSettings& s) { s.expensesFromCash = true; },
+     [](const DeskFigures& f) {
+         EXPECT_EQ(f.cash, d("107.50"));
+         EXPECT_EQ(f.computerTotal, d("445.10"));
+         EXPECT_EQ(f.differences[forms::closing::kCashDiff], d("92.50"));
+     }},
+    {"no sales by user: nothing per user", [](FigureSettings& s) { s.salesByUser = false; },
+     [](const DeskFigures& f) {
+         EXPECT_EQ(f.userTotal[0], d("0"));
+         EXPECT_EQ(f.userCurrency[1], d("0"));
+     }},
+    {"the firm's reduction of 33", [](FigureSettings& s) { s.waitersReduction = d("33"); },
+     [](const DeskFigures& f) { EXPECT_EQ(f.waitersShare, d("26.80")); }},
+    {"a reduction above 100 counts as 100", [](FigureSettings& s) { s.waitersReduction = d("250"); },
+     [](const DeskFigures& f) {
+         EXPECT_EQ(f.waitersShare, d("0"));
+         EXPECT_EQ(f.total, d("596.80"));
+     }},
+    {"desk 02 sees only its own documents and expenses, and every open order", [](FigureSettings& s) { s.desk = "02"; },
+     [](const DeskFigures& f) {
+         EXPECT_EQ(f.cash, d("999"));
+         EXPECT_EQ(f.expenses, d("7"));
+         EXPECT_EQ(f.computerTotal, d("992"));
+         EXPECT_EQ(f.userTotal[0], d("999"));
+         EXPECT_EQ(f.onAccount.count, 0);
+         EXPECT_EQ(f.openOrders.count, 2);
+         EXPECT_FALSE(f.counted.onFile);
+         EXPECT_EQ(f.differences[forms::closing::kCashDiff], d("-999"));
+     }},
+    {"\"<NINGUNA>\": desk 00 has nothing of its own", [](FigureSettings& s) { s.desk = "00"; },
+     [](const DeskFigures& f) {
+         EXPECT_EQ(f.computerTotal, d("0"));
+         EXPECT_EQ(f.paid.count, 0);
+         EXPECT_EQ(f.openOrders.amount, d("65.50"));
+     }},
+};
+
+void PrintTo(const ClosingFigureSwitchesCase& c, std::ostream* os) { *os << c.name; }
+
+class ClosingFigureSwitches : public ::testing::TestWithParam<ClosingFigureSwitchesCase> {};
+
+TEST_P(ClosingFigureSwitches, ChangeTheSumsOnTheSameDeskDay) {
+    const ClosingFigureSwitchesCase& c = GetParam();
     ostrel::testing::StationFixture station({.demo = false});
     load(station);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        FigureSettings s = settings();
-        c.set(s);
-        const auto outcome = computeDeskFigures(station.data(), s);
-        ASSERT_TRUE(outcome.ok());
-        c.check(outcome.figures);
-    }
+    FigureSettings s = settings();
+    c.set(s);
+    const auto outcome = computeDeskFigures(station.data(), s);
+    ASSERT_TRUE(outcome.ok());
+    c.check(outcome.figures);
 }
+
+INSTANTIATE_TEST_SUITE_P(ClosingFigures, ClosingFigureSwitches, ::testing::ValuesIn(kClosingFigureSwitchesCases),
+                         ostrel::testing::CaseNamer());
 
 TEST(ClosingFigures, ADocumentWithAZeroFactorIsLeftOutOfTheForeignSums) {
     ostrel::testing::StationFixture station({.demo = false});

@@ -130,44 +130,52 @@ TEST(ClosingForm, OpeningListsAndSwitches) {
 // The value boxes show only when the station desk's switch 208 and the user's
 // right 142 are both set; a desk switch at 0 (or blank) takes the right away
 // for this login, a right at 0 stays as it is. The count's boxes always show.
-TEST(ClosingForm, ValueBoxesByDeskSwitchAndUserRight) {
-    struct Case {
-        char deskSwitch, userRight;
-        bool shown;
-        char rightAfter;
-    };
-    const Case cases[] = {
-        {'0', '1', false, '0'}, {'1', '0', false, '0'}, {' ', '1', false, '0'},
-        {'1', '1', true, '1'},  {'1', 'A', true, 'A'},  {'A', '7', true, '7'},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("208 '") + c.deskSwitch + "', 142 '" + c.userRight + "'");
-        StationFixture station({.demo = false});
-        load(station);
-        std::string person = user("1234", "CARMEN ROJAS");
-        person[records::Usuarios::seesCollectedAmounts.offset] = c.userRight;
-        station.item(records::items::kRegUsrPar).set(person);
-        std::string desk01 = desk({.code = "01", .name = "CAJA PRINCIPAL"});
-        desk01[records::Cajas::collectedAmountsShown.offset] = c.deskSwitch;
-        station.item(records::items::kReg07Par).set(desk01);
-        const std::string shown = c.shown ? "yes" : "no";
-        std::string script = kChoose;
-        for (const char* box : {"lblCobrado", "lblEfectivo", "lblTotal", "lblNroAnulados", "lblMesasAbiertas",
-                                "lblNroCancelados", "lblCancelados", "lblTotalResumen", "lblOtrosDiferencia"})
-            script += std::string("expect-visible ") + box + " " + shown + "\n";
-        script += "expect-visible lblEfectivoCaja yes\nexpect-visible lblTotalCaja yes\n"
-                  "expect-visible EtEfectivo yes\nexpect-visible FrameResumen yes\nexpect-visible btnAceptar yes\n"
-                  "click btnSalir\n";
-        const auto run = closing(station, script);
-        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-        EXPECT_EQ(station.item(records::items::kRegUsrPar).text()[records::Usuarios::seesCollectedAmounts.offset],
-                  c.rightAfter);
-        // The users file keeps the right.
-        const auto stored = station.find("USUARIOS", "1234        ");
-        ASSERT_TRUE(stored);
-        EXPECT_EQ((*stored)[records::Usuarios::seesCollectedAmounts.offset], '1');
-    }
+struct ValueBoxesCase {
+    char deskSwitch, userRight;
+    bool shown;
+    char rightAfter;
+};
+const ValueBoxesCase kValueBoxesCases[] = {
+    {'0', '1', false, '0'}, {'1', '0', false, '0'}, {' ', '1', false, '0'},
+    {'1', '1', true, '1'},  {'1', 'A', true, 'A'},  {'A', '7', true, '7'},
+};
+
+void PrintTo(const ValueBoxesCase& c, std::ostream* os) {
+    *os << "desk switch " << (c.deskSwitch == ' ' ? std::string("blank") : std::string(1, c.deskSwitch)) << " right "
+        << c.userRight;
 }
+
+class ValueBoxes : public ::testing::TestWithParam<ValueBoxesCase> {};
+
+TEST_P(ValueBoxes, ShowByDeskSwitchAndUserRight) {
+    const ValueBoxesCase& c = GetParam();
+    StationFixture station({.demo = false});
+    load(station);
+    std::string person = user("1234", "CARMEN ROJAS");
+    person[records::Usuarios::seesCollectedAmounts.offset] = c.userRight;
+    station.item(records::items::kRegUsrPar).set(person);
+    std::string desk01 = desk({.code = "01", .name = "CAJA PRINCIPAL"});
+    desk01[records::Cajas::collectedAmountsShown.offset] = c.deskSwitch;
+    station.item(records::items::kReg07Par).set(desk01);
+    const std::string shown = c.shown ? "yes" : "no";
+    std::string script = kChoose;
+    for (const char* box : {"lblCobrado", "lblEfectivo", "lblTotal", "lblNroAnulados", "lblMesasAbiertas",
+                            "lblNroCancelados", "lblCancelados", "lblTotalResumen", "lblOtrosDiferencia"})
+        script += std::string("expect-visible ") + box + " " + shown + "\n";
+    script += "expect-visible lblEfectivoCaja yes\nexpect-visible lblTotalCaja yes\n"
+              "expect-visible EtEfectivo yes\nexpect-visible FrameResumen yes\nexpect-visible btnAceptar yes\n"
+              "click btnSalir\n";
+    const auto run = closing(station, script);
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(station.item(records::items::kRegUsrPar).text()[records::Usuarios::seesCollectedAmounts.offset],
+              c.rightAfter);
+    // The users file keeps the right.
+    const auto stored = station.find("USUARIOS", "1234        ");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ((*stored)[records::Usuarios::seesCollectedAmounts.offset], '1');
+}
+
+INSTANTIATE_TEST_SUITE_P(ClosingForm, ValueBoxes, ::testing::ValuesIn(kValueBoxesCases), ostrel::testing::CaseNamer());
 
 // The counters record is only read: the run completes while another station
 // holds it, and an X leaves it as it was.
@@ -478,52 +486,61 @@ TEST(ClosingForm, AReportThatCannotBeWrittenIsNotPrinted) {
 }
 
 // The fiscal-only cuts: models, the relay, the Z notice and the refusals.
-TEST(ClosingForm, FiscalOnlyCuts) {
-    struct Case {
-        const char* name;
-        const char* tipo;
-        const char* model;
-        const char* printerCode;  // the desk's printer
-        char relay;
-        std::string afterClick;  // after the question is answered yes
-        const char* command;     // nullptr: nothing started
-    };
-    const std::string zNotice = "expect-message BIXOLON.EXE    SendCmd(I0Z)\nanswer ok\n";
-    const Case cases[] = {
-        {"Bixolon X", "CORTE X", "BIXOLON 350", "010", '0', "", "BIXOLON.EXE    SendCmd(I0X)"},
-        {"Bixolon Z through the relay", "CORTE Z", "BIXOLON 270", "010", '1',
-         "expect-message CLIENT FISC01 #SendCmd(I0Z)\nanswer ok\n", "CLIENT FISC01 #SendCmd(I0Z)"},
-        {"BMC X: nothing", "CORTE X", "BMC", "010", '0', "", nullptr},
-        {"BMC Z", "CORTE Z", "BMC", "010", '0', zNotice, "ZBMC.BAT"},
-        {"Epson Z keeps its batch file under the relay", "CORTE Z", "EPSON", "010", '1',
-         "expect-message CLIENT FISC01 #SendCmd(I0Z)\nanswer ok\n", "ZEPSON.BAT"},
-        {"a model without a Z", "CORTE Z", "THHKA", "010", '0',
-         zNotice + "expect-message La impresora de la caja no tiene comando de cierre Z, no se envió nada!\n"
-                   "answer ok\n",
-         nullptr},
-        {"a printer code from 100 up", "CORTE X", "BIXOLON 350", "110", '0',
-         "expect-message Código de impresora de la caja no válido para cortes fiscales!\nanswer ok\n", nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        StationFixture station({.demo = false});
-        station.setFiscalStation("FISC01");
-        load(station, c.tipo);
-        station.put(records::Impresoras::file, printer("010", "FISCAL", c.model));
-        station.put(records::Cajas::file,
-                    desk({.code = "01", .name = "CAJA PRINCIPAL", .printer = c.printerCode, .relay = c.relay}));
-        const bool z = std::string(c.tipo) == "CORTE Z";
-        const std::string button = z ? "btnSoloReporteZ" : "btnSoloReporteX";
-        const auto run = closing(station, std::string(kChoose) + "click " + button + "\n" +
-                                              "expect-message Esta Seguro de realizar sólo Fiscal " + (z ? "Z" : "X") +
-                                              " de la Impresora?\nanswer yes\n" + c.afterClick + "click btnSalir\n");
-        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-        if (c.command) {
-            EXPECT_TRUE(has(run, "command start \"" + std::string(c.command) + "\"")) << run.transcript;
-        } else {
-            EXPECT_FALSE(has(run, "command start")) << run.transcript;
-        }
+struct FiscalOnlyCutsCase {
+    const char* name;
+    const char* tipo;
+    const char* model;
+    const char* printerCode;  // the desk's printer
+    char relay;
+    std::string afterClick;  // after the question is answered yes
+    const char* command;     // nullptr: nothing started
+};
+const std::string zNotice = "expect-message BIXOLON.EXE    SendCmd(I0Z)\nanswer ok\n";
+const FiscalOnlyCutsCase kFiscalOnlyCutsCases[] = {
+    {"Bixolon X", "CORTE X", "BIXOLON 350", "010", '0', "", "BIXOLON.EXE    SendCmd(I0X)"},
+    {"Bixolon Z through the relay", "CORTE Z", "BIXOLON 270", "010", '1',
+     "expect-message CLIENT FISC01 #SendCmd(I0Z)\nanswer ok\n", "CLIENT FISC01 #SendCmd(I0Z)"},
+    {"BMC X: nothing", "CORTE X", "BMC", "010", '0', "", nullptr},
+    {"BMC Z", "CORTE Z", "BMC", "010", '0', zNotice, "ZBMC.BAT"},
+    {"Epson Z keeps its batch file under the relay", "CORTE Z", "EPSON", "010", '1',
+     "expect-message CLIENT FISC01 #SendCmd(I0Z)\nanswer ok\n", "ZEPSON.BAT"},
+    {"a model without a Z", "CORTE Z", "THHKA", "010", '0',
+     zNotice + "expect-message La impresora de la caja no tiene comando de cierre Z, no se envió nada!\n"
+               "answer ok\n",
+     nullptr},
+    {"a printer code from 100 up", "CORTE X", "BIXOLON 350", "110", '0',
+     "expect-message Código de impresora de la caja no válido para cortes fiscales!\nanswer ok\n", nullptr},
+};
+
+void PrintTo(const FiscalOnlyCutsCase& c, std::ostream* os) { *os << c.name; }
+
+class FiscalOnlyCuts : public ::testing::TestWithParam<FiscalOnlyCutsCase> {};
+
+TEST_P(FiscalOnlyCuts, StartTheModelsCommandOrSayWhyNot) {
+    const FiscalOnlyCutsCase& c = GetParam();
+    StationFixture station({.demo = false});
+    station.setFiscalStation("FISC01");
+    load(station, c.tipo);
+    station.put(records::Impresoras::file, printer("010", "FISCAL", c.model));
+    station.put(records::Cajas::file,
+                desk({.code = "01", .name = "CAJA PRINCIPAL", .printer = c.printerCode, .relay = c.relay}));
+    const bool z = std::string(c.tipo) == "CORTE Z";
+    const std::string button = z ? "btnSoloReporteZ" : "btnSoloReporteX";
+    const auto run = closing(station, std::string(kChoose) + "click " + button + "\n" +
+                                          "expect-message Esta Seguro de realizar sólo Fiscal " + (z ? "Z" : "X") +
+                                          " de la Impresora?\nanswer yes\n" + c.afterClick + "click btnSalir\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    if (c.command) {
+        EXPECT_TRUE(has(run, "command start \"" + std::string(c.command) + "\"")) << run.transcript;
+    } else {
+        EXPECT_FALSE(has(run, "command start")) << run.transcript;
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(ClosingForm, FiscalOnlyCuts, ::testing::ValuesIn(kFiscalOnlyCutsCases),
+                         ostrel::testing::CaseNamer());
+
+TEST(ClosingForm, FiscalOnlyCutDeclinedStartsNothing) {
     // No starts nothing.
     StationFixture station({.demo = false});
     load(station);

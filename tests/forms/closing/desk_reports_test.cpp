@@ -4,6 +4,7 @@
 // and no file at all when a data file cannot be read.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "records/gastos.h"
 #include "records/record.h"
 #include "tests/forms/closing/report_station.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -34,11 +36,11 @@ protected:
             g.move(Gastos::amount, amount);
             return std::string(g.bytes());
         };
-        station.load("GASTOS", {expense("0108000000", "HIELO Y AGUA PARA LA BARRA DEL DIA", {10000, 2}),
-                                expense("0109300012", "AJUSTE DE CAJA", {-3000, 2}),
-                                expense("0111000000", "PROPINA", {50, 2}),
-                                expense("0112000000", "COMPRA GRANDE", {99999999999, 2}),
-                                expense("0110000000", "DE OTRA CAJA", {500, 2})});
+        station.load("GASTOS",
+                     {expense("0108000000", "HIELO Y AGUA PARA LA BARRA DEL DIA", {10000, 2}),
+                      expense("0109300012", "AJUSTE DE CAJA", {-3000, 2}), expense("0111000000", "PROPINA", {50, 2}),
+                      expense("0112000000", "COMPRA GRANDE", {99999999999, 2}),
+                      expense("0110000000", "DE OTRA CAJA", {500, 2})});
         // The last one's key is desk 01's as well; desk 02 has one of its own.
         station.put("GASTOS", expense("0209000000", "DE LA CAJA 02", {700, 2}));
     }
@@ -54,8 +56,13 @@ protected:
         std::vector<std::string> records;
         for (const A& a : {A{"0120261214101500002", " ", "HAMBURGUESA ESPECIAL", {150, 2}, {50, 2}, "", ""},
                            A{"0120261214101500012", "*", "APARTADO", {100, 2}, {100, 2}, "", ""},
-                           A{"0120261214113045501", " ", "REFRESCO", {50, 2}, {123450, 2},
-                             "EL CLIENTE CAMBIO DE OPINION ANTES DE SERVIR", "SUPERVISOR MARIA"},
+                           A{"0120261214113045501",
+                             " ",
+                             "REFRESCO",
+                             {50, 2},
+                             {123450, 2},
+                             "EL CLIENTE CAMBIO DE OPINION ANTES DE SERVIR",
+                             "SUPERVISOR MARIA"},
                            A{"0120261214120000001", " ", "CAFE", {1000000, 2}, {10012345678, 2}, "", ""},
                            A{"0220261214090000001", " ", "DE LA CAJA 02", {100, 2}, {100, 2}, "", ""}}) {
             Record<Auditorias> r;
@@ -110,37 +117,54 @@ TEST_F(DeskReports, TheSingleProductPerWaiterOverTheDemoDocuments) {
     expectGolden("VPRODMESON", "VPRODMESON_02.TXT");
 }
 
-// Nothing to list gives an empty file in place of an earlier report; a data
-// file that cannot be read leaves no file at all.
-TEST_F(DeskReports, EmptyReportsAndUnreadableFiles) {
-    struct Case {
-        const char* form;
-        const char* name;
-        const char* file;
-    };
-    for (const Case& c : {Case{"frmRepGastos", "GASTOS", "GASTOS"},
-                          Case{"frmRepAuditorias", "AUDITORIAS", "AUDITORIAS"},
-                          Case{"frmRepVentasProdsMesons", "VPRODSMESONS", "MESONEROS"},
-                          Case{"frmRepVentasProdMeson", "VPRODMESON", "MESONEROS"}}) {
-        SCOPED_TRACE(c.form);
-        earlierReport(c.name);
-        station.load(c.file, {});
-        ASSERT_EQ(report(c.form, "07").exitStatus, 0);
-        EXPECT_EQ(output(c.name), "");
-    }
-    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "a damaged file on this machine";
-    for (const Case& c : {Case{"frmRepGastos", "GASTOS", "GASTOS"},
-                          Case{"frmRepAuditorias", "AUDITORIAS", "AUDITORIAS"},
-                          Case{"frmRepVentasProdsMesons", "VPRODSMESONS", "FACTURAS-R"},
-                          Case{"frmRepVentasProdMeson", "VPRODMESON", "FACTURAS-T"}}) {
-        SCOPED_TRACE(c.form);
-        earlierReport(c.name);
-        damage(c.file);
-        const auto run = report(c.form, "02");
-        ASSERT_EQ(run.exitStatus, 0) << run.transcript;
-        EXPECT_EQ(output(c.name), std::nullopt);
-        EXPECT_NE(run.transcript.find(c.file), std::string::npos) << run.transcript;
-    }
+// A report form, the report it writes and the data file it reads.
+struct ReportCase {
+    const char* form;
+    const char* name;
+    const char* file;
+};
+
+void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.form << " " << c.file; }
+
+class DeskReportCases : public DeskReports, public ::testing::WithParamInterface<ReportCase> {};
+
+// Nothing to list gives an empty file in place of an earlier report.
+class EmptyDeskReports : public DeskReportCases {};
+
+TEST_P(EmptyDeskReports, ReplaceTheEarlierReportWithAnEmptyFile) {
+    const ReportCase& c = GetParam();
+    earlierReport(c.name);
+    station.load(c.file, {});
+    ASSERT_EQ(report(c.form, "07").exitStatus, 0);
+    EXPECT_EQ(output(c.name), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(DeskReports, EmptyDeskReports,
+                         ::testing::Values(ReportCase{"frmRepGastos", "GASTOS", "GASTOS"},
+                                           ReportCase{"frmRepAuditorias", "AUDITORIAS", "AUDITORIAS"},
+                                           ReportCase{"frmRepVentasProdsMesons", "VPRODSMESONS", "MESONEROS"},
+                                           ReportCase{"frmRepVentasProdMeson", "VPRODMESON", "MESONEROS"}),
+                         ostrel::testing::CaseNamer());
+
+// A data file that cannot be read leaves no file at all.
+class UnreadableDeskReports : public DeskReportCases {};
+
+TEST_P(UnreadableDeskReports, LeaveNoFileAndNameTheDataFile) {
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "a damaged file on this machine";
+    const ReportCase& c = GetParam();
+    earlierReport(c.name);
+    damage(c.file);
+    const auto run = report(c.form, "02");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript;
+    EXPECT_EQ(output(c.name), std::nullopt);
+    EXPECT_NE(run.transcript.find(c.file), std::string::npos) << run.transcript;
+}
+
+INSTANTIATE_TEST_SUITE_P(DeskReports, UnreadableDeskReports,
+                         ::testing::Values(ReportCase{"frmRepGastos", "GASTOS", "GASTOS"},
+                                           ReportCase{"frmRepAuditorias", "AUDITORIAS", "AUDITORIAS"},
+                                           ReportCase{"frmRepVentasProdsMesons", "VPRODSMESONS", "FACTURAS-R"},
+                                           ReportCase{"frmRepVentasProdMeson", "VPRODMESON", "FACTURAS-T"}),
+                         ostrel::testing::CaseNamer());
 
 }  // namespace

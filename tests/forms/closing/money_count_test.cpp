@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,9 @@
 #include "records/items/payment.h"
 #include "records/items/startup.h"
 #include "records/record.h"
-#include "tests/support/station_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/data_files.h"
+#include "tests/support/station_fixture.h"
 
 namespace {
 
@@ -216,13 +218,16 @@ TEST_F(MoneyCount, AStoredCountIsShownRewrittenInPlaceAndDeleted) {
     EXPECT_EQ(stored("01"), countBytes({.desk = "01", .rows = {{7, 1, 100}}, .cash = 100, .total = 100}));
 }
 
-TEST_F(MoneyCount, EveryRefusalLeavesTheCountFileAsItWas) {
-    struct Case {
-        const char* name;
-        std::string script;
-    };
+struct RefusalCase {
+    const char* name;
+    std::string script;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<RefusalCase> refusalCases() {
     const std::string tooLarge = "expect-message Monto demasiado grande!\nanswer ok\n";
-    const Case cases[] = {
+    return {
         {"no desk chosen yet", "click btnAceptar\nexpect-message Seleccione la caja a contar!\nanswer ok\n"},
         {"<NINGUNA>", "pick cmbCaja <NINGUNA>\ntype txtCantidad(1) 1\nclick btnAceptar\n"
                       "expect-message Seleccione la caja a contar!\nanswer ok\n"},
@@ -246,24 +251,30 @@ TEST_F(MoneyCount, EveryRefusalLeavesTheCountFileAsItWas) {
              "type txtAdicional(6) 1\nclick btnAceptar\n"
              "expect-message Problemas al agregar conteo de dinero!\nanswer ok\n"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        station.load("CONTEODINERO", {});
-        const auto run = count(c.script + std::string(kLeave));
-        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-        if (std::string_view(c.name) == "a total past 11 digits") {
-            // The first save stands; the second, still a write, is refused.
-            EXPECT_EQ(stored("02"), countBytes({.desk = "02",
-                                                .debit = 999999999900,
-                                                .credit = 999999999900,
-                                                .vouchers = 999999999900,
-                                                .total = 2999999999700}));
-        } else {
-            EXPECT_EQ(stored("02"), std::nullopt);
-            EXPECT_EQ(stored("00"), std::nullopt);
-        }
+}
+
+class MoneyCountRefusals : public MoneyCount, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(MoneyCountRefusals, LeaveTheCountFileAsItWas) {
+    const RefusalCase& c = GetParam();
+    station.load("CONTEODINERO", {});
+    const auto run = count(c.script + std::string(kLeave));
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    if (std::string_view(c.name) == "a total past 11 digits") {
+        // The first save stands; the second, still a write, is refused.
+        EXPECT_EQ(stored("02"), countBytes({.desk = "02",
+                                            .debit = 999999999900,
+                                            .credit = 999999999900,
+                                            .vouchers = 999999999900,
+                                            .total = 2999999999700}));
+    } else {
+        EXPECT_EQ(stored("02"), std::nullopt);
+        EXPECT_EQ(stored("00"), std::nullopt);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(MoneyCount, MoneyCountRefusals, ::testing::ValuesIn(refusalCases()),
+                         ostrel::testing::CaseNamer());
 
 TEST_F(MoneyCount, ARewriteRefusedByTheFileLeavesTheStoredCount) {
     // Another station holds desk 01's count while this one saves it.
@@ -283,25 +294,36 @@ TEST_F(MoneyCount, ARewriteRefusedByTheFileLeavesTheStoredCount) {
     EXPECT_EQ(stored("01"), before);
 }
 
-TEST_F(MoneyCount, TheDeskListFollowsTheAllDesksSwitch) {
-    struct Case {
-        const char* user;
-        const char* desk;
-        int exitStatus;
-    };
-    for (const Case& c : {Case{"1111", "CAJA PRINCIPAL", 0}, Case{"1111", "CAJA BARRA", 1},
-                          Case{"1234", "CAJA BARRA", 0}, Case{"1234", "CAJA FISCAL", 0}}) {
-        SCOPED_TRACE(std::string(c.user) + " " + c.desk);
-        logIn(c.user);
-        const std::string question = std::string_view(c.desk) == "CAJA PRINCIPAL"
-                                         ? "expect-message Desea Borrar el Conteo de Dinero?\nanswer no\n"
-                                         : "";
-        const auto run = count("pick cmbCaja " + std::string(c.desk) + "\n" + question + std::string(kLeave));
-        EXPECT_EQ(run.exitStatus, c.exitStatus) << run.transcript << run.diagnostics;
+// exitStatus 1: the desk is not in the user's list.
+struct DeskListCase {
+    const char* user;
+    const char* desk;
+    int exitStatus;
+};
+
+void PrintTo(const DeskListCase& c, std::ostream* os) { *os << "user " << c.user << " " << c.desk; }
+
+class MoneyCountDeskList : public MoneyCount, public ::testing::WithParamInterface<DeskListCase> {};
+
+TEST_P(MoneyCountDeskList, FollowsTheAllDesksSwitch) {
+    const DeskListCase& c = GetParam();
+    logIn(c.user);
+    const std::string question = std::string_view(c.desk) == "CAJA PRINCIPAL"
+                                     ? "expect-message Desea Borrar el Conteo de Dinero?\nanswer no\n"
+                                     : "";
+    const auto run = count("pick cmbCaja " + std::string(c.desk) + "\n" + question + std::string(kLeave));
+    EXPECT_EQ(run.exitStatus, c.exitStatus) << run.transcript << run.diagnostics;
+    if (std::string_view(c.desk) == "CAJA FISCAL") {
+        // The fiscal desk cuts on its own printer's last two digits.
+        EXPECT_EQ(station.item(items::kImpresoraParaCortesXZ).text(), "10");
     }
-    // The fiscal desk cuts on its own printer's last two digits.
-    EXPECT_EQ(station.item(items::kImpresoraParaCortesXZ).text(), "10");
 }
+
+INSTANTIATE_TEST_SUITE_P(MoneyCount, MoneyCountDeskList,
+                         ::testing::Values(DeskListCase{"1111", "CAJA PRINCIPAL", 0},
+                                           DeskListCase{"1111", "CAJA BARRA", 1}, DeskListCase{"1234", "CAJA BARRA", 0},
+                                           DeskListCase{"1234", "CAJA FISCAL", 0}),
+                         ostrel::testing::CaseNamer());
 
 TEST_F(MoneyCount, ThePrintGoesThroughTheCountReportOnTheChosenPrinter) {
     // Desk 02's closing-report printer prints with COPY.
@@ -326,33 +348,37 @@ TEST_F(MoneyCount, ThePrintGoesThroughTheCountReportOnTheChosenPrinter) {
 }
 
 // Rows follow the denominations file: its first 14 in code order, the rest hidden.
-TEST_F(MoneyCount, RowsFollowTheDenominationsFile) {
-    for (const int records : {0, 9, 16}) {
-        SCOPED_TRACE(records);
-        std::vector<std::string> denominations;
-        for (int n = 1; n <= records; ++n) {
-            records::Record<records::Denominaciones> r;
-            r.setText(records::Denominaciones::denominationCode, (n < 10 ? "0" : "") + std::to_string(n));
-            r.setText(records::Denominaciones::caption, "D" + std::to_string(n));
-            r.move(records::Denominaciones::faceValue, d(n, 0));
-            denominations.emplace_back(r.bytes());
-        }
-        station.load("DENOMINACIONES", denominations);
-        const int shown = std::min(records, 14);
-        std::string script = "pick cmbCaja CAJA BARRA\n";
-        for (int n = 1; n <= 14; ++n)
-            script += "expect-visible txtCantidad(" + std::to_string(n) + ") " + (n <= shown ? "yes" : "no") + "\n";
-        if (shown > 0)
-            script += "expect-caption btnDenominacion(" + std::to_string(shown) + ") D" + std::to_string(shown) +
-                      "\ntype txtCantidad(" + std::to_string(shown) + ") 2\n";
-        script += "key Enter\n";  // the last row, or with none the first additional box, to the next
-        const auto run = count(script + std::string(kSaved) + "answer no\n" + std::string(kLeave));
-        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-        records::Record<ConteoDinero> saved(*stored("02"));
-        EXPECT_EQ(saved.number(ConteoDinero::cash), d(2 * shown, 0));
-        station.load("CONTEODINERO", {});
+class MoneyCountRows : public MoneyCount, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MoneyCountRows, FollowTheDenominationsFile) {
+    const int records = GetParam();
+    std::vector<std::string> denominations;
+    for (int n = 1; n <= records; ++n) {
+        records::Record<records::Denominaciones> r;
+        r.setText(records::Denominaciones::denominationCode, (n < 10 ? "0" : "") + std::to_string(n));
+        r.setText(records::Denominaciones::caption, "D" + std::to_string(n));
+        r.move(records::Denominaciones::faceValue, d(n, 0));
+        denominations.emplace_back(r.bytes());
     }
+    station.load("DENOMINACIONES", denominations);
+    const int shown = std::min(records, 14);
+    std::string script = "pick cmbCaja CAJA BARRA\n";
+    for (int n = 1; n <= 14; ++n)
+        script += "expect-visible txtCantidad(" + std::to_string(n) + ") " + (n <= shown ? "yes" : "no") + "\n";
+    if (shown > 0)
+        script += "expect-caption btnDenominacion(" + std::to_string(shown) + ") D" + std::to_string(shown) +
+                  "\ntype txtCantidad(" + std::to_string(shown) + ") 2\n";
+    script += "key Enter\n";  // the last row, or with none the first additional box, to the next
+    const auto run = count(script + std::string(kSaved) + "answer no\n" + std::string(kLeave));
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    records::Record<ConteoDinero> saved(*stored("02"));
+    EXPECT_EQ(saved.number(ConteoDinero::cash), d(2 * shown, 0));
 }
+
+INSTANTIATE_TEST_SUITE_P(MoneyCount, MoneyCountRows, ::testing::Values(0, 9, 16),
+                         [](const ::testing::TestParamInfo<int>& named) {
+                             return std::to_string(named.param) + "Denominations";
+                         });
 
 // Files that cannot be read: the message names them, a missing one only
 // empties its list, and a desk whose count could not be read is not saved.

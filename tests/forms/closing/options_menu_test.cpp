@@ -20,6 +20,7 @@
 #include "records/items/order_context.h"
 #include "records/pedidos_t.h"
 #include "tests/forms/order/line_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -78,53 +79,62 @@ std::vector<std::string> allLines(const LineStation& station) {
     return all;
 }
 
-TEST(OrderVoid, EveryLineAuditedVoidedAndTicketedThenTheHeaderGoes) {
-    struct Case {
-        char sentOnly;
-        std::size_t audits;
-    };
-    for (const Case& c : {Case{'0', 5}, Case{'1', 2}}) {
-        SCOPED_TRACE(c.sentOnly);
-        LineStation station({.setup = {.user = {{Usuarios::rightVoidTable, '2'}},
-                                       .desk = {{Cajas::auditOfSentLinesOnly, c.sentOnly}}}});
-        fiveLinesAndANeighbour(station);
-        station.item(items::kUsuarioQueAutoriza).set("ALGUIEN DE ANTES");
-        const auto run = station.run(std::string(kOpenMenu) + kVoid, "frmPedidos");
-        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+struct OrderVoidAuditsCase {
+    char sentOnly;
+    std::size_t audits;
+};
 
-        // Only the neighbour's line and header are left.
-        EXPECT_EQ(allLines(station), std::vector<std::string>{pad("00120", 20)});
-        EXPECT_FALSE(station.find(PedidosT::file, "0012").has_value());
-        EXPECT_TRUE(station.find(PedidosT::file, "00120").has_value());
-        std::vector<std::string> tickets;
-        for (int n = 0; n < 5; ++n) tickets.insert(tickets.end(), {"FRMIMPRIMIRANULACION", "FRMIMPRIMIRANULACION2"});
-        EXPECT_EQ(opened(run.transcript, "FRMIMPRIMIRANULACION"), tickets);
-        EXPECT_EQ(station.item(records::items::kPedidoEliminado).text(), "1");
-        EXPECT_EQ(station.item(items::kUsuarioQueAutoriza).text(), std::string(30, ' '));
-        EXPECT_EQ(station.item(items::kCajaLectura).text(), "01");
-
-        // Kind 2, the logged-in user, hundredths 99 moved on by the counter.
-        const auto audits = station.audits();
-        ASSERT_EQ(audits.size(), c.audits);
-        std::vector<std::string> times;
-        for (const auto& a : audits) {
-            EXPECT_EQ(a.substr(1, 10), "0120261214");
-            EXPECT_EQ(a.substr(19, 1), "2");
-            EXPECT_EQ(a.substr(20, 9), "ANA PEREZ");
-            EXPECT_EQ(a.substr(193, 30), std::string(30, ' '));
-            times.push_back(a.substr(11, 8));
-        }
-        if (c.sentOnly == '0') {
-            EXPECT_EQ(times, (std::vector<std::string>{"10150000", "10150001", "10150002", "10150003", "10150004"}));
-            EXPECT_EQ(audits[0].substr(150, 7), "0000150");  // 1.500 kept to two decimals
-            EXPECT_EQ(audits[1].substr(150, 7), "0000012");  // 0.125
-        }
-        // The last line's copy carries no combo flag or link time as a reason.
-        const std::string voided = station.item(items::kRegAnulacion).text();
-        EXPECT_EQ(voided.substr(0, 272), line({.number = 5, .quantity = "0.125", .sent = 0}).substr(0, 272));
-        EXPECT_EQ(voided.substr(272, 120), std::string(120, ' '));
-    }
+void PrintTo(const OrderVoidAuditsCase& c, std::ostream* os) {
+    *os << (c.sentOnly == '1' ? "sent lines only" : "every line");
 }
+
+class OrderVoidAudits : public ::testing::TestWithParam<OrderVoidAuditsCase> {};
+
+TEST_P(OrderVoidAudits, EveryLineAuditedVoidedAndTicketedThenTheHeaderGoes) {
+    const OrderVoidAuditsCase& c = GetParam();
+    LineStation station(
+        {.setup = {.user = {{Usuarios::rightVoidTable, '2'}}, .desk = {{Cajas::auditOfSentLinesOnly, c.sentOnly}}}});
+    fiveLinesAndANeighbour(station);
+    station.item(items::kUsuarioQueAutoriza).set("ALGUIEN DE ANTES");
+    const auto run = station.run(std::string(kOpenMenu) + kVoid, "frmPedidos");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+
+    // Only the neighbour's line and header are left.
+    EXPECT_EQ(allLines(station), std::vector<std::string>{pad("00120", 20)});
+    EXPECT_FALSE(station.find(PedidosT::file, "0012").has_value());
+    EXPECT_TRUE(station.find(PedidosT::file, "00120").has_value());
+    std::vector<std::string> tickets;
+    for (int n = 0; n < 5; ++n) tickets.insert(tickets.end(), {"FRMIMPRIMIRANULACION", "FRMIMPRIMIRANULACION2"});
+    EXPECT_EQ(opened(run.transcript, "FRMIMPRIMIRANULACION"), tickets);
+    EXPECT_EQ(station.item(records::items::kPedidoEliminado).text(), "1");
+    EXPECT_EQ(station.item(items::kUsuarioQueAutoriza).text(), std::string(30, ' '));
+    EXPECT_EQ(station.item(items::kCajaLectura).text(), "01");
+
+    // Kind 2, the logged-in user, hundredths 99 moved on by the counter.
+    const auto audits = station.audits();
+    ASSERT_EQ(audits.size(), c.audits);
+    std::vector<std::string> times;
+    for (const auto& a : audits) {
+        EXPECT_EQ(a.substr(1, 10), "0120261214");
+        EXPECT_EQ(a.substr(19, 1), "2");
+        EXPECT_EQ(a.substr(20, 9), "ANA PEREZ");
+        EXPECT_EQ(a.substr(193, 30), std::string(30, ' '));
+        times.push_back(a.substr(11, 8));
+    }
+    if (c.sentOnly == '0') {
+        EXPECT_EQ(times, (std::vector<std::string>{"10150000", "10150001", "10150002", "10150003", "10150004"}));
+        EXPECT_EQ(audits[0].substr(150, 7), "0000150");  // 1.500 kept to two decimals
+        EXPECT_EQ(audits[1].substr(150, 7), "0000012");  // 0.125
+    }
+    // The last line's copy carries no combo flag or link time as a reason.
+    const std::string voided = station.item(items::kRegAnulacion).text();
+    EXPECT_EQ(voided.substr(0, 272), line({.number = 5, .quantity = "0.125", .sent = 0}).substr(0, 272));
+    EXPECT_EQ(voided.substr(272, 120), std::string(120, ' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(OrderVoid, OrderVoidAudits,
+                         ::testing::Values(OrderVoidAuditsCase{'0', 5}, OrderVoidAuditsCase{'1', 2}),
+                         ostrel::testing::CaseNamer());
 
 TEST(OrderVoid, RefusalsAndNoChangeNothing) {
     for (const std::string& answer : {std::string(kRefuse), std::string("")}) {
@@ -228,15 +238,22 @@ TEST(OptionsMenu, GuardedButtonsWriteTheirItemsEvenWhenRefused) {
 
 // Esc on a button that takes it closes the menu: on "Salir", focused at the
 // opening, and on a guarded button after its refusal left the focus there.
-TEST(OptionsMenu, EscClosesTheMenuOnTheButtonsThatTakeIt) {
-    for (const char* button : {"", "btnCorteParcial", "btnGastos", "btnCuentasPorCobrar", "btnAnularPedido"}) {
-        SCOPED_TRACE(button);
-        LineStation station;
-        const std::string refused = *button ? std::string("click ") + button + "\n" + kRefuse : "";
-        const auto run = station.order(std::string(kOpenMenu) + refused + "key Esc\n");
-        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-    }
+class OptionsMenuEsc : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(OptionsMenuEsc, ClosesTheMenuOnTheButtonsThatTakeIt) {
+    const char* button = GetParam();
+    LineStation station;
+    const std::string refused = *button ? std::string("click ") + button + "\n" + kRefuse : "";
+    const auto run = station.order(std::string(kOpenMenu) + refused + "key Esc\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
 }
+
+INSTANTIATE_TEST_SUITE_P(OptionsMenu, OptionsMenuEsc,
+                         ::testing::Values("", "btnCorteParcial", "btnGastos", "btnCuentasPorCobrar",
+                                           "btnAnularPedido"),
+                         [](const ::testing::TestParamInfo<const char*>& named) {
+                             return *named.param ? ostrel::testing::caseName(named.param) : std::string("Salir");
+                         });
 
 TEST(OptionsMenu, TheDrawerOpensAfterItsRight) {
     for (const char digit : {'1', '0'}) {
@@ -254,71 +271,91 @@ TEST(OptionsMenu, TheDrawerOpensAfterItsRight) {
 // The fiscal-only Z: each model's line, direct and relayed, on the desk's
 // cut printer "0" + its last two digits; what is refused says so and starts
 // nothing.
-TEST(OptionsMenu, TheFiscalOnlyZSendsTheModelsLineOrSaysWhyNot) {
-    constexpr const char* kAsk = "click btnSoloFiscalZ\nexpect-message Esta Seguro de realizar sólo Fiscal Z de la "
-                                 "Impresora?\nanswer yes\n";
-    constexpr const char* kNoCommand = "La impresora de la caja no tiene comando de cierre Z, no se envió nada!";
-    struct Case {
-        const char* model;  // of printer 007; nullptr: no such printer
-        bool relay;
-        const char* expected;  // the command started, or the message shown
-    };
-    for (const Case& c :
-         {Case{"BIXOLON 350", false, "command start \"BIXOLON.EXE SendCmd(I0Z)\""},
-          Case{"PP9", false, "command start \"BIXOLON.EXE SendCmd(I0Z)\""},
-          Case{"DT 230", true, "command start \"CLIENT CAJA1  #SendCmd(I0Z)\""},
-          Case{"BIXOLON 270", true, "command start \"CLIENT CAJA1  #SendCmd(I0Z)\""},
-          Case{"EPSON", true, "command start \"ZEPSON.BAT\""},
-          Case{"BEMATECH", false, "command start \"ZBEMATECH.BAT\""}, Case{"BMC", true, "command start \"ZBMC.BAT\""},
-          Case{"THHKA", false, kNoCommand}, Case{"bixolon 350", false, kNoCommand}, Case{nullptr, false, kNoCommand}}) {
-        SCOPED_TRACE(c.model ? c.model : "(no printer)");
-        LineStation station({.setup = {.user = {{Usuarios::rightFiscalCut, '1'}},
-                                       .desk = {{Cajas::sharedFiscalPrinter, c.relay ? '1' : '0'}}}});
-        station.desk([](Record<Cajas>& d) { d.setCode(Cajas::documentPrinter, "007"); });
-        station.setFiscalStation("CAJA1");
-        Record<records::Impresoras> printer;
-        printer.setCode(records::Impresoras::printerCode, "007");
-        printer.mutableBytes()[0] = 'A';  // a deactivated printer decides all the same
-        printer.setText(records::Impresoras::model, c.model ? c.model : "");
-        station.load(records::Impresoras::file,
-                     c.model ? std::vector<std::string>{std::string(printer.bytes())} : std::vector<std::string>{});
-        const bool started = std::string_view(c.expected).starts_with("command");
-        const auto run = station.order(std::string(kOpenMenu) + kAsk +
-                                       (started ? "" : "expect-message " + std::string(c.expected) + "\nanswer ok\n") +
-                                       "expect-form frmOpcionesAdicionales\nclick btnSalir\n");
-        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-        EXPECT_EQ(run.transcript.find("command start") != std::string::npos, started) << run.transcript;
-        if (started) {
-            EXPECT_NE(run.transcript.find(c.expected), std::string::npos) << run.transcript;
-        }
-        EXPECT_EQ(station.item(records::items::kImpresoraParaCortesXZ).text(), "07");
-    }
+constexpr const char* kAsk = "click btnSoloFiscalZ\nexpect-message Esta Seguro de realizar sólo Fiscal Z de la "
+                             "Impresora?\nanswer yes\n";
+constexpr const char* kNoCommand = "La impresora de la caja no tiene comando de cierre Z, no se envió nada!";
+struct FiscalOnlyZCase {
+    const char* model;  // of printer 007; nullptr: no such printer
+    bool relay;
+    const char* expected;  // the command started, or the message shown
+};
+
+void PrintTo(const FiscalOnlyZCase& c, std::ostream* os) {
+    *os << (c.model ? c.model : "no printer") << (c.model && c.model[0] == 'b' ? " lower case" : "");
 }
 
-TEST(OptionsMenu, TheFiscalOnlyZRefusedOrDeclinedSetsAndStartsNothing) {
-    struct Case {
-        const char* name;
-        char right;
-        const char* printer;
-        const char* steps;
-    };
-    for (const Case& c : {Case{"right refused", '0', "001", kRefuse},
-                          Case{"declined", '1', "001",
-                               "expect-message Esta Seguro de realizar sólo Fiscal Z de la Impresora?\nanswer no\n"},
-                          Case{"printer past 099", '1', "105",
-                               "answer yes\nexpect-message Código de impresora de la caja no válido para cortes "
-                               "fiscales!\nanswer ok\n"}}) {
-        SCOPED_TRACE(c.name);
-        LineStation station({.setup = {.user = {{Usuarios::rightFiscalCut, c.right}}}});
-        station.desk([&](Record<Cajas>& d) { d.setCode(Cajas::documentPrinter, c.printer); });
-        station.item(records::items::kImpresoraParaCortesXZ).set("99");
-        const auto run = station.order(std::string(kOpenMenu) + "click btnSoloFiscalZ\n" + c.steps +
-                                       "expect-form frmOpcionesAdicionales\nclick btnSalir\n");
-        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-        EXPECT_EQ(run.transcript.find("command start"), std::string::npos) << run.transcript;
-        EXPECT_EQ(station.item(records::items::kImpresoraParaCortesXZ).text(), "99");
+class FiscalOnlyZ : public ::testing::TestWithParam<FiscalOnlyZCase> {};
+
+TEST_P(FiscalOnlyZ, SendsTheModelsLineOrSaysWhyNot) {
+    const FiscalOnlyZCase& c = GetParam();
+    LineStation station({.setup = {.user = {{Usuarios::rightFiscalCut, '1'}},
+                                   .desk = {{Cajas::sharedFiscalPrinter, c.relay ? '1' : '0'}}}});
+    station.desk([](Record<Cajas>& d) { d.setCode(Cajas::documentPrinter, "007"); });
+    station.setFiscalStation("CAJA1");
+    Record<records::Impresoras> printer;
+    printer.setCode(records::Impresoras::printerCode, "007");
+    printer.mutableBytes()[0] = 'A';  // a deactivated printer decides all the same
+    printer.setText(records::Impresoras::model, c.model ? c.model : "");
+    station.load(records::Impresoras::file,
+                 c.model ? std::vector<std::string>{std::string(printer.bytes())} : std::vector<std::string>{});
+    const bool started = std::string_view(c.expected).starts_with("command");
+    const auto run = station.order(std::string(kOpenMenu) + kAsk +
+                                   (started ? "" : "expect-message " + std::string(c.expected) + "\nanswer ok\n") +
+                                   "expect-form frmOpcionesAdicionales\nclick btnSalir\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(run.transcript.find("command start") != std::string::npos, started) << run.transcript;
+    if (started) {
+        EXPECT_NE(run.transcript.find(c.expected), std::string::npos) << run.transcript;
     }
+    EXPECT_EQ(station.item(records::items::kImpresoraParaCortesXZ).text(), "07");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    OptionsMenu, FiscalOnlyZ,
+    ::testing::Values(FiscalOnlyZCase{"BIXOLON 350", false, "command start \"BIXOLON.EXE SendCmd(I0Z)\""},
+                      FiscalOnlyZCase{"PP9", false, "command start \"BIXOLON.EXE SendCmd(I0Z)\""},
+                      FiscalOnlyZCase{"DT 230", true, "command start \"CLIENT CAJA1  #SendCmd(I0Z)\""},
+                      FiscalOnlyZCase{"BIXOLON 270", true, "command start \"CLIENT CAJA1  #SendCmd(I0Z)\""},
+                      FiscalOnlyZCase{"EPSON", true, "command start \"ZEPSON.BAT\""},
+                      FiscalOnlyZCase{"BEMATECH", false, "command start \"ZBEMATECH.BAT\""},
+                      FiscalOnlyZCase{"BMC", true, "command start \"ZBMC.BAT\""},
+                      FiscalOnlyZCase{"THHKA", false, kNoCommand}, FiscalOnlyZCase{"bixolon 350", false, kNoCommand},
+                      FiscalOnlyZCase{nullptr, false, kNoCommand}),
+    ostrel::testing::CaseNamer());
+
+struct FiscalOnlyZRefusedCase {
+    const char* name;
+    char right;
+    const char* printer;
+    const char* steps;
+};
+
+void PrintTo(const FiscalOnlyZRefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class FiscalOnlyZRefused : public ::testing::TestWithParam<FiscalOnlyZRefusedCase> {};
+
+TEST_P(FiscalOnlyZRefused, SetsAndStartsNothing) {
+    const FiscalOnlyZRefusedCase& c = GetParam();
+    LineStation station({.setup = {.user = {{Usuarios::rightFiscalCut, c.right}}}});
+    station.desk([&](Record<Cajas>& d) { d.setCode(Cajas::documentPrinter, c.printer); });
+    station.item(records::items::kImpresoraParaCortesXZ).set("99");
+    const auto run = station.order(std::string(kOpenMenu) + "click btnSoloFiscalZ\n" + c.steps +
+                                   "expect-form frmOpcionesAdicionales\nclick btnSalir\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(run.transcript.find("command start"), std::string::npos) << run.transcript;
+    EXPECT_EQ(station.item(records::items::kImpresoraParaCortesXZ).text(), "99");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OptionsMenu, FiscalOnlyZRefused,
+    ::testing::Values(
+        FiscalOnlyZRefusedCase{"right refused", '0', "001", kRefuse},
+        FiscalOnlyZRefusedCase{"declined", '1', "001",
+                               "expect-message Esta Seguro de realizar sólo Fiscal Z de la Impresora?\nanswer no\n"},
+        FiscalOnlyZRefusedCase{"printer past 099", '1', "105",
+                               "answer yes\nexpect-message Código de impresora de la caja no válido para cortes "
+                               "fiscales!\nanswer ok\n"}),
+    ostrel::testing::CaseNamer());
 
 // An expense record of `key` (desk and time) as the file keeps it.
 std::string expense(std::string_view key, std::string_view description, const char* amount) {

@@ -3,6 +3,7 @@
 // the refusals that give no number, and stations drawing at once.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "records/consecutivos.h"
 #include "records/record.h"
 #include "tests/platform/data/data_test_support.h"
+#include "tests/support/case_name.h"
 #include "tests/support/temp_workdir.h"
 
 namespace {
@@ -150,39 +152,45 @@ TEST_F(Counters, TwoStationsDrawingAtOnceNeverShareANumber) {
     EXPECT_EQ(stored().substr(Consecutivos::orderCounter.offset, 8), "00000061");
 }
 
-TEST_F(Counters, AClosingAdvancesOnlyFromTheNumberItReadWithItsResetsInTheSameRewrite) {
-    struct Case {
-        const char* name;
-        int desk;
-        std::string_view held, read;
-        ClosingResets resets;
-        AdvanceResult result;
-        std::string_view after;  // the desk's counter afterwards
-    };
-    const Case cases[] = {
-        {"advance", 3, "00000041", "00000041", {}, AdvanceResult::Advanced, "00000042"},
-        {"wrap", 9, "99999999", "99999999", {}, AdvanceResult::Advanced, "00000000"},
-        {"another closing took it", 3, "00000042", "00000041", {}, AdvanceResult::Moved, "00000042"},
-        {"desk 10", 10, "00000041", "00000041", {}, AdvanceResult::NoSelector, ""},
-        {"closing restart", 3, "00000041", "00000041", {.closingCounters = true}, AdvanceResult::Advanced, "00000000"},
-        {"both restarts", 3, "00000041", "00000041", {true, true}, AdvanceResult::Advanced, "00000000"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto desk = Consecutivos::closingCounter(c.desk <= 9 ? c.desk : 1);
-        load("00000005", {{desk, c.held}, {Consecutivos::documentCounter(c.desk <= 9 ? c.desk : 1), "00000077"}});
-        std::string expected = stored();
-        EXPECT_EQ(advanceClosingCounter(data, c.desk, c.read, c.resets), c.result);
-        if (c.result == AdvanceResult::Advanced) {
-            expected.replace(desk.offset, 8, c.after);
-            for (int d = 1; d <= Consecutivos::desks && c.resets.closingCounters; ++d)
-                expected.replace(Consecutivos::closingCounter(d).offset, 8, "00000000");
-            for (int p = 1; p <= Consecutivos::kitchenPrinters && c.resets.kitchenCounters; ++p)
-                expected.replace(Consecutivos::kitchenCounter(p).offset, 8, "00000001");
-        }
-        EXPECT_EQ(stored(), expected);  // document counters never move; a refusal changes nothing
+struct ClosingAdvanceCase {
+    const char* name;
+    int desk;
+    std::string_view held, read;
+    ClosingResets resets;
+    AdvanceResult result;
+    std::string_view after;  // the desk's counter afterwards
+};
+const ClosingAdvanceCase kClosingAdvanceCases[] = {
+    {"advance", 3, "00000041", "00000041", {}, AdvanceResult::Advanced, "00000042"},
+    {"wrap", 9, "99999999", "99999999", {}, AdvanceResult::Advanced, "00000000"},
+    {"another closing took it", 3, "00000042", "00000041", {}, AdvanceResult::Moved, "00000042"},
+    {"desk 10", 10, "00000041", "00000041", {}, AdvanceResult::NoSelector, ""},
+    {"closing restart", 3, "00000041", "00000041", {.closingCounters = true}, AdvanceResult::Advanced, "00000000"},
+    {"both restarts", 3, "00000041", "00000041", {true, true}, AdvanceResult::Advanced, "00000000"},
+};
+
+void PrintTo(const ClosingAdvanceCase& c, std::ostream* os) { *os << c.name; }
+
+class ClosingAdvance : public Counters, public ::testing::WithParamInterface<ClosingAdvanceCase> {};
+
+TEST_P(ClosingAdvance, OnlyFromTheNumberItReadWithItsResetsInTheSameRewrite) {
+    const ClosingAdvanceCase& c = GetParam();
+    const auto desk = Consecutivos::closingCounter(c.desk <= 9 ? c.desk : 1);
+    load("00000005", {{desk, c.held}, {Consecutivos::documentCounter(c.desk <= 9 ? c.desk : 1), "00000077"}});
+    std::string expected = stored();
+    EXPECT_EQ(advanceClosingCounter(data, c.desk, c.read, c.resets), c.result);
+    if (c.result == AdvanceResult::Advanced) {
+        expected.replace(desk.offset, 8, c.after);
+        for (int d = 1; d <= Consecutivos::desks && c.resets.closingCounters; ++d)
+            expected.replace(Consecutivos::closingCounter(d).offset, 8, "00000000");
+        for (int p = 1; p <= Consecutivos::kitchenPrinters && c.resets.kitchenCounters; ++p)
+            expected.replace(Consecutivos::kitchenCounter(p).offset, 8, "00000001");
     }
+    EXPECT_EQ(stored(), expected);  // document counters never move; a refusal changes nothing
 }
+
+INSTANTIATE_TEST_SUITE_P(Counters, ClosingAdvance, ::testing::ValuesIn(kClosingAdvanceCases),
+                         ostrel::testing::CaseNamer());
 
 TEST_F(Counters, AClosingAdvanceMeetingNoRecordOrAHolderChangesNothing) {
     EXPECT_EQ(advanceClosingCounter(data, 1, "00000001"), AdvanceResult::NoFile);

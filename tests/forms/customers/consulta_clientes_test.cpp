@@ -4,10 +4,12 @@
 // elsewhere, and sorting by a column.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "forms/payment/customer_search.h"
 #include "tests/forms/customers/customer_station.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -31,70 +33,101 @@ struct Search {
     std::vector<const char*> codes;
 };
 
-TEST_F(LookUp, SearchesNamesByteForByteLeavingOutStatusOne) {
-    const Search cases[] = {
-        {"", {"A1", "A2", "A3", "A4", "A7", "A8"}},  // a blank: every name shorter than 50
-        {"  JUAN", {"A1", "A2", "A3", "A4", "A7", "A8"}},
-        {" JUAN", {"A3"}},
-        {"ANA MARIA", {"A2"}},
-        {"ANA  MARIA", {"A2", "A7"}},
-        {"JUAN", {"A1", "A3"}},
-        {"juan", {"A4"}},
-        {"PEREZ", {"A1"}},
-        {"XXXXX", {"A5"}},
-        {"NADIE", {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("\"") + c.text + "\"");
-        std::string script = std::string("type txtBusqueda \"") + c.text + "\"\nkey Enter\nkey Enter\n" +
-                             "expect-rows ListViewConsultaClientes " + std::to_string(c.codes.size()) + "\n";
-        for (std::size_t i = 0; i < c.codes.size(); ++i)
-            script += "expect-cell ListViewConsultaClientes " + std::to_string(i + 1) + " 1 " + c.codes[i] + "\n";
-        const auto r = station.lookUp(script + "click btnSalir\n");
-        EXPECT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
+const Search kLookUpSearchCases[] = {
+    {"", {"A1", "A2", "A3", "A4", "A7", "A8"}},  // a blank: every name shorter than 50
+    {"  JUAN", {"A1", "A2", "A3", "A4", "A7", "A8"}},
+    {" JUAN", {"A3"}},
+    {"ANA MARIA", {"A2"}},
+    {"ANA  MARIA", {"A2", "A7"}},
+    {"JUAN", {"A1", "A3"}},
+    {"juan", {"A4"}},
+    {"PEREZ", {"A1"}},
+    {"XXXXX", {"A5"}},
+    {"NADIE", {}},
+};
+
+// Runs of blanks said in words: "  JUAN" is "2 blanks JUAN".
+void PrintTo(const Search& c, std::ostream* os) {
+    const std::string text = c.text;
+    if (text.empty()) *os << "blank";
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find_first_not_of(' ', at), text.size());
+        if (end > at) {
+            *os << ' ' << end - at << " blanks ";
+            at = end;
+        } else {
+            *os << text[at++];
+        }
     }
 }
 
-TEST_F(LookUp, OpensWithTheFirstCustomersUpToTheDesksLimitStatusNotLooked) {
-    for (const int limit : {0, 3, 10}) {
-        SCOPED_TRACE(limit);
-        presetItems(station.items(), {.listLimit = limit});
-        const auto rows = std::min(limit, 8);
-        std::string script = "expect-rows ListViewConsultaClientes " + std::to_string(rows) + "\n";
-        if (rows > 0)
-            script += "expect-cell ListViewConsultaClientes 1 1 A1\nexpect-cell ListViewConsultaClientes 1 2 JUAN "
-                      "PEREZ\nexpect-cell ListViewConsultaClientes 1 3 0414-1\n";
-        const auto r = station.lookUp(script + "click btnSalir\n");
-        EXPECT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
-    }
+class LookUpSearch : public LookUp, public ::testing::WithParamInterface<Search> {};
+
+TEST_P(LookUpSearch, NamesByteForByteLeavingOutStatusOne) {
+    const Search& c = GetParam();
+    std::string script = std::string("type txtBusqueda \"") + c.text + "\"\nkey Enter\nkey Enter\n" +
+                         "expect-rows ListViewConsultaClientes " + std::to_string(c.codes.size()) + "\n";
+    for (std::size_t i = 0; i < c.codes.size(); ++i)
+        script += "expect-cell ListViewConsultaClientes " + std::to_string(i + 1) + " 1 " + c.codes[i] + "\n";
+    const auto r = station.lookUp(script + "click btnSalir\n");
+    EXPECT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
 }
 
-TEST_F(LookUp, ChoosingReturnsTheStoredCodeLeavingDoesNot) {
-    struct Case {
-        const char* script;
-        std::string answer;
-    };
-    const Case cases[] = {
-        {"choose ListViewConsultaClientes 3\nclick btnAceptar\n", "A3          "},
-        {"dblclick ListViewConsultaClientes 7\n", "A7          "},
-        {"choose ListViewConsultaClientes 2\nkey Enter\n", "A2          "},
-        {"sort ListViewConsultaClientes 2\nexpect-cell ListViewConsultaClientes 1 2 ANA  MARIA\n"
-         "sort ListViewConsultaClientes 1\nexpect-cell ListViewConsultaClientes 1 1 A1\n"
-         "sort ListViewConsultaClientes 2\nchoose ListViewConsultaClientes 2\nclick btnAceptar\n",
-         "A2          "},
-        {"type txtBusqueda NADIE\nclick btnBuscar\nclick btnAceptar\nexpect-form frmConsultaClientes\nclick btnSalir\n",
-         std::string(12, ' ')},
-        {"key Esc\n", std::string(12, ' ')},                   // on the list: "&Salir"
-        {"type txtBusqueda JUAN\nkey Esc\n", "PREVIO      "},  // in the search box: nothing written
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.script);
-        station.item(items::kClienteTraido).set("PREVIO");
-        const auto r = station.lookUp(c.script);
-        EXPECT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
-        EXPECT_EQ(station.text(items::kClienteTraido), c.answer);
-    }
+INSTANTIATE_TEST_SUITE_P(LookUp, LookUpSearch, ::testing::ValuesIn(kLookUpSearchCases), ostrel::testing::CaseNamer());
+
+class LookUpOpening : public LookUp, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LookUpOpening, ListsTheFirstCustomersUpToTheDesksLimitStatusNotLooked) {
+    const int limit = GetParam();
+    presetItems(station.items(), {.listLimit = limit});
+    const auto rows = std::min(limit, 8);
+    std::string script = "expect-rows ListViewConsultaClientes " + std::to_string(rows) + "\n";
+    if (rows > 0)
+        script += "expect-cell ListViewConsultaClientes 1 1 A1\nexpect-cell ListViewConsultaClientes 1 2 JUAN "
+                  "PEREZ\nexpect-cell ListViewConsultaClientes 1 3 0414-1\n";
+    const auto r = station.lookUp(script + "click btnSalir\n");
+    EXPECT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
 }
+
+INSTANTIATE_TEST_SUITE_P(LookUp, LookUpOpening, ::testing::Values(0, 3, 10),
+                         [](const ::testing::TestParamInfo<int>& named) {
+                             return "Limit" + std::to_string(named.param);
+                         });
+
+struct LookUpChoosingCase {
+    const char* script;
+    std::string answer;
+};
+const LookUpChoosingCase kLookUpChoosingCases[] = {
+    {"choose ListViewConsultaClientes 3\nclick btnAceptar\n", "A3          "},
+    {"dblclick ListViewConsultaClientes 7\n", "A7          "},
+    {"choose ListViewConsultaClientes 2\nkey Enter\n", "A2          "},
+    {"sort ListViewConsultaClientes 2\nexpect-cell ListViewConsultaClientes 1 2 ANA  MARIA\n"
+     "sort ListViewConsultaClientes 1\nexpect-cell ListViewConsultaClientes 1 1 A1\n"
+     "sort ListViewConsultaClientes 2\nchoose ListViewConsultaClientes 2\nclick btnAceptar\n",
+     "A2          "},
+    {"type txtBusqueda NADIE\nclick btnBuscar\nclick btnAceptar\nexpect-form frmConsultaClientes\nclick btnSalir\n",
+     std::string(12, ' ')},
+    {"key Esc\n", std::string(12, ' ')},                   // on the list: "&Salir"
+    {"type txtBusqueda JUAN\nkey Esc\n", "PREVIO      "},  // in the search box: nothing written
+};
+
+void PrintTo(const LookUpChoosingCase& c, std::ostream* os) {
+    *os << std::string(c.script).substr(0, std::string(c.script).find('\n'));
+}
+
+class LookUpChoosing : public LookUp, public ::testing::WithParamInterface<LookUpChoosingCase> {};
+
+TEST_P(LookUpChoosing, ReturnsTheStoredCodeLeavingDoesNot) {
+    const LookUpChoosingCase& c = GetParam();
+    station.item(items::kClienteTraido).set("PREVIO");
+    const auto r = station.lookUp(c.script);
+    EXPECT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
+    EXPECT_EQ(station.text(items::kClienteTraido), c.answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(LookUp, LookUpChoosing, ::testing::ValuesIn(kLookUpChoosingCases),
+                         ostrel::testing::CaseNamer());
 
 // The row count has three digits: with the limit at 999 it passes from 999
 // to 0 and the opening list goes on to the end of the file.

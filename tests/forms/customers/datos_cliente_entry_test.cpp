@@ -4,8 +4,11 @@
 // customer, and the decree-2602 payment-form button.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/forms/customers/customer_station.h"
 #include "tests/forms/customers/keyboard_script.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -53,35 +56,48 @@ INSTANTIATE_TEST_SUITE_P(
                 "key 0\ntype txtDatosCliente(2) EMPRESA\nclick btnAceptar\n"}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
-TEST(CustomerDialog, FirmCodesNeedElevenSignificantCharactersOtherCodesAnyLength) {
-    struct Case {
-        const char* code;
-        bool refused;
-    };
-    const Case cases[] = {{"J123456789", true},    {"g12345678", true}, {"G1234  7890", true}, {"J1234567890", false},
-                          {"g12345678901", false}, {"V1", false},       {"1", false},          {" 7", false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.code);
-        CustomerStation station;
-        std::string script = "type txtDatosCliente(1) \"" + std::string(c.code) +
-                             "\"\ntype txtDatosCliente(2) EMPRESA\nclick btnAceptar\n";
-        if (c.refused) script += "expect-message Código de cliente inválido!\nanswer ok\nkey Esc\n";
-        const auto r = station.dialog(script);
-        EXPECT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
-        EXPECT_EQ(station.find("CLIENTES", c.code).has_value(), !c.refused);
-        EXPECT_EQ(station.text(items::kVariable), newCustomer(c.code, "", "").substr(1, 12));
-    }
+struct CustomerCodesCase {
+    const char* code;
+    bool refused;
+};
+const CustomerCodesCase kCustomerCodesCases[] = {
+    {"J123456789", true},    {"g12345678", true}, {"G1234  7890", true}, {"J1234567890", false},
+    {"g12345678901", false}, {"V1", false},       {"1", false},          {" 7", false}};
+
+void PrintTo(const CustomerCodesCase& c, std::ostream* os) { *os << c.code; }
+
+class CustomerCodes : public ::testing::TestWithParam<CustomerCodesCase> {};
+
+TEST_P(CustomerCodes, FirmCodesNeedElevenSignificantCharactersOtherCodesAnyLength) {
+    const CustomerCodesCase& c = GetParam();
+    CustomerStation station;
+    std::string script = "type txtDatosCliente(1) \"" + std::string(c.code) +
+                         "\"\ntype txtDatosCliente(2) EMPRESA\nclick btnAceptar\n";
+    if (c.refused) script += "expect-message Código de cliente inválido!\nanswer ok\nkey Esc\n";
+    const auto r = station.dialog(script);
+    EXPECT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
+    EXPECT_EQ(station.find("CLIENTES", c.code).has_value(), !c.refused);
+    EXPECT_EQ(station.text(items::kVariable), newCustomer(c.code, "", "").substr(1, 12));
 }
 
-TEST(CustomerDialog, ALoneTwoBecomesNinesTwosOnlyUnderNit) {
-    for (const auto& [label, shown] : {std::pair{"NIT", "222222222"}, std::pair{"RIF", "2"}}) {
-        SCOPED_TRACE(label);
-        CustomerStation station({.taxLabel = label});
-        const auto r = station.dialog(std::string("expect-caption lblDatosCliente(1) ") + label + "\n" +
-                                      pressKeys("2") + "expect-text txtDatosCliente(1) " + shown + "\nkey Esc\n");
-        EXPECT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
-    }
+INSTANTIATE_TEST_SUITE_P(CustomerDialog, CustomerCodes, ::testing::ValuesIn(kCustomerCodesCases),
+                         ostrel::testing::CaseNamer());
+
+class CustomerLoneTwo : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(CustomerLoneTwo, BecomesNineTwosOnlyUnderNit) {
+    const auto& [label, shown] = GetParam();
+    CustomerStation station({.taxLabel = label});
+    const auto r = station.dialog(std::string("expect-caption lblDatosCliente(1) ") + label + "\n" + pressKeys("2") +
+                                  "expect-text txtDatosCliente(1) " + shown + "\nkey Esc\n");
+    EXPECT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
 }
+
+INSTANTIATE_TEST_SUITE_P(CustomerDialog, CustomerLoneTwo,
+                         ::testing::Values(std::pair{"NIT", "222222222"}, std::pair{"RIF", "2"}),
+                         [](const ::testing::TestParamInfo<std::pair<const char*, const char*>>& named) {
+                             return std::string(named.param.first);
+                         });
 
 TEST(CustomerDialog, OnScreenKeysTypeIntoTheBoxThatLastLostTheFocus) {
     CustomerStation station;
@@ -156,41 +172,47 @@ TEST(CustomerDialog, TheDecreeButtonCyclesAndItsChoiceReachesTheOrder) {
     EXPECT_EQ(station.text(items::kFormaPago2602), "1");
 }
 
-TEST(CustomerDialog, TheDecreeFormOnOpening) {
-    struct Case {
-        const char* name;
-        Switches switches;
-        const char* tag;
-        const char* orderCustomer;
-        char stored;
-        const char* decreeRate;
-        const char* caption;  // nullptr: hidden, form "2"
-    };
-    const Case cases[] = {
-        {"SecondRateWins", {.decree = '1'}, "PEDIDO  ", "", '0', "0800", "1 - MEDIO ELECTRONICO"},
-        {"FirstRate", {.decree = '1'}, "PEDIDO  ", "", '0', "1600", "2 - EFECTIVO"},
-        {"ThirdRate", {.decree = '1'}, "PEDIDO  ", "", '1', "1200", "2 - EFECTIVO"},
-        {"NoRateKeepsTheStoredForm", {.decree = '1'}, "PEDIDO  ", "", '1', "0500", "1 - MEDIO ELECTRONICO"},
-        {"CustomerOnFileKeepsTheStoredForm", {.decree = '1'}, "PEDIDO  ", "V11111111", ' ', "0800", "FORMA PAGO"},
-        {"Document", {.decree = '1'}, "FACTURA ", "", '1', "0800", nullptr},
-        {"SwitchOff", {}, "PEDIDO  ", "", '1', "0800", nullptr},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        CustomerStation station(c.switches);
-        station.load("PEDIDOS-T", {order(c.orderCustomer, c.stored)});
-        station.item(items::kActualizacionCliente).set(c.tag);
-        station.item(items::kIvaDecreto2602).set(c.decreeRate);
-        const std::string expect = c.caption
-                                       ? std::string("expect-caption btnFormaPago ") + c.caption + "\n"
-                                       : std::string("expect-visible btnFormaPago no\nexpect-visible CMFormaPago no\n");
-        const auto r = station.dialog(expect + "key Esc\n");
-        EXPECT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
-        if (!c.caption) {
-            EXPECT_EQ(station.text(items::kFormaPago2602), "2");
-        }
+struct DecreeFormCase {
+    const char* name;
+    Switches switches;
+    const char* tag;
+    const char* orderCustomer;
+    char stored;
+    const char* decreeRate;
+    const char* caption;  // nullptr: hidden, form "2"
+};
+const DecreeFormCase kDecreeFormCases[] = {
+    {"SecondRateWins", {.decree = '1'}, "PEDIDO  ", "", '0', "0800", "1 - MEDIO ELECTRONICO"},
+    {"FirstRate", {.decree = '1'}, "PEDIDO  ", "", '0', "1600", "2 - EFECTIVO"},
+    {"ThirdRate", {.decree = '1'}, "PEDIDO  ", "", '1', "1200", "2 - EFECTIVO"},
+    {"NoRateKeepsTheStoredForm", {.decree = '1'}, "PEDIDO  ", "", '1', "0500", "1 - MEDIO ELECTRONICO"},
+    {"CustomerOnFileKeepsTheStoredForm", {.decree = '1'}, "PEDIDO  ", "V11111111", ' ', "0800", "FORMA PAGO"},
+    {"Document", {.decree = '1'}, "FACTURA ", "", '1', "0800", nullptr},
+    {"SwitchOff", {}, "PEDIDO  ", "", '1', "0800", nullptr},
+};
+
+void PrintTo(const DecreeFormCase& c, std::ostream* os) { *os << c.name; }
+
+class DecreeForm : public ::testing::TestWithParam<DecreeFormCase> {};
+
+TEST_P(DecreeForm, OnOpening) {
+    const DecreeFormCase& c = GetParam();
+    CustomerStation station(c.switches);
+    station.load("PEDIDOS-T", {order(c.orderCustomer, c.stored)});
+    station.item(items::kActualizacionCliente).set(c.tag);
+    station.item(items::kIvaDecreto2602).set(c.decreeRate);
+    const std::string expect = c.caption
+                                   ? std::string("expect-caption btnFormaPago ") + c.caption + "\n"
+                                   : std::string("expect-visible btnFormaPago no\nexpect-visible CMFormaPago no\n");
+    const auto r = station.dialog(expect + "key Esc\n");
+    EXPECT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
+    if (!c.caption) {
+        EXPECT_EQ(station.text(items::kFormaPago2602), "2");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(CustomerDialog, DecreeForm, ::testing::ValuesIn(kDecreeFormCases),
+                         ostrel::testing::CaseNamer());
 
 TEST(CustomerDialog, TheLookUpButtonPutsTheChosenCodeInTheCodeBox) {
     CustomerStation station;

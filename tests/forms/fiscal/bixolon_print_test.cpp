@@ -146,33 +146,41 @@ TEST_F(BixolonPrint, AMissingPrinterIsSaidAndTheJobGoesOnWithABlankRecord) {
     EXPECT_EQ(commands().size(), 5u);
 }
 
-TEST_F(BixolonPrint, ReadBackWithoutAFreshNumberOrWithANumberTakenLeavesTheHeader) {
+// What the printer's status file answers after the document, and the message.
+struct ReadBackCase {
+    const char* name;
+    std::string scenario;
+    const char* text;
+};
+
+void PrintTo(const ReadBackCase& c, std::ostream* os) { *os << c.name; }
+
+const ReadBackCase kReadBacks[] = {
+    {"no answer", "SIN RESPUESTA\r\n", "No se obtuvo el número fiscal del documento 03-00000001!"},
+    {"empty answer", "RESPUESTA VACIA\r\n", "No se obtuvo el número fiscal del documento 03-00000001!"},
+    {"number not digits", "LINEA S1" + std::string(19, '0') + "0000007X\r\n",
+     "No se obtuvo el número fiscal del documento 03-00000001!"},
+    {"number taken", "RECHAZA\r\nLINEA S1" + std::string(19, '0') + "00000077\r\n",
+     "Número fiscal 00000077 ya asignado al documento 03-00000002, revise la impresora fiscal!"},
+};
+
+class BixolonReadBack : public BixolonPrint, public ::testing::WithParamInterface<ReadBackCase> {};
+
+TEST_P(BixolonReadBack, WithoutAFreshNumberOrWithANumberTakenLeavesTheHeader) {
+    const ReadBackCase& c = GetParam();
     addInvoice();
     addInvoice("0300000002");
     const auto printer = ownPrinter();
     const std::string before = *station.find("FACTURAS-T", "0300000001");
-    struct Case {
-        std::string scenario;
-        const char* text;
-    };
-    const Case cases[] = {
-        {"SIN RESPUESTA\r\n", "No se obtuvo el número fiscal del documento 03-00000001!"},
-        {"RESPUESTA VACIA\r\n", "No se obtuvo el número fiscal del documento 03-00000001!"},
-        {"LINEA S1" + std::string(19, '0') + "0000007X\r\n",
-         "No se obtuvo el número fiscal del documento 03-00000001!"},
-        {"RECHAZA\r\nLINEA S1" + std::string(19, '0') + "00000077\r\n",
-         "Número fiscal 00000077 ya asignado al documento 03-00000002, revise la impresora fiscal!"},
-    };
     // 0300000002 holds the number 77 of the printer whose serial is blank.
     edit("FACTURAS-T", "0300000002", 88, "00000077");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.scenario);
-        std::ofstream(printer / "ESCENARIO.TXT", std::ios::binary) << c.scenario;
-        const auto run = print("0300000001", "1", 1);
-        EXPECT_NE(run.transcript.find(messageLine("QV", c.text)), std::string::npos) << run.transcript;
-        EXPECT_EQ(*station.find("FACTURAS-T", "0300000001"), before);
-    }
+    std::ofstream(printer / "ESCENARIO.TXT", std::ios::binary) << c.scenario;
+    const auto run = print("0300000001", "1", 1);
+    EXPECT_NE(run.transcript.find(messageLine("QV", c.text)), std::string::npos) << run.transcript;
+    EXPECT_EQ(*station.find("FACTURAS-T", "0300000001"), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(BixolonPrint, BixolonReadBack, ::testing::ValuesIn(kReadBacks), ostrel::testing::CaseNamer());
 
 }  // namespace
 

@@ -48,90 +48,99 @@ std::vector<std::string> sends(const Family& f, const char* extension) {
             "BIXOLON.EXE UploadStatusCmd(S1) > x.lst", "BUSCARS1.BAT"};
 }
 
-TEST(FiscalFamilies, InvoiceIsSentInTheFamilysLinesAndGetsThePrintersNumber) {
-    for (const Family& f : kFamilies) {
-        SCOPED_TRACE(f.form);
-        FiscalStation s;
-        s.driver = f.form;
-        s.addInvoice();
-        s.ownPrinter();
-        closeWith75(s);
-        const auto run = s.print("0300000001");
-        ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
-        EXPECT_EQ(run.transcript.find("message "), std::string::npos) << run.transcript;
-        expectGolden(s.document("03-00000001.FAC"), std::string(f.tag) + "-03-00000001.FAC");
-        expectGolden(s.document("03-00000001.PAG"), std::string(f.tag) + "-03-00000001.PAG");
-        EXPECT_EQ(s.commands(), sends(f, "FAC"));
-        EXPECT_EQ(s.station.find("FACTURAS-T", "0300000001")->substr(88, 8), "00000001");
-        EXPECT_NE(s.journal(s.station.workdir().station()).find("cerrado FACTURA 00000001"), std::string::npos);
-    }
+void PrintTo(const Family& f, std::ostream* os) { *os << f.form; }
+
+// Each test runs on either family.
+class FiscalFamily : public ::testing::TestWithParam<Family> {};
+
+INSTANTIATE_TEST_SUITE_P(FiscalFamilies, FiscalFamily, ::testing::ValuesIn(kFamilies), ostrel::testing::CaseNamer());
+
+TEST_P(FiscalFamily, InvoiceIsSentInTheFamilysLinesAndGetsThePrintersNumber) {
+    const Family& f = GetParam();
+    FiscalStation s;
+    s.driver = f.form;
+    s.addInvoice();
+    s.ownPrinter();
+    closeWith75(s);
+    const auto run = s.print("0300000001");
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+    EXPECT_EQ(run.transcript.find("message "), std::string::npos) << run.transcript;
+    expectGolden(s.document("03-00000001.FAC"), std::string(f.tag) + "-03-00000001.FAC");
+    expectGolden(s.document("03-00000001.PAG"), std::string(f.tag) + "-03-00000001.PAG");
+    EXPECT_EQ(s.commands(), sends(f, "FAC"));
+    EXPECT_EQ(s.station.find("FACTURAS-T", "0300000001")->substr(88, 8), "00000001");
+    EXPECT_NE(s.journal(s.station.workdir().station()).find("cerrado FACTURA 00000001"), std::string::npos);
 }
 
-TEST(FiscalFamilies, CreditNoteTakesTheDTTemplatesWithFiveHeadingLinesAndKeepsItsHeader) {
-    for (const Family& f : kFamilies) {
-        SCOPED_TRACE(f.form);
-        FiscalStation s;
-        s.driver = f.form;
-        s.addInvoice();
-        s.ownPrinter();
-        const std::string before = *s.station.find("FACTURAS-T", "0300000001");
-        const auto run = s.print("0300000001", "2");
-        ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
-        expectGolden(s.document("03-00000001.NCR"), std::string(f.tag) + "-03-00000001.NCR");
-        expectGolden(s.document("03-00000001.PAG"), std::string(f.tag) + "-03-00000001-NCR.PAG");
-        EXPECT_EQ(s.commands(), sends(f, "NCR"));
-        EXPECT_NE(s.journal(s.station.workdir().station()).find("cerrado NOTA 00000001"), std::string::npos);
-        EXPECT_EQ(*s.station.find("FACTURAS-T", "0300000001"), before);
-    }
+TEST_P(FiscalFamily, CreditNoteTakesTheDTTemplatesWithFiveHeadingLinesAndKeepsItsHeader) {
+    const Family& f = GetParam();
+    FiscalStation s;
+    s.driver = f.form;
+    s.addInvoice();
+    s.ownPrinter();
+    const std::string before = *s.station.find("FACTURAS-T", "0300000001");
+    const auto run = s.print("0300000001", "2");
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+    expectGolden(s.document("03-00000001.NCR"), std::string(f.tag) + "-03-00000001.NCR");
+    expectGolden(s.document("03-00000001.PAG"), std::string(f.tag) + "-03-00000001-NCR.PAG");
+    EXPECT_EQ(s.commands(), sends(f, "NCR"));
+    EXPECT_NE(s.journal(s.station.workdir().station()).find("cerrado NOTA 00000001"), std::string::npos);
+    EXPECT_EQ(*s.station.find("FACTURAS-T", "0300000001"), before);
 }
 
-TEST(FiscalFamilies, RelayedSendsKeepEachFamilysLine) {
-    for (const Family& f : kFamilies) {
-        SCOPED_TRACE(f.form);
-        FiscalStation s("FISC01");
-        s.driver = f.form;
-        s.addInvoice();
-        s.edit("CAJAS", "03", 246, "1");
-        ASSERT_EQ(s.print("0300000001").exitStatus, 0);
-        const std::string prefix = std::string("CLIENT FISC01 #") + f.gap;
-        const auto lines = s.commands();
-        ASSERT_GE(lines.size(), 2u);
-        EXPECT_EQ(lines[0], prefix + "SendFileCmd(DOCUMENTOS\\03-00000001.FAC) > x.lst");
-        EXPECT_EQ(lines[1], prefix + "SendFileCmd(DOCUMENTOS\\03-00000001.PAG) > x.lst");
-        EXPECT_NE(s.journal("FISC01").find("cerrado FACTURA 00000001"), std::string::npos) << s.journal("FISC01");
-        EXPECT_EQ(s.station.find("FACTURAS-T", "0300000001")->substr(88, 8), "00000001");
-    }
+TEST_P(FiscalFamily, RelayedSendsKeepEachFamilysLine) {
+    const Family& f = GetParam();
+    FiscalStation s("FISC01");
+    s.driver = f.form;
+    s.addInvoice();
+    s.edit("CAJAS", "03", 246, "1");
+    ASSERT_EQ(s.print("0300000001").exitStatus, 0);
+    const std::string prefix = std::string("CLIENT FISC01 #") + f.gap;
+    const auto lines = s.commands();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], prefix + "SendFileCmd(DOCUMENTOS\\03-00000001.FAC) > x.lst");
+    EXPECT_EQ(lines[1], prefix + "SendFileCmd(DOCUMENTOS\\03-00000001.PAG) > x.lst");
+    EXPECT_NE(s.journal("FISC01").find("cerrado FACTURA 00000001"), std::string::npos) << s.journal("FISC01");
+    EXPECT_EQ(s.station.find("FACTURAS-T", "0300000001")->substr(88, 8), "00000001");
 }
 
 // The desk's service switch and the printer's amount width, on each driver.
-TEST(FiscalFamilies, ServiceSwitchAndPriceStartByFamily) {
-    struct Case {
-        const char* form;
-        const char* deskSwitch;   // CAJAS 255
-        const char* amountWidth;  // IMPRESORAS 1138
-        bool service;
-        const char* firstItem;
-    };
-    const Case cases[] = {
-        {"frmImprimirPP9", "1", "11", false, "!000000300000002000HAMBURGUESA"},
-        {"frmImprimirDT230", "1", "11", false, "!000000030000002000HAMBURGUESA"},
-        {"frmImprimirDT230", "0", "12", true, "!000000003000002000HAMBURGUESA"},
-        {"frmImprimirBixolon", "1", "  ", true, "!000000300000002000HAMBURGUESA"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.form) + " " + c.deskSwitch + " " + c.amountWidth);
-        FiscalStation s;
-        s.driver = c.form;
-        s.addInvoice();
-        s.ownPrinter();
-        s.edit("CAJAS", "03", 255, c.deskSwitch);
-        s.edit("IMPRESORAS", "010", 1138, c.amountWidth);
-        ASSERT_EQ(s.print("0300000001").exitStatus, 0);
-        const std::string fac = s.document("03-00000001.FAC");
-        EXPECT_NE(fac.find("\r\n" + std::string(c.firstItem)), std::string::npos) << fac;
-        EXPECT_EQ(fac.find("SERVICIO") != std::string::npos, c.service) << fac;
-    }
+struct ServiceSwitchAndPriceStartCase {
+    const char* form;
+    const char* deskSwitch;   // CAJAS 255
+    const char* amountWidth;  // IMPRESORAS 1138
+    bool service;
+    const char* firstItem;
+};
+const ServiceSwitchAndPriceStartCase kServiceSwitchAndPriceStartCases[] = {
+    {"frmImprimirPP9", "1", "11", false, "!000000300000002000HAMBURGUESA"},
+    {"frmImprimirDT230", "1", "11", false, "!000000030000002000HAMBURGUESA"},
+    {"frmImprimirDT230", "0", "12", true, "!000000003000002000HAMBURGUESA"},
+    {"frmImprimirBixolon", "1", "  ", true, "!000000300000002000HAMBURGUESA"},
+};
+
+void PrintTo(const ServiceSwitchAndPriceStartCase& c, std::ostream* os) {
+    *os << c.form << " switch " << c.deskSwitch << " width " << (*c.amountWidth == ' ' ? "blank" : c.amountWidth);
 }
+
+class ServiceSwitchAndPriceStart : public ::testing::TestWithParam<ServiceSwitchAndPriceStartCase> {};
+
+TEST_P(ServiceSwitchAndPriceStart, FollowTheFamily) {
+    const ServiceSwitchAndPriceStartCase& c = GetParam();
+    FiscalStation s;
+    s.driver = c.form;
+    s.addInvoice();
+    s.ownPrinter();
+    s.edit("CAJAS", "03", 255, c.deskSwitch);
+    s.edit("IMPRESORAS", "010", 1138, c.amountWidth);
+    ASSERT_EQ(s.print("0300000001").exitStatus, 0);
+    const std::string fac = s.document("03-00000001.FAC");
+    EXPECT_NE(fac.find("\r\n" + std::string(c.firstItem)), std::string::npos) << fac;
+    EXPECT_EQ(fac.find("SERVICIO") != std::string::npos, c.service) << fac;
+}
+
+INSTANTIATE_TEST_SUITE_P(FiscalFamilies, ServiceSwitchAndPriceStart,
+                         ::testing::ValuesIn(kServiceSwitchAndPriceStartCases), ostrel::testing::CaseNamer());
 
 // A check made on each family.
 struct FamilyCheck {
@@ -198,21 +207,19 @@ INSTANTIATE_TEST_SUITE_P(Checks, FamilyRefusals, ::testing::ValuesIn(familyRefus
                                     ostrel::testing::caseName(named.param.check.name);
                          });
 
-TEST(FiscalFamilies, AMissingPrinterIsSaidUnderThePrintersTitle) {
-    for (const Family& f : kFamilies) {
-        SCOPED_TRACE(f.form);
-        FiscalStation s;
-        s.driver = f.form;
-        s.addInvoice();
-        s.ownPrinter();
-        s.edit("CAJAS", "03", 150, "099");
-        const auto run = s.print("0300000001", "1", 1);
-        EXPECT_NE(run.transcript.find(
-                      messageLine("QV - fmImprimir" + std::string(f.title), "Impresora asignada a caja no existe!")),
-                  std::string::npos)
-            << run.transcript;
-        EXPECT_EQ(s.commands().size(), 5u);
-    }
+TEST_P(FiscalFamily, AMissingPrinterIsSaidUnderThePrintersTitle) {
+    const Family& f = GetParam();
+    FiscalStation s;
+    s.driver = f.form;
+    s.addInvoice();
+    s.ownPrinter();
+    s.edit("CAJAS", "03", 150, "099");
+    const auto run = s.print("0300000001", "1", 1);
+    EXPECT_NE(run.transcript.find(
+                  messageLine("QV - fmImprimir" + std::string(f.title), "Impresora asignada a caja no existe!")),
+              std::string::npos)
+        << run.transcript;
+    EXPECT_EQ(s.commands().size(), 5u);
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 // each refusal with its message and the counter unchanged.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "forms/common/counters.h"
 #include "records/items/customers.h"
 #include "records/items/order_entry.h"
 #include "records/items/startup.h"
 #include "tests/forms/fiscal/fiscal_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -68,33 +71,42 @@ TEST(GenerateInvoice, ACopyForTheFiscalDeskIsPrintedOnItsPrinterWithItsNumber) {
     EXPECT_NE(s.journal(s.station.workdir().station()).find("cerrado FACTURA 00000001"), std::string::npos);
 }
 
-TEST(GenerateInvoice, RefusalsLeaveTheCounterAndTheFilesAsTheyWere) {
-    struct Case {
-        const char* name;
-        const char* fiscalDesk;
-        const char* source;
-        const char* text;
-        bool stop;
-    };
-    const Case cases[] = {
-        {"station of the fiscal desk", "02", "0200000001", "Caja del documento es la misma que la caja fiscal!", true},
-        {"fiscal desk without counter", "10", "0200000001", "Caja 10 no tiene consecutivo de documentos!", true},
-        {"source of the fiscal desk", "01", "0100000001", "Caja del documento es la misma que la caja fiscal!", true},
-        {"source missing", "01", "0200000099", "Documento Original no se encuentra!", false},
-        {"source annulled", "01", "0200000003", "Documento anulado, no se genera factura!", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CopyStation s(c.fiscalDesk);
-        const std::string before = s.counter(1);
-        const auto run = s.copy(c.source, 1);
-        EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
-        const std::string shown = std::string("message style=") + (c.stop ? "16" : "48") + " title=\"QV\" text=\"" +
-                                  c.text + "\"";
-        EXPECT_NE(run.transcript.find(shown), std::string::npos) << run.transcript;
-        EXPECT_EQ(s.counter(1), before);
-        EXPECT_FALSE(s.station.find("FACTURAS-T", "0100000002"));
-    }
+struct GenerateInvoiceRefusalsCase {
+    const char* name;
+    const char* fiscalDesk;
+    const char* source;
+    const char* text;
+    bool stop;
+};
+const GenerateInvoiceRefusalsCase kGenerateInvoiceRefusalsCases[] = {
+    {"station of the fiscal desk", "02", "0200000001", "Caja del documento es la misma que la caja fiscal!", true},
+    {"fiscal desk without counter", "10", "0200000001", "Caja 10 no tiene consecutivo de documentos!", true},
+    {"source of the fiscal desk", "01", "0100000001", "Caja del documento es la misma que la caja fiscal!", true},
+    {"source missing", "01", "0200000099", "Documento Original no se encuentra!", false},
+    {"source annulled", "01", "0200000003", "Documento anulado, no se genera factura!", false},
+};
+
+void PrintTo(const GenerateInvoiceRefusalsCase& c, std::ostream* os) { *os << c.name; }
+
+class GenerateInvoiceRefusals : public ::testing::TestWithParam<GenerateInvoiceRefusalsCase> {};
+
+TEST_P(GenerateInvoiceRefusals, LeaveTheCounterAndTheFilesAsTheyWere) {
+    const GenerateInvoiceRefusalsCase& c = GetParam();
+    CopyStation s(c.fiscalDesk);
+    const std::string before = s.counter(1);
+    const auto run = s.copy(c.source, 1);
+    EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+    const std::string shown = std::string("message style=") + (c.stop ? "16" : "48") + " title=\"QV\" text=\"" +
+                              c.text + "\"";
+    EXPECT_NE(run.transcript.find(shown), std::string::npos) << run.transcript;
+    EXPECT_EQ(s.counter(1), before);
+    EXPECT_FALSE(s.station.find("FACTURAS-T", "0100000002"));
+}
+
+INSTANTIATE_TEST_SUITE_P(GenerateInvoice, GenerateInvoiceRefusals, ::testing::ValuesIn(kGenerateInvoiceRefusalsCases),
+                         ostrel::testing::CaseNamer());
+
+TEST(GenerateInvoice, ADocumentCopiedOnceIsNotCopiedAgain) {
     // A document copied once is not copied again.
     CopyStation s;
     ASSERT_EQ(s.copy("0200000001").exitStatus, 0);

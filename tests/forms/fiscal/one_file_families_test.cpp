@@ -169,24 +169,29 @@ TEST(OneFileFamilies, BmcCreditNotePutsADLineOverTheFirstHeadingLineAndKeepsTheM
 
 // A split out of 1 to 50 splits at 40, and the station's company record
 // reads 40 from then on; the company file is not touched.
-TEST(OneFileFamilies, BmcNameSplitOutOfRangeIsFortyInTheSharedRecord) {
-    for (const char* setting : {"00", "75"}) {
-        SCOPED_TRACE(setting);
-        FiscalStation s("FISC01");
-        prepare(s, kFamilies[1]);
-        s.edit("CLIENTES", "V12345678", 13, std::string(41, 'N') + std::string(9, ' '));
-        auto companyItem = s.station.item(records::items::kRegEmpPar);
-        std::string company(companyItem.view());
-        company.replace(832, 2, setting);
-        companyItem.set(company);
-        const std::string onFile = *s.station.find("EMPRESAS", "1");
-        ASSERT_EQ(s.print("0300000001").exitStatus, 0);
-        EXPECT_NE(s.document("03-00000001.FAC").find("V12345678    NNNNNNNNNN N"), std::string::npos)
-            << s.document("03-00000001.FAC");
-        EXPECT_EQ(std::string(s.station.item(records::items::kRegEmpPar).view()).substr(832, 2), "40");
-        EXPECT_EQ(*s.station.find("EMPRESAS", "1"), onFile);
-    }
+class BmcNameSplitOutOfRange : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BmcNameSplitOutOfRange, IsFortyInTheSharedRecord) {
+    const char* setting = GetParam();
+    FiscalStation s("FISC01");
+    prepare(s, kFamilies[1]);
+    s.edit("CLIENTES", "V12345678", 13, std::string(41, 'N') + std::string(9, ' '));
+    auto companyItem = s.station.item(records::items::kRegEmpPar);
+    std::string company(companyItem.view());
+    company.replace(832, 2, setting);
+    companyItem.set(company);
+    const std::string onFile = *s.station.find("EMPRESAS", "1");
+    ASSERT_EQ(s.print("0300000001").exitStatus, 0);
+    EXPECT_NE(s.document("03-00000001.FAC").find("V12345678    NNNNNNNNNN N"), std::string::npos)
+        << s.document("03-00000001.FAC");
+    EXPECT_EQ(std::string(s.station.item(records::items::kRegEmpPar).view()).substr(832, 2), "40");
+    EXPECT_EQ(*s.station.find("EMPRESAS", "1"), onFile);
 }
+
+INSTANTIATE_TEST_SUITE_P(OneFileFamilies, BmcNameSplitOutOfRange, ::testing::Values("00", "75"),
+                         [](const ::testing::TestParamInfo<const char*>& named) {
+                             return std::string("Split") + named.param;
+                         });
 
 TEST(OneFileFamilies, BmcRelayGoesByTheDesksSwitchOnlyAndNamesTheStationTwice) {
     FiscalStation s("FISC01");
@@ -366,53 +371,64 @@ INSTANTIATE_TEST_SUITE_P(Checks, OneFileRefusals, ::testing::ValuesIn(familyRefu
 
 // A program the station cannot start: said with its name and logged, the
 // document not reported as sent; the printer's journal holds nothing.
-TEST(OneFileFamilies, AProgramThatCannotStartIsSaidAndLogged) {
-    struct Case {
-        const Family& family;
-        const char* program;   // as the line names it
-        const char* caseName;  // as the message names it
-        bool relayed;
-    };
-    const Case cases[] = {{kFamilies[0], "FISCAL.EXE", "FISCAL.EXE", false},
-                          {kFamilies[1], "BMC.EXE", "BMC.EXE", false},
-                          {kFamilies[1], "CLIENT", "CLIENT", true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.family.form) + " " + c.program);
-        FiscalStation s("FISC01");
-        prepare(s, c.family);
-        if (c.relayed) s.edit("CAJAS", "03", 246, "1");
-        s.station.commands().refuseStart(c.program);
-        const platform::log::Capture log;
-        const auto run = s.print("0300000001", "1", 1);
-        ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
-        const std::string text = "No se pudo iniciar " + std::string(c.caseName) + ", documento no enviado!";
-        EXPECT_NE(run.transcript.find(messageLine("QV", text)), std::string::npos) << run.transcript;
-        EXPECT_TRUE(log.contains("Impresión fiscal 0300000001: " + text)) << log.text();
-        ASSERT_EQ(s.commands().size(), 1u);
-        EXPECT_EQ(s.station.commands().commands().at(0).mode, platform::run::RunMode::Start);
-        EXPECT_EQ(s.journal("FISC01"), "");
-    }
+struct ProgramCannotStartCase {
+    const Family& family;
+    const char* program;   // as the line names it
+    const char* caseName;  // as the message names it
+    bool relayed;
+};
+const ProgramCannotStartCase kProgramCannotStartCases[] = {{kFamilies[0], "FISCAL.EXE", "FISCAL.EXE", false},
+                                                           {kFamilies[1], "BMC.EXE", "BMC.EXE", false},
+                                                           {kFamilies[1], "CLIENT", "CLIENT", true}};
+
+void PrintTo(const ProgramCannotStartCase& c, std::ostream* os) { *os << c.family.title << " " << c.program; }
+
+class ProgramCannotStart : public ::testing::TestWithParam<ProgramCannotStartCase> {};
+
+TEST_P(ProgramCannotStart, IsSaidAndLogged) {
+    const ProgramCannotStartCase& c = GetParam();
+    FiscalStation s("FISC01");
+    prepare(s, c.family);
+    if (c.relayed) s.edit("CAJAS", "03", 246, "1");
+    s.station.commands().refuseStart(c.program);
+    const platform::log::Capture log;
+    const auto run = s.print("0300000001", "1", 1);
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+    const std::string text = "No se pudo iniciar " + std::string(c.caseName) + ", documento no enviado!";
+    EXPECT_NE(run.transcript.find(messageLine("QV", text)), std::string::npos) << run.transcript;
+    EXPECT_TRUE(log.contains("Impresión fiscal 0300000001: " + text)) << log.text();
+    ASSERT_EQ(s.commands().size(), 1u);
+    EXPECT_EQ(s.station.commands().commands().at(0).mode, platform::run::RunMode::Start);
+    EXPECT_EQ(s.journal("FISC01"), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(OneFileFamilies, ProgramCannotStart, ::testing::ValuesIn(kProgramCannotStartCases),
+                         ostrel::testing::CaseNamer());
 
 // A missing printer: said under the printer's title; the job goes on with a
 // blank record (no heading bytes, a blank BMC folder).
-TEST(OneFileFamilies, AMissingPrinterIsABlankRecord) {
-    for (const Family& f : kFamilies) {
-        SCOPED_TRACE(f.form);
-        FiscalStation s("FISC01");
-        prepare(s, f);
-        s.edit("CAJAS", "03", 150, "099");
-        const auto run = s.print("0300000001", "1", 1);
-        EXPECT_NE(run.transcript.find(
-                      messageLine("QV - frmImprimir" + std::string(f.title), "Impresora asignada a caja no existe!")),
-                  std::string::npos)
-            << run.transcript;
-        const std::string out = std::string(f.form) == kBematech ? monitorFile(s) : s.document("03-00000001.FAC");
-        EXPECT_EQ(out.find('\x1b'), std::string::npos);
-        if (std::string(f.form) == kBmc) {
-            EXPECT_EQ(s.commands(), std::vector<std::string>{"BMC.EXE FISC01       DOCUMENTOS\\03-00000001.FAC"});
-        }
+void PrintTo(const Family& c, std::ostream* os) { *os << c.title; }
+
+class OneFileMissingPrinter : public ::testing::TestWithParam<Family> {};
+
+TEST_P(OneFileMissingPrinter, IsABlankRecord) {
+    const Family& f = GetParam();
+    FiscalStation s("FISC01");
+    prepare(s, f);
+    s.edit("CAJAS", "03", 150, "099");
+    const auto run = s.print("0300000001", "1", 1);
+    EXPECT_NE(run.transcript.find(
+                  messageLine("QV - frmImprimir" + std::string(f.title), "Impresora asignada a caja no existe!")),
+              std::string::npos)
+        << run.transcript;
+    const std::string out = std::string(f.form) == kBematech ? monitorFile(s) : s.document("03-00000001.FAC");
+    EXPECT_EQ(out.find('\x1b'), std::string::npos);
+    if (std::string(f.form) == kBmc) {
+        EXPECT_EQ(s.commands(), std::vector<std::string>{"BMC.EXE FISC01       DOCUMENTOS\\03-00000001.FAC"});
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(OneFileFamilies, OneFileMissingPrinter, ::testing::ValuesIn(kFamilies),
+                         ostrel::testing::CaseNamer());
 
 }  // namespace

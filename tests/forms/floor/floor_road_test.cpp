@@ -90,41 +90,24 @@ TEST_P(TwoStations, TableIsFreeOnceTheOtherStationClosesIt) {
 }
 
 // Two stations racing for a table whose lock cannot be taken (the lock
-// file a folder, then the table file damaged): neither works on it without
+// file a folder, or the table file damaged): neither works on it without
 // its lock; both say what is wrong and go back to the floor.
-TEST_P(TwoStations, ATableWhoseLockFailsOpensOnNeitherRacingStation) {
-    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the faults are of files on this machine";
-    const std::filesystem::path bloqueo = stationA.workdir().path() / "DATA" / "BLOQUEO.DAT";
-    std::filesystem::path lockFile = bloqueo;
-    lockFile += ".lck";
-    struct Fault {
-        const char* name;
-        std::function<void()> spoil;
-        const char* shown;  // after "No se puede abrir la mesa, problemas con "
-    };
-    const Fault faults[] = {
-        {"lock file a folder",
-         [&] {
-             std::filesystem::remove(lockFile);
-             std::filesystem::create_directory(lockFile);
-         },
-         "DATA\\BLOQUEO.DAT: no se pudo abrir su archivo de bloqueos (.lck), es una carpeta (92)!"},
-        {"damaged file",
-         [&] {
-             std::filesystem::remove(lockFile);
-             std::FILE* out = std::fopen(bloqueo.c_str(), "wb");
-             ASSERT_TRUE(out);
-             std::fputs("esto no es un archivo de datos, sino texto suelto que lo reemplaza", out);
-             std::fclose(out);
-         },
-         "DATA\\BLOQUEO.DAT: archivo dañado (93)!"},
-    };
-    for (const Fault& fault : faults) {
-        SCOPED_TRACE(fault.name);
+class LockFaults : public TwoStations {
+protected:
+    std::filesystem::path bloqueo() const { return stationA.workdir().path() / "DATA" / "BLOQUEO.DAT"; }
+    std::filesystem::path lockFile() const {
+        std::filesystem::path lock = bloqueo();
+        lock += ".lck";
+        return lock;
+    }
+
+    // `shown` follows "No se puede abrir la mesa, problemas con ". Twenty
+    // races, each refused the same way on both stations.
+    void raceAfter(const std::function<void()>& spoil, const std::string& shown) {
         platform::data::drainStorePool();
-        fault.spoil();
+        spoil();
         const std::string script = std::string(kLogin) + kOpenTable1 +
-                                   "expect-message No se puede abrir la mesa, problemas con " + fault.shown +
+                                   "expect-message No se puede abrir la mesa, problemas con " + shown +
                                    "\nanswer ok\nexpect-form frmEscogerMesa\n" + kLeave;
         for (int trial = 1; trial <= 20; ++trial) {
             SCOPED_TRACE(trial);
@@ -135,7 +118,32 @@ TEST_P(TwoStations, ATableWhoseLockFailsOpensOnNeitherRacingStation) {
         }
         EXPECT_FALSE(stationA.find("PEDIDOS-T", "0001"));
     }
+};
+
+TEST_P(LockFaults, ALockFileThatIsAFolderOpensTheTableOnNeitherStation) {
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the faults are of files on this machine";
+    raceAfter(
+        [&] {
+            std::filesystem::remove(lockFile());
+            std::filesystem::create_directory(lockFile());
+        },
+        "DATA\\BLOQUEO.DAT: no se pudo abrir su archivo de bloqueos (.lck), es una carpeta (92)!");
 }
+
+TEST_P(LockFaults, ADamagedTableFileOpensTheTableOnNeitherStation) {
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the faults are of files on this machine";
+    raceAfter(
+        [&] {
+            std::filesystem::remove(lockFile());
+            std::FILE* out = std::fopen(bloqueo().c_str(), "wb");
+            ASSERT_TRUE(out);
+            std::fputs("esto no es un archivo de datos, sino texto suelto que lo reemplaza", out);
+            std::fclose(out);
+        },
+        "DATA\\BLOQUEO.DAT: archivo dañado (93)!");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stations, LockFaults, ostrel::testing::childProcessOnly(), ostrel::testing::processName);
 
 INSTANTIATE_TEST_SUITE_P(Stations, TwoStations, ostrel::testing::childProcessOnly(), ostrel::testing::processName);
 

@@ -30,34 +30,88 @@ struct Failure {
 const std::string kPrintFailed = "Problemas al imprimir comanda!";
 
 const Failure kFailures[] = {
-    {"printer 3 missing", [](KitchenStation& t) { t.station.load("IMPRESORAS", {*t.station.find("IMPRESORAS", "004")}); },
-     {message("Impresora asignada al producto no existe!")}, "0000", "1000", "00000001", "00000002",
+    {"printer 3 missing",
+     [](KitchenStation& t) { t.station.load("IMPRESORAS", {*t.station.find("IMPRESORAS", "004")}); },
+     {message("Impresora asignada al producto no existe!")},
+     "0000",
+     "1000",
+     "00000001",
+     "00000002",
      {"01-04-00000001.TXT"}},
     {"printer 3 deactivated",
      [](KitchenStation& t) { t.edit<Impresoras>("003", [](auto& r) { r.mutableBytes()[0] = 'A'; }); },
-     {message("Impresora asignada al producto no existe!")}, "0000", "1000", "00000001", "00000002",
+     {message("Impresora asignada al producto no existe!")},
+     "0000",
+     "1000",
+     "00000001",
+     "00000002",
      {"01-04-00000001.TXT"}},
     {"blank command",
      [](KitchenStation& t) { t.edit<Impresoras>("003", [](auto& r) { r.setText(Impresoras::commandBefore, ""); }); },
-     {message("Comandos de impresora inválidos!")}, "0000", "1000", "00000002", "00000002",
+     {message("Comandos de impresora inválidos!")},
+     "0000",
+     "1000",
+     "00000002",
+     "00000002",
      {"01-03-00000001.TXT", "01-04-00000001.TXT"}},
     {"failing command",
      [](KitchenStation& t) {
          t.station.commands().onProgram("PRINT", [](const auto& c) { return c.args.front() == "/D:LPT3" ? 2 : 0; });
      },
-     {message(kPrintFailed)}, "0000", "1000", "00000002", "00000002", {"01-03-00000001.TXT", "01-04-00000001.TXT"}},
-    {"copies 0", [](KitchenStation& t) { t.deskSizes(3, 2, 1, 0); }, {message("Nro. de copias es Cero (0)!")}, "0000",
-     "0000", "00000001", "00000001", {}},
-    {"header count 0", [](KitchenStation& t) { t.deskSizes(0, 2, 1, 1); },
-     {message("Tamaño del documento inválido!")}, "0000", "0000", "00000001", "00000001", {}},
-    {"header count 16", [](KitchenStation& t) { t.deskSizes(16, 2, 1, 1); },
-     {message("Tamaño del documento inválido!")}, "0000", "0000", "00000001", "00000001", {}},
-    {"three lines per item", [](KitchenStation& t) { t.deskSizes(3, 3, 1, 1); },
-     {message("Tamaño del documento inválido!")}, "0000", "0000", "00000001", "00000001", {}},
-    {"missing template", [](KitchenStation& t) { fs::remove(t.path("DATA/PIEPAGINACOM01.TXT")); },
-     {message("Formato de comanda no existe!")}, "0000", "0000", "00000001", "00000001", {}},
-    {"no counters record", [](KitchenStation& t) { t.station.load("CONSECUTIVOS", {}); },
-     {message("Tabla consecutivos no existe!", 16)}, "0000", "0000", "none", "none", {}},
+     {message(kPrintFailed)},
+     "0000",
+     "1000",
+     "00000002",
+     "00000002",
+     {"01-03-00000001.TXT", "01-04-00000001.TXT"}},
+    {"copies 0",
+     [](KitchenStation& t) { t.deskSizes(3, 2, 1, 0); },
+     {message("Nro. de copias es Cero (0)!")},
+     "0000",
+     "0000",
+     "00000001",
+     "00000001",
+     {}},
+    {"header count 0",
+     [](KitchenStation& t) { t.deskSizes(0, 2, 1, 1); },
+     {message("Tamaño del documento inválido!")},
+     "0000",
+     "0000",
+     "00000001",
+     "00000001",
+     {}},
+    {"header count 16",
+     [](KitchenStation& t) { t.deskSizes(16, 2, 1, 1); },
+     {message("Tamaño del documento inválido!")},
+     "0000",
+     "0000",
+     "00000001",
+     "00000001",
+     {}},
+    {"three lines per item",
+     [](KitchenStation& t) { t.deskSizes(3, 3, 1, 1); },
+     {message("Tamaño del documento inválido!")},
+     "0000",
+     "0000",
+     "00000001",
+     "00000001",
+     {}},
+    {"missing template",
+     [](KitchenStation& t) { fs::remove(t.path("DATA/PIEPAGINACOM01.TXT")); },
+     {message("Formato de comanda no existe!")},
+     "0000",
+     "0000",
+     "00000001",
+     "00000001",
+     {}},
+    {"no counters record",
+     [](KitchenStation& t) { t.station.load("CONSECUTIVOS", {}); },
+     {message("Tabla consecutivos no existe!", 16)},
+     "0000",
+     "0000",
+     "none",
+     "none",
+     {}},
     {"counter held by another station",
      [](KitchenStation& t) {
          auto other = t.station.data();
@@ -65,23 +119,43 @@ const Failure kFailures[] = {
          auto held = std::make_shared<forms::common::HeldRecord<records::Consecutivos>>(other, "01");
          t.keep = held;
      },
-     {message("Problemas al actualizar consecutivos!", 16)}, "0000", "0000", "00000001", "00000001", {}},
+     {message("Problemas al actualizar consecutivos!", 16)},
+     "0000",
+     "0000",
+     "00000001",
+     "00000001",
+     {}},
     {"table prints no kitchen orders",
      [](KitchenStation& t) {
          t.edit<records::Mesas>("K1", [](auto& r) { r.setDigit(records::Mesas::kitchenTicketSwitch, 0); });
      },
-     {}, "0000", "0000", "00000001", "00000001", {}},
+     {},
+     "0000",
+     "0000",
+     "00000001",
+     "00000001",
+     {}},
     {"waiter prints no kitchen orders",
      [](KitchenStation& t) {
          t.edit<records::Mesoneros>("001", [](auto& r) { r.setDigit(records::Mesoneros::kitchenPrintingSwitch, 0); });
      },
-     {}, "0000", "0000", "00000001", "00000001", {}},
+     {},
+     "0000",
+     "0000",
+     "00000001",
+     "00000001",
+     {}},
     {"table and waiter not on file",
      [](KitchenStation& t) {
          t.station.load("MESAS", {});
          t.station.load("MESONEROS", {});
      },
-     {}, "1000", "1000", "00000002", "00000002", {"01-03-00000001.TXT", "01-04-00000001.TXT"}},
+     {},
+     "1000",
+     "1000",
+     "00000002",
+     "00000002",
+     {"01-03-00000001.TXT", "01-04-00000001.TXT"}},
 };
 
 class KitchenFailures : public ::testing::TestWithParam<Failure> {};
@@ -110,13 +184,12 @@ TEST_P(KitchenFailures, LeaveTheLinesPendingWithTheirMessage) {
     EXPECT_EQ(tickets, f.tickets);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, KitchenFailures, ::testing::ValuesIn(kFailures),
-                         [](const auto& p) {
-                             std::string name = p.param.name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, KitchenFailures, ::testing::ValuesIn(kFailures), [](const auto& p) {
+    std::string name = p.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
 
 TEST(KitchenLimits, FiftyOneLinesMakeTwoTicketsAndPrinterFifteenDrawsFromCounterThree) {
     KitchenStation t;

@@ -10,8 +10,8 @@
 // twice with identical bytes, one monitor record for the monitor printer's
 // ticket, and each counter taken once. Then a new line goes out under the
 // next number. OSTREL_LONG_RUNS=1: 30 lines, 100 random kills.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -237,8 +237,8 @@ TEST(KilledKitchenSend, AKilledSendIsPrintedAgainAsItWasAndEveryLineGoesOutUnder
                 EXPECT_EQ(p.name, printed.front().name);  // one ticket number
                 EXPECT_EQ(p.bytes, printed.front().bytes);
             }
-            EXPECT_EQ(printed.front().name, "COMANDAS\\01-0" + std::to_string(printer) + "-" +
-                                                code("%08d", 100 * printer) + ".TXT");
+            EXPECT_EQ(printed.front().name,
+                      "COMANDAS\\01-0" + std::to_string(printer) + "-" + code("%08d", 100 * printer) + ".TXT");
             EXPECT_EQ(counter(data, Consecutivos::kitchenCounter(printer)), code("%08d", 100 * printer + 1));
         }
         const auto monitor = ostrel::testing::allRecords(data, Monitor::file);

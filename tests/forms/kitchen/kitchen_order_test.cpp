@@ -4,11 +4,14 @@
 // the second job, and the kitchen display's ticket.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "records/facturas_r.h"
 #include "records/facturas_t.h"
 #include "records/monitor.h"
 #include "records/productos.h"
 #include "tests/forms/kitchen/kitchen_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -57,7 +60,8 @@ TEST_F(KitchenOrder, QuantitiesWithTwoDecimalsAndTheLastDigitsOfTheNumber) {
     auto d = desk();
     d.setDigit(Cajas::kitchenQuantityDecimals, 1);
     putDesk(d);
-    lines({{"12000001", "001", "HAMB01", "A", "1.500", {"003"}}, {"12000002", "002", "HAMB01", "B", "-2.000", {"003"}},
+    lines({{"12000001", "001", "HAMB01", "A", "1.500", {"003"}},
+           {"12000002", "002", "HAMB01", "B", "-2.000", {"003"}},
            {"12000003", "003", "HAMB01", "C", "0.250", {"003"}}});
     ASSERT_EQ(open("frmImprimirComanda").exitStatus, 0);
     EXPECT_EQ(output("COMANDAS/01-03-00000001.TXT"),
@@ -90,28 +94,37 @@ TEST_F(KitchenOrder, AMonitorPrinterAddsOneRecordPerTicketNewestFirst) {
 
 // Company byte 1553 pairs the slots: the table's second-pair switch (byte 54)
 // chooses slots 1-2 or 3-4; a table with its own first printer runs 1-2.
-TEST_F(KitchenOrder, PrinterPairsChooseTheSlotPasses) {
-    struct Case {
-        const char* name;
-        int pairs, secondPair;
-        const char* ownPrinter;
-        const char* flags;
-    };
-    for (const Case& c : {Case{"pairs off", 0, 1, "000", "1100"}, Case{"first pair", 1, 0, "000", "1100"},
-                          Case{"second pair", 1, 1, "000", "0011"}, Case{"own printer", 1, 1, "008", "1100"}}) {
-        SCOPED_TRACE(c.name);
-        KitchenStation t;
-        t.edit<Empresas>("1", [&](auto& r) { r.setDigit(Empresas::singleKitchenCopy, c.pairs); });
-        t.edit<records::Mesas>("K1", [&](auto& r) {
-            r.setDigit(records::Mesas::takeAwaySwitch, c.secondPair);
-            r.setCode(records::Mesas::firstKitchenPrinter, c.ownPrinter);
-            t.station.item(items::kReg08Par).set(r.bytes());
-        });
-        t.lines({{"12000001", "001", "HAMB01", "HAMBURGUESA", "1.000", {"003", "004", "003", "004"}}});
-        ASSERT_EQ(t.open("frmImprimirComanda").exitStatus, 0);
-        EXPECT_EQ(t.sent("12000001"), c.flags);
-    }
+struct PrinterPairsCase {
+    const char* name;
+    int pairs, secondPair;
+    const char* ownPrinter;
+    const char* flags;
+};
+
+void PrintTo(const PrinterPairsCase& c, std::ostream* os) { *os << c.name; }
+
+class PrinterPairs : public KitchenOrder, public ::testing::WithParamInterface<PrinterPairsCase> {};
+
+TEST_P(PrinterPairs, ChooseTheSlotPasses) {
+    const PrinterPairsCase& c = GetParam();
+    KitchenStation t;
+    t.edit<Empresas>("1", [&](auto& r) { r.setDigit(Empresas::singleKitchenCopy, c.pairs); });
+    t.edit<records::Mesas>("K1", [&](auto& r) {
+        r.setDigit(records::Mesas::takeAwaySwitch, c.secondPair);
+        r.setCode(records::Mesas::firstKitchenPrinter, c.ownPrinter);
+        t.station.item(items::kReg08Par).set(r.bytes());
+    });
+    t.lines({{"12000001", "001", "HAMB01", "HAMBURGUESA", "1.000", {"003", "004", "003", "004"}}});
+    ASSERT_EQ(t.open("frmImprimirComanda").exitStatus, 0);
+    EXPECT_EQ(t.sent("12000001"), c.flags);
 }
+
+INSTANTIATE_TEST_SUITE_P(KitchenOrder, PrinterPairs,
+                         ::testing::Values(PrinterPairsCase{"pairs off", 0, 1, "000", "1100"},
+                                           PrinterPairsCase{"first pair", 1, 0, "000", "1100"},
+                                           PrinterPairsCase{"second pair", 1, 1, "000", "0011"},
+                                           PrinterPairsCase{"own printer", 1, 1, "008", "1100"}),
+                         ostrel::testing::CaseNamer());
 
 TEST_F(KitchenOrder, TheSecondJobPrintsSlotTwoOnlyWhatTheFirstLeft) {
     setTemplates({"SEGUNDA @048A02 @095A04 @049A02"}, {"@101A03 @103A20"}, {"FIN"});

@@ -4,10 +4,13 @@
 // line; the caller's and the menu's controls never overlap.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/forms/catalog.h"
 #include "platform/log/log.h"
 #include "records/items/table_context.h"
 #include "tests/forms/kitchen/kitchen_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -37,20 +40,26 @@ struct CallerStation : KitchenStation {
     }
 };
 
-TEST(KitchenTestGate, WithoutTheSettingTheButtonIsHiddenAndNoTestFormHasAProgram) {
-    for (const auto origin : {items::OrigenOpciones::fromFloor, items::OrigenOpciones::fromOrder}) {
-        SCOPED_TRACE(origin);
-        CallerStation t;
-        t.station.item(items::kOrigenOpciones).set(origin);
-        auto run = t.run("expect-visible btnPruebaComandas no\nclick btnSalir\n", "frmOpcionesAdicionales");
-        EXPECT_EQ(run.exitStatus, 0) << run.diagnostics;
-        t.station.setKitchenTest(true);
-        run = t.run("expect-visible btnPruebaComandas yes\nclick btnPruebaComandas\nexpect-form frmPruebaComandas\n"
-                    "click btnSalir\nexpect-form frmOpcionesAdicionales\nclick btnSalir\n",
-                    "frmOpcionesAdicionales");
-        EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
-    }
+class KitchenTestButton : public ::testing::TestWithParam<std::string_view> {};
 
+TEST_P(KitchenTestButton, HiddenWithoutTheSettingShownWithIt) {
+    const std::string_view& origin = GetParam();
+    CallerStation t;
+    t.station.item(items::kOrigenOpciones).set(origin);
+    auto run = t.run("expect-visible btnPruebaComandas no\nclick btnSalir\n", "frmOpcionesAdicionales");
+    EXPECT_EQ(run.exitStatus, 0) << run.diagnostics;
+    t.station.setKitchenTest(true);
+    run = t.run("expect-visible btnPruebaComandas yes\nclick btnPruebaComandas\nexpect-form frmPruebaComandas\n"
+                "click btnSalir\nexpect-form frmOpcionesAdicionales\nclick btnSalir\n",
+                "frmOpcionesAdicionales");
+    EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+}
+
+INSTANTIATE_TEST_SUITE_P(KitchenTestGate, KitchenTestButton,
+                         ::testing::Values(items::OrigenOpciones::fromFloor, items::OrigenOpciones::fromOrder),
+                         ostrel::testing::CaseNamer());
+
+TEST(KitchenTestGate, WithoutTheSettingNoTestFormHasAProgram) {
     // A plain station opens the test forms' definitions only: nothing runs.
     CallerStation t;
     for (const char* form : {"frmImprimirComandaPrueba", "frmImprimirComandaPrueba2", "frmPruebaComandas"}) {
@@ -62,22 +71,28 @@ TEST(KitchenTestGate, WithoutTheSettingTheButtonIsHiddenAndNoTestFormHasAProgram
     EXPECT_EQ(t.counter(3), "00000001");
 }
 
-TEST(KitchenTestCaller, RefusesADeskThatIsNotTwoDigits) {
+class KitchenTestDesk : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(KitchenTestDesk, RefusedWhenNotTwoDigits) {
+    const char* desk = GetParam();
     CallerStation t;
     t.station.setKitchenTest(true);
-    for (const char* desk : {"0A", "1", " 1"}) {
-        SCOPED_TRACE(desk);
-        const auto run = t.run("expect-text txtCaja 01\nclear txtCaja\ntype txtCaja \"" + std::string(desk) +
-                                   "\"\ntype txtMesa K1\nclick btnPrueba\nexpect-message Caja inválida!\nanswer ok\n"
-                                   "click btnSalir\n",
-                               "frmPruebaComandas");
-        EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
-        EXPECT_NE(run.transcript.find(message("Caja inválida!")), std::string::npos);
-        EXPECT_EQ(run.transcript.find("open FRMIMPRIMIRCOMANDAPRUEBA"), std::string::npos);
-    }
+    const auto run = t.run("expect-text txtCaja 01\nclear txtCaja\ntype txtCaja \"" + std::string(desk) +
+                               "\"\ntype txtMesa K1\nclick btnPrueba\nexpect-message Caja inválida!\nanswer ok\n"
+                               "click btnSalir\n",
+                           "frmPruebaComandas");
+    EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+    EXPECT_NE(run.transcript.find(message("Caja inválida!")), std::string::npos);
+    EXPECT_EQ(run.transcript.find("open FRMIMPRIMIRCOMANDAPRUEBA"), std::string::npos);
     EXPECT_TRUE(t.commands().empty());
     EXPECT_EQ(t.sent("12000001"), "0000");
 }
+
+INSTANTIATE_TEST_SUITE_P(KitchenTestCaller, KitchenTestDesk, ::testing::Values("0A", "1", " 1"),
+                         [](const ::testing::TestParamInfo<const char*>& named) {
+                             return std::string(named.param[0] == ' ' ? "Blank" : "") +
+                                    ostrel::testing::caseName(named.param);
+                         });
 
 TEST(KitchenTestCaller, SetsTheTestsItemsLogsThemAndPutsThemBack) {
     CallerStation t;

@@ -3,8 +3,11 @@
 // the title bytes, the reason, the long amounts and the started command.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/text/fit.h"
 #include "tests/forms/kitchen/kitchen_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -12,16 +15,24 @@ using namespace kitchentest;
 
 struct VoidStation : KitchenStation {
     VoidStation() {
-        setTemplates({"MESA: @005A04 AUTORIZA @012A12", "@021A30", "----"},
-                     {"@104N06 @103A20 @105A15@108A18"}, {"@045A18 @030A05|"});
+        setTemplates({"MESA: @005A04 AUTORIZA @012A12", "@021A30", "----"}, {"@104N06 @103A20 @105A15@108A18"},
+                     {"@045A18 @030A05|"});
         deskSizes(3, 1, 1, 1);
         station.item(items::kUsuarioQueAutoriza).set("CARMEN ROJAS");
     }
 
     // The removed line: printed on `sent` slots, the reason at 272-391.
     void removed(const char* sent, std::string_view reason, const char* quantity = "1.500") {
-        std::string line = orderLine({"12000001", "001", "HAMB01", "HAMBURGUESA CLASICA", quantity, {"003", "004"}, 1,
-                                      0, sent, "12345678901.23"});
+        std::string line = orderLine({"12000001",
+                                      "001",
+                                      "HAMB01",
+                                      "HAMBURGUESA CLASICA",
+                                      quantity,
+                                      {"003", "004"},
+                                      1,
+                                      0,
+                                      sent,
+                                      "12345678901.23"});
         line.replace(272, 120, platform::text::fit(reason, 120));
         station.item(items::kRegAnulacion).set(line);
     }
@@ -55,25 +66,35 @@ TEST_F(VoidTicket, EachPrintedSlotGetsItsTicketStartedWithoutWaiting) {
     EXPECT_EQ(station.item(items::kTamanoComando).text(), "013");
 }
 
-TEST_F(VoidTicket, OnlyPrintedSlotsOfAKitchenLineGetATicket) {
-    struct Case {
-        const char* sent;
-        int kitchen;
-        std::vector<std::string> files;
-    };
-    for (const Case& c : {Case{"1000", 1, {"03-00000001.TXT"}}, Case{"0100", 1, {"04-00000001.TXT"}},
-                          Case{"0000", 1, {}}, Case{"1100", 0, {}}}) {
-        SCOPED_TRACE(c.sent);
-        VoidStation t;
-        std::string line = orderLine({"12000001", "001", "HAMB01", "HAMBURGUESA", "1.000", {"003", "004"}, c.kitchen, 0,
-                                      c.sent});
-        t.station.item(items::kRegAnulacion).set(line);
-        ASSERT_EQ(t.both().exitStatus, 0);
-        std::vector<std::string> files;
-        for (const auto& p : t.tickets()) files.push_back(p.string());
-        EXPECT_EQ(files, c.files);
-    }
+struct VoidTicketSlotsCase {
+    const char* sent;
+    int kitchen;
+    std::vector<std::string> files;
+};
+
+void PrintTo(const VoidTicketSlotsCase& c, std::ostream* os) {
+    *os << "sent " << c.sent << (c.kitchen ? "" : " not kitchen");
 }
+
+class VoidTicketSlots : public VoidTicket, public ::testing::WithParamInterface<VoidTicketSlotsCase> {};
+
+TEST_P(VoidTicketSlots, OnlyPrintedSlotsOfAKitchenLineGetATicket) {
+    const VoidTicketSlotsCase& c = GetParam();
+    VoidStation t;
+    std::string line = orderLine(
+        {"12000001", "001", "HAMB01", "HAMBURGUESA", "1.000", {"003", "004"}, c.kitchen, 0, c.sent});
+    t.station.item(items::kRegAnulacion).set(line);
+    ASSERT_EQ(t.both().exitStatus, 0);
+    std::vector<std::string> files;
+    for (const auto& p : t.tickets()) files.push_back(p.string());
+    EXPECT_EQ(files, c.files);
+}
+
+INSTANTIATE_TEST_SUITE_P(VoidTicket, VoidTicketSlots,
+                         ::testing::Values(VoidTicketSlotsCase{"1000", 1, {"03-00000001.TXT"}},
+                                           VoidTicketSlotsCase{"0100", 1, {"04-00000001.TXT"}},
+                                           VoidTicketSlotsCase{"0000", 1, {}}, VoidTicketSlotsCase{"1100", 0, {}}),
+                         ostrel::testing::CaseNamer());
 
 TEST_F(VoidTicket, ABlankReasonAndTheRefusals) {
     removed("1000", "");

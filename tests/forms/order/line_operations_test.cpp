@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "records/cajas.h"
 #include "records/empresas.h"
 #include "tests/forms/order/line_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -84,18 +86,24 @@ TEST(DeleteLine, AuditOfSentLinesOnlySkipsTheRecordOfAnUnsentLineButNotItsTicket
     EXPECT_EQ(voidTickets(run.transcript).size(), 2u);
 }
 
-TEST(DeleteLine, NumbersThatNameNoLineChangeNothing) {
-    for (const char* keys : {"click btnAcceso(7)\n", "", "type txtRenglon 1003\n"}) {
-        SCOPED_TRACE(keys);
-        LineStation station({.setup = {.user = {{Usuarios::rightDeleteLine, '1'}}}});
-        station.lines(fiveLines());
-        const auto run = station.order(std::string("click btnEliminarRenglon\n") + keys +
-                                       "key Enter\nexpect-message Renglón no existe!\nanswer ok\n");
-        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-        EXPECT_EQ(station.lines().size(), 5u);
-        EXPECT_TRUE(station.audits().empty());
-    }
+class DeleteLineNoSuchLine : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DeleteLineNoSuchLine, ChangesNothing) {
+    const char* keys = GetParam();
+    LineStation station({.setup = {.user = {{Usuarios::rightDeleteLine, '1'}}}});
+    station.lines(fiveLines());
+    const auto run = station.order(std::string("click btnEliminarRenglon\n") + keys +
+                                   "key Enter\nexpect-message Renglón no existe!\nanswer ok\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(station.lines().size(), 5u);
+    EXPECT_TRUE(station.audits().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(DeleteLine, DeleteLineNoSuchLine,
+                         ::testing::Values("click btnAcceso(7)\n", "", "type txtRenglon 1003\n"),
+                         [](const ::testing::TestParamInfo<const char*>& named) {
+                             return *named.param ? ostrel::testing::caseName(named.param) : std::string("NothingTyped");
+                         });
 
 // Lines 2, 3 and 5 are one combo; line 4, attached, follows line 3.
 std::vector<LineSpec> comboAndAttached() {
@@ -182,51 +190,71 @@ TEST(DeleteLine, ARefusedDeleteTakesItsAuditRecordBack) {
     EXPECT_TRUE(voidTickets(run.transcript).empty());
 }
 
-TEST(DeleteLine, RightsOfTheButton) {
-    struct Case {
-        char digit;
-        char unsentMayGo;
-        bool asks;
-    };
-    for (const Case& c : {Case{'1', '0', false}, Case{'0', '1', false}, Case{'0', '0', true}, Case{'2', '1', true},
-                          Case{' ', '0', true}}) {
-        SCOPED_TRACE(std::string(1, c.digit) + c.unsentMayGo);
-        LineStation station({.setup = {.user = {{Usuarios::rightDeleteLine, c.digit}},
-                                       .desk = {{Cajas::lineDeletionByKitchenMark, c.unsentMayGo}}}});
-        station.lines(fiveLines());
-        station.item(items::kUsuarioQueAutoriza).set("ALGUIEN DE ANTES");
-        const std::string script = std::string("click btnEliminarRenglon\n") + (c.asks ? kGrant : "") +
-                                   "expect-form frmEliminarRenglon\nclick btnSalir\n";
-        const auto run = station.order(script);
-        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-        EXPECT_EQ(std::string(station.item(items::kUsuarioQueAutoriza).view()), pad(c.asks ? "CARLA JEFE" : "", 30));
-    }
+struct DeleteLineRightsCase {
+    char digit;
+    char unsentMayGo;
+    bool asks;
+};
+
+void PrintTo(const DeleteLineRightsCase& c, std::ostream* os) {
+    *os << "right " << (c.digit == ' ' ? std::string("blank") : std::string(1, c.digit)) << " unsent may go "
+        << c.unsentMayGo;
 }
 
-TEST(ReduceLine, OneUnitOffAndTheAmountCut) {
-    struct Case {
-        int line;
-        const char* quantity;
-        const char* amount;
-    };
-    for (const Case& c : {Case{1, "2.000", "0000000000870"}, Case{2, "1.500", "0000000000298"},
-                          Case{3, "1.000", "0000000000500"}, Case{4, "0.500", "0000000000100"}}) {
-        SCOPED_TRACE(c.line);
-        LineStation station({.setup = {.user = {{Usuarios::rightDeleteLine, '1'}}}});
-        station.lines({{1, "P1", "3.000", "4.35"},
-                       {2, "P2", "2.500", "1.99"},
-                       {3, "P3", "1.000", "5.00"},
-                       {4, "P4", "0.500", "2.00"}});
-        const auto run = station.order("click btnReducirRenglon\nexpect-form frmReducirRenglon\nclick btnAcceso(" +
-                                       std::to_string(c.line) + ")\nclick btnAceptar\n");
-        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-        const auto line = station.lines()[static_cast<std::size_t>(c.line - 1)];
-        EXPECT_EQ(platform::values::toString(line.number(PedidosR::quantity)), c.quantity);
-        EXPECT_EQ(text(line, PedidosR::lineAmount), c.amount);
-        EXPECT_TRUE(station.audits().empty());
-        EXPECT_TRUE(voidTickets(run.transcript).empty());
-    }
+class DeleteLineRights : public ::testing::TestWithParam<DeleteLineRightsCase> {};
+
+TEST_P(DeleteLineRights, AskOrPass) {
+    const DeleteLineRightsCase& c = GetParam();
+    LineStation station({.setup = {.user = {{Usuarios::rightDeleteLine, c.digit}},
+                                   .desk = {{Cajas::lineDeletionByKitchenMark, c.unsentMayGo}}}});
+    station.lines(fiveLines());
+    station.item(items::kUsuarioQueAutoriza).set("ALGUIEN DE ANTES");
+    const std::string script = std::string("click btnEliminarRenglon\n") + (c.asks ? kGrant : "") +
+                               "expect-form frmEliminarRenglon\nclick btnSalir\n";
+    const auto run = station.order(script);
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(std::string(station.item(items::kUsuarioQueAutoriza).view()), pad(c.asks ? "CARLA JEFE" : "", 30));
 }
+
+INSTANTIATE_TEST_SUITE_P(DeleteLine, DeleteLineRights,
+                         ::testing::Values(DeleteLineRightsCase{'1', '0', false}, DeleteLineRightsCase{'0', '1', false},
+                                           DeleteLineRightsCase{'0', '0', true}, DeleteLineRightsCase{'2', '1', true},
+                                           DeleteLineRightsCase{' ', '0', true}),
+                         ostrel::testing::CaseNamer());
+
+struct ReduceLineCase {
+    int line;
+    const char* quantity;
+    const char* amount;
+};
+
+void PrintTo(const ReduceLineCase& c, std::ostream* os) { *os << "line " << c.line; }
+
+class ReduceLineCases : public ::testing::TestWithParam<ReduceLineCase> {};
+
+TEST_P(ReduceLineCases, OneUnitOffAndTheAmountCut) {
+    const ReduceLineCase& c = GetParam();
+    LineStation station({.setup = {.user = {{Usuarios::rightDeleteLine, '1'}}}});
+    station.lines({{1, "P1", "3.000", "4.35"},
+                   {2, "P2", "2.500", "1.99"},
+                   {3, "P3", "1.000", "5.00"},
+                   {4, "P4", "0.500", "2.00"}});
+    const auto run = station.order("click btnReducirRenglon\nexpect-form frmReducirRenglon\nclick btnAcceso(" +
+                                   std::to_string(c.line) + ")\nclick btnAceptar\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    const auto line = station.lines()[static_cast<std::size_t>(c.line - 1)];
+    EXPECT_EQ(platform::values::toString(line.number(PedidosR::quantity)), c.quantity);
+    EXPECT_EQ(text(line, PedidosR::lineAmount), c.amount);
+    EXPECT_TRUE(station.audits().empty());
+    EXPECT_TRUE(voidTickets(run.transcript).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ReduceLine, ReduceLineCases,
+                         ::testing::Values(ReduceLineCase{1, "2.000", "0000000000870"},
+                                           ReduceLineCase{2, "1.500", "0000000000298"},
+                                           ReduceLineCase{3, "1.000", "0000000000500"},
+                                           ReduceLineCase{4, "0.500", "0000000000100"}),
+                         ostrel::testing::CaseNamer());
 
 TEST(ReduceLine, AMissingLineIsToldAndARefusedSupervisorStillRedraws) {
     LineStation station({.setup = {.user = {{Usuarios::rightDeleteLine, '1'}}}});

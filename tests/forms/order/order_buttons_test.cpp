@@ -3,6 +3,7 @@
 // price level, the printing switch, moves, and grouping.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "records/items/order_context.h"
 #include "records/pedidos_t.h"
 #include "tests/forms/order/line_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -183,27 +185,37 @@ TEST(PrintingSwitch, HeldElsewhereTheLabelKeepsWhatIsStored) {
     EXPECT_EQ(storedPrinting(station), 1);
 }
 
-TEST(Moves, TheTransferFormThenTheScreenClosesUnlessRefused) {
-    struct Case {
-        const char* button;
-        records::DigitField<Usuarios> right;
-        char digit;
-        const char* answer;
-        const char* form;
-    };
-    for (const Case& c : {Case{"BtnMudarMesa", Usuarios::rightMoveTable, '1', "", "FRMMUDARMESA"},
-                          Case{"BtnMudarMesa", Usuarios::rightMoveTable, '0', kGrant, "FRMMUDARMESA"},
-                          Case{"btnMudarProducto", Usuarios::rightMoveProduct, '5', "", "FRMMUDARPRODUCTOMESA"}}) {
-        SCOPED_TRACE(std::string(c.button) + c.digit);
-        LineStation station({.setup = {.user = {{c.right, c.digit}}}});
-        // Each picker waits for a choice; leaving it moves nothing.
-        const auto run = station.run(std::string("click ") + c.button + "\n" + c.answer + "click btnSalir\n",
-                                     "frmPedidos");
-        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-        const auto opened = run.transcript.find(std::string("open ") + c.form);
-        ASSERT_NE(opened, std::string::npos) << run.transcript;
-        EXPECT_NE(run.transcript.find("close FRMPEDIDOS", opened), std::string::npos);
-    }
+struct MoveFormsCase {
+    const char* button;
+    records::DigitField<Usuarios> right;
+    char digit;
+    const char* answer;
+    const char* form;
+};
+
+void PrintTo(const MoveFormsCase& c, std::ostream* os) { *os << c.button << " " << c.digit; }
+
+class MoveForms : public ::testing::TestWithParam<MoveFormsCase> {};
+
+TEST_P(MoveForms, OpenThenTheScreenCloses) {
+    const MoveFormsCase& c = GetParam();
+    LineStation station({.setup = {.user = {{c.right, c.digit}}}});
+    // Each picker waits for a choice; leaving it moves nothing.
+    const auto run = station.run(std::string("click ") + c.button + "\n" + c.answer + "click btnSalir\n", "frmPedidos");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    const auto opened = run.transcript.find(std::string("open ") + c.form);
+    ASSERT_NE(opened, std::string::npos) << run.transcript;
+    EXPECT_NE(run.transcript.find("close FRMPEDIDOS", opened), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, MoveForms,
+    ::testing::Values(MoveFormsCase{"BtnMudarMesa", Usuarios::rightMoveTable, '1', "", "FRMMUDARMESA"},
+                      MoveFormsCase{"BtnMudarMesa", Usuarios::rightMoveTable, '0', kGrant, "FRMMUDARMESA"},
+                      MoveFormsCase{"btnMudarProducto", Usuarios::rightMoveProduct, '5', "", "FRMMUDARPRODUCTOMESA"}),
+    ostrel::testing::CaseNamer());
+
+TEST(Moves, ARefusedMoveOpensNoTransferForm) {
     LineStation refused({.setup = {.user = {{Usuarios::rightMoveTable, ' '}}}});
     const auto run = refused.order(std::string("click BtnMudarMesa\n") + kRefuse);
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,52 +14,59 @@
 #include "records/empresas.h"
 #include "records/pedidos_t.h"
 #include "tests/forms/order/line_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
 using namespace linetest;
 using records::Empresas;
 
-TEST(PriceCheck, LocalAndForeignPricesAsTheCompanyAsks) {
-    struct Case {
-        const char* name;
-        int foreign;    // company switch 1414
-        int reference;  // company switch 1402
-        const char* referenceValue;
-        const char* adjustment;
-        const char* base;
-        const char* withTax;
-        const char* currency;
-    };
-    const std::vector<Case> cases = {
-        {"worked example", 1, 1, "40.00", "0.00", "315,06", "365,50", "9,14"},
-        {"with an adjustment", 1, 1, "40.00", "0.50", "315,06", "365,50", "9,64"},
-        {"currency as stored", 1, 0, "40.00", "0.00", "315,06", "365,50", "10,00"},
-        {"no reference value", 1, 1, "0.00", "0.00", "315,06", "365,50", ""},
-        {"local prices", 0, 1, "40.00", "0.00", "7,00", "8,12", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        LineStation station;
-        station.company([&](Record<Empresas>& e) {
-            e.setDigit(Empresas::currency1PricesAndAmounts, c.foreign);
-            e.setDigit(Empresas::referenceEquivalentShown, c.reference);
-            e.move(Empresas::currency1ExchangeFactor, d("36.55"));
-            e.move(Empresas::referenceValue, d(c.referenceValue));
-            e.move(Empresas::equivalentAdjustment, d(c.adjustment));
-        });
-        station.load("PRODUCTOS", {product("P1", "CAFE GRANDE", "7.00", [](Record<Productos>& p) {
-                         p.move(Productos::currencyPrice1, d("8.62"));
-                         p.move(Productos::currencyPrice1WithTax, d("10.00"));
-                     })});
-        const auto run = station.run(std::string("type txtCodigo P1\nkey Enter\nclick btnAceptar\n") +
-                                         "expect-text txtNombre CAFE GRANDE\nexpect-text txtPrecioBase " + c.base +
-                                         "\nexpect-text txtTotal " + c.withTax + "\nexpect-text txtDivisa \"" +
-                                         c.currency + "\"\nclick btnSalir\n",
-                                     "frmConsultaPrecios");
-        EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-    }
+struct PriceCase {
+    const char* name;
+    int foreign;    // company switch 1414
+    int reference;  // company switch 1402
+    const char* referenceValue;
+    const char* adjustment;
+    const char* base;
+    const char* withTax;
+    const char* currency;
+};
+const std::vector<PriceCase> kPriceCheckCasesCases = {
+    {"worked example", 1, 1, "40.00", "0.00", "315,06", "365,50", "9,14"},
+    {"with an adjustment", 1, 1, "40.00", "0.50", "315,06", "365,50", "9,64"},
+    {"currency as stored", 1, 0, "40.00", "0.00", "315,06", "365,50", "10,00"},
+    {"no reference value", 1, 1, "0.00", "0.00", "315,06", "365,50", ""},
+    {"local prices", 0, 1, "40.00", "0.00", "7,00", "8,12", ""},
+};
+
+void PrintTo(const PriceCase& c, std::ostream* os) { *os << c.name; }
+
+class PriceCheckCases : public ::testing::TestWithParam<PriceCase> {};
+
+TEST_P(PriceCheckCases, LocalAndForeignPricesAsTheCompanyAsks) {
+    const PriceCase& c = GetParam();
+    LineStation station;
+    station.company([&](Record<Empresas>& e) {
+        e.setDigit(Empresas::currency1PricesAndAmounts, c.foreign);
+        e.setDigit(Empresas::referenceEquivalentShown, c.reference);
+        e.move(Empresas::currency1ExchangeFactor, d("36.55"));
+        e.move(Empresas::referenceValue, d(c.referenceValue));
+        e.move(Empresas::equivalentAdjustment, d(c.adjustment));
+    });
+    station.load("PRODUCTOS", {product("P1", "CAFE GRANDE", "7.00", [](Record<Productos>& p) {
+                     p.move(Productos::currencyPrice1, d("8.62"));
+                     p.move(Productos::currencyPrice1WithTax, d("10.00"));
+                 })});
+    const auto run = station.run(std::string("type txtCodigo P1\nkey Enter\nclick btnAceptar\n") +
+                                     "expect-text txtNombre CAFE GRANDE\nexpect-text txtPrecioBase " + c.base +
+                                     "\nexpect-text txtTotal " + c.withTax + "\nexpect-text txtDivisa \"" + c.currency +
+                                     "\"\nclick btnSalir\n",
+                                 "frmConsultaPrecios");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
 }
+
+INSTANTIATE_TEST_SUITE_P(PriceCheck, PriceCheckCases, ::testing::ValuesIn(kPriceCheckCasesCases),
+                         ostrel::testing::CaseNamer());
 
 TEST(PriceCheck, TheKeyboardAndAMissingProduct) {
     LineStation station;

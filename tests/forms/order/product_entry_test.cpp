@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "records/mesas.h"
 #include "records/usuarios.h"
 #include "tests/forms/order/product_entry_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -76,35 +78,44 @@ TEST(ProductEntry, UnknownCodeOpensTheSearchOnTheTypedTextAndASecondEnterAddsThe
     EXPECT_EQ(trimmed(lines[0], PedidosR::productCode), "P2");
 }
 
-TEST(ProductEntry, AdmissionRefusalsShowTheirMessageAndAddNothing) {
-    struct Case {
-        const char* name;
-        bool cashier;  // a cashier, with the company's cashier switch on
-        std::function<void(Record<Productos>&)> product;
-        const char* message;  // empty: refused without a message
-    };
-    const std::vector<Case> cases = {
-        {"deactivated, with Enter", false, [](auto& p) { p.setText(Productos::status, "A"); }, ""},
-        {"take-away product on an ordinary table", false, [](auto& p) { p.setDigit(Productos::takeAwayOnly, 1); },
-         "Producto sólo es para mesas de llevar!"},
-        {"cashier on an ordinary table", true, {}, "Usuario cajero no puede cargar productos en mesas de no llevar!"},
-        {"area not allowed", false, [](auto& p) { p.setText(Productos::allowedAreas, "12"); },
-         "Producto no permitido en este ambiente!"},
-        {"tax category outside 1 to 4", false, [](auto& p) { p.setDigit(Productos::taxCode, 7); },
-         "Producto con categoría de impuesto inválida!"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ProductStation station(c.cashier ? Shape{.setup = {.user = {{Usuarios::cashierUser, '1'}},
-                                                           .company = {{Empresas::cashiersLoadNoTable, '1'}}}}
-                                         : Shape{});
-        station.load("PRODUCTOS", {product("P1", "POLLO ASADO", "10.00", c.product)});
-        const std::string expect = *c.message ? std::string("expect-message ") + c.message + "\nanswer ok\n" : "";
-        const auto run = station.order("type txtProducto P1\nkey Enter\n" + expect);
-        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-        EXPECT_TRUE(station.lines().empty());
-        EXPECT_EQ(run.transcript.find("FRMCONSULTAPRODUCTOS"), std::string::npos);
-    }
+struct AdmissionRefusalsCase {
+    const char* name;
+    bool cashier;  // a cashier, with the company's cashier switch on
+    std::function<void(Record<Productos>&)> product;
+    const char* message;  // empty: refused without a message
+};
+const std::vector<AdmissionRefusalsCase> kAdmissionRefusalsCases = {
+    {"deactivated, with Enter", false, [](auto& p) { p.setText(Productos::status, "A"); }, ""},
+    {"take-away product on an ordinary table", false, [](auto& p) { p.setDigit(Productos::takeAwayOnly, 1); },
+     "Producto sólo es para mesas de llevar!"},
+    {"cashier on an ordinary table", true, {}, "Usuario cajero no puede cargar productos en mesas de no llevar!"},
+    {"area not allowed", false, [](auto& p) { p.setText(Productos::allowedAreas, "12"); },
+     "Producto no permitido en este ambiente!"},
+    {"tax category outside 1 to 4", false, [](auto& p) { p.setDigit(Productos::taxCode, 7); },
+     "Producto con categoría de impuesto inválida!"},
+};
+
+void PrintTo(const AdmissionRefusalsCase& c, std::ostream* os) { *os << c.name; }
+
+class AdmissionRefusals : public ::testing::TestWithParam<AdmissionRefusalsCase> {};
+
+TEST_P(AdmissionRefusals, ShowTheirMessageAndAddNothing) {
+    const AdmissionRefusalsCase& c = GetParam();
+    ProductStation station(c.cashier ? Shape{.setup = {.user = {{Usuarios::cashierUser, '1'}},
+                                                       .company = {{Empresas::cashiersLoadNoTable, '1'}}}}
+                                     : Shape{});
+    station.load("PRODUCTOS", {product("P1", "POLLO ASADO", "10.00", c.product)});
+    const std::string expect = *c.message ? std::string("expect-message ") + c.message + "\nanswer ok\n" : "";
+    const auto run = station.order("type txtProducto P1\nkey Enter\n" + expect);
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_TRUE(station.lines().empty());
+    EXPECT_EQ(run.transcript.find("FRMCONSULTAPRODUCTOS"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(ProductEntry, AdmissionRefusals, ::testing::ValuesIn(kAdmissionRefusalsCases),
+                         ostrel::testing::CaseNamer());
+
+TEST(ProductEntry, AProductRefusedElsewhereIsAddedOnATakeAwayTableInAnAllowedArea) {
     // The same product on a take-away table, and in an allowed area, is added.
     ProductStation takeAway({.table = [](auto& t) { t.setDigit(Mesas::takeAwaySwitch, 1); }});
     takeAway.load("PRODUCTOS", {product("P1", "POLLO", "10.00", [](auto& p) {
@@ -205,44 +216,50 @@ TEST(ProductEntry, WeighedCodeReplacesThePendingQuantity) {
     EXPECT_EQ(text(lines[0], PedidosR::lineAmount), "0000000001250");
 }
 
-TEST(ProductEntry, ScaleAnswersWeightBlankThenWeightOrNothing) {
-    struct Case {
-        const char* name;
-        std::vector<std::string> answers;  // one per ask of the scale
-        const char* quantity;              // empty: refused
-    };
-    const std::vector<Case> cases = {
-        {"weight", {"00750\r\n"}, "00000750"},
-        {"blank then weight", {"", "01250\r\n"}, "00001250"},
-        {"letters count as blank, then nothing", {"AB123\r\n"}, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ProductStation station;
-        station.desk([](auto& desk) { desk.setDigit(Cajas::scaleReading, 1); });
-        station.load("PRODUCTOS", {product("Q", "QUESO", "10.00", [](auto& p) { p.setDigit(Productos::weighed, 1); })});
-        auto answers = std::make_shared<std::vector<std::string>>(c.answers);
-        const auto weightFile = station.data().workdir / "BALANZA01" / "PESO.TXT";
-        station.commands().onProgram("PESAJE01.BAT", [answers, weightFile](const platform::run::CommandLine&) {
-            if (answers->empty()) return 0;
-            std::ofstream(weightFile, std::ios::binary) << answers->front();
-            answers->erase(answers->begin());
-            return 0;
-        });
-        const std::string refused = *c.quantity ? "" : "expect-message Balanza no responde!\nanswer ok\n";
-        const auto run = station.order("type txtProducto Q\nkey Enter\n" + refused);
-        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-        // Each ask of the scale is a started command like any other.
-        EXPECT_NE(run.transcript.find("command wait \"PESAJE01.BAT\""), std::string::npos) << run.transcript;
-        const auto lines = station.lines();
-        if (*c.quantity) {
-            ASSERT_EQ(lines.size(), 1u);
-            EXPECT_EQ(text(lines[0], PedidosR::quantity), c.quantity);
-        } else {
-            EXPECT_TRUE(lines.empty());
-        }
+struct ScaleAnswersCase {
+    const char* name;
+    std::vector<std::string> answers;  // one per ask of the scale
+    const char* quantity;              // empty: refused
+};
+const std::vector<ScaleAnswersCase> kScaleAnswersCases = {
+    {"weight", {"00750\r\n"}, "00000750"},
+    {"blank then weight", {"", "01250\r\n"}, "00001250"},
+    {"letters count as blank, then nothing", {"AB123\r\n"}, ""},
+};
+
+void PrintTo(const ScaleAnswersCase& c, std::ostream* os) { *os << c.name; }
+
+class ScaleAnswers : public ::testing::TestWithParam<ScaleAnswersCase> {};
+
+TEST_P(ScaleAnswers, WeightBlankThenWeightOrNothing) {
+    const ScaleAnswersCase& c = GetParam();
+    ProductStation station;
+    station.desk([](auto& desk) { desk.setDigit(Cajas::scaleReading, 1); });
+    station.load("PRODUCTOS", {product("Q", "QUESO", "10.00", [](auto& p) { p.setDigit(Productos::weighed, 1); })});
+    auto answers = std::make_shared<std::vector<std::string>>(c.answers);
+    const auto weightFile = station.data().workdir / "BALANZA01" / "PESO.TXT";
+    station.commands().onProgram("PESAJE01.BAT", [answers, weightFile](const platform::run::CommandLine&) {
+        if (answers->empty()) return 0;
+        std::ofstream(weightFile, std::ios::binary) << answers->front();
+        answers->erase(answers->begin());
+        return 0;
+    });
+    const std::string refused = *c.quantity ? "" : "expect-message Balanza no responde!\nanswer ok\n";
+    const auto run = station.order("type txtProducto Q\nkey Enter\n" + refused);
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    // Each ask of the scale is a started command like any other.
+    EXPECT_NE(run.transcript.find("command wait \"PESAJE01.BAT\""), std::string::npos) << run.transcript;
+    const auto lines = station.lines();
+    if (*c.quantity) {
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(text(lines[0], PedidosR::quantity), c.quantity);
+    } else {
+        EXPECT_TRUE(lines.empty());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ProductEntry, ScaleAnswers, ::testing::ValuesIn(kScaleAnswersCases),
+                         ostrel::testing::CaseNamer());
 
 TEST(ProductEntry, TimeChargeRunsFromTheTablesStartLineOverMidnight) {
     ProductStation station;

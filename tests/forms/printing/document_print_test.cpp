@@ -23,33 +23,43 @@ using namespace ostrel::testing::printing;
 
 class DocumentPrint : public ::testing::Test, public PrintStation {};
 
-TEST_F(DocumentPrint, EachKindWritesItsGoldenFileAndStartsTheDeskPrinter) {
-    struct Case {
-        const char* reference;
-        const char* kind;
-        const char* file;
-        const char* golden;
-        const char* command;
-    };
-    const Case cases[] = {
-        {"0200000001", "1", "02-00000001.TXT", "kind1_02-00000001.TXT", "PRINT /D:LPT2 DOCUMENTOS\\02-00000001.TXT"},
-        // "P": desk 01's templates and printer, the file named after the reference.
-        {"0200000002", "P", "02-00000002.TXT", "kindP_02-00000002.TXT", "PRINT /D:LPT1 DOCUMENTOS\\02-00000002.TXT"},
-        // "9": the station desk names desk 02; dependent zero-priced lines print (desk switch 163 on).
-        {"0200000004", "9", "02-00000004.TXT", "kind9_02-00000004.TXT", "PRINT /D:LPT2 DOCUMENTOS\\02-00000004.TXT"},
-        // "N": desk 09's templates with quantity, line and service entries.
-        {"0200000002", "N", "02-00000002.TXT", "kindN_02-00000002.TXT", "PRINT /D:LPT2 DOCUMENTOS\\02-00000002.TXT"},
-        // "A": the return banner on line 1.
-        {"0200000003", "A", "02-00000003.TXT", "kindA_02-00000003.TXT", "PRINT /D:LPT2 DOCUMENTOS\\02-00000003.TXT"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.reference) + " kind " + c.kind);
-        const auto run = print(c.reference, c.kind);
-        ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
-        EXPECT_EQ(output(c.file), golden(c.golden));
-        ASSERT_FALSE(commands().empty());
-        EXPECT_EQ(commands().back(), c.command);
-    }
+struct DocumentKindsCase {
+    const char* reference;
+    const char* kind;
+    const char* file;
+    const char* golden;
+    const char* command;
+};
+const DocumentKindsCase kDocumentKindsCases[] = {
+    {"0200000001", "1", "02-00000001.TXT", "kind1_02-00000001.TXT", "PRINT /D:LPT2 DOCUMENTOS\\02-00000001.TXT"},
+    // "P": desk 01's templates and printer, the file named after the reference.
+    {"0200000002", "P", "02-00000002.TXT", "kindP_02-00000002.TXT", "PRINT /D:LPT1 DOCUMENTOS\\02-00000002.TXT"},
+    // "9": the station desk names desk 02; dependent zero-priced lines print (desk switch 163 on).
+    {"0200000004", "9", "02-00000004.TXT", "kind9_02-00000004.TXT", "PRINT /D:LPT2 DOCUMENTOS\\02-00000004.TXT"},
+    // "N": desk 09's templates with quantity, line and service entries.
+    {"0200000002", "N", "02-00000002.TXT", "kindN_02-00000002.TXT", "PRINT /D:LPT2 DOCUMENTOS\\02-00000002.TXT"},
+    // "A": the return banner on line 1.
+    {"0200000003", "A", "02-00000003.TXT", "kindA_02-00000003.TXT", "PRINT /D:LPT2 DOCUMENTOS\\02-00000003.TXT"},
+};
+
+void PrintTo(const DocumentKindsCase& c, std::ostream* os) { *os << c.reference << " kind " << c.kind; }
+
+class DocumentKinds : public DocumentPrint, public ::testing::WithParamInterface<DocumentKindsCase> {};
+
+TEST_P(DocumentKinds, EachKindWritesItsGoldenFileAndStartsTheDeskPrinter) {
+    const DocumentKindsCase& c = GetParam();
+    const auto run = print(c.reference, c.kind);
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+    EXPECT_EQ(output(c.file), golden(c.golden));
+    ASSERT_FALSE(commands().empty());
+    EXPECT_EQ(commands().back(), c.command);
+}
+
+INSTANTIATE_TEST_SUITE_P(DocumentPrint, DocumentKinds, ::testing::ValuesIn(kDocumentKindsCases),
+                         ostrel::testing::CaseNamer());
+
+TEST_F(DocumentPrint, TheReturnBannerAndTheCommandLengths) {
+    ASSERT_EQ(print("0200000003", "A").exitStatus, 0);
     const std::string banner = output("02-00000003.TXT");
     EXPECT_EQ(banner.substr(0, 24), std::string("\x1b!\x10*** DEVOLUCION ***\x1b!\x01"));
     EXPECT_EQ(station.item(items::kTamanoComando1).text(), "013");
@@ -197,32 +207,42 @@ TEST_F(DocumentPrint, ARewriteReplacesTheEarlierFileWholeAndLeavesNoTemporaryFil
     EXPECT_EQ(std::distance(fs::directory_iterator(documents()), fs::directory_iterator()), 1);
 }
 
-TEST_F(DocumentPrint, CommandRefusalsComeAfterTheFileIsWritten) {
-    struct Case {
-        const char* name;
-        std::function<void(PrintStation&)> setUp;
-        int messages;
-    };
-    const Case cases[] = {
-        {"blank text before", [](PrintStation& t) { t.edit("IMPRESORAS", "002", 154, std::string(120, ' ')); }, 1},
-        {"line past 240",
-         [](PrintStation& t) {
-             t.edit("IMPRESORAS", "002", 154, "PRINT /D:LPT2" + std::string(106, ' ') + "X");
-             t.edit("IMPRESORAS", "002", 274, std::string(119, 'Y') + "Z");
-         },
-         1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        PrintStation t;
-        c.setUp(t);
-        const auto run = t.print("0200000001", "1", c.messages);
-        ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
-        EXPECT_NE(run.transcript.find(message("QV", "Comandos de impresora inválidos!")), std::string::npos)
-            << run.transcript;
-        EXPECT_TRUE(fs::exists(t.documents() / "02-00000001.TXT"));
-        EXPECT_TRUE(t.commands().empty());
-    }
+struct DocumentCommandRefusalsCase {
+    const char* name;
+    std::function<void(PrintStation&)> setUp;
+    int messages;
+};
+const DocumentCommandRefusalsCase kDocumentCommandRefusalsCases[] = {
+    {"blank text before", [](PrintStation& t) { t.edit("IMPRESORAS", "002", 154, std::string(120, ' ')); }, 1},
+    {"line past 240",
+     [](PrintStation& t) {
+         t.edit("IMPRESORAS", "002", 154, "PRINT /D:LPT2" + std::string(106, ' ') + "X");
+         t.edit("IMPRESORAS", "002", 274, std::string(119, 'Y') + "Z");
+     },
+     1},
+};
+
+void PrintTo(const DocumentCommandRefusalsCase& c, std::ostream* os) { *os << c.name; }
+
+class DocumentCommandRefusals : public DocumentPrint,
+                                public ::testing::WithParamInterface<DocumentCommandRefusalsCase> {};
+
+TEST_P(DocumentCommandRefusals, ComeAfterTheFileIsWritten) {
+    const DocumentCommandRefusalsCase& c = GetParam();
+    PrintStation t;
+    c.setUp(t);
+    const auto run = t.print("0200000001", "1", c.messages);
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+    EXPECT_NE(run.transcript.find(message("QV", "Comandos de impresora inválidos!")), std::string::npos)
+        << run.transcript;
+    EXPECT_TRUE(fs::exists(t.documents() / "02-00000001.TXT"));
+    EXPECT_TRUE(t.commands().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(DocumentPrint, DocumentCommandRefusals, ::testing::ValuesIn(kDocumentCommandRefusalsCases),
+                         ostrel::testing::CaseNamer());
+
+TEST_F(DocumentPrint, AMissingPrinterIsSaidOnceAndStartsNothing) {
     // A missing printer: the job goes on with a blank printer (headings stay
     // text) and writes the document; one message, the one that says what is
     // wrong, and nothing started.

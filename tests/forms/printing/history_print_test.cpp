@@ -61,29 +61,40 @@ void copyDeskTwo(StationFixture& station, std::string_view to) {
 
 class HistoryPrint : public ::testing::Test, public HistoryStation {};
 
-TEST_F(HistoryPrint, EachKindWritesItsGoldenFileAndStartsTheDeskPrinter) {
-    const struct {
-        const char* reference;
-        const char* kind;
-        const char* golden;
-        const char* command;
-    } cases[] = {
-        {"0200000001", "1", "history1_02-00000001.TXT", "PRINT /D:LPT2 DOCUMENTOS\\02-00000001.TXT"},
-        // "P": desk 01's templates and printer.
-        {"0200000002", "P", "historyP_02-00000002.TXT", "PRINT /D:LPT1 DOCUMENTOS\\02-00000002.TXT"},
-        // "9": the desk the station names (02); zero-priced attached lines print (switch 163 on).
-        {"0200000004", "9", "history9_02-00000004.TXT", "PRINT /D:LPT2 DOCUMENTOS\\02-00000004.TXT"},
-        // "A": the return banner over line 1 of each copy.
-        {"0200000003", "A", "historyA_02-00000003.TXT", "PRINT /D:LPT2 DOCUMENTOS\\02-00000003.TXT"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.reference) + " kind " + c.kind);
-        const auto run = printHistory(c.reference, c.kind, 0, "0900");
-        ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
-        EXPECT_EQ(output(std::string(c.reference).insert(2, "-") + ".TXT"), golden(c.golden));
-        ASSERT_FALSE(commands().empty());
-        EXPECT_EQ(commands().back(), c.command);
-    }
+struct HistoryKindCase {
+    const char* reference;
+    const char* kind;
+    const char* golden;
+    const char* command;
+};
+
+void PrintTo(const HistoryKindCase& c, std::ostream* os) { *os << c.reference << " kind " << c.kind; }
+
+const HistoryKindCase kHistoryKinds[] = {
+    {"0200000001", "1", "history1_02-00000001.TXT", "PRINT /D:LPT2 DOCUMENTOS\\02-00000001.TXT"},
+    // "P": desk 01's templates and printer.
+    {"0200000002", "P", "historyP_02-00000002.TXT", "PRINT /D:LPT1 DOCUMENTOS\\02-00000002.TXT"},
+    // "9": the desk the station names (02); zero-priced attached lines print (switch 163 on).
+    {"0200000004", "9", "history9_02-00000004.TXT", "PRINT /D:LPT2 DOCUMENTOS\\02-00000004.TXT"},
+    // "A": the return banner over line 1 of each copy.
+    {"0200000003", "A", "historyA_02-00000003.TXT", "PRINT /D:LPT2 DOCUMENTOS\\02-00000003.TXT"},
+};
+
+class HistoryKinds : public HistoryPrint, public ::testing::WithParamInterface<HistoryKindCase> {};
+
+TEST_P(HistoryKinds, EachKindWritesItsGoldenFileAndStartsTheDeskPrinter) {
+    const HistoryKindCase& c = GetParam();
+    const auto run = printHistory(c.reference, c.kind, 0, "0900");
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+    EXPECT_EQ(output(std::string(c.reference).insert(2, "-") + ".TXT"), golden(c.golden));
+    ASSERT_FALSE(commands().empty());
+    EXPECT_EQ(commands().back(), c.command);
+}
+
+INSTANTIATE_TEST_SUITE_P(HistoryPrint, HistoryKinds, ::testing::ValuesIn(kHistoryKinds), ostrel::testing::CaseNamer());
+
+TEST_F(HistoryPrint, TheReturnBannerAndTheCommandLengths) {
+    ASSERT_EQ(printHistory("0200000003", "A", 0, "0900").exitStatus, 0);
     EXPECT_EQ(output("02-00000003.TXT").substr(0, 24), std::string("\x1b!\x10*** DEVOLUCION ***\x1b!\x01"));
     EXPECT_EQ(station.item(items::kTamanoComando1).text(), "013");
     EXPECT_EQ(station.item(items::kTamanoComando).text(), "000");
@@ -251,38 +262,46 @@ TEST(HistorySummary, SummaryLinesEndTheAmountAtColumn45) {
         EXPECT_EQ(forms::printing::summaryLine(c.label, *platform::values::parseDecimal(c.amount)), c.line) << c.amount;
 }
 
-TEST(HistorySummary, PaymentSummaryCountsPaidRowsOfTypesOneToSix) {
-    const struct {
-        const char* name;
-        std::vector<std::pair<int, const char*>> rows;  // type, amount
-        const char* received;
-        const char* label;  // field 70
-        const char* codes;  // field 71
-    } cases[] = {
-        {"cash, cash, credit card", {{1, "10.00"}, {1, "5.00"}, {4, "3.00"}}, "18.00", "TARJETA CREDITO", "EF/TC/"},
-        {"others", {{6, "1.00"}}, "1.00", "OTROS", "               OT"},
-        {"cheque alone", {{2, "1.00"}}, "1.00", "CHEQUES", "         CH/"},
-        {"foreign currencies only", {{7, "1.00"}, {8, "2.00"}}, "3.00", "", ""},
-        {"zero amounts", {{1, "0.00"}, {3, "0.00"}}, "1.00", "", ""},
-        {"nothing received", {{1, "10.00"}}, "0.00", "", ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        records::Record<FacturasT> doc;
-        doc.move(FacturasT::amountReceived, *platform::values::parseDecimal(c.received));
-        int n = 1;
-        for (const auto& [type, amount] : c.rows) {
-            doc.setDigit(FacturasT::paymentRow(n).type, type);
-            doc.move(FacturasT::paymentRow(n).amountPaid, *platform::values::parseDecimal(amount));
-            ++n;
-        }
-        forms::common::ValueTable values(600, 50);
-        values.set(70, "STALE");
-        forms::printing::fillPaymentSummary(doc, values);
-        EXPECT_EQ(std::string(platform::text::trimRight(values.entry(70))), c.label);
-        EXPECT_EQ(std::string(platform::text::trimRight(values.entry(71))), c.codes);
+struct PaymentSummaryCase {
+    const char* name;
+    std::vector<std::pair<int, const char*>> rows;  // type, amount
+    const char* received;
+    const char* label;  // field 70
+    const char* codes;  // field 71
+};
+
+void PrintTo(const PaymentSummaryCase& c, std::ostream* os) { *os << c.name; }
+
+const PaymentSummaryCase kPaymentSummaries[] = {
+    {"cash, cash, credit card", {{1, "10.00"}, {1, "5.00"}, {4, "3.00"}}, "18.00", "TARJETA CREDITO", "EF/TC/"},
+    {"others", {{6, "1.00"}}, "1.00", "OTROS", "               OT"},
+    {"cheque alone", {{2, "1.00"}}, "1.00", "CHEQUES", "         CH/"},
+    {"foreign currencies only", {{7, "1.00"}, {8, "2.00"}}, "3.00", "", ""},
+    {"zero amounts", {{1, "0.00"}, {3, "0.00"}}, "1.00", "", ""},
+    {"nothing received", {{1, "10.00"}}, "0.00", "", ""},
+};
+
+class PaymentSummary : public ::testing::TestWithParam<PaymentSummaryCase> {};
+
+TEST_P(PaymentSummary, CountsPaidRowsOfTypesOneToSix) {
+    const PaymentSummaryCase& c = GetParam();
+    records::Record<FacturasT> doc;
+    doc.move(FacturasT::amountReceived, *platform::values::parseDecimal(c.received));
+    int n = 1;
+    for (const auto& [type, amount] : c.rows) {
+        doc.setDigit(FacturasT::paymentRow(n).type, type);
+        doc.move(FacturasT::paymentRow(n).amountPaid, *platform::values::parseDecimal(amount));
+        ++n;
     }
+    forms::common::ValueTable values(600, 50);
+    values.set(70, "STALE");
+    forms::printing::fillPaymentSummary(doc, values);
+    EXPECT_EQ(std::string(platform::text::trimRight(values.entry(70))), c.label);
+    EXPECT_EQ(std::string(platform::text::trimRight(values.entry(71))), c.codes);
 }
+
+INSTANTIATE_TEST_SUITE_P(HistorySummary, PaymentSummary, ::testing::ValuesIn(kPaymentSummaries),
+                         ostrel::testing::CaseNamer());
 
 }  // namespace
 

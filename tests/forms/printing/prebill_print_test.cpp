@@ -17,8 +17,8 @@
 #include "records/record.h"
 #include "tests/forms/printing/print_station.h"
 #include "tests/support/case_name.h"
-#include "tests/support/two_stations.h"
 #include "tests/support/data_files.h"
+#include "tests/support/two_stations.h"
 
 namespace {
 
@@ -291,42 +291,52 @@ struct PageFixture : PrintStation {
     }
 };
 
-TEST(PreBillPage, HeaderAndFooterCutsAndTheDetailAreaFilledExactly) {
-    const struct {
-        const char* name;
-        int headerFile, footerFile;
-        std::vector<std::string> item;
-        const char *header, *perItem, *footer;
-        int items;
-    } cases[] = {
-        {"header cut at 15, footer at 20", 20, 21, {"@102A05"}, "15", "01", "20", 3},
-        {"50 items of one line", 1, 1, {"@102A05"}, "01", "01", "01", 50},
-        {"25 items of two lines", 1, 1, {"@102A05", "-"}, "01", "02", "01", 25},
-        {"one line per item of a two-line template", 1, 1, {"@102A05", "NEVER"}, "01", "01", "01", 3},
-        // A blank second line still counts toward its item: no item is shown twice or lost.
-        {"every detail line counts", 1, 1, {"@102A05", ""}, "01", "02", "01", 3},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        PageFixture t;
-        t.templates(c.headerFile, c.item, c.footerFile);
-        t.counts(c.header, c.perItem, c.footer);
-        const int lines = c.items - 3;  // the demo order's three lines come first in entry order
-        if (lines > 0) t.lines(lines);
-        ASSERT_EQ(t.printPreBill("T03").exitStatus, 0);
-        const auto out = t.printed();
-        const int header = std::stoi(c.header), footer = std::stoi(c.footer), perItem = std::stoi(c.perItem);
-        const int items = c.items;
-        ASSERT_EQ(static_cast<int>(out.size()), header + items * perItem + footer);
-        EXPECT_EQ(out[static_cast<std::size_t>(header - 1)], "H" + std::to_string(header));
-        EXPECT_EQ(out.back(), "F" + std::to_string(footer));
-        const std::vector<std::string> demo{"HAMB0", "PREC0", "REF01"};
-        for (int k = 0; k < items; ++k)
-            EXPECT_EQ(out[static_cast<std::size_t>(header + k * perItem)],
-                      k < 3 ? demo[static_cast<std::size_t>(k)] : "P" + std::to_string(k - 2))
-                << "item " << k + 1;
-        for (const auto& l : out) EXPECT_EQ(l.find("NEVER"), std::string::npos);
-    }
+struct PreBillPageCutsCase {
+    const char* name;
+    int headerFile, footerFile;
+    std::vector<std::string> item;
+    const char *header, *perItem, *footer;
+    int items;
+};
+const PreBillPageCutsCase kPreBillPageCutsCases[] = {
+    {"header cut at 15, footer at 20", 20, 21, {"@102A05"}, "15", "01", "20", 3},
+    {"50 items of one line", 1, 1, {"@102A05"}, "01", "01", "01", 50},
+    {"25 items of two lines", 1, 1, {"@102A05", "-"}, "01", "02", "01", 25},
+    {"one line per item of a two-line template", 1, 1, {"@102A05", "NEVER"}, "01", "01", "01", 3},
+    // A blank second line still counts toward its item: no item is shown twice or lost.
+    {"every detail line counts", 1, 1, {"@102A05", ""}, "01", "02", "01", 3},
+};
+
+void PrintTo(const PreBillPageCutsCase& c, std::ostream* os) { *os << c.name; }
+
+class PreBillPageCuts : public ::testing::TestWithParam<PreBillPageCutsCase> {};
+
+TEST_P(PreBillPageCuts, HeaderAndFooterCutsAndTheDetailAreaFilledExactly) {
+    const PreBillPageCutsCase& c = GetParam();
+    PageFixture t;
+    t.templates(c.headerFile, c.item, c.footerFile);
+    t.counts(c.header, c.perItem, c.footer);
+    const int lines = c.items - 3;  // the demo order's three lines come first in entry order
+    if (lines > 0) t.lines(lines);
+    ASSERT_EQ(t.printPreBill("T03").exitStatus, 0);
+    const auto out = t.printed();
+    const int header = std::stoi(c.header), footer = std::stoi(c.footer), perItem = std::stoi(c.perItem);
+    const int items = c.items;
+    ASSERT_EQ(static_cast<int>(out.size()), header + items * perItem + footer);
+    EXPECT_EQ(out[static_cast<std::size_t>(header - 1)], "H" + std::to_string(header));
+    EXPECT_EQ(out.back(), "F" + std::to_string(footer));
+    const std::vector<std::string> demo{"HAMB0", "PREC0", "REF01"};
+    for (int k = 0; k < items; ++k)
+        EXPECT_EQ(out[static_cast<std::size_t>(header + k * perItem)],
+                  k < 3 ? demo[static_cast<std::size_t>(k)] : "P" + std::to_string(k - 2))
+            << "item " << k + 1;
+    for (const auto& l : out) EXPECT_EQ(l.find("NEVER"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(PreBillPage, PreBillPageCuts, ::testing::ValuesIn(kPreBillPageCutsCases),
+                         ostrel::testing::CaseNamer());
+
+TEST(PreBillPage, FiftyOneItemsDoNotFitTheDetailArea) {
     PageFixture t;
     t.templates(1, {"@102A05"}, 1);
     t.counts("01", "01", "01");

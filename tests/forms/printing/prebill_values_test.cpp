@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "records/empresas.h"
 #include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
+#include "tests/support/case_name.h"
 #include "tests/support/station_fixture.h"
 
 namespace {
@@ -81,31 +83,39 @@ struct ValuePass {
     forms::common::ValueTable values{600, 50};
 };
 
-TEST(PreBillValues, TotalWithIgtfAndItsFirstCurrencyRounding) {
-    const struct {
-        const char* total;
-        const char* factor1;
-        bool rounded;
-        const char* withIgtf;     // field 022
-        const char* inCurrency1;  // field 023
-    } cases[] = {
-        {"100.00", "36.50", false, "103.00", "2.82"}, {"100.00", "36.50", true, "103.00", "3.00"},
-        {"0.50", "36.50", false, "0.52", "0.01"},     {"72.04", "36.50", false, "74.20", "2.03"},
-        {"72.04", "36.50", true, "74.20", "3.00"},    {"71.84", "36.50", false, "74.00", "2.02"},
-        {"71.84", "36.50", true, "74.00", "2.02"},    {"72.04", "0.00", true, "74.20", "0.00"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.total) + " / " + c.factor1 + (c.rounded ? " rounded" : ""));
-        ValuePass p;
-        p.order.move(PedidosT::total, d(c.total));
-        p.company.move(Empresas::currency1ExchangeFactor, d(c.factor1));
-        p.company.setDigit(Empresas::roundPreBillSurcharge, c.rounded ? 1 : 0);
-        ASSERT_TRUE(p.fill());
-        EXPECT_EQ(p.shown(22), std::string(15 - std::string(c.withIgtf).size() - 1, ' ') + c.withIgtf);
-        EXPECT_EQ(platform::text::trimRight(p.values.entry(23)).substr(p.shown(23).find_first_not_of(' ')),
-                  c.inCurrency1);
-    }
+struct PreBillIgtfCase {
+    const char* total;
+    const char* factor1;
+    bool rounded;
+    const char* withIgtf;     // field 022
+    const char* inCurrency1;  // field 023
+};
+const PreBillIgtfCase kPreBillIgtfCases[] = {
+    {"100.00", "36.50", false, "103.00", "2.82"}, {"100.00", "36.50", true, "103.00", "3.00"},
+    {"0.50", "36.50", false, "0.52", "0.01"},     {"72.04", "36.50", false, "74.20", "2.03"},
+    {"72.04", "36.50", true, "74.20", "3.00"},    {"71.84", "36.50", false, "74.00", "2.02"},
+    {"71.84", "36.50", true, "74.00", "2.02"},    {"72.04", "0.00", true, "74.20", "0.00"},
+};
+
+void PrintTo(const PreBillIgtfCase& c, std::ostream* os) {
+    *os << c.total << " at " << c.factor1 << (c.rounded ? " rounded" : "");
 }
+
+class PreBillIgtf : public ::testing::TestWithParam<PreBillIgtfCase> {};
+
+TEST_P(PreBillIgtf, TotalWithIgtfAndItsFirstCurrencyRounding) {
+    const PreBillIgtfCase& c = GetParam();
+    ValuePass p;
+    p.order.move(PedidosT::total, d(c.total));
+    p.company.move(Empresas::currency1ExchangeFactor, d(c.factor1));
+    p.company.setDigit(Empresas::roundPreBillSurcharge, c.rounded ? 1 : 0);
+    ASSERT_TRUE(p.fill());
+    EXPECT_EQ(p.shown(22), std::string(15 - std::string(c.withIgtf).size() - 1, ' ') + c.withIgtf);
+    EXPECT_EQ(platform::text::trimRight(p.values.entry(23)).substr(p.shown(23).find_first_not_of(' ')), c.inCurrency1);
+}
+
+INSTANTIATE_TEST_SUITE_P(PreBillValues, PreBillIgtf, ::testing::ValuesIn(kPreBillIgtfCases),
+                         ostrel::testing::CaseNamer());
 
 TEST(PreBillValues, REDONDEARIGTFRaisesCentsFromThreeUpOnNonNegativeAmounts) {
     const struct {
@@ -116,44 +126,51 @@ TEST(PreBillValues, REDONDEARIGTFRaisesCentsFromThreeUpOnNonNegativeAmounts) {
     for (const auto& c : cases) EXPECT_EQ(forms::printing::REDONDEARIGTF(d(c.in)), d(c.out)) << c.in;
 }
 
-TEST(PreBillValues, ConversionsWithTheCompanysFactors) {
-    const struct {
-        const char* name;
-        const char* factor1;
-        const char* referenceValue;
-        const char* addend;
-        int referenceShown;
-        const char* f049;
-        const char* f013;
-        const char* f082;
-        const char* f023;
-    } cases[] = {
-        {"worked example", "36.50", "40.00", "0.00", 1, "2.74", "10,956.00", "2.50", "2.82"},
-        {"reference off", "36.50", "40.00", "0.00", 0, "2.74", "10,956.00", "0.00", "2.82"},
-        {"addend 0.50", "36.50", "40.00", "0.50", 1, "3.24", "10,956.00", "3.00", "2.82"},
-        {"first factor zero", "0.00", "40.00", "0.00", 1, "0.00", "0.00", "2.50", "0.00"},
-        {"reference value zero", "36.50", "0.00", "0.00", 1, "2.74", "10,956.00", "0.00", "2.82"},
+struct PreBillConversionsCase {
+    const char* name;
+    const char* factor1;
+    const char* referenceValue;
+    const char* addend;
+    int referenceShown;
+    const char* f049;
+    const char* f013;
+    const char* f082;
+    const char* f023;
+};
+const PreBillConversionsCase kPreBillConversionsCases[] = {
+    {"worked example", "36.50", "40.00", "0.00", 1, "2.74", "10,956.00", "2.50", "2.82"},
+    {"reference off", "36.50", "40.00", "0.00", 0, "2.74", "10,956.00", "0.00", "2.82"},
+    {"addend 0.50", "36.50", "40.00", "0.50", 1, "3.24", "10,956.00", "3.00", "2.82"},
+    {"first factor zero", "0.00", "40.00", "0.00", 1, "0.00", "0.00", "2.50", "0.00"},
+    {"reference value zero", "36.50", "0.00", "0.00", 1, "2.74", "10,956.00", "0.00", "2.82"},
+};
+
+void PrintTo(const PreBillConversionsCase& c, std::ostream* os) { *os << c.name; }
+
+class PreBillConversions : public ::testing::TestWithParam<PreBillConversionsCase> {};
+
+TEST_P(PreBillConversions, WithTheCompanysFactors) {
+    const PreBillConversionsCase& c = GetParam();
+    ValuePass p;
+    p.order.move(PedidosT::total, d("100.00"));
+    p.company.move(Empresas::currency1ExchangeFactor, d(c.factor1));
+    p.company.move(Empresas::currency2ExchangeFactor, d("4000.00"));
+    p.company.move(Empresas::referenceValue, d(c.referenceValue));
+    p.company.move(Empresas::equivalentAdjustment, d(c.addend));
+    p.company.setDigit(Empresas::referenceEquivalentShown, c.referenceShown);
+    ASSERT_TRUE(p.fill());
+    const auto trimmed = [&](int f) {
+        const std::string s = p.shown(f);
+        return s.substr(s.find_first_not_of(' '));
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ValuePass p;
-        p.order.move(PedidosT::total, d("100.00"));
-        p.company.move(Empresas::currency1ExchangeFactor, d(c.factor1));
-        p.company.move(Empresas::currency2ExchangeFactor, d("4000.00"));
-        p.company.move(Empresas::referenceValue, d(c.referenceValue));
-        p.company.move(Empresas::equivalentAdjustment, d(c.addend));
-        p.company.setDigit(Empresas::referenceEquivalentShown, c.referenceShown);
-        ASSERT_TRUE(p.fill());
-        const auto trimmed = [&](int f) {
-            const std::string s = p.shown(f);
-            return s.substr(s.find_first_not_of(' '));
-        };
-        EXPECT_EQ(trimmed(49), c.f049);
-        EXPECT_EQ(trimmed(13), c.f013);
-        EXPECT_EQ(trimmed(82), c.f082);
-        EXPECT_EQ(trimmed(23), c.f023);
-    }
+    EXPECT_EQ(trimmed(49), c.f049);
+    EXPECT_EQ(trimmed(13), c.f013);
+    EXPECT_EQ(trimmed(82), c.f082);
+    EXPECT_EQ(trimmed(23), c.f023);
 }
+
+INSTANTIATE_TEST_SUITE_P(PreBillValues, PreBillConversions, ::testing::ValuesIn(kPreBillConversionsCases),
+                         ostrel::testing::CaseNamer());
 
 TEST(PreBillValues, HeadingFieldsAndTheirPrintedForms) {
     ValuePass p;
@@ -182,36 +199,54 @@ TEST(PreBillValues, HeadingFieldsAndTheirPrintedForms) {
     for (int field : {50, 51, 54, 56, 59, 60, 62}) EXPECT_EQ(p.shown(field), "") << field;
 }
 
-TEST(PreBillValues, LineGroupsInEntryOrderWithQuantityFormsAndSkipRules) {
-    ValuePass p;
+// Five lines entered out of time order: after midnight, a cut, a group line,
+// a zero-priced line and a late one.
+void enterGroupLines(ValuePass& p) {
     p.line("23000000", "LATE", "3.000", "1.99");
     p.line("00100000", "AFTERMIDNIGHT", "0.500", "1.00");
     p.line("12000000", "CUT", "0.335", "1.01", "12");
     p.line("12000100", "GROUP", "1.000", "5.00", "16", 1);
     p.line("12000200", "ZERO", "2.125", "0.00", "0");
+}
 
-    const struct {
-        const char* name;
-        int wholeQuantity;               // format desk byte 45
-        int groupLinesPrinted;           // station desk byte 163
-        int zeroLinesLeftOut;            // station desk byte 291
-        std::vector<std::string> codes;  // relative field 2 of each group, in order
-    } cases[] = {
-        {"all lines", 1, 1, 0, {"AFTERMIDNIGHT", "CUT", "GROUP", "ZERO", "LATE"}},
-        {"group lines out at any price", 1, 0, 0, {"AFTERMIDNIGHT", "CUT", "ZERO", "LATE"}},
-        {"zero prices out", 1, 1, 1, {"AFTERMIDNIGHT", "CUT", "GROUP", "LATE"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        p.formatDesk.setDigit(Cajas::quantityDecimals, c.wholeQuantity);
-        p.stationDesk.setDigit(Cajas::dependentLinesPrinted, c.groupLinesPrinted);
-        p.stationDesk.setDigit(Cajas::zeroLinesLeftOut, c.zeroLinesLeftOut);
-        ASSERT_EQ(p.fill(), static_cast<int>(c.codes.size()));
-        for (std::size_t i = 0; i < c.codes.size(); ++i) EXPECT_EQ(p.shown(102 + 10 * static_cast<int>(i)), c.codes[i]);
-        EXPECT_EQ(p.shown(101), "") << "relative field 1 is never written";
-        EXPECT_EQ(p.shown(110), "");
-    }
+struct LineGroupCase {
+    const char* name;
+    int wholeQuantity;               // format desk byte 45
+    int groupLinesPrinted;           // station desk byte 163
+    int zeroLinesLeftOut;            // station desk byte 291
+    std::vector<std::string> codes;  // relative field 2 of each group, in order
+};
 
+void PrintTo(const LineGroupCase& c, std::ostream* os) { *os << c.name; }
+
+const LineGroupCase kLineGroups[] = {
+    {"all lines", 1, 1, 0, {"AFTERMIDNIGHT", "CUT", "GROUP", "ZERO", "LATE"}},
+    {"group lines out at any price", 1, 0, 0, {"AFTERMIDNIGHT", "CUT", "ZERO", "LATE"}},
+    {"zero prices out", 1, 1, 1, {"AFTERMIDNIGHT", "CUT", "GROUP", "LATE"}},
+};
+
+class PreBillLineGroups : public ::testing::TestWithParam<LineGroupCase> {};
+
+TEST_P(PreBillLineGroups, InEntryOrderWithTheSkipRules) {
+    const LineGroupCase& c = GetParam();
+    ValuePass p;
+    enterGroupLines(p);
+    p.formatDesk.setDigit(Cajas::quantityDecimals, c.wholeQuantity);
+    p.stationDesk.setDigit(Cajas::dependentLinesPrinted, c.groupLinesPrinted);
+    p.stationDesk.setDigit(Cajas::zeroLinesLeftOut, c.zeroLinesLeftOut);
+    ASSERT_EQ(p.fill(), static_cast<int>(c.codes.size()));
+    for (std::size_t i = 0; i < c.codes.size(); ++i) EXPECT_EQ(p.shown(102 + 10 * static_cast<int>(i)), c.codes[i]);
+    EXPECT_EQ(p.shown(101), "") << "relative field 1 is never written";
+    EXPECT_EQ(p.shown(110), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(PreBillValues, PreBillLineGroups, ::testing::ValuesIn(kLineGroups),
+                         ostrel::testing::CaseNamer());
+
+TEST(PreBillValues, LineGroupQuantityForms) {
+    ValuePass p;
+    enterGroupLines(p);
+    p.stationDesk.setDigit(Cajas::dependentLinesPrinted, 1);
     // Quantities: two decimals cut, or the whole part; relative field 8 cut.
     p.stationDesk.setDigit(Cajas::zeroLinesLeftOut, 0);
     p.formatDesk.setDigit(Cajas::quantityDecimals, 1);

@@ -4,10 +4,13 @@
 // two scripts with the viewer started on them.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/data/store.h"
 #include "records/items/customers.h"
 #include "records/items/money_count.h"
 #include "tests/forms/receivables/receivables_station.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -50,23 +53,25 @@ TEST(ReceivablesBrowser, EveryMovementThenTheDebtOfTheCustomerFound) {
     EXPECT_EQ(station.item(records::items::kExisteRegistro).text(), "1");
 }
 
-TEST(ReceivablesBrowser, AnUnknownCodeEmptiesTheListAndKeepsTheTotals) {
+class UnknownCustomerCode : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(UnknownCustomerCode, EmptiesTheListAndKeepsTheTotals) {
+    const char* code = GetParam();
     ReceivablesStation station;
     station.item(records::items::kClienteTraido).set("ANTES       ");
-    for (const char* code : {"NADIE", ""}) {
-        SCOPED_TRACE(code);
-        const auto run = station.browse(std::string(kFindC1) + "clear txtCodigoCliente\ntype txtCodigoCliente \"" +
-                                        code +
-                                        "\"\nkey Enter\n"
-                                        "expect-message Cliente no existe ó está desactivado!\nanswer ok\n"
-                                        "expect-rows ListViewCxC 0\nexpect-text txtNombreCliente \"\"\n"
-                                        "expect-text txtDebitos 321,00\nexpect-text txtSaldo 111,00\n"
-                                        "click txtCodigoCliente\nkey Esc\n");
-        EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-        EXPECT_EQ(station.item(records::items::kExisteRegistro).text(), "0");
-        EXPECT_EQ(station.item(records::items::kClienteTraido).text(), "ANTES       ");  // Esc leaves it
-    }
+    const auto run = station.browse(std::string(kFindC1) + "clear txtCodigoCliente\ntype txtCodigoCliente \"" + code +
+                                    "\"\nkey Enter\n"
+                                    "expect-message Cliente no existe ó está desactivado!\nanswer ok\n"
+                                    "expect-rows ListViewCxC 0\nexpect-text txtNombreCliente \"\"\n"
+                                    "expect-text txtDebitos 321,00\nexpect-text txtSaldo 111,00\n"
+                                    "click txtCodigoCliente\nkey Esc\n");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(station.item(records::items::kExisteRegistro).text(), "0");
+    EXPECT_EQ(station.item(records::items::kClienteTraido).text(), "ANTES       ");  // Esc leaves it
 }
+
+INSTANTIATE_TEST_SUITE_P(ReceivablesBrowser, UnknownCustomerCode, ::testing::Values("NADIE", ""),
+                         ostrel::testing::CaseNamer());
 
 TEST(ReceivablesBrowser, TheLookUpByF1FillsTheCodeItsSalirBlanksIt) {
     ReceivablesStation station;

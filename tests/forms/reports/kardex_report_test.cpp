@@ -3,6 +3,7 @@
 // product walk by each order with its range, status, stock and group lines.
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "records/grupos.h"
 #include "records/productos.h"
 #include "tests/forms/reports/report_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/temp_workdir.h"
 
 namespace ostrel::testing::reports {
@@ -310,32 +312,40 @@ namespace {
 // A data file that cannot be read leaves no report (not even an earlier
 // one), so nobody prints a report that left records out; a missing one reads
 // as empty.
-TEST_F(KardexReport, AnUnreadableFileLeavesNoReportAMissingOneReadsEmpty) {
+// A data file, the report built over it and the report's file.
+struct UnreadableCase {
+    const char* file;
+    std::function<bool(platform::forms::Context&)> build;
+    const char* report;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.file; }
+
+const UnreadableCase kUnreadable[] = {
+    {"DETALLES", [](platform::forms::Context& c) { return forms::reports::buildKardexReport(c, {}); }, "OPERACIONES"},
+    {"MESONEROS", [](platform::forms::Context& c) { return forms::reports::buildWaitersShareReport(c, {}); },
+     "VMESONEROS"},
+    {"FACTURAS-T", [](platform::forms::Context& c) { return forms::reports::buildDocumentsReport(c, {.desk = "01"}); },
+     "VDOCUMENTOS"},
+};
+
+class KardexUnreadable : public KardexReport, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(KardexUnreadable, AnUnreadableFileLeavesNoReportAMissingOneReadsEmpty) {
     if (!testServer().empty()) GTEST_SKIP() << "a damaged file on this machine";
-    struct Case {
-        const char* file;
-        std::function<bool()> build;
-        const char* report;
-    };
-    const auto context = [this]() -> platform::forms::Context& { return station.context(); };
-    const std::vector<Case> cases = {
-        {"DETALLES", [&] { return forms::reports::buildKardexReport(context(), {}); }, "OPERACIONES"},
-        {"MESONEROS", [&] { return forms::reports::buildWaitersShareReport(context(), {}); }, "VMESONEROS"},
-        {"FACTURAS-T", [&] { return forms::reports::buildDocumentsReport(context(), {.desk = "01"}); }, "VDOCUMENTOS"},
-    };
+    const UnreadableCase& c = GetParam();
     station.load("PRODUCTOS", {product(' ', "A01", "AGUA", "BEB", 0)});
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.file);
-        ASSERT_TRUE(c.build());
-        ASSERT_TRUE(lines(c.report));
-        platform::data::drainStorePool();
-        std::ofstream(station.workdir().path() / "DATA" / (std::string(c.file) + ".DAT"),
-                      std::ios::binary | std::ios::trunc)
-            << "no es un archivo de datos, sino texto que lo reemplaza por completo";
-        EXPECT_FALSE(c.build());
-        EXPECT_FALSE(lines(c.report));
-    }
+    ASSERT_TRUE(c.build(station.context()));
+    ASSERT_TRUE(lines(c.report));
+    platform::data::drainStorePool();
+    std::ofstream(station.workdir().path() / "DATA" / (std::string(c.file) + ".DAT"),
+                  std::ios::binary | std::ios::trunc)
+        << "no es un archivo de datos, sino texto que lo reemplaza por completo";
+    EXPECT_FALSE(c.build(station.context()));
+    EXPECT_FALSE(lines(c.report));
 }
+
+INSTANTIATE_TEST_SUITE_P(KardexReport, KardexUnreadable, ::testing::ValuesIn(kUnreadable), CaseNamer());
 
 }  // namespace
 }  // namespace ostrel::testing::reports

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string_view>
 
 #include "forms/floor/waiter_change_caption.h"
 #include "forms/floor/waiter_picker_caption.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -50,19 +52,27 @@ constexpr std::array kChangeCases{
     CaptionCase{"four words after the code", "007", "A B C D E F", true, "007\r\nA\r\nB\r\nC\r\nD"},
 };
 
-TEST(WaiterPickerCaption, FollowsThePickerRule) {
-    for (const auto& c : kPickerCases) {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(forms::floor::waiterPickerCaption(c.code, c.name, c.showCode), c.caption);
-    }
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.label; }
+
+class PickerCaption : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(PickerCaption, FollowsThePickerRule) {
+    const CaptionCase& c = GetParam();
+    EXPECT_EQ(forms::floor::waiterPickerCaption(c.code, c.name, c.showCode), c.caption);
 }
 
-TEST(WaiterChangeCaption, FollowsTheWaiterChangeRule) {
-    for (const auto& c : kChangeCases) {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(forms::floor::waiterChangeCaption(c.code, c.name, c.showCode), c.caption);
-    }
+INSTANTIATE_TEST_SUITE_P(WaiterPickerCaption, PickerCaption, ::testing::ValuesIn(kPickerCases),
+                         ostrel::testing::CaseNamer());
+
+class ChangeCaption : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(ChangeCaption, FollowsTheWaiterChangeRule) {
+    const CaptionCase& c = GetParam();
+    EXPECT_EQ(forms::floor::waiterChangeCaption(c.code, c.name, c.showCode), c.caption);
 }
+
+INSTANTIATE_TEST_SUITE_P(WaiterChangeCaption, ChangeCaption, ::testing::ValuesIn(kChangeCases),
+                         ostrel::testing::CaseNamer());
 
 TEST(WaiterChangeCaption, NeverEndsWithALineBreak) {
     for (std::string_view name : {"JUAN", "JUAN ", "A B C D E", "A B C D E F G"}) {

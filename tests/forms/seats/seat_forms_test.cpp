@@ -3,9 +3,12 @@
 // and SILLAS, and the ways out without a choice.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "records/items/startup.h"
 #include "records/items/table_context.h"
 #include "tests/forms/seats/seat_records.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -71,16 +74,19 @@ TEST_F(SeatPickerTest, TheOriginalTableWithAnOrderOfItsOwnKeepsItsCode) {
     EXPECT_EQ(station.item(kSalirEscogerSilla).view(), "NO");
 }
 
-TEST_F(SeatPickerTest, LeavingWithoutAChoiceAnswersSi) {
-    for (const char* way : {"key Esc\n", "click btnSalir\n"}) {
-        SCOPED_TRACE(way);
-        station.item(kSalirEscogerSilla).set("NO");
-        const auto run = picker("0012", way);
-        EXPECT_EQ(run.exitStatus, 0) << run.diagnostics;
-        EXPECT_EQ(station.item(kSalirEscogerSilla).view(), "SI");
-        EXPECT_EQ(station.item(kMesaLectura).view(), "0012                ");
-    }
+class SeatPickerLeaving : public SeatPickerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SeatPickerLeaving, WithoutAChoiceAnswersSi) {
+    const char* way = GetParam();
+    station.item(kSalirEscogerSilla).set("NO");
+    const auto run = picker("0012", way);
+    EXPECT_EQ(run.exitStatus, 0) << run.diagnostics;
+    EXPECT_EQ(station.item(kSalirEscogerSilla).view(), "SI");
+    EXPECT_EQ(station.item(kMesaLectura).view(), "0012                ");
 }
+
+INSTANTIATE_TEST_SUITE_P(SeatPickerTest, SeatPickerLeaving, ::testing::Values("key Esc\n", "click btnSalir\n"),
+                         ostrel::testing::CaseNamer());
 
 TEST_F(SeatPickerTest, ATableCodeTooLongForSeatsShowsNoSeat) {
     const auto run = picker("00123", "expect-visible btnSilla(1) no\nexpect-visible btnSilla(5) no\nclick btnSalir\n");

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <vector>
 
 #include "records/items/authorization.h"
 #include "records/items/startup.h"
 #include "records/items/table_context.h"
 #include "tests/forms/seats/seat_records.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -85,32 +87,41 @@ TEST_F(WaiterPickerTest, ACodeWithoutAnActiveWaiterIsRefusedAndThePickerStays) {
 
 // The picker asks for a password whenever the user's switch is not 0, so a
 // switch of 2 asks too; a waiter without a password is never asked.
-TEST_F(WaiterPickerTest, ThePasswordIsAskedWhenTheSwitchIsNotZero) {
-    struct Case {
-        char passwordSwitch;
-        const char* script;
-        bool opened;
-    };
-    const Case cases[] = {
-        {'0', "type txtMesonero 5\nkey Enter\n", true},
-        {'1',
-         "type txtMesonero 5\nkey Enter\nexpect-form frmAutorizacionMesonero\ntype txtClave 4321\n"
-         "click btnAceptar\n",
-         true},
-        {'2',
-         "type txtMesonero 5\nkey Enter\nexpect-form frmAutorizacionMesonero\ntype txtClave 1111\n"
-         "click btnAceptar\nexpect-message Clave mesonero incorrecta!\nanswer ok\n",
-         false},
-        {'1', "click mesonero(1)\n", true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.script);
-        station.item(kRegUsrPar).set(seatstest::user({{Usuarios::waiterPassword, c.passwordSwitch}}));
-        const auto run = picker(c.script);
-        EXPECT_EQ(run.exitStatus, 0) << run.diagnostics;
-        EXPECT_EQ(orderScreenOpened(run), c.opened) << run.transcript;
-    }
+struct WaiterPickerPasswordCase {
+    char passwordSwitch;
+    const char* script;
+    bool opened;
+};
+const WaiterPickerPasswordCase kWaiterPickerPasswordCases[] = {
+    {'0', "type txtMesonero 5\nkey Enter\n", true},
+    {'1',
+     "type txtMesonero 5\nkey Enter\nexpect-form frmAutorizacionMesonero\ntype txtClave 4321\n"
+     "click btnAceptar\n",
+     true},
+    {'2',
+     "type txtMesonero 5\nkey Enter\nexpect-form frmAutorizacionMesonero\ntype txtClave 1111\n"
+     "click btnAceptar\nexpect-message Clave mesonero incorrecta!\nanswer ok\n",
+     false},
+    {'1', "click mesonero(1)\n", true},
+};
+
+void PrintTo(const WaiterPickerPasswordCase& c, std::ostream* os) {
+    *os << "switch " << c.passwordSwitch << (std::string_view(c.script).starts_with("click") ? " button" : " typed")
+        << (c.opened ? "" : " refused");
 }
+
+class WaiterPickerPassword : public WaiterPickerTest, public ::testing::WithParamInterface<WaiterPickerPasswordCase> {};
+
+TEST_P(WaiterPickerPassword, IsAskedWhenTheSwitchIsNotZero) {
+    const WaiterPickerPasswordCase& c = GetParam();
+    station.item(kRegUsrPar).set(seatstest::user({{Usuarios::waiterPassword, c.passwordSwitch}}));
+    const auto run = picker(c.script);
+    EXPECT_EQ(run.exitStatus, 0) << run.diagnostics;
+    EXPECT_EQ(orderScreenOpened(run), c.opened) << run.transcript;
+}
+
+INSTANTIATE_TEST_SUITE_P(WaiterPickerTest, WaiterPickerPassword, ::testing::ValuesIn(kWaiterPickerPasswordCases),
+                         ostrel::testing::CaseNamer());
 
 TEST_F(WaiterPickerTest, TheLookUpFillsTheCodeBoxAndEnterChooses) {
     const auto run = picker("click btnConsultar\n"

@@ -45,9 +45,8 @@ TEST_P(DestinationOnAnotherStation, IsRefusedUntilThatStationIsGone) {
                              "answer yes\n"
                              "expect-message Desea mudar la mesa?\nanswer yes\n";
 
-    const auto refused = station.run(move +
-                                         "expect-message Mesa bloqueada por otra estación!\nanswer ok\n"
-                                         "expect-form frmMudarMesa\nclick btnSalir\n",
+    const auto refused = station.run(move + "expect-message Mesa bloqueada por otra estación!\nanswer ok\n"
+                                            "expect-form frmMudarMesa\nclick btnSalir\n",
                                      "frmMudarMesa");
     EXPECT_EQ(refused.exitStatus, 0) << refused.transcript << refused.diagnostics;
     EXPECT_TRUE(station.find("PEDIDOS-T", fit("0001", 20)));

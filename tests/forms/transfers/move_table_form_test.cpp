@@ -26,8 +26,8 @@ class MoveTablePickerTest : public ::testing::Test {
 protected:
     MoveTablePickerTest() : station({.demo = false}) {
         station.load("AMBIENTES", {area("A", "SALON"), area("B", "TERRAZA")});
-        station.load("MESAS", {table("0001"), table("0001S1"), table("0002"), table("0003"), table("0004", 0, false, 'A'),
-                               table("0009", 1500), table("0010", 0, false, ' ', "B")});
+        station.load("MESAS", {table("0001"), table("0001S1"), table("0002"), table("0003"),
+                               table("0004", 0, false, 'A'), table("0009", 1500), table("0010", 0, false, ' ', "B")});
         station.load("PEDIDOS-T", {order("0001", "007", 3000), order("0002", "003", 1000)});
         station.load("PEDIDOS-R", {line("0001", "12000000", 1, 3000, 1000)});
         station.load("FACTURAS-T", {unpaidDocument("0100000007", "0003")});

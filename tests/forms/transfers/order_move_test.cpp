@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "forms/common/record_access.h"
@@ -16,6 +17,7 @@
 #include "records/pedidos_t.h"
 #include "records/temporal_r.h"
 #include "tests/forms/transfers/transfer_records.h"
+#include "tests/support/case_name.h"
 #include "tests/support/station_fixture.h"
 
 namespace {
@@ -31,29 +33,34 @@ using records::PedidosR;
 using records::PedidosT;
 using namespace transferstest;
 
-TEST(OrderMove, RepricingForTheDestinationTable) {
-    struct Case {
-        std::int64_t price, qty, discount;
-        bool oneCent;
-        const char* unit;
-        const char* amount;
-    };
-    const std::array cases{
-        Case{1000, 2000, 1500, false, "8.50", "17.00"},
-        Case{1001, 1500, 1250, false, "8.75", "13.12"},
-        Case{1000, 2000, 0, false, "10.00", "20.00"},
-        Case{1000, 2000, -500, false, "10.00", "20.00"},
-        Case{1000, 2000, 0, true, "0.01", "0.02"},
-        Case{1000, 500, 1500, true, "0.01", "0.00"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.price) + " at " + std::to_string(c.discount));
-        const Decimal amount = platform::values::truncate(Decimal{c.price * c.qty, 5}, 2);
-        const auto p = repriceForTable(Decimal{c.price, 2}, Decimal{c.qty, 3}, amount, Decimal{c.discount, 2}, c.oneCent);
-        EXPECT_EQ(toString(p.unitPrice), c.unit);
-        EXPECT_EQ(toString(p.lineAmount), c.amount);
-    }
+struct RepricingCase {
+    std::int64_t price, qty, discount;
+    bool oneCent;
+    const char* unit;
+    const char* amount;
+};
+const std::array kRepricingCases{
+    RepricingCase{1000, 2000, 1500, false, "8.50", "17.00"}, RepricingCase{1001, 1500, 1250, false, "8.75", "13.12"},
+    RepricingCase{1000, 2000, 0, false, "10.00", "20.00"},   RepricingCase{1000, 2000, -500, false, "10.00", "20.00"},
+    RepricingCase{1000, 2000, 0, true, "0.01", "0.02"},      RepricingCase{1000, 500, 1500, true, "0.01", "0.00"},
+};
+
+void PrintTo(const RepricingCase& c, std::ostream* os) {
+    *os << "price " << c.price << " qty " << c.qty << " discount " << (c.discount < 0 ? "minus " : "")
+        << (c.discount < 0 ? -c.discount : c.discount) << (c.oneCent ? " one cent" : "");
 }
+
+class Repricing : public ::testing::TestWithParam<RepricingCase> {};
+
+TEST_P(Repricing, ForTheDestinationTable) {
+    const RepricingCase& c = GetParam();
+    const Decimal amount = platform::values::truncate(Decimal{c.price * c.qty, 5}, 2);
+    const auto p = repriceForTable(Decimal{c.price, 2}, Decimal{c.qty, 3}, amount, Decimal{c.discount, 2}, c.oneCent);
+    EXPECT_EQ(toString(p.unitPrice), c.unit);
+    EXPECT_EQ(toString(p.lineAmount), c.amount);
+}
+
+INSTANTIATE_TEST_SUITE_P(OrderMove, Repricing, ::testing::ValuesIn(kRepricingCases), ostrel::testing::CaseNamer());
 
 // The destination tables of these cases charge no service.
 const SideService kNoService{};

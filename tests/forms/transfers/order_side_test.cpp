@@ -37,8 +37,12 @@ TEST(SideFigures, ServiceAtTheWholePercentAndTaxPerRateCutToCents) {
         {"table 0,50 gives none, not the desk's", {true, Decimal{50, 2}, 10}, {}, 0, 0, 12345},
         {"table zero takes the desk's", {true, Decimal{0, 2}, 10}, {}, 1234, 0, 13579},
         {"switch off charges none", {false, Decimal{1000, 2}, 10}, {}, 0, 0, 12345},
-        {"each rate on its own", {false, {}, 0}, {{Decimal{800, 2}, Decimal{1033, 2}}, {Decimal{1600, 2}, Decimal{1033, 2}}},
-         0, 82 + 165, 12345 + 247},
+        {"each rate on its own",
+         {false, {}, 0},
+         {{Decimal{800, 2}, Decimal{1033, 2}}, {Decimal{1600, 2}, Decimal{1033, 2}}},
+         0,
+         82 + 165,
+         12345 + 247},
     };
     for (const Case& c : cases) {
         const auto f = sideFigures(base, c.taxed, servicePercentage(c.service));
@@ -54,7 +58,8 @@ protected:
         station.load("CONSECUTIVOS", {counters()});
     }
     std::optional<records::Record<PedidosR>> lineAt(std::string_view table, std::string_view time) {
-        if (auto r = station.find("PEDIDOS-R", fit(table, 20) + std::string(time))) return records::Record<PedidosR>(*r);
+        if (auto r = station.find("PEDIDOS-R", fit(table, 20) + std::string(time)))
+            return records::Record<PedidosR>(*r);
         return std::nullopt;
     }
     StationFixture station;

@@ -91,7 +91,7 @@ public:
         documentImage = doc.bytes();
         load("FACTURAS-T", {documentImage, unpaidDocument("0100000002", "0002")});
         load("FACTURAS-R", {documentLine(1, "P1", 125, "11000000", 2), documentLine(2, "P2", 1000, "11000000", 1),
-                                    documentLine(3, "P3", 500, "11000100", 1)});
+                            documentLine(3, "P3", 500, "11000100", 1)});
         load("PRODUCTOS", {product("P1", 1000), product("P2", 500, true), product("P3", -50)});
         records::Record<records::Inventarios> stockItem;
         stockItem.setText(records::Inventarios::itemCode, "I1");
@@ -123,8 +123,7 @@ public:
     }
 
     Decimal productStock(std::string_view code) {
-        return records::Record<records::Productos>(*find("PRODUCTOS", fit(code, 20)))
-            .number(records::Productos::stock);
+        return records::Record<records::Productos>(*find("PRODUCTOS", fit(code, 20))).number(records::Productos::stock);
     }
 
     std::string documentImage;
@@ -213,9 +212,10 @@ TEST_F(ReopenFormTest, NoCreditNoteWhenTheDeskSaysSoAndATableHeldElsewhereIsRefu
     {
         forms::common::TableHold hold(other);
         ASSERT_EQ(hold.take("0003"), forms::common::TableHold::Result::Held);
-        const auto held = station.run("type txtMesa 0003\nkey Enter\nexpect-message Desea reabrir la mesa?\nanswer yes\n"
-                                      "expect-message Mesa bloqueada por otra estación!\nanswer ok\n",
-                                      "frmReabrirMesa");
+        const auto held = station.run(
+            "type txtMesa 0003\nkey Enter\nexpect-message Desea reabrir la mesa?\nanswer yes\n"
+            "expect-message Mesa bloqueada por otra estación!\nanswer ok\n",
+            "frmReabrirMesa");
         EXPECT_EQ(held.exitStatus, 0) << held.transcript << held.diagnostics;
         EXPECT_EQ(*station.find("FACTURAS-T", "0100000001"), documentImage);
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/forms/runtime.h"
 #include "platform/log/log.h"
 #include "scripted_input.h"
+#include "tests/support/case_name.h"
 #include "tests/support/temp_workdir.h"
 
 using namespace platform::forms;
@@ -89,23 +91,35 @@ constexpr std::uint32_t bgr(std::uint32_t rgb) { return ((rgb & 0xFF) << 16) | (
 
 }  // namespace
 
-TEST_F(Members, ControlsWithoutColoursTakeTheirKindsSystemColoursOrTheForms) {
+namespace {
+
+struct ColourRow {
+    const char* control;
+    std::uint32_t fore, back;  // #RRGGBB
+};
+
+void PrintTo(const ColourRow& r, std::ostream* os) { *os << r.control; }
+
+class MemberColours : public Members, public ::testing::WithParamInterface<ColourRow> {};
+
+}  // namespace
+
+TEST_P(MemberColours, ControlsWithoutColoursTakeTheirKindsSystemColoursOrTheForms) {
+    const ColourRow& r = GetParam();
     const auto form = build();
-    struct Row {
-        const char* control;
-        std::uint32_t fore, back;  // #RRGGBB
-    };
-    for (const Row& r :
-         {Row{"btnSinColor", 0x000000, 0xF0F0F0},                                         // button text on button face
-          Row{"btnColor", 0x00FF00, 0xFF0000}, Row{"txtSinColor", 0x000000, 0xFFFFFF},    // window text on window
-          Row{"lvFilas", 0x000000, 0xFFFFFF}, Row{"lblSinColor", 0x000080, 0x00FFFF}}) {  // the form's
-        SCOPED_TRACE(r.control);
-        const Control* c = form->find(r.control);
-        ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->foreColor(), bgr(r.fore));
-        EXPECT_EQ(c->backColor(), bgr(r.back));
-    }
+    const Control* c = form->find(r.control);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->foreColor(), bgr(r.fore));
+    EXPECT_EQ(c->backColor(), bgr(r.back));
 }
+
+INSTANTIATE_TEST_SUITE_P(Members, MemberColours,
+                         ::testing::Values(ColourRow{"btnSinColor", 0x000000, 0xF0F0F0},  // button text on button face
+                                           ColourRow{"btnColor", 0x00FF00, 0xFF0000},
+                                           ColourRow{"txtSinColor", 0x000000, 0xFFFFFF},  // window text on window
+                                           ColourRow{"lvFilas", 0x000000, 0xFFFFFF},
+                                           ColourRow{"lblSinColor", 0x000080, 0x00FFFF}),  // the form's
+                         ostrel::testing::CaseNamer());
 
 TEST_F(Members, PicturesNamedInTheDefinitionAreFoundByFileNameInThePictureFolder) {
     std::ofstream(dir.file("IMAGENES/LOGO.BMP")) << "BM";

@@ -2,7 +2,10 @@
 // lines it refuses (with the line number in the message).
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/headless/parser.h"
+#include "tests/support/case_name.h"
 
 namespace platform::script {
 namespace {
@@ -125,39 +128,47 @@ struct KeyCase {
     bool shift, ctrl, alt;
 };
 
-TEST(ScriptParser, ReadsEveryKeyName) {
-    const KeyCase cases[] = {
-        {"Enter", Code::Enter, 0, 0, false, false, false},
-        {"Esc", Code::Esc, 0, 0, false, false, false},
-        {"Tab", Code::Tab, 0, 0, false, false, false},
-        {"Shift+Tab", Code::Tab, 0, 0, true, false, false},
-        {"Backspace", Code::Backspace, 0, 0, false, false, false},
-        {"Up", Code::Up, 0, 0, false, false, false},
-        {"Down", Code::Down, 0, 0, false, false, false},
-        {"F1", Code::Function, 1, 0, false, false, false},
-        {"F12", Code::Function, 12, 0, false, false, false},
-        {"Ctrl+F7", Code::Function, 7, 0, false, true, false},
-        {"Ctrl+Shift+F11", Code::Function, 11, 0, true, true, false},
-        {"Alt+S", Code::Character, 0, 'S', false, false, true},
-        {"+", Code::Character, 0, '+', false, false, false},
-        {"9", Code::Character, 0, '9', false, false, false},
-        {"\" \"", Code::Character, 0, ' ', false, false, false},
-        {"ñ", Code::Character, 0, 0xF1, false, false, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.written);
-        Line l = only(std::string("key ") + c.written);
-        EXPECT_EQ(l.key.code, c.code);
-        EXPECT_EQ(l.key.function, c.fn);
-        EXPECT_EQ(l.key.character, c.ch);
-        EXPECT_EQ(l.key.shift, c.shift);
-        EXPECT_EQ(l.key.ctrl, c.ctrl);
-        EXPECT_EQ(l.key.alt, c.alt);
-        if (c.code != Code::Character || c.alt) {
-            EXPECT_EQ(forms::keyName(l.key), c.written);
-        }
+const KeyCase kKeyNamesCases[] = {
+    {"Enter", Code::Enter, 0, 0, false, false, false},
+    {"Esc", Code::Esc, 0, 0, false, false, false},
+    {"Tab", Code::Tab, 0, 0, false, false, false},
+    {"Shift+Tab", Code::Tab, 0, 0, true, false, false},
+    {"Backspace", Code::Backspace, 0, 0, false, false, false},
+    {"Up", Code::Up, 0, 0, false, false, false},
+    {"Down", Code::Down, 0, 0, false, false, false},
+    {"F1", Code::Function, 1, 0, false, false, false},
+    {"F12", Code::Function, 12, 0, false, false, false},
+    {"Ctrl+F7", Code::Function, 7, 0, false, true, false},
+    {"Ctrl+Shift+F11", Code::Function, 11, 0, true, true, false},
+    {"Alt+S", Code::Character, 0, 'S', false, false, true},
+    {"+", Code::Character, 0, '+', false, false, false},
+    {"9", Code::Character, 0, '9', false, false, false},
+    {"\" \"", Code::Character, 0, ' ', false, false, false},
+    {"ñ", Code::Character, 0, 0xF1, false, false, false},
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    const std::string_view written = c.written;
+    *os << (written == "+" ? "plus" : written == "\" \"" ? "quoted blank" : written == "ñ" ? "n tilde" : written);
+}
+
+class KeyNames : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyNames, AreReadAndWrittenBack) {
+    const KeyCase& c = GetParam();
+    Line l = only(std::string("key ") + c.written);
+    EXPECT_EQ(l.key.code, c.code);
+    EXPECT_EQ(l.key.function, c.fn);
+    EXPECT_EQ(l.key.character, c.ch);
+    EXPECT_EQ(l.key.shift, c.shift);
+    EXPECT_EQ(l.key.ctrl, c.ctrl);
+    EXPECT_EQ(l.key.alt, c.alt);
+    if (c.code != Code::Character || c.alt) {
+        EXPECT_EQ(forms::keyName(l.key), c.written);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ScriptParser, KeyNames, ::testing::ValuesIn(kKeyNamesCases), ostrel::testing::CaseNamer());
 
 struct BadCase {
     const char* name;

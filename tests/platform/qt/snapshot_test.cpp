@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include <QColor>
 #include <QImage>
@@ -12,6 +13,7 @@
 #include "platform/paths/paths.h"
 #include "platform/qt/snapshot.h"
 #include "test_form.h"
+#include "tests/support/case_name.h"
 #include "tools/demo/startup_parts.h"
 
 namespace {
@@ -130,21 +132,24 @@ TEST(Snapshot, ACaptionWiderThanItsButtonIsDrawnWhole) {
 
 // The seat forms draw the demo's grey background picture under their
 // buttons, edge to edge of its image control, over the form's own colour.
-TEST(Snapshot, SeatFormsDrawTheDemoBackgroundPicture) {
+class SeatFormPictures : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SeatFormPictures, DrawTheDemoBackgroundPicture) {
+    const char* form = GetParam();
     const Catalog catalog = systemCatalog();
     ostrel::testing::TempWorkdir workdir;
     tools::demo::startup::writePictures(platform::data::StationPaths::make(workdir.path(), "CAJA1"));
     auto grey = [](const QColor& c) { return c.red() == c.green() && c.green() == c.blue() && c.red() >= 0x80; };
-    for (const char* form : {"FRMSILLAS", "FRMESCOGERSILLA"}) {
-        SCOPED_TRACE(form);
-        const std::string path = (workdir.path() / "sillas.png").string();
-        std::string error;
-        ASSERT_TRUE(platform::qt::screenshotForm(catalog, form, path, error, workdir.path())) << error;
-        const QImage image(QString::fromStdString(path));
-        EXPECT_TRUE(grey(QColor(image.pixel(100, 55)))) << "between the caption and the buttons";
-        EXPECT_TRUE(grey(QColor(image.pixel(236, 56)))) << "near the picture's right edge";
-    }
+    const std::string path = (workdir.path() / "sillas.png").string();
+    std::string error;
+    ASSERT_TRUE(platform::qt::screenshotForm(catalog, form, path, error, workdir.path())) << error;
+    const QImage image(QString::fromStdString(path));
+    EXPECT_TRUE(grey(QColor(image.pixel(100, 55)))) << "between the caption and the buttons";
+    EXPECT_TRUE(grey(QColor(image.pixel(236, 56)))) << "near the picture's right edge";
 }
+
+INSTANTIATE_TEST_SUITE_P(Snapshot, SeatFormPictures, ::testing::Values("FRMSILLAS", "FRMESCOGERSILLA"),
+                         ostrel::testing::CaseNamer());
 
 TEST(Snapshot, UnwritablePathIsAnErrorNotACrash) {
     ostrel::testing::WindowFixture f;

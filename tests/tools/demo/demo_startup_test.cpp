@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "records/record.h"
 #include "records/tasasiva.h"
 #include "records/usuarios.h"
+#include "tests/support/case_name.h"
 #include "tests/support/data_context.h"
 #include "tests/support/field_kinds.h"
 #include "tools/demo/demo.h"
@@ -75,38 +77,46 @@ TEST_F(DemoStartup, CompanyRecordCarriesWhatTheStartFormLoads) {
     EXPECT_EQ(company->digit(Empresas::kitchenPrinting), 1);
 }
 
-TEST_F(DemoStartup, UsersShowEachRoadOfTheLogin) {
+struct DemoUsersCase {
+    const char* code;
+    const char* name;
+    const char* desk;
+    int status;
+    const char* link;
+    int voidDocument;
+    int modifyPrices;
+};
+const DemoUsersCase kDemoUsersCases[] = {
+    {"1234", "CARMEN ROJAS", "01", 0, "000000000000", 1, 0},   // supervisor
+    {"1111", "JOSE PEREZ", "01", 0, "000000000000", 0, 1},     // cashier short of rights
+    {"2222", "LUISA MARQUEZ", "02", 0, "000000000000", 0, 1},  // counter desk
+    {"3333", "PEDRO GOMEZ", "01", 0, "1111        ", 0, 0},    // works with 1111's record
+    {"4444", "RAFAEL SALAS", "01", 1, "000000000000", 1, 0},   // deactivated
+};
+
+void PrintTo(const DemoUsersCase& c, std::ostream* os) { *os << c.code << " " << c.name; }
+
+class DemoUsers : public DemoStartup, public ::testing::WithParamInterface<DemoUsersCase> {};
+
+TEST_P(DemoUsers, ShowEachRoadOfTheLogin) {
+    const DemoUsersCase& c = GetParam();
     build();
-    struct Case {
-        const char* code;
-        const char* name;
-        const char* desk;
-        int status;
-        const char* link;
-        int voidDocument;
-        int modifyPrices;
-    };
-    const Case cases[] = {
-        {"1234", "CARMEN ROJAS", "01", 0, "000000000000", 1, 0},   // supervisor
-        {"1111", "JOSE PEREZ", "01", 0, "000000000000", 0, 1},     // cashier short of rights
-        {"2222", "LUISA MARQUEZ", "02", 0, "000000000000", 0, 1},  // counter desk
-        {"3333", "PEDRO GOMEZ", "01", 0, "1111        ", 0, 0},    // works with 1111's record
-        {"4444", "RAFAEL SALAS", "01", 1, "000000000000", 1, 0},   // deactivated
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.code);
-        const auto user = read<Usuarios>(c.code);
-        ASSERT_TRUE(user);
-        EXPECT_EQ(user->text(Usuarios::userName).substr(0, std::string_view(c.name).size()), c.name);
-        EXPECT_EQ(user->code(Usuarios::defaultDesk), c.desk);
-        EXPECT_EQ(user->digit(Usuarios::status), c.status);
-        EXPECT_EQ(user->text(Usuarios::linkedUserCode), c.link);
-        EXPECT_EQ(user->digit(Usuarios::rightVoidDocument), c.voidDocument);
-        EXPECT_EQ(user->digit(Usuarios::rightModifyPrices), c.modifyPrices);
-        EXPECT_EQ(user->text(Usuarios::ownTable).substr(0, 4), "0000");
-        EXPECT_EQ(user->text(Usuarios::barredAreas), "      ");
-    }
-    // A blank code names nobody.
+    const auto user = read<Usuarios>(c.code);
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->text(Usuarios::userName).substr(0, std::string_view(c.name).size()), c.name);
+    EXPECT_EQ(user->code(Usuarios::defaultDesk), c.desk);
+    EXPECT_EQ(user->digit(Usuarios::status), c.status);
+    EXPECT_EQ(user->text(Usuarios::linkedUserCode), c.link);
+    EXPECT_EQ(user->digit(Usuarios::rightVoidDocument), c.voidDocument);
+    EXPECT_EQ(user->digit(Usuarios::rightModifyPrices), c.modifyPrices);
+    EXPECT_EQ(user->text(Usuarios::ownTable).substr(0, 4), "0000");
+    EXPECT_EQ(user->text(Usuarios::barredAreas), "      ");
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoStartup, DemoUsers, ::testing::ValuesIn(kDemoUsersCases), ostrel::testing::CaseNamer());
+
+TEST_F(DemoStartup, ABlankUserCodeNamesNobody) {
+    build();
     EXPECT_FALSE(read<Usuarios>(""));
 }
 
@@ -129,16 +139,25 @@ TEST_F(DemoStartup, CounterDeskHandsTheLoginToItsFixedTable) {
 // Every selling desk prints its kitchen orders and charges the products'
 // tax; the weighing desk, and the pre-bill format it uses, show quantities
 // with three decimals.
-TEST_F(DemoStartup, DesksPrintKitchenOrdersChargeTaxAndShowWeighedQuantities) {
+class DemoDesks : public DemoStartup, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DemoDesks, PrintKitchenOrdersAndChargeTax) {
+    const char* code = GetParam();
     build();
-    for (const char* code : {"01", "02", "03", "04", "05", "06", "07", "08"}) {
-        SCOPED_TRACE(code);
-        const auto desk = read<Cajas>(code);
-        ASSERT_TRUE(desk);
-        EXPECT_EQ(desk->digit(Cajas::vatSwitch), 1);
-        for (const char* part : {"ENCABEZADCOM", "RENGLONESCOM", "PIEPAGINACOM"})
-            EXPECT_FALSE(fileBytes(std::string("DATA/") + part + code + ".TXT").empty()) << part;
-    }
+    const auto desk = read<Cajas>(code);
+    ASSERT_TRUE(desk);
+    EXPECT_EQ(desk->digit(Cajas::vatSwitch), 1);
+    for (const char* part : {"ENCABEZADCOM", "RENGLONESCOM", "PIEPAGINACOM"})
+        EXPECT_FALSE(fileBytes(std::string("DATA/") + part + code + ".TXT").empty()) << part;
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoStartup, DemoDesks, ::testing::Values("01", "02", "03", "04", "05", "06", "07", "08"),
+                         [](const ::testing::TestParamInfo<const char*>& named) {
+                             return std::string("Desk") + named.param;
+                         });
+
+TEST_F(DemoStartup, TheWeighingDeskAndItsPreBillFormatShowWeighedQuantities) {
+    build();
     const auto main = read<Cajas>("01");
     ASSERT_TRUE(main);
     EXPECT_EQ(main->digit(Cajas::scaleReading), 1);
@@ -148,22 +167,27 @@ TEST_F(DemoStartup, DesksPrintKitchenOrdersChargeTaxAndShowWeighedQuantities) {
     EXPECT_EQ(preBill->digit(Cajas::quantityDecimals), 1);
 }
 
-TEST_F(DemoStartup, TaxPeriodReachesTenYearsEitherSideOfTheDate) {
-    for (const char* date : {"20261214", "20000229", "20991231"}) {
-        SCOPED_TRACE(date);
-        build(date);
-        platform::data::IndexedFile file(data(), Tasasiva::file);
-        ASSERT_TRUE(file.open(platform::data::OpenMode::ReadOnly).ok());
-        ASSERT_TRUE(file.start(0, 0).ok());
-        ASSERT_TRUE(file.readNext().ok());
-        const ConstRecordRef<Tasasiva> period(file.record());
-        const int year = std::stoi(std::string(date, 4));
-        EXPECT_LE(std::stoi(std::string(period.date(Tasasiva::validFrom).substr(0, 4))), year - 10);
-        EXPECT_GE(std::stoi(std::string(period.date(Tasasiva::validTo).substr(0, 4))), year + 10);
-        EXPECT_EQ(period.number(Tasasiva::rate1), (Decimal{1600, 2}));
-        EXPECT_FALSE(file.readNext().ok());  // one period, nothing overlapping it
-    }
+class DemoTaxPeriod : public DemoStartup, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DemoTaxPeriod, ReachesTenYearsEitherSideOfTheDate) {
+    const char* date = GetParam();
+    build(date);
+    platform::data::IndexedFile file(data(), Tasasiva::file);
+    ASSERT_TRUE(file.open(platform::data::OpenMode::ReadOnly).ok());
+    ASSERT_TRUE(file.start(0, 0).ok());
+    ASSERT_TRUE(file.readNext().ok());
+    const ConstRecordRef<Tasasiva> period(file.record());
+    const int year = std::stoi(std::string(date, 4));
+    EXPECT_LE(std::stoi(std::string(period.date(Tasasiva::validFrom).substr(0, 4))), year - 10);
+    EXPECT_GE(std::stoi(std::string(period.date(Tasasiva::validTo).substr(0, 4))), year + 10);
+    EXPECT_EQ(period.number(Tasasiva::rate1), (Decimal{1600, 2}));
+    EXPECT_FALSE(file.readNext().ok());  // one period, nothing overlapping it
 }
+
+INSTANTIATE_TEST_SUITE_P(DemoStartup, DemoTaxPeriod, ::testing::Values("20261214", "20000229", "20991231"),
+                         [](const ::testing::TestParamInfo<const char*>& named) {
+                             return std::string("Date") + named.param;
+                         });
 
 TEST_F(DemoStartup, StationFilesLieWhereTheStationLooks) {
     build();
@@ -180,27 +204,35 @@ TEST_F(DemoStartup, StationFilesLieWhereTheStationLooks) {
     EXPECT_EQ(drawer, std::string("\x1Bp\x00\x19\xFA", 5));
 }
 
-TEST_F(DemoStartup, PicturesAreWellFormedBitmapsInThePictureFolder) {
+const char* const kDemoPictureNames[] = {
+    "LOGO256.BMP",  "BUSCAR.BMP",  "SALIRP.BMP",   "VISTOBUE.BMP", "DISKETTE.BMP",  "CALENDAR.BMP",
+    "IMPRESOR.BMP", "MONITOR.BMP", "ELIMINAR.BMP", "FONDO.BMP",    "SIRVIENDO.BMP", "Fondo Dorovov az Azirurizud.bmp"};
+// The unsigned little-endian number of `bytes` bytes at `at`.
+const auto little = [](const std::string& b, std::size_t at, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+    return v;
+};
+
+class DemoPictures : public DemoStartup, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DemoPictures, AreWellFormedBitmapsInThePictureFolder) {
+    const char* name = GetParam();
     build();
-    const char* names[] = {"LOGO256.BMP",  "BUSCAR.BMP",   "SALIRP.BMP",    "VISTOBUE.BMP",
-                           "DISKETTE.BMP", "CALENDAR.BMP", "IMPRESOR.BMP",  "MONITOR.BMP",
-                           "ELIMINAR.BMP", "FONDO.BMP",    "SIRVIENDO.BMP", "Fondo Dorovov az Azirurizud.bmp"};
-    auto little = [](const std::string& b, std::size_t at, int bytes) {
-        std::uint32_t v = 0;
-        for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
-        return v;
-    };
-    for (const char* name : names) {
-        SCOPED_TRACE(name);
-        const std::string bmp = fileBytes(std::string("IMAGENES/") + name);
-        ASSERT_GT(bmp.size(), 118u);
-        EXPECT_EQ(bmp.substr(0, 2), "BM");
-        EXPECT_EQ(little(bmp, 2, 4), bmp.size());
-        const std::uint32_t width = little(bmp, 18, 4), height = little(bmp, 22, 4);
-        EXPECT_EQ(little(bmp, 28, 2), 4u);
-        EXPECT_EQ(little(bmp, 10, 4) + ((width * 4 + 31) / 32) * 4 * height, bmp.size());
-    }
-    // The logo fits the start form's image.
+    const std::string bmp = fileBytes(std::string("IMAGENES/") + name);
+    ASSERT_GT(bmp.size(), 118u);
+    EXPECT_EQ(bmp.substr(0, 2), "BM");
+    EXPECT_EQ(little(bmp, 2, 4), bmp.size());
+    const std::uint32_t width = little(bmp, 18, 4), height = little(bmp, 22, 4);
+    EXPECT_EQ(little(bmp, 28, 2), 4u);
+    EXPECT_EQ(little(bmp, 10, 4) + ((width * 4 + 31) / 32) * 4 * height, bmp.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoStartup, DemoPictures, ::testing::ValuesIn(kDemoPictureNames),
+                         ostrel::testing::CaseNamer());
+
+TEST_F(DemoStartup, TheLogoFitsTheStartFormsImage) {
+    build();
     const std::string logo = fileBytes("IMAGENES/LOGO256.BMP");
     EXPECT_LE(little(logo, 18, 4), 144u);
     EXPECT_LE(little(logo, 22, 4), 123u);
