@@ -1,10 +1,11 @@
 // Both document browsers driven headless over a fixture desk with a frozen
 // clock: opening by mode and rights, the desk chooser, every cell and filter
-// of the list, another desk through the combo, the lines and customer of a
-// chosen document, the void from the form (supervisor, question, refusals, a
-// second void, a header held by another station), the reprint of the selected row only (never after a relist),
-// the history's reprint through its own print form, the invoice hand-off and
-// the keys.
+// of the list (and a missing or unreadable headers file), another desk
+// through the combo, the lines and customer of a chosen document, the void
+// from the form (supervisor, question, refusals, a second void, a header
+// held by another station), the reprint of the selected row only (never
+// after a relist), the history's reprint through its own print form, the
+// invoice hand-off and the keys.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "records/items/order_entry.h"
 #include "records/items/startup.h"
 #include "tests/forms/documents/browser_station.h"
+#include "tests/support/data_files.h"
 
 namespace {
 
@@ -44,7 +46,8 @@ expect-cell ListViewDocumentos 3 6 A
 type txtMesa 10
 key Enter
 expect-rows ListViewDocumentos 4
-click btnMostrar
+key Enter
+key Enter
 expect-rows ListViewDocumentos 2
 type txtMesonero 7
 click btnMostrar
@@ -99,6 +102,21 @@ TEST(DocumentBrowser, TheDeskChooserOffersTheActiveDesksInOrderWithNoneChosen) {
         "expect-rows ListViewDocumentos 1\nclick cmbCaja\nkey Down\nexpect-text cmbCaja " + entry("CAJA DOS", "02") +
         "expect-caption frmConsultaDocumentos CONSULTA DOCUMENTOS, CAJA: 01\n"
         "click btnSalir\n");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+}
+
+// A missing headers file lists nothing and says nothing; one that cannot be
+// read is named.
+TEST(DocumentBrowser, AMissingHeadersFileListsNothingAndAnUnreadableOneIsNamed) {
+    BrowserStation missing;
+    ASSERT_TRUE(ostrel::testing::removeDataFile(missing.workdir().path(), "FACTURAS-T"));
+    auto run = missing.browse("expect-rows ListViewDocumentos 0\nclick btnSalir\n");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+
+    BrowserStation damaged;
+    ASSERT_TRUE(ostrel::testing::damageDataFile(damaged.workdir().path(), "FACTURAS-T"));
+    run = damaged.browse("expect-message Problemas al abrir FACTURAS-T!\nanswer ok\n"
+                         "expect-rows ListViewDocumentos 0\nclick btnSalir\n");
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
 }
 
