@@ -19,6 +19,7 @@
 #include "records/facturas_t.h"
 #include "records/record.h"
 #include "tools/demo/demo.h"
+#include "tools/demo/document_parts.h"
 #include "tools/demo/startup_parts.h"
 
 namespace tools::demo {
@@ -157,14 +158,6 @@ struct Line {
     int groupFlag = 0;
 };
 
-struct Payment {
-    int type;
-    std::string_view form;
-    std::int64_t amountCents;
-    std::int64_t surchargePercentCents = 0;
-    std::int64_t surchargeCents = 0;
-};
-
 constexpr std::int64_t kServicePercent = 10;
 
 struct Document {
@@ -173,7 +166,7 @@ struct Document {
     std::string_view customer;
     std::string_view time;
     std::vector<Line> lines;
-    std::vector<Payment> payments;
+    std::vector<DemoPayment> payments;
     std::string_view table = "P02";
     std::int64_t servicePercent = kServicePercent;
 };
@@ -201,29 +194,7 @@ std::string header(const DemoOptions& options, const Document& d, std::int64_t s
     r.move(FacturasT::total, cents(total));
     r.move(FacturasT::exemptBase, cents(exempt));
     r.move(FacturasT::servicePercentage, Decimal{d.servicePercent, 0});
-    std::int64_t received = 0;
-    for (int n = 1; n <= FacturasT::paymentRows; ++n) {
-        const auto row = FacturasT::paymentRow(n);
-        r.setDigit(row.type, 0);
-        r.setCode(row.paymentForm, "000");
-        r.setDigit(row.surchargeFlag, 0);
-        r.move(row.surchargePercentage, cents(0));
-        r.move(row.surchargeAmount, cents(0));
-        r.move(row.amountPaid, cents(0));
-        r.setText(row.fiscalCode, "00");
-    }
-    int n = 1;
-    for (const auto& p : d.payments) {
-        const auto row = FacturasT::paymentRow(n++);
-        r.setDigit(row.type, p.type);
-        r.setCode(row.paymentForm, p.form);
-        r.setDigit(row.surchargeFlag, p.surchargePercentCents != 0 ? 1 : 0);
-        r.move(row.surchargePercentage, cents(p.surchargePercentCents));
-        r.move(row.surchargeAmount, cents(p.surchargeCents));
-        r.move(row.amountPaid, cents(p.amountCents));
-        received += p.amountCents;
-    }
-    r.move(FacturasT::amountReceived, cents(received));
+    r.move(FacturasT::amountReceived, cents(setPayments(r, d.payments)));
     r.setText(FacturasT::documentTime, d.time);
     r.setDigit(FacturasT::decreePaymentForm, 0);
     r.move(FacturasT::appliedTaxRate, cents(1600));

@@ -7,6 +7,15 @@
 // 00000041 (tools/demo/floor_kitchen.cpp). The documents carry the last numbers of the desk's earlier
 // numbering (0199999988 to 0199999999), which restarted at 00000001
 // before the demo day, so no document of the demo day ever takes their keys.
+//
+// Desk 02's earlier closing 00000010, a week before the demo date: five
+// documents ("C", "C", "P", "A", "C"; the first paid in cash and debit card
+// by customer V12345678, the second in dollars) with their lines of the
+// demo's products, and the OPERACIONES movements the first one's two
+// hamburgers took from the inventory. They too carry the last numbers of the
+// desk's earlier numbering (0299999995 to 0299999999): the demo day's
+// documents of desk 02 are 0200000001 to 0200000006. Desk 02's closing
+// counter then stands at 00000011.
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -18,8 +27,11 @@
 #include "records/gastos_h.h"
 #include "records/historico_r.h"
 #include "records/historico_t.h"
+#include "records/operaciones.h"
+#include "records/payment_row.h"
 #include "records/record.h"
 #include "tools/demo/demo.h"
+#include "tools/demo/document_parts.h"
 #include "tools/demo/startup_parts.h"
 
 namespace tools::demo {
@@ -29,6 +41,7 @@ namespace {
 using platform::values::Decimal;
 using records::FacturasR;
 using records::FacturasT;
+using records::PaymentRow;
 using records::Record;
 
 struct Sold {
@@ -93,18 +106,25 @@ std::string dateBefore(std::string_view yyyymmdd, int days) {
 
 Decimal cents(std::int64_t value) { return Decimal{value, 2}; }
 
-std::string historyHeader(const HistoryDocument& d, const std::string& id, const std::string& date,
-                          std::string_view closing, std::int64_t subtotal) {
+// A history header's status, id, date keys, waiter and table.
+Record<FacturasT> historyIdentity(char status, const std::string& id, const std::string& date, std::string_view waiter,
+                                  std::string_view table) {
     Record<FacturasT> r;
-    r.setText(FacturasT::status, std::string(1, d.status));
+    r.mutableBytes()[FacturasT::status.offset] = status;
     r.setCode(FacturasT::issuingDesk, id.substr(0, 2));
     r.setCode(FacturasT::documentNumber, id.substr(2));
     r.setText(FacturasT::dateAndId, date + id);
-    r.setCode(FacturasT::waiterCode, "001");
+    r.setCode(FacturasT::waiterCode, waiter);
     r.setDate(FacturasT::waiterDate, date);
-    r.setText(FacturasT::tableCode, d.table);
+    r.setText(FacturasT::tableCode, table);
     r.setDate(FacturasT::documentDate, date);
     r.setText(FacturasT::customerDate, date);
+    return r;
+}
+
+std::string historyHeader(const HistoryDocument& d, const std::string& id, const std::string& date,
+                          std::string_view closing, std::int64_t subtotal) {
+    Record<FacturasT> r = historyIdentity(d.status, id, date, "001", d.table);
     r.setText(FacturasT::closingNumber, closing);
     const std::int64_t tax = subtotal * kTaxPercent / 100;
     r.move(FacturasT::subtotal, cents(subtotal));
@@ -171,10 +191,114 @@ std::string expenseHistory(const std::string& date, int n, std::string_view text
     return std::string(r.bytes());
 }
 
+// Desk 02's closing 00000010: its documents as the desk's invoicing left
+// them (service 10 %, tax by line, the demo's exchange factors).
+struct DeskTwoDocument {
+    char status;
+    std::string_view table, customer, time;
+    std::vector<Sold> lines;
+    std::vector<DemoPayment> payments;
+};
+
+constexpr std::string_view kDeskTwoClosing = "00000010";
+constexpr int kDeskTwoDaysBefore = 7;
+constexpr int kDeskTwoFirstNumber = 99999995;
+constexpr std::int64_t kDeskTwoServicePercent = 10;
+
+const DeskTwoDocument kDeskTwoDocuments[] = {
+    {'C',
+     "P02",
+     kDemoDocumentCustomer,
+     "12300000",
+     {{"HAMB01", "HAMBURGUESA CLASICA", 3000, 2}, {"REF01", "REFRESCO 355 ML", 1000, 2}},
+     {{1, "001", 6000}, {3, "003", 4080}}},
+    {'C',
+     "P01",
+     "",
+     "13450000",
+     {{"PAR01", "PARRILLA MIXTA", 5000, 1}, {"JUG01", "JUGO NATURAL", 1500, 1}},
+     {{PaymentRow::currency1, "006", 8190, 300, 246}}},
+    {'P', "L02", "", "15100000", {{"CAF01", "CAFE MARRON", 1500, 2}}, {}},
+    {'A', "P02", "", "17200000", {{"PAS01", "PASTICHO", 1800, 1}}, {{1, "001", 2268}}},
+    {'C',
+     "P01",
+     "",
+     "20050000",
+     {{"POL01", "POLLO A LA PLANCHA", 2200, 1}, {"REF01", "REFRESCO 355 ML", 1000, 1}},
+     {{1, "001", 4032}}},
+};
+
+// What the first document's two hamburgers took from the inventory.
+struct Taken {
+    std::string_view item, name;
+    int quantity;
+};
+const Taken kDeskTwoMovements[] = {
+    {"PAN", "PAN DE HAMBURGUESA", 2}, {"CARNE", "CARNE DE RES (GR)", 300}, {"QUESO", "QUESO AMARILLO (GR)", 60}};
+
+std::string deskTwoHeader(const DeskTwoDocument& d, const std::string& id, const std::string& date,
+                          std::int64_t subtotal) {
+    Record<FacturasT> r = historyIdentity(d.status, id, date, "002", d.table);
+    r.setText(FacturasT::customerCode, d.customer);
+    r.setText(FacturasT::fiscalNumber, "00000000");
+    r.setText(FacturasT::closingNumber, kDeskTwoClosing);
+    const std::int64_t service = subtotal * kDeskTwoServicePercent / 100;
+    const std::int64_t tax = subtotal * kTaxPercent / 100;
+    r.move(FacturasT::subtotal, cents(subtotal));
+    r.move(FacturasT::service, cents(service));
+    r.move(FacturasT::tax, cents(tax));
+    r.move(FacturasT::total, cents(subtotal + service + tax));
+    r.move(FacturasT::exemptBase, Decimal{});
+    r.move(FacturasT::taxableBase, cents(subtotal));
+    r.move(FacturasT::servicePercentage, Decimal{kDeskTwoServicePercent, 0});
+    r.move(FacturasT::amountReceived, cents(setPayments(r, d.payments)));
+    r.setText(FacturasT::documentTime, d.time);
+    r.setText(FacturasT::userKey, "2222");
+    r.setDigit(FacturasT::decreePaymentForm, 0);
+    r.move(FacturasT::appliedTaxRate, cents(kTaxPercent * 100));
+    r.move(FacturasT::referenceValue, cents(4000));
+    r.move(FacturasT::currency2Factor, cents(110));
+    r.move(FacturasT::discountPercentage, cents(0));
+    r.move(FacturasT::surchargePercentage, cents(0));
+    return std::string(r.bytes());
+}
+
+// A line as desk 02's invoicing writes it: its tax rate, list price and price number.
+std::string deskTwoLine(const Sold& s, const std::string& id, int number, const std::string& date,
+                        std::string_view table) {
+    Record<FacturasR> r(historyLine(s, id, number, date, table));
+    r.move(FacturasR::taxRate, cents(kTaxPercent * 100));
+    r.move(FacturasR::listPrice, cents(s.price + s.price * kTaxPercent / 100));
+    r.setDigit(FacturasR::priceNumber, 1);
+    return std::string(r.bytes());
+}
+
+// Desk 02's closing: its headers, lines and the first document's movements.
+void addDeskTwoHistory(const DemoOptions& options, std::vector<std::string>& headers, std::vector<std::string>& lines,
+                       std::vector<std::string>& movements) {
+    const std::string date = dateBefore(options.date, kDeskTwoDaysBefore);
+    int number = kDeskTwoFirstNumber;
+    for (const DeskTwoDocument& d : kDeskTwoDocuments) {
+        const std::string id = "02" + std::to_string(number++);
+        std::int64_t subtotal = 0;
+        int n = 0;
+        for (const Sold& s : d.lines) {
+            lines.push_back(deskTwoLine(s, id, ++n, date, d.table));
+            subtotal += s.price * s.quantity;
+        }
+        headers.push_back(deskTwoHeader(d, id, date, subtotal));
+        if (movements.empty()) {
+            int m = 0;
+            for (const Taken& t : kDeskTwoMovements)
+                movements.push_back(saleMovement(id, ++m, date, t.item, t.name, t.quantity));
+        }
+    }
+}
+
 }  // namespace
 
 void addHistoryData(const DemoOptions& options, const platform::data::DataContext& data) {
-    std::vector<std::string> headers, lines, closings, expenses;
+    std::vector<std::string> headers, lines, closings, expenses, movements;
     int number = 99999988;
     for (const Closing& c : kClosings) {
         const std::string date = dateBefore(options.date, c.daysBefore);
@@ -198,10 +322,12 @@ void addHistoryData(const DemoOptions& options, const platform::data::DataContex
             expenses.push_back(expenseHistory(date, n, c.expenses[static_cast<std::size_t>(n)].first,
                                               c.expenses[static_cast<std::size_t>(n)].second));
     }
+    addDeskTwoHistory(options, headers, lines, movements);
     startup::writeRecords(data, records::HistoricoT::file, headers);
     startup::writeRecords(data, records::HistoricoR::file, lines);
     startup::writeRecords(data, records::Cierres::file, closings);
     startup::writeRecords(data, records::GastosH::file, expenses);
+    startup::writeRecords(data, records::Operaciones::file, movements);
 }
 
 }  // namespace tools::demo

@@ -98,7 +98,8 @@ void setCounter(records::Record<Consecutivos>& r, const records::FieldInfo& coun
 
 // Desk 01 after its unpaid document 0100000001, its next Z closing 00000041
 // (after the history's three); desk 02 after the documents the document and
-// payment roads add (0200000001 to 0200000006).
+// payment roads add (0200000001 to 0200000006), its next Z closing 00000011
+// (after the history's 00000010).
 std::string counters() {
     records::Record<Consecutivos> r;
     r.setKey(0, Consecutivos::recordKey);
@@ -107,6 +108,7 @@ std::string counters() {
     setCounter(r, Consecutivos::documentCounter(1), 2);
     setCounter(r, Consecutivos::documentCounter(2), 7);
     setCounter(r, Consecutivos::closingCounter(1), 41);
+    setCounter(r, Consecutivos::closingCounter(2), 11);
     setCounter(r, Consecutivos::orderCounter, kNextOrderNumber);
     return std::string(r.bytes());
 }

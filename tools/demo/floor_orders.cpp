@@ -14,6 +14,7 @@
 #include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
 #include "records/record.h"
+#include "tools/demo/document_parts.h"
 #include "tools/demo/floor_parts.h"
 #include "tools/demo/startup_parts.h"
 
@@ -198,21 +199,7 @@ const std::vector<Movement> kPendingMovements = {
 };
 
 std::string pendingMovement(const DemoOptions& options, const Movement& m, int number) {
-    const std::string movementNumber = std::string(2, '0') + std::to_string(number);
-    records::Record<Operaciones> r;
-    r.setText(Operaciones::status, " ");
-    r.setText(Operaciones::documentId, kPendingDocument);
-    r.setCode(Operaciones::movementNumber, movementNumber);
-    r.setText(Operaciones::documentId2, kPendingDocument);
-    r.setCode(Operaciones::movementNumber2, movementNumber);
-    r.setText(Operaciones::itemCode, m.item);
-    r.setText(Operaciones::itemCode2, m.item);
-    r.setDate(Operaciones::movementDate, options.date);
-    r.setDate(Operaciones::movementDate2, options.date);
-    r.setText(Operaciones::itemName, m.name);
-    r.move(Operaciones::quantity, Decimal{m.quantity, 0});
-    r.setText(Operaciones::zeroField, "0000000000");
-    return std::string(r.bytes());
+    return saleMovement(kPendingDocument, number, options.date, m.item, m.name, m.quantity);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // Both document browsers driven headless over a fixture desk with a frozen
-// clock: opening by mode and rights, every cell and filter of the list,
-// another desk through the combo, the lines and customer of a chosen
-// document, the void from the form (supervisor, question, refusals, a
-// second void), the reprint of the selected row only (never after a relist),
-// the history's reprint through its own print form, the invoice hand-off and
-// the keys.
+// clock: opening by mode and rights, the desk chooser, every cell and filter
+// of the list (and a missing or unreadable headers file), another desk
+// through the combo, the lines and customer of a chosen document, the void
+// from the form (supervisor, question, refusals, a second void, a header
+// held by another station), the reprint of the selected row only (never
+// after a relist), the history's reprint through its own print form, the
+// invoice hand-off and the keys.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,73 +15,14 @@
 #include "records/items/invoicing.h"
 #include "records/items/order_entry.h"
 #include "records/items/startup.h"
-#include "tests/forms/documents/browser_records.h"
-#include "tests/support/station_fixture.h"
+#include "tests/forms/documents/browser_station.h"
+#include "tests/support/data_files.h"
 
 namespace {
 
 using namespace browsertest;
 using namespace records::items;
-using ostrel::testing::StationFixture;
 using platform::text::fit;
-
-constexpr const char* kAuthorize = "expect-form frmAutorizacion\ntype txtClave 9999\nclick btnAceptar\n";
-
-class BrowserStation : public StationFixture {
-public:
-    explicit BrowserStation(bool history = false) : StationFixture({.demo = false}), history_(history) {
-        const std::string headers = history ? "HISTORICO-T" : "FACTURAS-T";
-        const std::string lines = history ? "HISTORICO-R" : "FACTURAS-R";
-        auto first = header("0100000001", 'C', 1150, "10", "007", {{1, 1000}, {4, 150}});
-        first.setText(FacturasT::customerCode, "V123");
-        first.move(FacturasT::tax, Decimal{99, 2});
-        load(headers, {std::string(first.bytes()), std::string(header("0100000002", ' ', 500, "100", "000").bytes()),
-                       std::string(header("0100000003", 'A', 700, " 10", "012").bytes()),
-                       std::string(header("0100000004", 'P', 900, "10", "007").bytes()),
-                       std::string(header("0200000001", 'C', 300, "20", "001", {{7, 36500}}).bytes())});
-        load(lines, {line("0100000001", 1, "P1", 1505, 1000), line("0100000001", 2, "P2", 500, 100),
-                     line("0100000001", 4, "P1", 1000, 50), line("0100000002", 1, "P1", 2000, 500)});
-        load("CLIENTES", {customer("V123", "ANA DIAZ", "AV. BOLIVAR")});
-        load("CAJAS", {desk("01", "CAJA PRINCIPAL", "001"), desk("02", "CAJA DOS", "002"),
-                       desk("03", "CAJA CERRADA", "001", 'A')});
-        load("IMPRESORAS", {printer("001", "<NINGUNA>")});
-        load("PRODUCTOS", {product("P1", 1000), product("P2", 500)});
-        load("OPERACIONES", {movement("0100000002", 1, "I1", 2)});
-        load("INVENTARIOS", {stockItem("I1", 10)});
-        records::Record<records::Usuarios> supervisor;
-        supervisor.setText(records::Usuarios::accessCode, "9999");
-        supervisor.setText(records::Usuarios::userName, "SUPERVISOR");
-        supervisor.setText(records::Usuarios::linkedUserCode, "000000000000");
-        for (int offset = 90; offset < 200; ++offset) supervisor.mutableBytes()[static_cast<std::size_t>(offset)] = '1';
-        load("USUARIOS", {std::string(supervisor.bytes())});
-        user('1', '1');
-        records::Record<records::Cajas> station(desk("01", "CAJA PRINCIPAL", "001"));
-        station.setDigit(records::Cajas::inventoryPostingC, 1);
-        item(kReg07Par).set(station.bytes());
-        records::Record<records::Empresas> company;
-        company.setDigit(records::Empresas::inventoryPostingA, 1);
-        company.setDigit(records::Empresas::stockControl, 1);
-        item(kRegEmpPar).set(company.bytes());
-        mode(TipoConsulta::voidDocument);
-    }
-
-    void user(char allDesks, char printRights) {
-        records::Record<records::Usuarios> r;
-        r.setText(records::Usuarios::accessCode, "1111");
-        r.setDigit(records::Usuarios::anyStationSwitch, allDesks == '1' ? 1 : 0);
-        r.mutableBytes()[static_cast<std::size_t>(records::Usuarios::rightPrintDocument.offset)] = printRights;
-        r.mutableBytes()[static_cast<std::size_t>(records::Usuarios::rightReprintDocument.offset)] = printRights;
-        item(kRegUsrPar).set(r.bytes());
-    }
-    void mode(std::string_view tag) { item(kTipoConsulta).set(fit(tag, 20)); }
-
-    ostrel::testing::StationRun browse(const std::string& script) {
-        return run("clock 20261214 15000000\n" + script, history_ ? "frmConsultaDocumentosH" : "frmConsultaDocumentos");
-    }
-
-private:
-    bool history_;
-};
 
 TEST(DocumentBrowser, OpensByModeAndListsEveryCellOfTheDesk) {
     BrowserStation station;
@@ -104,7 +46,8 @@ expect-cell ListViewDocumentos 3 6 A
 type txtMesa 10
 key Enter
 expect-rows ListViewDocumentos 4
-click btnMostrar
+key Enter
+key Enter
 expect-rows ListViewDocumentos 2
 type txtMesonero 7
 click btnMostrar
@@ -143,8 +86,45 @@ TEST(DocumentBrowser, TheChooserHidesForADeskBoundUserAndTheReprintModeHidesTheV
     EXPECT_EQ(both.exitStatus, 0) << both.transcript << both.diagnostics;
 }
 
+// The chooser offers the active desks in code order, none chosen on opening
+// (a choice lists that desk and takes the focus to the list); the caption
+// names the station's desk whichever desk is listed.
+TEST(DocumentBrowser, TheDeskChooserOffersTheActiveDesksInOrderWithNoneChosen) {
+    BrowserStation station;
+    // An entry: the name in 99 characters, a blank, the code.
+    const auto entry = [](std::string_view name, std::string_view code) {
+        return "\"" + fit(name, 99) + " " + std::string(code) + "\"\n";
+    };
+    const auto run = station.browse(
+        "expect-caption frmConsultaDocumentos CONSULTA DOCUMENTOS, CAJA: 01\n"
+        "expect-text cmbCaja \"\"\nclick cmbCaja\nkey Down\nexpect-text cmbCaja " +
+        entry("CAJA PRINCIPAL", "01") + "click cmbCaja\nkey Down\nexpect-text cmbCaja " + entry("CAJA DOS", "02") +
+        "expect-rows ListViewDocumentos 1\nclick cmbCaja\nkey Down\nexpect-text cmbCaja " + entry("CAJA DOS", "02") +
+        "expect-caption frmConsultaDocumentos CONSULTA DOCUMENTOS, CAJA: 01\n"
+        "click btnSalir\n");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+}
+
+// A missing headers file lists nothing and says nothing; one that cannot be
+// read is named.
+TEST(DocumentBrowser, AMissingHeadersFileListsNothingAndAnUnreadableOneIsNamed) {
+    BrowserStation missing;
+    ASSERT_TRUE(ostrel::testing::removeDataFile(missing.workdir().path(), "FACTURAS-T"));
+    auto run = missing.browse("expect-rows ListViewDocumentos 0\nclick btnSalir\n");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+
+    BrowserStation damaged;
+    ASSERT_TRUE(ostrel::testing::damageDataFile(damaged.workdir().path(), "FACTURAS-T"));
+    run = damaged.browse("expect-message Problemas al abrir FACTURAS-T!\nanswer ok\n"
+                         "expect-rows ListViewDocumentos 0\nclick btnSalir\n");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+}
+
 TEST(DocumentBrowser, AChosenDocumentShowsItsLinesTotalsAndCustomer) {
     BrowserStation station;
+    auto unknownCustomer = header("0100000003", 'A', 700, " 10", "012");
+    unknownCustomer.setText(FacturasT::customerCode, "V999");
+    station.put("FACTURAS-T", unknownCustomer.bytes());
     const auto run = station.browse(R"(choose ListViewDocumentos 1
 expect-rows ListViewRenglones 3
 expect-cell ListViewRenglones 3 1 4
@@ -158,7 +138,13 @@ expect-text lblNombre ANA DIAZ
 expect-text lblDireccion AV. BOLIVAR
 choose ListViewDocumentos 2
 expect-rows ListViewRenglones 1
+expect-text lblRif ""
 expect-text lblNombre ""
+choose ListViewDocumentos 3
+expect-rows ListViewRenglones 0
+expect-text lblRif V999
+expect-text lblNombre ""
+expect-text lblDireccion ""
 click ListViewRenglones
 key Esc
 expect-form frmConsultaDocumentos
@@ -202,6 +188,26 @@ TEST(DocumentBrowser, NoAndARefusedSupervisorChangeNothing) {
     EXPECT_EQ(records::Record<records::Productos>(*station.find("PRODUCTOS", fit("P1", 20)))
                   .number(records::Productos::stock),
               (Decimal{1000, 2}));
+}
+
+// Checked without a lock before the supervisor is asked, the header is read
+// under its lock after "Yes": held by another station, nothing is written.
+TEST(DocumentBrowser, AHeaderHeldByAnotherStationAfterYesIsRefusedWithNothingWritten) {
+    BrowserStation station;
+    auto other = station.data();
+    other.station = "OTRA";
+    forms::common::HeldRecord<FacturasT> held(other, "0100000002");
+    ASSERT_TRUE(held.held());
+    const auto run = station.browse(std::string("choose ListViewDocumentos 2\nclick btnAnular\n") + kAuthorize +
+                                    "expect-message Desea anular documento?\nanswer yes\n"
+                                    "expect-message Documento bloqueado por otra estación!\nanswer ok\n"
+                                    "expect-cell ListViewDocumentos 2 6 \"\"\nclick btnSalir\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(station.find("FACTURAS-T", "0100000002")->at(0), ' ');
+    EXPECT_EQ(station.find("OPERACIONES", "0100000002001")->at(0), ' ');
+    EXPECT_EQ(records::Record<records::Inventarios>(*station.find("INVENTARIOS", fit("I1", 20)))
+                  .number(records::Inventarios::itemStock),
+              (Decimal{10, 0}));
 }
 
 TEST(DocumentBrowser, AReprintPrintsTheSelectedRowOnlyAndAsksBothRights) {

@@ -1,9 +1,12 @@
 // A void's writes over real data files: every combination of the company's
-// and the station desk's switches, the product-stock arithmetic examples, a
-// movement already reversed left alone, the next document untouched, a
-// second void and a voided document sent to receivables refused, a header
-// another station holds refused with nothing written, and the history pair.
+// and the station desk's switches on both browsers' file pairs, the
+// product-stock arithmetic examples, a movement already reversed left alone,
+// the next document untouched, a second void and a voided document sent to
+// receivables refused, a header another station holds refused with nothing
+// written, and the history pair.
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include "forms/documents/document_void.h"
 #include "tests/forms/documents/browser_records.h"
@@ -54,10 +57,12 @@ struct SwitchCase {
     bool movements, products;
 };
 
-class VoidSwitchTable : public ::testing::TestWithParam<SwitchCase> {};
+// Each case on both browsers' file pairs.
+class VoidSwitchTable : public ::testing::TestWithParam<std::tuple<SwitchCase, bool>> {};
 
 TEST_P(VoidSwitchTable, GiveBackWhatTheSwitchesSay) {
-    const SwitchCase& c = GetParam();
+    const auto& [c, history] = GetParam();
+    const DocumentFiles& pair = history ? kHistory : kOpenDesk;
     records::Record<records::Empresas> company;
     company.setDigit(records::Empresas::inventoryPostingA, c.company578);
     company.setDigit(records::Empresas::inventoryPostingB, c.company800);
@@ -68,10 +73,10 @@ TEST_P(VoidSwitchTable, GiveBackWhatTheSwitchesSay) {
     ASSERT_EQ(switches.movements, c.movements);
     ASSERT_EQ(switches.productStock, c.products);
 
-    VoidFiles files;
-    const auto done = voidDocument(files.data(), kOpenDesk, "0100000001", switches);
+    VoidFiles files(pair);
+    const auto done = voidDocument(files.data(), pair, "0100000001", switches);
     ASSERT_EQ(done.result, VoidResult::Voided);
-    EXPECT_EQ(files.status("FACTURAS-T", "0100000001"), 'A');
+    EXPECT_EQ(files.status(pair.headers, "0100000001"), 'A');
     EXPECT_EQ(files.status("OPERACIONES", "0100000001001"), c.movements ? 'A' : ' ');
     EXPECT_EQ(files.itemStock(), (Decimal{c.movements ? 12 : 10, 0})) << "the movement already \"A\" not again";
     EXPECT_EQ(files.status("OPERACIONES", "0100000002001"), ' ') << "the next document's movement";
@@ -88,14 +93,18 @@ TEST_P(VoidSwitchTable, GiveBackWhatTheSwitchesSay) {
     EXPECT_TRUE(done.reversal.problems.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Switches, VoidSwitchTable,
-                         ::testing::Values(SwitchCase{"AllOn", 1, 0, 1, 1, true, true},
-                                           SwitchCase{"NoMovementsBy800", 1, 1, 1, 1, false, true},
-                                           SwitchCase{"NoMovementsBy578", 0, 0, 1, 1, false, true},
-                                           SwitchCase{"NoMovementsByDesk40", 1, 0, 0, 1, false, true},
-                                           SwitchCase{"NoProductsBy1266", 1, 0, 1, 0, true, false},
-                                           SwitchCase{"NothingBack", 0, 1, 0, 0, false, false}),
-                         [](const auto& tested) { return std::string(tested.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Switches, VoidSwitchTable,
+    ::testing::Combine(::testing::Values(SwitchCase{"AllOn", 1, 0, 1, 1, true, true},
+                                         SwitchCase{"NoMovementsBy800", 1, 1, 1, 1, false, true},
+                                         SwitchCase{"NoMovementsBy578", 0, 0, 1, 1, false, true},
+                                         SwitchCase{"NoMovementsByDesk40", 1, 0, 0, 1, false, true},
+                                         SwitchCase{"NoProductsBy1266", 1, 0, 1, 0, true, false},
+                                         SwitchCase{"NothingBack", 0, 1, 0, 0, false, false}),
+                       ::testing::Bool()),
+    [](const auto& tested) {
+        return std::string(std::get<0>(tested.param).name) + (std::get<1>(tested.param) ? "History" : "OpenDesk");
+    });
 
 constexpr forms::documents::VoidSwitches kAll{.movements = true, .productStock = true};
 

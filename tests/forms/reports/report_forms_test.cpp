@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "records/cajas.h"
 #include "records/items/startup.h"
 #include "records/record.h"
+#include "tests/support/form_layout.h"
 #include "tests/support/print_caller.h"
 #include "tests/support/station_fixture.h"
 
@@ -104,29 +106,7 @@ TEST(ReportWindows, NoControlOverlapsAnother) {
                              "frmRepVentasProductos"}) {
         const auto* form = formdefs::systemCatalog().find(name);
         ASSERT_NE(form, nullptr) << name;
-        struct Box {
-            std::string name, container;
-            int left, top, right, bottom;
-        };
-        std::vector<Box> boxes;
-        for (const auto& c : form->controls) {
-            int left = c.left, top = c.top;
-            if (const auto* holder = c.container.empty() ? nullptr : form->find(c.container))
-                left += holder->left, top += holder->top;
-            boxes.push_back(
-                {c.name + "(" + std::to_string(c.index) + ")", c.container, left, top, left + c.width, top + c.height});
-            EXPECT_TRUE(left >= 0 && top >= 0 && left + c.width <= form->width && top + c.height <= form->height)
-                << name << " " << boxes.back().name;
-        }
-        for (std::size_t a = 0; a < boxes.size(); ++a)
-            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
-                const Box &x = boxes[a], &y = boxes[b];
-                const std::string xName = x.name.substr(0, x.name.find('(')),
-                                  yName = y.name.substr(0, y.name.find('('));
-                if (x.container == yName || y.container == xName) continue;  // a frame and what it holds
-                const bool overlap = x.left < y.right && y.left < x.right && x.top < y.bottom && y.top < x.bottom;
-                EXPECT_FALSE(overlap) << name << ": " << x.name << " and " << y.name;
-            }
+        EXPECT_EQ(layoutFaults(*form), std::vector<std::string>{});
     }
 }
 

@@ -310,10 +310,13 @@ TEST_F(DemoStartup, CountersAreAheadOfEveryNumberInUse) {
             check(Consecutivos::orderCounter, numberOf(doc.bytesOf(FacturasT::orderNumber)),
                   std::string(file) + " " + id);
             const long long desk = numberOf(id);
-            if (desk >= 1 && desk <= Consecutivos::desks)
-                check(Consecutivos::documentCounter(static_cast<int>(desk)),
-                      numberOf(doc.bytesOf(FacturasT::documentNumber)),
-                      std::string(file) + " " + id + std::string(doc.bytesOf(FacturasT::documentNumber)));
+            if (desk < 1 || desk > Consecutivos::desks) continue;
+            const std::string where = std::string(file) + " " + id +
+                                      std::string(doc.bytesOf(FacturasT::documentNumber));
+            check(Consecutivos::documentCounter(static_cast<int>(desk)),
+                  numberOf(doc.bytesOf(FacturasT::documentNumber)), where);
+            check(Consecutivos::closingCounter(static_cast<int>(desk)), numberOf(doc.bytesOf(FacturasT::closingNumber)),
+                  where + " cierre");
         }
     for (const auto& r : allRecords(data, Cierres::file)) {
         const ConstRecordRef<Cierres> c(r);
