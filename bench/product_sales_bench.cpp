@@ -177,9 +177,12 @@ int main(int argc, char** argv) {
     tools::closingday::writeDatedHistory(folder.data, kHistory);
 
     // A small range of the same files, written by the per-product walk too.
+    // The closing run is proved in the short form only: at full size its
+    // walk reads desk 02's thousand documents again for each of the 2,000
+    // products (half an hour).
     auto small = dates("01/01/2026", "01/01/2026");
     small.hourTo = "10000000";
-    if (!sameAsReference(small) || !sameAsReference(forms::reports::closingRequest("02", kHeading))) {
+    if (!sameAsReference(small) || (kShort && !sameAsReference(forms::reports::closingRequest("02", kHeading)))) {
         std::cerr << "el reporte difiere del recorrido por producto" << std::endl;
         return 1;
     }

@@ -39,16 +39,33 @@ std::string digits(long long value, int width) {
     return text;
 }
 
-void writeAll(const platform::data::DataContext& data, std::string_view name, const std::vector<std::string>& rows) {
-    platform::data::IndexedFile file(data, name);
-    file.open(platform::data::OpenMode::Create);
-    file.beginBulk(std::chrono::milliseconds(0));
-    for (const std::string& row : rows) {
-        file.setRecord(row);
-        file.write();
+// A file created anew and written record by record in one bulk scope,
+// committed every two seconds: a commit per record would sync millions of
+// times, one commit for the whole file would hold all of it in the journal.
+class BulkWriter {
+public:
+    BulkWriter(const platform::data::DataContext& data, std::string_view name) : file_(data, name) {
+        file_.open(platform::data::OpenMode::Create);
+        file_.beginBulk(std::chrono::seconds(2));
     }
-    file.endBulk();
-    file.close();
+    ~BulkWriter() {
+        file_.endBulk();
+        file_.close();
+    }
+    BulkWriter(const BulkWriter&) = delete;
+    BulkWriter& operator=(const BulkWriter&) = delete;
+    void write(std::string_view record) {
+        file_.setRecord(record);
+        file_.write();
+    }
+
+private:
+    platform::data::IndexedFile file_;
+};
+
+void writeAll(const platform::data::DataContext& data, std::string_view name, const std::vector<std::string>& rows) {
+    BulkWriter file(data, name);
+    for (const std::string& row : rows) file.write(row);
 }
 
 std::string document(int desk, int number, int users, int waiters) {
@@ -133,20 +150,15 @@ std::string companyRecord() {
 }
 
 void writeHistory(const platform::data::DataContext& data, long long lines) {
-    platform::data::IndexedFile file(data, HistoricoR::file);
-    file.open(platform::data::OpenMode::Create);
-    file.beginBulk(std::chrono::milliseconds(0));
+    BulkWriter file(data, HistoricoR::file);
     constexpr int perDocument = 8;
     for (long long n = 0; n < lines; ++n) {
         // Earlier documents of desks 01 to 03, numbered below today's.
         const int desk = static_cast<int>(n % 3) + 1;
         const long long document = n / (3 * perDocument);
-        file.setRecord(line<HistoricoR>(desk, static_cast<int>(document % 90000000) + 10000000,
-                                        static_cast<int>(n / 3 % perDocument) + 1));
-        file.write();
+        file.write(line<HistoricoR>(desk, static_cast<int>(document % 90000000) + 10000000,
+                                    static_cast<int>(n / 3 % perDocument) + 1));
     }
-    file.endBulk();
-    file.close();
 }
 
 std::string historyProductCode(int n) { return "P" + digits(n, 4); }
@@ -156,28 +168,6 @@ std::string historyDate(int day) {
 }
 
 namespace {
-
-// A file created anew and written record by record in one bulk scope.
-class BulkWriter {
-public:
-    BulkWriter(const platform::data::DataContext& data, std::string_view name) : file_(data, name) {
-        file_.open(platform::data::OpenMode::Create);
-        file_.beginBulk(std::chrono::milliseconds(0));
-    }
-    ~BulkWriter() {
-        file_.endBulk();
-        file_.close();
-    }
-    BulkWriter(const BulkWriter&) = delete;
-    BulkWriter& operator=(const BulkWriter&) = delete;
-    void write(std::string_view record) {
-        file_.setRecord(record);
-        file_.write();
-    }
-
-private:
-    platform::data::IndexedFile file_;
-};
 
 // The desk of header `h` and its number on that desk (from 1), the desks
 // taken in turn from the cycle.

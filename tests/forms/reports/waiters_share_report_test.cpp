@@ -51,6 +51,21 @@ std::string shareLine(const Share& s) {
     return pad("  " + std::string(s.code) + "  " + name + " " + right(s.amount, 17));
 }
 
+// The whole file for `shares` under the title of `desk`: the total line and
+// its blank line when there is a `total`, then the end line.
+std::vector<std::string> sharesFile(const std::string& desk, std::string_view period, const std::vector<Share>& shares,
+                                    const char* total) {
+    auto out = ReportFixture::heading("** Ventas por Mesoneros..:   " + desk + "**", {std::string(period)},
+                                      {"Mesonero                           Monto"}, 40);
+    for (const auto& s : shares) out.push_back(shareLine(s));
+    if (total) {
+        out.insert(out.end(), {"", pad("       Totales:" + std::string(10, ' ') + right(total, 17))});
+        append(out, blankAfter(1));
+    }
+    append(out, blankAfter(10));
+    return out;
+}
+
 struct WaitersCase {
     const char* name;
     const char* percentage;
@@ -85,16 +100,7 @@ TEST_P(WaitersShare, EachWaitersShareIsCutToCentsAndTheTotalAddsThePrintedShares
     r.printTotal = c.printTotal;
     ASSERT_TRUE(forms::reports::buildWaitersShareReport(station.context(), r));
     std::vector<std::string> expected;
-    if (!c.shares.empty()) {
-        expected = heading(std::string("** Ventas por Mesoneros..:   ") + c.desk + "**",
-                           {"Desde: 16/03/2025 al 16/03/2025"}, {"Mesonero                           Monto"}, 40);
-        for (const auto& s : c.shares) expected.push_back(shareLine(s));
-        if (c.total) {
-            expected.insert(expected.end(), {"", pad("       Totales:" + std::string(10, ' ') + right(c.total, 17))});
-            append(expected, blankAfter(1));
-        }
-        append(expected, blankAfter(10));
-    }
+    if (!c.shares.empty()) expected = sharesFile(c.desk, "Desde: 16/03/2025 al 16/03/2025", c.shares, c.total);
     EXPECT_EQ(lines("VMESONEROS"), expected);
 }
 
@@ -158,26 +164,17 @@ struct NegativeCase {
 class WaitersNegative : public WaitersShareReport, public ::testing::WithParamInterface<NegativeCase> {};
 
 TEST_P(WaitersNegative, ZeroSumsPrintNoLineAndNegativeSharesLowerTheTotal) {
-    station.load("FACTURAS-T", {document('C', "01", "00000001", "005", 10000),
-                                document('C', "01", "00000002", "005", -10000),
-                                document('C', "01", "00000003", "010", 5000),
-                                document('C', "01", "00000004", "010", -13000),
-                                document('C', "01", "00000005", "015", GetParam().otherCents)});
+    station.load("FACTURAS-T",
+                 {document('C', "01", "00000001", "005", 10000), document('C', "01", "00000002", "005", -10000),
+                  document('C', "01", "00000003", "010", 5000), document('C', "01", "00000004", "010", -13000),
+                  document('C', "01", "00000005", "015", GetParam().otherCents)});
     WaitersShareRequest r;
     r.desk = "01";
     r.dateFromText = r.dateToText = "16/03/2025";
     r.percentage = Decimal{1250, 2};
     ASSERT_TRUE(forms::reports::buildWaitersShareReport(station.context(), r));
-    auto expected = heading("** Ventas por Mesoneros..:   01**", {"Desde: 16/03/2025 al 16/03/2025"},
-                            {"Mesonero                           Monto"}, 40);
-    for (const auto& share : GetParam().shares) expected.push_back(shareLine(share));
-    if (GetParam().total) {
-        expected.insert(expected.end(),
-                        {"", pad("       Totales:" + std::string(10, ' ') + right(GetParam().total, 17))});
-        append(expected, blankAfter(1));
-    }
-    append(expected, blankAfter(10));
-    EXPECT_EQ(lines("VMESONEROS"), expected);
+    EXPECT_EQ(lines("VMESONEROS"),
+              sharesFile("01", "Desde: 16/03/2025 al 16/03/2025", GetParam().shares, GetParam().total));
 }
 
 INSTANTIATE_TEST_SUITE_P(
