@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 
 #include "bench/bench_support.h"
@@ -50,9 +51,15 @@ double timed(const std::function<bool()>& build) {
 
 bool sameBytes(HistoryStation& station, std::string_view name, const std::function<bool()>& reference,
                const std::function<bool()>& build) {
+    const auto start = std::chrono::steady_clock::now();
     if (!reference()) return false;
+    const auto referenced = std::chrono::steady_clock::now();
     const std::string expected = station.report(name);
-    return build() && !expected.empty() && station.report(name) == expected;
+    if (!build()) return false;
+    const auto built = std::chrono::steady_clock::now();
+    std::cout << "rango pequeño: recorrido simple " << std::chrono::duration<double>(referenced - start).count()
+              << " s, reporte " << std::chrono::duration<double>(built - referenced).count() << " s" << std::endl;
+    return !expected.empty() && station.report(name) == expected;
 }
 
 }  // namespace bench

@@ -39,7 +39,7 @@ private:
 double timed(const std::function<bool()>& build);
 
 // Whether `reference` and then `build` leave the same non-empty bytes in
-// "REPORTES\<name>.TXT".
+// "REPORTES\<name>.TXT"; the time of each goes to the standard output.
 bool sameBytes(HistoryStation& station, std::string_view name, const std::function<bool()>& reference,
                const std::function<bool()>& build);
 

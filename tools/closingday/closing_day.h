@@ -51,7 +51,9 @@ void writeHistory(const platform::data::DataContext& data, long long lines);
 // header; and `detallesPerYear` DETALLES movements of those products spread
 // over the days (entries 31, exits 32, a few of kind 33 and a few annulled).
 // Each file is written in one bulk scope, record by record, never held in
-// memory whole.
+// memory whole. A year of 150,000 headers of desk 01 with 7 lines each and
+// 37,500 of each other desk beside it: {.deskCycle = {1, 1, 2, 1, 1, 3},
+// .headersPerDay = 625, .linesPerHeader = 7}.
 struct DatedHistory {
     std::vector<int> deskCycle = {1, 2, 3};
     int days = 360;
