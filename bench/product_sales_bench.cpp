@@ -24,11 +24,8 @@
 #include "bench/bench_support.h"
 #include "forms/common/reports/report_file.h"
 #include "forms/reports/product_sales_report.h"
-#include "platform/data/indexed_file.h"
 #include "records/cajas.h"
 #include "records/grupos.h"
-#include "records/historico_r.h"
-#include "records/historico_t.h"
 #include "records/pedidos_r.h"
 #include "records/productos.h"
 #include "records/record.h"
@@ -43,9 +40,7 @@ using platform::values::Decimal;
 const bool kShort = std::getenv("OSTREL_BENCH_SHORT") != nullptr;
 const int kProducts = kShort ? 60 : 2'000;
 const int kGroups = 40;
-const int kDays = kShort ? 2 : 360;
-const int kHeadersPerDay = 1'000;
-const int kLinesPerHeader = 8;
+const tools::closingday::DatedHistory kHistory{.days = kShort ? 2 : 360, .products = kProducts};
 
 const forms::common::ReportHeading kHeading{
     "001", "RESTAURANTE DE PRUEBA, C.A.", "RIF", "J-12345678-9", "14/12/2026", "12:00:00"};
@@ -56,10 +51,7 @@ std::string digits(long long value, int width) {
     return text;
 }
 
-std::string productCode(int n) { return "P" + digits(n, 4); }
-
-// A date of 2026 by its day of the year, from 1 January, months of 30 days.
-std::string dayDate(int day) { return "2026" + digits(day / 30 + 1, 2) + digits(day % 30 + 1, 2); }
+std::string productCode(int n) { return tools::closingday::historyProductCode(n); }
 
 void writeProducts(const platform::data::DataContext& data) {
     bench::writeAll(
@@ -101,42 +93,6 @@ void writeOpenOrderLines(const platform::data::DataContext& data, int orders) {
             return std::string(r.bytes());
         },
         orders * 8);
-}
-
-void writeHistory(const platform::data::DataContext& data) {
-    const int headers = kDays * kHeadersPerDay;
-    auto id = [](int h) { return digits(h % 3 + 1, 2) + digits(h / 3 + 1, 8); };
-    bench::writeAll(
-        data, HistoricoT::file,
-        [&](int h) {
-            Record<HistoricoT> r;
-            r.setText(HistoricoT::status, h % 50 == 0 ? "A" : "C");
-            r.setCode(HistoricoT::issuingDesk, id(h).substr(0, 2));
-            r.setCode(HistoricoT::documentNumber, id(h).substr(2));
-            r.setText(HistoricoT::dateAndId, dayDate(h / kHeadersPerDay) + id(h));
-            r.setText(HistoricoT::closingNumber, digits(h / kHeadersPerDay + 1, 8));
-            r.setText(HistoricoT::documentTime, digits(8 + h % 14, 2) + digits(h % 60, 2) + "0000");
-            return std::string(r.bytes());
-        },
-        headers);
-    platform::data::IndexedFile file(data, HistoricoR::file);
-    file.open(platform::data::OpenMode::Create);
-    file.beginBulk(std::chrono::milliseconds(0));
-    for (long long n = 0; n < static_cast<long long>(headers) * kLinesPerHeader; ++n) {
-        const int h = static_cast<int>(n / kLinesPerHeader);
-        Record<HistoricoR> r;
-        r.setCode(HistoricoR::issuingDesk, id(h).substr(0, 2));
-        r.setCode(HistoricoR::documentNumber, id(h).substr(2));
-        r.setCode(HistoricoR::lineNumber, digits(n % kLinesPerHeader + 1, 3));
-        r.setText(HistoricoR::productCode, productCode(static_cast<int>(n * 7919 % kProducts)));
-        r.move(HistoricoR::quantity, Decimal{1500, 3});
-        r.move(HistoricoR::lineAmount, Decimal{1005, 2});
-        r.move(HistoricoR::taxRate, Decimal{1600, 2});
-        file.setRecord(r.bytes());
-        file.write();
-    }
-    file.endBulk();
-    file.close();
 }
 
 struct Folder {
@@ -217,14 +173,16 @@ int main(int argc, char** argv) {
     bench::writeAll(folder.data, Cajas::file,
                     {std::string(desk.bytes()), tools::closingday::deskRecord(2), tools::closingday::deskRecord(3)});
     folder.settings.stationDesk = std::string(desk.bytes());
-    std::cout << "historia: " << kDays * kHeadersPerDay << " encabezados, "
-              << static_cast<long long>(kDays) * kHeadersPerDay * kLinesPerHeader << " renglones" << std::endl;
-    writeHistory(folder.data);
+    std::cout << "historia: " << kHistory.headers() << " encabezados, " << kHistory.lines() << " renglones" << std::endl;
+    tools::closingday::writeDatedHistory(folder.data, kHistory);
 
     // A small range of the same files, written by the per-product walk too.
+    // The closing run is proved in the short form only: at full size its
+    // walk reads desk 02's thousand documents again for each of the 2,000
+    // products (half an hour).
     auto small = dates("01/01/2026", "01/01/2026");
     small.hourTo = "10000000";
-    if (!sameAsReference(small) || !sameAsReference(forms::reports::closingRequest("02", kHeading))) {
+    if (!sameAsReference(small) || (kShort && !sameAsReference(forms::reports::closingRequest("02", kHeading)))) {
         std::cerr << "el reporte difiere del recorrido por producto" << std::endl;
         return 1;
     }

@@ -86,6 +86,12 @@ struct FacturasT {
     // Read signed: a credit's total shows its sign in the lists; the issue
     // stores it as plain digits.
     static constexpr SignedField<FacturasT> total{"total", 143, 13, 2};
+    // The same bytes as subtotal, service and tax read signed, as the sales
+    // reports add them up: a header whose amounts carry the minus zone
+    // lowers the sums.
+    static constexpr SignedField<FacturasT> signedSubtotal{"subtotal", 104, 13, 2};
+    static constexpr SignedField<FacturasT> signedService{"service", 117, 13, 2};
+    static constexpr SignedField<FacturasT> signedTax{"tax", 130, 13, 2};
     static constexpr Amount exemptBase{"exemptBase", 156, 13, 2};
     static constexpr Amount taxableBase{"taxableBase", 169, 13, 2};
     static constexpr UnsignedField<FacturasT> servicePercentage{"servicePercentage", 182, 3};

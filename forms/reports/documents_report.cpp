@@ -80,9 +80,9 @@ public:
                           .put(14, doc.bytesOf(FacturasT::documentNumber))
                           .put(23, common::printedOrStars(total, kAmountMask)),
                       Spacing::One);
-        sums_.subtotal = sums_.subtotal + doc.number(FacturasT::subtotal);
-        sums_.service = sums_.service + doc.number(FacturasT::service);
-        sums_.tax = sums_.tax + doc.number(FacturasT::tax);
+        sums_.subtotal = sums_.subtotal + doc.number(FacturasT::signedSubtotal);
+        sums_.service = sums_.service + doc.number(FacturasT::signedService);
+        sums_.tax = sums_.tax + doc.number(FacturasT::signedTax);
         sums_.total = sums_.total + total;
     }
 

@@ -91,7 +91,7 @@ bool buildWaitersShareReport(platform::forms::Context& context, const WaitersSha
             }
             if (waiter >= 1 && waiter <= kWaiters) {
                 auto& entry = table[static_cast<std::size_t>(waiter)];
-                entry.sum = entry.sum + doc->number(FacturasT::subtotal);
+                entry.sum = entry.sum + doc->number(FacturasT::signedSubtotal);
             }
         }
         if (!report.readable(file)) return false;

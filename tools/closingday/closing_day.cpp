@@ -13,11 +13,13 @@
 #include "records/consecutivos.h"
 #include "records/conteodinero.h"
 #include "records/cuentasporcobrar.h"
+#include "records/detalles.h"
 #include "records/empresas.h"
 #include "records/facturas_r.h"
 #include "records/facturas_t.h"
 #include "records/gastos.h"
 #include "records/historico_r.h"
+#include "records/historico_t.h"
 #include "records/impresoras.h"
 #include "records/mesoneros.h"
 #include "records/pedidos_t.h"
@@ -37,16 +39,33 @@ std::string digits(long long value, int width) {
     return text;
 }
 
-void writeAll(const platform::data::DataContext& data, std::string_view name, const std::vector<std::string>& rows) {
-    platform::data::IndexedFile file(data, name);
-    file.open(platform::data::OpenMode::Create);
-    file.beginBulk(std::chrono::milliseconds(0));
-    for (const std::string& row : rows) {
-        file.setRecord(row);
-        file.write();
+// A file created anew and written record by record in one bulk scope,
+// committed every two seconds: a commit per record would sync millions of
+// times, one commit for the whole file would hold all of it in the journal.
+class BulkWriter {
+public:
+    BulkWriter(const platform::data::DataContext& data, std::string_view name) : file_(data, name) {
+        file_.open(platform::data::OpenMode::Create);
+        file_.beginBulk(std::chrono::seconds(2));
     }
-    file.endBulk();
-    file.close();
+    ~BulkWriter() {
+        file_.endBulk();
+        file_.close();
+    }
+    BulkWriter(const BulkWriter&) = delete;
+    BulkWriter& operator=(const BulkWriter&) = delete;
+    void write(std::string_view record) {
+        file_.setRecord(record);
+        file_.write();
+    }
+
+private:
+    platform::data::IndexedFile file_;
+};
+
+void writeAll(const platform::data::DataContext& data, std::string_view name, const std::vector<std::string>& rows) {
+    BulkWriter file(data, name);
+    for (const std::string& row : rows) file.write(row);
 }
 
 std::string document(int desk, int number, int users, int waiters) {
@@ -131,20 +150,114 @@ std::string companyRecord() {
 }
 
 void writeHistory(const platform::data::DataContext& data, long long lines) {
-    platform::data::IndexedFile file(data, HistoricoR::file);
-    file.open(platform::data::OpenMode::Create);
-    file.beginBulk(std::chrono::milliseconds(0));
+    BulkWriter file(data, HistoricoR::file);
     constexpr int perDocument = 8;
     for (long long n = 0; n < lines; ++n) {
         // Earlier documents of desks 01 to 03, numbered below today's.
         const int desk = static_cast<int>(n % 3) + 1;
         const long long document = n / (3 * perDocument);
-        file.setRecord(line<HistoricoR>(desk, static_cast<int>(document % 90000000) + 10000000,
-                                        static_cast<int>(n / 3 % perDocument) + 1));
-        file.write();
+        file.write(line<HistoricoR>(desk, static_cast<int>(document % 90000000) + 10000000,
+                                    static_cast<int>(n / 3 % perDocument) + 1));
     }
-    file.endBulk();
-    file.close();
+}
+
+std::string historyProductCode(int n) { return "P" + digits(n, 4); }
+
+std::string historyDate(int day) {
+    return digits(2026 + day / 360, 4) + digits(day % 360 / 30 + 1, 2) + digits(day % 30 + 1, 2);
+}
+
+namespace {
+
+// The desk of header `h` and its number on that desk (from 1), the desks
+// taken in turn from the cycle.
+class DeskTurns {
+public:
+    explicit DeskTurns(const std::vector<int>& cycle) : cycle_(cycle), place_(cycle.size()) {
+        for (std::size_t i = 0; i < cycle.size(); ++i) place_[i] = countBefore(i);
+    }
+    int desk(long long h) const { return cycle_[static_cast<std::size_t>(h) % cycle_.size()]; }
+    long long number(long long h) const {
+        const std::size_t at = static_cast<std::size_t>(h) % cycle_.size();
+        const long long turns = h / static_cast<long long>(cycle_.size());
+        return turns * countBefore(cycle_.size(), cycle_[at]) + place_[at] + 1;
+    }
+
+private:
+    long long countBefore(std::size_t end, int desk) const {
+        return std::count(cycle_.begin(), cycle_.begin() + static_cast<std::ptrdiff_t>(end), desk);
+    }
+    long long countBefore(std::size_t at) const { return countBefore(at, cycle_[at]); }
+
+    std::vector<int> cycle_;
+    std::vector<long long> place_;
+};
+
+std::string historyHeader(const DatedHistory& history, const DeskTurns& turns, long long h) {
+    const int day = static_cast<int>(h / history.headersPerDay);
+    const std::string desk = digits(turns.desk(h), 2), number = digits(turns.number(h), 8);
+    Record<HistoricoT> r;
+    r.setText(HistoricoT::status, h % 50 == 0 ? "A" : "C");
+    r.setCode(HistoricoT::issuingDesk, desk);
+    r.setCode(HistoricoT::documentNumber, number);
+    r.setText(HistoricoT::dateAndId, historyDate(day) + desk + number);
+    r.setText(HistoricoT::closingNumber, digits(day + 1, 8));
+    r.setText(HistoricoT::documentTime, digits(8 + h % 14, 2) + digits(h % 60, 2) + "0000");
+    r.move(HistoricoT::subtotal, Decimal{10000 + h % 997, 2});
+    r.move(HistoricoT::tax, Decimal{1600, 2});
+    r.move(HistoricoT::total, Decimal{11600 + h % 997, 2});
+    return std::string(r.bytes());
+}
+
+std::string historyLine(const DatedHistory& history, const DeskTurns& turns, long long n) {
+    const long long h = n / history.linesPerHeader;
+    const std::string date = historyDate(static_cast<int>(h / history.headersPerDay));
+    const std::string product = historyProductCode(static_cast<int>(n * 7919 % history.products));
+    Record<HistoricoR> r;
+    r.setCode(HistoricoR::issuingDesk, digits(turns.desk(h), 2));
+    r.setCode(HistoricoR::documentNumber, digits(turns.number(h), 8));
+    r.setCode(HistoricoR::lineNumber, digits(n % history.linesPerHeader + 1, 3));
+    r.setText(HistoricoR::productCode, product);
+    r.setText(HistoricoR::productKey4, product);
+    r.setDate(HistoricoR::issueDate, date);
+    r.move(HistoricoR::quantity, Decimal{1500, 3});
+    r.move(HistoricoR::lineAmount, Decimal{1005, 2});
+    r.move(HistoricoR::taxRate, Decimal{1600, 2});
+    return std::string(r.bytes());
+}
+
+// Mostly exits; every 7th an entry, every 50th of kind 33, every 40th annulled.
+std::string movement(const DatedHistory& history, long long i) {
+    const int kind = i % 7 == 0 ? Detalles::entry : i % 50 == 1 ? 33 : Detalles::exit;
+    const int day = static_cast<int>(i * history.days / history.detalles());
+    Record<Detalles> r;
+    r.setText(Detalles::status, i % 40 == 3 ? "A" : " ");
+    // The kind as the back office writes it: two plain digits.
+    const std::string kindDigits = digits(kind, 2);
+    std::copy(kindDigits.begin(), kindDigits.end(), r.mutableBytes().begin() + Detalles::kind.offset);
+    r.setText(Detalles::key0Rest, digits(i, 11));
+    r.setText(Detalles::productCode, historyProductCode(static_cast<int>(i * 31 % history.products)));
+    r.setDate(Detalles::movementDate, historyDate(day));
+    r.move(Detalles::quantity, Decimal{kind == Detalles::entry ? 12000 : 1250, 3});
+    return std::string(r.bytes());
+}
+
+}  // namespace
+
+void writeDatedHistory(const platform::data::DataContext& data, const DatedHistory& history) {
+    const DeskTurns turns(history.deskCycle);
+    {
+        BulkWriter headers(data, HistoricoT::file);
+        for (long long h = 0; h < history.headers(); ++h) headers.write(historyHeader(history, turns, h));
+    }
+    {
+        BulkWriter lines(data, HistoricoR::file);
+        for (long long n = 0; n < history.lines(); ++n) lines.write(historyLine(history, turns, n));
+    }
+    if (history.detalles() > 0) {
+        BulkWriter movements(data, Detalles::file);
+        for (long long i = 0; i < history.detalles(); ++i) movements.write(movement(history, i));
+    }
 }
 
 void write(const platform::data::DataContext& data, const Size& size) {

@@ -32,9 +32,9 @@ std::string header(const Doc& d) {
     r.setCode(FacturasT::documentNumber, d.number);
     r.setText(FacturasT::dateAndId, std::string(d.date) + d.desk + d.number);
     r.setText(FacturasT::closingNumber, d.closing);
-    r.move(FacturasT::subtotal, d.subtotal);
-    r.move(FacturasT::service, d.service);
-    r.move(FacturasT::tax, d.tax);
+    r.move(FacturasT::signedSubtotal, d.subtotal);
+    r.move(FacturasT::signedService, d.service);
+    r.move(FacturasT::signedTax, d.tax);
     r.move(FacturasT::total, d.total);
     return std::string(r.bytes());
 }
@@ -198,6 +198,22 @@ TEST_F(DocumentsReport, SumsBeyondTheFieldPrintWholeAndNegativesWithoutSign) {
     EXPECT_EQ((*got)[16], docLine("16/03/2025", "00000003", "5.00"));
     EXPECT_EQ((*got)[18], amountLine("Total Facturaci\xA2n:", "119,999,999,995.00"));
     EXPECT_EQ((*got)[22], amountLine("Subtotal..:", "120,000,000,005.00"));
+}
+
+// A credit larger than the sale: every amount of the credit carries the minus
+// zone, so each sum falls below zero (126,00 - 174,00 = -48,00; 100,00 -
+// 150,00 = -50,00; 16,00 - 24,00 = -8,00) and prints without its sign.
+TEST_F(DocumentsReport, ANegativeTotalPrintsWithoutSign) {
+    station.load("FACTURAS-T",
+                 headers({{'C', "01", "00000001", "20250316", "        ", money(10000), money(1000), money(1600),
+                           money(12600)},
+                          {'C', "01", "00000002", "20250316", "        ", money(-15000), money(0), money(-2400),
+                           money(-17400)}}));
+    auto expected = heading("** Ventas por Docum. de Caja:01   **", {"Caja Abierta", "DOCUMENTOS CANCELADOS"},
+                            {"Fecha       Documento            Monto"}, 38);
+    append(expected, {docLine("16/03/2025", "00000001", "126.00"), docLine("16/03/2025", "00000002", "174.00")});
+    append(expected, totals("48.00", "50.00", "8.00", "10.00"));
+    EXPECT_EQ(build(openDesk("01", 1)), expected);
 }
 
 TEST_F(DocumentsReport, NothingListedLeavesAnEmptyFileAndNoDeskChosenIsDesk00) {

@@ -1,7 +1,8 @@
 // The sales-by-waiter report over hand-made waiters and headers: the waiters'
 // percentage cut to cents per waiter, the range of waiters, the desk, only
 // paid documents, waiters missing from MESONEROS and the waiter 000, the
-// totals left out on request; the station's settings lines.
+// totals left out on request, negative subtotals; the station's settings
+// lines.
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ std::string document(char status, std::string_view desk, std::string_view number
     r.setCode(FacturasT::documentNumber, number);
     r.setCode(FacturasT::waiterCode, waiterCode);
     r.setDate(FacturasT::waiterDate, "20250316");
-    r.move(FacturasT::subtotal, Decimal{subtotalCents, 2});
+    r.move(FacturasT::signedSubtotal, Decimal{subtotalCents, 2});
     return std::string(r.bytes());
 }
 
@@ -48,6 +49,21 @@ std::string shareLine(const Share& s) {
     std::string name(s.name);
     name.resize(17, ' ');
     return pad("  " + std::string(s.code) + "  " + name + " " + right(s.amount, 17));
+}
+
+// The whole file for `shares` under the title of `desk`: the total line and
+// its blank line when there is a `total`, then the end line.
+std::vector<std::string> sharesFile(const std::string& desk, std::string_view period, const std::vector<Share>& shares,
+                                    const char* total) {
+    auto out = ReportFixture::heading("** Ventas por Mesoneros..:   " + desk + "**", {std::string(period)},
+                                      {"Mesonero                           Monto"}, 40);
+    for (const auto& s : shares) out.push_back(shareLine(s));
+    if (total) {
+        out.insert(out.end(), {"", pad("       Totales:" + std::string(10, ' ') + right(total, 17))});
+        append(out, blankAfter(1));
+    }
+    append(out, blankAfter(10));
+    return out;
 }
 
 struct WaitersCase {
@@ -84,16 +100,7 @@ TEST_P(WaitersShare, EachWaitersShareIsCutToCentsAndTheTotalAddsThePrintedShares
     r.printTotal = c.printTotal;
     ASSERT_TRUE(forms::reports::buildWaitersShareReport(station.context(), r));
     std::vector<std::string> expected;
-    if (!c.shares.empty()) {
-        expected = heading(std::string("** Ventas por Mesoneros..:   ") + c.desk + "**",
-                           {"Desde: 16/03/2025 al 16/03/2025"}, {"Mesonero                           Monto"}, 40);
-        for (const auto& s : c.shares) expected.push_back(shareLine(s));
-        if (c.total) {
-            expected.insert(expected.end(), {"", pad("       Totales:" + std::string(10, ' ') + right(c.total, 17))});
-            append(expected, blankAfter(1));
-        }
-        append(expected, blankAfter(10));
-    }
+    if (!c.shares.empty()) expected = sharesFile(c.desk, "Desde: 16/03/2025 al 16/03/2025", c.shares, c.total);
     EXPECT_EQ(lines("VMESONEROS"), expected);
 }
 
@@ -142,6 +149,42 @@ TEST_F(WaitersShareReport, OnlyWaiter000GivesTheHeadingAndTheEndLine) {
     append(expected, blankAfter(10));
     EXPECT_EQ(lines("VMESONEROS"), expected);
 }
+
+// Credits (subtotals with the minus zone) at 12,50 %: waiter 005's 100,00 and
+// -100,00 add up to zero and print no line; waiter 010's 50,00 and -130,00
+// make -80,00, whose share -10,00 prints without its sign and lowers the
+// total; waiter 015 (not on file: "000", no name) adds `otherCents`.
+struct NegativeCase {
+    const char* name;
+    long long otherCents;
+    std::vector<Share> shares;
+    const char* total;  // nullptr: the shares add up to zero, no total line
+};
+
+class WaitersNegative : public WaitersShareReport, public ::testing::WithParamInterface<NegativeCase> {};
+
+TEST_P(WaitersNegative, ZeroSumsPrintNoLineAndNegativeSharesLowerTheTotal) {
+    station.load("FACTURAS-T",
+                 {document('C', "01", "00000001", "005", 10000), document('C', "01", "00000002", "005", -10000),
+                  document('C', "01", "00000003", "010", 5000), document('C', "01", "00000004", "010", -13000),
+                  document('C', "01", "00000005", "015", GetParam().otherCents)});
+    WaitersShareRequest r;
+    r.desk = "01";
+    r.dateFromText = r.dateToText = "16/03/2025";
+    r.percentage = Decimal{1250, 2};
+    ASSERT_TRUE(forms::reports::buildWaitersShareReport(station.context(), r));
+    EXPECT_EQ(lines("VMESONEROS"),
+              sharesFile("01", "Desde: 16/03/2025 al 16/03/2025", GetParam().shares, GetParam().total));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WaitersNegative,
+    ::testing::Values(
+        // -10,00 + 4000 × 12,50 % = -10,00 + 5,00 = -5,00, printed "5.00".
+        NegativeCase{"ANegativeSum", 4000, {{"010", "PEDRO", "10.00"}, {"000", "", "5.00"}}, "5.00"},
+        // -10,00 + 8000 × 12,50 % = 0: no total line, no blank line.
+        NegativeCase{"SharesAddingToZero", 8000, {{"010", "PEDRO", "10.00"}, {"000", "", "10.00"}}, nullptr}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct SettingCase {
     const char* name;
