@@ -41,7 +41,7 @@ std::string numberText(Decimal value, const std::string& format) {
     return plainNumber(value);
 }
 
-int compareText(const std::string& a, const std::string& b) {
+int compareText(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
         const auto ca = static_cast<unsigned char>(platform::text::upperAscii(a[i]));
@@ -162,6 +162,12 @@ bool Control::requireRow(std::string_view member, int row) const {
 
 void Control::changed() {
     if (form_->detached_.get() != this) form_->runtime().notifyControlChanged(*this);
+}
+
+void Control::rowsChanged(bool layout) {
+    ++rowsVersion_;
+    if (layout) rowsLayoutVersion_ = rowsVersion_;
+    if (form_->detached_.get() != this) form_->runtime().deferRowsChanged(*this);
 }
 
 void Control::setCaption(std::string_view text) {
@@ -307,8 +313,8 @@ void Control::setFocus() {
 
 int Control::addItem() {
     if (!requireKind("AddItem", {Kind::ListView})) return 0;
-    rows_.emplace_back(std::max<std::size_t>(def_->columns.size(), 1));
-    changed();
+    rows_.emplace_back(static_cast<int>(std::max<std::size_t>(def_->columns.size(), 1)));
+    rowsChanged(false);
     return rowCount();
 }
 
@@ -320,17 +326,18 @@ void Control::setCell(int row, int column, std::string_view text) {
         form_->runtime().reportFailure(label() + ": columna inexistente " + std::to_string(column));
         return;
     }
-    auto& cells = rows_[row - 1];
-    if (static_cast<int>(cells.size()) < column) cells.resize(column);
-    cells[column - 1] = trimRight(text);
-    changed();
+    rows_[row - 1].setCell(column, trimRight(text));
+    rowsChanged(false);
 }
 
 std::string Control::cell(int row, int column) const {
     if (!requireKind("GetItemText", {Kind::ListView}) || !requireRow("GetItemText", row)) return {};
-    const auto& cells = rows_[row - 1];
-    if (column < 1 || column > static_cast<int>(cells.size())) return {};
-    return cells[column - 1];
+    return std::string(rows_[row - 1].cell(column));
+}
+
+std::string_view Control::shownCell(int row, int column) const {
+    if (row < 1 || row > rowCount()) return {};
+    return rows_[row - 1].cell(column);
 }
 
 void Control::setCellNumber(int row, int column, Decimal value) {
@@ -347,7 +354,7 @@ void Control::clearItems() {
     if (!requireKind("ClearItems", {Kind::ListView})) return;
     rows_.clear();
     selectedRow_ = 0;
-    changed();
+    rowsChanged(true);
 }
 
 void Control::setSortColumn(int column) {
@@ -357,19 +364,20 @@ void Control::setSortColumn(int column) {
         return;
     }
     sortColumn_ = column;
-    const bool numeric = isNumericMask(columnFormat(column));
     std::vector<std::size_t> order(rows_.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    auto key = [&](std::size_t r) -> const std::string& {
-        static const std::string empty;
-        const auto& cells = rows_[r];
-        return column <= static_cast<int>(cells.size()) ? cells[column - 1] : empty;
-    };
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (numeric) return platform::values::readEdited(key(a)) < platform::values::readEdited(key(b));
-        return compareText(key(a), key(b)) < 0;
-    });
-    std::vector<std::vector<std::string>> sorted;
+    if (isNumericMask(columnFormat(column))) {
+        // Each cell read as a number once, not at every comparison.
+        std::vector<Decimal> keys(rows_.size());
+        for (std::size_t r = 0; r < rows_.size(); ++r) keys[r] = platform::values::readEdited(rows_[r].cell(column));
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    } else {
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return compareText(rows_[a].cell(column), rows_[b].cell(column)) < 0;
+        });
+    }
+    std::vector<ListRow> sorted;
+    sorted.reserve(rows_.size());
     int selected = 0;
     for (std::size_t i = 0; i < order.size(); ++i) {
         sorted.push_back(std::move(rows_[order[i]]));
@@ -377,7 +385,7 @@ void Control::setSortColumn(int column) {
     }
     rows_ = std::move(sorted);
     selectedRow_ = selected;
-    changed();
+    rowsChanged(true);
 }
 
 void Control::setColumnFormat(int column, std::string_view mask) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/forms/definition.h"
+#include "platform/forms/list_row.h"
 #include "platform/values/decimal.h"
 
 namespace platform::forms {
@@ -97,6 +98,12 @@ public:
     int sortColumn() const { return sortColumn_; }
     void setColumnFormat(int column, std::string_view mask);
     std::string columnFormat(int column) const;
+    // For views drawing the rows: a cell as held, empty outside the rows, never reported.
+    std::string_view shownCell(int row, int column) const;
+    // Counts bumped by every change of the rows, and by those that cleared or
+    // reordered them (what a view holds of the rows is then stale, not only short).
+    std::uint64_t rowsVersion() const { return rowsVersion_; }
+    std::uint64_t rowsLayoutVersion() const { return rowsLayoutVersion_; }
 
     // Combo boxes and list boxes. Entries count from 1.
     int addEntry(std::string_view text);
@@ -141,10 +148,14 @@ public:
     void userSetText(std::string text);
 
 private:
+    friend class Runtime;
+
     bool requireKind(std::string_view member, std::initializer_list<Kind> kinds) const;
     bool requireMember(std::string_view member, bool kindHasIt) const;
     bool requireRow(std::string_view member, int row) const;
     void changed();
+    // A change of the rows: told once when the running procedure returns.
+    void rowsChanged(bool layout);
 
     Form* form_;
     const ControlDef* def_;
@@ -157,7 +168,10 @@ private:
     double fontSize_;
     bool readOnly_;
     std::string picture_;
-    std::vector<std::vector<std::string>> rows_;
+    std::vector<ListRow> rows_;
+    std::uint64_t rowsVersion_ = 0;
+    std::uint64_t rowsLayoutVersion_ = 0;
+    bool rowsPending_ = false;  // a change of the rows not told yet
     std::vector<std::string> columnFormats_;
     int selectedRow_ = 0;
     int sortColumn_ = 0;

@@ -83,9 +83,11 @@ Runtime::RunEnd Runtime::run(InputSource& input, std::string_view startForm) {
         openForm(name);
     } catch (const RunStopped&) {
         input_ = nullptr;
+        forgetRowsChanged();
         return RunEnd::Stopped;
     }
     input_ = nullptr;
+    flushRowsChanged();
     return RunEnd::StartFormClosed;
 }
 
@@ -189,6 +191,7 @@ void Runtime::closeNow(Form& form) {
 
 void Runtime::waitForUser() {
     if (stopping_) throw RunStopped{};
+    flushRowsChanged();  // the user sees the lists as the procedures left them
     retired_.clear();
     if (!input_->waitForInput(*this)) {
         stopping_ = true;
@@ -197,6 +200,12 @@ void Runtime::waitForUser() {
 }
 
 EventArgs Runtime::raise(Form& form, Control* control, Ev event, EventArgs args) {
+    EventArgs out = invoke(form, control, event, args);
+    if (running_.empty()) flushRowsChanged();
+    return out;
+}
+
+EventArgs Runtime::invoke(Form& form, Control* control, Ev event, EventArgs args) {
     Instance* inst = instanceOf(form);
     if (!inst) return args;
     bindOnce(*inst);
@@ -334,6 +343,27 @@ void Runtime::notifyControlChanged(Control& control) {
 
 void Runtime::notifyFormChanged(Form& form) {
     for (auto* o : observers_) o->formChanged(form);
+}
+
+void Runtime::deferRowsChanged(Control& control) {
+    if (running_.empty()) return notifyControlChanged(control);
+    if (control.rowsPending_) return;
+    control.rowsPending_ = true;
+    rowsPending_.push_back(&control);
+}
+
+void Runtime::flushRowsChanged() {
+    auto pending = std::move(rowsPending_);
+    rowsPending_.clear();
+    for (Control* c : pending) {
+        c->rowsPending_ = false;
+        notifyControlChanged(*c);
+    }
+}
+
+void Runtime::forgetRowsChanged() {
+    for (Control* c : rowsPending_) c->rowsPending_ = false;
+    rowsPending_.clear();
 }
 
 }  // namespace platform::forms

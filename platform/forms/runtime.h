@@ -106,6 +106,11 @@ public:
     // Observers' notifications (used by Form and Control).
     void notifyControlChanged(Control& control);
     void notifyFormChanged(Form& form);
+    // A list's rows changed: while a procedure runs the observers hear of it
+    // once, when the outermost procedure returns or the runtime next waits
+    // for the user (a listing of many rows is one change, not one per cell);
+    // otherwise at once.
+    void deferRowsChanged(Control& control);
 
 private:
     struct Running {
@@ -124,6 +129,9 @@ private:
     void finishCloseIfDue(Form& form);
     void closeNow(Form& form);
     void waitForUser();
+    EventArgs invoke(Form& form, Control* control, Ev event, EventArgs args);
+    void flushRowsChanged();
+    void forgetRowsChanged();  // a stopped run: nobody draws them any more
 
     Context* context_;
     const Catalog* catalog_;
@@ -133,6 +141,7 @@ private:
     std::vector<std::shared_ptr<Form>> retired_;  // closed, kept until the next wait
     std::map<std::string, Instance> instances_;
     std::vector<Running> running_;
+    std::vector<Control*> rowsPending_;  // lists whose row changes are not told yet
     std::unique_ptr<Message> message_;
     InputSource* input_ = nullptr;
     Form* startFormOpen_ = nullptr;

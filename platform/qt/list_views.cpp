@@ -1,11 +1,14 @@
 // List views, combo boxes and list boxes.
 #include "platform/qt/list_views.h"
 
+#include <cstdint>
+
+#include <QAbstractTableModel>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QStringList>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "platform/qt/qt_text.h"
 #include "platform/qt/text_views.h"
@@ -30,10 +33,71 @@ InputSink::Action doubleClick(std::string name, int row) {
     };
 }
 
+// The core's rows of a list view as a table model: cells are read from the
+// core when the view draws them (only the rows in sight), so showing a
+// listing of many rows costs what the window paints, not what it holds. The
+// model tells the view of new, changed or reordered rows in sync().
+class ListModel final : public QAbstractTableModel {
+public:
+    explicit ListModel(const Control& control) : control_(&control) {}
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows_; }
+    int columnCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(columns().size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.column() >= static_cast<int>(columns().size())) return {};
+        if (role == Qt::DisplayRole) return toQString(control_->shownCell(index.row() + 1, index.column() + 1));
+        if (role == Qt::TextAlignmentRole) return alignment(index.column());
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || section < 0 || section >= static_cast<int>(columns().size())) return {};
+        if (role == Qt::DisplayRole) return toQString(columns()[section].header);
+        if (role == Qt::TextAlignmentRole) return alignment(section);
+        return {};
+    }
+
+    // Brings the model to the core's rows: a reset after a clear or a sort,
+    // otherwise the rows added and a repaint of those already shown.
+    void sync() {
+        const Control& c = *control_;
+        if (c.rowsVersion() == version_) return;
+        const int rows = c.rowCount();
+        if (c.rowsLayoutVersion() != layoutVersion_ || rows < rows_) {
+            beginResetModel();
+            rows_ = rows;
+            endResetModel();
+        } else {
+            if (rows_ > 0 && !columns().empty())
+                emit dataChanged(index(0, 0), index(rows_ - 1, static_cast<int>(columns().size()) - 1));
+            if (rows > rows_) {
+                beginInsertRows(QModelIndex(), rows_, rows - 1);
+                rows_ = rows;
+                endInsertRows();
+            }
+        }
+        version_ = c.rowsVersion();
+        layoutVersion_ = c.rowsLayoutVersion();
+    }
+
+private:
+    const std::vector<platform::forms::ColumnDef>& columns() const { return control_->def().columns; }
+    int alignment(int column) const {
+        return static_cast<int>(horizontalAlignment(columns()[column].align) | Qt::AlignVCenter);
+    }
+
+    const Control* control_;
+    int rows_ = 0;
+    std::uint64_t version_ = 0;
+    std::uint64_t layoutVersion_ = 0;
+};
+
 class ListViewView final : public ControlView {
 public:
     ListViewView(const Control& control, QWidget* parent, InputSink* sink)
-        : ControlView(control, sink), tree_(new QTreeWidget(parent)) {
+        : ControlView(control, sink), tree_(new QTreeView(parent)), model_(new ListModel(control)) {
+        model_->setParent(tree_);
         const auto& columns = control.def().columns;
         tree_->setFocusPolicy(Qt::NoFocus);
         tree_->setRootIsDecorated(false);
@@ -42,13 +106,7 @@ public:
         tree_->setSortingEnabled(false);  // the core sorts
         tree_->setSelectionMode(QAbstractItemView::SingleSelection);
         tree_->setSelectionBehavior(QAbstractItemView::SelectRows);
-        tree_->setColumnCount(static_cast<int>(columns.size()));
-        auto* header = new QTreeWidgetItem;
-        for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
-            header->setText(i, toQString(columns[i].header));
-            header->setTextAlignment(i, horizontalAlignment(columns[i].align) | Qt::AlignVCenter);
-        }
-        tree_->setHeaderItem(header);
+        tree_->setModel(model_);
         tree_->header()->setStretchLastSection(false);
         tree_->header()->setSectionsClickable(true);
         tree_->header()->setSectionsMovable(false);
@@ -56,40 +114,29 @@ public:
 
         QObject::connect(tree_->header(), &QHeaderView::sectionClicked, tree_,
                          [this, name = name()](int section) { post([=](Driver& d) { d.sort(name, section + 1); }); });
-        QObject::connect(tree_, &QTreeWidget::itemClicked, tree_, [this, name = name()](QTreeWidgetItem* item, int) {
-            const int row = tree_->indexOfTopLevelItem(item) + 1;
+        QObject::connect(tree_, &QTreeView::clicked, tree_, [this, name = name()](const QModelIndex& index) {
+            const int row = index.row() + 1;
             post([=](Driver& d) { d.choose(name, row); });
         });
-        QObject::connect(tree_, &QTreeWidget::itemDoubleClicked, tree_,
-                         [this, name = name()](QTreeWidgetItem* item, int) {
-                             post(doubleClick(name, tree_->indexOfTopLevelItem(item) + 1));
-                         });
+        QObject::connect(tree_, &QTreeView::doubleClicked, tree_,
+                         [this, name = name()](const QModelIndex& index) { post(doubleClick(name, index.row() + 1)); });
     }
     QWidget* widget() const override { return tree_; }
     void sync() override {
         syncCommon(*tree_, true);
-        const auto& c = control();
-        const auto& columns = c.def().columns;
-        const int rows = c.rowCount();
-        while (tree_->topLevelItemCount() > rows) delete tree_->takeTopLevelItem(tree_->topLevelItemCount() - 1);
-        for (int row = 1; row <= rows; ++row) {
-            QTreeWidgetItem* item = tree_->topLevelItem(row - 1);
-            if (!item) {
-                item = new QTreeWidgetItem;
-                tree_->addTopLevelItem(item);
-            }
-            for (int col = 1; col <= static_cast<int>(columns.size()); ++col) {
-                item->setText(col - 1, toQString(c.cell(row, col)));
-                item->setTextAlignment(col - 1, horizontalAlignment(columns[col - 1].align) | Qt::AlignVCenter);
-            }
+        model_->sync();
+        const int selected = control().selectedRow();
+        if (selected > 0 && selected <= model_->rowCount(QModelIndex())) {
+            tree_->setCurrentIndex(model_->index(selected - 1, 0));
+        } else {
+            tree_->setCurrentIndex(QModelIndex());
+            tree_->clearSelection();
         }
-        QTreeWidgetItem* selected = c.selectedRow() > 0 ? tree_->topLevelItem(c.selectedRow() - 1) : nullptr;
-        tree_->setCurrentItem(selected);
-        if (!selected) tree_->clearSelection();
     }
 
 private:
-    QTreeWidget* tree_;
+    QTreeView* tree_;
+    ListModel* model_;
 };
 
 class ComboBoxView final : public ControlView {

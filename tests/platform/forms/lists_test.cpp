@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms/driver.h"
+#include "platform/forms/list_row.h"
 #include "platform/forms/runtime.h"
 #include "scripted_input.h"
 
@@ -89,4 +90,62 @@ TEST(FormsLists, ChooseSortAndPick) {
     auto* program = dynamic_cast<FrmLista*>(runtime.program("FRMLISTA"));
     ASSERT_NE(program, nullptr);
     EXPECT_EQ(program->trace, (std::vector<std::string>{"item 2", "dbl M2", "caja 002"}));
+}
+
+// What a window would redraw of the list: its row count at each notice.
+struct ListNotices : Observer {
+    std::vector<int> rows;
+    void controlChanged(Control& c) override {
+        if (c.name() == "ListViewMesas") rows.push_back(c.rowCount());
+    }
+};
+
+// A procedure filling or sorting a list is one notice when it returns, not
+// one per row or cell; a change made outside any procedure is told at once.
+TEST(FormsLists, RowChangesOfAProcedureAreToldOnceWhenItReturns) {
+    Catalog catalog;
+    catalog.addJson(kForm, "frmLista.json");
+    ProgramRegistry programs;
+    programs.add<FrmLista>("FRMLISTA");
+    Context context;
+    Runtime runtime(context, catalog, programs);
+    ListNotices notices;
+    runtime.addObserver(&notices);
+    std::vector<int> afterOpening;
+    ScriptedInput input({
+        [&](Driver& d) {
+            afterOpening = notices.rows;
+            return d.sort("ListViewMesas", 2);
+        },
+        [&](Driver& d) {
+            Control* list = d.find("ListViewMesas");
+            list->setCell(list->addItem(), 1, "M4");
+            return d.closeWindow();
+        },
+    });
+    ASSERT_EQ(runtime.run(input, "frmLista"), Runtime::RunEnd::StartFormClosed);
+    EXPECT_EQ(afterOpening, std::vector<int>{3});
+    EXPECT_EQ(notices.rows, (std::vector<int>{3, 3, 4, 4}));  // opened, sorted, the row, its cell
+}
+
+// A row keeps its cells in one buffer: a cell written again, longer, shorter
+// or empty, leaves its neighbours as they were, and a list without columns
+// of its own grows its rows to the cell written.
+TEST(FormsLists, CellsWrittenAgainLeaveTheirNeighbours) {
+    ListRow row(3);
+    row.setCell(2, "100,00");
+    row.setCell(1, "M1");
+    row.setCell(3, "EF/TD/");
+    for (std::string_view text : {"MESA PRINCIPAL DEL SALON", "", "9", "100.000,00"}) {
+        row.setCell(2, text);
+        EXPECT_EQ(row.cell(1), "M1");
+        EXPECT_EQ(row.cell(2), text);
+        EXPECT_EQ(row.cell(3), "EF/TD/");
+    }
+    EXPECT_EQ(row.cell(4), "");
+    row.setCell(5, "OT");
+    EXPECT_EQ(row.columns(), 5);
+    EXPECT_EQ(row.cell(3), "EF/TD/");
+    EXPECT_EQ(row.cell(4), "");
+    EXPECT_EQ(row.cell(5), "OT");
 }

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeView>
 
 #include "platform/qt/front_end.h"
 #include "test_form.h"
@@ -102,6 +103,50 @@ TEST(WindowFrontEnd, DoubleClickOnAListBoxRow) {
 
     EXPECT_EQ(f.runtime->run(frontEnd), Runtime::RunEnd::StartFormClosed);
     EXPECT_EQ(f.trace.lines, (std::vector<std::string>{"DblClick R2", "Click answer 6"}));
+}
+
+// A list view shows the core's rows through its model, with the column
+// headers and alignments of the definition; a click on a row selects it in
+// the core, and the view shows the core's selection.
+TEST(WindowFrontEnd, ListViewRowsComeFromTheCore) {
+    ostrel::testing::WindowFixture f;
+    platform::qt::WindowFrontEnd frontEnd(*f.runtime);
+    QStringList shown;
+    QString header;
+    int amountAlignment = 0;
+    int chosenInCore = 0, chosenInView = -1;
+    int step = 0;
+    QTimer user;
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        QWidget* window = topLevel("frmVentana");
+        if (!window) return;
+        auto* tree = window->findChild<QTreeView*>("lvLista");
+        if (step == 0) {
+            const QAbstractItemModel* model = tree->model();
+            for (int r = 0; r < model->rowCount(); ++r) shown << model->index(r, 0).data().toString();
+            header = model->headerData(0, Qt::Horizontal).toString();
+            amountAlignment = model->index(0, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask;
+            emit tree->clicked(model->index(1, 0));
+            step = 1;
+        } else if (step == 1) {
+            chosenInCore = f.runtime->topmost()->find("lvLista")->selectedRow();
+            chosenInView = tree->currentIndex().row();
+            window->findChild<QPushButton*>("btnAceptar")->click();
+            step = 2;
+        } else if (step == 2) {
+            if (QMessageBox* box = shownBox()) box->findChild<QPushButton*>("answer6")->click();
+        }
+    });
+    user.start();
+    QTimer::singleShot(10000, [&] { frontEnd.stop(); });
+
+    EXPECT_EQ(f.runtime->run(frontEnd), Runtime::RunEnd::StartFormClosed);
+    EXPECT_EQ(shown, (QStringList{"A1", "B2"}));
+    EXPECT_EQ(header, QStringLiteral("Código"));
+    EXPECT_EQ(amountAlignment, static_cast<int>(Qt::AlignRight));
+    EXPECT_EQ(chosenInCore, 2);
+    EXPECT_EQ(chosenInView, 1);
 }
 
 // A timer the program starts while its form stays on top ticks in the window.
