@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/run/recording_runner.h"
 #include "platform/values/decimal.h"
 #include "records/record.h"
+#include "tests/support/case_name.h"
 #include "tests/support/temp_workdir.h"
 
 namespace {
@@ -69,27 +71,40 @@ protected:
     platform::run::RecordingRunner runner;
 };
 
-TEST_F(PoleDisplay, InUseByStationAnswerOrDeskSwitch) {
-    struct Case {
-        int perStation;
-        int deskSwitch;
-        std::string stationOptions;
-        bool inUse;
-    };
-    const Case cases[] = {
-        {1, 0, "S", true},  {1, 1, "N", false},  // the station's answer decides, whatever the desk says
-        {1, 1, "s", false}, {1, 1, "", false},   // exact and case-sensitive; missing reads no
-        {0, 1, "N", true},  {0, 0, "S", false},  // otherwise the desk's switch, the station's answer ignored
-    };
-    for (const auto& c : cases) {
-        Record<Empresas> company;
-        company.setDigit(Empresas::perStation, c.perStation);
-        Record<Cajas> desk;
-        desk.setDigit(Cajas::poleDisplay, c.deskSwitch);
-        EXPECT_EQ(forms::common::poleDisplayInUse(company, desk, c.stationOptions), c.inUse)
-            << c.perStation << c.deskSwitch << c.stationOptions;
-    }
+struct InUseCase {
+    int perStation;
+    int deskSwitch;
+    std::string stationOptions;
+    bool inUse;
+};
+
+const InUseCase kPoleDisplayInUseCases[] = {
+    {1, 0, "S", true},  {1, 1, "N", false},  // the station's answer decides, whatever the desk says
+    {1, 1, "s", false}, {1, 1, "", false},   // exact and case-sensitive; missing reads no
+    {0, 1, "N", true},  {0, 0, "S", false},  // otherwise the desk's switch, the station's answer ignored
+};
+
+void PrintTo(const InUseCase& c, std::ostream* os) {
+    *os << "per station " << c.perStation << " desk switch " << c.deskSwitch << " station answer "
+        << (c.stationOptions.empty()  ? "missing"
+            : c.stationOptions == "s" ? "lowercase s"
+                                      : c.stationOptions);
 }
+
+class PoleDisplayInUse : public PoleDisplay, public ::testing::WithParamInterface<InUseCase> {};
+
+TEST_P(PoleDisplayInUse, InUseByStationAnswerOrDeskSwitch) {
+    const InUseCase& c = GetParam();
+    Record<Empresas> company;
+    company.setDigit(Empresas::perStation, c.perStation);
+    Record<Cajas> desk;
+    desk.setDigit(Cajas::poleDisplay, c.deskSwitch);
+    EXPECT_EQ(forms::common::poleDisplayInUse(company, desk, c.stationOptions), c.inUse)
+        << c.perStation << c.deskSwitch << c.stationOptions;
+}
+
+INSTANTIATE_TEST_SUITE_P(PoleDisplay, PoleDisplayInUse, ::testing::ValuesIn(kPoleDisplayInUseCases),
+                         ostrel::testing::CaseNamer());
 
 TEST_F(PoleDisplay, IdleMessageRunsBothBatchFilesAndTouchesNoFile) {
     forms::common::IMPRIMEMENSAJEVISOR(runner);
