@@ -3,12 +3,15 @@
 // the cut commands of every model and the cut printer's look-up.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "forms/common/fiscal/fiscal_cuts.h"
 #include "forms/common/fiscal/fiscal_relay.h"
 #include "forms/common/fiscal/fiscal_values.h"
+#include "platform/data/indexed_file.h"
 #include "records/impresoras.h"
 #include "records/tasasiva.h"
-#include "platform/data/indexed_file.h"
+#include "tests/support/case_name.h"
 #include "tests/support/data_context.h"
 
 namespace {
@@ -79,35 +82,44 @@ TEST(FiscalRelay, StationNameAndRelayedLines) {
               "CLIENT C1     #SendFileCmd(X) > x.lst");
 }
 
-TEST(FiscalCuts, CommandOfEveryModel) {
+struct CutCase {
+    const char* model;
+    const char* x;
+    const char* z;
+    const char* relayedZ;
+};
+
+const CutCase kFiscalCutCommandsCases[] = {
+    {"BIXOLON 270", "BIXOLON.EXE    SendCmd(I0X)", "BIXOLON.EXE    SendCmd(I0Z)", "CLIENT FISC01 #SendCmd(I0Z)"},
+    {"BIXOLON 350", "BIXOLON.EXE    SendCmd(I0X)", "BIXOLON.EXE    SendCmd(I0Z)", "CLIENT FISC01 #SendCmd(I0Z)"},
+    {"DT 230", "BIXOLON.EXE    SendCmd(I0X)", "BIXOLON.EXE    SendCmd(I0Z)", "CLIENT FISC01 #SendCmd(I0Z)"},
+    {"PP9", "BIXOLON.EXE    SendCmd(I0X)", "BIXOLON.EXE    SendCmd(I0Z)", "CLIENT FISC01 #SendCmd(I0Z)"},
+    {"EPSON", "XEPSON.BAT", "ZEPSON.BAT", "ZEPSON.BAT"},
+    {"BEMATECH", "XBEMATECH.BAT", "ZBEMATECH.BAT", "ZBEMATECH.BAT"},
+    {"BMC", "", "ZBMC.BAT", "ZBMC.BAT"},
+    {"THHKA", "", "", ""},
+    {"TFHKA", "", "", ""},
+    {"<NINGUNA>", "", "", ""},
+    {"BIXOLON 3500", "", "", ""},
+};
+
+void PrintTo(const CutCase& c, std::ostream* os) { *os << ostrel::testing::blanksSaid(c.model); }
+
+class FiscalCutCommands : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(FiscalCutCommands, CommandOfEveryModel) {
     const std::optional<std::string> relay = std::string("FISC01");
-    const struct {
-        const char* model;
-        const char* x;
-        const char* z;
-        const char* relayedZ;
-    } cases[] = {
-        {"BIXOLON 270", "BIXOLON.EXE    SendCmd(I0X)", "BIXOLON.EXE    SendCmd(I0Z)", "CLIENT FISC01 #SendCmd(I0Z)"},
-        {"BIXOLON 350", "BIXOLON.EXE    SendCmd(I0X)", "BIXOLON.EXE    SendCmd(I0Z)", "CLIENT FISC01 #SendCmd(I0Z)"},
-        {"DT 230", "BIXOLON.EXE    SendCmd(I0X)", "BIXOLON.EXE    SendCmd(I0Z)", "CLIENT FISC01 #SendCmd(I0Z)"},
-        {"PP9", "BIXOLON.EXE    SendCmd(I0X)", "BIXOLON.EXE    SendCmd(I0Z)", "CLIENT FISC01 #SendCmd(I0Z)"},
-        {"EPSON", "XEPSON.BAT", "ZEPSON.BAT", "ZEPSON.BAT"},
-        {"BEMATECH", "XBEMATECH.BAT", "ZBEMATECH.BAT", "ZBEMATECH.BAT"},
-        {"BMC", "", "ZBMC.BAT", "ZBMC.BAT"},
-        {"THHKA", "", "", ""},
-        {"TFHKA", "", "", ""},
-        {"<NINGUNA>", "", "", ""},
-        {"BIXOLON 3500", "", "", ""},
-    };
     const auto text = [](const std::optional<std::string>& line) { return line ? *line : std::string(); };
-    for (const auto& c : cases) {
-        std::string model(c.model);
-        model.resize(20, ' ');
-        EXPECT_EQ(text(forms::common::cutCommand(model, Cut::X, std::nullopt)), c.x) << c.model;
-        EXPECT_EQ(text(forms::common::cutCommand(model, Cut::Z, std::nullopt)), c.z) << c.model;
-        EXPECT_EQ(text(forms::common::cutCommand(model, Cut::Z, relay)), c.relayedZ) << c.model;
-    }
+    const CutCase& c = GetParam();
+    std::string model(c.model);
+    model.resize(20, ' ');
+    EXPECT_EQ(text(forms::common::cutCommand(model, Cut::X, std::nullopt)), c.x) << c.model;
+    EXPECT_EQ(text(forms::common::cutCommand(model, Cut::Z, std::nullopt)), c.z) << c.model;
+    EXPECT_EQ(text(forms::common::cutCommand(model, Cut::Z, relay)), c.relayedZ) << c.model;
 }
+
+INSTANTIATE_TEST_SUITE_P(FiscalCuts, FiscalCutCommands, ::testing::ValuesIn(kFiscalCutCommandsCases),
+                         ostrel::testing::CaseNamer());
 
 TEST(FiscalCuts, CutPrinterByKeyZeroAndTwoDigits) {
     ostrel::testing::TempWorkdir dir;

@@ -2,10 +2,12 @@
 // over the in-memory product copy.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "forms/order/product_pricing.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -26,33 +28,43 @@ Record<Tasasiva> rates(const char* r1, const char* r2 = "8.00", const char* r3 =
     return r;
 }
 
-TEST(ProductPricing, TypedPriceSplitsOffTheTaxFactorCut) {
-    struct Case {
-        const char* typed;
-        const char* rate;
-        bool withTax;
-        const char* net;
-        const char* gross;
-    };
-    const std::vector<Case> cases = {
-        {"116.00", "16.00", true, "100.00", "116.00"},
-        {"10.00", "12.50", true, "8.92", "10.00"},
-        {"10.00", "8.00", true, "9.25", "10.00"},
-        {"10.00", "0.00", true, "10.00", "10.00"},    // a category whose rate is zero
-        {"10.00", "16.00", false, "10.00", "55.55"},  // without tax the catalogue price with tax stays
-    };
-    for (const Case& c : cases) {
-        Record<Productos> p;
-        for (auto* f : {&Productos::price1WithTax, &Productos::price2WithTax, &Productos::price3WithTax})
-            p.move(*f, d("55.55"));
-        ASSERT_TRUE(applyTypedPrice(p, d(c.typed), c.withTax, d(c.rate)));
-        for (auto [net, gross] : {std::pair{&Productos::price1, &Productos::price1WithTax},
-                                  std::pair{&Productos::price3, &Productos::price3WithTax}}) {
-            EXPECT_EQ(p.number(*net), d(c.net)) << c.typed << " at " << c.rate;
-            EXPECT_EQ(p.number(*gross), d(c.gross)) << c.typed << " at " << c.rate;
-        }
+struct TypedCase {
+    const char* typed;
+    const char* rate;
+    bool withTax;
+    const char* net;
+    const char* gross;
+};
+
+const TypedCase kProductPricingTypedCases[] = {
+    {"116.00", "16.00", true, "100.00", "116.00"},
+    {"10.00", "12.50", true, "8.92", "10.00"},
+    {"10.00", "8.00", true, "9.25", "10.00"},
+    {"10.00", "0.00", true, "10.00", "10.00"},    // a category whose rate is zero
+    {"10.00", "16.00", false, "10.00", "55.55"},  // without tax the catalogue price with tax stays
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os) {
+    *os << "typed " << c.typed << (c.withTax ? " with tax at " : " without tax at ") << c.rate;
+}
+
+class ProductPricingTyped : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(ProductPricingTyped, TypedPriceSplitsOffTheTaxFactorCut) {
+    const TypedCase& c = GetParam();
+    Record<Productos> p;
+    for (auto* f : {&Productos::price1WithTax, &Productos::price2WithTax, &Productos::price3WithTax})
+        p.move(*f, d("55.55"));
+    ASSERT_TRUE(applyTypedPrice(p, d(c.typed), c.withTax, d(c.rate)));
+    for (auto [net, gross] : {std::pair{&Productos::price1, &Productos::price1WithTax},
+                              std::pair{&Productos::price3, &Productos::price3WithTax}}) {
+        EXPECT_EQ(p.number(*net), d(c.net)) << c.typed << " at " << c.rate;
+        EXPECT_EQ(p.number(*gross), d(c.gross)) << c.typed << " at " << c.rate;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ProductPricing, ProductPricingTyped, ::testing::ValuesIn(kProductPricingTypedCases),
+                         ostrel::testing::CaseNamer());
 
 TEST(ProductPricing, TableTermsOnTheSixAmounts) {
     struct Case {
