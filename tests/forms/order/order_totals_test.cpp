@@ -114,25 +114,37 @@ TEST(OrderTotals, ListPriceTaxKeepsItsSign) {
     EXPECT_EQ(s(computeTotals(lines, rules).tax), "1.98");
 }
 
-TEST(OrderTotals, RoundingToAHundred) {
-    struct Case {
-        const char* amount;
-        const char* rounded;
-    };
-    const Case cases[] = {
-        {"1234.56", "1200.00"},
-        {"1250.00", "1300.00"},
-        {"1249.99", "1200.00"},
-        {"1200.99", "1200.00"},
-        {"49.99", "0.00"},
-        {"50.00", "100.00"},
-        {"0.75", "0.00"},
-        {"99950.00", "100000.00"},
-        {"99999999950.00", "99999999950.00"},  // no room for the next hundred: left alone
-        {"99999999949.99", "99999999900.00"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(s(forms::order::roundToHundred(d(c.amount))), c.rounded) << c.amount;
+struct HundredCase {
+    const char* amount;
+    const char* rounded;
+};
 
+const HundredCase kOrderTotalsHundredsCases[] = {
+    {"1234.56", "1200.00"},
+    {"1250.00", "1300.00"},
+    {"1249.99", "1200.00"},
+    {"1200.99", "1200.00"},
+    {"49.99", "0.00"},
+    {"50.00", "100.00"},
+    {"0.75", "0.00"},
+    {"99950.00", "100000.00"},
+    {"99999999950.00", "99999999950.00"},  // no room for the next hundred: left alone
+    {"99999999949.99", "99999999900.00"},
+};
+
+void PrintTo(const HundredCase& c, std::ostream* os) { *os << ostrel::testing::signsSaid(c.amount); }
+
+class OrderTotalsHundreds : public ::testing::TestWithParam<HundredCase> {};
+
+TEST_P(OrderTotalsHundreds, RoundingToAHundred) {
+    const HundredCase& c = GetParam();
+    EXPECT_EQ(s(forms::order::roundToHundred(d(c.amount))), c.rounded) << c.amount;
+}
+
+INSTANTIATE_TEST_SUITE_P(OrderTotals, OrderTotalsHundreds, ::testing::ValuesIn(kOrderTotalsHundredsCases),
+                         ostrel::testing::CaseNamer());
+
+TEST(OrderTotals, RoundingToAHundred) {
     TotalsRules rules;
     rules.roundTotal = true;
     const auto t = computeTotals({line("1249.99")}, rules);

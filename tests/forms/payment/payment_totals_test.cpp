@@ -96,7 +96,9 @@ const SurchargeCase kPaymentTotalsSurchargeCases[] = {
     {"150.50", "3.00", "4.52"}, {"33.33", "3.00", "1.00"}, {"10.01", "3.00", "0.30"}, {"0.50", "1.00", "0.01"},
     {"0.49", "1.00", "0.00"},   {"12.50", "1.00", "0.13"}, {"12.49", "1.00", "0.12"}, {"-0.50", "1.00", "-0.01"}};
 
-void PrintTo(const SurchargeCase& c, std::ostream* os) { *os << "base " << c.base << " at " << c.percentage; }
+void PrintTo(const SurchargeCase& c, std::ostream* os) {
+    *os << "base " << ostrel::testing::signsSaid(c.base) << " at " << ostrel::testing::signsSaid(c.percentage);
+}
 
 class PaymentTotalsSurcharge : public ::testing::TestWithParam<SurchargeCase> {};
 
@@ -253,19 +255,33 @@ TEST(PaymentTotals, RefusesZeroFactorsAndAmountsTooLarge) {
     EXPECT_EQ(s(r.bill.received), "99999999999.00");
 }
 
+struct ShownCase {
+    std::string_view amount, divisor, multiplier, addend, shown;
+};
+
+const ShownCase kPaymentTotalsShownCases[] = {{"1000.00", "36.50", "", "0", "27.40"},
+                                              {"250.00", "8.00", "", "1.50", "32.75"},
+                                              {"100.00", "3.00", "4000.00", "0", "133332.00"},
+                                              {"0.05", "2.00", "", "0", "0.03"},
+                                              {"-0.05", "2.00", "", "0", "-0.03"}};
+
+void PrintTo(const ShownCase& c, std::ostream* os) {
+    *os << ostrel::testing::signsSaid(c.amount) << " divided by " << ostrel::testing::signsSaid(c.divisor) << " times "
+        << ostrel::testing::signsSaid(c.multiplier) << " plus " << ostrel::testing::signsSaid(c.addend);
+}
+
+class PaymentTotalsShown : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(PaymentTotalsShown, ShowsTheBillAndTheCurrenciesConverted) {
+    const ShownCase& c = GetParam();
+    const auto m = c.multiplier.empty() ? std::nullopt : std::optional<Decimal>(d(c.multiplier));
+    EXPECT_EQ(s(*convertForDisplay(d(c.amount), d(c.divisor), m, d(c.addend))), c.shown) << c.amount;
+}
+
+INSTANTIATE_TEST_SUITE_P(PaymentTotals, PaymentTotalsShown, ::testing::ValuesIn(kPaymentTotalsShownCases),
+                         ostrel::testing::CaseNamer());
+
 TEST(PaymentTotals, ShowsTheBillAndTheCurrenciesConverted) {
-    struct Case {
-        std::string_view amount, divisor, multiplier, addend, shown;
-    };
-    const Case cases[] = {{"1000.00", "36.50", "", "0", "27.40"},
-                          {"250.00", "8.00", "", "1.50", "32.75"},
-                          {"100.00", "3.00", "4000.00", "0", "133332.00"},
-                          {"0.05", "2.00", "", "0", "0.03"},
-                          {"-0.05", "2.00", "", "0", "-0.03"}};
-    for (const Case& c : cases) {
-        const auto m = c.multiplier.empty() ? std::nullopt : std::optional<Decimal>(d(c.multiplier));
-        EXPECT_EQ(s(*convertForDisplay(d(c.amount), d(c.divisor), m, d(c.addend))), c.shown) << c.amount;
-    }
     EXPECT_FALSE(convertForDisplay(d("1.00"), d("0"), std::nullopt, d("0")));
 
     Payment setup("1000.00", {row(1), row(7), row(8)});

@@ -41,26 +41,35 @@ TEST(DecimalArith, SumDifferenceProductAreExact) {
     EXPECT_EQ(s(d("99999999999999.9999") * d("99999999999999.9999")), "9999999999999999980000000000.00000001");
 }
 
-TEST(DecimalArith, DivisionTruncatesTowardZeroAtTheGivenDecimals) {
-    struct Case {
-        const char* a;
-        const char* b;
-        int decimals;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"10.00", "3", 2, "3.33"},       {"-10.00", "3", 2, "-3.33"},
-        {"10.00", "-3", 2, "-3.33"},     {"2", "3", 4, "0.6666"},
-        {"100.00", "6.00", 3, "16.666"}, {"1", "0.003", 0, "333"},
-        {"-1", "8", 2, "-0.12"},         {"7", "7", 0, "1"},
-    };
-    for (const auto& c : cases) {
-        auto q = v::divide(d(c.a), d(c.b), c.decimals);
-        ASSERT_TRUE(q) << c.a << "/" << c.b;
-        EXPECT_EQ(s(*q), c.expected) << c.a << "/" << c.b;
-    }
-    EXPECT_FALSE(v::divide(d("5"), d("0.00"), 2));
+struct DivisionCase {
+    const char* a;
+    const char* b;
+    int decimals;
+    const char* expected;
+};
+
+const DivisionCase kDecimalDivisionsCases[] = {
+    {"10.00", "3", 2, "3.33"},       {"-10.00", "3", 2, "-3.33"}, {"10.00", "-3", 2, "-3.33"}, {"2", "3", 4, "0.6666"},
+    {"100.00", "6.00", 3, "16.666"}, {"1", "0.003", 0, "333"},    {"-1", "8", 2, "-0.12"},     {"7", "7", 0, "1"},
+};
+
+void PrintTo(const DivisionCase& c, std::ostream* os) {
+    *os << ostrel::testing::signsSaid(c.a) << " by " << ostrel::testing::signsSaid(c.b) << " at " << c.decimals;
 }
+
+class DecimalDivisions : public ::testing::TestWithParam<DivisionCase> {};
+
+TEST_P(DecimalDivisions, DivisionTruncatesTowardZeroAtTheGivenDecimals) {
+    const DivisionCase& c = GetParam();
+    auto q = v::divide(d(c.a), d(c.b), c.decimals);
+    ASSERT_TRUE(q) << c.a << "/" << c.b;
+    EXPECT_EQ(s(*q), c.expected) << c.a << "/" << c.b;
+}
+
+INSTANTIATE_TEST_SUITE_P(DecimalArith, DecimalDivisions, ::testing::ValuesIn(kDecimalDivisionsCases),
+                         ostrel::testing::CaseNamer());
+
+TEST(DecimalArith, DivisionTruncatesTowardZeroAtTheGivenDecimals) { EXPECT_FALSE(v::divide(d("5"), d("0.00"), 2)); }
 
 struct CutRoundCase {
     const char* value;
