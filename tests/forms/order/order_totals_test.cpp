@@ -59,7 +59,7 @@ TEST_P(OrderTotalsService, ServiceIsCutOnEachPartAndSparesStarredLines) {
 INSTANTIATE_TEST_SUITE_P(OrderTotals, OrderTotalsService, ::testing::ValuesIn(kOrderTotalsServiceCases),
                          ostrel::testing::CaseNamer());
 
-struct TaxCase {
+struct RateTaxCase {
     const char* name;
     std::vector<LineFigures> lines;
     const char* taxable;
@@ -67,19 +67,19 @@ struct TaxCase {
     const char* tax;
 };
 
-const TaxCase kOrderTotalsTaxCases[] = {
+const RateTaxCase kOrderTotalsTaxCases[] = {
     {"10.05 at 16", {line("10.05", "16.00")}, "10.05", "0.00", "1.61"},
     {"10.03 at 16", {line("10.03", "16.00")}, "10.03", "0.00", "1.60"},
     {"an exempt line", {line("10.03", "16.00"), line("5.00", "0.00")}, "10.03", "5.00", "1.60"},
     {"two rates, each rounded", {line("10.05", "16.00"), line("10.05", "8.00")}, "20.10", "0.00", "2.41"},
 };
 
-void PrintTo(const TaxCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RateTaxCase& c, std::ostream* os) { *os << c.name; }
 
-class OrderTotalsTax : public ::testing::TestWithParam<TaxCase> {};
+class OrderTotalsTax : public ::testing::TestWithParam<RateTaxCase> {};
 
 TEST_P(OrderTotalsTax, TaxPerRateHalfUpAndExemptLinesApart) {
-    const TaxCase& c = GetParam();
+    const RateTaxCase& c = GetParam();
     const auto t = computeTotals(c.lines, TotalsRules{});
     EXPECT_EQ(s(t.taxableBase), c.taxable) << c.name;
     EXPECT_EQ(s(t.exemptBase), c.exempt) << c.name;

@@ -40,7 +40,7 @@ TEST_P(TableBlockEnds, EndsOnTheCalendar) {
     const auto until = forms::order::blockUntil(c.date, c.time, c.hours);
     if (!c.untilDate) {
         EXPECT_FALSE(until) << c.date << " " << c.hours;
-        continue;
+        return;
     }
     ASSERT_TRUE(until) << c.date << " " << c.hours;
     EXPECT_EQ(until->date, c.untilDate) << c.date << " " << c.hours;
