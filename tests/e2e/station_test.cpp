@@ -69,27 +69,35 @@ TEST(StationCommandLine, StationNameAndLocalRootDefaults) {
 }
 
 // Exit status 2 before any form opens: a script that cannot be read or parsed.
-TEST(StationScripts, UnreadableOrUnparsableScriptsExitWithTwo) {
+struct BadScript {
+    const char* name;
+    const char* file;  // nullptr: the working folder itself
+    const char* text;  // nullptr: the file is not written
+};
+
+void PrintTo(const BadScript& c, std::ostream* os) { *os << c.name; }
+
+class UnreadableScripts : public ::testing::TestWithParam<BadScript> {};
+
+TEST_P(UnreadableScripts, UnreadableOrUnparsableScriptsExitWithTwo) {
     static const e2e::TestModule module;
+    const BadScript& c = GetParam();
     TempWorkdir work;
-    const auto write = [&](const std::string& name, const std::string& text) {
-        std::ofstream(work.file(name), std::ios::binary) << text;
-        return (work.path() / name).string();
-    };
-    const std::string cases[] = {
-        (work.path() / "none.script").string(),                   // missing
-        work.path().string(),                                     // a folder
-        write("syntax.script", "clik btnAceptar\n"),              // unknown verb
-        write("cp1252.script", "expect-message \xE6\x97\xA5\n"),  // outside Windows-1252
-        write("utf8.script", "expect-message \xE1\n"),            // not UTF-8
-    };
-    for (const auto& script : cases) {
-        CommandLine line({"--workdir", work.path().string(), "--station", work.station(), "--script", script});
-        EXPECT_EQ(app::runStation(line.argc(), line.argv(), app::StationModule{module.catalog, module.programs, {}}), 2)
-            << script;
-    }
+    if (c.file && c.text) std::ofstream(work.file(c.file), std::ios::binary) << c.text;
+    const std::string script = c.file ? (work.path() / c.file).string() : work.path().string();
+    CommandLine line({"--workdir", work.path().string(), "--station", work.station(), "--script", script});
+    EXPECT_EQ(app::runStation(line.argc(), line.argv(), app::StationModule{module.catalog, module.programs, {}}), 2)
+        << script;
     platform::log::closeStationLog();  // the station opened its log in the folder about to go
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    StationScripts, UnreadableScripts,
+    ::testing::Values(BadScript{"missing", "none.script", nullptr}, BadScript{"a folder", nullptr, nullptr},
+                      BadScript{"unknown verb", "syntax.script", "clik btnAceptar\n"},
+                      BadScript{"outside Windows-1252", "cp1252.script", "expect-message \xE6\x97\xA5\n"},
+                      BadScript{"not UTF-8", "utf8.script", "expect-message \xE1\n"}),
+    ostrel::testing::CaseNamer());
 
 struct FailCase {
     const char* name;

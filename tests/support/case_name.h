@@ -47,6 +47,20 @@ inline std::string blanksSaid(std::string_view text) {
     return said;
 }
 
+// A number or code with its signs and separators said, where a name would
+// lose them: "-10.00" → "minus 10 point 00", "1,5" → "1 comma 5"; blanks as
+// blanksSaid says them.
+inline std::string signsSaid(std::string_view text) {
+    std::string said;
+    for (const char c : blanksSaid(text)) {
+        if (c == '-') said += " minus ";
+        else if (c == '.') said += " point ";
+        else if (c == ',') said += " comma ";
+        else said += c;
+    }
+    return said;
+}
+
 // INSTANTIATE_TEST_SUITE_P's name generator: a text parameter names itself, a
 // case names itself by what its PrintTo writes; a case of no letters or
 // digits (a blank text) is "Blank".

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "records/items/startup.h"
 #include "records/items/table_context.h"
 #include "tests/forms/access/start_records.h"
+#include "tests/support/case_name.h"
 #include "tests/support/station_fixture.h"
 
 namespace {
@@ -165,35 +167,44 @@ TEST_F(StartForm, KeypadLoginReachesTheFloorPlanAndLogsEntryAndExit) {
     EXPECT_EQ(item(it::kExisteUsuario), "1");
 }
 
-TEST_F(StartForm, RefusedCodesClearTheBoxAndWriteNoEntry) {
-    struct Case {
-        const char* code;
-        const char* message;
-    } cases[] = {
-        {"1234", "Usuario no existe o está desactivado!"},  // unknown
-        {"2222", "Usuario no existe o está desactivado!"},  // deactivated
-        {"4444", "Usuario no existe o está desactivado!"},  // linked record missing
-        {"5555", "Usuario no existe o está desactivado!"},  // linked record deactivated
-        {"6666", "Usuario no existe o está desactivado!"},  // blank linked code
-    };
-    for (const auto& c : cases) {
-        StationFixture fresh({.demo = false});
-        fresh.load("EMPRESAS", {company({})});
-        fresh.load("CAJAS", {desk({.code = "01"})});
-        fresh.load("USUARIOS",
-                   {user({.code = "2222", .name = "LUIS", .status = 'A'}),
-                    user({.code = "4444", .name = "ROSA", .link = "7777"}),
-                    user({.code = "5555", .name = "JUAN", .link = "8000"}),
-                    user({.code = "8000", .name = "INACTIVO", .status = 'A'}),
-                    user({.code = "6666", .name = "CARLA", .link = ""}), user({.code = "", .name = "SIN CLAVE"})});
-        const auto result = fresh.run(std::string("clock 20261214 10000000\ntype txtClave ") + c.code +
-                                          "\nkey Enter\nexpect-message " + c.message +
-                                          "\nanswer ok\nexpect-text txtClave \"\"\nclick btnSalir\n",
-                                      accessModule().station());
-        EXPECT_EQ(result.exitStatus, 0) << c.code << ": " << result.diagnostics;
-        EXPECT_EQ(loginLog(fresh.data()).size(), 1u) << c.code;  // the exit only
-    }
+struct RefusedCode {
+    const char* code;
+    const char* message;
+};
+
+const RefusedCode kStartFormRefusedCodesCases[] = {
+    {"1234", "Usuario no existe o está desactivado!"},  // unknown
+    {"2222", "Usuario no existe o está desactivado!"},  // deactivated
+    {"4444", "Usuario no existe o está desactivado!"},  // linked record missing
+    {"5555", "Usuario no existe o está desactivado!"},  // linked record deactivated
+    {"6666", "Usuario no existe o está desactivado!"},  // blank linked code
+};
+
+void PrintTo(const RefusedCode& c, std::ostream* os) { *os << "code " << c.code; }
+
+class StartFormRefusedCodes : public StartForm, public ::testing::WithParamInterface<RefusedCode> {};
+
+TEST_P(StartFormRefusedCodes, RefusedCodesClearTheBoxAndWriteNoEntry) {
+    const RefusedCode& c = GetParam();
+    StationFixture fresh({.demo = false});
+    fresh.load("EMPRESAS", {company({})});
+    fresh.load("CAJAS", {desk({.code = "01"})});
+    fresh.load(
+        "USUARIOS",
+        {user({.code = "2222", .name = "LUIS", .status = 'A'}), user({.code = "4444", .name = "ROSA", .link = "7777"}),
+         user({.code = "5555", .name = "JUAN", .link = "8000"}),
+         user({.code = "8000", .name = "INACTIVO", .status = 'A'}), user({.code = "6666", .name = "CARLA", .link = ""}),
+         user({.code = "", .name = "SIN CLAVE"})});
+    const auto result = fresh.run(std::string("clock 20261214 10000000\ntype txtClave ") + c.code +
+                                      "\nkey Enter\nexpect-message " + c.message +
+                                      "\nanswer ok\nexpect-text txtClave \"\"\nclick btnSalir\n",
+                                  accessModule().station());
+    EXPECT_EQ(result.exitStatus, 0) << c.code << ": " << result.diagnostics;
+    EXPECT_EQ(loginLog(fresh.data()).size(), 1u) << c.code;  // the exit only
 }
+
+INSTANTIATE_TEST_SUITE_P(StartForm, StartFormRefusedCodes, ::testing::ValuesIn(kStartFormRefusedCodesCases),
+                         ostrel::testing::CaseNamer());
 
 // A USUARIOS the station cannot read is not taken for a user who does not
 // exist: the message names the file, the log its status, nothing is written.
@@ -358,33 +369,42 @@ TEST_F(FixedTable, TableWithoutUnpaidDocumentOpensTheOrderWithTheDesksWaiter) {
     EXPECT_TRUE(station.find("BLOQUEO", "BARRA"));
 }
 
-TEST_F(FixedTable, RefusalsEndTheRun) {
-    struct Case {
-        const char* name;
-        std::vector<std::string> tables;
-        char settleBar;
-        const char* message;
-    } cases[] = {
-        {"missing table", {table("OTRA")}, '0', "Mesa no existe o está desactivada!"},
-        {"deactivated table", {table("BARRA", 'A')}, '0', "Mesa no existe o está desactivada!"},
-        {"user barred from settling", {table("BARRA")}, '1', "Usuario no tiene autorización para cancelar mesas!"},
-    };
-    for (const auto& c : cases) {
-        StationFixture fresh({.demo = false});
-        fresh.load("EMPRESAS", {company({})});
-        fresh.load("CAJAS", {desk({.code = "01", .fixedTableSwitch = '1', .fixedTable = "BARRA"})});
-        fresh.load("USUARIOS", {user({.code = "1111",
-                                      .name = "ANA PEREZ",
-                                      .digits = {{records::Usuarios::settleTablesBar, c.settleBar}}})});
-        fresh.load("MESAS", c.tables);
-        fresh.load("FACTURAS-T", {document("0100000001", "BARRA", "20261210", ' ')});
-        const auto result = fresh.run(
-            std::string("type txtClave 1111\nclick btnAceptar\nexpect-message ") + c.message + "\nanswer ok\n",
-            accessModule().station());
-        EXPECT_EQ(result.exitStatus, 0) << c.name << ": " << result.diagnostics;
-        EXPECT_NE(road(result).find("close FRMACCESO"), std::string::npos) << c.name;
-        EXPECT_EQ(loginLog(fresh.data()).size(), 2u) << c.name;
-    }
+struct FixedTableRefusal {
+    const char* name;
+    std::vector<std::string> tables;
+    char settleBar;
+    const char* message;
+};
+
+const FixedTableRefusal kFixedTableRefusalsCases[] = {
+    {"missing table", {table("OTRA")}, '0', "Mesa no existe o está desactivada!"},
+    {"deactivated table", {table("BARRA", 'A')}, '0', "Mesa no existe o está desactivada!"},
+    {"user barred from settling", {table("BARRA")}, '1', "Usuario no tiene autorización para cancelar mesas!"},
+};
+
+void PrintTo(const FixedTableRefusal& c, std::ostream* os) { *os << c.name; }
+
+class FixedTableRefusals : public FixedTable, public ::testing::WithParamInterface<FixedTableRefusal> {};
+
+TEST_P(FixedTableRefusals, RefusalsEndTheRun) {
+    const FixedTableRefusal& c = GetParam();
+    StationFixture fresh({.demo = false});
+    fresh.load("EMPRESAS", {company({})});
+    fresh.load("CAJAS", {desk({.code = "01", .fixedTableSwitch = '1', .fixedTable = "BARRA"})});
+    fresh.load(
+        "USUARIOS",
+        {user({.code = "1111", .name = "ANA PEREZ", .digits = {{records::Usuarios::settleTablesBar, c.settleBar}}})});
+    fresh.load("MESAS", c.tables);
+    fresh.load("FACTURAS-T", {document("0100000001", "BARRA", "20261210", ' ')});
+    const auto result = fresh.run(
+        std::string("type txtClave 1111\nclick btnAceptar\nexpect-message ") + c.message + "\nanswer ok\n",
+        accessModule().station());
+    EXPECT_EQ(result.exitStatus, 0) << c.name << ": " << result.diagnostics;
+    EXPECT_NE(road(result).find("close FRMACCESO"), std::string::npos) << c.name;
+    EXPECT_EQ(loginLog(fresh.data()).size(), 2u) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(FixedTable, FixedTableRefusals, ::testing::ValuesIn(kFixedTableRefusalsCases),
+                         ostrel::testing::CaseNamer());
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The user checks of the login over a small users file.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "forms/access/login_rules.h"
 #include "platform/data/indexed_file.h"
+#include "tests/support/case_name.h"
 #include "tests/support/data_context.h"
 
 namespace {
@@ -60,23 +62,34 @@ protected:
     forms::access::UserLookup lookup;
 };
 
-TEST_F(LoginUsers, ExistenceAndStatusOfBothRecords) {
-    struct Case {
-        const char* code;
-        UserCheck expected;
-    } cases[] = {
-        {"1111", UserCheck::Accepted},
-        {"1234", UserCheck::UnknownOrInactive},  // no such code
-        {"2222", UserCheck::UnknownOrInactive},  // deactivated
-        {"3333", UserCheck::Accepted},           // active linked record
-        {"4444", UserCheck::UnknownOrInactive},  // linked record missing
-        {"5555", UserCheck::UnknownOrInactive},  // linked record deactivated
-        {"6666", UserCheck::UnknownOrInactive},  // blank linked code, though a blank key exists
-        {"", UserCheck::UnknownOrInactive},      // blank typed code, though a blank key exists
-        {"            ", UserCheck::UnknownOrInactive},
-    };
-    for (const auto& c : cases) EXPECT_EQ(check(c.code), c.expected) << "code [" << c.code << "]";
+struct UserCodeCase {
+    const char* code;
+    UserCheck expected;
+};
+
+const UserCodeCase kLoginUserCodesCases[] = {
+    {"1111", UserCheck::Accepted},
+    {"1234", UserCheck::UnknownOrInactive},  // no such code
+    {"2222", UserCheck::UnknownOrInactive},  // deactivated
+    {"3333", UserCheck::Accepted},           // active linked record
+    {"4444", UserCheck::UnknownOrInactive},  // linked record missing
+    {"5555", UserCheck::UnknownOrInactive},  // linked record deactivated
+    {"6666", UserCheck::UnknownOrInactive},  // blank linked code, though a blank key exists
+    {"", UserCheck::UnknownOrInactive},      // blank typed code, though a blank key exists
+    {"            ", UserCheck::UnknownOrInactive},
+};
+
+void PrintTo(const UserCodeCase& c, std::ostream* os) { *os << "code " << ostrel::testing::blanksSaid(c.code); }
+
+class LoginUserCodes : public LoginUsers, public ::testing::WithParamInterface<UserCodeCase> {};
+
+TEST_P(LoginUserCodes, ExistenceAndStatusOfBothRecords) {
+    const UserCodeCase& c = GetParam();
+    EXPECT_EQ(check(c.code), c.expected) << "code [" << c.code << "]";
 }
+
+INSTANTIATE_TEST_SUITE_P(LoginUsers, LoginUserCodes, ::testing::ValuesIn(kLoginUserCodesCases),
+                         ostrel::testing::CaseNamer());
 
 TEST_F(LoginUsers, LinkedRecordLendsRightsUnderTheTypedCodeAndName) {
     ASSERT_EQ(check("3333"), UserCheck::Accepted);

@@ -136,20 +136,27 @@ INSTANTIATE_TEST_SUITE_P(OrderVoid, OrderVoidAudits,
                          ::testing::Values(OrderVoidAuditsCase{'0', 5}, OrderVoidAuditsCase{'1', 2}),
                          ostrel::testing::CaseNamer());
 
-TEST(OrderVoid, RefusalsAndNoChangeNothing) {
-    for (const std::string& answer : {std::string(kRefuse), std::string("")}) {
-        LineStation station({.setup = {.user = {{Usuarios::rightVoidTable, answer.empty() ? '1' : '0'}}}});
-        fiveLinesAndANeighbour(station);
-        const std::string script = std::string(kOpenMenu) + "click btnAnularPedido\n" +
-                                   (answer.empty() ? "expect-message Desea eliminar pedido?\nanswer no\n" : answer) +
-                                   "expect-form frmOpcionesAdicionales\nclick btnSalir\n";
-        const auto run = station.order(script);
-        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-        EXPECT_EQ(allLines(station).size(), 6u);
-        EXPECT_TRUE(station.audits().empty());
-        EXPECT_EQ(station.item(records::items::kPedidoEliminado).text(), "0");
-    }
+// true: the user may void and answers no; false: the right is refused.
+class OrderVoidNothing : public ::testing::TestWithParam<bool> {};
+
+TEST_P(OrderVoidNothing, RefusalsAndNoChangeNothing) {
+    const std::string answer = GetParam() ? std::string("") : std::string(kRefuse);
+    LineStation station({.setup = {.user = {{Usuarios::rightVoidTable, answer.empty() ? '1' : '0'}}}});
+    fiveLinesAndANeighbour(station);
+    const std::string script = std::string(kOpenMenu) + "click btnAnularPedido\n" +
+                               (answer.empty() ? "expect-message Desea eliminar pedido?\nanswer no\n" : answer) +
+                               "expect-form frmOpcionesAdicionales\nclick btnSalir\n";
+    const auto run = station.order(script);
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(allLines(station).size(), 6u);
+    EXPECT_TRUE(station.audits().empty());
+    EXPECT_EQ(station.item(records::items::kPedidoEliminado).text(), "0");
 }
+
+INSTANTIATE_TEST_SUITE_P(OrderVoid, OrderVoidNothing, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& named) {
+                             return std::string(named.param ? "AnsweredNo" : "RightRefused");
+                         });
 
 TEST(OrderVoid, AHeldLineStopsTheVoidWithItsAuditTakenBackAndTheHeaderKept) {
     LineStation station({.setup = {.user = {{Usuarios::rightVoidTable, '1'}}}});
@@ -255,18 +262,23 @@ INSTANTIATE_TEST_SUITE_P(OptionsMenu, OptionsMenuEsc,
                              return *named.param ? ostrel::testing::caseName(named.param) : std::string("Salir");
                          });
 
-TEST(OptionsMenu, TheDrawerOpensAfterItsRight) {
-    for (const char digit : {'1', '0'}) {
-        LineStation station(
-            {.setup = {.user = {{Usuarios::rightOpenDrawer, digit}}, .desk = {{Cajas::cashDrawer, '1'}}}});
-        station.desk([](Record<Cajas>& d) { d.setText(Cajas::drawerPort, "COM"); });
-        const auto run = station.order(std::string(kOpenMenu) + "click btnDividirMesa\n" +
-                                       (digit == '0' ? kRefuse : "") + "click btnSalir\n");
-        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-        EXPECT_EQ(run.transcript.find("command start \"PRINT /D:COM  ABRECAJA.TXT\"") != std::string::npos,
-                  digit == '1');
-    }
+// The user's open-drawer right digit.
+class OptionsMenuDrawer : public ::testing::TestWithParam<char> {};
+
+TEST_P(OptionsMenuDrawer, TheDrawerOpensAfterItsRight) {
+    const char digit = GetParam();
+    LineStation station({.setup = {.user = {{Usuarios::rightOpenDrawer, digit}}, .desk = {{Cajas::cashDrawer, '1'}}}});
+    station.desk([](Record<Cajas>& d) { d.setText(Cajas::drawerPort, "COM"); });
+    const auto run = station.order(std::string(kOpenMenu) + "click btnDividirMesa\n" + (digit == '0' ? kRefuse : "") +
+                                   "click btnSalir\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(run.transcript.find("command start \"PRINT /D:COM  ABRECAJA.TXT\"") != std::string::npos, digit == '1');
 }
+
+INSTANTIATE_TEST_SUITE_P(OptionsMenu, OptionsMenuDrawer, ::testing::Values('1', '0'),
+                         [](const ::testing::TestParamInfo<char>& named) {
+                             return std::string(named.param == '1' ? "WithTheRight" : "WithoutTheRight");
+                         });
 
 // The fiscal-only Z: each model's line, direct and relayed, on the desk's
 // cut printer "0" + its last two digits; what is refused says so and starts

@@ -3,6 +3,7 @@
 // for the name, and a blank background name.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "forms/common/campo_picture.h"
@@ -10,6 +11,7 @@
 #include "platform/log/log.h"
 #include "platform/text/fit.h"
 #include "records/items/startup.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -20,19 +22,29 @@ using forms::common::pictureFolderEnd;
 using forms::common::pictureInCampo;
 namespace items = records::items;
 
-TEST(PictureFolderEnd, FollowsTheFolderTextsLastCharacter) {
-    struct Case {
-        std::string folder;
-        int end;
-    };
-    const Case cases[] = {
-        {"IMAGENES\\", 10},
-        {"", 1},                     // no folder: names go at the start
-        {"MIS IMAGENES\\", 14},      // an inner blank keeps the whole text
-        {std::string(80, 'X'), 81},  // no room left at all
-    };
-    for (const auto& c : cases) EXPECT_EQ(pictureFolderEnd(fit(c.folder, 80)), c.end) << c.folder;
+struct FolderCase {
+    std::string folder;
+    int end;
+};
+
+const FolderCase kPictureFolderEndsCases[] = {
+    {"IMAGENES\\", 10},
+    {"", 1},                     // no folder: names go at the start
+    {"MIS IMAGENES\\", 14},      // an inner blank keeps the whole text
+    {std::string(80, 'X'), 81},  // no room left at all
+};
+
+void PrintTo(const FolderCase& c, std::ostream* os) { *os << "folder " << ostrel::testing::blanksSaid(c.folder); }
+
+class PictureFolderEnds : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(PictureFolderEnds, FollowsTheFolderTextsLastCharacter) {
+    const FolderCase& c = GetParam();
+    EXPECT_EQ(pictureFolderEnd(fit(c.folder, 80)), c.end) << c.folder;
 }
+
+INSTANTIATE_TEST_SUITE_P(PictureFolderEnd, PictureFolderEnds, ::testing::ValuesIn(kPictureFolderEndsCases),
+                         ostrel::testing::CaseNamer());
 
 class CampoPicture : public ::testing::Test {
 protected:

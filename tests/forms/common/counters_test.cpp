@@ -73,37 +73,52 @@ protected:
     platform::data::DataContext data;
 };
 
-TEST_F(Counters, EachKindTakesItsOwnCounterAndAdvancesOnlyIt) {
+struct KindCase {
+    CounterKind kind;
+    int selector;
+    Consecutivos::Counter field;
+    std::string_view number, after;
+};
+
+const KindCase kCountersByKindCases[] = {
+    {CounterKind::Document, 3, Consecutivos::documentCounter(3), "00000041", "00000042"},
+    {CounterKind::Closing, 9, Consecutivos::closingCounter(9), "00000009", "00000010"},
+    {CounterKind::Kitchen, 12, Consecutivos::kitchenCounter(12), "00009999", "00010000"},
+    {CounterKind::Monitor, 0, Consecutivos::monitorCounter, "00000500", "00000501"},
+    {CounterKind::Order, 0, Consecutivos::orderCounter, "99999999", "00000000"},  // wraps
+};
+
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << (c.kind == CounterKind::Document  ? "document"
+            : c.kind == CounterKind::Closing ? "closing"
+            : c.kind == CounterKind::Kitchen ? "kitchen"
+            : c.kind == CounterKind::Monitor ? "monitor"
+                                             : "order")
+        << " counter";
+}
+
+class CountersByKind : public Counters, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(CountersByKind, EachKindTakesItsOwnCounterAndAdvancesOnlyIt) {
     load("00000001", {{Consecutivos::documentCounter(3), "00000041"},
                       {Consecutivos::closingCounter(9), "00000009"},
                       {Consecutivos::kitchenCounter(12), "00009999"},
                       {Consecutivos::monitorCounter, "00000500"},
                       {Consecutivos::orderCounter, "99999999"}});
-    struct Case {
-        CounterKind kind;
-        int selector;
-        Consecutivos::Counter field;
-        std::string_view number, after;
-    };
-    const Case cases[] = {
-        {CounterKind::Document, 3, Consecutivos::documentCounter(3), "00000041", "00000042"},
-        {CounterKind::Closing, 9, Consecutivos::closingCounter(9), "00000009", "00000010"},
-        {CounterKind::Kitchen, 12, Consecutivos::kitchenCounter(12), "00009999", "00010000"},
-        {CounterKind::Monitor, 0, Consecutivos::monitorCounter, "00000500", "00000501"},
-        {CounterKind::Order, 0, Consecutivos::orderCounter, "99999999", "00000000"},  // wraps
-    };
-    for (const Case& c : cases) {
-        std::string before = stored();
-        EXPECT_EQ(peekCounter(data, c.kind, c.selector), c.number);
-        const auto draw = drawCounter(data, c.kind, c.selector);
-        ASSERT_TRUE(draw.drawn()) << c.field.name;
-        EXPECT_EQ(draw.number, c.number);
-        std::string after = stored();
-        EXPECT_EQ(after.substr(c.field.offset, 8), c.after);
-        before.replace(c.field.offset, 8, c.after);
-        EXPECT_EQ(after, before) << "only " << c.field.name << " moves";
-    }
+    const KindCase& c = GetParam();
+    std::string before = stored();
+    EXPECT_EQ(peekCounter(data, c.kind, c.selector), c.number);
+    const auto draw = drawCounter(data, c.kind, c.selector);
+    ASSERT_TRUE(draw.drawn()) << c.field.name;
+    EXPECT_EQ(draw.number, c.number);
+    std::string after = stored();
+    EXPECT_EQ(after.substr(c.field.offset, 8), c.after);
+    before.replace(c.field.offset, 8, c.after);
+    EXPECT_EQ(after, before) << "only " << c.field.name << " moves";
 }
+
+INSTANTIATE_TEST_SUITE_P(Counters, CountersByKind, ::testing::ValuesIn(kCountersByKindCases),
+                         ostrel::testing::CaseNamer());
 
 TEST_F(Counters, ARefusedDrawGivesNoNumberAndLeavesTheRecord) {
     EXPECT_EQ(drawCounter(data, CounterKind::Order).result, DrawResult::NoFile);

@@ -3,12 +3,15 @@
 // the cut commands of every model and the cut printer's look-up.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "forms/common/fiscal/fiscal_cuts.h"
 #include "forms/common/fiscal/fiscal_relay.h"
 #include "forms/common/fiscal/fiscal_values.h"
+#include "platform/data/indexed_file.h"
 #include "records/impresoras.h"
 #include "records/tasasiva.h"
-#include "platform/data/indexed_file.h"
+#include "tests/support/case_name.h"
 #include "tests/support/data_context.h"
 
 namespace {
@@ -16,52 +19,80 @@ namespace {
 using forms::common::Cut;
 using platform::values::Decimal;
 
+struct PriceDigitsCase {
+    int offset;
+    std::int64_t cents;
+    const char* command;  // marker + price + quantity, or "" when it does not fit
+};
+
+const PriceDigitsCase kFiscalItemPriceDigitsCases[] = {
+    {4, 15050, "!000001505000002000"},
+    {3, 15050, "!000000150500002000"},
+    {2, 15050, "!000000015000002000"},
+    {4, 9999999999, "!999999999900002000"},
+    {4, 10000000000, ""},  // 100,000,000.00: a non-zero digit before the offset
+    {3, 99999999999, "!999999999900002000"},
+    {3, 100000000000, ""},
+    {2, 10, "!000000000000002000"},
+};
+
+void PrintTo(const PriceDigitsCase& c, std::ostream* os) { *os << "offset " << c.offset << " cents " << c.cents; }
+
+class FiscalItemPriceDigits : public ::testing::TestWithParam<PriceDigitsCase> {};
+
+TEST_P(FiscalItemPriceDigits, PriceDigitsFromTheOffsetQuantityAndDescription) {
+    const std::string description = "HAMBURGUESA CLASICA CON PAPAS FRITAS Y REFRESCO";
+    const PriceDigitsCase& c = GetParam();
+    const auto command = forms::common::itemCommand('!', Decimal{c.cents, 2}, Decimal{2000, 3}, description, c.offset);
+    if (std::string_view(c.command).empty()) {
+        EXPECT_FALSE(command) << c.cents;
+        return;
+    }
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->size(), 54u);
+    EXPECT_EQ(command->substr(0, 19), c.command) << c.offset << " " << c.cents;
+    EXPECT_EQ(command->substr(19), description.substr(0, 35));
+}
+
+INSTANTIATE_TEST_SUITE_P(FiscalItemCommand, FiscalItemPriceDigits, ::testing::ValuesIn(kFiscalItemPriceDigitsCases),
+                         ostrel::testing::CaseNamer());
+
 TEST(FiscalItemCommand, PriceDigitsFromTheOffsetQuantityAndDescription) {
     const std::string description = "HAMBURGUESA CLASICA CON PAPAS FRITAS Y REFRESCO";
-    const struct {
-        int offset;
-        std::int64_t cents;
-        const char* command;  // marker + price + quantity, or "" when it does not fit
-    } cases[] = {
-        {4, 15050, "!000001505000002000"},
-        {3, 15050, "!000000150500002000"},
-        {2, 15050, "!000000015000002000"},
-        {4, 9999999999, "!999999999900002000"},
-        {4, 10000000000, ""},  // 100,000,000.00: a non-zero digit before the offset
-        {3, 99999999999, "!999999999900002000"},
-        {3, 100000000000, ""},
-        {2, 10, "!000000000000002000"},
-    };
-    for (const auto& c : cases) {
-        const auto command = forms::common::itemCommand('!', Decimal{c.cents, 2}, Decimal{2000, 3}, description,
-                                                        c.offset);
-        if (std::string_view(c.command).empty()) {
-            EXPECT_FALSE(command) << c.cents;
-            continue;
-        }
-        ASSERT_TRUE(command);
-        EXPECT_EQ(command->size(), 54u);
-        EXPECT_EQ(command->substr(0, 19), c.command) << c.offset << " " << c.cents;
-        EXPECT_EQ(command->substr(19), description.substr(0, 35));
-    }
     EXPECT_EQ(forms::common::priceDigitOffset("11"), 3);
     EXPECT_EQ(forms::common::priceDigitOffset("12"), 2);
     EXPECT_EQ(forms::common::priceDigitOffset("  "), 4);
 }
+
+struct TaxMarkerCase {
+    std::int64_t rate;
+    char invoice, credit;
+};
+
+const TaxMarkerCase kFiscalItemTaxMarkersCases[] = {{1600, '!', '1'}, {0, ' ', '0'}, {3100, '"', '2'}, {800, '#', '3'}};
+
+void PrintTo(const TaxMarkerCase& c, std::ostream* os) { *os << "rate " << c.rate; }
+
+class FiscalItemTaxMarkers : public ::testing::TestWithParam<TaxMarkerCase> {};
+
+TEST_P(FiscalItemTaxMarkers, TaxMarkerByRateForInvoicesAndCreditNotes) {
+    records::Record<records::Tasasiva> rates;
+    rates.move(records::Tasasiva::rate1, Decimal{1600, 2});
+    rates.move(records::Tasasiva::rate2, Decimal{800, 2});
+    rates.move(records::Tasasiva::rate3, Decimal{3100, 2});
+    const TaxMarkerCase& c = GetParam();
+    EXPECT_EQ(forms::common::taxMarker(Decimal{c.rate, 2}, rates.bytes(), false), c.invoice) << c.rate;
+    EXPECT_EQ(forms::common::taxMarker(Decimal{c.rate, 2}, rates.bytes(), true), c.credit) << c.rate;
+}
+
+INSTANTIATE_TEST_SUITE_P(FiscalItemCommand, FiscalItemTaxMarkers, ::testing::ValuesIn(kFiscalItemTaxMarkersCases),
+                         ostrel::testing::CaseNamer());
 
 TEST(FiscalItemCommand, TaxMarkerByRateForInvoicesAndCreditNotes) {
     records::Record<records::Tasasiva> rates;
     rates.move(records::Tasasiva::rate1, Decimal{1600, 2});
     rates.move(records::Tasasiva::rate2, Decimal{800, 2});
     rates.move(records::Tasasiva::rate3, Decimal{3100, 2});
-    const struct {
-        std::int64_t rate;
-        char invoice, credit;
-    } cases[] = {{1600, '!', '1'}, {0, ' ', '0'}, {3100, '"', '2'}, {800, '#', '3'}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(forms::common::taxMarker(Decimal{c.rate, 2}, rates.bytes(), false), c.invoice) << c.rate;
-        EXPECT_EQ(forms::common::taxMarker(Decimal{c.rate, 2}, rates.bytes(), true), c.credit) << c.rate;
-    }
     EXPECT_FALSE(forms::common::taxMarker(Decimal{1200, 2}, rates.bytes(), false));
     // Two rates alike: the later test wins.
     rates.move(records::Tasasiva::rate2, Decimal{1600, 2});
@@ -79,35 +110,44 @@ TEST(FiscalRelay, StationNameAndRelayedLines) {
               "CLIENT C1     #SendFileCmd(X) > x.lst");
 }
 
-TEST(FiscalCuts, CommandOfEveryModel) {
+struct CutCase {
+    const char* model;
+    const char* x;
+    const char* z;
+    const char* relayedZ;
+};
+
+const CutCase kFiscalCutCommandsCases[] = {
+    {"BIXOLON 270", "BIXOLON.EXE    SendCmd(I0X)", "BIXOLON.EXE    SendCmd(I0Z)", "CLIENT FISC01 #SendCmd(I0Z)"},
+    {"BIXOLON 350", "BIXOLON.EXE    SendCmd(I0X)", "BIXOLON.EXE    SendCmd(I0Z)", "CLIENT FISC01 #SendCmd(I0Z)"},
+    {"DT 230", "BIXOLON.EXE    SendCmd(I0X)", "BIXOLON.EXE    SendCmd(I0Z)", "CLIENT FISC01 #SendCmd(I0Z)"},
+    {"PP9", "BIXOLON.EXE    SendCmd(I0X)", "BIXOLON.EXE    SendCmd(I0Z)", "CLIENT FISC01 #SendCmd(I0Z)"},
+    {"EPSON", "XEPSON.BAT", "ZEPSON.BAT", "ZEPSON.BAT"},
+    {"BEMATECH", "XBEMATECH.BAT", "ZBEMATECH.BAT", "ZBEMATECH.BAT"},
+    {"BMC", "", "ZBMC.BAT", "ZBMC.BAT"},
+    {"THHKA", "", "", ""},
+    {"TFHKA", "", "", ""},
+    {"<NINGUNA>", "", "", ""},
+    {"BIXOLON 3500", "", "", ""},
+};
+
+void PrintTo(const CutCase& c, std::ostream* os) { *os << ostrel::testing::blanksSaid(c.model); }
+
+class FiscalCutCommands : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(FiscalCutCommands, CommandOfEveryModel) {
     const std::optional<std::string> relay = std::string("FISC01");
-    const struct {
-        const char* model;
-        const char* x;
-        const char* z;
-        const char* relayedZ;
-    } cases[] = {
-        {"BIXOLON 270", "BIXOLON.EXE    SendCmd(I0X)", "BIXOLON.EXE    SendCmd(I0Z)", "CLIENT FISC01 #SendCmd(I0Z)"},
-        {"BIXOLON 350", "BIXOLON.EXE    SendCmd(I0X)", "BIXOLON.EXE    SendCmd(I0Z)", "CLIENT FISC01 #SendCmd(I0Z)"},
-        {"DT 230", "BIXOLON.EXE    SendCmd(I0X)", "BIXOLON.EXE    SendCmd(I0Z)", "CLIENT FISC01 #SendCmd(I0Z)"},
-        {"PP9", "BIXOLON.EXE    SendCmd(I0X)", "BIXOLON.EXE    SendCmd(I0Z)", "CLIENT FISC01 #SendCmd(I0Z)"},
-        {"EPSON", "XEPSON.BAT", "ZEPSON.BAT", "ZEPSON.BAT"},
-        {"BEMATECH", "XBEMATECH.BAT", "ZBEMATECH.BAT", "ZBEMATECH.BAT"},
-        {"BMC", "", "ZBMC.BAT", "ZBMC.BAT"},
-        {"THHKA", "", "", ""},
-        {"TFHKA", "", "", ""},
-        {"<NINGUNA>", "", "", ""},
-        {"BIXOLON 3500", "", "", ""},
-    };
     const auto text = [](const std::optional<std::string>& line) { return line ? *line : std::string(); };
-    for (const auto& c : cases) {
-        std::string model(c.model);
-        model.resize(20, ' ');
-        EXPECT_EQ(text(forms::common::cutCommand(model, Cut::X, std::nullopt)), c.x) << c.model;
-        EXPECT_EQ(text(forms::common::cutCommand(model, Cut::Z, std::nullopt)), c.z) << c.model;
-        EXPECT_EQ(text(forms::common::cutCommand(model, Cut::Z, relay)), c.relayedZ) << c.model;
-    }
+    const CutCase& c = GetParam();
+    std::string model(c.model);
+    model.resize(20, ' ');
+    EXPECT_EQ(text(forms::common::cutCommand(model, Cut::X, std::nullopt)), c.x) << c.model;
+    EXPECT_EQ(text(forms::common::cutCommand(model, Cut::Z, std::nullopt)), c.z) << c.model;
+    EXPECT_EQ(text(forms::common::cutCommand(model, Cut::Z, relay)), c.relayedZ) << c.model;
 }
+
+INSTANTIATE_TEST_SUITE_P(FiscalCuts, FiscalCutCommands, ::testing::ValuesIn(kFiscalCutCommandsCases),
+                         ostrel::testing::CaseNamer());
 
 TEST(FiscalCuts, CutPrinterByKeyZeroAndTwoDigits) {
     ostrel::testing::TempWorkdir dir;

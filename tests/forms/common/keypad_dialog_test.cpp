@@ -2,10 +2,12 @@
 // and the window it works on.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "forms/common/keypad_dialog.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -26,21 +28,30 @@ std::string press(std::string box, std::size_t window, const std::string& keys) 
     return box.substr(0, box.find_last_not_of(' ') + 1);
 }
 
-TEST(OrderDialogKeypad, KeysFollowTheFillCountOfTheWindow) {
-    const std::vector<KeyCase> cases = {
-        {"three keys then Corregir", "", 12, "789<", "78"},
-        {"a thirteenth key on twelve", "123456789012", 12, "5", "123456789012"},
-        {"a sixteenth key on fifteen", "123456789012345", 15, "9", "123456789012345"},
-        {"Corregir on fifteen leaves fourteen", "123456789012345", 15, "<", "12345678901234"},
-        {"Corregir on an empty box", "", 12, "<", ""},
-        {"keyboard text beyond the window is cut", "12345678901234", 12, "", "12345678901234"},
-        {"and dropped by the next key", "1234567890123", 12, "<", "12345678901"},
-        {"an inner blank is not counted: the key writes position 3", "1 2", 12, "5", "1 5"},
-        {"and Corregir blanks position 2", "1 2", 12, "<", "1 2"},
-        {"the comma key types like a digit", "12", 15, ",5", "12,5"},
-    };
-    for (const KeyCase& c : cases) EXPECT_EQ(press(c.start, c.window, c.keys), c.shown) << c.name;
+const KeyCase kOrderDialogKeysCases[] = {
+    {"three keys then Corregir", "", 12, "789<", "78"},
+    {"a thirteenth key on twelve", "123456789012", 12, "5", "123456789012"},
+    {"a sixteenth key on fifteen", "123456789012345", 15, "9", "123456789012345"},
+    {"Corregir on fifteen leaves fourteen", "123456789012345", 15, "<", "12345678901234"},
+    {"Corregir on an empty box", "", 12, "<", ""},
+    {"keyboard text beyond the window is cut", "12345678901234", 12, "", "12345678901234"},
+    {"and dropped by the next key", "1234567890123", 12, "<", "12345678901"},
+    {"an inner blank is not counted: the key writes position 3", "1 2", 12, "5", "1 5"},
+    {"and Corregir blanks position 2", "1 2", 12, "<", "1 2"},
+    {"the comma key types like a digit", "12", 15, ",5", "12,5"},
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+class OrderDialogKeys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(OrderDialogKeys, KeysFollowTheFillCountOfTheWindow) {
+    const KeyCase& c = GetParam();
+    EXPECT_EQ(press(c.start, c.window, c.keys), c.shown) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(OrderDialogKeypad, OrderDialogKeys, ::testing::ValuesIn(kOrderDialogKeysCases),
+                         ostrel::testing::CaseNamer());
 
 TEST(OrderDialogKeypad, KeysStopAtTheBoxTypingLimit) {
     EXPECT_EQ(keypadWindow(12, 3), 3u);

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/run/recording_runner.h"
 #include "platform/values/decimal.h"
 #include "records/record.h"
+#include "tests/support/case_name.h"
 #include "tests/support/temp_workdir.h"
 
 namespace {
@@ -69,27 +71,40 @@ protected:
     platform::run::RecordingRunner runner;
 };
 
-TEST_F(PoleDisplay, InUseByStationAnswerOrDeskSwitch) {
-    struct Case {
-        int perStation;
-        int deskSwitch;
-        std::string stationOptions;
-        bool inUse;
-    };
-    const Case cases[] = {
-        {1, 0, "S", true},  {1, 1, "N", false},  // the station's answer decides, whatever the desk says
-        {1, 1, "s", false}, {1, 1, "", false},   // exact and case-sensitive; missing reads no
-        {0, 1, "N", true},  {0, 0, "S", false},  // otherwise the desk's switch, the station's answer ignored
-    };
-    for (const auto& c : cases) {
-        Record<Empresas> company;
-        company.setDigit(Empresas::perStation, c.perStation);
-        Record<Cajas> desk;
-        desk.setDigit(Cajas::poleDisplay, c.deskSwitch);
-        EXPECT_EQ(forms::common::poleDisplayInUse(company, desk, c.stationOptions), c.inUse)
-            << c.perStation << c.deskSwitch << c.stationOptions;
-    }
+struct InUseCase {
+    int perStation;
+    int deskSwitch;
+    std::string stationOptions;
+    bool inUse;
+};
+
+const InUseCase kPoleDisplayInUseCases[] = {
+    {1, 0, "S", true},  {1, 1, "N", false},  // the station's answer decides, whatever the desk says
+    {1, 1, "s", false}, {1, 1, "", false},   // exact and case-sensitive; missing reads no
+    {0, 1, "N", true},  {0, 0, "S", false},  // otherwise the desk's switch, the station's answer ignored
+};
+
+void PrintTo(const InUseCase& c, std::ostream* os) {
+    *os << "per station " << c.perStation << " desk switch " << c.deskSwitch << " station answer "
+        << (c.stationOptions.empty()  ? "missing"
+            : c.stationOptions == "s" ? "lowercase s"
+                                      : c.stationOptions);
 }
+
+class PoleDisplayInUse : public PoleDisplay, public ::testing::WithParamInterface<InUseCase> {};
+
+TEST_P(PoleDisplayInUse, InUseByStationAnswerOrDeskSwitch) {
+    const InUseCase& c = GetParam();
+    Record<Empresas> company;
+    company.setDigit(Empresas::perStation, c.perStation);
+    Record<Cajas> desk;
+    desk.setDigit(Cajas::poleDisplay, c.deskSwitch);
+    EXPECT_EQ(forms::common::poleDisplayInUse(company, desk, c.stationOptions), c.inUse)
+        << c.perStation << c.deskSwitch << c.stationOptions;
+}
+
+INSTANTIATE_TEST_SUITE_P(PoleDisplay, PoleDisplayInUse, ::testing::ValuesIn(kPoleDisplayInUseCases),
+                         ostrel::testing::CaseNamer());
 
 TEST_F(PoleDisplay, IdleMessageRunsBothBatchFilesAndTouchesNoFile) {
     forms::common::IMPRIMEMENSAJEVISOR(runner);
@@ -109,30 +124,42 @@ TEST_F(PoleDisplay, ProductLineIsWrittenBeforeTheDisplayCommandStarts) {
     EXPECT_EQ(commands(), (Commands{{RunMode::Wait, "RVISOR.BAT"}, {RunMode::Start, "VISOR.BAT"}}));
 }
 
-TEST_F(PoleDisplay, ProductLineLayouts) {
-    struct Case {
-        int variant;
-        std::string quantity, price, total, name;
-        std::string shown;
-    };
-    const Case cases[] = {
-        {1, "2", "5.50", "15.50", "REFRESCO", "CANT: 02 PVP:   5,50REFRESCO            "},
-        {0, "2", "5.50", "15.50", "REFRESCO", "(  15,50)       5,50REFRESCO            "},
-        // Only the tens and units of the quantity, never its decimals.
-        {1, "12", "5.50", "0", "X", "CANT: 12 PVP:   5,50X                   "},
-        {1, "125", "5.50", "0", "X", "CANT: 25 PVP:   5,50X                   "},
-        {1, "0.750", "5.50", "0", "X", "CANT: 00 PVP:   5,50X                   "},
-        // A price's thousands show in the total variant only; a total keeps its last four integers.
-        {1, "1", "1234.50", "0", "X", "CANT: 01 PVP: 234,50X                   "},
-        {0, "1", "1234.50", "123456.75", "X", "(3456,75)    1234,50X                   "},
-        {0, "1", "0", "-15.50", "X", "(  15,50)       0,00X                   "},
-        // A long name is cut after 20 characters.
-        {0, "1", "1", "1", "PARRILLA MIXTA PARA DOS PERSONAS", "(   1,00)       1,00PARRILLA MIXTA PARA "},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(productLine(c.variant, c.quantity, c.price, c.total, c.name), c.shown + "\r\n")
-            << c.variant << " " << c.quantity << " " << c.price << " " << c.total;
+struct ProductLineCase {
+    int variant;
+    std::string quantity, price, total, name;
+    std::string shown;
+};
+
+const ProductLineCase kPoleDisplayProductLinesCases[] = {
+    {1, "2", "5.50", "15.50", "REFRESCO", "CANT: 02 PVP:   5,50REFRESCO            "},
+    {0, "2", "5.50", "15.50", "REFRESCO", "(  15,50)       5,50REFRESCO            "},
+    // Only the tens and units of the quantity, never its decimals.
+    {1, "12", "5.50", "0", "X", "CANT: 12 PVP:   5,50X                   "},
+    {1, "125", "5.50", "0", "X", "CANT: 25 PVP:   5,50X                   "},
+    {1, "0.750", "5.50", "0", "X", "CANT: 00 PVP:   5,50X                   "},
+    // A price's thousands show in the total variant only; a total keeps its last four integers.
+    {1, "1", "1234.50", "0", "X", "CANT: 01 PVP: 234,50X                   "},
+    {0, "1", "1234.50", "123456.75", "X", "(3456,75)    1234,50X                   "},
+    {0, "1", "0", "-15.50", "X", "(  15,50)       0,00X                   "},
+    // A long name is cut after 20 characters.
+    {0, "1", "1", "1", "PARRILLA MIXTA PARA DOS PERSONAS", "(   1,00)       1,00PARRILLA MIXTA PARA "},
+};
+
+void PrintTo(const ProductLineCase& c, std::ostream* os) {
+    *os << "variant " << c.variant << " quantity " << c.quantity << " price " << c.price << " total " << c.total << " "
+        << c.name.substr(0, 8);
 }
+
+class PoleDisplayProductLines : public PoleDisplay, public ::testing::WithParamInterface<ProductLineCase> {};
+
+TEST_P(PoleDisplayProductLines, ProductLineLayouts) {
+    const ProductLineCase& c = GetParam();
+    EXPECT_EQ(productLine(c.variant, c.quantity, c.price, c.total, c.name), c.shown + "\r\n")
+        << c.variant << " " << c.quantity << " " << c.price << " " << c.total;
+}
+
+INSTANTIATE_TEST_SUITE_P(PoleDisplay, PoleDisplayProductLines, ::testing::ValuesIn(kPoleDisplayProductLinesCases),
+                         ostrel::testing::CaseNamer());
 
 TEST_F(PoleDisplay, AmountToPayLayouts) {
     // Positions 0-11: nine integer positions, the comma, two decimals.

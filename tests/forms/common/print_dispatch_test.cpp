@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "forms/common/printing/print_dispatch.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -26,38 +28,45 @@ struct Case {
     const char* value;
 };
 
-TEST(PrintDispatch, ModelTableRowByRow) {
-    const Case cases[] = {
-        {"no printer", "<NINGUNA>", false, false, "FRMIMPRIMIRDOCUMENTO", "TIPO-FACTURA", "1"},
-        {"no printer, designed layouts", "<NINGUNA>", false, true, "FRMIMPRIMIRDISENADOR", "TIPO-FACTURA", "1"},
-        {"no printer, no-sale table", "<NINGUNA>", true, false, "FRMIMPRIMIRDOCUMENTO", "TIPO-FACTURA", "P"},
-        {"bixolon 270", "BIXOLON 270", false, false, "FRMIMPRIMIRBIXOLON", "TIPO-FISCAL", "1"},
-        {"bixolon 350", "BIXOLON 350", false, true, "FRMIMPRIMIRBIXOLON", "TIPO-FISCAL", "1"},
-        {"bixolon 350 on a no-sale table", "BIXOLON 350", true, false, "FRMIMPRIMIRDOCUMENTO", "TIPO-FACTURA", "P"},
-        {"dt 230", "DT 230", false, false, "FRMIMPRIMIRDT230", "TIPO-FISCAL", "1"},
-        {"pp9", "PP9", false, false, "FRMIMPRIMIRPP9", "TIPO-FISCAL", "1"},
-        {"bmc", "BMC", false, false, "FRMIMPRIMIRBMC", "TIPO-FISCAL", "1"},
-        {"epson", "EPSON", false, false, "FRMIMPRIMIREPSON", "TIPO-FISCAL", "1"},
-        {"bematech", "BEMATECH", false, false, "FRMIMPRIMIRBEMATECH", "TIPO-FISCAL", "1"},
-        {"thhka", "THHKA", false, false, "FRMIMPRIMIRBIXOLON", "TIPO-FISCAL", "1"},
-        {"tfhka, the other spelling", "TFHKA", false, false, "FRMIMPRIMIRBIXOLON", "TIPO-FISCAL", "1"},
-        {"lower case", "epson", false, false, "", "", ""},
-        {"more text after the model", "EPSON TM", false, false, "", "", ""},
-        {"blank model", "", false, false, "", "", ""},
-        {"unknown model on a no-sale table, designed", "XYZ", true, true, "FRMIMPRIMIRDISENADOR", "TIPO-FACTURA", "P"},
-    };
-    for (const Case& c : cases) {
-        const auto chosen = printFormFor(model20(c.model), c.noSale, c.designed);
-        if (std::string_view(c.form).empty()) {
-            EXPECT_FALSE(chosen) << c.name;
-            continue;
-        }
-        ASSERT_TRUE(chosen) << c.name;
-        EXPECT_EQ(chosen->form, c.form) << c.name;
-        EXPECT_EQ(chosen->item.name, c.item) << c.name;
-        EXPECT_EQ(chosen->value, c.value) << c.name;
+const Case kModelTableCases[] = {
+    {"no printer", "<NINGUNA>", false, false, "FRMIMPRIMIRDOCUMENTO", "TIPO-FACTURA", "1"},
+    {"no printer, designed layouts", "<NINGUNA>", false, true, "FRMIMPRIMIRDISENADOR", "TIPO-FACTURA", "1"},
+    {"no printer, no-sale table", "<NINGUNA>", true, false, "FRMIMPRIMIRDOCUMENTO", "TIPO-FACTURA", "P"},
+    {"bixolon 270", "BIXOLON 270", false, false, "FRMIMPRIMIRBIXOLON", "TIPO-FISCAL", "1"},
+    {"bixolon 350", "BIXOLON 350", false, true, "FRMIMPRIMIRBIXOLON", "TIPO-FISCAL", "1"},
+    {"bixolon 350 on a no-sale table", "BIXOLON 350", true, false, "FRMIMPRIMIRDOCUMENTO", "TIPO-FACTURA", "P"},
+    {"dt 230", "DT 230", false, false, "FRMIMPRIMIRDT230", "TIPO-FISCAL", "1"},
+    {"pp9", "PP9", false, false, "FRMIMPRIMIRPP9", "TIPO-FISCAL", "1"},
+    {"bmc", "BMC", false, false, "FRMIMPRIMIRBMC", "TIPO-FISCAL", "1"},
+    {"epson", "EPSON", false, false, "FRMIMPRIMIREPSON", "TIPO-FISCAL", "1"},
+    {"bematech", "BEMATECH", false, false, "FRMIMPRIMIRBEMATECH", "TIPO-FISCAL", "1"},
+    {"thhka", "THHKA", false, false, "FRMIMPRIMIRBIXOLON", "TIPO-FISCAL", "1"},
+    {"tfhka, the other spelling", "TFHKA", false, false, "FRMIMPRIMIRBIXOLON", "TIPO-FISCAL", "1"},
+    {"lower case", "epson", false, false, "", "", ""},
+    {"more text after the model", "EPSON TM", false, false, "", "", ""},
+    {"blank model", "", false, false, "", "", ""},
+    {"unknown model on a no-sale table, designed", "XYZ", true, true, "FRMIMPRIMIRDISENADOR", "TIPO-FACTURA", "P"},
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class ModelTable : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ModelTable, ModelTableRowByRow) {
+    const Case& c = GetParam();
+    const auto chosen = printFormFor(model20(c.model), c.noSale, c.designed);
+    if (std::string_view(c.form).empty()) {
+        EXPECT_FALSE(chosen) << c.name;
+        return;
     }
+    ASSERT_TRUE(chosen) << c.name;
+    EXPECT_EQ(chosen->form, c.form) << c.name;
+    EXPECT_EQ(chosen->item.name, c.item) << c.name;
+    EXPECT_EQ(chosen->value, c.value) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(PrintDispatch, ModelTable, ::testing::ValuesIn(kModelTableCases),
+                         ostrel::testing::CaseNamer());
 
 // The document browsers' credit note: its own table, "TFHKA" through the
 // DT 230 form and no row for "THHKA".

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "forms/common/fiscal/fiscal_relay.h"
 #include "platform/log/log.h"
 #include "tests/forms/fiscal/fiscal_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_workdir.h"
 
@@ -93,38 +95,46 @@ struct RecordedWait final : forms::common::FiscalWait {
     std::vector<std::pair<int, std::size_t>> waits;
 };
 
-TEST(RelayWait, ThePrintersSecondsAreWaitedBetweenTheTwoSendsOfARelayedJobOnly) {
-    struct Case {
-        const char* name;
-        const char* relay;  // CAJAS 246
-        const char* seconds;
-        std::vector<std::pair<int, std::size_t>> waits;
-    };
-    const Case cases[] = {
-        {"relayed, 7 s", "1", "07", {{7, 1}}},
-        {"relayed, 99 s", "1", "99", {{99, 1}}},
-        {"relayed, none", "1", "00", {}},
-        {"own printer", "0", "07", {}},
-    };
-    for (const Case& c : cases) {
-        FiscalStation s("FISC01");
-        s.addInvoice();
-        if (c.relay[0] == '0') s.ownPrinter();
-        s.edit("CAJAS", "03", 246, c.relay);
-        s.edit("IMPRESORAS", "010", 1140, c.seconds);
-        RecordedWait wait(s);
-        s.station.context().provide<forms::common::FiscalWait>(&wait);
-        const platform::log::Capture log;
-        const auto run = s.print("0300000001");
-        ASSERT_EQ(run.exitStatus, 0) << c.name << run.diagnostics << run.transcript;
-        EXPECT_EQ(wait.waits, c.waits) << c.name;
-        // The wait is logged with its seconds, and only when waited.
-        const std::string logged = "Impresión fiscal: espera de " +
-                                   (c.waits.empty() ? "" : std::to_string(c.waits.front().first) + " s");
-        EXPECT_EQ(log.contains(logged), !c.waits.empty()) << c.name << log.text();
-        EXPECT_EQ(s.commands().size(), 5u) << c.name;
-        EXPECT_EQ(s.station.find("FACTURAS-T", "0300000001")->substr(88, 8), "00000001") << c.name;
-    }
+struct RelayWaitCase {
+    const char* name;
+    const char* relay;  // CAJAS 246
+    const char* seconds;
+    std::vector<std::pair<int, std::size_t>> waits;
+};
+
+const RelayWaitCase kRelayWaitSecondsCases[] = {
+    {"relayed, 7 s", "1", "07", {{7, 1}}},
+    {"relayed, 99 s", "1", "99", {{99, 1}}},
+    {"relayed, none", "1", "00", {}},
+    {"own printer", "0", "07", {}},
+};
+
+void PrintTo(const RelayWaitCase& c, std::ostream* os) { *os << c.name; }
+
+class RelayWaitSeconds : public ::testing::TestWithParam<RelayWaitCase> {};
+
+TEST_P(RelayWaitSeconds, ThePrintersSecondsAreWaitedBetweenTheTwoSendsOfARelayedJobOnly) {
+    const RelayWaitCase& c = GetParam();
+    FiscalStation s("FISC01");
+    s.addInvoice();
+    if (c.relay[0] == '0') s.ownPrinter();
+    s.edit("CAJAS", "03", 246, c.relay);
+    s.edit("IMPRESORAS", "010", 1140, c.seconds);
+    RecordedWait wait(s);
+    s.station.context().provide<forms::common::FiscalWait>(&wait);
+    const platform::log::Capture log;
+    const auto run = s.print("0300000001");
+    ASSERT_EQ(run.exitStatus, 0) << c.name << run.diagnostics << run.transcript;
+    EXPECT_EQ(wait.waits, c.waits) << c.name;
+    // The wait is logged with its seconds, and only when waited.
+    const std::string logged = "Impresión fiscal: espera de " +
+                               (c.waits.empty() ? "" : std::to_string(c.waits.front().first) + " s");
+    EXPECT_EQ(log.contains(logged), !c.waits.empty()) << c.name << log.text();
+    EXPECT_EQ(s.commands().size(), 5u) << c.name;
+    EXPECT_EQ(s.station.find("FACTURAS-T", "0300000001")->substr(88, 8), "00000001") << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(RelayWait, RelayWaitSeconds, ::testing::ValuesIn(kRelayWaitSecondsCases),
+                         ostrel::testing::CaseNamer());
 
 }  // namespace

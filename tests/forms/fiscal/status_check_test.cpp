@@ -4,11 +4,13 @@
 
 #include <fstream>
 #include <optional>
+#include <ostream>
 
 #include "forms/common/fiscal/fiscal_status.h"
 #include "records/items/invoicing.h"
 #include "records/items/startup.h"
 #include "tests/forms/fiscal/fiscal_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -20,29 +22,41 @@ std::string line40(std::string text) {
     return text;
 }
 
-TEST(FiscalStatusRule, EachLineMustReadReady) {
-    const std::string ready = line40("TRUE   4   0");
-    const struct {
-        const char* name;
-        std::optional<std::string> bytes;
-        char answer;
-    } cases[] = {
-        {"no file", std::nullopt, '0'},
-        {"empty file", std::string(), '1'},
-        {"one ready line", ready + "\r\n", '1'},
-        {"ready without line end", ready, '1'},
-        {"printer code 1 and status 1", line40("TRUE   1   1") + "\r\n", '1'},
-        {"FALSE", line40("FALSE") + "\r\n", '0'},
-        {"character 8 not 4 or 1", line40("TRUE   5   0") + "\r\n", '0'},
-        {"character 12 not 0 or 1", line40("TRUE   4   2") + "\r\n", '0'},
-        {"a line shorter than 12", "TRUE   4   \r\n", '0'},
-        {"a trailing empty line", ready + "\r\n\r\n", '0'},
-        {"a bad second line", ready + "\r\n" + line40("TRUE   4   9") + "\r\n", '0'},
-        {"over 40 characters, the rest ignored", ready + "XXXX\r\n", '1'},
-        {"lower case", line40("true   4   0") + "\r\n", '0'},
-    };
-    for (const auto& c : cases) EXPECT_EQ(readyAnswer(c.bytes), c.answer) << c.name;
+struct ReadyCase {
+    const char* name;
+    std::optional<std::string> bytes;
+    char answer;
+};
+
+const std::string kReady = line40("TRUE   4   0");
+
+const ReadyCase kFiscalStatusLinesCases[] = {
+    {"no file", std::nullopt, '0'},
+    {"empty file", std::string(), '1'},
+    {"one ready line", kReady + "\r\n", '1'},
+    {"ready without line end", kReady, '1'},
+    {"printer code 1 and status 1", line40("TRUE   1   1") + "\r\n", '1'},
+    {"FALSE", line40("FALSE") + "\r\n", '0'},
+    {"character 8 not 4 or 1", line40("TRUE   5   0") + "\r\n", '0'},
+    {"character 12 not 0 or 1", line40("TRUE   4   2") + "\r\n", '0'},
+    {"a line shorter than 12", "TRUE   4   \r\n", '0'},
+    {"a trailing empty line", kReady + "\r\n\r\n", '0'},
+    {"a bad second line", kReady + "\r\n" + line40("TRUE   4   9") + "\r\n", '0'},
+    {"over 40 characters, the rest ignored", kReady + "XXXX\r\n", '1'},
+    {"lower case", line40("true   4   0") + "\r\n", '0'},
+};
+
+void PrintTo(const ReadyCase& c, std::ostream* os) { *os << c.name; }
+
+class FiscalStatusLines : public ::testing::TestWithParam<ReadyCase> {};
+
+TEST_P(FiscalStatusLines, EachLineMustReadReady) {
+    const ReadyCase& c = GetParam();
+    EXPECT_EQ(readyAnswer(c.bytes), c.answer) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(FiscalStatusRule, FiscalStatusLines, ::testing::ValuesIn(kFiscalStatusLinesCases),
+                         ostrel::testing::CaseNamer());
 
 class StatusCheck : public ::testing::Test, public FiscalStation {
 protected:

@@ -4,6 +4,7 @@
 // exempt lines and unknown rates kept; nothing once the order has a customer.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "records/pedidos_r.h"
 #include "records/tasasiva.h"
 #include "tests/forms/order/order_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -51,34 +53,41 @@ struct ToggleCase {
     const char* firstRateAfter;
 };
 
-TEST(DecreeButton, TogglesEachTaxedLineByTheSubtotalAndKeepsTheOthers) {
-    const std::vector<ToggleCase> cases = {
-        {"below the threshold", "1.00", "8.00"},
-        {"equal to it", "1.50", "12.00"},
-        {"above it", "2.50", "12.00"},
-    };
-    for (const ToggleCase& c : cases) {
-        OrderStation station({.company = {{Empresas::decree2602, '1'}}});
-        records::Record<records::Empresas> company(station.item(items::kRegEmpPar).view());
-        company.move(Empresas::decree2602AmountLimit, d("2.00"));
-        station.item(items::kRegEmpPar).set(company.bytes());
-        records::Record<records::Tasasiva> rates;
-        rates.move(records::Tasasiva::rate1, d("16.00"));
-        rates.move(records::Tasasiva::rate2, d("8.00"));
-        rates.move(records::Tasasiva::rate3, d("12.00"));
-        rates.move(records::Tasasiva::rate4, d("0.00"));
-        station.item(items::kRegIvaPar).set(rates.bytes());
-        station.put("PEDIDOS-T", ordertest::orderHeader("0012", "007"));
-        station.load(PedidosR::file, {line("10000000", 1, "16.00", c.firstAmount), line("10000100", 2, "0.00", "0.20"),
-                                      line("10000200", 3, "9.99", "0.10"), line("10000300", 4, "8.00", "0.20")});
-        const auto run = station.run("click btnIva\nclick BtnMesas\n", "frmPedidos");
-        ASSERT_EQ(run.exitStatus, 0) << c.name << run.transcript << run.diagnostics;
-        EXPECT_EQ(rateOf(station, "10000000"), d(c.firstRateAfter)) << c.name;
-        EXPECT_EQ(rateOf(station, "10000100"), d("0.00")) << c.name;
-        EXPECT_EQ(rateOf(station, "10000200"), d("9.99")) << c.name;
-        EXPECT_EQ(rateOf(station, "10000300"), d("16.00")) << c.name;
-    }
+const ToggleCase kDecreeButtonTogglesCases[] = {
+    {"below the threshold", "1.00", "8.00"},
+    {"equal to it", "1.50", "12.00"},
+    {"above it", "2.50", "12.00"},
+};
+
+void PrintTo(const ToggleCase& c, std::ostream* os) { *os << c.name; }
+
+class DecreeButtonToggles : public ::testing::TestWithParam<ToggleCase> {};
+
+TEST_P(DecreeButtonToggles, TogglesEachTaxedLineByTheSubtotalAndKeepsTheOthers) {
+    const ToggleCase& c = GetParam();
+    OrderStation station({.company = {{Empresas::decree2602, '1'}}});
+    records::Record<records::Empresas> company(station.item(items::kRegEmpPar).view());
+    company.move(Empresas::decree2602AmountLimit, d("2.00"));
+    station.item(items::kRegEmpPar).set(company.bytes());
+    records::Record<records::Tasasiva> rates;
+    rates.move(records::Tasasiva::rate1, d("16.00"));
+    rates.move(records::Tasasiva::rate2, d("8.00"));
+    rates.move(records::Tasasiva::rate3, d("12.00"));
+    rates.move(records::Tasasiva::rate4, d("0.00"));
+    station.item(items::kRegIvaPar).set(rates.bytes());
+    station.put("PEDIDOS-T", ordertest::orderHeader("0012", "007"));
+    station.load(PedidosR::file, {line("10000000", 1, "16.00", c.firstAmount), line("10000100", 2, "0.00", "0.20"),
+                                  line("10000200", 3, "9.99", "0.10"), line("10000300", 4, "8.00", "0.20")});
+    const auto run = station.run("click btnIva\nclick BtnMesas\n", "frmPedidos");
+    ASSERT_EQ(run.exitStatus, 0) << c.name << run.transcript << run.diagnostics;
+    EXPECT_EQ(rateOf(station, "10000000"), d(c.firstRateAfter)) << c.name;
+    EXPECT_EQ(rateOf(station, "10000100"), d("0.00")) << c.name;
+    EXPECT_EQ(rateOf(station, "10000200"), d("9.99")) << c.name;
+    EXPECT_EQ(rateOf(station, "10000300"), d("16.00")) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(DecreeButton, DecreeButtonToggles, ::testing::ValuesIn(kDecreeButtonTogglesCases),
+                         ostrel::testing::CaseNamer());
 
 TEST(DecreeButton, DoesNothingOnceTheOrderHasACustomer) {
     OrderStation station({.company = {{Empresas::decree2602, '1'}}});

@@ -3,12 +3,14 @@
 // the twenty lowest codes of what remains).
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "forms/order/group_page.h"
 #include "platform/data/indexed_file.h"
 #include "records/grupos.h"
 #include "records/record.h"
+#include "tests/support/case_name.h"
 #include "tests/support/data_context.h"
 #include "tests/support/temp_workdir.h"
 
@@ -17,26 +19,34 @@ namespace {
 using forms::order::buttonCaption;
 using records::Grupos;
 
-TEST(GroupPage, CaptionsBreakAfterShortWordsOnly) {
-    struct Case {
-        const char* name;
-        const char* caption;
-    };
-    const Case cases[] = {
-        {"CAFE CON LECHE", "CAFE\r\nCON\r\nLECHE"},
-        {"PASTAS Y PIZZAS", "PASTAS\r\nY\r\nPIZZAS"},
-        {"BEBIDAS", "BEBIDAS"},
-        {"ABCDEFGHIJKLMNOPQRS X", "ABCDEFGHIJKLMNOPQRSX"},    // 19 characters: no break
-        {"ABCDEFGHIJKLMNOPQR X", "ABCDEFGHIJKLMNOPQR\r\nX"},  // 18: a break
-        {"A  B", "AB"},                                       // two blanks give an empty word: no break on either side
-        {"UNO DOS TRES CUATRO CINCO SEIS", "UNO\r\nDOS\r\nTRES\r\nCUATRO\r\nCINCO"},
-    };
-    for (const Case& c : cases) {
-        std::string name(c.name);
-        name.resize(30, ' ');
-        EXPECT_EQ(buttonCaption(name, 30), c.caption) << c.name;
-    }
+struct CaptionCase {
+    const char* name;
+    const char* caption;
+};
+
+const CaptionCase kGroupPageCaptionsCases[] = {
+    {"CAFE CON LECHE", "CAFE\r\nCON\r\nLECHE"},
+    {"PASTAS Y PIZZAS", "PASTAS\r\nY\r\nPIZZAS"},
+    {"BEBIDAS", "BEBIDAS"},
+    {"ABCDEFGHIJKLMNOPQRS X", "ABCDEFGHIJKLMNOPQRSX"},    // 19 characters: no break
+    {"ABCDEFGHIJKLMNOPQR X", "ABCDEFGHIJKLMNOPQR\r\nX"},  // 18: a break
+    {"A  B", "AB"},                                       // two blanks give an empty word: no break on either side
+    {"UNO DOS TRES CUATRO CINCO SEIS", "UNO\r\nDOS\r\nTRES\r\nCUATRO\r\nCINCO"},
+};
+
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.name; }
+
+class GroupPageCaptions : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(GroupPageCaptions, CaptionsBreakAfterShortWordsOnly) {
+    const CaptionCase& c = GetParam();
+    std::string name(c.name);
+    name.resize(30, ' ');
+    EXPECT_EQ(buttonCaption(name, 30), c.caption) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(GroupPage, GroupPageCaptions, ::testing::ValuesIn(kGroupPageCaptionsCases),
+                         ostrel::testing::CaseNamer());
 
 TEST(GroupPage, TwentyLowestCodesOfTheGroupsForThisDesk) {
     ostrel::testing::TempWorkdir dir;

@@ -6,6 +6,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <ostream>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -16,6 +19,7 @@
 #include "records/operaciones.h"
 #include "records/tasasiva.h"
 #include "tests/forms/order/invoice_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/data_files.h"
 
 namespace {
@@ -126,8 +130,10 @@ struct Refusal {
     bool numberDrawn;
 };
 
-TEST(Invoicing, RefusalsIssueNothingAndConsumeNothingBeforeTheDraw) {
-    const Refusal cases[] = {
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
+
+std::vector<Refusal> refusals() {
+    return {
         {"desk without a counter",
          [](InvoiceStation& s) {
              auto desk = s.item(records::items::kReg07Par);
@@ -160,61 +166,73 @@ TEST(Invoicing, RefusalsIssueNothingAndConsumeNothingBeforeTheDraw) {
          },
          "Documento 01-00000041 ya existe! Revise consecutivos.", true},
     };
-    for (const Refusal& c : cases) {
-        InvoiceStation station;
-        c.arrange(station);
-        station.settle();
-        const Files before(station);
-        const auto run = station.invoice("click btnFacturar\nexpect-message " + std::string(c.message) +
-                                         "\nanswer ok\nexpect-form frmPedidos\nclick BtnMesas\n");
-        EXPECT_EQ(run.exitStatus, 0) << c.name << run.transcript << run.diagnostics;
-        Files after(station);
-        if (c.numberDrawn) {
-            EXPECT_EQ(counterOfDesk1(station), "00000042") << c.name;  // a gap: the number stays consumed
-            after.counters = before.counters;
-        }
-        EXPECT_TRUE(after == before) << c.name;
-        EXPECT_TRUE(station.all("OPERACIONES").empty()) << c.name;
-        EXPECT_EQ(run.transcript.find("TIPO-FACTURA=\"3\""), std::string::npos) << c.name << run.transcript;
-        EXPECT_EQ(run.transcript.find("FRMIMPRIMIRDOCUMENTO"), std::string::npos) << c.name << run.transcript;
-    }
 }
+
+class InvoicingRefusals : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(InvoicingRefusals, IssueNothingAndConsumeNothingBeforeTheDraw) {
+    const Refusal& c = GetParam();
+    InvoiceStation station;
+    c.arrange(station);
+    station.settle();
+    const Files before(station);
+    const auto run = station.invoice("click btnFacturar\nexpect-message " + std::string(c.message) +
+                                     "\nanswer ok\nexpect-form frmPedidos\nclick BtnMesas\n");
+    EXPECT_EQ(run.exitStatus, 0) << c.name << run.transcript << run.diagnostics;
+    Files after(station);
+    if (c.numberDrawn) {
+        EXPECT_EQ(counterOfDesk1(station), "00000042") << c.name;  // a gap: the number stays consumed
+        after.counters = before.counters;
+    }
+    EXPECT_TRUE(after == before) << c.name;
+    EXPECT_TRUE(station.all("OPERACIONES").empty()) << c.name;
+    EXPECT_EQ(run.transcript.find("TIPO-FACTURA=\"3\""), std::string::npos) << c.name << run.transcript;
+    EXPECT_EQ(run.transcript.find("FRMIMPRIMIRDOCUMENTO"), std::string::npos) << c.name << run.transcript;
+}
+
+INSTANTIATE_TEST_SUITE_P(Invoicing, InvoicingRefusals, ::testing::ValuesIn(refusals()), ostrel::testing::CaseNamer());
 
 // A write refused by the file (a trigger on its store): the second document
 // line, or the header. The issue's unit rolls back: nothing of it is
 // written, its number is not consumed, and the messages are those shown
 // before units (the refusal, then "incompleto").
-TEST(Invoicing, ARefusedWriteRollsTheWholeIssueBack) {
+struct RefusedWrite {
+    const char* file;
+    const char* when;
+    const char* message;
+};
+
+void PrintTo(const RefusedWrite& c, std::ostream* os) { *os << c.file; }
+
+class InvoicingRefusedWrite : public ::testing::TestWithParam<RefusedWrite> {};
+
+TEST_P(InvoicingRefusedWrite, RollsTheWholeIssueBack) {
     if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the refusal is injected into the embedded store";
-    struct Case {
-        const char* file;
-        const char* when;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"FACTURAS-R", "WHEN (SELECT count(*) FROM rec) >= 1", "Problemas al actualizar facturas renglones!"},
-        {"FACTURAS-T", "", "Problemas al agregar facturas titulos!"},
-    };
-    for (const Case& c : cases) {
-        InvoiceStation station;
-        station.settle();
-        ASSERT_TRUE(refuseOn(station, c.file, std::string("BEFORE INSERT ON rec ") + c.when)) << c.file;
-        const Files before(station);
-        const auto run = station.invoice(
-            "click btnFacturar\nexpect-message " + std::string(c.message) +
-            "\nanswer ok\n"
-            "expect-message Documento 01-00000041 incompleto, el pedido sigue en la mesa. Avise al supervisor!\n"
-            "answer ok\nexpect-form frmPedidos\nclick BtnMesas\n");
-        EXPECT_EQ(run.exitStatus, 0) << c.file << run.transcript << run.diagnostics;
-        const Files after(station);
-        // Counters as before (the number stays free), order whole, no lines
-        // under the id, stock as before.
-        EXPECT_TRUE(after == before) << c.file;
-        EXPECT_TRUE(station.all("OPERACIONES").empty()) << c.file;
-        EXPECT_NE(run.transcript.find("documento 0100000041 incompleto"), std::string::npos) << run.transcript;
-        EXPECT_EQ(run.transcript.find("FRMIMPRIMIRDOCUMENTO"), std::string::npos) << run.transcript;
-    }
+    const RefusedWrite& c = GetParam();
+    InvoiceStation station;
+    station.settle();
+    ASSERT_TRUE(refuseOn(station, c.file, std::string("BEFORE INSERT ON rec ") + c.when)) << c.file;
+    const Files before(station);
+    const auto run = station.invoice(
+        "click btnFacturar\nexpect-message " + std::string(c.message) +
+        "\nanswer ok\n"
+        "expect-message Documento 01-00000041 incompleto, el pedido sigue en la mesa. Avise al supervisor!\n"
+        "answer ok\nexpect-form frmPedidos\nclick BtnMesas\n");
+    EXPECT_EQ(run.exitStatus, 0) << c.file << run.transcript << run.diagnostics;
+    const Files after(station);
+    // Counters as before (the number stays free), order whole, no lines
+    // under the id, stock as before.
+    EXPECT_TRUE(after == before) << c.file;
+    EXPECT_TRUE(station.all("OPERACIONES").empty()) << c.file;
+    EXPECT_NE(run.transcript.find("documento 0100000041 incompleto"), std::string::npos) << run.transcript;
+    EXPECT_EQ(run.transcript.find("FRMIMPRIMIRDOCUMENTO"), std::string::npos) << run.transcript;
 }
+
+INSTANTIATE_TEST_SUITE_P(Invoicing, InvoicingRefusedWrite,
+                         ::testing::Values(RefusedWrite{"FACTURAS-R", "WHEN (SELECT count(*) FROM rec) >= 1",
+                                                        "Problemas al actualizar facturas renglones!"},
+                                           RefusedWrite{"FACTURAS-T", "", "Problemas al agregar facturas titulos!"}),
+                         ostrel::testing::CaseNamer());
 
 // An item whose stock rewrite is refused: its message, once per item, and
 // the issue goes on; the movements are written, that stock stays.
@@ -321,46 +339,59 @@ TEST(Invoicing, NoSaleTableIssuesAnnulledConsumingNoRecipe) {
 
 struct PrintCase {
     const char* name;
-    ordertest::Setup setup;
+    // The station, made here: a set-up's switch lists live only as long as
+    // the expression that names them.
+    std::function<std::unique_ptr<InvoiceStation>()> open;
     const char* script;  // after the click
     bool issued;
     bool printed;
 };
 
-TEST(Invoicing, DineInPrintingAsTheDeskAndTheUserSay) {
+void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<PrintCase> printCases() {
     using records::Cajas;
     using records::Usuarios;
-    const PrintCase cases[] = {
+    return {
         {"supervisor refuses",
-         {.user = {{Usuarios::rightPrintDocument, '0'}}},
-         "expect-form frmAutorizacion\nclick btnSalir\nexpect-form frmPedidos\nclick BtnMesas\n",
-         false,
-         false},
+         [] {
+             return std::make_unique<InvoiceStation>(ordertest::Setup{.user = {{Usuarios::rightPrintDocument, '0'}}});
+         },
+         "expect-form frmAutorizacion\nclick btnSalir\nexpect-form frmPedidos\nclick BtnMesas\n", false, false},
         {"print question answered no",
-         {.desk = {{Cajas::printQuestionB, '1'}}},
-         "expect-message Desea Imprimir?\nanswer no\n",
-         true,
-         false},
+         [] {
+             return std::make_unique<InvoiceStation>(ordertest::Setup{.desk = {{Cajas::printQuestionB, '1'}}});
+         },
+         "expect-message Desea Imprimir?\nanswer no\n", true, false},
         {"print question answered yes",
-         {.desk = {{Cajas::printQuestionB, '1'}}},
-         "expect-message Desea Imprimir?\nanswer yes\n",
-         true,
-         true},
+         [] {
+             return std::make_unique<InvoiceStation>(ordertest::Setup{.desk = {{Cajas::printQuestionB, '1'}}});
+         },
+         "expect-message Desea Imprimir?\nanswer yes\n", true, true},
         {"desk prints only no-sale tables",
-         {.desk = {{Cajas::printQuestionA, '1'}, {Cajas::printQuestionB, '1'}}},
-         "",
-         true,
-         false},
+         [] {
+             return std::make_unique<InvoiceStation>(
+                 ordertest::Setup{.desk = {{Cajas::printQuestionA, '1'}, {Cajas::printQuestionB, '1'}}});
+         },
+         "", true, false},
     };
-    for (const PrintCase& c : cases) {
-        InvoiceStation station(c.setup);
-        const auto run = station.invoice("click btnFacturar\n" + std::string(c.script));
-        EXPECT_EQ(run.exitStatus, 0) << c.name << run.transcript << run.diagnostics;
-        EXPECT_EQ(station.find("FACTURAS-T", "0100000041").has_value(), c.issued) << c.name;
-        EXPECT_EQ(run.transcript.find("FRMIMPRIMIRDOCUMENTO") != std::string::npos, c.printed) << c.name;
-        EXPECT_EQ(station.item(records::items::kTipoFactura).text() == "3", c.issued) << c.name;
-    }
 }
+
+class InvoicingDineInPrinting : public ::testing::TestWithParam<PrintCase> {};
+
+TEST_P(InvoicingDineInPrinting, AsTheDeskAndTheUserSay) {
+    const PrintCase& c = GetParam();
+    const auto opened = c.open();
+    InvoiceStation& station = *opened;
+    const auto run = station.invoice("click btnFacturar\n" + std::string(c.script));
+    EXPECT_EQ(run.exitStatus, 0) << c.name << run.transcript << run.diagnostics;
+    EXPECT_EQ(station.find("FACTURAS-T", "0100000041").has_value(), c.issued) << c.name;
+    EXPECT_EQ(run.transcript.find("FRMIMPRIMIRDOCUMENTO") != std::string::npos, c.printed) << c.name;
+    EXPECT_EQ(station.item(records::items::kTipoFactura).text() == "3", c.issued) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Invoicing, InvoicingDineInPrinting, ::testing::ValuesIn(printCases()),
+                         ostrel::testing::CaseNamer());
 
 TEST(Invoicing, FiscalPrinterNotReadyStopsBeforeAnything) {
     InvoiceStation station({.desk = {{records::Cajas::fiscalStatusCheck, '1'}}});
@@ -444,35 +475,43 @@ namespace {
 
 // After a take-away desk's issue the fixed table is taken up again: an
 // unpaid document of it goes to the payment form, unless the user is barred.
-TEST(Invoicing, TheFixedTablesUnpaidDocumentGoesToPaymentFirst) {
-    struct Case {
-        const char* name;
-        char barred;
-        const char* script;
-        bool toPayment;
-    };
-    const Case cases[] = {
-        {"paid by the payment form", '0', "", true},
-        {"barred user", '1', "expect-message Usuario no tiene autorización para cancelar mesas!\nanswer ok\n", false},
-    };
-    for (const Case& c : cases) {
-        InvoiceStation station({.user = {{records::Usuarios::settleTablesBar, c.barred}},
-                                .desk = {{records::Cajas::fixedTableSwitch, '1'}}});
-        records::Record<FacturasT> older;
-        older.setCode(FacturasT::issuingDesk, "01");
-        older.setCode(FacturasT::documentNumber, "00000007");
-        older.setText(FacturasT::tableCode, "0012");
-        older.setDate(FacturasT::documentDate, "20261213");
-        older.setText(FacturasT::status, " ");
-        station.put("FACTURAS-T", older.bytes());
-        const auto run = station.invoice("click btnFacturar\n" + std::string(c.script) +
-                                         "expect-form frmPedidos\nclick BtnMesas\n");
-        EXPECT_EQ(run.exitStatus, 0) << c.name << run.transcript << run.diagnostics;
-        EXPECT_EQ(station.item(records::items::kDocumentoACancelar).view(), "0100000007") << c.name;
-        EXPECT_EQ(run.transcript.find("DOCUMENTO-A-CANCELAR=\"0100000007\"") != std::string::npos, c.toPayment)
-            << c.name << run.transcript;
-    }
+struct FixedTableCase {
+    const char* name;
+    char barred;
+    const char* script;
+    bool toPayment;
+};
+
+void PrintTo(const FixedTableCase& c, std::ostream* os) { *os << c.name; }
+
+class InvoicingFixedTable : public ::testing::TestWithParam<FixedTableCase> {};
+
+TEST_P(InvoicingFixedTable, UnpaidDocumentGoesToPaymentFirst) {
+    const FixedTableCase& c = GetParam();
+    InvoiceStation station(
+        {.user = {{records::Usuarios::settleTablesBar, c.barred}}, .desk = {{records::Cajas::fixedTableSwitch, '1'}}});
+    records::Record<FacturasT> older;
+    older.setCode(FacturasT::issuingDesk, "01");
+    older.setCode(FacturasT::documentNumber, "00000007");
+    older.setText(FacturasT::tableCode, "0012");
+    older.setDate(FacturasT::documentDate, "20261213");
+    older.setText(FacturasT::status, " ");
+    station.put("FACTURAS-T", older.bytes());
+    const auto run = station.invoice("click btnFacturar\n" + std::string(c.script) +
+                                     "expect-form frmPedidos\nclick BtnMesas\n");
+    EXPECT_EQ(run.exitStatus, 0) << c.name << run.transcript << run.diagnostics;
+    EXPECT_EQ(station.item(records::items::kDocumentoACancelar).view(), "0100000007") << c.name;
+    EXPECT_EQ(run.transcript.find("DOCUMENTO-A-CANCELAR=\"0100000007\"") != std::string::npos, c.toPayment)
+        << c.name << run.transcript;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Invoicing, InvoicingFixedTable,
+    ::testing::Values(FixedTableCase{"paid by the payment form", '0', "", true},
+                      FixedTableCase{"barred user", '1',
+                                     "expect-message Usuario no tiene autorización para cancelar mesas!\nanswer ok\n",
+                                     false}),
+    ostrel::testing::CaseNamer());
 
 }  // namespace
 

@@ -3,9 +3,12 @@
 // the floor, the payment form's lock by origin, the reopen form's area.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "records/items/order_context.h"
 #include "tests/forms/floor/floor_records.h"
 #include "tests/forms/order/order_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -122,29 +125,39 @@ TEST(ReopenForm, ShowsTheFirstAreaForTheFloorPlanToRepaint) {
 // The area buttons carry the areas the floor plan offers the user: in code
 // order from "0", deactivated and barred areas passed over, at most six;
 // buttons beyond them stay hidden as designed.
-TEST(ReopenForm, CaptionsItsAreaButtonsAsTheFloorPlanOffersThem) {
-    struct Case {
-        std::vector<std::string> areas;
-        const char* script;
-    };
-    const Case cases[] = {
-        {{area("!", "BAJO CERO"), area("1", "SALON"), area("2", "TERRAZA", 0, 'A'), area("3", "BARRA"),
-          area("4", "PATIO"), area("5", "VIP"), area("6", "JARDIN"), area("7", "AZOTEA"), area("8", "SOTANO"),
-          area("9", "SEPTIMA")},
-         "expect-caption Ambiente(1) SALON\nexpect-caption Ambiente(2) PATIO\n"
-         "expect-caption Ambiente(5) AZOTEA\nexpect-caption Ambiente(6) SOTANO\n"
-         "expect-visible Ambiente(6) yes\nclick btnSalir\n"},
-        {{area("1", "SALON"), area("3", "BARRA")},
-         "expect-caption Ambiente(1) SALON\nexpect-visible Ambiente(2) no\nclick btnSalir\n"},
-    };
-    for (const auto& c : cases) {
-        OrderStation station;
-        station.load("AMBIENTES", c.areas);
-        records::RecordRef<records::Usuarios> user(station.item(items::kRegUsrPar).bytes());
-        user.setText(records::Usuarios::barredAreas, "3");
-        const auto run = station.run(c.script, "frmReabrirMesa");
-        EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-    }
+struct AreaCaptionCase {
+    const char* name;
+    std::vector<std::string> areas;
+    const char* script;
+};
+
+const AreaCaptionCase kReopenFormAreasCases[] = {
+    {"ten areas, one deactivated and one barred",
+     {area("!", "BAJO CERO"), area("1", "SALON"), area("2", "TERRAZA", 0, 'A'), area("3", "BARRA"), area("4", "PATIO"),
+      area("5", "VIP"), area("6", "JARDIN"), area("7", "AZOTEA"), area("8", "SOTANO"), area("9", "SEPTIMA")},
+     "expect-caption Ambiente(1) SALON\nexpect-caption Ambiente(2) PATIO\n"
+     "expect-caption Ambiente(5) AZOTEA\nexpect-caption Ambiente(6) SOTANO\n"
+     "expect-visible Ambiente(6) yes\nclick btnSalir\n"},
+    {"two areas, one barred",
+     {area("1", "SALON"), area("3", "BARRA")},
+     "expect-caption Ambiente(1) SALON\nexpect-visible Ambiente(2) no\nclick btnSalir\n"},
+};
+
+void PrintTo(const AreaCaptionCase& c, std::ostream* os) { *os << c.name; }
+
+class ReopenFormAreas : public ::testing::TestWithParam<AreaCaptionCase> {};
+
+TEST_P(ReopenFormAreas, CaptionsItsAreaButtonsAsTheFloorPlanOffersThem) {
+    const AreaCaptionCase& c = GetParam();
+    OrderStation station;
+    station.load("AMBIENTES", c.areas);
+    records::RecordRef<records::Usuarios> user(station.item(items::kRegUsrPar).bytes());
+    user.setText(records::Usuarios::barredAreas, "3");
+    const auto run = station.run(c.script, "frmReabrirMesa");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
 }
+
+INSTANTIATE_TEST_SUITE_P(ReopenForm, ReopenFormAreas, ::testing::ValuesIn(kReopenFormAreasCases),
+                         ostrel::testing::CaseNamer());
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/forms/program.h"
 #include "platform/items/registry.h"
 #include "tests/forms/order/order_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/data_files.h"
 
 namespace {
@@ -174,30 +176,40 @@ TEST(OrderScreen, TableWithoutALockRecordGetsOneAndIsHeld) {
 // The pole display shows its idle text when the screen opens and again once
 // it has closed, on a station that has one; the order screen never writes
 // the display file itself.
-TEST(OrderScreen, PoleDisplayIdleTextAtOpeningAndAfterClosing) {
-    struct Case {
-        char perStation;  // company byte 786
-        char deskSwitch;  // desk byte 137
-        const char* stationOptions;
-        bool shown;
-    };
-    const Case cases[] = {
-        {'0', '1', "N", true},   // the desk's switch
-        {'0', '0', "S", false},  // the station's answer is not looked at
-        {'1', '0', "S", true},   // the station's answer
-        {'1', '1', "N", false},  // the desk's switch is not looked at
-    };
-    for (const auto& c : cases) {
-        OrderStation station(
-            {.desk = {{Cajas::poleDisplay, c.deskSwitch}}, .company = {{records::Empresas::perStation, c.perStation}}});
-        station.item(items::kConfiguracionLocal).set(c.stationOptions);
-        const auto run = station.run("click BtnMesas\n", "frmPedidos");
-        EXPECT_TRUE(closedAtEnd(run)) << run.transcript << run.diagnostics;
-        std::vector<std::string> expected;
-        if (c.shown) expected = {"RVISOR.BAT", "MENSAJE.BAT", "RVISOR.BAT", "MENSAJE.BAT"};
-        EXPECT_EQ(station.commands().lines(), expected) << c.perStation << c.deskSwitch << c.stationOptions;
-    }
+struct PoleIdleCase {
+    char perStation;  // company byte 786
+    char deskSwitch;  // desk byte 137
+    const char* stationOptions;
+    bool shown;
+};
+
+const PoleIdleCase kOrderScreenPoleIdleCases[] = {
+    {'0', '1', "N", true},   // the desk's switch
+    {'0', '0', "S", false},  // the station's answer is not looked at
+    {'1', '0', "S", true},   // the station's answer
+    {'1', '1', "N", false},  // the desk's switch is not looked at
+};
+
+void PrintTo(const PoleIdleCase& c, std::ostream* os) {
+    *os << "per station " << c.perStation << " desk switch " << c.deskSwitch << " station answer " << c.stationOptions;
 }
+
+class OrderScreenPoleIdle : public ::testing::TestWithParam<PoleIdleCase> {};
+
+TEST_P(OrderScreenPoleIdle, PoleDisplayIdleTextAtOpeningAndAfterClosing) {
+    const PoleIdleCase& c = GetParam();
+    OrderStation station(
+        {.desk = {{Cajas::poleDisplay, c.deskSwitch}}, .company = {{records::Empresas::perStation, c.perStation}}});
+    station.item(items::kConfiguracionLocal).set(c.stationOptions);
+    const auto run = station.run("click BtnMesas\n", "frmPedidos");
+    EXPECT_TRUE(closedAtEnd(run)) << run.transcript << run.diagnostics;
+    std::vector<std::string> expected;
+    if (c.shown) expected = {"RVISOR.BAT", "MENSAJE.BAT", "RVISOR.BAT", "MENSAJE.BAT"};
+    EXPECT_EQ(station.commands().lines(), expected) << c.perStation << c.deskSwitch << c.stationOptions;
+}
+
+INSTANTIATE_TEST_SUITE_P(OrderScreen, OrderScreenPoleIdle, ::testing::ValuesIn(kOrderScreenPoleIdleCases),
+                         ostrel::testing::CaseNamer());
 
 // The order screen binds the run's shared files on its first opening: a
 // later form declaring one gets that same object, unopened by the binding.

@@ -2,10 +2,12 @@
 // over the in-memory product copy.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "forms/order/product_pricing.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -26,69 +28,90 @@ Record<Tasasiva> rates(const char* r1, const char* r2 = "8.00", const char* r3 =
     return r;
 }
 
-TEST(ProductPricing, TypedPriceSplitsOffTheTaxFactorCut) {
-    struct Case {
-        const char* typed;
-        const char* rate;
-        bool withTax;
-        const char* net;
-        const char* gross;
-    };
-    const std::vector<Case> cases = {
-        {"116.00", "16.00", true, "100.00", "116.00"},
-        {"10.00", "12.50", true, "8.92", "10.00"},
-        {"10.00", "8.00", true, "9.25", "10.00"},
-        {"10.00", "0.00", true, "10.00", "10.00"},    // a category whose rate is zero
-        {"10.00", "16.00", false, "10.00", "55.55"},  // without tax the catalogue price with tax stays
-    };
-    for (const Case& c : cases) {
-        Record<Productos> p;
-        for (auto* f : {&Productos::price1WithTax, &Productos::price2WithTax, &Productos::price3WithTax})
-            p.move(*f, d("55.55"));
-        ASSERT_TRUE(applyTypedPrice(p, d(c.typed), c.withTax, d(c.rate)));
-        for (auto [net, gross] : {std::pair{&Productos::price1, &Productos::price1WithTax},
-                                  std::pair{&Productos::price3, &Productos::price3WithTax}}) {
-            EXPECT_EQ(p.number(*net), d(c.net)) << c.typed << " at " << c.rate;
-            EXPECT_EQ(p.number(*gross), d(c.gross)) << c.typed << " at " << c.rate;
-        }
+struct TypedCase {
+    const char* typed;
+    const char* rate;
+    bool withTax;
+    const char* net;
+    const char* gross;
+};
+
+const TypedCase kProductPricingTypedCases[] = {
+    {"116.00", "16.00", true, "100.00", "116.00"},
+    {"10.00", "12.50", true, "8.92", "10.00"},
+    {"10.00", "8.00", true, "9.25", "10.00"},
+    {"10.00", "0.00", true, "10.00", "10.00"},    // a category whose rate is zero
+    {"10.00", "16.00", false, "10.00", "55.55"},  // without tax the catalogue price with tax stays
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os) {
+    *os << "typed " << c.typed << (c.withTax ? " with tax at " : " without tax at ") << c.rate;
+}
+
+class ProductPricingTyped : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(ProductPricingTyped, TypedPriceSplitsOffTheTaxFactorCut) {
+    const TypedCase& c = GetParam();
+    Record<Productos> p;
+    for (auto* f : {&Productos::price1WithTax, &Productos::price2WithTax, &Productos::price3WithTax})
+        p.move(*f, d("55.55"));
+    ASSERT_TRUE(applyTypedPrice(p, d(c.typed), c.withTax, d(c.rate)));
+    for (auto [net, gross] : {std::pair{&Productos::price1, &Productos::price1WithTax},
+                              std::pair{&Productos::price3, &Productos::price3WithTax}}) {
+        EXPECT_EQ(p.number(*net), d(c.net)) << c.typed << " at " << c.rate;
+        EXPECT_EQ(p.number(*gross), d(c.gross)) << c.typed << " at " << c.rate;
     }
 }
 
-TEST(ProductPricing, TableTermsOnTheSixAmounts) {
-    struct Case {
-        const char* name;
-        const char* net;
-        const char* gross;
-        TableTerms terms;
-        const char* rate;
-        const char* netAfter;
-        const char* grossAfter;
-    };
-    const std::vector<Case> cases = {
-        {"discount 12.50", "9.99", "9.99", {d("12.50"), d("0"), false}, "16.00", "8.74", "8.74"},
-        {"each amount by itself", "8.62", "10.00", {d("10.00"), d("0"), false}, "16.00", "7.75", "9.00"},
-        {"discount then surcharge", "10.00", "10.00", {d("10.00"), d("10.00"), false}, "16.00", "9.90", "9.90"},
-        {"a tiny discount", "0.99", "0.99", {d("0.01"), d("0"), false}, "16.00", "0.99", "0.99"},
-        {"negative terms", "5.00", "5.80", {d("-10.00"), d("-3.00"), false}, "16.00", "5.00", "5.80"},
-        {"more than 100 %", "5.00", "5.80", {d("150.00"), d("0"), false}, "16.00", "0.00", "0.00"},
-        {"token at 16", "10.00", "10.00", {d("0"), d("0"), true}, "16.00", "0.01", "11.60"},
-        {"token at 12.50", "10.00", "10.00", {d("0"), d("0"), true}, "12.50", "0.01", "11.20"},
-        {"token at 0", "10.00", "10.00", {d("0"), d("0"), true}, "0.00", "0.01", "10.00"},
-    };
-    for (const Case& c : cases) {
-        Record<Productos> p;
-        p.move(Productos::price1, d(c.net));
-        p.move(Productos::price1WithTax, d(c.gross));
-        p.move(Productos::price3, d(c.net));
-        p.move(Productos::currencyPrice2, d(c.net));
-        ASSERT_TRUE(applyTableTerms(p, c.terms, d(c.rate))) << c.name;
-        EXPECT_EQ(p.number(Productos::price1), d(c.netAfter)) << c.name;
-        EXPECT_EQ(p.number(Productos::price1WithTax), d(c.grossAfter)) << c.name;
-        if (!c.terms.token) {
-            EXPECT_EQ(p.number(Productos::price3), d(c.net)) << c.name;          // never discounted
-            EXPECT_EQ(p.number(Productos::currencyPrice2), d(c.net)) << c.name;  // nor this one
-        }
+INSTANTIATE_TEST_SUITE_P(ProductPricing, ProductPricingTyped, ::testing::ValuesIn(kProductPricingTypedCases),
+                         ostrel::testing::CaseNamer());
+
+struct TermsCase {
+    const char* name;
+    const char* net;
+    const char* gross;
+    TableTerms terms;
+    const char* rate;
+    const char* netAfter;
+    const char* grossAfter;
+};
+
+const TermsCase kProductPricingTermsCases[] = {
+    {"discount 12.50", "9.99", "9.99", {d("12.50"), d("0"), false}, "16.00", "8.74", "8.74"},
+    {"each amount by itself", "8.62", "10.00", {d("10.00"), d("0"), false}, "16.00", "7.75", "9.00"},
+    {"discount then surcharge", "10.00", "10.00", {d("10.00"), d("10.00"), false}, "16.00", "9.90", "9.90"},
+    {"a tiny discount", "0.99", "0.99", {d("0.01"), d("0"), false}, "16.00", "0.99", "0.99"},
+    {"negative terms", "5.00", "5.80", {d("-10.00"), d("-3.00"), false}, "16.00", "5.00", "5.80"},
+    {"more than 100 %", "5.00", "5.80", {d("150.00"), d("0"), false}, "16.00", "0.00", "0.00"},
+    {"token at 16", "10.00", "10.00", {d("0"), d("0"), true}, "16.00", "0.01", "11.60"},
+    {"token at 12.50", "10.00", "10.00", {d("0"), d("0"), true}, "12.50", "0.01", "11.20"},
+    {"token at 0", "10.00", "10.00", {d("0"), d("0"), true}, "0.00", "0.01", "10.00"},
+};
+
+void PrintTo(const TermsCase& c, std::ostream* os) { *os << c.name; }
+
+class ProductPricingTerms : public ::testing::TestWithParam<TermsCase> {};
+
+TEST_P(ProductPricingTerms, TableTermsOnTheSixAmounts) {
+    const TermsCase& c = GetParam();
+    Record<Productos> p;
+    p.move(Productos::price1, d(c.net));
+    p.move(Productos::price1WithTax, d(c.gross));
+    p.move(Productos::price3, d(c.net));
+    p.move(Productos::currencyPrice2, d(c.net));
+    ASSERT_TRUE(applyTableTerms(p, c.terms, d(c.rate))) << c.name;
+    EXPECT_EQ(p.number(Productos::price1), d(c.netAfter)) << c.name;
+    EXPECT_EQ(p.number(Productos::price1WithTax), d(c.grossAfter)) << c.name;
+    if (!c.terms.token) {
+        EXPECT_EQ(p.number(Productos::price3), d(c.net)) << c.name;          // never discounted
+        EXPECT_EQ(p.number(Productos::currencyPrice2), d(c.net)) << c.name;  // nor this one
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(ProductPricing, ProductPricingTerms, ::testing::ValuesIn(kProductPricingTermsCases),
+                         ostrel::testing::CaseNamer());
+
+TEST(ProductPricing, TableTermsOnTheSixAmounts) {
     Record<Productos> big;
     big.move(Productos::price1, d("99999999999.00"));
     EXPECT_FALSE(applyTableTerms(big, {d("0"), d("10.00"), false}, d("16.00")));

@@ -1,12 +1,14 @@
 // Reading the amount boxes and the payment keypad's placing and correcting.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
 #include "forms/common/keypad_dialog.h"
 #include "forms/payment/payment_totals.h"
 #include "platform/values/decimal.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -18,27 +20,38 @@ struct TextCase {
     std::string_view amount;
 };
 
+const TextCase kBoxAmountsCases[] = {
+    {"150", "150.00"},
+    {"150,5", "150.50"},
+    {"150,559", "150.55"},
+    {"1.500,25", "1500.25"},
+    {"12.50", "1250.00"},
+    {"1,2,3", "1.23"},
+    {",5", "0.50"},
+    {"5,", "5.00"},
+    {"-20", "20.00"},
+    {" 2 5", "25.00"},
+    {"abc", "0.00"},
+    {"", "0.00"},
+    {"123456789012", "23456789012.00"},
+    // A separator with more digits to its right than the weight holds.
+    {",12345678901", "0.12"},
+    {"7,123456789012345", "7.00"},
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << "text " << ostrel::testing::signsSaid(c.text); }
+
+class BoxAmounts : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(BoxAmounts, ReadsTheTextRightToLeftWithTheCommaAsSeparatorAndNoSign) {
+    const TextCase& c = GetParam();
+    EXPECT_EQ(toString(boxAmount(c.text)), c.amount) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(BoxAmount, BoxAmounts, ::testing::ValuesIn(kBoxAmountsCases), ostrel::testing::CaseNamer());
+
 TEST(BoxAmount, ReadsTheTextRightToLeftWithTheCommaAsSeparatorAndNoSign) {
     const std::string twentyBlanks(20, ' ');
-    const TextCase cases[] = {
-        {"150", "150.00"},
-        {"150,5", "150.50"},
-        {"150,559", "150.55"},
-        {"1.500,25", "1500.25"},
-        {"12.50", "1250.00"},
-        {"1,2,3", "1.23"},
-        {",5", "0.50"},
-        {"5,", "5.00"},
-        {"-20", "20.00"},
-        {" 2 5", "25.00"},
-        {"abc", "0.00"},
-        {"", "0.00"},
-        {"123456789012", "23456789012.00"},
-        // A separator with more digits to its right than the weight holds.
-        {",12345678901", "0.12"},
-        {"7,123456789012345", "7.00"},
-    };
-    for (const TextCase& c : cases) EXPECT_EQ(toString(boxAmount(c.text)), c.amount) << c.text;
     EXPECT_EQ(toString(boxAmount(twentyBlanks + "12345")), "0.00");
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "records/files.h"
 #include "records/payment_row.h"
 #include "tests/forms/payment/payment_station.h"
+#include "tests/support/case_name.h"
 #include "tests/support/data_files.h"
 #include "tests/support/field_kinds.h"
 
@@ -144,92 +146,108 @@ TEST(PaymentForm, PaysTheOrderBeforeInvoicingAndLeavesTheDocumentAlone) {
 
 // After a stored payment: the fiscal desk's invoice, the copy and the print
 // of the paid document by the printer's model, and the drawer, in that order.
-TEST(PaymentForm, PrintsAndOpensTheDrawerAfterTheDocumentIsPaid) {
-    struct Case {
-        const char* name;
-        Switches switches;
-        const char* answers;
-        std::vector<std::string_view> seen;  // in transcript order
-    };
-    const Case cases[] = {
-        {"no printer model", {.print = '1'}, "", {"ABRECAJA", "open FRMIMPRIMIRDOCUMENTO"}},
-        // The driver runs its own checks: this fixture's desk prints no documents.
-        {"fiscal model",
-         {.print = '1', .model = "EPSON"},
-         "expect-message Caja tiene en configuración no imprime documento!\nanswer ok\n",
-         {"ABRECAJA", "open FRMIMPRIMIREPSON"}},
-        {"unknown model",
-         {.print = '1', .model = "TFHK"},
-         "expect-message Modelo de impresora desconocido, documento no impreso!\nanswer ok\n",
-         {"ABRECAJA", "Modelo de impresora desconocido"}},
-        {"other fiscal desk, yes",
-         {.fiscalDesk = "02"},
-         // The copy form runs; this fixture keeps no counters.
-         "expect-message Desea Continuar?\nanswer yes\nexpect-message Tabla consecutivos no existe!\nanswer ok\n",
-         {"open FRMGENERARFACTURA", "ABRECAJA"}},
-        {"single question, no",
-         {.print = '1', .printQuestion = '1', .singleQuestion = '1', .fiscalDesk = "02"},
-         "expect-message Desea Imprimir?\nanswer no\nexpect-message Tabla consecutivos no existe!\nanswer ok\n",
-         {"open FRMGENERARFACTURA", "ABRECAJA"}},
-        {"bad port", {.port = "LP&1"}, "", {}},
-    };
-    for (const Case& c : cases) {
-        PaymentStation station(c.switches);
-        const auto run = station.pay(std::string("type txtMonto(1) 100\nclick btnAceptar\n"
-                                                 "expect-message Desea cancelar el documento?\nanswer yes\n") +
-                                     c.answers);
-        EXPECT_EQ(run.exitStatus, 0) << c.name << run.transcript << run.diagnostics;
-        std::size_t at = 0;
-        for (std::string_view text : c.seen) {
-            at = run.transcript.find(text, at);
-            EXPECT_NE(at, std::string::npos) << c.name << ": " << text << "\n" << run.transcript;
-        }
-        if (c.seen.empty()) {
-            EXPECT_EQ(run.transcript.find("ABRECAJA"), std::string::npos) << run.transcript;
-        }
-        EXPECT_EQ(station.text(items::kDocumentoPagado), "SI") << c.name;
+struct PrintCase {
+    const char* name;
+    Switches switches;
+    const char* answers;
+    std::vector<std::string_view> seen;  // in transcript order
+};
+
+const PrintCase kPaymentFormPrintingCases[] = {
+    {"no printer model", {.print = '1'}, "", {"ABRECAJA", "open FRMIMPRIMIRDOCUMENTO"}},
+    // The driver runs its own checks: this fixture's desk prints no documents.
+    {"fiscal model",
+     {.print = '1', .model = "EPSON"},
+     "expect-message Caja tiene en configuración no imprime documento!\nanswer ok\n",
+     {"ABRECAJA", "open FRMIMPRIMIREPSON"}},
+    {"unknown model",
+     {.print = '1', .model = "TFHK"},
+     "expect-message Modelo de impresora desconocido, documento no impreso!\nanswer ok\n",
+     {"ABRECAJA", "Modelo de impresora desconocido"}},
+    {"other fiscal desk, yes",
+     {.fiscalDesk = "02"},
+     // The copy form runs; this fixture keeps no counters.
+     "expect-message Desea Continuar?\nanswer yes\nexpect-message Tabla consecutivos no existe!\nanswer ok\n",
+     {"open FRMGENERARFACTURA", "ABRECAJA"}},
+    {"single question, no",
+     {.print = '1', .printQuestion = '1', .singleQuestion = '1', .fiscalDesk = "02"},
+     "expect-message Desea Imprimir?\nanswer no\nexpect-message Tabla consecutivos no existe!\nanswer ok\n",
+     {"open FRMGENERARFACTURA", "ABRECAJA"}},
+    {"bad port", {.port = "LP&1"}, "", {}},
+};
+
+void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.name; }
+
+class PaymentFormPrinting : public ::testing::TestWithParam<PrintCase> {};
+
+TEST_P(PaymentFormPrinting, PrintsAndOpensTheDrawerAfterTheDocumentIsPaid) {
+    const PrintCase& c = GetParam();
+    PaymentStation station(c.switches);
+    const auto run = station.pay(std::string("type txtMonto(1) 100\nclick btnAceptar\n"
+                                             "expect-message Desea cancelar el documento?\nanswer yes\n") +
+                                 c.answers);
+    EXPECT_EQ(run.exitStatus, 0) << c.name << run.transcript << run.diagnostics;
+    std::size_t at = 0;
+    for (std::string_view text : c.seen) {
+        at = run.transcript.find(text, at);
+        EXPECT_NE(at, std::string::npos) << c.name << ": " << text << "\n" << run.transcript;
     }
+    if (c.seen.empty()) {
+        EXPECT_EQ(run.transcript.find("ABRECAJA"), std::string::npos) << run.transcript;
+    }
+    EXPECT_EQ(station.text(items::kDocumentoPagado), "SI") << c.name;
 }
 
+INSTANTIATE_TEST_SUITE_P(PaymentForm, PaymentFormPrinting, ::testing::ValuesIn(kPaymentFormPrintingCases),
+                         ostrel::testing::CaseNamer());
+
 // Nothing is written and the form stays open after each refusal.
-TEST(PaymentForm, RefusesAndStoresNothing) {
-    struct Case {
-        const char* name;
-        Switches switches;
-        const char* script;
-    };
-    const Case cases[] = {
-        {"one cent short", {}, "type txtMonto(1) 99,99\nclick btnAceptar\nexpect-message Montos incorrectos!\n"},
-        {"F10 straight after changing a box",
-         {},
-         "type txtMonto(1) 100\nkey Enter\nclear txtMonto(1)\ntype txtMonto(1) 50\nkey F10\n"
-         "expect-message Montos incorrectos!\n"},
-        {"zero factor",
-         {.factor1Cents = 0},
-         "type txtMonto(3) 10\nkey Enter\nexpect-message Factor de cambio en cero, monto no convertido!\nanswer ok\n"
-         "expect-text txtMonto(3) \"\"\nclick btnAceptar\nexpect-message Montos incorrectos!\n"},
-        {"answered no", {}, "type txtMonto(1) 100\nclick btnAceptar\nexpect-message Desea cancelar el documento?\n"},
-        {"thirty digits of cash",
-         {},
-         "type txtMonto(1) 999999999999999999999999999999\nkey Enter\nexpect-message Monto demasiado grande!\n"
-         "answer ok\nexpect-text txtMonto(1) \"\"\nexpect-text lblVuelto 0,00\nexpect-text lblTotalRecibido 0,00\n"
-         "click btnAceptar\nexpect-message Montos incorrectos!\n"},
-        {"a twelfth integer digit behind a comma",
-         {},
-         "type txtMonto(1) 100000000000,00\nkey Enter\nexpect-message Monto demasiado grande!\nanswer ok\n"
-         "expect-text txtMonto(1) \"\"\nclick btnAceptar\nexpect-message Montos incorrectos!\n"},
-    };
-    for (const Case& c : cases) {
-        PaymentStation station(c.switches);
-        const std::string script = std::string(c.script) +
-                                   (std::string_view(c.name) == "answered no" ? "answer no\n" : "answer ok\n") +
-                                   "expect-form frmCancelacion\nclick btnSalir\n";
-        const auto run = station.pay(script);
-        EXPECT_EQ(run.exitStatus, 0) << c.name << run.transcript << run.diagnostics;
-        EXPECT_EQ(station.documentHeader(), document()) << c.name;
-        EXPECT_EQ(station.text(items::kDocumentoPagado), "NO") << c.name;
-    }
+struct RefusalCase {
+    const char* name;
+    Switches switches;
+    const char* script;
+};
+
+const RefusalCase kPaymentFormRefusalsCases[] = {
+    {"one cent short", {}, "type txtMonto(1) 99,99\nclick btnAceptar\nexpect-message Montos incorrectos!\n"},
+    {"F10 straight after changing a box",
+     {},
+     "type txtMonto(1) 100\nkey Enter\nclear txtMonto(1)\ntype txtMonto(1) 50\nkey F10\n"
+     "expect-message Montos incorrectos!\n"},
+    {"zero factor",
+     {.factor1Cents = 0},
+     "type txtMonto(3) 10\nkey Enter\nexpect-message Factor de cambio en cero, monto no convertido!\nanswer ok\n"
+     "expect-text txtMonto(3) \"\"\nclick btnAceptar\nexpect-message Montos incorrectos!\n"},
+    {"answered no", {}, "type txtMonto(1) 100\nclick btnAceptar\nexpect-message Desea cancelar el documento?\n"},
+    {"thirty digits of cash",
+     {},
+     "type txtMonto(1) 999999999999999999999999999999\nkey Enter\nexpect-message Monto demasiado grande!\n"
+     "answer ok\nexpect-text txtMonto(1) \"\"\nexpect-text lblVuelto 0,00\nexpect-text lblTotalRecibido 0,00\n"
+     "click btnAceptar\nexpect-message Montos incorrectos!\n"},
+    {"a twelfth integer digit behind a comma",
+     {},
+     "type txtMonto(1) 100000000000,00\nkey Enter\nexpect-message Monto demasiado grande!\nanswer ok\n"
+     "expect-text txtMonto(1) \"\"\nclick btnAceptar\nexpect-message Montos incorrectos!\n"},
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class PaymentFormRefusals : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(PaymentFormRefusals, RefusesAndStoresNothing) {
+    const RefusalCase& c = GetParam();
+    PaymentStation station(c.switches);
+    const std::string script = std::string(c.script) +
+                               (std::string_view(c.name) == "answered no" ? "answer no\n" : "answer ok\n") +
+                               "expect-form frmCancelacion\nclick btnSalir\n";
+    const auto run = station.pay(script);
+    EXPECT_EQ(run.exitStatus, 0) << c.name << run.transcript << run.diagnostics;
+    EXPECT_EQ(station.documentHeader(), document()) << c.name;
+    EXPECT_EQ(station.text(items::kDocumentoPagado), "NO") << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(PaymentForm, PaymentFormRefusals, ::testing::ValuesIn(kPaymentFormRefusalsCases),
+                         ostrel::testing::CaseNamer());
 
 TEST(PaymentForm, MissingHeaderShowsNothingAndRefusesBothButtons) {
     PaymentStation station;

@@ -3,11 +3,13 @@
 // shortfall and the currency displays.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
 #include "forms/payment/payment_totals.h"
 #include "platform/values/decimal.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -52,41 +54,61 @@ std::string boxAfter(const TotallingResult& r, int i) {
 }
 
 // Currency typed by hand: cash in box 1, currency 1 (3 %) in box 2, currency 2 in box 3.
-TEST(PaymentTotals, ConvertsCurrencyTypedByHand) {
-    struct Case {
-        std::string_view name, bill, typed;
-        int box;
-        std::string_view shown, surcharge;
-    };
-    const Case cases[] = {
-        {"currency 1 below the bill", "1000.00", "10,00", 2, "365,00", "10.95"},
-        {"currency 1 product cut", "1000.00", "10,01", 2, "365,36", "10.96"},
-        {"currency 1 above the bill: charged on the bill", "1000.00", "50,00", 2, "1825,00", "30.00"},
-        {"currency 2 cut", "1000.00", "1.000,00", 3, "9,12", "0.00"},
-    };
-    for (const Case& c : cases) {
-        Payment setup(c.bill, {row(1), row(7, 1, "3.00"), row(8)});
-        setup.box(c.box, c.typed);
-        setup.entry.manual1 = c.box == 2;
-        setup.entry.manual2 = c.box == 3;
-        setup.entry.currency1Box = 2;
-        setup.entry.currency2Box = 3;
-        const auto r = setup.run();
-        EXPECT_EQ(boxAfter(r, c.box), c.shown) << c.name;
-        EXPECT_EQ(s(r.bill.rows[static_cast<std::size_t>(c.box - 1)].surcharge), c.surcharge) << c.name;
-        EXPECT_TRUE(r.refusals.empty()) << c.name;
-    }
+struct CurrencyCase {
+    std::string_view name, bill, typed;
+    int box;
+    std::string_view shown, surcharge;
+};
+
+const CurrencyCase kPaymentTotalsCurrencyCases[] = {
+    {"currency 1 below the bill", "1000.00", "10,00", 2, "365,00", "10.95"},
+    {"currency 1 product cut", "1000.00", "10,01", 2, "365,36", "10.96"},
+    {"currency 1 above the bill: charged on the bill", "1000.00", "50,00", 2, "1825,00", "30.00"},
+    {"currency 2 cut", "1000.00", "1.000,00", 3, "9,12", "0.00"},
+};
+
+void PrintTo(const CurrencyCase& c, std::ostream* os) { *os << c.name; }
+
+class PaymentTotalsCurrency : public ::testing::TestWithParam<CurrencyCase> {};
+
+TEST_P(PaymentTotalsCurrency, ConvertsCurrencyTypedByHand) {
+    const CurrencyCase& c = GetParam();
+    Payment setup(c.bill, {row(1), row(7, 1, "3.00"), row(8)});
+    setup.box(c.box, c.typed);
+    setup.entry.manual1 = c.box == 2;
+    setup.entry.manual2 = c.box == 3;
+    setup.entry.currency1Box = 2;
+    setup.entry.currency2Box = 3;
+    const auto r = setup.run();
+    EXPECT_EQ(boxAfter(r, c.box), c.shown) << c.name;
+    EXPECT_EQ(s(r.bill.rows[static_cast<std::size_t>(c.box - 1)].surcharge), c.surcharge) << c.name;
+    EXPECT_TRUE(r.refusals.empty()) << c.name;
 }
 
-TEST(PaymentTotals, RoundsTheRowSurchargeHalfAwayFromZero) {
-    struct Case {
-        std::string_view base, percentage, surcharge;
-    };
-    const Case cases[] = {{"150.50", "3.00", "4.52"}, {"33.33", "3.00", "1.00"}, {"10.01", "3.00", "0.30"},
-                          {"0.50", "1.00", "0.01"},   {"0.49", "1.00", "0.00"},  {"12.50", "1.00", "0.13"},
-                          {"12.49", "1.00", "0.12"},  {"-0.50", "1.00", "-0.01"}};
-    for (const Case& c : cases) EXPECT_EQ(s(surchargeOf(d(c.base), d(c.percentage))), c.surcharge) << c.base;
+INSTANTIATE_TEST_SUITE_P(PaymentTotals, PaymentTotalsCurrency, ::testing::ValuesIn(kPaymentTotalsCurrencyCases),
+                         ostrel::testing::CaseNamer());
+
+struct SurchargeCase {
+    std::string_view base, percentage, surcharge;
+};
+
+const SurchargeCase kPaymentTotalsSurchargeCases[] = {
+    {"150.50", "3.00", "4.52"}, {"33.33", "3.00", "1.00"}, {"10.01", "3.00", "0.30"}, {"0.50", "1.00", "0.01"},
+    {"0.49", "1.00", "0.00"},   {"12.50", "1.00", "0.13"}, {"12.49", "1.00", "0.12"}, {"-0.50", "1.00", "-0.01"}};
+
+void PrintTo(const SurchargeCase& c, std::ostream* os) {
+    *os << "base " << ostrel::testing::signsSaid(c.base) << " at " << ostrel::testing::signsSaid(c.percentage);
 }
+
+class PaymentTotalsSurcharge : public ::testing::TestWithParam<SurchargeCase> {};
+
+TEST_P(PaymentTotalsSurcharge, RoundsTheRowSurchargeHalfAwayFromZero) {
+    const SurchargeCase& c = GetParam();
+    EXPECT_EQ(s(surchargeOf(d(c.base), d(c.percentage))), c.surcharge) << c.base;
+}
+
+INSTANTIATE_TEST_SUITE_P(PaymentTotals, PaymentTotalsSurcharge, ::testing::ValuesIn(kPaymentTotalsSurchargeCases),
+                         ostrel::testing::CaseNamer());
 
 TEST(PaymentTotals, ChargesAFlaggedRowOnceAndCountsTheCurrencyOneSurchargeAsIgtf) {
     Payment setup("100.00", {row(1), row(7, 1, "3.00"), row(3, 1, "3.00")});
@@ -132,30 +154,38 @@ TEST(PaymentTotals, ChargesAFlaggedRowOnceAndCountsTheCurrencyOneSurchargeAsIgtf
     EXPECT_EQ(boxAfter(r, 1), "0,10");
 }
 
-TEST(PaymentTotals, GivesChangeOnlyForCashAndTipOtherwise) {
-    struct Case {
-        std::string_view name;
-        std::string_view box1, box2, box3;  // cash, debit, currency 1 (3 %)
-        std::string_view change, tip, received, faltante;
-    };
-    const Case cases[] = {
-        {"cash exactly", "100", "", "", "0.00", "0.00", "100.00", "0.00"},
-        {"cash and debit over", "120", "50", "", "20.00", "0.00", "120.00", "0.00"},
-        {"cash and card over", "60", "50", "", "0.00", "10.00", "110.00", "0.00"},
-        {"currency with its surcharge", "50", "", "60", "0.00", "10.00", "111.80", "0.00"},
-        {"one cent short", "99,99", "", "", "0.00", "0.00", "99.99", "0.01"},
-    };
-    for (const Case& c : cases) {
-        Payment setup("100.00", {row(1), row(3), row(7, 1, "3.00")});
-        setup.box(1, c.box1).box(2, c.box2).box(3, c.box3);
-        const auto r = setup.run();
-        EXPECT_EQ(s(r.bill.change), c.change) << c.name;
-        EXPECT_EQ(s(r.bill.tip), c.tip) << c.name;
-        EXPECT_EQ(s(r.bill.received), c.received) << c.name;
-        EXPECT_EQ(s(r.labels.totalRecibido), c.received) << c.name;
-        EXPECT_EQ(s(r.labels.faltante), c.faltante) << c.name;
-    }
+struct ChangeCase {
+    std::string_view name;
+    std::string_view box1, box2, box3;  // cash, debit, currency 1 (3 %)
+    std::string_view change, tip, received, faltante;
+};
+
+const ChangeCase kPaymentTotalsChangeCases[] = {
+    {"cash exactly", "100", "", "", "0.00", "0.00", "100.00", "0.00"},
+    {"cash and debit over", "120", "50", "", "20.00", "0.00", "120.00", "0.00"},
+    {"cash and card over", "60", "50", "", "0.00", "10.00", "110.00", "0.00"},
+    {"currency with its surcharge", "50", "", "60", "0.00", "10.00", "111.80", "0.00"},
+    {"one cent short", "99,99", "", "", "0.00", "0.00", "99.99", "0.01"},
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class PaymentTotalsChange : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(PaymentTotalsChange, GivesChangeOnlyForCashAndTipOtherwise) {
+    const ChangeCase& c = GetParam();
+    Payment setup("100.00", {row(1), row(3), row(7, 1, "3.00")});
+    setup.box(1, c.box1).box(2, c.box2).box(3, c.box3);
+    const auto r = setup.run();
+    EXPECT_EQ(s(r.bill.change), c.change) << c.name;
+    EXPECT_EQ(s(r.bill.tip), c.tip) << c.name;
+    EXPECT_EQ(s(r.bill.received), c.received) << c.name;
+    EXPECT_EQ(s(r.labels.totalRecibido), c.received) << c.name;
+    EXPECT_EQ(s(r.labels.faltante), c.faltante) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(PaymentTotals, PaymentTotalsChange, ::testing::ValuesIn(kPaymentTotalsChangeCases),
+                         ostrel::testing::CaseNamer());
 
 TEST(PaymentTotals, CashCaseKeepsTheCashRowsWhereverTheyStand) {
     Payment setup("100.00", {row(3), row(1), row(7, 1, "3.00")});
@@ -225,19 +255,33 @@ TEST(PaymentTotals, RefusesZeroFactorsAndAmountsTooLarge) {
     EXPECT_EQ(s(r.bill.received), "99999999999.00");
 }
 
+struct ShownCase {
+    std::string_view amount, divisor, multiplier, addend, shown;
+};
+
+const ShownCase kPaymentTotalsShownCases[] = {{"1000.00", "36.50", "", "0", "27.40"},
+                                              {"250.00", "8.00", "", "1.50", "32.75"},
+                                              {"100.00", "3.00", "4000.00", "0", "133332.00"},
+                                              {"0.05", "2.00", "", "0", "0.03"},
+                                              {"-0.05", "2.00", "", "0", "-0.03"}};
+
+void PrintTo(const ShownCase& c, std::ostream* os) {
+    *os << ostrel::testing::signsSaid(c.amount) << " divided by " << ostrel::testing::signsSaid(c.divisor) << " times "
+        << ostrel::testing::signsSaid(c.multiplier) << " plus " << ostrel::testing::signsSaid(c.addend);
+}
+
+class PaymentTotalsShown : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(PaymentTotalsShown, ShowsTheBillAndTheCurrenciesConverted) {
+    const ShownCase& c = GetParam();
+    const auto m = c.multiplier.empty() ? std::nullopt : std::optional<Decimal>(d(c.multiplier));
+    EXPECT_EQ(s(*convertForDisplay(d(c.amount), d(c.divisor), m, d(c.addend))), c.shown) << c.amount;
+}
+
+INSTANTIATE_TEST_SUITE_P(PaymentTotals, PaymentTotalsShown, ::testing::ValuesIn(kPaymentTotalsShownCases),
+                         ostrel::testing::CaseNamer());
+
 TEST(PaymentTotals, ShowsTheBillAndTheCurrenciesConverted) {
-    struct Case {
-        std::string_view amount, divisor, multiplier, addend, shown;
-    };
-    const Case cases[] = {{"1000.00", "36.50", "", "0", "27.40"},
-                          {"250.00", "8.00", "", "1.50", "32.75"},
-                          {"100.00", "3.00", "4000.00", "0", "133332.00"},
-                          {"0.05", "2.00", "", "0", "0.03"},
-                          {"-0.05", "2.00", "", "0", "-0.03"}};
-    for (const Case& c : cases) {
-        const auto m = c.multiplier.empty() ? std::nullopt : std::optional<Decimal>(d(c.multiplier));
-        EXPECT_EQ(s(*convertForDisplay(d(c.amount), d(c.divisor), m, d(c.addend))), c.shown) << c.amount;
-    }
     EXPECT_FALSE(convertForDisplay(d("1.00"), d("0"), std::nullopt, d("0")));
 
     Payment setup("1000.00", {row(1), row(7), row(8)});

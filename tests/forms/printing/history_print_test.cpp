@@ -246,21 +246,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, HistoryRefusals, ::testing::ValuesIn(historyRefu
                              return ostrel::testing::caseName(named.param.name);
                          });
 
-TEST(HistorySummary, SummaryLinesEndTheAmountAtColumn45) {
-    const struct {
-        const char* label;
-        const char* amount;
-        const char* line;
-    } cases[] = {
-        {"TOTAL", "1234.50", "TOTAL                               Bs 1234,50"},
-        {"IVA G (12,00%)", "0", "IVA G (12,00%)                         Bs 0,00"},
-        {"TOTAL", "-5.25", "TOTAL                                  Bs 5,25"},
-        {"EFECTIVO", "999999999.99", "EFECTIVO                       Bs 999999999,99"},
-        {"EFECTIVO", "1000000000.00", "EFECTIVO                                      "},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(forms::printing::summaryLine(c.label, *platform::values::parseDecimal(c.amount)), c.line) << c.amount;
+struct SummaryLineCase {
+    const char* label;
+    const char* amount;
+    const char* line;
+};
+
+const SummaryLineCase kHistorySummaryLinesCases[] = {
+    {"TOTAL", "1234.50", "TOTAL                               Bs 1234,50"},
+    {"IVA G (12,00%)", "0", "IVA G (12,00%)                         Bs 0,00"},
+    {"TOTAL", "-5.25", "TOTAL                                  Bs 5,25"},
+    {"EFECTIVO", "999999999.99", "EFECTIVO                       Bs 999999999,99"},
+    {"EFECTIVO", "1000000000.00", "EFECTIVO                                      "},
+};
+
+void PrintTo(const SummaryLineCase& c, std::ostream* os) { *os << c.label << " " << c.amount; }
+
+class HistorySummaryLines : public ::testing::TestWithParam<SummaryLineCase> {};
+
+TEST_P(HistorySummaryLines, SummaryLinesEndTheAmountAtColumn45) {
+    const SummaryLineCase& c = GetParam();
+    EXPECT_EQ(forms::printing::summaryLine(c.label, *platform::values::parseDecimal(c.amount)), c.line) << c.amount;
 }
+
+INSTANTIATE_TEST_SUITE_P(HistorySummary, HistorySummaryLines, ::testing::ValuesIn(kHistorySummaryLinesCases),
+                         ostrel::testing::CaseNamer());
 
 struct PaymentSummaryCase {
     const char* name;

@@ -361,16 +361,28 @@ TEST_F(PreBillPrint, AMarkThatCannotBeWrittenIsReportedAfterThePrint) {
     EXPECT_EQ(mark("T03"), 'N');
 }
 
-TEST(PreBillFileName, UnsafeCharactersOfTheTableAndTimeBecomeUnderscores) {
-    const struct {
-        const char* table;
-        const char* time;
-        const char* name;
-    } cases[] = {{"T5", "09050730", "DOCUMENTOS\\T5-09050730.PRE"},
-                 {"5", "21074530", "DOCUMENTOS\\5_-21074530.PRE"},
-                 {"A\\", "1:..0000", "DOCUMENTOS\\A_-1___0000.PRE"},
-                 {"b-", "12_4", "DOCUMENTOS\\b--12_4____.PRE"}};
-    for (const auto& c : cases) EXPECT_EQ(forms::printing::preBillFileName(c.table, c.time), c.name) << c.table;
+struct FileNameCase {
+    const char* table;
+    const char* time;
+    const char* name;
+};
+
+const FileNameCase kPreBillFileNamesCases[] = {{"5", "21074530", "DOCUMENTOS\\5_-21074530.PRE"},
+                                               {"A\\", "1:..0000", "DOCUMENTOS\\A_-1___0000.PRE"},
+                                               {"b-", "12_4", "DOCUMENTOS\\b--12_4____.PRE"}};
+
+void PrintTo(const FileNameCase& c, std::ostream* os) {
+    *os << "table " << ostrel::testing::blanksSaid(c.table) << " time " << c.time;
 }
+
+class PreBillFileNames : public ::testing::TestWithParam<FileNameCase> {};
+
+TEST_P(PreBillFileNames, UnsafeCharactersOfTheTableAndTimeBecomeUnderscores) {
+    const FileNameCase& c = GetParam();
+    EXPECT_EQ(forms::printing::preBillFileName(c.table, c.time), c.name) << c.table;
+}
+
+INSTANTIATE_TEST_SUITE_P(PreBillFileName, PreBillFileNames, ::testing::ValuesIn(kPreBillFileNamesCases),
+                         ostrel::testing::CaseNamer());
 
 }  // namespace

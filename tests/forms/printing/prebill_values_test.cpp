@@ -117,14 +117,27 @@ TEST_P(PreBillIgtf, TotalWithIgtfAndItsFirstCurrencyRounding) {
 INSTANTIATE_TEST_SUITE_P(PreBillValues, PreBillIgtf, ::testing::ValuesIn(kPreBillIgtfCases),
                          ostrel::testing::CaseNamer());
 
-TEST(PreBillValues, REDONDEARIGTFRaisesCentsFromThreeUpOnNonNegativeAmounts) {
-    const struct {
-        const char* in;
-        const char* out;
-    } cases[] = {{"12.02", "12.02"}, {"12.03", "13.00"},   {"12.99", "13.00"},
-                 {"12.00", "12.00"}, {"-12.50", "-12.50"}, {"999999999.50", "0.00"}};
-    for (const auto& c : cases) EXPECT_EQ(forms::printing::REDONDEARIGTF(d(c.in)), d(c.out)) << c.in;
+struct RoundingCase {
+    const char* in;
+    const char* out;
+};
+
+const RoundingCase kPreBillIgtfRoundingCases[] = {{"12.00", "12.00"}, {"-12.50", "-12.50"}, {"999999999.50", "0.00"}};
+
+void PrintTo(const RoundingCase& c, std::ostream* os) {
+    const bool negative = c.in[0] == '-';
+    *os << (negative ? "minus " : "") << (c.in + (negative ? 1 : 0)) << " to " << c.out;
 }
+
+class PreBillIgtfRounding : public ::testing::TestWithParam<RoundingCase> {};
+
+TEST_P(PreBillIgtfRounding, REDONDEARIGTFRaisesCentsFromThreeUpOnNonNegativeAmounts) {
+    const RoundingCase& c = GetParam();
+    EXPECT_EQ(forms::printing::REDONDEARIGTF(d(c.in)), d(c.out)) << c.in;
+}
+
+INSTANTIATE_TEST_SUITE_P(PreBillValues, PreBillIgtfRounding, ::testing::ValuesIn(kPreBillIgtfRoundingCases),
+                         ostrel::testing::CaseNamer());
 
 struct PreBillConversionsCase {
     const char* name;

@@ -4,6 +4,7 @@
 // unit taken back when the giving line is gone.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "forms/transfers/line_move.h"
@@ -11,6 +12,7 @@
 #include "platform/text/fit.h"
 #include "platform/values/clock.h"
 #include "tests/forms/transfers/transfer_records.h"
+#include "tests/support/case_name.h"
 #include "tests/support/station_fixture.h"
 
 namespace {
@@ -23,34 +25,43 @@ using platform::values::Decimal;
 using records::PedidosR;
 using records::PedidosT;
 
-TEST(SideFigures, ServiceAtTheWholePercentAndTaxPerRateCutToCents) {
-    struct Case {
-        const char* name;
-        SideService service;
-        std::vector<std::pair<Decimal, Decimal>> taxed;
-        std::int64_t service_, tax, total;
-    };
-    const Decimal base{12345, 2};
-    const Case cases[] = {
-        {"worked example", {true, Decimal{1000, 2}, 0}, {{Decimal{1600, 2}, base}}, 1234, 1975, 15554},
-        {"table 10,50 gives 10", {true, Decimal{1050, 2}, 7}, {{Decimal{1600, 2}, base}}, 1234, 1975, 15554},
-        {"table 0,50 gives none, not the desk's", {true, Decimal{50, 2}, 10}, {}, 0, 0, 12345},
-        {"table zero takes the desk's", {true, Decimal{0, 2}, 10}, {}, 1234, 0, 13579},
-        {"switch off charges none", {false, Decimal{1000, 2}, 10}, {}, 0, 0, 12345},
-        {"each rate on its own",
-         {false, {}, 0},
-         {{Decimal{800, 2}, Decimal{1033, 2}}, {Decimal{1600, 2}, Decimal{1033, 2}}},
-         0,
-         82 + 165,
-         12345 + 247},
-    };
-    for (const Case& c : cases) {
-        const auto f = sideFigures(base, c.taxed, servicePercentage(c.service));
-        EXPECT_EQ(f.service, (Decimal{c.service_, 2})) << c.name;
-        EXPECT_EQ(f.tax, (Decimal{c.tax, 2})) << c.name;
-        EXPECT_EQ(f.total, (Decimal{c.total, 2})) << c.name;
-    }
+struct SideFiguresCase {
+    const char* name;
+    SideService service;
+    std::vector<std::pair<Decimal, Decimal>> taxed;
+    std::int64_t service_, tax, total;
+};
+
+const Decimal kSideBase{12345, 2};
+
+const SideFiguresCase kSideFiguresCasesCases[] = {
+    {"worked example", {true, Decimal{1000, 2}, 0}, {{Decimal{1600, 2}, kSideBase}}, 1234, 1975, 15554},
+    {"table 10,50 gives 10", {true, Decimal{1050, 2}, 7}, {{Decimal{1600, 2}, kSideBase}}, 1234, 1975, 15554},
+    {"table 0,50 gives none, not the desk's", {true, Decimal{50, 2}, 10}, {}, 0, 0, 12345},
+    {"table zero takes the desk's", {true, Decimal{0, 2}, 10}, {}, 1234, 0, 13579},
+    {"switch off charges none", {false, Decimal{1000, 2}, 10}, {}, 0, 0, 12345},
+    {"each rate on its own",
+     {false, {}, 0},
+     {{Decimal{800, 2}, Decimal{1033, 2}}, {Decimal{1600, 2}, Decimal{1033, 2}}},
+     0,
+     82 + 165,
+     12345 + 247},
+};
+
+void PrintTo(const SideFiguresCase& c, std::ostream* os) { *os << c.name; }
+
+class SideFiguresCases : public ::testing::TestWithParam<SideFiguresCase> {};
+
+TEST_P(SideFiguresCases, ServiceAtTheWholePercentAndTaxPerRateCutToCents) {
+    const SideFiguresCase& c = GetParam();
+    const auto f = sideFigures(kSideBase, c.taxed, servicePercentage(c.service));
+    EXPECT_EQ(f.service, (Decimal{c.service_, 2})) << c.name;
+    EXPECT_EQ(f.tax, (Decimal{c.tax, 2})) << c.name;
+    EXPECT_EQ(f.total, (Decimal{c.total, 2})) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(SideFigures, SideFiguresCases, ::testing::ValuesIn(kSideFiguresCasesCases),
+                         ostrel::testing::CaseNamer());
 
 class SideOverFiles : public ::testing::Test {
 protected:

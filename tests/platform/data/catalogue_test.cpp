@@ -3,11 +3,13 @@
 // store cannot keep is refused when the catalogue is made.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
 #include "platform/data/file_location.h"
 #include "tests/platform/data/data_test_support.h"
+#include "tests/support/case_name.h"
 
 using namespace datatest;
 using ostrel::testing::TempWorkdir;
@@ -31,19 +33,34 @@ TEST(Catalogue, EveryFileIsCreatedAndReopenedByItsNameAlone) {
     EXPECT_EQ(catalogue.find("mesas"), nullptr);
 }
 
+struct RefusedEntryCase {
+    std::string_view what;
+    std::vector<CatalogueEntry> entries;
+};
+
+const CatalogueEntry kGood{"MESAS", Layout{575, {{1, 20}, {21, 30}}}};
+
+const RefusedEntryCase kCatalogueRefusalsCases[] = {
+    {"a name twice", {kGood, kGood}},
+    {"no primary key", {CatalogueEntry{"X", Layout{10, {}}}}},
+    {"a key past the record", {CatalogueEntry{"X", Layout{10, {{1, 5}, {6, 5}}}}}},
+    {"a key on the status byte", {CatalogueEntry{"X", Layout{10, {{0, 2}}}}}},
+};
+
+void PrintTo(const RefusedEntryCase& c, std::ostream* os) { *os << c.what; }
+
+class CatalogueRefusals : public ::testing::TestWithParam<RefusedEntryCase> {};
+
+TEST_P(CatalogueRefusals, RefusesWhatTheStoreCannotKeepAndAContextWithoutOne) {
+    const RefusedEntryCase& c = GetParam();
+    EXPECT_THROW(Catalogue{c.entries}, std::invalid_argument) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueRefusals, ::testing::ValuesIn(kCatalogueRefusalsCases),
+                         ostrel::testing::CaseNamer());
+
 TEST(Catalogue, RefusesWhatTheStoreCannotKeepAndAContextWithoutOne) {
     const CatalogueEntry good{"MESAS", Layout{575, {{1, 20}, {21, 30}}}};
-    struct Case {
-        std::string_view what;
-        std::vector<CatalogueEntry> entries;
-    };
-    const Case cases[] = {
-        {"a name twice", {good, good}},
-        {"no primary key", {CatalogueEntry{"X", Layout{10, {}}}}},
-        {"a key past the record", {CatalogueEntry{"X", Layout{10, {{1, 5}, {6, 5}}}}}},
-        {"a key on the status byte", {CatalogueEntry{"X", Layout{10, {{0, 2}}}}}},
-    };
-    for (const Case& c : cases) EXPECT_THROW(Catalogue{c.entries}, std::invalid_argument) << c.what;
     EXPECT_NO_THROW(Catalogue({good}));
 
     TempWorkdir dir;

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <thread>
 
 #include "platform/data/data_location.h"
 #include "platform/data/server_check.h"
 #include "platform/log/log.h"
 #include "tests/platform/data/data_test_support.h"
+#include "tests/support/case_name.h"
 #include "tests/support/child_process.h"
 
 using namespace datatest;
@@ -260,21 +262,36 @@ TEST(ServerCopy, ARestaurantMovedToTheServerAndBackDumpsByteForByte) {
     EXPECT_EQ(dump(after, "").out, fromFolder.out);
 }
 
+struct MaskCase {
+    const char* location;
+    const char* text;
+    const char* shown;
+};
+
+const MaskCase kDataLocationMasksCases[] = {
+    {"postgresql://caja:s3cr3t@srv/rest", "no se pudo conectar con postgresql://caja:s3cr3t@srv/rest: s3cr3t",
+     "no se pudo conectar con postgresql://caja:***@srv/rest: ***"},
+    {"postgresql://caja@srv/rest?password=clave1", "falló postgresql://caja@srv/rest?password=clave1",
+     "falló postgresql://caja@srv/rest?password=***"},
+    {"postgresql://srv/rest", "host=srv password=otra user=x", "host=srv password=*** user=x"},
+    {"", "nada que ocultar", "nada que ocultar"},
+};
+
+void PrintTo(const MaskCase& c, std::ostream* os) {
+    *os << "location " << ostrel::testing::blanksSaid(c.location) << " text " << std::string_view(c.text).substr(0, 16);
+}
+
+class DataLocationMasks : public ::testing::TestWithParam<MaskCase> {};
+
+TEST_P(DataLocationMasks, PasswordsAreMaskedWhereverTheyStand) {
+    const MaskCase& c = GetParam();
+    EXPECT_EQ(maskSecrets(c.text, c.location), c.shown) << c.location;
+}
+
+INSTANTIATE_TEST_SUITE_P(DataLocation, DataLocationMasks, ::testing::ValuesIn(kDataLocationMasksCases),
+                         ostrel::testing::CaseNamer());
+
 TEST(DataLocation, PasswordsAreMaskedWhereverTheyStand) {
-    struct Case {
-        const char* location;
-        const char* text;
-        const char* shown;
-    };
-    const Case cases[] = {
-        {"postgresql://caja:s3cr3t@srv/rest", "no se pudo conectar con postgresql://caja:s3cr3t@srv/rest: s3cr3t",
-         "no se pudo conectar con postgresql://caja:***@srv/rest: ***"},
-        {"postgresql://caja@srv/rest?password=clave1", "falló postgresql://caja@srv/rest?password=clave1",
-         "falló postgresql://caja@srv/rest?password=***"},
-        {"postgresql://srv/rest", "host=srv password=otra user=x", "host=srv password=*** user=x"},
-        {"", "nada que ocultar", "nada que ocultar"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(maskSecrets(c.text, c.location), c.shown) << c.location;
     EXPECT_FALSE(checkDataLocation(""));
     EXPECT_FALSE(checkDataLocation("postgres://srv/rest"));
     EXPECT_TRUE(checkDataLocation("mysql://srv/rest"));

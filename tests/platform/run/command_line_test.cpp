@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <ostream>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <iterator>
 
 #include "platform/log/log.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -26,30 +28,37 @@ struct ParseCase {
     const char* redirect;
 };
 
-TEST(CommandLineParse, SplitsProgramArgumentsAndRedirection) {
-    const ParseCase cases[] = {
-        {"PRINT /D:LPT1 ABRECAJA.TXT          ", "PRINT", {"/D:LPT1", "ABRECAJA.TXT"}, ""},
-        {"BIXOLON.EXE SendCmd(I0X) > x.lst", "BIXOLON.EXE", {"SendCmd(I0X)"}, "x.lst"},
-        {"BIXOLON.EXE    SendFileCmd(DOCUMENTOS\\01-00000012.FAC)>x.lst",
-         "BIXOLON.EXE",
-         {"SendFileCmd(DOCUMENTOS\\01-00000012.FAC)"},
-         "x.lst"},
-        {"BIXOLON.EXE ReadFpStatus() >x.lst   ", "BIXOLON.EXE", {"ReadFpStatus()"}, "x.lst"},
-        {"VISOR.BAT", "VISOR.BAT", {}, ""},
-        {"\"C:\\Program Files\\Visor\\visor.exe\" REPORTES\\OPERACIONES.TXT",
-         "C:\\Program Files\\Visor\\visor.exe",
-         {"REPORTES\\OPERACIONES.TXT"},
-         ""},
-        {"FISCAL.EXE CAJA01 DOCUMENTOS\\01-00000012.FAC", "FISCAL.EXE", {"CAJA01", "DOCUMENTOS\\01-00000012.FAC"}, ""},
-    };
-    for (const auto& c : cases) {
-        const auto parsed = parseCommandLine(c.line);
-        ASSERT_TRUE(parsed.command) << c.line << ": " << parsed.error;
-        EXPECT_EQ(parsed.command->program, c.program) << c.line;
-        EXPECT_EQ(parsed.command->args, c.args) << c.line;
-        EXPECT_EQ(parsed.command->redirect, c.redirect) << c.line;
-    }
+const ParseCase kCommandLinesCases[] = {
+    {"PRINT /D:LPT1 ABRECAJA.TXT          ", "PRINT", {"/D:LPT1", "ABRECAJA.TXT"}, ""},
+    {"BIXOLON.EXE SendCmd(I0X) > x.lst", "BIXOLON.EXE", {"SendCmd(I0X)"}, "x.lst"},
+    {"BIXOLON.EXE    SendFileCmd(DOCUMENTOS\\01-00000012.FAC)>x.lst",
+     "BIXOLON.EXE",
+     {"SendFileCmd(DOCUMENTOS\\01-00000012.FAC)"},
+     "x.lst"},
+    {"BIXOLON.EXE ReadFpStatus() >x.lst   ", "BIXOLON.EXE", {"ReadFpStatus()"}, "x.lst"},
+    {"VISOR.BAT", "VISOR.BAT", {}, ""},
+    {"\"C:\\Program Files\\Visor\\visor.exe\" REPORTES\\OPERACIONES.TXT",
+     "C:\\Program Files\\Visor\\visor.exe",
+     {"REPORTES\\OPERACIONES.TXT"},
+     ""},
+    {"FISCAL.EXE CAJA01 DOCUMENTOS\\01-00000012.FAC", "FISCAL.EXE", {"CAJA01", "DOCUMENTOS\\01-00000012.FAC"}, ""},
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << ostrel::testing::blanksSaid(c.line); }
+
+class CommandLines : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(CommandLines, SplitsProgramArgumentsAndRedirection) {
+    const ParseCase& c = GetParam();
+    const auto parsed = parseCommandLine(c.line);
+    ASSERT_TRUE(parsed.command) << c.line << ": " << parsed.error;
+    EXPECT_EQ(parsed.command->program, c.program) << c.line;
+    EXPECT_EQ(parsed.command->args, c.args) << c.line;
+    EXPECT_EQ(parsed.command->redirect, c.redirect) << c.line;
 }
+
+INSTANTIATE_TEST_SUITE_P(CommandLineParse, CommandLines, ::testing::ValuesIn(kCommandLinesCases),
+                         ostrel::testing::CaseNamer());
 
 TEST(CommandLineParse, RefusesWhatWouldRunSomethingElse) {
     for (const char* line :

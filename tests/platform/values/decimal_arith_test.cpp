@@ -1,10 +1,12 @@
 // Exact arithmetic, truncation, rounding and comparison of Decimals.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
 #include "platform/values/decimal.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -39,44 +41,63 @@ TEST(DecimalArith, SumDifferenceProductAreExact) {
     EXPECT_EQ(s(d("99999999999999.9999") * d("99999999999999.9999")), "9999999999999999980000000000.00000001");
 }
 
-TEST(DecimalArith, DivisionTruncatesTowardZeroAtTheGivenDecimals) {
-    struct Case {
-        const char* a;
-        const char* b;
-        int decimals;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"10.00", "3", 2, "3.33"},       {"-10.00", "3", 2, "-3.33"},
-        {"10.00", "-3", 2, "-3.33"},     {"2", "3", 4, "0.6666"},
-        {"100.00", "6.00", 3, "16.666"}, {"1", "0.003", 0, "333"},
-        {"-1", "8", 2, "-0.12"},         {"7", "7", 0, "1"},
-    };
-    for (const auto& c : cases) {
-        auto q = v::divide(d(c.a), d(c.b), c.decimals);
-        ASSERT_TRUE(q) << c.a << "/" << c.b;
-        EXPECT_EQ(s(*q), c.expected) << c.a << "/" << c.b;
-    }
-    EXPECT_FALSE(v::divide(d("5"), d("0.00"), 2));
+struct DivisionCase {
+    const char* a;
+    const char* b;
+    int decimals;
+    const char* expected;
+};
+
+const DivisionCase kDecimalDivisionsCases[] = {
+    {"10.00", "3", 2, "3.33"},       {"-10.00", "3", 2, "-3.33"}, {"10.00", "-3", 2, "-3.33"}, {"2", "3", 4, "0.6666"},
+    {"100.00", "6.00", 3, "16.666"}, {"1", "0.003", 0, "333"},    {"-1", "8", 2, "-0.12"},     {"7", "7", 0, "1"},
+};
+
+void PrintTo(const DivisionCase& c, std::ostream* os) {
+    *os << ostrel::testing::signsSaid(c.a) << " by " << ostrel::testing::signsSaid(c.b) << " at " << c.decimals;
 }
 
-TEST(DecimalArith, TruncateAndRoundHalfAwayDifferOnlyWhereTheyShould) {
-    struct Case {
-        const char* value;
-        int decimals;
-        const char* truncated;
-        const char* rounded;
-    };
-    const Case cases[] = {
-        {"-1.239", 2, "-1.23", "-1.24"}, {"2.345", 2, "2.34", "2.35"},  {"-2.345", 2, "-2.34", "-2.35"},
-        {"16.666", 2, "16.66", "16.67"}, {"2.344", 2, "2.34", "2.34"},  {"149.99", 0, "149", "150"},
-        {"1.5", 3, "1.500", "1.500"},    {"-0.004", 2, "0.00", "0.00"}, {"-0.005", 2, "0.00", "-0.01"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(s(v::truncate(d(c.value), c.decimals)), c.truncated) << c.value;
-        EXPECT_EQ(s(v::roundHalfAway(d(c.value), c.decimals)), c.rounded) << c.value;
-    }
+class DecimalDivisions : public ::testing::TestWithParam<DivisionCase> {};
+
+TEST_P(DecimalDivisions, DivisionTruncatesTowardZeroAtTheGivenDecimals) {
+    const DivisionCase& c = GetParam();
+    auto q = v::divide(d(c.a), d(c.b), c.decimals);
+    ASSERT_TRUE(q) << c.a << "/" << c.b;
+    EXPECT_EQ(s(*q), c.expected) << c.a << "/" << c.b;
 }
+
+INSTANTIATE_TEST_SUITE_P(DecimalArith, DecimalDivisions, ::testing::ValuesIn(kDecimalDivisionsCases),
+                         ostrel::testing::CaseNamer());
+
+TEST(DecimalArith, DivisionTruncatesTowardZeroAtTheGivenDecimals) { EXPECT_FALSE(v::divide(d("5"), d("0.00"), 2)); }
+
+struct CutRoundCase {
+    const char* value;
+    int decimals;
+    const char* truncated;
+    const char* rounded;
+};
+
+const CutRoundCase kDecimalCutAndRoundCases[] = {
+    {"-1.239", 2, "-1.23", "-1.24"}, {"2.345", 2, "2.34", "2.35"},  {"-2.345", 2, "-2.34", "-2.35"},
+    {"16.666", 2, "16.66", "16.67"}, {"2.344", 2, "2.34", "2.34"},  {"149.99", 0, "149", "150"},
+    {"1.5", 3, "1.500", "1.500"},    {"-0.004", 2, "0.00", "0.00"}, {"-0.005", 2, "0.00", "-0.01"},
+};
+
+void PrintTo(const CutRoundCase& c, std::ostream* os) {
+    *os << ostrel::testing::signsSaid(c.value) << " at " << c.decimals;
+}
+
+class DecimalCutAndRound : public ::testing::TestWithParam<CutRoundCase> {};
+
+TEST_P(DecimalCutAndRound, TruncateAndRoundHalfAwayDifferOnlyWhereTheyShould) {
+    const CutRoundCase& c = GetParam();
+    EXPECT_EQ(s(v::truncate(d(c.value), c.decimals)), c.truncated) << c.value;
+    EXPECT_EQ(s(v::roundHalfAway(d(c.value), c.decimals)), c.rounded) << c.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(DecimalArith, DecimalCutAndRound, ::testing::ValuesIn(kDecimalCutAndRoundCases),
+                         ostrel::testing::CaseNamer());
 
 TEST(DecimalArith, PowersOfTenAreExact) {
     EXPECT_EQ(s(v::pow10(0)), "1");

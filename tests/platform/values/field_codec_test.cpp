@@ -2,10 +2,13 @@
 // the 18-digit boundary number.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
 #include <string>
 
 #include "platform/log/log.h"
 #include "platform/values/field.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -25,53 +28,82 @@ std::string moved(const char* value, int digits, int decimals, bool isSigned) {
     return bytes;
 }
 
-TEST(FieldRead, DigitsSignZonesAndOddBytes) {
-    struct Case {
-        std::string bytes;
-        int decimals;
-        bool isSigned;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"00001000", 3, false, "1.000"},  // a quantity of 1
-        {"1", 0, false, "1"},
-        {"A", 0, false, "1"},  // a switch "A" reads 1
-        {" ", 0, false, "0"},
-        {"     ", 2, true, "0.00"},  // blanks read 0
-        {"0000A", 2, true, "0.01"},
-        {"0000Q", 2, true, "-0.01"},
-        {"0000Q", 2, false, "0.01"},   // an unsigned field ignores the zone
-        {"12345", 2, true, "123.45"},  // a plain last digit reads plus
-        {"0000P", 2, true, "0.00"},    // minus zero
-        {"01600", 2, false, "16.00"},
-        {"00800", 2, false, "8.00"},
-        {"1:", 0, false, "10"},
-        {"1J", 0, true, "10"},  // a low half above 9 reads 0
-        {"1?", 0, false, "10"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(readAs(c.bytes, c.decimals, c.isSigned), c.expected) << '"' << c.bytes << '"';
+struct ReadCase {
+    std::string bytes;
+    int decimals;
+    bool isSigned;
+    const char* expected;
+};
+
+const ReadCase kFieldReadsCases[] = {
+    {"00001000", 3, false, "1.000"},  // a quantity of 1
+    {"1", 0, false, "1"},
+    {"A", 0, false, "1"},  // a switch "A" reads 1
+    {" ", 0, false, "0"},
+    {"     ", 2, true, "0.00"},  // blanks read 0
+    {"0000A", 2, true, "0.01"},
+    {"0000Q", 2, true, "-0.01"},
+    {"0000Q", 2, false, "0.01"},   // an unsigned field ignores the zone
+    {"12345", 2, true, "123.45"},  // a plain last digit reads plus
+    {"0000P", 2, true, "0.00"},    // minus zero
+    {"01600", 2, false, "16.00"},
+    {"00800", 2, false, "8.00"},
+    {"1:", 0, false, "10"},
+    {"1J", 0, true, "10"},  // a low half above 9 reads 0
+    {"1?", 0, false, "10"},
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    // Each mark other than a blank by its code: "1:" and "1?" name two cases.
+    *os << "bytes ";
+    for (const char ch : ostrel::testing::blanksSaid(c.bytes)) {
+        if (ch == ' ' || std::isalnum(static_cast<unsigned char>(ch))) *os << ch;
+        else *os << " code " << static_cast<int>(static_cast<unsigned char>(ch)) << " ";
+    }
+    *os << " at " << c.decimals << (c.isSigned ? " signed" : "");
 }
 
-TEST(FieldMove, AlignsAtThePointAndCutsSilently) {
-    struct Case {
-        const char* value;
-        int digits;
-        int decimals;
-        bool isSigned;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"1", 8, 3, false, "00001000"},
-        {"-1.239", 4, 2, true, "012S"},                         // -1.23: 0x50|3
-        {"1.239", 4, 2, true, "012C"},                          // +1.23: 0x40|3
-        {"0", 3, 0, true, "00@"},                               // signed zero carries the plus zone
-        {"-0.004", 3, 2, true, "00@"},                          // cut to zero: plus
-        {"-7", 3, 0, false, "007"},                             // unsigned takes the magnitude
-        {"12345", 3, 0, false, "345"},                          // a waiter code keeps the last three digits
-        {"123456789012345.6789", 11, 2, false, "78901234567"},  // integer digits 6 to 14 of a typed value
-    };
-    for (const auto& c : cases) EXPECT_EQ(moved(c.value, c.digits, c.decimals, c.isSigned), c.expected) << c.value;
+class FieldReads : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(FieldReads, DigitsSignZonesAndOddBytes) {
+    const ReadCase& c = GetParam();
+    EXPECT_EQ(readAs(c.bytes, c.decimals, c.isSigned), c.expected) << '"' << c.bytes << '"';
 }
+
+INSTANTIATE_TEST_SUITE_P(FieldRead, FieldReads, ::testing::ValuesIn(kFieldReadsCases), ostrel::testing::CaseNamer());
+
+struct MoveCase {
+    const char* value;
+    int digits;
+    int decimals;
+    bool isSigned;
+    const char* expected;
+};
+
+const MoveCase kFieldMovesCases[] = {
+    {"1", 8, 3, false, "00001000"},
+    {"-1.239", 4, 2, true, "012S"},                         // -1.23: 0x50|3
+    {"1.239", 4, 2, true, "012C"},                          // +1.23: 0x40|3
+    {"0", 3, 0, true, "00@"},                               // signed zero carries the plus zone
+    {"-0.004", 3, 2, true, "00@"},                          // cut to zero: plus
+    {"-7", 3, 0, false, "007"},                             // unsigned takes the magnitude
+    {"12345", 3, 0, false, "345"},                          // a waiter code keeps the last three digits
+    {"123456789012345.6789", 11, 2, false, "78901234567"},  // integer digits 6 to 14 of a typed value
+};
+
+void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << ostrel::testing::signsSaid(c.value) << " into " << c.digits << " " << c.decimals
+        << (c.isSigned ? " signed" : "");
+}
+
+class FieldMoves : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(FieldMoves, AlignsAtThePointAndCutsSilently) {
+    const MoveCase& c = GetParam();
+    EXPECT_EQ(moved(c.value, c.digits, c.decimals, c.isSigned), c.expected) << c.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(FieldMove, FieldMoves, ::testing::ValuesIn(kFieldMovesCases), ostrel::testing::CaseNamer());
 
 TEST(FieldStore, TruncatesDecimalsAndRefusesOverflowWithALogLine) {
     std::string amount = "0000000000100";
