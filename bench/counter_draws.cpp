@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <optional>
 #include <random>
@@ -184,13 +185,17 @@ Draw drawOne(const DataContext& context, Way way) {
     commits.nanoseconds = static_cast<std::int64_t>(unitStoreCommitsSoFar() - commitsBefore);
     done.push_back(commits);
     sqlite3_close(raw);
+    // Every process writes into the one pipe: a write of at most PIPE_BUF
+    // bytes is never mixed with another's, so the draws go in whole-record
+    // pieces of that size.
+    constexpr std::size_t kPiece = PIPE_BUF / sizeof(Draw) * sizeof(Draw);
     const auto* bytes = reinterpret_cast<const char*>(done.data());
     std::size_t left = done.size() * sizeof(Draw);
     while (left > 0) {
-        const ssize_t n = ::write(out, bytes, left);
-        if (n <= 0) ::_exit(1);
-        bytes += n;
-        left -= static_cast<std::size_t>(n);
+        const std::size_t piece = std::min(left, kPiece);
+        if (::write(out, bytes, piece) != static_cast<ssize_t>(piece)) ::_exit(1);
+        bytes += piece;
+        left -= piece;
     }
     ::_exit(0);
 }

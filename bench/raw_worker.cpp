@@ -10,6 +10,9 @@
 // it writes each round's time (ms) as a line of OUT.
 #include <sqlite3.h>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -87,6 +90,13 @@ int main(int argc, char** argv) {
     const int process = std::atoi(argv[5]);
     const int go = std::atoi(argv[6]);
     const int ready = std::atoi(argv[7]);
+#ifdef __GLIBC__
+    // The heap's top is kept as the data layer keeps it (platform/data/store.cpp),
+    // so that the reference does not pay for memory given back at each statement.
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_TOP_PAD, 4 << 20);
+#endif
     sqlite3* db = nullptr;
     if (sqlite3_open(argv[1], &db) != SQLITE_OK) return 1;
     sqlite3_busy_timeout(db, 60000);

@@ -4,9 +4,6 @@
 #include "platform/log/log.h"
 
 #include <fcntl.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -448,28 +445,7 @@ bool SqliteStore::sharedMemoryPossible() const {
     return ::access(folder.c_str(), W_OK) == 0;
 }
 
-namespace {
-
-// Every statement of the engine inside a transaction allocates its
-// statement journal and savepoint and frees them at its end. With the C
-// library's defaults the freed top of the heap goes back to the system after
-// nearly every statement and is asked for again at the next one; on a
-// virtual machine each give-back costs a flush of every processor's address
-// cache, a third of a document issue's time in its unit. The process keeps
-// its heap's top instead (up to 64 MB, grown 4 MB at a time).
-void keepHeapTop() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 4 << 20);
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
-    mallopt(M_TOP_PAD, 4 << 20);
-#endif
-}
-
-}  // namespace
-
 StoreCode SqliteStore::connect(const std::string& key, bool create, bool unchanging) {
-    static const bool heapKept = (keepHeapTop(), true);
-    (void)heapKept;
     auto handle = std::make_unique<StoreHandle>();
     handle->key = key;
     const bool existed = ::access(path_.c_str(), F_OK) == 0;

@@ -1,13 +1,39 @@
 // The engine a data location names.
 #include "platform/data/store.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/data/data_location.h"
 #include "platform/data/pg_store.h"
 #include "platform/data/sqlite_store.h"
 
 namespace platform::data {
 
+namespace {
+
+// Each statement the embedded engine runs inside a transaction allocates
+// its statement journal and savepoint and frees them at its end. With the C
+// library's defaults the freed top of the heap goes back to the system after
+// nearly every statement and is asked for again at the next one; on a
+// virtual machine each give-back flushes every processor's address cache,
+// which was a third of a document issue's time in its unit. A process that
+// opens data keeps its heap's top instead (up to 64 MB, grown 4 MB at a
+// time), whichever engine it opens first.
+void keepHeapTop() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_TOP_PAD, 4 << 20);
+#endif
+}
+
+}  // namespace
+
 std::unique_ptr<Store> makeStore(const std::string& location) {
+    static const bool heapKept = (keepHeapTop(), true);
+    (void)heapKept;
     if (isServerLocation(location)) return std::make_unique<PgStore>(location);
     return std::make_unique<SqliteStore>();
 }
