@@ -1,10 +1,12 @@
 #include "platform/data/log_sync.h"
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace platform::data {
@@ -12,6 +14,7 @@ namespace platform::data {
 namespace {
 
 thread_local std::vector<std::string> leftLogs;
+thread_local std::vector<std::string> leftCheckpoints;
 
 }  // namespace
 
@@ -37,6 +40,26 @@ bool syncLeftLogs(std::string& problem) {
     return synced;
 }
 
-void dropLeftLogs() { leftLogs.clear(); }
+void dropLeftLogs() {
+    leftLogs.clear();
+    leftCheckpoints.clear();
+}
+
+void checkpointAfterTurn(const std::string& databasePath) {
+    for (const std::string& path : leftCheckpoints)
+        if (path == databasePath) return;
+    leftCheckpoints.push_back(databasePath);
+}
+
+void runLeftCheckpoints() {
+    for (const std::string& path : std::exchange(leftCheckpoints, {})) {
+        sqlite3* db = nullptr;
+        // A first read opens the connection's log; a checkpoint before it finds none.
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
+            sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK)
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        sqlite3_close_v2(db);
+    }
+}
 
 }  // namespace platform::data

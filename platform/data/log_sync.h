@@ -4,6 +4,11 @@
 // sync of the log file covers every commit written before it. A unit reports
 // itself done only once its log is synced; a later commit's sync covers an
 // earlier one's, since the log is written in order.
+//
+// The log's checkpoint (its pages copied into the database and synced, once
+// the log has grown past kCheckpointPages) waits the same way: a unit's
+// connection notes it at the commit and the unit runs it after the sync,
+// outside the turn, while the next station writes.
 #pragma once
 
 #include <string>
@@ -17,5 +22,15 @@ void syncAfterTurn(const std::string& logPath);
 bool syncLeftLogs(std::string& problem);
 // Forgets what was left to sync (a unit that did not commit).
 void dropLeftLogs();
+
+// The log length, in pages, past which a commit leaves a checkpoint (the
+// engine's own default).
+inline constexpr int kCheckpointPages = 1000;
+// The calling thread's committing unit will checkpoint the database at `databasePath`.
+void checkpointAfterTurn(const std::string& databasePath);
+// Runs the checkpoints the thread left, each one passive (it copies what no
+// reader still needs and never waits for a writer). A checkpoint that
+// cannot run is left to the next one.
+void runLeftCheckpoints();
 
 }  // namespace platform::data

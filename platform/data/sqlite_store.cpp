@@ -985,6 +985,13 @@ void SqliteStore::restoreSync() {
 
 namespace {
 
+// A unit's commit on the shared database leaves the log's checkpoint for
+// after the turn (log_sync.h) instead of running it inside the commit.
+int checkpointLater(void*, sqlite3* db, const char* database, int pages) {
+    if (pages >= kCheckpointPages) checkpointAfterTurn(sqlite3_db_filename(db, database));
+    return SQLITE_OK;
+}
+
 // A unit's transaction on one file: a connection of its own (an idle one of
 // the pool when there is one), synced in full at the commit.
 class SqliteLink final : public UnitLink {
@@ -1018,9 +1025,13 @@ public:
     const std::string& lastError() const override { return error_; }
 
 private:
-    // Idle connections of the pool sync every commit in full.
+    // Idle connections of the pool sync every commit in full and checkpoint
+    // the log themselves.
     void giveBack() {
-        if (syncAfterTurn_) sqlite3_exec(handle_->db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        if (syncAfterTurn_) {
+            sqlite3_exec(handle_->db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+            sqlite3_wal_autocheckpoint(handle_->db, kCheckpointPages);
+        }
         pool().give(std::move(handle_));
     }
 
@@ -1068,6 +1079,8 @@ StoreCode SqliteStore::enterUnit() {
     // On the shared database (a log, WAL) the unit's commit only writes; the
     // log is synced once the unit has let go of the write turn (log_sync.h).
     StoreCode code = exec(shared_ ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
+    // Its checkpoint too waits until the turn is let go.
+    if (shared_) sqlite3_wal_hook(handle->db, checkpointLater, nullptr);
     if (code == StoreCode::Ok) code = exec("BEGIN IMMEDIATE");
     if (code == StoreCode::Ok && createPending_) {
         code = exec(sharedTableSchema().c_str());

@@ -163,6 +163,7 @@ FileOutcome UnitState::commit() {
         problem_ = unsynced;
         platform::log::error("unidad de trabajo " + id_ + ": " + problem_);
     }
+    runLeftCheckpoints();
     if (status != Status::Ok) {
         doomed_ = status;
         return outcomeOf(status);

@@ -3,12 +3,14 @@
 // inside units by stations at once, and a station killed at each write.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/data/log_sync.h"
 #include "platform/data/pg_store.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
@@ -223,6 +225,44 @@ TEST_F(UnitOfWorkFiles, ACounterDrawnInAUnitIsTakenOnlyWhenTheUnitCommits) {
         EXPECT_EQ(unit.commit().code(), "00");
     }
     EXPECT_EQ(other.drawn(), std::vector<long>{9});
+}
+
+// The frames in the shared database's log, from its header's page size.
+std::uintmax_t logFrames(const std::filesystem::path& log) {
+    std::ifstream in(log, std::ios::binary);
+    unsigned char header[32] = {};
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return 0;
+    const std::uintmax_t page = (std::uintmax_t(header[8]) << 24) | (std::uintmax_t(header[9]) << 16) |
+                                (std::uintmax_t(header[10]) << 8) | header[11];
+    return (std::filesystem::file_size(log) - 32) / (page + 24);
+}
+
+// A unit's commit leaves the log's checkpoint until its turn is let go; it
+// must still happen, or the shared database's log grows with every unit.
+TEST_F(UnitOfWorkFiles, TheLogIsCheckpointedAfterUnitsAndStaysWithinItsLength) {
+    if (onServer()) GTEST_SKIP() << "the embedded engine's log";
+    constexpr int kRecords = 2000, kUnits = 300, kPerUnit = 12;
+    const auto key = [](int n) { return "N" + std::to_string(10000 + n); };
+    {
+        UnitOfWork unit(context);
+        for (int n = 0; n < kRecords; ++n) ASSERT_TRUE(writeKey(tables, key(n), "A").ok());
+        ASSERT_TRUE(unit.commit().ok());
+    }
+    // Each unit rewrites records far apart: a dozen pages of the log a
+    // unit, several logs' length in all.
+    for (int u = 0; u < kUnits; ++u) {
+        UnitOfWork unit(context);
+        for (int r = 0; r < kPerUnit; ++r) {
+            ASSERT_TRUE(readKey(tables, key((u * kPerUnit + r) * 167 % kRecords)).ok());
+            put(tables, 100, std::to_string(u));
+            ASSERT_TRUE(tables.rewrite().ok());
+        }
+        ASSERT_TRUE(unit.commit().ok());
+    }
+    const std::uintmax_t frames = logFrames(dir.path() / "DATA" / "OSTREL.DB-wal");
+    EXPECT_GT(frames, 0u);
+    EXPECT_LT(frames, std::uintmax_t(platform::data::kCheckpointPages + 200));
+    ASSERT_TRUE(readKey(tables, key(kRecords - 1)).ok());
 }
 
 // Stations drawing numbers inside units at once: consecutive numbers, none
