@@ -2,9 +2,10 @@
 //   B4  every product over three years of history: 600 products, 2,592,000
 //       HISTORICO-R lines under 324,000 headers of three desks and 36,000
 //       DETALLES movements a year; the last year's movements against the
-//       stock the two years before leave (target 60 s). Each document's
-//       header is read once a run.
-// Before timing, the report proves on the first ten products that it writes
+//       stock the two years before leave (target 60 s). Every product is
+//       listed, so the report reads each file once in its stored order.
+// Before timing, the report proves on the first ten products, read each way
+// (its own walk per product, then one reading of each file), that it writes
 // the bytes of the plain walk, which reads every line's header again
 // (tests/forms/reports/reference_walks.h).
 //
@@ -82,13 +83,17 @@ int main(int argc, char** argv) {
               << kHistory.detalles() << " movimientos" << std::endl;
     tools::closingday::writeDatedHistory(station.data(), kHistory);
 
+    // Both readings of the report: each product's walk, which a small range
+    // takes, and the one reading of each file that every product takes.
     const KardexRequest small = request(1, kShort ? "P0004" : "P0009");
-    if (!bench::sameBytes(
-            station, forms::reports::kKardexReportName,
-            [&] { return ostrel::testing::reports::writeKardexReference(station.context(), small); },
-            [&] { return forms::reports::buildKardexReport(station.context(), small); })) {
-        std::cerr << "el kardex difiere del recorrido simple" << std::endl;
-        return 1;
+    for (const auto reading : {forms::reports::KardexReading::Chosen, forms::reports::KardexReading::OnePass}) {
+        if (!bench::sameBytes(
+                station, forms::reports::kKardexReportName,
+                [&] { return ostrel::testing::reports::writeKardexReference(station.context(), small); },
+                [&] { return forms::reports::buildKardexReport(station.context(), small, reading); })) {
+            std::cerr << "el kardex difiere del recorrido simple" << std::endl;
+            return 1;
+        }
     }
 
     benchmark::RegisterBenchmark("B4KardexAllProducts", B4KardexAllProducts)

@@ -27,7 +27,13 @@ struct KardexRequest {
     int status = 0;  // 2 only active, 3 only deactivated; any other: every product
 };
 
+// How a run reads the lines and movements (kardex_figures.h): each product's
+// own walk, or one reading of each file, which the run chooses when it lists
+// many of the products; the choice can be forced for comparing the two.
+enum class KardexReading { Chosen, EachProduct, OnePass };
+
 // Writes the report; false when it was abandoned (no file left).
-bool buildKardexReport(platform::forms::Context& context, const KardexRequest& request);
+bool buildKardexReport(platform::forms::Context& context, const KardexRequest& request,
+                       KardexReading reading = KardexReading::Chosen);
 
 }  // namespace forms::reports
