@@ -40,20 +40,26 @@ protected:
     LineFile file{paths};
 };
 
-TEST_F(LineFileTest, FixedLinesHaveTheirWidthExactly) {
+class FixedLines : public LineFileTest, public ::testing::WithParamInterface<LineWidth> {};
+
+TEST_P(FixedLines, HaveTheirWidthExactly) {
     const std::string longRecord(600, 'x');
-    for (const auto width : {LineWidth::W15, LineWidth::W40, LineWidth::W42, LineWidth::W56, LineWidth::W200,
-                             LineWidth::W250, LineWidth::W500}) {
-        const size_t w = static_cast<size_t>(width);
-        ASSERT_EQ(file.openCreate("REPORTES\\FIJO.TXT"), Status::Ok);
-        EXPECT_EQ(file.writeFixed("AB", width), Status::Ok);
-        EXPECT_EQ(file.writeFixed(longRecord, width), Status::Ok);
-        EXPECT_EQ(file.close(), Status::Ok);
-        EXPECT_EQ(slurp(work.path() / "REPORTES/FIJO.TXT"),
-                  "AB" + blanks(w - 2) + "\r\n" + std::string(w, 'x') + "\r\n")
-            << "width " << w;
-    }
+    const auto width = GetParam();
+    const size_t w = static_cast<size_t>(width);
+    ASSERT_EQ(file.openCreate("REPORTES\\FIJO.TXT"), Status::Ok);
+    EXPECT_EQ(file.writeFixed("AB", width), Status::Ok);
+    EXPECT_EQ(file.writeFixed(longRecord, width), Status::Ok);
+    EXPECT_EQ(file.close(), Status::Ok);
+    EXPECT_EQ(slurp(work.path() / "REPORTES/FIJO.TXT"), "AB" + blanks(w - 2) + "\r\n" + std::string(w, 'x') + "\r\n")
+        << "width " << w;
 }
+
+INSTANTIATE_TEST_SUITE_P(LineFileTest, FixedLines,
+                         ::testing::Values(LineWidth::W15, LineWidth::W40, LineWidth::W42, LineWidth::W56,
+                                           LineWidth::W200, LineWidth::W250, LineWidth::W500),
+                         [](const ::testing::TestParamInfo<LineWidth>& named) {
+                             return "Width" + std::to_string(static_cast<int>(named.param));
+                         });
 
 TEST_F(LineFileTest, ControlAndHighBytesPassUntouched) {
     const std::string record("\x1B"

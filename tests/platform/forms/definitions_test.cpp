@@ -6,6 +6,7 @@
 #include "formdefs/embedded.h"
 #include "platform/forms/catalog.h"
 #include "platform/forms/definition_loader.h"
+#include "tests/support/case_name.h"
 
 using namespace platform::forms;
 
@@ -24,9 +25,20 @@ TEST(Definitions, EveryEmbeddedDefinitionLoads) {
     const Catalog catalog = realCatalog();
     EXPECT_FALSE(catalog.forms().empty());
     ASSERT_NE(catalog.find(catalog.module().startForm), nullptr);
-    for (const auto& name : {"frmAcceso", "FRMAUTORIZACION", "frmVr  ", "frmInformacion"})
-        EXPECT_NE(catalog.find(name), nullptr) << name;
 }
+
+// A form is found by its name whatever the letter case, trailing blanks left out.
+class FoundByName : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FoundByName, WhateverTheCaseAndTrailingBlanks) {
+    EXPECT_NE(realCatalog().find(GetParam()), nullptr) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Definitions, FoundByName,
+                         ::testing::Values("frmAcceso", "FRMAUTORIZACION", "frmVr  ", "frmInformacion"),
+                         [](const ::testing::TestParamInfo<const char*>& named) {
+                             return ostrel::testing::caseName(ostrel::testing::blanksSaid(named.param));
+                         });
 
 TEST(Definitions, KeypadElementsFollowTheMemberListNotTheIds) {
     const Catalog catalog = realCatalog();
