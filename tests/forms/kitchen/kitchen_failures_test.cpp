@@ -29,6 +29,8 @@ struct Failure {
     std::vector<std::string> tickets;
 };
 
+void PrintTo(const Failure& c, std::ostream* os) { *os << c.name; }
+
 const std::string kPrintFailed = "Problemas al imprimir comanda!";
 
 const Failure kFailures[] = {

@@ -6,7 +6,6 @@
 #include <ostream>
 #include <sstream>
 #include <string>
-#include <tuple>
 
 #include "platform/log/log.h"
 #include "platform/text/fit.h"
@@ -46,13 +45,20 @@ std::string modeName(OpenMode mode) {
     return "Other";
 }
 
-class MissingFile : public ::testing::TestWithParam<OpenMode> {};
+// An open mode as a case names itself.
+struct Mode {
+    OpenMode mode;
+};
+
+void PrintTo(const Mode& m, std::ostream* os) { *os << modeName(m.mode); }
+
+class MissingFile : public ::testing::TestWithParam<Mode> {};
 
 TEST_P(MissingFile, Answers35AndIsLogged) {
     TempWorkdir dir;
     IndexedFile cajas(contextFor(dir), "CAJAS");
     platform::log::Capture log;
-    FileOutcome o = cajas.open(GetParam());
+    FileOutcome o = cajas.open(GetParam().mode);
     EXPECT_EQ(o.code(), "35");
     EXPECT_TRUE(o.exception);
     EXPECT_FALSE(cajas.isOpen());
@@ -62,8 +68,8 @@ TEST_P(MissingFile, Answers35AndIsLogged) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(IndexedFile, MissingFile, ::testing::Values(OpenMode::ReadOnly, OpenMode::Update),
-                         [](const ::testing::TestParamInfo<OpenMode>& named) { return modeName(named.param); });
+INSTANTIATE_TEST_SUITE_P(IndexedFile, MissingFile, ::testing::Values(Mode{OpenMode::ReadOnly}, Mode{OpenMode::Update}),
+                         ostrel::testing::CaseNamer());
 
 TEST(IndexedFile, ErrorProcedureRunsAfterAnExceptionAndCanCreateTheFile) {
     // The table-lock file's pattern: "35" at open creates it empty.
@@ -312,7 +318,7 @@ TEST(IndexedFile, AViewOverTheAreaTakenBeforeAReadSeesTheRecordRead) {
 }
 
 // A CAJAS file made on disk, one handle left closed, one open read-only.
-class RefusedByModeOrState : public ::testing::Test {
+class IndexedFileHandles : public ::testing::Test {
 protected:
     void SetUp() override {
         {
@@ -336,7 +342,7 @@ struct RefusedCase {
 
 void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
-class RefusedOperation : public RefusedByModeOrState, public ::testing::WithParamInterface<RefusedCase> {};
+class RefusedOperation : public IndexedFileHandles, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(RefusedOperation, IsAnException) {
     const RefusedCase& c = GetParam();
@@ -354,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(IndexedFile, RefusedOperation,
                                            RefusedCase{"close closed", true, &IndexedFile::close, "42"}),
                          ostrel::testing::CaseNamer());
 
-TEST_F(RefusedByModeOrState, AClosedFileEndsABrowseAndAnOpenFileRefusesAnotherOpen) {
+TEST_F(IndexedFileHandles, AClosedFileEndsABrowseAndAnOpenFileRefusesAnotherOpen) {
     EXPECT_EQ(closed.read().code(), "47");
     FileOutcome next = closed.readNext();
     EXPECT_TRUE(next.exception && next.atEnd);  // a browse over a closed file ends too
@@ -375,7 +381,14 @@ TEST(IndexedFile, CreateModeEmptiesAFileLeftFromAnEarlierRun) {
 
 // A file that is not a store, or one laid out for other records, is refused
 // in every mode, named in the log, and left byte for byte as it was.
-class BadFile : public ::testing::TestWithParam<std::tuple<const char*, OpenMode>> {};
+struct BadFileCase {
+    const char* name;
+    OpenMode mode;
+};
+
+void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name << " " << modeName(c.mode); }
+
+class BadFile : public ::testing::TestWithParam<BadFileCase> {};
 
 TEST_P(BadFile, GivesAClearErrorNamingTheFileAndStaysUntouched) {
     if (onServer()) GTEST_SKIP() << "files of the embedded engine (the server's: ServerEngine)";
@@ -408,13 +421,12 @@ TEST_P(BadFile, GivesAClearErrorNamingTheFileAndStaysUntouched) {
 }
 
 // CAJAS is not a store at all; AMBIENTES is laid out for MESAS's records.
-INSTANTIATE_TEST_SUITE_P(IndexedFile, BadFile,
-                         ::testing::Combine(::testing::Values("CAJAS", "AMBIENTES"),
-                                            ::testing::Values(OpenMode::ReadOnly, OpenMode::Update, OpenMode::Create)),
-                         [](const ::testing::TestParamInfo<std::tuple<const char*, OpenMode>>& named) {
-                             return ostrel::testing::caseName(std::get<0>(named.param)) +
-                                    modeName(std::get<1>(named.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    IndexedFile, BadFile,
+    ::testing::Values(BadFileCase{"CAJAS", OpenMode::ReadOnly}, BadFileCase{"CAJAS", OpenMode::Update},
+                      BadFileCase{"CAJAS", OpenMode::Create}, BadFileCase{"AMBIENTES", OpenMode::ReadOnly},
+                      BadFileCase{"AMBIENTES", OpenMode::Update}, BadFileCase{"AMBIENTES", OpenMode::Create}),
+    ostrel::testing::CaseNamer());
 
 TEST(IndexedFile, AStoredRecordOfTheWrongLengthIsADamagedFileNotACrash) {
     TempWorkdir dir;

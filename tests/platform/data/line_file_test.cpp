@@ -40,11 +40,11 @@ protected:
     LineFile file{paths};
 };
 
-class FixedLines : public LineFileTest, public ::testing::WithParamInterface<LineWidth> {};
+class FixedLines : public LineFileTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(FixedLines, HaveTheirWidthExactly) {
     const std::string longRecord(600, 'x');
-    const auto width = GetParam();
+    const auto width = static_cast<LineWidth>(GetParam());
     const size_t w = static_cast<size_t>(width);
     ASSERT_EQ(file.openCreate("REPORTES\\FIJO.TXT"), Status::Ok);
     EXPECT_EQ(file.writeFixed("AB", width), Status::Ok);
@@ -54,11 +54,9 @@ TEST_P(FixedLines, HaveTheirWidthExactly) {
         << "width " << w;
 }
 
-INSTANTIATE_TEST_SUITE_P(LineFileTest, FixedLines,
-                         ::testing::Values(LineWidth::W15, LineWidth::W40, LineWidth::W42, LineWidth::W56,
-                                           LineWidth::W200, LineWidth::W250, LineWidth::W500),
-                         [](const ::testing::TestParamInfo<LineWidth>& named) {
-                             return "Width" + std::to_string(static_cast<int>(named.param));
+INSTANTIATE_TEST_SUITE_P(LineFileTest, FixedLines, ::testing::Values(15, 40, 42, 56, 200, 250, 500),
+                         [](const ::testing::TestParamInfo<int>& named) {
+                             return "Width" + std::to_string(named.param);
                          });
 
 TEST_F(LineFileTest, ControlAndHighBytesPassUntouched) {

@@ -1,6 +1,7 @@
 // Loading definitions: the real ones of formdefs/, and the faults the loader refuses.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "formdefs/embedded.h"
@@ -77,6 +78,8 @@ struct BadDefinition {
     const char* controls;  // the "controls" array plus any form properties after it
     const char* expected;  // part of the message
 };
+
+void PrintTo(const BadDefinition& c, std::ostream* os) { *os << c.what; }
 
 class DefinitionFaults : public ::testing::TestWithParam<BadDefinition> {};
 

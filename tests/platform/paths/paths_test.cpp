@@ -23,6 +23,8 @@ struct PathCase {
     const char* expected;  // relative to the root
 };
 
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+
 void touch(const fs::path& p) {
     fs::create_directories(p.parent_path());
     std::ofstream(p) << "x";
