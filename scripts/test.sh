@@ -17,10 +17,11 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 unset OSTREL_DATA OSTREL_TEST_PG OSTREL_TEST_CUPS OSTREL_TEST_CUPS_OUT
 
 # What runs on the server engine too (ctest names).
-server_tests='^(IndexedFile|IndexedFileCreateMissing|RecordLocks|Stations/StationLocks|Stations/StartedPrograms|Catalogue|OstrelData|ServerEngine|KilledLoad|ServerConnection|ServerCopy|SecondComputer)\.'
+# A parameterised test's name goes on from its prefix with a slash.
+server_tests='^(IndexedFile|IndexedFileCreateMissing|IndexedFileHandles|RecordLocks|Stations/StationLocks|Stations/StartedPrograms|Catalogue|OstrelData|ServerEngine|KilledLoad|ServerConnection|ServerCopy|SecondComputer)[./]'
 server_tests+='|^(Stations/)?TwoStations\.|TableOpenOnAnotherStation|^TableLockRecord\.'
 # Units of work on the server, and stations drawing inside units at once.
-server_tests+='|^(UnitOfWorkFiles|UnitOfWork/UnitRefusals|EveryWrite/KilledUnit|EveryWrite/KilledVoid|UnitConnection)\.'
+server_tests+='|^(UnitOfWorkFiles|UnitOfWork/UnitRefusals|EveryWrite/KilledUnit|EveryWrite/KilledVoid|UnitConnection)[./]'
 server_tests+='|^Stations/UnitStations\.'
 server_tests+='|^Killed(Issue|ReceivablesSend|OrderMove|Reopen|SeatTables|UnitMove|KitchenSend)\.'
 # (ctest's expressions take at most nine groups)

@@ -60,13 +60,31 @@ TEST(StationCommandLine, StationNameAndLocalRootDefaults) {
     // "C:\A\B" lies under the local root, found whatever the letter case.
     std::filesystem::create_directories(work.path() / "unidad" / "Ostrel");
     EXPECT_EQ(options->paths.map("C:\\OSTREL\\Prueba.txt").path, work.path() / "unidad" / "Ostrel" / "Prueba.txt");
-
-    for (const char* bad : {"CAJA 1", "../x", "caja.1"}) {
-        CommandLine refused({"--workdir", dir, "--station", bad});
-        EXPECT_FALSE(app::parseCommandLine(refused.argc(), refused.argv(), exitCode)) << bad;
-        EXPECT_EQ(exitCode, 2) << bad;
-    }
 }
+
+// A station name that cannot name a folder, and what the case shows.
+struct BadStationName {
+    const char* what;
+    const char* name;
+};
+
+void PrintTo(const BadStationName& c, std::ostream* os) { *os << c.what; }
+
+class BadStationNames : public ::testing::TestWithParam<BadStationName> {};
+
+TEST_P(BadStationNames, AreRefusedWithStatus2) {
+    TempWorkdir work;
+    const char* bad = GetParam().name;
+    int exitCode = -1;
+    CommandLine refused({"--workdir", work.path().string(), "--station", bad});
+    EXPECT_FALSE(app::parseCommandLine(refused.argc(), refused.argv(), exitCode)) << bad;
+    EXPECT_EQ(exitCode, 2) << bad;
+}
+
+INSTANTIATE_TEST_SUITE_P(StationCommandLine, BadStationNames,
+                         ::testing::Values(BadStationName{"a blank inside", "CAJA 1"}, BadStationName{"a path", "../x"},
+                                           BadStationName{"a dot", "caja.1"}),
+                         ostrel::testing::CaseNamer());
 
 // Exit status 2 before any form opens: a script that cannot be read or parsed.
 struct BadScript {

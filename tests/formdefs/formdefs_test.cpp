@@ -248,18 +248,24 @@ TEST_P(ShortcutKeys, TheButtonCarriesItsKey) {
 
 INSTANTIATE_TEST_SUITE_P(FormDefinitions, ShortcutKeys, ::testing::ValuesIn(kShortcuts), ostrel::testing::CaseNamer());
 
-TEST(FormDefinitions, NoOtherButtonCarriesAShortcutKey) {
-    for (const char* name : {"frmAcceso", "frmAutorizacion", "frmAutorizacionMesonero", "frmVr", "frmInformacion",
-                             "frmEscogerMesa", "frmSillas", "frmEscogerSilla", "frmEscogerMesonero"}) {
-        for (const auto& c : form(name).controls) {
-            if (!c.shortcut) continue;
-            const bool listed = std::any_of(std::begin(kShortcuts), std::end(kShortcuts), [&](const ShortcutRow& r) {
-                return name == std::string(r.form) && c.name == r.button;
-            });
-            EXPECT_TRUE(listed) << name << " " << c.name << " carries a key it should not";
-        }
+class ShortcutsOfAForm : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ShortcutsOfAForm, NoOtherButtonCarriesAShortcutKey) {
+    const char* name = GetParam();
+    for (const auto& c : form(name).controls) {
+        if (!c.shortcut) continue;
+        const bool listed = std::any_of(std::begin(kShortcuts), std::end(kShortcuts), [&](const ShortcutRow& r) {
+            return name == std::string(r.form) && c.name == r.button;
+        });
+        EXPECT_TRUE(listed) << name << " " << c.name << " carries a key it should not";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(FormDefinitions, ShortcutsOfAForm,
+                         ::testing::Values("frmAcceso", "frmAutorizacion", "frmAutorizacionMesonero", "frmVr",
+                                           "frmInformacion", "frmEscogerMesa", "frmSillas", "frmEscogerSilla",
+                                           "frmEscogerMesonero"),
+                         [](const ::testing::TestParamInfo<const char*>& named) { return std::string(named.param); });
 
 struct CaptionRow {
     const char* form;

@@ -2,6 +2,7 @@
 // images laid out byte by byte as the back office writes them.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/text/fit.h"
@@ -11,6 +12,7 @@
 #include "records/mesas.h"
 #include "records/mesoneros.h"
 #include "records/record.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -116,27 +118,39 @@ TEST(TableRecord, SeatSubTableCodeCarriesMarkAndDigitInsideTheCode) {
     EXPECT_EQ(Mesas::seatMarkOffset, Mesas::tableCode.offset + Mesas::maxSplitCodeLength);
 }
 
-TEST(AreaRecord, FieldsAndStatus) {
-    struct Case {
-        char status;
-        char authorization;
-        int deactivated;
-        int restricted;
-    };
-    for (const Case c : {Case{' ', '1', 0, 1}, Case{'A', '0', 1, 0}, Case{'1', ' ', 1, 0}}) {
-        std::string image = markedImage(Ambientes::length);
-        image[0] = c.status;
-        image[1] = 'T';
-        image.replace(2, 30, fit("TERRAZA", 30));
-        image[33] = c.authorization;
-        const Record<Ambientes> area(image);
-        expectNoFieldOnUnusedBytes(area);
-        EXPECT_EQ(area.digit(Ambientes::status), c.deactivated) << c.status;
-        EXPECT_EQ(area.digit(Ambientes::authorizationSwitch), c.restricted) << c.authorization;
-        EXPECT_EQ(area.key(0), "T");
-        EXPECT_EQ(area.text(Ambientes::areaName), fit("TERRAZA", 30));
-    }
+struct AreaCase {
+    char status;
+    char authorization;
+    int deactivated;
+    int restricted;
+};
+
+void PrintTo(const AreaCase& c, std::ostream* os) {
+    *os << "status " << (c.status == ' ' ? std::string("blank") : std::string(1, c.status)) << " authorization "
+        << (c.authorization == ' ' ? std::string("blank") : std::string(1, c.authorization));
 }
+
+class AreaRecordStatus : public ::testing::TestWithParam<AreaCase> {};
+
+TEST_P(AreaRecordStatus, FieldsAndStatus) {
+    const AreaCase& c = GetParam();
+    std::string image = markedImage(Ambientes::length);
+    image[0] = c.status;
+    image[1] = 'T';
+    image.replace(2, 30, fit("TERRAZA", 30));
+    image[33] = c.authorization;
+    const Record<Ambientes> area(image);
+    expectNoFieldOnUnusedBytes(area);
+    EXPECT_EQ(area.digit(Ambientes::status), c.deactivated) << c.status;
+    EXPECT_EQ(area.digit(Ambientes::authorizationSwitch), c.restricted) << c.authorization;
+    EXPECT_EQ(area.key(0), "T");
+    EXPECT_EQ(area.text(Ambientes::areaName), fit("TERRAZA", 30));
+}
+
+INSTANTIATE_TEST_SUITE_P(AreaRecord, AreaRecordStatus,
+                         ::testing::Values(AreaCase{' ', '1', 0, 1}, AreaCase{'A', '0', 1, 0},
+                                           AreaCase{'1', ' ', 1, 0}),
+                         ostrel::testing::CaseNamer());
 
 TEST(WaiterRecord, FieldsStatusAndBlankPassword) {
     std::string image = markedImage(Mesoneros::length);

@@ -2,6 +2,7 @@
 // record images laid out byte by byte as the order screen writes them.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/text/fit.h"
@@ -11,6 +12,7 @@
 #include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
 #include "records/record.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -161,19 +163,32 @@ TEST(DocumentHeader, EveryFieldReadsItsOwnBytes) {
     EXPECT_EQ(document.digit(FacturasT::decreePaymentForm), 1);
 }
 
-TEST(DocumentHeader, StatusByteAndTheHistoryShareTheLayout) {
-    struct Case {
-        char status;
-        bool issuedUnpaid;
-    };
-    for (const Case c : {Case{' ', true}, Case{'C', false}, Case{'P', false}, Case{'A', false}}) {
-        Record<FacturasT> document;
-        document.setText(FacturasT::status, std::string(1, c.status));
-        EXPECT_EQ(document.bytes()[0] == FacturasT::issuedUnpaid, c.issuedUnpaid) << c.status;
-    }
-    static_assert(HistoricoT::length == FacturasT::length);
-    static_assert(HistoricoT::total.offset == FacturasT::total.offset);
+struct StatusCase {
+    char status;
+    bool issuedUnpaid;
+};
+
+void PrintTo(const StatusCase& c, std::ostream* os) {
+    *os << "status " << (c.status == ' ' ? std::string("blank") : std::string(1, c.status));
 }
+
+class DocumentStatus : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(DocumentStatus, OnlyABlankIsIssuedUnpaid) {
+    const StatusCase& c = GetParam();
+    Record<FacturasT> document;
+    document.setText(FacturasT::status, std::string(1, c.status));
+    EXPECT_EQ(document.bytes()[0] == FacturasT::issuedUnpaid, c.issuedUnpaid) << c.status;
+}
+
+INSTANTIATE_TEST_SUITE_P(DocumentHeader, DocumentStatus,
+                         ::testing::Values(StatusCase{' ', true}, StatusCase{'C', false}, StatusCase{'P', false},
+                                           StatusCase{'A', false}),
+                         ostrel::testing::CaseNamer());
+
+// The history of documents shares the header's layout.
+static_assert(HistoricoT::length == FacturasT::length);
+static_assert(HistoricoT::total.offset == FacturasT::total.offset);
 
 TEST(CustomerRecord, EveryFieldReadsItsOwnBytes) {
     Image image(Clientes::length);

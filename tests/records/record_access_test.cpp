@@ -2,6 +2,7 @@
 // over owning buffers and over bytes held elsewhere (a shared item).
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "records/record.h"
 #include "records/tasasiva.h"
 #include "records/usuarios.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -67,16 +69,31 @@ TEST(RecordText, KeysAndCodesAreBlankPaddedBytes) {
     EXPECT_THROW(user.key(1), std::out_of_range);
 }
 
-TEST(RecordDigits, SwitchesReadByTheirLowHalf) {
+struct SwitchCase {
+    char byte;
+    int expected;
+};
+
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+    *os << "byte " << (c.byte == ' ' ? std::string("blank") : std::string(1, c.byte));
+}
+
+class SwitchDigit : public ::testing::TestWithParam<SwitchCase> {};
+
+TEST_P(SwitchDigit, ReadByItsLowHalf) {
+    const SwitchCase& c = GetParam();
     Record<Empresas> company;
-    struct Case {
-        char byte;
-        int expected;
-    };
-    for (const Case c : {Case{'1', 1}, Case{'A', 1}, Case{'0', 0}, Case{' ', 0}, Case{'Q', 1}, Case{'J', 0}}) {
-        company.mutableBytes()[575] = c.byte;
-        EXPECT_EQ(company.digit(Empresas::kitchenPrinting), c.expected) << '"' << c.byte << '"';
-    }
+    company.mutableBytes()[575] = c.byte;
+    EXPECT_EQ(company.digit(Empresas::kitchenPrinting), c.expected) << '"' << c.byte << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(RecordDigits, SwitchDigit,
+                         ::testing::Values(SwitchCase{'1', 1}, SwitchCase{'A', 1}, SwitchCase{'0', 0},
+                                           SwitchCase{' ', 0}, SwitchCase{'Q', 1}, SwitchCase{'J', 0}),
+                         ostrel::testing::CaseNamer());
+
+TEST(RecordDigits, ASwitchIsWrittenAsItsDigit) {
+    Record<Empresas> company;
     company.setDigit(Empresas::stockControl, 1);
     EXPECT_EQ(company.bytes()[1266], '1');
 }

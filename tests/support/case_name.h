@@ -1,6 +1,6 @@
 // A parameterised case's name for ctest and gtest from the words that
 // describe it: "reference not ten digits" → "ReferenceNotTenDigits" (letters
-// and digits only, each word capitalised).
+// and digits only, each word capitalised; an apostrophe joins its word).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@ inline std::string caseName(std::string_view words) {
     bool wordStart = true;
     for (const char c : words) {
         const auto u = static_cast<unsigned char>(c);
+        if (c == '\'') continue;  // "item's" stays one word: "Items"
         if (!std::isalnum(u)) {
             wordStart = true;
             continue;

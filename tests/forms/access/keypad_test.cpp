@@ -1,6 +1,7 @@
 // The on-screen keypad's editing of the 12-character access code.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "forms/common/keypad.h"
@@ -18,6 +19,8 @@ struct KeypadCase {
     char op;  // a key character, '<' for "Corregir"
     std::string after;
 };
+
+void PrintTo(const KeypadCase& c, std::ostream* os) { *os << c.name; }
 
 class KeypadEdits : public ::testing::TestWithParam<KeypadCase> {};
 

@@ -101,15 +101,21 @@ TEST_F(DeskReports, AuditsOfTheDeskPassingOverTheSetAsideOnes) {
     expectGolden("AUDITORIAS", "AUDITORIAS_01.TXT");
 }
 
-TEST_F(DeskReports, ProductsSoldPerWaiterOverTheDemoDocuments) {
+class ProductsSoldPerWaiter : public DeskReports, public ::testing::WithParamInterface<char> {};
+
+TEST_P(ProductsSoldPerWaiter, OverTheDemoDocuments) {
+    const char codes = GetParam();
     Record<records::Empresas> company(station.item(records::items::kRegEmpPar).view());
-    for (const char codes : {'0', '1'}) {
-        company.setDigit(records::Empresas::productCodesInSalesReports, codes - '0');
-        station.item(records::items::kRegEmpPar).set(company.bytes());
-        ASSERT_EQ(report("frmRepVentasProdsMesons", "02").exitStatus, 0);
-        expectGolden("VPRODSMESONS", std::string("VPRODSMESONS_02_") + codes + ".TXT");
-    }
+    company.setDigit(records::Empresas::productCodesInSalesReports, codes - '0');
+    station.item(records::items::kRegEmpPar).set(company.bytes());
+    ASSERT_EQ(report("frmRepVentasProdsMesons", "02").exitStatus, 0);
+    expectGolden("VPRODSMESONS", std::string("VPRODSMESONS_02_") + codes + ".TXT");
 }
+
+INSTANTIATE_TEST_SUITE_P(DeskReports, ProductsSoldPerWaiter, ::testing::Values('0', '1'),
+                         [](const ::testing::TestParamInfo<char>& named) {
+                             return std::string(named.param == '1' ? "WithProductCodes" : "WithoutProductCodes");
+                         });
 
 TEST_F(DeskReports, TheSingleProductPerWaiterOverTheDemoDocuments) {
     singleProduct("JUG01");

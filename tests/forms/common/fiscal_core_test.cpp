@@ -102,13 +102,32 @@ TEST(FiscalItemCommand, TaxMarkerByRateForInvoicesAndCreditNotes) {
 TEST(FiscalRelay, StationNameAndRelayedLines) {
     EXPECT_EQ(forms::common::fiscalStationField("FISC01"), "FISC01");
     EXPECT_EQ(forms::common::fiscalStationField("C-1_a"), "C-1_a ");
-    for (const char* bad : {"", "FISC012", "F 1", "F;1", "F#", "..\\A"})
-        EXPECT_FALSE(forms::common::fiscalStationField(bad)) << bad;
     EXPECT_EQ(forms::common::relayPrefix("C1    ").size(), 15u);
     EXPECT_EQ(forms::common::fiscalLine("BIXOLON.EXE    SendFileCmd(X) > x.lst", "SendFileCmd(X) > x.lst",
                                         std::string("C1    ")),
               "CLIENT C1     #SendFileCmd(X) > x.lst");
 }
+
+// A station name the relay cannot carry, and what the case shows.
+struct BadStation {
+    const char* what;
+    const char* name;
+};
+
+void PrintTo(const BadStation& c, std::ostream* os) { *os << c.what; }
+
+class BadFiscalStation : public ::testing::TestWithParam<BadStation> {};
+
+TEST_P(BadFiscalStation, IsRefused) {
+    EXPECT_FALSE(forms::common::fiscalStationField(GetParam().name)) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(FiscalRelay, BadFiscalStation,
+                         ::testing::Values(BadStation{"nothing", ""}, BadStation{"seven characters", "FISC012"},
+                                           BadStation{"a blank inside", "F 1"},
+                                           BadStation{"a command separator", "F;1"}, BadStation{"a hash", "F#"},
+                                           BadStation{"a path", "..\\A"}),
+                         ostrel::testing::CaseNamer());
 
 struct CutCase {
     const char* model;

@@ -161,16 +161,27 @@ TEST_P(PoleDisplayProductLines, ProductLineLayouts) {
 INSTANTIATE_TEST_SUITE_P(PoleDisplay, PoleDisplayProductLines, ::testing::ValuesIn(kPoleDisplayProductLinesCases),
                          ostrel::testing::CaseNamer());
 
-TEST_F(PoleDisplay, AmountToPayLayouts) {
-    // Positions 0-11: nine integer positions, the comma, two decimals.
-    const std::pair<std::string, std::string> cases[] = {
-        {"0", "        0,00"},          {"15.50", "       15,50"},         {"-15.50", "       15,50"},
-        {"1000000000", "        0,00"}, {"1234567890.12", "234567890,12"},
-    };
-    for (const auto& [amount, shown] : cases)
-        EXPECT_EQ(amountLine(amount), shown + "        TOTAL A CANCELAR...:\r\n") << amount;
+struct AmountCase {
+    const char* amount;
+    const char* shown;  // positions 0-11: nine integer positions, the comma, two decimals
+};
+
+void PrintTo(const AmountCase& c, std::ostream* os) { *os << ostrel::testing::signsSaid(c.amount); }
+
+class PoleDisplayAmounts : public PoleDisplay, public ::testing::WithParamInterface<AmountCase> {};
+
+TEST_P(PoleDisplayAmounts, AmountToPayLayouts) {
+    const AmountCase& c = GetParam();
+    EXPECT_EQ(amountLine(c.amount), std::string(c.shown) + "        TOTAL A CANCELAR...:\r\n") << c.amount;
     EXPECT_EQ(commands().front(), (std::pair{RunMode::Wait, std::string("RVISOR.BAT")}));
     EXPECT_EQ(commands().back(), (std::pair{RunMode::Start, std::string("VISOR.BAT")}));
 }
+
+INSTANTIATE_TEST_SUITE_P(PoleDisplay, PoleDisplayAmounts,
+                         ::testing::Values(AmountCase{"0", "        0,00"}, AmountCase{"15.50", "       15,50"},
+                                           AmountCase{"-15.50", "       15,50"},
+                                           AmountCase{"1000000000", "        0,00"},
+                                           AmountCase{"1234567890.12", "234567890,12"}),
+                         ostrel::testing::CaseNamer());
 
 }  // namespace

@@ -76,6 +76,8 @@ struct CreditNoteCase {
     const char* form;  // "" = none
 };
 
+void PrintTo(const CreditNoteCase& c, std::ostream* os) { *os << c.name; }
+
 class CreditNoteTable : public ::testing::TestWithParam<CreditNoteCase> {};
 
 TEST_P(CreditNoteTable, ChoosesTheFiscalForm) {
@@ -105,6 +107,8 @@ struct ReprintCase {
     const char* form;  // "" = nothing printed
     const char* kind;
 };
+
+void PrintTo(const ReprintCase& c, std::ostream* os) { *os << c.name; }
 
 class ReprintTable : public ::testing::TestWithParam<ReprintCase> {};
 

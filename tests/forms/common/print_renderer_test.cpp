@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "forms/common/printing/print_templates.h"
 #include "platform/paths/paths.h"
 #include "platform/values/mask.h"
+#include "tests/support/case_name.h"
 #include "tests/support/temp_workdir.h"
 
 namespace {
@@ -53,52 +55,57 @@ std::string rendered(const RenderCase& c, int entries = 1200) {
 
 const std::string k14 = "      1,234.50";  // an amount edited into its entry's first 14
 
-TEST(Renderer, MarkersAsTheTemplatesUseThem) {
-    const RenderCase cases[] = {
-        {"A pads to its width", {{1, {"CAJA 01"}}}, "@001A10|", "CAJA 01   |"},
-        {"A cuts to its width", {{1, {"HAMBURGUESA"}}}, "X@001A05Y", "XHAMBUY"},
-        {"N takes the last W of 14", {{2, {k14}}}, "@002N06", "234.50"},
-        {"N leaves out the sign position", {{2, {k14 + "-"}}}, "@002N14|", k14 + "|"},
-        {"N above 14 pads on the left", {{2, {k14}}}, "@002N16.", "  " + k14 + "."},
-        {"free form to the last non-blank", {{3, {"ABC"}}}, "@003X", "ABCX"},
-        {"free form reads on into the next entries",
-         {{1, {"CAFE"}}, {2, {"TE"}}},
-         "@001!",
-         "CAFE" + std::string(46, ' ') + "TE!"},
-        {"free form of a blank value is one blank", {}, "<@003>", "< >"},
-        {"offset picks the item's entry", {{25, {"XY"}}}, "@005A05", "XY", 20},
-        {"items past field 999 print their own", {{1015, {"ITEM 92"}}}, "@105A07", "ITEM 92", 910},
-        {"past the table prints blanks", {}, "<@105A03>", "<   >", 1200},
-        {"field 000 prints blanks", {}, "<@000A02>", "<  >"},
-        {"not three digits stays text", {}, "@12B and @A01A10", "@12B and @A01A10"},
-        {"a bad width stays text", {{1, {"X"}}}, "@001A1x", "@001A1x"},
-        {"a blank width counts 0", {{1, {"ABC"}}}, "[@001A 2]", "[AB]"},
-        {"width 0 removes the marker", {{1, {"ABC"}}}, "[@001A00]", "[]"},
-        {"B and O never print: the line is cut", {{1, {"ABC"}}}, "KEEP@001B03 LOST", "KEEP"},
-        {"O is cut too", {{2, {k14}}}, "KEEP@002O06 LOST", "KEEP"},
-        {"a rescanned value expands again", {{1, {"REF @010A05"}}, {10, {"12345678"}}}, "@001A12", "REF 12345"},
-        {"a value's first character is not a marker", {{1, {"@010A05"}}, {10, {"12345"}}}, "@001A07", "@010A05"},
-        {"a literal value is not scanned",
-         {{1, {"NAME @010A05 |001", true}}, {10, {"12345678"}}},
-         "@001A17",
-         "NAME @010A05 |001",
-         0,
-         {{1, "027 033 016"}}},
-        {"a literal value prints control bytes as blanks",
-         {{1, {std::string("A\r\nB\x1b"), true}}},
-         "@001A05|",
-         "A  B |"},
-        {"heading codes replace the marker", {}, "|003TEXT", "\x1b!\x10TEXT", 0, {{3, "027 033 016"}}},
-        {"a code outside the list is byte 0", {}, "|002X", std::string("\x1b\0X", 3), 0, {{2, "027 065"}}},
-        {"the order screen has no 29", {}, "|001X", std::string("\0X", 2), 0, {{1, "029"}}, &orderScreenCodes()},
-        {"the document form has 29", {}, "|001X", "\x1dX", 0, {{1, "029"}}},
-        {"heading 013 stays", {}, "|013|000", "|013|000", 0, {{1, "027"}}},
-        {"a blank heading stays", {}, "|002X", "|002X", 0, {{1, "027"}}},
-        {"groups stop at a blank group", {}, "|001X", "\x1bX", 0, {{1, "027     033"}}},
-        {"a group that is not digits is skipped", {}, "|001X", "\x1b!X", 0, {{1, "027 ABC 033"}}},
-    };
-    for (const RenderCase& c : cases) EXPECT_EQ(rendered(c), c.expected) << c.name;
+const RenderCase kMarkerCases[] = {
+    {"A pads to its width", {{1, {"CAJA 01"}}}, "@001A10|", "CAJA 01   |"},
+    {"A cuts to its width", {{1, {"HAMBURGUESA"}}}, "X@001A05Y", "XHAMBUY"},
+    {"N takes the last W of 14", {{2, {k14}}}, "@002N06", "234.50"},
+    {"N leaves out the sign position", {{2, {k14 + "-"}}}, "@002N14|", k14 + "|"},
+    {"N above 14 pads on the left", {{2, {k14}}}, "@002N16.", "  " + k14 + "."},
+    {"free form to the last non-blank", {{3, {"ABC"}}}, "@003X", "ABCX"},
+    {"free form reads on into the next entries",
+     {{1, {"CAFE"}}, {2, {"TE"}}},
+     "@001!",
+     "CAFE" + std::string(46, ' ') + "TE!"},
+    {"free form of a blank value is one blank", {}, "<@003>", "< >"},
+    {"offset picks the item's entry", {{25, {"XY"}}}, "@005A05", "XY", 20},
+    {"items past field 999 print their own", {{1015, {"ITEM 92"}}}, "@105A07", "ITEM 92", 910},
+    {"past the table prints blanks", {}, "<@105A03>", "<   >", 1200},
+    {"field 000 prints blanks", {}, "<@000A02>", "<  >"},
+    {"not three digits stays text", {}, "@12B and @A01A10", "@12B and @A01A10"},
+    {"a bad width stays text", {{1, {"X"}}}, "@001A1x", "@001A1x"},
+    {"a blank width counts 0", {{1, {"ABC"}}}, "[@001A 2]", "[AB]"},
+    {"width 0 removes the marker", {{1, {"ABC"}}}, "[@001A00]", "[]"},
+    {"B and O never print: the line is cut", {{1, {"ABC"}}}, "KEEP@001B03 LOST", "KEEP"},
+    {"O is cut too", {{2, {k14}}}, "KEEP@002O06 LOST", "KEEP"},
+    {"a rescanned value expands again", {{1, {"REF @010A05"}}, {10, {"12345678"}}}, "@001A12", "REF 12345"},
+    {"a value's first character is not a marker", {{1, {"@010A05"}}, {10, {"12345"}}}, "@001A07", "@010A05"},
+    {"a literal value is not scanned",
+     {{1, {"NAME @010A05 |001", true}}, {10, {"12345678"}}},
+     "@001A17",
+     "NAME @010A05 |001",
+     0,
+     {{1, "027 033 016"}}},
+    {"a literal value prints control bytes as blanks", {{1, {std::string("A\r\nB\x1b"), true}}}, "@001A05|", "A  B |"},
+    {"heading codes replace the marker", {}, "|003TEXT", "\x1b!\x10TEXT", 0, {{3, "027 033 016"}}},
+    {"a code outside the list is byte 0", {}, "|002X", std::string("\x1b\0X", 3), 0, {{2, "027 065"}}},
+    {"the order screen has no 29", {}, "|001X", std::string("\0X", 2), 0, {{1, "029"}}, &orderScreenCodes()},
+    {"the document form has 29", {}, "|001X", "\x1dX", 0, {{1, "029"}}},
+    {"heading 013 stays", {}, "|013|000", "|013|000", 0, {{1, "027"}}},
+    {"a blank heading stays", {}, "|002X", "|002X", 0, {{1, "027"}}},
+    {"groups stop at a blank group", {}, "|001X", "\x1bX", 0, {{1, "027     033"}}},
+    {"a group that is not digits is skipped", {}, "|001X", "\x1b!X", 0, {{1, "027 ABC 033"}}},
+};
+
+void PrintTo(const RenderCase& c, std::ostream* os) { *os << c.name; }
+
+class RendererMarkers : public ::testing::TestWithParam<RenderCase> {};
+
+TEST_P(RendererMarkers, AsTheTemplatesUseThem) {
+    const RenderCase& c = GetParam();
+    EXPECT_EQ(rendered(c), c.expected) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderer, RendererMarkers, ::testing::ValuesIn(kMarkerCases), ostrel::testing::CaseNamer());
 
 TEST(Renderer, LinesStopAtTheirLengthAndHeadingsMayPushPastIt) {
     // A field marker cuts what would pass position 200.
@@ -147,24 +154,34 @@ TEST(CopyWriter, ItemsAdvanceOnEveryLineBannerAndFooterDrop) {
     EXPECT_EQ(document.size(), plain.size() - 2);
 }
 
-TEST(Page, SizesFitTheJobsTables) {
+struct SizesCase {
+    PageSizes sizes;
+    bool document, order;  // whether they fit the document job's and the order screen's tables
+};
+
+const SizesCase kSizesCases[] = {
+    {{10, 3, 2, 10}, true, true},   {{0, 3, 2, 10}, false, false},    {{10, 0, 2, 10}, false, false},
+    {{10, 3, 2, 0}, false, false},  {{16, 3, 2, 10}, true, false},    {{21, 3, 2, 10}, false, false},
+    {{10, 3, 2, 21}, false, false}, {{10, 3, 3, 10}, false, false},   {{10, 26, 2, 10}, true, false},
+    {{10, 99, 2, 10}, true, false}, {{10, 100, 1, 10}, false, false}, {{10, 50, 1, 20}, true, true},
+};
+
+void PrintTo(const SizesCase& c, std::ostream* os) {
+    *os << "header " << c.sizes.headerLines << " items " << c.sizes.items << " of " << c.sizes.linesPerItem
+        << " footer " << c.sizes.footerLines;
+}
+
+class PageSizesFit : public ::testing::TestWithParam<SizesCase> {};
+
+TEST_P(PageSizesFit, TheJobsTables) {
     const PageCapacity documentJob{20, 20, 2, 99, 200};
     const PageCapacity orderScreen{15, 20, 2, 99, 50};
-    struct Case {
-        PageSizes sizes;
-        bool document, order;
-    };
-    const Case cases[] = {
-        {{10, 3, 2, 10}, true, true},   {{0, 3, 2, 10}, false, false},    {{10, 0, 2, 10}, false, false},
-        {{10, 3, 2, 0}, false, false},  {{16, 3, 2, 10}, true, false},    {{21, 3, 2, 10}, false, false},
-        {{10, 3, 2, 21}, false, false}, {{10, 3, 3, 10}, false, false},   {{10, 26, 2, 10}, true, false},
-        {{10, 99, 2, 10}, true, false}, {{10, 100, 1, 10}, false, false}, {{10, 50, 1, 20}, true, true},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(sizesFit(c.sizes, documentJob), c.document) << c.sizes.headerLines << "/" << c.sizes.items;
-        EXPECT_EQ(sizesFit(c.sizes, orderScreen), c.order) << c.sizes.headerLines << "/" << c.sizes.items;
-    }
+    const SizesCase& c = GetParam();
+    EXPECT_EQ(sizesFit(c.sizes, documentJob), c.document) << c.sizes.headerLines << "/" << c.sizes.items;
+    EXPECT_EQ(sizesFit(c.sizes, orderScreen), c.order) << c.sizes.headerLines << "/" << c.sizes.items;
 }
+
+INSTANTIATE_TEST_SUITE_P(Page, PageSizesFit, ::testing::ValuesIn(kSizesCases), ostrel::testing::CaseNamer());
 
 TEST(TemplateFiles, SectionsKeepTheirLimitsAndAMissingFileIsNamed) {
     ostrel::testing::TempWorkdir work;
@@ -193,55 +210,75 @@ TEST(TemplateFiles, SectionsKeepTheirLimitsAndAMissingFileIsNamed) {
     EXPECT_EQ(templateMessage(missing), "Formato DATA\\RENGLONES03.TXT no existe o está dañado!");
 }
 
-TEST(EditPatterns, TheDocumentPatternsWorkedExamples) {
-    struct Case {
-        const char* value;
-        const char* pattern;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"1234567.5", "ZZZ,ZZZ,ZZ9.99-", "  1,234,567.50 "},
-        {"-0.5", "ZZZ,ZZZ,ZZ9.99-", "          0.50-"},
-        {"1234567890.12", "ZZZ,ZZZ,ZZ9.99-", "234,567,890.12 "},
-        {"16", "ZZZ,ZZZ,ZZ9.99-", "         16.00 "},
-        {"10", "ZZ,ZZZ,ZZZ,ZZZ-", "            10 "},
-        {"1.5", "ZZ,ZZZ,ZZ9.999-", "         1.500 "},
-        {"1234.5", "ZZ,ZZZ,ZZ9.99-", "     1,234.50 "},
-        {"0.5", "ZZZ,ZZZ,ZZZ.99", "           .50"},
-        {"1500", "ZZZ,ZZZ,ZZZ.99", "      1,500.00"},
-        {"123", "ZZZZZZZZ", "     123"},
-        {"0", "ZZZ,ZZZ,ZZ9.99-", "          0.00 "},
-        {"0", "ZZ,ZZZ,ZZZ,ZZZ-", std::string(15, ' ')},
-        {"-0.00", "ZZZ,ZZZ,ZZ9.99-", "          0.00 "},
-        {"-5", "ZZZ,ZZZ,ZZZ.99", "          5.00"},
-        {"2.999", "ZZ,ZZZ,ZZ9.99-", "         2.99 "},
-        {"2.999", "ZZ,ZZZ,ZZZ,ZZZ-", "             2 "},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(platform::values::editPrint(*platform::values::parseDecimal(c.value), c.pattern), c.expected)
-            << c.value << " " << c.pattern;
+struct PatternCase {
+    const char* value;
+    const char* pattern;
+    std::string expected;
+};
+
+const PatternCase kPatternCases[] = {
+    {"1234567.5", "ZZZ,ZZZ,ZZ9.99-", "  1,234,567.50 "},
+    {"-0.5", "ZZZ,ZZZ,ZZ9.99-", "          0.50-"},
+    {"1234567890.12", "ZZZ,ZZZ,ZZ9.99-", "234,567,890.12 "},
+    {"16", "ZZZ,ZZZ,ZZ9.99-", "         16.00 "},
+    {"10", "ZZ,ZZZ,ZZZ,ZZZ-", "            10 "},
+    {"1.5", "ZZ,ZZZ,ZZ9.999-", "         1.500 "},
+    {"1234.5", "ZZ,ZZZ,ZZ9.99-", "     1,234.50 "},
+    {"0.5", "ZZZ,ZZZ,ZZZ.99", "           .50"},
+    {"1500", "ZZZ,ZZZ,ZZZ.99", "      1,500.00"},
+    {"123", "ZZZZZZZZ", "     123"},
+    {"0", "ZZZ,ZZZ,ZZ9.99-", "          0.00 "},
+    {"0", "ZZ,ZZZ,ZZZ,ZZZ-", std::string(15, ' ')},
+    {"-0.00", "ZZZ,ZZZ,ZZ9.99-", "          0.00 "},
+    {"-5", "ZZZ,ZZZ,ZZZ.99", "          5.00"},
+    {"2.999", "ZZ,ZZZ,ZZ9.99-", "         2.99 "},
+    {"2.999", "ZZ,ZZZ,ZZZ,ZZZ-", "             2 "},
+};
+
+void PrintTo(const PatternCase& c, std::ostream* os) {
+    *os << ostrel::testing::signsSaid(c.value) << " as " << ostrel::testing::signsSaid(c.pattern);
 }
 
-TEST(BolivarText, RightAlignedAtPosition46) {
-    struct Case {
-        const char* amount;
-        int bsAt;  // 1-based position of "Bs", 0: nothing written
-        std::string figure;
-    };
-    const Case cases[] = {{"0", 40, "0,00"},
-                          {"1234567.89", 34, "1234567,89"},
-                          {"999999999.99", 32, "999999999,99"},
-                          {"1000000000", 0, ""},
-                          {"-5", 40, "5,00"}};
-    for (const Case& c : cases) {
-        std::string line(46, ' ');
-        EDITARBOLIVARES(*platform::values::parseDecimal(c.amount), line);
-        if (c.bsAt == 0) {
-            EXPECT_EQ(line, std::string(46, ' '));
-            continue;
-        }
+class EditPatterns : public ::testing::TestWithParam<PatternCase> {};
+
+TEST_P(EditPatterns, TheDocumentPatternsWorkedExamples) {
+    const PatternCase& c = GetParam();
+    EXPECT_EQ(platform::values::editPrint(*platform::values::parseDecimal(c.value), c.pattern), c.expected)
+        << c.value << " " << c.pattern;
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, EditPatterns, ::testing::ValuesIn(kPatternCases), ostrel::testing::CaseNamer());
+
+struct BolivarCase {
+    const char* amount;
+    int bsAt;  // 1-based position of "Bs", 0: nothing written
+    std::string figure;
+};
+
+const BolivarCase kBolivarCases[] = {{"0", 40, "0,00"},
+                                     {"1234567.89", 34, "1234567,89"},
+                                     {"999999999.99", 32, "999999999,99"},
+                                     {"1000000000", 0, ""},
+                                     {"-5", 40, "5,00"}};
+
+void PrintTo(const BolivarCase& c, std::ostream* os) { *os << "amount " << ostrel::testing::signsSaid(c.amount); }
+
+class BolivarText : public ::testing::TestWithParam<BolivarCase> {};
+
+TEST_P(BolivarText, RightAlignedAtPosition46) {
+    const BolivarCase& c = GetParam();
+    std::string line(46, ' ');
+    EDITARBOLIVARES(*platform::values::parseDecimal(c.amount), line);
+    if (c.bsAt == 0) {
+        EXPECT_EQ(line, std::string(46, ' '));
+    } else {
         EXPECT_EQ(line.substr(static_cast<std::size_t>(c.bsAt - 1)), "Bs " + c.figure) << c.amount;
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, BolivarText, ::testing::ValuesIn(kBolivarCases), ostrel::testing::CaseNamer());
+
+TEST(BolivarTextExempt, NineDigitsKeepTheClosingMark) {
     // The blank after "Bs" is not written: nine digits keep the ")" of "(E)".
     std::string exempt = std::string(31, 'D') + "(E)" + std::string(12, ' ');
     EDITARBOLIVARES(*platform::values::parseDecimal("123456789"), exempt);
@@ -259,30 +296,42 @@ TEST(Conversions, FromTheDocumentsFactors) {
     EXPECT_EQ(totalInReference(d("10.00"), d("0"), d("1.00")), d("0"));
 }
 
-TEST(PrinterCommand, MeasuredToTheLastNonBlankAndRefusedWhenItCannotRun) {
-    const std::string name = "DOCUMENTOS\\01-00001234.TXT";
-    struct Case {
-        std::string before, after;
-        int width;
-        std::string line;
-        bool fits;
-    };
-    const Case cases[] = {
-        {"PRINT /D:LPT1", "", 240, "PRINT /D:LPT1 " + name, true},
-        {"COPY  /B", "LPT1:", 240, "COPY  /B " + name + " LPT1:", true},
-        {"", "LPT1:", 240, " " + name + " LPT1:", false},
-        {std::string(120, 'A'), std::string(120, 'B'), 240, "", false},
-        {std::string(10, 'A'), std::string(83, 'B'), 120, "", false},
-        {std::string(10, 'A'), std::string(82, 'B'), 120,
-         std::string(10, 'A') + " " + name + " " + std::string(82, 'B'), true},
-    };
-    for (const Case& c : cases) {
-        const auto command = composePrinterCommand(c.before, name, c.after, c.width);
-        EXPECT_EQ(command.fits, c.fits) << c.before;
-        if (c.fits) {
-            EXPECT_EQ(command.line, c.line);
-        }
+const std::string kCommandFile = "DOCUMENTOS\\01-00001234.TXT";
+
+struct CommandCase {
+    const char* what;
+    std::string before, after;
+    int width;
+    std::string line;
+    bool fits;
+};
+
+const CommandCase kCommandCases[] = {
+    {"a command before the file", "PRINT /D:LPT1", "", 240, "PRINT /D:LPT1 " + kCommandFile, true},
+    {"a command around the file", "COPY  /B", "LPT1:", 240, "COPY  /B " + kCommandFile + " LPT1:", true},
+    {"nothing before the file", "", "LPT1:", 240, " " + kCommandFile + " LPT1:", false},
+    {"longer than the line", std::string(120, 'A'), std::string(120, 'B'), 240, "", false},
+    {"one past a narrow line", std::string(10, 'A'), std::string(83, 'B'), 120, "", false},
+    {"exactly a narrow line", std::string(10, 'A'), std::string(82, 'B'), 120,
+     std::string(10, 'A') + " " + kCommandFile + " " + std::string(82, 'B'), true},
+};
+
+void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.what; }
+
+class PrinterCommand : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(PrinterCommand, MeasuredToTheLastNonBlankAndRefusedWhenItCannotRun) {
+    const CommandCase& c = GetParam();
+    const auto command = composePrinterCommand(c.before, kCommandFile, c.after, c.width);
+    EXPECT_EQ(command.fits, c.fits) << c.before;
+    if (c.fits) {
+        EXPECT_EQ(command.line, c.line);
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, PrinterCommand, ::testing::ValuesIn(kCommandCases), ostrel::testing::CaseNamer());
+
+TEST(PrinterCommandText, MeasuredToTheLastNonBlank) {
     EXPECT_EQ(commandTextLength("COPY  /B" + std::string(112, ' ')), 8);
     EXPECT_EQ(commandTextLength(std::string(120, ' ')), 0);
 }

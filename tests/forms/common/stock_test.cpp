@@ -3,6 +3,8 @@
 // component, and the consumption reversed back to where it started.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "forms/common/record_access.h"
@@ -12,6 +14,7 @@
 #include "records/operaciones.h"
 #include "records/productos.h"
 #include "records/record.h"
+#include "tests/support/case_name.h"
 #include "tests/support/data_context.h"
 #include "tests/support/temp_workdir.h"
 
@@ -92,51 +95,66 @@ protected:
     }
 };
 
-TEST_F(Stock, MovementQuantityIsTheWholeUnitsOfComponentTimesLine) {
-    struct Case {
-        int perUnit;
-        const char* line;
-        const char* moved;
-    };
-    const Case cases[] = {{250, "2.500", "0000000625"},
-                          {333, "2.500", "0000000832"},
-                          {-250, "2.000", "0000000500"},
-                          {250, "0.000", "0000000000"}};
-    int n = 0;
-    for (const Case& c : cases) {
-        const std::string code = "P" + std::to_string(++n);
-        product(code, "10.00", {{"PAN", c.perUnit}});
-        item("PAN", 1000);
-        auto steps = consumption();
-        sell(steps, {{code, c.line}}, true, false);
-        const auto moved = allMovements();
-        ASSERT_EQ(moved.size(), 1u) << c.perUnit;
-        EXPECT_EQ(ConstRecordRef<Operaciones>(moved[0]).bytesOf(Operaciones::quantity), c.moved) << c.perUnit;
-        EXPECT_EQ(itemStock("PAN"), (Decimal{1000, 0} - dec(c.moved))) << c.perUnit;
-        movements.setRecord(moved[0]);
-        movements.remove();
-        forms::common::findByKey<Inventarios>(items, "PAN");
-        items.remove();
-    }
+struct MovedCase {
+    int perUnit;
+    const char* line;
+    const char* moved;
+};
+
+void PrintTo(const MovedCase& c, std::ostream* os) {
+    *os << ostrel::testing::signsSaid(std::to_string(c.perUnit)) << " a unit times "
+        << ostrel::testing::signsSaid(c.line);
 }
 
-TEST_F(Stock, ProductStockKeepsTwoDecimalsCut) {
-    struct Case {
-        const char* stock;
-        const char* line;
-        const char* left;
-    };
-    const Case cases[] = {{"10.00", "0.125", "9.87"}, {"0.00", "0.004", "0.00"}, {"-1.00", "0.500", "-1.50"}};
-    int n = 0;
-    for (const Case& c : cases) {
-        const std::string code = "P" + std::to_string(++n);
-        product(code, c.stock, {});
-        auto steps = consumption();
-        sell(steps, {{code, c.line}});
-        EXPECT_EQ(productStock(code), dec(c.left)) << c.stock;
-    }
-    const auto zero = forms::common::findByKey<Productos>(products, "P2");
-    EXPECT_EQ(zero->bytesOf(Productos::stock).back(), '@');  // zero carries the plus sign
+class StockMovement : public Stock, public ::testing::WithParamInterface<MovedCase> {};
+
+TEST_P(StockMovement, QuantityIsTheWholeUnitsOfComponentTimesLine) {
+    const MovedCase& c = GetParam();
+    product("P1", "10.00", {{"PAN", c.perUnit}});
+    item("PAN", 1000);
+    auto steps = consumption();
+    sell(steps, {{"P1", c.line}}, true, false);
+    const auto moved = allMovements();
+    ASSERT_EQ(moved.size(), 1u) << c.perUnit;
+    EXPECT_EQ(ConstRecordRef<Operaciones>(moved[0]).bytesOf(Operaciones::quantity), c.moved) << c.perUnit;
+    EXPECT_EQ(itemStock("PAN"), (Decimal{1000, 0} - dec(c.moved))) << c.perUnit;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stock, StockMovement,
+                         ::testing::Values(MovedCase{250, "2.500", "0000000625"}, MovedCase{333, "2.500", "0000000832"},
+                                           MovedCase{-250, "2.000", "0000000500"},
+                                           MovedCase{250, "0.000", "0000000000"}),
+                         ostrel::testing::CaseNamer());
+
+struct LeftCase {
+    const char* stock;
+    const char* line;
+    const char* left;
+    char signByte;  // the stored field's last byte: its digit with the sign's zone, zero always plus
+};
+
+void PrintTo(const LeftCase& c, std::ostream* os) {
+    *os << ostrel::testing::signsSaid(c.stock) << " less " << ostrel::testing::signsSaid(c.line);
+}
+
+class ProductStockLeft : public Stock, public ::testing::WithParamInterface<LeftCase> {};
+
+TEST_P(ProductStockLeft, KeepsTwoDecimalsCut) {
+    const LeftCase& c = GetParam();
+    product("P1", c.stock, {});
+    auto steps = consumption();
+    sell(steps, {{"P1", c.line}});
+    EXPECT_EQ(productStock("P1"), dec(c.left)) << c.stock;
+    EXPECT_EQ(forms::common::findByKey<Productos>(products, "P1")->bytesOf(Productos::stock).back(), c.signByte);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stock, ProductStockLeft,
+                         ::testing::Values(LeftCase{"10.00", "0.125", "9.87", 'G'},
+                                           LeftCase{"0.00", "0.004", "0.00", '@'},
+                                           LeftCase{"-1.00", "0.500", "-1.50", 'P'}),
+                         ostrel::testing::CaseNamer());
+
+TEST_F(Stock, AnExemptProductKeepsItsStock) {
     product("EXENTO", "5.00", {}, true);
     auto exempt = consumption();
     sell(exempt, {{"EXENTO", "1.000"}});
@@ -160,22 +178,35 @@ TEST_F(Stock, RecipeEndsAtItsFirstBlankAndSkipsMissingItems) {
 }
 
 // Only the items on file count towards the 999 movements a document can hold.
-TEST_F(Stock, MovementLimitCountsTheItemsOnFile) {
+struct LimitCase {
+    const char* what;
+    int onFile;  // of the recipe's twenty components
+    bool fits;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.what; }
+
+class MovementLimit : public Stock, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(MovementLimit, CountsTheItemsOnFile) {
+    const LimitCase& c = GetParam();
     item("PAN", 100000);
-    std::vector<std::pair<const char*, int>> allThere(20, {"PAN", 1}), mostMissing(20, {"FALTA", 1});
-    mostMissing[0] = {"PAN", 1};
-    product("PANES", "1.00", allThere);
-    product("FALTAN", "1.00", mostMissing);
-    for (const auto& [code, fits] : {std::pair{"PANES", false}, std::pair{"FALTAN", true}}) {
-        auto steps = consumption();
-        const auto p = forms::common::findByKey<Productos>(products, code);
-        for (int line = 0; line < 50; ++line) steps.planLine(*p, dec("1.000"), true, false);  // 1,000 components
-        EXPECT_EQ(steps.movementsFit(), fits) << code;
-        EXPECT_FALSE(items.holdsLock()) << code;
-    }
+    std::vector<std::pair<const char*, int>> recipe(20, {"FALTA", 1});
+    for (int i = 0; i < c.onFile; ++i) recipe[static_cast<std::size_t>(i)] = {"PAN", 1};
+    product("COMBO", "1.00", recipe);
+    auto steps = consumption();
+    const auto p = forms::common::findByKey<Productos>(products, "COMBO");
+    for (int line = 0; line < 50; ++line) steps.planLine(*p, dec("1.000"), true, false);  // 1,000 components
+    EXPECT_EQ(steps.movementsFit(), c.fits) << c.what;
+    EXPECT_FALSE(items.holdsLock()) << c.what;
     EXPECT_TRUE(allMovements().empty());
     EXPECT_EQ(itemStock("PAN"), (Decimal{100000, 0}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Stock, MovementLimit,
+                         ::testing::Values(LimitCase{"all twenty on file", 20, false},
+                                           LimitCase{"one of twenty on file", 1, true}),
+                         ostrel::testing::CaseNamer());
 
 TEST_F(Stock, ReversalGivesEveryThingBackAndMarksTheMovements) {
     product("HAMB", "2.00", {{"PAN", 3}});

@@ -131,7 +131,16 @@ INSTANTIATE_TEST_SUITE_P(LookUp, LookUpChoosing, ::testing::ValuesIn(kLookUpChoo
 
 // The row count has three digits: with the limit at 999 it passes from 999
 // to 0 and the opening list goes on to the end of the file.
-TEST(LookUpCount, PassesFrom999ToZero) {
+struct CountCase {
+    int limit, rows;
+};
+
+void PrintTo(const CountCase& c, std::ostream* os) { *os << "limit " << c.limit; }
+
+class LookUpCount : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(LookUpCount, PassesFrom999ToZero) {
+    const CountCase& c = GetParam();
     CustomerStation station;
     platform::data::IndexedFile file(station.data(), "CLIENTES");
     ASSERT_TRUE(file.open(platform::data::OpenMode::Create).ok());
@@ -145,11 +154,12 @@ TEST(LookUpCount, PassesFrom999ToZero) {
         }
     }
     file.close();
-    for (const auto& [limit, rows] : {std::pair{999, 1003}, std::pair{998, 998}}) {
-        int listed = 0;
-        forms::payment::listOpening(file, limit, [&](const forms::payment::CustomerRow&) { ++listed; });
-        EXPECT_EQ(listed, rows) << limit;
-    }
+    int listed = 0;
+    forms::payment::listOpening(file, c.limit, [&](const forms::payment::CustomerRow&) { ++listed; });
+    EXPECT_EQ(listed, c.rows) << c.limit;
 }
+
+INSTANTIATE_TEST_SUITE_P(LookUp, LookUpCount, ::testing::Values(CountCase{999, 1003}, CountCase{998, 998}),
+                         ostrel::testing::CaseNamer());
 
 }  // namespace

@@ -22,6 +22,8 @@ struct Refused {
     const char* after;  // proves where the focus went, then leaves
 };
 
+void PrintTo(const Refused& c, std::ostream* os) { *os << c.name; }
+
 class Acceptance : public ::testing::TestWithParam<Refused> {};
 
 TEST_P(Acceptance, RefusesWithItsMessageAndFocus) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 
 #include "tests/forms/customers/customer_station.h"
 #include "tests/forms/customers/keyboard_script.h"
@@ -34,6 +35,8 @@ struct RegistryCase {
     const char* namesAfterEachKey[3];
     const char* stored;
 };
+
+void PrintTo(const RegistryCase& c, std::ostream* os) { *os << c.name; }
 
 class NewCustomerOnTheKeyboard : public ::testing::TestWithParam<RegistryCase> {};
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct LayoutCase {
     bool deskBound;
     std::vector<std::string> hidden;
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 class BrowserLayout : public ::testing::TestWithParam<LayoutCase> {};
 

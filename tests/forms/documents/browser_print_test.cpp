@@ -6,6 +6,7 @@
 // sort and a desk change, and the invoice hand-off after "Yes".
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,8 @@ struct CreditNoteCase {
     const char* form;  // "" = no credit note
 };
 
+void PrintTo(const CreditNoteCase& c, std::ostream* os) { *os << c.name; }
+
 class CreditNoteByModel : public ::testing::TestWithParam<CreditNoteCase> {};
 
 TEST_P(CreditNoteByModel, OpensTheModelsFiscalFormWithKind2AndTheId) {
@@ -127,6 +130,8 @@ struct StatusCase {
     std::string_view answer;
     bool ready;
 };
+
+void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.name; }
 
 class StatusBeforeTheCreditNote : public ::testing::TestWithParam<StatusCase> {};
 

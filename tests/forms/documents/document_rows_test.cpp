@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct RowCase {
     const char* kinds;  // 17 characters; "" when no payment cells
     std::optional<std::int64_t> d1, d2;
 };
+
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 
 class DocumentRowCells : public ::testing::TestWithParam<RowCase> {};
 
@@ -97,6 +100,8 @@ struct FilterCase {
     std::int64_t waiterNumber;  // the box's number, in ten-thousandths
     bool matches;
 };
+
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
 
 class DocumentFilters : public ::testing::TestWithParam<FilterCase> {};
 

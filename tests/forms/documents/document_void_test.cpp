@@ -6,6 +6,7 @@
 // written, and the history pair.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <tuple>
 
 #include "forms/documents/document_void.h"
@@ -56,6 +57,8 @@ struct SwitchCase {
     int company578, company800, desk40, company1266;
     bool movements, products;
 };
+
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
 
 // Each case on both browsers' file pairs.
 class VoidSwitchTable : public ::testing::TestWithParam<std::tuple<SwitchCase, bool>> {};

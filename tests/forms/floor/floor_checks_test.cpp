@@ -3,6 +3,7 @@
 // nothing), the issuing desk, the own-table switch and a free table.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "forms/floor/floor_opening.h"
@@ -36,6 +37,8 @@ struct BarredCase {
     const char* barred;
     bool refused;
 };
+
+void PrintTo(const BarredCase& c, std::ostream* os) { *os << c.name; }
 
 class BarredAreaTest : public ::testing::TestWithParam<BarredCase> {};
 

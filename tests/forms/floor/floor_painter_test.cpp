@@ -3,6 +3,7 @@
 // colour when several states meet, and the block check against the clock.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "forms/floor/floor_painter.h"
@@ -26,6 +27,8 @@ struct CaptionCase {
     const char* caption;
     double fontSize;
 };
+
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.name; }
 
 class CaptionTest : public ::testing::TestWithParam<CaptionCase> {};
 
@@ -100,6 +103,8 @@ struct LookCase {
     bool areaYellow;
 };
 
+void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
+
 class LookTest : public ::testing::TestWithParam<LookCase> {};
 
 TEST_P(LookTest, LaterStatesWin) {
@@ -152,6 +157,8 @@ struct BlockCase {
     const char* time;  // TIEMPO-SISTEMA, 10 characters
     bool runOut;
 };
+
+void PrintTo(const BlockCase& c, std::ostream* os) { *os << c.name; }
 
 class BlockTest : public ::testing::TestWithParam<BlockCase> {};
 

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "forms/common/kitchen/kitchen_print.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/table_hold.h"
 #include "tests/forms/kitchen/kitchen_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -26,6 +28,8 @@ struct Failure {
     const char* counter4;
     std::vector<std::string> tickets;
 };
+
+void PrintTo(const Failure& c, std::ostream* os) { *os << c.name; }
 
 const std::string kPrintFailed = "Problemas al imprimir comanda!";
 
@@ -253,9 +257,22 @@ TEST(KitchenLimits, ATableAnotherStationHoldsIsLeftToIt) {
     EXPECT_EQ(t.commands(), std::vector<std::string>{"PRINT /D:LPT3 COMANDAS\\01-03-00000001.TXT"});
 }
 
-TEST(KitchenLimits, PrinterCodesOutsideTheTwelveCountersShareThemInTurn) {
-    const std::pair<int, int> cases[] = {{1, 1}, {12, 12}, {13, 1}, {15, 3}, {20, 8}, {0, 12}, {99, 3}};
-    for (const auto& [code, counter] : cases) EXPECT_EQ(forms::common::kitchenCounterFor(code), counter) << code;
+struct CounterCase {
+    int code, counter;
+};
+
+void PrintTo(const CounterCase& c, std::ostream* os) { *os << "printer " << c.code; }
+
+class KitchenCounter : public ::testing::TestWithParam<CounterCase> {};
+
+TEST_P(KitchenCounter, PrinterCodesOutsideTheTwelveCountersShareThemInTurn) {
+    EXPECT_EQ(forms::common::kitchenCounterFor(GetParam().code), GetParam().counter) << GetParam().code;
 }
+
+INSTANTIATE_TEST_SUITE_P(KitchenLimits, KitchenCounter,
+                         ::testing::Values(CounterCase{1, 1}, CounterCase{12, 12}, CounterCase{13, 1},
+                                           CounterCase{15, 3}, CounterCase{20, 8}, CounterCase{0, 12},
+                                           CounterCase{99, 3}),
+                         ostrel::testing::CaseNamer());
 
 }  // namespace

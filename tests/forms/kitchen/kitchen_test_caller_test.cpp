@@ -59,17 +59,23 @@ INSTANTIATE_TEST_SUITE_P(KitchenTestGate, KitchenTestButton,
                          ::testing::Values(items::OrigenOpciones::fromFloor, items::OrigenOpciones::fromOrder),
                          ostrel::testing::CaseNamer());
 
-TEST(KitchenTestGate, WithoutTheSettingNoTestFormHasAProgram) {
-    // A plain station opens the test forms' definitions only: nothing runs.
+class TestFormGate : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TestFormGate, WithoutTheSettingTheTestFormHasNoProgram) {
+    // A plain station opens the test form's definition only: nothing runs.
+    const char* form = GetParam();
     CallerStation t;
-    for (const char* form : {"frmImprimirComandaPrueba", "frmImprimirComandaPrueba2", "frmPruebaComandas"}) {
-        const auto run = t.run("expect-form " + std::string(form) + "\nclose-window\n", form);
-        EXPECT_EQ(run.exitStatus, 0) << form << run.diagnostics;
-    }
+    const auto run = t.run("expect-form " + std::string(form) + "\nclose-window\n", form);
+    EXPECT_EQ(run.exitStatus, 0) << form << run.diagnostics;
     EXPECT_TRUE(t.commands().empty());
     EXPECT_EQ(t.sent("12000001"), "0000");
     EXPECT_EQ(t.counter(3), "00000001");
 }
+
+INSTANTIATE_TEST_SUITE_P(KitchenTestGate, TestFormGate,
+                         ::testing::Values("frmImprimirComandaPrueba", "frmImprimirComandaPrueba2",
+                                           "frmPruebaComandas"),
+                         [](const ::testing::TestParamInfo<const char*>& named) { return std::string(named.param); });
 
 class KitchenTestDesk : public ::testing::TestWithParam<const char*> {};
 
@@ -146,21 +152,26 @@ TEST(KitchenTestCaller, ADocumentByItsIdAndKindAndATableNotOnFile) {
 }
 
 // No two controls of the caller, nor of the menu with its new button, overlap.
-TEST(KitchenTestCaller, ControlsDoNotOverlap) {
+class KitchenTestCallerLayout : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(KitchenTestCallerLayout, ControlsDoNotOverlap) {
     const auto& catalog = ostrel::testing::StationFixture::systemCatalog();
-    for (const char* name : {"frmPruebaComandas", "frmOpcionesAdicionales"}) {
-        const auto* def = catalog.find(name);
-        ASSERT_NE(def, nullptr) << name;
-        const auto& controls = def->controls;
-        for (std::size_t i = 0; i < controls.size(); ++i)
-            for (std::size_t j = i + 1; j < controls.size(); ++j) {
-                const auto& a = controls[i];
-                const auto& b = controls[j];
-                const bool apart = a.left + a.width <= b.left || b.left + b.width <= a.left ||
-                                   a.top + a.height <= b.top || b.top + b.height <= a.top;
-                EXPECT_TRUE(apart) << name << ": " << a.name << " and " << b.name;
-            }
-    }
+    const char* name = GetParam();
+    const auto* def = catalog.find(name);
+    ASSERT_NE(def, nullptr) << name;
+    const auto& controls = def->controls;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const auto& a = controls[i];
+            const auto& b = controls[j];
+            const bool apart = a.left + a.width <= b.left || b.left + b.width <= a.left || a.top + a.height <= b.top ||
+                               b.top + b.height <= a.top;
+            EXPECT_TRUE(apart) << name << ": " << a.name << " and " << b.name;
+        }
 }
+
+INSTANTIATE_TEST_SUITE_P(KitchenTestCaller, KitchenTestCallerLayout,
+                         ::testing::Values("frmPruebaComandas", "frmOpcionesAdicionales"),
+                         [](const ::testing::TestParamInfo<const char*>& named) { return std::string(named.param); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "forms/common/record_access.h"
 #include "records/facturas_r.h"
@@ -91,6 +92,8 @@ struct Profile {
     const char* orderLine;     // its first line: "E" @044 | @049 | @095 | @080
     const char* documentLine;  // the same of the document's first ticket
 };
+
+void PrintTo(const Profile& c, std::ostream* os) { *os << c.name; }
 
 const std::string kFile3 = "COMANDAS\\01-03-00000001.TXT", kFile4 = "COMANDAS\\01-04-00000001.TXT";
 
@@ -291,6 +294,8 @@ struct Refusal {
     const char* counter4;
     std::vector<std::string> tickets;
 };
+
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
 
 const std::string kPrintFailed = "Problemas al imprimir comanda!";
 const std::string kPrinterMissing = "Impresora asignada al producto no existe!";

@@ -48,9 +48,9 @@ std::string counterOfDesk1(const InvoiceStation& s) {
 // writes `when` names ("BEFORE INSERT ON rec ...").
 bool refuseOn(const InvoiceStation& s, std::string_view file, const std::string& when) {
     const std::string name(file);
-    return ostrel::testing::sharedSql(s.workdir().path(), name,
-                                      "CREATE TRIGGER \"refuse-" + name + "\" " + when +
-                                          " BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    return ostrel::testing::sharedSql(
+        s.workdir().path(), name,
+        "CREATE TRIGGER \"refuse-" + name + "\" " + when + " BEGIN SELECT RAISE(ABORT, 'refused'); END;");
 }
 
 TEST(Invoicing, DineInIssuesTheOrderAsAPendingDocument) {
@@ -517,10 +517,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// Equal lines are folded before the issue (desk byte 162) and before F8
-// sends the kitchen orders (desk byte 228); a take-away table sends none
-// unless the company says so (byte 788).
-TEST(Invoicing, RegroupingBeforeTheIssueAndBeforeSending) {
+// Equal lines are folded before the issue (desk byte 162).
+TEST(Invoicing, RegroupingBeforeTheIssue) {
     InvoiceStation station({.desk = {{records::Cajas::groupBeforeInvoicing, '1'}}});
     station.put("PEDIDOS-R", invoicetest::orderLine("0012", {"003", "12020000", "HAMB01", "1.500", "30.00"}));
     const auto run = station.invoice("click btnFacturar\n");
@@ -531,25 +529,40 @@ TEST(Invoicing, RegroupingBeforeTheIssueAndBeforeSending) {
     EXPECT_EQ(ConstRecordRef<FacturasR>(lines[0]).bytesOf(FacturasR::quantity), "00003500");
     EXPECT_EQ(ConstRecordRef<FacturasR>(lines[0]).bytesOf(FacturasR::lineAmount), "0000000010500");
     EXPECT_EQ(ConstRecordRef<FacturasR>(lines[1]).key(), "0100000041002");
-
-    struct Case {
-        char takeAway;
-        char alsoTakeAway;
-        bool sent;
-    };
-    for (const Case c : {Case{'1', '0', false}, Case{'1', '1', true}, Case{'0', '0', true}}) {
-        InvoiceStation f8({.desk = {{records::Cajas::groupBeforeSending, '1'}},
-                           .company = {{records::Empresas::automaticKitchenOrders, c.alsoTakeAway}}});
-        records::Record<records::Mesas> table(*f8.find("MESAS", "0012"));
-        table.setDigit(records::Mesas::takeAwaySwitch, c.takeAway == '1' ? 1 : 0);
-        f8.item(records::items::kReg08Par).set(table.bytes());
-        f8.put("PEDIDOS-R", invoicetest::orderLine("0012", {"003", "12020000", "REF01", "2.000", "10.00"}));
-        const auto sent = f8.invoice("key F8\nexpect-form frmPedidos\nclick BtnMesas\n");
-        EXPECT_EQ(sent.exitStatus, 0) << sent.transcript << sent.diagnostics;
-        EXPECT_EQ(sent.transcript.find("open FRMIMPRIMIRCOMANDA\n") != std::string::npos, c.sent)
-            << c.takeAway << c.alsoTakeAway << sent.transcript;
-        EXPECT_EQ(f8.all("PEDIDOS-R").size(), 2u);  // REF01 folded: 1.000 + 2.000
-    }
 }
+
+// Equal lines are folded before F8 sends the kitchen orders (desk byte 228);
+// a take-away table sends none unless the company says so (byte 788).
+struct SendingCase {
+    const char* name;
+    char takeAway;
+    char alsoTakeAway;
+    bool sent;
+};
+
+void PrintTo(const SendingCase& c, std::ostream* os) { *os << c.name; }
+
+class RegroupingBeforeSending : public ::testing::TestWithParam<SendingCase> {};
+
+TEST_P(RegroupingBeforeSending, FoldsAndSendsUnlessTakeAway) {
+    const SendingCase& c = GetParam();
+    InvoiceStation f8({.desk = {{records::Cajas::groupBeforeSending, '1'}},
+                       .company = {{records::Empresas::automaticKitchenOrders, c.alsoTakeAway}}});
+    records::Record<records::Mesas> table(*f8.find("MESAS", "0012"));
+    table.setDigit(records::Mesas::takeAwaySwitch, c.takeAway == '1' ? 1 : 0);
+    f8.item(records::items::kReg08Par).set(table.bytes());
+    f8.put("PEDIDOS-R", invoicetest::orderLine("0012", {"003", "12020000", "REF01", "2.000", "10.00"}));
+    const auto sent = f8.invoice("key F8\nexpect-form frmPedidos\nclick BtnMesas\n");
+    EXPECT_EQ(sent.exitStatus, 0) << sent.transcript << sent.diagnostics;
+    EXPECT_EQ(sent.transcript.find("open FRMIMPRIMIRCOMANDA\n") != std::string::npos, c.sent)
+        << c.takeAway << c.alsoTakeAway << sent.transcript;
+    EXPECT_EQ(f8.all("PEDIDOS-R").size(), 2u);  // REF01 folded: 1.000 + 2.000
+}
+
+INSTANTIATE_TEST_SUITE_P(Invoicing, RegroupingBeforeSending,
+                         ::testing::Values(SendingCase{"a take-away table sends none", '1', '0', false},
+                                           SendingCase{"a take-away table when the company says so", '1', '1', true},
+                                           SendingCase{"a table served at its place", '0', '0', true}),
+                         ostrel::testing::CaseNamer());
 
 }  // namespace

@@ -36,24 +36,23 @@ TEST(SplitForm, RefreshesTheSeatsAskedAndLeavesTheOthers) {
     EXPECT_EQ(station.find("MESAS", "0012S3"), oldSeat);  // above the count: as it was
 }
 
-TEST(SplitForm, RefusesATableWhoseCodeCannotTakeTheSeatMark) {
-    struct Case {
-        const char* table;
-    };
-    for (const Case c : {Case{"MESA10"}, Case{"0012S1"}}) {
-        OrderStation station;
-        station.put("MESAS", ordertest::tableRecord(c.table));
-        const auto before = station.find("MESAS", "MESAS1");
-        station.item(items::kMesaLectura).set(c.table);
-        station.item(items::kSillas).set("4");
-        const auto run = station.run(
-            "expect-message Mesa no se puede dividir: su código tiene más de 4 caracteres!\nanswer ok\n",
-            "frmDividirMesa");
-        EXPECT_EQ(run.exitStatus, 0) << c.table << run.transcript << run.diagnostics;
-        EXPECT_EQ(station.find("MESAS", "MESAS1"), before) << c.table;
-        EXPECT_FALSE(station.find("MESAS", "0012S1S1")) << c.table;
-    }
+class SplitRefused : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SplitRefused, ATableWhoseCodeCannotTakeTheSeatMark) {
+    const char* table = GetParam();
+    OrderStation station;
+    station.put("MESAS", ordertest::tableRecord(table));
+    const auto before = station.find("MESAS", "MESAS1");
+    station.item(items::kMesaLectura).set(table);
+    station.item(items::kSillas).set("4");
+    const auto run = station.run(
+        "expect-message Mesa no se puede dividir: su código tiene más de 4 caracteres!\nanswer ok\n", "frmDividirMesa");
+    EXPECT_EQ(run.exitStatus, 0) << table << run.transcript << run.diagnostics;
+    EXPECT_EQ(station.find("MESAS", "MESAS1"), before) << table;
+    EXPECT_FALSE(station.find("MESAS", "0012S1S1")) << table;
 }
+
+INSTANTIATE_TEST_SUITE_P(SplitForm, SplitRefused, ::testing::Values("MESA10", "0012S1"), ostrel::testing::CaseNamer());
 
 TEST(SplitForm, ATableHeldByAnotherStationIsRefusedAndNoSeatIsWritten) {
     OrderStation station;

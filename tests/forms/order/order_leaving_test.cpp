@@ -4,6 +4,7 @@
 // headless from frmPedidos over real files.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "app/station_main.h"
@@ -53,6 +54,8 @@ struct KitchenCase {
     bool singleFormFirm;  // the company named "EL PATIO GRUMO, C.A."
     int first, second;    // openings of FRMIMPRIMIRCOMANDA and FRMIMPRIMIRCOMANDA2
 };
+
+void PrintTo(const KitchenCase& c, std::ostream* os) { *os << c.name; }
 
 class KitchenOrdersOnLeaving : public ::testing::TestWithParam<KitchenCase> {};
 

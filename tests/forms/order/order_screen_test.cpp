@@ -37,6 +37,8 @@ struct LeaveCase {
     const char* script;
 };
 
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
+
 class LeavingTheOrder : public ::testing::TestWithParam<LeaveCase> {};
 
 TEST_P(LeavingTheOrder, ClosesTheScreenAndFreesTheTable) {

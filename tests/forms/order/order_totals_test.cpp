@@ -90,25 +90,38 @@ TEST_P(OrderTotalsTax, TaxPerRateHalfUpAndExemptLinesApart) {
 INSTANTIATE_TEST_SUITE_P(OrderTotals, OrderTotalsTax, ::testing::ValuesIn(kOrderTotalsTaxCases),
                          ostrel::testing::CaseNamer());
 
-TEST(OrderTotals, ListPriceTaxKeepsItsSign) {
-    struct Case {
-        const char* quantity;
-        const char* listPrice;
-        const char* amount;
-        const char* tax;
-    };
-    const Case cases[] = {
-        {"1.000", "11.60", "10.00", "1.60"},
-        {"3.000", "3.33", "8.61", "1.38"},
-        {"1.000", "0.00", "10.00", "0.00"},   // no list price: no tax
-        {"1.000", "9.00", "10.00", "-1.00"},  // below the amount: negative
-    };
+struct ListPriceCase {
+    const char* name;
+    const char* quantity;
+    const char* listPrice;
+    const char* amount;
+    const char* tax;
+};
+
+const ListPriceCase kListPriceCases[] = {
+    {"the list price over the amount", "1.000", "11.60", "10.00", "1.60"},
+    {"three at a list price", "3.000", "3.33", "8.61", "1.38"},
+    {"no list price no tax", "1.000", "0.00", "10.00", "0.00"},
+    {"below the amount negative", "1.000", "9.00", "10.00", "-1.00"},
+};
+
+LineFigures listPriceLine(const ListPriceCase& c) {
+    return LineFigures{d(c.quantity), d(c.amount), d("16.00"), d(c.listPrice), false};
+}
+
+void PrintTo(const ListPriceCase& c, std::ostream* os) { *os << c.name; }
+
+class ListPriceTax : public ::testing::TestWithParam<ListPriceCase> {};
+
+TEST_P(ListPriceTax, KeepsItsSign) {
+    EXPECT_EQ(s(forms::order::listPriceTax(listPriceLine(GetParam()))), GetParam().tax);
+}
+
+INSTANTIATE_TEST_SUITE_P(OrderTotals, ListPriceTax, ::testing::ValuesIn(kListPriceCases), ostrel::testing::CaseNamer());
+
+TEST(OrderTotals, ListPriceTaxOfAnOrderAddsItsLinesSigns) {
     std::vector<LineFigures> lines;
-    for (const Case& c : cases) {
-        const LineFigures l{d(c.quantity), d(c.amount), d("16.00"), d(c.listPrice), false};
-        EXPECT_EQ(s(forms::order::listPriceTax(l)), c.tax);
-        lines.push_back(l);
-    }
+    for (const ListPriceCase& c : kListPriceCases) lines.push_back(listPriceLine(c));
     TotalsRules rules;
     rules.taxCase = TaxCase::ListPriceTax;
     EXPECT_EQ(s(computeTotals(lines, rules).tax), "1.98");

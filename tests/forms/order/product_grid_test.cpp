@@ -67,25 +67,30 @@ TEST(ProductGrid, GroupProductsPagesSideDishesAndAStayingGroup) {
 // a whole path: the picture folder is not put in front (a bare name is looked
 // for in the working folder, not in the folder), and no picture at all when
 // the captions carry the codes (company byte 787).
-TEST(ProductGrid, ProductPicturesAreTheRecordsPathsUnchanged) {
-    for (const bool codeCaptions : {false, true}) {
-        ProductStation station;
-        std::filesystem::create_directories(station.workdir().path() / "IMAGENES");
-        for (const char* name : {"P01.BMP", "P02.BMP"})
-            std::ofstream(station.workdir().path() / "IMAGENES" / name) << "BM";
-        station.item(items::kCampo).set("IMAGENES\\");
-        station.item(items::kTamanoCampo).set("10");
-        station.load(
-            "PRODUCTOS",
-            {product("P01", "PLATO UNO", "5.00", [](auto& p) { p.setText(Productos::picture, "IMAGENES\\P01.BMP"); }),
-             product("P02", "PLATO DOS", "5.00", [](auto& p) { p.setText(Productos::picture, "P02.BMP"); })});
-        station.company([&](auto& c) { c.setDigit(records::Empresas::codeCaptions, codeCaptions ? 1 : 0); });
-        const auto run = station.order("click Pedido(1)\nexpect-visible Pedido(2) yes\n");
-        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-        EXPECT_EQ(run.transcript.find("P01.BMP"), std::string::npos) << run.transcript;
-        EXPECT_EQ(run.transcript.find("no existe el archivo de imagen \"P02.BMP\"") != std::string::npos, !codeCaptions)
-            << run.transcript;
-    }
+class ProductPictures : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ProductPictures, AreTheRecordsPathsUnchanged) {
+    const bool codeCaptions = GetParam();
+    ProductStation station;
+    std::filesystem::create_directories(station.workdir().path() / "IMAGENES");
+    for (const char* name : {"P01.BMP", "P02.BMP"}) std::ofstream(station.workdir().path() / "IMAGENES" / name) << "BM";
+    station.item(items::kCampo).set("IMAGENES\\");
+    station.item(items::kTamanoCampo).set("10");
+    station.load(
+        "PRODUCTOS",
+        {product("P01", "PLATO UNO", "5.00", [](auto& p) { p.setText(Productos::picture, "IMAGENES\\P01.BMP"); }),
+         product("P02", "PLATO DOS", "5.00", [](auto& p) { p.setText(Productos::picture, "P02.BMP"); })});
+    station.company([&](auto& c) { c.setDigit(records::Empresas::codeCaptions, codeCaptions ? 1 : 0); });
+    const auto run = station.order("click Pedido(1)\nexpect-visible Pedido(2) yes\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(run.transcript.find("P01.BMP"), std::string::npos) << run.transcript;
+    EXPECT_EQ(run.transcript.find("no existe el archivo de imagen \"P02.BMP\"") != std::string::npos, !codeCaptions)
+        << run.transcript;
 }
+
+INSTANTIATE_TEST_SUITE_P(ProductGrid, ProductPictures, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& named) {
+                             return std::string(named.param ? "CodeCaptions" : "NameCaptions");
+                         });
 
 }  // namespace

@@ -137,11 +137,6 @@ TEST(ProductPricing, UnitPriceLocalOrFromTheForeignPrice) {
     PriceFacts typed = net;
     typed.typed = true;
     EXPECT_EQ(unitPrice(p, 1, d("16.00"), typed)->net, d("5.00"));
-    for (auto [cents, factor, expect] : {std::tuple{"0.01", "0.50", "0.01"}, std::tuple{"0.01", "0.49", "0.00"}}) {
-        Record<Productos> q;
-        q.move(Productos::currencyPrice1, d(cents));
-        EXPECT_EQ(unitPrice(q, 1, d("0.00"), {true, false, d(factor), false, false})->net, d(expect)) << factor;
-    }
     EXPECT_EQ(lineVatDivisor(d("12.34")), d("1.123"));
     Record<Productos> indexed;
     indexed.move(Productos::price1WithTax, d("10.00"));
@@ -151,6 +146,31 @@ TEST(ProductPricing, UnitPriceLocalOrFromTheForeignPrice) {
     ASSERT_TRUE(applyIndexedPrice(indexed, d("1.00"), d("12.34")));
     EXPECT_EQ(indexed.number(Productos::price1), d("8.90"));
 }
+
+// A foreign price of one cent at a factor of about a half: half a cent
+// rounds up, less rounds down.
+struct HalfCentCase {
+    const char* cents;
+    const char* factor;
+    const char* expect;
+};
+
+void PrintTo(const HalfCentCase& c, std::ostream* os) {
+    *os << ostrel::testing::signsSaid(c.cents) << " at " << ostrel::testing::signsSaid(c.factor);
+}
+
+class ForeignPriceCents : public ::testing::TestWithParam<HalfCentCase> {};
+
+TEST_P(ForeignPriceCents, RoundHalfUp) {
+    const HalfCentCase& c = GetParam();
+    Record<Productos> q;
+    q.move(Productos::currencyPrice1, d(c.cents));
+    EXPECT_EQ(unitPrice(q, 1, d("0.00"), {true, false, d(c.factor), false, false})->net, d(c.expect)) << c.factor;
+}
+
+INSTANTIATE_TEST_SUITE_P(ProductPricing, ForeignPriceCents,
+                         ::testing::Values(HalfCentCase{"0.01", "0.50", "0.01"}, HalfCentCase{"0.01", "0.49", "0.00"}),
+                         ostrel::testing::CaseNamer());
 
 TEST(ProductPricing, RatesAmountsStockAndMinutes) {
     const auto r = rates("16.00", "8.00", "12.00", "9.00");

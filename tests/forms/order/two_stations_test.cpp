@@ -4,6 +4,7 @@
 // por otra estación!"; once that station is gone the table opens here.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -22,6 +23,8 @@ struct Screen {
     const char* form;
     const char* leave;  // the script line that leaves it once it holds the table
 };
+
+void PrintTo(const Screen& c, std::ostream* os) { *os << c.name; }
 
 class TableOpenOnAnotherStation
     : public ostrel::testing::TwoStations<OrderStation, std::tuple<Screen, StationProcess>> {};
@@ -63,6 +66,8 @@ struct LockFault {
     void (*spoil)(const std::filesystem::path& lockFile);
     const char* shown;  // after "No se puede abrir la mesa, problemas con "
 };
+
+void PrintTo(const LockFault& c, std::ostream* os) { *os << c.name; }
 
 const LockFault kFaults[] = {
     {"DamagedLockFile",

@@ -100,49 +100,61 @@ TEST(PaymentForm, PaysTheDocumentWithCashAndStoresTheBlockByteForByte) {
     EXPECT_EQ(station.text(items::kMontoVueltoLec), "0000000002000");
 }
 
-TEST(PaymentForm, PaysTheOrderBeforeInvoicingAndLeavesTheDocumentAlone) {
-    for (Switches s : {Switches{.payOnOrder = '1'}, Switches{.takeAway = '1'}}) {
-        PaymentStation station(s);
-        const auto run = station.pay("expect-text lblCaja 0\n"
-                                     "type txtMonto(1) 60\n"
-                                     "key Enter\n"
-                                     "click txtMonto(3)\n"
-                                     "type txtMonto(3) 1\n"
-                                     "key Enter\n"
-                                     "expect-text txtMonto(3) 36,50\n"
-                                     "expect-text lblIgtf 1,10\n"
-                                     "click txtMonto(2)\n"
-                                     "type txtMonto(2) 10\n"
-                                     "key F10\n"
-                                     "expect-message Desea cancelar el documento?\n"
-                                     "answer yes\n");
-        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-        records::Record<PedidosT> expected(order());
-        putRows(expected,
-                {{1, "001", 0, 0, 0, 6000},
-                 {3, "002", 0, 0, 0, 1000},
-                 {7, "003", 1, 300, 110, 3650},
-                 {8, "004", 0, 0, 0, 0},
-                 {-1, "", 0, 0, 0, 0},
-                 {-1, "", 0, 0, 0, 0},
-                 {-1, "", 0, 0, 0, 0},
-                 {-1, "", 0, 0, 0, 0},
-                 {-1, "", 0, 0, 0, 0},
-                 {-1, "", 0, 0, 0, 0}},
-                "00");
-        expected.move(PedidosT::keptAmount, Decimal{10650, 2});
-        expected.move(PedidosT::changeGiven, Decimal{0, 2});
-        expected.move(PedidosT::keptWithIgtf, Decimal{540, 2});
-        EXPECT_EQ(station.orderHeader(), std::string(expected.bytes()));
-        // Received, change and tip without sign; every number as declared.
-        EXPECT_EQ(station.orderHeader().substr(527, 39), "000000001065000000000000000000000000540");
-        EXPECT_EQ(ostrel::testing::misreadFields(*records::findFile(PedidosT::file), station.orderHeader()),
-                  std::vector<std::string>{});
-        EXPECT_EQ(station.documentHeader(), document());
-        EXPECT_EQ(station.text(items::kDocumentoPagado), "SI");
-        EXPECT_EQ(run.transcript.find("ABRECAJA"), std::string::npos);
-    }
+struct BeforeInvoicingCase {
+    const char* name;
+    Switches switches;
+};
+
+void PrintTo(const BeforeInvoicingCase& c, std::ostream* os) { *os << c.name; }
+
+class PaysBeforeInvoicing : public ::testing::TestWithParam<BeforeInvoicingCase> {};
+
+TEST_P(PaysBeforeInvoicing, TheOrderAndLeavesTheDocumentAlone) {
+    PaymentStation station(GetParam().switches);
+    const auto run = station.pay("expect-text lblCaja 0\n"
+                                 "type txtMonto(1) 60\n"
+                                 "key Enter\n"
+                                 "click txtMonto(3)\n"
+                                 "type txtMonto(3) 1\n"
+                                 "key Enter\n"
+                                 "expect-text txtMonto(3) 36,50\n"
+                                 "expect-text lblIgtf 1,10\n"
+                                 "click txtMonto(2)\n"
+                                 "type txtMonto(2) 10\n"
+                                 "key F10\n"
+                                 "expect-message Desea cancelar el documento?\n"
+                                 "answer yes\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    records::Record<PedidosT> expected(order());
+    putRows(expected,
+            {{1, "001", 0, 0, 0, 6000},
+             {3, "002", 0, 0, 0, 1000},
+             {7, "003", 1, 300, 110, 3650},
+             {8, "004", 0, 0, 0, 0},
+             {-1, "", 0, 0, 0, 0},
+             {-1, "", 0, 0, 0, 0},
+             {-1, "", 0, 0, 0, 0},
+             {-1, "", 0, 0, 0, 0},
+             {-1, "", 0, 0, 0, 0},
+             {-1, "", 0, 0, 0, 0}},
+            "00");
+    expected.move(PedidosT::keptAmount, Decimal{10650, 2});
+    expected.move(PedidosT::changeGiven, Decimal{0, 2});
+    expected.move(PedidosT::keptWithIgtf, Decimal{540, 2});
+    EXPECT_EQ(station.orderHeader(), std::string(expected.bytes()));
+    // Received, change and tip without sign; every number as declared.
+    EXPECT_EQ(station.orderHeader().substr(527, 39), "000000001065000000000000000000000000540");
+    EXPECT_EQ(ostrel::testing::misreadFields(*records::findFile(PedidosT::file), station.orderHeader()),
+              std::vector<std::string>{});
+    EXPECT_EQ(station.documentHeader(), document());
+    EXPECT_EQ(station.text(items::kDocumentoPagado), "SI");
+    EXPECT_EQ(run.transcript.find("ABRECAJA"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(PaymentForm, PaysBeforeInvoicing,
+                         ::testing::Values(BeforeInvoicingCase{"pay on order", Switches{.payOnOrder = '1'}},
+                                           BeforeInvoicingCase{"take away", Switches{.takeAway = '1'}}),
+                         ostrel::testing::CaseNamer());
 
 // After a stored payment: the fiscal desk's invoice, the copy and the print
 // of the paid document by the printer's model, and the drawer, in that order.
@@ -370,18 +382,25 @@ TEST(PaymentForm, ReceivablesKeyTakenGoesToTheNextHundredth) {
     EXPECT_EQ(records::ConstRecordRef<FacturasT>(station.documentHeader()).text(FacturasT::status), "P");
 }
 
-TEST(PaymentForm, HoldsTheTableFromTheFloorUntilEveryWayOut) {
-    for (const char* way : {"click btnSalir\n", "key Esc\n", "close-window\n"}) {
-        PaymentStation station({.origin = items::OrigenCancelacion::fromFloor});
-        platform::data::DataContext other = station.data();
-        other.station = "OTRA";
-        const auto run = station.pay(std::string("type txtMonto(1) 1\n") + way);
-        EXPECT_EQ(run.exitStatus, 0) << way << run.transcript << run.diagnostics;
-        platform::data::IndexedFile lock(other, records::Bloqueo::file);
-        ASSERT_TRUE(lock.open(platform::data::OpenMode::Update).ok());
-        lock.setRecord(PaymentStation::lockRecord());
-        EXPECT_TRUE(lock.read(0, platform::data::LockMode::With).ok()) << way;
-    }
+class WayOut : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WayOut, LetsGoOfTheTableFromTheFloor) {
+    const char* way = GetParam();
+    PaymentStation station({.origin = items::OrigenCancelacion::fromFloor});
+    platform::data::DataContext other = station.data();
+    other.station = "OTRA";
+    const auto run = station.pay(std::string("type txtMonto(1) 1\n") + way);
+    EXPECT_EQ(run.exitStatus, 0) << way << run.transcript << run.diagnostics;
+    platform::data::IndexedFile lock(other, records::Bloqueo::file);
+    ASSERT_TRUE(lock.open(platform::data::OpenMode::Update).ok());
+    lock.setRecord(PaymentStation::lockRecord());
+    EXPECT_TRUE(lock.read(0, platform::data::LockMode::With).ok()) << way;
+}
+
+INSTANTIATE_TEST_SUITE_P(PaymentForm, WayOut, ::testing::Values("click btnSalir\n", "key Esc\n", "close-window\n"),
+                         ostrel::testing::CaseNamer());
+
+TEST(PaymentForm, ATableHeldByAnotherStationIsRefused) {
     PaymentStation station({.origin = items::OrigenCancelacion::fromFloor, .poleDisplay = '1'});
     platform::data::DataContext other = station.data();
     other.station = "OTRA";

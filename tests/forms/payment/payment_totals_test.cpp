@@ -206,17 +206,23 @@ TEST(PaymentTotals, CashCaseKeepsTheCashRowsWhereverTheyStand) {
     EXPECT_EQ(s(r.vueltoLec), "20.00");
 }
 
-TEST(PaymentTotals, HandsOnChangeTipAndPercentageByTheDeskSwitch) {
-    for (bool all : {false, true}) {
-        Payment setup("100.00", {row(1)});
-        setup.bill.percentageAmount = d("10.00");
-        setup.entry.changeWithTipAndPercentage = all;
-        setup.box(1, "120");
-        const auto r = setup.run();
-        EXPECT_EQ(s(r.labels.vueltoPropinaPorcentaje), "30.00");
-        EXPECT_EQ(s(r.vueltoLec), all ? "30.00" : "20.00");
-    }
+class HandsOnChange : public ::testing::TestWithParam<bool> {};
+
+TEST_P(HandsOnChange, TipAndPercentageByTheDeskSwitch) {
+    const bool all = GetParam();
+    Payment setup("100.00", {row(1)});
+    setup.bill.percentageAmount = d("10.00");
+    setup.entry.changeWithTipAndPercentage = all;
+    setup.box(1, "120");
+    const auto r = setup.run();
+    EXPECT_EQ(s(r.labels.vueltoPropinaPorcentaje), "30.00");
+    EXPECT_EQ(s(r.vueltoLec), all ? "30.00" : "20.00");
 }
+
+INSTANTIATE_TEST_SUITE_P(PaymentTotals, HandsOnChange, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& named) {
+                             return std::string(named.param ? "WithTipAndPercentage" : "ChangeOnly");
+                         });
 
 TEST(PaymentTotals, RefusesZeroFactorsAndAmountsTooLarge) {
     Payment zero("100.00", {row(1), row(7, 1, "3.00"), row(8)});

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "records/empresas.h"
@@ -142,6 +143,8 @@ struct EscCase {
     const char* name;
     const char* reach;  // the steps that put the focus on the control
 };
+
+void PrintTo(const EscCase& c, std::ostream* os) { *os << c.name; }
 
 class EscClosesTheDialog : public ProductSalesDialog, public ::testing::WithParamInterface<EscCase> {};
 

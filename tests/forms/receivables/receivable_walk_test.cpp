@@ -6,11 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 #include "forms/receivables/receivable_walk.h"
 #include "forms/receivables/receivables_scripts.h"
 #include "platform/data/indexed_file.h"
 #include "tests/forms/receivables/receivables_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/data_context.h"
 #include "tests/support/temp_workdir.h"
 
@@ -19,11 +21,6 @@ namespace {
 using namespace receivablestest;
 using forms::receivables::ReceivableRow;
 using forms::receivables::WalkResult;
-
-template <class P>
-std::string caseName(const ::testing::TestParamInfo<P>& param) {
-    return "case" + std::to_string(param.index);
-}
 
 class Walk : public ::testing::Test {
 protected:
@@ -90,7 +87,12 @@ TEST_F(Walk, OneBalancePerReferenceFromItsFirstRecordWithTheOverdueOnes) {
     EXPECT_EQ(balances("C1").size(), 4u);
 }
 
-using CodeCase = std::pair<const char*, std::size_t>;
+struct CodeCase {
+    const char* code;
+    std::size_t movements;
+};
+
+void PrintTo(const CodeCase& c, std::ostream* os) { *os << "code " << ostrel::testing::blanksSaid(c.code); }
 // A movement carries no issuing desk beside its number: documents of two
 // desks with one number are one reference for the customer.
 TEST_F(Walk, DocumentsOfTwoDesksWithOneNumberMerge) {
@@ -104,14 +106,14 @@ class CustomerText : public Walk, public ::testing::WithParamInterface<CodeCase>
 
 TEST_P(CustomerText, MatchesTheTwelveCharacterCodeAsAWhole) {
     load(fixture());
-    EXPECT_EQ(movements(GetParam().first).size(), GetParam().second);
+    EXPECT_EQ(movements(GetParam().code).size(), GetParam().movements);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, CustomerText,
-                         ::testing::Values(std::pair{"C1", 10u}, std::pair{"C1          ", 10u},
-                                           std::pair{"C1          X", 0u}, std::pair{"C10", 1u}, std::pair{"", 0u},
-                                           std::pair{"ZZZ", 0u}),
-                         caseName<CodeCase>);
+                         ::testing::Values(CodeCase{"C1", 10u}, CodeCase{"C1          ", 10u},
+                                           CodeCase{"C1          X", 0u}, CodeCase{"C10", 1u}, CodeCase{"", 0u},
+                                           CodeCase{"ZZZ", 0u}),
+                         ostrel::testing::CaseNamer());
 
 TEST_F(Walk, AMissingFileHasNoMovementsADamagedOneIsUnreadable) {
     WalkResult result;
@@ -131,6 +133,8 @@ struct Format {
     const char* blank;
 };
 
+void PrintTo(const Format& f, std::ostream* os) { *os << "amount " << ostrel::testing::signsSaid(f.value); }
+
 class ScriptFormats : public ::testing::TestWithParam<Format> {};
 
 TEST_P(ScriptFormats, ZeroShowingAndZeroBlankAmounts) {
@@ -144,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Amounts, ScriptFormats,
                                            Format{"0", "              0.00", "                  "},
                                            Format{"-75.00", "             75.00", "             75.00"},
                                            Format{"999999999999.99", "999,999,999,999.99", "999,999,999,999.99"}),
-                         caseName<Format>);
+                         ostrel::testing::CaseNamer());
 
 TEST(ScriptFormats, CountsAndDates) {
     EXPECT_EQ(forms::receivables::countText(0), "  0");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "forms/common/date_box.h"
 #include "records/items/reports.h"
 #include "tests/forms/reports/report_shell_module.h"
@@ -45,6 +47,8 @@ struct MonthCase {
     const char* picked;
 };
 
+void PrintTo(const MonthCase& c, std::ostream* os) { *os << c.name; }
+
 class CalendarMonths : public Calendar, public ::testing::WithParamInterface<MonthCase> {};
 
 TEST_P(CalendarMonths, TheButtonsMoveTheMonthAndKeepTheDayWhereTheMonthHasIt) {
@@ -71,6 +75,8 @@ struct LeaveCase {
     const char* name;
     const char* keys;
 };
+
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
 
 class CalendarLeave : public Calendar, public ::testing::WithParamInterface<LeaveCase> {};
 
@@ -109,6 +115,8 @@ struct BoxCase {
     const char* box;
     const char* date;
 };
+
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 
 class DateBox : public ::testing::TestWithParam<BoxCase> {};
 

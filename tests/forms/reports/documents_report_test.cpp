@@ -2,6 +2,7 @@
 // every kind of the open desks, each kind's selection, both history origins
 // with another desk inside the range, equal and reversed bounds, a negative
 // total and totals beyond the accumulator's thirteen digits.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,8 @@ struct KindCase {
     const char* total;
 };
 
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
+
 class DocumentsByKind : public DocumentsReport, public ::testing::WithParamInterface<KindCase> {};
 
 TEST_P(DocumentsByKind, EachKindListsItsStatusOnly) {
@@ -143,6 +146,8 @@ struct RangeCase {
     const char* to;
     std::vector<const char*> numbers;  // the documents listed, in order
 };
+
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
 
 class DocumentsFromHistory : public DocumentsReport, public ::testing::WithParamInterface<RangeCase> {};
 
@@ -204,11 +209,11 @@ TEST_F(DocumentsReport, SumsBeyondTheFieldPrintWholeAndNegativesWithoutSign) {
 // zone, so each sum falls below zero (126,00 - 174,00 = -48,00; 100,00 -
 // 150,00 = -50,00; 16,00 - 24,00 = -8,00) and prints without its sign.
 TEST_F(DocumentsReport, ANegativeTotalPrintsWithoutSign) {
-    station.load("FACTURAS-T",
-                 headers({{'C', "01", "00000001", "20250316", "        ", money(10000), money(1000), money(1600),
-                           money(12600)},
-                          {'C', "01", "00000002", "20250316", "        ", money(-15000), money(0), money(-2400),
-                           money(-17400)}}));
+    station.load(
+        "FACTURAS-T",
+        headers(
+            {{'C', "01", "00000001", "20250316", "        ", money(10000), money(1000), money(1600), money(12600)},
+             {'C', "01", "00000002", "20250316", "        ", money(-15000), money(0), money(-2400), money(-17400)}}));
     auto expected = heading("** Ventas por Docum. de Caja:01   **", {"Caja Abierta", "DOCUMENTOS CANCELADOS"},
                             {"Fecha       Documento            Monto"}, 38);
     append(expected, {docLine("16/03/2025", "00000001", "126.00"), docLine("16/03/2025", "00000002", "174.00")});

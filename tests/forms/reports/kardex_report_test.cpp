@@ -117,6 +117,8 @@ struct QuantityCase {
     const char* quantities;  // the four columns as printed
 };
 
+void PrintTo(const QuantityCase& c, std::ostream* os) { *os << c.name; }
+
 class KardexQuantities : public KardexReport, public ::testing::WithParamInterface<QuantityCase> {};
 
 TEST_P(KardexQuantities, EachSourceCountsWhereItsDateAndStatusPutIt) {
@@ -245,6 +247,8 @@ struct WalkCase {
     const char* to;
     std::vector<std::string> listed;  // product codes, and "#" + group name before each group
 };
+
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
 
 class KardexWalk : public KardexReport, public ::testing::WithParamInterface<WalkCase> {};
 

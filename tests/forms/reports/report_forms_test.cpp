@@ -101,14 +101,18 @@ TEST_F(ReportForms, TheClosingsKardexRunsWithTheOrderTheLastDialogLeft) {
 }
 
 // No two controls of a report window overlap, and each lies inside it.
-TEST(ReportWindows, NoControlOverlapsAnother) {
-    for (const char* name : {"frmFecha", "frmRepVentasDocumentos", "frmRepVentasMesoneros", "frmRepKardexLineal",
-                             "frmRepVentasProductos"}) {
-        const auto* form = formdefs::systemCatalog().find(name);
-        ASSERT_NE(form, nullptr) << name;
-        EXPECT_EQ(layoutFaults(*form), std::vector<std::string>{});
-    }
+class ReportWindow : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ReportWindow, NoControlOverlapsAnother) {
+    const auto* form = formdefs::systemCatalog().find(GetParam());
+    ASSERT_NE(form, nullptr) << GetParam();
+    EXPECT_EQ(layoutFaults(*form), std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(ReportWindows, ReportWindow,
+                         ::testing::Values("frmFecha", "frmRepVentasDocumentos", "frmRepVentasMesoneros",
+                                           "frmRepKardexLineal", "frmRepVentasProductos"),
+                         [](const ::testing::TestParamInfo<const char*>& named) { return std::string(named.param); });
 
 }  // namespace
 }  // namespace ostrel::testing

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "forms/common/reports/closing_lists.h"
 #include "forms/common/reports/report_dialog.h"
 #include "forms/common/reports/report_masks.h"
@@ -120,6 +122,8 @@ struct PrintCase {
     const char* line;  // empty: refused with the message, nothing started
 };
 
+void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.name; }
+
 class ReportShellPrint : public ReportShell, public ::testing::WithParamInterface<PrintCase> {};
 
 TEST_P(ReportShellPrint, ThePrintLineIsBuiltOrRefusedBeforeAnythingStarts) {
@@ -170,6 +174,8 @@ struct StarCase {
     const char* mask;
     const char* printed;
 };
+
+void PrintTo(const StarCase& c, std::ostream* os) { *os << c.name; }
 
 class StarMasks : public ::testing::TestWithParam<StarCase> {};
 

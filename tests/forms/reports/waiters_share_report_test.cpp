@@ -3,6 +3,7 @@
 // paid documents, waiters missing from MESONEROS and the waiter 000, the
 // totals left out on request, negative subtotals; the station's settings
 // lines.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ struct WaitersCase {
     std::vector<Share> shares;  // none: an empty file
     const char* total;          // nullptr: no total line
 };
+
+void PrintTo(const WaitersCase& c, std::ostream* os) { *os << c.name; }
 
 struct WaitersShareReport : ReportFixture {
     WaitersShareReport() {
@@ -161,6 +164,8 @@ struct NegativeCase {
     const char* total;  // nullptr: the shares add up to zero, no total line
 };
 
+void PrintTo(const NegativeCase& c, std::ostream* os) { *os << c.name; }
+
 class WaitersNegative : public WaitersShareReport, public ::testing::WithParamInterface<NegativeCase> {};
 
 TEST_P(WaitersNegative, ZeroSumsPrintNoLineAndNegativeSharesLowerTheTotal) {
@@ -192,6 +197,8 @@ struct SettingCase {
     const char* percentage;
     int first, last;
 };
+
+void PrintTo(const SettingCase& c, std::ostream* os) { *os << c.name; }
 
 class WaiterSettingsLines : public ::testing::TestWithParam<SettingCase> {};
 

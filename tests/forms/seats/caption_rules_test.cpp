@@ -74,12 +74,18 @@ TEST_P(ChangeCaption, FollowsTheWaiterChangeRule) {
 INSTANTIATE_TEST_SUITE_P(WaiterChangeCaption, ChangeCaption, ::testing::ValuesIn(kChangeCases),
                          ostrel::testing::CaseNamer());
 
-TEST(WaiterChangeCaption, NeverEndsWithALineBreak) {
-    for (std::string_view name : {"JUAN", "JUAN ", "A B C D E", "A B C D E F G"}) {
-        const auto caption = forms::floor::waiterChangeCaption("001", name, true);
-        ASSERT_FALSE(caption.empty());
-        EXPECT_NE(caption.back(), '\n') << name;
-    }
+class ChangeCaptionEnd : public ::testing::TestWithParam<std::string_view> {};
+
+TEST_P(ChangeCaptionEnd, NeverEndsWithALineBreak) {
+    const auto caption = forms::floor::waiterChangeCaption("001", GetParam(), true);
+    ASSERT_FALSE(caption.empty());
+    EXPECT_NE(caption.back(), '\n') << GetParam();
 }
+
+INSTANTIATE_TEST_SUITE_P(WaiterChangeCaption, ChangeCaptionEnd,
+                         ::testing::Values("JUAN", "JUAN ", "A B C D E", "A B C D E F G"),
+                         [](const ::testing::TestParamInfo<std::string_view>& named) {
+                             return ostrel::testing::caseName(ostrel::testing::blanksSaid(named.param));
+                         });
 
 }  // namespace

@@ -84,39 +84,53 @@ TEST(Catalogue, ScratchFilesOfTwoStationsNeverMeet) {
     EXPECT_NE(a.path(), b.path());
 }
 
-TEST(Catalogue, RunTimeNamesStayInsideTheWorkingFolder) {
+struct RunTimeNameCase {
+    std::string_view what;
+    std::string_view name;
+    bool accepted;
+};
+
+const RunTimeNameCase kRunTimeNameCases[] = {
+    {"a documents file", "DOCUMENTOS\\TEMP-MESA.T01", true},
+    {"an extension padded with blanks", "DOCUMENTOS\\TEMP-MESA.1  ", true},
+    {"an extension with a byte beyond ascii",
+     "DOCUMENTOS\\TEMP-MESA.\xD1"
+     "01",
+     true},
+    {"dots Windows drops stay inside", "DOCUMENTOS\\TEMP-MESA...\\x", true},
+    {"climbing out of the documents folder", "DOCUMENTOS\\..\\..\\etc", false},
+    {"climbing out of the working folder", "..\\TEMP-MESA.T01", false},
+    {"a rooted name", "\\TEMP-MESA.T01", false},
+    {"a drive letter", "C:\\TEMP-MESA.T01", false},
+    {"a slash climbing back", "DOCUMENTOS\\TEMP-MESA.a/..", false},
+    {"a wildcard", "DOCUMENTOS\\TEMP-MESA.A*B", false},
+    {"no name", "", false},
+};
+
+void PrintTo(const RunTimeNameCase& c, std::ostream* os) { *os << c.what; }
+
+class RunTimeNames : public ::testing::TestWithParam<RunTimeNameCase> {};
+
+TEST_P(RunTimeNames, StayInsideTheWorkingFolder) {
+    const RunTimeNameCase& c = GetParam();
     TempWorkdir dir;
     DataContext context = contextFor(dir, "CAJA1");
     const CatalogueEntry& tempMesa = *context.catalogue->find("TEMP-MESA");
-    struct Case {
-        std::string_view name;
-        bool accepted;
-    };
-    const Case cases[] = {
-        {"DOCUMENTOS\\TEMP-MESA.T01", true},
-        {"DOCUMENTOS\\TEMP-MESA.1  ", true},
-        {"DOCUMENTOS\\TEMP-MESA.\xD1"
-         "01",
-         true},
-        {"DOCUMENTOS\\TEMP-MESA...\\x", true},  // Windows drops the dots: still inside
-        {"DOCUMENTOS\\..\\..\\etc", false},
-        {"..\\TEMP-MESA.T01", false},
-        {"\\TEMP-MESA.T01", false},
-        {"C:\\TEMP-MESA.T01", false},
-        {"DOCUMENTOS\\TEMP-MESA.a/..", false},
-        {"DOCUMENTOS\\TEMP-MESA.A*B", false},
-        {"", false},
-    };
-    for (const Case& c : cases) {
-        std::string error;
-        auto path = runtimeFilePath(context, tempMesa, c.name, error);
-        EXPECT_EQ(path.has_value(), c.accepted) << c.name << " " << error;
-        if (path) {
-            auto relative = path->lexically_relative(dir.path());
-            EXPECT_EQ(*relative.begin(), "DOCUMENTOS") << c.name;
-            EXPECT_TRUE(path->filename().string().ends_with("-CAJA1")) << c.name;
-        }
+    std::string error;
+    auto path = runtimeFilePath(context, tempMesa, c.name, error);
+    EXPECT_EQ(path.has_value(), c.accepted) << c.name << " " << error;
+    if (path) {
+        auto relative = path->lexically_relative(dir.path());
+        EXPECT_EQ(*relative.begin(), "DOCUMENTOS") << c.name;
+        EXPECT_TRUE(path->filename().string().ends_with("-CAJA1")) << c.name;
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, RunTimeNames, ::testing::ValuesIn(kRunTimeNameCases), ostrel::testing::CaseNamer());
+
+TEST(Catalogue, ARunTimeNameOutsideTheWorkingFolderDoesNotOpen) {
+    TempWorkdir dir;
+    DataContext context = contextFor(dir, "CAJA1");
     IndexedFile file(context, "TEMP-MESA");
     file.setRuntimeName("DOCUMENTOS\\..\\..\\T01");
     EXPECT_EQ(file.open(OpenMode::Create).code(), "92");

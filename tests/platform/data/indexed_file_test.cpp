@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
+#include <string>
 
 #include "platform/log/log.h"
 #include "platform/text/fit.h"
 #include "tests/platform/data/data_test_support.h"
+#include "tests/support/case_name.h"
 #include "tests/support/data_files.h"
 
 using namespace datatest;
@@ -33,21 +36,40 @@ std::string fileBytes(const std::filesystem::path& path) {
     return text.str();
 }
 
-TEST(IndexedFile, MissingFileAnswers35OnReadOnlyAndUpdateAndIsLogged) {
-    TempWorkdir dir;
-    for (OpenMode mode : {OpenMode::ReadOnly, OpenMode::Update}) {
-        IndexedFile cajas(contextFor(dir), "CAJAS");
-        platform::log::Capture log;
-        FileOutcome o = cajas.open(mode);
-        EXPECT_EQ(o.code(), "35");
-        EXPECT_TRUE(o.exception);
-        EXPECT_FALSE(cajas.isOpen());
-        EXPECT_TRUE(log.contains("tabla CAJAS")) << log.text();
+std::string modeName(OpenMode mode) {
+    switch (mode) {
+        case OpenMode::ReadOnly: return "ReadOnly";
+        case OpenMode::Update: return "Update";
+        case OpenMode::Create: return "Create";
     }
+    return "Other";
+}
+
+// An open mode as a case names itself.
+struct Mode {
+    OpenMode mode;
+};
+
+void PrintTo(const Mode& m, std::ostream* os) { *os << modeName(m.mode); }
+
+class MissingFile : public ::testing::TestWithParam<Mode> {};
+
+TEST_P(MissingFile, Answers35AndIsLogged) {
+    TempWorkdir dir;
+    IndexedFile cajas(contextFor(dir), "CAJAS");
+    platform::log::Capture log;
+    FileOutcome o = cajas.open(GetParam().mode);
+    EXPECT_EQ(o.code(), "35");
+    EXPECT_TRUE(o.exception);
+    EXPECT_FALSE(cajas.isOpen());
+    EXPECT_TRUE(log.contains("tabla CAJAS")) << log.text();
     if (!onServer()) {
         EXPECT_FALSE(ostrel::testing::dataFileExists(dir.path(), "CAJAS"));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(IndexedFile, MissingFile, ::testing::Values(Mode{OpenMode::ReadOnly}, Mode{OpenMode::Update}),
+                         ostrel::testing::CaseNamer());
 
 TEST(IndexedFile, ErrorProcedureRunsAfterAnExceptionAndCanCreateTheFile) {
     // The table-lock file's pattern: "35" at open creates it empty.
@@ -295,33 +317,50 @@ TEST(IndexedFile, AViewOverTheAreaTakenBeforeAReadSeesTheRecordRead) {
     EXPECT_EQ(mesas.area().data(), view.data());
 }
 
-TEST(IndexedFile, OperationsRefusedByModeOrStateAreExceptions) {
+// A CAJAS file made on disk, one handle left closed, one open read-only.
+class IndexedFileHandles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        {
+            IndexedFile make(contextFor(dir), "CAJAS");
+            ASSERT_TRUE(make.open(OpenMode::Create).ok());
+        }
+        ASSERT_TRUE(readOnly.open(OpenMode::ReadOnly).ok());
+    }
+
     TempWorkdir dir;
-    {
-        IndexedFile make(contextFor(dir), "CAJAS");
-        ASSERT_TRUE(make.open(OpenMode::Create).ok());
-    }
-    IndexedFile closed(contextFor(dir), "CAJAS");
-    IndexedFile readOnly(contextFor(dir), "CAJAS");
-    ASSERT_TRUE(readOnly.open(OpenMode::ReadOnly).ok());
-    struct Case {
-        const char* name;
-        IndexedFile* file;
-        FileOutcome (IndexedFile::*op)();
-        std::string_view code;
-    };
-    const Case cases[] = {
-        {"write read-only", &readOnly, &IndexedFile::write, "48"},
-        {"rewrite read-only", &readOnly, &IndexedFile::rewrite, "49"},
-        {"delete read-only", &readOnly, &IndexedFile::remove, "49"},
-        {"write closed", &closed, &IndexedFile::write, "48"},
-        {"close closed", &closed, &IndexedFile::close, "42"},
-    };
-    for (const Case& c : cases) {
-        FileOutcome o = (c.file->*c.op)();
-        EXPECT_EQ(o.code(), c.code) << c.name;
-        EXPECT_TRUE(o.exception) << c.name;
-    }
+    IndexedFile closed{contextFor(dir), "CAJAS"};
+    IndexedFile readOnly{contextFor(dir), "CAJAS"};
+};
+
+struct RefusedCase {
+    const char* name;
+    bool onClosed;  // else on the read-only handle
+    FileOutcome (IndexedFile::*op)();
+    std::string_view code;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedOperation : public IndexedFileHandles, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedOperation, IsAnException) {
+    const RefusedCase& c = GetParam();
+    IndexedFile& file = c.onClosed ? closed : readOnly;
+    FileOutcome o = (file.*c.op)();
+    EXPECT_EQ(o.code(), c.code) << c.name;
+    EXPECT_TRUE(o.exception) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(IndexedFile, RefusedOperation,
+                         ::testing::Values(RefusedCase{"write read-only", false, &IndexedFile::write, "48"},
+                                           RefusedCase{"rewrite read-only", false, &IndexedFile::rewrite, "49"},
+                                           RefusedCase{"delete read-only", false, &IndexedFile::remove, "49"},
+                                           RefusedCase{"write closed", true, &IndexedFile::write, "48"},
+                                           RefusedCase{"close closed", true, &IndexedFile::close, "42"}),
+                         ostrel::testing::CaseNamer());
+
+TEST_F(IndexedFileHandles, AClosedFileEndsABrowseAndAnOpenFileRefusesAnotherOpen) {
     EXPECT_EQ(closed.read().code(), "47");
     FileOutcome next = closed.readNext();
     EXPECT_TRUE(next.exception && next.atEnd);  // a browse over a closed file ends too
@@ -342,8 +381,18 @@ TEST(IndexedFile, CreateModeEmptiesAFileLeftFromAnEarlierRun) {
 
 // A file that is not a store, or one laid out for other records, is refused
 // in every mode, named in the log, and left byte for byte as it was.
-TEST(IndexedFile, BadFilesGiveAClearErrorNamingTheFileAndStayUntouched) {
+struct BadFileCase {
+    const char* name;
+    OpenMode mode;
+};
+
+void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name << " " << modeName(c.mode); }
+
+class BadFile : public ::testing::TestWithParam<BadFileCase> {};
+
+TEST_P(BadFile, GivesAClearErrorNamingTheFileAndStaysUntouched) {
     if (onServer()) GTEST_SKIP() << "files of the embedded engine (the server's: ServerEngine)";
+    const auto [name, mode] = GetParam();
     TempWorkdir dir;
     {
         IndexedFile mesas(contextFor(dir), "MESAS");
@@ -352,25 +401,32 @@ TEST(IndexedFile, BadFilesGiveAClearErrorNamingTheFileAndStayUntouched) {
     }
     // AMBIENTES holds a table of MESAS's layout; CAJAS has a file of the
     // older layout (here not even a database) beside the shared database.
-    ASSERT_TRUE(ostrel::testing::sharedSql(dir.path(), "AMBIENTES",
-                                           "CREATE TABLE rec AS SELECT * FROM \"MESAS\"; INSERT INTO meta SELECT "
-                                           "replace(name,'MESAS/','AMBIENTES/'),value FROM meta WHERE name LIKE 'MESAS/%'"));
+    ASSERT_TRUE(
+        ostrel::testing::sharedSql(dir.path(), "AMBIENTES",
+                                   "CREATE TABLE rec AS SELECT * FROM \"MESAS\"; INSERT INTO meta SELECT "
+                                   "replace(name,'MESAS/','AMBIENTES/'),value FROM meta WHERE name LIKE 'MESAS/%'"));
     drainStorePool();
     std::ofstream(dir.path() / "DATA" / "CAJAS.DAT", std::ios::binary) << "esto no es un archivo de datos\r\n";
     const auto database = ostrel::testing::sharedDatabase(dir.path());
     const std::string before = fileBytes(database), formerBefore = fileBytes(dir.path() / "DATA" / "CAJAS.DAT");
-    for (const char* name : {"CAJAS", "AMBIENTES"}) {
-        for (OpenMode mode : {OpenMode::ReadOnly, OpenMode::Update, OpenMode::Create}) {
-            IndexedFile file(contextFor(dir), name);
-            platform::log::Capture log;
-            EXPECT_EQ(file.open(mode).code(), "93") << name;
-            EXPECT_TRUE(log.contains("tabla " + std::string(name))) << log.text();
-        }
+    {
+        IndexedFile file(contextFor(dir), name);
+        platform::log::Capture log;
+        EXPECT_EQ(file.open(mode).code(), "93") << name;
+        EXPECT_TRUE(log.contains("tabla " + std::string(name))) << log.text();
     }
     drainStorePool();
     EXPECT_EQ(fileBytes(database), before);
     EXPECT_EQ(fileBytes(dir.path() / "DATA" / "CAJAS.DAT"), formerBefore);
 }
+
+// CAJAS is not a store at all; AMBIENTES is laid out for MESAS's records.
+INSTANTIATE_TEST_SUITE_P(
+    IndexedFile, BadFile,
+    ::testing::Values(BadFileCase{"CAJAS", OpenMode::ReadOnly}, BadFileCase{"CAJAS", OpenMode::Update},
+                      BadFileCase{"CAJAS", OpenMode::Create}, BadFileCase{"AMBIENTES", OpenMode::ReadOnly},
+                      BadFileCase{"AMBIENTES", OpenMode::Update}, BadFileCase{"AMBIENTES", OpenMode::Create}),
+    ostrel::testing::CaseNamer());
 
 TEST(IndexedFile, AStoredRecordOfTheWrongLengthIsADamagedFileNotACrash) {
     TempWorkdir dir;

@@ -40,20 +40,24 @@ protected:
     LineFile file{paths};
 };
 
-TEST_F(LineFileTest, FixedLinesHaveTheirWidthExactly) {
+class FixedLines : public LineFileTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FixedLines, HaveTheirWidthExactly) {
     const std::string longRecord(600, 'x');
-    for (const auto width : {LineWidth::W15, LineWidth::W40, LineWidth::W42, LineWidth::W56, LineWidth::W200,
-                             LineWidth::W250, LineWidth::W500}) {
-        const size_t w = static_cast<size_t>(width);
-        ASSERT_EQ(file.openCreate("REPORTES\\FIJO.TXT"), Status::Ok);
-        EXPECT_EQ(file.writeFixed("AB", width), Status::Ok);
-        EXPECT_EQ(file.writeFixed(longRecord, width), Status::Ok);
-        EXPECT_EQ(file.close(), Status::Ok);
-        EXPECT_EQ(slurp(work.path() / "REPORTES/FIJO.TXT"),
-                  "AB" + blanks(w - 2) + "\r\n" + std::string(w, 'x') + "\r\n")
-            << "width " << w;
-    }
+    const auto width = static_cast<LineWidth>(GetParam());
+    const size_t w = static_cast<size_t>(width);
+    ASSERT_EQ(file.openCreate("REPORTES\\FIJO.TXT"), Status::Ok);
+    EXPECT_EQ(file.writeFixed("AB", width), Status::Ok);
+    EXPECT_EQ(file.writeFixed(longRecord, width), Status::Ok);
+    EXPECT_EQ(file.close(), Status::Ok);
+    EXPECT_EQ(slurp(work.path() / "REPORTES/FIJO.TXT"), "AB" + blanks(w - 2) + "\r\n" + std::string(w, 'x') + "\r\n")
+        << "width " << w;
 }
+
+INSTANTIATE_TEST_SUITE_P(LineFileTest, FixedLines, ::testing::Values(15, 40, 42, 56, 200, 250, 500),
+                         [](const ::testing::TestParamInfo<int>& named) {
+                             return "Width" + std::to_string(named.param);
+                         });
 
 TEST_F(LineFileTest, ControlAndHighBytesPassUntouched) {
     const std::string record("\x1B"

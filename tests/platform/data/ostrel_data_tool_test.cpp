@@ -2,8 +2,12 @@
 // exit statuses.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "platform/text/fit.h"
 #include "tests/platform/data/data_test_support.h"
+#include "tests/support/case_name.h"
 
 using namespace datatest;
 using ostrel::testing::TempWorkdir;
@@ -33,18 +37,32 @@ TEST(OstrelData, LoadThenDumpGivesRecordsWholeInTheOrderOfTheKeyAsked) {
     EXPECT_EQ(missing.out.substr(0, 3), "35\n");
 }
 
-TEST(OstrelData, ARefusedLoadLeavesTheFileAsItWas) {
+struct RefusedLoadCase {
+    const char* what;
+    std::string input;
+};
+
+void PrintTo(const RefusedLoadCase& c, std::ostream* os) { *os << c.what; }
+
+class RefusedLoad : public ::testing::TestWithParam<RefusedLoadCase> {};
+
+TEST_P(RefusedLoad, LeavesTheFileAsItWas) {
     TempWorkdir dir;
     ASSERT_EQ(runTool(dir, {"load", "MESONEROS"}, " 001ANA\n").exit, 0);
-    const std::string refused[] = {
-        " 002\n 002\n",                           // duplicate primary key
-        " 002\n" + std::string(535, 'x') + "\n",  // longer than the record
-        " 002A\rB\n",                             // a CR cannot travel inside a line
-    };
-    for (const std::string& input : refused) {
-        EXPECT_EQ(runTool(dir, {"load", "MESONEROS"}, input).exit, 1);
-        EXPECT_EQ(runTool(dir, {"dump", "MESONEROS"}).out, fit(" 001ANA", 534) + "\n");
-    }
+    EXPECT_EQ(runTool(dir, {"load", "MESONEROS"}, GetParam().input).exit, 1);
+    EXPECT_EQ(runTool(dir, {"dump", "MESONEROS"}).out, fit(" 001ANA", 534) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(OstrelData, RefusedLoad,
+                         ::testing::Values(RefusedLoadCase{"a primary key twice", " 002\n 002\n"},
+                                           RefusedLoadCase{"longer than the record",
+                                                           " 002\n" + std::string(535, 'x') + "\n"},
+                                           RefusedLoadCase{"a CR inside a line", " 002A\rB\n"}),
+                         ostrel::testing::CaseNamer());
+
+TEST(OstrelData, AnEmptyLoadEmptiesTheFile) {
+    TempWorkdir dir;
+    ASSERT_EQ(runTool(dir, {"load", "MESONEROS"}, " 001ANA\n").exit, 0);
     ASSERT_EQ(runTool(dir, {"load", "MESONEROS"}, "").exit, 0);
     ToolRun empty = runTool(dir, {"dump", "MESONEROS"});
     EXPECT_EQ(empty.exit, 0);

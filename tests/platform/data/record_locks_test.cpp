@@ -3,8 +3,11 @@
 // lock, strict mode, and counter reads that wait.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/log/log.h"
 #include "tests/platform/data/data_test_support.h"
+#include "tests/support/case_name.h"
 
 using namespace datatest;
 using ostrel::testing::TempWorkdir;
@@ -113,33 +116,39 @@ TEST(RecordLocks, ConnectionsOfOneStationShareALockThatOtherStationsMeetAs99) {
     EXPECT_EQ(readUser(second, "U05").code(), "99");
 }
 
-TEST(RecordLocks, ALockEndsWhenItsConnectionReadsAnotherRecordRewritesDeletesOrCloses) {
+struct LetGoCase {
+    const char* name;
+    void (*letGo)(IndexedFile&);
+};
+
+void PrintTo(const LetGoCase& c, std::ostream* os) { *os << c.name; }
+
+class LockEnds : public ::testing::TestWithParam<LetGoCase> {};
+
+TEST_P(LockEnds, WhenItsConnectionReadsAnotherRecordRewritesDeletesOrCloses) {
+    const LetGoCase& c = GetParam();
     TempWorkdir dir;
     DataContext a = contextFor(dir, "CAJA1");
     DataContext b = contextFor(dir, "CAJA2");
     fillUsers(a);
-    struct Case {
-        const char* name;
-        void (*letGo)(IndexedFile&);
-    };
-    const Case cases[] = {
-        {"reads another", [](IndexedFile& f) { EXPECT_TRUE(readUser(f, "U09", LockMode::Without).ok()); }},
-        {"rewrites", [](IndexedFile& f) { EXPECT_TRUE(f.rewrite().ok()); }},
-        {"deletes", [](IndexedFile& f) { EXPECT_TRUE(f.remove().ok()); }},
-        {"closes", [](IndexedFile& f) { EXPECT_TRUE(f.close().ok()); }},
-    };
-    int record = 2;
-    for (const Case& c : cases) {
-        std::string key = "U0" + std::to_string(record++);
-        IndexedFile holder(a, "USUARIOS"), other(b, "USUARIOS");
-        ASSERT_TRUE(holder.open(OpenMode::Update).ok());
-        ASSERT_TRUE(other.open(OpenMode::Update).ok());
-        ASSERT_EQ(readUser(holder, key).code(), "00") << c.name;
-        ASSERT_EQ(readUser(other, key).code(), "99") << c.name;
-        c.letGo(holder);
-        EXPECT_NE(readUser(other, key).code(), "99") << c.name;
-    }
+    IndexedFile holder(a, "USUARIOS"), other(b, "USUARIOS");
+    ASSERT_TRUE(holder.open(OpenMode::Update).ok());
+    ASSERT_TRUE(other.open(OpenMode::Update).ok());
+    ASSERT_EQ(readUser(holder, "U02").code(), "00") << c.name;
+    ASSERT_EQ(readUser(other, "U02").code(), "99") << c.name;
+    c.letGo(holder);
+    EXPECT_NE(readUser(other, "U02").code(), "99") << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(RecordLocks, LockEnds,
+                         ::testing::Values(LetGoCase{"reads another",
+                                                     [](IndexedFile& f) {
+                                                         EXPECT_TRUE(readUser(f, "U09", LockMode::Without).ok());
+                                                     }},
+                                           LetGoCase{"rewrites", [](IndexedFile& f) { EXPECT_TRUE(f.rewrite().ok()); }},
+                                           LetGoCase{"deletes", [](IndexedFile& f) { EXPECT_TRUE(f.remove().ok()); }},
+                                           LetGoCase{"closes", [](IndexedFile& f) { EXPECT_TRUE(f.close().ok()); }}),
+                         ostrel::testing::CaseNamer());
 
 // Counter records: a read waits for another station's lock; when the wait
 // runs out it reads on unlocked and a conflicting rewrite fails cleanly.
@@ -183,25 +192,30 @@ TEST(RecordLocks, ACounterReadWaitsThenARewriteOverANewerNumberFails) {
 // Inside a bulk scope a record changed under its lock stays locked until the
 // scope ends (committed or abandoned), so no station reads for update a
 // record whose change is not committed yet; a record only read lets go as usual.
-TEST(RecordLocks, ARecordChangedInsideAScopeStaysLockedUntilTheScopeEnds) {
+class ScopeEnd : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ScopeEnd, ARecordChangedInsideAScopeStaysLockedUntilTheScopeEnds) {
+    const bool commit = GetParam();
     TempWorkdir dir;
     DataContext a = contextFor(dir, "CAJA1");
     DataContext b = contextFor(dir, "CAJA2");
     fillUsers(a);
-    for (const bool commit : {true, false}) {
-        IndexedFile holder(a, "USUARIOS"), other(b, "USUARIOS");
-        ASSERT_TRUE(holder.open(OpenMode::Update).ok());
-        ASSERT_TRUE(other.open(OpenMode::Update).ok());
-        BulkScope scope(holder, BulkScope::kWhole);
-        ASSERT_TRUE(scope.started().ok());
-        ASSERT_EQ(readUser(holder, "U02").code(), "00");
-        ASSERT_TRUE(holder.rewrite().ok());
-        ASSERT_EQ(readUser(holder, "U03").code(), "00");
-        ASSERT_EQ(readUser(holder, "U04", LockMode::Without).code(), "00");  // U03 only read: let go
-        EXPECT_EQ(readUser(other, "U03").code(), "00") << commit;
-        EXPECT_EQ(readUser(other, "U02").code(), "99") << commit;
-        if (commit) EXPECT_TRUE(scope.finish().ok());
-        else scope.abandon();
-        EXPECT_EQ(readUser(other, "U02").code(), "00") << commit;
-    }
+    IndexedFile holder(a, "USUARIOS"), other(b, "USUARIOS");
+    ASSERT_TRUE(holder.open(OpenMode::Update).ok());
+    ASSERT_TRUE(other.open(OpenMode::Update).ok());
+    BulkScope scope(holder, BulkScope::kWhole);
+    ASSERT_TRUE(scope.started().ok());
+    ASSERT_EQ(readUser(holder, "U02").code(), "00");
+    ASSERT_TRUE(holder.rewrite().ok());
+    ASSERT_EQ(readUser(holder, "U03").code(), "00");
+    ASSERT_EQ(readUser(holder, "U04", LockMode::Without).code(), "00");  // U03 only read: let go
+    EXPECT_EQ(readUser(other, "U03").code(), "00") << commit;
+    EXPECT_EQ(readUser(other, "U02").code(), "99") << commit;
+    if (commit) EXPECT_TRUE(scope.finish().ok());
+    else scope.abandon();
+    EXPECT_EQ(readUser(other, "U02").code(), "00") << commit;
 }
+
+INSTANTIATE_TEST_SUITE_P(RecordLocks, ScopeEnd, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& named) {
+    return std::string(named.param ? "Committed" : "Abandoned");
+});

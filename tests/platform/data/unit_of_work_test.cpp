@@ -89,30 +89,36 @@ TEST_F(UnitOfWorkFiles, WritesToSeveralFilesAreSeenInsideTheUnitAndByOthersOnlyO
     EXPECT_EQ(tables.record().substr(100, 8), "CAMBIADA");
 }
 
-TEST_F(UnitOfWorkFiles, AUnitLeftWithoutItsCommitOrRolledBackLeavesEveryFileAsItWas) {
-    for (bool explicitRollback : {false, true}) {
-        {
-            UnitOfWork unit(context);
-            ASSERT_TRUE(writeKey(tables, "M03").ok());
-            ASSERT_TRUE(readKey(tables, "M02").ok());
-            ASSERT_TRUE(tables.remove().ok());
-            ASSERT_TRUE(writeKey(locks, "B02").ok());
-            ASSERT_TRUE(locks.removeAll().ok());
-            if (explicitRollback) {
-                unit.rollback();
-                EXPECT_FALSE(unit.commit().ok());
-            }
-        }
-        EXPECT_FALSE(holds(dir, "MESAS", "M03"));
-        EXPECT_TRUE(holds(dir, "MESAS", "M02"));
-        EXPECT_TRUE(holds(dir, "BLOQUEO", "B01"));
-        EXPECT_FALSE(holds(dir, "BLOQUEO", "B02"));
-        // The files are free again: a write outside any unit commits at once.
-        ASSERT_TRUE(writeKey(tables, "M09").ok());
-        EXPECT_TRUE(holds(dir, "MESAS", "M09"));
+class UnitNotCommitted : public UnitOfWorkFiles, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UnitNotCommitted, LeavesEveryFileAsItWas) {
+    const bool explicitRollback = GetParam();
+    {
+        UnitOfWork unit(context);
+        ASSERT_TRUE(writeKey(tables, "M03").ok());
+        ASSERT_TRUE(readKey(tables, "M02").ok());
         ASSERT_TRUE(tables.remove().ok());
+        ASSERT_TRUE(writeKey(locks, "B02").ok());
+        ASSERT_TRUE(locks.removeAll().ok());
+        if (explicitRollback) {
+            unit.rollback();
+            EXPECT_FALSE(unit.commit().ok());
+        }
     }
+    EXPECT_FALSE(holds(dir, "MESAS", "M03"));
+    EXPECT_TRUE(holds(dir, "MESAS", "M02"));
+    EXPECT_TRUE(holds(dir, "BLOQUEO", "B01"));
+    EXPECT_FALSE(holds(dir, "BLOQUEO", "B02"));
+    // The files are free again: a write outside any unit commits at once.
+    ASSERT_TRUE(writeKey(tables, "M09").ok());
+    EXPECT_TRUE(holds(dir, "MESAS", "M09"));
+    ASSERT_TRUE(tables.remove().ok());
 }
+
+INSTANTIATE_TEST_SUITE_P(UnitOfWorkFiles, UnitNotCommitted, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& named) {
+                             return std::string(named.param ? "RolledBack" : "LeftWithoutItsCommit");
+                         });
 
 TEST_F(UnitOfWorkFiles, AUnitOpenedInsideAnotherJoinsItAndOnlyTheOuterOneCommits) {
     {

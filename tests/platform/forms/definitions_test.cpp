@@ -1,11 +1,13 @@
 // Loading definitions: the real ones of formdefs/, and the faults the loader refuses.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "formdefs/embedded.h"
 #include "platform/forms/catalog.h"
 #include "platform/forms/definition_loader.h"
+#include "tests/support/case_name.h"
 
 using namespace platform::forms;
 
@@ -24,9 +26,20 @@ TEST(Definitions, EveryEmbeddedDefinitionLoads) {
     const Catalog catalog = realCatalog();
     EXPECT_FALSE(catalog.forms().empty());
     ASSERT_NE(catalog.find(catalog.module().startForm), nullptr);
-    for (const auto& name : {"frmAcceso", "FRMAUTORIZACION", "frmVr  ", "frmInformacion"})
-        EXPECT_NE(catalog.find(name), nullptr) << name;
 }
+
+// A form is found by its name whatever the letter case, trailing blanks left out.
+class FoundByName : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FoundByName, WhateverTheCaseAndTrailingBlanks) {
+    EXPECT_NE(realCatalog().find(GetParam()), nullptr) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Definitions, FoundByName,
+                         ::testing::Values("frmAcceso", "FRMAUTORIZACION", "frmVr  ", "frmInformacion"),
+                         [](const ::testing::TestParamInfo<const char*>& named) {
+                             return ostrel::testing::caseName(ostrel::testing::blanksSaid(named.param));
+                         });
 
 TEST(Definitions, KeypadElementsFollowTheMemberListNotTheIds) {
     const Catalog catalog = realCatalog();
@@ -65,6 +78,8 @@ struct BadDefinition {
     const char* controls;  // the "controls" array plus any form properties after it
     const char* expected;  // part of the message
 };
+
+void PrintTo(const BadDefinition& c, std::ostream* os) { *os << c.what; }
 
 class DefinitionFaults : public ::testing::TestWithParam<BadDefinition> {};
 

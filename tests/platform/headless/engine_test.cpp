@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
 
 #include "platform/headless/engine.h"
@@ -98,6 +99,8 @@ struct Case {
     int status;
     const char* diagnostics;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class EngineRuns : public EngineFixture, public ::testing::WithParamInterface<Case> {};
 

@@ -37,6 +37,8 @@ struct TextCase {
     std::string text;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
 class TextRules : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(TextRules, TakesTheRestOfTheLine) { EXPECT_EQ(only(GetParam().line).text, GetParam().text); }
@@ -176,6 +178,8 @@ struct BadCase {
     int line;
     const char* message;
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusedLines : public ::testing::TestWithParam<BadCase> {};
 

@@ -3,9 +3,11 @@
 #include "platform/paths/paths.h"
 
 #include <fstream>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.h"
 #include "tests/support/temp_workdir.h"
 
 namespace {
@@ -20,6 +22,8 @@ struct PathCase {
     PathRoot root;
     const char* expected;  // relative to the root
 };
+
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
 
 void touch(const fs::path& p) {
     fs::create_directories(p.parent_path());
@@ -69,39 +73,74 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"DriveRoot", "\\CLIENTES.DAT", PathRoot::Drive, "clientes.dat"}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
-TEST(StationPathsRefusal, PathsLeavingTheirRootOrInvalidAreRefused) {
+// A path refused, and what the case shows.
+struct RefusedPath {
+    const char* what;
+    const char* path;
+};
+
+void PrintTo(const RefusedPath& c, std::ostream* os) { *os << c.what; }
+
+class RefusedPaths : public ::testing::TestWithParam<RefusedPath> {};
+
+TEST_P(RefusedPaths, LeavingTheirRootOrInvalid) {
+    const char* bad = GetParam().path;
     ostrel::testing::TempWorkdir work;
     const auto paths = StationPaths::make(work.path(), work.station());
-    for (const char* bad : {"..\\MESAS.DAT", "DATA\\..\\..\\x", "DATA\\...\\x", "DATA\\. .\\x", "C:\\..\\OTRA\\x.CFG",
-                            "\\..\\etc\\passwd", "D:\\x.TXT", "\\\\SERVER\\SHARE\\x", "DATA\\a*b", "DATA\\a:b.DAT",
-                            "DATA\\a\x01"
-                            "b",
-                            "", "    "}) {
-        const auto mapped = paths.map(bad);
-        EXPECT_FALSE(mapped) << bad;
-        EXPECT_TRUE(mapped.path.empty()) << bad;
-        EXPECT_FALSE(mapped.error.empty()) << bad;
-    }
+    const auto mapped = paths.map(bad);
+    EXPECT_FALSE(mapped) << bad;
+    EXPECT_TRUE(mapped.path.empty()) << bad;
+    EXPECT_FALSE(mapped.error.empty()) << bad;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    StationPathsRefusal, RefusedPaths,
+    ::testing::Values(RefusedPath{"climbing out", "..\\MESAS.DAT"},
+                      RefusedPath{"climbing out of a folder", "DATA\\..\\..\\x"},
+                      RefusedPath{"three dots", "DATA\\...\\x"}, RefusedPath{"dots around a blank", "DATA\\. .\\x"},
+                      RefusedPath{"climbing out of the drive", "C:\\..\\OTRA\\x.CFG"},
+                      RefusedPath{"climbing out of the root", "\\..\\etc\\passwd"},
+                      RefusedPath{"another drive", "D:\\x.TXT"}, RefusedPath{"a network share", "\\\\SERVER\\SHARE\\x"},
+                      RefusedPath{"a wildcard", "DATA\\a*b"}, RefusedPath{"a colon inside", "DATA\\a:b.DAT"},
+                      RefusedPath{"a control byte", "DATA\\a\x01"
+                                                    "b"},
+                      RefusedPath{"nothing", ""}, RefusedPath{"only blanks", "    "}),
+    ostrel::testing::CaseNamer());
 
 // A link inside the working folder that leads out of it is refused, to a
 // file and to a folder alike; a link that stays inside is followed.
-TEST(StationPathsRefusal, LinksLeadingOutOfTheRootAreRefused) {
+class Links : public ::testing::Test {
+protected:
+    void SetUp() override {
+        touch(outside.path() / "secreto.txt");
+        touch(work.path() / "DATA" / "mesas.dat");
+        fs::create_symlink(outside.path(), work.path() / "AFUERA");
+        fs::create_symlink(outside.path() / "secreto.txt", work.path() / "DATA" / "COPIA.TXT");
+        fs::create_symlink(work.path() / "DATA", work.path() / "DATOS");
+    }
+    StationPaths paths() const { return StationPaths::make(work.path(), work.station()); }
+
     ostrel::testing::TempWorkdir work;
     ostrel::testing::TempWorkdir outside;
-    touch(outside.path() / "secreto.txt");
-    touch(work.path() / "DATA" / "mesas.dat");
-    fs::create_symlink(outside.path(), work.path() / "AFUERA");
-    fs::create_symlink(outside.path() / "secreto.txt", work.path() / "DATA" / "COPIA.TXT");
-    fs::create_symlink(work.path() / "DATA", work.path() / "DATOS");
-    const auto paths = StationPaths::make(work.path(), work.station());
-    for (const char* bad : {"AFUERA\\secreto.txt", "AFUERA\\NUEVO.TXT", "DATA\\COPIA.TXT", "DATOS\\COPIA.TXT"}) {
-        const auto mapped = paths.map(bad);
-        EXPECT_FALSE(mapped) << bad;
-        EXPECT_TRUE(mapped.path.empty()) << bad;
-    }
-    EXPECT_TRUE(paths.map("DATOS\\MESAS.DAT"));
+};
+
+class LinksLeadingOut : public Links, public ::testing::WithParamInterface<RefusedPath> {};
+
+TEST_P(LinksLeadingOut, OfTheRootAreRefused) {
+    const char* bad = GetParam().path;
+    const auto mapped = paths().map(bad);
+    EXPECT_FALSE(mapped) << bad;
+    EXPECT_TRUE(mapped.path.empty()) << bad;
 }
+
+INSTANTIATE_TEST_SUITE_P(StationPathsRefusal, LinksLeadingOut,
+                         ::testing::Values(RefusedPath{"a file through a folder link", "AFUERA\\secreto.txt"},
+                                           RefusedPath{"a new file through a folder link", "AFUERA\\NUEVO.TXT"},
+                                           RefusedPath{"a file link", "DATA\\COPIA.TXT"},
+                                           RefusedPath{"a file link through a link inside", "DATOS\\COPIA.TXT"}),
+                         ostrel::testing::CaseNamer());
+
+TEST_F(Links, ALinkThatStaysInsideIsFollowed) { EXPECT_TRUE(paths().map("DATOS\\MESAS.DAT")); }
 
 TEST(StationPathsMake, DefaultsAndStationName) {
     ostrel::testing::TempWorkdir work;

@@ -72,14 +72,41 @@ TEST(CommandLineParse, RefusesWhatWouldRunSomethingElse) {
     }
 }
 
-TEST(CommandLineChecks, PortNames) {
-    for (const char* good : {"LPT1", "COM3", "LPT2    ", "\\\\CAJA1\\EPSON", "IMPRESORA_COCINA-2"})
-        EXPECT_TRUE(checkPortName(good)) << good;
+// A name checked for a command line, and what the case shows.
+struct NameCase {
+    const char* what;
+    const char* name;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.what; }
+
+class GoodPortName : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(GoodPortName, IsAccepted) { EXPECT_TRUE(checkPortName(GetParam().name)) << GetParam().name; }
+
+INSTANTIATE_TEST_SUITE_P(CommandLineChecks, GoodPortName,
+                         ::testing::Values(NameCase{"a parallel port", "LPT1"}, NameCase{"a serial port", "COM3"},
+                                           NameCase{"trailing blanks", "LPT2    "},
+                                           NameCase{"a shared printer", "\\\\CAJA1\\EPSON"},
+                                           NameCase{"a name with a dash", "IMPRESORA_COCINA-2"}),
+                         ostrel::testing::CaseNamer());
+
+class BadPortName : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(BadPortName, IsRefusedAndLogged) {
     platform::log::Capture log;
-    for (const char* bad : {"LPT1 & rm -rf x", "LPT1;x", "$(x)", "LPT1 x", "", "    ", "LPT1>x", "A.TXT", "C:"})
-        EXPECT_FALSE(checkPortName(bad)) << bad;
+    EXPECT_FALSE(checkPortName(GetParam().name)) << GetParam().name;
     EXPECT_TRUE(log.contains("Puerto rechazado"));
 }
+
+INSTANTIATE_TEST_SUITE_P(CommandLineChecks, BadPortName,
+                         ::testing::Values(NameCase{"a second command", "LPT1 & rm -rf x"},
+                                           NameCase{"a command separator", "LPT1;x"},
+                                           NameCase{"a substitution", "$(x)"}, NameCase{"a blank inside", "LPT1 x"},
+                                           NameCase{"nothing", ""}, NameCase{"only blanks", "    "},
+                                           NameCase{"a redirection", "LPT1>x"}, NameCase{"a file name", "A.TXT"},
+                                           NameCase{"a drive", "C:"}),
+                         ostrel::testing::CaseNamer());
 
 // A refused port arrives as the data held it, NUL and ESC included: the log
 // file and every listener get those bytes escaped, never as they are.
@@ -105,16 +132,35 @@ TEST(CommandLineChecks, ARefusedPortIsLoggedWithItsControlBytesEscaped) {
     }
 }
 
-TEST(CommandLineChecks, FileNames) {
-    for (const char* good : {"ABRECAJA.TXT", "DOCUMENTOS\\01-00000012.TXT", "COMANDAS\\01-02-00000003.TXT  ",
-                             "DOCUMENTOS\\M\xD1"
-                             "A-12345678.PRE"})
-        EXPECT_TRUE(checkFileName(good)) << good;
+class GoodFileName : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(GoodFileName, IsAccepted) { EXPECT_TRUE(checkFileName(GetParam().name)) << GetParam().name; }
+
+INSTANTIATE_TEST_SUITE_P(CommandLineChecks, GoodFileName,
+                         ::testing::Values(NameCase{"in the working folder", "ABRECAJA.TXT"},
+                                           NameCase{"in a folder", "DOCUMENTOS\\01-00000012.TXT"},
+                                           NameCase{"trailing blanks", "COMANDAS\\01-02-00000003.TXT  "},
+                                           NameCase{"a byte beyond ascii", "DOCUMENTOS\\M\xD1"
+                                                                           "A-12345678.PRE"}),
+                         ostrel::testing::CaseNamer());
+
+class BadFileName : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(BadFileName, IsRefusedAndLogged) {
     platform::log::Capture log;
-    for (const char* bad : {"..\\x.TXT", "DOCUMENTOS\\..\\..\\x", "\\x.TXT", "C:\\x.TXT", "A B.TXT", "A&B.TXT", "A;B",
-                            "$(x).TXT", "A/B.TXT", ""})
-        EXPECT_FALSE(checkFileName(bad)) << bad;
+    EXPECT_FALSE(checkFileName(GetParam().name)) << GetParam().name;
     EXPECT_TRUE(log.contains("Archivo rechazado"));
 }
+
+INSTANTIATE_TEST_SUITE_P(CommandLineChecks, BadFileName,
+                         ::testing::Values(NameCase{"climbing out", "..\\x.TXT"},
+                                           NameCase{"climbing out of a folder", "DOCUMENTOS\\..\\..\\x"},
+                                           NameCase{"a rooted name", "\\x.TXT"}, NameCase{"a drive", "C:\\x.TXT"},
+                                           NameCase{"a blank inside", "A B.TXT"},
+                                           NameCase{"a second command", "A&B.TXT"},
+                                           NameCase{"a command separator", "A;B"},
+                                           NameCase{"a substitution", "$(x).TXT"}, NameCase{"a slash", "A/B.TXT"},
+                                           NameCase{"nothing", ""}),
+                         ostrel::testing::CaseNamer());
 
 }  // namespace

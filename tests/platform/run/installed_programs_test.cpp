@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/log/log.h"
 #include "platform/run/spawn_runner.h"
 #include "tests/support/temp_workdir.h"
@@ -40,6 +42,8 @@ struct BadLine {
     std::string line;
     const char* says;
 };
+
+void PrintTo(const BadLine& c, std::ostream* os) { *os << c.name; }
 
 class RefusedLine : public ::testing::TestWithParam<BadLine> {};
 

@@ -1,11 +1,12 @@
 // Working date from the clock, DD/MM/YYYY texts, month names, the next-day step.
 #include <gtest/gtest.h>
 
-#include <array>
+#include <ostream>
 #include <string>
 
 #include "platform/values/clock.h"
 #include "platform/values/date.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -73,19 +74,24 @@ TEST(MonthNames, ElevenCharactersEach) {
     EXPECT_EQ(monthName(13), std::string(11, ' '));
 }
 
-TEST(NextDay, FixedMonthTableWithoutLeapYears) {
-    const std::array<std::pair<const char*, const char*>, 9> cases = {{
-        {"20250415", "20250416"},
-        {"20250131", "20250201"},
-        {"20250430", "20250501"},
-        {"20250228", "20250301"},
-        {"20240228", "20240301"},  // leap year: still 1 March
-        {"20240229", "20240302"},
-        {"20251231", "20260101"},
-        {"99991231", "00000101"},  // the year keeps four digits
-        {"20251331", "20251332"},  // no table entry for month 13: no carry
-    }};
-    for (const auto& [from, to] : cases) EXPECT_EQ(nextDay(from), to) << from;
-}
+struct DayCase {
+    const char* from;
+    const char* to;
+};
+
+void PrintTo(const DayCase& c, std::ostream* os) { *os << "after " << c.from; }
+
+class NextDayOf : public ::testing::TestWithParam<DayCase> {};
+
+TEST_P(NextDayOf, FixedMonthTableWithoutLeapYears) { EXPECT_EQ(nextDay(GetParam().from), GetParam().to); }
+
+INSTANTIATE_TEST_SUITE_P(NextDay, NextDayOf,
+                         ::testing::Values(DayCase{"20250415", "20250416"}, DayCase{"20250131", "20250201"},
+                                           DayCase{"20250430", "20250501"}, DayCase{"20250228", "20250301"},
+                                           DayCase{"20240228", "20240301"},  // leap year: still 1 March
+                                           DayCase{"20240229", "20240302"}, DayCase{"20251231", "20260101"},
+                                           DayCase{"99991231", "00000101"},   // the year keeps four digits
+                                           DayCase{"20251331", "20251332"}),  // no table entry for month 13: no carry
+                         ostrel::testing::CaseNamer());
 
 }  // namespace

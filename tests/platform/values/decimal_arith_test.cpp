@@ -28,9 +28,16 @@ TEST(DecimalText, ParsesAndPrintsWithItsScale) {
     EXPECT_EQ(s(d(".5")), "0.5");
     EXPECT_EQ(s(d("0.000")), "0.000");
     EXPECT_EQ(s(Decimal{-5, 3}), "-0.005");
-    for (const char* bad : {"", "-", ".", "1.2.3", "1,5", " 1", "1e3", "12a"})
-        EXPECT_FALSE(v::parseDecimal(bad)) << bad;
 }
+
+class NotADecimal : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(NotADecimal, IsRefused) { EXPECT_FALSE(v::parseDecimal(GetParam())) << GetParam(); }
+
+INSTANTIATE_TEST_SUITE_P(DecimalText, NotADecimal, ::testing::Values("", "-", ".", "1.2.3", "1,5", " 1", "1e3", "12a"),
+                         [](const ::testing::TestParamInfo<const char*>& named) {
+                             return ostrel::testing::caseName(ostrel::testing::signsSaid(named.param));
+                         });
 
 TEST(DecimalArith, SumDifferenceProductAreExact) {
     EXPECT_EQ(s(d("0.1") + d("0.2")), "0.3");

@@ -127,21 +127,28 @@ TEST(FieldStore, TruncatesDecimalsAndRefusesOverflowWithALogLine) {
     EXPECT_EQ(pct, "00150");
 }
 
-TEST(FieldCounter, AddsOneWithCarryAndWraps) {
-    struct Case {
-        std::string before;
-        const char* after;
-    };
-    const Case cases[] = {
-        {"00000041", "00000042"}, {"00000099", "00000100"}, {"99999999", "00000000"},
-        {"        ", "00000001"}, {"0000000E", "00000006"},  // a signed plus digit
-        {"0000000U", "00000004"},                            // -5 goes toward zero, written as its magnitude
-    };
-    for (auto c : cases) {
-        v::addOneToCounter(c.before);
-        EXPECT_EQ(c.before, c.after);
-    }
+struct CounterCase {
+    const char* before;
+    const char* after;
+};
+
+void PrintTo(const CounterCase& c, std::ostream* os) { *os << "after " << ostrel::testing::blanksSaid(c.before); }
+
+class FieldCounter : public ::testing::TestWithParam<CounterCase> {};
+
+TEST_P(FieldCounter, AddsOneWithCarryAndWraps) {
+    std::string counter = GetParam().before;
+    v::addOneToCounter(counter);
+    EXPECT_EQ(counter, GetParam().after);
 }
+
+// "E" ends a signed plus 5; "U" a signed -5, which goes toward zero and is
+// written as its magnitude.
+INSTANTIATE_TEST_SUITE_P(Counters, FieldCounter,
+                         ::testing::Values(CounterCase{"00000041", "00000042"}, CounterCase{"00000099", "00000100"},
+                                           CounterCase{"99999999", "00000000"}, CounterCase{"        ", "00000001"},
+                                           CounterCase{"0000000E", "00000006"}, CounterCase{"0000000U", "00000004"}),
+                         ostrel::testing::CaseNamer());
 
 TEST(FieldBoundary, EighteenDigitsFourDecimalsRoundTrip) {
     const auto number = v::toBoundary(d("-1234.56789"));

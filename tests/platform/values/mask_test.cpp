@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "platform/values/mask.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -113,45 +116,71 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScreenMask, ::testing::ValuesIn(kScreenCases),
 
 // ---- the load-time check ------------------------------------------------------------
 
-TEST(MaskCheck, AcceptsEveryScreenMaskInUse) {
-    for (const char* mask : {"ZZ.ZZZ.ZZZ.ZZ9,99",
-                             "ZZZ.ZZZ.ZZZ.ZZ9,99",
-                             "ZZZZZZ.ZZZ.ZZ9,99",
-                             "ZZZ.ZZZ.ZZ9,99",
-                             "Z.ZZZ.ZZ9,99",
-                             "ZZZ.ZZ9,99",
-                             "Z.ZZ9,99",
-                             "Z.ZZZ.ZZZ,99",
-                             "ZZZ.ZZZ.ZZZ,ZZ",
-                             "ZZ,99",
-                             "99,99",
-                             "ZZ.ZZZ.ZZZ.ZZ9,99-",
-                             "ZZZ.ZZZ.ZZ9,99-",
-                             "Z.ZZZ.ZZ9,99-",
-                             "ZZZ.ZZZ,99-",
-                             "ZZZ9,999",
-                             "999",
-                             "9999",
-                             "999999",
-                             "99999999",
-                             "ZZZZZZZZ"})
-        EXPECT_TRUE(isValidMask(mask)) << mask;
+// A mask as a case name says its signs, separators and angle brackets.
+struct MaskText {
+    const char* text;
+};
+
+void PrintTo(const MaskText& m, std::ostream* os) {
+    for (const char c : ostrel::testing::signsSaid(m.text)) {
+        if (c == '<') *os << " lt ";
+        else if (c == '>') *os << " gt ";
+        else *os << c;
+    }
 }
 
-TEST(MaskCheck, RejectsMalformedMasks) {
-    for (const char* mask :
-         {"", "-", "zz9,99", "ZZ9X", "ZZ-9", "Z--", ".ZZ9", "ZZ.", "ZZ..ZZ", "ZZ.,99", "ZZ,99,9", "ZZ,9.9", "ZZ9,",
-          "<<9", "ZZZ,ZZ9.99" /* printed separators */, "9999999999999999999999999999999999999" /* 37 digits */})
-        EXPECT_FALSE(isValidMask(mask)) << mask;
+class ScreenMaskInUse : public ::testing::TestWithParam<MaskText> {};
+
+TEST_P(ScreenMaskInUse, IsAccepted) { EXPECT_TRUE(isValidMask(GetParam().text)) << GetParam().text; }
+
+INSTANTIATE_TEST_SUITE_P(
+    MaskCheck, ScreenMaskInUse,
+    ::testing::Values(MaskText{"ZZ.ZZZ.ZZZ.ZZ9,99"}, MaskText{"ZZZ.ZZZ.ZZZ.ZZ9,99"}, MaskText{"ZZZZZZ.ZZZ.ZZ9,99"},
+                      MaskText{"ZZZ.ZZZ.ZZ9,99"}, MaskText{"Z.ZZZ.ZZ9,99"}, MaskText{"ZZZ.ZZ9,99"},
+                      MaskText{"Z.ZZ9,99"}, MaskText{"Z.ZZZ.ZZZ,99"}, MaskText{"ZZZ.ZZZ.ZZZ,ZZ"}, MaskText{"ZZ,99"},
+                      MaskText{"99,99"}, MaskText{"ZZ.ZZZ.ZZZ.ZZ9,99-"}, MaskText{"ZZZ.ZZZ.ZZ9,99-"},
+                      MaskText{"Z.ZZZ.ZZ9,99-"}, MaskText{"ZZZ.ZZZ,99-"}, MaskText{"ZZZ9,999"}, MaskText{"999"},
+                      MaskText{"9999"}, MaskText{"999999"}, MaskText{"99999999"}, MaskText{"ZZZZZZZZ"}),
+    ostrel::testing::CaseNamer());
+
+class MalformedMask : public ::testing::TestWithParam<MaskText> {};
+
+TEST_P(MalformedMask, IsRejected) { EXPECT_FALSE(isValidMask(GetParam().text)) << GetParam().text; }
+
+INSTANTIATE_TEST_SUITE_P(MaskCheck, MalformedMask,
+                         ::testing::Values(MaskText{""}, MaskText{"-"}, MaskText{"zz9,99"}, MaskText{"ZZ9X"},
+                                           MaskText{"ZZ-9"}, MaskText{"Z--"}, MaskText{".ZZ9"}, MaskText{"ZZ."},
+                                           MaskText{"ZZ..ZZ"}, MaskText{"ZZ.,99"}, MaskText{"ZZ,99,9"},
+                                           MaskText{"ZZ,9.9"}, MaskText{"ZZ9,"}, MaskText{"<<9"},
+                                           MaskText{"ZZZ,ZZ9.99"},                              // printed separators
+                                           MaskText{"9999999999999999999999999999999999999"}),  // 37 digits
+                         ostrel::testing::CaseNamer());
+
+class PrintedPattern : public ::testing::TestWithParam<MaskText> {};
+
+TEST_P(PrintedPattern, ParsesInBothNotations) {
+    EXPECT_TRUE(platform::values::parsePattern(GetParam().text, platform::values::MaskNotation::Print))
+        << GetParam().text;
 }
 
-TEST(MaskCheck, PrintedPatternsParseInBothNotations) {
-    using platform::values::MaskNotation;
-    using platform::values::parsePattern;
-    for (const char* p : {"ZZZ,ZZZ,ZZ9.99-", "ZZZZZZZZ", "<<<,<<<,<><.<<", " <<,<<<,<<<,<<>-"})
-        EXPECT_TRUE(parsePattern(p, MaskNotation::Print)) << p;
-    for (const char* p : {"<<>>", "<Z9", "<<.<<.<<", "<<,", "Z.ZZ9,99"})
-        EXPECT_FALSE(parsePattern(p, MaskNotation::Print)) << p;
+INSTANTIATE_TEST_SUITE_P(MaskCheck, PrintedPattern,
+                         ::testing::Values(MaskText{"ZZZ,ZZZ,ZZ9.99-"}, MaskText{"ZZZZZZZZ"},
+                                           MaskText{"<<<,<<<,<><.<<"}, MaskText{" <<,<<<,<<<,<<>-"}),
+                         ostrel::testing::CaseNamer());
+
+class MalformedPrintedPattern : public ::testing::TestWithParam<MaskText> {};
+
+TEST_P(MalformedPrintedPattern, IsRejected) {
+    EXPECT_FALSE(platform::values::parsePattern(GetParam().text, platform::values::MaskNotation::Print))
+        << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(MaskCheck, MalformedPrintedPattern,
+                         ::testing::Values(MaskText{"<<>>"}, MaskText{"<Z9"}, MaskText{"<<.<<.<<"}, MaskText{"<<,"},
+                                           MaskText{"Z.ZZ9,99"}),
+                         ostrel::testing::CaseNamer());
+
+TEST(MaskCheck, AMalformedPrintedPatternThrowsWhenUsed) {
     EXPECT_THROW(editPrint({1, 0}, "<<>>"), std::invalid_argument);
 }
 
