@@ -10,6 +10,9 @@
 //                lines' stock given back (median, target 50 ms);
 //   Reprint      btnImprimir clicked to the document printed again through
 //                frmImprimirDocumentoH (median, target 50 ms).
+// Beside them, as the raw reference of the listing (no target), raw SQLite
+// reading desk 01's headers in id order from the shared database, each
+// record's bytes fetched and nothing else done.
 // The history is tools/closingday's dated history: 150,000 HISTORICO-T
 // headers of desk 01 over 360 days among 15,000 each of desks 02 and 03, 7
 // HISTORICO-R lines each; beside it one movement per desk 01 document, the
@@ -30,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
@@ -284,7 +288,7 @@ void serveOnTableOne(const platform::data::DataContext& data, const std::string&
 }
 
 struct Figures {
-    std::vector<double> listAll, listByDate, windowPaint, voids, reprints;
+    std::vector<double> listAll, listByDate, windowPaint, voids, reprints, rawRead;
     std::vector<std::string> faults;  // what a measure did not show or do
 
     void check(bool ok, const std::string& what) {
@@ -444,6 +448,39 @@ void measureWindowPaint(Station& station, Figures& out) {
     runtime.run(frontEnd, kBrowser);
 }
 
+// The raw engine's read of what ListAll lists: desk 01's headers in the
+// primary key's order in one statement, over memory-mapped pages as the
+// listing's read is; each record's bytes fetched. Runs `kRuns` times.
+void measureRawRead(const std::filesystem::path& folder, Figures& out) {
+    sqlite3* db = nullptr;
+    const std::string file = (folder / "DATA" / "OSTREL.DB").string();
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        out.check(false, "RawRead: base de datos");
+        sqlite3_close(db);
+        return;
+    }
+    sqlite3_exec(db, "PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);
+    sqlite3_stmt* q = nullptr;
+    sqlite3_prepare_v2(db, "SELECT data FROM \"HISTORICO-T\" WHERE k0>=?1 AND k0<?2 ORDER BY k0", -1, &q, nullptr);
+    for (int i = 0; q && i < kRuns; ++i) {
+        const auto start = Clock::now();
+        sqlite3_bind_blob(q, 1, "0100000000", 10, SQLITE_STATIC);
+        sqlite3_bind_blob(q, 2, "0200000000", 10, SQLITE_STATIC);
+        int rows = 0;
+        std::size_t bytes = 0;
+        while (sqlite3_step(q) == SQLITE_ROW) {
+            bytes += sqlite3_column_blob(q, 0) ? static_cast<std::size_t>(sqlite3_column_bytes(q, 0)) : 0;
+            ++rows;
+        }
+        sqlite3_reset(q);
+        out.rawRead.push_back(millisecondsSince(start));
+        out.check(rows == kDeskHeaders && bytes > 0, "RawRead: encabezados leídos");
+    }
+    out.check(q != nullptr, "RawRead: consulta");
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+}
+
 void report(const char* measure, const std::vector<double>& samples, double targetMs, bool& met) {
     const double m = median(samples);
     const bool ok = !samples.empty() && m <= targetMs;
@@ -476,6 +513,8 @@ int main(int argc, char** argv) {
     station.logIn(items::TipoConsulta::voidDocument);
     std::cerr << "measureListAll" << std::endl;
     measureListAll(station, figures);
+    std::cerr << "measureRawRead" << std::endl;
+    measureRawRead(folder, figures);
     std::cerr << "measureListByDate" << std::endl;
     measureListByDate(station, figures, day, deskHeadersOn(kHistory, middle));
     std::cerr << "measureWindowPaint" << std::endl;
@@ -486,6 +525,8 @@ int main(int argc, char** argv) {
     measureReprints(station, figures, day);
 
     bool met = true;
+    std::printf("%-12s %3zu runs  median %9.1f ms  (raw reference of ListAll)\n", "RawRead", figures.rawRead.size(),
+                median(figures.rawRead));
     report("ListAll", figures.listAll, 2000, met);
     report("ListByDate", figures.listByDate, 200, met);
     report("WindowPaint", figures.windowPaint, 2000, met);

@@ -41,17 +41,6 @@ common::ReportLine quantityLine(std::string_view caption, std::size_t captionWid
     return common::ReportLine().put(3, 2 + captionWidth, caption).put(18, quantity(value));
 }
 
-// Every record of L's file from key `from` on, in key order, in one read;
-// `visit` answers false to stop.
-template <class L, class Visit>
-void scanFrom(common::OpenFile& file, std::string_view from, Visit&& visit) {
-    if (!file.ok()) return;
-    records::RecordRef<L> area(file.file().area());
-    area.clear();
-    area.setKey(0, from);
-    file.file().scan([&](std::string_view bytes) { return visit(records::ConstRecordRef<L>(bytes)); });
-}
-
 // What each waiter sold of `product` on the desk's documents that are not
 // annulled: the documents' waiters read once, then their lines in one pass,
 // each file in a single read.
@@ -62,7 +51,7 @@ std::map<std::string, Decimal> soldByWaiter(const platform::data::DataContext& d
     std::map<std::string, std::string, std::less<>> waiterOf;  // document id -> waiter code
     {
         common::OpenFile file(data, FacturasT::file);
-        scanFrom<FacturasT>(file, from, [&](const records::ConstRecordRef<FacturasT>& doc) {
+        common::scanFrom<FacturasT>(file, from, [&](const records::ConstRecordRef<FacturasT>& doc) {
             if (!everyDesk && doc.code(FacturasT::issuingDesk) != desk) return false;
             if (doc.text(FacturasT::status)[0] != FacturasT::annulled)
                 waiterOf.emplace(doc.key(0), doc.code(FacturasT::waiterCode));
@@ -71,7 +60,7 @@ std::map<std::string, Decimal> soldByWaiter(const platform::data::DataContext& d
     }
     std::map<std::string, Decimal> sold;
     common::OpenFile file(data, FacturasR::file);
-    scanFrom<FacturasR>(file, from + "000", [&](const records::ConstRecordRef<FacturasR>& line) {
+    common::scanFrom<FacturasR>(file, from + "000", [&](const records::ConstRecordRef<FacturasR>& line) {
         if (!everyDesk && line.code(FacturasR::issuingDesk) != desk) return false;
         if (line.text(FacturasR::productCode) != product) return true;
         const auto document = waiterOf.find(line.code(FacturasR::documentId));

@@ -105,6 +105,20 @@ private:
     bool going_ = false;
 };
 
+// Every record of L's file from primary key `from` (blank-padded to the key)
+// on, in key order, in one read without locks; `visit` takes a view of each
+// and answers false to stop. Nothing when the file is not open. A failed read
+// is logged by the file layer and ends the visit with what was read;
+// file->last() tells it.
+template <class L, class Visit>
+void scanFrom(OpenFile& file, std::string_view from, Visit&& visit) {
+    if (!file.ok()) return;
+    records::RecordRef<L> area(file->area());
+    area.clear();
+    area.setKey(0, from);
+    file->scan([&](std::string_view bytes) { return visit(records::ConstRecordRef<L>(bytes)); });
+}
+
 // A record held against other stations while the guard lives: L's file
 // opened for update and the record read under lock. Another station's locking
 // read of it meanwhile answers "99". A rewrite ends the hold (the file layer's

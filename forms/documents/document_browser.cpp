@@ -135,37 +135,22 @@ void DocumentBrowser::MUESTRADOCUMENTOS() {
         if (headers.opened().status != Status::NotPresent)
             notice(common::openProblemMessage(files_.headers, headers.opened()), kStyleExclamation);
     } else if (!filter.matchesNothing()) {
-        // A date filter reads that day's documents of the desk by the date key.
+        // A date filter reads that day's documents of the desk by the date key;
+        // otherwise the desk's documents are read in one pass by the id.
         const bool byDate = filter.date.has_value();
-        const std::string from = byDate ? *filter.date + chosenDesk_ + "00000000" : chosenDesk_ + "00000000";
-        common::KeyOrder<FacturasT> order(headers.file(), from, byDate ? 1 : 0);
         bool zeroFactor = false;
-        while (const auto* header = order.next()) {
-            if (header->code(FacturasT::issuingDesk) != chosenDesk_) break;
-            if (byDate && header->text(FacturasT::dateAndId).substr(0, 8) != *filter.date) break;
-            if (!filter.matches(*header)) continue;
-            const DocumentRow row = documentRow(*header, addend);
-            const int r = list.addItem();
-            if (r <= 0) continue;
-            list.setCellNumber(r, 1, row.number);
-            list.setCell(r, 2, row.date);
-            list.setCell(r, 3, row.table);
-            if (row.waiter) list.setCellNumber(r, 4, *row.waiter);
-            list.setCellNumber(r, 5, row.total);
-            list.setCell(r, 6, row.status);
-            list.setCell(r, 7, row.fiscal);
-            if (row.paid) {
-                if (row.currency1) list.setCellNumber(r, 10, *row.currency1);
-                if (row.currency2) list.setCellNumber(r, 11, *row.currency2);
-                list.setCell(r, 8, row.paymentKinds);
-                list.setCell(r, 9, row.time);
-            }
-            if (row.zeroFactor && !zeroFactor) {
-                zeroFactor = true;
-                platform::log::warning("consulta de documentos: documento " + chosenDesk_ +
-                                       std::string(header->code(FacturasT::documentNumber)) +
-                                       " con factor de cambio 1 en cero, divisas sin mostrar");
-            }
+        const auto take = [&](const ConstRecordRef<FacturasT>& header) {
+            if (header.code(FacturasT::issuingDesk) != chosenDesk_) return false;
+            if (byDate && header.text(FacturasT::dateAndId).substr(0, 8) != *filter.date) return false;
+            if (filter.matches(header)) addDocumentRow(list, header, addend, zeroFactor);
+            return true;
+        };
+        if (byDate) {
+            common::KeyOrder<FacturasT> order(headers.file(), *filter.date + chosenDesk_ + "00000000", 1);
+            while (const auto* header = order.next())
+                if (!take(*header)) break;
+        } else {
+            common::scanFrom<FacturasT>(headers, chosenDesk_ + "00000000", take);
         }
         const auto& last = headers->last();
         if (common::isFileFailure(last) && last.status != Status::AtEnd)
@@ -173,6 +158,32 @@ void DocumentBrowser::MUESTRADOCUMENTOS() {
     }
     list.setSortColumn(list.sortColumn() > 0 ? list.sortColumn() : 1);
     list.setFocus();
+}
+
+void DocumentBrowser::addDocumentRow(platform::forms::Control& list, const ConstRecordRef<FacturasT>& header,
+                                     platform::values::Decimal addend, bool& zeroFactor) {
+    const DocumentRow row = documentRow(header, addend);
+    const int r = list.addItem();
+    if (r <= 0) return;
+    list.setCellNumber(r, 1, row.number);
+    list.setCell(r, 2, row.date);
+    list.setCell(r, 3, row.table);
+    if (row.waiter) list.setCellNumber(r, 4, *row.waiter);
+    list.setCellNumber(r, 5, row.total);
+    list.setCell(r, 6, row.status);
+    list.setCell(r, 7, row.fiscal);
+    if (row.paid) {
+        if (row.currency1) list.setCellNumber(r, 10, *row.currency1);
+        if (row.currency2) list.setCellNumber(r, 11, *row.currency2);
+        list.setCell(r, 8, row.paymentKinds);
+        list.setCell(r, 9, row.time);
+    }
+    if (row.zeroFactor && !zeroFactor) {
+        zeroFactor = true;
+        platform::log::warning("consulta de documentos: documento " + chosenDesk_ +
+                               std::string(header.code(FacturasT::documentNumber)) +
+                               " con factor de cambio 1 en cero, divisas sin mostrar");
+    }
 }
 
 void DocumentBrowser::cmbCaja_EntryChosen() {

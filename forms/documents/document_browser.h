@@ -20,6 +20,8 @@
 #include "platform/data/indexed_file.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
+#include "records/facturas_t.h"
+#include "records/record.h"
 
 namespace forms::documents {
 
@@ -83,6 +85,10 @@ private:
     void showReversalProblems(const common::Reversal& reversal);
     void voidSelected(const std::string& documentId);
     bool refusedByStatus(VoidResult result);
+    // One header's row at the end of the list; the first document met whose
+    // currency cells cannot be worked out (a factor 1 of zero) is logged.
+    void addDocumentRow(platform::forms::Control& list, const records::ConstRecordRef<records::FacturasT>& header,
+                        platform::values::Decimal addend, bool& zeroFactor);
     void notice(std::string_view text, int style);
     void pressOnEnter(platform::forms::EventArgs& e, void (DocumentBrowser::*click)());
 

@@ -41,6 +41,12 @@ std::string numberText(Decimal value, const std::string& format) {
     return plainNumber(value);
 }
 
+// A mask as its column keeps it: a number mask parsed once.
+std::optional<platform::values::EditPattern> parsedNumberMask(const std::string& mask) {
+    if (!isNumericMask(mask)) return std::nullopt;
+    return platform::values::parsePattern(mask, platform::values::MaskNotation::Screen);
+}
+
 int compareText(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
@@ -123,7 +129,7 @@ Control::Control(Form& form, const ControlDef& def)
       value_(def.value),
       timerRunning_(def.running),
       timerInterval_(def.interval) {
-    for (const auto& col : def.columns) columnFormats_.push_back(col.format);
+    for (const auto& col : def.columns) columnFormats_.push_back({col.format, parsedNumberMask(col.format)});
 }
 
 std::string Control::label() const { return index() ? name() + "(" + std::to_string(index()) + ")" : name(); }
@@ -313,7 +319,9 @@ void Control::setFocus() {
 
 int Control::addItem() {
     if (!requireKind("AddItem", {Kind::ListView})) return 0;
-    rows_.emplace_back(static_cast<int>(std::max<std::size_t>(def_->columns.size(), 1)));
+    // Room for as much text as the row before held: rows of a listing are alike.
+    rows_.emplace_back(static_cast<int>(std::max<std::size_t>(def_->columns.size(), 1)),
+                       rows_.empty() ? 0 : rows_.back().bytes());
     rowsChanged(false);
     return rowCount();
 }
@@ -342,7 +350,12 @@ std::string_view Control::shownCell(int row, int column) const {
 
 void Control::setCellNumber(int row, int column, Decimal value) {
     if (!requireKind("SetItemNumeric", {Kind::ListView})) return;
-    setCell(row, column, numberText(value, columnFormat(column)));
+    const bool parsed = column >= 1 && column <= static_cast<int>(columnFormats_.size()) &&
+                        columnFormats_[column - 1].pattern.has_value();
+    if (!parsed) return setCell(row, column, numberText(value, columnFormat(column)));
+    const std::string edited = platform::values::edit(value, *columnFormats_[column - 1].pattern);
+    const auto first = edited.find_first_not_of(' ');
+    setCell(row, column, first == std::string::npos ? std::string_view() : std::string_view(edited).substr(first));
 }
 
 Decimal Control::cellNumber(int row, int column) const {
@@ -370,6 +383,9 @@ void Control::setSortColumn(int column) {
         // Each cell read as a number once, not at every comparison.
         std::vector<Decimal> keys(rows_.size());
         for (std::size_t r = 0; r < rows_.size(); ++r) keys[r] = platform::values::readEdited(rows_[r].cell(column));
+        // Rows already in order (a listing read in the column's order) stay
+        // where they are, as the stable sort would leave them.
+        if (std::is_sorted(keys.begin(), keys.end())) return rowsChanged(true);
         std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
     } else {
         std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
@@ -396,12 +412,12 @@ void Control::setColumnFormat(int column, std::string_view mask) {
         return;
     }
     if (static_cast<int>(columnFormats_.size()) < column) columnFormats_.resize(column);
-    columnFormats_[column - 1] = m;
+    columnFormats_[column - 1] = {m, parsedNumberMask(m)};
 }
 
 std::string Control::columnFormat(int column) const {
     if (column < 1 || column > static_cast<int>(columnFormats_.size())) return {};
-    return columnFormats_[column - 1];
+    return columnFormats_[column - 1].mask;
 }
 
 int Control::addEntry(std::string_view text) {

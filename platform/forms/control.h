@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/forms/definition.h"
 #include "platform/forms/list_row.h"
 #include "platform/values/decimal.h"
+#include "platform/values/mask.h"
 
 namespace platform::forms {
 
@@ -172,7 +174,12 @@ private:
     std::uint64_t rowsVersion_ = 0;
     std::uint64_t rowsLayoutVersion_ = 0;
     bool rowsPending_ = false;  // a change of the rows not told yet
-    std::vector<std::string> columnFormats_;
+    // Each column's mask, and its pattern parsed once when it is a number mask.
+    struct ColumnFormat {
+        std::string mask;
+        std::optional<platform::values::EditPattern> pattern;
+    };
+    std::vector<ColumnFormat> columnFormats_;
     int selectedRow_ = 0;
     int sortColumn_ = 0;
     std::vector<std::string> entries_;

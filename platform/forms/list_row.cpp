@@ -11,8 +11,10 @@ constexpr std::size_t kOffset = sizeof(std::uint32_t);
 
 }  // namespace
 
-ListRow::ListRow(int columns) : buffer_(static_cast<std::size_t>(columns > 0 ? columns : 0) * kOffset, '\0') {
+ListRow::ListRow(int columns, std::size_t capacity)
+    : buffer_(static_cast<std::size_t>(columns > 0 ? columns : 0) * kOffset, '\0') {
     columns_ = columns > 0 ? columns : 0;
+    if (capacity > 0) buffer_.reserve(buffer_.size() + capacity);
 }
 
 std::size_t ListRow::end(int column) const {

@@ -13,9 +13,12 @@ namespace platform::forms {
 
 class ListRow {
 public:
-    explicit ListRow(int columns = 1);
+    // `capacity`: bytes of text to make room for at once.
+    explicit ListRow(int columns = 1, std::size_t capacity = 0);
 
     int columns() const { return columns_; }
+    // The bytes of text the row holds.
+    std::size_t bytes() const { return end(columns_); }
     std::string_view cell(int column) const;
     // Adds empty cells up to `column` when the row has fewer.
     void setCell(int column, std::string_view text);
