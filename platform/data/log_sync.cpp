@@ -1,7 +1,6 @@
 #include "platform/data/log_sync.h"
 
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -51,15 +50,6 @@ void checkpointAfterTurn(const std::string& databasePath) {
     leftCheckpoints.push_back(databasePath);
 }
 
-void runLeftCheckpoints() {
-    for (const std::string& path : std::exchange(leftCheckpoints, {})) {
-        sqlite3* db = nullptr;
-        // A first read opens the connection's log; a checkpoint before it finds none.
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
-            sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK)
-            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        sqlite3_close_v2(db);
-    }
-}
+std::vector<std::string> takeLeftCheckpoints() { return std::exchange(leftCheckpoints, {}); }
 
 }  // namespace platform::data

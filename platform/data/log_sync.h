@@ -12,6 +12,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform::data {
 
@@ -28,9 +29,8 @@ void dropLeftLogs();
 inline constexpr int kCheckpointPages = 1000;
 // The calling thread's committing unit will checkpoint the database at `databasePath`.
 void checkpointAfterTurn(const std::string& databasePath);
-// Runs the checkpoints the thread left, each one passive (it copies what no
-// reader still needs and never waits for a writer). A checkpoint that
-// cannot run is left to the next one.
-void runLeftCheckpoints();
+// Hands over the checkpoints the thread left (run by the engine's
+// runLeftCheckpoints, sqlite_store.h).
+std::vector<std::string> takeLeftCheckpoints();
 
 }  // namespace platform::data

@@ -1107,6 +1107,23 @@ sqlite3* unitConnection(UnitLinks* unit, const std::string& database) {
 
 void drainSqlitePool() { pool().drain(); }
 
+void runLeftCheckpoints() {
+    for (const std::string& path : takeLeftCheckpoints()) {
+        const std::string key = poolKey(path, Durability::Full, false);
+        if (auto idle = pool().take([&](const StoreHandle& h) { return h.key == key; })) {
+            sqlite3_wal_checkpoint_v2(idle->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            pool().give(std::move(idle));
+            continue;
+        }
+        // A fresh connection finds the log at its first read.
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
+            sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK)
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        sqlite3_close_v2(db);
+    }
+}
+
 bool settleSqliteDatabase(const std::filesystem::path& path, std::string& error) {
     pool().drain();
     sqlite3* db = nullptr;

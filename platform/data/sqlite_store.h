@@ -140,6 +140,12 @@ private:
 // Closes every idle pooled SQLite handle.
 void drainSqlitePool();
 
+// Runs the log checkpoints the thread's unit left for after its turn
+// (log_sync.h), each one passive (it copies what no reader still needs and
+// never waits for a writer), on an idle connection of the pool where there is
+// one. A checkpoint that cannot run is left to the next one.
+void runLeftCheckpoints();
+
 // Closes every pooled handle, folds the log of the database at `path` into
 // it and syncs it, so that the file alone holds every record committed (a
 // database about to be renamed). False, with the reason, when it cannot.

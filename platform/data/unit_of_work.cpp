@@ -12,6 +12,7 @@
 
 #include "platform/data/data_location.h"
 #include "platform/data/log_sync.h"
+#include "platform/data/sqlite_store.h"
 #include "platform/data/unit_state.h"
 #include "platform/log/log.h"
 
