@@ -993,7 +993,9 @@ int checkpointLater(void*, sqlite3* db, const char* database, int pages) {
 }
 
 // A unit's transaction on one file: a connection of its own (an idle one of
-// the pool when there is one), synced in full at the commit.
+// the pool when there is one). On the shared database its commit only writes
+// the log, which the unit syncs after its turn; any other file syncs in full
+// at the commit.
 class SqliteLink final : public UnitLink {
 public:
     SqliteLink(std::unique_ptr<StoreHandle> handle, bool syncAfterTurn)
