@@ -350,12 +350,11 @@ std::string_view Control::shownCell(int row, int column) const {
 
 void Control::setCellNumber(int row, int column, Decimal value) {
     if (!requireKind("SetItemNumeric", {Kind::ListView})) return;
-    const bool parsed = column >= 1 && column <= static_cast<int>(columnFormats_.size()) &&
+    // The column's number mask as parsed when it was set.
+    const bool masked = column >= 1 && column <= static_cast<int>(columnFormats_.size()) &&
                         columnFormats_[column - 1].pattern.has_value();
-    if (!parsed) return setCell(row, column, numberText(value, columnFormat(column)));
-    const std::string edited = platform::values::edit(value, *columnFormats_[column - 1].pattern);
-    const auto first = edited.find_first_not_of(' ');
-    setCell(row, column, first == std::string::npos ? std::string_view() : std::string_view(edited).substr(first));
+    setCell(row, column,
+            masked ? trimLeft(platform::values::edit(value, *columnFormats_[column - 1].pattern)) : plainNumber(value));
 }
 
 Decimal Control::cellNumber(int row, int column) const {
