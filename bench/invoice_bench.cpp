@@ -296,10 +296,13 @@ double mean(const std::vector<double>& v) {
 }
 
 // The raw engine's p99 for the issue's writes in one transaction, 8
-// processes in line (bench/raw_reference.h), taken once per run.
-double rawIssueP99() {
-    static const double p99 = bench::p99(bench::rawInLine(benchFolder() / "raw", {{121, 121, 31}}, kStations, 25));
-    return p99;
+// processes in line (bench/raw_reference.h), taken once per run; and the
+// same queued by the engine's busy wait, shown beside it.
+double rawIssueP99(bench::RawQueue queue = bench::RawQueue::Line) {
+    static const double line = bench::p99(bench::rawInLine(benchFolder() / "raw", {{121, 121, 31}}, kStations, 25));
+    static const double busy = bench::p99(
+        bench::rawInLine(benchFolder() / "raw", {{121, 121, 31}}, kStations, 25, 1200, bench::RawQueue::Busy));
+    return queue == bench::RawQueue::Line ? line : busy;
 }
 
 // Argument: the stations issuing at once (1 shows what one issue costs alone).
@@ -309,6 +312,7 @@ void BM_Issue30Lines(benchmark::State& state) {
         const Issued issued = runStations(static_cast<int>(state.range(0)), 25, true);
         if (state.range(0) == kStations) {
             state.counters["raw_p99_ms"] = rawIssueP99();
+            state.counters["raw_busy_p99_ms"] = rawIssueP99(bench::RawQueue::Busy);
             state.counters["ratio"] = bench::p99(issued.ms) / rawIssueP99();
         }
         state.SetIterationTime(mean(issued.ms) / 1000.0);

@@ -232,10 +232,14 @@ void sendRounds(benchmark::State& state, bool standIn) {
                                              static_cast<double>(samples.size());
     // The raw engine doing a send's writes (three tickets: the draws and the
     // tickets in print; then 30 marks and the tickets out of print) as two
-    // transactions a process, 8 processes in line.
+    // transactions a process, 8 processes in line; beside it the same queued
+    // by the engine's busy wait.
     static const double raw =
         bench::p99(bench::rawInLine(bench().folder / "raw", {{3, 3, 0}, {0, 30, 3}}, kStations, 25));
+    static const double busy = bench::p99(
+        bench::rawInLine(bench().folder / "raw", {{3, 3, 0}, {0, 30, 3}}, kStations, 25, 1200, bench::RawQueue::Busy));
     state.counters["raw_p99_ms"] = raw;
+    state.counters["raw_busy_p99_ms"] = busy;
     state.counters["ratio"] = bench::p99(samples) / raw;
 }
 

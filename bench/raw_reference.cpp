@@ -106,7 +106,7 @@ bool collectReady(int ready, std::vector<Worker>& workers) {
 }  // namespace
 
 std::vector<double> rawInLine(const std::filesystem::path& folder, const std::vector<RawUnit>& units, int processes,
-                              int rounds, int recordBytes) {
+                              int rounds, int recordBytes, RawQueue queue) {
     std::filesystem::create_directories(folder);
     const auto file = folder / "raw.db";
     if (!prepareTable(file, units, processes, recordBytes)) return {};
@@ -118,7 +118,8 @@ std::vector<double> rawInLine(const std::filesystem::path& folder, const std::ve
         if (::pipe(go) != 0) break;
         workers.push_back(start({workerProgram().string(), file.string(), unitsText(units), std::to_string(rounds),
                                  std::to_string(recordBytes), std::to_string(p), std::to_string(go[0]),
-                                 std::to_string(ready[1]), (folder / ("raw-" + std::to_string(p) + ".txt")).string()},
+                                 std::to_string(ready[1]), (folder / ("raw-" + std::to_string(p) + ".txt")).string(),
+                                 queue == RawQueue::Line ? "line" : "busy"},
                                 go[0], go[1], ready[0]));
     }
     ::close(ready[1]);
@@ -141,7 +142,7 @@ std::vector<double> rawInLine(const std::filesystem::path& folder, const std::ve
         for (double ms; ok && in >> ms;) samples.push_back(ms);
         std::filesystem::remove(out);
     }
-    for (const char* end : {"", "-wal", "-shm"}) std::filesystem::remove(folder / (std::string("raw.db") + end));
+    for (const char* end : {"", "-wal", "-shm", "-line"}) std::filesystem::remove(folder / (std::string("raw.db") + end));
     if (!ok) std::fprintf(stderr, "referencia cruda: un proceso de %s terminó antes de tiempo\n",
                           workerProgram().c_str());
     return samples;

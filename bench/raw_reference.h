@@ -5,6 +5,14 @@
 // round, so that they queue for the database's write lock in line as the
 // stations do. What it answers is each process's time per operation (ms),
 // from the round's start to its last commit.
+//
+// The processes queue for the write lock at the operating system
+// (RawQueue::Line), as the stations queue for their write turn, so that the
+// reference waits no longer than its writes take. RawQueue::Busy leaves the
+// queue to the engine's busy wait, which sleeps between tries (up to 100 ms
+// at a time) and so takes several times longer at p99 than the writes
+// themselves; it is printed beside the other to show that difference, never
+// as the reference a ratio is taken to.
 #pragma once
 
 #include <filesystem>
@@ -18,7 +26,9 @@ struct RawUnit {
     int deletes = 0;
 };
 
+enum class RawQueue { Line, Busy };
+
 std::vector<double> rawInLine(const std::filesystem::path& folder, const std::vector<RawUnit>& units, int processes,
-                              int rounds, int recordBytes = 1200);
+                              int rounds, int recordBytes = 1200, RawQueue queue = RawQueue::Line);
 
 }  // namespace bench

@@ -3,12 +3,18 @@
 // or locks (a fork of a threaded benchmark could stop in the allocator before
 // its first signal and leave every other process waiting).
 //
-//   bench_raw_worker FILE UNITS ROUNDS RECORD_BYTES PROCESS GO_FD READY_FD OUT
+//   bench_raw_worker FILE UNITS ROUNDS RECORD_BYTES PROCESS GO_FD READY_FD OUT QUEUE
 //
 // UNITS is "inserts,rewrites,deletes" per unit, units apart by ";". Before each
 // round the process writes one byte to READY_FD and waits for one on GO_FD;
-// it writes each round's time (ms) as a line of OUT.
+// it writes each round's time (ms) as a line of OUT. QUEUE "line" queues the
+// processes for the write lock at the operating system (a lock on FILE-line:
+// a waiter is woken as soon as it is free, as a station waiting for its write
+// turn is); "busy" leaves it to the engine's own busy wait, which sleeps
+// between tries, up to 100 ms at a time.
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -53,10 +59,11 @@ struct Statements {
     sqlite3_stmt* remove = nullptr;
 };
 
-// One unit as one transaction. Rewrites and deletes hit this process's own
-// rows, written before.
+// One unit as one transaction, inside the line's lock when there is one.
+// Rewrites and deletes hit this process's own rows, written before.
 void runUnit(sqlite3* db, const Statements& s, const Unit& unit, const std::string& value, int process,
-             long& serial) {
+             long& serial, int line) {
+    if (line >= 0) ::flock(line, LOCK_EX);
     exec(db, "BEGIN IMMEDIATE");
     for (int i = 0; i < unit.inserts + unit.deletes; ++i) {
         const std::string key = "p" + std::to_string(process) + "-" + std::to_string(serial++);
@@ -75,13 +82,15 @@ void runUnit(sqlite3* db, const Statements& s, const Unit& unit, const std::stri
         step(s.rewrite);
     }
     exec(db, "COMMIT");
+    if (line >= 0) ::flock(line, LOCK_UN);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 9) {
-        std::fprintf(stderr, "uso: bench_raw_worker ARCHIVO UNIDADES RONDAS BYTES PROCESO FD_GO FD_READY SALIDA\n");
+    if (argc != 10) {
+        std::fprintf(stderr,
+                     "uso: bench_raw_worker ARCHIVO UNIDADES RONDAS BYTES PROCESO FD_GO FD_READY SALIDA COLA\n");
         return 2;
     }
     const std::vector<Unit> units = parseUnits(argv[2]);
@@ -97,6 +106,8 @@ int main(int argc, char** argv) {
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
     mallopt(M_TOP_PAD, 4 << 20);
 #endif
+    // Nor the engine's count of allocations, which the data layer turns off too.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     sqlite3* db = nullptr;
     if (sqlite3_open(argv[1], &db) != SQLITE_OK) return 1;
     sqlite3_busy_timeout(db, 60000);
@@ -107,13 +118,16 @@ int main(int argc, char** argv) {
     sqlite3_prepare_v2(db, "UPDATE rec SET v = ? WHERE k = ?", -1, &s.rewrite, nullptr);
     sqlite3_prepare_v2(db, "DELETE FROM rec WHERE k = ?", -1, &s.remove, nullptr);
     const std::string value(static_cast<std::size_t>(recordBytes), 'x');
+    const int line = std::string(argv[9]) == "line"
+                         ? ::open((std::string(argv[1]) + "-line").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)
+                         : -1;
     std::ofstream times(argv[8]);
     long serial = 0;
     for (int r = 0; r < rounds; ++r) {
         char c = 'r';
         if (::write(ready, &c, 1) != 1 || ::read(go, &c, 1) != 1) return 1;
         const auto start = std::chrono::steady_clock::now();
-        for (const Unit& unit : units) runUnit(db, s, unit, value, process, serial);
+        for (const Unit& unit : units) runUnit(db, s, unit, value, process, serial, line);
         times << std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() << '\n';
     }
     sqlite3_finalize(s.insert);

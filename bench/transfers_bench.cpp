@@ -151,9 +151,12 @@ void atStations(benchmark::State& state, const std::function<double(const platfo
 void BM_WholeOrderMove30Lines(benchmark::State& state) {
     // The raw engine doing the move's writes (30 copies and the destination's
     // header rewritten, 30 lines and the origin's header deleted) as one
-    // transaction a process, 8 processes in line.
+    // transaction a process, 8 processes in line; beside it the same queued
+    // by the engine's busy wait.
     const double raw = p99(bench::rawInLine(benchData().workdir / "raw", {{30, 1, 31}}, kStations, 20));
     state.counters["raw_p99_ms"] = raw;
+    state.counters["raw_busy_p99_ms"] =
+        p99(bench::rawInLine(benchData().workdir / "raw", {{30, 1, 31}}, kStations, 20, 1200, bench::RawQueue::Busy));
     atStations(state, [](const platform::data::DataContext& data) {
         const int origin = nextOrigin++;
         Record<Mesas> destination;

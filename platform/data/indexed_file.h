@@ -222,7 +222,8 @@ private:
 
 // A day-end copy: one transaction committed at least every `interval` and at
 // the end, every operation in a savepoint of its own (a failed one still
-// changes nothing), durable when the scope ends.
+// changes nothing), durable when the scope ends (a scratch file's commits are
+// as durable as its other writes: the station rebuilds it at its next use).
 //
 // With `kWhole` the scope is one transaction: other stations see the file
 // as it was until finish() commits, and a scope abandoned, or a process
@@ -238,7 +239,7 @@ public:
     BulkScope(const BulkScope&) = delete;
     BulkScope& operator=(const BulkScope&) = delete;
     const FileOutcome& started() const { return started_; }
-    // Commits and syncs; the destructor does it when neither this nor
+    // Commits (and syncs); the destructor does it when neither this nor
     // abandon() was called.
     FileOutcome finish();
     // Undoes what the scope wrote since its last commit and ends it.

@@ -945,17 +945,13 @@ StoreCode SqliteStore::importRow(const StoredRecord& row) {
 
 StoreCode SqliteStore::beginBulk(std::chrono::milliseconds interval) {
     if (bulk_) return StoreCode::Ok;
-    // Every commit of the scope is synced, also on a scratch file, so the
-    // scope's last commit is durable: with one commit per interval the sync
-    // costs next to nothing, and the setting cannot change inside the open
-    // transaction, so it is raised for the whole scope.
-    if (durability_ == Durability::Normal) {
-        if (StoreCode code = exec("PRAGMA synchronous=FULL"); code != StoreCode::Ok) return code;
-    }
-    if (StoreCode code = exec("BEGIN IMMEDIATE"); code != StoreCode::Ok) {
-        restoreSync();
-        return code;
-    }
+    // The scope's commits take the file's own setting: synced on a shared
+    // file, so its last commit is durable; not on a scratch file, which the
+    // operation that writes it rebuilds each time (as the server engine
+    // keeps its scratch tables out of its log). A scratch copy synced in
+    // full was a table move's largest cost before its unit, with eight
+    // stations syncing at once.
+    if (StoreCode code = exec("BEGIN IMMEDIATE"); code != StoreCode::Ok) return code;
     bulk_ = true;
     bulkInterval_ = interval;
     bulkCommitted_ = std::chrono::steady_clock::now();
@@ -967,7 +963,6 @@ StoreCode SqliteStore::endBulk() {
     bulk_ = false;
     StoreCode code = exec("COMMIT");
     if (code != StoreCode::Ok) sqlite3_exec(handle_->db, "ROLLBACK", nullptr, nullptr, nullptr);
-    restoreSync();
     return code;
 }
 
@@ -975,12 +970,6 @@ void SqliteStore::abandonBulk() {
     if (!bulk_) return;
     bulk_ = false;
     sqlite3_exec(handle_->db, "ROLLBACK", nullptr, nullptr, nullptr);
-    restoreSync();
-}
-
-void SqliteStore::restoreSync() {
-    if (durability_ == Durability::Normal)
-        sqlite3_exec(handle_->db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
 }
 
 namespace {

@@ -113,8 +113,6 @@ private:
     // value (a duplicate follows).
     StoreCode firstRow(void* stmt, int key, StoreRow& row);
     StoreCode exec(const char* sql);
-    // Back to the file's own synchronous setting after a bulk scope.
-    void restoreSync();
 
     std::unique_ptr<StoreHandle> handle_;
     UnitLinks* unit_ = nullptr;

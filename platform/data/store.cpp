@@ -1,6 +1,7 @@
 // The engine a data location names.
 #include "platform/data/store.h"
 
+#include <sqlite3.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -29,11 +30,19 @@ void keepHeapTop() {
 #endif
 }
 
+// The embedded engine counts every allocation under one lock of the
+// process unless told not to. Nothing here reads those counts, and with
+// several threads of one process working data at once each waited for the
+// others' allocations (a third of a table move's time with eight). Said
+// before the engine starts; once it has started the engine refuses the
+// setting, and nothing changes.
+void leaveAllocationsUncounted() { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); }
+
 }  // namespace
 
 std::unique_ptr<Store> makeStore(const std::string& location) {
-    static const bool heapKept = (keepHeapTop(), true);
-    (void)heapKept;
+    static const bool settled = (keepHeapTop(), leaveAllocationsUncounted(), true);
+    (void)settled;
     if (isServerLocation(location)) return std::make_unique<PgStore>(location);
     return std::make_unique<SqliteStore>();
 }
