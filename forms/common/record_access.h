@@ -109,14 +109,15 @@ private:
 // on, in key order, in one read without locks; `visit` takes a view of each
 // and answers false to stop. Nothing when the file is not open. A failed read
 // is logged by the file layer and ends the visit with what was read;
-// file->last() tells it.
+// file->last() tells it. `span`: a few records or a long run of the file.
 template <class L, class Visit>
-void scanFrom(OpenFile& file, std::string_view from, Visit&& visit) {
+void scanFrom(OpenFile& file, std::string_view from, Visit&& visit,
+              platform::data::ScanSpan span = platform::data::ScanSpan::Many) {
     if (!file.ok()) return;
     records::RecordRef<L> area(file->area());
     area.clear();
     area.setKey(0, from);
-    file->scan([&](std::string_view bytes) { return visit(records::ConstRecordRef<L>(bytes)); });
+    file->scan([&](std::string_view bytes) { return visit(records::ConstRecordRef<L>(bytes)); }, span);
 }
 
 // A record held against other stations while the guard lives: L's file

@@ -354,11 +354,11 @@ FileOutcome IndexedFile::readNext(LockMode lock) {
     }
 }
 
-FileOutcome IndexedFile::scan(const std::function<bool(std::string_view record)>& visit) {
+FileOutcome IndexedFile::scan(const std::function<bool(std::string_view record)>& visit, ScanSpan span) {
     if (!open_) return finish(Status::ReadNotAllowed, "leer siguiente", true);
     bindUnit();
     const KeyRange& range = entry_->layout.keys[0];
-    const StoreCode code = store_->scanPrimary(record_.substr(range.offset, range.length), visit);
+    const StoreCode code = store_->scanPrimary(record_.substr(range.offset, range.length), visit, span);
     if (code != StoreCode::Ok) return finish(fromStore(code, "leer siguiente"), "leer siguiente", true);
     return finish(Status::Ok, "leer siguiente");
 }

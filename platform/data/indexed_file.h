@@ -79,8 +79,9 @@ public:
     // every record from the primary key in the record area on, in key order,
     // handed to `visit` (false stops) in one read, without locks. The record
     // area is left as it was. At end or stopped: Ok; a failure is logged and
-    // ends the visit with the records handed so far.
-    FileOutcome scan(const std::function<bool(std::string_view record)>& visit);
+    // ends the visit with the records handed so far. `span`: a few records
+    // (one table's lines) or a long run of the file.
+    FileOutcome scan(const std::function<bool(std::string_view record)>& visit, ScanSpan span = ScanSpan::Many);
     // The bulk form of a browse that keeps some records: every record `keep`
     // answers true for, in primary-key order, read in one statement in the
     // order the file stores them (no per-record key look-up), without locks.

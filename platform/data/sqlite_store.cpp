@@ -718,8 +718,18 @@ StoreCode SqliteStore::findFrom(int key, std::string_view value, std::int64_t se
 }
 
 namespace {
-// Whole-file reads go through memory-mapped pages: no copy per page read.
-constexpr const char* kScanMapping = "PRAGMA mmap_size=1073741824";
+
+// A long scan reads through memory-mapped pages: no copy per page read, and
+// the connection keeps the mapping, so the next long scan finds the pages
+// mapped (a customer search repeated as the cashier types). A scan of a few
+// records never maps: a mapped connection maps the file again at each later
+// read that finds it grown, and on a virtual machine each unmap stops every
+// processor to flush its address cache (a kitchen send took twice as long
+// with its connections mapped, eight stations sending).
+void mapForScan(sqlite3* db, ScanSpan span) {
+    if (span == ScanSpan::Many) sqlite3_exec(db, "PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);
+}
+
 }  // namespace
 
 StoreCode SqliteStore::checkedData(std::string_view data, std::int64_t id) {
@@ -729,8 +739,9 @@ StoreCode SqliteStore::checkedData(std::string_view data, std::int64_t id) {
     return StoreCode::Damaged;
 }
 
-StoreCode SqliteStore::scanPrimary(std::string_view value, const std::function<bool(std::string_view record)>& visit) {
-    sqlite3_exec(db().db, kScanMapping, nullptr, nullptr, nullptr);
+StoreCode SqliteStore::scanPrimary(std::string_view value, const std::function<bool(std::string_view record)>& visit,
+                                   ScanSpan span) {
+    mapForScan(db().db, span);
     Use q(db(), sql(kindKey(8, 0), [] { return rowColumns(0) + "WHERE k0>=?1 ORDER BY k0"; }));
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
     q.blob(1, value);
@@ -746,7 +757,7 @@ StoreCode SqliteStore::scanPrimary(std::string_view value, const std::function<b
 
 StoreCode SqliteStore::selectWhere(const std::function<bool(std::string_view record)>& keep,
                                    std::vector<std::string>& records) {
-    sqlite3_exec(db().db, kScanMapping, nullptr, nullptr, nullptr);
+    mapForScan(db().db, ScanSpan::Many);
     Use q(db(), sql(kindKey(9, 0), [] { return std::string("SELECT id,k0,data FROM rec"); }));
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "lectura");
     std::vector<std::pair<std::string, std::string>> kept;

@@ -50,7 +50,8 @@ public:
     StoreCode findEqual(int key, std::string_view value, StoreRow& row) override;
     StoreCode findFrom(int key, std::string_view value, std::int64_t seq, bool inclusive, StoreRow& row) override;
     StoreCode findById(std::int64_t id, int key, StoreRow& row) override;
-    StoreCode scanPrimary(std::string_view value, const std::function<bool(std::string_view record)>& visit) override;
+    StoreCode scanPrimary(std::string_view value, const std::function<bool(std::string_view record)>& visit,
+                          ScanSpan span) override;
     StoreCode selectWhere(const std::function<bool(std::string_view record)>& keep,
                           std::vector<std::string>& records) override;
 

@@ -48,7 +48,8 @@ std::unique_ptr<Store> makeStore(const std::string& location) {
 }
 
 // The engine-neutral bulk reads: a browse on the primary key, one record a call.
-StoreCode Store::scanPrimary(std::string_view value, const std::function<bool(std::string_view record)>& visit) {
+StoreCode Store::scanPrimary(std::string_view value, const std::function<bool(std::string_view record)>& visit,
+                             ScanSpan) {
     std::string from(value);
     std::int64_t seq = 0;
     bool inclusive = true;
@@ -67,10 +68,13 @@ StoreCode Store::scanPrimary(std::string_view value, const std::function<bool(st
 StoreCode Store::selectWhere(const std::function<bool(std::string_view record)>& keep,
                              std::vector<std::string>& records) {
     records.clear();
-    return scanPrimary({}, [&](std::string_view record) {
-        if (keep(record)) records.emplace_back(record);
-        return true;
-    });
+    return scanPrimary(
+        {},
+        [&](std::string_view record) {
+            if (keep(record)) records.emplace_back(record);
+            return true;
+        },
+        ScanSpan::Many);
 }
 
 void drainStorePool() {

@@ -26,6 +26,10 @@ namespace platform::data {
 // file system); Full: no room left on the disk.
 enum class StoreCode { Ok, NotFound, Duplicate, Missing, Busy, IoError, Damaged, Denied, Full };
 
+// How much of a file a scan reads: a few records from a key (a table's
+// lines), or a long run of it (a listing, a report, a day's copy).
+enum class ScanSpan { Few, Many };
+
 enum class Durability { Full, Normal };
 
 // How open treats a missing file and the records of an existing one.
@@ -130,8 +134,11 @@ public:
     virtual StoreCode findFrom(int key, std::string_view value, std::int64_t seq, bool inclusive, StoreRow& row) = 0;
     virtual StoreCode findById(std::int64_t id, int key, StoreRow& row) = 0;
     // Every record from the first whose primary key is >= `value` on, in
-    // primary-key order; `visit` returns false to stop.
-    virtual StoreCode scanPrimary(std::string_view value, const std::function<bool(std::string_view record)>& visit);
+    // primary-key order; `visit` returns false to stop. `span` says how much
+    // of the file the caller expects to read (an engine may read a long span
+    // another way).
+    virtual StoreCode scanPrimary(std::string_view value, const std::function<bool(std::string_view record)>& visit,
+                                  ScanSpan span);
     // Every record `keep` answers true for, in primary-key order.
     virtual StoreCode selectWhere(const std::function<bool(std::string_view record)>& keep,
                                   std::vector<std::string>& records);

@@ -106,11 +106,13 @@ bool removeTicketInPrint(const platform::data::DataContext& data, const TicketIn
     const std::string key = ticketKey(ticket);
     std::vector<std::string> parts;
     records::RecordRef<ComandasImpresion>(file.area()).setKey(0, key + "000");
-    file.scan([&](std::string_view record) {
-        if (record.substr(1, key.size()) != key) return false;
-        parts.emplace_back(record);
-        return true;
-    });
+    file.scan(
+        [&](std::string_view record) {
+            if (record.substr(1, key.size()) != key) return false;
+            parts.emplace_back(record);
+            return true;
+        },
+        platform::data::ScanSpan::Few);
     bool removed = true;
     for (const std::string& part : parts) {
         file.setRecord(part);
@@ -141,20 +143,23 @@ std::vector<TicketInPrint> ticketsInPrint(const platform::data::DataContext& dat
         t.number = current.substr(prefix.size() + 3, 8);
         if (fromImage(whole, t)) tickets.push_back(std::move(t));
     };
-    file->scan([&](std::string_view bytes) {
-        if (bytes.substr(1, prefix.size()) != prefix) return false;
-        const records::ConstRecordRef<ComandasImpresion> r(bytes);
-        const std::string key(bytes.substr(1, prefix.size() + 11));
-        if (key != current) {
-            finish();
-            current = key;
-            whole.clear();
-        }
-        const int used = std::clamp(std::atoi(std::string(r.text(ComandasImpresion::used)).c_str()), 0,
-                                    ComandasImpresion::partBytes);
-        whole += bytes.substr(static_cast<std::size_t>(ComandasImpresion::bytes.offset), static_cast<std::size_t>(used));
-        return true;
-    });
+    file->scan(
+        [&](std::string_view bytes) {
+            if (bytes.substr(1, prefix.size()) != prefix) return false;
+            const records::ConstRecordRef<ComandasImpresion> r(bytes);
+            const std::string key(bytes.substr(1, prefix.size() + 11));
+            if (key != current) {
+                finish();
+                current = key;
+                whole.clear();
+            }
+            const int used = std::clamp(std::atoi(std::string(r.text(ComandasImpresion::used)).c_str()), 0,
+                                        ComandasImpresion::partBytes);
+            whole += bytes.substr(static_cast<std::size_t>(ComandasImpresion::bytes.offset),
+                                  static_cast<std::size_t>(used));
+            return true;
+        },
+        platform::data::ScanSpan::Few);
     finish();
     return tickets;
 }

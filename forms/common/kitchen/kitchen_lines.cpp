@@ -29,8 +29,7 @@ struct LineFields<PedidosR> {
     static std::string_view owner(const ConstRecordRef<PedidosR>& r) { return r.text(PedidosR::tableCode); }
     static constexpr std::array sent{PedidosR::sentFlag1, PedidosR::sentFlag2, PedidosR::sentFlag3,
                                      PedidosR::sentFlag4};
-    static constexpr std::array printer{PedidosR::printer1, PedidosR::printer2, PedidosR::printer3,
-                                        PedidosR::printer4};
+    static constexpr std::array printer{PedidosR::printer1, PedidosR::printer2, PedidosR::printer3, PedidosR::printer4};
     static KitchenLine line(const ConstRecordRef<PedidosR>& r) {
         KitchenLine l;
         l.tableLineNumber = std::string(r.code(PedidosR::lineNumber));
@@ -81,6 +80,7 @@ int printerNumber(std::string_view code) {
     return n;
 }
 
+// The owner's lines in key order, in one read.
 template <class L>
 KitchenLines readLines(const platform::data::DataContext& data, std::string_view owner) {
     using F = LineFields<L>;
@@ -88,29 +88,19 @@ KitchenLines readLines(const platform::data::DataContext& data, std::string_view
     OpenFile file(data, L::file);
     if (!file.ok()) return out;
     const std::string ownerKey = platform::text::fit(owner, F::ownerLength);
-    records::RecordRef<L> area(file->area());
-    area.clear();
-    area.setKey(0, ownerKey + std::string(F::startSuffix));
-    const auto started = file->start(0);
-    if (!started.ok()) {
-        out.read = started.status == Status::NotFound || started.status == Status::AtEnd;
-        return out;
-    }
-    for (;;) {
-        const auto next = file->readNext();
-        if (!next.ok()) {
-            out.read = next.status == Status::AtEnd;
-            return out;
-        }
-        const ConstRecordRef<L> r(file->record());
-        if (F::owner(r) != ownerKey) break;
-        KitchenLine line = F::line(r);
-        line.key = std::string(r.key(0));
-        for (std::size_t s = 0; s < 4; ++s)
-            line.slots[s] = {r.digit(F::sent[s]), printerNumber(r.code(F::printer[s]))};
-        out.lines.push_back(std::move(line));
-    }
-    out.read = true;
+    scanFrom<L>(
+        file, ownerKey + std::string(F::startSuffix),
+        [&](const ConstRecordRef<L>& r) {
+            if (F::owner(r) != ownerKey) return false;
+            KitchenLine line = F::line(r);
+            line.key = std::string(r.key(0));
+            for (std::size_t s = 0; s < 4; ++s)
+                line.slots[s] = {r.digit(F::sent[s]), printerNumber(r.code(F::printer[s]))};
+            out.lines.push_back(std::move(line));
+            return true;
+        },
+        platform::data::ScanSpan::Few);
+    out.read = file->last().ok();
     return out;
 }
 
