@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
-#include <regex>
 #include <set>
 #include <system_error>
 #include <thread>
@@ -250,13 +249,39 @@ sqlite3* unitConnection(UnitLinks* unit, const std::string& database);
 
 SqliteStore::SqliteStore() = default;
 
+namespace {
+
+bool wordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// `text` with every whole word "rec" (the table's name in the statements'
+// texts) changed to `table`. Done where a statement is first used on a file,
+// often with the write turn held, so by hand: a regular expression took a
+// tenth of a millisecond a statement.
+std::string withTable(const std::string& text, const std::string& table) {
+    std::string out;
+    out.reserve(text.size() + 4 * table.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t found = text.find("rec", at);
+        if (found == std::string::npos) {
+            out.append(text, at, std::string::npos);
+            break;
+        }
+        const std::size_t end = found + 3;
+        const bool whole = (found == 0 || !wordCharacter(text[found - 1])) &&
+                           (end == text.size() || !wordCharacter(text[end]));
+        out.append(text, at, found - at);
+        out.append(whole ? table : std::string("rec"));
+        at = end;
+    }
+    return out;
+}
+
+}  // namespace
+
 const std::string& SqliteStore::sql(std::uint64_t kind, const std::function<std::string()>& build) {
     auto [it, fresh] = sql_.try_emplace(kind);
-    if (fresh) {
-        // Texts are written for the table "rec"; a shared file's table has its own name.
-        static const std::regex rec("\\brec\\b");
-        it->second = rec_ == "rec" ? build() : std::regex_replace(build(), rec, rec_);
-    }
+    // Texts are written for the table "rec"; a shared file's table has its own name.
+    if (fresh) it->second = rec_ == "rec" ? build() : withTable(build(), rec_);
     return it->second;
 }
 
