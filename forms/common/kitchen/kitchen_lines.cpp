@@ -11,9 +11,7 @@
 namespace forms::common {
 namespace {
 
-using platform::data::LockMode;
 using platform::data::OpenMode;
-using platform::data::Status;
 using records::ConstRecordRef;
 using records::FacturasR;
 using records::PedidosR;
