@@ -61,8 +61,8 @@ struct Statements {
 
 // One unit as one transaction, inside the line's lock when there is one.
 // Rewrites and deletes hit this process's own rows, written before.
-void runUnit(sqlite3* db, const Statements& s, const Unit& unit, const std::string& value, int process,
-             long& serial, int line) {
+void runUnit(sqlite3* db, const Statements& s, const Unit& unit, const std::string& value, int process, long& serial,
+             int line) {
     if (line >= 0) ::flock(line, LOCK_EX);
     exec(db, "BEGIN IMMEDIATE");
     for (int i = 0; i < unit.inserts + unit.deletes; ++i) {
@@ -108,6 +108,8 @@ int main(int argc, char** argv) {
 #endif
     // Nor the engine's count of allocations, which the data layer turns off too.
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    // And its statement journals stay in memory as the data layer's do.
+    sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 1 << 20);
     sqlite3* db = nullptr;
     if (sqlite3_open(argv[1], &db) != SQLITE_OK) return 1;
     sqlite3_busy_timeout(db, 60000);

@@ -156,6 +156,7 @@ bool PgConnection::transactionFailed() {
 
 bool PgConnection::alive() {
     settle();
+    lastLook_ = std::chrono::steady_clock::now();
     // What the server sent while the connection was idle (a session ended by
     // the server sends its reason, then closes) is read without waiting.
     for (int reads = 0; reads < 4 && !broken(); ++reads) {
@@ -168,6 +169,12 @@ bool PgConnection::alive() {
         PQfreemem(n);
     }
     return !broken();
+}
+
+bool PgConnection::aliveLately() {
+    if (!pending_ && !broken() && std::chrono::steady_clock::now() - lastLook_ < std::chrono::microseconds(50))
+        return true;
+    return alive();
 }
 
 std::string PgConnection::identifier(std::string_view name) {

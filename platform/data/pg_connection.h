@@ -8,6 +8,7 @@
 // only; results come back in binary form.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -74,6 +75,12 @@ public:
     // Reads what the server sent meanwhile without waiting; false when the
     // connection turned out to be gone.
     bool alive();
+    // alive(), with the socket looked at no more often than every 50 µs: a
+    // browse handing out a batch asks before every record, and a look is a
+    // system call that cost a record half its time. A change another
+    // station made is heard at most that much later, well within the time
+    // its notification takes to arrive.
+    bool aliveLately();
     // `name` quoted as an identifier.
     std::string identifier(std::string_view name);
     // The last error, password masked.
@@ -93,6 +100,7 @@ private:
     pg_conn* conn_;
     std::string location_;
     bool pending_ = false;
+    std::chrono::steady_clock::time_point lastLook_{};
     std::unordered_map<std::string, std::string> statements_;
 };
 

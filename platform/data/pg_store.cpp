@@ -548,9 +548,17 @@ bool PgStore::fromBatch(int key, std::string_view value, std::int64_t seq, bool 
     if (b.key != key || b.handed == 0 || inclusive) return false;
     // Only the position of the row handed out last continues the batch.
     if (compareAt(b.rows[b.handed - 1], value, seq) != 0) return false;
-    if (!conn_ || !conn_->alive() || changeMark() != b.mark) return false;
+    if (!conn_ || !conn_->aliveLately() || changeMark() != b.mark) return false;
     if (b.handed < b.rows.size()) {
-        row = b.rows[b.handed++];
+        // The record moves out of the batch; its key and place stay, for the
+        // next read to continue from.
+        StoreRow& next = b.rows[b.handed++];
+        row.id = next.id;
+        row.ver = next.ver;
+        row.seq = next.seq;
+        row.key = next.key;
+        row.data = std::move(next.data);
+        row.duplicateFollows = next.duplicateFollows;
         code = StoreCode::Ok;
         return true;
     }

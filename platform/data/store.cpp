@@ -38,10 +38,22 @@ void keepHeapTop() {
 // setting, and nothing changes.
 void leaveAllocationsUncounted() { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); }
 
+// Inside a transaction each statement that may fail halfway keeps the pages
+// it changes in a statement journal: in memory up to the engine's default of
+// 64 KB, in a temporary file beyond. Once one statement of a transaction has
+// gone past it, every later statement of that transaction writes its journal
+// to that file, two system calls a page: a document issue wrote about 340
+// pages that way with the write turn held. A statement's journal now stays
+// in memory up to 1 MB (the engine allocates it in pieces of that size, so a
+// much larger bound would cost every statement that size of memory); a bulk
+// statement beyond it still goes to a file. Said before the engine starts,
+// as above.
+void keepStatementJournalsInMemory() { sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 1 << 20); }
+
 }  // namespace
 
 std::unique_ptr<Store> makeStore(const std::string& location) {
-    static const bool settled = (keepHeapTop(), leaveAllocationsUncounted(), true);
+    static const bool settled = (keepHeapTop(), leaveAllocationsUncounted(), keepStatementJournalsInMemory(), true);
     (void)settled;
     if (isServerLocation(location)) return std::make_unique<PgStore>(location);
     return std::make_unique<SqliteStore>();

@@ -133,6 +133,25 @@ TEST(ServerConnection, AnIdleStationCutBetweenOperationsGoesOnWithoutAFailure) {
     EXPECT_EQ(mesas.readNext().code(), "10");
 }
 
+// A browse goes on through the records it fetched ahead only while no other
+// station has changed the file: once the other station's change is heard,
+// the next read asks the data again (on the server, the browse's batch is
+// dropped; the embedded engine reads every record afresh).
+TEST(ServerEngine, ABrowseSeesAnotherStationsChangeToARecordItHadFetchedAhead) {
+    TempWorkdir dir;
+    ASSERT_EQ(runTool(dir, {"load", "MESONEROS"}, " 001ANA\n 002BETO\n 003CARLA\n 004DORA\n 005EVA\n").exit, 0);
+    IndexedFile waiters(contextFor(dir), "MESONEROS");
+    ASSERT_TRUE(waiters.open(OpenMode::ReadOnly).ok());
+    ASSERT_TRUE(waiters.readNext().ok());
+    ASSERT_TRUE(waiters.readNext().ok());  // 002, and on the server 003 fetched beside it
+    ASSERT_EQ(std::string(waiters.record().substr(0, 8)), " 002BETO");
+    ASSERT_EQ(runTool(dir, {"load", "MESONEROS"}, " 001ANA\n 002BETO\n 003CRUZ\n 004DORA\n 005EVA\n").exit, 0);
+    // The other station's notice crosses the server on its own time.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_TRUE(waiters.readNext().ok());
+    EXPECT_EQ(std::string(waiters.record().substr(0, 8)), " 003CRUZ");
+}
+
 ToolRun tool(const std::vector<std::string>& args) {
     std::vector<std::string> all{datatest::tool()};
     all.insert(all.end(), args.begin(), args.end());
