@@ -103,11 +103,13 @@ public:
     explicit OfdByteLocks(int fd) : fd_(fd) {}
     ~OfdByteLocks() override { ::close(fd_); }
     // Refused while another station waits for the byte (it holds the gate).
+    // A look at the gate is enough, no lock of it: a waiter that takes the
+    // gate just after the look finds the byte taken and waits behind it, as
+    // it would have behind the gate. Two system calls instead of three, with
+    // a document issue's hundred-odd locks taken in its write turn.
     bool tryLock(std::int64_t offset) override {
-        if (!set(F_WRLCK, kGateBase + offset)) return false;
-        const bool got = set(F_WRLCK, offset);
-        set(F_UNLCK, kGateBase + offset);
-        return got;
+        if (heldElsewhere(kGateBase + offset)) return false;
+        return set(F_WRLCK, offset);
     }
     // A blocking wait (the kernel queues the waiters of a byte), ended at the
     // deadline by a timer signal. The timer repeats every few milliseconds
