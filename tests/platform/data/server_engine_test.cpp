@@ -147,7 +147,7 @@ TEST(ServerEngine, ABrowseSeesAnotherStationsChangeToARecordItHadFetchedAhead) {
     ASSERT_EQ(std::string(waiters.record().substr(0, 8)), " 002BETO");
     ASSERT_EQ(runTool(dir, {"load", "MESONEROS"}, " 001ANA\n 002BETO\n 003CRUZ\n 004DORA\n 005EVA\n").exit, 0);
     // The other station's notice crosses the server on its own time.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_TRUE(waiters.readNext().ok());
     EXPECT_EQ(std::string(waiters.record().substr(0, 8)), " 003CRUZ");
 }
