@@ -80,9 +80,10 @@ std::string ticketKey(const TicketInPrint& t) {
 
 }  // namespace
 
-bool recordTicketInPrint(const platform::data::DataContext& data, const TicketInPrint& ticket) {
-    platform::data::IndexedFile file(data, ComandasImpresion::file);
-    if (!file.openCreatingMissing().ok()) return false;
+bool openTicketsInPrint(platform::data::IndexedFile& file) { return file.isOpen() || file.openCreatingMissing().ok(); }
+
+bool recordTicketInPrint(platform::data::IndexedFile& file, const TicketInPrint& ticket) {
+    if (!file.isOpen()) return false;
     const std::string whole = image(ticket);
     const std::string key = ticketKey(ticket);
     bool written = true;
@@ -96,13 +97,11 @@ bool recordTicketInPrint(const platform::data::DataContext& data, const TicketIn
         file.setRecord(r.bytes());
         written = file.write().ok();
     }
-    file.close();
     return written;
 }
 
-bool removeTicketInPrint(const platform::data::DataContext& data, const TicketInPrint& ticket) {
-    platform::data::IndexedFile file(data, ComandasImpresion::file);
-    if (!file.open(OpenMode::Update).ok()) return false;
+bool removeTicketInPrint(platform::data::IndexedFile& file, const TicketInPrint& ticket) {
+    if (!file.isOpen()) return false;
     const std::string key = ticketKey(ticket);
     std::vector<std::string> parts;
     records::RecordRef<ComandasImpresion>(file.area()).setKey(0, key + "000");
@@ -118,7 +117,6 @@ bool removeTicketInPrint(const platform::data::DataContext& data, const TicketIn
         file.setRecord(part);
         removed = file.remove().ok() && removed;
     }
-    file.close();
     return removed;
 }
 

@@ -21,6 +21,7 @@
 #include "forms/common/kitchen/kitchen_lines.h"
 #include "forms/common/kitchen/kitchen_monitor.h"
 #include "platform/data/data_context.h"
+#include "platform/data/indexed_file.h"
 
 namespace forms::common {
 
@@ -37,11 +38,15 @@ struct TicketInPrint {
     std::string tableCode;              // MESA-LECTURA, for the monitor record
 };
 
-// Inside the caller's unit: the ticket recorded (the file made when it is
-// missing). False when a record was refused.
-bool recordTicketInPrint(const platform::data::DataContext& data, const TicketInPrint& ticket);
+// COMANDAS-IMPRESION opened for update, made when it is missing: a send
+// opens it once, before its first unit, so that its units write without
+// opening it again with the data's turn held.
+bool openTicketsInPrint(platform::data::IndexedFile& file);
+// Inside the caller's unit, on that open file: the ticket recorded. False
+// when a record was refused (or the file could not be opened).
+bool recordTicketInPrint(platform::data::IndexedFile& file, const TicketInPrint& ticket);
 // Inside the caller's unit: the ticket's records removed.
-bool removeTicketInPrint(const platform::data::DataContext& data, const TicketInPrint& ticket);
+bool removeTicketInPrint(platform::data::IndexedFile& file, const TicketInPrint& ticket);
 // The tickets of `owner` in print on `slot`, in printer and number order;
 // none when the file is missing.
 std::vector<TicketInPrint> ticketsInPrint(const platform::data::DataContext& data, KitchenSource source,

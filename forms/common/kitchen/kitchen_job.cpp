@@ -18,6 +18,7 @@
 #include "platform/forms/message.h"
 #include "platform/log/log.h"
 #include "platform/text/cp1252.h"
+#include "records/comandas_impresion.h"
 
 namespace forms::common {
 namespace {
@@ -78,7 +79,8 @@ KitchenJob::KitchenJob(const platform::data::DataContext& data, const platform::
       printers_(printers),
       setup_(setup),
       hooks_(hooks),
-      values_(kKitchenEntries, kKitchenEntryWidth) {}
+      values_(kKitchenEntries, kKitchenEntryWidth),
+      ticketsInPrint_(data, records::ComandasImpresion::file) {}
 
 void KitchenJob::run(const std::vector<int>& slots) {
     TableHold hold(data_);
@@ -147,6 +149,7 @@ KitchenJob::Step KitchenJob::pass(int slot) {
             prepared = prepare(v.code, slot, v.lineNumber, v.counter, read, claimed, work);
             if (prepared == Step::End) break;
         }
+        openTicketsInPrint(ticketsInPrint_);  // a failure is told at the first ticket
         platform::data::UnitOfWork unit(data_);
         const std::size_t before = tickets.size();
         for (const PrinterWork& w : work) {
@@ -257,7 +260,7 @@ KitchenJob::Step KitchenJob::ticket(const KitchenJobHooks::Printer& printer, int
     const PrinterHeadings headings = printerHeadings(printer);
     const KitchenRender render{setup_.templates, values_, kitchenCodes(), headings, {}};
     for (const std::string& line : kitchenTicketLines(render, sizes, static_cast<int>(count))) t.bytes += line + "\r\n";
-    if (t.fileName.empty() || !recordTicketInPrint(data_, t)) {
+    if (t.fileName.empty() || !recordTicketInPrint(ticketsInPrint_, t)) {
         platform::log::warning("Comanda: impresora " + printerKey(printerCode) + ", no se pudo anotar la comanda " +
                                t.number + "; sus renglones quedan pendientes");
         say(kKitchenPrintFailed, kStyleExclamation);
@@ -322,7 +325,7 @@ KitchenJob::Step KitchenJob::markPrinted(const std::vector<const TicketInPrint*>
                 whole = false;
             }
         }
-        if (!removeTicketInPrint(data_, *ticket)) whole = false;
+        if (!removeTicketInPrint(ticketsInPrint_, *ticket)) whole = false;
     }
     if (whole && unit.commit().ok()) return step;
     platform::log::warning("Comanda: comandas impresas y sin marcar; quedan para imprimirse de nuevo");

@@ -29,8 +29,8 @@
 
 #include <set>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "forms/common/kitchen/kitchen_in_print.h"
@@ -109,9 +109,9 @@ private:
     Step prepare(int printerCode, int slot, const std::string& lineNumber, int counter, const KitchenLines& read,
                  std::set<std::string>& claimed, std::vector<PrinterWork>& work);
     Step printer(const PrinterWork& work, int slot, std::vector<TicketInPrint>& tickets);
-    Step ticket(const KitchenJobHooks::Printer& printer, int printerCode, int slot, const std::vector<KitchenItem>& items,
-                std::size_t first, std::size_t count, int counter, const KitchenItemRules& rules,
-                std::vector<TicketInPrint>& tickets);
+    Step ticket(const KitchenJobHooks::Printer& printer, int printerCode, int slot,
+                const std::vector<KitchenItem>& items, std::size_t first, std::size_t count, int counter,
+                const KitchenItemRules& rules, std::vector<TicketInPrint>& tickets);
     bool printTicket(const TicketInPrint& ticket);
     Step markPrinted(const std::vector<const TicketInPrint*>& printed);
     bool printFile(const KitchenJobHooks::Printer& printer, const std::string& fileName);
@@ -131,7 +131,8 @@ private:
     const KitchenJobSetup& setup_;
     KitchenJobHooks& hooks_;
     ValueTable values_;
-    std::set<std::string> inPrint_;  // keys of the slot's lines on a ticket in print
+    std::set<std::string> inPrint_;               // keys of the slot's lines on a ticket in print
+    platform::data::IndexedFile ticketsInPrint_;  // COMANDAS-IMPRESION, opened once a send
     bool holding_ = false;
     std::vector<std::pair<std::string, int>> held_;
 };
