@@ -304,15 +304,19 @@ KitchenJob::Step KitchenJob::markPrinted(const std::vector<const TicketInPrint*>
     const Holding holding(*this);
     platform::data::UnitOfWork unit(data_);
     bool whole = true;
+    // Every ticket of a pass is of the pass's slot: their lines are marked
+    // in one go, the lines' file opened once.
+    std::vector<std::string> keys;
+    for (const TicketInPrint* ticket : printed) keys.insert(keys.end(), ticket->keys.begin(), ticket->keys.end());
+    const bool marked = markKitchenLines(data_, setup_.source, printed.front()->slot, keys, [&] {
+        say(markRefusedMessage(setup_.source), kStyleExclamation);
+        whole = false;
+    });
+    if (!marked) {
+        platform::log::warning("Comanda: no se pudieron marcar los renglones enviados");
+        return Step::End;
+    }
     for (const TicketInPrint* ticket : printed) {
-        const bool marked = markKitchenLines(data_, setup_.source, ticket->slot, ticket->keys, [&] {
-            say(markRefusedMessage(setup_.source), kStyleExclamation);
-            whole = false;
-        });
-        if (!marked) {
-            platform::log::warning("Comanda: no se pudieron marcar los renglones enviados");
-            return Step::End;
-        }
         if (!ticket->monitor.empty()) {
             const MonitorOutcome monitor = writeMonitorRecord(data_, ticket->monitor, ticket->tableCode,
                                                               hooks_.timeOfDay());
