@@ -205,6 +205,10 @@ KitchenJob::Step KitchenJob::prepare(int printerCode, int slot, const std::strin
     for (const KitchenLine& line : taken) claimed.insert(line.key);
     w.rules = hooks_.itemRules(printerRecord);
     w.items = kitchenItems(data_, taken, w.rules);
+    // The ticket's header is read now, before the unit, not with the data's
+    // turn held; every ticket of the printer starts from it.
+    w.header.clear();
+    if (!hooks_.fillHeader(w.header, printerRecord)) return Step::End;
     work.push_back(std::move(w));
     return Step::Next;
 }
@@ -218,8 +222,8 @@ KitchenJob::Step KitchenJob::printer(const PrinterWork& work, int slot, std::vec
     const std::size_t perTicket = static_cast<std::size_t>(
         kitchenItemsPerTicket(kitchenSizes(setup_.deskRecord).linesPerItem));
     for (std::size_t first = 0; first < work.items.size(); first += perTicket) {
-        const Step step = ticket(printerRecord, work.code, slot, work.items, first,
-                                 std::min(perTicket, work.items.size() - first), work.counter, work.rules, tickets);
+        const Step step = ticket(work, printerRecord, slot, first, std::min(perTicket, work.items.size() - first),
+                                 tickets);
         if (step == Step::End) return Step::End;
     }
     return Step::Next;
@@ -227,11 +231,13 @@ KitchenJob::Step KitchenJob::printer(const PrinterWork& work, int slot, std::vec
 
 // One ticket built inside the pass's first unit: its number drawn, its
 // bytes rendered and the ticket recorded in print.
-KitchenJob::Step KitchenJob::ticket(const KitchenJobHooks::Printer& printer, int printerCode, int slot,
-                                    const std::vector<KitchenItem>& items, std::size_t first, std::size_t count,
-                                    int counter, const KitchenItemRules& rules, std::vector<TicketInPrint>& tickets) {
-    values_.clear();
-    if (!hooks_.fillHeader(values_, printer)) return Step::End;
+KitchenJob::Step KitchenJob::ticket(const PrinterWork& work, const KitchenJobHooks::Printer& printer, int slot,
+                                    std::size_t first, std::size_t count, std::vector<TicketInPrint>& tickets) {
+    const int printerCode = work.code;
+    const int counter = work.counter;
+    const std::vector<KitchenItem>& items = work.items;
+    const KitchenItemRules& rules = work.rules;
+    values_ = work.header;
     writeKitchenItems(items, first, count, values_);
     const KitchenSizes sizes = kitchenSizes(setup_.deskRecord);
     if (const auto refusal = kitchenSizeRefusal(sizes, static_cast<int>(count)); !refusal.empty()) {

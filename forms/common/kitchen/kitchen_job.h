@@ -36,6 +36,7 @@
 #include "forms/common/kitchen/kitchen_in_print.h"
 #include "forms/common/kitchen/kitchen_items.h"
 #include "forms/common/kitchen/kitchen_lines.h"
+#include "forms/common/kitchen/kitchen_print.h"
 #include "forms/common/printing/print_templates.h"
 #include "forms/common/printing/print_values.h"
 #include "platform/data/data_context.h"
@@ -105,13 +106,13 @@ private:
         KitchenItemRules rules;
         std::vector<KitchenItem> items;
         int counter = 0;
+        ValueTable header{kKitchenEntries, kKitchenEntryWidth};  // filled by the hooks before the unit
     };
     Step prepare(int printerCode, int slot, const std::string& lineNumber, int counter, const KitchenLines& read,
                  std::set<std::string>& claimed, std::vector<PrinterWork>& work);
     Step printer(const PrinterWork& work, int slot, std::vector<TicketInPrint>& tickets);
-    Step ticket(const KitchenJobHooks::Printer& printer, int printerCode, int slot,
-                const std::vector<KitchenItem>& items, std::size_t first, std::size_t count, int counter,
-                const KitchenItemRules& rules, std::vector<TicketInPrint>& tickets);
+    Step ticket(const PrinterWork& work, const KitchenJobHooks::Printer& printer, int slot, std::size_t first,
+                std::size_t count, std::vector<TicketInPrint>& tickets);
     bool printTicket(const TicketInPrint& ticket);
     Step markPrinted(const std::vector<const TicketInPrint*>& printed);
     bool printFile(const KitchenJobHooks::Printer& printer, const std::string& fileName);
