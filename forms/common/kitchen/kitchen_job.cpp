@@ -205,10 +205,11 @@ KitchenJob::Step KitchenJob::prepare(int printerCode, int slot, const std::strin
     for (const KitchenLine& line : taken) claimed.insert(line.key);
     w.rules = hooks_.itemRules(printerRecord);
     w.items = kitchenItems(data_, taken, w.rules);
-    // The ticket's header is read now, before the unit, not with the data's
-    // turn held; every ticket of the printer starts from it.
+    // The tickets' header is read now, before the unit, not with the data's
+    // turn held; every ticket of the printer starts from it. A printer with
+    // nothing to print has no ticket and reads none.
     w.header.clear();
-    if (!hooks_.fillHeader(w.header, printerRecord)) return Step::End;
+    if (!w.items.empty() && !hooks_.fillHeader(w.header, printerRecord)) return Step::End;
     work.push_back(std::move(w));
     return Step::Next;
 }
