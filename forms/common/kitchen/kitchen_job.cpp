@@ -149,7 +149,8 @@ KitchenJob::Step KitchenJob::pass(int slot) {
             prepared = prepare(v.code, slot, v.lineNumber, v.counter, read, claimed, work);
             if (prepared == Step::End) break;
         }
-        openTicketsInPrint(ticketsInPrint_);  // a failure is told at the first ticket
+        // Opened only for a pass with tickets (a failure is told at the first).
+        if (!work.empty() || !tickets.empty()) openTicketsInPrint(ticketsInPrint_);
         platform::data::UnitOfWork unit(data_);
         const std::size_t before = tickets.size();
         for (const PrinterWork& w : work) {
