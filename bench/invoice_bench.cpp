@@ -37,6 +37,7 @@
 #include "records/consecutivos.h"
 #include "records/data_catalogue.h"
 #include "records/facturas_r.h"
+#include "records/facturas_t.h"
 #include "records/inventarios.h"
 #include "records/operaciones.h"
 #include "records/pedidos_r.h"
@@ -296,13 +297,24 @@ double mean(const std::vector<double>& v) {
 }
 
 // The raw engine's p99 for the issue's writes in one transaction, 8
-// processes in line (bench/raw_reference.h), taken once per run; and the
-// same queued by the engine's busy wait, shown beside it.
-double rawIssueP99(bench::RawQueue queue = bench::RawQueue::Line) {
+// processes in line (bench/raw_reference.h), taken once per run: in the
+// shape of the issue's files (the reference the ratio is taken to), and on
+// one table of one key; and the latter queued by the engine's busy wait.
+enum class RawForm { Shaped, OneKey, OneKeyBusy };
+
+double rawIssueP99(RawForm form = RawForm::Shaped) {
+    using bench::rawWritesOf;
+    static const double shaped = bench::p99(bench::rawShapedInLine(
+        benchFolder() / "raw",
+        {{rawWritesOf(records::Consecutivos::file, 0, 1, 0), rawWritesOf(records::FacturasR::file, 30, 0, 0),
+          rawWritesOf(records::Inventarios::file, 0, 90, 0), rawWritesOf(records::Operaciones::file, 90, 0, 0),
+          rawWritesOf(records::Productos::file, 0, 30, 0), rawWritesOf(records::FacturasT::file, 1, 0, 0),
+          rawWritesOf(records::PedidosR::file, 0, 0, 30), rawWritesOf(records::PedidosT::file, 0, 0, 1)}},
+        kStations, 25));
     static const double line = bench::p99(bench::rawInLine(benchFolder() / "raw", {{121, 121, 31}}, kStations, 25));
     static const double busy = bench::p99(
         bench::rawInLine(benchFolder() / "raw", {{121, 121, 31}}, kStations, 25, 1200, bench::RawQueue::Busy));
-    return queue == bench::RawQueue::Line ? line : busy;
+    return form == RawForm::Shaped ? shaped : form == RawForm::OneKey ? line : busy;
 }
 
 // Argument: the stations issuing at once (1 shows what one issue costs alone).
@@ -312,8 +324,10 @@ void BM_Issue30Lines(benchmark::State& state) {
         const Issued issued = runStations(static_cast<int>(state.range(0)), 25, true);
         if (state.range(0) == kStations) {
             state.counters["raw_p99_ms"] = rawIssueP99();
-            state.counters["raw_busy_p99_ms"] = rawIssueP99(bench::RawQueue::Busy);
+            state.counters["raw_onekey_p99_ms"] = rawIssueP99(RawForm::OneKey);
+            state.counters["raw_busy_p99_ms"] = rawIssueP99(RawForm::OneKeyBusy);
             state.counters["ratio"] = bench::p99(issued.ms) / rawIssueP99();
+            state.counters["ratio_onekey"] = bench::p99(issued.ms) / rawIssueP99(RawForm::OneKey);
         }
         state.SetIterationTime(mean(issued.ms) / 1000.0);
         state.counters["p99_ms"] = bench::p99(issued.ms);

@@ -42,6 +42,7 @@
 #include "platform/run/program_table.h"
 #include "platform/run/spawn_runner.h"
 #include "records/cajas.h"
+#include "records/comandas_impresion.h"
 #include "records/consecutivos.h"
 #include "records/impresoras.h"
 #include "records/mesas.h"
@@ -125,7 +126,8 @@ Bench& bench() {
         bench::writeAll(made.data, PedidosT::file, headers);
         Record<Consecutivos> counters;
         counters.setKey(0, Consecutivos::recordKey);
-        for (int i = 1; i <= Consecutivos::kitchenPrinters; ++i) counters.move(Consecutivos::kitchenCounter(i), Decimal{1, 0});
+        for (int i = 1; i <= Consecutivos::kitchenPrinters; ++i)
+            counters.move(Consecutivos::kitchenCounter(i), Decimal{1, 0});
         counters.move(Consecutivos::monitorCounter, Decimal{1, 0});
         bench::writeAll(made.data, Consecutivos::file, {std::string(counters.bytes())});
         for (const char* section : {"ENCABEZADCOM01", "RENGLONESCOM01", "PIEPAGINACOM01"}) {
@@ -172,7 +174,8 @@ private:
 };
 
 double send(const platform::data::DataContext& data, int s, Hooks& hooks) {
-    const auto templates = common::loadKitchenTemplates(platform::data::StationPaths::make(bench().folder, data.station), "01");
+    const auto templates = common::loadKitchenTemplates(
+        platform::data::StationPaths::make(bench().folder, data.station), "01");
     common::KitchenJobSetup setup;
     setup.owner = setup.tableCode = table(s);
     setup.desk = "01";
@@ -232,15 +235,24 @@ void sendRounds(benchmark::State& state, bool standIn) {
                                              static_cast<double>(samples.size());
     // The raw engine doing a send's writes (three tickets: the draws and the
     // tickets in print; then 30 marks and the tickets out of print) as two
-    // transactions a process, 8 processes in line; beside it the same queued
-    // by the engine's busy wait.
-    static const double raw =
-        bench::p99(bench::rawInLine(bench().folder / "raw", {{3, 3, 0}, {0, 30, 3}}, kStations, 25));
+    // transactions a process, 8 processes in line: in the shape of the send's
+    // files (the reference the ratio is taken to), and on one table of one
+    // key; beside them the latter queued by the engine's busy wait.
+    using bench::rawWritesOf;
+    static const double raw = bench::p99(bench::rawShapedInLine(
+        bench().folder / "raw",
+        {{rawWritesOf(Consecutivos::file, 0, 3, 0), rawWritesOf(records::ComandasImpresion::file, 3, 0, 0)},
+         {rawWritesOf(PedidosR::file, 0, 30, 0, true), rawWritesOf(records::ComandasImpresion::file, 0, 0, 3)}},
+        kStations, 25));
+    static const double oneKey = bench::p99(
+        bench::rawInLine(bench().folder / "raw", {{3, 3, 0}, {0, 30, 3}}, kStations, 25));
     static const double busy = bench::p99(
         bench::rawInLine(bench().folder / "raw", {{3, 3, 0}, {0, 30, 3}}, kStations, 25, 1200, bench::RawQueue::Busy));
     state.counters["raw_p99_ms"] = raw;
+    state.counters["raw_onekey_p99_ms"] = oneKey;
     state.counters["raw_busy_p99_ms"] = busy;
     state.counters["ratio"] = bench::p99(samples) / raw;
+    state.counters["ratio_onekey"] = bench::p99(samples) / oneKey;
 }
 
 void BM_Send30Lines3Printers_8Stations(benchmark::State& state) { sendRounds(state, false); }

@@ -1,7 +1,7 @@
 #include "bench/raw_reference.h"
 
-#include <sqlite3.h>
 #include <poll.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+
+#include "records/data_catalogue.h"
 
 namespace bench {
 namespace {
@@ -36,6 +38,66 @@ bool prepareTable(const std::filesystem::path& file, const std::vector<RawUnit>&
     ok = ok && exec(db, "COMMIT");
     sqlite3_close(db);
     return ok;
+}
+
+std::string shapedTable(std::size_t unit, std::size_t write) {
+    return "t" + std::to_string(unit) + "_" + std::to_string(write);
+}
+
+bool insertShaped(sqlite3* db, const std::string& table, const RawWrites& w, const std::string& key) {
+    std::string sql = "INSERT INTO \"" + table + "\"(k0";
+    std::string values = "'" + key + "'";
+    for (int a = 1; a <= w.alternates; ++a) {
+        sql += ",k" + std::to_string(a);
+        values += ",'" + bench::rawAlternateValue(a, key) + "'";
+    }
+    sql += ",data) VALUES(" + values + ",zeroblob(" + std::to_string(w.recordBytes) + "))";
+    return exec(db, sql.c_str());
+}
+
+// One table a file of each unit, with the rows each process rewrites and deletes.
+bool prepareShaped(const std::filesystem::path& file, const std::vector<RawShapedUnit>& units, int processes,
+                   int rounds) {
+    std::filesystem::remove(file);
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) return false;
+    bool ok = exec(db, "PRAGMA journal_mode=WAL") && exec(db, "BEGIN");
+    for (std::size_t u = 0; ok && u < units.size(); ++u)
+        for (std::size_t i = 0; ok && i < units[u].size(); ++i) {
+            const RawWrites& w = units[u][i];
+            const std::string table = shapedTable(u, i);
+            std::string create = "CREATE TABLE \"" + table + "\"(id INTEGER PRIMARY KEY, k0 BLOB NOT NULL UNIQUE";
+            for (int a = 1; a <= w.alternates; ++a) create += ",k" + std::to_string(a) + " BLOB NOT NULL";
+            ok = exec(db, (create + ",data BLOB NOT NULL)").c_str());
+            for (int a = 1; ok && a <= w.alternates; ++a)
+                ok = exec(db, ("CREATE INDEX \"" + table + "_k" + std::to_string(a) + "\" ON \"" + table + "\"(k" +
+                               std::to_string(a) + ")")
+                                  .c_str());
+            const int spread = rawRewriteSpread(w.recordBytes, w.together);
+            for (int p = 0; ok && p < processes; ++p) {
+                for (int r = 0; ok && r < w.rewrites * spread; ++r)
+                    ok = insertShaped(db, table, w, "r" + std::to_string(p) + "-" + std::to_string(r));
+                for (int d = 0; ok && d < w.deletes * rounds; ++d)
+                    ok = insertShaped(db, table, w, "d" + std::to_string(p) + "-" + std::to_string(d));
+            }
+        }
+    ok = ok && exec(db, "COMMIT");
+    sqlite3_close(db);
+    return ok;
+}
+
+std::string shapedText(const std::vector<RawShapedUnit>& units) {
+    std::string text = "S";
+    for (std::size_t u = 0; u < units.size(); ++u) {
+        if (u > 0) text += ";";
+        for (std::size_t i = 0; i < units[u].size(); ++i) {
+            const RawWrites& w = units[u][i];
+            text += (i > 0 ? "/" : "") + std::to_string(w.alternates) + "," + std::to_string(w.recordBytes) + "," +
+                    std::to_string(w.inserts) + "," + std::to_string(w.rewrites) + "," + std::to_string(w.deletes) +
+                    "," + (w.together ? "1" : "0");
+        }
+    }
+    return text;
 }
 
 std::string unitsText(const std::vector<RawUnit>& units) {
@@ -103,24 +165,20 @@ bool collectReady(int ready, std::vector<Worker>& workers) {
     return true;
 }
 
-}  // namespace
-
-std::vector<double> rawInLine(const std::filesystem::path& folder, const std::vector<RawUnit>& units, int processes,
-                              int rounds, int recordBytes, RawQueue queue) {
-    std::filesystem::create_directories(folder);
-    const auto file = folder / "raw.db";
-    if (!prepareTable(file, units, processes, recordBytes)) return {};
+// Runs the processes over the prepared database, each round started together.
+std::vector<double> runProcesses(const std::filesystem::path& folder, const std::filesystem::path& file,
+                                 const std::string& units, int processes, int rounds, int recordBytes, RawQueue queue) {
     int ready[2];
     if (::pipe(ready) != 0) return {};
     std::vector<Worker> workers;
     for (int p = 0; p < processes; ++p) {
         int go[2];
         if (::pipe(go) != 0) break;
-        workers.push_back(start({workerProgram().string(), file.string(), unitsText(units), std::to_string(rounds),
-                                 std::to_string(recordBytes), std::to_string(p), std::to_string(go[0]),
-                                 std::to_string(ready[1]), (folder / ("raw-" + std::to_string(p) + ".txt")).string(),
-                                 queue == RawQueue::Line ? "line" : "busy"},
-                                go[0], go[1], ready[0]));
+        workers.push_back(start(
+            {workerProgram().string(), file.string(), units, std::to_string(rounds), std::to_string(recordBytes),
+             std::to_string(p), std::to_string(go[0]), std::to_string(ready[1]),
+             (folder / ("raw-" + std::to_string(p) + ".txt")).string(), queue == RawQueue::Line ? "line" : "busy"},
+            go[0], go[1], ready[0]));
     }
     ::close(ready[1]);
     bool ok = static_cast<int>(workers.size()) == processes;
@@ -142,10 +200,40 @@ std::vector<double> rawInLine(const std::filesystem::path& folder, const std::ve
         for (double ms; ok && in >> ms;) samples.push_back(ms);
         std::filesystem::remove(out);
     }
-    for (const char* end : {"", "-wal", "-shm", "-line"}) std::filesystem::remove(folder / (std::string("raw.db") + end));
-    if (!ok) std::fprintf(stderr, "referencia cruda: un proceso de %s terminó antes de tiempo\n",
-                          workerProgram().c_str());
+    for (const char* end : {"", "-wal", "-shm", "-line"})
+        std::filesystem::remove(folder / (std::string("raw.db") + end));
+    if (!ok)
+        std::fprintf(stderr, "referencia cruda: un proceso de %s terminó antes de tiempo\n", workerProgram().c_str());
     return samples;
+}
+
+}  // namespace
+
+RawWrites rawWritesOf(std::string_view file, int inserts, int rewrites, int deletes, bool together) {
+    const platform::data::CatalogueEntry* entry = records::dataCatalogue()->find(file);
+    if (!entry) return RawWrites{0, 1200, inserts, rewrites, deletes, together};
+    return RawWrites{static_cast<int>(entry->layout.keys.size()) - 1,
+                     entry->layout.recordLength,
+                     inserts,
+                     rewrites,
+                     deletes,
+                     together};
+}
+
+std::vector<double> rawInLine(const std::filesystem::path& folder, const std::vector<RawUnit>& units, int processes,
+                              int rounds, int recordBytes, RawQueue queue) {
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "raw.db";
+    if (!prepareTable(file, units, processes, recordBytes)) return {};
+    return runProcesses(folder, file, unitsText(units), processes, rounds, recordBytes, queue);
+}
+
+std::vector<double> rawShapedInLine(const std::filesystem::path& folder, const std::vector<RawShapedUnit>& units,
+                                    int processes, int rounds) {
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "raw.db";
+    if (!prepareShaped(file, units, processes, rounds)) return {};
+    return runProcesses(folder, file, shapedText(units), processes, rounds, 0, RawQueue::Line);
 }
 
 }  // namespace bench

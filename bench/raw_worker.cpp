@@ -5,7 +5,8 @@
 //
 //   bench_raw_worker FILE UNITS ROUNDS RECORD_BYTES PROCESS GO_FD READY_FD OUT QUEUE
 //
-// UNITS is "inserts,rewrites,deletes" per unit, units apart by ";". Before each
+// UNITS is "inserts,rewrites,deletes" per unit, units apart by ";" (or the
+// shaped form, below). Before each
 // round the process writes one byte to READY_FD and waits for one on GO_FD;
 // it writes each round's time (ms) as a line of OUT. QUEUE "line" queues the
 // processes for the write lock at the operating system (a lock on FILE-line:
@@ -27,6 +28,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "bench/raw_reference.h"
 
 namespace {
 
@@ -85,6 +88,91 @@ void runUnit(sqlite3* db, const Statements& s, const Unit& unit, const std::stri
     if (line >= 0) ::flock(line, LOCK_UN);
 }
 
+// The shaped form (bench/raw_reference.h, rawShapedInLine): UNITS is "S"
+// then units apart by ";", each unit's tables apart by "/", each
+// "alternates,bytes,inserts,rewrites,deletes,together".
+struct Writes {
+    int alternates = 0;
+    int bytes = 0;
+    int inserts = 0;
+    int rewrites = 0;
+    int deletes = 0;
+    int together = 0;
+    int deleted = 0;  // rows of this process deleted so far
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_stmt* rewrite = nullptr;
+    sqlite3_stmt* remove = nullptr;
+};
+
+std::vector<std::vector<Writes>> parseShaped(const std::string& text) {
+    std::vector<std::vector<Writes>> units;
+    std::istringstream in(text.substr(1));
+    for (std::string unit; std::getline(in, unit, ';');) {
+        std::vector<Writes> tables;
+        std::istringstream parts(unit);
+        for (std::string one; std::getline(parts, one, '/');) {
+            Writes w;
+            if (std::sscanf(one.c_str(), "%d,%d,%d,%d,%d,%d", &w.alternates, &w.bytes, &w.inserts, &w.rewrites,
+                            &w.deletes, &w.together) == 6)
+                tables.push_back(w);
+        }
+        units.push_back(tables);
+    }
+    return units;
+}
+
+bool prepareShaped(sqlite3* db, std::vector<std::vector<Writes>>& units) {
+    for (std::size_t u = 0; u < units.size(); ++u)
+        for (std::size_t i = 0; i < units[u].size(); ++i) {
+            Writes& w = units[u][i];
+            const std::string table = "\"t" + std::to_string(u) + "_" + std::to_string(i) + "\"";
+            std::string insert = "INSERT INTO " + table + "(k0", values = "?1";
+            for (int a = 1; a <= w.alternates; ++a) {
+                insert += ",k" + std::to_string(a);
+                values += ",?" + std::to_string(a + 1);
+            }
+            insert += ",data) VALUES(" + values + ",?" + std::to_string(w.alternates + 2) + ")";
+            if (sqlite3_prepare_v2(db, insert.c_str(), -1, &w.insert, nullptr) != SQLITE_OK ||
+                sqlite3_prepare_v2(db, ("UPDATE " + table + " SET data=?1 WHERE k0=?2").c_str(), -1, &w.rewrite,
+                                   nullptr) != SQLITE_OK ||
+                sqlite3_prepare_v2(db, ("DELETE FROM " + table + " WHERE k0=?1").c_str(), -1, &w.remove, nullptr) !=
+                    SQLITE_OK)
+                return false;
+        }
+    return true;
+}
+
+void runShaped(sqlite3* db, std::vector<Writes>& unit, int process, long& serial, int line) {
+    if (line >= 0) ::flock(line, LOCK_EX);
+    exec(db, "BEGIN IMMEDIATE");
+    const std::string p = std::to_string(process);
+    for (Writes& w : unit) {
+        const std::string value(static_cast<std::size_t>(w.bytes), 'x');
+        for (int i = 0; i < w.inserts; ++i) {
+            const std::string key = "i" + p + "-" + std::to_string(serial++);
+            sqlite3_bind_text(w.insert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            for (int a = 1; a <= w.alternates; ++a)
+                sqlite3_bind_text(w.insert, a + 1, bench::rawAlternateValue(a, key).c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_blob(w.insert, w.alternates + 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+            step(w.insert);
+        }
+        const int spread = bench::rawRewriteSpread(w.bytes, w.together != 0);
+        for (int i = 0; i < w.rewrites; ++i) {
+            const std::string key = "r" + p + "-" + std::to_string(i * spread);
+            sqlite3_bind_blob(w.rewrite, 1, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+            sqlite3_bind_text(w.rewrite, 2, key.c_str(), -1, SQLITE_TRANSIENT);
+            step(w.rewrite);
+        }
+        for (int i = 0; i < w.deletes; ++i) {
+            const std::string key = "d" + p + "-" + std::to_string(w.deleted++);
+            sqlite3_bind_text(w.remove, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            step(w.remove);
+        }
+    }
+    exec(db, "COMMIT");
+    if (line >= 0) ::flock(line, LOCK_UN);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,7 +181,9 @@ int main(int argc, char** argv) {
                      "uso: bench_raw_worker ARCHIVO UNIDADES RONDAS BYTES PROCESO FD_GO FD_READY SALIDA COLA\n");
         return 2;
     }
-    const std::vector<Unit> units = parseUnits(argv[2]);
+    const bool shaped = argv[2][0] == 'S';
+    const std::vector<Unit> units = shaped ? std::vector<Unit>{} : parseUnits(argv[2]);
+    std::vector<std::vector<Writes>> shapedUnits = shaped ? parseShaped(argv[2]) : std::vector<std::vector<Writes>>{};
     const int rounds = std::atoi(argv[3]);
     const int recordBytes = std::atoi(argv[4]);
     const int process = std::atoi(argv[5]);
@@ -119,6 +209,7 @@ int main(int argc, char** argv) {
     sqlite3_prepare_v2(db, "INSERT INTO rec(k, v) VALUES (?, ?)", -1, &s.insert, nullptr);
     sqlite3_prepare_v2(db, "UPDATE rec SET v = ? WHERE k = ?", -1, &s.rewrite, nullptr);
     sqlite3_prepare_v2(db, "DELETE FROM rec WHERE k = ?", -1, &s.remove, nullptr);
+    if (shaped && !prepareShaped(db, shapedUnits)) return 1;
     const std::string value(static_cast<std::size_t>(recordBytes), 'x');
     const int line = std::string(argv[9]) == "line"
                          ? ::open((std::string(argv[1]) + "-line").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)
@@ -130,8 +221,12 @@ int main(int argc, char** argv) {
         if (::write(ready, &c, 1) != 1 || ::read(go, &c, 1) != 1) return 1;
         const auto start = std::chrono::steady_clock::now();
         for (const Unit& unit : units) runUnit(db, s, unit, value, process, serial, line);
+        for (auto& unit : shapedUnits) runShaped(db, unit, process, serial, line);
         times << std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() << '\n';
     }
+    for (auto& unit : shapedUnits)
+        for (Writes& w : unit)
+            for (sqlite3_stmt* statement : {w.insert, w.rewrite, w.remove}) sqlite3_finalize(statement);
     sqlite3_finalize(s.insert);
     sqlite3_finalize(s.rewrite);
     sqlite3_finalize(s.remove);

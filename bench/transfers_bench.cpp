@@ -144,31 +144,37 @@ void atStations(benchmark::State& state, const std::function<double(const platfo
     state.counters["p99_ms"] = p99(samples);
     state.counters["target_ms"] = 50;
     if (!samples.empty())
-        state.counters["commits_per_op"] =
-            static_cast<double>(platform::data::unitCommitsSoFar() - commits) / static_cast<double>(samples.size());
+        state.counters["commits_per_op"] = static_cast<double>(platform::data::unitCommitsSoFar() - commits) /
+                                           static_cast<double>(samples.size());
 }
 
 void BM_WholeOrderMove30Lines(benchmark::State& state) {
     // The raw engine doing the move's writes (30 copies and the destination's
     // header rewritten, 30 lines and the origin's header deleted) as one
-    // transaction a process, 8 processes in line; beside it the same queued
-    // by the engine's busy wait.
-    const double raw = p99(bench::rawInLine(benchData().workdir / "raw", {{30, 1, 31}}, kStations, 20));
+    // transaction a process, 8 processes in line: in the shape of the move's
+    // files (the reference the ratio is taken to), and on one table of one
+    // key; beside them the latter queued by the engine's busy wait.
+    const double raw = p99(bench::rawShapedInLine(
+        benchData().workdir / "raw",
+        {{bench::rawWritesOf(PedidosR::file, 30, 0, 30), bench::rawWritesOf(PedidosT::file, 0, 1, 1)}}, kStations, 20));
+    const double oneKey = p99(bench::rawInLine(benchData().workdir / "raw", {{30, 1, 31}}, kStations, 20));
     state.counters["raw_p99_ms"] = raw;
-    state.counters["raw_busy_p99_ms"] =
-        p99(bench::rawInLine(benchData().workdir / "raw", {{30, 1, 31}}, kStations, 20, 1200, bench::RawQueue::Busy));
+    state.counters["raw_onekey_p99_ms"] = oneKey;
+    state.counters["raw_busy_p99_ms"] = p99(
+        bench::rawInLine(benchData().workdir / "raw", {{30, 1, 31}}, kStations, 20, 1200, bench::RawQueue::Busy));
     atStations(state, [](const platform::data::DataContext& data) {
         const int origin = nextOrigin++;
         Record<Mesas> destination;
         destination.setText(Mesas::tableCode, tableOf(nextDestination--));
         std::string problem;
         const forms::transfers::SideService service{true, Decimal{1000, 2}, 0};
-        const double ms =
-            timed([&] { problem = forms::transfers::moveOrder(data, tableOf(origin), destination, service); });
+        const double ms = timed(
+            [&] { problem = forms::transfers::moveOrder(data, tableOf(origin), destination, service); });
         if (!problem.empty()) std::fprintf(stderr, "move refused: %s\n", problem.c_str());
         return ms;
     });
     state.counters["ratio"] = state.counters["p99_ms"] / raw;
+    state.counters["ratio_onekey"] = state.counters["p99_ms"] / oneKey;
 }
 BENCHMARK(BM_WholeOrderMove30Lines)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

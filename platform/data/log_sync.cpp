@@ -13,7 +13,7 @@ namespace platform::data {
 namespace {
 
 thread_local std::vector<std::string> leftLogs;
-thread_local std::vector<std::string> leftCheckpoints;
+thread_local std::vector<LeftCheckpoint> leftCheckpoints;
 
 }  // namespace
 
@@ -44,12 +44,15 @@ void dropLeftLogs() {
     leftCheckpoints.clear();
 }
 
-void checkpointAfterTurn(const std::string& databasePath) {
-    for (const std::string& path : leftCheckpoints)
-        if (path == databasePath) return;
-    leftCheckpoints.push_back(databasePath);
+void checkpointAfterTurn(const std::string& databasePath, bool waited) {
+    for (LeftCheckpoint& left : leftCheckpoints)
+        if (left.databasePath == databasePath) {
+            left.waited = left.waited || waited;
+            return;
+        }
+    leftCheckpoints.push_back({databasePath, waited});
 }
 
-std::vector<std::string> takeLeftCheckpoints() { return std::exchange(leftCheckpoints, {}); }
+std::vector<LeftCheckpoint> takeLeftCheckpoints() { return std::exchange(leftCheckpoints, {}); }
 
 }  // namespace platform::data

@@ -5,10 +5,13 @@
 // itself done only once its log is synced; a later commit's sync covers an
 // earlier one's, since the log is written in order.
 //
-// The log's checkpoint (its pages copied into the database and synced, once
-// the log has grown past kCheckpointPages) waits the same way: a unit's
-// connection notes it at the commit and the unit runs it after the sync,
-// outside the turn, while the next station writes.
+// The log's checkpoint (its pages copied into the database and synced)
+// waits the same way: a unit's connection notes it at the commit once the log
+// has grown past half of kCheckpointPages, and the unit hands it, after the
+// sync, to the process's checkpoint thread, so that neither the turn nor the
+// station's operation waits for it. A log that has grown past kCheckpointPages
+// all the same (the thread behind a run of commits) is checkpointed by the
+// committing unit itself, after its sync, so that the log keeps its length.
 #pragma once
 
 #include <string>
@@ -24,13 +27,17 @@ bool syncLeftLogs(std::string& problem);
 // Forgets what was left to sync (a unit that did not commit).
 void dropLeftLogs();
 
-// The log length, in pages, past which a commit leaves a checkpoint (the
-// engine's own default).
+// The log length, in pages, that a log keeps (the engine's own default).
 inline constexpr int kCheckpointPages = 1000;
-// The calling thread's committing unit will checkpoint the database at `databasePath`.
-void checkpointAfterTurn(const std::string& databasePath);
+struct LeftCheckpoint {
+    std::string databasePath;
+    bool waited = false;  // run by the unit itself, not by the checkpoint thread
+};
+// The calling thread's committing unit will checkpoint the database at
+// `databasePath`, itself when `waited`.
+void checkpointAfterTurn(const std::string& databasePath, bool waited);
 // Hands over the checkpoints the thread left (run by the engine's
 // runLeftCheckpoints, sqlite_store.h).
-std::vector<std::string> takeLeftCheckpoints();
+std::vector<LeftCheckpoint> takeLeftCheckpoints();
 
 }  // namespace platform::data

@@ -4,6 +4,7 @@
 #include "platform/log/log.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,7 +14,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <set>
 #include <system_error>
 #include <thread>
@@ -1013,7 +1016,8 @@ namespace {
 // A unit's commit on the shared database leaves the log's checkpoint for
 // after the turn (log_sync.h) instead of running it inside the commit.
 int checkpointLater(void*, sqlite3* db, const char* database, int pages) {
-    if (pages >= kCheckpointPages) checkpointAfterTurn(sqlite3_db_filename(db, database));
+    if (pages >= kCheckpointPages / 2)
+        checkpointAfterTurn(sqlite3_db_filename(db, database), pages >= kCheckpointPages);
     return SQLITE_OK;
 }
 
@@ -1132,27 +1136,112 @@ sqlite3* unitConnection(UnitLinks* unit, const std::string& database) {
 
 }  // namespace
 
-void drainSqlitePool() { pool().drain(); }
+namespace {
+
+// A passive checkpoint on a connection of its own, closed after it.
+void checkpointNow(const std::string& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
+        sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK)
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    sqlite3_close_v2(db);
+}
+
+// The process's checkpoints, run by a thread of their own so that the station
+// whose commit crossed the log's length does not wait for the copy and the
+// database's sync. Each checkpoint opens its own connection and closes it, so
+// that no connection of it outlives the work (the last connection to close
+// removes the log). A process forked from one that started the thread starts
+// its own.
+class Checkpointer {
+public:
+    static Checkpointer& instance() {
+        static Checkpointer* one = [] {
+            auto* made = new Checkpointer;  // never destroyed: the thread may outlive main
+            ::pthread_atfork(nullptr, nullptr, [] { instance().forked(); });
+            return made;
+        }();
+        return *one;
+    }
+
+    void add(std::string path) {
+        std::unique_lock lock(mutex_);
+        if (std::find(queue_.begin(), queue_.end(), path) == queue_.end()) queue_.push_back(std::move(path));
+        if (owner_ != ::getpid()) {
+            owner_ = ::getpid();
+            busy_ = false;
+            std::thread([this] { work(); }).detach();
+        }
+        wake_.notify_one();
+    }
+
+    // Waits until every checkpoint handed over has run.
+    void settle() {
+        std::unique_lock lock(mutex_);
+        if (owner_ != ::getpid()) return;
+        idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    }
+
+private:
+    // In a forked child only the forking thread goes on: what the parent's
+    // checkpoint thread held or had queued is not the child's.
+    void forked() {
+        new (&mutex_) std::mutex;
+        new (&wake_) std::condition_variable;
+        new (&idle_) std::condition_variable;
+        new (&queue_) std::vector<std::string>;
+        owner_ = 0;
+        busy_ = false;
+    }
+
+    void work() {
+        const pid_t mine = ::getpid();
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return !queue_.empty(); });
+            if (owner_ != mine) return;
+            std::string path = std::move(queue_.front());
+            queue_.erase(queue_.begin());
+            busy_ = true;
+            lock.unlock();
+            checkpointNow(path);
+            lock.lock();
+            busy_ = false;
+            idle_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::vector<std::string> queue_;
+    pid_t owner_ = 0;
+    bool busy_ = false;
+};
+
+}  // namespace
 
 void runLeftCheckpoints() {
-    for (const std::string& path : takeLeftCheckpoints()) {
-        const std::string key = poolKey(path, Durability::Full, false);
-        if (auto idle = pool().take([&](const StoreHandle& h) { return h.key == key; })) {
-            sqlite3_wal_checkpoint_v2(idle->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-            pool().give(std::move(idle));
+    for (LeftCheckpoint& left : takeLeftCheckpoints()) {
+        if (!left.waited) {
+            Checkpointer::instance().add(std::move(left.databasePath));
             continue;
         }
-        // A fresh connection finds the log at its first read.
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
-            sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK)
-            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        sqlite3_close_v2(db);
+        // Only one checkpoint of a database runs at a time: the thread's first.
+        Checkpointer::instance().settle();
+        checkpointNow(left.databasePath);
     }
 }
 
-bool settleSqliteDatabase(const std::filesystem::path& path, std::string& error) {
+void settleCheckpoints() { Checkpointer::instance().settle(); }
+
+void drainSqlitePool() {
+    settleCheckpoints();
     pool().drain();
+}
+
+bool settleSqliteDatabase(const std::filesystem::path& path, std::string& error) {
+    drainSqlitePool();
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);

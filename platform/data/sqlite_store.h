@@ -136,14 +136,18 @@ private:
     std::chrono::steady_clock::time_point bulkCommitted_;
 };
 
-// Closes every idle pooled SQLite handle.
+// Waits for the checkpoints handed over so far, then closes every idle
+// pooled SQLite handle.
 void drainSqlitePool();
 
-// Runs the log checkpoints the thread's unit left for after its turn
-// (log_sync.h), each one passive (it copies what no reader still needs and
-// never waits for a writer), on an idle connection of the pool where there is
-// one. A checkpoint that cannot run is left to the next one.
+// Hands the log checkpoints the thread's unit left for after its turn
+// (log_sync.h) to the process's checkpoint thread, which runs each one
+// passive (it copies what no reader still needs and never waits for a
+// writer) on a connection of its own. A checkpoint that cannot run is left to
+// the next one.
 void runLeftCheckpoints();
+// Waits until the checkpoints handed over so far have run.
+void settleCheckpoints();
 
 // Closes every pooled handle, folds the log of the database at `path` into
 // it and syncs it, so that the file alone holds every record committed (a

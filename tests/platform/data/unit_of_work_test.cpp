@@ -2,6 +2,8 @@
 // all, reads of the unit's own writes, joined units, refusals, counters drawn
 // inside units by stations at once, and a station killed at each write.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -269,6 +271,44 @@ TEST_F(UnitOfWorkFiles, TheLogIsCheckpointedAfterUnitsAndStaysWithinItsLength) {
     EXPECT_GT(frames, 0u);
     EXPECT_LT(frames, std::uintmax_t(platform::data::kCheckpointPages + 200));
     ASSERT_TRUE(readKey(tables, key(kRecords - 1)).ok());
+}
+
+// A process forked after its parent's units left a checkpoint to the
+// checkpoint thread (as the counter-draw processes are) checkpoints on its
+// own: its units neither hang nor let the log grow past its length.
+TEST_F(UnitOfWorkFiles, AForkedProcessCheckpointsItsOwnLog) {
+    if (onServer()) GTEST_SKIP() << "the embedded engine's log";
+    constexpr int kRecords = 2000, kPerUnit = 12;
+    const auto key = [](int n) { return "N" + std::to_string(10000 + n); };
+    const auto rewriteUnits = [&](int from, int units) {
+        for (int u = from; u < from + units; ++u) {
+            UnitOfWork unit(context);
+            for (int r = 0; r < kPerUnit; ++r) {
+                if (!readKey(tables, key((u * kPerUnit + r) * 167 % kRecords)).ok()) return false;
+                put(tables, 100, std::to_string(u));
+                if (!tables.rewrite().ok()) return false;
+            }
+            if (!unit.commit().ok()) return false;
+        }
+        return true;
+    };
+    {
+        UnitOfWork unit(context);
+        for (int n = 0; n < kRecords; ++n) ASSERT_TRUE(writeKey(tables, key(n), "A").ok());
+        ASSERT_TRUE(unit.commit().ok());
+    }
+    ASSERT_TRUE(rewriteUnits(0, 60));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const bool done = rewriteUnits(60, 240);
+        const std::uintmax_t frames = logFrames(dir.path() / "DATA" / "OSTREL.DB-wal");
+        ::_exit(done && frames < std::uintmax_t(platform::data::kCheckpointPages + 200) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // Stations drawing numbers inside units at once: consecutive numbers, none
