@@ -199,10 +199,16 @@ std::string nextSeqSql(int key, int p) {
 
 // What an insert or update returns: the row id, then for each alternate key
 // whether another record has the value at its parameter (from ?first on).
-std::string returningSql(int keys, int first) {
+// A key whose duplicate sequence the statement sets (every key of an insert,
+// the changed keys of an update: bit i of `sequenced`) needs no look of its
+// own: the record joined others of its value exactly when its sequence is
+// past 1 (sequences start at 1).
+std::string returningSql(int keys, int first, unsigned sequenced) {
     std::string sql = " RETURNING id";
     for (int i = 1; i < keys; ++i)
-        sql += ",EXISTS(SELECT 1 FROM rec AS o WHERE o." + k(i) + "=" + param(first + i - 1) + " AND o.id<>rec.id)";
+        sql += (sequenced & (1u << i)) ? "," + s(i) + ">1"
+                                       : ",EXISTS(SELECT 1 FROM rec AS o WHERE o." + k(i) + "=" + param(first + i - 1) +
+                                             " AND o.id<>rec.id)";
     return sql;
 }
 
@@ -873,7 +879,7 @@ StoreCode SqliteStore::insert(std::string_view record, bool& sharesAlternate) {
             columns += "," + k(i) + "," + s(i);
             values += "," + param(1 + i) + "," + nextSeqSql(i, 1 + i);
         }
-        return columns + ",data) VALUES(" + values + "," + param(1 + keys) + ")" + returningSql(keys, 2);
+        return columns + ",data) VALUES(" + values + "," + param(1 + keys) + ")" + returningSql(keys, 2, ~0u);
     });
     Use q(db(), text);
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "escritura");
@@ -898,7 +904,8 @@ StoreCode SqliteStore::update(const StoreTarget& target, std::string_view record
         for (int i = 1; i < keys; ++i)
             if (changed & (1u << i))
                 update += "," + s(i) + "=" + nextSeqSql(i, 3 + i) + "," + k(i) + "=" + param(3 + i);
-        return update + ",data=" + param(3 + keys) + " WHERE id=?1 AND ver=?2 AND k0=?3" + returningSql(keys, 4);
+        return update + ",data=" + param(3 + keys) + " WHERE id=?1 AND ver=?2 AND k0=?3" +
+               returningSql(keys, 4, changed);
     });
     Use q(db(), text);
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "actualización");
