@@ -242,7 +242,7 @@ void sendRounds(benchmark::State& state, bool standIn) {
     static const double raw = bench::p99(bench::rawShapedInLine(
         bench().folder / "raw",
         {{rawWritesOf(Consecutivos::file, 0, 3, 0), rawWritesOf(records::ComandasImpresion::file, 3, 0, 0)},
-         {rawWritesOf(PedidosR::file, 0, 30, 0, true), rawWritesOf(records::ComandasImpresion::file, 0, 0, 3)}},
+         {rawWritesOf(PedidosR::file, 0, 30, 0), rawWritesOf(records::ComandasImpresion::file, 0, 0, 3)}},
         kStations, 25));
     static const double oneKey = bench::p99(
         bench::rawInLine(bench().folder / "raw", {{3, 3, 0}, {0, 30, 3}}, kStations, 25));

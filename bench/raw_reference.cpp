@@ -40,12 +40,8 @@ bool prepareTable(const std::filesystem::path& file, const std::vector<RawUnit>&
     return ok;
 }
 
-std::string shapedTable(std::size_t unit, std::size_t write) {
-    return "t" + std::to_string(unit) + "_" + std::to_string(write);
-}
-
 bool insertShaped(sqlite3* db, const std::string& table, const RawWrites& w, const std::string& key) {
-    std::string sql = "INSERT INTO \"" + table + "\"(k0";
+    std::string sql = "INSERT INTO " + table + "(k0";
     std::string values = "'" + key + "'";
     for (int a = 1; a <= w.alternates; ++a) {
         sql += ",k" + std::to_string(a);
@@ -61,21 +57,21 @@ bool prepareShaped(const std::filesystem::path& file, const std::vector<RawShape
     std::filesystem::remove(file);
     sqlite3* db = nullptr;
     if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) return false;
-    bool ok = exec(db, "PRAGMA journal_mode=WAL") && exec(db, "BEGIN");
+    // The shared database's page size.
+    bool ok = exec(db, "PRAGMA page_size=8192") && exec(db, "PRAGMA journal_mode=WAL") && exec(db, "BEGIN");
     for (std::size_t u = 0; ok && u < units.size(); ++u)
         for (std::size_t i = 0; ok && i < units[u].size(); ++i) {
             const RawWrites& w = units[u][i];
-            const std::string table = shapedTable(u, i);
-            std::string create = "CREATE TABLE \"" + table + "\"(id INTEGER PRIMARY KEY, k0 BLOB NOT NULL UNIQUE";
+            const std::string table = rawShapedTable(u, i);
+            std::string create = "CREATE TABLE " + table + "(id INTEGER PRIMARY KEY, k0 BLOB NOT NULL UNIQUE";
             for (int a = 1; a <= w.alternates; ++a) create += ",k" + std::to_string(a) + " BLOB NOT NULL";
             ok = exec(db, (create + ",data BLOB NOT NULL)").c_str());
             for (int a = 1; ok && a <= w.alternates; ++a)
-                ok = exec(db, ("CREATE INDEX \"" + table + "_k" + std::to_string(a) + "\" ON \"" + table + "\"(k" +
-                               std::to_string(a) + ")")
+                ok = exec(db, ("CREATE INDEX \"t" + std::to_string(u) + "_" + std::to_string(i) + "_k" +
+                               std::to_string(a) + "\" ON " + table + "(k" + std::to_string(a) + ")")
                                   .c_str());
-            const int spread = rawRewriteSpread(w.recordBytes, w.together);
             for (int p = 0; ok && p < processes; ++p) {
-                for (int r = 0; ok && r < w.rewrites * spread; ++r)
+                for (int r = 0; ok && r < w.rewrites; ++r)
                     ok = insertShaped(db, table, w, "r" + std::to_string(p) + "-" + std::to_string(r));
                 for (int d = 0; ok && d < w.deletes * rounds; ++d)
                     ok = insertShaped(db, table, w, "d" + std::to_string(p) + "-" + std::to_string(d));
@@ -93,8 +89,7 @@ std::string shapedText(const std::vector<RawShapedUnit>& units) {
         for (std::size_t i = 0; i < units[u].size(); ++i) {
             const RawWrites& w = units[u][i];
             text += (i > 0 ? "/" : "") + std::to_string(w.alternates) + "," + std::to_string(w.recordBytes) + "," +
-                    std::to_string(w.inserts) + "," + std::to_string(w.rewrites) + "," + std::to_string(w.deletes) +
-                    "," + (w.together ? "1" : "0");
+                    std::to_string(w.inserts) + "," + std::to_string(w.rewrites) + "," + std::to_string(w.deletes);
         }
     }
     return text;
@@ -209,15 +204,11 @@ std::vector<double> runProcesses(const std::filesystem::path& folder, const std:
 
 }  // namespace
 
-RawWrites rawWritesOf(std::string_view file, int inserts, int rewrites, int deletes, bool together) {
+RawWrites rawWritesOf(std::string_view file, int inserts, int rewrites, int deletes) {
     const platform::data::CatalogueEntry* entry = records::dataCatalogue()->find(file);
-    if (!entry) return RawWrites{0, 1200, inserts, rewrites, deletes, together};
-    return RawWrites{static_cast<int>(entry->layout.keys.size()) - 1,
-                     entry->layout.recordLength,
-                     inserts,
-                     rewrites,
-                     deletes,
-                     together};
+    if (!entry) return RawWrites{0, 1200, inserts, rewrites, deletes};
+    return RawWrites{static_cast<int>(entry->layout.keys.size()) - 1, entry->layout.recordLength, inserts, rewrites,
+                     deletes};
 }
 
 std::vector<double> rawInLine(const std::filesystem::path& folder, const std::vector<RawUnit>& units, int processes,

@@ -34,24 +34,23 @@ std::vector<double> rawInLine(const std::filesystem::path& folder, const std::ve
                               int rounds, int recordBytes = 1200, RawQueue queue = RawQueue::Line);
 
 // The same writes in the shape the operation's files have in the shared
-// database: one table a file, with its records' length and an index for each
-// of its alternate keys. Rewrites change a record's data and no key, on rows
-// written before the run a page or more apart (as the stocks an issue lowers
-// are); deletes take rows written before the run (as an issue's order lines
-// were). It is the engine doing the operation's own writes, without the data
-// layer: no record locks, no duplicate sequences, no reads.
+// database (its page size, one table a file, with its records' length and an
+// index for each of its alternate keys). Rewrites change a record's data and no key, on rows
+// written before the run side by side (as the benchmarks' stocks and order
+// lines stand); deletes take rows written before the run (as an issue's order
+// lines were). It is the engine doing the operation's own writes, without the
+// data layer: no record locks, no duplicate sequences, no reads.
 struct RawWrites {
     int alternates = 0;
     int recordBytes = 1200;
     int inserts = 0;
     int rewrites = 0;
     int deletes = 0;
-    bool together = false;  // rewritten rows next to each other (one order's lines)
 };
 using RawShapedUnit = std::vector<RawWrites>;
 
 // A data file's writes, in the shape the records' catalogue gives the file.
-RawWrites rawWritesOf(std::string_view file, int inserts, int rewrites, int deletes, bool together = false);
+RawWrites rawWritesOf(std::string_view file, int inserts, int rewrites, int deletes);
 
 std::vector<double> rawShapedInLine(const std::filesystem::path& folder, const std::vector<RawShapedUnit>& units,
                                     int processes, int rounds);
@@ -63,10 +62,9 @@ inline std::string rawAlternateValue(int alternate, const std::string& key) {
     return "a" + std::to_string(alternate) + "-" + key;
 }
 
-// How many rows apart the rewritten rows of a table stand: a page or more,
-// or next to each other.
-inline int rawRewriteSpread(int recordBytes, bool together) {
-    return together || recordBytes >= 4096 ? 1 : (4096 + recordBytes - 1) / recordBytes;
+// The table of a unit's `write`th file, in the reference's database.
+inline std::string rawShapedTable(std::size_t unit, std::size_t write) {
+    return "\"t" + std::to_string(unit) + "_" + std::to_string(write) + "\"";
 }
 
 }  // namespace bench

@@ -90,14 +90,9 @@ void runUnit(sqlite3* db, const Statements& s, const Unit& unit, const std::stri
 
 // The shaped form (bench/raw_reference.h, rawShapedInLine): UNITS is "S"
 // then units apart by ";", each unit's tables apart by "/", each
-// "alternates,bytes,inserts,rewrites,deletes,together".
+// "alternates,bytes,inserts,rewrites,deletes".
 struct Writes {
-    int alternates = 0;
-    int bytes = 0;
-    int inserts = 0;
-    int rewrites = 0;
-    int deletes = 0;
-    int together = 0;
+    bench::RawWrites shape;
     int deleted = 0;  // rows of this process deleted so far
     sqlite3_stmt* insert = nullptr;
     sqlite3_stmt* rewrite = nullptr;
@@ -112,8 +107,9 @@ std::vector<std::vector<Writes>> parseShaped(const std::string& text) {
         std::istringstream parts(unit);
         for (std::string one; std::getline(parts, one, '/');) {
             Writes w;
-            if (std::sscanf(one.c_str(), "%d,%d,%d,%d,%d,%d", &w.alternates, &w.bytes, &w.inserts, &w.rewrites,
-                            &w.deletes, &w.together) == 6)
+            bench::RawWrites& s = w.shape;
+            if (std::sscanf(one.c_str(), "%d,%d,%d,%d,%d", &s.alternates, &s.recordBytes, &s.inserts, &s.rewrites,
+                            &s.deletes) == 5)
                 tables.push_back(w);
         }
         units.push_back(tables);
@@ -125,13 +121,13 @@ bool prepareShaped(sqlite3* db, std::vector<std::vector<Writes>>& units) {
     for (std::size_t u = 0; u < units.size(); ++u)
         for (std::size_t i = 0; i < units[u].size(); ++i) {
             Writes& w = units[u][i];
-            const std::string table = "\"t" + std::to_string(u) + "_" + std::to_string(i) + "\"";
+            const std::string table = bench::rawShapedTable(u, i);
             std::string insert = "INSERT INTO " + table + "(k0", values = "?1";
-            for (int a = 1; a <= w.alternates; ++a) {
+            for (int a = 1; a <= w.shape.alternates; ++a) {
                 insert += ",k" + std::to_string(a);
                 values += ",?" + std::to_string(a + 1);
             }
-            insert += ",data) VALUES(" + values + ",?" + std::to_string(w.alternates + 2) + ")";
+            insert += ",data) VALUES(" + values + ",?" + std::to_string(w.shape.alternates + 2) + ")";
             if (sqlite3_prepare_v2(db, insert.c_str(), -1, &w.insert, nullptr) != SQLITE_OK ||
                 sqlite3_prepare_v2(db, ("UPDATE " + table + " SET data=?1 WHERE k0=?2").c_str(), -1, &w.rewrite,
                                    nullptr) != SQLITE_OK ||
@@ -147,23 +143,24 @@ void runShaped(sqlite3* db, std::vector<Writes>& unit, int process, long& serial
     exec(db, "BEGIN IMMEDIATE");
     const std::string p = std::to_string(process);
     for (Writes& w : unit) {
-        const std::string value(static_cast<std::size_t>(w.bytes), 'x');
-        for (int i = 0; i < w.inserts; ++i) {
+        const bench::RawWrites& shape = w.shape;
+        const std::string value(static_cast<std::size_t>(shape.recordBytes), 'x');
+        for (int i = 0; i < shape.inserts; ++i) {
             const std::string key = "i" + p + "-" + std::to_string(serial++);
             sqlite3_bind_text(w.insert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            for (int a = 1; a <= w.alternates; ++a)
+            for (int a = 1; a <= shape.alternates; ++a)
                 sqlite3_bind_text(w.insert, a + 1, bench::rawAlternateValue(a, key).c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_blob(w.insert, w.alternates + 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+            sqlite3_bind_blob(w.insert, shape.alternates + 2, value.data(), static_cast<int>(value.size()),
+                              SQLITE_STATIC);
             step(w.insert);
         }
-        const int spread = bench::rawRewriteSpread(w.bytes, w.together != 0);
-        for (int i = 0; i < w.rewrites; ++i) {
-            const std::string key = "r" + p + "-" + std::to_string(i * spread);
+        for (int i = 0; i < shape.rewrites; ++i) {
+            const std::string key = "r" + p + "-" + std::to_string(i);
             sqlite3_bind_blob(w.rewrite, 1, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
             sqlite3_bind_text(w.rewrite, 2, key.c_str(), -1, SQLITE_TRANSIENT);
             step(w.rewrite);
         }
-        for (int i = 0; i < w.deletes; ++i) {
+        for (int i = 0; i < shape.deletes; ++i) {
             const std::string key = "d" + p + "-" + std::to_string(w.deleted++);
             sqlite3_bind_text(w.remove, 1, key.c_str(), -1, SQLITE_TRANSIENT);
             step(w.remove);

@@ -553,12 +553,9 @@ bool PgStore::fromBatch(int key, std::string_view value, std::int64_t seq, bool 
         // The record moves out of the batch; its key and place stay, for the
         // next read to continue from.
         StoreRow& next = b.rows[b.handed++];
-        row.id = next.id;
-        row.ver = next.ver;
-        row.seq = next.seq;
-        row.key = next.key;
-        row.data = std::move(next.data);
-        row.duplicateFollows = next.duplicateFollows;
+        std::string data = std::move(next.data);
+        row = next;
+        row.data = std::move(data);
         code = StoreCode::Ok;
         return true;
     }
