@@ -5,7 +5,9 @@
 //   1. Issuing a 30-line order whose products have 3-component recipes, 8
 //      stations (desks 1-8) issuing at once, each issue starting in all of
 //      them together. Target: p99 < 100 ms. The same with one station alone
-//      shows what an issue costs. "Time" is the mean issue; beside it the
+//      shows what an issue costs. Each station has made one issue of its
+//      own before the rounds (the slowest of those first issues is shown as
+//      first_max_ms, outside the p99). "Time" is the mean issue; beside it the
 //      units committed per issue and, for 8 stations, the raw engine doing
 //      the issue's writes (121 inserts, 121 rewrites, 31 deletes) as one
 //      transaction a process, 8 processes in line, and the ratio.
@@ -185,6 +187,11 @@ struct Station {
 
 // One station process: `rounds` issues of orders first, first + stride, …;
 // each issue's time in ms and its id ("-" when not issued), one line each.
+// A warmed station first issues one more order (first + rounds × stride)
+// on its own, untimed in the rounds: its files open, its statements compiled
+// and its pages read, as a station that has been working is (and as the raw
+// reference's processes have their database open and statements prepared
+// before their rounds). That first issue's time goes to `out` + ".first".
 struct Worker {
     std::filesystem::path folder;
     int station = 1;
@@ -193,6 +200,7 @@ struct Worker {
     int firstOrder = 0;
     int stride = 1;
     bool eachTogether = true;  // every issue starts in all stations at once
+    bool warmed = false;
     std::filesystem::path out;
 
     std::vector<std::string> args(const char* program) const {
@@ -206,6 +214,7 @@ struct Worker {
                 std::to_string(firstOrder),
                 std::to_string(stride),
                 eachTogether ? "1" : "0",
+                warmed ? "1" : "0",
                 out.string()};
     }
     static Worker from(char** argv) {
@@ -218,7 +227,8 @@ struct Worker {
                 std::atoi(argv[7]),
                 std::atoi(argv[8]),
                 argv[9][0] == '1',
-                argv[10]};
+                argv[10][0] == '1',
+                argv[11]};
     }
 
     int run() const {
@@ -227,6 +237,11 @@ struct Worker {
         data.station = "CAJA" + std::to_string(station);
         Station issuer(desk);
         std::ofstream times(out);
+        if (warmed) {
+            std::string id;
+            std::ofstream(out.string() + ".first")
+                << issuer.issue(data, (firstOrder + rounds * stride) % gOrders, id) << '\n';
+        }
         bench::stepTogether();
         for (int r = 0; r < rounds; ++r) {
             if (eachTogether && r > 0) bench::stepTogether();
@@ -247,10 +262,11 @@ struct Issued {
     std::vector<double> ms;
     std::vector<std::string> ids;  // "" for an issue that was not made
     std::vector<double> commits;   // units committed by each issue
+    std::vector<double> firstMs;   // warmed stations' first, untimed issues
 };
 
 // `stations` processes on desks 1…stations, or all on `oneDesk`; what they issued.
-Issued runStations(int stations, int rounds, bool eachTogether, int oneDesk = 0) {
+Issued runStations(int stations, int rounds, bool eachTogether, bool warmed, int oneDesk = 0) {
     const std::filesystem::path folder = benchFolder();
     std::vector<std::vector<std::string>> workers;
     for (int s = 1; s <= stations; ++s) {
@@ -261,10 +277,11 @@ Issued runStations(int stations, int rounds, bool eachTogether, int oneDesk = 0)
                        gNextOrder + s - 1,
                        stations,
                        eachTogether,
+                       warmed,
                        folder / ("tiempos-" + std::to_string(s) + ".txt")};
         workers.push_back(w.args(gProgram));
     }
-    gNextOrder += stations * rounds;
+    gNextOrder += stations * (warmed ? rounds + 1 : rounds);
     if (bench::runInStep(workers) != 0) std::fprintf(stderr, "a station process failed\n");
     Issued issued;
     for (int s = 1; s <= stations; ++s) {
@@ -278,6 +295,9 @@ Issued runStations(int stations, int rounds, bool eachTogether, int oneDesk = 0)
             issued.commits.push_back(commits);
         }
         std::filesystem::remove(file);
+        std::ifstream first(file.string() + ".first");
+        if (first >> ms) issued.firstMs.push_back(ms);
+        std::filesystem::remove(file.string() + ".first");
     }
     return issued;
 }
@@ -286,7 +306,7 @@ Issued runStations(int stations, int rounds, bool eachTogether, int oneDesk = 0)
 // log still growing syncs slower than one that wraps after a checkpoint.
 void warmUp() {
     static bool done = false;
-    if (!done) runStations(kStations, 10, true);
+    if (!done) runStations(kStations, 10, true, false);
     done = true;
 }
 
@@ -321,7 +341,7 @@ double rawIssueP99(RawForm form = RawForm::Shaped) {
 void BM_Issue30Lines(benchmark::State& state) {
     warmUp();
     for (auto _ : state) {
-        const Issued issued = runStations(static_cast<int>(state.range(0)), 25, true);
+        const Issued issued = runStations(static_cast<int>(state.range(0)), 25, true, true);
         if (state.range(0) == kStations) {
             state.counters["raw_p99_ms"] = rawIssueP99();
             state.counters["raw_onekey_p99_ms"] = rawIssueP99(RawForm::OneKey);
@@ -332,6 +352,9 @@ void BM_Issue30Lines(benchmark::State& state) {
         state.SetIterationTime(mean(issued.ms) / 1000.0);
         state.counters["p99_ms"] = bench::p99(issued.ms);
         state.counters["commits_per_issue"] = mean(issued.commits);
+        state.counters["first_max_ms"] = issued.firstMs.empty()
+                                             ? 0
+                                             : *std::max_element(issued.firstMs.begin(), issued.firstMs.end());
         state.counters["issued"] = static_cast<double>(
             std::count_if(issued.ids.begin(), issued.ids.end(), [](const std::string& id) { return !id.empty(); }));
     }
@@ -342,7 +365,7 @@ BENCHMARK(BM_Issue30Lines)->Arg(1)->Arg(kStations)->UseManualTime()->Unit(benchm
 void BM_OneDesk_8Stations(benchmark::State& state) {
     warmUp();
     for (auto _ : state) {
-        const Issued run = runStations(kStations, gDocuments, false, 9);
+        const Issued run = runStations(kStations, gDocuments, false, false, 9);
         std::set<std::string> distinct(run.ids.begin(), run.ids.end());
         distinct.erase("");  // an issue that was not made
         long low = 0, high = 0;
@@ -367,7 +390,7 @@ BENCHMARK(BM_OneDesk_8Stations)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 11 && std::string(argv[1]) == "--worker") return Worker::from(argv).run();
+    if (argc == 12 && std::string(argv[1]) == "--worker") return Worker::from(argv).run();
     gProgram = argv[0];
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];

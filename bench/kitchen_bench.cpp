@@ -5,6 +5,7 @@
 //   1. A 30-line order sent to 3 kitchen printers, 8 stations (tables T1-T8)
 //      sending at once. Target: p99 < 50 ms per send. The same with the
 //      PRINT stand-in run for every ticket (a process each) beside it.
+//      A first round, untimed, warms the stations (first_max_ms).
 //   2. 8 stations x SENDS sends of one line to printer 003 each: no ticket
 //      number drawn twice ("duplicates" 0) and counter 3 advanced by
 //      exactly the tickets ("advance" = "tickets").
@@ -17,6 +18,7 @@
 // forms) run in CI as tests.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -198,36 +200,53 @@ platform::data::DataContext stationData(int s) {
 
 int nextTime = 1;
 
-void sendRounds(benchmark::State& state, bool standIn) {
-    std::vector<double> samples;
+// 30 new lines on each station's table.
+void writeRoundLines() {
+    platform::data::IndexedFile lines(bench().data, PedidosR::file);
+    lines.open(platform::data::OpenMode::Update);
+    for (int s = 0; s < kStations; ++s)
+        for (int n = 0; n < 30; ++n) {
+            lines.setRecord(line(s, nextTime++, 3 + n % 3));
+            lines.write();
+        }
+}
+
+// One send from each of the 8 stations at once; the sends' times in ms go
+// to `samples`.
+void sendRound(bool standIn, std::vector<double>& samples) {
     std::mutex mutex;
+    std::vector<std::thread> stations;
+    for (int s = 0; s < kStations; ++s)
+        stations.emplace_back([&, s] {
+            Hooks hooks;
+            const auto data = stationData(s);
+            const auto paths = platform::data::StationPaths::make(bench().folder, data.station);
+            platform::run::SpawnRunner runner(paths, platform::run::standinPrograms(gBinDir, paths));
+            if (standIn) hooks.runner = &runner;
+            const double ms = send(data, s, hooks);
+            std::lock_guard lock(mutex);
+            samples.push_back(ms);
+        });
+    for (auto& t : stations) t.join();
+}
+
+void sendRounds(benchmark::State& state, bool standIn) {
+    // A first round, untimed: the stations' files open, statements compiled
+    // and pages read, as at stations that have been working (and as the raw
+    // reference's processes have their database open and statements prepared
+    // before their rounds). Its slowest send is shown as first_max_ms.
+    std::vector<double> first;
+    writeRoundLines();
+    sendRound(standIn, first);
+    std::vector<double> samples;
     const auto commits = platform::data::unitCommitsSoFar();
     for (auto _ : state) {
         state.PauseTiming();
-        {
-            platform::data::IndexedFile lines(bench().data, PedidosR::file);
-            lines.open(platform::data::OpenMode::Update);
-            for (int s = 0; s < kStations; ++s)
-                for (int n = 0; n < 30; ++n) {
-                    lines.setRecord(line(s, nextTime++, 3 + n % 3));
-                    lines.write();
-                }
-        }
+        writeRoundLines();
         state.ResumeTiming();
-        std::vector<std::thread> stations;
-        for (int s = 0; s < kStations; ++s)
-            stations.emplace_back([&, s] {
-                Hooks hooks;
-                const auto data = stationData(s);
-                const auto paths = platform::data::StationPaths::make(bench().folder, data.station);
-                platform::run::SpawnRunner runner(paths, platform::run::standinPrograms(gBinDir, paths));
-                if (standIn) hooks.runner = &runner;
-                const double ms = send(data, s, hooks);
-                std::lock_guard lock(mutex);
-                samples.push_back(ms);
-            });
-        for (auto& t : stations) t.join();
+        sendRound(standIn, samples);
     }
+    state.counters["first_max_ms"] = first.empty() ? 0 : *std::max_element(first.begin(), first.end());
     state.counters["p99_ms"] = bench::p99(samples);
     state.counters["target_ms"] = 50;
     if (!samples.empty())

@@ -103,6 +103,29 @@ void RecordLocks::unlock(const LockHolder& holder, std::int64_t rowid) {
     }
 }
 
+void RecordLocks::unlockAll(const LockHolder& holder, std::vector<std::int64_t> rowids) {
+    std::lock_guard lock(mutex_);
+    followSession();
+    std::sort(rowids.begin(), rowids.end());
+    rowids.erase(std::unique(rowids.begin(), rowids.end()), rowids.end());
+    std::vector<std::int64_t> freed;
+    for (const std::int64_t rowid : rowids) {
+        auto it = holders_.find(rowid);
+        if (it == holders_.end()) continue;
+        std::erase_if(it->second, [&](const Entry& e) { return e.connection == holder.connection; });
+        if (!it->second.empty()) continue;
+        holders_.erase(it);
+        freed.push_back(rowid);
+    }
+    for (std::size_t i = 0; i < freed.size();) {
+        std::size_t end = i + 1;
+        while (end < freed.size() && freed[end] == freed[end - 1] + 1) ++end;
+        bytes_->unlockRange(freed[i], static_cast<std::int64_t>(end - i));
+        i = end;
+    }
+    if (!freed.empty()) released_.notify_all();
+}
+
 bool RecordLocks::heldByOther(const LockHolder& holder, std::int64_t rowid) {
     std::lock_guard lock(mutex_);
     followSession();

@@ -34,6 +34,10 @@ public:
     // queue, tryLock refuses a byte another process waits for.
     virtual bool lockWithin(std::int64_t offset, std::chrono::steady_clock::time_point deadline);
     virtual void unlock(std::int64_t offset) = 0;
+    // Lets go of the `length` bytes from `offset`, every one of them held.
+    virtual void unlockRange(std::int64_t offset, std::int64_t length) {
+        for (std::int64_t i = 0; i < length; ++i) unlock(offset + i);
+    }
     // Another process holds the byte.
     virtual bool heldElsewhere(std::int64_t offset) = 0;
     // The session the locks live in: it changes when every lock taken so far
@@ -66,6 +70,9 @@ public:
     // here. tryLock refuses a record a connection of this process waits for.
     bool lockWithin(const LockHolder& holder, std::int64_t rowid, std::chrono::steady_clock::time_point deadline);
     void unlock(const LockHolder& holder, std::int64_t rowid);
+    // unlock() of each of `rowids` at once: records freed next to each other
+    // go back to the system in one range.
+    void unlockAll(const LockHolder& holder, std::vector<std::int64_t> rowids);
     // Someone the holder must yield to holds the record.
     bool heldByOther(const LockHolder& holder, std::int64_t rowid);
     // The holder still has the record: false once its lock was lost with the

@@ -132,6 +132,11 @@ public:
         return got;
     }
     void unlock(std::int64_t offset) override { set(F_UNLCK, offset); }
+    void unlockRange(std::int64_t offset, std::int64_t length) override {
+        struct flock fl = region(F_UNLCK, offset);
+        fl.l_len = static_cast<off_t>(length);
+        ::fcntl(fd_, F_OFD_SETLK, &fl);
+    }
     bool heldElsewhere(std::int64_t offset) override {
         struct flock fl = region(F_WRLCK, offset);
         if (::fcntl(fd_, F_OFD_GETLK, &fl) != 0) return false;

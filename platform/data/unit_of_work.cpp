@@ -108,10 +108,20 @@ void UnitState::doom(Status status, std::string problem) {
 }
 
 void UnitState::letGo() {
+    // The records first, the turn last: a station that takes the turn next
+    // finds every record this unit changed free again.
+    while (!kept_.empty()) {
+        const Kept first = kept_.front();
+        std::vector<std::int64_t> rowids;
+        std::erase_if(kept_, [&](const Kept& k) {
+            if (k.locks != first.locks || k.holder.connection != first.holder.connection) return false;
+            rowids.push_back(k.rowid);
+            return true;
+        });
+        first.locks->unlockAll(first.holder, std::move(rowids));
+    }
     for (auto& [database, turn] : turns_) turn.locks->unlock(turnHolder_, turn.offset);
     turns_.clear();
-    for (const Kept& k : kept_) k.locks->unlock(k.holder, k.rowid);
-    kept_.clear();
     token_ = std::make_shared<int>(0);
 }
 

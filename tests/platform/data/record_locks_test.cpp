@@ -1,7 +1,9 @@
 // Record locks inside one process: another station simulated by the fake
 // byte locks, two stations living in one process, the same station sharing a
 // lock, strict mode, and counter reads that wait.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <ostream>
 
@@ -114,6 +116,40 @@ TEST(RecordLocks, ConnectionsOfOneStationShareALockThatOtherStationsMeetAs99) {
     ASSERT_TRUE(second.open(OpenMode::Update).ok());
     EXPECT_EQ(readUser(first, "U05").code(), "00");
     EXPECT_EQ(readUser(second, "U05").code(), "99");
+}
+
+// Records let go of together go back to the system in runs; a record
+// another connection of the process still holds, or another station's, stays
+// held in the middle of a run. Looked at through a second open of the lock
+// file, as another process sees it.
+TEST(RecordLocks, RecordsLetGoOfTogetherLeaveTheOnesOthersHoldLocked) {
+    TempWorkdir dir;
+    const std::filesystem::path dataFile = dir.path() / "PRUEBA.DAT";
+    std::error_code why;
+    const auto locks = systemLocks()->forFile(dataFile, why);
+    ASSERT_TRUE(locks) << why.message();
+    const LockHolder unit{"CAJA1", 901, false}, form{"CAJA1", 902, false}, other{"CAJA2", 903, false};
+    for (const std::int64_t row : {1, 2, 3, 5, 6}) ASSERT_TRUE(locks->tryLock(unit, row));
+    ASSERT_TRUE(locks->tryLock(form, 2));
+    ASSERT_TRUE(locks->tryLock(other, 4));
+    locks->unlockAll(unit, {6, 1, 2, 3, 5, 3});
+
+    const int fd = ::open((dataFile.string() + ".lck").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    auto heldSeenFromOutside = [&](std::int64_t row) {
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = row;
+        fl.l_len = 1;
+        return ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+    };
+    for (const std::int64_t row : {1, 3, 5, 6}) EXPECT_FALSE(heldSeenFromOutside(row)) << row;
+    for (const std::int64_t row : {2, 4}) EXPECT_TRUE(heldSeenFromOutside(row)) << row;
+    ::close(fd);
+    EXPECT_TRUE(locks->holds(form, 2));
+    EXPECT_FALSE(locks->tryLock(other, 2));
+    EXPECT_TRUE(locks->tryLock(other, 3));
 }
 
 struct LetGoCase {

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
@@ -233,6 +235,83 @@ TEST_F(UnitOfWorkFiles, ACounterDrawnInAUnitIsTakenOnlyWhenTheUnitCommits) {
         EXPECT_EQ(unit.commit().code(), "00");
     }
     EXPECT_EQ(other.drawn(), std::vector<long>{9});
+}
+
+// Byte locks that note, at each release of a write turn (byte 0 of a lock
+// file), the records still held in any file: a station taking the turn next
+// must find the records the unit changed free.
+struct TurnWatch {
+    std::mutex mutex;
+    std::set<std::pair<std::string, std::int64_t>> held;
+    std::vector<std::size_t> heldAtTurnEnd;
+};
+
+class WatchedBytes : public ByteLocks {
+public:
+    WatchedBytes(std::shared_ptr<TurnWatch> watch, std::string file)
+        : watch_(std::move(watch)), file_(std::move(file)) {}
+    bool tryLock(std::int64_t offset) override {
+        std::lock_guard lock(watch_->mutex);
+        return watch_->held.insert({file_, offset}).second;
+    }
+    void unlock(std::int64_t offset) override {
+        std::lock_guard lock(watch_->mutex);
+        watch_->held.erase({file_, offset});
+        if (offset == 0) {
+            std::size_t records = 0;
+            for (const auto& [file, at] : watch_->held) records += at != 0;
+            watch_->heldAtTurnEnd.push_back(records);
+        }
+    }
+    bool heldElsewhere(std::int64_t) override { return false; }
+
+private:
+    std::shared_ptr<TurnWatch> watch_;
+    std::string file_;
+};
+
+class WatchedLocks : public LockProvider {
+public:
+    explicit WatchedLocks(std::shared_ptr<TurnWatch> watch) : watch_(std::move(watch)) {}
+    std::shared_ptr<RecordLocks> forFile(const std::filesystem::path& file, std::error_code&) override {
+        auto& locks = locks_[file.string()];
+        if (!locks) locks = std::make_shared<RecordLocks>(std::make_unique<WatchedBytes>(watch_, file.string()));
+        return locks;
+    }
+
+private:
+    std::shared_ptr<TurnWatch> watch_;
+    std::map<std::string, std::shared_ptr<RecordLocks>> locks_;
+};
+
+TEST_F(UnitOfWorkFiles, TheRecordsAUnitChangedAreFreeBeforeItsTurnIsLetGo) {
+    if (onServer()) GTEST_SKIP() << "the embedded engine's write turn";
+    const auto watch = std::make_shared<TurnWatch>();
+    DataContext watched = context;
+    watched.locks = std::make_shared<WatchedLocks>(watch);
+    IndexedFile tablesHere(watched, "MESAS"), locksHere(watched, "BLOQUEO");
+    ASSERT_TRUE(tablesHere.open(OpenMode::Update).ok());
+    ASSERT_TRUE(locksHere.open(OpenMode::Update).ok());
+    for (const bool commit : {true, false}) {
+        watch->heldAtTurnEnd.clear();
+        {
+            UnitOfWork unit(watched);
+            for (const std::string_view key : {"M01", "M02"}) {
+                tablesHere.setRecord("");
+                put(tablesHere, 1, key);
+                ASSERT_TRUE(tablesHere.read(0, LockMode::With).ok());
+                ASSERT_TRUE(tablesHere.rewrite().ok());
+            }
+            locksHere.setRecord("");
+            put(locksHere, 1, "B01");
+            ASSERT_TRUE(locksHere.read(0, LockMode::With).ok());
+            ASSERT_TRUE(locksHere.rewrite().ok());
+            if (commit) {
+                ASSERT_TRUE(unit.commit().ok());
+            }
+        }
+        EXPECT_EQ(watch->heldAtTurnEnd, std::vector<std::size_t>{0}) << (commit ? "committed" : "rolled back");
+    }
 }
 
 // The frames in the shared database's log, from its header's page size.
