@@ -48,6 +48,15 @@ public:
     void unlock(std::int64_t table, std::int64_t row) {
         ask("SELECT pg_advisory_unlock($1::int4,$2::int4)", table, row);
     }
+    // The records `first`…`last` in one round trip.
+    void unlockRun(std::int64_t table, std::int64_t first, std::int64_t last) {
+        std::lock_guard lock(mutex_);
+        if (!connected()) return;
+        PgResult r = conn_->run(
+            "SELECT bool_and(pg_advisory_unlock($1::int4,g)) FROM generate_series($2::int4,$3::int4) g",
+            {PgParam::integer(table), PgParam::integer(first), PgParam::integer(last)});
+        if (!r.ok()) failed(r);
+    }
     bool heldElsewhere(std::int64_t table, std::int64_t row) {
         return ask("SELECT EXISTS(SELECT 1 FROM pg_locks WHERE locktype='advisory' AND granted AND objsubid=2 "
                    "AND classid=$1::int4::oid AND objid=$2::int4::oid AND pid<>pg_backend_pid() "
@@ -130,6 +139,12 @@ public:
         return session_->lockWithin(table_, positive31(offset), deadline);
     }
     void unlock(std::int64_t offset) override { session_->unlock(table_, positive31(offset)); }
+    void unlockRange(std::int64_t offset, std::int64_t length) override {
+        const std::int64_t first = positive31(offset);
+        if (length == 1 || first + length - 1 != positive31(offset + length - 1))
+            return ByteLocks::unlockRange(offset, length);
+        session_->unlockRun(table_, first, first + length - 1);
+    }
     bool heldElsewhere(std::int64_t offset) override { return session_->heldElsewhere(table_, positive31(offset)); }
     std::uint64_t session() override { return session_->session(); }
 

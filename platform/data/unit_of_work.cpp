@@ -108,17 +108,19 @@ void UnitState::doom(Status status, std::string problem) {
 }
 
 void UnitState::letGo() {
-    // The records first, the turn last: a station that takes the turn next
-    // finds every record this unit changed free again.
+    // The records first, the last taken first, and the turn last: a station
+    // waiting for the record this unit took first (a counter, drawn before
+    // the writes) or for its turn finds every other record it changed free.
+    // Records taken one after another from one file go back together.
     while (!kept_.empty()) {
-        const Kept first = kept_.front();
+        const Kept last = kept_.back();
         std::vector<std::int64_t> rowids;
-        std::erase_if(kept_, [&](const Kept& k) {
-            if (k.locks != first.locks || k.holder.connection != first.holder.connection) return false;
-            rowids.push_back(k.rowid);
-            return true;
-        });
-        first.locks->unlockAll(first.holder, std::move(rowids));
+        while (!kept_.empty() && kept_.back().locks == last.locks &&
+               kept_.back().holder.connection == last.holder.connection) {
+            rowids.push_back(kept_.back().rowid);
+            kept_.pop_back();
+        }
+        last.locks->unlockAll(last.holder, std::move(rowids));
     }
     for (auto& [database, turn] : turns_) turn.locks->unlock(turnHolder_, turn.offset);
     turns_.clear();

@@ -152,6 +152,26 @@ TEST(RecordLocks, RecordsLetGoOfTogetherLeaveTheOnesOthersHoldLocked) {
     EXPECT_TRUE(locks->tryLock(other, 3));
 }
 
+// On the server, records let go of together go back in one statement: a
+// station on another lock session takes every one of them afterwards.
+TEST(RecordLocks, RecordsLetGoOfTogetherAreFreeForAnotherServerSession) {
+    if (!onServer()) GTEST_SKIP() << "the server's advisory locks";
+    const std::string server = ostrel::testing::testServer();
+    const std::string apart = server + (server.find('?') == std::string::npos ? "?" : "&") + "application_name=otra";
+    std::error_code why;
+    const auto here = serverLocks(server)->forFile("PRUEBA_RANGO", why);
+    const auto there = serverLocks(apart)->forFile("PRUEBA_RANGO", why);
+    ASSERT_TRUE(here && there);
+    const LockHolder unit{"CAJA1", 911, false}, other{"CAJA2", 912, false};
+    for (const std::int64_t row : {1, 2, 3, 4}) ASSERT_TRUE(here->tryLock(unit, row));
+    EXPECT_FALSE(there->tryLock(other, 2));
+    here->unlockAll(unit, {1, 2, 3});
+    for (const std::int64_t row : {1, 2, 3}) EXPECT_TRUE(there->tryLock(other, row)) << row;
+    EXPECT_FALSE(there->tryLock(other, 4));
+    there->unlockAll(other, {1, 2, 3});
+    here->unlock(unit, 4);
+}
+
 struct LetGoCase {
     const char* name;
     void (*letGo)(IndexedFile&);

@@ -237,13 +237,13 @@ TEST_F(UnitOfWorkFiles, ACounterDrawnInAUnitIsTakenOnlyWhenTheUnitCommits) {
     EXPECT_EQ(other.drawn(), std::vector<long>{9});
 }
 
-// Byte locks that note, at each release of a write turn (byte 0 of a lock
-// file), the records still held in any file: a station taking the turn next
-// must find the records the unit changed free.
+// Byte locks that note what is let go, in order, and at each release of a
+// write turn (byte 0 of a lock file) the records still held in any file.
 struct TurnWatch {
     std::mutex mutex;
     std::set<std::pair<std::string, std::int64_t>> held;
     std::vector<std::size_t> heldAtTurnEnd;
+    std::vector<std::string> letGo;  // file names, "turno" for a turn
 };
 
 class WatchedBytes : public ByteLocks {
@@ -257,11 +257,15 @@ public:
     void unlock(std::int64_t offset) override {
         std::lock_guard lock(watch_->mutex);
         watch_->held.erase({file_, offset});
-        if (offset == 0) {
-            std::size_t records = 0;
-            for (const auto& [file, at] : watch_->held) records += at != 0;
-            watch_->heldAtTurnEnd.push_back(records);
+        if (offset != 0) {
+            const std::string name = std::filesystem::path(file_).filename().string();
+            if (watch_->letGo.empty() || watch_->letGo.back() != name) watch_->letGo.push_back(name);
+            return;
         }
+        watch_->letGo.push_back("turno");
+        std::size_t records = 0;
+        for (const auto& [file, at] : watch_->held) records += at != 0;
+        watch_->heldAtTurnEnd.push_back(records);
     }
     bool heldElsewhere(std::int64_t) override { return false; }
 
@@ -284,7 +288,10 @@ private:
     std::map<std::string, std::shared_ptr<RecordLocks>> locks_;
 };
 
-TEST_F(UnitOfWorkFiles, TheRecordsAUnitChangedAreFreeBeforeItsTurnIsLetGo) {
+// A unit lets go of the records it changed before its write turn, the last
+// taken first: a station that takes the turn next, or the record the unit
+// took first (a counter drawn before the writes), finds the others free.
+TEST_F(UnitOfWorkFiles, TheRecordsAUnitChangedAreFreeBeforeItsTurnTheFirstTakenLast) {
     if (onServer()) GTEST_SKIP() << "the embedded engine's write turn";
     const auto watch = std::make_shared<TurnWatch>();
     DataContext watched = context;
@@ -294,23 +301,26 @@ TEST_F(UnitOfWorkFiles, TheRecordsAUnitChangedAreFreeBeforeItsTurnIsLetGo) {
     ASSERT_TRUE(locksHere.open(OpenMode::Update).ok());
     for (const bool commit : {true, false}) {
         watch->heldAtTurnEnd.clear();
+        watch->letGo.clear();
         {
             UnitOfWork unit(watched);
+            locksHere.setRecord("");
+            put(locksHere, 1, "B01");
+            ASSERT_TRUE(locksHere.read(0, LockMode::With).ok());
+            ASSERT_TRUE(locksHere.rewrite().ok());
             for (const std::string_view key : {"M01", "M02"}) {
                 tablesHere.setRecord("");
                 put(tablesHere, 1, key);
                 ASSERT_TRUE(tablesHere.read(0, LockMode::With).ok());
                 ASSERT_TRUE(tablesHere.rewrite().ok());
             }
-            locksHere.setRecord("");
-            put(locksHere, 1, "B01");
-            ASSERT_TRUE(locksHere.read(0, LockMode::With).ok());
-            ASSERT_TRUE(locksHere.rewrite().ok());
             if (commit) {
                 ASSERT_TRUE(unit.commit().ok());
             }
         }
-        EXPECT_EQ(watch->heldAtTurnEnd, std::vector<std::size_t>{0}) << (commit ? "committed" : "rolled back");
+        const char* how = commit ? "committed" : "rolled back";
+        EXPECT_EQ(watch->heldAtTurnEnd, std::vector<std::size_t>{0}) << how;
+        EXPECT_EQ(watch->letGo, (std::vector<std::string>{"MESAS.DAT", "BLOQUEO.DAT", "turno"})) << how;
     }
 }
 
