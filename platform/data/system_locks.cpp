@@ -9,17 +9,13 @@
 #else
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
-#include <optional>
 #endif
 
 namespace platform::data {
@@ -102,33 +98,10 @@ timespec toTimespec(std::chrono::nanoseconds span) {
 // taken (or the wait ends).
 constexpr std::int64_t kGateBase = std::int64_t{1} << 40;
 
-// The gate alone does not keep the waiters behind it in order: when it is let
-// go the system wakes every one of them and the first to run takes it, so a
-// station can wait for dozens of holds while others come and go. Waiters
-// therefore line up first, by ticket. The lock file's first bytes, mapped by
-// every station, hold for each byte (by its offset, kLines of them in turn)
-// the next ticket and a mark below which every ticket has left the line.
-// Each waiter holds a place of its own (a byte above the gates) while it is
-// in the line, and waits until every place before its own, down to the mark,
-// has been let go: the waiter just before it when it lets go of its place
-// holds the byte, or has given up or died, and then the one before that is
-// waited for in turn. A waiter lets go of its place once it holds the byte
-// (or gives up), so every place, gate and byte has one waiter at a time and
-// each goes to the station that asked first. The line only orders the waits,
-// the byte still decides: a line out of step (two bytes sharing a line, a
-// waiter between its ticket and its place) costs order, never a lock.
-constexpr std::int64_t kPlaceBase = std::int64_t{1} << 41;
-constexpr std::int64_t kPlaces = 64;  // places of a line, used in turn
-constexpr std::size_t kLines = 256;
-constexpr std::size_t kLineBytes = 2 * kLines * sizeof(std::uint64_t);
-
 class OfdByteLocks : public ByteLocks {
 public:
-    explicit OfdByteLocks(int fd) : fd_(fd) { mapLines(); }
-    ~OfdByteLocks() override {
-        if (lines_) ::munmap(lines_, kLineBytes);
-        ::close(fd_);
-    }
+    explicit OfdByteLocks(int fd) : fd_(fd) {}
+    ~OfdByteLocks() override { ::close(fd_); }
     // Refused while another station waits for the byte (it holds the gate).
     // A look at the gate is enough, no lock of it: a waiter that takes the
     // gate just after the look finds the byte taken and waits behind it, as
@@ -151,12 +124,10 @@ public:
         timer_t timer{};
         if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0) return ByteLocks::lockWithin(offset, deadline);
         bool got = false;
-        std::optional<std::int64_t> place;
-        if (inLine(timer, offset, deadline, place) && waitFor(timer, kGateBase + offset, deadline)) {
+        if (waitFor(timer, kGateBase + offset, deadline)) {
             got = waitFor(timer, offset, deadline);
             set(F_UNLCK, kGateBase + offset);
         }
-        if (place) set(F_UNLCK, *place);
         ::timer_delete(timer);
         return got;
     }
@@ -173,39 +144,6 @@ public:
     }
 
 private:
-    // The lock file's first bytes hold the lines (zero in a new file).
-    // Without them the waiters only go through the gate.
-    void mapLines() {
-        struct stat st {};
-        if (::fstat(fd_, &st) != 0) return;
-        if (st.st_size < static_cast<off_t>(kLineBytes) && ::ftruncate(fd_, kLineBytes) != 0) return;
-        void* at = ::mmap(nullptr, kLineBytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, 0);
-        if (at != MAP_FAILED) lines_ = static_cast<std::uint64_t*>(at);
-    }
-    static std::int64_t placeOf(std::int64_t offset, std::uint64_t ticket) {
-        return kPlaceBase + offset * kPlaces + static_cast<std::int64_t>(ticket % kPlaces);
-    }
-    // Takes a ticket for the byte at `offset` and a place of its own (kept in
-    // `place`), then waits until every waiter before it has left the line.
-    bool inLine(timer_t timer, std::int64_t offset, std::chrono::steady_clock::time_point deadline,
-                std::optional<std::int64_t>& place) {
-        if (!lines_ || offset < 0 || offset >= kGateBase) return true;
-        const std::size_t line = static_cast<std::uint64_t>(offset) % kLines;
-        std::atomic_ref<std::uint64_t> next(lines_[2 * line]), left(lines_[2 * line + 1]);
-        const std::uint64_t ticket = next.fetch_add(1, std::memory_order_acq_rel);
-        if (!waitFor(timer, placeOf(offset, ticket), deadline)) return false;
-        place = placeOf(offset, ticket);
-        const std::uint64_t lowest = ticket >= kPlaces - 1 ? ticket - (kPlaces - 1) : 0;
-        for (std::uint64_t before = ticket; before > lowest && before > left.load(std::memory_order_acquire);) {
-            --before;
-            if (!waitFor(timer, placeOf(offset, before), deadline)) return false;
-            set(F_UNLCK, placeOf(offset, before));
-        }
-        for (std::uint64_t mark = left.load(std::memory_order_acquire);
-             mark < ticket && !left.compare_exchange_weak(mark, ticket, std::memory_order_acq_rel);) {
-        }
-        return true;
-    }
     bool waitFor(timer_t timer, std::int64_t offset, std::chrono::steady_clock::time_point deadline) {
         if (set(F_WRLCK, offset)) return true;
         for (;;) {
@@ -239,7 +177,6 @@ private:
         return ::fcntl(fd_, F_OFD_SETLK, &fl) == 0;
     }
     int fd_;
-    std::uint64_t* lines_ = nullptr;
 };
 
 std::unique_ptr<ByteLocks> openByteLocks(const std::filesystem::path& lockFile, std::error_code& why) {

@@ -439,50 +439,6 @@ INSTANTIATE_TEST_SUITE_P(Stations, UnitStations,
                                     std::to_string(std::get<1>(tested.param));
                          });
 
-// Stations waiting for the counters record get it in the order they asked,
-// not in the order the system happens to wake them: each station here starts
-// its draw only once the one before it is waiting (its ticket taken, read
-// from the lock file's counters), and the record, held all along by station
-// A, is then let go. One of them dies while it waits.
-class WaitingStations : public ostrel::testing::TwoStations<DataStation> {};
-
-TEST_P(WaitingStations, GetTheCountersRecordInTheOrderTheyAskedPastOneThatDied) {
-    ASSERT_EQ(runTool(stationA.workdir(), {"load", "CONSECUTIVOS"}, " 0100000000\n").exit, 0);
-    const std::filesystem::path lockFile = stationA.workdir().path() / "DATA" / "CONSECUTIVOS.DAT.lck";
-    // The tickets given out for record 1 (its row id): the lock file's third eight bytes.
-    auto ticketsTaken = [&] {
-        std::ifstream in(lockFile, std::ios::binary);
-        std::uint64_t value = 0;
-        in.seekg(16);
-        in.read(reinterpret_cast<char*>(&value), sizeof value);
-        return in ? value : 0;
-    };
-    const std::vector<std::string> names{"CAJA1", "CAJA2", "CAJA3", "CAJA4", "CAJA5"};
-    for (const auto& name : names) station(name).release();  // started and answering
-    IndexedFile counters(stationA.data(), "CONSECUTIVOS");
-    ASSERT_TRUE(counters.open(OpenMode::Update).ok());
-    ASSERT_TRUE(readKey(counters, "01").ok());
-    ASSERT_TRUE(counters.holdsLock());
-    for (const auto& name : names) {
-        const std::uint64_t before = ticketsTaken();
-        station(name).startDrawing(1);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (ticketsTaken() == before && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        ASSERT_GT(ticketsTaken(), before) << name << " is not waiting for the record";
-    }
-    // A station that dies in the line (the third) holds no one up behind it.
-    station("CAJA3").end();
-    counters.close();
-    long expected = 1;
-    for (const auto& name : names) {
-        if (name == "CAJA3") continue;
-        EXPECT_EQ(station(name).drawn(), std::vector<long>{expected++}) << name;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Stations, WaitingStations, ostrel::testing::childProcessOnly(), ostrel::testing::processName);
-
 // A station killed (SIGKILL) after each write of a unit, and after its
 // commit: the unit's writes are all there or none, its number taken only
 // with them, and the next unit draws the next number.
