@@ -467,11 +467,16 @@ Status IndexedFile::inWriteTurn(std::string_view operation, const std::function<
     return status;
 }
 
-Status IndexedFile::target(std::string_view primaryKey, std::string_view operation, StoreTarget& found) {
+Status IndexedFile::target(std::string_view primaryKey, std::string_view operation, StoreTarget& found, bool lookNow) {
     StoreCode code = store_->lookupPrimary(primaryKey, found);
     if (code != StoreCode::Ok) return fromStore(code, operation);
     const std::int64_t id = found.id, ver = found.ver;
-    bool lockedElsewhere = locks_->heldByOther(holder_, id);
+    // On a server the change itself can look for another station's lock
+    // (one round trip instead of two); a change that then finds nothing is
+    // looked at again here, and told apart from a record changed meanwhile.
+    found.unlessHeld.reset();
+    bool lockedElsewhere = locks_->heldByOther(holder_, id,
+                                               !lookNow && store_->looksForHolders() ? &found.unlessHeld : nullptr);
     // A counter read unlocked after the wait must not overwrite a newer number.
     bool stale = entry_->counter && lastReadId_ == id && lastReadVer_ != ver;
     if (!lockedElsewhere && !stale) return Status::Ok;
@@ -494,7 +499,7 @@ Status IndexedFile::changeTarget(std::string_view operation, StoreTarget& found,
         if (StoreCode code = store_->beginWrite(); code != StoreCode::Ok) return fromStore(code, operation);
         StoreCode code = change(found);
         if (code == StoreCode::NotFound) {
-            if (Status status = target(primaryKey, operation, found); status != Status::Ok) {
+            if (Status status = target(primaryKey, operation, found, true); status != Status::Ok) {
                 store_->rollbackWrite();
                 return status;
             }

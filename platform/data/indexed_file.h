@@ -147,8 +147,9 @@ private:
     bool waitForLock(std::int64_t rowid);
     // The record the primary key names, if this connection may change it:
     // Locked (logged) when another station holds it or a counter changed
-    // since it was read.
-    Status target(std::string_view primaryKey, std::string_view operation, StoreTarget& found);
+    // since it was read. On a server the look for another station's lock is
+    // left to the change (found.unlessHeld) unless `lookNow`.
+    Status target(std::string_view primaryKey, std::string_view operation, StoreTarget& found, bool lookNow = false);
     // Rewrite and delete: the target, then `change(target)` in one write
     // transaction; nothing changed unless Ok.
     Status changeTarget(std::string_view operation, StoreTarget& found,

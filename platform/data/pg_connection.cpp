@@ -177,6 +177,8 @@ bool PgConnection::aliveLately() {
     return alive();
 }
 
+std::int64_t PgConnection::backendPid() const { return PQbackendPID(conn_); }
+
 std::string PgConnection::identifier(std::string_view name) {
     char* quoted = PQescapeIdentifier(conn_, name.data(), name.size());
     if (!quoted) return "\"\"";

@@ -81,6 +81,8 @@ public:
     // station made is heard at most that much later, well within the time
     // its notification takes to arrive.
     bool aliveLately();
+    // The server process serving this connection (no round trip).
+    std::int64_t backendPid() const;
     // `name` quoted as an identifier.
     std::string identifier(std::string_view name);
     // The last error, password masked.

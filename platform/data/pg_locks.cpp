@@ -64,6 +64,13 @@ public:
                    table, row);
     }
 
+    // The server process that holds this process's locks; 0 while the
+    // session is not connected (it then holds none).
+    std::int64_t ownSession() {
+        std::lock_guard lock(mutex_);
+        return conn_ && !conn_->broken() ? conn_->backendPid() : 0;
+    }
+
 private:
     static constexpr std::chrono::milliseconds kSlice{250};
 
@@ -146,6 +153,12 @@ public:
         session_->unlockRun(table_, first, first + length - 1);
     }
     bool heldElsewhere(std::int64_t offset) override { return session_->heldElsewhere(table_, positive31(offset)); }
+    // The data connection reads the server's lock table inside the change
+    // itself: one round trip where asking the lock session first took two.
+    bool lookInChange(std::int64_t offset, HeldLook& look) override {
+        look = HeldLook{table_, positive31(offset), session_->ownSession()};
+        return true;
+    }
     std::uint64_t session() override { return session_->session(); }
 
 private:

@@ -54,6 +54,20 @@ std::string returning(int keys, int first) {
     return text;
 }
 
+// The change's condition that no session but this process's lock session
+// holds the target's record lock, its keys bound after `params`.
+std::string unlessHeld(const StoreTarget& target, std::vector<PgParam>& params) {
+    if (!target.unlessHeld) return "";
+    const int first = static_cast<int>(params.size()) + 1;
+    params.push_back(PgParam::integer(target.unlessHeld->space));
+    params.push_back(PgParam::integer(target.unlessHeld->item));
+    params.push_back(PgParam::integer(target.unlessHeld->ownSession));
+    return " AND NOT EXISTS(SELECT 1 FROM pg_locks WHERE locktype='advisory' AND granted AND objsubid=2 "
+           "AND classid=" +
+           p(first) + "::int4::oid AND objid=" + p(first + 1) + "::int4::oid AND pid<>" + p(first + 2) +
+           "::int4 AND database=(SELECT oid FROM pg_database WHERE datname=current_database()))";
+}
+
 void bindAlternatesAndRecord(std::vector<PgParam>& params, const Layout& layout, std::string_view record) {
     for (std::size_t i = 1; i < layout.keys.size(); ++i) params.push_back(PgParam::blob(layout.keyOf(record, int(i))));
     params.push_back(PgParam::blob(record));
@@ -779,10 +793,11 @@ StoreCode PgStore::update(const StoreTarget& target, std::string_view record, bo
             text += "," + s(i) + "=" + nextSeq(i, 3 + i) + "," + k(i) + "=" + p(3 + i);
             newSequence = true;
         }
-    text += ",data=" + p(3 + keys) + " WHERE id=$1::int8 AND ver=$2::int8 AND k0=$3" + returning(keys, 4);
     std::vector<PgParam> params{PgParam::integer(target.id), PgParam::integer(target.ver),
                                 PgParam::blob(layout_.keyOf(record, 0))};
     bindAlternatesAndRecord(params, layout_, record);
+    text += ",data=" + p(3 + keys) + " WHERE id=$1::int8 AND ver=$2::int8 AND k0=$3" + unlessHeld(target, params) +
+            returning(keys, 4);
     if (!connected()) return StoreCode::IoError;
     if (newSequence && !bulk_)
         if (StoreCode code = lockSequences(); code != StoreCode::Ok) return code;
@@ -798,8 +813,10 @@ StoreCode PgStore::update(const StoreTarget& target, std::string_view record, bo
 StoreCode PgStore::remove(const StoreTarget& target, std::string_view primaryKey) {
     if (!connected()) return StoreCode::IoError;
     changed();
-    PgResult r = db()->run(sql("DELETE FROM {T} WHERE id=$1::int8 AND ver=$2::int8 AND k0=$3 RETURNING id"),
-                           {PgParam::integer(target.id), PgParam::integer(target.ver), PgParam::blob(primaryKey)});
+    std::vector<PgParam> params{PgParam::integer(target.id), PgParam::integer(target.ver), PgParam::blob(primaryKey)};
+    const std::string text = "DELETE FROM {T} WHERE id=$1::int8 AND ver=$2::int8 AND k0=$3" +
+                             unlessHeld(target, params) + " RETURNING id";
+    PgResult r = db()->run(sql(text), params);
     if (!r.ok()) return fail(r, "borrado");
     return r.rows() == 1 ? StoreCode::Ok : StoreCode::NotFound;
 }

@@ -47,6 +47,7 @@ public:
     StoreCode update(const StoreTarget& target, std::string_view record, bool& sharesAlternate) override;
     StoreCode remove(const StoreTarget& target, std::string_view primaryKey) override;
     StoreCode removeAll() override;
+    bool looksForHolders() const override { return true; }
 
     StoreCode exportRows(std::int64_t afterId, int limit, std::vector<StoredRecord>& rows,
                          std::int64_t& lastId) override;

@@ -126,11 +126,15 @@ void RecordLocks::unlockAll(const LockHolder& holder, std::vector<std::int64_t> 
     if (!freed.empty()) released_.notify_all();
 }
 
-bool RecordLocks::heldByOther(const LockHolder& holder, std::int64_t rowid) {
+bool RecordLocks::heldByOther(const LockHolder& holder, std::int64_t rowid, std::optional<HeldLook>* later) {
     std::lock_guard lock(mutex_);
     followSession();
     auto it = holders_.find(rowid);
     if (it != holders_.end()) return othersHold(holder, it->second);
+    if (HeldLook look; later && bytes_->lookInChange(rowid, look)) {
+        *later = look;
+        return false;
+    }
     return bytes_->heldElsewhere(rowid);
 }
 

@@ -17,10 +17,13 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include "platform/data/held_look.h"
 
 namespace platform::data {
 
@@ -40,6 +43,13 @@ public:
     }
     // Another process holds the byte.
     virtual bool heldElsewhere(std::int64_t offset) = 0;
+    // Where a store can ask heldElsewhere() itself inside a change's own
+    // statement, what it must look for; false: ask heldElsewhere().
+    virtual bool lookInChange(std::int64_t offset, HeldLook& look) {
+        (void)offset;
+        (void)look;
+        return false;
+    }
     // The session the locks live in: it changes when every lock taken so far
     // was lost at once (a server connection that ended). Operating-system
     // locks live as long as the process: always 0.
@@ -73,8 +83,10 @@ public:
     // unlock() of each of `rowids` at once: records freed next to each other
     // go back to the system in one range.
     void unlockAll(const LockHolder& holder, std::vector<std::int64_t> rowids);
-    // Someone the holder must yield to holds the record.
-    bool heldByOther(const LockHolder& holder, std::int64_t rowid);
+    // Someone the holder must yield to holds the record. Given `later`,
+    // what only another process could hold may be left for the change to
+    // look at itself (lookInChange): then false, with `later` set.
+    bool heldByOther(const LockHolder& holder, std::int64_t rowid, std::optional<HeldLook>* later = nullptr);
     // The holder still has the record: false once its lock was lost with the
     // session that held it.
     bool holds(const LockHolder& holder, std::int64_t rowid);

@@ -14,10 +14,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/data/held_look.h"
 #include "platform/data/layout.h"
 
 namespace platform::data {
@@ -60,6 +62,10 @@ struct StoreTarget {
     std::int64_t id = 0;
     std::int64_t ver = 0;
     std::vector<std::string> alternates;
+    // Set where the store looks itself, in the change's own statement,
+    // whether another session holds the record's lock (looksForHolders()):
+    // the change then leaves a record held elsewhere as it is, NotFound.
+    std::optional<HeldLook> unlessHeld;
 };
 
 // A record with its duplicate sequences as stored (index 0 unused), so that
@@ -157,6 +163,9 @@ public:
     virtual StoreCode update(const StoreTarget& target, std::string_view record, bool& sharesAlternate) = 0;
     virtual StoreCode remove(const StoreTarget& target, std::string_view primaryKey) = 0;
     virtual StoreCode removeAll() = 0;
+    // Update and remove honour a target's unlessHeld (a server, where asking
+    // for a lock's holders is a round trip of its own).
+    virtual bool looksForHolders() const { return false; }
 
     // Bulk scope: one transaction committed at least every `interval` (and at
     // the end), each write in a savepoint of its own; the last commit is durable.

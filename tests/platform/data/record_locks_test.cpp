@@ -33,6 +33,18 @@ FileOutcome readUser(IndexedFile& users, std::string_view code, LockMode lock = 
     return users.read(0, lock);
 }
 
+// A rewrite and a delete of the record `code`, read unlocked while another
+// station holds it, are refused with 99 and leave it as it was.
+void expectRefusedWhileHeld(IndexedFile& users, std::string_view code) {
+    platform::log::Capture log;
+    put(users, 50, "cambio");
+    EXPECT_EQ(users.rewrite().code(), "99");
+    EXPECT_EQ(users.remove().code(), "99");
+    EXPECT_TRUE(log.contains("bloqueado"));
+    ASSERT_TRUE(readUser(users, code, LockMode::Without).ok());
+    EXPECT_EQ(users.record().substr(50, 6), "      ");
+}
+
 TEST(RecordLocks, ARecordHeldByAnotherStationIsRefusedButNeverBlocksPlainReads) {
     TempWorkdir dir;
     auto fake = std::make_shared<FakeLockProvider>();
@@ -56,13 +68,7 @@ TEST(RecordLocks, ARecordHeldByAnotherStationIsRefusedButNeverBlocksPlainReads) 
     EXPECT_TRUE(users.holdsLock());   // still holds U01
 
     EXPECT_EQ(readUser(users, "U07", LockMode::Without).code(), "00");
-    platform::log::Capture log;
-    put(users, 50, "cambio");
-    EXPECT_EQ(users.rewrite().code(), "99");
-    EXPECT_EQ(users.remove().code(), "99");
-    EXPECT_TRUE(log.contains("bloqueado"));
-    ASSERT_TRUE(readUser(users, "U07", LockMode::Without).ok());
-    EXPECT_EQ(users.record().substr(50, 6), "      ");  // nothing changed
+    expectRefusedWhileHeld(users, "U07");
 
     IndexedFile readOnly(context, "USUARIOS");
     ASSERT_TRUE(readOnly.open(OpenMode::ReadOnly).ok());
@@ -170,6 +176,40 @@ TEST(RecordLocks, RecordsLetGoOfTogetherAreFreeForAnotherServerSession) {
     EXPECT_FALSE(there->tryLock(other, 4));
     there->unlockAll(other, {1, 2, 3});
     here->unlock(unit, 4);
+}
+
+// On the server a rewrite or a delete looks in its own statement whether
+// another lock session holds the record: held there, the record is left as
+// it is; changed there meanwhile, the change is looked at again and made.
+TEST(RecordLocks, ARecordAnotherServerSessionHoldsIsLeftAsItIs) {
+    if (!onServer()) GTEST_SKIP() << "the server's advisory locks";
+    TempWorkdir dir;
+    const DataContext here = contextFor(dir, "CAJA1");
+    fillUsers(here);
+    DataContext there = contextFor(dir, "CAJA2");
+    const std::string location = dir.dataLocation();
+    there.location = location + (location.find('?') == std::string::npos ? "?" : "&") + "application_name=otra";
+    there.locks = serverLocks(*there.location);
+
+    IndexedFile holder(there, "USUARIOS"), users(here, "USUARIOS");
+    ASSERT_TRUE(holder.open(OpenMode::Update).ok());
+    ASSERT_TRUE(users.open(OpenMode::Update).ok());
+    ASSERT_TRUE(readUser(holder, "U07").ok());
+    ASSERT_TRUE(holder.holdsLock());
+    ASSERT_TRUE(readUser(users, "U07", LockMode::Without).ok());
+    expectRefusedWhileHeld(users, "U07");
+
+    ASSERT_TRUE(readUser(users, "U03", LockMode::Without).ok());
+    ASSERT_TRUE(readUser(holder, "U03").ok());  // lets U07 go
+    put(holder, 50, "antes ");
+    ASSERT_TRUE(holder.rewrite().ok());
+    put(users, 50, "cambio");
+    EXPECT_TRUE(users.rewrite().ok());
+    ASSERT_TRUE(readUser(users, "U03", LockMode::Without).ok());
+    EXPECT_EQ(users.record().substr(50, 6), "cambio");
+    ASSERT_TRUE(readUser(users, "U07", LockMode::Without).ok());
+    EXPECT_TRUE(users.remove().ok());
+    EXPECT_EQ(readUser(users, "U07", LockMode::Without).code(), "23");
 }
 
 struct LetGoCase {

@@ -1,0 +1,16 @@
+// What a store needs to look, inside the statement of a change, whether
+// another server session holds a record's lock: the lock's two keys and the
+// session of this process that may hold it itself (0: none).
+#pragma once
+
+#include <cstdint>
+
+namespace platform::data {
+
+struct HeldLook {
+    std::int64_t space = 0;
+    std::int64_t item = 0;
+    std::int64_t ownSession = 0;
+};
+
+}  // namespace platform::data
