@@ -125,8 +125,11 @@ TEST_F(OrderMoveTest, OntoAnEmptyDiscountTableTheHeaderMovesWithTheRepricedSubto
     EXPECT_EQ(lineAt("0009", "12000000")->code(PedidosR::lineNumber), "001");
     EXPECT_EQ(toString(lineAt("0009", "12000000")->number(PedidosR::unitPrice)), "8.50");
     EXPECT_FALSE(header("0001"));
-    // The station's scratch file keeps the copies of the last move.
+    // The station's scratch file keeps the copies of the last move only.
     EXPECT_TRUE(station.find("TEMPORAL-R", platform::text::fit("0009", 20) + "12050000"));
+    EXPECT_EQ(moveOrder(station.data(), "0009", tableRecord("0002"), kNoService), "");
+    EXPECT_TRUE(station.find("TEMPORAL-R", platform::text::fit("0002", 20) + "12050000"));
+    EXPECT_FALSE(station.find("TEMPORAL-R", platform::text::fit("0009", 20) + "12050000"));
 }
 
 TEST_F(OrderMoveTest, ADiscountReachesThePriceAndAmountOnlyNotTheTaxIncludedPrice) {
