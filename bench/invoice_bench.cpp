@@ -318,23 +318,38 @@ double mean(const std::vector<double>& v) {
 
 // The raw engine's p99 for the issue's writes in one transaction, 8
 // processes in line (bench/raw_reference.h), taken once per run: in the
-// shape of the issue's files (the reference the ratio is taken to), and on
-// one table of one key; and the latter queued by the engine's busy wait.
-enum class RawForm { Shaped, OneKey, OneKeyBusy };
+// shape of the issue's files with records of the length they are stored at
+// (the reference the ratio is taken to) and of their whole length; on one
+// table of one key; and the latter queued by the engine's busy wait.
+enum class RawForm { Shaped, Whole, OneKey, OneKeyBusy };
+
+double rawShapedIssueP99(const std::filesystem::path& storedIn) {
+    using bench::rawWritesOf;
+    return bench::p99(bench::rawShapedInLine(benchFolder() / "raw",
+                                             {{rawWritesOf(records::Consecutivos::file, 0, 1, 0, storedIn),
+                                               rawWritesOf(records::FacturasR::file, 30, 0, 0, storedIn),
+                                               rawWritesOf(records::Inventarios::file, 0, 90, 0, storedIn),
+                                               rawWritesOf(records::Operaciones::file, 90, 0, 0, storedIn),
+                                               rawWritesOf(records::Productos::file, 0, 30, 0, storedIn),
+                                               rawWritesOf(records::FacturasT::file, 1, 0, 0, storedIn),
+                                               rawWritesOf(records::PedidosR::file, 0, 0, 30, storedIn),
+                                               rawWritesOf(records::PedidosT::file, 0, 0, 1, storedIn)}},
+                                             kStations, 25));
+}
 
 double rawIssueP99(RawForm form = RawForm::Shaped) {
-    using bench::rawWritesOf;
-    static const double shaped = bench::p99(bench::rawShapedInLine(
-        benchFolder() / "raw",
-        {{rawWritesOf(records::Consecutivos::file, 0, 1, 0), rawWritesOf(records::FacturasR::file, 30, 0, 0),
-          rawWritesOf(records::Inventarios::file, 0, 90, 0), rawWritesOf(records::Operaciones::file, 90, 0, 0),
-          rawWritesOf(records::Productos::file, 0, 30, 0), rawWritesOf(records::FacturasT::file, 1, 0, 0),
-          rawWritesOf(records::PedidosR::file, 0, 0, 30), rawWritesOf(records::PedidosT::file, 0, 0, 1)}},
-        kStations, 25));
+    static const double shaped = rawShapedIssueP99(benchFolder() / "DATA" / "OSTREL.DB");
+    static const double whole = rawShapedIssueP99({});
     static const double line = bench::p99(bench::rawInLine(benchFolder() / "raw", {{121, 121, 31}}, kStations, 25));
     static const double busy = bench::p99(
         bench::rawInLine(benchFolder() / "raw", {{121, 121, 31}}, kStations, 25, 1200, bench::RawQueue::Busy));
-    return form == RawForm::Shaped ? shaped : form == RawForm::OneKey ? line : busy;
+    switch (form) {
+        case RawForm::Shaped: return shaped;
+        case RawForm::Whole: return whole;
+        case RawForm::OneKey: return line;
+        case RawForm::OneKeyBusy: return busy;
+    }
+    return shaped;
 }
 
 // Argument: the stations issuing at once (1 shows what one issue costs alone).
@@ -344,6 +359,7 @@ void BM_Issue30Lines(benchmark::State& state) {
         const Issued issued = runStations(static_cast<int>(state.range(0)), 25, true, true);
         if (state.range(0) == kStations) {
             state.counters["raw_p99_ms"] = rawIssueP99();
+            state.counters["raw_whole_p99_ms"] = rawIssueP99(RawForm::Whole);
             state.counters["raw_onekey_p99_ms"] = rawIssueP99(RawForm::OneKey);
             state.counters["raw_busy_p99_ms"] = rawIssueP99(RawForm::OneKeyBusy);
             state.counters["ratio"] = bench::p99(issued.ms) / rawIssueP99();

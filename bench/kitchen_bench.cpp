@@ -255,19 +255,26 @@ void sendRounds(benchmark::State& state, bool standIn) {
     // The raw engine doing a send's writes (three tickets: the draws and the
     // tickets in print; then 30 marks and the tickets out of print) as two
     // transactions a process, 8 processes in line: in the shape of the send's
-    // files (the reference the ratio is taken to), and on one table of one
+    // files with records of the length they are stored at (the reference the
+    // ratio is taken to) and of their whole length, and on one table of one
     // key; beside them the latter queued by the engine's busy wait.
-    using bench::rawWritesOf;
-    static const double raw = bench::p99(bench::rawShapedInLine(
-        bench().folder / "raw",
-        {{rawWritesOf(Consecutivos::file, 0, 3, 0), rawWritesOf(records::ComandasImpresion::file, 3, 0, 0)},
-         {rawWritesOf(PedidosR::file, 0, 30, 0), rawWritesOf(records::ComandasImpresion::file, 0, 0, 3)}},
-        kStations, 25));
+    auto shaped = [](const std::filesystem::path& storedIn) {
+        using bench::rawWritesOf;
+        return bench::p99(bench::rawShapedInLine(bench().folder / "raw",
+                                                 {{rawWritesOf(Consecutivos::file, 0, 3, 0, storedIn),
+                                                   rawWritesOf(records::ComandasImpresion::file, 3, 0, 0, storedIn)},
+                                                  {rawWritesOf(PedidosR::file, 0, 30, 0, storedIn),
+                                                   rawWritesOf(records::ComandasImpresion::file, 0, 0, 3, storedIn)}},
+                                                 kStations, 25));
+    };
+    static const double raw = shaped(bench().folder / "DATA" / "OSTREL.DB");
+    static const double whole = shaped({});
     static const double oneKey = bench::p99(
         bench::rawInLine(bench().folder / "raw", {{3, 3, 0}, {0, 30, 3}}, kStations, 25));
     static const double busy = bench::p99(
         bench::rawInLine(bench().folder / "raw", {{3, 3, 0}, {0, 30, 3}}, kStations, 25, 1200, bench::RawQueue::Busy));
     state.counters["raw_p99_ms"] = raw;
+    state.counters["raw_whole_p99_ms"] = whole;
     state.counters["raw_onekey_p99_ms"] = oneKey;
     state.counters["raw_busy_p99_ms"] = busy;
     state.counters["ratio"] = bench::p99(samples) / raw;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -18,6 +19,23 @@ namespace bench {
 namespace {
 
 bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+// The mean stored length of a file's records in a shared database, rounded
+// up; 0 when there is none to measure.
+int storedLength(const std::filesystem::path& database, std::string_view file) {
+    if (database.empty() || !std::filesystem::exists(database)) return 0;
+    sqlite3* db = nullptr;
+    int length = 0;
+    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* q = nullptr;
+        const std::string sql = "SELECT avg(length(data)) FROM \"" + std::string(file) + "\"";
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &q, nullptr) == SQLITE_OK && sqlite3_step(q) == SQLITE_ROW)
+            length = static_cast<int>(std::ceil(sqlite3_column_double(q, 0)));
+        sqlite3_finalize(q);
+    }
+    sqlite3_close(db);
+    return length;
+}
 
 // The table every process writes, with the rows each process rewrites.
 bool prepareTable(const std::filesystem::path& file, const std::vector<RawUnit>& units, int processes,
@@ -204,11 +222,14 @@ std::vector<double> runProcesses(const std::filesystem::path& folder, const std:
 
 }  // namespace
 
-RawWrites rawWritesOf(std::string_view file, int inserts, int rewrites, int deletes) {
+RawWrites rawWritesOf(std::string_view file, int inserts, int rewrites, int deletes,
+                      const std::filesystem::path& storedIn) {
     const platform::data::CatalogueEntry* entry = records::dataCatalogue()->find(file);
     if (!entry) return RawWrites{0, 1200, inserts, rewrites, deletes};
-    return RawWrites{static_cast<int>(entry->layout.keys.size()) - 1, entry->layout.recordLength, inserts, rewrites,
+    RawWrites writes{static_cast<int>(entry->layout.keys.size()) - 1, entry->layout.recordLength, inserts, rewrites,
                      deletes};
+    if (const int stored = storedLength(storedIn, file); stored > 0) writes.recordBytes = stored;
+    return writes;
 }
 
 std::vector<double> rawInLine(const std::filesystem::path& folder, const std::vector<RawUnit>& units, int processes,

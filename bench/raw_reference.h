@@ -50,7 +50,12 @@ struct RawWrites {
 using RawShapedUnit = std::vector<RawWrites>;
 
 // A data file's writes, in the shape the records' catalogue gives the file.
-RawWrites rawWritesOf(std::string_view file, int inserts, int rewrites, int deletes);
+// Given the shared database an operation wrote, each record is as long as
+// that file's records stand there on average (the data layer stores them
+// packed), so that the reference writes the bytes the operation wrote;
+// without it, the record's whole length.
+RawWrites rawWritesOf(std::string_view file, int inserts, int rewrites, int deletes,
+                      const std::filesystem::path& storedIn = {});
 
 std::vector<double> rawShapedInLine(const std::filesystem::path& folder, const std::vector<RawShapedUnit>& units,
                                     int processes, int rounds);

@@ -152,11 +152,17 @@ void BM_WholeOrderMove30Lines(benchmark::State& state) {
     // The raw engine doing the move's writes (30 copies and the destination's
     // header rewritten, 30 lines and the origin's header deleted) as one
     // transaction a process, 8 processes in line: in the shape of the move's
-    // files (the reference the ratio is taken to), and on one table of one
+    // files with records of the length they are stored at (the reference the
+    // ratio is taken to) and of their whole length, and on one table of one
     // key; beside them the latter queued by the engine's busy wait.
-    const double raw = p99(bench::rawShapedInLine(
-        benchData().workdir / "raw",
-        {{bench::rawWritesOf(PedidosR::file, 30, 0, 30), bench::rawWritesOf(PedidosT::file, 0, 1, 1)}}, kStations, 20));
+    auto shaped = [](const std::filesystem::path& storedIn) {
+        return p99(bench::rawShapedInLine(benchData().workdir / "raw",
+                                          {{bench::rawWritesOf(PedidosR::file, 30, 0, 30, storedIn),
+                                            bench::rawWritesOf(PedidosT::file, 0, 1, 1, storedIn)}},
+                                          kStations, 20));
+    };
+    const double raw = shaped(benchData().workdir / "DATA" / "OSTREL.DB");
+    state.counters["raw_whole_p99_ms"] = shaped({});
     const double oneKey = p99(bench::rawInLine(benchData().workdir / "raw", {{30, 1, 31}}, kStations, 20));
     state.counters["raw_p99_ms"] = raw;
     state.counters["raw_onekey_p99_ms"] = oneKey;

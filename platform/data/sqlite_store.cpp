@@ -1,6 +1,8 @@
 // The SQLite store: schema, statements, write transactions, bulk scopes and
 // the per-process handle pool.
 #include "platform/data/sqlite_store.h"
+
+#include "platform/data/record_packing.h"
 #include "platform/log/log.h"
 
 #include <fcntl.h>
@@ -171,10 +173,11 @@ private:
 
 // The parameters insert and update share: each alternate key of `record`
 // from ?first on (key 1 at ?first, key 2 at ?first+1 …), then the record itself.
-void bindAlternatesAndRecord(Use& q, const Layout& layout, std::string_view record, int first) {
+// `packed` keeps the stored bytes until the statement has run.
+void bindAlternatesAndRecord(Use& q, const Layout& layout, std::string_view record, int first, std::string& packed) {
     const int keys = static_cast<int>(layout.keys.size());
     for (int i = 1; i < keys; ++i) q.blob(first + i - 1, layout.keyOf(record, i));
-    q.blob(first + keys - 1, record);
+    q.blob(first + keys - 1, packRecord(record, packed));
 }
 
 std::string k(int key) { return "k" + std::to_string(key); }
@@ -693,19 +696,13 @@ void SqliteStore::discard() {
 
 StoreCode SqliteStore::readRow(void* stmt, int key, StoreRow& row) {
     auto* st = static_cast<sqlite3_stmt*>(stmt);
-    std::string_view data(static_cast<const char*>(sqlite3_column_blob(st, 4)),
-                          static_cast<std::size_t>(sqlite3_column_bytes(st, 4)));
-    if (static_cast<int>(data.size()) != layout_.recordLength) {
-        error_ = label_ + ": registro " + std::to_string(sqlite3_column_int64(st, 0)) + " de " +
-                 std::to_string(data.size()) + " bytes, se esperaban " + std::to_string(layout_.recordLength);
-        return StoreCode::Damaged;
-    }
+    if (StoreCode code = unpacked(columnBlob(st, 4), sqlite3_column_int64(st, 0), row.data); code != StoreCode::Ok)
+        return code;
     row.id = sqlite3_column_int64(st, 0);
     row.ver = sqlite3_column_int64(st, 1);
     const void* kp = sqlite3_column_blob(st, 2);
     row.key.assign(kp ? static_cast<const char*>(kp) : "", static_cast<std::size_t>(sqlite3_column_bytes(st, 2)));
     row.seq = sqlite3_column_int64(st, 3);
-    row.data.assign(data);
     row.duplicateFollows = false;
     (void)key;
     return StoreCode::Ok;
@@ -766,9 +763,9 @@ void mapForScan(sqlite3* db, ScanSpan span) {
 
 }  // namespace
 
-StoreCode SqliteStore::checkedData(std::string_view data, std::int64_t id) {
-    if (static_cast<int>(data.size()) == layout_.recordLength) return StoreCode::Ok;
-    error_ = label_ + ": registro " + std::to_string(id) + " de " + std::to_string(data.size()) +
+StoreCode SqliteStore::unpacked(std::string_view stored, std::int64_t id, std::string& record) {
+    if (unpackRecord(stored, layout_.recordLength, record)) return StoreCode::Ok;
+    error_ = label_ + ": registro " + std::to_string(id) + " de " + std::to_string(stored.size()) +
              " bytes, se esperaban " + std::to_string(layout_.recordLength);
     return StoreCode::Damaged;
 }
@@ -783,9 +780,8 @@ StoreCode SqliteStore::scanPrimary(std::string_view value, const std::function<b
         const int rc = q.step();
         if (rc == SQLITE_DONE) return StoreCode::Ok;
         if (rc != SQLITE_ROW) return fail(rc, "lectura");
-        const std::string_view data = q.blobAt(4);
-        if (StoreCode code = checkedData(data, q.intAt(0)); code != StoreCode::Ok) return code;
-        if (!visit(data)) return StoreCode::Ok;
+        if (StoreCode code = unpacked(q.blobAt(4), q.intAt(0), unpacked_); code != StoreCode::Ok) return code;
+        if (!visit(unpacked_)) return StoreCode::Ok;
     }
 }
 
@@ -799,9 +795,8 @@ StoreCode SqliteStore::selectWhere(const std::function<bool(std::string_view rec
         const int rc = q.step();
         if (rc == SQLITE_DONE) break;
         if (rc != SQLITE_ROW) return fail(rc, "lectura");
-        const std::string_view data = q.blobAt(2);
-        if (StoreCode code = checkedData(data, q.intAt(0)); code != StoreCode::Ok) return code;
-        if (keep(data)) kept.emplace_back(q.blobAt(1), data);
+        if (StoreCode code = unpacked(q.blobAt(2), q.intAt(0), unpacked_); code != StoreCode::Ok) return code;
+        if (keep(unpacked_)) kept.emplace_back(q.blobAt(1), unpacked_);
     }
     // The primary key's order: bytes compared as unsigned, as the index compares them.
     std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -884,7 +879,7 @@ StoreCode SqliteStore::insert(std::string_view record, bool& sharesAlternate) {
     Use q(db(), text);
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "escritura");
     q.blob(1, layout_.keyOf(record, 0));
-    bindAlternatesAndRecord(q, layout_, record, 2);
+    bindAlternatesAndRecord(q, layout_, record, 2, packed_);
     int rc = stepReturning(q, keys, sharesAlternate);
     if (rc == SQLITE_ROW) return StoreCode::Ok;
     if ((rc & 0xff) == SQLITE_CONSTRAINT) return StoreCode::Duplicate;
@@ -912,7 +907,7 @@ StoreCode SqliteStore::update(const StoreTarget& target, std::string_view record
     q.integer(1, target.id);
     q.integer(2, target.ver);
     q.blob(3, layout_.keyOf(record, 0));
-    bindAlternatesAndRecord(q, layout_, record, 4);
+    bindAlternatesAndRecord(q, layout_, record, 4, packed_);
     int rc = stepReturning(q, keys, sharesAlternate);
     if (rc == SQLITE_DONE) return StoreCode::NotFound;
     return rc == SQLITE_ROW ? StoreCode::Ok : fail(rc, "actualización");
@@ -953,12 +948,8 @@ StoreCode SqliteStore::exportRows(std::int64_t afterId, int limit, std::vector<S
     rows.clear();
     int rc;
     while ((rc = q.step()) == SQLITE_ROW) {
-        StoredRecord row{std::string(q.blobAt(1)), std::vector<std::int64_t>(static_cast<std::size_t>(keys), 0)};
-        if (static_cast<int>(row.data.size()) != layout_.recordLength) {
-            error_ = label_ + ": registro " + std::to_string(q.intAt(0)) + " de " + std::to_string(row.data.size()) +
-                     " bytes, se esperaban " + std::to_string(layout_.recordLength);
-            return StoreCode::Damaged;
-        }
+        StoredRecord row{std::string(), std::vector<std::int64_t>(static_cast<std::size_t>(keys), 0)};
+        if (StoreCode code = unpacked(q.blobAt(1), q.intAt(0), row.data); code != StoreCode::Ok) return code;
         for (int i = 1; i < keys; ++i) row.seqs[static_cast<std::size_t>(i)] = q.intAt(1 + i);
         lastId = q.intAt(0);
         rows.push_back(std::move(row));
@@ -982,7 +973,7 @@ StoreCode SqliteStore::importRow(const StoredRecord& row) {
         q.blob(2 * i, layout_.keyOf(row.data, i));
         q.integer(2 * i + 1, row.seqs[static_cast<std::size_t>(i)]);
     }
-    q.blob(2 * keys, row.data);
+    q.blob(2 * keys, packRecord(row.data, packed_));
     int rc = q.step();
     if (rc == SQLITE_DONE) return StoreCode::Ok;
     if ((rc & 0xff) == SQLITE_CONSTRAINT) return StoreCode::Duplicate;
@@ -1159,13 +1150,16 @@ void checkpointNow(const std::string& path) {
 // database's sync. Each checkpoint opens its own connection and closes it, so
 // that no connection of it outlives the work (the last connection to close
 // removes the log). A process forked from one that started the thread starts
-// its own.
+// its own; a fork waits for a checkpoint under way, whose connection and the
+// engine's record of the locks it holds would go to the child without the
+// thread that closes them (the child's log then never started over).
 class Checkpointer {
 public:
     static Checkpointer& instance() {
         static Checkpointer* one = [] {
             auto* made = new Checkpointer;  // never destroyed: the thread may outlive main
-            ::pthread_atfork(nullptr, nullptr, [] { instance().forked(); });
+            ::pthread_atfork([] { instance().beforeFork(); }, [] { instance().mutex_.unlock(); },
+                             [] { instance().forked(); });
             return made;
         }();
         return *one;
@@ -1190,6 +1184,14 @@ public:
     }
 
 private:
+    // Holds the thread between two checkpoints until the fork is made (the
+    // lock is let go in the parent after it, and made anew in the child).
+    void beforeFork() {
+        std::unique_lock lock(mutex_);
+        if (owner_ == ::getpid()) idle_.wait(lock, [this] { return !busy_; });
+        lock.release();
+    }
+
     // In a forked child only the forking thread goes on: what the parent's
     // checkpoint thread held or had queued is not the child's.
     void forked() {

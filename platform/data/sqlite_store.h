@@ -105,8 +105,9 @@ private:
     // The SQL text of a statement kind for this store's table, built once.
     const std::string& sql(std::uint64_t kind, const std::function<std::string()>& build);
 
-    // Damaged (with the reason kept) when a record read is not of the layout's length.
-    StoreCode checkedData(std::string_view data, std::int64_t id);
+    // The record a stored value holds, into `record`; Damaged (with the
+    // reason kept) when it is not a record of the layout's length.
+    StoreCode unpacked(std::string_view stored, std::int64_t id, std::string& record);
     StoreCode fail(int rc, std::string_view what);
     StoreCode readRow(void* stmt, int key, StoreRow& row);
     // The first row of a prepared, bound row query; on an alternate key one
@@ -130,6 +131,8 @@ private:
     Layout layout_;
     Durability durability_ = Durability::Full;
     std::string error_;
+    std::string packed_;    // the record being written, as stored
+    std::string unpacked_;  // the record a scan visits
     bool readOnly_ = false;
     bool bulk_ = false;
     std::chrono::milliseconds bulkInterval_{50};

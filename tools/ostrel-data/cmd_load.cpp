@@ -180,9 +180,14 @@ std::string fillFile(IndexedFile& file, const std::string& name, const std::vect
 // Commits the load's unit, closes the file and gives a file built under its
 // own name the file's name.
 int finishLoad(IndexedFile& file, std::optional<UnitOfWork>& unit, const LoadPlace& place, const std::string& name) {
-    if (unit && !unit->commit().ok()) {
-        complain(name + ": no se pudo terminar la carga: " + unit->problem());
-        return kExitFailed;
+    if (unit) {
+        // Refused at the commit (a disk that filled as it wrote): the same
+        // status a refused write gives.
+        if (const FileOutcome committed = unit->commit(); !committed.ok()) {
+            complain(name + ": no se pudo terminar la carga (" + std::string(committed.code()) +
+                     "): " + unit->problem());
+            return kExitFailed;
+        }
     }
     if (!file.close().ok()) {
         complain(name + ": no se pudo terminar la carga");

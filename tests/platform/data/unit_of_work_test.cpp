@@ -364,7 +364,9 @@ TEST_F(UnitOfWorkFiles, TheLogIsCheckpointedAfterUnitsAndStaysWithinItsLength) {
 
 // A process forked after its parent's units left a checkpoint to the
 // checkpoint thread (as the counter-draw processes are) checkpoints on its
-// own: its units neither hang nor let the log grow past its length.
+// own: its units neither hang nor let the log grow past its length. The fork
+// comes right after the parent's last unit handed a checkpoint over, while
+// the thread may still be running it.
 TEST_F(UnitOfWorkFiles, AForkedProcessCheckpointsItsOwnLog) {
     if (onServer()) GTEST_SKIP() << "the embedded engine's log";
     constexpr int kRecords = 2000, kPerUnit = 12;
