@@ -1,6 +1,8 @@
 #include "platform/data/record_packing.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 namespace platform::data {
 
@@ -14,36 +16,42 @@ constexpr std::size_t kLongestRun = 0x7f + kShortestRun;
 
 std::string_view packRecord(std::string_view record, std::string& packed) {
     const std::size_t n = record.size();
-    packed.clear();
-    std::size_t literalAt = 0, literals = 0;  // the literal run being gathered
-    auto closeLiterals = [&] {
-        if (literals == 0) return;
-        packed[literalAt] = static_cast<char>(literals - 1);
-        literals = 0;
-    };
-    for (std::size_t i = 0; i < n;) {
-        std::size_t run = 1;
-        while (i + run < n && run < kLongestRun && record[i + run] == record[i]) ++run;
-        if (run >= kShortestRun) {
-            closeLiterals();
-            packed += static_cast<char>(0x80 + (run - kShortestRun));
-            packed += record[i];
-            i += run;
-        } else {
-            for (std::size_t j = 0; j < run; ++j) {
-                if (literals == 0) {
-                    literalAt = packed.size();
-                    packed += '\0';
-                }
-                packed += record[i + j];
-                if (++literals == kLongestLiteral) closeLiterals();
-            }
-            i += run;
+    // Written through a pointer into room enough for the worst case; what
+    // would not come out shorter than the record is given up on.
+    packed.resize(n + n / kLongestLiteral + 2);
+    char* out = packed.data();
+    char* const stop = out + n;
+    const char* p = record.data();
+    const char* const end = p + n;
+    while (p < end) {
+        // The next run of at least three bytes alike, or the end.
+        const char* run = p;
+        while (run + 2 < end && !(run[0] == run[1] && run[1] == run[2])) ++run;
+        if (run + 2 >= end) run = end;
+        while (p < run) {
+            const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(run - p), kLongestLiteral);
+            *out++ = static_cast<char>(count - 1);
+            std::memcpy(out, p, count);
+            out += count;
+            p += count;
         }
-        if (packed.size() >= n) return record;
+        if (out >= stop) return record;
+        if (run == end) break;
+        const char c = *run;
+        const char* after = run + kShortestRun;
+        while (after < end && *after == c) ++after;
+        std::size_t left = static_cast<std::size_t>(after - run);
+        while (left >= kShortestRun) {
+            const std::size_t count = std::min(left, kLongestRun);
+            *out++ = static_cast<char>(0x80 + (count - kShortestRun));
+            *out++ = c;
+            left -= count;
+        }
+        p = after - left;  // one or two alike left over start the next literals
+        if (out >= stop) return record;
     }
-    closeLiterals();
-    return packed.size() < n ? std::string_view(packed) : record;
+    packed.resize(static_cast<std::size_t>(out - packed.data()));
+    return packed;
 }
 
 bool unpackRecord(std::string_view stored, int length, std::string& record) {
@@ -53,21 +61,25 @@ bool unpackRecord(std::string_view stored, int length, std::string& record) {
         return true;
     }
     if (stored.size() > want) return false;
-    record.clear();
+    record.resize(want);
+    char* out = record.data();
+    std::size_t filled = 0;
     for (std::size_t i = 0; i < stored.size();) {
         const auto control = static_cast<unsigned char>(stored[i++]);
         if (control < 0x80) {
             const std::size_t count = control + 1u;
-            if (i + count > stored.size() || record.size() + count > want) return false;
-            record.append(stored.substr(i, count));
+            if (i + count > stored.size() || filled + count > want) return false;
+            std::memcpy(out + filled, stored.data() + i, count);
             i += count;
+            filled += count;
         } else {
             const std::size_t count = control - 0x80u + kShortestRun;
-            if (i >= stored.size() || record.size() + count > want) return false;
-            record.append(count, stored[i++]);
+            if (i >= stored.size() || filled + count > want) return false;
+            std::memset(out + filled, stored[i++], count);
+            filled += count;
         }
     }
-    return record.size() == want;
+    return filled == want;
 }
 
 }  // namespace platform::data

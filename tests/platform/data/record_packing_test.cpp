@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <random>
 #include <string>
 
 #include "platform/data/record_packing.h"
@@ -57,6 +58,19 @@ TEST(RecordPacking, EveryRecordComesBackAsItWas) {
         EXPECT_EQ(stored.size() < shape.record.size(), shape.shorter) << shape.name;
         ASSERT_TRUE(unpackRecord(stored, static_cast<int>(shape.record.size()), back)) << shape.name;
         EXPECT_EQ(back, shape.record) << shape.name;
+    }
+}
+
+TEST(RecordPacking, RecordsOfRandomRunsComeBackAsTheyWere) {
+    std::mt19937 random(20261215);
+    for (int n = 0; n < 2000; ++n) {
+        std::string record;
+        const std::size_t length = 1 + random() % 700;
+        while (record.size() < length) record.append(1 + random() % 8 * (random() % 40), "  0A\x80\xff"[random() % 6]);
+        record.resize(length);
+        std::string packed, back;
+        ASSERT_TRUE(unpackRecord(packRecord(record, packed), static_cast<int>(length), back)) << n;
+        ASSERT_EQ(back, record) << n;
     }
 }
 
