@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace platform::data {
@@ -39,6 +40,14 @@ std::string_view packRecord(std::string_view record, std::string& packed) {
         if (run == end) break;
         const char c = *run;
         const char* after = run + kShortestRun;
+        // Eight bytes at a time through the long runs of blanks and zeros.
+        std::uint64_t word = 0, same = 0;
+        std::memset(&same, c, sizeof same);
+        while (after + sizeof word <= end) {
+            std::memcpy(&word, after, sizeof word);
+            if (word != same) break;
+            after += sizeof word;
+        }
         while (after < end && *after == c) ++after;
         std::size_t left = static_cast<std::size_t>(after - run);
         while (left >= kShortestRun) {
