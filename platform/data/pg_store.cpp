@@ -511,16 +511,7 @@ StoreCode PgStore::rows(const std::string& text, const std::vector<PgParam>& par
     return StoreCode::Ok;
 }
 
-void PgStore::rememberRead(const StoreRow& row) {
-    const int keys = static_cast<int>(layout_.keys.size());
-    lastRead_.valid = true;
-    lastRead_.primaryKey.assign(layout_.keyOf(row.data, 0));
-    lastRead_.target.id = row.id;
-    lastRead_.target.ver = row.ver;
-    lastRead_.target.alternates.assign(static_cast<std::size_t>(keys), std::string());
-    for (int i = 1; i < keys; ++i)
-        lastRead_.target.alternates[static_cast<std::size_t>(i)].assign(layout_.keyOf(row.data, i));
-}
+void PgStore::rememberRead(const StoreRow& row) { lastRead_.remember(layout_, row); }
 
 StoreCode PgStore::findEqual(int key, std::string_view value, StoreRow& row) {
     const std::string text = sql(rowColumns(key) + "WHERE " + k(key) + "=$1" +
@@ -537,7 +528,7 @@ std::uint64_t PgStore::changeMark() {
 }
 
 void PgStore::changed() {
-    lastRead_.valid = false;
+    lastRead_.forget();
     if (linked_) linked_->channels.insert(channel_);
     {
         std::lock_guard lock(localWritesMutex);
@@ -645,11 +636,7 @@ StoreCode PgStore::findById(std::int64_t id, int key, StoreRow& row) {
 }
 
 StoreCode PgStore::lookupPrimary(std::string_view primaryKey, StoreTarget& target) {
-    if (lastRead_.valid && lastRead_.primaryKey == primaryKey) {
-        target = lastRead_.target;
-        lastRead_.valid = false;
-        return StoreCode::Ok;
-    }
+    if (lastRead_.take(primaryKey, target)) return StoreCode::Ok;
     if (!connected()) return StoreCode::IoError;
     const int keys = static_cast<int>(layout_.keys.size());
     std::string text = "SELECT id,ver";

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/data/last_read.h"
 #include "platform/data/pg_connection.h"
 #include "platform/data/store.h"
 
@@ -109,11 +110,6 @@ private:
     // of the same primary key, and forgotten at any write. A version changed
     // meanwhile by another station fails the change, which then looks the
     // record up again.
-    struct LastRead {
-        bool valid = false;
-        std::string primaryKey;
-        StoreTarget target;
-    };
     LastRead lastRead_;
 
     struct Batch {

@@ -704,6 +704,7 @@ StoreCode SqliteStore::readRow(void* stmt, int key, StoreRow& row) {
     row.key.assign(kp ? static_cast<const char*>(kp) : "", static_cast<std::size_t>(sqlite3_column_bytes(st, 2)));
     row.seq = sqlite3_column_int64(st, 3);
     row.duplicateFollows = false;
+    lastRead_.remember(layout_, row);
     (void)key;
     return StoreCode::Ok;
 }
@@ -846,6 +847,7 @@ void SqliteStore::rollbackWrite() {
 }
 
 StoreCode SqliteStore::lookupPrimary(std::string_view primaryKey, StoreTarget& target) {
+    if (lastRead_.take(primaryKey, target)) return StoreCode::Ok;
     const int keys = static_cast<int>(layout_.keys.size());
     Use q(db(), sql(kindKey(6, keys), [&] {
               std::string sql = "SELECT id,ver";
@@ -865,6 +867,7 @@ StoreCode SqliteStore::lookupPrimary(std::string_view primaryKey, StoreTarget& t
 }
 
 StoreCode SqliteStore::insert(std::string_view record, bool& sharesAlternate) {
+    lastRead_.forget();
     // One statement: the duplicate sequences and whether values are shared
     // are worked out inside it, so the write lock is held for it alone.
     const int keys = static_cast<int>(layout_.keys.size());
@@ -887,6 +890,7 @@ StoreCode SqliteStore::insert(std::string_view record, bool& sharesAlternate) {
 }
 
 StoreCode SqliteStore::update(const StoreTarget& target, std::string_view record, bool& sharesAlternate) {
+    lastRead_.forget();
     // Only the alternate keys whose value changes are set, so that the
     // indexes of the others are left alone; a changed value joins the end of
     // its new duplicates. One statement per set of changed keys.
@@ -914,6 +918,7 @@ StoreCode SqliteStore::update(const StoreTarget& target, std::string_view record
 }
 
 StoreCode SqliteStore::remove(const StoreTarget& target, std::string_view primaryKey) {
+    lastRead_.forget();
     Use q(db(), sql(kindKey(10, 0), [] { return std::string("DELETE FROM rec WHERE id=?1 AND ver=?2 AND k0=?3"); }));
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "borrado");
     q.integer(1, target.id);
@@ -925,6 +930,7 @@ StoreCode SqliteStore::remove(const StoreTarget& target, std::string_view primar
 }
 
 StoreCode SqliteStore::removeAll() {
+    lastRead_.forget();
     if (StoreCode code = beginWrite(); code != StoreCode::Ok) return code;
     if (StoreCode code = exec(sql(kindKey(11, 0), [] { return std::string("DELETE FROM rec"); }).c_str());
         code != StoreCode::Ok) {
@@ -958,6 +964,7 @@ StoreCode SqliteStore::exportRows(std::int64_t afterId, int limit, std::vector<S
 }
 
 StoreCode SqliteStore::importRow(const StoredRecord& row) {
+    lastRead_.forget();
     const int keys = static_cast<int>(layout_.keys.size());
     Use q(db(), sql(kindKey(13, keys), [&] {
               std::string columns = "INSERT INTO rec(k0", values = "?1";

@@ -23,6 +23,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/data/last_read.h"
 #include "platform/data/store.h"
 
 namespace platform::data {
@@ -131,6 +132,7 @@ private:
     Layout layout_;
     Durability durability_ = Durability::Full;
     std::string error_;
+    LastRead lastRead_;
     std::string packed_;    // the record being written, as stored
     std::string unpacked_;  // the record a scan visits
     bool readOnly_ = false;

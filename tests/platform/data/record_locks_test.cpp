@@ -212,6 +212,33 @@ TEST(RecordLocks, ARecordAnotherServerSessionHoldsIsLeftAsItIs) {
     EXPECT_EQ(readUser(users, "U07", LockMode::Without).code(), "23");
 }
 
+// A rewrite takes the record's row and version from the read just before
+// it; when another station changed the record in between, the rewrite finds
+// it again and goes to the record as that station left it.
+TEST(RecordLocks, ARewriteAfterAnotherStationsChangeGoesToTheRecordAsItWasLeft) {
+    TempWorkdir dir;
+    DataContext a = contextFor(dir, "CAJA1");
+    DataContext b = contextFor(dir, "CAJA2");
+    fillUsers(a);
+    IndexedFile users(a, "USUARIOS"), other(b, "USUARIOS");
+    ASSERT_TRUE(users.open(OpenMode::Update).ok());
+    ASSERT_TRUE(other.open(OpenMode::Update).ok());
+    ASSERT_TRUE(readUser(users, "U03", LockMode::Without).ok());
+    ASSERT_TRUE(readUser(other, "U03").ok());
+    put(other, 50, "antes ");
+    ASSERT_TRUE(other.rewrite().ok());  // lets the record go
+    put(users, 50, "cambio");
+    EXPECT_EQ(users.rewrite().code(), "00");
+    ASSERT_TRUE(readUser(other, "U03", LockMode::Without).ok());
+    EXPECT_EQ(other.record().substr(50, 6), "cambio");
+
+    // Read, then deleted by the other station: nothing left to rewrite.
+    ASSERT_TRUE(readUser(users, "U04", LockMode::Without).ok());
+    ASSERT_TRUE(readUser(other, "U04").ok());
+    ASSERT_TRUE(other.remove().ok());
+    EXPECT_EQ(users.rewrite().code(), "23");
+}
+
 struct LetGoCase {
     const char* name;
     void (*letGo)(IndexedFile&);
