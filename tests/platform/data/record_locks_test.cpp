@@ -33,6 +33,20 @@ FileOutcome readUser(IndexedFile& users, std::string_view code, LockMode lock = 
     return users.read(0, lock);
 }
 
+// USUARIOS filled, open for update at two stations of one folder.
+struct UsersAtTwoStations {
+    UsersAtTwoStations() {
+        fillUsers(a);
+        opened = here.open(OpenMode::Update).ok() && there.open(OpenMode::Update).ok();
+    }
+    TempWorkdir dir;
+    DataContext a = contextFor(dir, "CAJA1");
+    DataContext b = contextFor(dir, "CAJA2");
+    IndexedFile here{a, "USUARIOS"};
+    IndexedFile there{b, "USUARIOS"};
+    bool opened = false;
+};
+
 // A rewrite and a delete of the record `code`, read unlocked while another
 // station holds it, are refused with 99 and leave it as it was.
 void expectRefusedWhileHeld(IndexedFile& users, std::string_view code) {
@@ -216,13 +230,9 @@ TEST(RecordLocks, ARecordAnotherServerSessionHoldsIsLeftAsItIs) {
 // it; when another station changed the record in between, the rewrite finds
 // it again and goes to the record as that station left it.
 TEST(RecordLocks, ARewriteAfterAnotherStationsChangeGoesToTheRecordAsItWasLeft) {
-    TempWorkdir dir;
-    DataContext a = contextFor(dir, "CAJA1");
-    DataContext b = contextFor(dir, "CAJA2");
-    fillUsers(a);
-    IndexedFile users(a, "USUARIOS"), other(b, "USUARIOS");
-    ASSERT_TRUE(users.open(OpenMode::Update).ok());
-    ASSERT_TRUE(other.open(OpenMode::Update).ok());
+    UsersAtTwoStations at;
+    ASSERT_TRUE(at.opened);
+    IndexedFile &users = at.here, &other = at.there;
     ASSERT_TRUE(readUser(users, "U03", LockMode::Without).ok());
     ASSERT_TRUE(readUser(other, "U03").ok());
     put(other, 50, "antes ");
@@ -250,13 +260,9 @@ class LockEnds : public ::testing::TestWithParam<LetGoCase> {};
 
 TEST_P(LockEnds, WhenItsConnectionReadsAnotherRecordRewritesDeletesOrCloses) {
     const LetGoCase& c = GetParam();
-    TempWorkdir dir;
-    DataContext a = contextFor(dir, "CAJA1");
-    DataContext b = contextFor(dir, "CAJA2");
-    fillUsers(a);
-    IndexedFile holder(a, "USUARIOS"), other(b, "USUARIOS");
-    ASSERT_TRUE(holder.open(OpenMode::Update).ok());
-    ASSERT_TRUE(other.open(OpenMode::Update).ok());
+    UsersAtTwoStations at;
+    ASSERT_TRUE(at.opened);
+    IndexedFile &holder = at.here, &other = at.there;
     ASSERT_EQ(readUser(holder, "U02").code(), "00") << c.name;
     ASSERT_EQ(readUser(other, "U02").code(), "99") << c.name;
     c.letGo(holder);
@@ -319,13 +325,9 @@ class ScopeEnd : public ::testing::TestWithParam<bool> {};
 
 TEST_P(ScopeEnd, ARecordChangedInsideAScopeStaysLockedUntilTheScopeEnds) {
     const bool commit = GetParam();
-    TempWorkdir dir;
-    DataContext a = contextFor(dir, "CAJA1");
-    DataContext b = contextFor(dir, "CAJA2");
-    fillUsers(a);
-    IndexedFile holder(a, "USUARIOS"), other(b, "USUARIOS");
-    ASSERT_TRUE(holder.open(OpenMode::Update).ok());
-    ASSERT_TRUE(other.open(OpenMode::Update).ok());
+    UsersAtTwoStations at;
+    ASSERT_TRUE(at.opened);
+    IndexedFile &holder = at.here, &other = at.there;
     BulkScope scope(holder, BulkScope::kWhole);
     ASSERT_TRUE(scope.started().ok());
     ASSERT_EQ(readUser(holder, "U02").code(), "00");
