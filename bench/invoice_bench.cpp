@@ -34,6 +34,7 @@
 #include "bench/bench_support.h"
 #include "bench/raw_reference.h"
 #include "forms/order/invoice_issue.h"
+#include "platform/data/file_location.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/values/clock.h"
 #include "records/consecutivos.h"
@@ -338,7 +339,7 @@ double rawShapedIssueP99(const std::filesystem::path& storedIn) {
 }
 
 double rawIssueP99(RawForm form = RawForm::Shaped) {
-    static const double shaped = rawShapedIssueP99(benchFolder() / "DATA" / "OSTREL.DB");
+    static const double shaped = rawShapedIssueP99(platform::data::sharedDatabasePath(benchFolder()));
     static const double whole = rawShapedIssueP99({});
     static const double line = bench::p99(bench::rawInLine(benchFolder() / "raw", {{121, 121, 31}}, kStations, 25));
     static const double busy = bench::p99(

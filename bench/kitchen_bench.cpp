@@ -38,6 +38,7 @@
 #include "forms/common/kitchen/kitchen_print.h"
 #include "forms/common/kitchen/kitchen_values.h"
 #include "forms/common/printing/print_reads.h"
+#include "platform/data/file_location.h"
 #include "platform/data/indexed_file.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/paths/paths.h"
@@ -267,7 +268,7 @@ void sendRounds(benchmark::State& state, bool standIn) {
                                                    rawWritesOf(records::ComandasImpresion::file, 0, 0, 3, storedIn)}},
                                                  kStations, 25));
     };
-    static const double raw = shaped(bench().folder / "DATA" / "OSTREL.DB");
+    static const double raw = shaped(platform::data::sharedDatabasePath(bench().folder));
     static const double whole = shaped({});
     static const double oneKey = bench::p99(
         bench::rawInLine(bench().folder / "raw", {{3, 3, 0}, {0, 30, 3}}, kStations, 25));

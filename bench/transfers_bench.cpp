@@ -26,6 +26,7 @@
 #include "forms/transfers/line_move.h"
 #include "forms/transfers/order_move.h"
 #include "forms/transfers/order_side.h"
+#include "platform/data/file_location.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/values/clock.h"
 #include "records/consecutivos.h"
@@ -161,7 +162,7 @@ void BM_WholeOrderMove30Lines(benchmark::State& state) {
                                             bench::rawWritesOf(PedidosT::file, 0, 1, 1, storedIn)}},
                                           kStations, 20));
     };
-    const double raw = shaped(benchData().workdir / "DATA" / "OSTREL.DB");
+    const double raw = shaped(platform::data::sharedDatabasePath(benchData().workdir));
     state.counters["raw_whole_p99_ms"] = shaped({});
     const double oneKey = p99(bench::rawInLine(benchData().workdir / "raw", {{30, 1, 31}}, kStations, 20));
     state.counters["raw_p99_ms"] = raw;

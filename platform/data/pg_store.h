@@ -105,11 +105,7 @@ private:
     void changed();
     void rememberRead(const StoreRow& row);
 
-    // The record read last by a single read, as a rewrite or delete of it
-    // needs it (row id, version, alternate keys): used once, by the look-up
-    // of the same primary key, and forgotten at any write. A version changed
-    // meanwhile by another station fails the change, which then looks the
-    // record up again.
+    // The record read last by a single read, forgotten at any write.
     LastRead lastRead_;
 
     struct Batch {

@@ -132,7 +132,7 @@ private:
     Layout layout_;
     Durability durability_ = Durability::Full;
     std::string error_;
-    LastRead lastRead_;
+    LastRead lastRead_;     // the record read last, forgotten at any write
     std::string packed_;    // the record being written, as stored
     std::string unpacked_;  // the record a scan visits
     bool readOnly_ = false;

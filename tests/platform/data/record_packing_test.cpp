@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "platform/data/file_location.h"
 #include "platform/data/record_packing.h"
 #include "tests/platform/data/data_test_support.h"
 
@@ -111,7 +112,7 @@ std::string hex(std::string_view bytes) {
 int storedLength(const TempWorkdir& dir, const std::string& code) {
     sqlite3* db = nullptr;
     int length = -1;
-    if (sqlite3_open((dir.path() / "DATA" / "OSTREL.DB").c_str(), &db) == SQLITE_OK) {
+    if (sqlite3_open(sharedDatabasePath(dir.path()).c_str(), &db) == SQLITE_OK) {
         sqlite3_stmt* q = nullptr;
         const std::string sql = "SELECT length(data) FROM MESAS WHERE k0=x'" + hex(spaced(code, 20)) + "'";
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &q, nullptr) == SQLITE_OK && sqlite3_step(q) == SQLITE_ROW)
