@@ -200,31 +200,21 @@ std::string nextSeqSql(int key, int p) {
            s(key) + " DESC LIMIT 1),0)+1";
 }
 
-// What an insert or update returns: the row id, then for each alternate key
-// whether another record has the value at its parameter (from ?first on).
-// A key whose duplicate sequence the statement sets (every key of an insert,
-// the changed keys of an update: bit i of `sequenced`) needs no look of its
-// own: the record joined others of its value exactly when its sequence is
-// past 1 (sequences start at 1).
-std::string returningSql(int keys, int first, unsigned sequenced) {
-    std::string sql = " RETURNING id";
+// Whether the record at row ?1 shares the value of an alternate key with
+// another record, asked right after the write that set it. A key whose
+// duplicate sequence the write set (every key of an insert, the changed keys
+// of an update: bit i of `sequenced`) needs no look of its own: the record
+// joined others of its value exactly when its sequence is past 1 (sequences
+// start at 1). A statement of its own: the same answer in the write's
+// RETURNING clause had the engine keep each written row in a table made for
+// the statement, which took as long again as the write.
+std::string sharesSql(int keys, unsigned sequenced) {
+    std::string sql = "SELECT 0";
     for (int i = 1; i < keys; ++i)
-        sql += (sequenced & (1u << i)) ? "," + s(i) + ">1"
-                                       : ",EXISTS(SELECT 1 FROM rec AS o WHERE o." + k(i) + "=" + param(first + i - 1) +
-                                             " AND o.id<>rec.id)";
-    return sql;
-}
-
-// Steps an insert or update of returningSql(): Ok with `shares` set from the
-// row returned, NotFound when no row was changed.
-int stepReturning(Use& q, int keys, bool& shares) {
-    shares = false;
-    int rc = q.step();
-    if (rc == SQLITE_DONE) return SQLITE_DONE;
-    if (rc != SQLITE_ROW) return rc;
-    for (int i = 1; i < keys; ++i) shares = shares || q.intAt(i) != 0;
-    rc = q.step();
-    return rc == SQLITE_DONE ? SQLITE_ROW : rc;
+        sql += (sequenced & (1u << i))
+                   ? " OR " + s(i) + ">1"
+                   : " OR EXISTS(SELECT 1 FROM rec AS o WHERE o." + k(i) + "=rec." + k(i) + " AND o.id<>rec.id)";
+    return sql + " FROM rec WHERE id=?1";
 }
 
 StoreCode codeOf(int rc) {
@@ -877,16 +867,30 @@ StoreCode SqliteStore::insert(std::string_view record, bool& sharesAlternate) {
             columns += "," + k(i) + "," + s(i);
             values += "," + param(1 + i) + "," + nextSeqSql(i, 1 + i);
         }
-        return columns + ",data) VALUES(" + values + "," + param(1 + keys) + ")" + returningSql(keys, 2, ~0u);
+        return columns + ",data) VALUES(" + values + "," + param(1 + keys) + ")";
     });
     Use q(db(), text);
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "escritura");
     q.blob(1, layout_.keyOf(record, 0));
     bindAlternatesAndRecord(q, layout_, record, 2, packed_);
-    int rc = stepReturning(q, keys, sharesAlternate);
-    if (rc == SQLITE_ROW) return StoreCode::Ok;
+    const int rc = q.step();
     if ((rc & 0xff) == SQLITE_CONSTRAINT) return StoreCode::Duplicate;
-    return fail(rc == SQLITE_DONE ? SQLITE_ERROR : rc, "escritura");
+    if (rc != SQLITE_DONE) return fail(rc, "escritura");
+    return readShares(sqlite3_last_insert_rowid(db().db), ~0u, "escritura", sharesAlternate);
+}
+
+StoreCode SqliteStore::readShares(std::int64_t id, unsigned sequenced, std::string_view what, bool& shares) {
+    shares = false;
+    const int keys = static_cast<int>(layout_.keys.size());
+    if (keys < 2) return StoreCode::Ok;
+    Use q(db(), sql((std::uint64_t(sequenced) << 16) | (std::uint64_t(keys) << 8) | 0xfe,
+                    [&] { return sharesSql(keys, sequenced); }));
+    if (q.prepared() != SQLITE_OK) return fail(q.prepared(), what);
+    q.integer(1, id);
+    const int rc = q.step();
+    if (rc != SQLITE_ROW) return fail(rc == SQLITE_DONE ? SQLITE_ERROR : rc, what);
+    shares = q.intAt(0) != 0;
+    return StoreCode::Ok;
 }
 
 StoreCode SqliteStore::update(const StoreTarget& target, std::string_view record, bool& sharesAlternate) {
@@ -903,8 +907,7 @@ StoreCode SqliteStore::update(const StoreTarget& target, std::string_view record
         for (int i = 1; i < keys; ++i)
             if (changed & (1u << i))
                 update += "," + s(i) + "=" + nextSeqSql(i, 3 + i) + "," + k(i) + "=" + param(3 + i);
-        return update + ",data=" + param(3 + keys) + " WHERE id=?1 AND ver=?2 AND k0=?3" +
-               returningSql(keys, 4, changed);
+        return update + ",data=" + param(3 + keys) + " WHERE id=?1 AND ver=?2 AND k0=?3";
     });
     Use q(db(), text);
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "actualización");
@@ -912,9 +915,11 @@ StoreCode SqliteStore::update(const StoreTarget& target, std::string_view record
     q.integer(2, target.ver);
     q.blob(3, layout_.keyOf(record, 0));
     bindAlternatesAndRecord(q, layout_, record, 4, packed_);
-    int rc = stepReturning(q, keys, sharesAlternate);
-    if (rc == SQLITE_DONE) return StoreCode::NotFound;
-    return rc == SQLITE_ROW ? StoreCode::Ok : fail(rc, "actualización");
+    const int rc = q.step();
+    if (rc != SQLITE_DONE) return fail(rc, "actualización");
+    sharesAlternate = false;
+    if (sqlite3_changes(db().db) == 0) return StoreCode::NotFound;
+    return readShares(target.id, changed, "actualización", sharesAlternate);
 }
 
 StoreCode SqliteStore::remove(const StoreTarget& target, std::string_view primaryKey) {
