@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <map>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <random>
 
 #include "platform/data/indexed_file.h"
@@ -81,9 +81,13 @@ KillEnd runKilled(const std::filesystem::path& workdir, const KillPoint& point) 
         options.environment.push_back("OSTREL_KILL_AT_UNIT_WRITE=" + std::to_string(point.count));
     if (point.kind == KillPoint::Kind::AfterCommit)
         options.environment.push_back("OSTREL_KILL_AFTER_UNIT_COMMIT=" + std::to_string(point.count));
+    const std::vector<int> sessionsBefore = serverSessions();
     ChildProcess child({"/proc/self/exe", "--gtest_filter=" + filter, "--gtest_brief=1"}, options);
     if (!child.started()) return KillEnd::Failed;
     const int status = child.wait();
+    // What the killed child held on the server is let go of before the
+    // checks read the data and the next operation runs.
+    waitForOtherSessionsToEnd(sessionsBefore);
     if (status == -1) return KillEnd::Killed;
     return status == 0 ? KillEnd::Completed : KillEnd::Failed;
 }
@@ -95,7 +99,8 @@ bool longRuns() {
 
 std::vector<KillPoint> randomKillPoints(int writes, int count) {
     unsigned seed = std::random_device{}();
-    if (const char* given = std::getenv("OSTREL_KILL_SEED")) seed = static_cast<unsigned>(std::strtoul(given, nullptr, 10));
+    if (const char* given = std::getenv("OSTREL_KILL_SEED"))
+        seed = static_cast<unsigned>(std::strtoul(given, nullptr, 10));
     std::cerr << "kill points drawn with OSTREL_KILL_SEED=" << seed << '\n';
     std::mt19937 draw(seed);
     std::uniform_int_distribution<int> at(1, std::max(1, writes));

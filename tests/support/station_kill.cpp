@@ -24,15 +24,18 @@ std::string dumpFiles(StationFixture& station, const std::vector<std::string>& f
 int runStationScript(StationFixture& station, std::string_view script, const std::string& environment) {
     const auto file = station.workdir().path() / "matar.script";
     std::ofstream(file) << script;
-    ChildProcess child({(binaryDir() / "ostrel").string(), "--workdir", station.workdir().path().string(),
-                        "--station", "CAJA1", "--script", file.string()},
+    const std::vector<int> sessionsBefore = serverSessions();
+    ChildProcess child({(binaryDir() / "ostrel").string(), "--workdir", station.workdir().path().string(), "--station",
+                        "CAJA1", "--script", file.string()},
                        {.quiet = true, .environment = {environment, "QT_QPA_PLATFORM=offscreen"}});
     child.readAll();
-    return child.wait();
+    const int status = child.wait();
+    waitForOtherSessionsToEnd(sessionsBefore);  // a killed station's hold on the server
+    return status;
 }
 
-void expectWholeOrNothing(std::string_view script, const std::vector<std::string>& files,
-                          const std::string& setting, bool wholeExpected) {
+void expectWholeOrNothing(std::string_view script, const std::vector<std::string>& files, const std::string& setting,
+                          bool wholeExpected) {
     StationFixture before;
     const std::string untouched = dumpFiles(before, files);
     StationFixture whole;

@@ -3,10 +3,14 @@
 #include <libpq-fe.h>
 
 #include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 namespace ostrel::testing {
 
@@ -56,6 +60,38 @@ bool onTestServer(const std::string& sql) {
     }
     PQfinish(conn);
     return done;
+}
+
+std::vector<int> serverSessions() {
+    std::vector<int> pids;
+    const char* location = std::getenv("OSTREL_DATA");
+    if (testServer().empty() || location == nullptr) return pids;
+    PGconn* conn = PQconnectdb(location);
+    if (PQstatus(conn) == CONNECTION_OK) {
+        PGresult* r = PQexec(conn, "SELECT pid FROM pg_stat_activity WHERE datname = current_database() "
+                                   "AND pid <> pg_backend_pid()");
+        if (PQresultStatus(r) == PGRES_TUPLES_OK)
+            for (int i = 0; i < PQntuples(r); ++i) pids.push_back(std::atoi(PQgetvalue(r, i, 0)));
+        PQclear(r);
+    }
+    PQfinish(conn);
+    return pids;
+}
+
+void waitForOtherSessionsToEnd(const std::vector<int>& kept) {
+    if (testServer().empty()) return;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (;;) {
+        const std::vector<int> now = serverSessions();
+        const bool onlyKept = std::all_of(
+            now.begin(), now.end(), [&](int pid) { return std::find(kept.begin(), kept.end(), pid) != kept.end(); });
+        if (onlyKept) return;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            std::cerr << "servidor de pruebas: la sesión de una estación terminada sigue abierta\n";
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 std::filesystem::path binaryDir() {

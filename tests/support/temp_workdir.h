@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace ostrel::testing {
 
@@ -41,6 +42,15 @@ std::string testServer();
 // Runs one SQL command on the test server's maintenance database; false (and
 // the reason on standard error) when it fails.
 bool onTestServer(const std::string& sql);
+
+// The sessions open on the test's own database (OSTREL_DATA) by their server
+// process ids; none on the embedded engine.
+std::vector<int> serverSessions();
+// Waits (up to 20 s) until the only sessions left on the test's database are
+// those in `kept`: a station killed in the middle of an operation keeps its
+// session, with its locks and open transaction, until the server finds its
+// connection closed, which a busy machine may take a moment to do.
+void waitForOtherSessionsToEnd(const std::vector<int>& kept);
 
 // Folder of the built executables (ostrel, ostrel-data), for tests that run them.
 std::filesystem::path binaryDir();
