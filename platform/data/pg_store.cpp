@@ -479,6 +479,7 @@ void PgStore::discard() {
 }
 
 void PgStore::close() {
+    lastRead_.forget();  // the table may be made anew before it opens again
     unit_ = nullptr;
     linked_ = nullptr;
     if (!open_) return;

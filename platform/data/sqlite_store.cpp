@@ -641,6 +641,7 @@ StoreCode SqliteStore::checkMeta(StoreMeta& meta) {
 }
 
 void SqliteStore::close() {
+    lastRead_.forget();  // the file may be made anew before it opens again
     unit_ = nullptr;
     linked_ = nullptr;
     if (!handle_) return;

@@ -207,6 +207,34 @@ TEST(IndexedFile, BulkReadsGiveTheBrowsesRowsInPrimaryKeyOrder) {
     EXPECT_TRUE(kept.empty());
 }
 
+// A record read before its file was closed is not taken as the one on file
+// after it opens again: the file may have been made anew meanwhile, with the
+// same key at the same row and version in another area.
+TEST(IndexedFile, ARewriteAfterTheFileOpensAgainGoesByTheRecordOnFile) {
+    TempWorkdir dir;
+    IndexedFile mesas(contextFor(dir), "MESAS");
+    ASSERT_EQ(mesas.open(OpenMode::Create).code(), "00");
+    writeTable(mesas, "001", "TERRAZA");
+    mesas.setRecord("");
+    put(mesas, 1, "001");
+    ASSERT_TRUE(mesas.read().ok());
+    mesas.close();
+    {
+        IndexedFile again(contextFor(dir), "MESAS");
+        ASSERT_EQ(again.open(OpenMode::Create).code(), "00");
+        writeTable(again, "001", "BARRA  ");
+    }
+    ASSERT_EQ(mesas.open(OpenMode::Update).code(), "00");
+    mesas.setRecord("");
+    put(mesas, 1, "001");
+    put(mesas, 21, "TERRAZA");
+    ASSERT_EQ(mesas.rewrite().code(), "00");
+    mesas.setRecord("");
+    put(mesas, 21, "TERRAZA");
+    ASSERT_EQ(mesas.read(1).code(), "00");
+    EXPECT_EQ(codeOf(mesas), "001");
+}
+
 TEST(IndexedFile, DuplicatesComeBackInWriteOrderAndARewrittenKeyJoinsTheEnd) {
     TempWorkdir dir;
     IndexedFile mesas(contextFor(dir), "MESAS");
