@@ -92,6 +92,7 @@ struct StoreHandle {
     std::chrono::steady_clock::time_point busySince;  // the wait the busy handler is in
     std::unordered_map<std::string, sqlite3_stmt*> statements;
     std::set<std::string> checked;  // tables found of their layout (tableSignature)
+    bool shareMarked = false;       // set by the write just run (markSequence, markShared)
 
     ~StoreHandle() {
         for (auto& [sql, stmt] : statements) sqlite3_finalize(stmt);
@@ -200,21 +201,41 @@ std::string nextSeqSql(int key, int p) {
            s(key) + " DESC LIMIT 1),0)+1";
 }
 
-// Whether the record at row ?1 shares the value of an alternate key with
-// another record, asked right after the write that set it. A key whose
-// duplicate sequence the write set (every key of an insert, the changed keys
-// of an update: bit i of `sequenced`) needs no look of its own: the record
-// joined others of its value exactly when its sequence is past 1 (sequences
-// start at 1). A statement of its own: the same answer in the write's
-// RETURNING clause had the engine keep each written row in a table made for
-// the statement, which took as long again as the write.
-std::string sharesSql(int keys, unsigned sequenced) {
-    std::string sql = "SELECT 0";
-    for (int i = 1; i < keys; ++i)
-        sql += (sequenced & (1u << i))
-                   ? " OR " + s(i) + ">1"
-                   : " OR EXISTS(SELECT 1 FROM rec AS o WHERE o." + k(i) + "=rec." + k(i) + " AND o.id<>rec.id)";
-    return sql + " FROM rec WHERE id=?1";
+// Whether a write leaves its record sharing an alternate key's value with
+// another record is answered by the write statement itself, through two
+// functions of the connection that mark its handle as the statement runs.
+// A key whose duplicate sequence the write sets (every key of an insert, the
+// changed keys of an update) goes through ostrel_seq: the record joined
+// others of its value exactly when its sequence is past 1 (sequences start
+// at 1). The keys an update leaves alone go through ostrel_shared, with a
+// look for another record of the same value. Neither a statement of its own
+// (one more statement a write) nor a RETURNING clause (the engine keeps each
+// written row in a table made for the statement) is needed.
+void markSequence(sqlite3_context* context, int, sqlite3_value** args) {
+    const sqlite3_int64 sequence = sqlite3_value_int64(args[0]);
+    if (sequence > 1) static_cast<StoreHandle*>(sqlite3_user_data(context))->shareMarked = true;
+    sqlite3_result_int64(context, sequence);
+}
+
+void markShared(sqlite3_context* context, int, sqlite3_value** args) {
+    if (sqlite3_value_int(args[0]) != 0) static_cast<StoreHandle*>(sqlite3_user_data(context))->shareMarked = true;
+    sqlite3_result_value(context, args[1]);
+}
+
+int addShareMarks(StoreHandle& handle) {
+    constexpr int flags = SQLITE_UTF8 | SQLITE_DIRECTONLY;
+    int rc = sqlite3_create_function_v2(handle.db, "ostrel_seq", 1, flags, &handle, markSequence, nullptr, nullptr,
+                                        nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(handle.db, "ostrel_shared", 2, flags, &handle, markShared, nullptr, nullptr,
+                                        nullptr);
+    return rc;
+}
+
+// The look for another record sharing the value of alternate key `key` with
+// the row being updated (the key keeps its value).
+std::string othersShareSql(int key) {
+    return "EXISTS(SELECT 1 FROM rec AS o WHERE o." + k(key) + "=rec." + k(key) + " AND o.id<>rec.id)";
 }
 
 StoreCode codeOf(int rc) {
@@ -483,6 +504,7 @@ StoreCode SqliteStore::connect(const std::string& key, bool create, bool unchang
     const bool mayWrite = !readOnly_ || (existed && !unchanging && ::access(path_.c_str(), W_OK) == 0);
     flags |= !mayWrite ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(uriOf(path_, unchanging).c_str(), &handle->db, flags, nullptr);
+    if (rc == SQLITE_OK) rc = addShareMarks(*handle);
     handle_ = std::move(handle);
     if (rc != SQLITE_OK) {
         StoreCode code = fail(rc, "no se pudo abrir");
@@ -866,7 +888,7 @@ StoreCode SqliteStore::insert(std::string_view record, bool& sharesAlternate) {
         std::string columns = "INSERT INTO rec(k0", values = "?1";
         for (int i = 1; i < keys; ++i) {
             columns += "," + k(i) + "," + s(i);
-            values += "," + param(1 + i) + "," + nextSeqSql(i, 1 + i);
+            values += "," + param(1 + i) + ",ostrel_seq(" + nextSeqSql(i, 1 + i) + ")";
         }
         return columns + ",data) VALUES(" + values + "," + param(1 + keys) + ")";
     });
@@ -874,23 +896,11 @@ StoreCode SqliteStore::insert(std::string_view record, bool& sharesAlternate) {
     if (q.prepared() != SQLITE_OK) return fail(q.prepared(), "escritura");
     q.blob(1, layout_.keyOf(record, 0));
     bindAlternatesAndRecord(q, layout_, record, 2, packed_);
+    db().shareMarked = false;
     const int rc = q.step();
     if ((rc & 0xff) == SQLITE_CONSTRAINT) return StoreCode::Duplicate;
     if (rc != SQLITE_DONE) return fail(rc, "escritura");
-    return readShares(sqlite3_last_insert_rowid(db().db), ~0u, "escritura", sharesAlternate);
-}
-
-StoreCode SqliteStore::readShares(std::int64_t id, unsigned sequenced, std::string_view what, bool& shares) {
-    shares = false;
-    const int keys = static_cast<int>(layout_.keys.size());
-    if (keys < 2) return StoreCode::Ok;
-    Use q(db(), sql((std::uint64_t(sequenced) << 16) | (std::uint64_t(keys) << 8) | 0xfe,
-                    [&] { return sharesSql(keys, sequenced); }));
-    if (q.prepared() != SQLITE_OK) return fail(q.prepared(), what);
-    q.integer(1, id);
-    const int rc = q.step();
-    if (rc != SQLITE_ROW) return fail(rc == SQLITE_DONE ? SQLITE_ERROR : rc, what);
-    shares = q.intAt(0) != 0;
+    sharesAlternate = db().shareMarked;
     return StoreCode::Ok;
 }
 
@@ -904,10 +914,13 @@ StoreCode SqliteStore::update(const StoreTarget& target, std::string_view record
     for (int i = 1; i < keys; ++i)
         if (layout_.keyOf(record, i) != target.alternates[static_cast<std::size_t>(i)]) changed |= 1u << i;
     const std::string& text = sql((std::uint64_t(changed) << 16) | (std::uint64_t(keys) << 8) | 0xff, [&] {
-        std::string update = "UPDATE rec SET ver=ver+1";
+        std::string kept;  // the looks for the keys left alone
+        for (int i = 1; i < keys; ++i)
+            if (!(changed & (1u << i))) kept += (kept.empty() ? "" : " OR ") + othersShareSql(i);
+        std::string update = "UPDATE rec SET ver=" + (kept.empty() ? "ver+1" : "ostrel_shared(" + kept + ",ver+1)");
         for (int i = 1; i < keys; ++i)
             if (changed & (1u << i))
-                update += "," + s(i) + "=" + nextSeqSql(i, 3 + i) + "," + k(i) + "=" + param(3 + i);
+                update += "," + s(i) + "=ostrel_seq(" + nextSeqSql(i, 3 + i) + ")," + k(i) + "=" + param(3 + i);
         return update + ",data=" + param(3 + keys) + " WHERE id=?1 AND ver=?2 AND k0=?3";
     });
     Use q(db(), text);
@@ -916,11 +929,13 @@ StoreCode SqliteStore::update(const StoreTarget& target, std::string_view record
     q.integer(2, target.ver);
     q.blob(3, layout_.keyOf(record, 0));
     bindAlternatesAndRecord(q, layout_, record, 4, packed_);
+    db().shareMarked = false;
     const int rc = q.step();
     if (rc != SQLITE_DONE) return fail(rc, "actualización");
     sharesAlternate = false;
     if (sqlite3_changes(db().db) == 0) return StoreCode::NotFound;
-    return readShares(target.id, changed, "actualización", sharesAlternate);
+    sharesAlternate = db().shareMarked;
+    return StoreCode::Ok;
 }
 
 StoreCode SqliteStore::remove(const StoreTarget& target, std::string_view primaryKey) {
@@ -1107,8 +1122,9 @@ StoreCode SqliteStore::enterUnit() {
         handle = std::make_unique<StoreHandle>();
         handle->key = key;
         handle->file = handle_->file;
-        const int rc = sqlite3_open_v2(uriOf(path_, false).c_str(), &handle->db,
-                                       SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE, nullptr);
+        int rc = sqlite3_open_v2(uriOf(path_, false).c_str(), &handle->db,
+                                 SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE, nullptr);
+        if (rc == SQLITE_OK) rc = addShareMarks(*handle);
         if (rc != SQLITE_OK) {
             linked_ = handle.get();
             StoreCode code = fail(rc, "no se pudo abrir");

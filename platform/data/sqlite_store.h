@@ -111,8 +111,6 @@ private:
     StoreCode unpacked(std::string_view stored, std::int64_t id, std::string& record);
     StoreCode fail(int rc, std::string_view what);
     StoreCode readRow(void* stmt, int key, StoreRow& row);
-    // Whether the record just written at row `id` shares an alternate key's value (sharesSql).
-    StoreCode readShares(std::int64_t id, unsigned sequenced, std::string_view what, bool& shares);
     // The first row of a prepared, bound row query; on an alternate key one
     // more step tells whether the next row in the key's order has the same
     // value (a duplicate follows).
