@@ -265,7 +265,14 @@ Status IndexedFile::acquire(StoreRow& row, int key, LockMode lock) {
         releaseHeld();
         return Status::Ok;
     }
-    // The record may have changed or gone between the look-up and the lock.
+    // The record may have changed or gone between the look-up and the lock,
+    // unless no other station could commit in between (the row read is then
+    // the row on file).
+    if (store_->othersCannotCommit()) {
+        releaseHeld();
+        heldRow_ = row.id;
+        return Status::Ok;
+    }
     StoreRow fresh;
     StoreCode code = store_->findById(row.id, key, fresh);
     if (code != StoreCode::Ok) {

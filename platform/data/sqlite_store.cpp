@@ -1099,6 +1099,8 @@ private:
 
 }  // namespace
 
+bool SqliteStore::othersCannotCommit() const { return linked_ && !sqlite3_get_autocommit(linked_->db); }
+
 void SqliteStore::useUnit(UnitLinks* unit) {
     unit_ = unit;
     linked_ = nullptr;

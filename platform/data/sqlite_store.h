@@ -83,6 +83,10 @@ public:
     void useUnit(UnitLinks* unit) override;
     StoreCode enterUnit() override;
     bool inUnit() const override { return linked_ != nullptr; }
+    // The unit's connection began its transaction as the database's writer
+    // (BEGIN IMMEDIATE): no other connection commits until it ends (or the
+    // engine undoes it).
+    bool othersCannotCommit() const override;
 
 private:
     // The connection calls go through: the unit's inside a unit, else the store's own.

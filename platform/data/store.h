@@ -201,6 +201,10 @@ public:
     virtual StoreCode enterUnit() = 0;
     // The next writes go through a unit's transaction.
     virtual bool inUnit() const = 0;
+    // Whether the reads made now see every change another station could
+    // commit before this store's next read: true where the unit's
+    // transaction keeps every other writer of the database out until it ends.
+    virtual bool othersCannotCommit() const { return false; }
 };
 
 // The engine a data location names: "" for the embedded one, a
