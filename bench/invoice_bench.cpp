@@ -10,7 +10,10 @@
 //      first_max_ms, outside the p99). "Time" is the mean issue; beside it the
 //      units committed per issue and, for 8 stations, the raw engine doing
 //      the issue's writes (121 inserts, 121 rewrites, 31 deletes) as one
-//      transaction a process, 8 processes in line, and the ratio.
+//      transaction a process, 8 processes in line, and the ratio; and the
+//      raw engine making again the very writes of the untimed rounds'
+//      issues, captured as they ran, on the database as it stood before
+//      them (raw_same_p99_ms, ratio_same).
 //   2. 8 stations issuing 200 documents each on one desk: every number drawn
 //      once, 1,600 consecutive numbers (counters "duplicates" and "span");
 //      the run fails otherwise.
@@ -33,8 +36,10 @@
 
 #include "bench/bench_support.h"
 #include "bench/raw_reference.h"
+#include "bench/write_capture.h"
 #include "forms/order/invoice_issue.h"
 #include "platform/data/file_location.h"
+#include "platform/data/sqlite_store.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/values/clock.h"
 #include "records/consecutivos.h"
@@ -61,6 +66,7 @@ int gOrders = gRecords / kLinesPerOrder;
 bool gOneDeskFailed = false;
 constexpr int kItems = 1000;
 constexpr int kStations = 8;
+constexpr int kRounds = 25;  // timed rounds of the stations, and of the raw engine
 
 std::string code(const char* format, int n) {
     char text[24];
@@ -203,6 +209,7 @@ struct Worker {
     bool eachTogether = true;  // every issue starts in all stations at once
     bool warmed = false;
     std::filesystem::path out;
+    std::filesystem::path capture;  // where its writes are kept ("-": not kept)
 
     std::vector<std::string> args(const char* program) const {
         return {program,
@@ -216,7 +223,8 @@ struct Worker {
                 std::to_string(stride),
                 eachTogether ? "1" : "0",
                 warmed ? "1" : "0",
-                out.string()};
+                out.string(),
+                capture.empty() ? "-" : capture.string()};
     }
     static Worker from(char** argv) {
         gRecords = std::atoi(argv[2]);
@@ -229,10 +237,12 @@ struct Worker {
                 std::atoi(argv[8]),
                 argv[9][0] == '1',
                 argv[10][0] == '1',
-                argv[11]};
+                argv[11],
+                std::string(argv[12]) == "-" ? std::filesystem::path() : std::filesystem::path(argv[12])};
     }
 
     int run() const {
+        if (!capture.empty()) bench::captureWritesTo(capture);
         bench::joinStepGroup();
         auto data = bench::dataAt(folder);
         data.station = "CAJA" + std::to_string(station);
@@ -267,19 +277,22 @@ struct Issued {
 };
 
 // `stations` processes on desks 1…stations, or all on `oneDesk`; what they issued.
-Issued runStations(int stations, int rounds, bool eachTogether, bool warmed, int oneDesk = 0) {
+Issued runStations(int stations, int rounds, bool eachTogether, bool warmed, int oneDesk = 0,
+                   const std::filesystem::path& captures = {}) {
     const std::filesystem::path folder = benchFolder();
     std::vector<std::vector<std::string>> workers;
     for (int s = 1; s <= stations; ++s) {
-        const Worker w{folder,
-                       s,
-                       oneDesk ? oneDesk : s,
-                       rounds,
-                       gNextOrder + s - 1,
-                       stations,
-                       eachTogether,
-                       warmed,
-                       folder / ("tiempos-" + std::to_string(s) + ".txt")};
+        const Worker w{
+            folder,
+            s,
+            oneDesk ? oneDesk : s,
+            rounds,
+            gNextOrder + s - 1,
+            stations,
+            eachTogether,
+            warmed,
+            folder / ("tiempos-" + std::to_string(s) + ".txt"),
+            captures.empty() ? std::filesystem::path() : captures / ("capture-" + std::to_string(s) + ".txt")};
         workers.push_back(w.args(gProgram));
     }
     gNextOrder += stations * (warmed ? rounds + 1 : rounds);
@@ -303,12 +316,27 @@ Issued runStations(int stations, int rounds, bool eachTogether, bool warmed, int
     return issued;
 }
 
+// Where the raw engine makes the warm-up's own writes again.
+std::filesystem::path sameFolder() { return benchFolder() / "raw-same"; }
+
 // Untimed rounds of 8 stations first: the write-ahead logs start empty and a
 // log still growing syncs slower than one that wraps after a checkpoint.
+// Their writes are kept, with the shared database as it stood before them,
+// for the raw engine to make again (rawIssueP99, RawForm::Same).
 void warmUp() {
     static bool done = false;
-    if (!done) runStations(kStations, 10, true, false);
+    if (done) return;
     done = true;
+    std::filesystem::create_directories(sameFolder());
+    const auto database = platform::data::sharedDatabasePath(benchFolder());
+    std::string error;
+    std::error_code copyError;
+    if (!platform::data::settleSqliteDatabase(database, error) ||
+        !std::filesystem::copy_file(database, sameFolder() / "snapshot.db",
+                                    std::filesystem::copy_options::overwrite_existing, copyError))
+        std::fprintf(stderr, "no se pudo copiar la base para la referencia cruda: %s%s\n", error.c_str(),
+                     copyError.message().c_str());
+    runStations(kStations, kRounds, true, false, 0, sameFolder());
 }
 
 double mean(const std::vector<double>& v) {
@@ -322,7 +350,7 @@ double mean(const std::vector<double>& v) {
 // shape of the issue's files with records of the length they are stored at
 // (the reference the ratio is taken to) and of their whole length; on one
 // table of one key; and the latter queued by the engine's busy wait.
-enum class RawForm { Shaped, Whole, OneKey, OneKeyBusy };
+enum class RawForm { Shaped, Whole, OneKey, OneKeyBusy, Same };
 
 double rawShapedIssueP99(const std::filesystem::path& storedIn) {
     using bench::rawWritesOf;
@@ -344,11 +372,14 @@ double rawIssueP99(RawForm form = RawForm::Shaped) {
     static const double line = bench::p99(bench::rawInLine(benchFolder() / "raw", {{121, 121, 31}}, kStations, 25));
     static const double busy = bench::p99(
         bench::rawInLine(benchFolder() / "raw", {{121, 121, 31}}, kStations, 25, 1200, bench::RawQueue::Busy));
+    static const double same = bench::p99(
+        bench::rawSameInLine(sameFolder(), sameFolder() / "snapshot.db", kStations, kRounds));
     switch (form) {
         case RawForm::Shaped: return shaped;
         case RawForm::Whole: return whole;
         case RawForm::OneKey: return line;
         case RawForm::OneKeyBusy: return busy;
+        case RawForm::Same: return same;
     }
     return shaped;
 }
@@ -357,7 +388,7 @@ double rawIssueP99(RawForm form = RawForm::Shaped) {
 void BM_Issue30Lines(benchmark::State& state) {
     warmUp();
     for (auto _ : state) {
-        const Issued issued = runStations(static_cast<int>(state.range(0)), 25, true, true);
+        const Issued issued = runStations(static_cast<int>(state.range(0)), kRounds, true, true);
         if (state.range(0) == kStations) {
             state.counters["raw_p99_ms"] = rawIssueP99();
             state.counters["raw_whole_p99_ms"] = rawIssueP99(RawForm::Whole);
@@ -365,6 +396,8 @@ void BM_Issue30Lines(benchmark::State& state) {
             state.counters["raw_busy_p99_ms"] = rawIssueP99(RawForm::OneKeyBusy);
             state.counters["ratio"] = bench::p99(issued.ms) / rawIssueP99();
             state.counters["ratio_onekey"] = bench::p99(issued.ms) / rawIssueP99(RawForm::OneKey);
+            state.counters["raw_same_p99_ms"] = rawIssueP99(RawForm::Same);
+            state.counters["ratio_same"] = bench::p99(issued.ms) / rawIssueP99(RawForm::Same);
         }
         state.SetIterationTime(mean(issued.ms) / 1000.0);
         state.counters["p99_ms"] = bench::p99(issued.ms);
@@ -407,7 +440,7 @@ BENCHMARK(BM_OneDesk_8Stations)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 12 && std::string(argv[1]) == "--worker") return Worker::from(argv).run();
+    if (argc == 13 && std::string(argv[1]) == "--worker") return Worker::from(argv).run();
     gProgram = argv[0];
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];

@@ -75,8 +75,8 @@ bool prepareShaped(const std::filesystem::path& file, const std::vector<RawShape
     std::filesystem::remove(file);
     sqlite3* db = nullptr;
     if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) return false;
-    // The shared database's page size.
-    bool ok = exec(db, "PRAGMA page_size=8192") && exec(db, "PRAGMA journal_mode=WAL") && exec(db, "BEGIN");
+    // The engine's own page size, which the shared database keeps too.
+    bool ok = exec(db, "PRAGMA journal_mode=WAL") && exec(db, "BEGIN");
     for (std::size_t u = 0; ok && u < units.size(); ++u)
         for (std::size_t i = 0; ok && i < units[u].size(); ++i) {
             const RawWrites& w = units[u][i];
@@ -179,6 +179,15 @@ bool collectReady(int ready, std::vector<Worker>& workers) {
 }
 
 // Runs the processes over the prepared database, each round started together.
+// Copies the log into the database while no process is writing: the rounds
+// of the same-writes reference then time the writes alone, never a checkpoint.
+void checkpointBetweenRounds(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK)
+        sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
 std::vector<double> runProcesses(const std::filesystem::path& folder, const std::filesystem::path& file,
                                  const std::string& units, int processes, int rounds, int recordBytes, RawQueue queue) {
     int ready[2];
@@ -197,6 +206,7 @@ std::vector<double> runProcesses(const std::filesystem::path& folder, const std:
     bool ok = static_cast<int>(workers.size()) == processes;
     for (int r = 0; ok && r < rounds; ++r) {
         ok = collectReady(ready[0], workers);
+        if (ok && units[0] == 'C') checkpointBetweenRounds(file);
         for (const Worker& w : workers)
             if (ok && ::write(w.go, "g", 1) != 1) ok = false;
     }
@@ -246,6 +256,17 @@ std::vector<double> rawShapedInLine(const std::filesystem::path& folder, const s
     const auto file = folder / "raw.db";
     if (!prepareShaped(file, units, processes, rounds)) return {};
     return runProcesses(folder, file, shapedText(units), processes, rounds, 0, RawQueue::Line);
+}
+
+std::vector<double> rawSameInLine(const std::filesystem::path& folder, const std::filesystem::path& snapshot,
+                                  int processes, int rounds) {
+    const auto file = folder / "raw.db";
+    std::error_code error;
+    for (const char* end : {"", "-wal", "-shm", "-line"})
+        std::filesystem::remove(folder / (std::string("raw.db") + end));
+    std::filesystem::copy_file(snapshot, file, error);
+    if (error) return {};
+    return runProcesses(folder, file, "C" + folder.string(), processes, rounds, 0, RawQueue::Line);
 }
 
 }  // namespace bench

@@ -60,6 +60,18 @@ RawWrites rawWritesOf(std::string_view file, int inserts, int rewrites, int dele
 std::vector<double> rawShapedInLine(const std::filesystem::path& folder, const std::vector<RawShapedUnit>& units,
                                     int processes, int rounds);
 
+// The very writes a benchmark's stations made (bench/write_capture.h), made
+// again by the raw engine: process p makes, round by round, the transactions
+// captured in `folder`/capture-<p+1>.txt, on a copy of `snapshot` (the shared
+// database as it stood before the captured run), each write as a plain
+// statement on the file's own table: an insert of the same keys and record
+// (each duplicate sequence 1), a rewrite by primary key of the same record
+// (and of the alternate keys it changed), a delete by primary key. Nothing
+// of the layer: no duplicate sequence worked out, no "02" look, no version,
+// no record lock, no read.
+std::vector<double> rawSameInLine(const std::filesystem::path& folder, const std::filesystem::path& snapshot,
+                                  int processes, int rounds);
+
 // An alternate key's value: the row's own key behind the key's number, so
 // that the rows a unit writes stand together in each index (as a document's
 // date, number and table do), the least an index can cost.

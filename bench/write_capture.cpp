@@ -1,0 +1,49 @@
+// Capturing a station's writes; see write_capture.h.
+#include "bench/write_capture.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace bench {
+
+namespace {
+
+std::FILE* gCapture = nullptr;
+
+bool startsWith(const char* text, const char* prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
+
+int traceStatement(unsigned type, void*, void* statement, void*) {
+    if (type != SQLITE_TRACE_STMT || !gCapture) return 0;
+    auto* stmt = static_cast<sqlite3_stmt*>(statement);
+    const char* sql = sqlite3_sql(stmt);
+    if (!sql) return 0;
+    if (startsWith(sql, "INSERT") || startsWith(sql, "UPDATE") || startsWith(sql, "DELETE")) {
+        if (char* expanded = sqlite3_expanded_sql(stmt)) {
+            std::fputs(expanded, gCapture);
+            std::fputc('\n', gCapture);
+            sqlite3_free(expanded);
+        }
+    } else if (startsWith(sql, "COMMIT")) {
+        std::fputc('\n', gCapture);
+    } else if (startsWith(sql, "ROLLBACK")) {
+        std::fputs("ROLLBACK\n", gCapture);
+    }
+    return 0;
+}
+
+int onOpen(sqlite3* db, char**, const sqlite3_api_routines*) {
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, traceStatement, nullptr);
+    return SQLITE_OK;
+}
+
+}  // namespace
+
+void captureWritesTo(const std::filesystem::path& file) {
+    if (gCapture) std::fclose(gCapture);
+    gCapture = std::fopen(file.c_str(), "w");
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(onOpen));
+}
+
+}  // namespace bench
