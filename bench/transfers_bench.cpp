@@ -23,10 +23,12 @@
 
 #include "bench/bench_support.h"
 #include "bench/raw_reference.h"
+#include "bench/write_capture.h"
 #include "forms/transfers/line_move.h"
 #include "forms/transfers/order_move.h"
 #include "forms/transfers/order_side.h"
 #include "platform/data/file_location.h"
+#include "platform/data/sqlite_store.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/values/clock.h"
 #include "records/consecutivos.h"
@@ -114,15 +116,20 @@ double timed(const std::function<void()>& work) {
 
 // One round: `work(stationData)` at kStations stations at once; each
 // station's time into `samples` when given.
+// With `captures`, each station keeps its writes in capture-<station>.txt there.
 void round(const platform::data::DataContext& base,
-           const std::function<double(const platform::data::DataContext&)>& work, std::vector<double>* samples) {
+           const std::function<double(const platform::data::DataContext&)>& work, std::vector<double>* samples,
+           const std::filesystem::path& captures = {}) {
     std::mutex mutex;
     std::vector<std::thread> stations;
     for (int s = 0; s < kStations; ++s)
         stations.emplace_back([&, s] {
             auto data = base;
             data.station = "CAJA" + std::to_string(s + 1);
+            if (!captures.empty())
+                bench::captureThreadWritesTo(captures / ("capture-" + std::to_string(s + 1) + ".txt"));
             const double ms = work(data);
+            if (!captures.empty()) bench::captureThreadWritesTo({});
             std::lock_guard lock(mutex);
             if (samples) samples->push_back(ms);
         });
@@ -149,6 +156,32 @@ void atStations(benchmark::State& state, const std::function<double(const platfo
                                            static_cast<double>(samples.size());
 }
 
+// The raw engine making again the very writes of `rounds` rounds of `work`
+// (bench/raw_reference.h, rawSameInLine): the shared database settled and
+// copied, the rounds run untimed with each station's writes kept, then the
+// raw processes, 8 in line, on a copy of the database as it stood before.
+double sameWritesP99(const std::function<double(const platform::data::DataContext&)>& work, int rounds) {
+    const auto base = benchData();
+    const auto folder = base.workdir / "raw-same";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto database = platform::data::sharedDatabasePath(base.workdir);
+    std::string error;
+    std::error_code copyError;
+    if (!platform::data::settleSqliteDatabase(database, error) ||
+        !std::filesystem::copy_file(database, folder / "snapshot.db", copyError)) {
+        std::fprintf(stderr, "no se pudo copiar la base para la referencia cruda: %s%s\n", error.c_str(),
+                     copyError.message().c_str());
+        return 0;
+    }
+    // The stations' connections open anew, traced; and again after, untraced.
+    platform::data::drainSqlitePool();
+    for (int r = 0; r < rounds; ++r) round(base, work, nullptr, folder);
+    bench::stopCapturing();
+    platform::data::drainSqlitePool();
+    return p99(bench::rawSameInLine(folder, folder / "snapshot.db", kStations, rounds));
+}
+
 void BM_WholeOrderMove30Lines(benchmark::State& state) {
     // The raw engine doing the move's writes (30 copies and the destination's
     // header rewritten, 30 lines and the origin's header deleted) as one
@@ -169,7 +202,7 @@ void BM_WholeOrderMove30Lines(benchmark::State& state) {
     state.counters["raw_onekey_p99_ms"] = oneKey;
     state.counters["raw_busy_p99_ms"] = p99(
         bench::rawInLine(benchData().workdir / "raw", {{30, 1, 31}}, kStations, 20, 1200, bench::RawQueue::Busy));
-    atStations(state, [](const platform::data::DataContext& data) {
+    const auto move = [](const platform::data::DataContext& data) {
         const int origin = nextOrigin++;
         Record<Mesas> destination;
         destination.setText(Mesas::tableCode, tableOf(nextDestination--));
@@ -179,8 +212,12 @@ void BM_WholeOrderMove30Lines(benchmark::State& state) {
             [&] { problem = forms::transfers::moveOrder(data, tableOf(origin), destination, service); });
         if (!problem.empty()) std::fprintf(stderr, "move refused: %s\n", problem.c_str());
         return ms;
-    });
+    };
+    const double same = sameWritesP99(move, 20);
+    state.counters["raw_same_p99_ms"] = same;
+    atStations(state, move);
     state.counters["ratio"] = state.counters["p99_ms"] / raw;
+    state.counters["ratio_same"] = same > 0 ? state.counters["p99_ms"] / same : 0;
     state.counters["ratio_onekey"] = state.counters["p99_ms"] / oneKey;
 }
 BENCHMARK(BM_WholeOrderMove30Lines)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

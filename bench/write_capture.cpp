@@ -11,24 +11,26 @@ namespace bench {
 namespace {
 
 std::FILE* gCapture = nullptr;
+thread_local std::FILE* tCapture = nullptr;
 
 bool startsWith(const char* text, const char* prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
 
 int traceStatement(unsigned type, void*, void* statement, void*) {
-    if (type != SQLITE_TRACE_STMT || !gCapture) return 0;
+    std::FILE* out = tCapture ? tCapture : gCapture;
+    if (type != SQLITE_TRACE_STMT || !out) return 0;
     auto* stmt = static_cast<sqlite3_stmt*>(statement);
     const char* sql = sqlite3_sql(stmt);
     if (!sql) return 0;
     if (startsWith(sql, "INSERT") || startsWith(sql, "UPDATE") || startsWith(sql, "DELETE")) {
         if (char* expanded = sqlite3_expanded_sql(stmt)) {
-            std::fputs(expanded, gCapture);
-            std::fputc('\n', gCapture);
+            std::fputs(expanded, out);
+            std::fputc('\n', out);
             sqlite3_free(expanded);
         }
     } else if (startsWith(sql, "COMMIT")) {
-        std::fputc('\n', gCapture);
+        std::fputc('\n', out);
     } else if (startsWith(sql, "ROLLBACK")) {
-        std::fputs("ROLLBACK\n", gCapture);
+        std::fputs("ROLLBACK\n", out);
     }
     return 0;
 }
@@ -45,5 +47,13 @@ void captureWritesTo(const std::filesystem::path& file) {
     gCapture = std::fopen(file.c_str(), "w");
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(onOpen));
 }
+
+void captureThreadWritesTo(const std::filesystem::path& file) {
+    if (tCapture) std::fclose(tCapture);
+    tCapture = file.empty() ? nullptr : std::fopen(file.c_str(), "a");
+    if (tCapture) sqlite3_auto_extension(reinterpret_cast<void (*)()>(onOpen));
+}
+
+void stopCapturing() { sqlite3_reset_auto_extension(); }
 
 }  // namespace bench

@@ -14,4 +14,14 @@ namespace bench {
 // expansion costs the station time.
 void captureWritesTo(const std::filesystem::path& file);
 
+// The same for the calling thread's statements only (a benchmark whose
+// stations are threads), appended to `file`; an empty path ends the thread's
+// capture. Connections opened before the first capture are not traced: the
+// caller drains the connection pool first.
+void captureThreadWritesTo(const std::filesystem::path& file);
+
+// Connections opened from now on are not traced (those traced stay so until
+// they close: drain the pool after it).
+void stopCapturing();
+
 }  // namespace bench
