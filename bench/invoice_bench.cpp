@@ -39,7 +39,6 @@
 #include "bench/write_capture.h"
 #include "forms/order/invoice_issue.h"
 #include "platform/data/file_location.h"
-#include "platform/data/sqlite_store.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/values/clock.h"
 #include "records/consecutivos.h"
@@ -327,15 +326,7 @@ void warmUp() {
     static bool done = false;
     if (done) return;
     done = true;
-    std::filesystem::create_directories(sameFolder());
-    const auto database = platform::data::sharedDatabasePath(benchFolder());
-    std::string error;
-    std::error_code copyError;
-    if (!platform::data::settleSqliteDatabase(database, error) ||
-        !std::filesystem::copy_file(database, sameFolder() / "snapshot.db",
-                                    std::filesystem::copy_options::overwrite_existing, copyError))
-        std::fprintf(stderr, "no se pudo copiar la base para la referencia cruda: %s%s\n", error.c_str(),
-                     copyError.message().c_str());
+    bench::snapshotBeforeCapture(benchFolder(), sameFolder());
     runStations(kStations, kRounds, true, false, 0, sameFolder());
 }
 

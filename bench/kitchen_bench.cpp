@@ -33,6 +33,7 @@
 #include "bench/bench_support.h"
 #include "bench/kitchen_test_forms_bench.h"
 #include "bench/raw_reference.h"
+#include "bench/write_capture.h"
 #include "forms/common/counters.h"
 #include "forms/common/kitchen/kitchen_job.h"
 #include "forms/common/kitchen/kitchen_print.h"
@@ -40,6 +41,7 @@
 #include "forms/common/printing/print_reads.h"
 #include "platform/data/file_location.h"
 #include "platform/data/indexed_file.h"
+#include "platform/data/sqlite_store.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/paths/paths.h"
 #include "platform/run/program_table.h"
@@ -213,22 +215,48 @@ void writeRoundLines() {
 }
 
 // One send from each of the 8 stations at once; the sends' times in ms go
-// to `samples`.
-void sendRound(bool standIn, std::vector<double>& samples) {
+// to `samples`. With `captures`, each station keeps its writes in
+// capture-<station>.txt there.
+void sendRound(bool standIn, std::vector<double>& samples, const std::filesystem::path& captures = {}) {
     std::mutex mutex;
     std::vector<std::thread> stations;
     for (int s = 0; s < kStations; ++s)
         stations.emplace_back([&, s] {
+            if (!captures.empty())
+                bench::captureThreadWritesTo(captures / ("capture-" + std::to_string(s + 1) + ".txt"));
             Hooks hooks;
             const auto data = stationData(s);
             const auto paths = platform::data::StationPaths::make(bench().folder, data.station);
             platform::run::SpawnRunner runner(paths, platform::run::standinPrograms(gBinDir, paths));
             if (standIn) hooks.runner = &runner;
             const double ms = send(data, s, hooks);
+            if (!captures.empty()) bench::captureThreadWritesTo({});
             std::lock_guard lock(mutex);
             samples.push_back(ms);
         });
     for (auto& t : stations) t.join();
+}
+
+// The raw engine making again the very writes of 25 untimed rounds of sends
+// (bench/raw_reference.h, rawSameInLine): the shared database settled and
+// copied, each round's lines written (kept as the round's setup) and sent
+// with each station's writes kept, then the raw processes, 8 in line, on a
+// copy of the database as it stood before.
+double sameWritesP99() {
+    const auto folder = bench().folder / "raw-same";
+    if (!bench::snapshotBeforeCapture(bench().folder, folder)) return 0;
+    // The connections open anew, traced; and again after, untraced.
+    platform::data::drainSqlitePool();
+    std::vector<double> untimed;
+    for (int r = 1; r <= 25; ++r) {
+        bench::captureThreadWritesTo(folder / ("setup-" + std::to_string(r) + ".txt"));
+        writeRoundLines();
+        bench::captureThreadWritesTo({});
+        sendRound(false, untimed, folder);
+    }
+    bench::stopCapturing();
+    platform::data::drainSqlitePool();
+    return bench::p99(bench::rawSameInLine(folder, folder / "snapshot.db", kStations, 25));
 }
 
 void sendRounds(benchmark::State& state, bool standIn) {
@@ -274,6 +302,9 @@ void sendRounds(benchmark::State& state, bool standIn) {
         bench::rawInLine(bench().folder / "raw", {{3, 3, 0}, {0, 30, 3}}, kStations, 25));
     static const double busy = bench::p99(
         bench::rawInLine(bench().folder / "raw", {{3, 3, 0}, {0, 30, 3}}, kStations, 25, 1200, bench::RawQueue::Busy));
+    static const double same = sameWritesP99();
+    state.counters["raw_same_p99_ms"] = same;
+    state.counters["ratio_same"] = same > 0 ? bench::p99(samples) / same : 0;
     state.counters["raw_p99_ms"] = raw;
     state.counters["raw_whole_p99_ms"] = whole;
     state.counters["raw_onekey_p99_ms"] = oneKey;

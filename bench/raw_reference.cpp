@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/same_writes.h"
 #include "records/data_catalogue.h"
 
 namespace bench {
@@ -179,12 +180,25 @@ bool collectReady(int ready, std::vector<Worker>& workers) {
 }
 
 // Runs the processes over the prepared database, each round started together.
-// Copies the log into the database while no process is writing: the rounds
-// of the same-writes reference then time the writes alone, never a checkpoint.
-void checkpointBetweenRounds(const std::filesystem::path& file) {
+// Between two rounds of the same-writes reference, while no process is
+// writing: the writes the benchmark itself made before the round's
+// operations (setup-<round>.txt beside the captures, when there is one) are
+// made, untimed, as one transaction; then the log is copied into the
+// database, so that the rounds time the writes alone, never a checkpoint.
+void betweenSameRounds(const std::filesystem::path& folder, const std::filesystem::path& file, int round) {
     sqlite3* db = nullptr;
-    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK)
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
+        const auto setup = folder / ("setup-" + std::to_string(round) + ".txt");
+        if (std::filesystem::exists(setup)) {
+            SameStatements statements{db, {}};
+            SameUnit all;
+            for (SameUnit& unit : parseCapture(setup.string(), statements))
+                all.insert(all.end(), unit.begin(), unit.end());
+            runSame(db, all);
+            statements.finalize();
+        }
         sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    }
     sqlite3_close(db);
 }
 
@@ -206,7 +220,7 @@ std::vector<double> runProcesses(const std::filesystem::path& folder, const std:
     bool ok = static_cast<int>(workers.size()) == processes;
     for (int r = 0; ok && r < rounds; ++r) {
         ok = collectReady(ready[0], workers);
-        if (ok && units[0] == 'C') checkpointBetweenRounds(file);
+        if (ok && units[0] == 'C') betweenSameRounds(units.substr(1), file, r + 1);
         for (const Worker& w : workers)
             if (ok && ::write(w.go, "g", 1) != 1) ok = false;
     }

@@ -68,7 +68,10 @@ std::vector<double> rawShapedInLine(const std::filesystem::path& folder, const s
 // (each duplicate sequence 1), a rewrite by primary key of the same record
 // (and of the alternate keys it changed), a delete by primary key. Nothing
 // of the layer: no duplicate sequence worked out, no "02" look, no version,
-// no record lock, no read.
+// no record lock, no read. Writes the benchmark itself made before a
+// round's operations, kept in `folder`/setup-<round>.txt, are made between
+// the rounds, untimed; each process makes as many of its transactions a
+// round as its capture divides into.
 std::vector<double> rawSameInLine(const std::filesystem::path& folder, const std::filesystem::path& snapshot,
                                   int processes, int rounds);
 

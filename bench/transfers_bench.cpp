@@ -163,17 +163,7 @@ void atStations(benchmark::State& state, const std::function<double(const platfo
 double sameWritesP99(const std::function<double(const platform::data::DataContext&)>& work, int rounds) {
     const auto base = benchData();
     const auto folder = base.workdir / "raw-same";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    const auto database = platform::data::sharedDatabasePath(base.workdir);
-    std::string error;
-    std::error_code copyError;
-    if (!platform::data::settleSqliteDatabase(database, error) ||
-        !std::filesystem::copy_file(database, folder / "snapshot.db", copyError)) {
-        std::fprintf(stderr, "no se pudo copiar la base para la referencia cruda: %s%s\n", error.c_str(),
-                     copyError.message().c_str());
-        return 0;
-    }
+    if (!bench::snapshotBeforeCapture(base.workdir, folder)) return 0;
     // The stations' connections open anew, traced; and again after, untraced.
     platform::data::drainSqlitePool();
     for (int r = 0; r < rounds; ++r) round(base, work, nullptr, folder);

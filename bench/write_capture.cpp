@@ -5,6 +5,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <system_error>
+
+#include "platform/data/file_location.h"
+#include "platform/data/sqlite_store.h"
 
 namespace bench {
 
@@ -41,6 +46,20 @@ int onOpen(sqlite3* db, char**, const sqlite3_api_routines*) {
 }
 
 }  // namespace
+
+bool snapshotBeforeCapture(const std::filesystem::path& workdir, const std::filesystem::path& folder) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto database = platform::data::sharedDatabasePath(workdir);
+    std::string error;
+    std::error_code copyError;
+    if (platform::data::settleSqliteDatabase(database, error) &&
+        std::filesystem::copy_file(database, folder / "snapshot.db", copyError))
+        return true;
+    std::fprintf(stderr, "no se pudo copiar la base para la referencia cruda: %s%s\n", error.c_str(),
+                 copyError.message().c_str());
+    return false;
+}
 
 void captureWritesTo(const std::filesystem::path& file) {
     if (gCapture) std::fclose(gCapture);

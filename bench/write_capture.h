@@ -9,6 +9,12 @@
 
 namespace bench {
 
+// The state captured writes start from: the shared database of `workdir`
+// settled (its log copied in, the station's connections closed) and copied
+// to `folder`/snapshot.db, the folder made anew. False, with the reason on
+// standard error, when it cannot be.
+bool snapshotBeforeCapture(const std::filesystem::path& workdir, const std::filesystem::path& folder);
+
 // From now on, in this process: each connection opened after this call
 // writes its statements to `file` (made anew). Meant for untimed runs: the
 // expansion costs the station time.
