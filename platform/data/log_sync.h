@@ -9,9 +9,14 @@
 // waits the same way: a unit's connection notes it at the commit once the log
 // has grown past half of kCheckpointPages, and the unit hands it, after the
 // sync, to the process's checkpoint thread, so that neither the turn nor the
-// station's operation waits for it. A log that has grown past kCheckpointPages
-// all the same (the thread behind a run of commits) is checkpointed by the
-// committing unit itself, after its sync, so that the log keeps its length.
+// station's operation waits for it. While stations keep committing, no
+// checkpoint can start the log over (that takes a moment with every page
+// copied and no commit since), so the log outgrows kCheckpointPages in a run
+// of commits and starts over in the first pause; a station waiting for a
+// checkpoint then would only lengthen its operation. A log that has grown
+// past kWaitedCheckpointPages all the same (the thread far behind) is
+// checkpointed by the committing unit itself, after its sync, so that the log
+// never grows without end.
 #pragma once
 
 #include <string>
@@ -29,6 +34,8 @@ void dropLeftLogs();
 
 // The log length, in pages, that a log keeps (the engine's own default).
 inline constexpr int kCheckpointPages = 1000;
+// The log length past which a committing unit checkpoints it itself.
+inline constexpr int kWaitedCheckpointPages = 4 * kCheckpointPages;
 struct LeftCheckpoint {
     std::string databasePath;
     bool waited = false;  // run by the unit itself, not by the checkpoint thread

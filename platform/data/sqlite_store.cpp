@@ -1043,7 +1043,7 @@ namespace {
 // after the turn (log_sync.h) instead of running it inside the commit.
 int checkpointLater(void*, sqlite3* db, const char* database, int pages) {
     if (pages >= kCheckpointPages / 2)
-        checkpointAfterTurn(sqlite3_db_filename(db, database), pages >= kCheckpointPages);
+        checkpointAfterTurn(sqlite3_db_filename(db, database), pages >= kWaitedCheckpointPages);
     return SQLITE_OK;
 }
 

@@ -334,11 +334,18 @@ std::uintmax_t logFrames(const std::filesystem::path& log) {
     return (std::filesystem::file_size(log) - 32) / (page + 24);
 }
 
+// Units that each rewrite a dozen records far apart (a dozen pages of the
+// log a unit) write this many units for a log well past the length at which
+// a committing unit checkpoints it itself.
+constexpr int kUnitsPastTheLogsLength = platform::data::kWaitedCheckpointPages * 5 / 2 / 12;
+
 // A unit's commit leaves the log's checkpoint until its turn is let go; it
-// must still happen, or the shared database's log grows with every unit.
+// must still happen, or the shared database's log grows with every unit. In
+// a run of commits the log may outgrow its usual length, never the length at
+// which the committing unit checkpoints it itself.
 TEST_F(UnitOfWorkFiles, TheLogIsCheckpointedAfterUnitsAndStaysWithinItsLength) {
     if (onServer()) GTEST_SKIP() << "the embedded engine's log";
-    constexpr int kRecords = 2000, kUnits = 300, kPerUnit = 12;
+    constexpr int kRecords = 2000, kUnits = kUnitsPastTheLogsLength, kPerUnit = 12;
     const auto key = [](int n) { return "N" + std::to_string(10000 + n); };
     {
         UnitOfWork unit(context);
@@ -346,7 +353,7 @@ TEST_F(UnitOfWorkFiles, TheLogIsCheckpointedAfterUnitsAndStaysWithinItsLength) {
         ASSERT_TRUE(unit.commit().ok());
     }
     // Each unit rewrites records far apart: a dozen pages of the log a
-    // unit, several logs' length in all.
+    // unit, several times the longest log in all.
     for (int u = 0; u < kUnits; ++u) {
         UnitOfWork unit(context);
         for (int r = 0; r < kPerUnit; ++r) {
@@ -358,7 +365,7 @@ TEST_F(UnitOfWorkFiles, TheLogIsCheckpointedAfterUnitsAndStaysWithinItsLength) {
     }
     const std::uintmax_t frames = logFrames(dir.path() / "DATA" / "OSTREL.DB-wal");
     EXPECT_GT(frames, 0u);
-    EXPECT_LT(frames, std::uintmax_t(platform::data::kCheckpointPages + 200));
+    EXPECT_LT(frames, std::uintmax_t(platform::data::kWaitedCheckpointPages + 200));
     ASSERT_TRUE(readKey(tables, key(kRecords - 1)).ok());
 }
 
@@ -392,9 +399,9 @@ TEST_F(UnitOfWorkFiles, AForkedProcessCheckpointsItsOwnLog) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        const bool done = rewriteUnits(60, 240);
+        const bool done = rewriteUnits(60, kUnitsPastTheLogsLength);
         const std::uintmax_t frames = logFrames(dir.path() / "DATA" / "OSTREL.DB-wal");
-        ::_exit(done && frames < std::uintmax_t(platform::data::kCheckpointPages + 200) ? 0 : 1);
+        ::_exit(done && frames < std::uintmax_t(platform::data::kWaitedCheckpointPages + 200) ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
