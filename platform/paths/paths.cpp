@@ -54,10 +54,40 @@ bool allowedInName(unsigned char c) {
     }
 }
 
+// Looked up one by one, a name's case forms cost less than reading a folder
+// of many entries (a folder of printed tickets grows all day) up to this many.
+constexpr std::size_t kMostCaseForms = 64;
+
+// Every name whose upper-case form is that of `cp1252Name`, in UTF-8; nothing
+// when there are more than kMostCaseForms.
+std::optional<std::vector<std::string>> caseForms(std::string_view cp1252Name) {
+    std::vector<std::string> forms{std::string()};
+    for (const char c : cp1252Name) {
+        const unsigned char upper = upperCp1252(static_cast<unsigned char>(c));
+        std::vector<char> same;
+        for (int b = 0; b < 256; ++b)
+            if (upperCp1252(static_cast<unsigned char>(b)) == upper) same.push_back(static_cast<char>(b));
+        if (forms.size() * same.size() > kMostCaseForms) return std::nullopt;
+        std::vector<std::string> longer;
+        longer.reserve(forms.size() * same.size());
+        for (const std::string& form : forms)
+            for (const char b : same) longer.push_back(form + b);
+        forms = std::move(longer);
+    }
+    for (std::string& form : forms) form = platform::text::cp1252ToUtf8(form);
+    return forms;
+}
+
 // The entry of `folder` whose name equals `cp1252Name` without regard to
 // case; the smallest such name when a case-sensitive disk holds several.
 std::optional<std::string> findEntry(const fs::path& folder, std::string_view cp1252Name) {
     std::error_code ec;
+    if (const auto forms = caseForms(cp1252Name)) {
+        std::optional<std::string> best;
+        for (const std::string& name : *forms)
+            if (fs::exists(fs::symlink_status(folder / name, ec)) && (!best || name < *best)) best = name;
+        return best;
+    }
     fs::directory_iterator it(folder, ec);
     if (ec) return std::nullopt;
     const std::string wanted = foldCase(cp1252Name);

@@ -37,6 +37,14 @@ protected:
         touch(work.path() / "STATIONS" / work.station() / "rorireruziv" / "dedivuda.cfg");
         touch(work.path() / "año.txt");
         touch(drive / "clientes.dat");
+        // A case-sensitive disk holding one name in two cases: the smallest
+        // is taken, for a short name (its case forms looked up) and for a
+        // long one (the folder read).
+        touch(work.path() / "Doble" / "aB.txt");
+        touch(work.path() / "Doble" / "Ab.txt");
+        touch(work.path() / "Doble" / "tickets-del-dia.txt");
+        touch(work.path() / "Doble" / "Tickets-Del-Dia.txt");
+        touch(work.path() / "comandas" / "01-03-00000001.txt");
     }
     ostrel::testing::TempWorkdir work;
     fs::path drive = work.path() / "drive";
@@ -70,7 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"LocalRootExisting", "C:\\RORIRERUZIV\\DEDIVUDA.CFG", PathRoot::Local, "rorireruziv/dedivuda.cfg"},
         PathCase{"LocalRootNewFile", "c:/RORIRERUZIV/VISOR.TXT", PathRoot::Local, "rorireruziv/VISOR.TXT"},
         PathCase{"LocalRootNoBackslash", "C:IntTFHKA\\Status.txt", PathRoot::Local, "IntTFHKA/Status.txt"},
-        PathCase{"DriveRoot", "\\CLIENTES.DAT", PathRoot::Drive, "clientes.dat"}),
+        PathCase{"DriveRoot", "\\CLIENTES.DAT", PathRoot::Drive, "clientes.dat"},
+        PathCase{"TicketOtherCase", "COMANDAS\\01-03-00000001.TXT", PathRoot::Workdir, "comandas/01-03-00000001.txt"},
+        PathCase{"ShortNameInTwoCases", "DOBLE\\AB.TXT", PathRoot::Workdir, "Doble/Ab.txt"},
+        PathCase{"LongNameInTwoCases", "DOBLE\\TICKETS-DEL-DIA.TXT", PathRoot::Workdir, "Doble/Tickets-Del-Dia.txt"}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
 // A path refused, and what the case shows.
