@@ -203,13 +203,21 @@ platform::data::DataContext stationData(int s) {
 
 int nextTime = 1;
 
-// 30 new lines on each station's table.
+// 30 new lines on each station's table, in place of the last round's (sent
+// by then): each send reads a table of 30 lines, not every round's so far.
 void writeRoundLines() {
+    static std::vector<std::string> lastRound;
     platform::data::IndexedFile lines(bench().data, PedidosR::file);
     lines.open(platform::data::OpenMode::Update);
+    for (const std::string& bytes : lastRound) {
+        lines.setRecord(bytes);
+        lines.remove();
+    }
+    lastRound.clear();
     for (int s = 0; s < kStations; ++s)
         for (int n = 0; n < 30; ++n) {
-            lines.setRecord(line(s, nextTime++, 3 + n % 3));
+            lastRound.push_back(line(s, nextTime++, 3 + n % 3));
+            lines.setRecord(lastRound.back());
             lines.write();
         }
 }
