@@ -87,6 +87,7 @@ public:
 
     IssueOutcome run() {
         if (!openFiles() || !checkOrder() || !checkDesk() || !readLines() || !planStock()) return outcome_;
+        buildDocumentLines();
         const HoldMessages holding(*this);
         writeDocument();
         return outcome_;
@@ -151,10 +152,12 @@ private:
     bool planStock() {
         stock_ = std::make_unique<common::StockConsumption>(stockFiles(), std::string(facts_.workingDate),
                                                             [this](std::string_view m) {
-            // A stock step refused because the unit cannot go on is not told
-            // on its own: the issue stops with its own message.
-            if (unit_ == nullptr || unit_->problem().empty()) say(m, kStyleStop);
-        });
+                                                                // A stock step refused because the unit cannot go on is
+                                                                // not told on its own: the issue stops with its own
+                                                                // message.
+                                                                if (unit_ == nullptr || unit_->problem().empty())
+                                                                    say(m, kStyleStop);
+                                                            });
         const bool recipes = recipesConsumed();
         const bool productStock = facts_.company.digit(Empresas::stockControl) == 1;
         for (const std::string& bytes : lines_) {
@@ -199,11 +202,17 @@ private:
         return refuse("Documento " + shownId(id_) + " ya existe! Revise consecutivos.");
     }
 
+    // The document's lines, all but their number, built before the unit so
+    // that the write turn is held for the writes alone.
+    void buildDocumentLines() {
+        docLines_.reserve(lines_.size());
+        for (const std::string& bytes : lines_) docLines_.push_back(documentLine(ConstRecordRef<PedidosR>(bytes)));
+    }
+
     Record<FacturasR> documentLine(const ConstRecordRef<PedidosR>& line) const {
         Record<FacturasR> r;
         r.setText(FacturasR::status, " ");
-        r.setCode(FacturasR::issuingDesk, id_.substr(0, 2));
-        r.setCode(FacturasR::documentNumber, id_.substr(2));
+        r.setCode(FacturasR::issuingDesk, facts_.desk.code(Cajas::deskCode));
         r.move(FacturasR::lineNumber, line.number(PedidosR::lineNumber));
         r.setText(FacturasR::tableCode, line.text(PedidosR::lineTableCode));
         r.move(FacturasR::tableLineNumber, line.number(PedidosR::lineNumber));
@@ -302,8 +311,8 @@ private:
     };
 
     bool writeLines() {
-        for (const std::string& bytes : lines_) {
-            const Record<FacturasR> docLine = documentLine(ConstRecordRef<PedidosR>(bytes));
+        for (Record<FacturasR>& docLine : docLines_) {
+            docLine.setCode(FacturasR::documentNumber, id_.substr(2));
             file(kDocLines).setRecord(docLine.bytes());
             if (file(kDocLines).write().ok()) continue;
             failure_ = "renglón " + std::string(docLine.key().substr(10)) + " no se grabó (estado " +
@@ -441,6 +450,7 @@ private:
     int blockHours_ = 0;
     std::string id_;
     std::vector<std::string> lines_;
+    std::vector<Record<FacturasR>> docLines_;
     std::unique_ptr<common::StockConsumption> stock_;
     platform::data::UnitOfWork* unit_ = nullptr;  // while the writes run
     std::string failure_;

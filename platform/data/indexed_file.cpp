@@ -138,7 +138,7 @@ FileOutcome IndexedFile::openAs(OpenMode mode, StoreOpen how) {
     // A shared file at its catalogue place is a table of the folder's database.
     const bool inSharedDatabase = !entry_->scratch && !explicitPath_ && !runtimeName_ && !isServerLocation(location_);
     if (inSharedDatabase) address.database = sharedDatabasePath(context_.workdir);
-    store_->useUnit(inSharedDatabase ? activeUnit(context_) : nullptr);
+    store_->useUnit(inSharedDatabase ? activeUnit(context_, location_) : nullptr);
     Durability durability = entry_->scratch ? Durability::Normal : Durability::Full;
     StoreCode code = store_->open(address, entry_->layout, durability, how);
     if (code != StoreCode::Ok) {
@@ -223,7 +223,7 @@ void IndexedFile::releaseChanged(std::int64_t id) {
     if (heldRow_ != id) return;
     if (store_->inBulk()) {
         changedInScope_.insert(id);
-    } else if (UnitState* unit = store_->inUnit() ? activeUnit(context_) : nullptr) {
+    } else if (UnitState* unit = store_->inUnit() ? activeUnit(context_, location_) : nullptr) {
         // The change commits with the unit: the record stays locked until then.
         if (keepingUnit_.expired()) keptByUnit_.clear();
         keepingUnit_ = unit->token();
@@ -412,7 +412,7 @@ void IndexedFile::releaseWriteTurn() {
 }
 
 UnitState* IndexedFile::bindUnit() {
-    UnitState* unit = entry_->scratch || store_->inBulk() ? nullptr : activeUnit(context_);
+    UnitState* unit = entry_->scratch || store_->inBulk() ? nullptr : activeUnit(context_, location_);
     store_->useUnit(unit);
     return unit;
 }

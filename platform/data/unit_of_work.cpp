@@ -73,9 +73,9 @@ UnitState::UnitState(const DataContext& context)
 
 UnitState::~UnitState() { rollback(); }
 
-bool UnitState::serves(const DataContext& context) const {
-    return context.station == context_.station && context.workdir == context_.workdir &&
-           locationOf(context) == location_;
+bool UnitState::serves(const DataContext& context, std::string_view location) const {
+    return context.station == context_.station && location == location_ &&
+           (context.workdir.native() == context_.workdir.native() || context.workdir == context_.workdir);
 }
 
 UnitLink* UnitState::link(const std::string& database) {
@@ -193,8 +193,12 @@ void UnitState::rollback() {
 }
 
 UnitState* activeUnit(const DataContext& context) {
+    return openUnits.empty() ? nullptr : activeUnit(context, locationOf(context));
+}
+
+UnitState* activeUnit(const DataContext& context, std::string_view location) {
     for (auto it = openUnits.rbegin(); it != openUnits.rend(); ++it)
-        if ((*it)->serves(context)) return *it;
+        if ((*it)->serves(context, location)) return *it;
     return nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/data/data_context.h"
@@ -27,8 +28,9 @@ public:
     UnitState(const UnitState&) = delete;
     UnitState& operator=(const UnitState&) = delete;
 
-    // The unit takes the writes of files opened through this context.
-    bool serves(const DataContext& context) const;
+    // The unit takes the writes of files opened through this context, whose
+    // data location is `location`.
+    bool serves(const DataContext& context, std::string_view location) const;
 
     UnitLink* link(const std::string& database) override;
     UnitLink* addLink(const std::string& database, std::unique_ptr<UnitLink> link) override;
@@ -81,7 +83,9 @@ private:
     std::string problem_;
 };
 
-// The open unit of this thread that takes the writes of `context`, if any.
+// The open unit of this thread that takes the writes of `context`, if any;
+// a file passes the data location it worked out when it was made.
 UnitState* activeUnit(const DataContext& context);
+UnitState* activeUnit(const DataContext& context, std::string_view location);
 
 }  // namespace platform::data
