@@ -2,6 +2,7 @@
 #include "platform/paths/paths.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -58,15 +59,22 @@ bool allowedInName(unsigned char c) {
 // of many entries (a folder of printed tickets grows all day) up to this many.
 constexpr std::size_t kMostCaseForms = 64;
 
+// The bytes of each upper-case form, by that form.
+const std::array<std::string, 256>& bytesByUpperForm() {
+    static const std::array<std::string, 256> table = [] {
+        std::array<std::string, 256> t;
+        for (int b = 0; b < 256; ++b) t[upperCp1252(static_cast<unsigned char>(b))] += static_cast<char>(b);
+        return t;
+    }();
+    return table;
+}
+
 // Every name whose upper-case form is that of `cp1252Name`, in UTF-8; nothing
 // when there are more than kMostCaseForms.
 std::optional<std::vector<std::string>> caseForms(std::string_view cp1252Name) {
     std::vector<std::string> forms{std::string()};
     for (const char c : cp1252Name) {
-        const unsigned char upper = upperCp1252(static_cast<unsigned char>(c));
-        std::vector<char> same;
-        for (int b = 0; b < 256; ++b)
-            if (upperCp1252(static_cast<unsigned char>(b)) == upper) same.push_back(static_cast<char>(b));
+        const std::string& same = bytesByUpperForm()[upperCp1252(static_cast<unsigned char>(c))];
         if (forms.size() * same.size() > kMostCaseForms) return std::nullopt;
         std::vector<std::string> longer;
         longer.reserve(forms.size() * same.size());
