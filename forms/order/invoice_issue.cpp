@@ -152,12 +152,10 @@ private:
     bool planStock() {
         stock_ = std::make_unique<common::StockConsumption>(stockFiles(), std::string(facts_.workingDate),
                                                             [this](std::string_view m) {
-                                                                // A stock step refused because the unit cannot go on is
-                                                                // not told on its own: the issue stops with its own
-                                                                // message.
-                                                                if (unit_ == nullptr || unit_->problem().empty())
-                                                                    say(m, kStyleStop);
-                                                            });
+            // A stock step refused because the unit cannot go on is not told
+            // on its own: the issue stops with its own message.
+            if (unit_ == nullptr || unit_->problem().empty()) say(m, kStyleStop);
+        });
         const bool recipes = recipesConsumed();
         const bool productStock = facts_.company.digit(Empresas::stockControl) == 1;
         for (const std::string& bytes : lines_) {
