@@ -39,6 +39,7 @@
 #include "bench/write_capture.h"
 #include "forms/order/invoice_issue.h"
 #include "platform/data/file_location.h"
+#include "platform/data/store.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/values/clock.h"
 #include "records/consecutivos.h"
@@ -318,6 +319,8 @@ Issued runStations(int stations, int rounds, bool eachTogether, bool warmed, int
 // Where the raw engine makes the warm-up's own writes again.
 std::filesystem::path sameFolder() { return benchFolder() / "raw-same"; }
 
+int gWarmUpFirstOrder = 0;  // the first order the untimed rounds issued
+
 // Untimed rounds of 8 stations first: the write-ahead logs start empty and a
 // log still growing syncs slower than one that wraps after a checkpoint.
 // Their writes are kept, with the shared database as it stood before them,
@@ -327,7 +330,27 @@ void warmUp() {
     if (done) return;
     done = true;
     bench::snapshotBeforeCapture(benchFolder(), sameFolder());
+    gWarmUpFirstOrder = gNextOrder;
     runStations(kStations, kRounds, true, false, 0, sameFolder());
+}
+
+// The timed rounds issue the untimed rounds' orders again, on the shared
+// database as it stood before them: the stations then make the very writes
+// the raw engine makes again, on the same pages. Later orders would find the
+// day's movements of each item longer (every issue adds one), and a commit
+// of theirs writes more pages of the log than the writes replayed (115 to 150
+// against 78 to 115 a commit, before the timed rounds started over). The copy
+// is on disk before anything is timed.
+void backToSnapshot() {
+    platform::data::drainStorePool();
+    const auto database = platform::data::sharedDatabasePath(benchFolder());
+    std::error_code error;
+    for (const char* end : {"-wal", "-shm"}) std::filesystem::remove(database.string() + end, error);
+    std::filesystem::copy_file(sameFolder() / "snapshot.db", database,
+                               std::filesystem::copy_options::overwrite_existing, error);
+    if (error) std::fprintf(stderr, "no se pudo volver a la base de antes de las rondas: %s\n", error.message().c_str());
+    ::sync();
+    gNextOrder = gWarmUpFirstOrder;
 }
 
 double mean(const std::vector<double>& v) {
@@ -379,6 +402,7 @@ double rawIssueP99(RawForm form = RawForm::Shaped) {
 void BM_Issue30Lines(benchmark::State& state) {
     warmUp();
     for (auto _ : state) {
+        backToSnapshot();
         const Issued issued = runStations(static_cast<int>(state.range(0)), kRounds, true, true);
         if (state.range(0) == kStations) {
             state.counters["raw_p99_ms"] = rawIssueP99();
