@@ -13,7 +13,8 @@
 //      transaction a process, 8 processes in line, and the ratio; and the
 //      raw engine making again the very writes of the untimed rounds'
 //      issues, captured as they ran, on the database as it stood before
-//      them (raw_same_p99_ms, ratio_same).
+//      them (raw_same_p99_ms, ratio_same); the timed rounds issue those
+//      same orders again, from that same database.
 //   2. 8 stations issuing 200 documents each on one desk: every number drawn
 //      once, 1,600 consecutive numbers (counters "duplicates" and "span");
 //      the run fails otherwise.
