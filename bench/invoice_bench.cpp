@@ -339,9 +339,8 @@ void warmUp() {
 // database as it stood before them: the stations then make the very writes
 // the raw engine makes again, on the same pages. Later orders would find the
 // day's movements of each item longer (every issue adds one), and a commit
-// of theirs writes more pages of the log than the writes replayed (115 to 150
-// against 78 to 115 a commit, before the timed rounds started over). The copy
-// is on disk before anything is timed.
+// of theirs writes more pages of the log than the writes replayed do (a
+// third more, 200 issues on). The copy is on disk before anything is timed.
 void backToSnapshot() {
     platform::data::drainStorePool();
     const auto database = platform::data::sharedDatabasePath(benchFolder());
