@@ -322,10 +322,10 @@ std::filesystem::path sameFolder() { return benchFolder() / "raw-same"; }
 
 int gWarmUpFirstOrder = 0;  // the first order the untimed rounds issued
 
-// Untimed rounds of 8 stations first: the write-ahead logs start empty and a
-// log still growing syncs slower than one that wraps after a checkpoint.
-// Their writes are kept, with the shared database as it stood before them,
-// for the raw engine to make again (rawIssueP99, RawForm::Same).
+// Untimed rounds of 8 stations first, their writes kept with the shared
+// database as it stood before them, for the raw engine to make again
+// (rawIssueP99, RawForm::Same). The timed rounds start over from that
+// database (backToSnapshot), with a new log, as the raw engine's rounds do.
 void warmUp() {
     static bool done = false;
     if (done) return;
