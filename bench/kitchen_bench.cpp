@@ -41,7 +41,6 @@
 #include "forms/common/printing/print_reads.h"
 #include "platform/data/file_location.h"
 #include "platform/data/indexed_file.h"
-#include "platform/data/sqlite_store.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/paths/paths.h"
 #include "platform/run/program_table.h"
@@ -252,19 +251,15 @@ void sendRound(bool standIn, std::vector<double>& samples, const std::filesystem
 // copy of the database as it stood before.
 double sameWritesP99() {
     const auto folder = bench().folder / "raw-same";
-    if (!bench::snapshotBeforeCapture(bench().folder, folder)) return 0;
-    // The connections open anew, traced; and again after, untraced.
-    platform::data::drainSqlitePool();
-    std::vector<double> untimed;
-    for (int r = 1; r <= 25; ++r) {
-        bench::captureThreadWritesTo(folder / ("setup-" + std::to_string(r) + ".txt"));
-        writeRoundLines();
-        bench::captureThreadWritesTo({});
-        sendRound(false, untimed, folder);
-    }
-    bench::stopCapturing();
-    platform::data::drainSqlitePool();
-    return bench::p99(bench::rawSameInLine(folder, folder / "snapshot.db", kStations, 25));
+    return bench::p99(bench::replayCapturedRounds(bench().folder, folder, kStations, 25, [&] {
+        std::vector<double> untimed;
+        for (int r = 1; r <= 25; ++r) {
+            bench::captureThreadWritesTo(folder / ("setup-" + std::to_string(r) + ".txt"));
+            writeRoundLines();
+            bench::captureThreadWritesTo({});
+            sendRound(false, untimed, folder);
+        }
+    }));
 }
 
 void sendRounds(benchmark::State& state, bool standIn) {

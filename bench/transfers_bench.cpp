@@ -28,7 +28,6 @@
 #include "forms/transfers/order_move.h"
 #include "forms/transfers/order_side.h"
 #include "platform/data/file_location.h"
-#include "platform/data/sqlite_store.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/values/clock.h"
 #include "records/consecutivos.h"
@@ -163,13 +162,9 @@ void atStations(benchmark::State& state, const std::function<double(const platfo
 double sameWritesP99(const std::function<double(const platform::data::DataContext&)>& work, int rounds) {
     const auto base = benchData();
     const auto folder = base.workdir / "raw-same";
-    if (!bench::snapshotBeforeCapture(base.workdir, folder)) return 0;
-    // The stations' connections open anew, traced; and again after, untraced.
-    platform::data::drainSqlitePool();
-    for (int r = 0; r < rounds; ++r) round(base, work, nullptr, folder);
-    bench::stopCapturing();
-    platform::data::drainSqlitePool();
-    return p99(bench::rawSameInLine(folder, folder / "snapshot.db", kStations, rounds));
+    return p99(bench::replayCapturedRounds(base.workdir, folder, kStations, rounds, [&] {
+        for (int r = 0; r < rounds; ++r) round(base, work, nullptr, folder);
+    }));
 }
 
 void BM_WholeOrderMove30Lines(benchmark::State& state) {

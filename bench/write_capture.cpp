@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "bench/raw_reference.h"
 #include "platform/data/file_location.h"
 #include "platform/data/sqlite_store.h"
 
@@ -74,5 +75,16 @@ void captureThreadWritesTo(const std::filesystem::path& file) {
 }
 
 void stopCapturing() { sqlite3_reset_auto_extension(); }
+
+std::vector<double> replayCapturedRounds(const std::filesystem::path& workdir, const std::filesystem::path& folder,
+                                         int processes, int rounds, const std::function<void()>& runRounds) {
+    if (!snapshotBeforeCapture(workdir, folder)) return {};
+    // The connections open anew, traced; and again after, untraced.
+    platform::data::drainSqlitePool();
+    runRounds();
+    stopCapturing();
+    platform::data::drainSqlitePool();
+    return rawSameInLine(folder, folder / "snapshot.db", processes, rounds);
+}
 
 }  // namespace bench

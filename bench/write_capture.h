@@ -6,6 +6,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 namespace bench {
 
@@ -29,5 +31,15 @@ void captureThreadWritesTo(const std::filesystem::path& file);
 // Connections opened from now on are not traced (those traced stay so until
 // they close: drain the pool after it).
 void stopCapturing();
+
+// The raw engine's times making again the very writes of `rounds` rounds of
+// stations that are threads of this process (rawSameInLine, `processes` in
+// line): the shared database of `workdir` settled and copied to `folder`,
+// the pool drained so that the stations' connections open traced,
+// `runRounds` run (each station thread captures its own writes into
+// `folder`), the pool drained again, then the raw processes on the copy.
+// Nothing when the database could not be copied.
+std::vector<double> replayCapturedRounds(const std::filesystem::path& workdir, const std::filesystem::path& folder,
+                                         int processes, int rounds, const std::function<void()>& runRounds);
 
 }  // namespace bench
