@@ -41,7 +41,7 @@ void createEmptyFiles(const platform::data::DataContext& data) {
     for (const auto& entry : data.catalogue->entries()) {
         if (entry.scratch) continue;
         IndexedFile file(data, entry.name);
-        file.open(OpenMode::Create);
+        bench::must(file.open(OpenMode::Create));
         file.close();
     }
 }
@@ -49,12 +49,12 @@ void createEmptyFiles(const platform::data::DataContext& data) {
 void writeAll(const platform::data::DataContext& data, std::string_view name,
               const std::function<std::string(int)>& make, int count) {
     IndexedFile file(data, name);
-    file.open(OpenMode::Create);
+    bench::must(file.open(OpenMode::Create));
     {
         platform::data::BulkScope bulk(file);
         for (int i = 0; i < count; ++i) {
             file.setRecord(make(i));
-            file.write();
+            bench::must(file.write());
         }
     }
     file.close();

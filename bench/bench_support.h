@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,12 @@
 #include "platform/data/indexed_file.h"
 
 namespace bench {
+
+// A set-up step that must succeed: a benchmark timed over files it could not
+// write would report figures of nothing.
+inline void must(const platform::data::FileOutcome& outcome) {
+    if (!outcome.ok()) throw std::runtime_error("paso de preparación fallido: estado " + std::string(outcome.code()));
+}
 
 // The benchmark's data folder, emptied: OSTREL_BENCH_DIR when it is set,
 // otherwise `name` in the temporary folder.

@@ -267,7 +267,7 @@ void writeStation(const platform::data::DataContext& data, const std::filesystem
 // given table "1", so that their reprint has a copy to print.
 void serveOnTableOne(const platform::data::DataContext& data, const std::string& day) {
     platform::data::IndexedFile file(data, HistoricoT::file);
-    file.open(platform::data::OpenMode::Update);
+    bench::must(file.open(platform::data::OpenMode::Update));
     Record<HistoricoT> from;
     from.setText(HistoricoT::dateAndId, day + "0100000000");
     file.setRecord(from.bytes());
@@ -282,7 +282,7 @@ void serveOnTableOne(const platform::data::DataContext& data, const std::string&
         Record<HistoricoT> header(bytes);
         header.setText(HistoricoT::tableCode, "1");
         file.setRecord(header.bytes());
-        file.rewrite();
+        bench::must(file.rewrite());
     }
     file.close();
 }

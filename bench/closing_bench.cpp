@@ -363,23 +363,23 @@ public:
     void restore() const {
         for (const auto& [name, rows] : files_) {
             platform::data::IndexedFile file(gData, name);
-            file.open(platform::data::OpenMode::Update);
+            bench::must(file.open(platform::data::OpenMode::Update));
             platform::data::BulkScope scope(file, platform::data::BulkScope::kWhole);
             for (const auto& row : rows) {
                 file.setRecord(row);
                 if (file.write().status == platform::data::Status::DuplicateKey) {
                     file.setRecord(row);
-                    file.rewrite();
+                    bench::must(file.rewrite());
                 }
             }
         }
         for (const char* name : {"HISTORICO-T", "HISTORICO-R"}) {
             platform::data::IndexedFile file(gData, name);
-            file.open(platform::data::OpenMode::Update);
+            bench::must(file.open(platform::data::OpenMode::Update));
             platform::data::BulkScope scope(file, platform::data::BulkScope::kWhole);
             for (const auto& row : files_.at(name[10] == 'T' ? "FACTURAS-T" : "FACTURAS-R")) {
                 file.setRecord(row);
-                file.remove();
+                bench::must(file.remove());
             }
         }
         // Desk 01's closing counter back at 41; the other station's numbers stay.
@@ -392,18 +392,18 @@ public:
         }
         for (const char* name : {"CIERRES", "GASTOS-H"}) {
             platform::data::IndexedFile file(gData, name);
-            file.open(platform::data::OpenMode::Update);
+            bench::must(file.open(platform::data::OpenMode::Update));
             platform::data::BulkScope scope(file, platform::data::BulkScope::kWhole);
-            file.removeAll();
+            bench::must(file.removeAll());
         }
     }
 
 private:
     void keep(const std::string& name, const std::function<bool(std::string_view)>& mine) {
         platform::data::IndexedFile file(gData, name);
-        file.open(platform::data::OpenMode::ReadOnly);
+        bench::must(file.open(platform::data::OpenMode::ReadOnly));
         std::vector<std::string> rows;
-        file.select(mine, rows);
+        bench::must(file.select(mine, rows));
         files_[name] = std::move(rows);
     }
 

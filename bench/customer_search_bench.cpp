@@ -56,7 +56,7 @@ std::string nameOf(int n) {
 void makeData(const platform::data::DataContext& data) {
     bench::createEmptyFiles(data);
     platform::data::IndexedFile file(data, Clientes::file);
-    file.open(platform::data::OpenMode::Update);
+    bench::must(file.open(platform::data::OpenMode::Update));
     {
         platform::data::BulkScope bulk(file);
         for (int n = 0; n < kCustomers; ++n) {
@@ -70,7 +70,7 @@ void makeData(const platform::data::DataContext& data) {
             c.setText(Clientes::address, "AV. PRINCIPAL, CARACAS");
             c.setText(Clientes::telephone, "0212-5550000");
             file.setRecord(c.bytes());
-            file.write();
+            bench::must(file.write());
         }
     }
     file.close();

@@ -68,12 +68,12 @@ std::string recordFor(long n) {
 
 void layerCreate(const DataContext& context, long n) {
     IndexedFile file(context, "PEDIDOS-R");
-    file.open(OpenMode::Create);
+    bench::must(file.open(OpenMode::Create));
     {
         BulkScope bulk(file);
         for (long i = 0; i < n; ++i) {
             file.setRecord(recordFor(i * 2));
-            file.write();
+            bench::must(file.write());
         }
     }
     file.close();
@@ -348,7 +348,7 @@ void openBench(const std::string& dir, long n, int procIndex) {
     bench.rng.seed(static_cast<unsigned>(42 + procIndex));
     bench.layerFresh = bench.rawFresh = 1000000000L * (procIndex + 1) + 1;
     bench.file = std::make_unique<IndexedFile>(context, "PEDIDOS-R");
-    bench.file->open(OpenMode::Update);
+    bench::must(bench.file->open(OpenMode::Update));
     bench.raw = makeRaw(dir);
     bench.raw->open();
 }
@@ -360,7 +360,7 @@ void openBench(const std::string& dir, long n, int procIndex) {
 void warmUp() {
     for (int i = 0; i < 1500; ++i) {
         bench.setKey(0, key28(bench.any()));
-        if (bench.file->read(0).ok()) bench.file->rewrite();
+        if (bench.file->read(0).ok()) bench::must(bench.file->rewrite());
         std::int64_t id = bench.raw->read(0, key28(bench.any()));
         bench.raw->rewrite(id, recordFor(id));
     }
@@ -385,34 +385,34 @@ std::vector<Operation> operations() {
         {"read by primary key", 2000, 1,
          [&b] {
              b.setKey(0, key28(b.any()));
-             b.file->read(0);
+             bench::must(b.file->read(0));
          },
          [&b] { b.raw->read(0, key28(b.any())); }},
         {"read by alternate key", 2000, 1,
          [&b] {
              b.setKey(1, recordFor(b.any()).substr(29, 23));
-             b.file->read(1);
+             bench::must(b.file->read(1));
          },
          [&b] { b.raw->read(1, recordFor(b.any()).substr(29, 23)); }},
         {"start + read next, per record", 50, 1000,
          [&b] {
              b.setKey(0, b.browseStart());
-             b.file->start(0);
-             for (int i = 0; i < 1000; ++i) b.file->readNext();
+             bench::must(b.file->start(0));
+             for (int i = 0; i < 1000; ++i) bench::must(b.file->readNext());
          },
          [&b] { b.raw->browse(b.browseStart(), 1000); }},
         {"write (durable)", 500, 1,
          [&b] {
              b.file->setRecord(recordFor(b.layerFresh += 2));
-             b.file->write();
+             bench::must(b.file->write());
          },
          [&b] { b.raw->write(recordFor(b.rawFresh += 2)); }},
         {"rewrite (durable)", 500, 1,
          [&b] {
              b.setKey(0, key28(b.any()));
-             b.file->read(0);
+             bench::must(b.file->read(0));
              b.file->area()[300] = 'x';
-             b.file->rewrite();
+             bench::must(b.file->rewrite());
          },
          [&b] {
              std::int64_t id = b.raw->read(0, key28(b.any()));
@@ -421,7 +421,7 @@ std::vector<Operation> operations() {
         {"locking read + rewrite", 500, 1,
          [&b] {
              b.setKey(0, key28(b.any()));
-             if (b.file->read(0, LockMode::With).ok()) b.file->rewrite();
+             if (b.file->read(0, LockMode::With).ok()) bench::must(b.file->rewrite());
          },
          [&b] {
              const std::string key = key28(b.any());

@@ -77,9 +77,9 @@ Record<L> found(const platform::data::DataContext& data, std::string_view key) {
 template <class L>
 void write(const platform::data::DataContext& data, std::string_view bytes) {
     platform::data::IndexedFile f(data, L::file);
-    f.open(platform::data::OpenMode::Update);
+    bench::must(f.open(platform::data::OpenMode::Update));
     f.setRecord(bytes);
-    if (!f.write().ok()) f.rewrite();
+    if (!f.write().ok()) bench::must(f.rewrite());
     f.close();
 }
 

@@ -207,17 +207,17 @@ int nextTime = 1;
 void writeRoundLines() {
     static std::vector<std::string> lastRound;
     platform::data::IndexedFile lines(bench().data, PedidosR::file);
-    lines.open(platform::data::OpenMode::Update);
+    bench::must(lines.open(platform::data::OpenMode::Update));
     for (const std::string& bytes : lastRound) {
         lines.setRecord(bytes);
-        lines.remove();
+        bench::must(lines.remove());
     }
     lastRound.clear();
     for (int s = 0; s < kStations; ++s)
         for (int n = 0; n < 30; ++n) {
             lastRound.push_back(line(s, nextTime++, 3 + n % 3));
             lines.setRecord(lastRound.back());
-            lines.write();
+            bench::must(lines.write());
         }
 }
 
@@ -338,9 +338,9 @@ void BM_OnePrinter_8StationsXSends(benchmark::State& state) {
                 for (int n = 0; n < gSends; ++n) {
                     {
                         platform::data::IndexedFile lines(data, PedidosR::file);
-                        lines.open(platform::data::OpenMode::Update);
+                        bench::must(lines.open(platform::data::OpenMode::Update));
                         lines.setRecord(line(s, 1'000'000 * (s + 1) + n, 3));
-                        lines.write();
+                        bench::must(lines.write());
                     }
                     Hooks hooks;
                     send(data, s, hooks);

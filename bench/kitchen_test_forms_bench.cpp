@@ -185,10 +185,10 @@ Data& data() {
 // The 50 lines made pending again.
 void pendingAgain(bool document) {
     platform::data::IndexedFile file(data().data, document ? FacturasR::file : PedidosR::file);
-    file.open(platform::data::OpenMode::Update);
+    bench::must(file.open(platform::data::OpenMode::Update));
     for (int n = 0; n < kLines; ++n) {
         file.setRecord(document ? documentLine(kDocument, n + 1, printerOf(n)) : orderLine(kTable, n, printerOf(n)));
-        file.rewrite();
+        bench::must(file.rewrite());
     }
 }
 

@@ -118,7 +118,7 @@ double reduceFifth(const platform::data::DataContext& data, int order) {
                                                                   line.number(PedidosR::unitPrice))) {
             line.move(PedidosR::quantity, reduced->quantity);
             line.move(PedidosR::lineAmount, reduced->amount);
-            file->rewrite();
+            bench::must(file->rewrite());
         }
     }
     file.close();

@@ -77,11 +77,11 @@ void writeTemplates(const std::filesystem::path& folder) {
 std::string readRecord(const platform::data::DataContext& data, std::string_view file, std::string_view key,
                        int length) {
     platform::data::IndexedFile f(data, file);
-    f.open(platform::data::OpenMode::ReadOnly);
+    bench::must(f.open(platform::data::OpenMode::ReadOnly));
     std::string image(static_cast<std::size_t>(length), ' ');
     image.replace(1, key.size(), key);
     f.setRecord(image);
-    f.read(0);
+    (void)f.read(0);
     std::string record(f.record());
     f.close();
     return record;
@@ -111,30 +111,30 @@ void addLongDocument(const platform::data::DataContext& data) {
     Record<FacturasT> header(readRecord(data, FacturasT::file, "0200000001", FacturasT::length));
     header.setCode(FacturasT::documentNumber, std::string(kReference).substr(2));
     platform::data::IndexedFile headers(data, FacturasT::file);
-    headers.open(platform::data::OpenMode::Update);
+    bench::must(headers.open(platform::data::OpenMode::Update));
     headers.setRecord(header.bytes());
-    headers.write();
+    bench::must(headers.write());
     headers.close();
 
     platform::data::IndexedFile lines(data, FacturasR::file);
-    lines.open(platform::data::OpenMode::Update);
+    bench::must(lines.open(platform::data::OpenMode::Update));
     for (int n = 1; n <= kItems; ++n) {
         const std::string line = documentLine(kReference, n);
         lines.setRecord(line);
-        lines.write();
+        bench::must(lines.write());
     }
     lines.close();
 
     Record<Cajas> desk(readRecord(data, Cajas::file, "02", Cajas::length));
     platform::data::IndexedFile desks(data, Cajas::file);
-    desks.open(platform::data::OpenMode::Update);
+    bench::must(desks.open(platform::data::OpenMode::Update));
     desks.setRecord(desk.bytes());
-    desks.read(0);
+    (void)desks.read(0);
     desk.move(Cajas::headerLines, Decimal{20, 0});
     desk.move(Cajas::linesPerItem, Decimal{1, 0});
     desk.move(Cajas::footerLines, Decimal{20, 0});
     desks.setRecord(desk.bytes());
-    desks.rewrite();
+    bench::must(desks.rewrite());
     desks.close();
 }
 
@@ -183,12 +183,12 @@ void addLargeFiles(const platform::data::DataContext& data) {
 
     Record<Cajas> desk(readRecord(data, Cajas::file, "10", Cajas::length));
     platform::data::IndexedFile desks(data, Cajas::file);
-    desks.open(platform::data::OpenMode::Update);
+    bench::must(desks.open(platform::data::OpenMode::Update));
     desks.setRecord(desk.bytes());
-    desks.read(0);
+    (void)desks.read(0);
     desk.move(Cajas::linesPerItem, Decimal{1, 0});
     desks.setRecord(desk.bytes());
-    desks.rewrite();
+    bench::must(desks.rewrite());
     desks.close();
 }
 

@@ -61,7 +61,7 @@ bool FrmContarDinero::saveCount() {
     const bool rewrite = existeRegistro_.view() == items::kRecordFound;
     std::string_view refused = rewrite ? "Problemas al conteo de dinero!" : "Problemas al agregar conteo de dinero!";
     common::OpenFile file(context().service<platform::data::DataContext>(), ConteoDinero::file, OpenMode::Update);
-    if (!file.ok() && file.opened().status == Status::NotPresent && !rewrite) file->openCreatingMissing();
+    if (!file.ok() && file.opened().status == Status::NotPresent && !rewrite) (void)file->openCreatingMissing();  // told by isOpen() below
     bool saved = false;
     if (file->isOpen()) {
         platform::data::UnitOfWork unit(context().service<platform::data::DataContext>());

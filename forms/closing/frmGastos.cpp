@@ -125,7 +125,7 @@ bool FrmGastos::record() {
     if (!context().service<platform::values::Clock>().readTime(time)) return false;
     common::OpenFile file(context().service<platform::data::DataContext>(), Gastos::file,
                           platform::data::OpenMode::Update);
-    if (!file.ok() && file.opened().status == Status::NotPresent) file->openCreatingMissing();
+    if (!file.ok() && file.opened().status == Status::NotPresent) (void)file->openCreatingMissing();  // told by isOpen() below
     if (!file->isOpen()) {
         platform::log::error("gasto sin grabar: " + common::fileProblem(file.file()));
         return false;

@@ -7,6 +7,7 @@
 #include "forms/common/counters.h"
 #include "forms/common/file_problem.h"
 #include "platform/log/log.h"
+#include "platform/operation/operation.h"
 #include "platform/values/clock.h"
 #include "records/auditorias.h"
 #include "records/cierres.h"
@@ -88,7 +89,11 @@ ZTransferResult Run::run() {
     platform::log::info("cierre Z de la caja " + in_.desk + " numero " + in_.closingNumber + ": traspaso iniciado");
     const bool done = openFiles() && copy() && advanceCounter() && writeClosingRecord() && deleteDocuments() &&
                       moveExpenses() && (stampReceivables(), true) && deleteMoneyCount() && (deleteAudits(), true);
-    if (done) {
+    // A read that failed anywhere in the run, even one a step went past,
+    // leaves the Z unfinished: the next Z finishes it.
+    const platform::operation::Doom* doom = platform::operation::doomed();
+    if (done && doom) fail("Problemas al leer " + doom->problem + "!");
+    if (done && !doom) {
         phase(ZPhase::Completed);
         result_.completed = true;
         platform::log::info("cierre Z de la caja " + in_.desk + " numero " + in_.closingNumber + ": completo");

@@ -108,7 +108,10 @@ bool Run::writeHistory() {
 bool Run::deleteDocuments() {
     phase(ZPhase::Delete);
     if (moved_.empty() || !facturasT_) return true;
-    const auto unchanged = unchangedSinceCopy();
+    // The documents are read again before any goes: a read that fails stops
+    // the Z here, and the next Z finishes the delete.
+    std::vector<const MovedDocument*> unchanged;
+    if (!unchangedSinceCopy(unchanged)) return false;
     for (std::size_t at = 0; at < unchanged.size(); at += kDeleteSlice) {
         const std::vector<const MovedDocument*> slice(
             unchanged.begin() + static_cast<std::ptrdiff_t>(at),
@@ -119,22 +122,23 @@ bool Run::deleteDocuments() {
 }
 
 // The moved documents whose header and lines are as the copy read them;
-// the others stay whole in the working files for the next Z.
-std::vector<const MovedDocument*> Run::unchangedSinceCopy() {
+// the others stay whole in the working files for the next Z. False, with
+// the failure set, when the files could not be read again.
+bool Run::unchangedSinceCopy(std::vector<const MovedDocument*>& unchanged) {
     std::map<std::string, MovedDocument> now;
     const std::string from = in_.desk + std::string(8, '0');
-    scanFrom(*facturasT_, from, [&](std::string_view header) {
-        if (header.substr(1, 2) != in_.desk) return false;
-        now[std::string(idOf(header))].header = header;
-        return true;
-    });
-    if (facturasR_)
-        scanFrom(*facturasR_, from + "000", [&](std::string_view line) {
+    if (!scanFrom(*facturasT_, from, [&](std::string_view header) {
+            if (header.substr(1, 2) != in_.desk) return false;
+            now[std::string(idOf(header))].header = header;
+            return true;
+        }))
+        return fail("Problemas al leer " + common::fileProblem(*facturasT_) + "!");
+    if (facturasR_ && !scanFrom(*facturasR_, from + "000", [&](std::string_view line) {
             if (line.substr(1, 2) != in_.desk) return false;
             now[std::string(idOf(line))].lines.emplace_back(line);
             return true;
-        });
-    std::vector<const MovedDocument*> unchanged;
+        }))
+        return fail("Problemas al leer " + common::fileProblem(*facturasR_) + "!");
     for (const MovedDocument& document : moved_) {
         const auto found = now.find(std::string(document.id()));
         if (found == now.end() || found->second.header.empty()) continue;  // gone meanwhile
@@ -145,7 +149,7 @@ std::vector<const MovedDocument*> Run::unchangedSinceCopy() {
         }
         unchanged.push_back(&document);
     }
-    return unchanged;
+    return true;
 }
 
 bool Run::deleteLines(const std::vector<const MovedDocument*>& documents) {

@@ -81,7 +81,7 @@ private:
     bool gatherMoved();
     bool writeHistory();
     // The documents of the moved set still as copied, for the delete.
-    std::vector<const MovedDocument*> unchangedSinceCopy();
+    [[nodiscard]] bool unchangedSinceCopy(std::vector<const MovedDocument*>& unchanged);
     bool deleteLines(const std::vector<const MovedDocument*>& documents);
     bool deleteHeaders(const std::vector<const MovedDocument*>& documents);
 

@@ -1,6 +1,17 @@
 #include "forms/common/record_access.h"
 
+#include "forms/common/file_problem.h"
+#include "forms/common/message_title.h"
+
 namespace forms::common {
+
+void stopIfFailed(const platform::data::IndexedFile& file) { stopIfFailed(file, file.last()); }
+
+void stopIfFailed(const platform::data::IndexedFile& file, const platform::data::FileOutcome& outcome) {
+    if (!platform::data::isFailure(outcome.status)) return;
+    // fileProblem() names the file's last operation: the one that failed.
+    throw ReadFailed("Problemas al leer " + fileProblem(file) + "!", std::string(kMessageTitle), outcome.status);
+}
 
 OpenFile::OpenFile(const platform::data::DataContext& data, std::string_view name, platform::data::OpenMode mode)
     : file_(data, name), opened_(file_.open(mode)) {}
@@ -8,7 +19,8 @@ OpenFile::OpenFile(const platform::data::DataContext& data, std::string_view nam
 OpenFile::~OpenFile() { close(); }
 
 void OpenFile::close() {
-    if (file_.isOpen()) file_.close();
+    // A close answers nothing a caller could act on: it is logged when it fails.
+    if (file_.isOpen()) (void)file_.close();
 }
 
 }  // namespace forms::common

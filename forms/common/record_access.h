@@ -5,21 +5,48 @@
 // counts an offset, again.
 //
 // Every file is closed on every way out of the scope that opened it, which
-// also frees a record lock. Failed operations are logged by the file layer;
-// what they answered stays available for a caller that must tell "not found"
-// from a file that failed.
+// also frees a record lock. Failed operations are logged by the file layer.
+//
+// A read answers one of three things: the record; "not there" or the end of
+// the file (a look-up's outcome says which); or a failure of the file, the
+// disk or the connection (platform::data::isFailure). A failure is never
+// taken for the other two: these helpers throw ReadFailed, which ends the
+// form procedure with the file's message (the forms runtime shows it), and
+// the data layer has already doomed the operation, so nothing it goes on to
+// write is committed. A file that cannot be opened because it is missing
+// ("35") is the caller's to tell: OpenFile answers it, as it answers a
+// failed open; a browse over a file whose open failed stops too.
 #pragma once
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/data/data_context.h"
 #include "platform/data/indexed_file.h"
 #include "platform/data/status.h"
+#include "platform/operation/operation.h"
 #include "records/record.h"
 
 namespace forms::common {
+
+// A read of a data file failed: the operation stops with the file's message
+// ("Problemas al leer DATA\MESAS.DAT: error de entrada/salida (92)!").
+class ReadFailed : public platform::operation::Stopped {
+public:
+    ReadFailed(const std::string& message, std::string title, platform::data::Status status)
+        : platform::operation::Stopped(message, std::move(title)), status_(status) {}
+    platform::data::Status status() const { return status_; }
+
+private:
+    platform::data::Status status_;
+};
+
+// Throws ReadFailed for `file`'s last operation when it failed (isFailure).
+void stopIfFailed(const platform::data::IndexedFile& file);
+// Throws ReadFailed for an outcome of `file` that failed.
+void stopIfFailed(const platform::data::IndexedFile& file, const platform::data::FileOutcome& outcome);
 
 // A data file open for as long as the scope lives.
 class OpenFile {
@@ -58,7 +85,8 @@ struct Found {
 
 // Reads from the open `file` the record whose key `key` (0 = primary) is
 // `value`, blank-padded or cut to the key's length. The record area holds the
-// record afterwards, or blanks and the key when nothing was read.
+// record afterwards, or blanks and the key when nothing was read. A read that
+// failed throws ReadFailed.
 template <class L>
 Found<L> findByKey(platform::data::IndexedFile& file, std::string_view value, std::size_t key = 0,
                    platform::data::LockMode lock = platform::data::LockMode::Without) {
@@ -67,35 +95,51 @@ Found<L> findByKey(platform::data::IndexedFile& file, std::string_view value, st
     area.setKey(key, value);
     Found<L> found;
     found.outcome = file.read(static_cast<int>(key), lock);
+    stopIfFailed(file, found.outcome);
     if (found.outcome.ok()) found.record.emplace(file.record());
     return found;
 }
 
-// The same, with L's file opened read-only for this one read.
+// The same, with L's file opened read-only for this one read. A missing file
+// answers its "35"; an open that failed otherwise throws ReadFailed.
 template <class L>
 Found<L> findByKey(const platform::data::DataContext& data, std::string_view value, std::size_t key = 0) {
     OpenFile file(data, L::file);
-    if (!file.ok()) return {std::nullopt, file.opened()};
+    if (!file.ok()) {
+        stopIfFailed(file.file(), file.opened());
+        return {std::nullopt, file.opened()};
+    }
     return findByKey<L>(file.file(), value, key);
 }
 
 // The records of an open file in the order of key `key`, from the first whose
 // key is not less than `from` (blank-padded to the key). next() gives a view
-// over the record area, or nothing once the file ends, a read fails or the
-// positioning failed: a failed read ends the browse with what was read.
+// over the record area, or nothing once the file ends (or nothing is at or
+// after `from`, or a record is held elsewhere on a locking browse). A
+// positioning or read that failed, or a browse over a file whose open
+// failed, throws ReadFailed: a browse never ends early on a failure.
 template <class L>
 class KeyOrder {
 public:
     KeyOrder(platform::data::IndexedFile& file, std::string_view from, std::size_t key = 0)
         : file_(file), view_(std::string_view(file.area().data(), file.area().size())) {
+        if (!file.isOpen()) {
+            stopIfFailed(file);
+            return;
+        }
         records::RecordRef<L> area(file.area());
         area.clear();
         area.setKey(key, from);
-        going_ = file.isOpen() && file.start(static_cast<int>(key)).ok();
+        const platform::data::FileOutcome started = file.start(static_cast<int>(key));
+        stopIfFailed(file, started);
+        going_ = started.ok();
     }
 
     const records::ConstRecordRef<L>* next() {
-        going_ = going_ && file_.readNext().ok();
+        if (!going_) return nullptr;
+        const platform::data::FileOutcome read = file_.readNext();
+        stopIfFailed(file_, read);
+        going_ = read.ok();
         return going_ ? &view_ : nullptr;
     }
 
@@ -107,17 +151,21 @@ private:
 
 // Every record of L's file from primary key `from` (blank-padded to the key)
 // on, in key order, in one read without locks; `visit` takes a view of each
-// and answers false to stop. Nothing when the file is not open. A failed read
-// is logged by the file layer and ends the visit with what was read;
-// file->last() tells it. `span`: a few records or a long run of the file.
+// and answers false to stop. Nothing when the file is missing; a failed open
+// or read throws ReadFailed (after the records handed so far).
+// `span`: a few records or a long run of the file.
 template <class L, class Visit>
 void scanFrom(OpenFile& file, std::string_view from, Visit&& visit,
               platform::data::ScanSpan span = platform::data::ScanSpan::Many) {
-    if (!file.ok()) return;
+    if (!file.ok()) {
+        stopIfFailed(file.file(), file.opened());
+        return;
+    }
     records::RecordRef<L> area(file->area());
     area.clear();
     area.setKey(0, from);
-    file->scan([&](std::string_view bytes) { return visit(records::ConstRecordRef<L>(bytes)); }, span);
+    stopIfFailed(file.file(),
+                 file->scan([&](std::string_view bytes) { return visit(records::ConstRecordRef<L>(bytes)); }, span));
 }
 
 // A record held against other stations while the guard lives: L's file
@@ -132,8 +180,10 @@ public:
         : file_(data, L::file, platform::data::OpenMode::Update) {
         if (!file_.ok()) {
             outcome_ = file_.opened();
+            stopIfFailed(file_.file(), outcome_);
             return;
         }
+        // A failed open or read throws ReadFailed (findByKey).
         outcome_ = findByKey<L>(file_.file(), keyValue, 0, platform::data::LockMode::With).outcome;
         // A counter file's read goes on unlocked once its wait runs out: the
         // record is then another station's still.

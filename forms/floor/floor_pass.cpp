@@ -26,9 +26,10 @@ FloorFiles::FloorFiles(const platform::data::DataContext& data, IndexedFile& cus
       waiters(data, records::Mesoneros::file),
       customers(customerFile),
       orderLines(data, records::PedidosR::file) {
-    // A file that fails to open reads as empty: no table, no order, no name.
+    // A missing file reads as empty (no table, no order, no name); one that
+    // fails to open stops the floor plan with its message.
     for (IndexedFile* f : {&tables, &orders, &documents, &waiters, &customers, &orderLines})
-        f->open(OpenMode::ReadOnly);
+        if (!f->isOpen() && !f->open(OpenMode::ReadOnly).ok()) common::stopIfFailed(*f);
 }
 
 FloorFiles::~FloorFiles() {

@@ -162,7 +162,8 @@ int markTicket(const platform::data::DataContext& data, KitchenSource source, in
     int refused = 0;
     platform::data::UnitOfWork unit(data);
     common::markKitchenLines(data, source, slot, keys, [&] { ++refused; });
-    unit.commit();
+    // A unit that did not commit marked none of them.
+    if (!unit.commit().ok()) refused = static_cast<int>(lines.size());
     return refused;
 }
 

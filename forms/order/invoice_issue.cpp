@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -268,6 +269,7 @@ private:
         blockTable();
         if (const auto done = unit.commit(); !done.ok()) {
             failure_ = "la unidad no se pudo confirmar (estado " + std::string(done.code()) + ")";
+            if (done.status == platform::data::Status::Unsure) return unsure();
             return incomplete();
         }
         outcome_.result = IssueResult::Issued;
@@ -291,6 +293,15 @@ private:
         say("Documento " + shownId(id_) + " incompleto, el pedido sigue en la mesa. Avise al supervisor!", kStyleStop);
     }
 
+    // The commit could not be made sure on disk: the document may be on file
+    // or not. The data layer stopped the station's writes and tells the
+    // cashier to have it checked; nothing here claims either outcome.
+    void unsure() {
+        outcome_.result = IssueResult::Unsure;
+        platform::log::error("FACTURAR: documento " + id_ + ": " + failure_ +
+                             "; no se sabe si quedó grabado: un supervisor debe revisarlo");
+    }
+
     // Messages raised while a file's turn is held are shown once it is let
     // go, in the order they came, so that no station waits for a message box.
     void say(std::string_view text, int style) {
@@ -301,6 +312,8 @@ private:
         explicit HoldMessages(DocumentIssue& issue) : issue_(issue) { issue_.holding_ = true; }
         ~HoldMessages() {
             issue_.holding_ = false;
+            // An issue stopped by a failed read is told by that read's message alone.
+            if (std::uncaught_exceptions() > 0) return;
             for (const auto& [text, style] : std::exchange(issue_.held_, {})) issue_.notice_(text, style);
         }
         HoldMessages(const HoldMessages&) = delete;

@@ -47,7 +47,9 @@ struct IssueFacts {
     records::ConstRecordRef<records::Usuarios> user;
 };
 
-enum class IssueResult { Issued, NotIssued, Incomplete };
+// Unsure: the commit could not be made sure on disk (the station writes no
+// more until restarted; a supervisor checks the document).
+enum class IssueResult { Issued, NotIssued, Incomplete, Unsure };
 
 struct IssueOutcome {
     IssueResult result = IssueResult::NotIssued;

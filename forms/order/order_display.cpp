@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "forms/common/record_access.h"
 #include "forms/order/line_repricing.h"
 #include "forms/order/order_header.h"
 #include "platform/data/indexed_file.h"
@@ -98,7 +99,7 @@ std::vector<LineFigures> recomputeLines(const platform::data::DataContext& data,
     if (!lines.open(OpenMode::Update).ok()) return figures;
     IndexedFile products(data, Productos::file);
     const bool repricing = facts.company.digit(Empresas::repricingOnDisplay) == 1;
-    if (repricing) products.open(OpenMode::ReadOnly);
+    if (repricing && !products.open(OpenMode::ReadOnly).ok()) common::stopIfFailed(products);
     const RepricingFacts repricingFacts{facts.company, facts.tableRecord, storedFactor};
     const bool decree = facts.company.digit(Empresas::decree2602) == 1;
     const bool amountsShown = facts.user.digit(records::Usuarios::noEquivalent) != 1;

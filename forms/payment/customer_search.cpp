@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/common/record_access.h"
 #include "platform/text/fit.h"
 #include "records/clientes.h"
 #include "records/record.h"
@@ -25,11 +26,12 @@ CustomerRow rowOf(const ConstRecordRef<Clientes>& customer) {
 
 // Every customer from the first code on, until `take` answers false.
 void visitInCodeOrder(IndexedFile& clientes, const std::function<bool(const ConstRecordRef<Clientes>&)>& take) {
-    if (!clientes.open(OpenMode::ReadOnly).ok()) return;
+    if (!clientes.open(OpenMode::ReadOnly).ok()) return common::stopIfFailed(clientes);
     records::RecordRef<Clientes> area(clientes.area());
     area.clear();
-    clientes.scan([&](std::string_view record) { return take(ConstRecordRef<Clientes>(record)); });
+    const auto read = clientes.scan([&](std::string_view record) { return take(ConstRecordRef<Clientes>(record)); });
     clientes.close();
+    common::stopIfFailed(clientes, read);
 }
 
 }  // namespace
@@ -54,9 +56,9 @@ void listOpening(IndexedFile& clientes, int limit, const RowSink& add) {
 void listSearch(IndexedFile& clientes, std::string_view searchText, const RowSink& add) {
     std::string searched = platform::text::fit(searchText, kSearchWidth);
     searched.resize(static_cast<std::size_t>(searchLength(searched)));
-    if (!clientes.open(OpenMode::ReadOnly).ok()) return;
+    if (!clientes.open(OpenMode::ReadOnly).ok()) return common::stopIfFailed(clientes);
     std::vector<std::string> found;
-    clientes.select(
+    const auto read = clientes.select(
         [&](std::string_view record) {
             const ConstRecordRef<Clientes> customer(record);
             return customer.text(Clientes::status).front() != Clientes::leftOutOfSearch &&
@@ -64,6 +66,7 @@ void listSearch(IndexedFile& clientes, std::string_view searchText, const RowSin
         },
         found);
     clientes.close();
+    common::stopIfFailed(clientes, read);
     for (const auto& record : found) add(rowOf(ConstRecordRef<Clientes>(record)));
 }
 

@@ -67,7 +67,8 @@ bool gatherLines(const platform::data::DataContext& data, std::string_view sourc
 void removeLines(platform::data::IndexedFile& lines, const std::vector<std::string>& written) {
     for (const auto& line : written) {
         lines.setRecord(line);
-        lines.remove();
+        if (!lines.remove().ok())
+            platform::log::error("copia a caja fiscal: renglón sin borrar: " + std::string(line.substr(0, 15)));
     }
 }
 

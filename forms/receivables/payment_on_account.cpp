@@ -52,7 +52,7 @@ std::string paymentRecord(const PaymentOnAccount& p, std::string_view time) {
 bool recordPaymentOnAccount(const platform::data::DataContext& data, const PaymentOnAccount& payment,
                             std::string time) {
     common::OpenFile file(data, CuentasPorCobrar::file, OpenMode::Update);
-    if (!file.ok() && file.opened().status == Status::NotPresent) file->openCreatingMissing();
+    if (!file.ok() && file.opened().status == Status::NotPresent) (void)file->openCreatingMissing();  // told by isOpen() below
     if (!file->isOpen()) {
         platform::log::error("pago de cuentas por cobrar sin grabar: " + common::fileProblem(file.file()));
         return false;

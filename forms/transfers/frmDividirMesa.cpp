@@ -66,10 +66,13 @@ void FrmDividirMesa::frmDividirMesa_Opened() {
         return;
     }
     const auto made = makeSeatTables(data, mesaLectura_.view(), seats);
-    if (made == SeatTablesOutcome::CodeTooLong || made == SeatTablesOutcome::HeldElsewhere) {
+    if (made == SeatTablesOutcome::CodeTooLong || made == SeatTablesOutcome::HeldElsewhere ||
+        made == SeatTablesOutcome::NotWritten) {
         // A table another station holds (unblocking or splitting it) is busy, not missing.
         showMessage(platform::text::cp(made == SeatTablesOutcome::CodeTooLong
                                            ? "Mesa no se puede dividir: su código tiene más de 4 caracteres!"
+                                       : made == SeatTablesOutcome::NotWritten
+                                           ? "Problemas al actualizar mesas! La mesa no se dividió."
                                            : "Mesa bloqueada por otra estación!"),
                     common::kMessageTitle, kStyleExclamation);
         seatHolds_.clear();

@@ -173,7 +173,8 @@ SideRefresh refreshSide(const platform::data::DataContext& data, platform::value
         return out;
     }
     if (!found && isZero(out.figures.total)) {
-        unit.commit();
+        // The renumbering, if any, is all the unit holds.
+        if (!unit.commit().ok()) out.messages.emplace_back(kHeaderNotRewritten);
         return out;
     }
 
@@ -185,7 +186,7 @@ SideRefresh refreshSide(const platform::data::DataContext& data, platform::value
     }
     // A header that already holds these figures is not written again.
     if (found && header.bytes() == before) {
-        unit.commit();
+        if (!unit.commit().ok()) out.messages.emplace_back(kHeaderNotRewritten);
         return out;
     }
 

@@ -33,10 +33,10 @@ SeatTablesOutcome makeSeatTables(const platform::data::DataContext& data, std::s
         if (!code) break;
         area.assign(table);
         area.setText(Mesas::tableCode, *code);
-        if (tables.write().status == Status::DuplicateKey) tables.rewrite();
+        // A seat refused both ways is passed over; the next one is still tried.
+        if (tables.write().status == Status::DuplicateKey) (void)tables.rewrite();
     }
-    unit.commit();
-    return SeatTablesOutcome::Made;
+    return unit.commit().ok() ? SeatTablesOutcome::Made : SeatTablesOutcome::NotWritten;
 }
 
 }  // namespace forms::transfers

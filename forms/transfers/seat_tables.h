@@ -15,6 +15,7 @@ enum class SeatTablesOutcome {
     CodeTooLong,    // the table's code cannot take the seat mark: nothing written
     TableMissing,   // the table's own record could not be read: nothing written
     HeldElsewhere,  // another station holds the table's record: nothing written
+    NotWritten,     // the file or the disk refused the seats' unit: nothing written
 };
 
 // Seats 1 to `seats` (at most four) of `tableCode` (20 characters). The

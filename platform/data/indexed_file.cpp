@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/data/data_location.h"
+#include "platform/data/fault_seams.h"
 #include "platform/data/file_location.h"
 #include "platform/data/unit_state.h"
 #include "platform/log/log.h"
@@ -25,6 +26,11 @@ std::uint64_t nextConnection() { return newLockConnection(); }
 bool doomsUnit(Status status) {
     return status != Status::Ok && status != Status::OkDuplicateKey && status != Status::DuplicateKey &&
            status != Status::NotFound && status != Status::Locked;
+}
+
+// The operations that read: a failure of one dooms the operation.
+bool isRead(std::string_view operation) {
+    return operation == "abrir" || operation == "leer" || operation == "posicionar" || operation == "leer siguiente";
 }
 
 }  // namespace
@@ -76,7 +82,11 @@ FileOutcome IndexedFile::finish(Status status, std::string_view operation, bool 
     pendingProblem_.clear();
     if (last_.exception && status != Status::Locked)
         platform::log::error(label() + ": " + std::string(operation) + ": " + std::string(data::statusCode(status)) +
-                             " " + std::string(statusText(status)));
+                             " " + std::string(statusText(status)) + (problem_.empty() ? "" : ": " + problem_));
+    // Whatever the caller makes of it, the operation can no longer commit.
+    if (isFailure(status) && isRead(operation))
+        readFailed(status, std::string(entry_->name) + ": " + (problem_.empty() ? std::string(statusText(status)) : problem_) +
+                               " (" + std::string(data::statusCode(status)) + ")");
     if (last_.exception && errorProcedure_ && !inErrorProcedure_) {
         FileOutcome kept = last_;
         inErrorProcedure_ = true;
@@ -93,18 +103,38 @@ Status IndexedFile::fromStore(StoreCode code, std::string_view operation) {
         case StoreCode::NotFound: return Status::NotFound;
         case StoreCode::Duplicate: return Status::DuplicateKey;
         case StoreCode::Missing: return Status::NotPresent;
-        case StoreCode::Busy: break;
-        case StoreCode::IoError: break;
-        case StoreCode::Damaged: break;
-        case StoreCode::Denied: break;
-        case StoreCode::Full: break;
+        default: break;
     }
     platform::log::error(std::string(operation) + ": " + store_->lastError());
-    if (code == StoreCode::Busy) return Status::BusyTimeout;
-    if (code == StoreCode::Damaged) return Status::DamagedFile;
-    if (code == StoreCode::Denied) return Status::PermissionDenied;
-    if (code == StoreCode::Full) return Status::DiskFull;
+    // The cause in the operator's words; the store's own text stays in the log.
+    switch (code) {
+        case StoreCode::Busy: return Status::BusyTimeout;
+        case StoreCode::Damaged: return Status::DamagedFile;
+        case StoreCode::Denied: return Status::PermissionDenied;
+        case StoreCode::Full: return Status::DiskFull;
+        case StoreCode::Lost: pendingProblem_ = "se perdió la conexión con el servidor de datos"; return Status::IoError;
+        case StoreCode::Unsure:
+            pendingProblem_ = "se perdió la conexión con el servidor de datos y no se sabe si se grabó";
+            return Status::Unsure;
+        default: return Status::IoError;
+    }
+}
+
+Status IndexedFile::readFault() {
+    if (entry_->scratch || !readFaultDue()) return Status::Ok;
+    // On a server the read goes on and meets the cut connection itself.
+    if (isServerLocation(location_)) {
+        cutNextStatement();
+        return Status::Ok;
+    }
+    pendingProblem_ = "error de entrada/salida al leer (falla provocada)";
     return Status::IoError;
+}
+
+Status IndexedFile::writesRefused() {
+    if (entry_->scratch || !writesStopped()) return Status::Ok;
+    pendingProblem_ = "la estación no graba más: " + whyWritesStopped();
+    return Status::Unsure;
 }
 
 FileOutcome IndexedFile::open(OpenMode mode) {
@@ -130,6 +160,7 @@ FileOutcome IndexedFile::openAs(OpenMode mode, StoreOpen how) {
         return finish(Status::IoError, "abrir");
     }
     path_ = *path;
+    if (Status fault = readFault(); fault != Status::Ok) return finish(fault, "abrir");
     if (auto wrong = checkDataLocation(location_)) {
         platform::log::error(std::string(entry_->name) + ": " + *wrong);
         return finish(Status::IoError, "abrir");
@@ -296,6 +327,7 @@ void IndexedFile::accept(StoreRow& row, int key) {
 
 FileOutcome IndexedFile::read(int key, LockMode lock) {
     if (!open_) return finish(Status::ReadNotAllowed, "leer");
+    if (Status fault = readFault(); fault != Status::Ok) return finish(fault, "leer");
     bindUnit();
     if (key < 0 || key >= static_cast<int>(entry_->layout.keys.size()))
         throw std::out_of_range("clave fuera de rango en " + std::string(entry_->name));
@@ -317,6 +349,7 @@ FileOutcome IndexedFile::read(int key, LockMode lock) {
 
 FileOutcome IndexedFile::start(int key, int length) {
     if (!open_) return finish(Status::ReadNotAllowed, "posicionar");
+    if (Status fault = readFault(); fault != Status::Ok) return finish(fault, "posicionar");
     bindUnit();
     if (key < 0 || key >= static_cast<int>(entry_->layout.keys.size()))
         throw std::out_of_range("clave fuera de rango en " + std::string(entry_->name));
@@ -337,6 +370,7 @@ FileOutcome IndexedFile::start(int key, int length) {
 FileOutcome IndexedFile::readNext(LockMode lock) {
     if (!open_) return finish(Status::ReadNotAllowed, "leer siguiente", true);
     if (!position_.valid) return finish(Status::AtEnd, "leer siguiente", true);
+    if (Status fault = readFault(); fault != Status::Ok) return finish(fault, "leer siguiente", true);
     bindUnit();
     if (lockLost("leer siguiente")) return finish(Status::IoError, "leer siguiente", true);
     for (;;) {
@@ -363,6 +397,7 @@ FileOutcome IndexedFile::readNext(LockMode lock) {
 
 FileOutcome IndexedFile::scan(const std::function<bool(std::string_view record)>& visit, ScanSpan span) {
     if (!open_) return finish(Status::ReadNotAllowed, "leer siguiente", true);
+    if (Status fault = readFault(); fault != Status::Ok) return finish(fault, "leer siguiente", true);
     bindUnit();
     const KeyRange& range = entry_->layout.keys[0];
     const StoreCode code = store_->scanPrimary(record_.substr(range.offset, range.length), visit, span);
@@ -374,6 +409,7 @@ FileOutcome IndexedFile::select(const std::function<bool(std::string_view record
                                 std::vector<std::string>& records) {
     records.clear();
     if (!open_) return finish(Status::ReadNotAllowed, "leer siguiente", true);
+    if (Status fault = readFault(); fault != Status::Ok) return finish(fault, "leer siguiente", true);
     bindUnit();
     const StoreCode code = store_->selectWhere(keep, records);
     if (code != StoreCode::Ok) {
@@ -385,6 +421,7 @@ FileOutcome IndexedFile::select(const std::function<bool(std::string_view record
 
 FileOutcome IndexedFile::write() {
     if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::WriteNotAllowed, "grabar");
+    if (Status refused = writesRefused(); refused != Status::Ok) return finish(refused, "grabar");
     bindUnit();
     bool shares = false;
     const Status status = inWriteTurn("grabar", [&] {
@@ -522,6 +559,7 @@ Status IndexedFile::changeTarget(std::string_view operation, StoreTarget& found,
 
 FileOutcome IndexedFile::rewrite() {
     if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::RewriteNotAllowed, "regrabar");
+    if (Status refused = writesRefused(); refused != Status::Ok) return finish(refused, "regrabar");
     if (lockLost("regrabar")) return finish(Status::IoError, "regrabar");
     bindUnit();
     StoreTarget found;
@@ -537,6 +575,7 @@ FileOutcome IndexedFile::rewrite() {
 
 FileOutcome IndexedFile::remove() {
     if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::RewriteNotAllowed, "borrar");
+    if (Status refused = writesRefused(); refused != Status::Ok) return finish(refused, "borrar");
     if (lockLost("borrar")) return finish(Status::IoError, "borrar");
     bindUnit();
     StoreTarget found;
@@ -551,6 +590,7 @@ FileOutcome IndexedFile::remove() {
 
 FileOutcome IndexedFile::removeAll() {
     if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::RewriteNotAllowed, "vaciar");
+    if (Status refused = writesRefused(); refused != Status::Ok) return finish(refused, "vaciar");
     if (lockLost("vaciar")) return finish(Status::IoError, "vaciar");
     const Status status = inWriteTurn("vaciar", [&] { return fromStore(store_->removeAll(), "vaciar"); });
     if (status != Status::Ok) return finish(status, "vaciar");
@@ -562,6 +602,7 @@ FileOutcome IndexedFile::removeAll() {
 
 FileOutcome IndexedFile::beginBulk(std::chrono::milliseconds interval) {
     if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::WriteNotAllowed, "iniciar copia");
+    if (Status refused = writesRefused(); refused != Status::Ok) return finish(refused, "iniciar copia");
     // A scope may wait for another station's scope on the file: it waits
     // holding no record, so that station never waits for it in turn.
     releaseHeld();

@@ -51,49 +51,49 @@ public:
     // this machine (the national registry at the drive root).
     void setPath(std::filesystem::path path);
 
-    FileOutcome open(OpenMode mode);
+    [[nodiscard]] FileOutcome open(OpenMode mode);
     // Opens for update, first making the file when it is missing; an existing
     // file keeps its records, so two stations making it at once lose nothing.
-    FileOutcome openCreatingMissing();
+    [[nodiscard]] FileOutcome openCreatingMissing();
     // Opens for update a file that one bulk scope is to fill whole (a load).
     // On a server a missing file is made in that scope's transaction: other
     // stations find no file until the scope ends, then the whole one, and a
     // scope abandoned or a process killed leaves none. The embedded engine
     // makes a missing file at once (a load builds it under a name of its own).
     // Writes go through the scope.
-    FileOutcome openToFill();
+    [[nodiscard]] FileOutcome openToFill();
     FileOutcome close();
     // Closes the file and removes it (its lock file too): a file this
     // connection made and must not leave behind, e.g. after a failed load.
     FileOutcome discard();
     // Reads the record whose key `key` (0 = primary) equals that field of the
     // record area; the first of its duplicates on an alternate key.
-    FileOutcome read(int key = 0, LockMode lock = LockMode::Without);
+    [[nodiscard]] FileOutcome read(int key = 0, LockMode lock = LockMode::Without);
     // Positions on the first record whose key is >= the key field of the
     // record area, compared on its first `length` bytes (-1: the whole key;
     // 0: from the very first record). Reads nothing.
-    FileOutcome start(int key = 0, int length = -1);
+    [[nodiscard]] FileOutcome start(int key = 0, int length = -1);
     // The record after the position in the order of the key last used.
-    FileOutcome readNext(LockMode lock = LockMode::Without);
+    [[nodiscard]] FileOutcome readNext(LockMode lock = LockMode::Without);
     // The bulk form of start on the primary key and read next to the end:
     // every record from the primary key in the record area on, in key order,
     // handed to `visit` (false stops) in one read, without locks. The record
     // area is left as it was. At end or stopped: Ok; a failure is logged and
     // ends the visit with the records handed so far. `span`: a few records
     // (one table's lines) or a long run of the file.
-    FileOutcome scan(const std::function<bool(std::string_view record)>& visit, ScanSpan span = ScanSpan::Many);
+    [[nodiscard]] FileOutcome scan(const std::function<bool(std::string_view record)>& visit, ScanSpan span = ScanSpan::Many);
     // The bulk form of a browse that keeps some records: every record `keep`
     // answers true for, in primary-key order, read in one statement in the
     // order the file stores them (no per-record key look-up), without locks.
     // The record area is left as it was. A failure is logged; `records` then
     // holds nothing.
-    FileOutcome select(const std::function<bool(std::string_view record)>& keep, std::vector<std::string>& records);
-    FileOutcome write();
+    [[nodiscard]] FileOutcome select(const std::function<bool(std::string_view record)>& keep, std::vector<std::string>& records);
+    [[nodiscard]] FileOutcome write();
     // Rewrite and delete find the record by the primary key in the record area.
-    FileOutcome rewrite();
-    FileOutcome remove();
+    [[nodiscard]] FileOutcome rewrite();
+    [[nodiscard]] FileOutcome remove();
     // Deletes every record; inside a bulk scope, as part of its transaction.
-    FileOutcome removeAll();
+    [[nodiscard]] FileOutcome removeAll();
 
     // Runs after every operation that ends with the exception condition.
     void setErrorProcedure(std::function<void()> procedure) { errorProcedure_ = std::move(procedure); }
@@ -127,7 +127,7 @@ public:
 
     // Bulk work (day-end copies, an invoice's writes): see BulkScope. A
     // scope starts by letting go of the record this connection holds.
-    FileOutcome beginBulk(std::chrono::milliseconds interval);
+    [[nodiscard]] FileOutcome beginBulk(std::chrono::milliseconds interval);
     FileOutcome endBulk();
     void abandonBulk();
 
@@ -143,6 +143,10 @@ private:
     FileOutcome openAs(OpenMode mode, StoreOpen how);
     FileOutcome finish(Status status, std::string_view operation, bool readNext = false);
     Status fromStore(StoreCode code, std::string_view operation);
+    // The read seam (fault_seams.h): the status a read armed to fail answers, Ok otherwise.
+    Status readFault();
+    // Unsure once the station stopped taking writes (a shared file), Ok otherwise.
+    Status writesRefused();
     Status acquire(StoreRow& row, int key, LockMode lock);
     bool waitForLock(std::int64_t rowid);
     // The record the primary key names, if this connection may change it:

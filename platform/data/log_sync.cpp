@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/fault_seams.h"
+
 namespace platform::data {
 
 namespace {
@@ -26,9 +28,14 @@ void syncAfterTurn(const std::string& logPath) {
 bool syncLeftLogs(std::string& problem) {
     bool synced = true;
     for (const std::string& path : leftLogs) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         // No log left means a checkpoint moved it into the database and synced it.
         if (fd < 0 && errno == ENOENT) continue;
+        if (fd >= 0 && syncFaultDue()) {
+            ::close(fd);
+            fd = -1;
+            errno = EIO;
+        }
         if (fd < 0 || ::fdatasync(fd) != 0) {
             problem = path + ": no se pudo asegurar en disco: " + std::strerror(errno);
             synced = false;

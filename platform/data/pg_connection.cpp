@@ -4,8 +4,10 @@
 
 #include <libpq-fe.h>
 #include <poll.h>
+#include <sys/socket.h>
 
 #include "platform/data/data_location.h"
+#include "platform/data/fault_seams.h"
 #include "platform/data/idle_pool.h"
 
 namespace platform::data {
@@ -116,6 +118,7 @@ void PgConnection::settle() {
 
 PgResult PgConnection::run(const std::string& sql, const std::vector<PgParam>& params) {
     settle();
+    cutIfDue();
     auto it = statements_.find(sql);
     if (it == statements_.end()) {
         std::string name = "s" + std::to_string(statements_.size());
@@ -144,7 +147,14 @@ PgResult PgConnection::run(const std::string& sql, const std::vector<PgParam>& p
 
 PgResult PgConnection::command(const std::string& sql) {
     settle();
+    cutIfDue();
     return PgResult(PQexec(conn_, sql.c_str()));
+}
+
+void PgConnection::cutIfDue() {
+    // The test seam: the connection is cut under the statement about to be
+    // sent, as a cable pulled mid-read would.
+    if (cutDue()) ::shutdown(PQsocket(conn_), SHUT_RDWR);
 }
 
 bool PgConnection::broken() { return PQstatus(conn_) != CONNECTION_OK; }

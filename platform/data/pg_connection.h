@@ -98,6 +98,7 @@ private:
     PgConnection(pg_conn* conn, std::string location) : conn_(conn), location_(std::move(location)) {}
     // Takes the answers of a command sent without waiting.
     void settle();
+    void cutIfDue();
 
     pg_conn* conn_;
     std::string location_;

@@ -110,7 +110,7 @@ public:
     std::set<std::string> channels;
 
     StoreCode commit() override {
-        if (lost_ || !conn_) return StoreCode::IoError;
+        if (lost_ || !conn_) return StoreCode::Lost;
         if (conn_->transactionFailed()) {
             // A statement of the unit failed: the server would only roll it back.
             error_ = "una instrucción de la operación falló; no se grabó nada";
@@ -178,7 +178,7 @@ private:
         }
         error_ = "conexión con el servidor perdida al grabar (" + why + "); no se pudo saber si se grabó (" + error +
                  ")";
-        return StoreCode::IoError;
+        return StoreCode::Unsure;
     }
 
     static constexpr std::chrono::seconds kLookUpWait{10};
@@ -220,7 +220,7 @@ bool unitsTableReady(PgConnection& conn, std::string& error) {
 }  // namespace
 
 StoreCode PgStore::enterUnit() {
-    if (!unit_ || linked_) return linked_ && linked_->lost() ? StoreCode::IoError : StoreCode::Ok;
+    if (!unit_ || linked_) return linked_ && linked_->lost() ? StoreCode::Lost : StoreCode::Ok;
     if (creation_ == Creation::Pending) {
         error_ = describe() + ": la tabla se llena con una copia";
         return StoreCode::IoError;
@@ -298,7 +298,7 @@ StoreCode PgStore::fail(const PgResult& result, std::string_view what) {
         error_ = describe() + ": " + std::string(what) + ": conexión con el servidor perdida (" +
                  linked_->conn()->error() + ")";
         linked_->lose(error_);
-        return StoreCode::IoError;
+        return StoreCode::Lost;
     }
     if (!linked_ && conn_ && conn_->broken()) {
         error_ = describe() + ": " + std::string(what) + ": conexión con el servidor perdida (" + conn_->error() + ")";
@@ -308,7 +308,7 @@ StoreCode PgStore::fail(const PgResult& result, std::string_view what) {
         // Inside a bulk scope the later writes must not go on outside it.
         scopeLost_ = bulk_;
         bulk_ = false;
-        return StoreCode::IoError;
+        return StoreCode::Lost;
     }
     error_ = describe() + ": " + std::string(what) + ": " + maskSecrets(result.message(), location_);
     const std::string state = result.state();
@@ -321,7 +321,7 @@ StoreCode PgStore::fail(const PgResult& result, std::string_view what) {
 }
 
 StoreCode PgStore::command(const std::string& text, std::string_view what) {
-    if (!connected()) return StoreCode::IoError;
+    if (!connected()) return StoreCode::Lost;
     PgResult r = db()->command(text);
     return r.ok() ? StoreCode::Ok : fail(r, what);
 }
@@ -338,7 +338,7 @@ StoreCode PgStore::open(const StoreAddress& address, const Layout& layout, Durab
     std::snprintf(channel, sizeof channel, "ostrel_%016llx", static_cast<unsigned long long>(nameHash(table_)));
     channel_ = channel;
     batch_ = Batch{};
-    if (!connected()) return StoreCode::IoError;
+    if (!connected()) return StoreCode::Lost;
     StoreCode code = checkTable();
     if (code == StoreCode::Missing && how != StoreOpen::Existing && how != StoreOpen::ReadOnly) {
         code = createTable(how == StoreOpen::CreateInScope);
@@ -492,7 +492,7 @@ void PgStore::close() {
 }
 
 StoreCode PgStore::rows(const std::string& text, const std::vector<PgParam>& params, int key, StoreRow& row) {
-    if (!connected()) return StoreCode::IoError;
+    if (!connected()) return StoreCode::Lost;
     PgResult r = db()->run(text, params);
     if (!r.ok()) return fail(r, "lectura");
     if (r.rows() == 0) return StoreCode::NotFound;
@@ -571,7 +571,7 @@ bool PgStore::fromBatch(int key, std::string_view value, std::int64_t seq, bool 
 }
 
 StoreCode PgStore::fetchBatch(int key, std::string_view value, std::int64_t seq, bool inclusive, StoreRow& row) {
-    if (!connected()) return StoreCode::IoError;
+    if (!connected()) return StoreCode::Lost;
     if (!conn_->heard.contains(channel_)) {
         PgResult listen = conn_->command("LISTEN " + channel_);
         if (!listen.ok()) return fail(listen, "lectura");
@@ -638,7 +638,7 @@ StoreCode PgStore::findById(std::int64_t id, int key, StoreRow& row) {
 
 StoreCode PgStore::lookupPrimary(std::string_view primaryKey, StoreTarget& target) {
     if (lastRead_.take(primaryKey, target)) return StoreCode::Ok;
-    if (!connected()) return StoreCode::IoError;
+    if (!connected()) return StoreCode::Lost;
     const int keys = static_cast<int>(layout_.keys.size());
     std::string text = "SELECT id,ver";
     for (int i = 1; i < keys; ++i) text += "," + k(i);
@@ -684,11 +684,11 @@ StoreCode PgStore::beginWrite() {
         // A write after the unit's connection was lost must not go on elsewhere.
         if (!linked_->lost()) return StoreCode::Ok;
         error_ = describe() + ": " + linked_->lastError();
-        return StoreCode::IoError;
+        return StoreCode::Lost;
     }
     if (scopeLost_) {
         error_ = describe() + ": conexión con el servidor perdida durante la copia";
-        return StoreCode::IoError;
+        return StoreCode::Lost;
     }
     if (creation_ == Creation::Pending && !bulk_) {
         error_ = describe() + ": la tabla se llena con una copia";
@@ -697,7 +697,7 @@ StoreCode PgStore::beginWrite() {
     if (!bulk_) {
         // No transaction yet: a write of one statement commits on its own,
         // in one round trip, as a raw statement does.
-        if (!connected()) return StoreCode::IoError;
+        if (!connected()) return StoreCode::Lost;
         singleWrite_ = true;
         inWrite_ = false;
         sequencesLocked_ = false;
@@ -757,7 +757,7 @@ StoreCode PgStore::insert(std::string_view record, bool& sharesAlternate) {
                                  (linked_ ? " ON CONFLICT (k0) DO NOTHING" : "") + returning(keys, 2));
     std::vector<PgParam> params{PgParam::blob(layout_.keyOf(record, 0))};
     bindAlternatesAndRecord(params, layout_, record);
-    if (!connected()) return StoreCode::IoError;
+    if (!connected()) return StoreCode::Lost;
     if (keys > 1 && !bulk_)
         if (StoreCode code = lockSequences(); code != StoreCode::Ok) return code;
     changed();
@@ -786,7 +786,7 @@ StoreCode PgStore::update(const StoreTarget& target, std::string_view record, bo
     bindAlternatesAndRecord(params, layout_, record);
     text += ",data=" + p(3 + keys) + " WHERE id=$1::int8 AND ver=$2::int8 AND k0=$3" + unlessHeld(target, params) +
             returning(keys, 4);
-    if (!connected()) return StoreCode::IoError;
+    if (!connected()) return StoreCode::Lost;
     if (newSequence && !bulk_)
         if (StoreCode code = lockSequences(); code != StoreCode::Ok) return code;
     changed();
@@ -799,7 +799,7 @@ StoreCode PgStore::update(const StoreTarget& target, std::string_view record, bo
 }
 
 StoreCode PgStore::remove(const StoreTarget& target, std::string_view primaryKey) {
-    if (!connected()) return StoreCode::IoError;
+    if (!connected()) return StoreCode::Lost;
     changed();
     std::vector<PgParam> params{PgParam::integer(target.id), PgParam::integer(target.ver), PgParam::blob(primaryKey)};
     const std::string text = "DELETE FROM {T} WHERE id=$1::int8 AND ver=$2::int8 AND k0=$3" +
@@ -821,7 +821,7 @@ StoreCode PgStore::removeAll() {
 }
 
 StoreCode PgStore::exportRows(std::int64_t afterId, int limit, std::vector<StoredRecord>& rows, std::int64_t& lastId) {
-    if (!connected()) return StoreCode::IoError;
+    if (!connected()) return StoreCode::Lost;
     const int keys = static_cast<int>(layout_.keys.size());
     std::string text = "SELECT id,data";
     for (int i = 1; i < keys; ++i) text += "," + s(i);
@@ -844,7 +844,7 @@ StoreCode PgStore::exportRows(std::int64_t afterId, int limit, std::vector<Store
 }
 
 StoreCode PgStore::importRow(const StoredRecord& row) {
-    if (!connected()) return StoreCode::IoError;
+    if (!connected()) return StoreCode::Lost;
     const int keys = static_cast<int>(layout_.keys.size());
     std::string columns = "INSERT INTO {T}(k0", values = "$1";
     std::vector<PgParam> params{PgParam::blob(layout_.keyOf(row.data, 0))};
@@ -886,7 +886,7 @@ StoreCode PgStore::endBulk() {
     if (scopeLost_) {
         scopeLost_ = false;
         error_ = describe() + ": conexión con el servidor perdida durante la copia; no se grabó";
-        return StoreCode::IoError;
+        return StoreCode::Lost;
     }
     if (!bulk_) return StoreCode::Ok;
     bulk_ = false;

@@ -23,6 +23,7 @@ std::string_view statusCode(Status status) {
         case Status::DamagedFile: return "93";
         case Status::PermissionDenied: return "94";
         case Status::DiskFull: return "95";
+        case Status::Unsure: return "96";
         case Status::Locked: return "99";
     }
     return "93";
@@ -46,6 +47,7 @@ std::string_view statusText(Status status) {
         case Status::DamagedFile: return "archivo dañado";
         case Status::PermissionDenied: return "sin permiso sobre el archivo o su carpeta";
         case Status::DiskFull: return "disco lleno";
+        case Status::Unsure: return "resultado incierto: no se pudo asegurar en disco";
         case Status::Locked: return "registro bloqueado por otra estación";
     }
     return "desconocido";
@@ -60,6 +62,18 @@ Status statusOfSystemError(const std::error_code& error) {
     if (error.value() == EDQUOT && error.category() == std::generic_category()) return Status::DiskFull;
 #endif
     return Status::IoError;
+}
+
+bool isFailure(Status status) {
+    switch (status) {
+        case Status::BusyTimeout:
+        case Status::IoError:
+        case Status::DamagedFile:
+        case Status::PermissionDenied:
+        case Status::DiskFull:
+        case Status::Unsure: return true;
+        default: return false;
+    }
 }
 
 FileOutcome outcomeOf(Status status, bool readNext) {

@@ -28,6 +28,8 @@ enum class Status {
     DamagedFile,        // "93": not a valid data file, wrong layout or bad record
     PermissionDenied,   // "94": the operating system refused access to the file or its folder
     DiskFull,           // "95": no room left on the disk for the write
+    Unsure,             // "96": a commit could not be made sure on disk: what the
+                        // disk holds is unknown, and the station writes no more
     Locked,             // "99": the record is locked by another station
 };
 
@@ -39,6 +41,10 @@ Status statusOfSystemError(const std::error_code& error);
 std::string_view statusCode(Status status);
 // A short Spanish description for log lines.
 std::string_view statusText(Status status);
+
+// A failure of the file, the disk or the connection (not of one record): a
+// read that answers one is never "not found" or the end of the file.
+bool isFailure(Status status);
 
 // A file operation's status with the conditions it raises; ok() when it succeeded.
 struct FileOutcome {

@@ -26,7 +26,9 @@ namespace platform::data {
 
 // Denied: the operating system refused access (permissions, a read-only
 // file system); Full: no room left on the disk.
-enum class StoreCode { Ok, NotFound, Duplicate, Missing, Busy, IoError, Damaged, Denied, Full };
+// Lost: the server connection ended; Unsure: a commit whose outcome could not
+// be learnt (the connection lost at the commit, and not found again).
+enum class StoreCode { Ok, NotFound, Duplicate, Missing, Busy, IoError, Damaged, Denied, Full, Lost, Unsure };
 
 // How much of a file a scan reads: a few records from a key (a table's
 // lines), or a long run of it (a listing, a report, a day's copy).
@@ -97,7 +99,7 @@ public:
     // Commits durably; on a failure nothing of the transaction stays, or,
     // where the engine cannot tell at once, it finds out which (the server
     // engine looks the unit's id up after a lost connection).
-    virtual StoreCode commit() = 0;
+    [[nodiscard]] virtual StoreCode commit() = 0;
     virtual void rollback() = 0;
     // The transaction can no longer commit (its connection was lost, or the
     // engine undid it after a failed write).
@@ -122,7 +124,7 @@ public:
 
     // Opens the file, treating a missing file and an existing one as `how`
     // says. A failed open changes nothing.
-    virtual StoreCode open(const StoreAddress& address, const Layout& layout, Durability durability, StoreOpen how) = 0;
+    [[nodiscard]] virtual StoreCode open(const StoreAddress& address, const Layout& layout, Durability durability, StoreOpen how) = 0;
     virtual void close() = 0;
     // Closes the store and removes its file: one this process made and must
     // not leave behind. What cannot be removed is logged.
@@ -133,36 +135,36 @@ public:
     virtual std::string describe() const = 0;
 
     // Reads. `key` is the key index of the layout.
-    virtual StoreCode lookupPrimary(std::string_view primaryKey, StoreTarget& target) = 0;
-    virtual StoreCode findEqual(int key, std::string_view value, StoreRow& row) = 0;
+    [[nodiscard]] virtual StoreCode lookupPrimary(std::string_view primaryKey, StoreTarget& target) = 0;
+    [[nodiscard]] virtual StoreCode findEqual(int key, std::string_view value, StoreRow& row) = 0;
     // The first record at or after (value, seq) in the key's order (`inclusive`)
     // or strictly after it.
-    virtual StoreCode findFrom(int key, std::string_view value, std::int64_t seq, bool inclusive, StoreRow& row) = 0;
-    virtual StoreCode findById(std::int64_t id, int key, StoreRow& row) = 0;
+    [[nodiscard]] virtual StoreCode findFrom(int key, std::string_view value, std::int64_t seq, bool inclusive, StoreRow& row) = 0;
+    [[nodiscard]] virtual StoreCode findById(std::int64_t id, int key, StoreRow& row) = 0;
     // Every record from the first whose primary key is >= `value` on, in
     // primary-key order; `visit` returns false to stop. `span` says how much
     // of the file the caller expects to read (an engine may read a long span
     // another way).
-    virtual StoreCode scanPrimary(std::string_view value, const std::function<bool(std::string_view record)>& visit,
+    [[nodiscard]] virtual StoreCode scanPrimary(std::string_view value, const std::function<bool(std::string_view record)>& visit,
                                   ScanSpan span);
     // Every record `keep` answers true for, in primary-key order.
-    virtual StoreCode selectWhere(const std::function<bool(std::string_view record)>& keep,
+    [[nodiscard]] virtual StoreCode selectWhere(const std::function<bool(std::string_view record)>& keep,
                                   std::vector<std::string>& records);
 
     // Writes, between beginWrite() and commitWrite()/rollbackWrite().
-    virtual StoreCode beginWrite() = 0;
-    virtual StoreCode commitWrite() = 0;
+    [[nodiscard]] virtual StoreCode beginWrite() = 0;
+    [[nodiscard]] virtual StoreCode commitWrite() = 0;
     virtual void rollbackWrite() = 0;
     // Each write is one statement. `sharesAlternate` tells that an alternate
     // key value now has duplicates.
-    virtual StoreCode insert(std::string_view record, bool& sharesAlternate) = 0;
+    [[nodiscard]] virtual StoreCode insert(std::string_view record, bool& sharesAlternate) = 0;
     // Update and remove change the target only while it is still at its
     // version under the primary key of `record` / `primaryKey`; NotFound
     // otherwise, with nothing changed. Update sets only the alternate keys
     // that differ from the target's.
-    virtual StoreCode update(const StoreTarget& target, std::string_view record, bool& sharesAlternate) = 0;
-    virtual StoreCode remove(const StoreTarget& target, std::string_view primaryKey) = 0;
-    virtual StoreCode removeAll() = 0;
+    [[nodiscard]] virtual StoreCode update(const StoreTarget& target, std::string_view record, bool& sharesAlternate) = 0;
+    [[nodiscard]] virtual StoreCode remove(const StoreTarget& target, std::string_view primaryKey) = 0;
+    [[nodiscard]] virtual StoreCode removeAll() = 0;
     // Update and remove honour a target's unlessHeld (a server, where asking
     // for a lock's holders is a round trip of its own).
     virtual bool looksForHolders() const { return false; }
@@ -172,12 +174,12 @@ public:
     // Copies: up to `limit` records after row `afterId` in the order they
     // were added (`lastId`: the last row given), and a record added with the
     // sequences given; the import is a write (between beginWrite and commitWrite).
-    virtual StoreCode exportRows(std::int64_t afterId, int limit, std::vector<StoredRecord>& rows,
+    [[nodiscard]] virtual StoreCode exportRows(std::int64_t afterId, int limit, std::vector<StoredRecord>& rows,
                                  std::int64_t& lastId) = 0;
-    virtual StoreCode importRow(const StoredRecord& row) = 0;
+    [[nodiscard]] virtual StoreCode importRow(const StoredRecord& row) = 0;
 
-    virtual StoreCode beginBulk(std::chrono::milliseconds interval) = 0;
-    virtual StoreCode endBulk() = 0;
+    [[nodiscard]] virtual StoreCode beginBulk(std::chrono::milliseconds interval) = 0;
+    [[nodiscard]] virtual StoreCode endBulk() = 0;
     // Ends the scope without its last commit: what it wrote since its last
     // commit is undone (all of it for a scope of one transaction).
     virtual void abandonBulk() = 0;
@@ -198,7 +200,7 @@ public:
     // store's database, beginning it when missing. Inside it beginWrite,
     // commitWrite and rollbackWrite do nothing: every write is one statement
     // that changes nothing when it fails, and the unit commits.
-    virtual StoreCode enterUnit() = 0;
+    [[nodiscard]] virtual StoreCode enterUnit() = 0;
     // The next writes go through a unit's transaction.
     virtual bool inUnit() const = 0;
     // Whether the reads made now see every change another station could

@@ -2,19 +2,20 @@
 // kill seam of the tests.
 #include "platform/data/unit_of_work.h"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
+#include <mutex>
 #include <vector>
 
 #include "platform/data/data_location.h"
+#include "platform/data/fault_seams.h"
 #include "platform/data/log_sync.h"
 #include "platform/data/sqlite_store.h"
 #include "platform/data/unit_state.h"
 #include "platform/log/log.h"
+#include "platform/operation/operation.h"
 
 namespace platform::data {
 
@@ -29,17 +30,19 @@ std::atomic<std::uint64_t> writesSoFar{0};
 std::atomic<std::uint64_t> commitsSoFar{0};
 std::atomic<std::uint64_t> storeCommitsSoFar{0};
 
-std::uint64_t killAt(const char* variable) {
-    const char* text = std::getenv(variable);
-    return text ? std::strtoull(text, nullptr, 10) : 0;
-}
+// Set once a commit could not be made sure on disk; never cleared in a run.
+std::atomic<bool> stopped{false};
+std::mutex stoppedMutex;
+std::string stoppedWhy;
 
-// The test seam: the process ends at once, as a station killed there would.
-void killWhen(std::uint64_t count, const char* variable) {
-    static const std::uint64_t atWrite = killAt("OSTREL_KILL_AT_UNIT_WRITE");
-    static const std::uint64_t afterCommit = killAt("OSTREL_KILL_AFTER_UNIT_COMMIT");
-    const std::uint64_t at = std::string_view(variable) == "write" ? atWrite : afterCommit;
-    if (at != 0 && count == at) ::kill(::getpid(), SIGKILL);
+Status statusOfCode(StoreCode code) {
+    switch (code) {
+        case StoreCode::Full: return Status::DiskFull;
+        case StoreCode::Denied: return Status::PermissionDenied;
+        case StoreCode::Busy: return Status::BusyTimeout;
+        case StoreCode::Unsure: return Status::Unsure;
+        default: return Status::IoError;
+    }
 }
 
 std::string locationOf(const DataContext& context) {
@@ -99,7 +102,7 @@ void UnitState::keepLock(std::shared_ptr<RecordLocks> locks, const LockHolder& h
     kept_.push_back(Kept{std::move(locks), holder, rowid});
 }
 
-void UnitState::wrote() { killWhen(++writesSoFar, "write"); }
+void UnitState::wrote() { killAfterUnitWrite(++writesSoFar); }
 
 void UnitState::doom(Status status, std::string problem) {
     if (doomed_) return;
@@ -157,10 +160,7 @@ FileOutcome UnitState::commit() {
         const StoreCode code = link->commit();
         ++storeCommitsSoFar;
         if (code != StoreCode::Ok) {
-            status = code == StoreCode::Full     ? Status::DiskFull
-                     : code == StoreCode::Denied ? Status::PermissionDenied
-                     : code == StoreCode::Busy   ? Status::BusyTimeout
-                                                 : Status::IoError;
+            status = statusOfCode(code);
             problem_ = link->lastError();
             platform::log::error("unidad de trabajo " + id_ + ": " + problem_);
         }
@@ -169,19 +169,21 @@ FileOutcome UnitState::commit() {
     links_.clear();
     letGo();
     // Done only once on disk: the log's sync comes after the turn is let go
-    // (also for a database that committed before another one failed).
+    // (also for a database that committed before another one failed). A
+    // sync that fails leaves the disk holding the commit or not: nobody can
+    // tell which, so the unit is neither done nor undone.
     std::string unsynced;
-    if (!syncLeftLogs(unsynced) && status == Status::Ok) {
-        status = Status::IoError;
+    if (!syncLeftLogs(unsynced)) {
+        status = Status::Unsure;
         problem_ = unsynced;
-        platform::log::error("unidad de trabajo " + id_ + ": " + problem_);
     }
     runLeftCheckpoints();
+    if (status == Status::Unsure) stopWrites(id_, problem_);
     if (status != Status::Ok) {
         doomed_ = status;
         return outcomeOf(status);
     }
-    if (wroteAny) killWhen(++commitsSoFar, "commit");
+    if (wroteAny) killAfterUnitCommit(++commitsSoFar);
     return outcomeOf(Status::Ok);
 }
 
@@ -207,11 +209,14 @@ UnitOfWork::UnitOfWork(const DataContext& context) {
         state_ = outer;
         joined_ = true;
         ++outer->depth;
-        return;
+    } else {
+        own_ = std::make_unique<UnitState>(context);
+        state_ = own_.get();
+        openUnits.push_back(state_);
     }
-    own_ = std::make_unique<UnitState>(context);
-    state_ = own_.get();
-    openUnits.push_back(state_);
+    // Opened in an operation that already failed a read: it commits nothing.
+    if (const platform::operation::Doom* doom = platform::operation::doomed())
+        state_->doom(static_cast<Status>(doom->status), doom->problem);
 }
 
 UnitOfWork::~UnitOfWork() {
@@ -246,6 +251,39 @@ void UnitOfWork::rollback() {
     state_->doom(Status::IoError, "la operación se deshizo");
     outcome_ = outcomeOf(Status::IoError);
     std::erase(openUnits, own_.get());
+}
+
+void readFailed(Status status, const std::string& problem) {
+    for (UnitState* unit : openUnits) unit->doom(status, problem);
+    platform::operation::doom(static_cast<int>(status), problem);
+}
+
+void stopWrites(const std::string& unitId, const std::string& problem) {
+    const std::string why = "la unidad de trabajo " + unitId + " no se pudo asegurar en disco (" + problem + ")";
+    {
+        std::lock_guard<std::mutex> lock(stoppedMutex);
+        if (stopped) return;
+        stoppedWhy = why;
+        stopped = true;
+    }
+    platform::log::error("la estación deja de grabar: " + why + "; un supervisor debe revisar esa operación");
+    platform::operation::notify({"No se pudo asegurar en disco la última operación (unidad " + unitId +
+                                     "). Un supervisor debe revisar si quedó grabada. Esta estación no grabará más "
+                                     "hasta que se reinicie.",
+                                 {}});
+}
+
+bool writesStopped() { return stopped.load(std::memory_order_relaxed); }
+
+std::string whyWritesStopped() {
+    std::lock_guard<std::mutex> lock(stoppedMutex);
+    return stoppedWhy;
+}
+
+void resumeWrites() {
+    std::lock_guard<std::mutex> lock(stoppedMutex);
+    stopped = false;
+    stoppedWhy.clear();
 }
 
 const std::string& UnitOfWork::problem() const { return state_->problem(); }

@@ -34,12 +34,26 @@
 // write refused for its record (duplicate key, not found, locked) changes
 // nothing and leaves the unit as it was: the operation decides.
 //
-// Test seam (the kill tests): OSTREL_KILL_AT_UNIT_WRITE=N makes the process
-// kill itself (SIGKILL) right after the Nth write made inside units in it,
-// OSTREL_KILL_AFTER_UNIT_COMMIT=N right after its Nth unit commit (both
-// counted from 1 over the process's life). unitWritesSoFar() and
-// unitCommitsSoFar() tell the counts, for a test that first runs an
-// operation whole to learn how many writes it makes.
+// Failed reads: a read of any file that fails (isFailure(): an I/O error, a
+// damaged file, a lost connection, no permission) dooms every unit open on
+// the thread and the operation it runs in (platform/operation): a unit
+// opened later in that operation is doomed from its start. So whatever a
+// caller makes of a failed read, no operation commits a result computed on
+// it: commit() writes nothing and answers the read's status.
+//
+// A failed sync: the commit writes the log, lets go of the write turn and
+// then syncs the log (so the next station writes meanwhile; until that sync
+// another station may read the commit before it is on disk). When that sync
+// fails the disk may hold the unit or not, and nothing here can tell:
+// commit() answers Unsure ("96"), never "nothing written", and the station
+// stops taking writes (writesStopped()): every later write and commit of a
+// shared file answers "96" until the station is restarted, so that a
+// supervisor checks that operation first. The server engine answers the
+// same when a lost connection hides whether its commit went through.
+//
+// Test seams: platform/data/fault_seams.h (kills, failed reads, failed
+// syncs). unitWritesSoFar() and unitCommitsSoFar() tell the counts, for a
+// test that first runs an operation whole to learn how many writes it makes.
 #pragma once
 
 #include <cstdint>
@@ -64,7 +78,7 @@ public:
     // nothing. A doomed unit writes nothing and answers the status of the
     // write that doomed it. A joined unit commits nothing itself: it answers
     // the outer unit's state so far. Called once; later calls answer the same.
-    FileOutcome commit();
+    [[nodiscard]] FileOutcome commit();
     // Undoes every write of the unit (of the outer unit too when joined).
     void rollback();
     // Opened inside another unit.
@@ -81,6 +95,13 @@ private:
     bool done_ = false;
     FileOutcome outcome_;
 };
+
+// A commit of this process could not be made sure on disk: the station
+// writes no more (why: the unit's id and the reason, Spanish).
+bool writesStopped();
+std::string whyWritesStopped();
+// Lets the station write again: what a restart does (tests).
+void resumeWrites();
 
 // Writes made inside units and units committed by this process so far.
 std::uint64_t unitWritesSoFar();

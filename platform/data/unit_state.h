@@ -88,4 +88,9 @@ private:
 UnitState* activeUnit(const DataContext& context);
 UnitState* activeUnit(const DataContext& context, std::string_view location);
 
+// A read failed: every unit open on this thread, and the operation, are doomed.
+void readFailed(Status status, const std::string& problem);
+// A commit could not be made sure on disk: the station stops taking writes.
+void stopWrites(const std::string& unitId, const std::string& problem);
+
 }  // namespace platform::data

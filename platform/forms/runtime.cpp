@@ -2,9 +2,11 @@
 #include "platform/forms/runtime.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/forms/definition_loader.h"
 #include "platform/log/log.h"
+#include "platform/operation/operation.h"
 #include "platform/text/ascii.h"
 #include "platform/text/cp1252.h"
 #include "platform/values/clock.h"
@@ -245,14 +247,26 @@ EventArgs Runtime::invoke(Form& form, Control* control, Ev event, EventArgs args
     inst->active[entry] = true;
     p.form_ = &form;
     EventArgs copy = args;  // copied in; copied back below, whatever the procedure did
+    // One procedure, one operation: a read that fails in it dooms what it
+    // would commit after it.
+    platform::operation::Scope operation;
     try {
         inst->events->invoke(p, entry, copy);
     } catch (const RunStopped&) {
         throw;
+    } catch (const platform::operation::Stopped& e) {
+        stoppedBy(form, event, e.what(), e.title());
     } catch (const std::exception& e) {
         reportFailure(std::string("excepción: ") + e.what());
     } catch (...) {
         reportFailure("excepción desconocida");
+    }
+    for (const platform::operation::Notice& notice : operation.takeNotices()) {
+        if (!input_ || stopping_) break;
+        // A notice without a title of its own takes the form's (already in the system's bytes).
+        const std::string title =
+            notice.title.empty() ? form.title() : platform::text::utf8ToCp1252(notice.title).value_or(notice.title);
+        showMessage(&form, platform::text::utf8ToCp1252(notice.message).value_or(notice.message), title, kStyleStop);
     }
     return copy;
 }
@@ -286,6 +300,13 @@ void Runtime::moveFocus(Form& form, Control* control) {
 int Runtime::showMessage(Form* owner, std::string_view text, std::string_view title, int style) {
     if (!input_ || stopping_) {
         reportFailure("ShowMessage fuera de una ejecución");
+        return 0;
+    }
+    // A box raised while the stack unwinds (a guard's destructor telling what
+    // it held back) cannot wait for an answer: a stop thrown from the wait
+    // would end the process.
+    if (std::uncaught_exceptions() > 0) {
+        reportFailure("ShowMessage mientras termina un procedimiento: " + platform::text::cp1252ToUtf8(text));
         return 0;
     }
     auto saved = std::move(message_);
@@ -329,6 +350,16 @@ std::string Runtime::tick(Control& timer) {
     if (message_) return "se muestra un mensaje";
     dispatch(form, &timer, Ev::Tick);
     return {};
+}
+
+void Runtime::stoppedBy(Form& form, Ev event, std::string_view message, std::string_view title) {
+    reportFailure(std::string("operación detenida: ") + std::string(message));
+    if (!input_ || stopping_) return;
+    // Shown as the procedure's own message would be: in the system's bytes.
+    const std::string text = platform::text::utf8ToCp1252(message).value_or(std::string(message));
+    showMessage(&form, text, platform::text::utf8ToCp1252(title).value_or(std::string(title)), kStyleStop);
+    // A form that could not read what it opens with does not go on without it.
+    if (event == Ev::Opened) closeForm(form);
 }
 
 void Runtime::reportFailure(std::string_view reason) {

@@ -89,6 +89,9 @@ public:
     // A failed call of the running procedure: one log line
     // "llamada fallida: <form>, <procedure>: <reason>"; nothing else happens.
     void reportFailure(std::string_view reason);
+    // A procedure of `form` stopped with `message` (UTF-8): shown in a stop
+    // box; a form stopped while it opened is closed.
+    void stoppedBy(Form& form, Ev event, std::string_view message, std::string_view title);
 
     // Raises an event on a control (or the form, control nullptr) the way the
     // drivers do: the program's procedure runs if it has one. Returns args as

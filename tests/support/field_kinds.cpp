@@ -48,7 +48,8 @@ std::vector<std::string> misreadFieldsInFolder(const platform::data::DataContext
         platform::data::IndexedFile indexed(data, file.name);
         if (!indexed.open(platform::data::OpenMode::ReadOnly).ok()) continue;
         std::vector<std::string> stored;
-        indexed.select([](std::string_view) { return true; }, stored);
+        if (!indexed.select([](std::string_view) { return true; }, stored).ok())
+            wrong.push_back(std::string(file.name) + ": no se pudo leer (" + std::string(indexed.statusCode()) + ")");
         indexed.close();
         for (const std::string& record : stored)
             for (std::string& line : misreadFields(file, record)) wrong.push_back(std::move(line));

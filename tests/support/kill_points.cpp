@@ -202,10 +202,11 @@ std::vector<std::string> allRecords(const platform::data::DataContext& data, std
     std::vector<std::string> records;
     if (!file.open(platform::data::OpenMode::ReadOnly).ok()) return records;
     std::fill(file.area().begin(), file.area().end(), '\0');
-    file.scan([&](std::string_view record) {
+    const auto read = file.scan([&](std::string_view record) {
         records.emplace_back(record);
         return true;
     });
+    EXPECT_TRUE(read.ok()) << name << " " << read.code();
     file.close();
     return records;
 }

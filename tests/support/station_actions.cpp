@@ -35,7 +35,7 @@ std::string StationActions::writeInScope(std::string_view file, std::string_view
     if (!connection->open(OpenMode::Update).ok()) return std::string(connection->statusCode());
     auto scope = std::make_unique<BulkScope>(*connection, BulkScope::kWhole);
     if (!scope->started().ok()) return std::string(connection->statusCode());
-    connection->write();
+    (void)connection->write();  // its status is the answer
     std::string status(connection->statusCode());
     scopes_.emplace_back(std::move(connection), std::move(scope));
     return status;
@@ -44,7 +44,7 @@ std::string StationActions::writeInScope(std::string_view file, std::string_view
 std::string StationActions::lock(std::string_view file, std::string_view key) {
     auto connection = connectionAt(context_, file, key);
     if (!connection->open(OpenMode::Update).ok()) return std::string(connection->statusCode());
-    connection->read(0, LockMode::With);
+    (void)connection->read(0, LockMode::With);  // its status is the answer
     std::string status(connection->statusCode());
     if (connection->holdsLock()) held_.push_back(std::move(connection));
     return status;

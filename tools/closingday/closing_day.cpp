@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,9 @@ std::string digits(long long value, int width) {
 class BulkWriter {
 public:
     BulkWriter(const platform::data::DataContext& data, std::string_view name) : file_(data, name) {
-        file_.open(platform::data::OpenMode::Create);
-        file_.beginBulk(std::chrono::seconds(2));
+        if (!file_.open(platform::data::OpenMode::Create).ok() || !file_.beginBulk(std::chrono::seconds(2)).ok())
+            throw std::runtime_error("no se pudo crear " + std::string(name) + " (" +
+                                     std::string(file_.statusCode()) + ")");
     }
     ~BulkWriter() {
         file_.endBulk();
@@ -56,7 +58,9 @@ public:
     BulkWriter& operator=(const BulkWriter&) = delete;
     void write(std::string_view record) {
         file_.setRecord(record);
-        file_.write();
+        if (!file_.write().ok())
+            throw std::runtime_error("no se pudo grabar en " + std::string(file_.entry().name) + " (" +
+                                     std::string(file_.statusCode()) + ")");
     }
 
 private:

@@ -3,6 +3,7 @@
 // the pool table's hour product, and the switches that make sales keep them
 // (company: recipes 578, product stock 1266, hour block 925; desks 01 and 02:
 // recipes 40).
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,7 +45,7 @@ void amend(const platform::data::DataContext& data, std::string_view key, Change
     area.setKey(0, key);
     if (file.read().ok()) {
         change(area);
-        file.rewrite();
+        if (!file.rewrite().ok()) throw std::runtime_error("no se pudo regrabar " + std::string(L::file));
     }
     file.close();
 }

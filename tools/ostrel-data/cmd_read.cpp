@@ -31,7 +31,8 @@ std::optional<int> readRecord(const ToolState& state, const Request& request, In
     file.setRecord("");
     std::copy(key->begin(), key->end(), file.area().begin() + file.layout().keys[0].offset);
     if (!file.open(OpenMode::Update).ok()) return std::nullopt;
-    file.read(0, request.lock ? LockMode::With : LockMode::Without);
+    // The caller reports what the read answered.
+    (void)file.read(0, request.lock ? LockMode::With : LockMode::Without);
     return std::nullopt;
 }
 

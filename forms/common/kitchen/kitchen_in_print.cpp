@@ -105,13 +105,15 @@ bool removeTicketInPrint(platform::data::IndexedFile& file, const TicketInPrint&
     const std::string key = ticketKey(ticket);
     std::vector<std::string> parts;
     records::RecordRef<ComandasImpresion>(file.area()).setKey(0, key + "000");
-    file.scan(
+    const auto read = file.scan(
         [&](std::string_view record) {
             if (record.substr(1, key.size()) != key) return false;
             parts.emplace_back(record);
             return true;
         },
         platform::data::ScanSpan::Few);
+    // A ticket whose parts could not all be read stays as it is.
+    if (!read.ok()) return false;
     bool removed = true;
     for (const std::string& part : parts) {
         file.setRecord(part);
@@ -124,7 +126,10 @@ std::vector<TicketInPrint> ticketsInPrint(const platform::data::DataContext& dat
                                           std::string_view owner, int slot) {
     std::vector<TicketInPrint> tickets;
     OpenFile file(data, ComandasImpresion::file);
-    if (!file.ok()) return tickets;
+    if (!file.ok()) {
+        stopIfFailed(file.file(), file.opened());  // a missing file holds no ticket
+        return tickets;
+    }
     const std::string prefix = std::string(1, sourceCode(source)) + platform::text::fit(owner, 20) +
                                std::to_string(slot % 10);
     records::RecordRef<ComandasImpresion> area(file->area());
@@ -141,7 +146,7 @@ std::vector<TicketInPrint> ticketsInPrint(const platform::data::DataContext& dat
         t.number = current.substr(prefix.size() + 3, 8);
         if (fromImage(whole, t)) tickets.push_back(std::move(t));
     };
-    file->scan(
+    const auto read = file->scan(
         [&](std::string_view bytes) {
             if (bytes.substr(1, prefix.size()) != prefix) return false;
             const records::ConstRecordRef<ComandasImpresion> r(bytes);
@@ -158,6 +163,7 @@ std::vector<TicketInPrint> ticketsInPrint(const platform::data::DataContext& dat
             return true;
         },
         platform::data::ScanSpan::Few);
+    stopIfFailed(file.file(), read);
     finish();
     return tickets;
 }

@@ -158,11 +158,20 @@ KitchenJob::Step KitchenJob::pass(int slot) {
             if (step == Step::End) break;
         }
         if (prepared == Step::End) step = Step::End;
-        if (tickets.size() > before && !unit.commit().ok()) {
-            platform::log::warning("Comanda: no se pudieron anotar las comandas en impresión; sus renglones quedan "
-                                   "pendientes");
-            tickets.resize(before);
-            say(kKitchenPrintFailed, kStyleExclamation);
+        if (tickets.size() > before) {
+            const platform::data::FileOutcome done = unit.commit();
+            if (done.status == platform::data::Status::Unsure) {
+                // On file or not, nobody can tell: nothing more is printed
+                // from them, and the data layer has the send checked.
+                platform::log::error("Comanda: no se sabe si las comandas quedaron anotadas en impresión (unidad " +
+                                     unit.id() + "); no se imprimen");
+                tickets.resize(before);
+            } else if (!done.ok()) {
+                platform::log::warning("Comanda: no se pudieron anotar las comandas en impresión; sus renglones "
+                                       "quedan pendientes");
+                tickets.resize(before);
+                say(kKitchenPrintFailed, kStyleExclamation);
+            }
         }
     }
 

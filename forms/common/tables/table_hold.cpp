@@ -54,7 +54,8 @@ TableHold::Result TableHold::take(std::string_view tableCode) {
         records::RecordRef<Bloqueo> lock(file_->area());
         lock.clear();
         lock.setText(Bloqueo::tableCode, tableCode);
-        file_->write();
+        // Refused or not, the locking read that follows decides.
+        (void)file_->write();
         read = findByKey<Bloqueo>(*file_, tableCode, 0, LockMode::With).outcome;
     }
     if (read.ok()) return last_ = Result::Held;

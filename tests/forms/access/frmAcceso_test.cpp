@@ -226,6 +226,29 @@ TEST_F(StartForm, AnUnreadableUserFileSaysSoAndNotThatTheUserIsUnknown) {
     EXPECT_TRUE(loginLog(fresh.data()).size() <= 1u);  // the exit at most, never an entry
 }
 
+// A company record that cannot be read is never taken for "no company": the
+// opening stops with the file's message and the start form closes, so the
+// station does not run without its name, tax number and stock rules.
+TEST_F(StartForm, AnUnreadableCompanyFileStopsTheStationWithTheFilesMessage) {
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "a damaged file on this machine";
+    StationFixture fresh({.demo = false});
+    fresh.load("CAJAS", {desk({.code = "01"})});
+    platform::data::drainStorePool();
+    {
+        std::ofstream damaged(fresh.workdir().path() / "DATA" / "EMPRESAS.DAT", std::ios::binary | std::ios::trunc);
+        damaged << "no es un archivo de datos, sino texto que lo reemplaza por completo";
+    }
+    const auto result = fresh.run("clock 20261214 10000000\nanswer ok\n", accessModule().station());
+    EXPECT_EQ(result.exitStatus, 0) << result.diagnostics;
+    const auto shown = result.transcript.find("message style=16");
+    ASSERT_NE(shown, std::string::npos) << result.transcript;
+    const std::string message = result.transcript.substr(shown, result.transcript.find('\n', shown) - shown);
+    EXPECT_NE(message.find("Problemas al leer"), std::string::npos) << message;
+    EXPECT_NE(message.find("EMPRESAS"), std::string::npos) << message;
+    EXPECT_NE(message.find("(93)"), std::string::npos) << message;
+    EXPECT_NE(result.transcript.find("close FRMACCESO"), std::string::npos) << result.transcript;
+}
+
 TEST_F(StartForm, BlankCodeIsRefusedEvenWithABlankKeyedUser) {
     station.load("USUARIOS", {user({.code = "", .name = "SIN CLAVE"})});
     const auto result = run("click btnAceptar\n"

@@ -32,7 +32,7 @@ protected:
     std::vector<std::string> records() {
         std::vector<std::string> out;
         IndexedFile file(data, Login::file);
-        file.open(OpenMode::ReadOnly);
+        EXPECT_TRUE(file.open(OpenMode::ReadOnly).ok());
         while (file.readNext().ok()) {
             records::ConstRecordRef<Login> r(file.record());
             std::string name(r.text(Login::userName));

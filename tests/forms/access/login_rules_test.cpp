@@ -51,7 +51,7 @@ protected:
     }
     UserCheck check(std::string_view code, bool perStation = false, std::string_view stationUser = "") {
         IndexedFile file(data, Usuarios::file);
-        file.open(OpenMode::ReadOnly);
+        EXPECT_TRUE(file.open(OpenMode::ReadOnly).ok());
         lookup = lookUpUser(file, code);
         file.close();
         return checkUser(lookup, perStation, stationUser);

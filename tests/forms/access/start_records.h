@@ -118,7 +118,7 @@ namespace accesstest {
 inline std::vector<std::string> loginLog(const platform::data::DataContext& data) {
     std::vector<std::string> out;
     platform::data::IndexedFile file(data, records::Login::file);
-    file.open(platform::data::OpenMode::ReadOnly);
+    EXPECT_TRUE(file.open(platform::data::OpenMode::ReadOnly).ok());
     while (file.readNext().ok()) {
         records::ConstRecordRef<records::Login> r(file.record());
         auto trimmed = [](std::string_view t) {

@@ -36,7 +36,7 @@ TEST(TableLockRecord, MissingFileIsCreatedAndADuplicateIsLeftAlone) {
     EXPECT_EQ(lockRecords(data), 2);
 
     IndexedFile file(data, records::Bloqueo::file);
-    file.open(OpenMode::ReadOnly);
+    EXPECT_TRUE(file.open(OpenMode::ReadOnly).ok());
     records::RecordRef<records::Bloqueo> area(file.area());
     area.setKey(0, "BARRA");
     EXPECT_TRUE(file.read().ok());

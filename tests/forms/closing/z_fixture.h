@@ -60,10 +60,11 @@ inline std::vector<std::string> all(const platform::data::DataContext& data, std
     if (!f.open(platform::data::OpenMode::ReadOnly).ok()) return records;
     f.setRecord("");
     f.area()[static_cast<std::size_t>(f.layout().keys.at(0).offset)] = '\0';
-    f.scan([&](std::string_view r) {
-        records.emplace_back(r);
-        return true;
-    });
+    EXPECT_TRUE(f.scan([&](std::string_view r) {
+                     records.emplace_back(r);
+                     return true;
+                 })
+                    .ok());
     return records;
 }
 

@@ -89,7 +89,7 @@ protected:
     }
     std::vector<std::string> allMovements() {
         std::vector<std::string> out;
-        movements.start(0, 0);
+        (void)movements.start(0, 0);  // an empty file answers "23": read next then ends at once
         while (movements.readNext().ok()) out.emplace_back(movements.record());
         return out;
     }

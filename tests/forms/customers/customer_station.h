@@ -139,13 +139,13 @@ public:
     void loadRegistry(const std::vector<std::pair<std::string_view, std::string_view>>& entries) {
         platform::data::IndexedFile registry(data(), records::ClientesCne::file);
         registry.setPath(registryPath());
-        registry.open(platform::data::OpenMode::Create);
+        EXPECT_TRUE(registry.open(platform::data::OpenMode::Create).ok());
         for (const auto& [identity, name] : entries) {
             records::Record<records::ClientesCne> r;
             r.setText(records::ClientesCne::customerCode, identity);
             r.setText(records::ClientesCne::customerName, name);
             registry.setRecord(r.bytes());
-            registry.write();
+            EXPECT_TRUE(registry.write().ok());
         }
         registry.close();
     }
@@ -160,10 +160,10 @@ public:
         platform::data::IndexedFile f(data(), file);
         std::vector<std::string> records;
         if (!f.open(platform::data::OpenMode::ReadOnly).ok()) return records;
-        f.scan([&](std::string_view r) {
+        EXPECT_TRUE(f.scan([&](std::string_view r) {
             records.emplace_back(r);
             return true;
-        });
+        }).ok());
         f.close();
         return records;
     }

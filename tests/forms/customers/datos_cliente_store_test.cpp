@@ -160,10 +160,10 @@ TEST(CustomerDialog, RecordsHeldByAnotherStationAreNotOverwritten) {
     other.station = "OTRA";
     platform::data::IndexedFile customers(other, "CLIENTES");
     platform::data::IndexedFile documents(other, "FACTURAS-T");
-    customers.open(platform::data::OpenMode::Update);
+    EXPECT_TRUE(customers.open(platform::data::OpenMode::Update).ok());
     customers.setRecord(customer({"V11111111", ""}));
     ASSERT_TRUE(customers.read(0, platform::data::LockMode::With).ok());
-    documents.open(platform::data::OpenMode::Update);
+    EXPECT_TRUE(documents.open(platform::data::OpenMode::Update).ok());
     documents.setRecord(document());
     ASSERT_TRUE(documents.read(0, platform::data::LockMode::With).ok());
 

@@ -34,7 +34,7 @@ std::vector<std::string> loginKinds(const platform::data::DataContext& data) {
     using records::Login;
     std::vector<std::string> kinds;
     platform::data::IndexedFile file(data, Login::file);
-    file.open(platform::data::OpenMode::ReadOnly);
+    EXPECT_TRUE(file.open(platform::data::OpenMode::ReadOnly).ok());
     records::RecordRef<Login> r(file.area());
     r.clear();
     if (file.start(0, 0).ok())

@@ -154,7 +154,7 @@ public:
         std::vector<std::string> out;
         platform::data::IndexedFile f(data(), file);
         if (!f.open(platform::data::OpenMode::ReadOnly).ok()) return out;
-        f.start(0, 0);
+        (void)f.start(0, 0);  // an empty file answers "23": read next then ends at once
         while (f.readNext().ok()) out.emplace_back(f.record());
         return out;
     }

@@ -8,6 +8,9 @@
 // whole issue leaves it (the document complete, stock taken once, the order
 // gone); then the next issue on the same data succeeds with the next number.
 // OSTREL_LONG_RUNS=1: a 30-line order killed at 100 random writes.
+// The same issue with one of its reads failing, at every read: the document
+// is whole or not there at all, the cashier was told, and the next issue
+// succeeds.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -26,6 +29,7 @@
 #include "records/productos.h"
 #include "tests/support/data_context.h"
 #include "tests/support/kill_points.h"
+#include "tests/support/read_faults.h"
 
 namespace {
 
@@ -105,8 +109,9 @@ void prepare(const platform::data::DataContext& data) {
     for (auto name : {FacturasR::file, FacturasT::file, Operaciones::file}) loadRecords(data, name, {});
 }
 
-// One issue of `order`'s table at desk 01, recipes and stock on.
-forms::order::IssueOutcome issue(const platform::data::DataContext& data, int order) {
+// One issue of `order`'s table at desk 01, recipes and stock on; `told`
+// counts the messages shown.
+forms::order::IssueOutcome issue(const platform::data::DataContext& data, int order, int* told = nullptr) {
     Record<Empresas> company;
     company.setDigit(Empresas::inventoryPostingA, 1);
     company.setDigit(Empresas::stockControl, 1);
@@ -120,7 +125,9 @@ forms::order::IssueOutcome issue(const platform::data::DataContext& data, int or
     std::string tableCode = tableOf(order);
     tableCode.resize(20, ' ');
     const forms::order::IssueFacts facts{tableCode, "20261214", company, desk, ConstRecordRef<Mesas>(table), user};
-    return forms::order::issueDocument(data, clock, facts, [](std::string_view, int) {});
+    return forms::order::issueDocument(data, clock, facts, [told](std::string_view, int) {
+        if (told) ++*told;
+    });
 }
 
 std::string counterOf(const platform::data::DataContext& data) {
@@ -165,6 +172,24 @@ TEST(KilledIssue, AKilledIssueLeavesTheDocumentWholeOrNothingAndTheNextIssueTake
             EXPECT_TRUE(next.issued());
             EXPECT_EQ(next.documentId, whole ? "0100000042" : "0100000041");
             EXPECT_EQ(counterOf(data), whole ? "00000043" : "00000042");
+        },
+    });
+}
+
+TEST(FailedReadIssue, AFailedReadIssuesTheWholeDocumentOrNothingAndSaysSo) {
+    if (ostrel::testing::killChild()) GTEST_SKIP();
+    ostrel::testing::failAtEveryRead({
+        prepare,
+        [](const platform::data::DataContext& data) {
+            int told = 0;
+            const auto outcome = issue(data, 1, &told);
+            return !outcome.issued() && told > 0;
+        },
+        kFiles,
+        [](const platform::data::DataContext& data, bool whole) {
+            const auto next = issue(data, whole ? 2 : 1);
+            EXPECT_TRUE(next.issued());
+            EXPECT_EQ(next.documentId, whole ? "0100000042" : "0100000041");
         },
     });
 }

@@ -257,13 +257,13 @@ public:
         const auto& data = context().service<platform::data::DataContext>();
         for (const auto* file : {&PedidosR::file, &PedidosT::file}) {
             platform::data::IndexedFile f(data, *file);
-            f.open(platform::data::OpenMode::Update);
+            EXPECT_TRUE(f.open(platform::data::OpenMode::Update).ok());
             std::vector<std::string> keep;
-            f.select([&](std::string_view r) { return r.substr(1, 20) != table; }, keep);
-            f.removeAll();
+            EXPECT_TRUE(f.select([&](std::string_view r) { return r.substr(1, 20) != table; }, keep).ok());
+            EXPECT_TRUE(f.removeAll().ok());
             for (const auto& r : keep) {
                 f.setRecord(r);
-                f.write();
+                EXPECT_TRUE(f.write().ok());
             }
             f.close();
         }

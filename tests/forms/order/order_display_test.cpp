@@ -107,7 +107,7 @@ protected:
         std::vector<std::string> out;
         IndexedFile f(data, file);
         if (!f.open(OpenMode::ReadOnly).ok()) return out;
-        f.start(key, 0);
+        (void)f.start(key, 0);  // an empty file answers "23": read next then ends at once
         while (f.readNext().ok()) out.emplace_back(f.record());
         f.close();
         return out;

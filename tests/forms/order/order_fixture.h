@@ -129,7 +129,7 @@ public:
         platform::data::DataContext other = data();
         other.station = "OTRA";
         platform::data::IndexedFile file(other, records::Bloqueo::file);
-        file.open(platform::data::OpenMode::Update);
+        EXPECT_TRUE(file.open(platform::data::OpenMode::Update).ok());
         file.setRecord(lockRecord(table));
         const std::string status(file.read(0, platform::data::LockMode::With).code());
         file.close();

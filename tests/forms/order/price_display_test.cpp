@@ -96,9 +96,9 @@ TEST(CustomerDisplay, FollowsALineAnotherStationAdds) {
         platform::data::DataContext data = station.data();
         data.station = "OTRA";
         platform::data::IndexedFile lines(data, PedidosR::file);
-        lines.open(platform::data::OpenMode::Update);
+        EXPECT_TRUE(lines.open(platform::data::OpenMode::Update).ok());
         lines.setRecord(line({2, "P2", "1.000", "3.00", 0, 0, "00000000", "TE"}));
-        lines.write();
+        EXPECT_TRUE(lines.write().ok());
         lines.close();
         std::ofstream(station.workdir().path() / "ESCRITO.TXT") << "1";
     });

@@ -69,8 +69,8 @@ protected:
     std::vector<std::string> shown(std::string_view table) {
         std::vector<std::string> out;
         IndexedFile f(data, PedidosR::file);
-        f.open(OpenMode::ReadOnly);
-        f.start(0, 0);
+        EXPECT_TRUE(f.open(OpenMode::ReadOnly).ok());
+        (void)f.start(0, 0);  // an empty file answers "23": read next then ends at once
         while (f.readNext().ok()) {
             const ConstRecordRef<PedidosR> r(f.record());
             if (platform::text::trimRight(r.text(PedidosR::tableCode)) != table) continue;

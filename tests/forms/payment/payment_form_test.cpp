@@ -315,10 +315,10 @@ std::vector<std::string> movements(PaymentStation& station) {
     std::vector<std::string> all;
     platform::data::IndexedFile file(station.data(), records::CuentasPorCobrar::file);
     if (!file.open(platform::data::OpenMode::ReadOnly).ok()) return all;
-    file.scan([&](std::string_view r) {
+    EXPECT_TRUE(file.scan([&](std::string_view r) {
         all.emplace_back(r);
         return true;
-    });
+    }).ok());
     return all;
 }
 

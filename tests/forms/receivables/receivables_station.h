@@ -96,10 +96,10 @@ public:
         std::vector<std::string> all;
         platform::data::IndexedFile f(data(), records::CuentasPorCobrar::file);
         if (!f.open(platform::data::OpenMode::ReadOnly).ok()) return all;
-        f.scan([&](std::string_view r) {
+        EXPECT_TRUE(f.scan([&](std::string_view r) {
             all.emplace_back(r);
             return true;
-        });
+        }).ok());
         f.close();
         return all;
     }

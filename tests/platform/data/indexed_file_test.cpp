@@ -79,7 +79,7 @@ TEST(IndexedFile, ErrorProcedureRunsAfterAnExceptionAndCanCreateTheFile) {
     bloqueo.setErrorProcedure([&] {
         ++runs;
         EXPECT_EQ(bloqueo.statusCode(), "35");
-        bloqueo.open(OpenMode::Create);
+        EXPECT_TRUE(bloqueo.open(OpenMode::Create).ok());
         bloqueo.close();
     });
     EXPECT_EQ(bloqueo.open(OpenMode::Update).code(), "35");

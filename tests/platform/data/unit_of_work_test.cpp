@@ -14,10 +14,12 @@
 #include <thread>
 #include <vector>
 
+#include "platform/data/fault_seams.h"
 #include "platform/data/log_sync.h"
 #include "platform/data/pg_store.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
+#include "platform/operation/operation.h"
 
 #include "tests/platform/data/data_test_support.h"
 #include "tests/support/two_stations.h"
@@ -91,6 +93,69 @@ TEST_F(UnitOfWorkFiles, WritesToSeveralFilesAreSeenInsideTheUnitAndByOthersOnlyO
     EXPECT_FALSE(holds(dir, "BLOQUEO", "B01"));
     ASSERT_TRUE(readKey(tables, "M01").ok());
     EXPECT_EQ(tables.record().substr(100, 8), "CAMBIADA");
+}
+
+// A read that fails (an I/O error here; on a server the connection cut under
+// it) dooms the operation it belongs to: a unit opened later in it writes
+// nothing and answers the read's status, with the file in its problem; the
+// next operation commits as usual.
+TEST_F(UnitOfWorkFiles, AReadThatFailedDoomsEveryUnitOfItsOperation) {
+    {
+        platform::operation::Scope operation;
+        platform::data::armReadFault(1);
+        const FileOutcome read = readKey(tables, "M01");
+        platform::data::armReadFault(0);
+        EXPECT_EQ(read.code(), "92");
+        EXPECT_TRUE(read.exception);
+        EXPECT_FALSE(read.invalidKey) << "a failed read is never \"not found\"";
+        UnitOfWork unit(context);
+        EXPECT_FALSE(writeKey(locks, "B02").ok()) << "a doomed unit takes no write";
+        EXPECT_EQ(unit.commit().code(), "92");
+        EXPECT_NE(unit.problem().find("MESAS"), std::string::npos) << unit.problem();
+    }
+    EXPECT_FALSE(holds(dir, "BLOQUEO", "B02"));
+    platform::operation::Scope next;
+    UnitOfWork unit(context);
+    ASSERT_TRUE(writeKey(locks, "B03").ok());
+    EXPECT_EQ(unit.commit().code(), "00");
+    EXPECT_TRUE(holds(dir, "BLOQUEO", "B03"));
+}
+
+TEST_F(UnitOfWorkFiles, AReadThatFailsInsideAUnitDoomsItWhateverTheCallerMakesOfIt) {
+    {
+        UnitOfWork unit(context);
+        ASSERT_TRUE(writeKey(locks, "B02").ok());
+        platform::data::armReadFault(1);
+        (void)readKey(tables, "M01");  // a caller that looks no further
+        platform::data::armReadFault(0);
+        EXPECT_FALSE(unit.commit().ok());
+    }
+    EXPECT_FALSE(holds(dir, "BLOQUEO", "B02"));
+}
+
+// The log's sync after the commit fails: the disk may hold the unit or not.
+// The commit says so ("96"), never "nothing written", and the station takes
+// no more writes until it is restarted.
+TEST_F(UnitOfWorkFiles, ACommitWhoseSyncFailedIsUnsureAndStopsTheStationsWrites) {
+    if (onServer()) GTEST_SKIP() << "the embedded engine's log";
+    {
+        platform::operation::Scope operation;
+        UnitOfWork unit(context);
+        ASSERT_TRUE(writeKey(locks, "B02").ok());
+        platform::data::armSyncFault(1);
+        const FileOutcome done = unit.commit();
+        platform::data::armSyncFault(0);
+        EXPECT_EQ(done.code(), "96");
+        EXPECT_TRUE(platform::data::writesStopped());
+        EXPECT_NE(platform::data::whyWritesStopped().find(unit.id()), std::string::npos);
+        const auto notices = operation.takeNotices();
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_NE(notices[0].message.find("supervisor"), std::string::npos);
+    }
+    EXPECT_EQ(writeKey(locks, "B03").code(), "96");
+    EXPECT_TRUE(readKey(locks, "B01").ok()) << "reads go on";
+    platform::data::resumeWrites();
+    EXPECT_TRUE(writeKey(locks, "B03").ok());
 }
 
 class UnitNotCommitted : public UnitOfWorkFiles, public ::testing::WithParamInterface<bool> {};

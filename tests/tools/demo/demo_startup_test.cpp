@@ -263,8 +263,9 @@ namespace {
 std::vector<std::string> allRecords(const platform::data::DataContext& data, std::string_view file) {
     platform::data::IndexedFile indexed(data, file);
     std::vector<std::string> records;
-    if (indexed.open(platform::data::OpenMode::ReadOnly).ok())
-        indexed.select([](std::string_view) { return true; }, records);
+    if (indexed.open(platform::data::OpenMode::ReadOnly).ok()) {
+        EXPECT_TRUE(indexed.select([](std::string_view) { return true; }, records).ok());
+    }
     return records;
 }
 

@@ -1,0 +1,66 @@
+#include "platform/data/fault_seams.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+
+namespace platform::data {
+
+namespace {
+
+std::uint64_t fromEnvironment(const char* variable) {
+    const char* text = std::getenv(variable);
+    return text ? std::strtoull(text, nullptr, 10) : 0;
+}
+
+// A seam armed at `at` (0: off), counted by `count`.
+struct Seam {
+    std::atomic<std::uint64_t> count{0};
+    std::atomic<std::uint64_t> at{0};
+
+    explicit Seam(const char* variable) : at(fromEnvironment(variable)) {}
+    bool due() {
+        const std::uint64_t n = count.fetch_add(1, std::memory_order_relaxed) + 1;
+        const std::uint64_t armed = at.load(std::memory_order_relaxed);
+        return armed != 0 && n == armed;
+    }
+    void arm(std::uint64_t n) { at = n == 0 ? 0 : count.load() + n; }
+};
+
+Seam& reads() {
+    static Seam seam("OSTREL_FAIL_AT_READ");
+    return seam;
+}
+
+Seam& syncs() {
+    static Seam seam("OSTREL_FAIL_SYNC");
+    return seam;
+}
+
+std::atomic<bool> cutArmed{false};
+
+}  // namespace
+
+void killAfterUnitWrite(std::uint64_t writes) {
+    static const std::uint64_t at = fromEnvironment("OSTREL_KILL_AT_UNIT_WRITE");
+    if (at != 0 && writes == at) ::kill(::getpid(), SIGKILL);
+}
+
+void killAfterUnitCommit(std::uint64_t commits) {
+    static const std::uint64_t at = fromEnvironment("OSTREL_KILL_AFTER_UNIT_COMMIT");
+    if (at != 0 && commits == at) ::kill(::getpid(), SIGKILL);
+}
+
+std::uint64_t readsSoFar() { return reads().count.load(); }
+void armReadFault(std::uint64_t n) { reads().arm(n); }
+bool readFaultDue() { return reads().due(); }
+
+void armSyncFault(std::uint64_t n) { syncs().arm(n); }
+bool syncFaultDue() { return syncs().due(); }
+
+void cutNextStatement() { cutArmed = true; }
+bool cutDue() { return cutArmed.exchange(false); }
+
+}  // namespace platform::data

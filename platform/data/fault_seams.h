@@ -1,0 +1,47 @@
+// The data layer's test seams: points where a test makes the layer fail as
+// a machine can, to prove that an operation then leaves the books whole.
+// Each is off unless a test (or its environment) arms it, and costs one
+// relaxed load of a counter otherwise.
+//
+//   OSTREL_KILL_AT_UNIT_WRITE=N     the process kills itself (SIGKILL) right
+//                                   after the Nth write made inside units
+//   OSTREL_KILL_AFTER_UNIT_COMMIT=N ... right after its Nth unit commit
+//   OSTREL_FAIL_AT_READ=N           the Nth read of a shared data file
+//                                   (open, read, start, read next, scan,
+//                                   select) fails: an I/O error on the
+//                                   embedded engine; on a server the
+//                                   connection is cut under that read
+//   OSTREL_FAIL_SYNC=N              the Nth sync of the log after a unit's
+//                                   commit fails as fdatasync failing
+//
+// All are counted from 1 over the process's life; a test in one process
+// arms the last two with armReadFault() and armSyncFault(), counted from the
+// call, and learns how many reads an operation makes from readsSoFar().
+#pragma once
+
+#include <cstdint>
+
+namespace platform::data {
+
+// Kill seam: called after each write made inside a unit and after each unit commit.
+void killAfterUnitWrite(std::uint64_t writes);
+void killAfterUnitCommit(std::uint64_t commits);
+
+// Reads of shared data files made by this process so far.
+std::uint64_t readsSoFar();
+// The `n`th read from now fails (0: none).
+void armReadFault(std::uint64_t n);
+// Counts one read of a shared file: true when it is the one to fail.
+bool readFaultDue();
+
+// The `n`th log sync from now fails (0: none).
+void armSyncFault(std::uint64_t n);
+// Counts one sync of the log: true when it is the one to fail.
+bool syncFaultDue();
+
+// Server engine: the next statement sent on a connection finds it cut.
+void cutNextStatement();
+// Takes the cut armed by cutNextStatement(): true once.
+bool cutDue();
+
+}  // namespace platform::data

@@ -1,0 +1,40 @@
+// Fault tests of one business operation: the operation is run once whole to
+// count its reads of the shared data files, then again over a fresh folder
+// for each read point with that one read failing (an I/O error on the
+// embedded engine, the connection cut under it on a server; the data
+// layer's read seam, platform/data/fault_seams.h). After each run every
+// file the operation touches is exactly as before or exactly as the whole
+// run leaves it, the operator was told whenever nothing was done, and the
+// next operation on the same data succeeds.
+//
+//   TEST(FailedReadIssue, ...) {
+//       ostrel::testing::failAtEveryRead({prepare, run, files, next});
+//   }
+//
+// `run` answers whether it told the operator (a message, a refusal); a
+// ReadFailed it lets out counts as told, as the forms runtime shows it. The
+// points are every read up to 40, then 40 spread over them (the first and
+// last reads always among them); OSTREL_LONG_RUNS=1 runs every read.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "platform/data/data_context.h"
+
+namespace ostrel::testing {
+
+struct FaultedOperation {
+    std::function<void(const platform::data::DataContext&)> prepare;
+    std::function<bool(const platform::data::DataContext&)> run;
+    std::vector<std::string_view> files;
+    // The next operation, with its own checks; `whole`: the faulted one took.
+    std::function<void(const platform::data::DataContext&, bool whole)> next;
+};
+void failAtEveryRead(const FaultedOperation& test);
+
+// The read points of an operation that makes `reads` reads.
+std::vector<int> readPoints(int reads);
+
+}  // namespace ostrel::testing
