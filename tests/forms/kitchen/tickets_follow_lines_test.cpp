@@ -17,6 +17,7 @@
 #include "forms/transfers/order_move.h"
 #include "forms/transfers/table_reopen.h"
 #include "platform/data/indexed_file.h"
+#include "platform/log/log.h"
 #include "platform/text/fit.h"
 #include "platform/values/clock.h"
 #include "records/comandas_impresion.h"
@@ -336,7 +337,7 @@ TEST_F(TicketsFollowTheirLines, ADeletedLineComesOffItsTicketAndTheLastSettlesIt
     EXPECT_EQ(inPrint(), std::vector<std::string>{"PK1 1 004 00000001"});
     queue(false);
     printed.clear();
-    remove("2");
+    remove("3");
     EXPECT_TRUE(inPrint().empty());
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_TRUE(holds(printed[0].bytes, "ANULACION"));
@@ -363,16 +364,17 @@ TEST_F(TicketsFollowTheirLines, AReopenBringsTheDocumentsTicketsBackToTheTable) 
 // lines stay in print: none goes out under another number.
 TEST_F(TicketsFollowTheirLines, ATicketThatCannotBeReadBackKeepsItsLinesInPrint) {
     refusedSend({kCoffee});
-    std::string record = *station.find(ComandasImpresion::file,
-                                       "PK1                  1003" + std::string("00000001") + "000");
+    std::string record = *station.find(ComandasImpresion::file, "P" + platform::text::fit("K1", 20) + "1003" +
+                                                                    "00000001" + "000");
     record.replace(static_cast<std::size_t>(ComandasImpresion::used.offset), 4, "0003");  // cut short
     station.put(ComandasImpresion::file, record);
     lines({kTea});
 
+    const platform::log::Capture log;
     const auto run = send("K1", 1);
     ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
     EXPECT_NE(run.transcript.find(message(kPrintFailed)), std::string::npos) << run.transcript;
-    EXPECT_NE(run.diagnostics.find("impresora 03, comanda 00000001 de K1"), std::string::npos) << run.diagnostics;
+    EXPECT_TRUE(log.contains("impresora 03, comanda 00000001 de K1")) << log.text();
     EXPECT_TRUE(printed.empty());
     EXPECT_EQ(counter(3), "00000002");
     EXPECT_EQ(sentOn("K1", kCoffee.time), "00");
