@@ -1,6 +1,5 @@
 #include "forms/transfers/line_move.h"
 
-#include <array>
 #include <cstdio>
 
 #include "forms/common/file_problem.h"
@@ -79,10 +78,7 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
     common::LinesInPrint inPrint(data, common::KitchenSource::Order, giving);
     if (!inPrint.read()) return common::readFailureMessage(inPrint.unreadFile());
     const std::string movedKey(chosen->key(0));
-    static constexpr std::array flags{PedidosR::sentFlag1, PedidosR::sentFlag2, PedidosR::sentFlag3,
-                                      PedidosR::sentFlag4};
-    for (int slot : inPrint.coveredWhenLeaving(movedKey, oneUnit))
-        moved.setDigit(flags[static_cast<std::size_t>(slot - 1)], 1);
+    common::markSent(moved, inPrint.coveredWhenLeaving(movedKey, oneUnit));
 
     // The new line and the giving line's change commit together in one
     // unit: a refusal on the way rolls both back, so the quantity never
@@ -121,8 +117,8 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
         done = lines->remove().ok();
     }
     if (!done) return refuse(kLineNotRemoved);
-    if (!inPrint.lineLeaves(movedKey, oneUnit, common::LinesInPrint::Destination{common::KitchenSource::Order, receiving,
-                                                                                 receiving},
+    if (!inPrint.lineLeaves(movedKey, oneUnit,
+                            common::LinesInPrint::Destination{common::KitchenSource::Order, receiving, receiving},
                             newKey))
         return refuse(move.writeRefused);
     if (!unit.commit().ok()) return std::string(move.writeRefused);

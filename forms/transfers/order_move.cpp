@@ -244,7 +244,8 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
     platform::data::UnitOfWork unit(data);
     if (auto refused = writeLines(lines.file(), plan, originLines); !refused.empty()) return refused;
     if (auto refused = writeHeaders(headers.file(), plan, *originHeader); !refused.empty()) return refused;
-    if (!inPrint.handOver({common::KitchenSource::Order, plan.to, plan.to}, newKeys)) return std::string(kLineNotWritten);
+    if (!inPrint.handOver({common::KitchenSource::Order, plan.to, plan.to}, newKeys))
+        return std::string(kLineNotWritten);
     if (!unit.commit().ok()) return std::string(kLineNotWritten);
     return {};
 }

@@ -160,8 +160,7 @@ ReopenResult reopenDocument(const platform::data::DataContext& data, platform::v
     const common::StockFiles productFiles{products.file(), movements ? items->file() : products.file(),
                                           movements ? movements->file() : products.file()};
     std::map<std::string, std::string> newKeys;
-    if (!restoreLines(lines.file(), documentLines, switches.productStock ? &productFiles : nullptr, stockBack,
-                      newKeys))
+    if (!restoreLines(lines.file(), documentLines, switches.productStock ? &productFiles : nullptr, stockBack, newKeys))
         return rollBack(kLineNotWritten, common::fileProblem(lines.file()));
     if (!inPrint.handOver({common::KitchenSource::Order, table, table}, newKeys))
         return rollBack(kLineNotWritten, "las comandas en impresión no volvieron a la mesa");

@@ -6,6 +6,8 @@
 
 #include "forms/common/record_access.h"
 #include "platform/data/indexed_file.h"
+#include "platform/log/log.h"
+#include "platform/text/cp1252.h"
 #include "platform/text/fit.h"
 #include "records/comandas_impresion.h"
 #include "records/record.h"
@@ -144,6 +146,12 @@ std::string UnreadableTicket::name() const {
            std::string(platform::text::trimRight(owner));
 }
 
+void UnreadableTicket::tell() const {
+    platform::log::warning("Comanda: la " + platform::text::cp1252ToUtf8(name()) + " en " +
+                           std::string(ComandasImpresion::file) +
+                           " no se puede leer; sus renglones quedan en impresión");
+}
+
 namespace {
 
 // Every ticket whose records start with `prefix` (source, then owner and
@@ -166,8 +174,8 @@ FoundInPrint scanTickets(const platform::data::DataContext& data, const std::str
     const auto finish = [&] {
         if (parts.empty()) return;
         const records::ConstRecordRef<ComandasImpresion> first(parts.front());
-        const KitchenSource source =
-            first.text(ComandasImpresion::source) == "F" ? KitchenSource::Document : KitchenSource::Order;
+        const KitchenSource source = first.text(ComandasImpresion::source) == "F" ? KitchenSource::Document
+                                                                                  : KitchenSource::Order;
         const std::string owner(first.text(ComandasImpresion::owner));
         const int slot = std::atoi(std::string(first.text(ComandasImpresion::slot)).c_str());
         const int printer = std::atoi(std::string(first.text(ComandasImpresion::printer)).c_str());
@@ -225,10 +233,9 @@ FoundInPrint ticketsInPrint(const platform::data::DataContext& data, KitchenSour
 
 FoundInPrint documentTicketsOfTable(const platform::data::DataContext& data, std::string_view tableCode, int slot) {
     const std::string table = platform::text::fit(tableCode, 20);
-    FoundInPrint found = scanTickets(data, std::string(1, sourceCode(KitchenSource::Document)),
-                                     [&](const TicketInPrint& t) {
-        return t.slot == slot && platform::text::fit(t.tableCode, 20) == table;
-    });
+    FoundInPrint found = scanTickets(
+        data, std::string(1, sourceCode(KitchenSource::Document)),
+        [&](const TicketInPrint& t) { return t.slot == slot && platform::text::fit(t.tableCode, 20) == table; });
     // A document's ticket that cannot be read back names no table: it stays
     // with its document.
     found.unreadable.clear();

@@ -53,6 +53,8 @@ struct UnreadableTicket {
 
     // "impresora 03, comanda 00000001 de K1", for the log.
     std::string name() const;
+    // Logs that it cannot be read back and keeps its lines in print.
+    void tell() const;
 };
 
 // What a look-up in COMANDAS-IMPRESION found. A file that is missing holds

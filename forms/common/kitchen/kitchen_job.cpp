@@ -133,9 +133,7 @@ KitchenJob::Step KitchenJob::pass(int slot) {
     // A ticket that cannot be read back keeps its printer's lines of the
     // slot in print: none of them is drawn again under another number.
     for (const UnreadableTicket& t : waiting.unreadable) {
-        platform::log::warning("Comanda: la " + platform::text::cp1252ToUtf8(t.name()) + " en " +
-                               std::string(records::ComandasImpresion::file) +
-                               " no se puede leer; sus renglones quedan en impresión");
+        t.tell();
         for (const KitchenLine& line : read.lines)
             if (pending(line, slot) && line.slot(slot).printer % 100 == t.printer % 100) inPrint_.insert(line.key);
     }

@@ -5,7 +5,6 @@
 #include <array>
 
 #include "platform/log/log.h"
-#include "platform/text/cp1252.h"
 #include "records/comandas_impresion.h"
 #include "records/facturas_r.h"
 
@@ -14,6 +13,10 @@ namespace {
 
 bool carries(const TicketInPrint& ticket, std::string_view key) {
     return std::find(ticket.keys.begin(), ticket.keys.end(), key) != ticket.keys.end();
+}
+
+void tellSettled(const TicketInPrint& t) {
+    platform::log::info("Comanda: la comanda " + t.number + " ya no lleva renglones; sale de impresión");
 }
 
 std::string_view linesFile(KitchenSource source) {
@@ -30,7 +33,7 @@ LinesInPrint::LinesInPrint(const platform::data::DataContext& data, KitchenSourc
         unreadFile_ = records::ComandasImpresion::file;
         return;
     }
-    logUnreadable();
+    for (const UnreadableTicket& t : found_.unreadable) t.tell();
     if (found_.tickets.empty() && found_.unreadable.empty()) return;
     const KitchenLines lines = readKitchenLines(data, source, owner);
     if (!lines.read) {
@@ -45,12 +48,6 @@ LinesInPrint::LinesInPrint(const platform::data::DataContext& data, KitchenSourc
     }
 }
 
-void LinesInPrint::logUnreadable() const {
-    for (const UnreadableTicket& t : found_.unreadable)
-        platform::log::warning("Comanda: la " + platform::text::cp1252ToUtf8(t.name()) + " en " +
-                               std::string(records::ComandasImpresion::file) +
-                               " no se puede leer; sus renglones quedan en impresión");
-}
 
 std::vector<int> LinesInPrint::slotsOf(std::string_view key) const {
     std::vector<int> slots;
@@ -59,12 +56,14 @@ std::vector<int> LinesInPrint::slotsOf(std::string_view key) const {
     return slots;
 }
 
-void LinesInPrint::readAsSent(records::Record<records::PedidosR>& line) const {
+void markSent(records::Record<records::PedidosR>& line, const std::vector<int>& slots) {
     using records::PedidosR;
     static constexpr std::array flags{PedidosR::sentFlag1, PedidosR::sentFlag2, PedidosR::sentFlag3,
                                       PedidosR::sentFlag4};
-    for (int slot : slotsOf(line.key(0))) line.setDigit(flags[static_cast<std::size_t>(slot - 1)], 1);
+    for (int slot : slots) line.setDigit(flags[static_cast<std::size_t>(slot - 1)], 1);
 }
+
+void LinesInPrint::readAsSent(records::Record<records::PedidosR>& line) const { markSent(line, slotsOf(line.key(0))); }
 
 bool LinesInPrint::otherLinesStay(const TicketInPrint& ticket, std::string_view key) const {
     return std::any_of(ticket.keys.begin(), ticket.keys.end(), [&](const std::string& k) {
@@ -95,8 +94,7 @@ bool LinesInPrint::handOver(const Destination& to, const std::map<std::string, s
         moved.keys.clear();
         for (const std::string& key : t.keys)
             if (const auto renamed = newKeys.find(key); renamed != newKeys.end()) moved.keys.push_back(renamed->second);
-        if (moved.keys.empty())
-            platform::log::info("Comanda: la comanda " + t.number + " ya no lleva renglones; sale de impresión");
+        if (moved.keys.empty()) tellSettled(t);
         whole = replace(t, moved.keys.empty() ? nullptr : &moved) && whole;
     }
     for (const UnreadableTicket& t : found_.unreadable)
@@ -120,7 +118,7 @@ bool LinesInPrint::lineLeaves(std::string_view key, bool lineStays, const std::o
             after.keys = {std::string(newKey)};
             whole = replace(t, &after) && whole;
         } else {
-            platform::log::info("Comanda: la comanda " + t.number + " ya no lleva renglones; sale de impresión");
+            tellSettled(t);
             whole = replace(t, nullptr) && whole;
         }
     }

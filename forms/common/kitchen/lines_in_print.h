@@ -43,6 +43,9 @@
 
 namespace forms::common {
 
+// The order line's sent flags of `slots` (1..4) set to 1.
+void markSent(records::Record<records::PedidosR>& line, const std::vector<int>& slots);
+
 class LinesInPrint {
 public:
     // Where lines go: their new source, owner and table (for the monitor).
@@ -85,7 +88,6 @@ public:
 private:
     bool otherLinesStay(const TicketInPrint& ticket, std::string_view key) const;
     bool replace(const TicketInPrint& before, const TicketInPrint* after);
-    void logUnreadable() const;
 
     KitchenSource source_;
     std::string owner_;

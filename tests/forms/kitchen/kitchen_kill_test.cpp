@@ -39,15 +39,15 @@
 #include "records/empresas.h"
 #include "records/facturas_r.h"
 #include "records/facturas_t.h"
+#include "records/impresoras.h"
 #include "records/inventarios.h"
 #include "records/mesas.h"
-#include "records/operaciones.h"
-#include "records/productos.h"
-#include "records/usuarios.h"
-#include "records/impresoras.h"
 #include "records/monitor.h"
+#include "records/operaciones.h"
 #include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
+#include "records/productos.h"
+#include "records/usuarios.h"
 #include "tests/support/data_context.h"
 #include "tests/support/kill_points.h"
 
@@ -302,7 +302,8 @@ TEST(KilledKitchenSend, AKilledSendIsPrintedAgainAsItWasAndEveryLineGoesOutUnder
 void prepareInPrint(const platform::data::DataContext& data) {
     prepare(data);
     using ostrel::testing::loadRecords;
-    for (auto name : {FacturasR::file, FacturasT::file, Productos::file, Inventarios::file, Operaciones::file, Mesas::file})
+    for (auto name :
+         {FacturasR::file, FacturasT::file, Productos::file, Inventarios::file, Operaciones::file, Mesas::file})
         loadRecords(data, name, {});
     const int refused = kPrinters;  // one notice a ticket
     EXPECT_EQ(send(data.workdir, "CAJA1", true).size(), static_cast<std::size_t>(refused));
@@ -324,8 +325,7 @@ TEST(KilledKitchenSend, AKilledIssueLeavesItsTicketsInPrintWithTheTableOrHandsTh
     ostrel::testing::killAtEveryPoint({
         prepareInPrint,
         [](const platform::data::DataContext& data) { issueK1(data); },
-        {PedidosR::file, PedidosT::file, FacturasR::file, FacturasT::file, Consecutivos::file,
-         ComandasImpresion::file},
+        {PedidosR::file, PedidosT::file, FacturasR::file, FacturasT::file, Consecutivos::file, ComandasImpresion::file},
         // The draw, a document line and an order line's removal a line, the
         // header, the order's header; each ticket's record removed and
         // written under the document.
@@ -342,8 +342,8 @@ TEST(KilledKitchenSend, AKilledIssueLeavesItsTicketsInPrintWithTheTableOrHandsTh
             EXPECT_EQ(printed.size(), static_cast<std::size_t>(kPrinters));
             for (const Print& p : printed) {
                 const int printer = std::stoi(p.name.substr(12, 2));
-                EXPECT_EQ(p.name, "COMANDAS\\01-0" + std::to_string(printer) + "-" + code("%08d", 100 * printer) +
-                                      ".TXT");
+                EXPECT_EQ(p.name,
+                          "COMANDAS\\01-0" + std::to_string(printer) + "-" + code("%08d", 100 * printer) + ".TXT");
                 EXPECT_EQ(counter(data, Consecutivos::kitchenCounter(printer)), code("%08d", 100 * printer + 1));
             }
             EXPECT_TRUE(ostrel::testing::allRecords(data, ComandasImpresion::file).empty());

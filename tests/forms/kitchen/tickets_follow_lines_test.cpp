@@ -98,7 +98,9 @@ protected:
         const std::string deskRecord = station.item(items::kReg07Par).text();
         const std::string table = station.item(items::kReg08Par).text();
         const std::string user = station.item(items::kRegUsrPar).text();
-        const forms::order::IssueFacts facts{"K1", "20261214", ConstRecordRef<records::Empresas>(company),
+        const forms::order::IssueFacts facts{"K1",
+                                             "20261214",
+                                             ConstRecordRef<records::Empresas>(company),
                                              ConstRecordRef<Cajas>(deskRecord),
                                              ConstRecordRef<records::Mesas>(table),
                                              ConstRecordRef<records::Usuarios>(user)};
@@ -241,10 +243,10 @@ TEST_F(TicketsFollowTheirLines, AWholeOrderMoveTakesItsTicketsToTheOtherTable) {
 
 struct UnitMoveCase {
     const char* name;
-    std::vector<Line> lines;                  // on K1, all in print
-    int moved;                                // the line number moved to K2
-    std::vector<std::string> inPrintAfter;    // once moved
-    const char* movedSent;                    // the new K2 line's slot flags
+    std::vector<Line> lines;                // on K1, all in print
+    int moved;                              // the line number moved to K2
+    std::vector<std::string> inPrintAfter;  // once moved
+    const char* movedSent;                  // the new K2 line's slot flags
     std::vector<std::string> printedK1, printedK2;
 };
 
@@ -282,13 +284,7 @@ const Line kTwoCoffees{"12000001", "001", "CAF01", "CAFE MARRON", "2.000", {"003
 INSTANTIATE_TEST_SUITE_P(
     TicketsFollowTheirLines, TicketsFollowAUnitMove,
     ::testing::Values(
-        UnitMoveCase{"one unit of two",
-                     {kTwoCoffees},
-                     1,
-                     {"PK1 1 003 00000001"},
-                     "10",
-                     {"01-03-00000001.TXT"},
-                     {}},
+        UnitMoveCase{"one unit of two", {kTwoCoffees}, 1, {"PK1 1 003 00000001"}, "10", {"01-03-00000001.TXT"}, {}},
         UnitMoveCase{"a line whose ticket carries another",
                      {kCoffee, kTea},
                      1,
@@ -312,9 +308,9 @@ TEST_F(TicketsFollowTheirLines, ADeletedLineComesOffItsTicketAndTheLastSettlesIt
     const std::string drawn = refusedSend({kCoffee, kTea});
     const auto remove = [&](const char* number) {
         station.item(items::kMesaLectura).set("K1");
-        const auto run =
-            station.run("clock 20261214 12300000\ntype txtRenglon " + std::string(number) + "\nclick btnAceptar\n",
-                        "frmEliminarRenglon");
+        const auto run = station.run(
+            "clock 20261214 12300000\ntype txtRenglon " + std::string(number) + "\nclick btnAceptar\n",
+            "frmEliminarRenglon");
         ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
     };
     remove("1");
@@ -364,8 +360,8 @@ TEST_F(TicketsFollowTheirLines, AReopenBringsTheDocumentsTicketsBackToTheTable) 
 // lines stay in print: none goes out under another number.
 TEST_F(TicketsFollowTheirLines, ATicketThatCannotBeReadBackKeepsItsLinesInPrint) {
     refusedSend({kCoffee});
-    std::string record = *station.find(ComandasImpresion::file, "P" + platform::text::fit("K1", 20) + "1003" +
-                                                                    "00000001" + "000");
+    std::string record = *station.find(ComandasImpresion::file,
+                                       "P" + platform::text::fit("K1", 20) + "1003" + "00000001" + "000");
     record.replace(static_cast<std::size_t>(ComandasImpresion::used.offset), 4, "0003");  // cut short
     station.put(ComandasImpresion::file, record);
     lines({kTea});

@@ -85,8 +85,8 @@ TEST(OstrelData, DumpEscapesLineBreaksAndFailsOnADamagedFile) {
     drainStorePool();
     ToolRun dump = runTool(dir, {"dump", "MESONEROS"});
     EXPECT_EQ(dump.exit, 0);
-    EXPECT_EQ(dump.out, fit(" 001ANA", 534) + "\n" + " 002LINEA\\r\\nDOS C:\\\\X\\\\n" +
-                            std::string(534 - 21, ' ') + "\n" + fit(" 003LUIS", 534) + "\n");
+    EXPECT_EQ(dump.out, fit(" 001ANA", 534) + "\n" + " 002LINEA\\r\\nDOS C:\\\\X\\\\n" + std::string(534 - 21, ' ') +
+                            "\n" + fit(" 003LUIS", 534) + "\n");
     EXPECT_NE(runTool(dir, {"dump", "--help"}).out.find("un CR \\r y un LF \\n"), std::string::npos);
 
     ASSERT_TRUE(rawSql(dir, "MESONEROS", "UPDATE rec SET data=x'2030' WHERE k0=x'303031'"));
