@@ -1,10 +1,12 @@
 // The options menu's void of the table's whole order ("Anular Pedido").
 //
-// Each line is audited (kind 2) and deleted in one unit of work, committed
-// before its void tickets print: a refused audit write or delete leaves the
+// Each line is audited (kind 2) and deleted in one unit of work, with its
+// kitchen tickets in print settled (lines_in_print.h), committed before its
+// void tickets print: a refused audit write or delete leaves the
 // line and no audit of it, and stops the void before the tickets. The header
 // goes only when no line of the table is left. The lines are gathered first:
 // the ticket forms read the order files in between.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "forms/common/audit_writer.h"
 #include "forms/common/authorization.h"
 #include "forms/common/file_problem.h"
+#include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/table_lines.h"
@@ -92,8 +95,12 @@ bool FrmOpcionesAdicionales::voidLines(const std::string& table) {
     const std::string userName(user.bytesOf(Usuarios::userName));
     const bool auditSentOnly = desk.digit(Cajas::auditOfSentLinesOnly) == 1;
     auto& clock = context().service<platform::values::Clock>();
-    for (const auto& line : lines) {
-        // The audit and the delete commit together, before any message box.
+    for (auto& line : lines) {
+        // A line on a kitchen ticket in print reads as sent, so that its void
+        // tickets print; the ticket is settled with the line's deletion.
+        common::LinesInPrint inPrint(data, common::KitchenSource::Order, table);
+        inPrint.readAsSent(line);
+        // The audit, the delete and the tickets commit together, before any message box.
         platform::data::UnitOfWork unit(data);
         if (!auditSentOnly || line.digit(PedidosR::sentFlag1) == 1) {
             orderVoidCount_ = (orderVoidCount_ + 1) % kVoidCounterRound;
@@ -109,7 +116,8 @@ bool FrmOpcionesAdicionales::voidLines(const std::string& table) {
         regAnulacion_.set(line.bytes());
         regAnulacion_.setField(kReasonFrom, kReasonTo - kReasonFrom + 1, "");
         file->setRecord(line.bytes());
-        if (!file->remove().ok() || !unit.commit().ok()) {
+        if (!inPrint.read() || !file->remove().ok() || !inPrint.lineLeaves(line.key(0), false, std::nullopt) ||
+            !unit.commit().ok()) {
             platform::log::warning("renglón sin anular: " + common::fileProblem(file.file()));
             unit.rollback();
             showMessage(platform::text::cp("Problemas al borrar renglones del pedido!"), common::kMessageTitle,

@@ -5,11 +5,14 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "forms/common/counters.h"
+#include "forms/common/kitchen/lines_in_print.h"
+#include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
 #include "forms/common/sales/stock.h"
 #include "forms/order/table_block.h"
@@ -87,7 +90,8 @@ public:
           table_(platform::text::fit(facts.tableCode, 20)) {}
 
     IssueOutcome run() {
-        if (!openFiles() || !checkOrder() || !checkDesk() || !readLines() || !planStock()) return outcome_;
+        if (!openFiles() || !checkOrder() || !checkDesk() || !readLines() || !readTicketsInPrint() || !planStock())
+            return outcome_;
         buildDocumentLines();
         const HoldMessages holding(*this);
         writeDocument();
@@ -138,6 +142,15 @@ private:
             lines_.emplace_back(line->bytes());
         }
         return true;
+    }
+
+    // The kitchen tickets in print that carry the order's lines go with
+    // them to the document (handTicketsOver).
+    bool readTicketsInPrint() {
+        inPrint_ = std::make_unique<common::LinesInPrint>(data_, common::KitchenSource::Order, table_);
+        if (inPrint_->read()) return true;
+        platform::log::error("FACTURAR: no se pudo leer " + std::string(inPrint_->unreadFile()) + ", no se facturó");
+        return refuse(common::readFailureMessage(inPrint_->unreadFile()));
     }
 
     bool recipesConsumed() const {
@@ -265,7 +278,8 @@ private:
                                      std::string(done.code()) + ")");
             return;
         }
-        if (!writeLines() || !takeStock() || doomed() || !writeHeader() || !removeOrder()) return incomplete();
+        if (!writeLines() || !takeStock() || doomed() || !writeHeader() || !removeOrder() || !handTicketsOver())
+            return incomplete();
         blockTable();
         if (const auto done = unit.commit(); !done.ok()) {
             failure_ = "la unidad no se pudo confirmar (estado " + std::string(done.code()) + ")";
@@ -436,6 +450,19 @@ private:
         return refuse(kHeaderNotDeleted, kStyleExclamation);
     }
 
+    // The tickets in print of the order's lines, handed to the document under
+    // its lines' keys, in the issue's unit: the document's kitchen send
+    // prints them under their own numbers, and nothing of them is left for
+    // the table's next order.
+    bool handTicketsOver() {
+        std::map<std::string, std::string> newKeys;
+        for (std::size_t i = 0; i < lines_.size(); ++i)
+            newKeys.emplace(ConstRecordRef<PedidosR>(lines_[i]).key(0), docLines_[i].key(0));
+        if (inPrint_->handOver({common::KitchenSource::Document, id_, table_}, newKeys)) return true;
+        failure_ = "las comandas en impresión no pasaron al documento";
+        return false;
+    }
+
     void blockTable() {
         if (facts_.company.digit(Empresas::tableTimeBlock) != 1) return;
         const ConstRecordRef<FacturasT> header(outcome_.header);
@@ -463,6 +490,7 @@ private:
     std::vector<std::string> lines_;
     std::vector<Record<FacturasR>> docLines_;
     std::unique_ptr<common::StockConsumption> stock_;
+    std::unique_ptr<common::LinesInPrint> inPrint_;
     platform::data::UnitOfWork* unit_ = nullptr;  // while the writes run
     std::string failure_;
     bool holding_ = false;

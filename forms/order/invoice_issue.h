@@ -13,8 +13,9 @@
 //
 // Every write of the issue goes in one unit of work across the files: the
 // number's draw, the document lines, the item stocks, the movements, the
-// product stocks, the header, the order's removal and the table's block
-// commit together, once, or not at all. A refused write (a document line,
+// product stocks, the header, the order's removal, the kitchen tickets in
+// print of its lines handed to the document and the table's block commit
+// together, once, or not at all. A refused write (a document line,
 // the header, an order line or header that cannot be removed) rolls the
 // whole unit back: the order stays whole on the table, the number is not
 // consumed and the outcome is Incomplete. A refused stock step is told and

@@ -1,6 +1,8 @@
 // Regrouping equal order lines; see regroup.h.
 #include "forms/order/regroup.h"
 
+#include "forms/common/kitchen/lines_in_print.h"
+#include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
 #include "platform/data/indexed_file.h"
 #include "platform/log/log.h"
@@ -73,7 +75,8 @@ bool nameable(std::string_view prefix) {
 class Regrouping {
 public:
     Regrouping(const platform::data::DataContext& data, std::string_view tableCode)
-        : table_(platform::text::fit(tableCode, 20)),
+        : data_(data),
+          table_(platform::text::fit(tableCode, 20)),
           prefix_(tableCode.substr(0, 3)),
           lines_(data, PedidosR::file),
           copy_(data, TempMesa::file) {
@@ -81,13 +84,23 @@ public:
     }
 
     std::vector<std::string> run() {
+        // A line on a kitchen ticket in print keeps apart: the ticket marks
+        // it, and only it, once printed.
+        const common::LinesInPrint inPrint(data_, common::KitchenSource::Order, table_);
+        if (!inPrint.read()) {
+            messages_.push_back(common::readFailureMessage(inPrint.unreadFile()));
+            return messages_;
+        }
         if (!openFiles() || !copyLines() || read_.empty()) return messages_;
         std::vector<std::string> kept;
-        std::vector<bool> merged(read_.size(), false);
+        std::vector<bool> merged(read_.size(), false), apart(read_.size(), false);
+        for (std::size_t i = 0; i < read_.size(); ++i)
+            apart[i] = !inPrint.slotsOf(ConstRecordRef<PedidosR>(read_[i]).key(0)).empty();
         for (std::size_t i = 0; i < read_.size(); ++i) {
             if (merged[i]) continue;
-            for (std::size_t j = i + 1; j < read_.size(); ++j)
-                if (!merged[j] && equalLines(ConstRecordRef<PedidosR>(read_[i]), ConstRecordRef<PedidosR>(read_[j])) &&
+            for (std::size_t j = i + 1; j < read_.size() && !apart[i]; ++j)
+                if (!merged[j] && !apart[j] &&
+                    equalLines(ConstRecordRef<PedidosR>(read_[i]), ConstRecordRef<PedidosR>(read_[j])) &&
                     fold(read_[i], read_[j]))
                     merged[j] = true;
             kept.push_back(read_[i]);
@@ -173,6 +186,7 @@ private:
         }
     }
 
+    const platform::data::DataContext& data_;
     const std::string table_;
     const std::string prefix_;
     IndexedFile lines_;

@@ -2,7 +2,9 @@
 // the same product, description, unit price (by value) and first kitchen
 // slot's sent flag (by value) fold into the first of them, which takes the
 // summed quantity and the amount quantity x |unit price| cut to 2 decimals;
-// the table's remaining lines are numbered again from 001.
+// the table's remaining lines are numbered again from 001. A line on a
+// kitchen ticket in print takes no part: the ticket marks exactly the lines
+// it was drawn for.
 //
 // The table's lines are first copied into the station's scratch file
 // "DOCUMENTOS\TEMP-MESA." + the table code's first three characters; every

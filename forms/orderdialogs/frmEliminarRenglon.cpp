@@ -1,13 +1,17 @@
 #include "forms/orderdialogs/frmEliminarRenglon.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "forms/common/audit_writer.h"
 #include "platform/data/unit_of_work.h"
 #include "forms/common/authorization.h"
 #include "forms/common/keypad.h"
 #include "forms/common/keypad_dialog.h"
+#include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/message_title.h"
+#include "forms/common/printing/print_reads.h"
 #include "forms/orderdialogs/line_deletion.h"
 #include "forms/orderdialogs/line_lookup.h"
 #include "forms/orderdialogs/line_number.h"
@@ -106,10 +110,22 @@ void FrmEliminarRenglon::deleteLines() {
         case Gathered::Outcome::Lines: break;
     }
 
+    // A line on a kitchen ticket in print reads as sent: the kitchen may
+    // have it already, or will with the ticket's other lines.
+    std::vector<records::Record<PedidosR>> lines = run.lines;
+    {
+        const common::LinesInPrint inPrint(data, common::KitchenSource::Order, mesaLectura_.view());
+        if (!inPrint.read()) {
+            stop(common::readFailureMessage(inPrint.unreadFile()), kStyleStop);
+            return;
+        }
+        for (auto& line : lines) inPrint.readAsSent(line);
+    }
+
     // Every authorization before the first deletion.
     const bool asksForSentLines = user.digit(Usuarios::rightDeleteLine) == 0 &&
                                   desk.digit(Cajas::lineDeletionByKitchenMark) == 1;
-    for (const auto& line : run.lines)
+    for (const auto& line : lines)
         if (asksForSentLines && line.digit(PedidosR::sentFlag1) == 1 && !common::askSupervisor(form(), kOperation))
             return;
 
@@ -120,12 +136,14 @@ void FrmEliminarRenglon::deleteLines() {
     const bool auditSentOnly = desk.digit(Cajas::auditOfSentLinesOnly) == 1;
     auto& clock = context().service<platform::values::Clock>();
     bool deleted = false;
-    for (const auto& line : run.lines) {
+    for (const auto& line : lines) {
         regAnulacion_.set(line.bytes());
-        // The audit record and the deletion commit together, before the
-        // void tickets print; a refusal rolls both back and is told after.
+        // The audit record, the deletion and the line's tickets in print
+        // settled commit together, before the void tickets print; a refusal
+        // rolls them back and is told after.
         std::string_view refused;
         {
+            common::LinesInPrint inPrint(data, common::KitchenSource::Order, mesaLectura_.view());
             platform::data::UnitOfWork unit(data);
             if (!auditSentOnly || line.digit(PedidosR::sentFlag1) == 1) {
                 const common::AuditFacts auditFacts{
@@ -135,7 +153,8 @@ void FrmEliminarRenglon::deleteLines() {
                          .written)
                     refused = common::kAuditWriteProblem;
             }
-            if (refused.empty() && (!deleteLine(file.file(), line).ok() || !unit.commit().ok()))
+            if (refused.empty() && (!inPrint.read() || !deleteLine(file.file(), line).ok() ||
+                                    !inPrint.lineLeaves(line.key(0), false, std::nullopt) || !unit.commit().ok()))
                 refused = "Problemas al eliminar renglón!";
         }
         if (!refused.empty()) {

@@ -4,6 +4,8 @@
 
 #include "forms/common/file_problem.h"
 #include "forms/common/hundredth.h"
+#include "forms/common/kitchen/lines_in_print.h"
+#include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
@@ -70,6 +72,14 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
     moved.move(PedidosR::lineAmount, amountOf(moved));
     moved.move(PedidosR::lineNumber, Decimal{move.receivingCount + 1, 0});
 
+    // A kitchen ticket in print that stays behind (it carries other lines
+    // of the giving table, or the rest of this one) covers what moved: the
+    // new line is written sent on its slot. One left with nothing goes along.
+    common::LinesInPrint inPrint(data, common::KitchenSource::Order, giving);
+    if (!inPrint.read()) return common::readFailureMessage(inPrint.unreadFile());
+    const std::string movedKey(chosen->key(0));
+    common::markSent(moved, inPrint.coveredWhenLeaving(movedKey, oneUnit));
+
     // The new line and the giving line's change commit together in one
     // unit: a refusal on the way rolls both back, so the quantity never
     // stands on both tables.
@@ -90,6 +100,7 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
         written = lines->write();
     }
     if (!written.ok()) return refuse(move.writeRefused);
+    const std::string newKey(area.key(0));
 
     const auto again = common::findByKey<PedidosR>(lines.file(), key, PedidosR::byLineNumber);
     if (!again) return refuse(kLineMissing);
@@ -106,6 +117,10 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
         done = lines->remove().ok();
     }
     if (!done) return refuse(kLineNotRemoved);
+    if (!inPrint.lineLeaves(movedKey, oneUnit,
+                            common::LinesInPrint::Destination{common::KitchenSource::Order, receiving, receiving},
+                            newKey))
+        return refuse(move.writeRefused);
     if (!unit.commit().ok()) return std::string(move.writeRefused);
     return {};
 }

@@ -1,11 +1,14 @@
 #include "forms/transfers/order_move.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "forms/common/file_problem.h"
 #include "forms/common/hundredth.h"
+#include "forms/common/kitchen/lines_in_print.h"
+#include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
@@ -227,12 +230,22 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
         !refused.empty())
         return refused;
 
+    // The kitchen tickets in print of the origin's lines go with them.
+    common::LinesInPrint inPrint(data, common::KitchenSource::Order, from);
+    if (!inPrint.read()) return common::readFailureMessage(inPrint.unreadFile());
+    std::map<std::string, std::string> newKeys;
+    for (std::size_t i = 0; i < originLines.size(); ++i)
+        newKeys.emplace(records::Record<PedidosR>(originLines[i]).key(0),
+                        records::Record<PedidosR>(plan.copies[i]).key(0));
+
     if (!writeScratch(scratch.file(), plan.scratchCopies)) return std::string(kScratchNotWritten);
     // The lines and the headers in one unit: the order is under exactly one
     // table, whatever happens; a refusal rolls the whole move back.
     platform::data::UnitOfWork unit(data);
     if (auto refused = writeLines(lines.file(), plan, originLines); !refused.empty()) return refused;
     if (auto refused = writeHeaders(headers.file(), plan, *originHeader); !refused.empty()) return refused;
+    if (!inPrint.handOver({common::KitchenSource::Order, plan.to, plan.to}, newKeys))
+        return std::string(kLineNotWritten);
     if (!unit.commit().ok()) return std::string(kLineNotWritten);
     return {};
 }

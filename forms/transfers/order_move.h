@@ -4,8 +4,9 @@
 // re-priced for the destination; the copies are written under the destination
 // (a time of entry already taken there gets the next free hundredth); only
 // then are the origin's lines and header deleted. The lines and headers go
-// in one unit of work: the first failure rolls the move back and names the
-// step that failed.
+// in one unit of work, with the kitchen tickets in print of the origin's
+// lines, handed to the destination under the copies' keys: the first failure
+// rolls the move back and names the step that failed.
 //
 // The destination keeps its own header when it has one (waiter, customer,
 // order number, payment rows); otherwise the origin's header moves under the

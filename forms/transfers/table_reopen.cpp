@@ -1,9 +1,11 @@
 #include "forms/transfers/table_reopen.h"
 
+#include <map>
 #include <optional>
 
 #include "forms/common/file_problem.h"
 #include "forms/common/hundredth.h"
+#include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
 #include "forms/common/sales/stock.h"
@@ -53,9 +55,11 @@ records::Record<PedidosR> lineFrom(std::string_view documentLine) {
 
 // Each document line written back as an order line, under a free time of
 // entry, and its stock raised where `products` is given; false at the first
-// line not written.
+// line not written. `newKeys` takes each document line's key to its order
+// line's.
 bool restoreLines(platform::data::IndexedFile& lines, const std::vector<std::string>& documentLines,
-                  const common::StockFiles* products, common::Reversal& stockBack) {
+                  const common::StockFiles* products, common::Reversal& stockBack,
+                  std::map<std::string, std::string>& newKeys) {
     for (const auto& documentLine : documentLines) {
         const auto line = lineFrom(documentLine);
         records::RecordRef<PedidosR> area(lines.area());
@@ -69,6 +73,7 @@ bool restoreLines(platform::data::IndexedFile& lines, const std::vector<std::str
         }
         if (!outcome.ok()) return false;
         const records::ConstRecordRef<FacturasR> sold(documentLine);
+        newKeys.emplace(sold.key(0), area.key(0));
         if (products)
             common::raiseProductStock(*products, sold.text(FacturasR::productCode), sold.number(FacturasR::quantity),
                                       stockBack);
@@ -134,6 +139,9 @@ ReopenResult reopenDocument(const platform::data::DataContext& data, platform::v
     for (common::OpenFile* f :
          {&lines, &headers, &products, movements ? &*movements : nullptr, items ? &*items : nullptr})
         if (f && !f->ok()) return refuse(common::openProblemMessage(f->file().entry().name, f->opened()));
+    // The kitchen tickets in print of the document's lines come back with them.
+    common::LinesInPrint inPrint(data, common::KitchenSource::Document, documentId);
+    if (!inPrint.read()) return refuse(common::readFailureMessage(inPrint.unreadFile()));
 
     // Steps 1 to 4 in one unit: a refused line, annulment or header rolls
     // the whole reopen back, so the lines never stand on the table beside
@@ -151,8 +159,11 @@ ReopenResult reopenDocument(const platform::data::DataContext& data, platform::v
     common::Reversal stockBack;
     const common::StockFiles productFiles{products.file(), movements ? items->file() : products.file(),
                                           movements ? movements->file() : products.file()};
-    if (!restoreLines(lines.file(), documentLines, switches.productStock ? &productFiles : nullptr, stockBack))
+    std::map<std::string, std::string> newKeys;
+    if (!restoreLines(lines.file(), documentLines, switches.productStock ? &productFiles : nullptr, stockBack, newKeys))
         return rollBack(kLineNotWritten, common::fileProblem(lines.file()));
+    if (!inPrint.handOver({common::KitchenSource::Order, table, table}, newKeys))
+        return rollBack(kLineNotWritten, "las comandas en impresión no volvieron a la mesa");
     reportFailures(out, table, stockBack, kProductStockNotBack);
 
     // 2. The document annulled; refused, the reopen stops here.

@@ -7,8 +7,9 @@
 // under its record lock and must still be the table's and unpaid; every file
 // is opened before anything is written, so a refusal leaves the files as
 // they were. A rebuilt line whose time of entry is taken on the table gets
-// the next free hundredth and keeps its price number. Everything is written
-// in one unit of work: a refused line, annulment or order header rolls the
+// the next free hundredth and keeps its price number; the kitchen tickets in
+// print of the document's lines come back to the table with them, under the
+// lines' new keys. Everything is written in one unit of work: a refused line, annulment or order header rolls the
 // whole reopen back (its message, nothing written); a stock or movement
 // that cannot be given back is told and the reopen goes on.
 #pragma once

@@ -1,7 +1,11 @@
 // ostrel-data dump NAME [--key N]: every record whole, one per line, in the
-// order of key N.
+// order of key N. A record stays on its line whatever it holds (a kitchen
+// ticket in print holds the ticket's CR LF line ends): a backslash is written
+// "\\", a CR "\r" and an LF "\n"; every other byte as it is stored.
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/data/indexed_file.h"
 #include "tools/ostrel-data/tool.h"
@@ -10,6 +14,18 @@ namespace tools::data {
 namespace {
 
 using namespace platform::data;
+
+std::string escaped(std::string_view record) {
+    std::string out;
+    out.reserve(record.size());
+    for (char c : record) {
+        if (c == '\\') out += "\\\\";
+        else if (c == '\r') out += "\\r";
+        else if (c == '\n') out += "\\n";
+        else out += c;
+    }
+    return out;
+}
 
 int dump(const ToolState& state, const std::string& name, int key) {
     const CatalogueEntry* entry = state.context().catalogue->find(name);
@@ -42,13 +58,7 @@ int dump(const ToolState& state, const std::string& name, int key) {
                 if (next.exception) exit = kExitFailed;
                 break;
             }
-            std::string_view record = file.record();
-            if (record.find_first_of("\r\n") != std::string_view::npos) {
-                complain(name + ": el registro de clave \"" + std::string(file.layout().keyOf(record, 0)) +
-                         "\" contiene CR o LF y no se muestra");
-                exit = kExitFailed;
-                continue;
-            }
+            const std::string record = escaped(file.record());
             std::fwrite(record.data(), 1, record.size(), stdout);
             std::fputc('\n', stdout);
         }
@@ -61,7 +71,7 @@ Command dumpCommand() {
     auto name = std::make_shared<std::string>();
     auto key = std::make_shared<int>(0);
     return {"dump",
-            "Muestra cada registro, uno por línea",
+            "Muestra cada registro, uno por línea; en él, \\ se escribe \\\\, un CR \\r y un LF \\n",
             {{"NAME", "Nombre del archivo", name.get(), true}, {"--key", "Clave del orden (0 = primaria)", key.get()}},
             [name, key](const ToolState& state) { return dump(state, *name, *key); }};
 }

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <span>
 
 #include "forms/common/record_access.h"
 #include "platform/data/indexed_file.h"
+#include "platform/log/log.h"
+#include "platform/text/cp1252.h"
 #include "platform/text/fit.h"
 #include "records/comandas_impresion.h"
 #include "records/record.h"
@@ -122,50 +125,123 @@ bool removeTicketInPrint(platform::data::IndexedFile& file, const TicketInPrint&
     return removed;
 }
 
-std::vector<TicketInPrint> ticketsInPrint(const platform::data::DataContext& data, KitchenSource source,
-                                          std::string_view owner, int slot) {
-    std::vector<TicketInPrint> tickets;
+bool moveUnreadableTicket(platform::data::IndexedFile& file, const UnreadableTicket& ticket, KitchenSource source,
+                          std::string_view owner) {
+    if (!file.isOpen()) return false;
+    bool moved = true;
+    for (const std::string& part : ticket.parts) {
+        file.setRecord(part);
+        moved = file.remove().ok() && moved;
+    }
+    for (std::string part : ticket.parts) {
+        records::RecordRef<ComandasImpresion> r(std::span<char>(part.data(), part.size()));
+        r.setText(ComandasImpresion::source, std::string(1, sourceCode(source)));
+        r.setText(ComandasImpresion::owner, owner);
+        file.setRecord(part);
+        moved = file.write().ok() && moved;
+    }
+    return moved;
+}
+
+std::string UnreadableTicket::name() const {
+    return "impresora " + digits(static_cast<std::size_t>(printer % 100), 2) + ", comanda " + number + " de " +
+           std::string(platform::text::trimRight(owner));
+}
+
+void UnreadableTicket::tell() const {
+    platform::log::warning("Comanda: la " + platform::text::cp1252ToUtf8(name()) + " en " +
+                           std::string(ComandasImpresion::file) +
+                           " no se puede leer; sus renglones quedan en impresión");
+}
+
+namespace {
+
+// Every ticket whose records start with `prefix` (source, then owner and
+// slot as far as given), that `keep` takes, gathered from its parts.
+template <class Keep>
+FoundInPrint scanTickets(const platform::data::DataContext& data, const std::string& prefix, Keep&& keep) {
+    FoundInPrint found;
     OpenFile file(data, ComandasImpresion::file);
     if (!file.ok()) {
-        stopIfFailed(file.file(), file.opened());  // a missing file holds no ticket
-        return tickets;
+        found.read = file.opened().status == Status::NotPresent;
+        return found;
     }
-    const std::string prefix = std::string(1, sourceCode(source)) + platform::text::fit(owner, 20) +
-                               std::to_string(slot % 10);
     records::RecordRef<ComandasImpresion> area(file->area());
     area.clear();
     area.setKey(0, prefix);
-    std::string current, whole;
+    // A ticket's identity: source, owner, slot, printer and number (bytes 1-33).
+    constexpr std::size_t kIdentity = 33;
+    std::string current;
+    std::vector<std::string> parts;
     const auto finish = [&] {
-        if (current.empty()) return;
-        TicketInPrint t;
-        t.source = source;
-        t.owner = std::string(owner);
-        t.slot = slot;
-        t.printer = std::atoi(current.substr(prefix.size(), 3).c_str());
-        t.number = current.substr(prefix.size() + 3, 8);
-        if (fromImage(whole, t)) tickets.push_back(std::move(t));
-    };
-    const auto read = file->scan(
-        [&](std::string_view bytes) {
-            if (bytes.substr(1, prefix.size()) != prefix) return false;
-            const records::ConstRecordRef<ComandasImpresion> r(bytes);
-            const std::string key(bytes.substr(1, prefix.size() + 11));
-            if (key != current) {
-                finish();
-                current = key;
-                whole.clear();
-            }
+        if (parts.empty()) return;
+        const records::ConstRecordRef<ComandasImpresion> first(parts.front());
+        const KitchenSource source = first.text(ComandasImpresion::source) == "F" ? KitchenSource::Document
+                                                                                  : KitchenSource::Order;
+        const std::string owner(first.text(ComandasImpresion::owner));
+        const int slot = std::atoi(std::string(first.text(ComandasImpresion::slot)).c_str());
+        const int printer = std::atoi(std::string(first.text(ComandasImpresion::printer)).c_str());
+        const std::string number(first.text(ComandasImpresion::ticketNumber));
+        std::string whole;
+        for (const std::string& part : parts) {
+            const records::ConstRecordRef<ComandasImpresion> r(part);
             const int used = std::clamp(std::atoi(std::string(r.text(ComandasImpresion::used)).c_str()), 0,
                                         ComandasImpresion::partBytes);
-            whole += bytes.substr(static_cast<std::size_t>(ComandasImpresion::bytes.offset),
-                                  static_cast<std::size_t>(used));
+            whole += part.substr(static_cast<std::size_t>(ComandasImpresion::bytes.offset),
+                                 static_cast<std::size_t>(used));
+        }
+        TicketInPrint t;
+        t.source = source;
+        t.owner = owner;
+        t.slot = slot;
+        t.printer = printer;
+        t.number = number;
+        if (fromImage(whole, t)) {
+            if (keep(t)) found.tickets.push_back(std::move(t));
+        } else {
+            found.unreadable.push_back({source, owner, slot, printer, number, std::move(parts)});
+        }
+        parts.clear();
+    };
+    const auto scanned = file->scan(
+        [&](std::string_view bytes) {
+            if (bytes.substr(1, prefix.size()) != prefix) return false;
+            const std::string identity(bytes.substr(1, kIdentity));
+            if (identity != current) {
+                finish();
+                current = identity;
+            }
+            parts.emplace_back(bytes);
             return true;
         },
         platform::data::ScanSpan::Few);
-    stopIfFailed(file.file(), read);
     finish();
-    return tickets;
+    found.read = scanned.ok();
+    return found;
+}
+
+std::string ownerPrefix(KitchenSource source, std::string_view owner) {
+    return std::string(1, sourceCode(source)) + platform::text::fit(owner, 20);
+}
+
+}  // namespace
+
+FoundInPrint ticketsInPrint(const platform::data::DataContext& data, KitchenSource source, std::string_view owner,
+                            int slot) {
+    std::string prefix = ownerPrefix(source, owner);
+    if (slot != 0) prefix += std::to_string(slot % 10);
+    return scanTickets(data, prefix, [](const TicketInPrint&) { return true; });
+}
+
+FoundInPrint documentTicketsOfTable(const platform::data::DataContext& data, std::string_view tableCode, int slot) {
+    const std::string table = platform::text::fit(tableCode, 20);
+    FoundInPrint found = scanTickets(
+        data, std::string(1, sourceCode(KitchenSource::Document)),
+        [&](const TicketInPrint& t) { return t.slot == slot && platform::text::fit(t.tableCode, 20) == table; });
+    // A document's ticket that cannot be read back names no table: it stays
+    // with its document.
+    found.unreadable.clear();
+    return found;
 }
 
 }  // namespace forms::common

@@ -11,7 +11,8 @@
 //
 // The lines stay pending (sent flag 0) in their own file while their ticket
 // is in print: every reader of the order and document lines goes on as it
-// does; only the kitchen jobs look here.
+// does; only the kitchen jobs, and the operations that take lines away from
+// a table or a document (lines_in_print.h), look here.
 #pragma once
 
 #include <string>
@@ -38,6 +39,33 @@ struct TicketInPrint {
     std::string tableCode;              // MESA-LECTURA, for the monitor record
 };
 
+// A ticket in print whose records cannot be read back as a ticket (a part
+// missing, a length that does not add up): known by its key alone. It stays
+// in print, and the lines of its printer on its slot with it: they are never
+// drawn again under another number while it is there.
+struct UnreadableTicket {
+    KitchenSource source = KitchenSource::Order;
+    std::string owner;
+    int slot = 1;
+    int printer = 0;
+    std::string number;
+    std::vector<std::string> parts;  // its records as stored
+
+    // "impresora 03, comanda 00000001 de K1", for the log.
+    std::string name() const;
+    // Logs that it cannot be read back and keeps its lines in print.
+    void tell() const;
+};
+
+// What a look-up in COMANDAS-IMPRESION found. A file that is missing holds
+// no ticket; a file that cannot be opened or read is `read` false (logged),
+// never an empty answer.
+struct FoundInPrint {
+    bool read = true;
+    std::vector<TicketInPrint> tickets;  // in printer and number order
+    std::vector<UnreadableTicket> unreadable;
+};
+
 // COMANDAS-IMPRESION opened for update, made when it is missing: a send
 // opens it once, before its first unit, so that its units write without
 // opening it again with the data's turn held.
@@ -47,9 +75,16 @@ bool openTicketsInPrint(platform::data::IndexedFile& file);
 bool recordTicketInPrint(platform::data::IndexedFile& file, const TicketInPrint& ticket);
 // Inside the caller's unit: the ticket's records removed.
 bool removeTicketInPrint(platform::data::IndexedFile& file, const TicketInPrint& ticket);
-// The tickets of `owner` in print on `slot`, in printer and number order;
-// none when the file is missing.
-std::vector<TicketInPrint> ticketsInPrint(const platform::data::DataContext& data, KitchenSource source,
-                                          std::string_view owner, int slot);
+// Inside the caller's unit: an unreadable ticket's records, as they are,
+// moved under another source and owner.
+bool moveUnreadableTicket(platform::data::IndexedFile& file, const UnreadableTicket& ticket, KitchenSource source,
+                          std::string_view owner);
+// The tickets of `owner` in print on `slot` (0: on every slot).
+FoundInPrint ticketsInPrint(const platform::data::DataContext& data, KitchenSource source, std::string_view owner,
+                            int slot = 0);
+// The tickets in print on `slot` of the documents issued from table
+// `tableCode`: a document's own send that could not print them leaves them
+// to the table's next send.
+FoundInPrint documentTicketsOfTable(const platform::data::DataContext& data, std::string_view tableCode, int slot);
 
 }  // namespace forms::common

@@ -108,16 +108,36 @@ void KitchenJob::run(const std::vector<int>& slots) {
 // are shown once it has ended; a kitchen display's ticket (its own writes
 // and messages) goes out before the first unit.
 KitchenJob::Step KitchenJob::pass(int slot) {
-    std::vector<TicketInPrint> tickets = ticketsInPrint(data_, setup_.source, setup_.owner, slot);
-    const std::size_t resent = tickets.size();
+    FoundInPrint waiting = ticketsInPrint(data_, setup_.source, setup_.owner, slot);
+    if (waiting.read && setup_.source == KitchenSource::Order) {
+        FoundInPrint issued = documentTicketsOfTable(data_, setup_.tableCode, slot);
+        waiting.read = issued.read;
+        for (TicketInPrint& t : issued.tickets) waiting.tickets.push_back(std::move(t));
+    }
+    if (!waiting.read) {
+        platform::log::warning("Comanda: no se pudo leer " + std::string(records::ComandasImpresion::file) +
+                               "; los renglones quedan pendientes");
+        hooks_.notice(readFailureMessage(records::ComandasImpresion::file), kStyleExclamation);
+        return Step::End;
+    }
+    std::vector<TicketInPrint> tickets = std::move(waiting.tickets);
     inPrint_.clear();
-    for (const TicketInPrint& t : tickets) inPrint_.insert(t.keys.begin(), t.keys.end());
-    for (std::size_t i = 0; i < resent; ++i)
-        platform::log::info("Comanda: impresora " + printerKey(tickets[i].printer) + ", la comanda " +
-                            tickets[i].number + " quedó sin marcar; se imprime de nuevo");
+    for (const TicketInPrint& t : tickets) {
+        inPrint_.insert(t.keys.begin(), t.keys.end());
+        platform::log::info("Comanda: impresora " + printerKey(t.printer) + ", la comanda " + t.number +
+                            " quedó sin marcar; se imprime de nuevo");
+    }
 
     const KitchenLines read = readKitchenLines(data_, setup_.source, setup_.owner);
     if (!read.read) return Step::End;
+    // A ticket that cannot be read back keeps its printer's lines of the
+    // slot in print: none of them is drawn again under another number.
+    for (const UnreadableTicket& t : waiting.unreadable) {
+        t.tell();
+        for (const KitchenLine& line : read.lines)
+            if (pending(line, slot) && line.slot(slot).printer % 100 == t.printer % 100) inPrint_.insert(line.key);
+    }
+    if (!waiting.unreadable.empty()) hooks_.notice(kKitchenPrintFailed, kStyleExclamation);
     const std::vector<Visit> visits = visitsOf(read, slot, setup_.perLine, inPrint_);
 
     // Kitchen displays first, outside any unit.
@@ -322,16 +342,21 @@ KitchenJob::Step KitchenJob::markPrinted(const std::vector<const TicketInPrint*>
     platform::data::UnitOfWork unit(data_);
     bool whole = true;
     // Every ticket of a pass is of the pass's slot: their lines are marked
-    // in one go, the lines' file opened once.
-    std::vector<std::string> keys;
-    for (const TicketInPrint* ticket : printed) keys.insert(keys.end(), ticket->keys.begin(), ticket->keys.end());
-    const bool marked = markKitchenLines(data_, setup_.source, printed.front()->slot, keys, [&] {
-        say(markRefusedMessage(setup_.source), kStyleExclamation);
-        whole = false;
-    });
-    if (!marked) {
-        platform::log::warning("Comanda: no se pudieron marcar los renglones enviados");
-        return Step::End;
+    // in one go for each file (a table's pass may print the tickets its
+    // documents left in print), the lines' file opened once.
+    for (const KitchenSource source : {KitchenSource::Order, KitchenSource::Document}) {
+        std::vector<std::string> keys;
+        for (const TicketInPrint* ticket : printed)
+            if (ticket->source == source) keys.insert(keys.end(), ticket->keys.begin(), ticket->keys.end());
+        if (keys.empty()) continue;
+        const bool marked = markKitchenLines(data_, source, printed.front()->slot, keys, [&] {
+            say(markRefusedMessage(source), kStyleExclamation);
+            whole = false;
+        });
+        if (!marked) {
+            platform::log::warning("Comanda: no se pudieron marcar los renglones enviados");
+            return Step::End;
+        }
     }
     for (const TicketInPrint* ticket : printed) {
         if (!ticket->monitor.empty()) {

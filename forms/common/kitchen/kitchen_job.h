@@ -22,8 +22,13 @@
 // A pass commits two units around its prints (kitchen_in_print.h): the
 // first draws every ticket's number and records the tickets in print, the
 // second marks the lines of the tickets printed, writes their monitor
-// records and takes them out of print. Tickets a stopped station left in
-// print are printed again first, as they were. No message box shows while
+// records and takes them out of print. Tickets a stopped station or a failed
+// print left in print are printed again first, as they were: a table's pass
+// also prints those of the documents issued from the table (a document has
+// no later send of its own). A ticket in print that cannot be read back is
+// told and keeps its printer's lines of the slot in print; a file of tickets
+// in print that cannot be read ends the job ("Problemas al leer
+// COMANDAS-IMPRESION!"), its lines left pending. No message box shows while
 // a unit is open: what is said meanwhile comes once it has ended.
 #pragma once
 

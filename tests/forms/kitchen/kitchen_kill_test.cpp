@@ -10,6 +10,11 @@
 // twice with identical bytes, one monitor record for the monitor printer's
 // ticket, and each counter taken once. Then a new line goes out under the
 // next number. OSTREL_LONG_RUNS=1: 30 lines, 100 random kills.
+//
+// The issue of the table's document killed the same way while its three
+// tickets are in print (a refusing queue): the tickets are either still the
+// table's or the document's, never lost or left behind, and the next send
+// of whichever holds the lines prints each once under its own number.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -24,16 +29,25 @@
 
 #include "forms/common/kitchen/kitchen_job.h"
 #include "forms/common/kitchen/kitchen_print.h"
+#include "forms/order/invoice_issue.h"
 #include "platform/paths/paths.h"
 #include "platform/text/cp1252.h"
 #include "records/bloqueo.h"
 #include "records/cajas.h"
 #include "records/comandas_impresion.h"
 #include "records/consecutivos.h"
+#include "records/empresas.h"
+#include "records/facturas_r.h"
+#include "records/facturas_t.h"
 #include "records/impresoras.h"
+#include "records/inventarios.h"
+#include "records/mesas.h"
 #include "records/monitor.h"
+#include "records/operaciones.h"
 #include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
+#include "records/productos.h"
+#include "records/usuarios.h"
 #include "tests/support/data_context.h"
 #include "tests/support/kill_points.h"
 
@@ -52,7 +66,7 @@ constexpr const char* kTable = "K1";
 int linesPerPrinter() { return ostrel::testing::longRuns() ? 10 : 2; }
 
 std::string code(const char* format, int n) {
-    char text[24];
+    char text[32];
     std::snprintf(text, sizeof text, format, n);
     return text;
 }
@@ -84,8 +98,7 @@ Record<Cajas> desk() {
     return d;
 }
 
-void prepare(const ostrel::testing::TempWorkdir& folder) {
-    const auto data = ostrel::testing::dataContext(folder);
+void prepare(const platform::data::DataContext& data) {
     std::vector<std::string> lines, printers;
     int n = 0;
     for (int p = 1; p <= kPrinters; ++p)
@@ -102,6 +115,7 @@ void prepare(const ostrel::testing::TempWorkdir& folder) {
     header.setText(PedidosT::tableCode, kTable);
     Record<Consecutivos> counters;
     counters.setKey(0, Consecutivos::recordKey);
+    counters.move(Consecutivos::documentCounter(1), Decimal{41, 0});
     for (int c = 1; c <= Consecutivos::kitchenPrinters; ++c)
         counters.move(Consecutivos::kitchenCounter(c), Decimal{100 * c, 0});
     counters.move(Consecutivos::monitorCounter, Decimal{500, 0});
@@ -116,7 +130,8 @@ void prepare(const ostrel::testing::TempWorkdir& folder) {
     loadRecords(data, Monitor::file, {});
     loadRecords(data, ComandasImpresion::file, {});
     const auto put = [&](const char* name, const char* text) {
-        std::ofstream(folder.file(std::string("DATA/") + name), std::ios::binary) << text;  // DATA/ made on any engine
+        std::filesystem::create_directories(data.workdir / "DATA");
+        std::ofstream(data.workdir / "DATA" / name, std::ios::binary) << text;
     };
     put("ENCABEZADCOM01.TXT", "COMANDA @095A04\r\nMESA @005A04\r\n");
     put("RENGLONESCOM01.TXT", "@101A03 @104N06 @103A30\r\n");
@@ -149,7 +164,7 @@ std::vector<Print> prints(const fs::path& workdir) {
 
 class TestHooks final : public KitchenJobHooks {
 public:
-    TestHooks(const platform::data::StationPaths& paths) : paths_(paths) {}
+    TestHooks(const platform::data::StationPaths& paths, bool refusing) : paths_(paths), refusing_(refusing) {}
     bool fillHeader(forms::common::ValueTable& values, const Printer&) override {
         values.set(5, kTable);
         return true;
@@ -166,6 +181,7 @@ public:
     void notice(std::string_view text, int) override { notices.emplace_back(text); }
     // The printer: the ticket's bytes appended to the print log and synced.
     int runAndWait(std::string_view line) override {
+        if (refusing_) return 1;
         const std::string name(line.substr(line.rfind(' ') + 1));
         std::ifstream in(paths_.map(name).path, std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -182,23 +198,26 @@ public:
 
 private:
     const platform::data::StationPaths& paths_;
+    bool refusing_;
 };
 
-// One send of table K1's pending lines on slot 1, as station `station`.
-std::vector<std::string> send(const fs::path& workdir, const std::string& station) {
+// One send of table K1's pending lines on slot 1, as station `station` (or
+// of document `document`'s, issued from K1); a refusing queue prints nothing.
+std::vector<std::string> send(const fs::path& workdir, const std::string& station, bool refusing = false,
+                              const std::string& document = {}) {
     const auto data = ostrel::testing::dataContext(workdir, station);
     const auto paths = platform::data::StationPaths::make(workdir, station);
     platform::data::IndexedFile printers(data, Impresoras::file);  // opened by each read
     forms::common::KitchenJobSetup setup;
-    setup.source = forms::common::KitchenSource::Order;
-    setup.owner = kTable;
+    setup.source = document.empty() ? forms::common::KitchenSource::Order : forms::common::KitchenSource::Document;
+    setup.owner = document.empty() ? kTable : document;
     setup.tableCode = kTable;
     setup.desk = "01";
     setup.deskRecord = desk();
     const auto templates = forms::common::loadKitchenTemplates(paths, "01");
     if (!templates) return {"plantillas"};
     setup.templates = templates.templates;
-    TestHooks hooks(paths);
+    TestHooks hooks(paths, refusing);
     forms::common::KitchenJob job(data, paths, printers, setup, hooks);
     job.run({1});
     return hooks.notices;
@@ -217,8 +236,8 @@ TEST(KilledKitchenSend, AKilledSendIsPrintedAgainAsItWasAndEveryLineGoesOutUnder
     const auto killAt = [&](const KillPoint& point) -> KillEnd {
         SCOPED_TRACE(point.name());
         ostrel::testing::TempWorkdir folder;
-        prepare(folder);
         const auto data = ostrel::testing::dataContext(folder);
+        prepare(data);
         const KillEnd end = ostrel::testing::runKilled(folder.path(), point);
         EXPECT_NE(end, KillEnd::Failed);
         const bool leftInPrint = !ostrel::testing::allRecords(data, ComandasImpresion::file).empty();
@@ -277,6 +296,73 @@ TEST(KilledKitchenSend, AKilledSendIsPrintedAgainAsItWasAndEveryLineGoesOutUnder
     // Each unit's commit: the first of a ticket's two is followed by its print.
     for (int commit = 1; commit <= 2 * kPrinters; ++commit) killAt({KillPoint::Kind::AfterCommit, commit});
     killAt({KillPoint::Kind::AfterOperation, 0});
+}
+
+// The three tickets of K1 left in print by a refusing queue.
+void prepareInPrint(const platform::data::DataContext& data) {
+    prepare(data);
+    using ostrel::testing::loadRecords;
+    for (auto name :
+         {FacturasR::file, FacturasT::file, Productos::file, Inventarios::file, Operaciones::file, Mesas::file})
+        loadRecords(data, name, {});
+    const int refused = kPrinters;  // one notice a ticket
+    EXPECT_EQ(send(data.workdir, "CAJA1", true).size(), static_cast<std::size_t>(refused));
+    EXPECT_EQ(ostrel::testing::allRecords(data, ComandasImpresion::file).size(), static_cast<std::size_t>(kPrinters));
+}
+
+forms::order::IssueOutcome issueK1(const platform::data::DataContext& data) {
+    Record<Empresas> company;
+    Record<Cajas> deskRecord = desk();
+    Record<Mesas> table;
+    Record<Usuarios> user;
+    platform::values::FixedClock clock("20261214", "12000000");
+    const forms::order::IssueFacts facts{kTable, "20261214", company, deskRecord, ConstRecordRef<Mesas>(table), user};
+    return forms::order::issueDocument(data, clock, facts, [](std::string_view, int) {});
+}
+
+TEST(KilledKitchenSend, AKilledIssueLeavesItsTicketsInPrintWithTheTableOrHandsThemAllToTheDocument) {
+    constexpr const char* kDocument = "0100000041";
+    ostrel::testing::killAtEveryPoint({
+        prepareInPrint,
+        [](const platform::data::DataContext& data) { issueK1(data); },
+        {PedidosR::file, PedidosT::file, FacturasR::file, FacturasT::file, Consecutivos::file, ComandasImpresion::file},
+        // The draw, a document line and an order line's removal a line, the
+        // header, the order's header; each ticket's record removed and
+        // written under the document.
+        3 + 2 * kPrinters * linesPerPrinter() + 2 * kPrinters,
+        1,
+        [&](const platform::data::DataContext& data, bool whole) {
+            const char owner = whole ? 'F' : 'P';
+            for (const auto& record : ostrel::testing::allRecords(data, ComandasImpresion::file))
+                EXPECT_EQ(record[1], owner);
+            std::filesystem::remove(printLog(data.workdir));
+            // The next send of whichever holds the lines, from another station.
+            EXPECT_EQ(send(data.workdir, "CAJA2", false, whole ? kDocument : ""), std::vector<std::string>{});
+            const auto printed = prints(data.workdir);
+            EXPECT_EQ(printed.size(), static_cast<std::size_t>(kPrinters));
+            for (const Print& p : printed) {
+                const int printer = std::stoi(p.name.substr(12, 2));
+                EXPECT_EQ(p.name,
+                          "COMANDAS\\01-0" + std::to_string(printer) + "-" + code("%08d", 100 * printer) + ".TXT");
+                EXPECT_EQ(counter(data, Consecutivos::kitchenCounter(printer)), code("%08d", 100 * printer + 1));
+            }
+            EXPECT_TRUE(ostrel::testing::allRecords(data, ComandasImpresion::file).empty());
+            for (const auto& bytes : ostrel::testing::allRecords(data, whole ? FacturasR::file : PedidosR::file))
+                EXPECT_EQ(whole ? ConstRecordRef<FacturasR>(bytes).digit(FacturasR::sentFlag1)
+                                : ConstRecordRef<PedidosR>(bytes).digit(PedidosR::sentFlag1),
+                          1);
+            EXPECT_EQ(ostrel::testing::allRecords(data, Monitor::file).size(), 1u);
+            // Whatever came first, the lines then leave the table once: the
+            // issue (again) takes them, and nothing is left to print anywhere.
+            if (!whole) {
+                EXPECT_TRUE(issueK1(data).issued());
+            }
+            std::filesystem::remove(printLog(data.workdir));
+            EXPECT_EQ(send(data.workdir, "CAJA2"), std::vector<std::string>{});
+            EXPECT_EQ(send(data.workdir, "CAJA2", false, kDocument), std::vector<std::string>{});
+            EXPECT_TRUE(prints(data.workdir).empty());
+        },
+    });
 }
 
 }  // namespace

@@ -69,22 +69,25 @@ TEST(OstrelData, AnEmptyLoadEmptiesTheFile) {
     EXPECT_EQ(empty.out, "");
 }
 
-// A record that cannot travel as a line is reported, not printed; a stored
+// A record keeps to its line whatever it holds: CR, LF and the backslash
+// are escaped (a kitchen ticket in print holds CR LF line ends); a stored
 // record the layer refuses fails the dump even when it is the first one.
-TEST(OstrelData, DumpReportsWhatItCannotPrintAndFailsOnADamagedFile) {
+TEST(OstrelData, DumpEscapesLineBreaksAndFailsOnADamagedFile) {
     TempWorkdir dir;
     {
         IndexedFile waiters(contextFor(dir), "MESONEROS");
         ASSERT_TRUE(waiters.open(OpenMode::Create).ok());
-        for (std::string_view record : {" 001ANA", " 002LINEA\nDOS", " 003LUIS"}) {
+        for (std::string_view record : {" 001ANA", " 002LINEA\r\nDOS C:\\X\\n", " 003LUIS"}) {
             waiters.setRecord(record);
             ASSERT_TRUE(waiters.write().ok());
         }
     }
     drainStorePool();
     ToolRun dump = runTool(dir, {"dump", "MESONEROS"});
-    EXPECT_EQ(dump.exit, 1);
-    EXPECT_EQ(dump.out, fit(" 001ANA", 534) + "\n" + fit(" 003LUIS", 534) + "\n");
+    EXPECT_EQ(dump.exit, 0);
+    EXPECT_EQ(dump.out, fit(" 001ANA", 534) + "\n" + " 002LINEA\\r\\nDOS C:\\\\X\\\\n" + std::string(534 - 21, ' ') +
+                            "\n" + fit(" 003LUIS", 534) + "\n");
+    EXPECT_NE(runTool(dir, {"dump", "--help"}).out.find("un CR \\r y un LF \\n"), std::string::npos);
 
     ASSERT_TRUE(rawSql(dir, "MESONEROS", "UPDATE rec SET data=x'2030' WHERE k0=x'303031'"));
     for (const char* key : {"0", "1"}) {

@@ -1,0 +1,381 @@
+// Kitchen tickets in print follow their lines. A kitchen queue that refuses
+// every job leaves table K1's ticket in print; then the lines leave the table
+// (issued, moved whole or a unit of them, deleted, reopened), the queue comes
+// back, and every line prints once, on the ticket it was drawn for (same
+// number, same bytes), wherever it went, and never for the table's next
+// customer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "forms/order/invoice_issue.h"
+#include "forms/transfers/line_move.h"
+#include "forms/transfers/order_move.h"
+#include "forms/transfers/table_reopen.h"
+#include "platform/data/indexed_file.h"
+#include "platform/log/log.h"
+#include "platform/text/fit.h"
+#include "platform/values/clock.h"
+#include "records/comandas_impresion.h"
+#include "records/facturas_r.h"
+#include "records/usuarios.h"
+#include "tests/forms/kitchen/kitchen_fixture.h"
+#include "tests/support/case_name.h"
+
+namespace {
+
+using namespace kitchentest;
+using records::Cajas;
+using records::ComandasImpresion;
+using records::ConstRecordRef;
+
+const std::string kPrintFailed = "Problemas al imprimir comanda!";
+
+struct Print {
+    std::string name;  // "01-03-00000001.TXT"
+    std::string bytes;
+    bool operator==(const Print&) const = default;
+};
+
+void PrintTo(const Print& p, std::ostream* os) { *os << p.name << "\n" << p.bytes; }
+
+const Line kCoffee{"12000001", "001", "CAF01", "CAFE MARRON", "1.000", {"003"}};
+const Line kTea{"12000002", "002", "TE01", "TE DE MANZANILLA", "1.000", {"003"}};
+const Line kBurger{"12000003", "003", "HAMB01", "HAMBURGUESA", "2.000", {"004"}};
+
+class TicketsFollowTheirLines : public ::testing::Test, public KitchenStation {
+protected:
+    TicketsFollowTheirLines() : order(*station.find("PEDIDOS-T", "K1")) {
+        auto d = desk();
+        d.setDigit(Cajas::lineDeletionByKitchenMark, 0);
+        d.setDigit(Cajas::voidTicketsPrinted, 1);
+        putDesk(d);
+        for (const char* code : {"K2"}) {
+            records::Record<records::Mesas> table;
+            table.setText(records::Mesas::tableCode, code);
+            table.setDigit(records::Mesas::kitchenTicketSwitch, 1);
+            table.setCode(records::Mesas::firstKitchenPrinter, "000");
+            station.put("MESAS", table.bytes());
+        }
+        queue(false);
+    }
+
+    // The kitchen queue: refusing every job, or printing it (the ticket's
+    // name and bytes kept, in order).
+    void queue(bool refusing) {
+        station.commands().onProgram("PRINT", [this, refusing](const platform::run::CommandLine& c) {
+            if (refusing) return 1;
+            std::string file = c.args.back();
+            std::replace(file.begin(), file.end(), '\\', '/');
+            printed.push_back({file.substr(file.find('/') + 1), output(file)});
+            return 0;
+        });
+    }
+
+    // The table's kitchen send (F8 and the like), its message boxes answered.
+    StationRun send(std::string_view table = "K1", int messages = 0) {
+        station.item(items::kMesaLectura).set(table);
+        station.item(items::kTipoFactura).set(items::kKitchenOrders);
+        return open("frmImprimirComanda", messages);
+    }
+
+    // The issued document's own kitchen send, as F10 runs it.
+    StationRun sendDocument(const std::string& id, int messages = 0) {
+        station.item(items::kMesaLectura).set("K1");
+        station.item(items::kTipoFactura).set(items::kDocumentKitchenOrders);
+        station.item(items::kReferencia07).set(id);
+        return open("frmImprimirComanda", messages);
+    }
+
+    // F10's issue of table K1's order; the document's id.
+    std::string issue() {
+        platform::values::FixedClock clock("20261214", "12000000");
+        const std::string company = station.item(items::kRegEmpPar).text();
+        const std::string deskRecord = station.item(items::kReg07Par).text();
+        const std::string table = station.item(items::kReg08Par).text();
+        const std::string user = station.item(items::kRegUsrPar).text();
+        const forms::order::IssueFacts facts{"K1",
+                                             "20261214",
+                                             ConstRecordRef<records::Empresas>(company),
+                                             ConstRecordRef<Cajas>(deskRecord),
+                                             ConstRecordRef<records::Mesas>(table),
+                                             ConstRecordRef<records::Usuarios>(user)};
+        const auto outcome = forms::order::issueDocument(station.data(), clock, facts, [](std::string_view, int) {});
+        EXPECT_TRUE(outcome.issued());
+        return outcome.documentId;
+    }
+
+    // The test's order header, on `table`.
+    std::string headerOf(std::string_view table) const {
+        records::Record<records::PedidosT> h(order);
+        h.setText(records::PedidosT::tableCode, table);
+        return std::string(h.bytes());
+    }
+
+    // A new customer at table K1: a header and `line`.
+    void nextCustomer(const Line& line) {
+        station.put("PEDIDOS-T", order);
+        lines({line});
+    }
+
+    // The tickets in print, as "owner slot printer number".
+    std::vector<std::string> inPrint() {
+        std::vector<std::string> out;
+        platform::data::IndexedFile file(station.data(), ComandasImpresion::file);
+        if (!file.open(platform::data::OpenMode::ReadOnly).ok()) return out;
+        file.start(0, 0);
+        while (file.readNext().ok()) {
+            const ConstRecordRef<ComandasImpresion> r(file.record());
+            out.push_back(std::string(r.text(ComandasImpresion::source)) +
+                          std::string(platform::text::trimRight(r.text(ComandasImpresion::owner))) + " " +
+                          std::string(r.text(ComandasImpresion::slot)) + " " +
+                          std::string(r.text(ComandasImpresion::printer)) + " " +
+                          std::string(r.text(ComandasImpresion::ticketNumber)));
+        }
+        return out;
+    }
+
+    // The slot flags of `table`'s line entered at `time`.
+    std::string sentOn(std::string_view table, std::string_view time) {
+        const auto r = station.find("PEDIDOS-R", platform::text::fit(table, 20) + std::string(time));
+        if (!r) return "none";
+        const ConstRecordRef<records::PedidosR> line(*r);
+        return std::to_string(line.digit(records::PedidosR::sentFlag1)) +
+               std::to_string(line.digit(records::PedidosR::sentFlag2));
+    }
+
+    // The first slot's flag of document `id`'s line `number`.
+    std::string documentSent(const std::string& id, std::string_view number) {
+        const auto r = station.find("FACTURAS-R", id + std::string(number));
+        if (!r) return "none";
+        return std::to_string(ConstRecordRef<records::FacturasR>(*r).digit(records::FacturasR::sentFlag1));
+    }
+
+    // K1's lines sent with the queue refusing: the ticket(s) stay in print.
+    std::string refusedSend(const std::vector<Line>& all, int tickets = 1) {
+        lines(all);
+        queue(true);
+        const auto run = send("K1", tickets);
+        EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+        EXPECT_NE(run.transcript.find(message(kPrintFailed)), std::string::npos) << run.transcript;
+        EXPECT_EQ(inPrint().size(), static_cast<std::size_t>(tickets));
+        queue(false);
+        return output("COMANDAS/01-03-00000001.TXT");
+    }
+
+    std::string order;
+    std::vector<Print> printed;
+};
+
+bool holds(const std::string& bytes, std::string_view text) { return bytes.find(text) != std::string::npos; }
+
+struct IssueCase {
+    const char* name;
+    bool queueBackForTheIssue;  // the queue is back before the document's own send
+};
+
+void PrintTo(const IssueCase& c, std::ostream* os) { *os << c.name; }
+
+class TicketsFollowTheIssue : public TicketsFollowTheirLines, public ::testing::WithParamInterface<IssueCase> {};
+
+// F8 refused, F10 issues, the queue is back (before or after the document's
+// send), a new customer orders at K1 and F8 sends: the previous customer's
+// coffee goes out once, on ticket 00000001 as drawn, marked in the document;
+// the new customer's tea on a ticket of its own; nothing is left in print.
+TEST_P(TicketsFollowTheIssue, EachCustomerGetsTheirOwnLinesOnceUnderOneNumber) {
+    const std::string drawn = refusedSend({kCoffee});
+    const std::string id = issue();
+    EXPECT_EQ(inPrint(), std::vector<std::string>{"F" + id + " 1 003 00000001"});
+
+    if (!GetParam().queueBackForTheIssue) queue(true);
+    ASSERT_EQ(sendDocument(id, GetParam().queueBackForTheIssue ? 0 : 1).exitStatus, 0);
+    EXPECT_EQ(counter(3), "00000002");  // no new number for the same lines
+    queue(false);
+
+    // The next customer's tea, entered at the same time of day.
+    nextCustomer({kCoffee.time, "001", "TE01", "TE DE MANZANILLA", "1.000", {"003"}});
+    const auto run = send();
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(printed[0], (Print{"01-03-00000001.TXT", drawn}));
+    EXPECT_TRUE(holds(drawn, "CAFE MARRON"));
+    EXPECT_EQ(printed[1].name, "01-03-00000002.TXT");
+    EXPECT_TRUE(holds(printed[1].bytes, "TE DE MANZANILLA"));
+    EXPECT_FALSE(holds(printed[1].bytes, "CAFE"));
+    EXPECT_EQ(documentSent(id, "001"), "1");
+    EXPECT_EQ(sentOn("K1", kCoffee.time), "10");
+    EXPECT_EQ(counter(3), "00000003");
+    EXPECT_TRUE(inPrint().empty());
+
+    // Nothing prints twice.
+    printed.clear();
+    ASSERT_EQ(send().exitStatus, 0);
+    ASSERT_EQ(sendDocument(id).exitStatus, 0);
+    EXPECT_TRUE(printed.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(TicketsFollowTheirLines, TicketsFollowTheIssue,
+                         ::testing::Values(IssueCase{"queue back for the issue", true},
+                                           IssueCase{"queue back after the issue", false}),
+                         ostrel::testing::CaseNamer());
+
+TEST_F(TicketsFollowTheirLines, AWholeOrderMoveTakesItsTicketsToTheOtherTable) {
+    const std::string drawn = refusedSend({kCoffee, kTea});
+    records::Record<records::Mesas> k2(*station.find("MESAS", "K2"));
+    ASSERT_EQ(forms::transfers::moveOrder(station.data(), "K1", k2, {}), "");
+    EXPECT_EQ(inPrint(), std::vector<std::string>{"PK2 1 003 00000001"});
+
+    nextCustomer(kBurger);
+    ASSERT_EQ(send("K1").exitStatus, 0);
+    ASSERT_EQ(send("K2").exitStatus, 0);
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(printed[0].name, "01-04-00000001.TXT");  // the new customer's burger alone
+    EXPECT_EQ(printed[1], (Print{"01-03-00000001.TXT", drawn}));
+    EXPECT_EQ(sentOn("K2", kCoffee.time), "10");
+    EXPECT_EQ(sentOn("K2", kTea.time), "10");
+    EXPECT_TRUE(inPrint().empty());
+}
+
+struct UnitMoveCase {
+    const char* name;
+    std::vector<Line> lines;                // on K1, all in print
+    int moved;                              // the line number moved to K2
+    std::vector<std::string> inPrintAfter;  // once moved
+    const char* movedSent;                  // the new K2 line's slot flags
+    std::vector<std::string> printedK1, printedK2;
+};
+
+void PrintTo(const UnitMoveCase& c, std::ostream* os) { *os << c.name; }
+
+class TicketsFollowAUnitMove : public TicketsFollowTheirLines, public ::testing::WithParamInterface<UnitMoveCase> {};
+
+// A ticket staying behind covers what moved (the moved line written sent);
+// a ticket left with nothing goes along.
+TEST_P(TicketsFollowAUnitMove, EveryLinePrintsOnceOnItsOwnTicket) {
+    const auto& c = GetParam();
+    refusedSend(c.lines, static_cast<int>(c.inPrintAfter.size()));
+    station.put("PEDIDOS-T", headerOf("K2"));
+    platform::values::FixedClock clock("20261214", "13000000");
+    const forms::transfers::LineMove move{"K1", "K2", c.moved, 0, false, "no"};
+    ASSERT_EQ(forms::transfers::moveLine(station.data(), clock, move), "");
+    EXPECT_EQ(inPrint(), c.inPrintAfter);
+    EXPECT_EQ(sentOn("K2", "13000000"), c.movedSent);
+
+    const auto names = [&] {
+        std::vector<std::string> out;
+        for (const Print& p : std::exchange(printed, {})) out.push_back(p.name);
+        return out;
+    };
+    ASSERT_EQ(send("K1").exitStatus, 0);
+    EXPECT_EQ(names(), c.printedK1);
+    ASSERT_EQ(send("K2").exitStatus, 0);
+    EXPECT_EQ(names(), c.printedK2);
+    EXPECT_EQ(sentOn("K2", "13000000"), "10");
+    EXPECT_TRUE(inPrint().empty());
+}
+
+const Line kTwoCoffees{"12000001", "001", "CAF01", "CAFE MARRON", "2.000", {"003"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    TicketsFollowTheirLines, TicketsFollowAUnitMove,
+    ::testing::Values(
+        UnitMoveCase{"one unit of two", {kTwoCoffees}, 1, {"PK1 1 003 00000001"}, "10", {"01-03-00000001.TXT"}, {}},
+        UnitMoveCase{"a line whose ticket carries another",
+                     {kCoffee, kTea},
+                     1,
+                     {"PK1 1 003 00000001"},
+                     "10",
+                     {"01-03-00000001.TXT"},
+                     {}},
+        UnitMoveCase{"a line alone on its ticket",
+                     {kCoffee, kBurger},
+                     1,
+                     {"PK1 1 004 00000001", "PK2 1 003 00000001"},
+                     "00",
+                     {"01-04-00000001.TXT"},
+                     {"01-03-00000001.TXT"}}),
+    ostrel::testing::CaseNamer());
+
+// A deleted line comes off its ticket and its void ticket prints (the kitchen
+// may have it); the ticket still prints for the line left, as drawn; once
+// its last line is deleted it is out of print.
+TEST_F(TicketsFollowTheirLines, ADeletedLineComesOffItsTicketAndTheLastSettlesIt) {
+    const std::string drawn = refusedSend({kCoffee, kTea});
+    const auto remove = [&](const char* number) {
+        station.item(items::kMesaLectura).set("K1");
+        const auto run = station.run(
+            "clock 20261214 12300000\ntype txtRenglon " + std::string(number) + "\nclick btnAceptar\n",
+            "frmEliminarRenglon");
+        ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+    };
+    remove("1");
+    EXPECT_EQ(sentOn("K1", kCoffee.time), "none");
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].name, "03-00000002.TXT");  // the coffee's void ticket
+    EXPECT_TRUE(holds(printed[0].bytes, "ANULACION"));
+    EXPECT_EQ(inPrint(), std::vector<std::string>{"PK1 1 003 00000001"});
+    printed.clear();
+
+    ASSERT_EQ(send().exitStatus, 0);
+    EXPECT_EQ(printed, (std::vector<Print>{{"01-03-00000001.TXT", drawn}}));
+    EXPECT_EQ(sentOn("K1", "12000002"), "10");
+    EXPECT_TRUE(inPrint().empty());
+
+    // A ticket whose every line goes is settled.
+    queue(true);
+    lines({kBurger});
+    ASSERT_EQ(send("K1", 1).exitStatus, 0);
+    EXPECT_EQ(inPrint(), std::vector<std::string>{"PK1 1 004 00000001"});
+    queue(false);
+    printed.clear();
+    remove("3");
+    EXPECT_TRUE(inPrint().empty());
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_TRUE(holds(printed[0].bytes, "ANULACION"));
+}
+
+TEST_F(TicketsFollowTheirLines, AReopenBringsTheDocumentsTicketsBackToTheTable) {
+    const std::string drawn = refusedSend({kCoffee});
+    const std::string id = issue();
+    queue(true);
+    ASSERT_EQ(sendDocument(id, 1).exitStatus, 0);
+    queue(false);
+    platform::values::FixedClock clock("20261214", "12400000");
+    const auto reopened = forms::transfers::reopenDocument(station.data(), clock, id, "K1", {});
+    ASSERT_TRUE(reopened.annulled);
+    EXPECT_EQ(inPrint(), std::vector<std::string>{"PK1 1 003 00000001"});
+
+    ASSERT_EQ(send().exitStatus, 0);
+    EXPECT_EQ(printed, (std::vector<Print>{{"01-03-00000001.TXT", drawn}}));
+    EXPECT_EQ(sentOn("K1", kCoffee.time), "10");
+    EXPECT_TRUE(inPrint().empty());
+}
+
+// A ticket in print that cannot be read back is told, and its printer's
+// lines stay in print: none goes out under another number.
+TEST_F(TicketsFollowTheirLines, ATicketThatCannotBeReadBackKeepsItsLinesInPrint) {
+    refusedSend({kCoffee});
+    std::string record = *station.find(ComandasImpresion::file,
+                                       "P" + platform::text::fit("K1", 20) + "1003" + "00000001" + "000");
+    record.replace(static_cast<std::size_t>(ComandasImpresion::used.offset), 4, "0003");  // cut short
+    station.put(ComandasImpresion::file, record);
+    lines({kTea});
+
+    const platform::log::Capture log;
+    const auto run = send("K1", 1);
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+    EXPECT_NE(run.transcript.find(message(kPrintFailed)), std::string::npos) << run.transcript;
+    EXPECT_TRUE(log.contains("impresora 03, comanda 00000001 de K1")) << log.text();
+    EXPECT_TRUE(printed.empty());
+    EXPECT_EQ(counter(3), "00000002");
+    EXPECT_EQ(sentOn("K1", kCoffee.time), "00");
+    EXPECT_EQ(sentOn("K1", kTea.time), "00");
+    EXPECT_EQ(inPrint().size(), 1u);
+}
+
+}  // namespace
