@@ -6,6 +6,7 @@
 #include "forms/common/printing/print_copy.h"
 #include "forms/common/printing/print_patterns.h"
 #include "platform/text/fit.h"
+#include "platform/values/date.h"
 #include "platform/values/field.h"
 
 namespace forms::common {
@@ -109,8 +110,7 @@ Decimal extendedAmount(Decimal unitPrice, Decimal quantity) {
 }
 
 std::string ticketDate(std::string_view yyyymmdd) {
-    const std::string d = platform::text::fit(yyyymmdd, 8);
-    return d.substr(6, 2) + "/" + d.substr(4, 2) + "/" + d.substr(0, 4);
+    return platform::values::dateToDisplay(yyyymmdd, platform::values::DateParts::AsStored);
 }
 
 std::string ticketTime(std::string_view hhmmss) { return printedTime(hhmmss); }
