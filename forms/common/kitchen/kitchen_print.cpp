@@ -85,7 +85,8 @@ std::optional<std::string> kitchenTicketName(std::string_view deskCode, int prin
     if (deskCode.size() != 2 ||
         !std::all_of(deskCode.begin(), deskCode.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
         return std::nullopt;
-    return "COMANDAS\\" + std::string(deskCode) + "-" + twoDigits(printerCode) + "-" + std::string(number) + ".TXT";
+    return "COMANDAS\\" + std::string(deskCode) + "-" +  // not a document reference
+           twoDigits(printerCode) + "-" + std::string(number) + ".TXT";
 }
 
 std::string voidTicketName(int printerCode, std::string_view number) {
