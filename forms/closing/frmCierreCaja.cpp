@@ -10,6 +10,7 @@
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
 #include "platform/values/clock.h"
+#include "platform/values/date.h"
 #include "records/impresoras.h"
 #include "records/items/closing.h"
 #include "records/items/startup.h"
@@ -58,9 +59,9 @@ void FrmCierreCaja::frmCierreCaja_Opened() {
 
     std::string time = "00000000";
     context().service<platform::values::Clock>().readTime(time);
-    const std::string date(fechaSistema_.view());
     form().setTitle(std::string(tipoCierre_.view()));
-    ctl(lblFecha).setCaption(date.substr(6, 2) + "/" + date.substr(4, 2) + "/" + date.substr(0, 4));
+    ctl(lblFecha).setCaption(
+        platform::values::dateToDisplay(fechaSistema_.view(), platform::values::DateParts::AsStored));
     ctl(lblHora).setCaption(time.substr(0, 2) + ":" + time.substr(2, 2));
     std::string x(items::TipoCierre::partialCut);
     x.resize(items::kTipoCierre.length, ' ');

@@ -19,13 +19,16 @@ struct Context;
 
 namespace forms::common {
 
-// The box's first 10 characters as YYYYMMDD, by the rule above.
+// The box's first 10 characters as YYYYMMDD, by the rule above
+// (platform::values::displayToDate).
 std::string boxDate(std::string_view boxText);
 
-// YYYYMMDD as DD/MM/YYYY, each part's last character made a digit.
+// YYYYMMDD as DD/MM/YYYY, each part's last character made a digit
+// (platform::values::dateToDisplay).
 std::string editedDate(std::string_view yyyymmdd);
 
-// Whether the day (characters 7-8 of YYYYMMDD) reads zero; a blank reads 0.
+// Whether the day (characters 7-8 of YYYYMMDD) reads zero; a blank reads 0
+// (platform::values::isZeroDay).
 bool zeroDay(std::string_view yyyymmdd);
 
 // Presets FECHA-LECTURA from the box, opens "FRMFECHA" and waits; then a

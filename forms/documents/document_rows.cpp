@@ -5,6 +5,7 @@
 
 #include "forms/common/sales/foreign_amounts.h"
 #include "platform/text/fit.h"
+#include "platform/values/date.h"
 #include "records/payment_row.h"
 
 namespace forms::documents {
@@ -45,9 +46,8 @@ std::optional<Slot> slotOf(int type) {
 DocumentRow documentRow(const records::ConstRecordRef<FacturasT>& header, Decimal conversionAddend) {
     DocumentRow row;
     row.number = Decimal{std::stoll(std::string("0") + std::string(header.code(FacturasT::documentNumber))), 0};
-    const std::string_view date = header.text(FacturasT::dateAndId).substr(0, 8);
-    row.date = std::string(date.substr(6, 2)) + "/" + std::string(date.substr(4, 2)) + "/" +
-               std::string(date.substr(0, 4));
+    row.date = platform::values::dateToDisplay(header.text(FacturasT::dateAndId).substr(0, 8),
+                                               platform::values::DateParts::AsStored);
     row.table = std::string(header.text(FacturasT::tableCode));
     const Decimal waiter = header.number(FacturasT::waiterCode);
     if (waiter > Decimal{}) row.waiter = waiter;

@@ -23,9 +23,6 @@ std::string toLine(std::string_view word) { return platform::text::fit(word, kCa
 
 std::string firstWordLine(std::string_view text) { return toLine(wordAt(text, 0).text); }
 
-// The character at `at`, a blank past the end of a short text.
-char at(std::string_view text, std::size_t index) { return index < text.size() ? text[index] : ' '; }
-
 }  // namespace
 
 Word wordAt(std::string_view text, std::size_t from) {
@@ -92,7 +89,7 @@ Caption tableCaption(const CaptionFacts& facts) {
 }
 
 std::string blockDateText(std::string_view d) {
-    return std::string{at(d, 6), at(d, 7), '/', at(d, 4), at(d, 5), '/', at(d, 0), at(d, 1), at(d, 2), at(d, 3)};
+    return platform::values::dateToDisplay(d, platform::values::DateParts::AsStored);
 }
 
 std::string blockTimeText(std::string_view t) { return platform::values::timeToDisplay(t); }

@@ -4,18 +4,11 @@
 #include "forms/floor/table_orders.h"
 #include "platform/text/fit.h"
 #include "platform/values/field.h"
-#include "records/items/table_context.h"
+#include "records/document_ref.h"
 #include "records/pedidos_t.h"
 #include "records/record.h"
 
 namespace forms::floor {
-
-namespace {
-
-// The issuing desk: the first two characters of a document id.
-constexpr std::size_t kDeskWidth = static_cast<std::size_t>(records::items::DocumentoACancelar::issuingDesk.length);
-
-}  // namespace
 
 bool isBarredArea(std::string_view areaCode, std::string_view barredAreas) {
     if (areaCode.empty()) return false;
@@ -26,11 +19,9 @@ bool isBarredArea(std::string_view areaCode, std::string_view barredAreas) {
 }
 
 bool sameDesk(std::string_view workingDesk, std::string_view documentId) {
-    const platform::values::NumericShape twoDigits{0, false};
-    const auto deskOf = [&](std::string_view text) {
-        return platform::values::readNumeric(platform::text::cut(text, kDeskWidth), twoDigits);
-    };
-    return deskOf(workingDesk) == deskOf(documentId);
+    const auto number = [](std::string_view desk) { return platform::values::readNumeric(desk, {0, false}); };
+    return number(platform::text::cut(workingDesk, records::DocumentRef::deskLength)) ==
+           number(records::DocumentRef::fromStored(documentId).desk());
 }
 
 TableOrder readTableOrder(const platform::data::DataContext& data, std::string_view tableCode) {

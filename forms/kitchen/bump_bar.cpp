@@ -244,7 +244,7 @@ bool BUMPBAR(platform::forms::Form& form, JobItems& items, const ConstRecordRef<
         const std::vector<const KitchenLine*> ticket(taken.begin() + static_cast<std::ptrdiff_t>(first),
                                                      taken.begin() + static_cast<std::ptrdiff_t>(first + count));
         auto values = ticketValues(facts, draw.number, ticket);
-        const std::string fileName = *folder + facts.deskCode + "-" + draw.number + ".XML";
+        const std::string fileName = *folder + facts.deskCode + "-" + draw.number + ".XML";  // not a document reference
         if (!common::writeWholeFile(paths, fileName, renderTicket(values, heading, item, footer, count))) {
             notice(common::kKitchenPrintFailed, common::kMessageTitle, kStyleExclamation);
             return true;

@@ -4,6 +4,7 @@
 #include "forms/common/kitchen/kitchen_print.h"
 #include "forms/common/kitchen/kitchen_values.h"
 #include "forms/common/message_title.h"
+#include "forms/common/printing/print_header_values.h"
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
 #include "forms/kitchen/ticket_notice.h"
@@ -14,6 +15,7 @@
 #include "platform/values/clock.h"
 #include "platform/values/field.h"
 #include "platform/values/text_length.h"
+#include "records/document_ref.h"
 #include "records/empresas.h"
 #include "records/facturas_t.h"
 #include "records/mesas.h"
@@ -97,13 +99,11 @@ public:
             factor = h.number(PedidosT::currency1Factor);
         }
         if (!common::fillKitchenHeader(data, facts, {&common::kitchenAmount, false}, values)) return false;
-        const std::string reference(items_.referencia07.view());
-        values.set(9, reference.substr(0, 2));
-        values.set(10, reference.substr(2, 8));
-        values.set(11, reference.substr(0, 2) + "-" + reference.substr(2, 8));
+        const auto reference = records::DocumentRef::fromStored(items_.referencia07.view());
+        common::fillReferenceValues(reference, values);
         const bool document = source_ == KitchenSource::Document;
-        if (document) values.set(44, reference.substr(8, 2));
-        if (document || profile_.orderEntry49) values.set(49, reference.substr(8, 2));
+        if (document) values.set(44, reference.lastTwo());
+        if (document || profile_.orderEntry49) values.set(49, reference.lastTwo());
         if (profile_.sendEntries) {
             const ConstRecordRef<Empresas> company(items_.regEmpPar.view());
             convertedTotal(values, facts.total, factor, company.number(Empresas::equivalentAdjustment));

@@ -12,6 +12,7 @@
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/printing/print_templates.h"
 #include "platform/values/text_length.h"
+#include "records/document_ref.h"
 #include "records/impresoras.h"
 #include "records/mesas.h"
 
@@ -36,8 +37,7 @@ constexpr common::PageCapacity kCapacity{15, 20, 2, 99, 50};
 
 void printStoredDocument(const DocumentPrintServices& s, std::string_view documentId, char kind) {
     const common::PrintNotice& notice = s.notice;
-    const std::string prefix = common::plainLastDigit(
-        documentId.substr(0, std::min<std::size_t>(2, documentId.size())));
+    const std::string prefix = common::plainLastDigit(records::DocumentRef::fromStored(documentId).desk());
     const common::PrintTitles titles{kJobTitle, kJobTitle, "FrmPedidos - BorrarPronto"};
     const auto desk = common::checkedDesk(s.data, kind == '9' ? std::string("09") : prefix, notice, titles);
     if (!desk) return;

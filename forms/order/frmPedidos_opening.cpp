@@ -18,6 +18,7 @@
 #include "platform/values/clock.h"
 #include "platform/values/date.h"
 #include "records/cajas.h"
+#include "records/document_ref.h"
 #include "records/empresas.h"
 #include "records/items/order_entry.h"
 #include "records/items/table_context.h"
@@ -170,7 +171,7 @@ void FrmPedidos::BUSCACONSECUTIVO() {
     const std::string deskCode(desk.code(Cajas::deskCode));
     const int deskNumber = static_cast<int>(platform::values::wholePart(desk.number(Cajas::deskCode)));
     const std::string next = common::peekCounter(data(), common::CounterKind::Document, deskNumber);
-    if (!next.empty()) ctl(lblProximoDocumento).setCaption(deskCode + "-" + next);
+    if (!next.empty()) ctl(lblProximoDocumento).setCaption(records::DocumentRef(deskCode, next).shown());
 }
 
 void FrmPedidos::MOSTRARGRUPOS() {

@@ -21,6 +21,7 @@
 #include "platform/log/log.h"
 #include "platform/text/fit.h"
 #include "records/consecutivos.h"
+#include "records/document_ref.h"
 #include "records/facturas_r.h"
 #include "records/facturas_t.h"
 #include "records/inventarios.h"
@@ -41,6 +42,7 @@ using platform::forms::kStyleStop;
 using platform::values::Decimal;
 using records::Cajas;
 using records::ConstRecordRef;
+using records::DocumentRef;
 using records::Empresas;
 using records::FacturasR;
 using records::FacturasT;
@@ -76,8 +78,6 @@ constexpr std::string_view kLineNotDeleted = "Problemas al borrar renglones del 
 constexpr std::string_view kHeaderNotDeleted = "Problemas al borrar titulo de pedidos!";
 constexpr std::string_view kNoTableForBlock = "No consigue mesa para actualizar bloqueo en horas!";
 constexpr std::string_view kBlockNotWritten = "No actualiza mesa para grabar bloqueo en horas!";
-
-std::string shownId(std::string_view id) { return std::string(id.substr(0, 2)) + "-" + std::string(id.substr(2)); }
 
 class DocumentIssue {
 public:
@@ -211,7 +211,7 @@ private:
         if (const auto* m = movements.next(); m && m->key().substr(0, 10) == id_) taken = true;
         if (!taken) return true;
         platform::log::error("FACTURAR: el documento " + id_ + " ya existe; número consumido, nada escrito");
-        return refuse("Documento " + shownId(id_) + " ya existe! Revise consecutivos.");
+        return refuse("Documento " + DocumentRef::fromStored(id_).shown() + " ya existe! Revise consecutivos.");
     }
 
     // The document's lines, all but their number, built before the unit so
@@ -304,7 +304,9 @@ private:
         outcome_.header.clear();
         platform::log::error("FACTURAR: documento " + id_ + " incompleto (" + failure_ +
                              "): nada se grabó, el número no se consumió y el pedido sigue en la mesa");
-        say("Documento " + shownId(id_) + " incompleto, el pedido sigue en la mesa. Avise al supervisor!", kStyleStop);
+        say("Documento " + DocumentRef::fromStored(id_).shown() +
+                " incompleto, el pedido sigue en la mesa. Avise al supervisor!",
+            kStyleStop);
     }
 
     // The commit could not be made sure on disk: the document may be on file
@@ -337,7 +339,7 @@ private:
 
     bool writeLines() {
         for (Record<FacturasR>& docLine : docLines_) {
-            docLine.setCode(FacturasR::documentNumber, id_.substr(2));
+            docLine.setCode(FacturasR::documentNumber, DocumentRef::fromStored(id_).number());
             file(kDocLines).setRecord(docLine.bytes());
             if (file(kDocLines).write().ok()) continue;
             failure_ = "renglón " + std::string(docLine.key().substr(10)) + " no se grabó (estado " +
@@ -364,8 +366,7 @@ private:
         Record<FacturasT> r;
         std::fill(r.mutableBytes().begin(), r.mutableBytes().end(), '\0');
         r.setText(FacturasT::status, " ");
-        r.setCode(FacturasT::issuingDesk, id_.substr(0, 2));
-        r.setCode(FacturasT::documentNumber, id_.substr(2));
+        r.setCode(FacturasT::documentId, id_);
         std::string yymmdd;
         std::string date(facts_.workingDate);
         if (clock_.readDate(yymmdd)) date = "20" + yymmdd;

@@ -7,19 +7,19 @@
 #include "forms/common/record_access.h"
 #include "platform/log/log.h"
 #include "records/cajas.h"
+#include "records/document_ref.h"
 #include "records/facturas_r.h"
 #include "records/facturas_t.h"
 #include "records/temporal_fr.h"
 
 namespace forms::payment {
 
+using records::DocumentRef;
 using records::FacturasR;
 using records::FacturasT;
 using platform::data::OpenMode;
 
 namespace {
-
-std::string shownId(std::string_view id) { return std::string(id.substr(0, 2)) + "-" + std::string(id.substr(2, 8)); }
 
 DeskCopy refusal(std::string message, bool stop = false) { return {{}, std::move(message), stop}; }
 
@@ -91,15 +91,16 @@ DeskCopy copyToFiscalDesk(const platform::data::DataContext& data, std::string_v
         return refusal("Caja del documento es la misma que la caja fiscal!", true);
     if (source->text(FacturasT::status) == "A") return refusal("Documento anulado, no se genera factura!");
     if (const std::string copy = copyOf(data, fiscalDesk, sourceId); !copy.empty())
-        return refusal("Documento ya tiene factura fiscal " + shownId(copy) + "!");
+        return refusal("Documento ya tiene factura fiscal " + DocumentRef::fromStored(copy).shown() + "!");
 
     const auto draw = common::drawCounter(data, common::CounterKind::Document, desk);
     if (!draw.drawn()) return refusal(std::string(common::counterMessage(draw.result)), true);
     const std::string newId = fiscalDesk + draw.number;
     if (common::findByKey<FacturasT>(data, newId) || anyLineOf(data, newId))
-        return refusal("Documento " + shownId(newId) + " ya existe! Revise consecutivos.");
+        return refusal("Documento " + DocumentRef::fromStored(newId).shown() + " ya existe! Revise consecutivos.");
 
-    const std::string incomplete = "Documento " + shownId(newId) + " incompleto, no se imprime. Avise al supervisor!";
+    const std::string incomplete = "Documento " + DocumentRef::fromStored(newId).shown() +
+                                   " incompleto, no se imprime. Avise al supervisor!";
     std::vector<std::string> gathered;
     if (!gatherLines(data, sourceId, newId, gathered)) return refusal(incomplete);
     common::OpenFile lines(data, FacturasR::file, OpenMode::Update);
@@ -123,7 +124,8 @@ DeskCopy copyToFiscalDesk(const platform::data::DataContext& data, std::string_v
         removeLines(lines.file(), written);
         return refusal(incomplete);
     }
-    platform::log::info("Copia fiscal del documento " + shownId(sourceId) + " como " + shownId(newId));
+    platform::log::info("Copia fiscal del documento " + DocumentRef::fromStored(sourceId).shown() + " como " +
+                        DocumentRef::fromStored(newId).shown());
     return {newId, {}, false};
 }
 

@@ -17,6 +17,7 @@
 #include "platform/text/cp1252.h"
 #include "platform/text/fit.h"
 #include "records/cajas.h"
+#include "records/document_ref.h"
 #include "records/facturas_t.h"
 #include "records/impresoras.h"
 #include "records/items/customers.h"
@@ -81,7 +82,7 @@ private:
     // The model of the new document's desk printer; DATOS-CLIENTE-LEC from the desk.
     std::string REVISADONDEIMPRIME(const platform::data::DataContext& data, std::string_view newId) {
         std::string printerCode = "000";
-        const auto desk = common::findByKey<Cajas>(data, newId.substr(0, 2));
+        const auto desk = common::findByKey<Cajas>(data, records::DocumentRef::fromStored(newId).desk());
         if (desk) {
             printerCode = std::string(desk->code(Cajas::documentPrinter));
             registry().bind(items::kDatosClienteLec).set(std::string(desk->bytesOf(Cajas::customerDataAtInvoicing)));

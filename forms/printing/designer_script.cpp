@@ -7,6 +7,7 @@
 #include "forms/common/printing/print_reads.h"
 #include "records/cajas.h"
 #include "records/clientes.h"
+#include "records/document_ref.h"
 #include "records/empresas.h"
 #include "records/facturas_r.h"
 #include "records/mesas.h"
@@ -44,8 +45,8 @@ std::optional<common::LayoutScript> designerScript(const platform::data::DataCon
     script.variable("NOMBRE", customerText(Clientes::customerName));
     script.variable("CEDULA", customerText(Clientes::fiscalId));
     script.variable("DIRECCION", customerText(Clientes::address));
-    script.variable("DOCUMENTO",
-                    std::string(facts.reference.substr(0, 2)) + "-" + std::string(facts.reference.substr(2, 8)));
+    const auto reference = records::DocumentRef::fromStored(facts.reference);
+    script.variable("DOCUMENTO", reference.shown());
     script.variable("FECHA", common::scriptDate(doc.text(FacturasT::dateAndId).substr(0, 8)));
     script.variable("DISFIELD2", "00" + std::string(company.code(Empresas::companyCode)));
     script.variable("SUBTOTAL", scriptAmount(doc.number(FacturasT::subtotal)));
@@ -58,7 +59,7 @@ std::optional<common::LayoutScript> designerScript(const platform::data::DataCon
     script.variable("VAR-006", table.record.text(records::Mesas::tableName));
     script.variable("VAR-007", std::string(doc.code(FacturasT::waiterCode)) + std::string(17, ' '));
     script.variable("VAR-008", waiter.record.text(records::Mesoneros::waiterName));
-    script.variable("VAR-009", facts.reference.substr(0, 2));
+    script.variable("VAR-009", reference.desk());
     script.variable("DISFIELD3", scriptAmount(total));
     script.variable("VAR049", scriptAmount(common::totalInCurrency1(total, doc.number(FacturasT::referenceValue),
                                                                     company.number(Empresas::equivalentAdjustment))));

@@ -7,6 +7,7 @@
 #include "forms/common/printing/print_header_values.h"
 #include "forms/common/printing/print_patterns.h"
 #include "forms/printing/document_values.h"
+#include "records/document_ref.h"
 #include "records/empresas.h"
 #include "records/mesas.h"
 
@@ -24,9 +25,9 @@ int fillHeaderValues(const platform::data::DataContext& data, const DocumentFact
     const auto table = common::fillDocumentHeader(data, {facts.reference, doc, facts.regEmpPar, facts.regUsrPar},
                                                   values);
     const ConstRecordRef<Empresas> company(facts.regEmpPar);
-    const std::string_view ref = facts.reference;
+    const auto ref = records::DocumentRef::fromStored(facts.reference);
 
-    values.set(12, edited(Decimal{std::stoll(std::string(ref.substr(2, 8))), 0}, common::kNumberPattern));
+    values.set(12, edited(Decimal{std::stoll(std::string(ref.number())), 0}, common::kNumberPattern));
     values.set(19, edited(doc.number(FacturasT::discountPercentage), kAmountPattern));
     values.set(20, edited(doc.number(FacturasT::surchargePercentage), kAmountPattern));
     const Decimal total = doc.number(FacturasT::total);
@@ -38,7 +39,7 @@ int fillHeaderValues(const platform::data::DataContext& data, const DocumentFact
     values.set(82, edited(inReference, kAmountPattern));
     values.set(35, common::printedTime(doc.text(FacturasT::documentTime)));
     values.set(47, edited(doc.number(FacturasT::appliedTaxRate), kAmountPattern));
-    values.set(48, ref.substr(8, 2));
+    values.set(48, ref.lastTwo());
     const Decimal factor1 = doc.number(FacturasT::referenceValue);
     values.set(49, edited(common::totalInCurrency1(total, factor1, addend), kAmountPattern));
     values.set(

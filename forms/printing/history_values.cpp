@@ -9,6 +9,7 @@
 #include "forms/printing/payment_types.h"
 #include "forms/printing/print_groups.h"
 #include "platform/text/fit.h"
+#include "records/document_ref.h"
 #include "records/historico_r.h"
 #include "records/mesas.h"
 
@@ -98,7 +99,7 @@ std::optional<FilledValues> fillHistoryValues(const platform::data::DataContext&
     values.set(35, common::printedTime(doc.text(FacturasT::documentTime)));
     values.set(46, amount(doc.number(FacturasT::exemptBase)));
     values.set(47, amount(doc.number(FacturasT::appliedTaxRate)));
-    values.set(48, facts.reference.substr(8, 2));
+    values.set(48, records::DocumentRef::fromStored(facts.reference).lastTwo());
     setCustomerValues(data, doc.text(FacturasT::customerCode), {53, true}, values);
     fillPaymentSummary(doc, values);
 

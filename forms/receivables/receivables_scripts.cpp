@@ -5,6 +5,7 @@
 #include "forms/common/record_access.h"
 #include "forms/receivables/receivable_walk.h"
 #include "platform/log/log.h"
+#include "platform/values/date.h"
 #include "platform/values/mask.h"
 #include "records/clientes.h"
 #include "records/cuentasporcobrar.h"
@@ -93,7 +94,7 @@ ScriptLines build(const platform::data::DataContext& data, const ScriptInput& in
 
 std::string scriptDateText(std::string_view d) {
     if (d.size() < 8) return std::string(10, ' ');
-    return std::string(d.substr(6, 2)) + "/" + std::string(d.substr(4, 2)) + "/" + std::string(d.substr(0, 4));
+    return platform::values::dateToDisplay(d, platform::values::DateParts::AsStored);
 }
 
 std::string amountShowingZero(Decimal value) {

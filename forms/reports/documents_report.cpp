@@ -9,6 +9,7 @@
 #include "forms/common/reports/report_masks.h"
 #include "platform/data/data_context.h"
 #include "platform/text/fit.h"
+#include "platform/values/date.h"
 #include "records/facturas_t.h"
 #include "records/historico_t.h"
 
@@ -71,9 +72,8 @@ public:
         if (!statusPasses(request_.kind, doc.text(FacturasT::status))) return;
         if (!any_) writeHeading();
         any_ = true;
-        const std::string_view date = doc.bytesOf(FacturasT::dateAndId).substr(0, 8);
-        const std::string shown = std::string(date.substr(6, 2)) + "/" + std::string(date.substr(4, 2)) + "/" +
-                                  std::string(date.substr(0, 4));
+        const std::string shown = platform::values::dateToDisplay(doc.bytesOf(FacturasT::dateAndId).substr(0, 8),
+                                                                  platform::values::DateParts::AsStored);
         const Decimal total = doc.number(FacturasT::total);
         report_.write(ReportLine()
                           .put(3, shown)

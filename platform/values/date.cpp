@@ -11,10 +11,11 @@ namespace {
 
 char digitZone(char c) { return static_cast<char>((static_cast<unsigned char>(c) & 0x0F) | 0x30); }
 
-// The part copied as it stands, its last character forced into the digit zone.
-std::string part(std::string_view text, std::size_t from, std::size_t length) {
+// The part copied as it stands, its last character forced into the digit zone
+// unless it is copied as stored.
+std::string part(std::string_view text, std::size_t from, std::size_t length, DateParts parts = DateParts::AsNumbers) {
     std::string out(text.substr(from, length));
-    if (!out.empty()) out.back() = digitZone(out.back());
+    if (parts == DateParts::AsNumbers && !out.empty()) out.back() = digitZone(out.back());
     return out;
 }
 
@@ -48,9 +49,9 @@ bool refreshTime(Clock& clock, std::span<char> field) {
     return writeInto(field, hhmmsscc);
 }
 
-std::string dateToDisplay(std::string_view yyyymmdd) {
+std::string dateToDisplay(std::string_view yyyymmdd, DateParts parts) {
     const std::string d = platform::text::fit(yyyymmdd, 8);
-    return part(d, 6, 2) + "/" + part(d, 4, 2) + "/" + part(d, 0, 4);
+    return part(d, 6, 2, parts) + "/" + part(d, 4, 2, parts) + "/" + part(d, 0, 4, parts);
 }
 
 std::string displayToDate(std::string_view ddmmyyyy) {

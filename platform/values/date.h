@@ -24,10 +24,15 @@ bool refreshWorkingDate(Clock& clock, std::span<char> field);
 // The same for the time HHMMSScc (a field of 6 takes HHMMSS).
 bool refreshTime(Clock& clock, std::span<char> field);
 
-// "DD/MM/YYYY" from YYYYMMDD. Each part's characters are copied as they stand,
-// except that the last character of each part keeps its low four bits under the
-// digit zone, so a blank there shows as "0". A short text is blank-padded first.
-std::string dateToDisplay(std::string_view yyyymmdd);
+// How the day, month and year reach "DD/MM/YYYY": each moved as a number, its
+// characters copied as they stand except the last, which keeps its low four
+// bits under the digit zone (a blank there shows as "0"); or every character
+// copied as it stands (a blank date shows "  /  /    ").
+enum class DateParts { AsNumbers, AsStored };
+
+// "DD/MM/YYYY" from YYYYMMDD, its parts moved as `parts` says. A short text is
+// blank-padded first.
+std::string dateToDisplay(std::string_view yyyymmdd, DateParts parts = DateParts::AsNumbers);
 // "HH:MM" from the first four characters of a HHMMSScc time, copied as they
 // stand; a short text is blank-padded first.
 std::string timeToDisplay(std::string_view hhmmsscc);

@@ -111,8 +111,7 @@ Record<FacturasT> historyIdentity(char status, const std::string& id, const std:
                                   std::string_view table) {
     Record<FacturasT> r;
     r.mutableBytes()[FacturasT::status.offset] = status;
-    r.setCode(FacturasT::issuingDesk, id.substr(0, 2));
-    r.setCode(FacturasT::documentNumber, id.substr(2));
+    r.setCode(FacturasT::documentId, id);
     r.setText(FacturasT::dateAndId, date + id);
     r.setCode(FacturasT::waiterCode, waiter);
     r.setDate(FacturasT::waiterDate, date);
@@ -147,8 +146,7 @@ std::string historyHeader(const HistoryDocument& d, const std::string& id, const
 std::string historyLine(const Sold& s, const std::string& id, int number, const std::string& date,
                         std::string_view table) {
     Record<FacturasR> r;
-    r.setCode(FacturasR::issuingDesk, id.substr(0, 2));
-    r.setCode(FacturasR::documentNumber, id.substr(2));
+    r.setCode(FacturasR::documentId, id);
     r.setCode(FacturasR::lineNumber, std::to_string(1000 + number).substr(1));
     r.setText(FacturasR::tableCode, table);
     r.setCode(FacturasR::tableLineNumber, std::to_string(1000 + number).substr(1));

@@ -112,8 +112,7 @@ std::string line(const Order& order, const Line& l, int number) {
 std::string unpaidDocument(const DemoOptions& options) {
     records::Record<FacturasT> r;
     const std::string id(kPendingDocument);
-    r.setCode(FacturasT::issuingDesk, id.substr(0, 2));
-    r.setCode(FacturasT::documentNumber, id.substr(2));
+    r.setCode(FacturasT::documentId, id);
     r.setKey(1, options.date + id);
     r.setCode(FacturasT::waiterCode, "002");
     r.setDate(FacturasT::waiterDate, options.date);
@@ -156,8 +155,7 @@ std::string pendingLine(const DemoOptions& options, const DocumentLine& l, int n
     const std::string lineNumber = std::string(2, '0') + std::to_string(number);
     records::Record<FacturasR> r;
     r.setText(FacturasR::status, " ");
-    r.setCode(FacturasR::issuingDesk, id.substr(0, 2));
-    r.setCode(FacturasR::documentNumber, id.substr(2));
+    r.setCode(FacturasR::documentId, id);
     r.setCode(FacturasR::lineNumber, lineNumber);
     r.setText(FacturasR::tableCode, kPendingTable);
     r.setCode(FacturasR::tableLineNumber, lineNumber);

@@ -30,6 +30,7 @@
 #include "platform/run/command_runner.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fit.h"
+#include "records/document_ref.h"
 #include "records/empresas.h"
 #include "records/historico_t.h"
 #include "records/impresoras.h"
@@ -209,15 +210,13 @@ private:
 // The request, its desk and its table checked; nothing when the job stops
 // (the reason said).
 std::optional<Job::Checked> Job::checkRequest() {
-    const std::string_view reference = request_.reference;
-    const bool tenDigits = reference.size() == 10 &&
-                           reference.find_first_not_of("0123456789") == std::string_view::npos;
-    if (!tenDigits) return stop(family_.documentMissing, family_.documentTitle);
+    const auto reference = records::DocumentRef::parse(request_.reference);
+    if (!reference) return stop(family_.documentMissing, family_.documentTitle);
     if (request_.kind != "1" && request_.kind != "2") return stop("Tipo de documento fiscal inválido!", kTitle);
 
     const PrintTitles titles{kTitle, family_.deskTitle, family_.documentTitle};
     const PrintNotice notices = [this](std::string_view text, std::string_view title) { notice(text, title); };
-    std::string deskCode(reference.substr(0, 2));
+    std::string deskCode(reference->desk());
     const auto desk = checkedDesk(data_, deskCode, notices, titles);
     if (!desk) return std::nullopt;
     if (desk->digit(Cajas::documentsPrinted) == 0)

@@ -3,6 +3,7 @@
 
 #include "forms/common/record_access.h"
 #include "platform/log/log.h"
+#include "records/document_ref.h"
 #include "records/facturas_t.h"
 #include "records/historico_t.h"
 
@@ -12,10 +13,6 @@ namespace {
 using records::FacturasT;
 
 constexpr std::size_t kFiscalNumberKey = 5;
-
-std::string shownId(std::string_view id) {
-    return std::string(id.substr(0, 2)) + "-" + std::string(id.substr(2, 8));
-}
 
 // The id of another header of `file` holding `number` under `serial`.
 template <class L>
@@ -41,14 +38,15 @@ std::optional<std::string> writeNumber(const platform::data::DataContext& data, 
     record.setText(FacturasT::fiscalNumber, answer.number);
     record.setText(FacturasT::fiscalData, answer.serial + answer.counter);
     if (!header.rewrite().ok()) return std::string("Problemas al actualizar datos fiscales en facturas títulos!");
-    platform::log::info("Número fiscal " + answer.number + " en el documento " + shownId(reference));
+    platform::log::info("Número fiscal " + answer.number + " en el documento " +
+                        records::DocumentRef::fromStored(reference).shown());
     return std::nullopt;
 }
 
 }  // namespace
 
 std::string noFiscalNumberMessage(std::string_view reference) {
-    return "No se obtuvo el número fiscal del documento " + shownId(reference) + "!";
+    return "No se obtuvo el número fiscal del documento " + records::DocumentRef::fromStored(reference).shown() + "!";
 }
 
 std::optional<std::string> storeFiscalNumber(const platform::data::DataContext& data, std::string_view reference,
@@ -56,8 +54,8 @@ std::optional<std::string> storeFiscalNumber(const platform::data::DataContext& 
     auto holder = holderOf<FacturasT>(data, reference, answer.number, answer.serial);
     if (!holder) holder = holderOf<records::HistoricoT>(data, reference, answer.number, answer.serial);
     if (holder)
-        return "Número fiscal " + answer.number + " ya asignado al documento " + shownId(*holder) +
-               ", revise la impresora fiscal!";
+        return "Número fiscal " + answer.number + " ya asignado al documento " +
+               records::DocumentRef::fromStored(*holder).shown() + ", revise la impresora fiscal!";
 
     return fromHistory ? writeNumber<records::HistoricoT>(data, reference, answer)
                        : writeNumber<FacturasT>(data, reference, answer);

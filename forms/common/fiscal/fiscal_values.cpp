@@ -10,6 +10,7 @@
 #include "forms/common/printing/print_reads.h"
 #include "platform/text/fit.h"
 #include "records/clientes.h"
+#include "records/document_ref.h"
 #include "records/empresas.h"
 #include "records/facturas_r.h"
 #include "records/historico_r.h"
@@ -49,7 +50,7 @@ void fillHeader(const platform::data::DataContext& data, const FiscalDocument& d
     values.set(45, amountEdit(h.number(FacturasT::subtotal) + h.number(FacturasT::tax)));
     values.set(35, printedTime(h.text(FacturasT::documentTime)));
     values.set(46, amountEdit(h.number(FacturasT::exemptBase)));
-    values.set(48, doc.reference.substr(8, 2));
+    values.set(48, records::DocumentRef::fromStored(doc.reference).lastTwo());
 
     const Decimal total = h.number(FacturasT::total);
     const Decimal addend = company.number(Empresas::equivalentAdjustment);

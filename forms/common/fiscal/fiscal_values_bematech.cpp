@@ -6,6 +6,7 @@
 #include "forms/common/printing/print_patterns.h"
 #include "forms/common/printing/print_reads.h"
 #include "platform/values/mask.h"
+#include "records/document_ref.h"
 #include "records/empresas.h"
 #include "records/facturas_r.h"
 
@@ -64,7 +65,7 @@ std::optional<FiscalFill> fillBematechValues(const platform::data::DataContext& 
     values.set(43, wide(tax));
     values.set(45, wide(subtotal + tax));
     values.set(46, wide(h.number(FacturasT::exemptBase)));
-    values.set(48, doc.reference.substr(8, 2));
+    values.set(48, records::DocumentRef::fromStored(doc.reference).lastTwo());
     const ConstRecordRef<Empresas> company(doc.regEmpPar);
     values.set(49, wide(totalInCurrency1(h.number(FacturasT::total), h.number(FacturasT::referenceValue),
                                          company.number(Empresas::equivalentAdjustment))));

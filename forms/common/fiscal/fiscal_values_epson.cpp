@@ -2,6 +2,7 @@
 #include "forms/common/fiscal/fiscal_family_values.h"
 #include "forms/common/printing/print_patterns.h"
 #include "forms/common/printing/print_reads.h"
+#include "records/document_ref.h"
 #include "records/facturas_r.h"
 #include "records/impresoras.h"
 
@@ -28,7 +29,7 @@ std::optional<FiscalFill> fillEpsonValues(const platform::data::DataContext& dat
     const auto& h = doc.header;
     FiscalFill fill;
     fillFamilyHeader(data, doc, values);
-    values.set(48, doc.reference.substr(8, 2));
+    values.set(48, records::DocumentRef::fromStored(doc.reference).lastTwo());
     // The service for the printer: "0" and nine digits, units to millions.
     const auto service = fixedDigits(h.number(FacturasT::service), 2, 9);
     if (!service) {
@@ -39,7 +40,7 @@ std::optional<FiscalFill> fillEpsonValues(const platform::data::DataContext& dat
     fillFamilyCustomer(data, doc, values, 50);
     if (doc.creditNote) {
         values.set(80, ConstRecordRef<records::Impresoras>(doc.printerRecord).text(records::Impresoras::printerName));
-        values.set(81, doc.reference.substr(2, 8));
+        values.set(81, records::DocumentRef::fromStored(doc.reference).number());
         values.set(82, h.text(FacturasT::dateAndId).substr(0, 8));
         const std::string time = std::string(h.text(FacturasT::documentTime));
         values.set(83, time.substr(0, 2) + ":" + time.substr(2, 2));

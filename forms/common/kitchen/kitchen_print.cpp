@@ -6,6 +6,7 @@
 #include "forms/common/printing/print_copy.h"
 #include "forms/common/printing/print_patterns.h"
 #include "platform/text/fit.h"
+#include "platform/values/date.h"
 #include "platform/values/field.h"
 
 namespace forms::common {
@@ -84,7 +85,8 @@ std::optional<std::string> kitchenTicketName(std::string_view deskCode, int prin
     if (deskCode.size() != 2 ||
         !std::all_of(deskCode.begin(), deskCode.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
         return std::nullopt;
-    return "COMANDAS\\" + std::string(deskCode) + "-" + twoDigits(printerCode) + "-" + std::string(number) + ".TXT";
+    return "COMANDAS\\" + std::string(deskCode) + "-" +  // not a document reference
+           twoDigits(printerCode) + "-" + std::string(number) + ".TXT";
 }
 
 std::string voidTicketName(int printerCode, std::string_view number) {
@@ -109,8 +111,7 @@ Decimal extendedAmount(Decimal unitPrice, Decimal quantity) {
 }
 
 std::string ticketDate(std::string_view yyyymmdd) {
-    const std::string d = platform::text::fit(yyyymmdd, 8);
-    return d.substr(6, 2) + "/" + d.substr(4, 2) + "/" + d.substr(0, 4);
+    return platform::values::dateToDisplay(yyyymmdd, platform::values::DateParts::AsStored);
 }
 
 std::string ticketTime(std::string_view hhmmss) { return printedTime(hhmmss); }

@@ -47,24 +47,28 @@ LookedUp<records::Mesas> fillTableAndWaiter(const platform::data::DataContext& d
     return table;
 }
 
+void fillReferenceValues(const records::DocumentRef& reference, ValueTable& values) {
+    values.set(9, reference.desk());
+    values.set(10, reference.number());
+    values.set(11, reference.shown());
+}
+
 LookedUp<records::Mesas> fillDocumentHeader(const platform::data::DataContext& data,
                                             const DocumentHeaderSources& sources, ValueTable& values) {
     const auto& doc = sources.header;
-    const std::string_view ref = sources.reference;
+    const auto ref = records::DocumentRef::fromStored(sources.reference);
 
     fillCompanyValues(sources.regEmpPar, sources.regUsrPar, values);
     values.set(2, printedDate(doc.text(FacturasT::dateAndId).substr(0, 8)));
     auto table = fillTableAndWaiter(data, doc.text(FacturasT::tableCode), doc.code(FacturasT::waiterCode), values);
-    values.set(9, ref.substr(0, 2));
-    values.set(10, ref.substr(2, 8));
-    values.set(11, std::string(ref.substr(0, 2)) + "-" + std::string(ref.substr(2, 8)));
+    fillReferenceValues(ref, values);
     values.set(30, edited(doc.number(FacturasT::servicePercentage), kWholePattern));
     values.set(31, edited(doc.number(FacturasT::subtotal), kAmountPattern));
     values.set(32, edited(doc.number(FacturasT::service), kAmountPattern));
     values.set(33, edited(doc.number(FacturasT::total), kAmountPattern));
     values.set(34, "");
     values.set(43, edited(doc.number(FacturasT::tax), kAmountPattern));
-    values.set(44, ref.substr(8, 2));
+    values.set(44, ref.lastTwo());
     values.set(45, edited(doc.number(FacturasT::subtotal) + doc.number(FacturasT::tax), kAmountPattern));
     return table;
 }

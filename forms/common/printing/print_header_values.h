@@ -10,6 +10,7 @@
 #include "forms/common/lookup.h"
 #include "forms/common/printing/print_values.h"
 #include "platform/data/data_context.h"
+#include "records/document_ref.h"
 #include "records/facturas_t.h"
 #include "records/record.h"
 
@@ -30,6 +31,9 @@ void fillCompanyValues(std::string_view regEmpPar, std::string_view regUsrPar, V
 // missing or retired); gives the table as looked up.
 LookedUp<records::Mesas> fillTableAndWaiter(const platform::data::DataContext& data, std::string_view tableCode,
                                             std::string_view waiterCode, ValueTable& values);
+
+// Fields 009-011: the reference's desk, its number and its shown form.
+void fillReferenceValues(const records::DocumentRef& reference, ValueTable& values);
 
 // Fills the shared fields; gives the document's table as looked up (its
 // copies digit serves the document form).

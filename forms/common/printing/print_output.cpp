@@ -1,18 +1,15 @@
 #include "forms/common/printing/print_output.h"
 
-#include <algorithm>
-
 #include "platform/data/line_file.h"
 #include "platform/text/cp1252.h"
+#include "records/document_ref.h"
 
 namespace forms::common {
 
 std::optional<std::string> documentFileName(std::string_view reference, std::string_view extension) {
-    if (reference.size() != 10 ||
-        !std::all_of(reference.begin(), reference.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    return "DOCUMENTOS\\" + std::string(reference.substr(0, 2)) + "-" + std::string(reference.substr(2)) +
-           std::string(extension);
+    const auto ref = records::DocumentRef::parse(reference);
+    if (!ref) return std::nullopt;
+    return "DOCUMENTOS\\" + ref->shown() + std::string(extension);
 }
 
 bool writeWholeFile(const platform::data::StationPaths& paths, std::string_view windowsName,

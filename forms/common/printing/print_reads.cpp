@@ -1,9 +1,8 @@
 #include "forms/common/printing/print_reads.h"
 
-#include <algorithm>
-
 #include "forms/common/record_access.h"
 #include "platform/values/field.h"
+#include "records/document_ref.h"
 #include "records/impresoras.h"
 
 namespace forms::common {
@@ -48,7 +47,7 @@ std::string printingDesk(char kind, std::string_view reference, std::string_view
             break;
         default: break;
     }
-    return plainLastDigit(reference.substr(0, std::min<std::size_t>(2, reference.size())));
+    return plainLastDigit(records::DocumentRef::fromStored(reference).desk());
 }
 
 RecordRead<records::Cajas> LEERCAJA(const platform::data::DataContext& data, std::string_view deskCode,

@@ -4,6 +4,7 @@
 #include "platform/log/log.h"
 #include "platform/text/fit.h"
 #include "platform/values/clock.h"
+#include "platform/values/date.h"
 #include "records/empresas.h"
 #include "records/items/startup.h"
 #include "records/record.h"
@@ -24,9 +25,7 @@ ReportHeading reportHeading(platform::forms::Context& context) {
     heading.companyName = std::string(emp.text(Empresas::companyName).substr(0, 30));
     heading.taxIdLabel = std::string(emp.text(Empresas::taxIdLabel));
     heading.taxId = std::string(emp.text(Empresas::taxId));
-    const std::string_view yyyymmdd = workingDate.view();
-    heading.date = std::string(yyyymmdd.substr(6, 2)) + "/" + std::string(yyyymmdd.substr(4, 2)) + "/" +
-                   std::string(yyyymmdd.substr(0, 4));
+    heading.date = platform::values::dateToDisplay(workingDate.view(), platform::values::DateParts::AsStored);
     std::string now;
     if (context.service<platform::values::Clock>().readTime(now)) {
         heading.time = now.substr(0, 2) + ":" + now.substr(2, 2) + ":" + now.substr(4, 2);

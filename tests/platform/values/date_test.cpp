@@ -56,6 +56,16 @@ TEST(DisplayDate, ConvertsBothWays) {
     EXPECT_EQ(displayToDate(" 5/ 3/2025"), "2025 3 5");
 }
 
+// Copied as stored, a part's last character stays what it is: a blank or a
+// damaged byte shows as held, where the number move shows "0".
+TEST(DisplayDate, AsStoredKeepsEveryCharacter) {
+    EXPECT_EQ(dateToDisplay("20250314", DateParts::AsStored), "14/03/2025");
+    EXPECT_EQ(dateToDisplay("        ", DateParts::AsStored), "  /  /    ");
+    EXPECT_EQ(dateToDisplay("2025031", DateParts::AsStored), "1 /03/2025");  // short: blank-padded
+    EXPECT_EQ(dateToDisplay("2025031", DateParts::AsNumbers), "10/03/2025");
+    EXPECT_EQ(dateToDisplay("20250314 y algo", DateParts::AsStored), "14/03/2025");
+}
+
 TEST(DisplayDate, ZeroDayLooksAtLowBitsOnly) {
     EXPECT_TRUE(isZeroDay("20250300"));
     EXPECT_TRUE(isZeroDay("202503 0"));
