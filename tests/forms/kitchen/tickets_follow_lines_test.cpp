@@ -127,7 +127,7 @@ protected:
         std::vector<std::string> out;
         platform::data::IndexedFile file(station.data(), ComandasImpresion::file);
         if (!file.open(platform::data::OpenMode::ReadOnly).ok()) return out;
-        file.start(0, 0);
+        (void)file.start(0, 0);  // an empty file answers "23": read next then ends at once
         while (file.readNext().ok()) {
             const ConstRecordRef<ComandasImpresion> r(file.record());
             out.push_back(std::string(r.text(ComandasImpresion::source)) +
