@@ -44,7 +44,11 @@ struct WindowFrontEnd::Impl final : public QObject, public forms::Observer, publ
         busy.checkpoint();
         windowFor(form);
     }
-    void formClosed(forms::Form& form) override { windows.erase(&form); }
+    void formClosed(forms::Form& form) override {
+        windows.erase(&form);
+        const auto open = runtime.openForms();
+        if (open.empty() || (open.size() == 1 && open.front() == &form)) busy.userTurn();  // the run is over
+    }
     void controlChanged(forms::Control& control) override {
         busy.checkpoint();
         auto it = windows.find(&control.form());
