@@ -4,8 +4,11 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <variant>
 
+#include "app/customer_display.h"
 #include "app/scripted_run.h"
+#include "app/server_refusal.h"
 #include "app/station_options.h"
 #include "app/station_services.h"
 #include "platform/data/server_check.h"
@@ -13,7 +16,9 @@
 #include "platform/forms/runtime.h"
 #include "platform/headless/engine.h"
 #include "platform/log/log.h"
+#include "platform/qt/application.h"
 #include "platform/qt/front_end.h"
+#include "platform/qt/refusal_box.h"
 #include "platform/qt/snapshot.h"
 #include "platform/run/installed_programs.h"
 #include "platform/run/program_table.h"
@@ -43,18 +48,32 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-// The stand-ins, with the installation's own programs over them; nullopt
-// (each refused line said on the log and standard error) when the
-// installation's table is refused.
-std::optional<platform::run::ProgramTable> programTable(const platform::data::StationPaths& paths) {
+// A station that cannot start says why, on the log and standard error, and
+// when it was to open windows in a box the user closes; then it exits with 2.
+int refuse(bool windows, const std::string& reason) {
+    std::istringstream lines(reason);
+    for (std::string line; std::getline(lines, line);) {
+        platform::log::error(line);
+        std::cerr << "ostrel: " << line << '\n';
+    }
+    if (windows && platform::qt::displayAvailable()) platform::qt::showStartRefusal(reason);
+    return 2;
+}
+
+// The stand-ins, with the installation's own programs over them; with the
+// installation's table refused, the refused lines instead, one a line.
+std::variant<platform::run::ProgramTable, std::string> programTable(const platform::data::StationPaths& paths) {
     auto table = platform::run::standinPrograms(executableDir(), paths);
     const auto errors = platform::run::addInstalledPrograms(paths, table);
-    for (const std::string& error : errors) {
-        platform::log::error(error);
-        std::cerr << "ostrel: " << error << '\n';
-    }
-    if (!errors.empty()) return std::nullopt;
-    return table;
+    if (errors.empty()) return table;
+    std::string refused;
+    for (const std::string& error : errors) refused += (refused.empty() ? "" : "\n") + error;
+    return refused;
+}
+
+// The module a station runs: with --customer-display, the display in place of the login.
+StationModule runModule(const StationOptions& options, const StationModule& module) {
+    return options.customerDisplayTable ? customerDisplayModule(module) : module;
 }
 
 int runScriptFile(const StationOptions& options, const StationModule& module, platform::run::ProgramTable programs) {
@@ -72,7 +91,9 @@ int runScriptFile(const StationOptions& options, const StationModule& module, pl
     StationServices services(paths, runner, clock);
     services.data().location = options.dataLocation;
     services.diagnostics() = options.diagnostics;
-    const int result = runScripted(services, clock, module, *parsed, std::cout, std::cerr);
+    if (options.customerDisplayTable)
+        if (auto wrong = prepareCustomerDisplay(services, *options.customerDisplayTable)) return refuse(false, *wrong);
+    const int result = runScripted(services, clock, runModule(options, module), *parsed, std::cout, std::cerr);
     // Programs the run started without waiting (fiscal cuts, printer jobs)
     // finish before the run ends, so what they write is there to be checked.
     runner.waitForStarted();
@@ -98,14 +119,16 @@ int runInWindows(const StationOptions& options, const StationModule& module, pla
     StationServices services(paths, runner, clock);
     services.data().location = options.dataLocation;
     services.diagnostics() = options.diagnostics;
+    if (options.customerDisplayTable)
+        if (auto wrong = prepareCustomerDisplay(services, *options.customerDisplayTable)) return refuse(true, *wrong);
+    const StationModule run = runModule(options, module);
     try {
-        const forms::ProgramRegistry programs = stationPrograms(module, services.diagnostics());
-        forms::Runtime runtime(services.context(), module.catalog, programs);
-        const auto end = platform::qt::runInWindows(runtime, module.startForm);
+        const forms::ProgramRegistry programs = stationPrograms(run, services.diagnostics());
+        forms::Runtime runtime(services.context(), run.catalog, programs);
+        const auto end = platform::qt::runInWindows(runtime, run.startForm);
         return end == forms::Runtime::RunEnd::StartFormClosed ? 0 : 1;
     } catch (const std::exception& e) {
-        std::cerr << "ostrel: " << e.what() << '\n';
-        return 2;
+        return refuse(true, e.what());
     }
 }
 
@@ -113,8 +136,17 @@ int runInWindows(const StationOptions& options, const StationModule& module, pla
 
 int runStation(int argc, char** argv, const StationModule& module) {
     int exitCode = 0;
-    auto options = parseCommandLine(argc, argv, exitCode);
-    if (!options) return exitCode;
+    CommandLineRefusal refusal;
+    auto options = parseCommandLine(argc, argv, exitCode, &refusal);
+    if (!options) {
+        if (refusal.windows && platform::qt::displayAvailable()) platform::qt::showStartRefusal(refusal.reason);
+        return exitCode;
+    }
+    // Without a display the windows would open where nobody sees them.
+    if (options->windows() && !platform::qt::displayAvailable()) {
+        std::cerr << "ostrel: " << platform::qt::noDisplayReason() << '\n';
+        return 2;
+    }
 
     std::error_code ec;
     platform::files::makeStationFolders(options->paths.localRoot, ec);
@@ -124,16 +156,17 @@ int runStation(int argc, char** argv, const StationModule& module) {
         std::cerr << "ostrel: " << why << "; la estación sigue sin registro\n";
 
     if (auto wrong = platform::data::checkServer(options->dataLocation, records::dataCatalogue().get())) {
-        platform::log::error(*wrong);
-        std::cerr << "ostrel: " << *wrong << '\n';
-        return 2;
+        const ServerRefusal said = explainServerRefusal(*wrong, options->dataLocation);
+        if (!said.detail.empty()) platform::log::error("servidor de datos: " + said.detail);
+        return refuse(options->windows(), said.reason);
     }
     if (module.atStart) module.atStart(options->paths);
     if (options->screenshotForm) return screenshot(*options, module);
     auto programs = programTable(options->paths);
-    if (!programs) return 2;
-    if (options->script) return runScriptFile(*options, module, std::move(*programs));
-    return runInWindows(*options, module, std::move(*programs));
+    if (auto* refused = std::get_if<std::string>(&programs)) return refuse(options->windows(), *refused);
+    auto& table = std::get<platform::run::ProgramTable>(programs);
+    if (options->script) return runScriptFile(*options, module, std::move(table));
+    return runInWindows(*options, module, std::move(table));
 }
 
 }  // namespace app

@@ -1,6 +1,9 @@
 // The station executable's body, shared by `ostrel` (the system's module)
 // and test stations (a module of test forms): reads the command line, sets up
-// the station (log, clock, paths, command runner) and runs a script headless.
+// the station (log, clock, paths, command runner) and runs a script headless
+// or its forms in windows. A station that cannot start says why on standard
+// error and the log, and in windows in a message box too; without a display
+// it asks for one (or --script) rather than opening windows nobody sees.
 #pragma once
 
 #include "app/scripted_run.h"

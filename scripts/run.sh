@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, (re)creates the demo restaurant and starts
-# a station on it. Without a display it runs a short scripted tour instead and
-# saves a picture of each form it passes.
+# Installs what a station computer is missing, builds the station and the
+# data tool (scripts/setup.sh --station), (re)creates the demo restaurant and
+# starts a station on it. Without a display it runs a short scripted tour
+# instead and saves a picture of each form it passes.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${OSTREL_BUILD_DIR:-$root/build}"
 work="${OSTREL_DEMO_DIR:-$root/work-demo}"
 station="${OSTREL_STATION:-CAJA1}"
 
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" --station
 "$build/bin/ostrel-data" --workdir "$work" demo
 echo "Restaurante de demostración en $work"
 

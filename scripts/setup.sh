@@ -1,27 +1,44 @@
 #!/usr/bin/env bash
 # Installs what the project needs (only what is missing) and builds it.
-# Idempotent: with everything in place it touches no package registry.
+#
+#   bash scripts/setup.sh            everything: the station, the tools, the
+#                                    tests and benchmarks, with what the tests
+#                                    use (a PostgreSQL server, a CUPS
+#                                    scheduler, Xvfb, xdotool, ImageMagick)
+#   bash scripts/setup.sh --station  a station computer: the build tools and
+#                                    libraries, the PostgreSQL client library
+#                                    and the CUPS client; builds the station,
+#                                    the data tool and the stand-ins the
+#                                    station starts
+#
+# Both configure the build folder alike (warnings as errors unless
+# OSTREL_WERROR=OFF, the same build type, ccache), so either reuses what the
+# other compiled. Idempotent: with everything in place it touches no package
+# registry and prints nothing. The data server's own set-up is
+# scripts/setup_server.sh.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${OSTREL_BUILD_DIR:-$root/build}"
 
+station_only=0
+case "${1:-}" in
+  "") ;;
+  --station) station_only=1 ;;
+  *) echo "uso: bash scripts/setup.sh [--station]" >&2; exit 2 ;;
+esac
+
+# What a station computer builds with. The build always configures the
+# tests too, so GoogleTest's headers come along (a few MB).
 packages=(cmake ninja-build g++ pkg-config ccache
-          qt6-base-dev libsqlite3-dev libpq-dev postgresql nlohmann-json3-dev libcli11-dev libspdlog-dev
-          libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2
-          cups cups-client xvfb xdotool x11-utils imagemagick)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "Instalando: ${missing[*]}"
-  # As root apt-get runs as it is; otherwise through sudo, which would drop
-  # an exported DEBIAN_FRONTEND, so it is handed over through env.
-  run=(env DEBIAN_FRONTEND=noninteractive)
-  [ "$(id -u)" -ne 0 ] && run=(sudo "${run[@]}")
-  "${run[@]}" apt-get update -qq
-  "${run[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+          qt6-base-dev libsqlite3-dev libpq-dev nlohmann-json3-dev libcli11-dev libspdlog-dev libgtest-dev
+          fonts-dejavu-core fonts-liberation2 cups-client)
+# What the tests and benchmarks add: their own PostgreSQL cluster, print
+# scheduler and X server, and the tools that drive and read real windows.
+((station_only)) || packages+=(libbenchmark-dev postgresql cups xvfb xdotool x11-utils imagemagick)
+
+source "$root/scripts/apt_install.sh"
+installed=0
+apt_install_missing "${packages[@]}" && installed=1
 
 # Compiles go through ccache. Paths under the clone are hashed relative to it
 # (CCACHE_BASEDIR) and the cache lives outside it (ccache's own default,
@@ -31,15 +48,23 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
 # Objects with debug information are shared between clones too (the folder
 # their debug information names may be the clone that compiled them first).
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
-# OSTREL_WERROR=ON (scripts/test.sh sets it) builds with warnings as errors.
-werror="${OSTREL_WERROR:-OFF}"
-if [ ! -f "$build/build.ninja" ] || ! grep -q '^CMAKE_CXX_COMPILER_LAUNCHER:.*ccache' "$build/CMakeCache.txt" \
-   || ! grep -q "^OSTREL_WERROR:BOOL=$werror\$" "$build/CMakeCache.txt"; then
+# One setting for every build of the folder (scripts/run.sh and
+# scripts/test.sh alike): a change of it recompiles everything.
+werror="${OSTREL_WERROR:-ON}"
+# Configured again when the settings differ, or when packages were just
+# installed (the benchmarks, found only once their library is there).
+if ((installed)) || [ ! -f "$build/build.ninja" ] ||
+   ! grep -q '^CMAKE_CXX_COMPILER_LAUNCHER:.*ccache' "$build/CMakeCache.txt" ||
+   ! grep -q "^OSTREL_WERROR:BOOL=$werror\$" "$build/CMakeCache.txt"; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREL_WERROR="$werror" \
         -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 fi
+# A station needs the station (which brings the stand-ins it starts) and the
+# data tool; everything else is for developers and CI.
+targets=()
+((station_only)) && targets=(--target ostrel ostrel-data)
 log="$build/build.log"
-if ! cmake --build "$build" -j "$(nproc)" >"$log" 2>&1; then
+if ! cmake --build "$build" -j "$(nproc)" "${targets[@]}" >"$log" 2>&1; then
   grep -vE '^\[[0-9]+/[0-9]+\] ' "$log" >&2
   echo "La compilación falló (registro completo: $log)" >&2
   exit 1

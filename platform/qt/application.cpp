@@ -10,12 +10,19 @@
 #include <unistd.h>
 
 namespace platform::qt {
+namespace {
+
+// Set when this process chose the offscreen platform for want of a display.
+bool choseOffscreen = false;
+
+}  // namespace
 
 bool ensureApplication() {
     if (QCoreApplication::instance()) return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    if (!displayAvailable()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        choseOffscreen = true;
+    }
     // Qt wants a private runtime folder; a station started from a service or
     // a test has none, so give it one of its own rather than a warning.
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
@@ -36,5 +43,16 @@ bool ensureApplication() {
 }
 
 bool offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
+
+bool displayAvailable() {
+    if (choseOffscreen) return false;
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+std::string noDisplayReason() {
+    return "no hay pantalla (ni DISPLAY ni WAYLAND_DISPLAY): la estación necesita una pantalla para sus ventanas, "
+           "o --script para correr un guion sin ellas";
+}
 
 }  // namespace platform::qt

@@ -1,7 +1,10 @@
 // The one QApplication of the process. With no display (neither DISPLAY nor
 // WAYLAND_DISPLAY set, and no platform chosen) Qt's offscreen platform is
-// used, so pictures of forms and scripted runs work on a headless machine.
+// used, so pictures of forms and scripted runs work on a headless machine;
+// windows for a user are never opened there (displayAvailable).
 #pragma once
+
+#include <string>
 
 namespace platform::qt {
 
@@ -11,5 +14,12 @@ bool ensureApplication();
 
 // True when windows cannot be seen (the offscreen platform).
 bool offscreen();
+
+// Whether windows can be shown to a user: a display is named (DISPLAY or
+// WAYLAND_DISPLAY), or a Qt platform is chosen (QT_QPA_PLATFORM, as tests
+// choose offscreen), and ensureApplication did not fall back to offscreen.
+bool displayAvailable();
+// Why a station cannot open its windows when no display is available, in Spanish.
+std::string noDisplayReason();
 
 }  // namespace platform::qt

@@ -13,6 +13,7 @@
 
 #include "platform/forms/driver.h"
 #include "platform/qt/application.h"
+#include "platform/qt/busy_cursor.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/key_map.h"
 #include "platform/qt/message_box.h"
@@ -23,6 +24,8 @@ namespace forms = platform::forms;
 
 struct WindowFrontEnd::Impl final : public QObject, public forms::Observer, public InputSink {
     explicit Impl(forms::Runtime& rt) : runtime(rt) {
+        // Windows nobody can see would leave the station waiting for ever.
+        if (!displayAvailable()) throw std::runtime_error(noDisplayReason());
         if (!ensureApplication())
             throw std::runtime_error("ya existe una aplicación Qt sin ventanas: no se pueden mostrar formularios");
         runtime.addObserver(this);
@@ -35,16 +38,32 @@ struct WindowFrontEnd::Impl final : public QObject, public forms::Observer, publ
         windows.clear();
     }
 
-    // Observer: windows follow the forms.
-    void formOpened(forms::Form& form) override { windowFor(form); }
-    void formClosed(forms::Form& form) override { windows.erase(&form); }
+    // Observer: windows follow the forms; each news during work is a
+    // moment to put up the busy sign.
+    void formOpened(forms::Form& form) override {
+        busy.checkpoint();
+        windowFor(form);
+    }
+    void formClosed(forms::Form& form) override {
+        windows.erase(&form);
+        const auto open = runtime.openForms();
+        if (open.empty() || (open.size() == 1 && open.front() == &form)) busy.userTurn();  // the run is over
+    }
     void controlChanged(forms::Control& control) override {
+        busy.checkpoint();
         auto it = windows.find(&control.form());
         if (it != windows.end()) it->second->syncControl(control);
     }
     void formChanged(forms::Form& form) override {
+        busy.checkpoint();
         auto it = windows.find(&form);
         if (it != windows.end()) it->second->syncForm();
+    }
+    void commandRun(std::string_view, bool wait) override {
+        if (wait)
+            busy.longWait();
+        else
+            busy.checkpoint();
     }
 
     // InputSink: the first input of a wait ends its loop; later ones are dropped.
@@ -135,6 +154,7 @@ struct WindowFrontEnd::Impl final : public QObject, public forms::Observer, publ
     }
 
     bool wait() {
+        busy.userTurn();
         if (stopped) return false;
         arrange();
         pending.reset();
@@ -150,11 +170,15 @@ struct WindowFrontEnd::Impl final : public QObject, public forms::Observer, publ
         Action action = std::move(*pending);
         pending.reset();
         forms::Driver driver(runtime);
+        busy.workStarts();
         action(driver);
+        // The procedure that opened this wait's form, if any, goes on now.
+        busy.workStarts();
         return !stopped;
     }
 
     forms::Runtime& runtime;
+    BusyCursor busy;
     std::map<const forms::Form*, std::unique_ptr<FormWindow>> windows;
     std::unique_ptr<QMessageBox> box;
     QEventLoop* loop = nullptr;

@@ -20,7 +20,8 @@ namespace platform::qt {
 class WindowFrontEnd final : public platform::forms::InputSource {
 public:
     // Creates the QApplication when there is none (application.h); throws
-    // std::runtime_error when a Qt application without widgets exists.
+    // std::runtime_error when no display is available (displayAvailable) or
+    // a Qt application without widgets exists.
     explicit WindowFrontEnd(platform::forms::Runtime& runtime);
     ~WindowFrontEnd() override;
     WindowFrontEnd(const WindowFrontEnd&) = delete;

@@ -13,6 +13,11 @@ namespace {
 
 using namespace platform::forms;
 
+// The keypad's buttons are 67 by 55; a box's buttons are at least that tall
+// and keep the width of Qt's own (80).
+constexpr int kAnswerButtonWidth = 80;
+constexpr int kAnswerButtonHeight = 55;
+
 QMessageBox::Icon iconOf(int style) {
     switch (style & 0x70) {
         case 16: return QMessageBox::Critical;
@@ -34,6 +39,12 @@ QString buttonText(int answer) {
 
 }  // namespace
 
+QPushButton* addAnswerButton(QMessageBox& box, const QString& caption) {
+    QPushButton* button = box.addButton(caption, QMessageBox::ActionRole);
+    button->setMinimumSize(kAnswerButtonWidth, kAnswerButtonHeight);
+    return button;
+}
+
 std::unique_ptr<QMessageBox> makeMessageBox(const Message& message, QWidget* parent,
                                             std::function<void(int)> answered) {
     auto box = std::make_unique<QMessageBox>(parent);
@@ -46,7 +57,7 @@ std::unique_ptr<QMessageBox> makeMessageBox(const Message& message, QWidget* par
     for (int answer : message.buttons) {
         // Every button in the action role, so that Qt finds no Esc button of
         // its own: Esc answers only where the box has an Esc answer.
-        QPushButton* button = box->addButton(buttonText(answer), QMessageBox::ActionRole);
+        QPushButton* button = addAnswerButton(*box, buttonText(answer));
         button->setObjectName(QStringLiteral("answer%1").arg(answer));
         if (answer == message.preselected) box->setDefaultButton(button);
         if (answer == escape) box->setEscapeButton(button);

@@ -22,6 +22,7 @@
 # "# absent: PATH" (after the run, nothing lies at PATH under the working
 # folder). "# fiscal-station: NAME" starts the station (and the second one) with
 # --fiscal-station NAME. "# kitchen-test" starts it with --kitchen-test.
+# "# customer-display: TABLE" starts it with --customer-display TABLE.
 # Print-spooler scripts need the test scheduler of scripts/test_spooler.sh
 # (OSTREL_TEST_CUPS, OSTREL_TEST_CUPS_OUT); without it they say so and are
 # skipped. "# spooler: QUEUE" makes a raw queue of the script's own on it
@@ -66,6 +67,7 @@ set(sames "")
 set(absents "")
 set(fiscal_args "")
 set(kitchen_test_args "")
+set(display_args "")
 set(spooler_queues "")
 set(refused_queues "")
 set(programs_file "")
@@ -100,6 +102,8 @@ foreach(line IN LISTS header)
     set(fiscal_args --fiscal-station "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^# kitchen-test$")
     set(kitchen_test_args --kitchen-test)
+  elseif(line MATCHES "^# customer-display: (.+)$")
+    set(display_args --customer-display "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^# spooler: ([A-Z0-9]+)( refuse)?$")
     list(APPEND spooler_queues "${CMAKE_MATCH_1}")
     if(CMAKE_MATCH_2)
@@ -187,7 +191,7 @@ if(beside)
 endif()
 
 execute_process(
-  COMMAND "${STATION}" --workdir "${WORK}" --station "${station}" ${local_root_args} ${fiscal_args} ${kitchen_test_args} --script "${SCRIPT}"
+  COMMAND "${STATION}" --workdir "${WORK}" --station "${station}" ${local_root_args} ${fiscal_args} ${kitchen_test_args} ${display_args} --script "${SCRIPT}"
   WORKING_DIRECTORY "${WORK}"
   RESULT_VARIABLE status
   OUTPUT_VARIABLE out

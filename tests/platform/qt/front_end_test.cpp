@@ -39,6 +39,7 @@ TEST(WindowFrontEnd, WidgetsShowTheCoreAndUserInputReachesIt) {
     QString caption, shownAfterTyping, preselected;
     std::string typed;
     QString frameOfOption;
+    int answerHeight = 0;
     int step = 0;
     QTimer user;
     user.setInterval(10);
@@ -60,6 +61,7 @@ TEST(WindowFrontEnd, WidgetsShowTheCoreAndUserInputReachesIt) {
             QMessageBox* box = shownBox();
             if (!box) return;
             preselected = box->defaultButton() ? box->defaultButton()->objectName() : QString();
+            answerHeight = box->findChild<QPushButton*>("answer6")->height();
             box->findChild<QPushButton*>("answer6")->click();
             step = 3;
         }
@@ -73,6 +75,7 @@ TEST(WindowFrontEnd, WidgetsShowTheCoreAndUserInputReachesIt) {
     EXPECT_EQ(typed, "a");                              // the core got the character...
     EXPECT_EQ(shownAfterTyping, QStringLiteral("*"));   // ...and the box shows its password character
     EXPECT_EQ(preselected, QStringLiteral("answer7"));  // style 292: No preselected
+    EXPECT_GE(answerHeight, 55);                        // as tall as the keypad's buttons
     EXPECT_EQ(f.trace.lines, std::vector<std::string>{"Click answer 6"});
     EXPECT_EQ(topLevel("frmVentana"), nullptr);  // the window went with its form
 }

@@ -1,0 +1,88 @@
+// The data server's refusals at start as the station tells them: libpq's
+// words (as libpq and the server write them) become a Spanish reason, and
+// the words stay for the log.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "app/server_refusal.h"
+#include "platform/data/server_check.h"
+#include "tests/support/case_name.h"
+
+namespace {
+
+constexpr const char* kLocation = "postgresql://caja:secreto@srv/rest";
+constexpr const char* kOpening = "no se pudo conectar con postgresql://caja:***@srv/rest: ";
+
+struct RefusalCase {
+    const char* name;
+    const char* words;   // libpq's
+    const char* reason;  // after the opening
+};
+
+const RefusalCase kServerRefusalsCases[] = {
+    {"wrong password",
+     "connection to server at \"srv\" (10.0.0.5), port 5432 failed: FATAL:  password authentication failed for user "
+     "\"caja\"",
+     "el servidor de datos rechazó la contraseña del usuario \"caja\""},
+    {"no password given", "fe_sendauth: no password supplied",
+     "el servidor de datos pide una contraseña y la ubicación de los datos no la da"},
+    {"unknown user", "connection to server at \"srv\", port 5432 failed: FATAL:  role \"cajero\" does not exist",
+     "el usuario \"cajero\" no existe en el servidor de datos"},
+    {"unknown database", "connection to server at \"srv\", port 5432 failed: FATAL:  database \"rest\" does not exist",
+     "la base de datos \"rest\" no existe en el servidor de datos"},
+    {"computer not allowed",
+     "FATAL:  no pg_hba.conf entry for host \"10.0.0.9\", user \"caja\", database \"rest\", no encryption",
+     "el servidor de datos no admite conexiones de esta computadora (pg_hba.conf)"},
+    {"server not listening",
+     "connection to server at \"srv\" (10.0.0.5), port 5432 failed: Connection refused\n\tIs the server running on "
+     "that host and accepting TCP/IP connections?",
+     "el servidor de datos no acepta conexiones: compruebe que está encendido y que acepta conexiones de la red"},
+    {"no answer in time", "timeout expired", "el servidor de datos no respondió a tiempo"},
+    {"unknown host", "could not translate host name \"srv\" to address: Name or service not known",
+     "no se encuentra el servidor \"srv\" en la red"},
+    {"no route", "connection to server at \"srv\" (10.0.0.5), port 5432 failed: No route to host",
+     "no hay conexión de red con el servidor de datos"},
+    {"words in the server's language",
+     "connection to server at \"srv\", port 5432 failed: FATAL:  la autentificación password falló para el usuario "
+     "«caja»",
+     "el servidor de datos rechazó la conexión (el detalle está en el registro de la estación)"},
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class ServerRefusals : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(ServerRefusals, AreToldInSpanishWithLibpqsWordsForTheLog) {
+    const RefusalCase& c = GetParam();
+    const auto said = app::explainServerRefusal(std::string(kOpening) + c.words, kLocation);
+    EXPECT_EQ(said.reason, std::string(kOpening) + c.reason);
+    EXPECT_EQ(said.detail, c.words);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, ServerRefusals, ::testing::ValuesIn(kServerRefusalsCases),
+                         ostrel::testing::CaseNamer());
+
+// The check's other reasons are Spanish already and have no words of libpq's.
+TEST(ServerRefusal, ASpanishReasonIsKeptAsItIs) {
+    const std::string reason =
+        "postgresql://caja:***@srv/rest: la base de datos no tiene los archivos de datos de Ostrel";
+    const auto said = app::explainServerRefusal(reason, kLocation);
+    EXPECT_EQ(said.reason, reason);
+    EXPECT_TRUE(said.detail.empty());
+}
+
+// A real refusal: nothing listens on port 1 of this computer.
+TEST(ServerRefusal, ARealRefusedConnectionNeverShowsThePassword) {
+    const std::string location = "postgresql://caja:secreto@127.0.0.1:1/rest";
+    const auto refused = platform::data::checkServer(location, nullptr);
+    ASSERT_TRUE(refused);
+    const auto said = app::explainServerRefusal(*refused, location);
+    EXPECT_EQ(said.reason, "no se pudo conectar con postgresql://caja:***@127.0.0.1:1/rest: el servidor de datos no "
+                           "acepta conexiones: compruebe que está encendido y que acepta conexiones de la red");
+    EXPECT_NE(said.detail.find("Connection refused"), std::string::npos) << said.detail;
+    EXPECT_EQ(said.detail.find("secreto"), std::string::npos);
+}
+
+}  // namespace
