@@ -144,6 +144,8 @@ void FrmAcceso::AUTORIZACION() {
     if (perStation()) loggedIn.setCode(Usuarios::defaultDesk, options.code(ConfiguracionLocal::stationDesk));
 
     const auto desk = common::findByKey<Cajas>(*data_, loggedIn.code(Usuarios::defaultDesk));
+    // A desk file that cannot be read refuses the login with its own message.
+    common::stopIfFailed(Cajas::file, desk.outcome);
 
     if (!writeLoginRecord(*data_, *clock_, fechaSistema_.view(), LoginKind::Entry, loggedIn.text(Usuarios::userName)))
         notice("Problemas al actualizar Login!", kLoginLogTitle);

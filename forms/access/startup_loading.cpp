@@ -22,6 +22,9 @@ constexpr std::string_view kCompanyCode = "1";
 
 bool loadCompany(const platform::data::DataContext& data, platform::items::Item& regEmpPar) {
     const auto company = common::findByKey<Empresas>(data, kCompanyCode);
+    // A company file that cannot be read is never "no company": the station
+    // would print documents without the company and take no stock.
+    common::stopIfFailed(Empresas::file, company.outcome);
     if (!company) {
         platform::log::warning("EMPRESAS: no hay empresa con código 1; la estación trabaja sin datos de empresa");
         return false;

@@ -13,9 +13,11 @@
 // taken for the other two: these helpers throw ReadFailed, which ends the
 // form procedure with the file's message (the forms runtime shows it), and
 // the data layer has already doomed the operation, so nothing it goes on to
-// write is committed. A file that cannot be opened because it is missing
-// ("35") is the caller's to tell: OpenFile answers it, as it answers a
-// failed open; a browse over a file whose open failed stops too.
+// write is committed. A file that cannot be opened (missing, "35", or
+// failed, "9x") is the caller's to tell with its own message: OpenFile, and
+// the look-up that opens its file, answer the open's outcome (the data layer
+// has doomed the operation all the same); a browse over a file whose open
+// failed stops.
 #pragma once
 
 #include <cstddef>
@@ -47,6 +49,9 @@ private:
 void stopIfFailed(const platform::data::IndexedFile& file);
 // Throws ReadFailed for an outcome of `file` that failed.
 void stopIfFailed(const platform::data::IndexedFile& file, const platform::data::FileOutcome& outcome);
+// Throws ReadFailed for an outcome of the file named `fileName` that failed
+// (a look-up that opened and closed its file itself).
+void stopIfFailed(std::string_view fileName, const platform::data::FileOutcome& outcome);
 
 // A data file open for as long as the scope lives.
 class OpenFile {
@@ -100,15 +105,14 @@ Found<L> findByKey(platform::data::IndexedFile& file, std::string_view value, st
     return found;
 }
 
-// The same, with L's file opened read-only for this one read. A missing file
-// answers its "35"; an open that failed otherwise throws ReadFailed.
+// The same, with L's file opened read-only for this one read. An open that
+// failed answers its outcome ("35", "93" …: isFileFailure() tells it from a
+// missing record) for the caller's own message; the operation is doomed all
+// the same. A read that failed throws ReadFailed.
 template <class L>
 Found<L> findByKey(const platform::data::DataContext& data, std::string_view value, std::size_t key = 0) {
     OpenFile file(data, L::file);
-    if (!file.ok()) {
-        stopIfFailed(file.file(), file.opened());
-        return {std::nullopt, file.opened()};
-    }
+    if (!file.ok()) return {std::nullopt, file.opened()};
     return findByKey<L>(file.file(), value, key);
 }
 
@@ -157,10 +161,7 @@ private:
 template <class L, class Visit>
 void scanFrom(OpenFile& file, std::string_view from, Visit&& visit,
               platform::data::ScanSpan span = platform::data::ScanSpan::Many) {
-    if (!file.ok()) {
-        stopIfFailed(file.file(), file.opened());
-        return;
-    }
+    if (!file.ok()) return;  // the caller tells a failed open by file.ok()
     records::RecordRef<L> area(file->area());
     area.clear();
     area.setKey(0, from);
@@ -180,10 +181,9 @@ public:
         : file_(data, L::file, platform::data::OpenMode::Update) {
         if (!file_.ok()) {
             outcome_ = file_.opened();
-            stopIfFailed(file_.file(), outcome_);
             return;
         }
-        // A failed open or read throws ReadFailed (findByKey).
+        // A failed read throws ReadFailed (findByKey).
         outcome_ = findByKey<L>(file_.file(), keyValue, 0, platform::data::LockMode::With).outcome;
         // A counter file's read goes on unlocked once its wait runs out: the
         // record is then another station's still.

@@ -4,7 +4,8 @@
 // Built when the form opens and again at every tick of its one-second timer,
 // which the opening starts, so it follows what any station changes. It opens
 // both files read-only for each refresh, writes nothing and locks nothing.
-// No form of the system opens it.
+// No form of the system opens it: a station started with
+// --customer-display MESA opens it for that table instead of the login.
 #pragma once
 
 #include "formdefs/bind/frmPantallaCliente.h"

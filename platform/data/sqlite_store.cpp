@@ -434,7 +434,17 @@ bool SqliteStore::formerLayoutLeft() {
 StoreCode SqliteStore::openHandle(const std::string& key, bool create) {
     if (StoreCode code = connect(key, create, false); code != StoreCode::Ok) return code;
     if (readOnly_) return StoreCode::Ok;
-    return exec(durability_ == Durability::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+    const StoreCode code = exec(durability_ == Durability::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+    // The log cannot be made beside the database: a read-only disk or folder.
+    if (code == StoreCode::IoError && !sharedMemoryPossible()) return folderRefusesWrites();
+    return code;
+}
+
+StoreCode SqliteStore::folderRefusesWrites() {
+    const std::filesystem::path folder = path_.has_parent_path() ? path_.parent_path() : ".";
+    const int why = ::access(folder.c_str(), W_OK) == 0 ? EACCES : errno;
+    error_ = label_ + ": su carpeta no admite escritura (" + std::strerror(why) + ")";
+    return StoreCode::Denied;
 }
 
 // The file's table as the handle sees it, checked as a store of the layout
@@ -458,10 +468,7 @@ StoreCode SqliteStore::checkTable(bool create, bool inScope) {
     if (read != StoreCode::Ok && !readOnly_ && !sharedMemoryPossible()) {
         // The database is there but its log cannot be made beside it: the
         // folder refuses writes (a read-only disk or folder).
-        const std::filesystem::path folder = path_.has_parent_path() ? path_.parent_path() : ".";
-        const int why = ::access(folder.c_str(), W_OK) == 0 ? EACCES : errno;
-        error_ = label_ + ": su carpeta no admite escritura (" + std::strerror(why) + ")";
-        return StoreCode::Denied;
+        return folderRefusesWrites();
     }
     if (read != StoreCode::Ok) return read;
     if (readOnly_ && noMeta) {

@@ -97,6 +97,8 @@ private:
     // `unchanging`: read as a file nobody writes (a read-only folder).
     StoreCode connect(const std::string& key, bool create, bool unchanging);
     bool sharedMemoryPossible() const;
+    // Denied, with the reason, for a folder where the log cannot be made.
+    StoreCode folderRefusesWrites();
     StoreCode readMeta(StoreMeta& meta, bool& noMeta);
     StoreCode createSchema(StoreMeta& meta, bool create);
     StoreCode createSharedTable(StoreMeta& meta, bool create);

@@ -194,6 +194,28 @@ TEST_F(FileSafety, ALoadIntoAFullDiskLeavesTheOldFileOrNoneAndSaysTheDiskIsFull)
     EXPECT_EQ(out.find("MESONERO B"), std::string::npos) << out.substr(0, 400);
 }
 
+// A file system mounted read-only (as a disk can be remounted after an
+// error): the files are read, and a write answers "94", never a plain I/O error.
+TEST_F(FileSafety, AReadOnlyFileSystemIsReadAndARefusedWriteSaysPermission) {
+    if (onServer()) GTEST_SKIP() << "the embedded engine's folder";
+    if (std::system("unshare -Urm true 2>/dev/null") != 0) GTEST_SKIP() << "no mount namespace here";
+    TempWorkdir dir;
+    ASSERT_EQ(runTool(dir, {"load", "MESONEROS"}, " 001ANA\n").exit, 0);
+    platform::data::drainStorePool();
+    const std::string work = dir.path().string();
+    const std::string run = tool() + " --workdir " + work;
+    const std::string script = "mount --bind " + work + " " + work + " && mount -o remount,ro,bind " + work + " " +
+                               work + " && " + run + " dump MESONEROS; printf ' 002PEDRO\\n' | " + run +
+                               " load MESONEROS 2>&1; echo \"exit=$?\"";
+    ChildProcess child({"/usr/bin/unshare", "-Urm", "sh", "-c", script});
+    const std::string out = child.readAll();
+    child.wait();
+    EXPECT_EQ(out.substr(0, 7), " 001ANA") << out;
+    EXPECT_NE(out.find("(94)"), std::string::npos) << out;
+    EXPECT_EQ(out.find("(92)"), std::string::npos) << out;
+    EXPECT_NE(out.find("exit=1"), std::string::npos) << out;
+}
+
 TEST_F(FileSafety, AReadOnlyDataFolderIsReadAndARefusedWriteSaysPermission) {
     TempWorkdir dir;
     ASSERT_EQ(runTool(dir, {"load", "MESONEROS"}, " 001ANA\n").exit, 0);
