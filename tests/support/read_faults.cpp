@@ -16,7 +16,9 @@ namespace {
 
 using Files = std::map<std::string, std::vector<std::string>>;
 
-constexpr int kSpreadPoints = 40;
+// Points in CI: a point on the server engine makes a database of its own and
+// reconnects after the cut, a few seconds on a shared machine.
+int spreadPoints() { return testServer().empty() ? 40 : 10; }
 
 Files filesOf(const platform::data::DataContext& data, const std::vector<std::string_view>& names) {
     Files files;
@@ -38,12 +40,13 @@ bool runTold(const FaultedOperation& test, const platform::data::DataContext& da
 
 std::vector<int> readPoints(int reads) {
     std::vector<int> points;
-    if (longRuns() || reads <= kSpreadPoints) {
+    const int spread = spreadPoints();
+    if (longRuns() || reads <= spread) {
         for (int n = 1; n <= reads; ++n) points.push_back(n);
         return points;
     }
-    for (int i = 0; i < kSpreadPoints; ++i) {
-        const int n = 1 + static_cast<int>(static_cast<long long>(i) * (reads - 1) / (kSpreadPoints - 1));
+    for (int i = 0; i < spread; ++i) {
+        const int n = 1 + static_cast<int>(static_cast<long long>(i) * (reads - 1) / (spread - 1));
         if (points.empty() || points.back() != n) points.push_back(n);
     }
     return points;
