@@ -55,8 +55,8 @@ TEST_P(NextDocumentPreview, LabelAtOpening) {
     const std::string missing = c.desk03 ? ""
                                          : "expect-message Tabla consecutivos no existe!\nanswer ok\n"
                                            "expect-message Tabla consecutivos no existe!\nanswer ok\n";
-    const auto run = station.run(
-        missing + "expect-caption lblProximoDocumento \"" + c.caption + "\"\nclick BtnMesas\n", "frmPedidos");
+    const auto run = station.run(missing + "expect-caption lblProximoDocumento \"" + c.caption + "\"\nclick BtnMesas\n",
+                                 "frmPedidos");
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     if (!c.desk03) {
         EXPECT_NE(run.transcript.find("message style=16 title=\"QV\" text=\"Tabla consecutivos no existe!\""),

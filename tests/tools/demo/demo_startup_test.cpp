@@ -3,8 +3,8 @@
 // pictures checked as the start form and the login will find them; and the
 // documents and products its floor starts with.
 #include <fstream>
-#include <map>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
