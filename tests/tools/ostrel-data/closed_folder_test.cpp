@@ -117,7 +117,7 @@ bool onDatabase(const std::string& server, const std::string& sql) {
     return conn && conn->command(sql).ok();
 }
 
-TEST(ClosedFolder, TheCopyIntoAServerClosesTheFolderOnlyOnceWhole) {
+TEST(ServerCopy, ClosesTheFolderItMovesOnlyOnceTheCopyIsWhole) {
     if (ostrel::testing::testServer().empty()) GTEST_SKIP() << "sin servidor de pruebas (OSTREL_TEST_PG)";
     TempWorkdir dir;
     const fs::path folder = dir.path() / "restaurante";
