@@ -11,6 +11,7 @@
 #include "app/server_refusal.h"
 #include "app/station_options.h"
 #include "app/station_services.h"
+#include "platform/data/closed_folder.h"
 #include "platform/data/server_check.h"
 #include "platform/files/file_modes.h"
 #include "platform/forms/runtime.h"
@@ -162,6 +163,12 @@ int runStation(int argc, char** argv, const StationModule& module) {
     }
     if (module.atStart) module.atStart(options->paths);
     if (options->screenshotForm) return screenshot(*options, module);
+    // A folder whose data moved to a server takes no station on its old files.
+    if (auto closed = platform::data::checkFolderOpen(options->paths.workdir, options->dataLocation)) {
+        platform::log::error(*closed);
+        std::cerr << "ostrel: " << *closed << '\n';
+        return 2;
+    }
     auto programs = programTable(options->paths);
     if (auto* refused = std::get_if<std::string>(&programs)) return refuse(options->windows(), *refused);
     auto& table = std::get<platform::run::ProgramTable>(programs);

@@ -260,6 +260,11 @@ private:
     int lastLineNumber_ = 0;
     int lastFlag0LineNumber_ = 0;
 
+    // The desk's next document as the last look-up of this run read it (8
+    // digits; empty before the first): kept across openings of the screen,
+    // shown again when a look-up finds no counter.
+    std::string lastPreviewed_;
+
     // The button grid: what it shows, and what follows a product's choice.
     std::string gridMode_;
     std::string groupAction_;

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "forms/common/campo_picture.h"
-#include "forms/common/counters.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/pole_display.h"
+#include "forms/common/record_access.h"
 #include "forms/common/system_state.h"
 #include "forms/order/frmPedidos.h"
 #include "forms/order/frmPedidos_parts.h"
@@ -17,7 +17,9 @@
 #include "platform/text/fit.h"
 #include "platform/values/clock.h"
 #include "platform/values/date.h"
+#include "platform/values/field.h"
 #include "records/cajas.h"
+#include "records/consecutivos.h"
 #include "records/document_ref.h"
 #include "records/empresas.h"
 #include "records/items/order_entry.h"
@@ -33,6 +35,7 @@ namespace {
 using platform::forms::kStyleExclamation;
 using platform::forms::kStyleStop;
 using records::Cajas;
+using records::Consecutivos;
 using records::ConstRecordRef;
 using records::Empresas;
 using records::Usuarios;
@@ -164,14 +167,26 @@ void FrmPedidos::showPrintingSwitch(int value) {
     ctl(lblImpresionActiva).refresh();
 }
 
-// The desk's next document, "dd-nnnnnnnn", for desks 01 to 09; another desk
-// keeps what the label showed.
+// The desk's next document, "dd-nnnnnnnn", read without drawing it: the
+// counter of desks 01 to 09. Another desk, or a counters record that is not
+// there (said in a message), shows the number of this run's last look-up
+// after the desk's own code; the label is written in every case.
 void FrmPedidos::BUSCACONSECUTIVO() {
     const ConstRecordRef<Cajas> desk(reg07Par_.view());
-    const std::string deskCode(desk.code(Cajas::deskCode));
-    const int deskNumber = static_cast<int>(platform::values::wholePart(desk.number(Cajas::deskCode)));
-    const std::string next = common::peekCounter(data(), common::CounterKind::Document, deskNumber);
-    if (!next.empty()) ctl(lblProximoDocumento).setCaption(records::DocumentRef(deskCode, next).shown());
+    const auto counters = common::findByKey<Consecutivos>(data(), Consecutivos::recordKey);
+    if (counters.notFound()) {
+        showMessage("Tabla consecutivos no existe!", common::kMessageTitle, kStyleStop);
+    } else if (counters) {
+        const auto deskNumber = platform::values::wholePart(desk.number(Cajas::deskCode));
+        if (deskNumber >= 1 && deskNumber <= Consecutivos::desks) {
+            // Moved as an 8-digit number: its magnitude.
+            std::string next(Consecutivos::counterDigits, '0');
+            platform::values::moveNumeric(counters->number(Consecutivos::documentCounter(static_cast<int>(deskNumber))),
+                                          next, {0, false});
+            lastPreviewed_ = next;
+        }
+    }
+    ctl(lblProximoDocumento).setCaption(records::DocumentRef(desk.code(Cajas::deskCode), lastPreviewed_).shown());
 }
 
 void FrmPedidos::MOSTRARGRUPOS() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/data/data_context.h"
 
@@ -43,6 +44,19 @@ bool copyFile(const std::string& fromLocation, const StoreAddress& fromAddress, 
 // duplicate sequences; `copied` counts them. The Spanish reason on a failure,
 // empty when all went.
 std::string copyRecords(Store& source, Store& target, const std::string& name, long& copied);
+
+// Whether the copy of one file holds exactly its source's records: the
+// same records in the order they were added, with the same duplicate
+// sequences. The Spanish reason for the first difference or failed read, ""
+// when they match or the source is missing (a copy skips it).
+std::string sameRecords(const std::string& fromLocation, const StoreAddress& fromAddress, const std::string& toLocation,
+                        const StoreAddress& toAddress, const CatalogueEntry& entry);
+
+// sameRecords for every shared data file of `from` against `to`, read once
+// more after a copy: "" when the copy is whole. The files `leftOut` names
+// (those a later copy of the same run filled again) are not looked at.
+std::string checkDataFiles(const DataContext& from, const DataContext& to,
+                           const std::function<bool(std::string_view name)>& leftOut = {});
 
 CopyReport copyDataFiles(const DataContext& from, const DataContext& to, bool replace,
                          const std::function<void(const std::string&)>& progress = {});

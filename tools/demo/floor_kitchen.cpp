@@ -1,8 +1,9 @@
 // What the order screen reads besides the orders: the product groups of the
 // button grid (one deactivated, one hidden, one for desk 02 only), the
-// products of every demo order line, the printers (desk printers 001 and 002,
-// kitchen printers 003 and 004), the counters record and the shared working
-// state with printing on.
+// products of every demo order line (the main dishes sent to the kitchen
+// printer), the printers (desk printers 001 and 002, kitchen printers 003
+// and 004), the counters record and the shared working state with printing
+// on.
 #include <string>
 #include <vector>
 
@@ -59,6 +60,15 @@ std::string product(std::string_view code, std::string_view name, std::string_vi
 std::string counted(std::string record) {
     records::Record<Productos> r(record);
     r.setDigit(Productos::plate, 1);
+    return std::string(r.bytes());
+}
+
+// A main dish: its lines are sent to the kitchen printer 003 (slot 1).
+std::string toKitchen(std::string record) {
+    records::Record<Productos> r(record);
+    r.setDigit(Productos::kitchenOrder, 1);
+    r.setCode(Productos::printer(1), kKitchenPrinter);
+    for (int i = 2; i <= 4; ++i) r.setCode(Productos::printer(i), "000");
     return std::string(r.bytes());
 }
 
@@ -132,14 +142,16 @@ void addKitchenSetup(const platform::data::DataContext& data) {
     startup::writeRecords(
         data, Productos::file,
         {product("CAF01", "CAFE MARRON", "0000000005", 1500),
-         product("HAMB01", "HAMBURGUESA CLASICA", "0000000001", 3000), product("HORA", "HORA ENTRADA", "0000000009", 0),
-         product("JUG01", "JUGO NATURAL", "0000000002", 1500), counted(product("PAR01", "PARRILLA MIXTA", "0000000004", 5000)),
-         product("PAS01", "PASTICHO", "0000000003", 1800), product("POL01", "POLLO A LA PLANCHA", "0000000004", 2200),
+         toKitchen(product("HAMB01", "HAMBURGUESA CLASICA", "0000000001", 3000)),
+         product("HORA", "HORA ENTRADA", "0000000009", 0), product("JUG01", "JUGO NATURAL", "0000000002", 1500),
+         toKitchen(counted(product("PAR01", "PARRILLA MIXTA", "0000000004", 5000))),
+         toKitchen(product("PAS01", "PASTICHO", "0000000003", 1800)),
+         toKitchen(product("POL01", "POLLO A LA PLANCHA", "0000000004", 2200)),
          product("REF01", "REFRESCO 355 ML", "0000000002", 1000)});
-    startup::writeRecords(data, Impresoras::file,
-                          {printer("001", "CAJA 01", "LPT1", true), printer("002", "CAJA 02", "LPT2", true),
-                           printer("003", "COCINA", "LPT3", true), printer("004", "BARRA", "LPT4", true),
-                           fiscalPrinter()});
+    startup::writeRecords(
+        data, Impresoras::file,
+        {printer("001", "CAJA 01", "LPT1", true), printer("002", "CAJA 02", "LPT2", true),
+         printer(kKitchenPrinter, "COCINA", "LPT3", true), printer("004", "BARRA", "LPT4", true), fiscalPrinter()});
     startup::writeRecords(data, Consecutivos::file, {counters()});
     startup::writeRecords(data, records::EstadoSistema::file, {systemState()});
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/order/order_totals.h"
 #include "records/facturas_r.h"
 #include "records/facturas_t.h"
 #include "records/operaciones.h"
@@ -96,7 +97,7 @@ std::string line(const Order& order, const Line& l, int number) {
     r.setDigit(PedidosR::kitchenOrderFlag, 1);
     for (const auto* flag : {&PedidosR::sentFlag1, &PedidosR::sentFlag2, &PedidosR::sentFlag3, &PedidosR::sentFlag4})
         r.setDigit(*flag, 1);
-    r.setCode(PedidosR::printer1, "003");
+    r.setCode(PedidosR::printer1, kKitchenPrinter);
     r.setCode(PedidosR::printer2, "000");
     r.setCode(PedidosR::printer3, "000");
     r.setCode(PedidosR::printer4, "000");
@@ -105,26 +106,6 @@ std::string line(const Order& order, const Line& l, int number) {
     r.setDigit(PedidosR::priceNumber, 1);
     r.setDigit(PedidosR::comboComponentFlag, 0);
     r.setText(PedidosR::comboLinkTime, "00000000");
-    return std::string(r.bytes());
-}
-
-// The unpaid document of the pending table: issued at desk 01 on the demo date.
-std::string unpaidDocument(const DemoOptions& options) {
-    records::Record<FacturasT> r;
-    const std::string id(kPendingDocument);
-    r.setCode(FacturasT::documentId, id);
-    r.setKey(1, options.date + id);
-    r.setCode(FacturasT::waiterCode, "002");
-    r.setDate(FacturasT::waiterDate, options.date);
-    r.setText(FacturasT::tableCode, kPendingTable);
-    r.setDate(FacturasT::documentDate, options.date);
-    r.setText(FacturasT::customerCode, kDemoDocumentCustomer);
-    r.setKey(4, std::string(12, ' ') + options.date);
-    r.setKey(5, "00000000");
-    r.setKey(6, "00000000");
-    r.move(FacturasT::total, cents(6048));
-    r.setText(FacturasT::documentTime, "13451200");
-    r.mutableBytes()[FacturasT::status.offset] = FacturasT::issuedUnpaid;
     return std::string(r.bytes());
 }
 
@@ -140,15 +121,64 @@ struct DocumentLine {
     int priceNumber = 1;
 };
 
-// Subtotal 48,00: with the desk's service of 10 % and the tax of 16 % the
-// document's total of 60,48. The hamburger was sold at price number 2, the
-// cheese weighed, and the time charge is a product without stock of its own.
+// Subtotal 48,00: with the desk's service of 10 % (4,80) and the tax of 16 %
+// (7,68) the document's total of 60,48. The hamburger was sold at price
+// number 2, the cheese weighed, and the time charge is a product without
+// stock of its own.
 const std::vector<DocumentLine> kPendingLines = {
     {"13000000", "HAMB01", "HAMBURGUESA CLASICA", 1000, 3150, 1600, 2},
     {"13001000", "JUG01", "JUGO NATURAL", 1000, 1500, 1600},
     {"13002000", "QSO01", "QUESO DE MANO AL PESO", 125, 1200, 1600},
     {"13003000", "HORA", "HORA ENTRADA 13:00", 1000, 0, 0},
 };
+
+Decimal lineAmount(const DocumentLine& l) {
+    return platform::values::roundHalfAway(cents(l.priceCents) * Decimal{l.quantityThousandths, 3}, 2);
+}
+
+Decimal listPrice(const DocumentLine& l) { return cents(l.priceCents + l.priceCents * l.taxRateCents / 10000); }
+
+// The totals the order screen kept for the pending table's order before the
+// issue copied them: its lines taxed by their rates, and the service of
+// desk 01 (10 %), which the table charges.
+forms::order::OrderTotals pendingTotals() {
+    std::vector<forms::order::LineFigures> figures;
+    for (const DocumentLine& l : kPendingLines)
+        figures.push_back({Decimal{l.quantityThousandths, 3}, lineAmount(l), cents(l.taxRateCents), listPrice(l)});
+    forms::order::TotalsRules rules;
+    rules.tableChargesService = true;
+    rules.deskServicePercentage = Decimal{10, 0};
+    return forms::order::computeTotals(figures, rules);
+}
+
+// The unpaid document of the pending table: issued at desk 01 on the demo
+// date, its header's figures those of its lines.
+std::string unpaidDocument(const DemoOptions& options) {
+    records::Record<FacturasT> r;
+    const std::string id(kPendingDocument);
+    r.setCode(FacturasT::documentId, id);
+    r.setKey(1, options.date + id);
+    r.setCode(FacturasT::waiterCode, "002");
+    r.setDate(FacturasT::waiterDate, options.date);
+    r.setText(FacturasT::tableCode, kPendingTable);
+    r.setDate(FacturasT::documentDate, options.date);
+    r.setText(FacturasT::customerCode, kDemoDocumentCustomer);
+    r.setKey(4, std::string(12, ' ') + options.date);
+    r.setKey(5, "00000000");
+    r.setKey(6, "00000000");
+    const forms::order::OrderTotals totals = pendingTotals();
+    r.move(FacturasT::subtotal, totals.subtotal);
+    r.move(FacturasT::service, totals.service);
+    r.move(FacturasT::tax, totals.tax);
+    r.move(FacturasT::total, totals.total);
+    r.move(FacturasT::exemptBase, totals.exemptBase);
+    r.move(FacturasT::taxableBase, totals.taxableBase);
+    r.move(FacturasT::servicePercentage, Decimal{totals.servicePercentage, 0});
+    r.move(FacturasT::appliedTaxRate, cents(1600));
+    r.setText(FacturasT::documentTime, "13451200");
+    r.mutableBytes()[FacturasT::status.offset] = FacturasT::issuedUnpaid;
+    return std::string(r.bytes());
+}
 
 std::string pendingLine(const DemoOptions& options, const DocumentLine& l, int number) {
     const std::string id(kPendingDocument);
@@ -167,12 +197,12 @@ std::string pendingLine(const DemoOptions& options, const DocumentLine& l, int n
     const Decimal quantity{l.quantityThousandths, 3};
     r.move(FacturasR::quantity, quantity);
     r.move(FacturasR::unitPrice, cents(l.priceCents));
-    r.move(FacturasR::lineAmount, platform::values::roundHalfAway(cents(l.priceCents) * quantity, 2));
+    r.move(FacturasR::lineAmount, lineAmount(l));
     r.move(FacturasR::taxRate, cents(l.taxRateCents));
-    r.move(FacturasR::listPrice, cents(l.priceCents + l.priceCents * l.taxRateCents / 10000));
+    r.move(FacturasR::listPrice, listPrice(l));
     r.setDigit(FacturasR::kitchenOrderFlag, 1);
     r.setDigit(FacturasR::sentFlag1, 1);
-    r.setCode(FacturasR::printer1, "003");
+    r.setCode(FacturasR::printer1, kKitchenPrinter);
     r.move(FacturasR::carriedField, Decimal{});
     r.setDigit(FacturasR::groupFlag, 0);
     for (const auto* flag : {&FacturasR::sentFlag2, &FacturasR::sentFlag3, &FacturasR::sentFlag4}) r.setDigit(*flag, 1);

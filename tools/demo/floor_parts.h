@@ -34,6 +34,9 @@
 
 namespace tools::demo::floor {
 
+// The kitchen printer "COCINA", where the main dishes' lines are sent.
+inline constexpr std::string_view kKitchenPrinter = "003";
+
 // Area codes.
 inline constexpr std::string_view kMainArea = "1";
 inline constexpr std::string_view kTerraceArea = "2";

@@ -41,7 +41,7 @@ std::string item(std::string_view code, std::string_view name, std::string_view 
     r.move(Productos::price1WithTax, platform::values::truncate(d(price) * d("1.16"), 2));
     r.move(Productos::stock, d("100.00"));
     r.setDigit(Productos::kitchenOrder, 1);
-    r.setCode(Productos::printer(1), "003");
+    r.setCode(Productos::printer(1), kKitchenPrinter);
     for (int i = 2; i <= 4; ++i) r.setCode(Productos::printer(i), "000");
     if (more) more(r);
     return std::string(r.bytes());

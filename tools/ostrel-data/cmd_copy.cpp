@@ -5,14 +5,23 @@
 // DATA\ (the national registry) and the installation's own files
 // (templates, pictures, batch files: installation_files.h).
 //
+// A copy of a working folder's data into a server moves the restaurant
+// there: once every file has been copied and read back equal, the folder is
+// closed (platform/data/closed_folder.h), so that no station goes on working
+// on its old files. A copy that stops before leaves the folder open as it
+// was. A closed folder's data is copied neither from nor into
+// ("ostrel-data reopen" first); its installation files still are.
+//
 // A server keeps no installation files: on the server's side they come from
 // or go to the folder --installation-files names (a folder every computer of
 // the restaurant reaches, or a copy carried over). --installation-only copies
 // those files alone, as a second computer is set up or after a template
 // changed.
+#include <functional>
 #include <iostream>
 #include <memory>
 
+#include "platform/data/closed_folder.h"
 #include "platform/data/data_copy.h"
 #include "platform/data/data_location.h"
 #include "platform/files/file_modes.h"
@@ -34,6 +43,22 @@ struct Request {
 };
 
 bool isFolder(const platform::data::DataContext& context) { return context.location->empty(); }
+
+// The folder `from` whose data now lies on the server `to`, closed once the
+// copy reads back equal; false (complained) when it stays open.
+bool closeMovedFolder(const platform::data::DataContext& from, const platform::data::DataContext& to,
+                      const std::function<std::string(const std::string&)>& masked) {
+    std::string why = platform::data::checkDataFiles(from, to, isPlacedFile);
+    if (why.empty()) why = checkPlacedFiles(from, to);
+    if (why.empty()) why = platform::data::closeFolder(from.workdir, *to.location);
+    if (!why.empty()) {
+        complain(masked(why) + "; la carpeta sigue abierta");
+        return false;
+    }
+    std::cout << "copia comprobada; la carpeta \"" << from.workdir.string() << "\" queda cerrada: sus datos están en "
+              << platform::data::shownLocation(*to.location) << " (\"ostrel-data reopen\" la reabre)" << std::endl;
+    return true;
+}
 
 // The data files of DATA\ and those kept outside it; false (complained) on a refusal.
 bool copyData(const platform::data::DataContext& from, const platform::data::DataContext& to, const Request& request) {
@@ -59,7 +84,7 @@ bool copyData(const platform::data::DataContext& from, const platform::data::Dat
     }
     std::cout << report.files + placed.files << " archivos, " << report.records + placed.records
               << " registros copiados" << std::endl;
-    return true;
+    return isFolder(from) && !isFolder(to) ? closeMovedFolder(from, to, masked) : true;
 }
 
 int copy(const ToolState& state, const Request& request) {
@@ -70,6 +95,7 @@ int copy(const ToolState& state, const Request& request) {
             return kExitFailed;
         }
     }
+    if (!request.installationOnly && (refusedClosed(from) || refusedClosed(to))) return kExitFailed;
     const bool named = !request.installationFiles.empty();
     if (named && isFolder(from) && isFolder(to)) {
         complain("--installation-files nombra la carpeta de los archivos de instalación de un servidor");
@@ -119,7 +145,8 @@ Command copyCommand() {
     auto request = std::make_shared<Request>();
     return {
         "copy",
-        "Copia todos los archivos de datos y de instalación de un lugar a otro",
+        "Copia todos los archivos de datos y de instalación de un lugar a otro; una carpeta cuyos datos se "
+        "copian a un servidor queda cerrada (ver reopen)",
         {{"SOURCE", "Carpeta de trabajo o postgresql://…", &request->source, true},
          {"TARGET", "Carpeta de trabajo o postgresql://…", &request->target, true},
          {"--replace", "Reemplazar los registros y archivos de instalación que ya tenga el destino", &request->replace},

@@ -212,6 +212,7 @@ int load(const ToolState& state, const std::string& name) {
         complain("archivo de datos desconocido: " + name);
         return kExitFailed;
     }
+    if (refusedClosed(state.context())) return kExitFailed;
     std::vector<std::string> records;
     if (!readRecords(name, entry->layout, records)) return kExitFailed;
 

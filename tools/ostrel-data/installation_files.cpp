@@ -13,6 +13,7 @@
 #include <fstream>
 #include <optional>
 
+#include "platform/data/closed_folder.h"
 #include "platform/files/file_modes.h"
 
 namespace tools::data {
@@ -32,11 +33,13 @@ std::string upper(std::string text) {
 bool endsWith(const std::string& name, std::string_view end) { return name.ends_with(end); }
 
 // A data file of the engine or what it keeps beside one (journal, lock file,
-// a load's file in the making), whatever its name.
+// a load's file in the making, the mark of a folder whose data moved, even
+// half written), whatever its name.
 bool isDataFile(const fs::path& path) {
     const std::string name = upper(path.filename().string());
     if (endsWith(name, ".DAT") || endsWith(name, "-WAL") || endsWith(name, "-SHM") || endsWith(name, "-JOURNAL") ||
-        endsWith(name, ".LCK") || name.find(".CARGA-") != std::string::npos)
+        endsWith(name, ".LCK") || name.find(".CARGA-") != std::string::npos ||
+        name.starts_with(platform::data::kClosedFolderMarker))
         return true;
     std::ifstream in(path, std::ios::binary);
     std::array<char, 16> head{};

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+#include "platform/data/closed_folder.h"
 #include "platform/data/data_location.h"
 #include "platform/data/server_check.h"
 #include "platform/paths/paths.h"
@@ -84,6 +85,12 @@ std::optional<std::string> paddedKey(std::string_view text, int length) {
 }
 
 void complain(std::string_view text) { std::cerr << "ostrel-data: " << text << std::endl; }
+
+bool refusedClosed(const platform::data::DataContext& context) {
+    const auto refusal = platform::data::checkFolderOpen(context.workdir, context.location.value_or(""));
+    if (refusal) complain(*refusal);
+    return refusal.has_value();
+}
 
 }  // namespace tools::data
 

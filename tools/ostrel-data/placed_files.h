@@ -7,10 +7,15 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/data/data_context.h"
 
 namespace tools::data {
+
+// Whether the data file `name` is one the stations keep outside DATA\ (its
+// server table is filled from there).
+bool isPlacedFile(std::string_view name);
 
 struct PlacedCopy {
     bool ok = false;
@@ -27,5 +32,9 @@ std::string placedTargetHoldingRecords(const platform::data::DataContext& to);
 // before its records come in. `progress` hears one line per file.
 PlacedCopy copyPlacedFiles(const platform::data::DataContext& from, const platform::data::DataContext& to,
                            const std::function<void(const std::string&)>& progress);
+
+// After a copy: the first placed file of `to` that does not hold exactly
+// the records of `from`'s, as the reason ("" when all match).
+std::string checkPlacedFiles(const platform::data::DataContext& from, const platform::data::DataContext& to);
 
 }  // namespace tools::data

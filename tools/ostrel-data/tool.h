@@ -69,4 +69,8 @@ std::optional<std::string> paddedKey(std::string_view text, int length);
 // Prints an error on standard error.
 void complain(std::string_view text);
 
+// True, complained, when `context` would work on the own data files of a
+// folder closed since they moved to a server (closed_folder.h).
+bool refusedClosed(const platform::data::DataContext& context);
+
 }  // namespace tools::data

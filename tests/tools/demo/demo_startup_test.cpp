@@ -1,8 +1,10 @@
 // The demo restaurant's start-up part: built into a temporary folder, its
 // records read back through the record layouts, its station files and
-// pictures checked as the start form and the login will find them.
+// pictures checked as the start form and the login will find them; and the
+// documents and products its floor starts with.
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,14 +14,19 @@
 
 #include "platform/data/indexed_file.h"
 #include "platform/paths/paths.h"
+#include "platform/text/fit.h"
 #include "records/cajas.h"
 #include "records/cierres.h"
 #include "records/comandas_impresion.h"
 #include "records/consecutivos.h"
 #include "records/empresas.h"
+#include "records/facturas_r.h"
+#include "records/facturas_t.h"
 #include "records/historico_t.h"
+#include "records/impresoras.h"
 #include "records/monitor.h"
 #include "records/pedidos_t.h"
+#include "records/productos.h"
 #include "records/record.h"
 #include "records/tasasiva.h"
 #include "records/usuarios.h"
@@ -338,6 +345,53 @@ TEST_F(DemoStartup, CountersAreAheadOfEveryNumberInUse) {
         if (inverted >= 0) check(Consecutivos::monitorCounter, 99999999 - inverted, "MONITOR");
     }
     EXPECT_TRUE(behind.empty()) << ::testing::PrintToString(behind);
+}
+
+}  // namespace
+
+namespace {
+
+// Every document the demo starts with adds up as an issue would have left
+// it: its subtotal is the sum of its lines, and its total is subtotal,
+// service and tax (the closing reports add those up).
+TEST_F(DemoStartup, EveryDocumentHeaderAddsUpToItsLines) {
+    build();
+    const auto data = this->data();
+    std::map<std::string, Decimal> linesOf;
+    for (const auto& r : allRecords(data, FacturasR::file)) {
+        const ConstRecordRef<FacturasR> line(r);
+        const std::string id = std::string(line.code(FacturasR::issuingDesk)) +
+                               std::string(line.code(FacturasR::documentNumber));
+        Decimal& sum = linesOf.try_emplace(id, Decimal{0, 2}).first->second;
+        sum = sum + line.number(FacturasR::lineAmount);
+    }
+    const auto documents = allRecords(data, FacturasT::file);
+    ASSERT_FALSE(documents.empty());
+    for (const auto& r : documents) {
+        const ConstRecordRef<FacturasT> doc(r);
+        const std::string id = std::string(doc.code(FacturasT::issuingDesk)) +
+                               std::string(doc.code(FacturasT::documentNumber));
+        ASSERT_TRUE(linesOf.contains(id)) << id;
+        const Decimal subtotal = doc.number(FacturasT::subtotal);
+        EXPECT_EQ(subtotal, linesOf.at(id)) << id;
+        EXPECT_EQ(subtotal + doc.number(FacturasT::service) + doc.number(FacturasT::tax), doc.number(FacturasT::total))
+            << id;
+    }
+}
+
+// The main dishes are sent to the kitchen printer "COCINA"; the drinks are not.
+TEST_F(DemoStartup, MainDishesGoToTheKitchenPrinter) {
+    build();
+    for (const char* code : {"HAMB01", "PAR01", "PAS01", "POL01", "REF01"}) {
+        const auto product = read<Productos>(code);
+        ASSERT_TRUE(product) << code;
+        const bool mainDish = std::string_view(code) != "REF01";
+        EXPECT_EQ(product->digit(Productos::kitchenOrder), mainDish ? 1 : 0) << code;
+        if (!mainDish) continue;
+        const auto printer = read<Impresoras>(product->code(Productos::printer(1)));
+        ASSERT_TRUE(printer) << code;
+        EXPECT_EQ(platform::text::trimRight(printer->text(Impresoras::printerName)), "COCINA") << code;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // What the copy tests share: ostrel-data run over any folder, the
-// installation files of a folder with their bytes, and the modes of what a
-// folder holds.
+// installation files of a folder with their bytes, every data file of a
+// folder or server read whole, and the modes of what a folder holds.
 #pragma once
 
 #include <sys/stat.h>
@@ -13,7 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/closed_folder.h"
+#include "platform/data/indexed_file.h"
+#include "platform/paths/paths.h"
+#include "records/clientescne.h"
 #include "tests/support/child_process.h"
+#include "tests/support/data_context.h"
 #include "tests/support/temp_workdir.h"
 
 namespace copytest {
@@ -25,10 +30,10 @@ struct ToolRun {
     std::string out;
 };
 
-// ostrel-data with `args`, its standard error folded into the output.
-inline ToolRun tool(const std::vector<std::string>& args) {
+// The built program `name` with `args`, its standard error folded into the output.
+inline ToolRun program(const std::string& name, const std::vector<std::string>& args) {
     std::vector<std::string> shell{"/bin/sh", "-c", "exec \"$@\" 2>&1", "sh",
-                                   (ostrel::testing::binaryDir() / "ostrel-data").string()};
+                                   (ostrel::testing::binaryDir() / name).string()};
     shell.insert(shell.end(), args.begin(), args.end());
     ostrel::testing::ChildProcess run(shell);
     ToolRun result;
@@ -36,6 +41,9 @@ inline ToolRun tool(const std::vector<std::string>& args) {
     result.exit = run.wait();
     return result;
 }
+
+// ostrel-data with `args`.
+inline ToolRun tool(const std::vector<std::string>& args) { return program("ostrel-data", args); }
 
 inline std::string bytesOf(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -52,14 +60,41 @@ inline std::map<std::string, std::string> installationFiles(const fs::path& fold
         const std::string name = relative.generic_string();
         const std::string top = relative.begin()->string();
         const std::string extension = relative.extension().string();
-        // Data files: the shared database, files of their own and their lock files.
-        const bool dataFile = name.find(".DAT") != std::string::npos || name.find("OSTREL.DB") != std::string::npos;
+        // Data files: the shared database, files of their own and their lock
+        // files; and the mark of a folder whose data moved to a server.
+        const bool dataFile = name.find(".DAT") != std::string::npos || name.find("OSTREL.DB") != std::string::npos ||
+                              relative.filename() == platform::data::kClosedFolderMarker;
         const bool inData = top == "DATA" && !dataFile;
         const bool atTop = relative.has_parent_path() == false &&
                            (extension == ".TXT" || extension == ".BAT" || extension == ".CMD");
         if (inData || top == "IMAGENES" || atTop) files[name] = bytesOf(entry.path());
     }
     return files;
+}
+
+// Every data file of `folder` or of the server `place` ("" = the folder),
+// read whole in the order of each of its keys; the registry where the
+// stations find it.
+inline std::string contents(const fs::path& folder, const std::string& place) {
+    platform::data::DataContext context = ostrel::testing::dataContext(folder, "COPIA");
+    context.location = place;
+    std::string text;
+    for (const platform::data::CatalogueEntry& entry : context.catalogue->entries()) {
+        if (entry.scratch) continue;
+        platform::data::IndexedFile file(context, entry.name);
+        if (entry.name == records::ClientesCne::file)
+            file.setPath(
+                platform::data::StationPaths::make(folder, "COPIA").map(records::ClientesCne::windowsPath).path);
+        text += std::string(entry.name) + ":" + std::string(file.open(platform::data::OpenMode::ReadOnly).code()) +
+                "\n";
+        if (!file.isOpen()) continue;
+        for (std::size_t key = 0; key < entry.layout.keys.size(); ++key) {
+            text += std::to_string(key) + ":\n";
+            if (!file.start(int(key), 0).ok()) continue;
+            while (file.readNext().ok()) text += std::string(file.record()) + "\n";
+        }
+    }
+    return text;
 }
 
 inline unsigned modeOf(const fs::path& path) {

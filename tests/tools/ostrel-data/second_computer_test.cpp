@@ -114,7 +114,16 @@ TEST(SecondComputer, SetUpAsTheReadmeSaysPrintsWhatTheFirstPrints) {
     }
     ASSERT_TRUE(stationStarted) << "the README starts no station on the second computer";
 
+    // The move closed the first folder to stations on its own files; it is
+    // opened again for its station to run on the restaurant as it was.
     std::string out;
+    ASSERT_EQ(runProgram({(ostrel::testing::binaryDir() / "ostrel").string(), "--workdir", m.first.string(), "--data",
+                          "", "--station", "CAJA1", "--script", script},
+                         out),
+              2)
+        << out;
+    EXPECT_NE(out.find("está cerrada"), std::string::npos) << out;
+    ASSERT_EQ(tool({"--workdir", m.first.string(), "reopen", m.first.string()}).exit, 0);
     ASSERT_EQ(runProgram({(ostrel::testing::binaryDir() / "ostrel").string(), "--workdir", m.first.string(), "--data",
                           "", "--station", "CAJA1", "--script", script},
                          out),

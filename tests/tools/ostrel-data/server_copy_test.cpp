@@ -5,40 +5,12 @@
 // (OSTREL_TEST_PG).
 #include <gtest/gtest.h>
 
-#include "platform/data/indexed_file.h"
-#include "platform/paths/paths.h"
-#include "records/clientescne.h"
-#include "tests/support/data_context.h"
 #include "tests/tools/ostrel-data/copy_support.h"
 
 namespace {
 
 using namespace copytest;
-using namespace platform::data;
 using ostrel::testing::TempWorkdir;
-
-// Every data file of `folder` or of the server `place` ("" = the folder),
-// read whole in the order of each of its keys; the registry where the
-// stations find it.
-std::string contents(const fs::path& folder, const std::string& place) {
-    DataContext context = ostrel::testing::dataContext(folder, "COPIA");
-    context.location = place;
-    std::string text;
-    for (const CatalogueEntry& entry : context.catalogue->entries()) {
-        if (entry.scratch) continue;
-        IndexedFile file(context, entry.name);
-        if (entry.name == records::ClientesCne::file)
-            file.setPath(StationPaths::make(folder, "COPIA").map(records::ClientesCne::windowsPath).path);
-        text += std::string(entry.name) + ":" + std::string(file.open(OpenMode::ReadOnly).code()) + "\n";
-        if (!file.isOpen()) continue;
-        for (std::size_t key = 0; key < entry.layout.keys.size(); ++key) {
-            text += std::to_string(key) + ":\n";
-            if (!file.start(int(key), 0).ok()) continue;
-            while (file.readNext().ok()) text += std::string(file.record()) + "\n";
-        }
-    }
-    return text;
-}
 
 TEST(ServerCopy, EveryFileAndTheInstallationFilesComeBackByteForByte) {
     if (ostrel::testing::testServer().empty()) GTEST_SKIP() << "sin servidor de pruebas (OSTREL_TEST_PG)";
@@ -65,8 +37,10 @@ TEST(ServerCopy, EveryFileAndTheInstallationFilesComeBackByteForByte) {
     EXPECT_EQ(installationFiles(shared), files);
     EXPECT_EQ(installationFiles(after), files);
 
-    const ToolRun again = tool({"--workdir", before.string(), "copy", before.string(), server});
+    // The folder copied back holds the same restaurant, and is open.
+    const ToolRun again = tool({"--workdir", after.string(), "copy", after.string(), server});
     EXPECT_EQ(again.exit, 1) << "a target with records was overwritten";
+    EXPECT_NE(again.out.find("el destino ya tiene registros"), std::string::npos) << again.out;
     const ToolRun alone = tool({"--workdir", after.string(), "copy", server, after.string(), "--installation-only"});
     EXPECT_EQ(alone.exit, 2) << "the server's installation files were taken from nowhere";
 }

@@ -1,0 +1,157 @@
+// A working folder whose data moved to a server is closed: every station and
+// tool that would write its own data files is refused with the server named
+// (password masked) and the files stay as they were, reads and installation
+// files still go, and "ostrel-data reopen" opens it again. On the test
+// server (OSTREL_TEST_PG): the copy closes the folder only once it has
+// finished and been read back, a copy that fails part-way leaves it open,
+// and a station naming the server still starts on it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/data/data_location.h"
+#include "platform/data/pg_connection.h"
+#include "tests/support/case_name.h"
+#include "tests/tools/ostrel-data/copy_support.h"
+
+namespace {
+
+using namespace copytest;
+using ostrel::testing::TempWorkdir;
+
+const fs::path kSource = OSTREL_SOURCE_DIR;
+constexpr const char* kMovedTo = "postgresql://caja:s3cr3t@srv/rest";
+constexpr const char* kShown = "postgresql://caja:***@srv/rest";
+
+// The station executable with `args`.
+ToolRun station(const std::vector<std::string>& args) { return program("ostrel", args); }
+
+// A login and a leave: the station reached its data.
+fs::path loginScript(const TempWorkdir& dir) {
+    const fs::path script = dir.file("entrar.script");
+    std::ofstream(script) << "clock 20261214 12000000\ntype txtClave 1234\nclick btnAceptar\n"
+                             "expect-form frmEscogerMesa\nclick btnSalir\n"
+                             "expect-message Desea Salir del Sistema?\nanswer yes\n";
+    return script;
+}
+
+struct Refused {
+    const char* name;
+    std::vector<std::string> args;  // after "--workdir F --data ''"; F and O stand for the folders
+};
+
+void PrintTo(const Refused& c, std::ostream* os) { *os << c.name; }
+
+const Refused kRefusedCases[] = {
+    {"Load", {"load", "MESAS"}},      {"Demo", {"demo"}}, {"Convert", {"convert"}}, {"CopyFrom", {"copy", "F", "O"}},
+    {"CopyInto", {"copy", "O", "F"}},
+};
+
+class ClosedFolderRefuses : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(ClosedFolderRefuses, NamesTheServerMaskedAndChangesNothing) {
+    TempWorkdir dir;
+    const fs::path folder = dir.path() / "restaurante", other = dir.path() / "otra";
+    ASSERT_EQ(tool({"--workdir", folder.string(), "--data", "", "demo"}).exit, 0);
+    fs::create_directories(other);
+    ASSERT_EQ(platform::data::closeFolder(folder, kMovedTo), "");
+    const std::string before = contents(folder, "");
+
+    std::vector<std::string> args{"--workdir", folder.string(), "--data", ""};
+    for (const std::string& arg : GetParam().args)
+        args.push_back(arg == "F" ? folder.string() : arg == "O" ? other.string() : arg);
+    const ToolRun run = tool(args);
+    EXPECT_EQ(run.exit, 1) << run.out;
+    EXPECT_NE(run.out.find("está cerrada: sus datos se mudaron a " + std::string(kShown)), std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("s3cr3t"), std::string::npos) << run.out;
+    EXPECT_EQ(contents(folder, ""), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClosedFolder, ClosedFolderRefuses, ::testing::ValuesIn(kRefusedCases),
+                         ostrel::testing::CaseNamer());
+
+TEST(ClosedFolder, StationsAreRefusedReadsGoOnAndReopenOpensIt) {
+    TempWorkdir dir;
+    const fs::path folder = dir.path() / "restaurante", other = dir.path() / "otra";
+    ASSERT_EQ(tool({"--workdir", folder.string(), "--data", "", "demo"}).exit, 0);
+    fs::create_directories(other);
+    ASSERT_EQ(platform::data::closeFolder(folder, kMovedTo), "");
+    const fs::path script = loginScript(dir);
+
+    const ToolRun refused = station(
+        {"--workdir", folder.string(), "--data", "", "--station", "CAJA1", "--script", script.string()});
+    EXPECT_EQ(refused.exit, 2) << refused.out;
+    EXPECT_NE(refused.out.find("está cerrada: sus datos se mudaron a " + std::string(kShown)), std::string::npos)
+        << refused.out;
+    EXPECT_EQ(refused.out.find("s3cr3t"), std::string::npos) << refused.out;
+
+    // Reads and the installation files go on; the mark stays behind.
+    EXPECT_EQ(tool({"--workdir", folder.string(), "--data", "", "dump", "MESAS"}).exit, 0);
+    const ToolRun installation = tool(
+        {"--workdir", folder.string(), "--data", "", "copy", folder.string(), other.string(), "--installation-only"});
+    EXPECT_EQ(installation.exit, 0) << installation.out;
+    EXPECT_TRUE(fs::exists(other / "DATA" / "ENCABEZAD01.TXT"));
+    EXPECT_FALSE(fs::exists(platform::data::closedFolderMarker(other)));
+
+    const ToolRun reopened = tool({"--workdir", folder.string(), "reopen", folder.string()});
+    EXPECT_EQ(reopened.exit, 0) << reopened.out;
+    EXPECT_NE(reopened.out.find("queda abierta"), std::string::npos) << reopened.out;
+    EXPECT_NE(reopened.out.find(kShown), std::string::npos) << reopened.out;
+    EXPECT_FALSE(fs::exists(platform::data::closedFolderMarker(folder)));
+    const ToolRun started = station(
+        {"--workdir", folder.string(), "--data", "", "--station", "CAJA1", "--script", script.string()});
+    EXPECT_EQ(started.exit, 0) << started.out;
+    const ToolRun again = tool({"--workdir", folder.string(), "reopen", folder.string()});
+    EXPECT_EQ(again.exit, 0);
+    EXPECT_NE(again.out.find("no estaba cerrada"), std::string::npos) << again.out;
+}
+
+// Runs `sql` on the server location `server`; false when it fails.
+bool onDatabase(const std::string& server, const std::string& sql) {
+    std::string error;
+    auto conn = platform::data::PgConnection::connect(server, error);
+    return conn && conn->command(sql).ok();
+}
+
+TEST(ServerCopy, ClosesTheFolderItMovesOnlyOnceTheCopyIsWhole) {
+    if (ostrel::testing::testServer().empty()) GTEST_SKIP() << "sin servidor de pruebas (OSTREL_TEST_PG)";
+    TempWorkdir dir;
+    const fs::path folder = dir.path() / "restaurante";
+    const std::string server = dir.dataLocation();
+    ASSERT_EQ(tool({"--workdir", folder.string(), "--data", "", "demo"}).exit, 0);
+    const fs::path script = loginScript(dir);
+
+    // A table of the server that is no data file stops the copy at USUARIOS,
+    // after the files before it went: the folder stays open.
+    ASSERT_TRUE(onDatabase(server, "CREATE TABLE \"USUARIOS\"(otra integer)"));
+    const ToolRun stopped = tool({"--workdir", folder.string(), "copy", folder.string(), server, "--replace"});
+    EXPECT_EQ(stopped.exit, 1) << stopped.out;
+    EXPECT_NE(stopped.out.find("MESAS: "), std::string::npos) << stopped.out;
+    EXPECT_EQ(stopped.out.find("queda cerrada"), std::string::npos) << stopped.out;
+    EXPECT_FALSE(fs::exists(platform::data::closedFolderMarker(folder)));
+    EXPECT_EQ(tool({"--workdir", folder.string(), "--data", "", "convert"}).exit, 0);
+
+    ASSERT_TRUE(onDatabase(server, "DROP TABLE \"USUARIOS\""));
+    const ToolRun moved = tool({"--workdir", folder.string(), "copy", folder.string(), server, "--replace"});
+    ASSERT_EQ(moved.exit, 0) << moved.out;
+    EXPECT_NE(moved.out.find("copia comprobada"), std::string::npos) << moved.out;
+    EXPECT_TRUE(fs::exists(platform::data::closedFolderMarker(folder)));
+    EXPECT_EQ(contents(folder, server), contents(folder, ""));
+
+    const auto run = [&](const std::string& data) {
+        return station(
+            {"--workdir", folder.string(), "--data", data, "--station", "CAJA1", "--script", script.string()});
+    };
+    const ToolRun onFolder = run("");
+    EXPECT_EQ(onFolder.exit, 2) << onFolder.out;
+    EXPECT_NE(onFolder.out.find("sus datos se mudaron a " + platform::data::shownLocation(server)), std::string::npos)
+        << onFolder.out;
+    const ToolRun onServer = run(server);
+    EXPECT_EQ(onServer.exit, 0) << onServer.out;
+}
+
+}  // namespace
