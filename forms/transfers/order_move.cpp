@@ -246,7 +246,16 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
     if (auto refused = writeHeaders(headers.file(), plan, *originHeader); !refused.empty()) return refused;
     if (!inPrint.handOver({common::KitchenSource::Order, plan.to, plan.to}, newKeys))
         return std::string(kLineNotWritten);
-    if (!unit.commit().ok()) return std::string(kLineNotWritten);
+    if (const auto done = unit.commit(); !done.ok()) {
+        // On disk or not, nobody can tell (96): the data layer tells the
+        // cashier to have it checked; nothing is claimed here.
+        if (done.status == Status::Unsure) {
+            platform::log::error("mudar mesa " + from + " a " + plan.to + " (unidad " + unit.id() +
+                                 "): no se sabe si quedó grabada; un supervisor debe revisarla");
+            return {};
+        }
+        return std::string(kLineNotWritten);
+    }
     return {};
 }
 
