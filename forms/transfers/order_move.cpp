@@ -79,14 +79,16 @@ bool removeAll(platform::data::IndexedFile& file, const std::vector<std::string>
     return true;
 }
 
-// The lines as they were before a move whose headers were refused: the
-// copies deleted and the origin's lines written back, in one commit.
 }  // namespace
 
 DestinationLines countDestinationLines(const platform::data::DataContext& data, std::string_view destination) {
     DestinationLines found;
     common::OpenFile lines(data, PedidosR::file);
-    if (!lines.ok()) return found;
+    // A missing file holds no lines; one that cannot be opened is no count.
+    if (!lines.ok()) {
+        common::stopIfFailed(lines.file(), lines.opened());
+        return found;
+    }
     for (const auto& line : linesOf(lines.file(), tableKey(destination))) {
         ++found.count;
         found.total = found.total + records::Record<PedidosR>(line).number(PedidosR::lineAmount);

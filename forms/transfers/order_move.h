@@ -32,7 +32,8 @@ namespace forms::transfers {
 
 using platform::values::Decimal;
 
-// What the destination's lines already hold: their count and summed amounts.
+// What the destination's lines already hold: their count and summed amounts;
+// none when the file is missing. A failed open or read throws ReadFailed.
 struct DestinationLines {
     int count = 0;
     Decimal total{0, 2};

@@ -1,7 +1,8 @@
 // The whole-order move killed (SIGKILL) at every point of its unit: the
 // order is under exactly one table, whole (its lines and header as before,
 // or every line and the header's figures under the destination); then the
-// next move goes through.
+// next move goes through. A move whose commit cannot be made sure on disk
+// claims neither outcome.
 // The same move with one of its reads failing, at every read: the order is
 // whole under one table, the cashier was told when it did not move, and the
 // next move goes through.
@@ -15,6 +16,7 @@
 #include "records/mesas.h"
 #include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
+#include "tests/forms/transfers/unsure_commit.h"
 #include "tests/support/kill_points.h"
 #include "tests/support/read_faults.h"
 
@@ -90,6 +92,12 @@ TEST(FailedReadOrderMove, AFailedReadMovesTheWholeOrderOrNothingAndSaysSo) {
         kFiles,
         nextMove,
     });
+}
+
+TEST(UnsureOrderMove, AMoveWhoseCommitIsUnsureClaimsNothing) {
+    if (ostrel::testing::killChild()) GTEST_SKIP();
+    transferstest::expectNothingClaimedWhenUnsure(
+        prepare, [](const platform::data::DataContext& data) { return !move(data, 1, 2).empty(); });
 }
 
 }  // namespace

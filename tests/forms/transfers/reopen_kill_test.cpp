@@ -5,7 +5,9 @@
 // (or, when nothing was written, goes through).
 // The same reopen with one of its reads failing, at every read: the document
 // is annulled with its order back or stands issued, the cashier was told
-// when it did not reopen, and the next reopen behaves as after a kill.
+// when it did not reopen, and the next reopen behaves as after a kill. A
+// reopen whose commit cannot be made sure on disk claims neither outcome
+// (and prints no credit note).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -23,6 +25,7 @@
 #include "records/pedidos_t.h"
 #include "records/productos.h"
 #include "records/record.h"
+#include "tests/forms/transfers/unsure_commit.h"
 #include "tests/support/kill_points.h"
 #include "tests/support/read_faults.h"
 
@@ -133,6 +136,14 @@ TEST(FailedReadReopen, AFailedReadReopensWholeOrLeavesTheDocumentIssuedAndSaysSo
         },
         kFiles,
         nextReopen,
+    });
+}
+
+TEST(UnsureReopen, AReopenWhoseCommitIsUnsureClaimsNothing) {
+    if (ostrel::testing::killChild()) GTEST_SKIP();
+    transferstest::expectNothingClaimedWhenUnsure(prepare, [](const platform::data::DataContext& data) {
+        const auto result = reopen(data);
+        return result.annulled || !result.messages.empty();
     });
 }
 

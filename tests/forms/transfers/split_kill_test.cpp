@@ -7,7 +7,8 @@
 // Each with one of its reads failing, at every read: the same whole or
 // nothing, the operator told when nothing was done, and the same operation
 // going through next (a row chosen after a failed one draws the number the
-// failed one did not take).
+// failed one did not take). Each whose commit cannot be made sure on disk
+// claims neither outcome.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,6 +24,7 @@
 #include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
 #include "tests/forms/transfers/transfer_records.h"
+#include "tests/forms/transfers/unsure_commit.h"
 #include "tests/support/kill_points.h"
 #include "tests/support/read_faults.h"
 
@@ -76,7 +78,9 @@ void prepareLines(const platform::data::DataContext& data) {
 std::string moveOneUnit(const platform::data::DataContext& data) {
     platform::values::FixedClock clock("20261214", "13000000");
     static const std::string seat = *forms::common::seatCode("0001", 1);
-    return moveLine(data, clock, {.giving = "0001", .receiving = seat, .lineNumber = 1});
+    return moveLine(data, clock,
+                    {.giving = "0001", .receiving = seat, .lineNumber = 1,
+                     .writeRefused = "Problemas al actualizar pedidos renglones destino!"});
 }
 
 // The units on each table, in thousandths.
@@ -117,6 +121,19 @@ TEST(FailedReadUnitMove, AFailedReadMovesTheUnitOrNothingAndSaysSo) {
         {PedidosR::file},
         nextUnit,
     });
+}
+
+TEST(UnsureSeatTables, SeatsWhoseCommitIsUnsureClaimNothing) {
+    if (ostrel::testing::killChild()) GTEST_SKIP();
+    transferstest::expectNothingClaimedWhenUnsure(prepareTable, [](const platform::data::DataContext& data) {
+        return makeSeatTables(data, "0007", kSeats) != SeatTablesOutcome::Unsure;
+    });
+}
+
+TEST(UnsureUnitMove, AUnitMoveWhoseCommitIsUnsureClaimsNothing) {
+    if (ostrel::testing::killChild()) GTEST_SKIP();
+    transferstest::expectNothingClaimedWhenUnsure(
+        prepareLines, [](const platform::data::DataContext& data) { return !moveOneUnit(data).empty(); });
 }
 
 }  // namespace
@@ -210,6 +227,11 @@ TEST(FailedReadChosenRow, AFailedReadMovesTheRowWholeOrNothingAndSaysSo) {
         {PedidosR::file, PedidosT::file, records::Consecutivos::file},
         nextRow,
     });
+}
+
+TEST(UnsureChosenRow, ARowWhoseCommitIsUnsureClaimsNothingAndListsNothing) {
+    if (ostrel::testing::killChild()) GTEST_SKIP();
+    transferstest::expectNothingClaimedWhenUnsure(prepareRow, chooseRowOne);
 }
 
 }  // namespace
