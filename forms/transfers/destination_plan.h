@@ -39,7 +39,8 @@ struct PlanTable {
 };
 
 // The tables of area `areaCode` in code order, at most kPlanButtons; the
-// three files are opened read-only for the painting.
+// three files are opened read-only for the painting. A failed read throws
+// ReadFailed: no table is painted on what could not be read.
 std::vector<PlanTable> planTables(const platform::data::DataContext& data, std::string_view areaCode,
                                   bool settleTablesBarred);
 

@@ -66,6 +66,13 @@ void FrmDividirMesa::frmDividirMesa_Opened() {
         return;
     }
     const auto made = makeSeatTables(data, mesaLectura_.view(), seats);
+    // Seats on disk or not, nobody can tell: the data layer tells the
+    // cashier to have them checked, and the form says nothing of its own.
+    if (made == SeatTablesOutcome::Unsure) {
+        seatHolds_.clear();
+        closeForm();
+        return;
+    }
     if (made == SeatTablesOutcome::CodeTooLong || made == SeatTablesOutcome::HeldElsewhere ||
         made == SeatTablesOutcome::NotWritten) {
         // A table another station holds (unblocking or splitting it) is busy, not missing.

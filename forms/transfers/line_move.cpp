@@ -121,7 +121,16 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
                             common::LinesInPrint::Destination{common::KitchenSource::Order, receiving, receiving},
                             newKey))
         return refuse(move.writeRefused);
-    if (!unit.commit().ok()) return std::string(move.writeRefused);
+    if (const auto committed = unit.commit(); !committed.ok()) {
+        // On disk or not, nobody can tell (96): the data layer tells the
+        // operator to have it checked; nothing is claimed here.
+        if (committed.status == Status::Unsure) {
+            platform::log::error("mover renglón de " + giving + " a " + receiving + " (unidad " + unit.id() +
+                                 "): no se sabe si quedó grabado; un supervisor debe revisarlo");
+            return {};
+        }
+        return std::string(move.writeRefused);
+    }
     return {};
 }
 

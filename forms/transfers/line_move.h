@@ -28,7 +28,9 @@ struct LineMove {
     std::string_view writeRefused; // the text shown when the new line cannot be written
 };
 
-// Empty when moved; otherwise the message to show (UTF-8).
+// Empty when moved, and when the commit's outcome on disk is unknown (status
+// 96: the data layer tells the operator and stops the station's writes);
+// otherwise the message to show (UTF-8), nothing of the move written.
 std::string moveLine(const platform::data::DataContext& data, platform::values::Clock& clock, const LineMove& move);
 
 }  // namespace forms::transfers

@@ -79,14 +79,16 @@ bool removeAll(platform::data::IndexedFile& file, const std::vector<std::string>
     return true;
 }
 
-// The lines as they were before a move whose headers were refused: the
-// copies deleted and the origin's lines written back, in one commit.
 }  // namespace
 
 DestinationLines countDestinationLines(const platform::data::DataContext& data, std::string_view destination) {
     DestinationLines found;
     common::OpenFile lines(data, PedidosR::file);
-    if (!lines.ok()) return found;
+    // A missing file holds no lines; one that cannot be opened is no count.
+    if (!lines.ok()) {
+        common::stopIfFailed(lines.file(), lines.opened());
+        return found;
+    }
     for (const auto& line : linesOf(lines.file(), tableKey(destination))) {
         ++found.count;
         found.total = found.total + records::Record<PedidosR>(line).number(PedidosR::lineAmount);
@@ -246,7 +248,16 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
     if (auto refused = writeHeaders(headers.file(), plan, *originHeader); !refused.empty()) return refused;
     if (!inPrint.handOver({common::KitchenSource::Order, plan.to, plan.to}, newKeys))
         return std::string(kLineNotWritten);
-    if (!unit.commit().ok()) return std::string(kLineNotWritten);
+    if (const auto done = unit.commit(); !done.ok()) {
+        // On disk or not, nobody can tell (96): the data layer tells the
+        // cashier to have it checked; nothing is claimed here.
+        if (done.status == Status::Unsure) {
+            platform::log::error("mudar mesa " + from + " a " + plan.to + " (unidad " + unit.id() +
+                                 "): no se sabe si quedó grabada; un supervisor debe revisarla");
+            return {};
+        }
+        return std::string(kLineNotWritten);
+    }
     return {};
 }
 

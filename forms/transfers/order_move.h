@@ -32,7 +32,8 @@ namespace forms::transfers {
 
 using platform::values::Decimal;
 
-// What the destination's lines already hold: their count and summed amounts.
+// What the destination's lines already hold: their count and summed amounts;
+// none when the file is missing. A failed open or read throws ReadFailed.
 struct DestinationLines {
     int count = 0;
     Decimal total{0, 2};
@@ -51,9 +52,10 @@ LinePrice repriceForTable(Decimal unitPrice, Decimal quantity, Decimal lineAmoun
                           bool oneCentPrices);
 
 // Moves the order of `origin` onto the table whose MESAS record is
-// `destination`, which charges `service`. Empty when moved; otherwise the
-// message of the step that failed (UTF-8), with nothing of the move left
-// written.
+// `destination`, which charges `service`. Empty when moved, and when the
+// commit's outcome on disk is unknown (status 96: the data layer tells the
+// cashier and stops the station's writes); otherwise the message of the step
+// that failed (UTF-8), with nothing of the move left written.
 std::string moveOrder(const platform::data::DataContext& data, std::string_view origin,
                       const records::Record<records::Mesas>& destination, const SideService& service);
 

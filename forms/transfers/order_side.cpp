@@ -146,6 +146,21 @@ records::Record<PedidosT> newHeader(platform::data::IndexedFile& headers, platfo
     return header;
 }
 
+// Commits the refresh's unit; a commit refused is told by `message`. One
+// whose outcome on disk is unknown (96) is not: the data layer tells the
+// operator to have it checked, and nothing here claims either way.
+void commitOrTell(platform::data::UnitOfWork& unit, SideRefresh& out, const std::string& table,
+                  std::string_view message) {
+    const auto done = unit.commit();
+    if (done.ok()) return;
+    if (done.status == platform::data::Status::Unsure) {
+        platform::log::error("encabezado de la mesa " + table + " (unidad " + unit.id() +
+                             "): no se sabe si quedó grabado; un supervisor debe revisarlo");
+        return;
+    }
+    out.messages.emplace_back(message);
+}
+
 }  // namespace
 
 SideRefresh refreshSide(const platform::data::DataContext& data, platform::values::Clock& clock,
@@ -174,7 +189,7 @@ SideRefresh refreshSide(const platform::data::DataContext& data, platform::value
     }
     if (!found && isZero(out.figures.total)) {
         // The renumbering, if any, is all the unit holds.
-        if (!unit.commit().ok()) out.messages.emplace_back(kHeaderNotRewritten);
+        commitOrTell(unit, out, table, kHeaderNotRewritten);
         return out;
     }
 
@@ -186,7 +201,7 @@ SideRefresh refreshSide(const platform::data::DataContext& data, platform::value
     }
     // A header that already holds these figures is not written again.
     if (found && header.bytes() == before) {
-        if (!unit.commit().ok()) out.messages.emplace_back(kHeaderNotRewritten);
+        commitOrTell(unit, out, table, kHeaderNotRewritten);
         return out;
     }
 
@@ -197,8 +212,9 @@ SideRefresh refreshSide(const platform::data::DataContext& data, platform::value
             out.messages.emplace_back(message);
     }
     records::RecordRef<PedidosT>(headers->area()).assign(header.bytes());
-    if (!(found ? headers->rewrite() : headers->write()).ok() || !unit.commit().ok())
-        out.messages.emplace_back(found ? kHeaderNotRewritten : kHeaderNotWritten);
+    const std::string_view refused = found ? kHeaderNotRewritten : kHeaderNotWritten;
+    if (!(found ? headers->rewrite() : headers->write()).ok()) out.messages.emplace_back(refused);
+    else commitOrTell(unit, out, table, refused);
     return out;
 }
 

@@ -16,7 +16,10 @@
 // waiter given and a new order number, and, when the caller names one, the
 // customer and the discount and surcharge percentages of another table's
 // header (a seat takes its table's). A sum too large for its field is
-// refused, never wrapped.
+// refused, never wrapped. The renumbering, the draw and the header commit in
+// one unit, which joins the caller's when one is open (a row moved on the
+// form, chosen_line_move.h). A commit whose outcome on disk is unknown
+// (status 96) is not told as refused: the data layer tells the operator.
 #pragma once
 
 #include <map>

@@ -4,10 +4,11 @@
 #include "formdefs/bind/frmMudarProducto.h"
 #include "forms/common/kitchen/kitchen_send.h"
 #include "forms/common/message_title.h"
-#include "forms/transfers/line_move.h"
+#include "forms/transfers/chosen_line_move.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/message.h"
 #include "platform/items/registry.h"
+#include "platform/operation/operation.h"
 #include "platform/text/cp1252.h"
 #include "platform/values/clock.h"
 #include "records/cajas.h"
@@ -45,11 +46,19 @@ SideService OrderSidesForm<Names>::serviceOf(std::string_view tableRecord) const
 
 template <class Names>
 void OrderSidesForm<Names>::refresh(Side side) {
+    // After a failed read in this procedure the lists stay as they were: the
+    // operator has been told, and nothing a refresh wrote could commit.
+    if (platform::operation::doomed()) return;
     const bool origin = side == Side::Origin;
     const auto& data = this->context().template service<platform::data::DataContext>();
     auto& clock = this->context().template service<platform::values::Clock>();
-    const auto result = refreshSide(data, clock, origin ? mesaLectura_.view() : mesaDestino_.view(),
-                                    origin ? originSettings() : destinationSettings());
+    fillSide(side, refreshSide(data, clock, origin ? mesaLectura_.view() : mesaDestino_.view(),
+                               origin ? originSettings() : destinationSettings()));
+}
+
+template <class Names>
+void OrderSidesForm<Names>::fillSide(Side side, const SideRefresh& result) {
+    const bool origin = side == Side::Origin;
     auto& list = this->ctl(origin ? Names::ListViewPedidoOrigen : Names::ListViewPedidoDestino);
     list.clearItems();
     for (const auto& row : result.rows) {
@@ -95,11 +104,16 @@ void OrderSidesForm<Names>::moveChosen(Side from) {
         .writeRefused = fromOrigin ? "Problemas al actualizar pedidos renglones destino!"
                                    : "Problemas al actualizar pedidos renglones origen!",
     };
-    const std::string problem = moveLine(this->context().template service<platform::data::DataContext>(),
-                                         this->context().template service<platform::values::Clock>(), move);
-    if (!problem.empty()) this->showMessage(platform::text::cp(problem), common::kMessageTitle, platform::forms::kStyleNone);
-    MOSTRARPEDIDOORIGEN();
-    MOSTRARPEDIDODESTINO();
+    const auto moved = moveChosenLine(this->context().template service<platform::data::DataContext>(),
+                                      this->context().template service<platform::values::Clock>(), move,
+                                      {mesaLectura_.view(), originSettings()},
+                                      {mesaDestino_.view(), destinationSettings()});
+    if (!moved.problem.empty())
+        this->showMessage(platform::text::cp(moved.problem), common::kMessageTitle, platform::forms::kStyleNone);
+    for (const auto& message : moved.messages)
+        this->showMessage(platform::text::cp(message), common::kMessageTitle, platform::forms::kStyleStop);
+    if (moved.origin) fillSide(Side::Origin, *moved.origin);
+    if (moved.destination) fillSide(Side::Destination, *moved.destination);
 }
 
 template <class Names>

@@ -2,9 +2,10 @@
 // table in MESA-LECTURA on the left, the order of MESA-DESTINO-LECTURA on the
 // right, each refreshed by the side rule (order_side.h) into its list and
 // its four labels; a row chosen on either side moves that line (or one unit
-// of it) to the other table, and both sides are refreshed again. Esc in the
-// left list leaves at once; "SALIR" first sends the table's pending kitchen
-// orders when its kitchen-order switch (table byte 54) reads 0.
+// of it) to the other table, and both sides are refreshed again, in one
+// operation (chosen_line_move.h). Esc in the left list leaves at once;
+// "SALIR" first sends the table's pending kitchen orders when its
+// kitchen-order switch (table byte 54) reads 0.
 //
 // Each form says how its sides charge service and how a new header starts.
 #pragma once
@@ -39,6 +40,8 @@ protected:
 private:
     enum class Side { Origin, Destination };
     void refresh(Side side);
+    // A side's list and labels filled, then its messages shown.
+    void fillSide(Side side, const SideRefresh& result);
     void moveChosen(Side from);
 
     int originCount_ = 0;

@@ -36,7 +36,9 @@ SeatTablesOutcome makeSeatTables(const platform::data::DataContext& data, std::s
         // A seat refused both ways is passed over; the next one is still tried.
         if (tables.write().status == Status::DuplicateKey) (void)tables.rewrite();
     }
-    return unit.commit().ok() ? SeatTablesOutcome::Made : SeatTablesOutcome::NotWritten;
+    const auto done = unit.commit();
+    if (done.ok()) return SeatTablesOutcome::Made;
+    return done.status == Status::Unsure ? SeatTablesOutcome::Unsure : SeatTablesOutcome::NotWritten;
 }
 
 }  // namespace forms::transfers

@@ -182,8 +182,18 @@ ReopenResult reopenDocument(const platform::data::DataContext& data, platform::v
         common::reverseMovements({products.file(), items->file(), movements->file()}, documentId, reversal);
         reportFailures(out, table, reversal, kMovementsNotBack);
     }
-    if (const auto done = unit.commit(); !done.ok())
+    if (const auto done = unit.commit(); !done.ok()) {
+        // On disk or not, nobody can tell (96): the data layer tells the
+        // cashier to have it checked; nothing is claimed here, and no credit
+        // note prints for a document that may stand issued.
+        if (done.status == Status::Unsure) {
+            platform::log::error("reabrir mesa " + table + ": documento " + std::string(documentId) + " (unidad " +
+                                 unit.id() + "): no se sabe si quedó anulado; un supervisor debe revisarlo");
+            out.annulled = false;
+            return out;
+        }
         return rollBack(kNotAnnulled, "la unidad no se confirmó (estado " + std::string(done.code()) + ")");
+    }
     return out;
 }
 

@@ -11,7 +11,9 @@
 // print of the document's lines come back to the table with them, under the
 // lines' new keys. Everything is written in one unit of work: a refused line, annulment or order header rolls the
 // whole reopen back (its message, nothing written); a stock or movement
-// that cannot be given back is told and the reopen goes on.
+// that cannot be given back is told and the reopen goes on. A commit whose
+// outcome on disk is unknown (status 96) is not told here (the data layer
+// tells the cashier) and prints no credit note.
 #pragma once
 
 #include <string>

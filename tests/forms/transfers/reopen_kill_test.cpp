@@ -3,6 +3,11 @@
 // the document is annulled with its lines back on the table, its product
 // stock and its movements given back once; then a second reopen is refused
 // (or, when nothing was written, goes through).
+// The same reopen with one of its reads failing, at every read: the document
+// is annulled with its order back or stands issued, the cashier was told
+// when it did not reopen, and the next reopen behaves as after a kill. A
+// reopen whose commit cannot be made sure on disk claims neither outcome
+// (and prints no credit note).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -20,7 +25,9 @@
 #include "records/pedidos_t.h"
 #include "records/productos.h"
 #include "records/record.h"
+#include "tests/forms/transfers/unsure_commit.h"
 #include "tests/support/kill_points.h"
+#include "tests/support/read_faults.h"
 
 namespace {
 
@@ -97,19 +104,46 @@ forms::transfers::ReopenResult reopen(const platform::data::DataContext& data) {
     return forms::transfers::reopenDocument(data, clock, kDocument, kTable, {true, true});
 }
 
+const std::vector<std::string_view> kFiles{FacturasT::file,   PedidosR::file,    PedidosT::file,
+                                           Productos::file,   Inventarios::file, Operaciones::file};
+
+// A second reopen: refused once the first took, otherwise the reopen itself.
+void nextReopen(const platform::data::DataContext& data, bool whole) {
+    EXPECT_EQ(reopen(data).annulled, !whole);
+    EXPECT_EQ(ostrel::testing::allRecords(data, PedidosR::file).size(), static_cast<std::size_t>(lines()));
+}
+
 TEST(KilledReopen, AKilledReopenAnnulsTheDocumentWithItsOrderBackOrLeavesItIssued) {
     ostrel::testing::killAtEveryPoint({
         prepare,
         [](const platform::data::DataContext& data) { reopen(data); },
-        {FacturasT::file, PedidosR::file, PedidosT::file, Productos::file, Inventarios::file, Operaciones::file},
+        kFiles,
         // A line and its product's stock a line, the annulment, the order's
         // header, and each movement marked with its item's stock.
         2 * lines() + 2 + 2 * 2 * lines(),
         1,
-        [](const platform::data::DataContext& data, bool whole) {
-            EXPECT_EQ(reopen(data).annulled, !whole);
-            EXPECT_EQ(ostrel::testing::allRecords(data, PedidosR::file).size(), static_cast<std::size_t>(lines()));
+        nextReopen,
+    });
+}
+
+TEST(FailedReadReopen, AFailedReadReopensWholeOrLeavesTheDocumentIssuedAndSaysSo) {
+    if (ostrel::testing::killChild()) GTEST_SKIP();
+    ostrel::testing::failAtEveryRead({
+        prepare,
+        [](const platform::data::DataContext& data) {
+            const auto result = reopen(data);
+            return !result.annulled && !result.messages.empty();
         },
+        kFiles,
+        nextReopen,
+    });
+}
+
+TEST(UnsureReopen, AReopenWhoseCommitIsUnsureClaimsNothing) {
+    if (ostrel::testing::killChild()) GTEST_SKIP();
+    transferstest::expectNothingClaimedWhenUnsure(prepare, [](const platform::data::DataContext& data) {
+        const auto result = reopen(data);
+        return result.annulled || !result.messages.empty();
     });
 }
 

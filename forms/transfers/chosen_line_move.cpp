@@ -1,0 +1,56 @@
+#include "forms/transfers/chosen_line_move.h"
+
+#include "platform/data/unit_of_work.h"
+#include "platform/log/log.h"
+#include "platform/operation/operation.h"
+
+namespace forms::transfers {
+
+namespace {
+
+// Nothing more is written or listed after a failed read in this operation,
+// nor once the station has stopped taking writes.
+bool mayGoOn() { return platform::operation::doomed() == nullptr && !platform::data::writesStopped(); }
+
+void append(std::vector<std::string>& to, const std::vector<std::string>& from) {
+    to.insert(to.end(), from.begin(), from.end());
+}
+
+}  // namespace
+
+ChosenLineMove moveChosenLine(const platform::data::DataContext& data, platform::values::Clock& clock,
+                              const LineMove& move, const SideRequest& origin, const SideRequest& destination) {
+    ChosenLineMove out;
+    {
+        // The move's own unit and both refreshes' join this one.
+        platform::data::UnitOfWork unit(data);
+        out.problem = moveLine(data, clock, move);
+        if (out.problem.empty()) {
+            SideRefresh moved = refreshSide(data, clock, origin.table, origin.settings);
+            std::optional<SideRefresh> other;
+            if (unit.problem().empty()) other = refreshSide(data, clock, destination.table, destination.settings);
+            const auto done = unit.commit();
+            const std::string what = "mover renglón de " + std::string(move.giving) + " a " +
+                                     std::string(move.receiving) + " (unidad " + unit.id() + ")";
+            if (done.ok()) {
+                out.origin = std::move(moved);
+                out.destination = std::move(other);
+                return out;
+            }
+            if (done.status == platform::data::Status::Unsure) {
+                platform::log::error(what + ": no se sabe si quedó grabado; un supervisor debe revisarlo");
+                return out;
+            }
+            platform::log::error(what + ": " + unit.problem() + "; nada se escribió");
+            append(out.messages, moved.messages);
+            if (other) append(out.messages, other->messages);
+            if (out.messages.empty()) out.problem = std::string(move.writeRefused);
+        }
+    }
+    if (!mayGoOn()) return out;
+    out.origin = refreshSide(data, clock, origin.table, origin.settings);
+    out.destination = refreshSide(data, clock, destination.table, destination.settings);
+    return out;
+}
+
+}  // namespace forms::transfers
