@@ -19,6 +19,10 @@ namespace bench {
 inline void must(const platform::data::FileOutcome& outcome) {
     if (!outcome.ok()) throw std::runtime_error("paso de preparación fallido: estado " + std::string(outcome.code()));
 }
+// The same for a delete of a record that may not be there ("23").
+inline void mustUnlessMissing(const platform::data::FileOutcome& outcome) {
+    if (outcome.status != platform::data::Status::NotFound) must(outcome);
+}
 
 // The benchmark's data folder, emptied: OSTREL_BENCH_DIR when it is set,
 // otherwise `name` in the temporary folder.

@@ -379,7 +379,7 @@ public:
             platform::data::BulkScope scope(file, platform::data::BulkScope::kWhole);
             for (const auto& row : files_.at(name[10] == 'T' ? "FACTURAS-T" : "FACTURAS-R")) {
                 file.setRecord(row);
-                bench::must(file.remove());
+                bench::mustUnlessMissing(file.remove());
             }
         }
         // Desk 01's closing counter back at 41; the other station's numbers stay.

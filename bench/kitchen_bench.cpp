@@ -210,7 +210,7 @@ void writeRoundLines() {
     bench::must(lines.open(platform::data::OpenMode::Update));
     for (const std::string& bytes : lastRound) {
         lines.setRecord(bytes);
-        bench::must(lines.remove());
+        bench::mustUnlessMissing(lines.remove());
     }
     lastRound.clear();
     for (int s = 0; s < kStations; ++s)
