@@ -1,5 +1,5 @@
 // Units of work: the thread's open units, their commit and rollback, and the
-// kill seam of the tests.
+// failed reads and syncs that doom or stop them (their test seams: fault_seams.h).
 #include "platform/data/unit_of_work.h"
 
 #include <unistd.h>
