@@ -61,6 +61,7 @@ void armSyncFault(std::uint64_t n) { syncs().arm(n); }
 bool syncFaultDue() { return syncs().due(); }
 
 void cutNextStatement() { cutArmed = true; }
-bool cutDue() { return cutArmed.exchange(false); }
+// Looked at before every server statement: a plain load unless a cut is armed.
+bool cutDue() { return cutArmed.load(std::memory_order_relaxed) && cutArmed.exchange(false); }
 
 }  // namespace platform::data

@@ -1,7 +1,8 @@
 // The data layer's test seams: points where a test makes the layer fail as
 // a machine can, to prove that an operation then leaves the books whole.
-// Each is off unless a test (or its environment) arms it, and costs one
-// relaxed load of a counter otherwise.
+// Each is off unless a test (or its environment) arms it. Unarmed, a read
+// costs one relaxed increment of the read counter (readsSoFar() counts every
+// run, armed or not) and a server statement one relaxed load.
 //
 //   OSTREL_KILL_AT_UNIT_WRITE=N     the process kills itself (SIGKILL) right
 //                                   after the Nth write made inside units
