@@ -1,5 +1,6 @@
 #include "forms/common/kitchen/kitchen_job.h"
 
+#include <exception>
 #include <map>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 #include "forms/common/kitchen/kitchen_in_print.h"
 #include "forms/common/kitchen/kitchen_monitor.h"
 #include "forms/common/kitchen/kitchen_print.h"
+#include "forms/common/message_title.h"
 #include "forms/common/printing/print_command.h"
 #include "forms/common/printing/print_output.h"
 #include "forms/common/printing/print_reads.h"
@@ -416,11 +418,18 @@ void KitchenJob::say(std::string_view text, int style) {
     else hooks_.notice(text, style);
 }
 
-KitchenJob::Holding::Holding(KitchenJob& job) : job_(job) { job_.holding_ = true; }
+KitchenJob::Holding::Holding(KitchenJob& job) : job_(job), unwinding_(std::uncaught_exceptions()) {
+    job_.holding_ = true;
+}
 
-KitchenJob::Holding::~Holding() {
+KitchenJob::Holding::~Holding() noexcept(false) {
     job_.holding_ = false;
-    for (const auto& [text, style] : std::exchange(job_.held_, {})) job_.hooks_.notice(text, style);
+    const auto held = std::exchange(job_.held_, {});
+    if (std::uncaught_exceptions() > unwinding_) {
+        for (const auto& message : held) platform::operation::notify({message.first, std::string(kMessageTitle)});
+        return;
+    }
+    for (const auto& [text, style] : held) job_.hooks_.notice(text, style);
 }
 
 // Runs the ticket's command (or the fixed firm's two) to its end; false,

@@ -128,12 +128,17 @@ private:
     bool printFile(const KitchenJobHooks::Printer& printer, const std::string& fileName);
     // Messages said while a unit is open wait for its end.
     void say(std::string_view text, int style);
+    // The messages held meanwhile are shown at its end; when the job is
+    // being stopped (a read that failed), they go with the stop's own
+    // message as the operation's notices, since no message box may wait for
+    // the user while the stop unwinds.
     struct Holding {
         explicit Holding(KitchenJob& job);
-        ~Holding();
+        ~Holding() noexcept(false);
         Holding(const Holding&) = delete;
         Holding& operator=(const Holding&) = delete;
         KitchenJob& job_;
+        int unwinding_;
     };
 
     const platform::data::DataContext& data_;
