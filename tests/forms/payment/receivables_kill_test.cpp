@@ -5,14 +5,19 @@
 // The same pending document paid, sent to receivables, and a receivable's
 // payment on account, each with one of its reads failing, at every read:
 // what it stores is on file whole or not at all, the cashier was told, and
-// the next try on the same data goes through (or finds the work done).
+// the next try on the same data goes through (or finds the work done). And
+// the send whose commit could not be made sure on disk.
 #include <gtest/gtest.h>
 
 #include "forms/payment/bill_store.h"
 #include "forms/receivables/payment_on_account.h"
+#include "platform/data/fault_seams.h"
+#include "platform/data/unit_of_work.h"
+#include "platform/operation/operation.h"
 #include "records/cuentasporcobrar.h"
 #include "records/facturas_t.h"
 #include "records/pedidos_t.h"
+#include "tests/support/data_context.h"
 #include "tests/support/kill_points.h"
 #include "tests/support/read_faults.h"
 
@@ -75,6 +80,35 @@ TEST(FailedReadReceivablesSend, AFailedReadSendsTheDocumentWholeOrNotAtAllAndSay
             EXPECT_EQ(ostrel::testing::allRecords(data, CuentasPorCobrar::file).size(), 1u);
         },
     });
+}
+
+// The send whose log sync fails: the document is sent or not, nobody can
+// tell. The send claims neither (no failure of its own, no header), the
+// data layer's notice is what the cashier sees, and once the station is
+// restarted the document is found sent, as the disk kept it.
+TEST(UnsureReceivablesSend, ASyncThatFailedIsNeverToldAsNotSent) {
+    if (ostrel::testing::killChild()) GTEST_SKIP();
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the embedded engine's log";
+    ostrel::testing::TempWorkdir folder;
+    const auto data = ostrel::testing::dataContext(folder);
+    prepare(data);
+    forms::payment::Stored sent;
+    std::vector<platform::operation::Notice> told;
+    {
+        platform::operation::Scope operation;
+        platform::data::armSyncFault(1);
+        sent = forms::payment::sendToReceivables(data, kDocument, "12000000");
+        platform::data::armSyncFault(0);
+        told = operation.takeNotices();
+    }
+    const bool stopped = platform::data::writesStopped();
+    platform::data::resumeWrites();
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(sent.unsure);
+    EXPECT_EQ(sent.failure, std::string_view{});
+    EXPECT_FALSE(sent.document.has_value());
+    EXPECT_EQ(told.size(), 1u);
+    EXPECT_EQ(forms::payment::sendToReceivables(data, kDocument, "12300000").failure, forms::payment::kNotPending);
 }
 
 // The payment's fields as the payment form leaves them: 1.000,00 received,
