@@ -26,7 +26,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -38,10 +37,7 @@
 #include "forms/common/kitchen/kitchen_job.h"
 #include "forms/common/kitchen/kitchen_print.h"
 #include "forms/order/invoice_issue.h"
-#include "platform/data/fault_seams.h"
-#include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
-#include "platform/operation/operation.h"
 #include "platform/paths/paths.h"
 #include "platform/text/cp1252.h"
 #include "records/bloqueo.h"
@@ -63,6 +59,7 @@
 #include "tests/support/data_context.h"
 #include "tests/support/kill_points.h"
 #include "tests/support/read_faults.h"
+#include "tests/support/sync_faults.h"
 
 namespace {
 
@@ -423,19 +420,10 @@ TEST(UnsureKitchenSend, ASyncThatFailedIsNeverToldAsNothingRecorded) {
         prepare(data);
         const platform::log::Capture log;
         std::vector<std::string> said;
-        std::vector<platform::operation::Notice> told;
-        {
-            platform::operation::Scope operation;
-            platform::data::armSyncFault(static_cast<std::uint64_t>(unit));
-            said = send(folder.path(), "CAJA1");
-            platform::data::armSyncFault(0);
-            told = operation.takeNotices();
-        }
-        const bool stopped = platform::data::writesStopped();
-        platform::data::resumeWrites();
-        EXPECT_TRUE(stopped);
+        const auto unsure = ostrel::testing::withSyncFailing(unit, [&] { said = send(folder.path(), "CAJA1"); });
+        EXPECT_TRUE(unsure.stopped);
         EXPECT_EQ(said, std::vector<std::string>{});
-        EXPECT_EQ(told.size(), 1u);
+        EXPECT_EQ(unsure.notices.size(), 1u);
         EXPECT_TRUE(log.contains("no se sabe si")) << log.text();
         EXPECT_FALSE(log.contains("no se pudieron anotar")) << log.text();
         EXPECT_FALSE(log.contains("sin marcar")) << log.text();

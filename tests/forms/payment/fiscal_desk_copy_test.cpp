@@ -8,9 +8,6 @@
 #include <vector>
 
 #include "forms/payment/fiscal_desk_copy.h"
-#include "platform/data/fault_seams.h"
-#include "platform/data/unit_of_work.h"
-#include "platform/operation/operation.h"
 #include "platform/values/decimal.h"
 #include "records/cajas.h"
 #include "records/consecutivos.h"
@@ -20,6 +17,7 @@
 #include "tests/support/data_context.h"
 #include "tests/support/kill_points.h"
 #include "tests/support/read_faults.h"
+#include "tests/support/sync_faults.h"
 
 namespace {
 
@@ -89,20 +87,11 @@ TEST(UnsureFiscalDeskCopy, ASyncThatFailedIsNeverToldAsIncomplete) {
     const auto data = ostrel::testing::dataContext(folder);
     prepare(data);
     forms::payment::DeskCopy made;
-    std::vector<platform::operation::Notice> told;
-    {
-        platform::operation::Scope operation;
-        platform::data::armSyncFault(1);
-        made = copy(data);
-        platform::data::armSyncFault(0);
-        told = operation.takeNotices();
-    }
-    const bool stopped = platform::data::writesStopped();
-    platform::data::resumeWrites();
-    EXPECT_TRUE(stopped);
+    const auto unsure = ostrel::testing::withSyncFailing(1, [&] { made = copy(data); });
+    EXPECT_TRUE(unsure.stopped);
     EXPECT_EQ(made.newId, "");
     EXPECT_EQ(made.message, "");
-    EXPECT_EQ(told.size(), 1u);
+    EXPECT_EQ(unsure.notices.size(), 1u);
     expectCopied(data);
 }
 

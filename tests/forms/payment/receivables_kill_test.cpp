@@ -11,15 +11,13 @@
 
 #include "forms/payment/bill_store.h"
 #include "forms/receivables/payment_on_account.h"
-#include "platform/data/fault_seams.h"
-#include "platform/data/unit_of_work.h"
-#include "platform/operation/operation.h"
 #include "records/cuentasporcobrar.h"
 #include "records/facturas_t.h"
 #include "records/pedidos_t.h"
 #include "tests/support/data_context.h"
 #include "tests/support/kill_points.h"
 #include "tests/support/read_faults.h"
+#include "tests/support/sync_faults.h"
 
 namespace {
 
@@ -51,6 +49,14 @@ void prepare(const platform::data::DataContext& data) {
     ostrel::testing::loadRecords(data, CuentasPorCobrar::file, {});
 }
 
+// The next send: the document goes through once, and once sent it is
+// refused as not pending.
+void sendAgain(const platform::data::DataContext& data, bool whole) {
+    const auto again = forms::payment::sendToReceivables(data, kDocument, "12300000");
+    EXPECT_EQ(again.failure, whole ? forms::payment::kNotPending : std::string_view{});
+    EXPECT_EQ(ostrel::testing::allRecords(data, CuentasPorCobrar::file).size(), 1u);
+}
+
 TEST(KilledReceivablesSend, TheMovementAndTheHeadersMarkAreOnFileTogetherOrNotAtAll) {
     ostrel::testing::killAtEveryPoint({
         prepare,
@@ -58,11 +64,7 @@ TEST(KilledReceivablesSend, TheMovementAndTheHeadersMarkAreOnFileTogetherOrNotAt
         {FacturasT::file, CuentasPorCobrar::file},
         2,  // the movement, the header
         1,
-        [](const platform::data::DataContext& data, bool whole) {
-            const auto again = forms::payment::sendToReceivables(data, kDocument, "12300000");
-            EXPECT_EQ(again.failure, whole ? forms::payment::kNotPending : std::string_view{});
-            EXPECT_EQ(ostrel::testing::allRecords(data, CuentasPorCobrar::file).size(), 1u);
-        },
+        sendAgain,
     });
 }
 
@@ -74,11 +76,7 @@ TEST(FailedReadReceivablesSend, AFailedReadSendsTheDocumentWholeOrNotAtAllAndSay
             return !forms::payment::sendToReceivables(data, kDocument, "12000000").failure.empty();
         },
         {FacturasT::file, CuentasPorCobrar::file},
-        [](const platform::data::DataContext& data, bool whole) {
-            const auto again = forms::payment::sendToReceivables(data, kDocument, "12300000");
-            EXPECT_EQ(again.failure, whole ? forms::payment::kNotPending : std::string_view{});
-            EXPECT_EQ(ostrel::testing::allRecords(data, CuentasPorCobrar::file).size(), 1u);
-        },
+        sendAgain,
     });
 }
 
@@ -93,21 +91,13 @@ TEST(UnsureReceivablesSend, ASyncThatFailedIsNeverToldAsNotSent) {
     const auto data = ostrel::testing::dataContext(folder);
     prepare(data);
     forms::payment::Stored sent;
-    std::vector<platform::operation::Notice> told;
-    {
-        platform::operation::Scope operation;
-        platform::data::armSyncFault(1);
-        sent = forms::payment::sendToReceivables(data, kDocument, "12000000");
-        platform::data::armSyncFault(0);
-        told = operation.takeNotices();
-    }
-    const bool stopped = platform::data::writesStopped();
-    platform::data::resumeWrites();
-    EXPECT_TRUE(stopped);
+    const auto unsure = ostrel::testing::withSyncFailing(
+        1, [&] { sent = forms::payment::sendToReceivables(data, kDocument, "12000000"); });
+    EXPECT_TRUE(unsure.stopped);
     EXPECT_TRUE(sent.unsure);
     EXPECT_EQ(sent.failure, std::string_view{});
     EXPECT_FALSE(sent.document.has_value());
-    EXPECT_EQ(told.size(), 1u);
+    EXPECT_EQ(unsure.notices.size(), 1u);
     EXPECT_EQ(forms::payment::sendToReceivables(data, kDocument, "12300000").failure, forms::payment::kNotPending);
 }
 
