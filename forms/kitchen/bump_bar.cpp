@@ -23,6 +23,7 @@
 #include "platform/data/unit_of_work.h"
 #include "platform/forms/message.h"
 #include "platform/forms/runtime.h"
+#include "platform/log/log.h"
 #include "platform/text/fit.h"
 #include "records/cajas.h"
 #include "records/facturas_t.h"
@@ -77,23 +78,23 @@ void setEscaped(common::ValueTable& values, int n, std::string_view text) {
     values.setLiteral(n, xmlEscaped(platform::text::trimRight(text)));
 }
 
-// The waiter and order number of the document or order the lines belong to.
+// The waiter and order number of the document or order the lines belong to,
+// and whether its header was found.
 struct Owner {
+    common::ReadResult read = common::ReadResult::Failed;
     std::string waiter;
     std::string orderNumber;
 };
 
-std::optional<Owner> readOwner(const platform::data::DataContext& data, JobItems& items, bool document) {
+Owner readOwner(const platform::data::DataContext& data, JobItems& items, bool document) {
     if (document) {
         const auto read = common::LEERDOCUMENTO(data, items.referencia07.view(), common::StatusRule::character('*'));
-        if (!read.found()) return std::nullopt;
-        return Owner{std::string(read.record.code(records::FacturasT::waiterCode)),
-                     std::string(read.record.code(records::FacturasT::orderNumber))};
+        return {read.result, std::string(read.record.code(records::FacturasT::waiterCode)),
+                std::string(read.record.code(records::FacturasT::orderNumber))};
     }
     const auto read = common::LEERPEDIDO(data, items.mesaLectura.view(), common::StatusRule::character('*'));
-    if (!read.found()) return std::nullopt;
-    return Owner{std::string(read.record.code(records::PedidosT::waiterCode)),
-                 std::string(read.record.code(records::PedidosT::orderNumber))};
+    return {read.result, std::string(read.record.code(records::PedidosT::waiterCode)),
+            std::string(read.record.code(records::PedidosT::orderNumber))};
 }
 
 // What every ticket of one send shares.
@@ -154,16 +155,25 @@ std::vector<std::string> renderTicket(common::ValueTable& values, const Section&
     return lines;
 }
 
-// The ticket's marks in one unit; how many marks were refused.
-int markTicket(const platform::data::DataContext& data, KitchenSource source, int slot,
-               const std::vector<const KitchenLine*>& lines) {
+// The ticket's marks in one unit: how many were refused, or nothing when
+// the commit could not be made sure on disk ("96": the data layer tells the
+// cashier, and no more is written).
+std::optional<int> markTicket(const platform::data::DataContext& data, KitchenSource source, int slot,
+                              const std::vector<const KitchenLine*>& lines) {
     std::vector<std::string> keys;
     for (const KitchenLine* line : lines) keys.push_back(line->key);
     int refused = 0;
     platform::data::UnitOfWork unit(data);
-    common::markKitchenLines(data, source, slot, keys, [&] { ++refused; });
+    // A missing file marks none of them.
+    if (!common::markKitchenLines(data, source, slot, keys, [&] { ++refused; })) refused = static_cast<int>(keys.size());
+    const platform::data::FileOutcome done = unit.commit();
+    if (done.status == platform::data::Status::Unsure) {
+        platform::log::error("BumpBar: no se sabe si quedaron marcados los renglones de la comanda (unidad " +
+                             unit.id() + ")");
+        return std::nullopt;
+    }
     // A unit that did not commit marked none of them.
-    if (!unit.commit().ok()) refused = static_cast<int>(lines.size());
+    if (!done.ok()) refused = static_cast<int>(lines.size());
     return refused;
 }
 
@@ -196,8 +206,15 @@ bool BUMPBAR(platform::forms::Form& form, JobItems& items, const ConstRecordRef<
     const Section footer = loadSection(paths, "BUMPBARPIE", false);
 
     const bool document = documentJob(items.tipoFactura.view());
-    const auto owner = readOwner(data, items, document);
-    if (!owner) {
+    // A header or desk that could not be read ends the job: a file that
+    // failed dooms whatever it would go on to write.
+    const Owner owner = readOwner(data, items, document);
+    if (owner.read == common::ReadResult::Failed) {
+        notice(common::readFailureMessage(document ? records::FacturasT::file : records::PedidosT::file),
+               common::kMessageTitle, kStyleExclamation);
+        return false;
+    }
+    if (owner.read == common::ReadResult::Missing) {
         notice(document ? "Documento no existe!" : "Pedido no existe!", kBumpBarTitle, kStyleExclamation);
         return true;
     }
@@ -216,15 +233,19 @@ bool BUMPBAR(platform::forms::Form& form, JobItems& items, const ConstRecordRef<
         if (line.slot(slot).printer == printerCode && line.slot(slot).sent != 1) taken.push_back(&line);
 
     const auto desk = common::LEERCAJA(data, items.cajaLectura.view(), common::StatusRule::character('1'));
+    if (desk.result == common::ReadResult::Failed) {
+        notice(common::readFailureMessage(records::Cajas::file), common::kMessageTitle, kStyleExclamation);
+        return false;
+    }
     const TicketFacts facts{
         .deskCode = std::string(items.cajaLectura.view()),
         .printerName = std::string(printer.text(Impresoras::printerName)),
         .userName = std::string(
             ConstRecordRef<records::Usuarios>(items.regUsrPar.view()).text(records::Usuarios::userName)),
         .tableCode = std::string(items.mesaLectura.view()),
-        .owner = *owner,
+        .owner = owner,
         .waiterName = std::string(
-            common::LEERMESONERO(data, owner->waiter).record.text(records::Mesoneros::waiterName)),
+            common::LEERMESONERO(data, owner.waiter).record.text(records::Mesoneros::waiterName)),
         .decimals = desk.record.digit(records::Cajas::kitchenQuantityDecimals) != 0,
     };
 
@@ -250,8 +271,9 @@ bool BUMPBAR(platform::forms::Form& form, JobItems& items, const ConstRecordRef<
             return true;
         }
         // A refused mark is told once the ticket's unit has ended.
-        const int refused = markTicket(data, source, slot, ticket);
-        for (int i = 0; i < refused; ++i)
+        const std::optional<int> refused = markTicket(data, source, slot, ticket);
+        if (!refused) return false;
+        for (int i = 0; i < *refused; ++i)
             notice(common::markRefusedMessage(source), common::kMessageTitle, kStyleExclamation);
         first += count;
     } while (first < taken.size());

@@ -21,7 +21,8 @@
 
 namespace forms::kitchen {
 
-// False when the job ends (a failed number draw).
+// False when the job ends (a failed number draw, an order, document or desk
+// that could not be read, marks whose commit could not be made sure on disk).
 bool BUMPBAR(platform::forms::Form& form, JobItems& items, const records::ConstRecordRef<records::Impresoras>& printer,
              int printerCode, int slot);
 

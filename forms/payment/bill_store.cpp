@@ -6,6 +6,7 @@
 #include "forms/common/record_access.h"
 #include "forms/payment/receivables_movement.h"
 #include "platform/data/unit_of_work.h"
+#include "platform/log/log.h"
 #include "records/cuentasporcobrar.h"
 #include "records/payment_row.h"
 
@@ -35,10 +36,11 @@ void copyPaymentBlock(ConstRecordRef<H> from, RecordRef<H> to, const records::Fi
 
 bool pending(common::HeldRecord<FacturasT>& held) { return held.record().text(FacturasT::status)[0] == FacturasT::issuedUnpaid; }
 
-// CUENTASPORCOBRAR for update, created empty when it is missing.
+// CUENTASPORCOBRAR created empty when it is missing; a file that failed
+// stops the send with its message.
 void createWhenMissing(const platform::data::DataContext& data) {
     common::OpenFile probe(data, CuentasPorCobrar::file, OpenMode::Update);
-    if (probe.opened().status != Status::NotPresent) return;
+    if (probe.opened().status != Status::NotPresent) return common::stopIfFailed(probe.file(), probe.opened());
     probe.close();
     common::OpenFile created(data, CuentasPorCobrar::file, OpenMode::Create);
 }
@@ -92,7 +94,14 @@ Stored sendToReceivables(const platform::data::DataContext& data, std::string_vi
         if (!written && outcome.status != Status::DuplicateKey) break;
     }
     if (!written) return {kReceivablesRefused, std::nullopt};
-    if (!held.rewrite().ok() || !unit.commit().ok()) return {kDocumentRefused, std::nullopt};
+    if (!held.rewrite().ok()) return {kDocumentRefused, std::nullopt};
+    const platform::data::FileOutcome done = unit.commit();
+    if (done.status == Status::Unsure) {
+        platform::log::error("envío a cuentas por cobrar del documento " + std::string(documentKey) +
+                             ": no se sabe si quedó grabado (unidad " + unit.id() + ")");
+        return {{}, std::nullopt, true};
+    }
+    if (!done.ok()) return {kDocumentRefused, std::nullopt};
     return {{}, records::Record<FacturasT>(held.bytes())};
 }
 

@@ -21,8 +21,12 @@ inline constexpr std::string_view kNotPending = "Documento no está pendiente de
 inline constexpr std::string_view kReceivablesRefused = "Problemas al actualizar cuentas por cobrar!";
 
 struct Stored {
-    std::string_view failure;                                     // empty: stored
+    std::string_view failure;                                     // empty: stored (or unsure)
     std::optional<records::Record<records::FacturasT>> document;  // the header as stored
+    // The commit could not be made sure on disk ("96"): stored or not,
+    // nobody can tell. The data layer has told the cashier and the station
+    // writes no more; the caller says nothing of its own and goes no further.
+    bool unsure = false;
 };
 
 // A pending document paid: status "C", the cashier (the user key), the rows,
@@ -36,8 +40,8 @@ std::string_view storeOrderPayment(const platform::data::DataContext& data,
 
 // A pending document sent to receivables: status "P", rows cleared, received,
 // change and tip zero, and its "FA" movement written at `time` (HHMMSScc; a
-// key taken moves to the next free hundredth); both or neither. A missing
-// CUENTASPORCOBRAR is created empty.
+// key taken moves to the next free hundredth); both or neither (or unsure).
+// A missing CUENTASPORCOBRAR is created empty.
 Stored sendToReceivables(const platform::data::DataContext& data, std::string_view documentKey, std::string time);
 
 }  // namespace forms::payment

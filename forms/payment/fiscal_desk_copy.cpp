@@ -5,6 +5,7 @@
 
 #include "forms/common/counters.h"
 #include "forms/common/record_access.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
 #include "records/cajas.h"
 #include "records/document_ref.h"
@@ -18,15 +19,24 @@ using records::DocumentRef;
 using records::FacturasR;
 using records::FacturasT;
 using platform::data::OpenMode;
+using platform::data::Status;
 
 namespace {
 
 DeskCopy refusal(std::string message, bool stop = false) { return {{}, std::move(message), stop}; }
 
-// The id of a header of `desk` that is a copy of `sourceId`.
+// A commit that could not be made sure on disk: the data layer has told the
+// cashier; the copy says nothing of its own.
+DeskCopy unsure(const platform::data::UnitOfWork& unit, std::string_view sourceId) {
+    platform::log::error("copia a caja fiscal del documento " + DocumentRef::fromStored(sourceId).shown() +
+                         ": no se sabe si quedó grabada (unidad " + unit.id() + ")");
+    return {};
+}
+
+// The id of a header of `desk` that is a copy of `sourceId`. A file that
+// failed stops the copy (ReadFailed): it is never taken for "no copy".
 std::string copyOf(const platform::data::DataContext& data, std::string_view desk, std::string_view sourceId) {
     common::OpenFile headers(data, FacturasT::file);
-    if (!headers.ok()) return {};
     common::KeyOrder<FacturasT> order(headers.file(), desk);
     while (const auto* header = order.next()) {
         if (header->code(FacturasT::issuingDesk) != desk) break;
@@ -38,7 +48,6 @@ std::string copyOf(const platform::data::DataContext& data, std::string_view des
 
 bool anyLineOf(const platform::data::DataContext& data, std::string_view id) {
     common::OpenFile lines(data, FacturasR::file);
-    if (!lines.ok()) return false;
     common::KeyOrder<FacturasR> order(lines.file(), std::string(id) + "000");
     const auto* line = order.next();
     return line != nullptr && line->code(FacturasR::documentId) == id;
@@ -49,8 +58,8 @@ bool gatherLines(const platform::data::DataContext& data, std::string_view sourc
                  std::vector<std::string>& gathered) {
     platform::data::IndexedFile scratch(data, records::TemporalFr::file);
     common::OpenFile lines(data, FacturasR::file);
-    if (!scratch.openCreatingMissing().ok() || !lines.ok() || !scratch.removeAll().ok()) return false;
     common::KeyOrder<FacturasR> order(lines.file(), std::string(sourceId) + "000");
+    if (!scratch.openCreatingMissing().ok() || !lines.ok() || !scratch.removeAll().ok()) return false;
     while (const auto* line = order.next()) {
         if (line->code(FacturasR::documentId) != sourceId) break;
         records::Record<FacturasR> renamed(line->bytes());
@@ -61,15 +70,6 @@ bool gatherLines(const platform::data::DataContext& data, std::string_view sourc
         gathered.push_back(copy);
     }
     return scratch.close().ok();
-}
-
-// Removes the lines of `id` written so far.
-void removeLines(platform::data::IndexedFile& lines, const std::vector<std::string>& written) {
-    for (const auto& line : written) {
-        lines.setRecord(line);
-        if (!lines.remove().ok())
-            platform::log::error("copia a caja fiscal: renglón sin borrar: " + std::string(line.substr(0, 15)));
-    }
 }
 
 }  // namespace
@@ -93,37 +93,39 @@ DeskCopy copyToFiscalDesk(const platform::data::DataContext& data, std::string_v
     if (const std::string copy = copyOf(data, fiscalDesk, sourceId); !copy.empty())
         return refusal("Documento ya tiene factura fiscal " + DocumentRef::fromStored(copy).shown() + "!");
 
+    // The number, the lines and the header commit together, or none of them.
+    platform::data::UnitOfWork unit(data);
     const auto draw = common::drawCounter(data, common::CounterKind::Document, desk);
     if (!draw.drawn()) return refusal(std::string(common::counterMessage(draw.result)), true);
     const std::string newId = fiscalDesk + draw.number;
-    if (common::findByKey<FacturasT>(data, newId) || anyLineOf(data, newId))
+    if (common::findByKey<FacturasT>(data, newId) || anyLineOf(data, newId)) {
+        // The number stays drawn: the next copy takes the one after it.
+        if (unit.commit().status == Status::Unsure) return unsure(unit, sourceId);
         return refusal("Documento " + DocumentRef::fromStored(newId).shown() + " ya existe! Revise consecutivos.");
+    }
 
     const std::string incomplete = "Documento " + DocumentRef::fromStored(newId).shown() +
                                    " incompleto, no se imprime. Avise al supervisor!";
     std::vector<std::string> gathered;
     if (!gatherLines(data, sourceId, newId, gathered)) return refusal(incomplete);
     common::OpenFile lines(data, FacturasR::file, OpenMode::Update);
-    std::vector<std::string> written;
+    common::OpenFile headers(data, FacturasT::file, OpenMode::Update);
+    common::stopIfFailed(lines.file(), lines.opened());
+    common::stopIfFailed(headers.file(), headers.opened());
+    if (!lines.ok() || !headers.ok()) return refusal(incomplete);
     for (const auto& line : gathered) {
         lines->setRecord(line);
-        if (!lines.ok() || !lines->write().ok()) {
-            removeLines(lines.file(), written);
-            return refusal(incomplete);
-        }
-        written.push_back(line);
+        if (!lines->write().ok()) return refusal(incomplete);
     }
-
     records::Record<FacturasT> header(source->bytes());
     header.setCode(FacturasT::documentId, newId);
     std::copy(newId.begin(), newId.end(), header.mutableBytes().begin() + 19);
     header.setText(FacturasT::sourceDocument, sourceId);
-    common::OpenFile headers(data, FacturasT::file, OpenMode::Update);
     headers->setRecord(header.bytes());
-    if (!headers.ok() || !headers->write().ok()) {
-        removeLines(lines.file(), written);
-        return refusal(incomplete);
-    }
+    if (!headers->write().ok()) return refusal(incomplete);
+    const platform::data::FileOutcome done = unit.commit();
+    if (done.status == Status::Unsure) return unsure(unit, sourceId);
+    if (!done.ok()) return refusal(incomplete);
     platform::log::info("Copia fiscal del documento " + DocumentRef::fromStored(sourceId).shown() + " como " +
                         DocumentRef::fromStored(newId).shown());
     return {newId, {}, false};

@@ -6,9 +6,12 @@
 // Refused before a number is drawn: a fiscal desk outside 01-09, a station or
 // a source of the fiscal desk itself, a source missing or retired ("*"),
 // annulled, or copied already. After the draw the new id must be free in the
-// headers and the lines. The lines go first (through the station's
-// TEMPORAL-FR), the header last; when a write fails, what was written is
-// removed and nothing is printed.
+// headers and the lines (a number found taken stays drawn). The number, the
+// lines (gathered through the station's TEMPORAL-FR) and the header are
+// written in one unit of work: all of them or none, and nothing is printed
+// when none. A read that failed stops the copy with the file's message
+// (ReadFailed). A commit that could not be made sure on disk answers no copy
+// and no message: the data layer has told the cashier.
 #pragma once
 
 #include <string>
@@ -20,7 +23,7 @@ namespace forms::payment {
 
 struct DeskCopy {
     std::string newId;    // the copy's id; empty when there is none
-    std::string message;  // UTF-8; empty when copied
+    std::string message;  // UTF-8; empty when copied (or unsure)
     bool stop = false;    // the message's icon: stop, else exclamation
 };
 

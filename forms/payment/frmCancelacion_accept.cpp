@@ -155,6 +155,7 @@ void FrmCancelacion::btnCuentasPorCobrar_Click() {
     std::string time = "00000000";
     context().service<platform::values::Clock>().readTime(time);
     const auto sent = sendToReceivables(context().service<platform::data::DataContext>(), document_.key(), time);
+    if (sent.unsure) return;  // the data layer's notice says it all
     if (!sent.failure.empty()) return notice(sent.failure);
     document_ = *sent.document;
     const ConstRecordRef<Cajas> desk(reg07Par_.view());

@@ -55,7 +55,10 @@ private:
         const auto& data = context().service<platform::data::DataContext>();
         const std::string reg07(registry().bind(items::kReg07Par).view());
         const auto copy = copyToFiscalDesk(data, reg07, std::string(registry().bind(items::kReferencia07).view()));
-        if (copy.newId.empty()) return message(copy.message, copy.stop);
+        if (copy.newId.empty()) {
+            if (!copy.message.empty()) message(copy.message, copy.stop);
+            return;
+        }
         registry().bind(items::kDocumentoFiscal).set(copy.newId);
 
         const std::string model = REVISADONDEIMPRIME(data, copy.newId);

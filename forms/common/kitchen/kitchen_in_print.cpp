@@ -115,8 +115,9 @@ bool removeTicketInPrint(platform::data::IndexedFile& file, const TicketInPrint&
             return true;
         },
         platform::data::ScanSpan::Few);
-    // A ticket whose parts could not all be read stays as it is.
-    if (!read.ok()) return false;
+    // A ticket whose parts could not all be read stays as it is: the
+    // operation stops with the file's message.
+    stopIfFailed(file, read);
     bool removed = true;
     for (const std::string& part : parts) {
         file.setRecord(part);

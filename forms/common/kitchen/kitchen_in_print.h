@@ -73,7 +73,8 @@ bool openTicketsInPrint(platform::data::IndexedFile& file);
 // Inside the caller's unit, on that open file: the ticket recorded. False
 // when a record was refused (or the file could not be opened).
 bool recordTicketInPrint(platform::data::IndexedFile& file, const TicketInPrint& ticket);
-// Inside the caller's unit: the ticket's records removed.
+// Inside the caller's unit: the ticket's records removed; a failed read of
+// them throws ReadFailed.
 bool removeTicketInPrint(platform::data::IndexedFile& file, const TicketInPrint& ticket);
 // Inside the caller's unit: an unreadable ticket's records, as they are,
 // moved under another source and owner.

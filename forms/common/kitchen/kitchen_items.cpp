@@ -15,14 +15,17 @@ using records::Productos;
 
 constexpr int kAttachedPerRow = 25;
 
-// The product's name and short text, "???.." when it is not on file.
+// The product's name and short text, "???.." when it is not on file (or
+// PRODUCTOS is missing); a file that failed stops the job (ReadFailed).
 struct ProductTexts {
     std::string name, shortText;
 };
 
 class Products {
 public:
-    explicit Products(const platform::data::DataContext& data) : file_(data, Productos::file) {}
+    explicit Products(const platform::data::DataContext& data) : file_(data, Productos::file) {
+        stopIfFailed(file_.file(), file_.opened());
+    }
 
     const ProductTexts& of(const std::string& code) {
         auto at = cache_.find(code);

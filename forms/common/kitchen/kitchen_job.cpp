@@ -1,5 +1,6 @@
 #include "forms/common/kitchen/kitchen_job.h"
 
+#include <exception>
 #include <map>
 #include <set>
 #include <string>
@@ -10,13 +11,16 @@
 #include "forms/common/kitchen/kitchen_in_print.h"
 #include "forms/common/kitchen/kitchen_monitor.h"
 #include "forms/common/kitchen/kitchen_print.h"
+#include "forms/common/message_title.h"
 #include "forms/common/printing/print_command.h"
 #include "forms/common/printing/print_output.h"
 #include "forms/common/printing/print_reads.h"
+#include "forms/common/record_access.h"
 #include "forms/common/tables/table_hold.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/forms/message.h"
 #include "platform/log/log.h"
+#include "platform/operation/operation.h"
 #include "platform/text/cp1252.h"
 #include "records/comandas_impresion.h"
 
@@ -92,6 +96,11 @@ void KitchenJob::run(const std::vector<int>& slots) {
                                 " la tiene otra estación; sus comandas quedan para ella");
             return;
         }
+        if (taken == TableHold::Result::NotHeld && platform::operation::doomed()) {
+            // BLOQUEO could not be read: nothing the send went on to write would be kept.
+            hooks_.notice(platform::text::cp1252ToUtf8(hold.message()), kStyleExclamation);
+            return;
+        }
         if (taken != TableHold::Result::Held)
             platform::log::warning("Comanda: no se pudo bloquear la mesa " +
                                    platform::text::cp1252ToUtf8(setup_.tableCode) + "; se envía sin bloqueo");
@@ -144,7 +153,7 @@ KitchenJob::Step KitchenJob::pass(int slot) {
     std::vector<Visit> printing;
     for (const Visit& v : visits) {
         if (v.code > 0 && setup_.displays) {
-            const ReadResult found = LEERIMPRESORA(printers_, printerKey(v.code), StatusRule::value(1));
+            const ReadResult found = readPrinter(v.code);
             if (found == ReadResult::Found) {
                 const records::Record<Impresoras> record(printers_.record());
                 const KitchenJobHooks::Printer printerRecord(record.bytes());
@@ -169,8 +178,9 @@ KitchenJob::Step KitchenJob::pass(int slot) {
             prepared = prepare(v.code, slot, v.lineNumber, v.counter, read, claimed, work);
             if (prepared == Step::End) break;
         }
-        // Opened only for a pass with tickets (a failure is told at the first).
-        if (!work.empty() || !tickets.empty()) openTicketsInPrint(ticketsInPrint_);
+        // Opened only for a pass with tickets: a file that failed stops the
+        // send; any other refusal is told at the first ticket.
+        if ((!work.empty() || !tickets.empty()) && !openTicketsInPrint(ticketsInPrint_)) stopIfFailed(ticketsInPrint_);
         platform::data::UnitOfWork unit(data_);
         const std::size_t before = tickets.size();
         for (const PrinterWork& w : work) {
@@ -181,12 +191,14 @@ KitchenJob::Step KitchenJob::pass(int slot) {
         if (tickets.size() > before) {
             const platform::data::FileOutcome done = unit.commit();
             if (done.status == platform::data::Status::Unsure) {
-                // On file or not, nobody can tell: nothing more is printed
-                // from them, and the data layer has the send checked.
+                // On file or not, nobody can tell, and the station writes no
+                // more: nothing is printed, the send ends, and the data
+                // layer has told the cashier to have it checked.
                 platform::log::error("Comanda: no se sabe si las comandas quedaron anotadas en impresión (unidad " +
                                      unit.id() + "); no se imprimen");
-                tickets.resize(before);
-            } else if (!done.ok()) {
+                return Step::End;
+            }
+            if (!done.ok()) {
                 platform::log::warning("Comanda: no se pudieron anotar las comandas en impresión; sus renglones "
                                        "quedan pendientes");
                 tickets.resize(before);
@@ -214,9 +226,10 @@ KitchenJob::Step KitchenJob::prepare(int printerCode, int slot, const std::strin
         work.push_back(std::move(w));
         return Step::Next;
     }
-    const ReadResult found = LEERIMPRESORA(printers_, printerKey(printerCode), StatusRule::value(1));
+    const ReadResult found = readPrinter(printerCode);
     if (found == ReadResult::Failed) {
         platform::log::warning("Comanda: no se pudo leer IMPRESORAS; la comanda termina");
+        say(readFailureMessage(Impresoras::file), kStyleExclamation);
         return Step::End;
     }
     if (found == ReadResult::Missing) {
@@ -308,12 +321,23 @@ KitchenJob::Step KitchenJob::ticket(const PrinterWork& work, const KitchenJobHoo
     return Step::Next;
 }
 
+// A printer's record into the printer file's area. A read of the file that
+// failed stops the send with the file's message: the send's units would
+// commit nothing after it. Failed is left for a missing file.
+ReadResult KitchenJob::readPrinter(int printerCode) {
+    const ReadResult found = LEERIMPRESORA(printers_, printerKey(printerCode), StatusRule::value(1));
+    if (found == ReadResult::Failed) stopIfFailed(printers_);
+    return found;
+}
+
 // The ticket's file written whole and printed by its printer's command;
 // false, with its message, when either failed (the ticket stays in print).
 bool KitchenJob::printTicket(const TicketInPrint& ticket) {
-    const ReadResult found = LEERIMPRESORA(printers_, printerKey(ticket.printer), StatusRule::value(1));
+    const ReadResult found = readPrinter(ticket.printer);
     if (found != ReadResult::Found) {
-        if (found == ReadResult::Missing) hooks_.notice(kKitchenPrinterMissing, kStyleExclamation);
+        hooks_.notice(found == ReadResult::Missing ? std::string(kKitchenPrinterMissing)
+                                                   : readFailureMessage(Impresoras::file),
+                      kStyleExclamation);
         return false;
     }
     const records::Record<Impresoras> record(printers_.record());
@@ -355,6 +379,7 @@ KitchenJob::Step KitchenJob::markPrinted(const std::vector<const TicketInPrint*>
         });
         if (!marked) {
             platform::log::warning("Comanda: no se pudieron marcar los renglones enviados");
+            say(markRefusedMessage(source), kStyleExclamation);
             return Step::End;
         }
     }
@@ -373,7 +398,17 @@ KitchenJob::Step KitchenJob::markPrinted(const std::vector<const TicketInPrint*>
         }
         if (!removeTicketInPrint(ticketsInPrint_, *ticket)) whole = false;
     }
-    if (whole && unit.commit().ok()) return step;
+    if (whole) {
+        const platform::data::FileOutcome done = unit.commit();
+        if (done.ok()) return step;
+        if (done.status == platform::data::Status::Unsure) {
+            // The marks are on file or not: the send ends there, as the
+            // station writes no more; the data layer has told the cashier.
+            platform::log::error("Comanda: no se sabe si quedaron marcados los renglones de las comandas impresas "
+                                 "(unidad " + unit.id() + ")");
+            return Step::End;
+        }
+    }
     platform::log::warning("Comanda: comandas impresas y sin marcar; quedan para imprimirse de nuevo");
     return step;
 }
@@ -383,11 +418,18 @@ void KitchenJob::say(std::string_view text, int style) {
     else hooks_.notice(text, style);
 }
 
-KitchenJob::Holding::Holding(KitchenJob& job) : job_(job) { job_.holding_ = true; }
+KitchenJob::Holding::Holding(KitchenJob& job) : job_(job), unwinding_(std::uncaught_exceptions()) {
+    job_.holding_ = true;
+}
 
-KitchenJob::Holding::~Holding() {
+KitchenJob::Holding::~Holding() noexcept(false) {
     job_.holding_ = false;
-    for (const auto& [text, style] : std::exchange(job_.held_, {})) job_.hooks_.notice(text, style);
+    const auto held = std::exchange(job_.held_, {});
+    if (std::uncaught_exceptions() > unwinding_) {
+        for (const auto& message : held) platform::operation::notify({message.first, std::string(kMessageTitle)});
+        return;
+    }
+    for (const auto& [text, style] : held) job_.hooks_.notice(text, style);
 }
 
 // Runs the ticket's command (or the fixed firm's two) to its end; false,

@@ -13,7 +13,10 @@
 //
 // What ends the job: a table's or known waiter's switch that forbids tickets
 // (silently), a failed number draw, a refused size check or copies 0, a data
-// file that cannot be read. What skips only the printer, its lines left
+// file that cannot be read (a read that failed stops it with the file's
+// message, ReadFailed: nothing after it would be committed), a unit whose
+// commit could not be made sure on disk ("96": the data layer tells the
+// cashier, and the job says nothing of its own). What skips only the printer, its lines left
 // pending: a missing or deactivated printer, a refused printer command, a
 // ticket file not written or a command that did not end with 0. In order
 // mode the job holds the table's lock record: a table another station holds
@@ -42,6 +45,7 @@
 #include "forms/common/kitchen/kitchen_items.h"
 #include "forms/common/kitchen/kitchen_lines.h"
 #include "forms/common/kitchen/kitchen_print.h"
+#include "forms/common/printing/print_reads.h"
 #include "forms/common/printing/print_templates.h"
 #include "forms/common/printing/print_values.h"
 #include "platform/data/data_context.h"
@@ -118,17 +122,23 @@ private:
     Step printer(const PrinterWork& work, int slot, std::vector<TicketInPrint>& tickets);
     Step ticket(const PrinterWork& work, const KitchenJobHooks::Printer& printer, int slot, std::size_t first,
                 std::size_t count, std::vector<TicketInPrint>& tickets);
+    ReadResult readPrinter(int printerCode);
     bool printTicket(const TicketInPrint& ticket);
     Step markPrinted(const std::vector<const TicketInPrint*>& printed);
     bool printFile(const KitchenJobHooks::Printer& printer, const std::string& fileName);
     // Messages said while a unit is open wait for its end.
     void say(std::string_view text, int style);
+    // The messages held meanwhile are shown at its end; when the job is
+    // being stopped (a read that failed), they go with the stop's own
+    // message as the operation's notices, since no message box may wait for
+    // the user while the stop unwinds.
     struct Holding {
         explicit Holding(KitchenJob& job);
-        ~Holding();
+        ~Holding() noexcept(false);
         Holding(const Holding&) = delete;
         Holding& operator=(const Holding&) = delete;
         KitchenJob& job_;
+        int unwinding_;
     };
 
     const platform::data::DataContext& data_;

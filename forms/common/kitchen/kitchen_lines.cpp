@@ -84,7 +84,6 @@ KitchenLines readLines(const platform::data::DataContext& data, std::string_view
     using F = LineFields<L>;
     KitchenLines out;
     OpenFile file(data, L::file);
-    if (!file.ok()) return out;
     const std::string ownerKey = platform::text::fit(owner, F::ownerLength);
     scanFrom<L>(
         file, ownerKey + std::string(F::startSuffix),
@@ -98,7 +97,8 @@ KitchenLines readLines(const platform::data::DataContext& data, std::string_view
             return true;
         },
         platform::data::ScanSpan::Few);
-    out.read = file->last().ok();
+    // A failed open or read has thrown: only a missing file is left unread.
+    out.read = file.ok();
     return out;
 }
 
@@ -106,7 +106,10 @@ template <class L>
 bool markLines(const platform::data::DataContext& data, int slot, const std::vector<std::string>& keys,
                const std::function<void()>& refused) {
     OpenFile file(data, L::file, OpenMode::Update);
-    if (!file.ok()) return false;
+    if (!file.ok()) {
+        stopIfFailed(file.file(), file.opened());
+        return false;
+    }
     const auto& sent = LineFields<L>::sent[static_cast<std::size_t>(slot - 1)];
     for (const std::string& key : keys) {
         const auto found = findByKey<L>(file.file(), key);
@@ -127,7 +130,7 @@ bool markLines(const platform::data::DataContext& data, int slot, const std::vec
 KitchenLines readKitchenLines(const platform::data::DataContext& data, KitchenSource source, std::string_view owner) {
     auto lines = source == KitchenSource::Order ? readLines<PedidosR>(data, owner) : readLines<FacturasR>(data, owner);
     if (!lines.read)
-        platform::log::warning(std::string("Comanda: no se pudieron leer los renglones de ") +
+        platform::log::warning(std::string("Comanda: no se pudieron leer los renglones: falta ") +
                                std::string(source == KitchenSource::Order ? PedidosR::file : FacturasR::file));
     return lines;
 }

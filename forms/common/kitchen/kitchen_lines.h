@@ -44,18 +44,19 @@ struct KitchenLine {
 };
 
 struct KitchenLines {
-    bool read = false;  // false: the file could not be opened or a read failed (logged)
+    bool read = false;  // false: the file is missing (logged)
     std::vector<KitchenLine> lines;
 };
 
-// The lines of table `owner` (order) or document `owner` (document), in key order.
+// The lines of table `owner` (order) or document `owner` (document), in key
+// order. A failed open or read throws ReadFailed (record_access.h).
 KitchenLines readKitchenLines(const platform::data::DataContext& data, KitchenSource source, std::string_view owner);
 
 // Sets slot `slot` (1..4) of the lines whose keys are `keys` to "1" and
 // rewrites them, one at a time, inside the caller's unit (one commit a
 // ticket). `refused` runs once for every line whose rewrite (or read) was
-// refused: that line stays pending. False when the file could not be opened
-// (nothing marked).
+// refused: that line stays pending. False when the file is missing (nothing
+// marked); a failed open or read throws ReadFailed.
 bool markKitchenLines(const platform::data::DataContext& data, KitchenSource source, int slot,
                       const std::vector<std::string>& keys, const std::function<void()>& refused);
 

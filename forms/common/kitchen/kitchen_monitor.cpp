@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/common/record_access.h"
 #include "platform/data/indexed_file.h"
 #include "platform/text/fit.h"
 #include "platform/values/field.h"
@@ -42,7 +43,10 @@ MonitorOutcome writeMonitorRecord(const platform::data::DataContext& data, const
     const CounterDraw draw = drawCounter(data, CounterKind::Monitor);
     if (!draw.drawn()) return {MonitorWrite::NotDrawn, draw.result};
     platform::data::IndexedFile file(data, Monitor::file);
-    if (!file.openCreatingMissing().ok()) return {MonitorWrite::NotWritten, draw.result};
+    if (!file.openCreatingMissing().ok()) {
+        stopIfFailed(file);  // a file that failed stops the operation with its message
+        return {MonitorWrite::NotWritten, draw.result};
+    }
     file.setRecord(monitorRecord(entries, tableCode, draw.number, time));
     const bool written = file.write().ok();
     file.close();

@@ -37,7 +37,8 @@ struct MonitorOutcome {
 std::string monitorRecord(const std::vector<MonitorEntry>& entries, std::string_view tableCode,
                           std::string_view number, std::string_view time);
 
-// GRABARMONITOR: draws the number, then writes the record.
+// GRABARMONITOR: draws the number, then writes the record. A MONITOR that
+// fails to open stops the operation with its message (ReadFailed).
 MonitorOutcome writeMonitorRecord(const platform::data::DataContext& data, const std::vector<MonitorEntry>& entries,
                                   std::string_view tableCode, std::string_view time);
 

@@ -78,10 +78,15 @@ ReadResult LEERIMPRESORA(platform::data::IndexedFile& printers, std::string_view
     records::RecordRef<records::Impresoras> area(printers.area());
     ReadResult result = ReadResult::Failed;
     if (printers.open(OpenMode::ReadOnly).ok()) {
+        // Closed on every way out, a read that failed (ReadFailed) too: the
+        // file is the caller's, opened again by its next read.
+        struct Closing {
+            platform::data::IndexedFile& file;
+            ~Closing() { (void)file.close(); }
+        } closing{printers};
         const auto found = findByKey<records::Impresoras>(printers, printerCode);
         if (found) result = rule.retires(found->bytesOf(records::Impresoras::status)[0]) ? ReadResult::Missing : ReadResult::Found;
         else if (found.notFound()) result = ReadResult::Missing;
-        printers.close();
     }
     if (result != ReadResult::Found) area.clear();
     return result;

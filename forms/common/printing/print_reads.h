@@ -62,7 +62,8 @@ RecordRead<records::FacturasT> LEERDOCUMENTO(const platform::data::DataContext& 
 RecordRead<records::PedidosT> LEERPEDIDO(const platform::data::DataContext& data, std::string_view tableCode,
                                          StatusRule rule);
 // Reads into the record area of the shared printer file, which holds the
-// printer afterwards, or blanks when it was not found or not read.
+// printer afterwards, or blanks when it was not found or not read. The file
+// is closed again on every way out; a read that failed throws ReadFailed.
 ReadResult LEERIMPRESORA(platform::data::IndexedFile& printers, std::string_view printerCode, StatusRule rule);
 
 // The twelve heading texts of a printer record (blank for a blank record).

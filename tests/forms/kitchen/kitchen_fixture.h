@@ -4,13 +4,18 @@
 // with their items set, every message box answered OK.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/data/fault_seams.h"
 #include "platform/text/cp1252.h"
 #include "records/cajas.h"
 #include "records/consecutivos.h"
@@ -25,6 +30,8 @@
 #include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
 #include "records/record.h"
+#include "tests/support/kill_points.h"
+#include "tests/support/read_faults.h"
 #include "tests/support/station_fixture.h"
 
 namespace kitchentest {
@@ -190,6 +197,49 @@ struct KitchenStation {
             for (const auto& f : fs::directory_iterator(path("COMANDAS"))) all.push_back(f.path().filename());
         std::sort(all.begin(), all.end());
         return all;
+    }
+
+    // A kitchen form opened with one of its reads failing, at every read, as
+    // tests/support/read_faults.h runs an operation over a data folder: here
+    // on this one station, whose `touched` files are put back as they were
+    // before each run. After each run `files` are exactly as before or as the
+    // whole run leaves them, a message box told of a read whenever they are
+    // as before, and `next` runs on what the run left (`whole`: it took).
+    struct FormFaults {
+        std::string_view form;
+        std::vector<std::string_view> touched;
+        std::vector<std::string_view> files;
+        std::function<void(bool whole)> next;
+    };
+    void failEveryRead(const FormFaults& test) {
+        using Files = std::map<std::string_view, std::vector<std::string>>;
+        const auto now = [&](const std::vector<std::string_view>& names) {
+            Files files;
+            for (auto name : names) files[name] = ostrel::testing::allRecords(station.data(), name);
+            return files;
+        };
+        const Files before = now(test.touched), was = now(test.files);
+        const auto start = platform::data::readsSoFar();
+        open(test.form, 3);
+        const int reads = static_cast<int>(platform::data::readsSoFar() - start);
+        const Files whole = now(test.files);
+        ASSERT_NE(whole, was) << "the form changed nothing";
+        for (int n : ostrel::testing::readPoints(reads)) {
+            SCOPED_TRACE("read " + std::to_string(n) + " of " + std::to_string(reads) + " failed");
+            for (const auto& [name, records] : before) station.load(name, records);
+            platform::data::armReadFault(static_cast<std::uint64_t>(n));
+            const StationRun run = open(test.form, 3);
+            platform::data::armReadFault(0);
+            const Files after = now(test.files);
+            EXPECT_TRUE(after == was || after == whole) << "neither as before nor as a whole run leaves them";
+            if (after != whole) {
+                EXPECT_TRUE(run.transcript.find("text=\"Problemas al leer") != std::string::npos ||
+                            run.transcript.find("problemas con") != std::string::npos)
+                    << "nothing was done and no read was told\n" << run.transcript;
+            }
+            if (::testing::Test::HasFailure()) return;
+            test.next(after == whole);
+        }
     }
 
     StationFixture station;

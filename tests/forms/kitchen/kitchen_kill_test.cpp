@@ -15,10 +15,17 @@
 // tickets are in print (a refusing queue): the tickets are either still the
 // table's or the document's, never lost or left behind, and the next send
 // of whichever holds the lines prints each once under its own number.
+//
+// The send with one of its reads failing, at every read: the lines' marks
+// and the monitor record are on file whole or not at all (a ticket may stay
+// in print between its units), the cashier was told whenever the lines
+// stayed pending, and the next send goes on as after a kill. And the same
+// send whose commit could not be made sure on disk.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +37,7 @@
 #include "forms/common/kitchen/kitchen_job.h"
 #include "forms/common/kitchen/kitchen_print.h"
 #include "forms/order/invoice_issue.h"
+#include "platform/log/log.h"
 #include "platform/paths/paths.h"
 #include "platform/text/cp1252.h"
 #include "records/bloqueo.h"
@@ -50,6 +58,8 @@
 #include "records/usuarios.h"
 #include "tests/support/data_context.h"
 #include "tests/support/kill_points.h"
+#include "tests/support/read_faults.h"
+#include "tests/support/sync_faults.h"
 
 namespace {
 
@@ -227,12 +237,60 @@ std::string counter(const platform::data::DataContext& data, const Consecutivos:
     return ostrel::testing::allRecords(data, Consecutivos::file).at(0).substr(field.offset, 8);
 }
 
+// The next send from another station after one cut short (`leftInPrint`: it
+// left tickets in print), then the checker: every line marked, nothing left
+// in print, each printer's lines printed under one ticket number only, once
+// or (only when tickets were left in print) twice with identical bytes, one
+// monitor record, each counter taken once; then a new line goes out under
+// the next number.
+void checkNextSend(const platform::data::DataContext& data, bool leftInPrint) {
+    const fs::path& folder = data.workdir;
+    EXPECT_EQ(send(folder, "CAJA2"), std::vector<std::string>{});
+    for (const auto& bytes : ostrel::testing::allRecords(data, PedidosR::file))
+        EXPECT_EQ(ConstRecordRef<PedidosR>(bytes).digit(PedidosR::sentFlag1), 1);
+    EXPECT_TRUE(ostrel::testing::allRecords(data, ComandasImpresion::file).empty());
+    std::map<int, std::vector<Print>> byPrinter;
+    for (const Print& p : prints(folder)) byPrinter[std::stoi(p.name.substr(12, 2))].push_back(p);
+    EXPECT_EQ(byPrinter.size(), static_cast<std::size_t>(kPrinters));
+    for (const auto& [printer, printed] : byPrinter) {
+        SCOPED_TRACE("impresora " + std::to_string(printer));
+        EXPECT_LE(printed.size(), leftInPrint ? 2u : 1u);
+        for (const Print& p : printed) {
+            EXPECT_EQ(p.name, printed.front().name);  // one ticket number
+            EXPECT_EQ(p.bytes, printed.front().bytes);
+        }
+        EXPECT_EQ(printed.front().name,
+                  "COMANDAS\\01-0" + std::to_string(printer) + "-" + code("%08d", 100 * printer) + ".TXT");
+        EXPECT_EQ(counter(data, Consecutivos::kitchenCounter(printer)), code("%08d", 100 * printer + 1));
+    }
+    const auto monitor = ostrel::testing::allRecords(data, Monitor::file);
+    EXPECT_EQ(monitor.size(), 1u);
+    if (!monitor.empty()) {
+        EXPECT_EQ(ConstRecordRef<Monitor>(monitor[0]).text(Monitor::entryCode(1)).substr(0, 7),
+                  code("PLATO%02d", 2 * linesPerPrinter() + 1));
+    }
+    EXPECT_EQ(counter(data, Consecutivos::monitorCounter), "00000501");
+
+    // A new line for printer 1 goes out under the next number.
+    ostrel::testing::addRecord(data, PedidosR::file, orderLine(kPrinters * linesPerPrinter() + 1, 1));
+    std::filesystem::remove(printLog(folder));
+    EXPECT_EQ(send(folder, "CAJA2"), std::vector<std::string>{});
+    const auto next = prints(folder);
+    EXPECT_EQ(next.size(), 1u);
+    if (!next.empty()) {
+        EXPECT_EQ(next[0].name, "COMANDAS\\01-01-00000101.TXT");
+    }
+}
+
+bool leftInPrint(const platform::data::DataContext& data) {
+    return !ostrel::testing::allRecords(data, ComandasImpresion::file).empty();
+}
+
 TEST(KilledKitchenSend, AKilledSendIsPrintedAgainAsItWasAndEveryLineGoesOutUnderOneNumber) {
     if (const auto child = ostrel::testing::killChild()) {
         send(child->workdir, "CAJA1");
         ostrel::testing::endKillChild(*child);
     }
-    const int lines = kPrinters * linesPerPrinter();
     const auto killAt = [&](const KillPoint& point) -> KillEnd {
         SCOPED_TRACE(point.name());
         ostrel::testing::TempWorkdir folder;
@@ -240,43 +298,7 @@ TEST(KilledKitchenSend, AKilledSendIsPrintedAgainAsItWasAndEveryLineGoesOutUnder
         prepare(data);
         const KillEnd end = ostrel::testing::runKilled(folder.path(), point);
         EXPECT_NE(end, KillEnd::Failed);
-        const bool leftInPrint = !ostrel::testing::allRecords(data, ComandasImpresion::file).empty();
-        EXPECT_EQ(send(folder.path(), "CAJA2"), std::vector<std::string>{});  // the next send, from another station
-
-        for (const auto& bytes : ostrel::testing::allRecords(data, PedidosR::file))
-            EXPECT_EQ(ConstRecordRef<PedidosR>(bytes).digit(PedidosR::sentFlag1), 1);
-        EXPECT_TRUE(ostrel::testing::allRecords(data, ComandasImpresion::file).empty());
-        std::map<int, std::vector<Print>> byPrinter;
-        for (const Print& p : prints(folder.path())) byPrinter[std::stoi(p.name.substr(12, 2))].push_back(p);
-        EXPECT_EQ(byPrinter.size(), static_cast<std::size_t>(kPrinters));
-        for (const auto& [printer, printed] : byPrinter) {
-            SCOPED_TRACE("impresora " + std::to_string(printer));
-            EXPECT_LE(printed.size(), leftInPrint ? 2u : 1u);
-            for (const Print& p : printed) {
-                EXPECT_EQ(p.name, printed.front().name);  // one ticket number
-                EXPECT_EQ(p.bytes, printed.front().bytes);
-            }
-            EXPECT_EQ(printed.front().name,
-                      "COMANDAS\\01-0" + std::to_string(printer) + "-" + code("%08d", 100 * printer) + ".TXT");
-            EXPECT_EQ(counter(data, Consecutivos::kitchenCounter(printer)), code("%08d", 100 * printer + 1));
-        }
-        const auto monitor = ostrel::testing::allRecords(data, Monitor::file);
-        EXPECT_EQ(monitor.size(), 1u);
-        if (!monitor.empty()) {
-            EXPECT_EQ(ConstRecordRef<Monitor>(monitor[0]).text(Monitor::entryCode(1)).substr(0, 7),
-                      code("PLATO%02d", 2 * linesPerPrinter() + 1));
-        }
-        EXPECT_EQ(counter(data, Consecutivos::monitorCounter), "00000501");
-
-        // A new line for printer 1 goes out under the next number.
-        ostrel::testing::addRecord(data, PedidosR::file, orderLine(lines + 1, 1));
-        std::filesystem::remove(printLog(folder.path()));
-        EXPECT_EQ(send(folder.path(), "CAJA2"), std::vector<std::string>{});
-        const auto next = prints(folder.path());
-        EXPECT_EQ(next.size(), 1u);
-        if (!next.empty()) {
-            EXPECT_EQ(next[0].name, "COMANDAS\\01-01-00000101.TXT");
-        }
+        checkNextSend(data, leftInPrint(data));
         return end;
     };
     // Each ticket: a draw and its record in print; its lines' marks, (monitor:
@@ -363,6 +385,51 @@ TEST(KilledKitchenSend, AKilledIssueLeavesItsTicketsInPrintWithTheTableOrHandsTh
             EXPECT_TRUE(prints(data.workdir).empty());
         },
     });
+}
+
+// Told of the read itself ("Problemas al leer COMANDAS-IMPRESION!", the
+// table's BLOQUEO), never only of a write it doomed.
+bool toldOfARead(const std::vector<std::string>& notices) {
+    return std::any_of(notices.begin(), notices.end(), [](const std::string& text) {
+        return text.find("leer") != std::string::npos || text.find("problemas con") != std::string::npos;
+    });
+}
+
+TEST(FailedReadKitchenSend, AFailedReadMarksTheLinesWholeOrNotAtAllAndTheNextSendPrintsEachOnce) {
+    if (ostrel::testing::killChild()) GTEST_SKIP();
+    ostrel::testing::failAtEveryRead({
+        prepare,
+        [](const platform::data::DataContext& data) { return toldOfARead(send(data.workdir, "CAJA1")); },
+        {PedidosR::file, Monitor::file},
+        [](const platform::data::DataContext& data, bool) { checkNextSend(data, leftInPrint(data)); },
+    });
+}
+
+// The sync of either unit's log failing: the tickets are recorded in print,
+// or the lines marked, or not; nobody can tell. The send then says nothing
+// of its own (never that the tickets could not be recorded), prints nothing
+// more and ends; the data layer's notice is what the cashier sees. Once the
+// station is restarted the next send prints every ticket once.
+TEST(UnsureKitchenSend, ASyncThatFailedIsNeverToldAsNothingRecorded) {
+    if (ostrel::testing::killChild()) GTEST_SKIP();
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the embedded engine's log";
+    for (int unit = 1; unit <= 2; ++unit) {
+        SCOPED_TRACE("unidad " + std::to_string(unit));
+        ostrel::testing::TempWorkdir folder;
+        const auto data = ostrel::testing::dataContext(folder);
+        prepare(data);
+        const platform::log::Capture log;
+        std::vector<std::string> said;
+        const auto unsure = ostrel::testing::withSyncFailing(unit, [&] { said = send(folder.path(), "CAJA1"); });
+        EXPECT_TRUE(unsure.stopped);
+        EXPECT_EQ(said, std::vector<std::string>{});
+        EXPECT_EQ(unsure.notices.size(), 1u);
+        EXPECT_TRUE(log.contains("no se sabe si")) << log.text();
+        EXPECT_FALSE(log.contains("no se pudieron anotar")) << log.text();
+        EXPECT_FALSE(log.contains("sin marcar")) << log.text();
+        EXPECT_EQ(prints(folder.path()).size(), unit == 1 ? 0u : static_cast<std::size_t>(kPrinters));
+        checkNextSend(data, leftInPrint(data));
+    }
 }
 
 }  // namespace

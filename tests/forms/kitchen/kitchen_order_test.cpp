@@ -1,7 +1,8 @@
 // The kitchen-order forms over a test table: tickets byte for byte, the
 // commands run to their end, the slots marked, the counters drawn, the
 // kitchen-monitor records, the slot passes, the per-line mode of a document,
-// the second job, and the kitchen display's ticket.
+// the second job, and the kitchen display's ticket, also with a read failing
+// at every read.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -223,6 +224,18 @@ TEST_F(KitchenOrder, AKitchenDisplayGetsAnEscapedXmlTicketOfThePassSlot) {
     EXPECT_EQ(sent("12000001"), "1000");
     EXPECT_EQ(sent("12000002"), "1100");
     EXPECT_EQ(counter(6), "00000003");
+}
+
+// One of the send's reads failing, at every read, with a display's line:
+// the line is marked whole or not at all, the cashier was told of the read,
+// and the next send leaves it marked.
+TEST_F(KitchenOrder, AFailedReadMarksADisplaysLineOrNothingAndSaysSo) {
+    lines({{"12000001", "001", "HAMB01", "HAMBURGUESA", "2.000", {"006"}}});
+    failEveryRead({"frmImprimirComanda", {"PEDIDOS-R", "CONSECUTIVOS"}, {"PEDIDOS-R"}, [&](bool) {
+        const auto next = open("frmImprimirComanda");
+        EXPECT_EQ(next.exitStatus, 0) << next.transcript << next.diagnostics;
+        EXPECT_EQ(sent("12000001"), "1000");
+    }});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The void tickets of a removed line, through the runtime with REG-ANULACION
 // set as the line-delete dialog leaves it: on both slots, on one, on none;
-// the title bytes, the reason, the long amounts and the started command.
+// the title bytes, the reason, the long amounts and the started command. A
+// failed read at every read of a void ticket.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -115,6 +116,19 @@ TEST_F(VoidTicket, ABlankReasonAndTheRefusals) {
     const auto noDesk = both(2);
     EXPECT_NE(noDesk.transcript.find(message("Caja no existe!", 48, "QV - frmImprimirAnulacion")), std::string::npos);
     EXPECT_NE(noDesk.transcript.find(message("Caja no existe!", 48, "QV - frmImprimirAnulacion2")), std::string::npos);
+}
+
+// One of the void ticket's reads failing, at every read: the printer's
+// number is drawn or not, the cashier was told of the read, and the next
+// void ticket goes out under the next number.
+TEST_F(VoidTicket, AFailedReadDrawsTheNumberOrNothingAndSaysSo) {
+    removed("1000", "CLIENTE CAMBIO DE IDEA");
+    failEveryRead({"frmImprimirAnulacion", {"CONSECUTIVOS"}, {"CONSECUTIVOS"}, [&](bool whole) {
+        const auto next = open("frmImprimirAnulacion");
+        EXPECT_EQ(next.exitStatus, 0) << next.transcript;
+        const std::string number = whole ? "00000002" : "00000001";
+        EXPECT_EQ(commands(), std::vector<std::string>{"PRINT /D:LPT3 COMANDAS\\03-" + number + ".TXT"});
+    }});
 }
 
 }  // namespace

@@ -2,29 +2,59 @@
 // document's "FA" movement and its header's "P" are on file together or not
 // at all; then the send goes through once, and a document already sent is
 // refused as not pending.
+// The same pending document paid, sent to receivables, and a receivable's
+// payment on account, each with one of its reads failing, at every read:
+// what it stores is on file whole or not at all, the cashier was told, and
+// the next try on the same data goes through (or finds the work done). And
+// the send whose commit could not be made sure on disk.
 #include <gtest/gtest.h>
 
 #include "forms/payment/bill_store.h"
+#include "forms/receivables/payment_on_account.h"
 #include "records/cuentasporcobrar.h"
 #include "records/facturas_t.h"
+#include "records/pedidos_t.h"
+#include "tests/support/data_context.h"
 #include "tests/support/kill_points.h"
+#include "tests/support/read_faults.h"
+#include "tests/support/sync_faults.h"
 
 namespace {
 
 using namespace records;
+using platform::values::Decimal;
 
 constexpr const char* kDocument = "0100000041";
+constexpr const char* kTable = "MESA1";
 
-void prepare(const platform::data::DataContext& data) {
+// The pending document, as issued.
+Record<FacturasT> pendingDocument() {
     Record<FacturasT> header;
     header.setText(FacturasT::status, " ");
     header.setCode(FacturasT::issuingDesk, "01");
     header.setCode(FacturasT::documentNumber, "00000041");
     header.setText(FacturasT::dateAndId, std::string("20261214") + kDocument);
     header.setText(FacturasT::customerCode, "V12345678");
-    header.move(FacturasT::total, platform::values::Decimal{94500, 2});
-    ostrel::testing::loadRecords(data, FacturasT::file, {std::string(header.bytes())});
+    header.move(FacturasT::total, Decimal{94500, 2});
+    return header;
+}
+
+// The pending document, table MESA1's open order and no receivables yet.
+void prepare(const platform::data::DataContext& data) {
+    ostrel::testing::loadRecords(data, FacturasT::file, {std::string(pendingDocument().bytes())});
+    Record<PedidosT> order;
+    order.setText(PedidosT::tableCode, kTable);
+    order.move(PedidosT::total, Decimal{94500, 2});
+    ostrel::testing::loadRecords(data, PedidosT::file, {std::string(order.bytes())});
     ostrel::testing::loadRecords(data, CuentasPorCobrar::file, {});
+}
+
+// The next send: the document goes through once, and once sent it is
+// refused as not pending.
+void sendAgain(const platform::data::DataContext& data, bool whole) {
+    const auto again = forms::payment::sendToReceivables(data, kDocument, "12300000");
+    EXPECT_EQ(again.failure, whole ? forms::payment::kNotPending : std::string_view{});
+    EXPECT_EQ(ostrel::testing::allRecords(data, CuentasPorCobrar::file).size(), 1u);
 }
 
 TEST(KilledReceivablesSend, TheMovementAndTheHeadersMarkAreOnFileTogetherOrNotAtAll) {
@@ -34,10 +64,108 @@ TEST(KilledReceivablesSend, TheMovementAndTheHeadersMarkAreOnFileTogetherOrNotAt
         {FacturasT::file, CuentasPorCobrar::file},
         2,  // the movement, the header
         1,
-        [](const platform::data::DataContext& data, bool whole) {
-            const auto again = forms::payment::sendToReceivables(data, kDocument, "12300000");
+        sendAgain,
+    });
+}
+
+TEST(FailedReadReceivablesSend, AFailedReadSendsTheDocumentWholeOrNotAtAllAndSaysSo) {
+    if (ostrel::testing::killChild()) GTEST_SKIP();
+    ostrel::testing::failAtEveryRead({
+        prepare,
+        [](const platform::data::DataContext& data) {
+            return !forms::payment::sendToReceivables(data, kDocument, "12000000").failure.empty();
+        },
+        {FacturasT::file, CuentasPorCobrar::file},
+        sendAgain,
+    });
+}
+
+// The send whose log sync fails: the document is sent or not, nobody can
+// tell. The send claims neither (no failure of its own, no header), the
+// data layer's notice is what the cashier sees, and once the station is
+// restarted the document is found sent, as the disk kept it.
+TEST(UnsureReceivablesSend, ASyncThatFailedIsNeverToldAsNotSent) {
+    if (ostrel::testing::killChild()) GTEST_SKIP();
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the embedded engine's log";
+    ostrel::testing::TempWorkdir folder;
+    const auto data = ostrel::testing::dataContext(folder);
+    prepare(data);
+    forms::payment::Stored sent;
+    const auto unsure = ostrel::testing::withSyncFailing(
+        1, [&] { sent = forms::payment::sendToReceivables(data, kDocument, "12000000"); });
+    EXPECT_TRUE(unsure.stopped);
+    EXPECT_TRUE(sent.unsure);
+    EXPECT_EQ(sent.failure, std::string_view{});
+    EXPECT_FALSE(sent.document.has_value());
+    EXPECT_EQ(unsure.notices.size(), 1u);
+    EXPECT_EQ(forms::payment::sendToReceivables(data, kDocument, "12300000").failure, forms::payment::kNotPending);
+}
+
+// The payment's fields as the payment form leaves them: 1.000,00 received,
+// 55,00 change.
+template <class H>
+Record<H> paid(Record<H> header, const records::UnsignedField<H>& received, const records::UnsignedField<H>& change) {
+    header.move(received, Decimal{100000, 2});
+    header.move(change, Decimal{5500, 2});
+    return header;
+}
+
+TEST(FailedReadDocumentPayment, AFailedReadStoresThePaymentWholeOrNotAtAllAndSaysSo) {
+    if (ostrel::testing::killChild()) GTEST_SKIP();
+    const auto payment = paid<FacturasT>(pendingDocument(), FacturasT::amountReceived, FacturasT::cashOverTotal);
+    ostrel::testing::failAtEveryRead({
+        prepare,
+        [&](const platform::data::DataContext& data) {
+            return !forms::payment::storeDocumentPayment(data, payment, "1234").failure.empty();
+        },
+        {FacturasT::file},
+        [&](const platform::data::DataContext& data, bool whole) {
+            const auto again = forms::payment::storeDocumentPayment(data, payment, "1234");
             EXPECT_EQ(again.failure, whole ? forms::payment::kNotPending : std::string_view{});
-            EXPECT_EQ(ostrel::testing::allRecords(data, CuentasPorCobrar::file).size(), 1u);
+        },
+    });
+}
+
+TEST(FailedReadOrderPayment, AFailedReadStoresThePaymentWholeOrNotAtAllAndSaysSo) {
+    if (ostrel::testing::killChild()) GTEST_SKIP();
+    Record<PedidosT> order;
+    order.setText(PedidosT::tableCode, kTable);
+    order.move(PedidosT::total, Decimal{94500, 2});
+    const auto payment = paid<PedidosT>(order, PedidosT::keptAmount, PedidosT::changeGiven);
+    ostrel::testing::failAtEveryRead({
+        prepare,
+        [&](const platform::data::DataContext& data) {
+            return !forms::payment::storeOrderPayment(data, payment).empty();
+        },
+        {PedidosT::file},
+        [&](const platform::data::DataContext& data, bool) {
+            EXPECT_EQ(forms::payment::storeOrderPayment(data, payment), std::string_view{});
+            EXPECT_EQ(ostrel::testing::allRecords(data, PedidosT::file), std::vector<std::string>{std::string(payment.bytes())});
+        },
+    });
+}
+
+// A payment on account of the document sent to receivables, at the
+// hundredth of its "FA" movement: it goes to the next free one.
+const forms::receivables::PaymentOnAccount kOnAccount{"V12345678", "00000041", "20261214", "01", Decimal{94500, 2},
+                                                      {}};
+
+void prepareSent(const platform::data::DataContext& data) {
+    prepare(data);
+    ASSERT_EQ(forms::payment::sendToReceivables(data, kDocument, "12000000").failure, std::string_view{});
+}
+
+TEST(FailedReadPaymentOnAccount, AFailedReadWritesThePaymentOrNothingAndSaysSo) {
+    if (ostrel::testing::killChild()) GTEST_SKIP();
+    ostrel::testing::failAtEveryRead({
+        prepareSent,
+        [](const platform::data::DataContext& data) {
+            return !forms::receivables::recordPaymentOnAccount(data, kOnAccount, "12000000");
+        },
+        {CuentasPorCobrar::file},
+        [](const platform::data::DataContext& data, bool whole) {
+            EXPECT_TRUE(forms::receivables::recordPaymentOnAccount(data, kOnAccount, "12000000"));
+            EXPECT_EQ(ostrel::testing::allRecords(data, CuentasPorCobrar::file).size(), whole ? 3u : 2u);
         },
     });
 }

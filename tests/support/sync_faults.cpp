@@ -1,0 +1,30 @@
+#include "tests/support/sync_faults.h"
+
+#include <cstdint>
+
+#include "platform/data/fault_seams.h"
+#include "platform/data/unit_of_work.h"
+
+namespace ostrel::testing {
+
+SyncFailed withSyncFailing(int sync, const std::function<void()>& operation) {
+    SyncFailed failed;
+    {
+        platform::operation::Scope scope;
+        // Disarmed and written again on every way out, so that no later test meets either.
+        struct Restart {
+            ~Restart() {
+                platform::data::armSyncFault(0);
+                platform::data::resumeWrites();
+            }
+        } restart;
+        platform::data::armSyncFault(static_cast<std::uint64_t>(sync));
+        operation();
+        platform::data::armSyncFault(0);
+        failed.notices = scope.takeNotices();
+        failed.stopped = platform::data::writesStopped();
+    }
+    return failed;
+}
+
+}  // namespace ostrel::testing
