@@ -11,13 +11,16 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/closing/closing_figures.h"
 #include "forms/common/record_access.h"
+#include "platform/data/fault_seams.h"
 #include "records/cierres.h"
 #include "tests/forms/closing/desk_day.h"
 #include "tests/support/case_name.h"
+#include "tests/support/read_faults.h"
 
 namespace {
 
@@ -319,6 +322,92 @@ TEST(ClosingForm, TwoZCutsInARowTakeTwoNumbers) {
     }
     EXPECT_EQ(station.find("HISTORICO-T", "0100000002")->substr(96, 8), "00000042");
     EXPECT_EQ(station.find("CONSECUTIVOS", "01")->substr(75, 8), "00000043");
+}
+
+// The Z over four documents of desk 01 (paid, paid, annulled, sent to
+// receivables) and one of desk 02, nothing open.
+void zDay(StationFixture& station) {
+    load(station, "CORTE Z");
+    const auto day = documents();
+    station.load(records::FacturasT::file, {day[0], day[1], day[2], day[4], day[6]});
+    station.load(records::PedidosT::file, {});
+}
+
+constexpr const char* kZDone = "answer yes\n"
+                               "expect-message Ventas Borradas y Caja Inicializada con Exito!\n"
+                               "answer ok\n"
+                               "expect-message Está Seguro de realizar el CORTE Z de la Impresora?\n"
+                               "answer no\n";
+
+// Desk 01's four documents in history (once: history keys are unique) and
+// out of the day files.
+bool zDayMoved(const StationFixture& station) {
+    for (const char* id : {"0100000001", "0100000002", "0100000003", "0100000005"})
+        if (station.find("FACTURAS-T", id) || !station.find("HISTORICO-T", id)) return false;
+    return static_cast<bool>(station.find("FACTURAS-T", "0200000001"));
+}
+
+// The file whose read failed, as the data layer logs it ("log CAJAS (…):
+// abrir: 92 …"), or "".
+std::string failedFile(const StationRun& run) {
+    const std::string text = run.transcript + run.diagnostics;
+    for (std::size_t at = text.find("log "); at != std::string::npos; at = text.find("\nlog ", at + 1)) {
+        const std::size_t from = text.find("log ", at) + 4;
+        const std::size_t end = text.find('\n', from);
+        const std::string entry = text.substr(from, end - from);
+        if (entry.find(": 92 ") != std::string::npos) return entry.substr(0, entry.find(' '));
+    }
+    return "";
+}
+
+// A message box named `file` (shown, or found by the script in place of the
+// one it expected).
+bool toldOf(const StationRun& run, const std::string& file) {
+    std::istringstream lines(run.transcript + run.diagnostics);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("message") != std::string::npos && line.find("Problemas al") != std::string::npos &&
+            line.find(file) != std::string::npos)
+            return true;
+    return false;
+}
+
+// The Z with one of the reads of its run ("Ejecutar" on) failing, at every
+// read: "con Exito" only once the day is in history and out of the day
+// files; otherwise a message names the file that failed, and the next Z
+// moves the rest of the day.
+TEST(FailedReadIssue, AZNeverSaysDoneUnlessTheDayIsMoved) {
+    const std::string z = std::string(kChoose) + kZRun + kZDone;
+    int chosen = 0, reads = 0;  // reads up to the desk's choice, and in all
+    for (const auto& [script, count] : {std::pair{std::string(kChoose) + "click btnSalir\n", &chosen},
+                                        std::pair{z, &reads}}) {
+        StationFixture station({.demo = false});
+        zDay(station);
+        const auto start = platform::data::readsSoFar();
+        const auto run = closing(station, script);
+        *count = static_cast<int>(platform::data::readsSoFar() - start);
+        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    }
+    for (const int n : ostrel::testing::readPoints(reads - chosen)) {
+        SCOPED_TRACE("read " + std::to_string(n) + " of " + std::to_string(reads - chosen) + " failed");
+        StationFixture station({.demo = false});
+        zDay(station);
+        platform::data::armReadFault(static_cast<std::uint64_t>(chosen + n));
+        const auto faulted = closing(station, z);
+        platform::data::armReadFault(0);
+        const std::string failed = failedFile(faulted);
+        ASSERT_NE(failed, "") << faulted.transcript << faulted.diagnostics;
+        if (has(faulted, "Ventas Borradas")) {
+            EXPECT_TRUE(zDayMoved(station)) << faulted.transcript;
+        } else {
+            EXPECT_TRUE(toldOf(faulted, failed)) << faulted.transcript << faulted.diagnostics;
+        }
+        if (!zDayMoved(station)) {
+            const auto next = closing(station, z);
+            EXPECT_EQ(next.exitStatus, 0) << next.transcript << next.diagnostics;
+            EXPECT_TRUE(zDayMoved(station));
+        }
+        if (::testing::Test::HasFailure()) return;
+    }
 }
 
 // With the counters restarting, the day's closing 00000000 is replaced: said

@@ -68,12 +68,14 @@ inline std::vector<std::string> all(const platform::data::DataContext& data, std
     return records;
 }
 
-// The kill test's desk-day: fifty documents of desk 01 ("C", "P", "A") with
-// two or three lines each, a document and a line of desk 02, ten expenses of
-// desk 01, open receivables, counts and audit records of both desks.
-inline void killDay(const std::function<void(std::string_view, const std::vector<std::string>&)>& load) {
+// The kill test's desk-day: `documents` documents of desk 01 ("C", "P", "A")
+// with two or three lines each, a document and a line of desk 02, ten
+// expenses of desk 01, open receivables, counts and audit records of both
+// desks.
+inline void killDay(const std::function<void(std::string_view, const std::vector<std::string>&)>& load,
+                    int documents = 50) {
     std::vector<std::string> headers, lines;
-    for (int n = 1; n <= 50; ++n) {
+    for (int n = 1; n <= documents; ++n) {
         const std::string id = "01" + std::to_string(100000000 + n).substr(1);
         headers.push_back(header(id.c_str(), "CPA"[n % 3], "20261214", "12.50"));
         for (int l = 1; l <= 2 + n % 2; ++l) lines.push_back(line(id.c_str(), l));
