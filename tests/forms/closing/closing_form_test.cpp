@@ -20,6 +20,7 @@
 #include "records/cierres.h"
 #include "tests/forms/closing/desk_day.h"
 #include "tests/support/case_name.h"
+#include "tests/support/folder_station.h"
 #include "tests/support/read_faults.h"
 
 namespace {
@@ -347,30 +348,6 @@ bool zDayMoved(const StationFixture& station) {
     return static_cast<bool>(station.find("FACTURAS-T", "0200000001"));
 }
 
-// The file whose read failed, as the data layer logs it ("log CAJAS (…):
-// abrir: 92 …"), or "".
-std::string failedFile(const StationRun& run) {
-    const std::string text = run.transcript + run.diagnostics;
-    for (std::size_t at = text.find("log "); at != std::string::npos; at = text.find("\nlog ", at + 1)) {
-        const std::size_t from = text.find("log ", at) + 4;
-        const std::size_t end = text.find('\n', from);
-        const std::string entry = text.substr(from, end - from);
-        if (entry.find(": 92 ") != std::string::npos) return entry.substr(0, entry.find(' '));
-    }
-    return "";
-}
-
-// A message box named `file` (shown, or found by the script in place of the
-// one it expected).
-bool toldOf(const StationRun& run, const std::string& file) {
-    std::istringstream lines(run.transcript + run.diagnostics);
-    for (std::string line; std::getline(lines, line);)
-        if (line.find("message") != std::string::npos && line.find("Problemas al") != std::string::npos &&
-            line.find(file) != std::string::npos)
-            return true;
-    return false;
-}
-
 // The Z with one of the reads of its run ("Ejecutar" on) failing, at every
 // read: "con Exito" only once the day is in history and out of the day
 // files; otherwise a message names the file that failed, and the next Z
@@ -394,12 +371,12 @@ TEST(FailedReadIssue, AZNeverSaysDoneUnlessTheDayIsMoved) {
         platform::data::armReadFault(static_cast<std::uint64_t>(chosen + n));
         const auto faulted = closing(station, z);
         platform::data::armReadFault(0);
-        const std::string failed = failedFile(faulted);
+        const std::string failed = ostrel::testing::failedRead(faulted);
         ASSERT_NE(failed, "") << faulted.transcript << faulted.diagnostics;
         if (has(faulted, "Ventas Borradas")) {
             EXPECT_TRUE(zDayMoved(station)) << faulted.transcript;
         } else {
-            EXPECT_TRUE(toldOf(faulted, failed)) << faulted.transcript << faulted.diagnostics;
+            EXPECT_TRUE(ostrel::testing::toldOfProblem(faulted, failed)) << faulted.transcript << faulted.diagnostics;
         }
         if (!zDayMoved(station)) {
             const auto next = closing(station, z);
