@@ -42,7 +42,7 @@ bool toldOfProblem(const StationRun& run, const std::string& file) {
     };
     std::istringstream lines(run.transcript + run.diagnostics);
     for (std::string line; std::getline(lines, line);)
-        if (line.find("message") != std::string::npos && line.find("Problemas al") != std::string::npos &&
+        if (line.find("message") != std::string::npos && upper(line).find("PROBLEMAS") != std::string::npos &&
             upper(line).find(file) != std::string::npos)
             return true;
     return false;
