@@ -350,8 +350,9 @@ bool zDayMoved(const StationFixture& station) {
 
 // The Z with one of the reads of its run ("Ejecutar" on) failing, at every
 // read: "con Exito" only once the day is in history and out of the day
-// files; otherwise a message names the file that failed, and the next Z
-// moves the rest of the day.
+// files, a problem told otherwise (a receivable passed over, say); a Z that
+// left the day unmoved names the file that failed, and the next Z moves the
+// rest of the day.
 TEST(FailedReadIssue, AZNeverSaysDoneUnlessTheDayIsMoved) {
     const std::string z = std::string(kChoose) + kZRun + kZDone;
     int chosen = 0, reads = 0;  // reads up to the desk's choice, and in all
@@ -373,12 +374,14 @@ TEST(FailedReadIssue, AZNeverSaysDoneUnlessTheDayIsMoved) {
         platform::data::armReadFault(0);
         const std::string failed = ostrel::testing::failedRead(faulted);
         ASSERT_NE(failed, "") << faulted.transcript << faulted.diagnostics;
+        const bool moved = zDayMoved(station);
         if (has(faulted, "Ventas Borradas")) {
-            EXPECT_TRUE(zDayMoved(station)) << faulted.transcript;
+            EXPECT_TRUE(moved) << faulted.transcript;
         } else {
-            EXPECT_TRUE(ostrel::testing::toldOfProblem(faulted, failed)) << faulted.transcript << faulted.diagnostics;
+            EXPECT_TRUE(ostrel::testing::toldOfProblem(faulted)) << faulted.transcript << faulted.diagnostics;
         }
-        if (!zDayMoved(station)) {
+        if (!moved) {
+            EXPECT_TRUE(ostrel::testing::toldOfProblem(faulted, failed)) << faulted.transcript << faulted.diagnostics;
             const auto next = closing(station, z);
             EXPECT_EQ(next.exitStatus, 0) << next.transcript << next.diagnostics;
             EXPECT_TRUE(zDayMoved(station));

@@ -1,14 +1,18 @@
 // Small desk-days for the Z transfer's tests (z_transfer_test.cpp, the kill
 // test and its child program): dated documents with their lines, expenses,
 // receivables, counts and audit records, built from the desk-day helpers,
-// and the data files read back whole.
+// the Z of desk 01 as the tests run it, and the data files read back whole.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "forms/closing/z_transfer.h"
+#include "forms/common/counters.h"
 #include "platform/data/indexed_file.h"
 #include "records/auditorias.h"
 #include "records/facturas_r.h"
@@ -18,6 +22,16 @@
 namespace zfixture {
 
 using records::Record;
+
+// The Z of desk 01 with the number its counter holds, run by CARMEN ROJAS on
+// 20261214.
+inline forms::closing::ZTransferInput deskOneZ(const platform::data::DataContext& data) {
+    return {.desk = "01",
+            .closingNumber = forms::common::peekCounter(data, forms::common::CounterKind::Closing, 1),
+            .runDate = "20261214",
+            .userName = "CARMEN ROJAS",
+            .workingDate = "20261214"};
+}
 
 // A document of `id` with `status`, dated `date`, total `total`.
 inline std::string header(const char* id, char status, const char* date = "20261214", const char* total = "10") {

@@ -13,8 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "forms/closing/z_transfer.h"
-#include "forms/common/counters.h"
 #include "platform/data/fault_seams.h"
 #include "platform/operation/operation.h"
 #include "platform/values/clock.h"
@@ -149,12 +147,7 @@ struct FaultedZ {
 
 FaultedZ runZ(const platform::data::DataContext& data, int failing) {
     platform::values::FixedClock clock("20261214", "18304512");
-    const forms::closing::ZTransferInput in{
-        .desk = "01",
-        .closingNumber = forms::common::peekCounter(data, forms::common::CounterKind::Closing, 1),
-        .runDate = "20261214",
-        .userName = "CARMEN ROJAS",
-        .workingDate = "20261214"};
+    const forms::closing::ZTransferInput in = zfixture::deskOneZ(data);
     FaultedZ z;
     platform::operation::Scope operation;
     const auto start = platform::data::readsSoFar();
