@@ -121,8 +121,14 @@ void FrmContarDinero::cmbCaja_EntryChosen() {
     cajaGlobalExternal_.set(desk);
 
     // The stored count, or a blank one: a new count never carries another
-    // desk's status byte, reserved amount or filler.
-    const auto stored = common::findByKey<ConteoDinero>(context().service<platform::data::DataContext>(), desk);
+    // desk's status byte, reserved amount or filler. A count that could not
+    // be read is named, and leaves no desk chosen to save.
+    common::Found<ConteoDinero> stored;
+    try {
+        stored = common::findByKey<ConteoDinero>(context().service<platform::data::DataContext>(), desk);
+    } catch (const common::ReadFailed& failed) {
+        stored.outcome = platform::data::outcomeOf(failed.status());
+    }
     bool readable = true;
     if (stored) {
         existeRegistro_.set(items::kRecordFound);

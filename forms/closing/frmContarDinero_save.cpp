@@ -56,7 +56,8 @@ void FrmContarDinero::btnAceptar_Click() {
 }
 
 // Rewrites the count the desk had when it was chosen, or writes a new one; a
-// missing CONTEODINERO is made. False, with the message shown, otherwise.
+// missing CONTEODINERO is made. False, with the message shown, otherwise (a
+// commit the disk could not make sure of is told by the data layer).
 bool FrmContarDinero::saveCount() {
     const bool rewrite = existeRegistro_.view() == items::kRecordFound;
     std::string_view refused = rewrite ? "Problemas al conteo de dinero!" : "Problemas al agregar conteo de dinero!";
@@ -66,7 +67,17 @@ bool FrmContarDinero::saveCount() {
     if (file->isOpen()) {
         platform::data::UnitOfWork unit(context().service<platform::data::DataContext>());
         file->setRecord(count_.bytes());
-        saved = (rewrite ? file->rewrite() : file->write()).ok() && unit.commit().ok();
+        if ((rewrite ? file->rewrite() : file->write()).ok()) {
+            const auto committed = unit.commit();
+            saved = committed.ok();
+            // On file or not, nobody can say: the data layer tells the cashier
+            // to have it checked, and nothing here claims either.
+            if (committed.status == Status::Unsure) {
+                platform::log::error("conteo de la caja " + std::string(count_.code(ConteoDinero::deskCode)) +
+                                     ": no se sabe si quedó grabado (unidad " + unit.id() + ")");
+                return false;
+            }
+        }
     }
     if (!saved) {
         platform::log::error("conteo de la caja " + std::string(count_.code(ConteoDinero::deskCode)) +
@@ -108,7 +119,15 @@ void FrmContarDinero::ELIMINARCONTEODINERO() {
                 break;
             }
         }
-        if (removed && !unit.commit().ok()) removed = false;
+        if (removed) {
+            const auto committed = unit.commit();
+            if (committed.status == Status::Unsure) {
+                platform::log::error("conteo de la caja " + desk + ": no se sabe si quedó borrado (unidad " +
+                                     unit.id() + ")");
+                return;  // told by the data layer
+            }
+            removed = committed.ok();
+        }
     }
     if (!removed)
         showMessage(platform::text::cp("Problemas al eliminar conteo dinero!"), common::kMessageTitle, kStyleStop);

@@ -100,11 +100,15 @@ void FrmGastos::btnActualizar_Click() {
         ctl(txtMonto).setFocus();
         return;
     }
-    if (record()) {
-        ctl(txtConcepto).setText("");
-        ctl(txtMonto).setText("");
-    } else {
-        showMessage(platform::text::cp("Problemas al grabar gastos!"), common::kMessageTitle, kStyleStop);
+    switch (record()) {
+        case Recorded::Written:
+            ctl(txtConcepto).setText("");
+            ctl(txtMonto).setText("");
+            break;
+        case Recorded::Refused:
+            showMessage(platform::text::cp("Problemas al grabar gastos!"), common::kMessageTitle, kStyleStop);
+            break;
+        case Recorded::Unsure: break;  // told by the data layer: on file or not, nobody can say
     }
     MUESTRAGASTOS();
     ctl(txtConcepto).setFocus();
@@ -119,16 +123,16 @@ bool FrmGastos::amountFits() {
     return common::fitsIntegerDigits(total_ + amount, common::maskIntegerDigits(ctl(lbltotal).def().format));
 }
 
-// Writes the typed expense; false (logged) when it could not be written.
-bool FrmGastos::record() {
+// Writes the typed expense.
+FrmGastos::Recorded FrmGastos::record() {
     std::string time;
-    if (!context().service<platform::values::Clock>().readTime(time)) return false;
+    if (!context().service<platform::values::Clock>().readTime(time)) return Recorded::Refused;
     common::OpenFile file(context().service<platform::data::DataContext>(), Gastos::file,
                           platform::data::OpenMode::Update);
     if (!file.ok() && file.opened().status == Status::NotPresent) (void)file->openCreatingMissing();  // told by isOpen() below
     if (!file->isOpen()) {
         platform::log::error("gasto sin grabar: " + common::fileProblem(file.file()));
-        return false;
+        return Recorded::Refused;
     }
     records::Record<Gastos> expense;
     expense.setText(Gastos::description, ctl(txtConcepto).text());
@@ -142,14 +146,20 @@ bool FrmGastos::record() {
         file->setRecord(expense.bytes());
         const auto written = file->write();
         if (written.ok()) {
-            if (unit.commit().ok()) return true;
+            const auto committed = unit.commit();
+            if (committed.ok()) return Recorded::Written;
+            if (committed.status == Status::Unsure) {
+                platform::log::error("gasto " + desk + time + ": no se sabe si quedó grabado (unidad " + unit.id() +
+                                     "); un supervisor debe revisarlo");
+                return Recorded::Unsure;
+            }
             break;
         }
         if (written.status != Status::DuplicateKey) break;
         time = common::nextHundredth(time);
     }
     platform::log::error("gasto sin grabar: " + common::fileProblem(file.file()));
-    return false;
+    return Recorded::Refused;
 }
 
 void FrmGastos::btnSalir_Click() { closeForm(); }

@@ -28,8 +28,13 @@ protected:
     void bindSharedItems(platform::forms::Context& context) override;
 
 private:
+    // How the typed expense fared: written, refused (logged), or committed
+    // without the disk's word that it holds it (the data layer tells the
+    // cashier to have it checked).
+    enum class Recorded { Written, Refused, Unsure };
+
     void MUESTRAGASTOS();
-    bool record();
+    Recorded record();
     bool amountFits();
 
     platform::items::Item reg07Par_;

@@ -116,8 +116,20 @@ bool FrmOpcionesAdicionales::voidLines(const std::string& table) {
         regAnulacion_.set(line.bytes());
         regAnulacion_.setField(kReasonFrom, kReasonTo - kReasonFrom + 1, "");
         file->setRecord(line.bytes());
-        if (!inPrint.read() || !file->remove().ok() || !inPrint.lineLeaves(line.key(0), false, std::nullopt) ||
-            !unit.commit().ok()) {
+        bool voided = inPrint.read() && file->remove().ok() && inPrint.lineLeaves(line.key(0), false, std::nullopt);
+        if (voided) {
+            const auto committed = unit.commit();
+            if (committed.status == platform::data::Status::Unsure) {
+                // Voided or not, nobody can say: the data layer tells the
+                // cashier to have it checked; no void ticket claims it, and
+                // no more goes.
+                platform::log::error("renglón de la mesa " + table + ": no se sabe si quedó anulado (unidad " +
+                                     unit.id() + ")");
+                return false;
+            }
+            voided = committed.ok();
+        }
+        if (!voided) {
             platform::log::warning("renglón sin anular: " + common::fileProblem(file.file()));
             unit.rollback();
             showMessage(platform::text::cp("Problemas al borrar renglones del pedido!"), common::kMessageTitle,

@@ -87,13 +87,25 @@ bool scanFrom(IndexedFile& file, std::string_view from, const std::function<bool
 
 ZTransferResult Run::run() {
     platform::log::info("cierre Z de la caja " + in_.desk + " numero " + in_.closingNumber + ": traspaso iniciado");
-    const bool done = openFiles() && copy() && advanceCounter() && writeClosingRecord() && deleteDocuments() &&
-                      moveExpenses() && (stampReceivables(), true) && deleteMoneyCount() && (deleteAudits(), true);
+    // A read that failed before the run (the closing report's, say) leaves
+    // the day where it is: nothing is moved on what could not be read.
+    if (platform::operation::doomed()) {
+        fail({});
+        return result_;
+    }
+    bool done = false;
+    try {
+        done = openFiles() && copy() && advanceCounter() && writeClosingRecord() && deleteDocuments() &&
+               moveExpenses() && stampReceivables() && deleteMoneyCount() && deleteAudits();
+    } catch (const platform::operation::Stopped& stopped) {
+        // A read helper stopped the step: the run ends there, as a step's failure does.
+        fail(stopped.what());
+    }
     // A read that failed anywhere in the run, even one a step went past,
     // leaves the Z unfinished: the next Z finishes it.
-    const platform::operation::Doom* doom = platform::operation::doomed();
-    if (done && doom) fail("Problemas al leer " + doom->problem + "!");
-    if (done && !doom) {
+    const bool doomed = platform::operation::doomed() != nullptr;
+    if (done && doomed) fail({});
+    if (done && !doomed) {
         phase(ZPhase::Completed);
         result_.completed = true;
         platform::log::info("cierre Z de la caja " + in_.desk + " numero " + in_.closingNumber + ": completo");
@@ -113,10 +125,18 @@ void Run::record() {
 }
 
 bool Run::fail(std::string message) {
+    // Once a read failed, what a step met after it (a commit refused, a
+    // record not found) is its consequence: the Z names the read.
+    if (const platform::operation::Doom* doom = platform::operation::doomed())
+        message = "Problemas al leer " + doom->problem + "!";
     platform::log::error("cierre Z de la caja " + in_.desk + " numero " + in_.closingNumber + ", fase " +
                          phaseName(phase_) + ": " + message);
     result_.failure = std::move(message);
     return false;
+}
+
+bool Run::failedRead(const IndexedFile& file) {
+    return fail("Problemas al leer " + common::fileProblem(file) + "!");
 }
 
 // A file the Z writes, open for update. The history files are made when

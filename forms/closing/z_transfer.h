@@ -68,7 +68,9 @@ using ZObserver = std::function<void(ZPhase phase, std::size_t records)>;
 
 struct ZTransferResult {
     bool completed = false;
-    // The message that stopped the run (UTF-8), empty once completed.
+    // The message that stopped the run (UTF-8), empty once completed. Once
+    // a read failed (in the run or before it) the run stops, and the message
+    // names that read's file and cause.
     std::string failure;
     // Messages of records passed over on the way (UTF-8), in order: an
     // expense whose history record failed, a receivable not stamped, an

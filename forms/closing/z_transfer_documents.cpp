@@ -132,13 +132,13 @@ bool Run::unchangedSinceCopy(std::vector<const MovedDocument*>& unchanged) {
             now[std::string(idOf(header))].header = header;
             return true;
         }))
-        return fail("Problemas al leer " + common::fileProblem(*facturasT_) + "!");
+        return failedRead(*facturasT_);
     if (facturasR_ && !scanFrom(*facturasR_, from + "000", [&](std::string_view line) {
             if (line.substr(1, 2) != in_.desk) return false;
             now[std::string(idOf(line))].lines.emplace_back(line);
             return true;
         }))
-        return fail("Problemas al leer " + common::fileProblem(*facturasR_) + "!");
+        return failedRead(*facturasR_);
     for (const MovedDocument& document : moved_) {
         const auto found = now.find(std::string(document.id()));
         if (found == now.end() || found->second.header.empty()) continue;  // gone meanwhile

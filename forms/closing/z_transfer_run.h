@@ -70,9 +70,9 @@ public:
     bool writeClosingRecord();
     bool deleteDocuments();
     bool moveExpenses();
-    void stampReceivables();
+    bool stampReceivables();
     bool deleteMoneyCount();
-    void deleteAudits();
+    bool deleteAudits();
 
 private:
     using File = std::unique_ptr<platform::data::IndexedFile>;
@@ -88,6 +88,8 @@ private:
     void phase(ZPhase phase);
     void record();
     bool fail(std::string message);
+    // fail() for a read of `file` that failed: the file and the cause.
+    bool failedRead(const platform::data::IndexedFile& file);
     void notice(std::string message) { result_.notices.push_back(std::move(message)); }
 
     const platform::data::DataContext& data_;

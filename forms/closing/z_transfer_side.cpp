@@ -106,10 +106,10 @@ bool Run::moveExpenses() {
     return scope.commit() || fail("Problemas al eliminar gastos!");
 }
 
-void Run::stampReceivables() {
+bool Run::stampReceivables() {
     using records::CuentasPorCobrar;
     phase(ZPhase::Receivables);
-    if (!receivables_) return;
+    if (!receivables_) return true;
     const std::string zero(8, '0');
     std::vector<std::string> keys;
     {
@@ -122,23 +122,30 @@ void Run::stampReceivables() {
             keys.emplace_back(movement->bytes());
         }
     }
+    // A read that failed stops the Z (the next one stamps what is left); a
+    // movement held elsewhere, or not rewritten, is passed over and told.
     ChunkedScope scope(*receivables_, kSideChunk);
     for (const std::string& key : keys) {
         bool stamped = false;
-        if (scope.ready() && readLocked(*receivables_, key).ok()) {
+        if (scope.ready()) {
+            const FileOutcome read = readLocked(*receivables_, key);
+            if (platform::data::isFailure(read.status)) return failedRead(*receivables_);
             records::RecordRef<CuentasPorCobrar> movement(receivables_->area());
-            if (movement.code(CuentasPorCobrar::desk) != in_.desk ||
-                movement.code(CuentasPorCobrar::closingNumber) != zero) {
+            if (read.ok() && (movement.code(CuentasPorCobrar::desk) != in_.desk ||
+                              movement.code(CuentasPorCobrar::closingNumber) != zero)) {
                 receivables_->releaseLock();  // stamped or moved meanwhile
                 continue;
             }
-            movement.setCode(CuentasPorCobrar::closingNumber, in_.closingNumber);
-            stamped = receivables_->rewrite().ok();
+            if (read.ok()) {
+                movement.setCode(CuentasPorCobrar::closingNumber, in_.closingNumber);
+                stamped = receivables_->rewrite().ok();
+            }
         }
         if (!stamped || !scope.counted()) notice("Problemas al grabar Cuetas x Cobrar!");
         record();
     }
     if (!scope.commit()) notice("Problemas al grabar Cuetas x Cobrar!");
+    return true;
 }
 
 bool Run::deleteMoneyCount() {
@@ -154,29 +161,32 @@ bool Run::deleteMoneyCount() {
 
 // From desk + zeros: a record set aside ("*") is passed over whatever its
 // desk; the pass ends at the first other record of another desk.
-void Run::deleteAudits() {
+bool Run::deleteAudits() {
     using records::Auditorias;
     phase(ZPhase::Audits);
-    if (in_.keepAudits || !audits_) return;
+    if (in_.keepAudits || !audits_) return true;
     std::vector<std::string> doomed;
-    scanFrom(*audits_, in_.desk + std::string(17, '0'), [&](std::string_view audit) {
-        if (audit[0] == Auditorias::setAside) return true;
-        if (audit.substr(1, 2) != in_.desk) return false;
-        doomed.emplace_back(audit);
-        return true;
-    });
+    if (!scanFrom(*audits_, in_.desk + std::string(17, '0'), [&](std::string_view audit) {
+            if (audit[0] == Auditorias::setAside) return true;
+            if (audit.substr(1, 2) != in_.desk) return false;
+            doomed.emplace_back(audit);
+            return true;
+        }))
+        return failedRead(*audits_);
     ChunkedScope scope(*audits_, kSideChunk);
     for (const std::string& audit : doomed) {
         bool deleted = false;
         if (scope.ready()) {
             const FileOutcome read = readLocked(*audits_, audit);
             if (read.status == Status::NotFound) continue;  // gone meanwhile
+            if (platform::data::isFailure(read.status)) return failedRead(*audits_);
             deleted = read.ok() && audits_->remove().ok();
         }
         if (!deleted || !scope.counted()) notice("Problemas al eliminar auditorias!");
         record();
     }
     if (!scope.commit()) notice("Problemas al eliminar auditorias!");
+    return true;
 }
 
 }  // namespace forms::closing::ztransfer

@@ -133,6 +133,7 @@ void DocumentBrowser::voidSelected(const std::string& documentId) {
     if (refusedByStatus(done.result)) return;
     if (done.result == VoidResult::NotMarked)
         return notice("Problemas al actualizar factura títulos!", kStyleExclamation);
+    if (done.result == VoidResult::Unsure) return;  // the data layer said so; no credit note claims it
 
     if (ready) printCreditNote(*model, documentId);
     showReversalProblems(done.reversal);

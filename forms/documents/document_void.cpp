@@ -129,8 +129,10 @@ VoidOutcome voidDocument(const platform::data::DataContext& data, const Document
     }
     const auto committed = unit.commit();
     if (!committed.ok()) {
-        platform::log::error("anular documento " + std::string(documentId) + ": nada se grabó: " + unit.problem());
-        out.result = VoidResult::NotMarked;
+        const bool unsure = committed.status == Status::Unsure;
+        platform::log::error("anular documento " + std::string(documentId) +
+                             (unsure ? ": no se sabe si quedó anulado: " : ": nada se grabó: ") + unit.problem());
+        out.result = unsure ? VoidResult::Unsure : VoidResult::NotMarked;
         out.reversal = {};
         return out;
     }

@@ -33,9 +33,15 @@ std::vector<std::string> readLines(IndexedFile& lines, std::string_view table) {
     area.clear();
     area.setText(PedidosR::lineTableCode, table);
     area.setCode(PedidosR::lineNumber, "000");
-    if (!lines.start(PedidosR::byLineNumber).ok()) return found;
+    // A read that failed stops the showing: a table shown short would be
+    // written back with the totals of what was read.
+    if (!lines.start(PedidosR::byLineNumber).ok()) {
+        common::stopIfFailed(lines);
+        return found;
+    }
     const std::string key(area.text(PedidosR::lineTableCode));
     while (lines.readNext().ok() && area.text(PedidosR::tableCode) == key) found.emplace_back(lines.record());
+    common::stopIfFailed(lines);
     return found;
 }
 
@@ -45,7 +51,10 @@ std::optional<ConstRecordRef<Productos>> productOf(IndexedFile& products, std::s
     RecordRef<Productos> area(products.area());
     area.clear();
     area.setText(Productos::productCode, code);
-    if (!products.read().ok()) return std::nullopt;
+    if (!products.read().ok()) {
+        common::stopIfFailed(products);
+        return std::nullopt;
+    }
     return ConstRecordRef<Productos>(products.record());
 }
 
@@ -96,7 +105,10 @@ std::vector<LineFigures> recomputeLines(const platform::data::DataContext& data,
                                         std::optional<Decimal> storedFactor, OrderDisplay& out) {
     std::vector<LineFigures> figures;
     IndexedFile lines(data, PedidosR::file);
-    if (!lines.open(OpenMode::Update).ok()) return figures;
+    if (!lines.open(OpenMode::Update).ok()) {
+        common::stopIfFailed(lines);
+        return figures;
+    }
     IndexedFile products(data, Productos::file);
     const bool repricing = facts.company.digit(Empresas::repricingOnDisplay) == 1;
     if (repricing && !products.open(OpenMode::ReadOnly).ok()) common::stopIfFailed(products);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "forms/common/counters.h"
+#include "forms/common/record_access.h"
 #include "forms/common/tables/order_header_start.h"
 #include "forms/order/order_display.h"
 #include "records/pedidos_t.h"
@@ -51,11 +52,16 @@ std::optional<Decimal> converted(const OrderFacts& facts, Decimal total) {
 
 HeaderKeeper::HeaderKeeper(const platform::data::DataContext& data, std::string_view table)
     : data_(data), file_(data, PedidosT::file) {
-    if (!file_.open(OpenMode::Update).ok()) return;
+    // A header that could not be read is never taken for a new order's.
+    if (!file_.open(OpenMode::Update).ok()) {
+        common::stopIfFailed(file_);
+        return;
+    }
     RecordRef<PedidosT> area(file_.area());
     area.clear();
     area.setText(PedidosT::tableCode, table);
     found_ = file_.read().ok();
+    common::stopIfFailed(file_);
     if (found_) asRead_ = file_.record();
 }
 

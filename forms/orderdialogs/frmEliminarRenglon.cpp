@@ -20,6 +20,7 @@
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
+#include "platform/log/log.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fit.h"
 #include "platform/values/clock.h"
@@ -136,6 +137,7 @@ void FrmEliminarRenglon::deleteLines() {
     const bool auditSentOnly = desk.digit(Cajas::auditOfSentLinesOnly) == 1;
     auto& clock = context().service<platform::values::Clock>();
     bool deleted = false;
+    bool unsure = false;
     for (const auto& line : lines) {
         regAnulacion_.set(line.bytes());
         // The audit record, the deletion and the line's tickets in print
@@ -154,8 +156,20 @@ void FrmEliminarRenglon::deleteLines() {
                     refused = common::kAuditWriteProblem;
             }
             if (refused.empty() && (!inPrint.read() || !deleteLine(file.file(), line).ok() ||
-                                    !inPrint.lineLeaves(line.key(0), false, std::nullopt) || !unit.commit().ok()))
+                                    !inPrint.lineLeaves(line.key(0), false, std::nullopt)))
                 refused = "Problemas al eliminar renglón!";
+            if (refused.empty()) {
+                const auto committed = unit.commit();
+                unsure = committed.status == platform::data::Status::Unsure;
+                if (!committed.ok() && !unsure) refused = "Problemas al eliminar renglón!";
+            }
+        }
+        if (unsure) {
+            // Deleted or not, nobody can say: the data layer tells the waiter
+            // to have it checked; no void ticket claims it, and no more goes.
+            platform::log::error("renglón de la mesa " + std::string(mesaLectura_.view()) +
+                                 ": no se sabe si quedó eliminado");
+            break;
         }
         if (!refused.empty()) {
             stop(refused, kStyleStop);
@@ -167,7 +181,7 @@ void FrmEliminarRenglon::deleteLines() {
         openForm(programs::FRMIMPRIMIRANULACION);
         openForm(programs::FRMIMPRIMIRANULACION2);
     }
-    if (deleted && renumberTable(file.file(), mesaLectura_.view()) > 0)
+    if (deleted && !unsure && renumberTable(file.file(), mesaLectura_.view()) > 0)
         stop("Problemas al actualizar renglones!", kStyleStop);
 }
 

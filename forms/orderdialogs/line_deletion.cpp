@@ -95,7 +95,11 @@ platform::data::FileOutcome deleteLine(IndexedFile& file, const Line& line) {
 
 int renumberTable(IndexedFile& file, std::string_view table) {
     std::vector<Line> lines;
-    common::readTableLines(file, table, lines);
+    // Numbers worked out from part of the table would clash with the rest.
+    if (!common::readTableLines(file, table, lines)) {
+        platform::log::warning("renumeración sin leer la mesa: " + common::fileProblem(file));
+        return 1;
+    }
     int failed = 0;
     int counter = 1;
     // One commit for the whole renumbering; each rewrite that fails changes nothing.

@@ -48,7 +48,8 @@ platform::data::FileOutcome deleteLine(platform::data::IndexedFile& lines,
 
 // Numbers the table's lines 001 upward in line order, rewriting those whose
 // number changes, committed together; the count of rewrites that failed
-// (each logged), one more when the commit failed.
+// (each logged), one more when the commit failed, and 1 with nothing
+// rewritten when the table's lines could not be read.
 int renumberTable(platform::data::IndexedFile& lines, std::string_view table);
 
 }  // namespace forms::orderdialogs

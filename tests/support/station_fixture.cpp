@@ -109,11 +109,16 @@ StationRun StationFixture::run(std::string_view script, std::string_view startFo
 }
 
 StationRun StationFixture::run(std::string_view script, const app::StationModule& module) {
+    return runScriptOn(*services_, *clock_, module, script);
+}
+
+StationRun runScriptOn(app::StationServices& services, platform::script::StationClock& clock,
+                            const app::StationModule& module, std::string_view script) {
     std::ostringstream transcript;
     std::ostringstream diagnostics;
     StationRun result;
     const auto parsed = platform::script::parseScriptText(script, diagnostics);
-    result.exitStatus = parsed ? app::runScripted(*services_, *clock_, module, *parsed, transcript, diagnostics)
+    result.exitStatus = parsed ? app::runScripted(services, clock, module, *parsed, transcript, diagnostics)
                                : platform::script::kUnreadable;
     result.transcript = transcript.str();
     result.diagnostics = diagnostics.str();

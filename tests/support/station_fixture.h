@@ -103,4 +103,9 @@ private:
     std::unique_ptr<app::StationServices> services_;
 };
 
+// Runs script text (UTF-8) on `services` as the station executable does
+// (`clock`: the one the services were built with).
+StationRun runScriptOn(app::StationServices& services, platform::script::StationClock& clock,
+                            const app::StationModule& module, std::string_view script);
+
 }  // namespace ostrel::testing

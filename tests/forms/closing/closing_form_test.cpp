@@ -11,13 +11,17 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/closing/closing_figures.h"
 #include "forms/common/record_access.h"
+#include "platform/data/fault_seams.h"
 #include "records/cierres.h"
 #include "tests/forms/closing/desk_day.h"
 #include "tests/support/case_name.h"
+#include "tests/support/folder_station.h"
+#include "tests/support/read_faults.h"
 
 namespace {
 
@@ -319,6 +323,71 @@ TEST(ClosingForm, TwoZCutsInARowTakeTwoNumbers) {
     }
     EXPECT_EQ(station.find("HISTORICO-T", "0100000002")->substr(96, 8), "00000042");
     EXPECT_EQ(station.find("CONSECUTIVOS", "01")->substr(75, 8), "00000043");
+}
+
+// The Z over four documents of desk 01 (paid, paid, annulled, sent to
+// receivables) and one of desk 02, nothing open.
+void zDay(StationFixture& station) {
+    load(station, "CORTE Z");
+    const auto day = documents();
+    station.load(records::FacturasT::file, {day[0], day[1], day[2], day[4], day[6]});
+    station.load(records::PedidosT::file, {});
+}
+
+constexpr const char* kZDone = "answer yes\n"
+                               "expect-message Ventas Borradas y Caja Inicializada con Exito!\n"
+                               "answer ok\n"
+                               "expect-message Está Seguro de realizar el CORTE Z de la Impresora?\n"
+                               "answer no\n";
+
+// Desk 01's four documents in history (once: history keys are unique) and
+// out of the day files.
+bool zDayMoved(const StationFixture& station) {
+    for (const char* id : {"0100000001", "0100000002", "0100000003", "0100000005"})
+        if (station.find("FACTURAS-T", id) || !station.find("HISTORICO-T", id)) return false;
+    return static_cast<bool>(station.find("FACTURAS-T", "0200000001"));
+}
+
+// The Z with one of the reads of its run ("Ejecutar" on) failing, at every
+// read: "con Exito" only once the day is in history and out of the day
+// files, a problem told otherwise (a receivable passed over, say); a Z that
+// left the day unmoved names the file that failed, and the next Z moves the
+// rest of the day.
+TEST(FailedReadIssue, AZNeverSaysDoneUnlessTheDayIsMoved) {
+    const std::string z = std::string(kChoose) + kZRun + kZDone;
+    int chosen = 0, reads = 0;  // reads up to the desk's choice, and in all
+    for (const auto& [script, count] : {std::pair{std::string(kChoose) + "click btnSalir\n", &chosen},
+                                        std::pair{z, &reads}}) {
+        StationFixture station({.demo = false});
+        zDay(station);
+        const auto start = platform::data::readsSoFar();
+        const auto run = closing(station, script);
+        *count = static_cast<int>(platform::data::readsSoFar() - start);
+        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    }
+    for (const int n : ostrel::testing::readPoints(reads - chosen)) {
+        SCOPED_TRACE("read " + std::to_string(n) + " of " + std::to_string(reads - chosen) + " failed");
+        StationFixture station({.demo = false});
+        zDay(station);
+        platform::data::armReadFault(static_cast<std::uint64_t>(chosen + n));
+        const auto faulted = closing(station, z);
+        platform::data::armReadFault(0);
+        const std::string failed = ostrel::testing::failedRead(faulted);
+        ASSERT_NE(failed, "") << faulted.transcript << faulted.diagnostics;
+        const bool moved = zDayMoved(station);
+        if (has(faulted, "Ventas Borradas")) {
+            EXPECT_TRUE(moved) << faulted.transcript;
+        } else {
+            EXPECT_TRUE(ostrel::testing::toldOfProblem(faulted)) << faulted.transcript << faulted.diagnostics;
+        }
+        if (!moved) {
+            EXPECT_TRUE(ostrel::testing::toldOfProblem(faulted, failed)) << faulted.transcript << faulted.diagnostics;
+            const auto next = closing(station, z);
+            EXPECT_EQ(next.exitStatus, 0) << next.transcript << next.diagnostics;
+            EXPECT_TRUE(zDayMoved(station));
+        }
+        if (::testing::Test::HasFailure()) return;
+    }
 }
 
 // With the counters restarting, the day's closing 00000000 is replaced: said

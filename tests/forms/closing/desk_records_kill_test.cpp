@@ -2,12 +2,17 @@
 // or deletes a desk's count, at the unit's write and right after its commit:
 // the files hold the whole operation or none of it. The station runs each
 // from the options menu as a cashier would, over the demo.
+// The same operations with one of the run's reads failing, at every read:
+// the file is as before or as the whole operation leaves it, the cashier was
+// told of a file's problem, and the operation then runs again.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "tests/support/case_name.h"
+#include "tests/support/folder_station.h"
+#include "tests/support/read_faults.h"
 #include "tests/support/station_kill.h"
 
 namespace {
@@ -87,5 +92,33 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"CountDeletedAfterItsCommit", kCountDeleted, "CONTEODINERO",
                            "OSTREL_KILL_AFTER_UNIT_COMMIT=1"}),
     [](const auto& tested) { return ostrel::testing::caseName(tested.param.name); });
+
+class FailedReadDeskRecord : public ::testing::TestWithParam<Case> {};
+
+// Run again after the faulted run: an expense or a count saved once more; a
+// count deleted again only when it is still there.
+TEST_P(FailedReadDeskRecord, WritesTheWholeOperationOrNothingAndSaysSo) {
+    const Case& c = GetParam();
+    const std::string script = std::string(kOptions) + c.steps + kLeave;
+    const bool deletes = c.steps == kCountDeleted;
+    ostrel::testing::failAtEveryRead({
+        [](const platform::data::DataContext& data) { ostrel::testing::buildDemoIn(data); },
+        [&](const platform::data::DataContext& data) {
+            return ostrel::testing::toldOfProblem(ostrel::testing::runOver(data, script));
+        },
+        {c.file},
+        [&](const platform::data::DataContext& data, bool whole) {
+            if (deletes && whole) return;
+            const auto next = ostrel::testing::runOver(data, script);
+            EXPECT_EQ(next.exitStatus, 0) << next.transcript << next.diagnostics;
+        },
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRead, FailedReadDeskRecord,
+                         ::testing::Values(Case{"Expense", kExpense, "GASTOS", ""},
+                                           Case{"CountSaved", kCountSaved, "CONTEODINERO", ""},
+                                           Case{"CountDeleted", kCountDeleted, "CONTEODINERO", ""}),
+                         [](const auto& tested) { return ostrel::testing::caseName(tested.param.name); });
 
 }  // namespace

@@ -1,14 +1,18 @@
 // Small desk-days for the Z transfer's tests (z_transfer_test.cpp, the kill
 // test and its child program): dated documents with their lines, expenses,
 // receivables, counts and audit records, built from the desk-day helpers,
-// and the data files read back whole.
+// the Z of desk 01 as the tests run it, and the data files read back whole.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "forms/closing/z_transfer.h"
+#include "forms/common/counters.h"
 #include "platform/data/indexed_file.h"
 #include "records/auditorias.h"
 #include "records/facturas_r.h"
@@ -18,6 +22,16 @@
 namespace zfixture {
 
 using records::Record;
+
+// The Z of desk 01 with the number its counter holds, run by CARMEN ROJAS on
+// 20261214.
+inline forms::closing::ZTransferInput deskOneZ(const platform::data::DataContext& data) {
+    return {.desk = "01",
+            .closingNumber = forms::common::peekCounter(data, forms::common::CounterKind::Closing, 1),
+            .runDate = "20261214",
+            .userName = "CARMEN ROJAS",
+            .workingDate = "20261214"};
+}
 
 // A document of `id` with `status`, dated `date`, total `total`.
 inline std::string header(const char* id, char status, const char* date = "20261214", const char* total = "10") {
@@ -68,12 +82,14 @@ inline std::vector<std::string> all(const platform::data::DataContext& data, std
     return records;
 }
 
-// The kill test's desk-day: fifty documents of desk 01 ("C", "P", "A") with
-// two or three lines each, a document and a line of desk 02, ten expenses of
-// desk 01, open receivables, counts and audit records of both desks.
-inline void killDay(const std::function<void(std::string_view, const std::vector<std::string>&)>& load) {
+// The kill test's desk-day: `documents` documents of desk 01 ("C", "P", "A")
+// with two or three lines each, a document and a line of desk 02, ten
+// expenses of desk 01, open receivables, counts and audit records of both
+// desks.
+inline void killDay(const std::function<void(std::string_view, const std::vector<std::string>&)>& load,
+                    int documents = 50) {
     std::vector<std::string> headers, lines;
-    for (int n = 1; n <= 50; ++n) {
+    for (int n = 1; n <= documents; ++n) {
         const std::string id = "01" + std::to_string(100000000 + n).substr(1);
         headers.push_back(header(id.c_str(), "CPA"[n % 3], "20261214", "12.50"));
         for (int l = 1; l <= 2 + n % 2; ++l) lines.push_back(line(id.c_str(), l));

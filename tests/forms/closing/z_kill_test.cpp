@@ -3,6 +3,9 @@
 // after each kill every document, line and expense of the desk-day is in its
 // working file or in history with its bytes; a rerun completes; then each is
 // in history once and the desk's working files hold nothing of desk 01.
+// The same Z with one of its reads failing, at every read: it completes
+// whole, or it says it stopped, naming the file that failed it, and the next
+// Z completes with every document in history once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,14 +13,84 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/fault_seams.h"
+#include "platform/operation/operation.h"
+#include "platform/values/clock.h"
 #include "tests/forms/closing/z_fixture.h"
 #include "tests/support/child_process.h"
+#include "tests/support/data_context.h"
+#include "tests/support/kill_points.h"
+#include "tests/support/read_faults.h"
 #include "tests/support/temp_workdir.h"
 
 namespace {
 
 using ostrel::testing::StationFixture;
 using zfixture::all;
+
+// The desk-day of `documents` documents loaded into a folder, and checks of
+// what a Z made of it.
+class DeskDay {
+public:
+    DeskDay(const platform::data::DataContext& data, int documents) : data_(data) {
+        zfixture::killDay(
+            [&](std::string_view file, const std::vector<std::string>& records) {
+                ostrel::testing::loadRecords(data, file, records);
+                if (file == "FACTURAS-T") headers_ = records;
+                if (file == "FACTURAS-R") lines_ = records;
+                if (file == "GASTOS") expenses_ = records;
+            },
+            documents);
+    }
+
+    // Every record of desk 01 in the working file as it was, or in history:
+    // a header with its bytes but the closing number, a line or an expense
+    // whole. `once`: in history and nowhere else.
+    void everythingKept(bool once) const {
+        const auto working = all(data_, "FACTURAS-T"), lines = all(data_, "FACTURAS-R");
+        const auto copied = all(data_, "HISTORICO-T"), copiedLines = all(data_, "HISTORICO-R");
+        const auto has = [](const std::vector<std::string>& file, const std::string& r) {
+            return std::find(file.begin(), file.end(), r) != file.end();
+        };
+        for (const auto& h : headers_) {
+            if (h.substr(1, 2) != "01") continue;
+            const bool inHistory = std::any_of(copied.begin(), copied.end(), [&](const std::string& c) {
+                return c.substr(0, 96) == h.substr(0, 96) && c.substr(104) == h.substr(104);
+            });
+            EXPECT_TRUE(once ? inHistory && !has(working, h) : inHistory || has(working, h)) << h.substr(1, 10);
+        }
+        for (const auto& l : lines_) {
+            if (l.substr(1, 2) != "01") continue;
+            EXPECT_TRUE(once ? has(copiedLines, l) && !has(lines, l) : has(copiedLines, l) || has(lines, l))
+                << l.substr(1, 13);
+        }
+        const auto expenses = all(data_, "GASTOS");
+        const auto moved = all(data_, "GASTOS-H");
+        for (const auto& e : expenses_) {
+            if (e.substr(1, 2) != "01") continue;
+            const bool inHistory = std::any_of(moved.begin(), moved.end(), [&](const std::string& m) {
+                return m.substr(9, 10) == e.substr(1, 10) && m.substr(59, 13) == e.substr(51, 13);
+            });
+            EXPECT_TRUE(once ? inHistory && !has(expenses, e) : inHistory || has(expenses, e)) << e.substr(1, 10);
+        }
+    }
+
+    // After a Z that completed: desk 01's day in history once, desk 02's
+    // document and expense alone in the working files, one or two closings.
+    void movedOnce() const {
+        everythingKept(true);
+        EXPECT_EQ(all(data_, "FACTURAS-T"), (std::vector<std::string>{headers_.back()}));
+        EXPECT_EQ(all(data_, "HISTORICO-T").size(), headers_.size() - 1);
+        EXPECT_EQ(all(data_, "GASTOS").size(), 1u);
+        const auto closings = all(data_, "CIERRES");
+        EXPECT_FALSE(closings.empty());
+        EXPECT_LE(closings.size(), 2u);
+    }
+
+private:
+    const platform::data::DataContext& data_;
+    std::vector<std::string> headers_, lines_, expenses_;
+};
 
 struct KillPoint {
     const char* phase;
@@ -40,61 +113,16 @@ protected:
         return child.wait();
     }
 
-    // Every record of desk 01 in the working file as it was, or in history:
-    // a header with its bytes but the closing number, a line or an expense
-    // whole. `once`: in history and nowhere else.
-    void everythingKept(bool once) {
-        const auto working = all(station.data(), "FACTURAS-T"), lines = all(station.data(), "FACTURAS-R");
-        const auto copied = all(station.data(), "HISTORICO-T"), copiedLines = all(station.data(), "HISTORICO-R");
-        const auto has = [](const std::vector<std::string>& file, const std::string& r) {
-            return std::find(file.begin(), file.end(), r) != file.end();
-        };
-        for (const auto& h : headers_) {
-            if (h.substr(1, 2) != "01") continue;
-            const bool inHistory = std::any_of(copied.begin(), copied.end(), [&](const std::string& c) {
-                return c.substr(0, 96) == h.substr(0, 96) && c.substr(104) == h.substr(104);
-            });
-            EXPECT_TRUE(once ? inHistory && !has(working, h) : inHistory || has(working, h)) << h.substr(1, 10);
-        }
-        for (const auto& l : lines_) {
-            if (l.substr(1, 2) != "01") continue;
-            EXPECT_TRUE(once ? has(copiedLines, l) && !has(lines, l) : has(copiedLines, l) || has(lines, l))
-                << l.substr(1, 13);
-        }
-        const auto expenses = all(station.data(), "GASTOS");
-        const auto moved = all(station.data(), "GASTOS-H");
-        for (const auto& e : expenses_) {
-            if (e.substr(1, 2) != "01") continue;
-            const bool inHistory = std::any_of(moved.begin(), moved.end(), [&](const std::string& m) {
-                return m.substr(9, 10) == e.substr(1, 10) && m.substr(59, 13) == e.substr(51, 13);
-            });
-            EXPECT_TRUE(once ? inHistory && !has(expenses, e) : inHistory || has(expenses, e)) << e.substr(1, 10);
-        }
-    }
-
     StationFixture station{{.demo = false}};
-    std::vector<std::string> headers_, lines_, expenses_;
+    DeskDay day{station.data(), 50};
 };
 
 TEST_P(ZTransferKilled, NothingIsLostAndARerunCompletes) {
-    zfixture::killDay([&](std::string_view file, const std::vector<std::string>& records) {
-        station.load(file, records);
-        if (file == "FACTURAS-T") headers_ = records;
-        if (file == "FACTURAS-R") lines_ = records;
-        if (file == "GASTOS") expenses_ = records;
-    });
     EXPECT_EQ(runChild(GetParam().phase, GetParam().records), -1);  // killed
-    everythingKept(false);
+    day.everythingKept(false);
 
     ASSERT_EQ(runChild("none", 0), 0);
-    everythingKept(true);
-    const auto rest = all(station.data(), "FACTURAS-T");
-    EXPECT_EQ(rest, (std::vector<std::string>{headers_.back()}));  // desk 02's document alone
-    EXPECT_EQ(all(station.data(), "HISTORICO-T").size(), 50u);
-    EXPECT_EQ(all(station.data(), "GASTOS").size(), 1u);
-    const auto closings = all(station.data(), "CIERRES");
-    ASSERT_FALSE(closings.empty());
-    EXPECT_LE(closings.size(), 2u);
+    day.movedOnce();
 }
 
 // Phase starts, and points inside a phase: headers and lines of the copy,
@@ -108,5 +136,59 @@ INSTANTIATE_TEST_SUITE_P(Points, ZTransferKilled,
                                            KillPoint{"cuentas", 1}, KillPoint{"conteo", 0}, KillPoint{"auditorias", 0},
                                            KillPoint{"auditorias", 1}, KillPoint{"completo", 0}),
                          killName);
+
+// The Z of desk 01 with the number its counter holds, as one operation, the
+// nth of its reads failing (0: none).
+struct FaultedZ {
+    forms::closing::ZTransferResult result;
+    int reads = 0;       // the reads it made
+    std::string failed;  // the file whose read failed, as the data layer names it
+};
+
+FaultedZ runZ(const platform::data::DataContext& data, int failing) {
+    platform::values::FixedClock clock("20261214", "18304512");
+    const forms::closing::ZTransferInput in = zfixture::deskOneZ(data);
+    FaultedZ z;
+    platform::operation::Scope operation;
+    const auto start = platform::data::readsSoFar();
+    platform::data::armReadFault(static_cast<std::uint64_t>(failing));
+    z.result = forms::closing::runZTransfer(data, clock, in);
+    platform::data::armReadFault(0);
+    z.reads = static_cast<int>(platform::data::readsSoFar() - start);
+    if (const auto* doom = operation.doomed()) z.failed = doom->problem.substr(0, doom->problem.find(':'));
+    return z;
+}
+
+TEST(FailedReadIssue, AZStoppedByAFailedReadSaysSoAndTheNextZFinishesIt) {
+    constexpr int kDocuments = 4;
+    int reads = 0;
+    {
+        ostrel::testing::TempWorkdir folder;
+        const auto data = ostrel::testing::dataContext(folder);
+        const DeskDay day(data, kDocuments);
+        const FaultedZ whole = runZ(data, 0);
+        ASSERT_TRUE(whole.result.completed) << whole.result.failure;
+        day.movedOnce();
+        reads = whole.reads;
+    }
+    for (const int n : ostrel::testing::readPoints(reads)) {
+        SCOPED_TRACE("read " + std::to_string(n) + " of " + std::to_string(reads) + " failed");
+        ostrel::testing::TempWorkdir folder;
+        const auto data = ostrel::testing::dataContext(folder);
+        const DeskDay day(data, kDocuments);
+        const FaultedZ faulted = runZ(data, n);
+        if (faulted.result.completed) {
+            EXPECT_EQ(faulted.failed, "") << "completed on a read that failed";
+        } else {
+            ASSERT_NE(faulted.failed, "") << faulted.result.failure;
+            EXPECT_NE(faulted.result.failure.find(faulted.failed), std::string::npos) << faulted.result.failure;
+        }
+        day.everythingKept(faulted.result.completed);
+        const FaultedZ next = runZ(data, 0);
+        EXPECT_TRUE(next.result.completed) << next.result.failure;
+        day.movedOnce();
+        if (::testing::Test::HasFailure()) return;
+    }
+}
 
 }  // namespace

@@ -12,10 +12,10 @@
 #include <string>
 
 #include "forms/closing/z_transfer.h"
-#include "forms/common/counters.h"
 #include "forms/common/record_access.h"
 #include "platform/values/clock.h"
 #include "records/facturas_t.h"
+#include "tests/forms/closing/z_fixture.h"
 #include "tests/support/data_context.h"
 
 namespace {
@@ -29,12 +29,7 @@ int mark(const platform::data::DataContext& data, const std::string& id, char st
 
 int z(const platform::data::DataContext& data, const std::string& phase, std::size_t at) {
     platform::values::FixedClock clock("20261214", "18304512");
-    const forms::closing::ZTransferInput in{
-        .desk = "01",
-        .closingNumber = forms::common::peekCounter(data, forms::common::CounterKind::Closing, 1),
-        .runDate = "20261214",
-        .userName = "CARMEN ROJAS",
-        .workingDate = "20261214"};
+    const forms::closing::ZTransferInput in = zfixture::deskOneZ(data);
     const auto result = forms::closing::runZTransfer(data, clock, in, [&](forms::closing::ZPhase p, std::size_t n) {
         if (phase == forms::closing::phaseName(p) && n == at) std::raise(SIGKILL);
     });

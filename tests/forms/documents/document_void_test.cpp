@@ -3,13 +3,17 @@
 // product-stock arithmetic examples, a movement already reversed left alone,
 // the next document untouched, a second void and a voided document sent to
 // receivables refused, a header another station holds refused with nothing
-// written, and the history pair.
+// written, a commit not made sure on disk told as unsure, and the history
+// pair.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <tuple>
 
 #include "forms/documents/document_void.h"
+#include "platform/data/fault_seams.h"
+#include "platform/data/unit_of_work.h"
+#include "platform/operation/operation.h"
 #include "tests/forms/documents/browser_records.h"
 #include "tests/support/station_fixture.h"
 
@@ -134,6 +138,22 @@ TEST(DocumentVoid, AHeaderHeldByAnotherStationIsRefusedWithNothingWritten) {
     EXPECT_EQ(files.status("FACTURAS-T", "0100000001"), 'C');
     EXPECT_EQ(files.productStock("P1"), (Decimal{1000, 2}));
     EXPECT_EQ(files.status("OPERACIONES", "0100000001001"), ' ');
+}
+
+// The commit's sync failed: voided or not, nobody can say, and the void does
+// not claim either (the data layer tells the supervisor to have it checked).
+TEST(DocumentVoid, ACommitNotMadeSureOnDiskIsUnsureNeverNothingWritten) {
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the embedded engine's log";
+    VoidFiles files;
+    platform::operation::Scope operation;
+    platform::data::armSyncFault(1);
+    const auto done = voidDocument(files.data(), kOpenDesk, "0100000001", kAll);
+    platform::data::armSyncFault(0);
+    const bool stopped = platform::data::writesStopped();
+    platform::data::resumeWrites();
+    EXPECT_EQ(done.result, VoidResult::Unsure);
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(done.reversal.problems.empty());
 }
 
 TEST(DocumentVoid, MissingItemsAndProductsAreNamedAndTheWalksGoOn) {

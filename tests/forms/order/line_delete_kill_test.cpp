@@ -3,6 +3,9 @@
 // after their commit, the line is gone with its audit record or still on
 // the table with none. The station runs the deletion from the order screen
 // as a waiter would, over the demo.
+// The same deletion with one of the run's reads failing, at every read: the
+// line is gone with its audit record or still there with none, the waiter
+// was told of a file's problem, and the next deletion goes through.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +13,10 @@
 
 #include "records/pedidos_r.h"
 #include "records/record.h"
+#include "tests/support/data_context.h"
+#include "tests/support/folder_station.h"
 #include "tests/support/kill_points.h"
+#include "tests/support/read_faults.h"
 #include "tests/support/station_kill.h"
 
 namespace {
@@ -50,14 +56,17 @@ struct Deletion {
     bool operator==(const Deletion&) const = default;
 };
 
-Deletion deletionIn(StationFixture& station) {
-    Deletion d{ostrel::testing::dumpFiles(station, {"AUDITORIAS"}), {}};
-    for (const std::string& bytes : ostrel::testing::allRecords(station.data(), PedidosR::file)) {
+std::vector<std::string> productsOn0002(const platform::data::DataContext& data) {
+    std::vector<std::string> products;
+    for (const std::string& bytes : ostrel::testing::allRecords(data, PedidosR::file)) {
         const records::ConstRecordRef<PedidosR> line(bytes);
-        if (line.text(PedidosR::tableCode).starts_with("0002 "))
-            d.products.emplace_back(line.text(PedidosR::productCode));
+        if (line.text(PedidosR::tableCode).starts_with("0002 ")) products.emplace_back(line.text(PedidosR::productCode));
     }
-    return d;
+    return products;
+}
+
+Deletion deletionIn(StationFixture& station) {
+    return {ostrel::testing::dumpFiles(station, {"AUDITORIAS"}), productsOn0002(station.data())};
 }
 
 class KilledLineDeletion : public ::testing::TestWithParam<std::string> {};
@@ -82,5 +91,30 @@ INSTANTIATE_TEST_SUITE_P(EveryPoint, KilledLineDeletion,
                          ::testing::Values("OSTREL_KILL_AT_UNIT_WRITE=1", "OSTREL_KILL_AT_UNIT_WRITE=2",
                                            "OSTREL_KILL_AFTER_UNIT_COMMIT=1"),
                          [](const auto& tested) { return ostrel::testing::killSettingName(tested.param); });
+
+// PEDIDOS-R is checked by its products: the renumbering after the commit
+// is a step of its own, told when it fails.
+TEST(FailedReadIssue, ALineDeletionGoesWithItsAuditRecordOrNotAtAllAndSaysSo) {
+    std::size_t untouched = 0;
+    {
+        ostrel::testing::TempWorkdir folder;
+        const auto data = ostrel::testing::dataContext(folder);
+        ostrel::testing::buildDemoIn(data);
+        untouched = productsOn0002(data).size();
+    }
+    ostrel::testing::failAtEveryRead({
+        [](const platform::data::DataContext& data) { ostrel::testing::buildDemoIn(data); },
+        [](const platform::data::DataContext& data) {
+            return ostrel::testing::toldOfProblem(ostrel::testing::runOver(data, kDeleteScript));
+        },
+        {"AUDITORIAS"},
+        [&](const platform::data::DataContext& data, bool whole) {
+            EXPECT_EQ(productsOn0002(data).size(), untouched - (whole ? 1 : 0));
+            const auto next = ostrel::testing::runOver(data, kDeleteScript);
+            EXPECT_EQ(next.exitStatus, 0) << next.transcript << next.diagnostics;
+            EXPECT_EQ(productsOn0002(data).size(), untouched - (whole ? 2 : 1));
+        },
+    });
+}
 
 }  // namespace
