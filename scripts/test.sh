@@ -28,6 +28,7 @@ server_tests+='|^Killed(Issue|ReceivablesSend|OrderMove|Reopen|SeatTables|UnitMo
 server_tests+='|^EveryPoint/KilledLineDeletion\.|^EveryPoint/KilledDeskRecord\.'
 # Failed reads (the connection cut under a read) and tickets following their lines.
 server_tests+='|^FailedRead[A-Za-z]*\.|^TicketsFollowTheirLines[./]|^KilledChosenRow\.'
+server_tests+='|^EveryRead/FailedRead[A-Za-z]*\.|^KitchenOrder\.AFailedRead|^VoidTicket\.AFailedRead'
 server_tests+='|^e2e\.(access\.(login_floor|login_refusals|login_fixed_table_payment)|floor\.(escoger_mesa|plano_demo)|order\.(dividir_mesa|salir_pedido)|seats\.silla_escoger|information\.listas_demo)$'
 
 # The print-spooler scripts (e2e.spooler.*) need a CUPS scheduler of their

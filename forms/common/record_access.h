@@ -13,11 +13,10 @@
 // taken for the other two: these helpers throw ReadFailed, which ends the
 // form procedure with the file's message (the forms runtime shows it), and
 // the data layer has already doomed the operation, so nothing it goes on to
-// write is committed. A file that cannot be opened (missing, "35", or
-// failed, "9x") is the caller's to tell with its own message: OpenFile, and
-// the look-up that opens its file, answer the open's outcome (the data layer
-// has doomed the operation all the same); a browse over a file whose open
-// failed stops.
+// write is committed. The look-ups that open their file, HeldRecord and the
+// browses throw so for an open that failed ("9x") too; a missing file ("35")
+// is the caller's to tell with its own message, as is OpenFile's own open
+// (the data layer has doomed the operation all the same).
 #pragma once
 
 #include <cstddef>
@@ -105,14 +104,17 @@ Found<L> findByKey(platform::data::IndexedFile& file, std::string_view value, st
     return found;
 }
 
-// The same, with L's file opened read-only for this one read. An open that
-// failed answers its outcome ("35", "93" …: isFileFailure() tells it from a
-// missing record) for the caller's own message; the operation is doomed all
-// the same. A read that failed throws ReadFailed.
+// The same, with L's file opened read-only for this one read. A missing file
+// answers its outcome ("35": isFileFailure() tells it from a missing record)
+// for the caller's own message; an open or a read that failed throws
+// ReadFailed.
 template <class L>
 Found<L> findByKey(const platform::data::DataContext& data, std::string_view value, std::size_t key = 0) {
     OpenFile file(data, L::file);
-    if (!file.ok()) return {std::nullopt, file.opened()};
+    if (!file.ok()) {
+        stopIfFailed(file.file(), file.opened());
+        return {std::nullopt, file.opened()};
+    }
     return findByKey<L>(file.file(), value, key);
 }
 
@@ -161,7 +163,10 @@ private:
 template <class L, class Visit>
 void scanFrom(OpenFile& file, std::string_view from, Visit&& visit,
               platform::data::ScanSpan span = platform::data::ScanSpan::Many) {
-    if (!file.ok()) return;  // the caller tells a failed open by file.ok()
+    if (!file.ok()) {
+        stopIfFailed(file.file(), file.opened());
+        return;  // a missing file: the caller tells it by file.ok()
+    }
     records::RecordRef<L> area(file->area());
     area.clear();
     area.setKey(0, from);
@@ -173,13 +178,15 @@ void scanFrom(OpenFile& file, std::string_view from, Visit&& visit,
 // opened for update and the record read under lock. Another station's locking
 // read of it meanwhile answers "99". A rewrite ends the hold (the file layer's
 // rule); the file is closed, and the lock freed, by release() or on every way
-// out of the scope.
+// out of the scope. An open or a locking read that failed throws ReadFailed;
+// a missing file ("35") is the outcome.
 template <class L>
 class HeldRecord {
 public:
     HeldRecord(const platform::data::DataContext& data, std::string_view keyValue)
         : file_(data, L::file, platform::data::OpenMode::Update) {
         if (!file_.ok()) {
+            stopIfFailed(file_.file(), file_.opened());
             outcome_ = file_.opened();
             return;
         }

@@ -250,6 +250,7 @@ EventArgs Runtime::invoke(Form& form, Control* control, Ev event, EventArgs args
     // One procedure, one operation: a read that fails in it dooms what it
     // would commit after it.
     platform::operation::Scope operation;
+    const std::uint64_t shownBefore = messagesShown_;
     try {
         inst->events->invoke(p, entry, copy);
     } catch (const RunStopped&) {
@@ -261,6 +262,9 @@ EventArgs Runtime::invoke(Form& form, Control* control, Ev event, EventArgs args
     } catch (...) {
         reportFailure("excepción desconocida");
     }
+    // Whatever the procedure made of a failed read, the operator hears of it.
+    if (const platform::operation::Doom* doom = operation.doomed(); doom && messagesShown_ == shownBefore)
+        untoldFailure(form, event, *doom);
     for (const platform::operation::Notice& notice : operation.takeNotices()) {
         if (!input_ || stopping_) break;
         // A notice without a title of its own takes the form's (already in the system's bytes).
@@ -311,6 +315,7 @@ int Runtime::showMessage(Form* owner, std::string_view text, std::string_view ti
     }
     auto saved = std::move(message_);
     message_ = std::make_unique<Message>(makeMessage(text, title, style));
+    ++messagesShown_;
     message_->owner = owner;
     for (auto* o : observers_) o->messageShown(*message_);
     while (message_->answer == 0) waitForUser();  // a stop leaves the box showing
@@ -360,6 +365,10 @@ void Runtime::stoppedBy(Form& form, Ev event, std::string_view message, std::str
     showMessage(&form, text, platform::text::utf8ToCp1252(title).value_or(std::string(title)), kStyleStop);
     // A form that could not read what it opens with does not go on without it.
     if (event == Ev::Opened) closeForm(form);
+}
+
+void Runtime::untoldFailure(Form& form, Ev event, const platform::operation::Doom& doom) {
+    stoppedBy(form, event, "Problemas al leer " + doom.problem + "!", platform::text::cp1252ToUtf8(form.title()));
 }
 
 void Runtime::reportFailure(std::string_view reason) {

@@ -11,6 +11,7 @@
 // exception of the runtime's own, so procedures must not catch (...).)
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@
 #include "platform/forms/message.h"
 #include "platform/forms/observer.h"
 #include "platform/forms/program.h"
+#include "platform/operation/operation.h"
 
 namespace platform::forms {
 
@@ -92,6 +94,9 @@ public:
     // A procedure of `form` stopped with `message` (UTF-8): shown in a stop
     // box; a form stopped while it opened is closed.
     void stoppedBy(Form& form, Ev event, std::string_view message, std::string_view title);
+    // A read of the procedure's operation failed and the procedure ended
+    // without a word of it: the failure is told as a stop would tell it.
+    void untoldFailure(Form& form, Ev event, const platform::operation::Doom& doom);
 
     // Raises an event on a control (or the form, control nullptr) the way the
     // drivers do: the program's procedure runs if it has one. Returns args as
@@ -146,6 +151,7 @@ private:
     std::vector<Running> running_;
     std::vector<Control*> rowsPending_;  // lists whose row changes are not told yet
     std::unique_ptr<Message> message_;
+    std::uint64_t messagesShown_ = 0;  // message boxes raised so far
     InputSource* input_ = nullptr;
     Form* startFormOpen_ = nullptr;
     std::string startForm_;

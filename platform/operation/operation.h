@@ -11,7 +11,9 @@
 //
 // Stopped is the exception that ends an operation with a message for the
 // operator: the forms runtime catches it around every procedure, shows its
-// text and, when it was thrown while the form opened, closes the form.
+// text and, when it was thrown while the form opened, closes the form. A
+// procedure that ends doomed without having shown any message is told the
+// same way, with what doomed it: no failed read goes unsaid.
 #pragma once
 
 #include <stdexcept>

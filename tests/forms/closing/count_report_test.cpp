@@ -72,7 +72,7 @@ TEST_F(CountReport, AnUnreadableCountFileLeavesNoReport) {
     if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "a damaged file on this machine";
     earlierReport("CONTEO");
     damage("CONTEODINERO");
-    const auto run = report("frmRepContarDinero", "01");
+    const auto run = reportOfUnreadable("frmRepContarDinero", "01", "CONTEODINERO");
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(output("CONTEO"), std::nullopt);
     EXPECT_NE(run.transcript.find("REPORTES\\CONTEO.TXT"), std::string::npos) << run.transcript;

@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(DeskReports, EmptyDeskReports,
                                            ReportCase{"frmRepVentasProdMeson", "VPRODMESON", "MESONEROS"}),
                          ostrel::testing::CaseNamer());
 
-// A data file that cannot be read leaves no file at all.
+// A data file that cannot be read leaves no file at all and is named in a message.
 class UnreadableDeskReports : public DeskReportCases {};
 
 TEST_P(UnreadableDeskReports, LeaveNoFileAndNameTheDataFile) {
@@ -160,7 +160,7 @@ TEST_P(UnreadableDeskReports, LeaveNoFileAndNameTheDataFile) {
     const ReportCase& c = GetParam();
     earlierReport(c.name);
     damage(c.file);
-    const auto run = report(c.form, "02");
+    const auto run = reportOfUnreadable(c.form, "02", c.file);
     ASSERT_EQ(run.exitStatus, 0) << run.transcript;
     EXPECT_EQ(output(c.name), std::nullopt);
     EXPECT_NE(run.transcript.find(c.file), std::string::npos) << run.transcript;

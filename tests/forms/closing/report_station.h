@@ -40,10 +40,12 @@ struct ReportStation {
 
     // Opens report `form` for `desk` at 21:30:45 on the clock's own date (not
     // the working date), and leaves the caller.
-    StationRun report(std::string_view form, std::string_view desk) {
-        return station.run("clock 20261215 21304577\ntype txtCajaGlobal " + std::string(desk) + "\ntype txtForma " +
-                               std::string(form) + "\nclick btnReporte\nexpect-form frmPruebaImpresion\nclick btnSalir\n",
-                           caller.module());
+    StationRun report(std::string_view form, std::string_view desk) { return report(form, desk, ""); }
+    // The same with data file `file` unreadable: the report stops with the
+    // file's message, answered before the caller is left.
+    StationRun reportOfUnreadable(std::string_view form, std::string_view desk, std::string_view file) {
+        return report(form, desk,
+                      "expect-message Problemas al leer " + std::string(file) + ": archivo dañado (93)!\nanswer ok\n");
     }
 
     fs::path reportPath(std::string_view name) const {
@@ -66,6 +68,13 @@ struct ReportStation {
             return;
         }
         EXPECT_EQ(*written, golden(goldenName)) << goldenName;
+    }
+
+    StationRun report(std::string_view form, std::string_view desk, const std::string& told) {
+        return station.run("clock 20261215 21304577\ntype txtCajaGlobal " + std::string(desk) + "\ntype txtForma " +
+                               std::string(form) + "\nclick btnReporte\n" + told +
+                               "expect-form frmPruebaImpresion\nclick btnSalir\n",
+                           caller.module());
     }
 
     // An earlier run's report, to see it replaced or removed.

@@ -3,12 +3,14 @@
 // timers and the failed-call guard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/forms/driver.h"
 #include "platform/forms/runtime.h"
 #include "platform/log/log.h"
+#include "platform/operation/operation.h"
 #include "scripted_input.h"
 #include "tests/support/temp_workdir.h"
 
@@ -43,7 +45,9 @@ const char* kMain = R"({
     {"name": "btnPregunta", "kind": "commandButton", "id": "0x0700000F", "caption": "?"},
     {"name": "txtNumero", "kind": "textBox", "id": "0x07000010", "format": "Z.ZZZ.ZZZ,99"},
     {"name": "lblOculto", "kind": "commandButton", "id": "0x07000011", "visible": false},
-    {"name": "btnAviso", "kind": "commandButton", "id": "0x07000012", "caption": "Aviso"}
+    {"name": "btnAviso", "kind": "commandButton", "id": "0x07000012", "caption": "Aviso"},
+    {"name": "btnLectura", "kind": "commandButton", "id": "0x07000013", "caption": "Lectura", "array": true, "elements": [
+      {"id": "0x07000014", "caption": "calla"}, {"id": "0x07000015", "caption": "dice"}]}
   ]})";
 
 const char* kChild = R"({
@@ -127,6 +131,13 @@ public:
         displayMessage(text, title, 48);
         showMessage(text, title, 16);
     }
+    // A read of the operation failed (as the data layer dooms it); element 1
+    // says nothing of it, element 2 tells it in a message of its own.
+    void btnLectura_Click(EventArgs& e) {
+        platform::operation::doom(92, "MESAS: error de entrada/salida (92)");
+        if (e.index == 2) showMessage("Problemas al abrir MESAS!", "QV", 16);
+        note("Lectura sigue");
+    }
 
 private:
     Shared* s_ = nullptr;
@@ -150,6 +161,7 @@ const EventTable<FrmPrueba> FrmPrueba::events = {
     {"btnFallo", Ev::Click, &FrmPrueba::btnFallo_Click},
     {"btnPregunta", Ev::Click, &FrmPrueba::btnPregunta_Click},
     {"btnAviso", Ev::Click, &FrmPrueba::btnAviso_Click},
+    {"btnLectura", Ev::Click, &FrmPrueba::btnLectura_Click},
 };
 
 class FrmHijo : public Program {
@@ -413,6 +425,23 @@ TEST_F(FormsRun, TheDirectEntryShowsTextAndTitleToTheirFieldWidths) {
     EXPECT_EQ(shown[0].second, std::string(59, 't') + "T");          // 60
     EXPECT_EQ(shown[1].first, std::string(255, 'a') + "bmas alla");  // ShowMessage: 8192, trailing blanks dropped
     EXPECT_EQ(shown[1].second, std::string(59, 't') + "Tmas alla");
+}
+
+// A procedure that goes on after a failed read without a word of it: the
+// operator is told of the read once it ends; one that told its own message
+// is not told twice.
+TEST_F(FormsRun, AFailedReadTheProcedureLeftUntoldIsToldWhenItEnds) {
+    std::vector<std::string> shown;
+    auto note = [&](Driver& d) {
+        if (!d.message()) return d.key("Enter");  // nothing told: `shown` says so
+        shown.push_back(d.message()->text);
+        return d.key("Enter");
+    };
+    run({[](Driver& d) { return d.click("btnLectura", 1); }, note,
+         [](Driver& d) { return d.click("btnLectura", 2); }, note, closeBox});
+    EXPECT_EQ(shown, (std::vector<std::string>{"Problemas al leer MESAS: error de entrada/salida (92)!",
+                                               "Problemas al abrir MESAS!"}));
+    EXPECT_EQ(std::count(trace().begin(), trace().end(), "Lectura sigue"), 2);
 }
 
 TEST_F(FormsRun, NumbersShowThroughTheDisplayMask) {
