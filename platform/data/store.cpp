@@ -8,6 +8,7 @@
 
 #include "platform/data/data_location.h"
 #include "platform/data/pg_store.h"
+#include "platform/data/sqlite_pool.h"
 #include "platform/data/sqlite_store.h"
 
 namespace platform::data {
