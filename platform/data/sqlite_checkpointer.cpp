@@ -28,14 +28,12 @@ void checkpointNow(const std::string& path) {
     sqlite3_close_v2(db);
 }
 
-// The process's checkpoints, run by a thread of their own so that the station
-// whose commit crossed the log's length does not wait for the copy and the
-// database's sync. Each checkpoint opens its own connection and closes it, so
-// that no connection of it outlives the work (the last connection to close
-// removes the log). A process forked from one that started the thread starts
-// its own; a fork waits for a checkpoint under way, whose connection and the
-// engine's record of the locks it holds would go to the child without the
-// thread that closes them (the child's log then never started over).
+// The process's checkpoint thread and its queue. Each checkpoint opens its
+// own connection and closes it, so that no connection of it outlives the
+// work (the last connection to close removes the log). A fork waits for a
+// checkpoint under way, whose connection and the engine's record of the
+// locks it holds would go to the child without the thread that closes them
+// (the child's log then never started over).
 class Checkpointer {
 public:
     static Checkpointer& instance() {
