@@ -12,6 +12,7 @@
 #include "app/station_options.h"
 #include "app/station_services.h"
 #include "platform/data/closed_folder.h"
+#include "platform/data/process_settings.h"
 #include "platform/data/server_check.h"
 #include "platform/files/file_modes.h"
 #include "platform/forms/runtime.h"
@@ -136,6 +137,8 @@ int runInWindows(const StationOptions& options, const StationModule& module, pla
 }  // namespace
 
 int runStation(int argc, char** argv, const StationModule& module) {
+    // The heap's and the data engine's settings, before anything opens data.
+    platform::data::configureProcess();
     int exitCode = 0;
     CommandLineRefusal refusal;
     auto options = parseCommandLine(argc, argv, exitCode, &refusal);

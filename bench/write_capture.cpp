@@ -10,7 +10,8 @@
 
 #include "bench/raw_reference.h"
 #include "platform/data/file_location.h"
-#include "platform/data/sqlite_store.h"
+#include "platform/data/sqlite_checkpointer.h"
+#include "platform/data/sqlite_pool.h"
 
 namespace bench {
 

@@ -11,7 +11,8 @@
 
 #include "platform/data/catalogue.h"
 #include "platform/data/file_location.h"
-#include "platform/data/sqlite_store.h"
+#include "platform/data/sqlite_checkpointer.h"
+#include "platform/data/sqlite_pool.h"
 #include "platform/data/store.h"
 #include "platform/files/file_modes.h"
 

@@ -1,3 +1,4 @@
+// The logs a unit's commits left to sync after its turn.
 #include "platform/data/log_sync.h"
 
 #include <fcntl.h>
@@ -5,29 +6,35 @@
 
 #include <cerrno>
 #include <cstring>
-#include <utility>
-#include <vector>
 
 #include "platform/data/fault_seams.h"
 
 namespace platform::data {
 
-namespace {
-
-thread_local std::vector<std::string> leftLogs;
-thread_local std::vector<LeftCheckpoint> leftCheckpoints;
-
-}  // namespace
-
-void syncAfterTurn(const std::string& logPath) {
-    for (const std::string& path : leftLogs)
+void AfterTurn::syncLog(const std::string& logPath) {
+    for (const std::string& path : logs)
         if (path == logPath) return;
-    leftLogs.push_back(logPath);
+    logs.push_back(logPath);
 }
 
-bool syncLeftLogs(std::string& problem) {
+void AfterTurn::checkpoint(const std::string& databasePath, bool waited) {
+    for (LeftCheckpoint& left : checkpoints)
+        if (left.databasePath == databasePath) {
+            left.waited = left.waited || waited;
+            return;
+        }
+    checkpoints.push_back({databasePath, waited});
+}
+
+void AfterTurn::add(AfterTurn&& other) {
+    for (std::string& path : other.logs) syncLog(path);
+    for (LeftCheckpoint& left : other.checkpoints) checkpoint(left.databasePath, left.waited);
+    other = AfterTurn{};
+}
+
+bool syncLogs(const AfterTurn& after, std::string& problem) {
     bool synced = true;
-    for (const std::string& path : leftLogs) {
+    for (const std::string& path : after.logs) {
         int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         // No log left means a checkpoint moved it into the database and synced it.
         if (fd < 0 && errno == ENOENT) continue;
@@ -42,24 +49,7 @@ bool syncLeftLogs(std::string& problem) {
         }
         if (fd >= 0) ::close(fd);
     }
-    leftLogs.clear();
     return synced;
 }
-
-void dropLeftLogs() {
-    leftLogs.clear();
-    leftCheckpoints.clear();
-}
-
-void checkpointAfterTurn(const std::string& databasePath, bool waited) {
-    for (LeftCheckpoint& left : leftCheckpoints)
-        if (left.databasePath == databasePath) {
-            left.waited = left.waited || waited;
-            return;
-        }
-    leftCheckpoints.push_back({databasePath, waited});
-}
-
-std::vector<LeftCheckpoint> takeLeftCheckpoints() { return std::exchange(leftCheckpoints, {}); }
 
 }  // namespace platform::data

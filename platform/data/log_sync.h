@@ -17,6 +17,11 @@
 // past kWaitedCheckpointPages all the same (the thread far behind) is
 // checkpointed by the committing unit itself, after its sync, so that the log
 // never grows without end.
+//
+// What a commit leaves for after the turn travels as a value: each link's
+// commit adds its own to the unit's AfterTurn (UnitLink::commit, store.h),
+// and the unit, once it has let go, syncs its logs (syncLogs) and hands its
+// checkpoints over (runLeftCheckpoints, sqlite_checkpointer.h).
 #pragma once
 
 #include <string>
@@ -24,27 +29,33 @@
 
 namespace platform::data {
 
-// The calling thread's committing unit will sync the log at `logPath`.
-void syncAfterTurn(const std::string& logPath);
-// Syncs what the thread left to sync: false with `problem` set when a log
-// could not be synced.
-bool syncLeftLogs(std::string& problem);
-// Forgets what was left to sync (a unit that did not commit).
-void dropLeftLogs();
-
 // The log length, in pages, that a log keeps (the engine's own default).
 inline constexpr int kCheckpointPages = 1000;
 // The log length past which a committing unit checkpoints it itself.
 inline constexpr int kWaitedCheckpointPages = 4 * kCheckpointPages;
+
 struct LeftCheckpoint {
     std::string databasePath;
     bool waited = false;  // run by the unit itself, not by the checkpoint thread
 };
-// The calling thread's committing unit will checkpoint the database at
-// `databasePath`, itself when `waited`.
-void checkpointAfterTurn(const std::string& databasePath, bool waited);
-// Hands over the checkpoints the thread left (run by the engine's
-// runLeftCheckpoints, sqlite_store.h).
-std::vector<LeftCheckpoint> takeLeftCheckpoints();
+
+// What a unit's commits leave for after its write turn. Empty for a commit
+// that synced in full (any database but the shared one, the server engine).
+struct AfterTurn {
+    std::vector<std::string> logs;            // logs to sync, each once
+    std::vector<LeftCheckpoint> checkpoints;  // databases to checkpoint, each once
+
+    // The log at `logPath` is to be synced.
+    void syncLog(const std::string& logPath);
+    // The database at `databasePath` is to be checkpointed, by the unit
+    // itself when `waited` (once by either says so).
+    void checkpoint(const std::string& databasePath, bool waited);
+    // Adds what another commit left.
+    void add(AfterTurn&& other);
+};
+
+// Syncs the logs left: false with `problem` set when a log could not be
+// synced (every log is tried all the same).
+bool syncLogs(const AfterTurn& after, std::string& problem);
 
 }  // namespace platform::data

@@ -109,7 +109,8 @@ public:
     std::set<std::int64_t> sequenceLocks;
     std::set<std::string> channels;
 
-    StoreCode commit() override {
+    // The server's commit is durable when it answers: nothing is left for after the turn.
+    StoreCode commit(AfterTurn&) override {
         if (lost_ || !conn_) return StoreCode::Lost;
         if (conn_->transactionFailed()) {
             // A statement of the unit failed: the server would only roll it back.

@@ -1,5 +1,9 @@
-// One indexed data file on SQLite (the embedded engine): the only code that
-// speaks SQLite.
+// One indexed data file on SQLite (the embedded engine). With the files
+// beside it (sqlite_open.cpp: opening and checking the file;
+// sqlite_statement.h: what its statements share; sqlite_pool.h: its
+// connections; sqlite_link.h: a unit's transaction; sqlite_checkpointer.h:
+// the log's checkpoints; process_settings.cpp: the engine's settings) the
+// only code that speaks SQLite.
 //
 // A rowid table holds each record whole, its primary key in a unique BLOB
 // column and each alternate key beside a duplicate sequence, so duplicates
@@ -146,23 +150,5 @@ private:
     std::chrono::milliseconds bulkInterval_{50};
     std::chrono::steady_clock::time_point bulkCommitted_;
 };
-
-// Waits for the checkpoints handed over so far, then closes every idle
-// pooled SQLite handle.
-void drainSqlitePool();
-
-// Hands the log checkpoints the thread's unit left for after its turn
-// (log_sync.h) to the process's checkpoint thread, which runs each one
-// passive (it copies what no reader still needs and never waits for a
-// writer) on a connection of its own. A checkpoint that cannot run is left to
-// the next one.
-void runLeftCheckpoints();
-// Waits until the checkpoints handed over so far have run.
-void settleCheckpoints();
-
-// Closes every pooled handle, folds the log of the database at `path` into
-// it and syncs it, so that the file alone holds every record committed (a
-// database about to be renamed). False, with the reason, when it cannot.
-bool settleSqliteDatabase(const std::filesystem::path& path, std::string& error);
 
 }  // namespace platform::data

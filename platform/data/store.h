@@ -90,6 +90,8 @@ struct StoreAddress {
     std::filesystem::path database;
 };
 
+struct AfterTurn;  // what a commit leaves for after the unit's write turn (log_sync.h)
+
 // One transaction of a unit of work (unit_of_work.h) on one database: a
 // connection of its own in one open transaction, which every store of that
 // database reads and writes through while the unit lasts, committed once.
@@ -98,8 +100,12 @@ public:
     virtual ~UnitLink() = default;
     // Commits durably; on a failure nothing of the transaction stays, or,
     // where the engine cannot tell at once, it finds out which (the server
-    // engine looks the unit's id up after a lost connection).
-    [[nodiscard]] virtual StoreCode commit() = 0;
+    // engine looks the unit's id up after a lost connection). A commit that
+    // leaves its durability for after the unit's write turn (the embedded
+    // engine's shared database: the log's sync, its checkpoint) adds what is
+    // left to `after`, which the unit syncs once it has let go of the turn;
+    // the commit is durable only then. Any other commit adds nothing.
+    [[nodiscard]] virtual StoreCode commit(AfterTurn& after) = 0;
     virtual void rollback() = 0;
     // The transaction can no longer commit (its connection was lost, or the
     // engine undid it after a failed write).

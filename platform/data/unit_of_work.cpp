@@ -12,7 +12,7 @@
 #include "platform/data/data_location.h"
 #include "platform/data/fault_seams.h"
 #include "platform/data/log_sync.h"
-#include "platform/data/sqlite_store.h"
+#include "platform/data/sqlite_checkpointer.h"
 #include "platform/data/unit_state.h"
 #include "platform/log/log.h"
 #include "platform/operation/operation.h"
@@ -146,6 +146,7 @@ FileOutcome UnitState::commit() {
     // One database per unit in the usual layout: one commit. The links are
     // committed in the order they were begun.
     Status status = Status::Ok;
+    AfterTurn afterTurn;  // the logs and checkpoints the commits leave (log_sync.h)
     for (auto& [database, link] : links_) {
         if (status != Status::Ok) {
             link->rollback();
@@ -157,7 +158,7 @@ FileOutcome UnitState::commit() {
             link->rollback();
             continue;
         }
-        const StoreCode code = link->commit();
+        const StoreCode code = link->commit(afterTurn);
         ++storeCommitsSoFar;
         if (code != StoreCode::Ok) {
             status = statusOfCode(code);
@@ -173,11 +174,11 @@ FileOutcome UnitState::commit() {
     // sync that fails leaves the disk holding the commit or not: nobody can
     // tell which, so the unit is neither done nor undone.
     std::string unsynced;
-    if (!syncLeftLogs(unsynced)) {
+    if (!syncLogs(afterTurn, unsynced)) {
         status = Status::Unsure;
         problem_ = unsynced;
     }
-    runLeftCheckpoints();
+    runLeftCheckpoints(std::move(afterTurn.checkpoints));
     if (status == Status::Unsure) stopWrites(id_, problem_);
     if (status != Status::Ok) {
         doomed_ = status;
@@ -188,7 +189,6 @@ FileOutcome UnitState::commit() {
 }
 
 void UnitState::rollback() {
-    dropLeftLogs();
     for (auto it = links_.rbegin(); it != links_.rend(); ++it) it->second->rollback();
     links_.clear();
     letGo();

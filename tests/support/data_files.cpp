@@ -3,7 +3,7 @@
 
 #include <sqlite3.h>
 
-#include "platform/data/sqlite_store.h"
+#include "platform/data/sqlite_pool.h"
 
 namespace ostrel::testing {
 

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include "platform/data/closed_folder.h"
 #include "platform/data/data_location.h"
+#include "platform/data/process_settings.h"
 #include "platform/data/server_check.h"
 #include "platform/paths/paths.h"
 
@@ -96,6 +97,8 @@ bool refusedClosed(const platform::data::DataContext& context) {
 
 int main(int argc, char** argv) {
     using namespace tools::data;
+    // The heap's and the data engine's settings, before anything opens data.
+    platform::data::configureProcess();
     ToolState state;
     CLI::App app{"Archivos de datos de Ostrel"};
     app.add_option("--workdir", state.workdir, "Carpeta de trabajo")->required();
