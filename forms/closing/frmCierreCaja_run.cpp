@@ -7,6 +7,7 @@
 // is, and a Z's advance belongs to the purge (conditional, under the
 // record's lock). The report is written whole before it is printed; a report
 // that could not be written is not printed.
+#include <cassert>
 #include <cstdio>
 #include <string>
 
@@ -178,6 +179,8 @@ void FrmCierreCaja::warnClosingReplaced() {
 // The desk's day into history (z_transfer.h): what it passed over and what
 // stopped it are said once it is done, no file held.
 void FrmCierreCaja::purge() {
+    // Only a Z of a desk chosen and checked by guards() empties a desk.
+    assert(zCut() && desk_ && *desk_ != "00" && !purgeDone_);
     const auto& data = context().service<platform::data::DataContext>();
     const ConstRecordRef<Cajas> station(reg07Par_.view());
     const auto closedDesk = common::findByKey<Cajas>(data, chosenDesk());

@@ -3,6 +3,8 @@
 // z_transfer_documents.cpp, the side files in z_transfer_side.cpp.
 #include "forms/closing/z_transfer.h"
 
+#include <cassert>
+
 #include "forms/closing/z_transfer_run.h"
 #include "forms/common/counters.h"
 #include "forms/common/file_problem.h"
@@ -114,6 +116,9 @@ ZTransferResult Run::run() {
 }
 
 void Run::phase(ZPhase phase) {
+    assert((started_ ? canGo(phase_, phase) : phase == ZPhase::Open) && "cierre Z: phase out of order");
+    assert(result_.failure.empty() && "cierre Z: a phase after the run failed");
+    started_ = true;
     phase_ = phase;
     records_ = 0;
     if (observer_) observer_(phase, 0);

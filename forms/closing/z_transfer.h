@@ -32,7 +32,10 @@ class Clock;
 
 namespace forms::closing {
 
-// The phases, in the order the run takes them.
+// The phases of a desk's Z closing, in the order the run takes them: each
+// one follows the one before it, none is skipped or taken twice, and a run
+// that failed in a phase takes no later one (debug builds assert it). So
+// nothing is deleted before the copies and the counter's advance are done.
 enum class ZPhase {
     Open,           // every file the Z writes
     Copy,           // the desk's documents into history
@@ -45,6 +48,11 @@ enum class ZPhase {
     Audits,         // AUDITORIAS
     Completed,
 };
+
+// The run may go from `from` to `to`: the next phase only. A run starts at Open.
+constexpr bool canGo(ZPhase from, ZPhase to) {
+    return from != ZPhase::Completed && static_cast<int>(to) == static_cast<int>(from) + 1;
+}
 
 // The phase's name in log lines and test names ("copia", "contador" …).
 const char* phaseName(ZPhase phase);

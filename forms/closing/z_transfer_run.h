@@ -97,6 +97,7 @@ private:
     const ZTransferInput& in_;
     const ZObserver& observer_;
     ZPhase phase_ = ZPhase::Open;
+    bool started_ = false;  // the first phase, Open, was entered
     std::size_t records_ = 0;
     ZTransferResult result_;
 

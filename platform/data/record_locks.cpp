@@ -2,6 +2,7 @@
 #include "platform/data/record_locks.h"
 
 #include <algorithm>
+#include <cassert>
 #include <thread>
 
 namespace platform::data {
@@ -15,6 +16,13 @@ bool ByteLocks::lockWithin(std::int64_t offset, std::chrono::steady_clock::time_
 }
 
 RecordLocks::RecordLocks(std::unique_ptr<ByteLocks> bytes) : bytes_(std::move(bytes)) {}
+
+bool RecordLocks::letGoByHolder(const LockHolder& holder, const std::vector<Entry>& entries) const {
+    // Once a lock session was lost, a connection may let go of a lock it lost
+    // with it after another connection took the record again.
+    return session_ != 0 || std::any_of(entries.begin(), entries.end(),
+                                        [&](const Entry& e) { return e.connection == holder.connection; });
+}
 
 bool RecordLocks::othersHold(const LockHolder& holder, const std::vector<Entry>& entries) const {
     return std::any_of(entries.begin(), entries.end(), [&](const Entry& e) {
@@ -94,6 +102,7 @@ void RecordLocks::unlock(const LockHolder& holder, std::int64_t rowid) {
     followSession();
     auto it = holders_.find(rowid);
     if (it == holders_.end()) return;
+    assert(letGoByHolder(holder, it->second) && "record lock let go by a connection that does not hold it");
     std::erase_if(it->second, [&](const Entry& e) { return e.connection == holder.connection; });
     if (it->second.empty()) {
         // The last local holder lets go: the record is free for other stations.
@@ -112,6 +121,7 @@ void RecordLocks::unlockAll(const LockHolder& holder, std::vector<std::int64_t> 
     for (const std::int64_t rowid : rowids) {
         auto it = holders_.find(rowid);
         if (it == holders_.end()) continue;
+        assert(letGoByHolder(holder, it->second) && "record lock let go by a connection that does not hold it");
         std::erase_if(it->second, [&](const Entry& e) { return e.connection == holder.connection; });
         if (!it->second.empty()) continue;
         holders_.erase(it);

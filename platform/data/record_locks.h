@@ -97,6 +97,8 @@ private:
         std::uint64_t connection;
     };
     bool othersHold(const LockHolder& holder, const std::vector<Entry>& entries) const;
+    // The holder is among `entries`: only a holder lets go of a lock (asserted).
+    bool letGoByHolder(const LockHolder& holder, const std::vector<Entry>& entries) const;
     // Forgets every holder when the lock session changed (called under the mutex).
     void followSession();
 

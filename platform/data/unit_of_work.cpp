@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cassert>
 #include <chrono>
 #include <mutex>
 #include <vector>
@@ -88,24 +89,33 @@ UnitLink* UnitState::link(const std::string& database) {
 }
 
 UnitLink* UnitState::addLink(const std::string& database, std::unique_ptr<UnitLink> link) {
+    assert(!ended() && "unit of work: a transaction begun after the end");
     links_.emplace_back(database, std::move(link));
     return links_.back().second.get();
 }
 
 void UnitState::addTurn(const std::string& database, std::shared_ptr<RecordLocks> locks, std::int64_t offset) {
+    assert(!ended() && "unit of work: a write turn taken after the end");
     turns_[database] = Turn{std::move(locks), offset};
 }
 
 void UnitState::keepLock(std::shared_ptr<RecordLocks> locks, const LockHolder& holder, std::int64_t rowid) {
+    assert(!ended() && "unit of work: a record lock kept after the end");
     for (const Kept& k : kept_)
         if (k.locks == locks && k.rowid == rowid && k.holder.connection == holder.connection) return;
     kept_.push_back(Kept{std::move(locks), holder, rowid});
 }
 
-void UnitState::wrote() { killAfterUnitWrite(++writesSoFar); }
+void UnitState::wrote() {
+    assert(!ended() && "unit of work: a write after the end");
+    killAfterUnitWrite(++writesSoFar);
+}
 
 void UnitState::doom(Status status, std::string problem) {
+    // Once ended, a unit is doomed only to tell why it was undone.
+    assert((!ended() || phase() == UnitPhase::RolledBack) && "unit of work: doomed after its commit");
     if (doomed_) return;
+    if (!ended()) phase_.go(UnitPhase::Doomed);
     doomed_ = status;
     problem_ = std::move(problem);
 }
@@ -131,6 +141,8 @@ void UnitState::letGo() {
 }
 
 FileOutcome UnitState::commit() {
+    assert(!ended() && "unit of work: committed after its end");
+    assert(doomed_.has_value() == (phase() == UnitPhase::Doomed));
     if (doomed_) {
         rollback();
         return outcomeOf(*doomed_);
@@ -181,17 +193,23 @@ FileOutcome UnitState::commit() {
     runLeftCheckpoints(std::move(afterTurn.checkpoints));
     if (status == Status::Unsure) stopWrites(id_, problem_);
     if (status != Status::Ok) {
+        phase_.go(UnitPhase::Failed);
         doomed_ = status;
         return outcomeOf(status);
     }
+    phase_.go(UnitPhase::Committed);
     if (wroteAny) killAfterUnitCommit(++commitsSoFar);
     return outcomeOf(Status::Ok);
 }
 
 void UnitState::rollback() {
+    // An ended unit (the destructor's rollback after a commit) has nothing left to undo.
+    assert((!ended() || (links_.empty() && turns_.empty() && kept_.empty())) &&
+           "unit of work: a transaction, turn or lock outlived the unit's end");
     for (auto it = links_.rbegin(); it != links_.rend(); ++it) it->second->rollback();
     links_.clear();
     letGo();
+    if (!ended()) phase_.go(UnitPhase::RolledBack);
 }
 
 UnitState* activeUnit(const DataContext& context) {
@@ -199,13 +217,16 @@ UnitState* activeUnit(const DataContext& context) {
 }
 
 UnitState* activeUnit(const DataContext& context, std::string_view location) {
-    for (auto it = openUnits.rbegin(); it != openUnits.rend(); ++it)
+    for (auto it = openUnits.rbegin(); it != openUnits.rend(); ++it) {
+        assert(!(*it)->ended() && "unit of work: an ended unit still takes writes");
         if ((*it)->serves(context, location)) return *it;
+    }
     return nullptr;
 }
 
 UnitOfWork::UnitOfWork(const DataContext& context) {
     if (UnitState* outer = activeUnit(context)) {
+        assert(!outer->ended() && outer->depth >= 1);
         state_ = outer;
         joined_ = true;
         ++outer->depth;
@@ -228,10 +249,13 @@ FileOutcome UnitOfWork::commit() {
     if (done_) return outcome_;
     done_ = true;
     if (joined_) {
+        // The outer unit, still open, counts 1.
+        assert(!state_->ended() && state_->depth > 1 && "unit of work: joined to a unit that ended");
         --state_->depth;
         outcome_ = outcomeOf(state_->doomStatus());
         return outcome_;
     }
+    assert(state_->depth == 1 && "unit of work: committed while a unit joined to it is open");
     outcome_ = state_->commit();
     // Ended: a unit opened from now on is a unit of its own, never joined to this one.
     std::erase(openUnits, own_.get());
@@ -242,11 +266,13 @@ void UnitOfWork::rollback() {
     if (done_) return;
     done_ = true;
     if (joined_) {
+        assert(!state_->ended() && state_->depth > 1 && "unit of work: joined to a unit that ended");
         --state_->depth;
         state_->doom(Status::IoError, "se deshizo una parte de la operación");
         outcome_ = outcomeOf(Status::IoError);
         return;
     }
+    assert(state_->depth == 1 && "unit of work: rolled back while a unit joined to it is open");
     state_->rollback();
     state_->doom(Status::IoError, "la operación se deshizo");
     outcome_ = outcomeOf(Status::IoError);

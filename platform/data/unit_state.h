@@ -15,6 +15,7 @@
 #include "platform/data/record_locks.h"
 #include "platform/data/status.h"
 #include "platform/data/store.h"
+#include "platform/data/unit_phase.h"
 
 namespace platform::data {
 
@@ -57,6 +58,11 @@ public:
     FileOutcome commit();
     void rollback();
 
+    // Where the unit is in its life (unit_phase.h); ended once committed,
+    // failed or rolled back.
+    UnitPhase phase() const { return phase_.now(); }
+    bool ended() const { return phase_.ended(); }
+
     int depth = 1;  // the unit and the units joined to it still open
 
 private:
@@ -81,6 +87,7 @@ private:
     std::shared_ptr<int> token_ = std::make_shared<int>(0);
     std::optional<Status> doomed_;
     std::string problem_;
+    UnitPhaseTrack phase_;
 };
 
 // The open unit of this thread that takes the writes of `context`, if any;

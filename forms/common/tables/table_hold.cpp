@@ -1,5 +1,7 @@
 #include "forms/common/tables/table_hold.h"
 
+#include <cassert>
+
 #include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "platform/data/indexed_file.h"
@@ -31,7 +33,16 @@ TableHold::~TableHold() { release(); }
 
 bool TableHold::holds() const { return file_->isOpen() && file_->holdsLock(); }
 
+void TableHold::go(TableLockState to) {
+    assert(canGo(state_, to) && "table lock: illegal change of state");
+    assert((to == TableLockState::Closed) == !file_->isOpen() && "table lock: state and BLOQUEO's connection disagree");
+    state_ = to;
+}
+
 TableHold::Result TableHold::take(std::string_view tableCode) {
+    // One hold, one table: a screen takes its own table again, never another
+    // while it holds one (the locking read would let the first go unseen).
+    assert((state_ != TableLockState::Held || tableCode == table_) && "table lock: another table asked while held");
     if (!file_->isOpen()) {
         const auto opened = file_->open(OpenMode::Update);
         if (opened.status == Status::NotPresent) {
@@ -40,6 +51,7 @@ TableHold::Result TableHold::take(std::string_view tableCode) {
             // it meanwhile, and its lock records must stay.
             IndexedFile created(data_, Bloqueo::file);
             if (created.openCreatingMissing().ok()) created.close();
+            go(TableLockState::Closed);
             return last_ = Result::FileCreated;
         }
         if (!opened.ok()) return fail(tableCode);
@@ -58,8 +70,16 @@ TableHold::Result TableHold::take(std::string_view tableCode) {
         (void)file_->write();
         read = findByKey<Bloqueo>(*file_, tableCode, 0, LockMode::With).outcome;
     }
-    if (read.ok()) return last_ = Result::Held;
-    if (read.status == Status::Locked) return last_ = Result::HeldElsewhere;
+    if (read.ok()) {
+        assert(file_->holdsLock() && "table lock: taken without holding its record");
+        go(TableLockState::Held);
+        table_ = tableCode;
+        return last_ = Result::Held;
+    }
+    if (read.status == Status::Locked) {
+        go(TableLockState::Refused);
+        return last_ = Result::HeldElsewhere;
+    }
     return fail(tableCode);
 }
 
@@ -73,6 +93,7 @@ TableHold::Result TableHold::fail(std::string_view tableCode) {
 
 void TableHold::release() {
     if (file_->isOpen()) file_->close();
+    go(TableLockState::Closed);
 }
 
 std::string TableHold::message() const {

@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/common/tables/table_lock_state.h"
 #include "platform/data/data_context.h"
 
 namespace platform::data {
@@ -61,10 +62,14 @@ public:
 
 private:
     Result fail(std::string_view tableCode);
+    // The lock's state changes to `to` (asserted legal, table_lock_state.h).
+    void go(TableLockState to);
 
     platform::data::DataContext data_;
     std::unique_ptr<platform::data::IndexedFile> file_;
     Result last_ = Result::NotHeld;
+    TableLockState state_ = TableLockState::Closed;
+    std::string table_;  // the table held, while Held
     std::string problem_;  // what failed, for NotHeld (UTF-8)
 };
 

@@ -344,3 +344,24 @@ TEST_P(ScopeEnd, ARecordChangedInsideAScopeStaysLockedUntilTheScopeEnds) {
 INSTANTIATE_TEST_SUITE_P(RecordLocks, ScopeEnd, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& named) {
     return std::string(named.param ? "Committed" : "Abandoned");
 });
+
+namespace {
+
+// Only a holder lets go of a lock: debug builds stop a connection of the
+// same station that lets go of a record another connection took (a release
+// build leaves the record with its holder).
+TEST(RecordLocksDeathTest, ALockLetGoByAConnectionThatDoesNotHoldItStops) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are off in this build";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    RecordLocks locks(std::make_unique<FakeByteLocks>(std::make_shared<FakeByteLocks::State>()));
+    const LockHolder form{"CAJA1", 1, false}, unit{"CAJA1", 2, false};
+    ASSERT_TRUE(locks.tryLock(form, 7));
+    EXPECT_DEATH(locks.unlock(unit, 7), "does not hold it");
+    EXPECT_DEATH(locks.unlockAll(unit, {7}), "does not hold it");
+    locks.unlock(form, 7);
+#endif
+}
+
+}  // namespace
