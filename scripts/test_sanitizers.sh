@@ -47,6 +47,8 @@ tsan_tests='^(Stations/|RecordLocks[./]|UnitOfWorkFiles[./]|UnitOfWork/)'
 # start the checkpoint thread of their own (the data layer's fork handlers
 # make that safe), which the thread sanitizer would otherwise refuse.
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1"
+# Leaks in third-party libraries only: scripts/lsan.supp.
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:die_after_fork=0"
 
