@@ -26,19 +26,25 @@ asan_targets=(test_platform_data test_forms_invoice_kills test_forms_kitchen_kil
               test_forms_line_delete_kills test_forms_closing_kills test_forms_closing_z
               test_forms_payment_kills test_forms_transfers_kills test_forms_documents
               ostrel ostrel-data)
-asan_tests='^(Catalogue|Convert|KilledLoad|FileSafety|IndexedFile[A-Za-z]*|LineFileTest|OstrelData|RecordLocks|RecordPacking)[./]'
-asan_tests+='|^(ServerEngine|ServerConnection|ServerCopy|DataLocation|DataCopy|UnitOfWork[A-Za-z]*|UnitConnection|Stations)[./]'
-# The kill and fault tests of the business operations.
-asan_tests+='|^(Killed[A-Za-z]*|Unsure[A-Za-z]*|FailedRead[A-Za-z]*|EveryWrite/Killed[A-Za-z]*|EveryPoint/Killed[A-Za-z]*)\.'
-asan_tests+='|^Points/ZTransferKilled\.'
+# ctest's expressions take at most nine groups: the names are joined
+# below as plain alternatives.
+asan_suites=(Catalogue Convert KilledLoad FileSafety 'IndexedFile[A-Za-z]*' LineFileTest OstrelData
+             RecordLocks RecordPacking ServerEngine ServerConnection ServerCopy DataLocation DataCopy
+             'UnitOfWork[A-Za-z]*' UnitConnection Stations
+             # The kill and fault tests of the business operations.
+             'Killed[A-Za-z]*' 'Unsure[A-Za-z]*' 'FailedRead[A-Za-z]*' 'EveryWrite/Killed[A-Za-z]*'
+             'EveryPoint/Killed[A-Za-z]*' Points/ZTransferKilled)
 # Login, the floor, an order, a payment with its document, the kitchen, a
 # void, a table move and the cuts, end to end.
-asan_tests+='|^e2e\.(access\.(login_floor|login_refusals)|floor\.escoger_mesa|order\.(alta_productos|eliminar_renglon))$'
-asan_tests+='|^e2e\.(payment\.(pagar_mesa|impresion_fiscal)|kitchen\.comanda_mesa|documents\.anular_documento)$'
-asan_tests+='|^e2e\.(transfers\.mudar_mesa_ocupada|closing\.(corte_x_demo|corte_z_demo))$'
+asan_scripts=(access.login_floor access.login_refusals floor.escoger_mesa order.alta_productos
+              order.eliminar_renglon payment.pagar_mesa payment.impresion_fiscal kitchen.comanda_mesa
+              documents.anular_documento transfers.mudar_mesa_ocupada closing.corte_x_demo
+              closing.corte_z_demo)
+asan_tests="$(printf '|^%s[./]' "${asan_suites[@]}")$(printf '|^e2e\\.%s$' "${asan_scripts[@]//./\\.}")"
+asan_tests="${asan_tests#|}"
 
 tsan_targets=(test_platform_data)
-tsan_tests='^(Stations/|RecordLocks[./]|UnitOfWorkFiles[./]|UnitOfWork/)'
+tsan_tests='^Stations/|^RecordLocks[./]|^UnitOfWorkFiles[./]|^UnitOfWork/'
 
 # Any finding ends the program that made it, with its stack: the sanitizer's
 # report is the test's failure. The kill tests end their children with
