@@ -40,14 +40,7 @@ source "$root/scripts/apt_install.sh"
 installed=0
 apt_install_missing "${packages[@]}" && installed=1
 
-# Compiles go through ccache. Paths under the clone are hashed relative to it
-# (CCACHE_BASEDIR) and the cache lives outside it (ccache's own default,
-# ~/.cache/ccache, unless CCACHE_DIR says otherwise), so a fresh clone on the
-# same machine, as CI makes, reuses what the last build compiled.
-export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
-# Objects with debug information are shared between clones too (the folder
-# their debug information names may be the clone that compiled them first).
-export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+source "$root/scripts/ccache_env.sh"
 # One setting for every build of the folder (scripts/run.sh and
 # scripts/test.sh alike): a change of it recompiles everything.
 werror="${OSTREL_WERROR:-ON}"

@@ -4,11 +4,14 @@
 # (scripts/test_spooler.sh) and runs every test (in parallel) on the
 # embedded engine, the station in real windows on a virtual X server among
 # them (scripts/test_real_window.sh, skipped without Xvfb and xdotool); then
-# starts a throwaway PostgreSQL cluster of its own and
-# runs the data-layer tests, the two-station tests and a set of end-to-end
-# scripts again on the server engine. The scheduler and the cluster are
-# stopped at the end, also when tests fail. Each run ends with ctest's summary and keeps its own log
-# (build/ctest-embedded.log, build/ctest-server.log).
+# runs the sanitizer pass (scripts/test_sanitizers.sh: builds of their own
+# with the address, undefined-behaviour and thread sanitizers); then starts a
+# throwaway PostgreSQL cluster of its own and runs the data-layer tests, the
+# two-station tests and a set of end-to-end scripts again on the server
+# engine. The scheduler and the cluster are stopped at the end, also when
+# tests fail. Each run ends with ctest's summary and keeps its own log
+# (build/ctest-embedded.log, build/ctest-server.log, and the sanitizer
+# folders' build-asan/ctest-asan.log and build-tsan/ctest-tsan.log).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${OSTREL_BUILD_DIR:-$root/build}"
@@ -42,6 +45,7 @@ status=0
 bash "$root/scripts/check_record_offsets.sh" || status=1
 ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 600 \
       --output-log "$build/ctest-embedded.log" || status=1
+bash "$root/scripts/test_sanitizers.sh" || status=1
 
 test_server_start
 echo "Pruebas sobre PostgreSQL ($OSTREL_TEST_PG)"

@@ -36,7 +36,7 @@ void prepare(const platform::data::DataContext& data) {
     std::vector<std::string> lines, headers;
     for (int table = 1; table <= 2; ++table) {
         for (int n = 1; n <= linesOf(table); ++n) {
-            char time[16];
+            char time[32];  // room for any int, as the compiler cannot bound n
             std::snprintf(time, sizeof time, "1%d0000%02d", table, n);
             Record<PedidosR> r;
             r.setText(PedidosR::tableCode, tableOf(table));

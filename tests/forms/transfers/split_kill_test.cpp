@@ -201,8 +201,9 @@ void nextRow(const platform::data::DataContext& data, bool whole) {
     EXPECT_EQ(sides.lines[1], whole ? 2000 : 1000);
     for (int side = 0; side < 2; ++side) EXPECT_EQ(sides.header[side], cents(sides.lines[side])) << side;
     EXPECT_EQ(sides.orderNumber, "00000008");
-    const records::ConstRecordRef<records::Consecutivos> counters(
-        ostrel::testing::allRecords(data, records::Consecutivos::file).at(0));
+    // The view reads the records' bytes: they must outlive it.
+    const std::vector<std::string> counterRecords = ostrel::testing::allRecords(data, records::Consecutivos::file);
+    const records::ConstRecordRef<records::Consecutivos> counters(counterRecords.at(0));
     EXPECT_EQ(counters.bytesOf(records::Consecutivos::orderCounter), "00000009");
 }
 
