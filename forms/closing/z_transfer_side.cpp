@@ -130,13 +130,13 @@ bool Run::stampReceivables() {
         if (scope.ready()) {
             const FileOutcome read = readLocked(*receivables_, key);
             if (platform::data::isFailure(read.status)) return failedRead(*receivables_);
-            records::RecordRef<CuentasPorCobrar> movement(receivables_->area());
-            if (read.ok() && (movement.code(CuentasPorCobrar::desk) != in_.desk ||
-                              movement.code(CuentasPorCobrar::closingNumber) != zero)) {
-                receivables_->releaseLock();  // stamped or moved meanwhile
-                continue;
-            }
             if (read.ok()) {
+                records::RecordRef<CuentasPorCobrar> movement(receivables_->area());
+                if (movement.code(CuentasPorCobrar::desk) != in_.desk ||
+                    movement.code(CuentasPorCobrar::closingNumber) != zero) {
+                    receivables_->releaseLock();  // stamped or moved meanwhile
+                    continue;
+                }
                 movement.setCode(CuentasPorCobrar::closingNumber, in_.closingNumber);
                 stamped = receivables_->rewrite().ok();
             }
