@@ -109,15 +109,38 @@ std::vector<KillPoint> randomKillPoints(int writes, int count) {
     return points;
 }
 
-namespace {
-
-using Files = std::map<std::string, std::vector<std::string>>;
-
-Files filesOf(const platform::data::DataContext& data, const std::vector<std::string_view>& names) {
-    Files files;
-    for (auto name : names) files[std::string(name)] = allRecords(data, name);
-    return files;
+std::vector<int> spreadPoints(int count, int most) {
+    std::vector<int> points;
+    if (count <= most || most < 2) {
+        for (int n = 1; n <= count; ++n) points.push_back(n);
+        return points;
+    }
+    for (int i = 0; i < most; ++i) {
+        const int n = 1 + static_cast<int>(static_cast<long long>(i) * (count - 1) / (most - 1));
+        if (points.empty() || points.back() != n) points.push_back(n);
+    }
+    return points;
 }
+
+std::vector<int> writePoints(int writes) {
+    constexpr int kServerSpread = 10;
+    return spreadPoints(writes, testServer().empty() ? writes : kServerSpread);
+}
+
+void killAtWrites(int writes, const std::function<KillEnd(const KillPoint&)>& killAt) {
+    if (longRuns()) {
+        for (const KillPoint& point : randomKillPoints(writes)) killAt(point);
+        return;
+    }
+    for (const int n : writePoints(writes)) {
+        EXPECT_EQ(killAt({KillPoint::Kind::AfterWrite, n}), KillEnd::Killed)
+            << "the operation makes fewer than " << n << " writes inside its units, not " << writes;
+    }
+    EXPECT_EQ(killAt({KillPoint::Kind::AfterWrite, writes + 1}), KillEnd::Completed)
+        << "the operation makes more than " << writes << " writes inside its units";
+}
+
+namespace {
 
 std::string describe(const Files& files) {
     std::string text;
@@ -161,16 +184,7 @@ void killAtEveryPoint(const WholeOrNothing& test) {
         return end;
     };
     killAt({KillPoint::Kind::BeforeWrites, 0});
-    if (longRuns()) {
-        for (const KillPoint& point : randomKillPoints(test.writes)) killAt(point);
-    } else {
-        int killed = 0;
-        for (int n = 1; n <= test.writes + 1; ++n) {
-            if (killAt({KillPoint::Kind::AfterWrite, n}) != KillEnd::Killed) break;
-            ++killed;
-        }
-        EXPECT_EQ(killed, test.writes) << "writes inside the operation's units";
-    }
+    killAtWrites(test.writes, killAt);
     for (int n = 1; n <= test.commits; ++n) killAt({KillPoint::Kind::AfterCommit, n});
     killAt({KillPoint::Kind::AfterOperation, 0});
 }
@@ -195,6 +209,12 @@ void addRecord(const platform::data::DataContext& data, std::string_view name, c
     file.setRecord(record);
     ASSERT_TRUE(file.write().ok()) << name << " " << file.statusCode();
     file.close();
+}
+
+Files filesOf(const platform::data::DataContext& data, const std::vector<std::string_view>& names) {
+    Files files;
+    for (auto name : names) files[std::string(name)] = allRecords(data, name);
+    return files;
 }
 
 std::vector<std::string> allRecords(const platform::data::DataContext& data, std::string_view name) {

@@ -16,13 +16,14 @@
 //       }
 //   }
 //
-// The table is every write from the first until the child completes
-// without being killed, every commit, then "after the operation"; with
-// OSTREL_LONG_RUNS=1 the writes are 100 drawn at random instead.
+// The table is "before", the writes of killAtWrites (every one on the
+// embedded engine, 10 spread over them on a server, 100 drawn at random with
+// OSTREL_LONG_RUNS=1), every commit, then "after the operation".
 #pragma once
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,13 +66,28 @@ bool longRuns();
 // seed logged so that a failure can be run again (OSTREL_KILL_SEED).
 std::vector<KillPoint> randomKillPoints(int writes, int count = 100);
 
+// Kills a child after each write of an operation that makes `writes` writes
+// inside its units, through `killAt`, and checks that the count is right (a
+// child let go past the last write completes). The table: every write on the
+// embedded engine; on a server, where each kill costs a session and a folder
+// loaded anew, the first, the last and 8 spread between them; with
+// OSTREL_LONG_RUNS=1, 100 drawn at random (randomKillPoints) on either.
+void killAtWrites(int writes, const std::function<KillEnd(const KillPoint&)>& killAt);
+
+// The write points killAtWrites kills at in CI (1-based, rising).
+std::vector<int> writePoints(int writes);
+
+// 1 to `count` when there are at most `most`, else `most` of them spread
+// evenly with the first and the last among them (1-based, rising).
+std::vector<int> spreadPoints(int count, int most);
+
 // The kill test of an operation that must leave its files exactly as they
 // were or exactly as a whole run leaves them. Run from the test's body, in
 // the parent and in the child alike: in the child it runs the operation
 // over the child's folder and ends the child; in the parent it takes the
 // files before and after a whole run in a folder of its own, then for every
-// point (before, each of `writes` writes, each of `commits` commits, after;
-// 100 random writes in the long form) prepares a folder, kills a child
+// point (before, the writes of killAtWrites, each of `commits` commits,
+// after) prepares a folder, kills a child
 // there, checks that `files` are as before or as after, and runs `next`
 // (the next operation, with its own checks; `whole`: the killed one took).
 struct WholeOrNothing {
@@ -90,6 +106,9 @@ void killAtEveryPoint(const WholeOrNothing& test);
 void loadRecords(const platform::data::DataContext& data, std::string_view name,
                  const std::vector<std::string>& records);
 std::vector<std::string> allRecords(const platform::data::DataContext& data, std::string_view name);
+// allRecords of each of `names`, by file name.
+using Files = std::map<std::string, std::vector<std::string>>;
+Files filesOf(const platform::data::DataContext& data, const std::vector<std::string_view>& names);
 // One more record written into `name` (which must exist).
 void addRecord(const platform::data::DataContext& data, std::string_view name, const std::string& record);
 

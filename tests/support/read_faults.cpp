@@ -14,17 +14,9 @@
 namespace ostrel::testing {
 namespace {
 
-using Files = std::map<std::string, std::vector<std::string>>;
-
 // Points in CI: a point on the server engine makes a database of its own and
 // reconnects after the cut, a few seconds on a shared machine.
-int spreadPoints() { return testServer().empty() ? 40 : 10; }
-
-Files filesOf(const platform::data::DataContext& data, const std::vector<std::string_view>& names) {
-    Files files;
-    for (auto name : names) files[std::string(name)] = allRecords(data, name);
-    return files;
-}
+int readSpread() { return testServer().empty() ? 40 : 10; }
 
 // Runs the operation as one user action; true when it told the operator.
 bool runTold(const FaultedOperation& test, const platform::data::DataContext& data) {
@@ -39,17 +31,7 @@ bool runTold(const FaultedOperation& test, const platform::data::DataContext& da
 }  // namespace
 
 std::vector<int> readPoints(int reads) {
-    std::vector<int> points;
-    const int spread = spreadPoints();
-    if (longRuns() || reads <= spread) {
-        for (int n = 1; n <= reads; ++n) points.push_back(n);
-        return points;
-    }
-    for (int i = 0; i < spread; ++i) {
-        const int n = 1 + static_cast<int>(static_cast<long long>(i) * (reads - 1) / (spread - 1));
-        if (points.empty() || points.back() != n) points.push_back(n);
-    }
-    return points;
+    return spreadPoints(reads, longRuns() ? reads : readSpread());
 }
 
 void failAtEveryRead(const FaultedOperation& test) {

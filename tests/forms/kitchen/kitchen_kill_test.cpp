@@ -305,16 +305,7 @@ TEST(KilledKitchenSend, AKilledSendIsPrintedAgainAsItWasAndEveryLineGoesOutUnder
     // a draw and a record) and the removal from print.
     const int writes = kPrinters * (2 + linesPerPrinter() + 1) + 2;
     killAt({KillPoint::Kind::BeforeWrites, 0});
-    if (ostrel::testing::longRuns()) {
-        for (const KillPoint& point : ostrel::testing::randomKillPoints(writes)) killAt(point);
-    } else {
-        int killed = 0;
-        for (int n = 1; n <= writes + 1; ++n) {
-            if (killAt({KillPoint::Kind::AfterWrite, n}) != KillEnd::Killed) break;
-            ++killed;
-        }
-        EXPECT_EQ(killed, writes);
-    }
+    ostrel::testing::killAtWrites(writes, killAt);
     // Each unit's commit: the first of a ticket's two is followed by its print.
     for (int commit = 1; commit <= 2 * kPrinters; ++commit) killAt({KillPoint::Kind::AfterCommit, commit});
     killAt({KillPoint::Kind::AfterOperation, 0});
