@@ -46,11 +46,16 @@ source "$root/scripts/ccache_env.sh"
 werror="${OSTREL_WERROR:-ON}"
 # Configured again when the settings differ, or when packages were just
 # installed (the benchmarks, found only once their library is there).
+# The system's own sources build as a unity build (eight of a target's
+# sources compiled as one; tests source by source): a cold build takes about
+# a quarter of the CPU. A folder configured by hand builds source by source
+# unless it asks for -DCMAKE_UNITY_BUILD=ON.
 if ((installed)) || [ ! -f "$build/build.ninja" ] ||
    ! grep -q '^CMAKE_CXX_COMPILER_LAUNCHER:.*ccache' "$build/CMakeCache.txt" ||
-   ! grep -q "^OSTREL_WERROR:BOOL=$werror\$" "$build/CMakeCache.txt"; then
+   ! grep -q "^OSTREL_WERROR:BOOL=$werror\$" "$build/CMakeCache.txt" ||
+   ! grep -q '^CMAKE_UNITY_BUILD:BOOL=ON$' "$build/CMakeCache.txt"; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREL_WERROR="$werror" \
-        -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+        -DCMAKE_UNITY_BUILD:BOOL=ON -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 fi
 # A station needs the station (which brings the stand-ins it starts) and the
 # data tool; everything else is for developers and CI.

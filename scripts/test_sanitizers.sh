@@ -9,7 +9,8 @@
 #                 scripts on the station executable;
 #   <build>-tsan  thread sanitizer: the data layer's concurrency tests
 #                 (stations in one process and in two, record locks, units
-#                 drawing at once, the checkpoint thread and forks).
+#                 drawing at once, the checkpoint thread and forks), a
+#                 program of their own over the data layer alone.
 # Embedded engine only: the server engine's own code is a thin layer over
 # libpq (not instrumented), the layers above it are the ones run here, and a
 # second pass against the server would not fit CI's time.
@@ -22,7 +23,7 @@ unset OSTREL_DATA OSTREL_TEST_PG OSTREL_TEST_CUPS OSTREL_TEST_CUPS_OUT
 
 # What the address pass builds and runs (ninja targets, ctest names). The
 # data tool and the other-station helper come with test_platform_data.
-asan_targets=(test_platform_data test_forms_invoice_kills test_forms_kitchen_kills
+asan_targets=(test_platform_data test_platform_data_stations test_forms_invoice_kills test_forms_kitchen_kills
               test_forms_line_delete_kills test_forms_closing_kills test_forms_closing_z
               test_forms_payment_kills test_forms_transfers_kills test_forms_documents
               ostrel ostrel-data)
@@ -43,7 +44,7 @@ asan_scripts=(access.login_floor access.login_refusals floor.escoger_mesa order.
 asan_tests="$(printf '|^%s[./]' "${asan_suites[@]}")$(printf '|^e2e\\.%s$' "${asan_scripts[@]//./\\.}")"
 asan_tests="${asan_tests#|}"
 
-tsan_targets=(test_platform_data)
+tsan_targets=(test_platform_data_stations)
 tsan_tests='^Stations/|^RecordLocks[./]|^UnitOfWorkFiles[./]|^UnitOfWork/'
 
 # Any finding ends the program that made it, with its stack: the sanitizer's
@@ -59,17 +60,21 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:die_after_fork=0"
 
 # build_sanitized FOLDER SANITIZERS TARGET...: configures the folder once
-# (again when its settings differ) and builds only the targets named.
+# (again when its settings differ) and builds only the targets named, as a
+# unity build (a few sources of a target compiled as one: a cold build on two
+# cores parses the standard and Qt headers far fewer times; the tests stay
+# source by source, see tests/CMakeLists.txt).
 build_sanitized() {
   local dir="$1" sanitize="$2"
   shift 2
   local werror="${OSTREL_WERROR:-ON}"
   if [ ! -f "$dir/build.ninja" ] ||
      ! grep -q "^OSTREL_SANITIZE:STRING=$sanitize\$" "$dir/CMakeCache.txt" ||
-     ! grep -q "^OSTREL_WERROR:BOOL=$werror\$" "$dir/CMakeCache.txt"; then
+     ! grep -q "^OSTREL_WERROR:BOOL=$werror\$" "$dir/CMakeCache.txt" ||
+     ! grep -q "^CMAKE_UNITY_BUILD:BOOL=ON\$" "$dir/CMakeCache.txt"; then
     cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
           -DCMAKE_C_FLAGS_DEBUG=-O1 -DCMAKE_CXX_FLAGS_DEBUG="-O1 -D_GLIBCXX_ASSERTIONS" \
-          -DOSTREL_SANITIZE="$sanitize" -DOSTREL_WERROR="$werror" \
+          -DOSTREL_SANITIZE="$sanitize" -DOSTREL_WERROR="$werror" -DCMAKE_UNITY_BUILD:BOOL=ON \
           -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
   fi
   local log="$dir/build.log"

@@ -25,12 +25,6 @@ using records::Impresoras;
 using records::Usuarios;
 namespace items = records::items;
 
-namespace {
-
-constexpr std::string_view kFirm = "HOTEL LOS QUIRNEOS, C.A.";
-
-}  // namespace
-
 void FrmCierreCaja::bindSharedItems(platform::forms::Context& context) {
     auto& registry = context.service<platform::items::Registry>();
     tipoCierre_ = registry.bind(items::kTipoCierre);

@@ -19,6 +19,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formdefs/bind/frmCierreCaja.h"
@@ -51,6 +52,9 @@ protected:
     void bindSharedItems(platform::forms::Context& context) override;
 
 private:
+    // The firm the closing's reports name.
+    static constexpr std::string_view kFirm = "HOTEL LOS QUIRNEOS, C.A.";
+
     // Opening (frmCierreCaja.cpp).
     void loadDesks();
     void loadPrinters();

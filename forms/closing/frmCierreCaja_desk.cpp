@@ -27,7 +27,6 @@ using records::Empresas;
 
 namespace {
 
-constexpr std::string_view kFirm = "HOTEL LOS QUIRNEOS, C.A.";
 constexpr std::string_view kNoPrinter = "000";
 constexpr int kAmountIntegerDigits = 11;
 constexpr long long kMaxCount = 999;

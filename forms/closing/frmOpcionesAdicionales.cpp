@@ -31,13 +31,6 @@ using records::ConstRecordRef;
 using records::Usuarios;
 namespace items = records::items;
 
-namespace {
-
-// The desk's single product for the per-waiter report when it has none.
-constexpr std::string_view kNoSingleProduct = "000  ";
-
-}  // namespace
-
 void FrmOpcionesAdicionales::bindSharedItems(platform::forms::Context& context) {
     auto& registry = context.service<platform::items::Registry>();
     regUsrPar_ = registry.bind(items::kRegUsrPar);

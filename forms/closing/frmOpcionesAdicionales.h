@@ -52,6 +52,9 @@ protected:
     void bindSharedItems(platform::forms::Context& context) override;
 
 private:
+    // The desk's single product for the per-waiter report when it has none.
+    static constexpr std::string_view kNoSingleProduct = "000  ";
+
     void cut(std::string_view kind);
     void fillPrinterList();
     void setDeskForForms();

@@ -17,8 +17,6 @@ namespace items = records::items;
 
 namespace {
 
-constexpr std::string_view kNoSingleProduct = "000  ";
-
 constexpr std::string_view kProductPerWaiterReport = "REPORTES\\VPRODMESON.TXT";
 constexpr std::string_view kDocumentsReport = "REPORTES\\VDOCUMENTOS.TXT";
 constexpr std::string_view kProductsReport = "REPORTES\\VPRODUCTOS.TXT";

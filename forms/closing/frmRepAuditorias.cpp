@@ -19,7 +19,7 @@ using records::Auditorias;
 
 namespace {
 
-constexpr std::size_t kRule = 40;
+constexpr std::size_t kAuditRule = 40;
 
 // Lines 9 to 13 of one record.
 void writeRecord(common::ReportFile& report, const records::ConstRecordRef<Auditorias>& audit) {
@@ -75,7 +75,7 @@ void FrmRepAuditorias::CONSTRUYEREPORTE() {
             if (!any) {
                 std::string title = "** Reporte de Auditorias:     **";
                 title.replace(26, 2, desk);
-                common::writeDeskHeading(report, heading, title, "Fecha Hora  Mesa Usuario   Cant.   Monto", kRule);
+                common::writeDeskHeading(report, heading, title, "Fecha Hora  Mesa Usuario   Cant.   Monto", kAuditRule);
                 any = true;
             }
             writeRecord(report, *audit);

@@ -19,7 +19,7 @@ using records::Gastos;
 
 namespace {
 
-constexpr std::size_t kRule = 38;
+constexpr std::size_t kExpensesRule = 38;
 
 // Concept or total, the amount's magnitude and, at 40, its sign.
 ReportLine amountLine(std::string_view text, std::size_t textWidth, const Decimal& amount) {
@@ -52,7 +52,7 @@ void FrmRepGastos::CONSTRUYEREPORTE() {
                 std::string title = "** Reporte de Gastos Caja:     **";
                 title.replace(26, 2, desk);
                 common::writeDeskHeading(report, heading, title, std::string("Concepto").append(25, ' ') + "Monto",
-                                         kRule);
+                                         kExpensesRule);
                 any = true;
             }
             const Decimal amount = expense->number(Gastos::amount);
@@ -62,7 +62,7 @@ void FrmRepGastos::CONSTRUYEREPORTE() {
         if (!report.readable(file)) return;
     }
     if (any) {
-        report.write(ReportLine().put(3, std::string(kRule, '-')), Spacing::One);
+        report.write(ReportLine().put(3, std::string(kExpensesRule, '-')), Spacing::One);
         report.write(amountLine("Total.....:", 11, total), Spacing::One);
         report.feed(Spacing::Ten);
         report.feed(Spacing::Ten);

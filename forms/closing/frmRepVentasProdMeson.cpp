@@ -25,7 +25,7 @@ using records::Mesoneros;
 
 namespace {
 
-constexpr std::size_t kRule = 38;
+constexpr std::size_t kWaiterSalesRule = 38;
 
 ReportLine figuresLine(std::string_view label, const Decimal& quantity, const Decimal& amount) {
     return ReportLine()
@@ -66,7 +66,7 @@ void FrmRepVentasProdMeson::CONSTRUYEREPORTE() {
             if (!any) {
                 std::string title = "** Ventas Producto x Mesonero:     **";
                 title.replace(31, 3, single.substr(0, 3));
-                common::writeDeskHeading(report, heading, title, "Nombre             Cant.    Porcentaje", kRule);
+                common::writeDeskHeading(report, heading, title, "Nombre             Cant.    Porcentaje", kWaiterSalesRule);
                 any = true;
             }
             const std::string code(w->code(Mesoneros::waiterCode));

@@ -28,7 +28,7 @@ using records::Productos;
 
 namespace {
 
-constexpr std::size_t kRule = 40;
+constexpr std::size_t kWaitersSalesRule = 40;
 
 ReportLine figuresLine(std::string_view label, const std::optional<Decimal>& quantity, const Decimal& amount) {
     ReportLine line;
@@ -83,7 +83,7 @@ void FrmRepVentasProdsMesons::CONSTRUYEREPORTE() {
             if (w->digit(Mesoneros::status) == 1) continue;
             if (!heading8) {
                 common::writeDeskHeading(report, heading, "** Ventas Productos x Mesoneros  **",
-                                         "Nombre             Cant.           Monto", kRule);
+                                         "Nombre             Cant.           Monto", kWaitersSalesRule);
                 heading8 = true;
             }
             const std::string code(w->code(Mesoneros::waiterCode));
@@ -108,7 +108,7 @@ void FrmRepVentasProdsMesons::CONSTRUYEREPORTE() {
             const auto found = sales->headers.find(code);
             const common::WaiterHeaderSums sums = found == sales->headers.end() ? common::WaiterHeaderSums{}
                                                                                  : found->second;
-            report.write(ReportLine().put(3, std::string(kRule, '-')), Spacing::One);
+            report.write(ReportLine().put(3, std::string(kWaitersSalesRule, '-')), Spacing::One);
             report.write(figuresLine("Cant. - Subt", waiterQuantity, sums.subtotal), Spacing::One);
             report.write(figuresLine("Porcentaje..", std::nullopt, sums.service), Spacing::One);
             report.write(figuresLine("Iva.........", std::nullopt, sums.tax), Spacing::One);

@@ -12,14 +12,14 @@ using platform::forms::Ev;
 using records::Mesas;
 
 namespace {
-constexpr int kCodeColumn = 1;
-constexpr int kNameColumn = 2;
+constexpr int kTableCodeColumn = 1;
+constexpr int kTableNameColumn = 2;
 }  // namespace
 
 platform::forms::Control& FrmConsultaMesas::list() { return ctl(ListViewConsultaMesas); }
 
 std::string FrmConsultaMesas::answerOf(platform::forms::Control& list, int row) const {
-    return list.cell(row, kCodeColumn);
+    return list.cell(row, kTableCodeColumn);
 }
 
 void FrmConsultaMesas::frmConsultaMesas_Opened() {
@@ -29,8 +29,8 @@ void FrmConsultaMesas::frmConsultaMesas_Opened() {
     auto& list = ctl(ListViewConsultaMesas);
     const auto& data = context().service<platform::data::DataContext>();
     common::listRecords<Mesas>(data, list, "", [&](int row, const records::ConstRecordRef<Mesas>& table) {
-        list.setCell(row, kCodeColumn, table.text(Mesas::tableCode));
-        list.setCell(row, kNameColumn, table.text(Mesas::tableName));
+        list.setCell(row, kTableCodeColumn, table.text(Mesas::tableCode));
+        list.setCell(row, kTableNameColumn, table.text(Mesas::tableName));
     });
     list.setFocus();
 }

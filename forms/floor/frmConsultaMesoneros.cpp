@@ -13,15 +13,15 @@ using platform::forms::Ev;
 using records::Mesoneros;
 
 namespace {
-constexpr int kCodeColumn = 1;
-constexpr int kNameColumn = 2;
+constexpr int kWaiterCodeColumn = 1;
+constexpr int kWaiterNameColumn = 2;
 constexpr std::string_view kFirstCode = "000";
 }  // namespace
 
 platform::forms::Control& FrmConsultaMesoneros::list() { return ctl(ListViewConsultaMesoneros); }
 
 std::string FrmConsultaMesoneros::answerOf(platform::forms::Control& list, int row) const {
-    const auto code = platform::values::wholePart(list.cellNumber(row, kCodeColumn));
+    const auto code = platform::values::wholePart(list.cellNumber(row, kWaiterCodeColumn));
     return lookupAnswer(static_cast<int>(code % 1000));
 }
 
@@ -32,8 +32,8 @@ void FrmConsultaMesoneros::frmConsultaMesoneros_Opened() {
     auto& list = ctl(ListViewConsultaMesoneros);
     const auto& data = context().service<platform::data::DataContext>();
     const auto fillRow = [&](int row, const records::ConstRecordRef<Mesoneros>& waiter) {
-        list.setCellNumber(row, kCodeColumn, waiter.number(Mesoneros::waiterCode));
-        list.setCell(row, kNameColumn, waiter.text(Mesoneros::waiterName));
+        list.setCellNumber(row, kWaiterCodeColumn, waiter.number(Mesoneros::waiterCode));
+        list.setCell(row, kWaiterNameColumn, waiter.text(Mesoneros::waiterName));
     };
     common::listRecords<Mesoneros>(data, list, kFirstCode, fillRow);
     list.setFocus();

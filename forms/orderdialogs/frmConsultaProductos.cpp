@@ -23,7 +23,7 @@ namespace items = records::items;
 using platform::forms::EventArgs;
 using records::ConstRecordRef;
 
-enum Column { kCode = 1, kName, kPrice, kPriceWithTax, kStock };
+enum ProductColumn { kCode = 1, kName, kPrice, kPriceWithTax, kStock };
 
 }  // namespace
 

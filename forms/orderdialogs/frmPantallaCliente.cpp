@@ -17,7 +17,7 @@ using platform::values::Decimal;
 using records::PedidosR;
 using records::PedidosT;
 
-enum Column { kNumber = 1, kQuantity, kDescription, kAmount };
+enum ScreenColumn { kNumber = 1, kQuantity, kDescription, kAmount };
 
 }  // namespace
 

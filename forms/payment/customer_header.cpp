@@ -34,10 +34,10 @@ std::string_view putCustomerOn(const platform::data::DataContext& data, std::str
     return header.rewrite().ok() ? std::string_view{} : refused;
 }
 
-constexpr std::string_view kOrderRefused = "Problemas al actualizar el cliente en pedidos títulos!";
+constexpr std::string_view kOrderCustomerRefused = "Problemas al actualizar el cliente en pedidos títulos!";
 constexpr std::string_view kDocumentMissing =
     "Problemas al actualizar el cliente en facturas títulos por no existir documento fiscal!";
-constexpr std::string_view kDocumentRefused = "Problemas al actualizar el cliente en facturas títulos!";
+constexpr std::string_view kDocumentCustomerRefused = "Problemas al actualizar el cliente en facturas títulos!";
 
 }  // namespace
 
@@ -49,8 +49,8 @@ HeaderCustomer readHeaderCustomer(const platform::data::DataContext& data, Heade
 std::string_view putHeaderCustomer(const platform::data::DataContext& data, HeaderKind kind, std::string_view key,
                                    std::string_view code, char decreeForm) {
     if (kind == HeaderKind::Order)
-        return putCustomerOn<records::PedidosT>(data, key, code, decreeForm, kOrderRefused, kOrderRefused);
-    return putCustomerOn<records::FacturasT>(data, key, code, decreeForm, kDocumentMissing, kDocumentRefused);
+        return putCustomerOn<records::PedidosT>(data, key, code, decreeForm, kOrderCustomerRefused, kOrderCustomerRefused);
+    return putCustomerOn<records::FacturasT>(data, key, code, decreeForm, kDocumentMissing, kDocumentCustomerRefused);
 }
 
 }  // namespace forms::payment

@@ -29,7 +29,7 @@ using records::ConstRecordRef;
 using records::Impresoras;
 
 namespace {
-constexpr int kCommandLine = 120;
+constexpr int kDesignerCommandLine = 120;
 }
 
 void FrmImprimirDisenador::bindSharedItems(platform::forms::Context& context) { items_.bind(context); }
@@ -86,7 +86,7 @@ void FrmImprimirDisenador::IMPRIMIRDISENADOR(std::string_view reference, char ki
     const bool usable = printer.bytesOf(Impresoras::status)[0] != '1';
     const auto command = common::composePrinterCommand(usable ? printer.text(Impresoras::commandBefore) : "", fileName,
                                                        usable ? printer.text(Impresoras::commandAfter) : "",
-                                                       kCommandLine);
+                                                       kDesignerCommandLine);
     platform::values::storeLength(items_.tamanoComando1.bytes(), command.beforeLength);
     platform::values::storeLength(items_.tamanoComando.bytes(), command.afterLength);
     if (!common::startPrinterCommand(common::formStartCommand(form()), command))

@@ -18,7 +18,7 @@ namespace forms::printing {
 
 namespace {
 
-constexpr DocumentJob kJob{records::FacturasT::file, records::FacturasR::file, true, {20, 20, 2, 99, 200}, true};
+constexpr DocumentJob kOpenDeskJob{records::FacturasT::file, records::FacturasR::file, true, {20, 20, 2, 99, 200}, true};
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void FrmImprimirDocumento::frmImprimirDocumento_Opened() {
 void FrmImprimirDocumento::IMPRIMIRDOCUMENTO(std::string_view reference, char kind) {
     const auto& data = context().service<platform::data::DataContext>();
     printStoredDocument(
-        form(), context(), items_, *impresoras_, values_, reference, kind, kJob,
+        form(), context(), items_, *impresoras_, values_, reference, kind, kOpenDeskJob,
         [&](const records::Record<records::FacturasT>& document, const records::Record<records::Cajas>& desk) {
             const DocumentFacts facts{
                 reference, document, desk, items_.reg07Par.view(), items_.regEmpPar.view(), items_.regUsrPar.view()};

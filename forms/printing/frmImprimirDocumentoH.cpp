@@ -21,7 +21,7 @@ namespace forms::printing {
 
 namespace {
 
-constexpr DocumentJob kJob{records::HistoricoT::file, records::HistoricoR::file, false, {20, 20, 2, 50, 50}, false};
+constexpr DocumentJob kHistoryJob{records::HistoricoT::file, records::HistoricoR::file, false, {20, 20, 2, 50, 50}, false};
 
 }  // namespace
 
@@ -43,7 +43,7 @@ void FrmImprimirDocumentoH::frmImprimirDocumentoH_Opened() {
 void FrmImprimirDocumentoH::IMPRIMIRDOCUMENTO(std::string_view reference, char kind) {
     const auto& data = context().service<platform::data::DataContext>();
     printStoredDocument(
-        form(), context(), items_, *impresoras_, values_, reference, kind, kJob,
+        form(), context(), items_, *impresoras_, values_, reference, kind, kHistoryJob,
         [&](const records::Record<records::FacturasT>& document, const records::Record<records::Cajas>& desk) {
             return fillHistoryValues(data,
                                      {reference, document, desk, items_.reg07Par.view(), items_.regEmpPar.view(),

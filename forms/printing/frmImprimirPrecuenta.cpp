@@ -39,7 +39,7 @@ using records::PedidosT;
 
 namespace {
 
-constexpr int kCommandLine = 240;
+constexpr int kPrebillCommandLine = 240;
 constexpr std::string_view kUpdateTitle = "QV - FRMIMPRIMIRPRECUENTA";
 constexpr common::TemplateLimits kTemplateLimits{15, 2, 20};
 constexpr common::PageCapacity kCapacity{15, 20, 2, kPreBillGroups, 50};
@@ -162,7 +162,7 @@ bool FrmImprimirPrecuenta::startPrint(std::string_view fileName) {
     if (fiscalModel(printer.text(Impresoras::model)))
         return start("BIXOLON.EXE SendFileCmd(" + std::string(fileName) + ") > x.lst");
     const auto command = common::composePrinterCommand(printer.text(Impresoras::commandBefore), fileName, "",
-                                                       kCommandLine);
+                                                       kPrebillCommandLine);
     platform::values::storeLength(items_.tamanoComando.bytes(), command.beforeLength);
     return common::startPrinterCommand(start, command);
 }

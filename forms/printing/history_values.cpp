@@ -28,8 +28,6 @@ namespace {
 constexpr int kGroups = 50;
 constexpr int kTypesSummarised = 6;
 
-std::string amount(Decimal value) { return edited(common::lowElevenDigits(value), kAmountPattern); }
-
 // The rate label's "12" replaced by the decree rate's first two digits at `at`.
 std::string withRate(std::string line, std::size_t at, std::string_view rate) {
     line.replace(at, 2, platform::text::fit(rate, 2));
@@ -97,8 +95,8 @@ std::optional<FilledValues> fillHistoryValues(const platform::data::DataContext&
     // A table not on file is a blank record: no copies.
     filled.copies = static_cast<int>(platform::values::wholePart(table.record.number(records::Mesas::documentCopies)));
     values.set(35, common::printedTime(doc.text(FacturasT::documentTime)));
-    values.set(46, amount(doc.number(FacturasT::exemptBase)));
-    values.set(47, amount(doc.number(FacturasT::appliedTaxRate)));
+    values.set(46, common::printedAmount(doc.number(FacturasT::exemptBase)));
+    values.set(47, common::printedAmount(doc.number(FacturasT::appliedTaxRate)));
     values.set(48, records::DocumentRef::fromStored(facts.reference).lastTwo());
     setCustomerValues(data, doc.text(FacturasT::customerCode), {53, true}, values);
     fillPaymentSummary(doc, values);

@@ -25,8 +25,6 @@ namespace {
 
 constexpr std::int64_t kNineDigits = 1'000'000'000;
 
-std::string amount(Decimal value) { return edited(common::lowElevenDigits(value), kAmountPattern); }
-
 std::string_view lastTwo(std::string_view text) { return text.size() < 2 ? text : text.substr(text.size() - 2); }
 
 // The order's lines in entry order: false when PEDIDOS-R could not be read.
@@ -94,25 +92,25 @@ std::optional<int> fillPreBillValues(const platform::data::DataContext& data, co
     common::fillTableAndWaiter(data, order.text(PedidosT::tableCode), order.code(PedidosT::waiterCode), values);
 
     const Decimal withIgtf = totalWithIgtf(total);
-    values.set(22, amount(withIgtf));
-    values.set(23, amount(igtfInCurrency1(withIgtf, factor1, company.digit(Empresas::roundPreBillSurcharge) == 1)));
+    values.set(22, common::printedAmount(withIgtf));
+    values.set(23, common::printedAmount(igtfInCurrency1(withIgtf, factor1, company.digit(Empresas::roundPreBillSurcharge) == 1)));
     values.set(30, edited(Decimal{platform::values::wholePart(order.number(PedidosT::servicePercentage)), 0},
                           common::kWholePattern));
-    values.set(31, amount(order.number(PedidosT::subtotal)));
-    values.set(32, amount(order.number(PedidosT::service)));
-    values.set(33, amount(total));
+    values.set(31, common::printedAmount(order.number(PedidosT::subtotal)));
+    values.set(32, common::printedAmount(order.number(PedidosT::service)));
+    values.set(33, common::printedAmount(total));
     const Decimal inReference = company.digit(Empresas::referenceEquivalentShown) == 1
                                     ? common::totalInReference(total, company.number(Empresas::referenceValue), addend)
                                     : Decimal{0, 2};
-    values.set(82, amount(inReference));
+    values.set(82, common::printedAmount(inReference));
     values.set(34, "");
     values.set(35, common::printedTime(order.text(PedidosT::createdTime)));
-    values.set(43, amount(order.number(PedidosT::tax)));
-    values.set(45, amount(order.number(PedidosT::subtotal) + order.number(PedidosT::tax)));
-    values.set(46, amount(order.number(PedidosT::exemptBase)));
+    values.set(43, common::printedAmount(order.number(PedidosT::tax)));
+    values.set(45, common::printedAmount(order.number(PedidosT::subtotal) + order.number(PedidosT::tax)));
+    values.set(46, common::printedAmount(order.number(PedidosT::exemptBase)));
     values.set(48, lastTwo(facts.referencia07));
-    values.set(49, amount(common::totalInCurrency1(total, factor1, addend)));
-    values.set(13, amount(common::totalInCurrency2(total, factor1, company.number(Empresas::currency2ExchangeFactor))));
+    values.set(49, common::printedAmount(common::totalInCurrency1(total, factor1, addend)));
+    values.set(13, common::printedAmount(common::totalInCurrency2(total, factor1, company.number(Empresas::currency2ExchangeFactor))));
     setCustomerValues(data, order.text(PedidosT::customerCode), {51, false}, values);
 
     int items = 0;

@@ -14,8 +14,6 @@ using records::Clientes;
 
 namespace {
 
-std::string amount(Decimal value) { return edited(common::lowElevenDigits(value), common::kAmountPattern); }
-
 constexpr std::size_t kPrintedText = 50;
 
 }  // namespace
@@ -26,11 +24,11 @@ void setGroupValues(common::ValueTable& values, int base, const GroupLine& line,
     values.set(base + 4, wholeQuantity
                              ? edited(Decimal{platform::values::wholePart(line.quantity), 0}, common::kWholePattern)
                              : edited(platform::values::truncate(line.quantity, 2), common::kQuantity2Pattern));
-    values.set(base + 5, amount(line.unitPrice));
-    values.set(base + 6, amount(line.lineAmount));
-    values.set(base + 7, amount(line.listPrice));
-    values.set(base + 8, amount(platform::values::truncate(line.listPrice * line.quantity, 2)));
-    const std::string rate = amount(line.taxRate);
+    values.set(base + 5, common::printedAmount(line.unitPrice));
+    values.set(base + 6, common::printedAmount(line.lineAmount));
+    values.set(base + 7, common::printedAmount(line.listPrice));
+    values.set(base + 8, common::printedAmount(platform::values::truncate(line.listPrice * line.quantity, 2)));
+    const std::string rate = common::printedAmount(line.taxRate);
     values.set(base + 9, rate);
     if (line.taxRate > Decimal{0, 0}) values.set(47, rate);
 }

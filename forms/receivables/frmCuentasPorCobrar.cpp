@@ -33,7 +33,6 @@ namespace items = records::items;
 
 namespace {
 
-constexpr std::size_t kCodeLength = 12;
 constexpr std::size_t kNameLength = 50;
 
 std::string padded(std::string text, std::size_t width) {

@@ -15,8 +15,6 @@ using records::CuentasPorCobrar;
 
 namespace {
 
-constexpr std::size_t kCodeLength = 12;
-
 // The 12-character key of the customer text; nothing when the text cannot
 // equal any 12-character code.
 std::optional<std::string> customerKey(std::string_view text) {

@@ -16,6 +16,7 @@
 // opened or read answers its outcome and hands on nothing more.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@
 #include "platform/values/decimal.h"
 
 namespace forms::receivables {
+
+// A customer's code, the key of CLIENTES and of its receivables.
+inline constexpr std::size_t kCodeLength = 12;
 
 using platform::values::Decimal;
 

@@ -23,7 +23,7 @@ using records::FacturasT;
 namespace {
 
 constexpr std::string_view kAmountMask = "<<<,<<<,<<<,<><.<<";
-constexpr std::size_t kRule = 38;
+constexpr std::size_t kDocumentsRule = 38;
 // "Facturación" as the report's printers know it: "ó" is the byte 0xA2.
 constexpr std::string_view kTotalInvoiced = "Total Facturaci\xA2n:";
 
@@ -88,7 +88,7 @@ public:
 
     void finish() {
         if (!any_) return;
-        report_.write(ReportLine().put(3, std::string(kRule, '-')), Spacing::One);
+        report_.write(ReportLine().put(3, std::string(kDocumentsRule, '-')), Spacing::One);
         report_.write(amountLine(kTotalInvoiced, sums_.total), Spacing::One);
         report_.feed(Spacing::Two);
         report_.write(ReportLine().put(3, "---------- DETALLES ------------------"), Spacing::One);
@@ -103,7 +103,7 @@ private:
     void writeHeading() {
         const std::string title = common::titleWithDesk("** Ventas por Docum. de Caja:     **", 29, request_.desk);
         common::writeReportHeading(report_, heading_, title, {rangeLine(request_), kindLine(request_.kind)},
-                                   {"Fecha       Documento            Monto"}, kRule);
+                                   {"Fecha       Documento            Monto"}, kDocumentsRule);
     }
 
     common::ReportFile& report_;

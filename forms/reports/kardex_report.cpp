@@ -24,7 +24,7 @@ using records::Productos;
 
 namespace {
 
-constexpr std::size_t kRule = 40;
+constexpr std::size_t kKardexRule = 40;
 // Five integer places, the units always shown: zero prints "0.00".
 constexpr std::string_view kQuantityMask = "ZZZZ9.99";
 constexpr std::string_view kMissingGroup = "???..";
@@ -151,7 +151,7 @@ bool buildKardexReport(platform::forms::Context& context, const KardexRequest& r
             const std::string period = common::periodLine(request.dateFromText, request.dateToText);
             common::writeReportHeading(
                 report, heading, "** Reporte de Kardex Lineal  **", {period},
-                {"Cod.  Nombre del Producto               ", "Inicial   Entradas   Salidas     Final  "}, kRule);
+                {"Cod.  Nombre del Producto               ", "Inicial   Entradas   Salidas     Final  "}, kKardexRule);
         }
         if (request.order == 3 && product.group != previousGroup) {
             report.write(ReportLine().put(3, 32, groupName(data, product.group)), Spacing::Two);

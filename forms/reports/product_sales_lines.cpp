@@ -17,7 +17,7 @@ using records::Productos;
 
 namespace {
 
-constexpr std::size_t kRule = 40;
+constexpr std::size_t kProductSalesRule = 40;
 constexpr std::string_view kColumns = "Nombre               Cant.         Monto";
 constexpr std::string_view kZeroAmount = "       0.00";
 constexpr std::string_view kMaskAmount11 = "<<<<,<><.<<";
@@ -65,13 +65,13 @@ void ProductSalesLines::IMPRIMIRENCABEZADO() {
     common::writeReportHeading(
         report_, request_.heading,
         common::titleWithDesk("** Ventas por Prod. de Caja:     **", kTitleDeskAt, request_.desk), {range}, {kColumns},
-        kRule);
+        kProductSalesRule);
 }
 
 // The open tables' section has no company lines: its heading starts at the
 // title.
 void ProductSalesLines::IMPRIMIRENCABEZADOMESAS() {
-    const std::string rule(kRule, '-');
+    const std::string rule(kProductSalesRule, '-');
     const common::ReportHeading& heading = request_.heading;
     report_.write(
         ReportLine().put(3, common::titleWithDesk("** Ventas en Mesas  de Caja:     **", kTitleDeskAt, request_.desk)),
@@ -120,7 +120,7 @@ void ProductSalesLines::IMPRIMIRTOTALGRUPO(std::string_view groupName, const Dec
 }
 
 void ProductSalesLines::IMPRIMIRTOTALES(const Decimal& quantity, const Decimal& subtotal, const Decimal& tax) {
-    report_.write(ReportLine().put(3, std::string(kRule, '-')), Spacing::One);
+    report_.write(ReportLine().put(3, std::string(kProductSalesRule, '-')), Spacing::One);
     report_.write(detail("Subtotal..:", quantity, subtotal), Spacing::One);
     report_.write(detail("IVA.......:", std::nullopt, tax), Spacing::One);
     report_.write(detail("Total General:", std::nullopt, subtotal + tax), Spacing::One);

@@ -23,7 +23,7 @@ using records::Mesoneros;
 
 namespace {
 
-constexpr std::size_t kRule = 40;
+constexpr std::size_t kShareRule = 40;
 constexpr int kWaiters = 999;
 
 // A code read as a number: each character its digit, so blanks read 0.
@@ -86,7 +86,7 @@ bool buildWaitersShareReport(platform::forms::Context& context, const WaitersSha
                 common::writeReportHeading(report, heading,
                                            common::titleWithDesk("** Ventas por Mesoneros..:     **", 29,
                                                                  platform::text::fit(request.desk, 2)),
-                                           {period}, {"Mesonero                           Monto"}, kRule);
+                                           {period}, {"Mesonero                           Monto"}, kShareRule);
                 any = true;
             }
             if (waiter >= 1 && waiter <= kWaiters) {

@@ -29,14 +29,14 @@ using records::TemporalR;
 using namespace platform::values;
 
 constexpr std::string_view kOriginMissing = "Mesa origen no se encuentra!";
-constexpr std::string_view kHeaderNotWritten = "No actualiza pedido con mesa destino!";
+constexpr std::string_view kMovedHeaderNotWritten = "No actualiza pedido con mesa destino!";
 constexpr std::string_view kScratchNotWritten = "No actualiza renglones mesa tabla temporal!";
 constexpr std::string_view kOriginLinesNotDeleted = "No elimina renglones de pedidos!";
-constexpr std::string_view kLineNotWritten = "No actualiza renglones mesa tabla original!";
+constexpr std::string_view kMovedLineNotWritten = "No actualiza renglones mesa tabla original!";
 constexpr std::string_view kOriginHeaderNotDeleted = "No elimina pedido con mesa origen!";
-constexpr std::string_view kTooManyLines = "La mesa destino no puede tener más de 999 renglones!";
+constexpr std::string_view kMoveTooManyLines = "La mesa destino no puede tener más de 999 renglones!";
 constexpr std::string_view kTotalTooLarge = "El subtotal de la mesa destino no cabe en su campo!";
-constexpr int kMostLines = 999;
+constexpr int kMoveMostLines = 999;
 
 std::string tableKey(std::string_view code) {
     return platform::text::fit(code, static_cast<std::size_t>(PedidosR::tableCode.length));
@@ -133,7 +133,7 @@ std::string planMove(MovePlan& plan, const std::vector<std::string>& originLines
                      const std::vector<std::string>& existing, const records::Record<records::Mesas>& destinationTable,
                      const SideService& service) {
     using records::Mesas;
-    if (existing.size() + originLines.size() > static_cast<std::size_t>(kMostLines)) return std::string(kTooManyLines);
+    if (existing.size() + originLines.size() > static_cast<std::size_t>(kMoveMostLines)) return std::string(kMoveTooManyLines);
     const Decimal discount = destinationTable.number(Mesas::discountPercentage);
     const bool oneCent = destinationTable.digit(Mesas::noChargeSwitch) == 1;
     std::set<std::string, std::less<>> times;
@@ -154,7 +154,7 @@ std::string planMove(MovePlan& plan, const std::vector<std::string>& originLines
         line.setText(PedidosR::lineTableCode, plan.to);
         plan.scratchCopies.emplace_back(line.bytes());
         const std::string time = freeTime(line.text(PedidosR::entryTime), times);
-        if (time.empty()) return std::string(kLineNotWritten);
+        if (time.empty()) return std::string(kMovedLineNotWritten);
         line.setText(PedidosR::entryTime, time);
         times.insert(time);
         line.move(PedidosR::lineNumber, Decimal{++number, 0});
@@ -183,7 +183,7 @@ bool writeScratch(platform::data::IndexedFile& scratch, const std::vector<std::s
 // unit. Empty when written; otherwise the message.
 std::string writeLines(platform::data::IndexedFile& lines, const MovePlan& plan,
                        const std::vector<std::string>& originLines) {
-    if (!writeAll(lines, plan.copies)) return std::string(kLineNotWritten);
+    if (!writeAll(lines, plan.copies)) return std::string(kMovedLineNotWritten);
     if (!removeAll(lines, originLines)) return std::string(kOriginLinesNotDeleted);
     return {};
 }
@@ -193,7 +193,7 @@ std::string writeLines(platform::data::IndexedFile& lines, const MovePlan& plan,
 std::string writeHeaders(platform::data::IndexedFile& headers, const MovePlan& plan,
                          const records::Record<PedidosT>& originHeader) {
     records::RecordRef<PedidosT>(headers.area()).assign(plan.header.bytes());
-    if (!(plan.destinationHasHeader ? headers.rewrite() : headers.write()).ok()) return std::string(kHeaderNotWritten);
+    if (!(plan.destinationHasHeader ? headers.rewrite() : headers.write()).ok()) return std::string(kMovedHeaderNotWritten);
     records::RecordRef<PedidosT>(headers.area()).assign(originHeader.bytes());
     if (!headers.remove().ok()) return std::string(kOriginHeaderNotDeleted);
     return {};
@@ -247,7 +247,7 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
     if (auto refused = writeLines(lines.file(), plan, originLines); !refused.empty()) return refused;
     if (auto refused = writeHeaders(headers.file(), plan, *originHeader); !refused.empty()) return refused;
     if (!inPrint.handOver({common::KitchenSource::Order, plan.to, plan.to}, newKeys))
-        return std::string(kLineNotWritten);
+        return std::string(kMovedLineNotWritten);
     if (const auto done = unit.commit(); !done.ok()) {
         // On disk or not, nobody can tell (96): the data layer tells the
         // cashier to have it checked; nothing is claimed here.
@@ -256,7 +256,7 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
                                  "): no se sabe si quedó grabada; un supervisor debe revisarla");
             return {};
         }
-        return std::string(kLineNotWritten);
+        return std::string(kMovedLineNotWritten);
     }
     return {};
 }

@@ -35,10 +35,10 @@ using records::PedidosT;
 
 constexpr std::string_view kNoPendingDocument = "Mesa no tiene una factura pendiente!";
 constexpr std::string_view kDocumentHeld = "Mesa bloqueada por otra estación!";
-constexpr std::string_view kLineNotWritten = "Problemas al actualizar pedidos renglones!";
+constexpr std::string_view kReopenedLineNotWritten = "Problemas al actualizar pedidos renglones!";
 constexpr std::string_view kProductStockNotBack = "Problemas al actualizar existencias de inventario de productos!";
 constexpr std::string_view kNotAnnulled = "Problemas al anular facturas títulos!";
-constexpr std::string_view kHeaderNotWritten = "Problemas al agregar pedidos titulos!";
+constexpr std::string_view kReopenedHeaderNotWritten = "Problemas al agregar pedidos titulos!";
 constexpr std::string_view kMovementsNotBack = "Problemas al anular operaciones de inventario!";
 
 // A new order line: blank, its numbers at zero, then the document line's ranges.
@@ -161,9 +161,9 @@ ReopenResult reopenDocument(const platform::data::DataContext& data, platform::v
                                           movements ? movements->file() : products.file()};
     std::map<std::string, std::string> newKeys;
     if (!restoreLines(lines.file(), documentLines, switches.productStock ? &productFiles : nullptr, stockBack, newKeys))
-        return rollBack(kLineNotWritten, common::fileProblem(lines.file()));
+        return rollBack(kReopenedLineNotWritten, common::fileProblem(lines.file()));
     if (!inPrint.handOver({common::KitchenSource::Order, table, table}, newKeys))
-        return rollBack(kLineNotWritten, "las comandas en impresión no volvieron a la mesa");
+        return rollBack(kReopenedLineNotWritten, "las comandas en impresión no volvieron a la mesa");
     reportFailures(out, table, stockBack, kProductStockNotBack);
 
     // 2. The document annulled; refused, the reopen stops here.
@@ -172,9 +172,9 @@ ReopenResult reopenDocument(const platform::data::DataContext& data, platform::v
     out.annulled = true;
 
     // 3. The order header rebuilt, unless the table has one already.
-    if (common::findByKey<PedidosT>(headers.file(), table)) out.messages.emplace_back(kHeaderNotWritten);
+    if (common::findByKey<PedidosT>(headers.file(), table)) out.messages.emplace_back(kReopenedHeaderNotWritten);
     else if (!writeHeader(headers.file(), clock, table, documentImage))
-        return rollBack(kHeaderNotWritten, "el encabezado del pedido no se grabó");
+        return rollBack(kReopenedHeaderNotWritten, "el encabezado del pedido no se grabó");
 
     // 4. The document's movements given back.
     if (switches.inventory) {

@@ -20,14 +20,6 @@ namespace {
 
 std::string systemError() { return std::strerror(errno); }
 
-// Makes a change of the folder's entries (a rename, a removal) durable.
-bool syncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool synced = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0) ::close(fd);
-    return synced;
-}
-
 // `bytes` as the whole of a new file at `path`, on disk when true.
 bool writeSynced(const fs::path& path, std::string_view bytes, std::string& why) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, files::kStationFileMode);
@@ -99,7 +91,7 @@ std::string closeFolder(const fs::path& workdir, std::string_view server) {
         fs::remove(building, ec);
         return "no se pudo cerrar la carpeta (" + marker.string() + "): " + why;
     }
-    if (!syncFolder(marker.parent_path())) {
+    if (!platform::files::syncFolder(marker.parent_path())) {
         // A marker that may not outlast a power cut closes nothing for sure.
         why = systemError();
         ::unlink(marker.c_str());
@@ -115,7 +107,7 @@ Reopening reopenFolder(const fs::path& workdir) {
     result.wasClosed = fs::exists(fs::symlink_status(marker, ec));
     if (!result.wasClosed) return result;
     result.server = namedServer(marker);
-    if (::unlink(marker.c_str()) != 0 || !syncFolder(marker.parent_path()))
+    if (::unlink(marker.c_str()) != 0 || !platform::files::syncFolder(marker.parent_path()))
         result.error = "no se pudo reabrir la carpeta (" + marker.string() + "): " + systemError();
     return result;
 }

@@ -52,13 +52,6 @@ void removeDatabase(const fs::path& path) {
     }
 }
 
-bool syncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool synced = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0) ::close(fd);
-    return synced;
-}
-
 // Copies every old file into the database being built; the reason on a failure.
 std::string build(const DataContext& context, const std::vector<FormerFile>& files, const fs::path& building,
                   CopyReport& report, const std::function<void(const std::string&)>& progress) {
@@ -100,7 +93,7 @@ std::string moveAside(const std::vector<FormerFile>& files, const fs::path& data
             if (ec) return from.string() + ": no se pudo apartar: " + ec.message();
         }
     }
-    syncFolder(data);
+    platform::files::syncFolder(data);
     return {};
 }
 
@@ -136,7 +129,7 @@ CopyReport convertToSharedDatabase(const DataContext& context,
     if (why.empty()) settleSqliteDatabase(building, why);
     if (why.empty()) {
         fs::rename(building, database, ec);
-        if (ec || !syncFolder(data)) why = database.string() + ": no se pudo poner en su lugar: " + ec.message();
+        if (ec || !platform::files::syncFolder(data)) why = database.string() + ": no se pudo poner en su lugar: " + ec.message();
     }
     if (!why.empty()) {
         drainSqlitePool();

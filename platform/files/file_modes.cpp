@@ -83,4 +83,11 @@ bool writeStationFile(const std::filesystem::path& path, std::string_view bytes,
     return keepForStations(path, why);
 }
 
+bool syncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    return synced;
+}
+
 }  // namespace platform::files

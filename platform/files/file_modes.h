@@ -28,4 +28,8 @@ bool makeStationFolders(const std::filesystem::path& folder, std::error_code& wh
 // Answers false, with `why`, when any of it failed.
 bool writeStationFile(const std::filesystem::path& path, std::string_view bytes, std::error_code& why);
 
+// Makes a change of the folder's entries (a file made, renamed or removed)
+// durable; false when the folder could not be opened or synced.
+bool syncFolder(const std::filesystem::path& folder);
+
 }  // namespace platform::files

@@ -8,14 +8,8 @@
 #include "platform/text/ascii.h"
 
 namespace platform::run {
-namespace {
-
-std::string upper(std::string_view name) { return platform::text::upperAscii(name); }
-
-}  // namespace
-
 void ProgramTable::add(std::string_view name, Program program) {
-    auto& same = programs_[upper(name)];
+    auto& same = programs_[text::upperAscii(name)];
     std::erase_if(same, [&](const Program& p) { return p.firstArgs == program.firstArgs; });
     same.push_back(std::move(program));
 }
@@ -31,7 +25,7 @@ const Program* ProgramTable::best(const std::string& key, const std::vector<std:
         long given = 0;
         for (std::size_t i = 0; i < p.firstArgs.size() && matches; ++i) {
             if (p.firstArgs[i] == "*") continue;
-            matches = p.firstArgs[i] == upper(args[i]);
+            matches = p.firstArgs[i] == text::upperAscii(args[i]);
             ++given;
         }
         if (matches && given > mostGiven) {
@@ -62,7 +56,7 @@ static std::vector<std::string> keysFor(const std::string& key) {
 const Program* ProgramTable::find(std::string_view name, const std::vector<std::string>& args) const {
     // A program of the installation's table answers before a stand-in.
     const Program* standin = nullptr;
-    for (const std::string& key : keysFor(upper(name))) {
+    for (const std::string& key : keysFor(text::upperAscii(name))) {
         const Program* found = best(key, args);
         if (found && found->installed()) return found;
         if (found && !standin) standin = found;

@@ -8,16 +8,10 @@
 #include "platform/text/ascii.h"
 
 namespace platform::run {
-namespace {
-
-std::string upper(std::string_view name) { return platform::text::upperAscii(name); }
-
-}  // namespace
-
 RecordingRunner::RecordingRunner(platform::data::StationPaths paths) : paths_(std::move(paths)) {}
 
 void RecordingRunner::onProgram(std::string_view program, Action action) {
-    actions_[upper(program)] = std::move(action);
+    actions_[text::upperAscii(program)] = std::move(action);
 }
 
 void RecordingRunner::writeFileOn(std::string_view program, std::string windowsPath, std::string bytes) {
@@ -26,7 +20,7 @@ void RecordingRunner::writeFileOn(std::string_view program, std::string windowsP
     });
 }
 
-void RecordingRunner::refuseStart(std::string_view program) { refused_.insert(upper(program)); }
+void RecordingRunner::refuseStart(std::string_view program) { refused_.insert(text::upperAscii(program)); }
 
 std::vector<std::string> RecordingRunner::lines() const {
     std::vector<std::string> out;
@@ -46,12 +40,12 @@ bool RecordingRunner::writeFile(std::string_view windowsPath, std::string_view b
 
 int RecordingRunner::launch(std::string_view line, const CommandLine& command, RunMode mode) {
     commands_.push_back({mode, std::string(line), command});
-    if (refused_.count(upper(command.program)) != 0) {
+    if (refused_.count(text::upperAscii(command.program)) != 0) {
         platform::log::warning("no se pudo iniciar " + std::string(command.program));
         return kNotStarted;
     }
     if (!command.redirect.empty()) writeFile(command.redirect, {});
-    const auto it = actions_.find(upper(command.program));
+    const auto it = actions_.find(text::upperAscii(command.program));
     const int exit = it == actions_.end() ? 0 : it->second(command);
     return mode == RunMode::Wait ? exit : 0;
 }

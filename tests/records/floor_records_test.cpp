@@ -13,6 +13,7 @@
 #include "records/mesoneros.h"
 #include "records/record.h"
 #include "tests/support/case_name.h"
+#include "tests/support/decimals.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ using records::Mesas;
 using records::Mesoneros;
 using records::Record;
 
-Decimal d(const char* text) { return *platform::values::parseDecimal(text); }
+using ostrel::testing::d;
 
 // An image whose unused bytes hold '#', so a field placed over them shows it.
 std::string markedImage(int length) { return std::string(static_cast<std::size_t>(length), '#'); }

@@ -13,6 +13,7 @@
 #include "records/pedidos_t.h"
 #include "records/record.h"
 #include "tests/support/case_name.h"
+#include "tests/support/decimals.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ using records::PedidosR;
 using records::PedidosT;
 using records::Record;
 
-Decimal d(const char* text) { return *platform::values::parseDecimal(text); }
+using ostrel::testing::d;
 
 // Unused bytes hold '#', so a field placed over them shows it.
 struct Image {

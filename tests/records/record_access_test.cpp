@@ -14,6 +14,7 @@
 #include "records/tasasiva.h"
 #include "records/usuarios.h"
 #include "tests/support/case_name.h"
+#include "tests/support/decimals.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ using records::Record;
 using records::Tasasiva;
 using records::Usuarios;
 
-Decimal d(const char* text) { return *platform::values::parseDecimal(text); }
+using ostrel::testing::d;
 
 // Every byte outside [offset, offset + length) is still a blank.
 void expectOnlyFieldTouched(std::string_view bytes, int offset, int length) {

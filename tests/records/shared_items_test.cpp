@@ -22,6 +22,7 @@
 #include "records/items/table_context.h"
 #include "records/record.h"
 #include "tests/support/data_context.h"
+#include "tests/support/decimals.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ using records::Record;
 using records::RecordRef;
 namespace items = records::items;
 
-Decimal d(const char* text) { return *platform::values::parseDecimal(text); }
+using ostrel::testing::d;
 
 std::vector<ItemDecl> everyDecl() {
     std::vector<ItemDecl> all;

@@ -18,6 +18,7 @@
 #include "records/facturas_r.h"
 #include "records/facturas_t.h"
 #include "records/record.h"
+#include "tools/demo/demo_amounts.h"
 #include "tools/demo/demo.h"
 #include "tools/demo/document_parts.h"
 #include "tools/demo/startup_parts.h"
@@ -149,8 +150,6 @@ const std::vector<std::string> kFooter10 = {
     "DOC @048A02@034A05",
     "|003",
 };
-
-Decimal cents(std::int64_t value) { return Decimal{value, 2}; }
 
 struct Line {
     std::string_view product, description;

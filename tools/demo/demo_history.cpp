@@ -30,6 +30,7 @@
 #include "records/operaciones.h"
 #include "records/payment_row.h"
 #include "records/record.h"
+#include "tools/demo/demo_amounts.h"
 #include "tools/demo/demo.h"
 #include "tools/demo/document_parts.h"
 #include "tools/demo/startup_parts.h"
@@ -103,8 +104,6 @@ std::string dateBefore(std::string_view yyyymmdd, int days) {
                   static_cast<unsigned>(before.month()), static_cast<unsigned>(before.day()));
     return text;
 }
-
-Decimal cents(std::int64_t value) { return Decimal{value, 2}; }
 
 // A history header's status, id, date keys, waiter and table.
 Record<FacturasT> historyIdentity(char status, const std::string& id, const std::string& date, std::string_view waiter,

@@ -8,6 +8,7 @@
 #include "records/conteodinero.h"
 #include "records/denominaciones.h"
 #include "records/record.h"
+#include "tools/demo/demo_amounts.h"
 #include "tools/demo/demo.h"
 #include "tools/demo/startup_parts.h"
 
@@ -30,8 +31,6 @@ constexpr Denomination kDenominations[] = {
     {"Bs. 5", 5000, 6},     {"Bs. 2", 2000, 5},    {"Bs. 1", 1000, 12},   {"Bs. 0,50", 500, 8},
     {"Bs. 0,25", 250, 4},   {"Bs. 0,125", 125, 8}, {"Bs. 0,10", 100, 10}, {"Bs. 0,05", 50, 20},
 };
-
-Decimal cents(std::int64_t value) { return Decimal{value, 2}; }
 
 std::string denomination(int code, const Denomination& d) {
     records::Record<Denominaciones> r;

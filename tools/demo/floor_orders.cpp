@@ -15,6 +15,7 @@
 #include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
 #include "records/record.h"
+#include "tools/demo/demo_amounts.h"
 #include "tools/demo/document_parts.h"
 #include "tools/demo/floor_parts.h"
 #include "tools/demo/startup_parts.h"
@@ -29,8 +30,6 @@ using records::PedidosR;
 using records::PedidosT;
 
 namespace {
-
-Decimal cents(std::int64_t value) { return Decimal{value, 2}; }
 
 struct Line {
     std::string_view time;  // HHMMSScc of entry

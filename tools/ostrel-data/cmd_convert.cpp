@@ -35,7 +35,7 @@ Command convertCommand() {
             [](const ToolState& state) { return convert(state); }};
 }
 
-const bool registered = registerCommand(convertCommand);
+const bool convertRegistered = registerCommand(convertCommand);
 
 }  // namespace
 }  // namespace tools::data

@@ -34,7 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Request {
+struct CopyRequest {
     std::string source;
     std::string target;
     bool replace = false;
@@ -61,7 +61,7 @@ bool closeMovedFolder(const platform::data::DataContext& from, const platform::d
 }
 
 // The data files of DATA\ and those kept outside it; false (complained) on a refusal.
-bool copyData(const platform::data::DataContext& from, const platform::data::DataContext& to, const Request& request) {
+bool copyData(const platform::data::DataContext& from, const platform::data::DataContext& to, const CopyRequest& request) {
     const auto masked = [&](const std::string& text) {
         return platform::data::maskSecrets(platform::data::maskSecrets(text, request.source), request.target);
     };
@@ -87,7 +87,7 @@ bool copyData(const platform::data::DataContext& from, const platform::data::Dat
     return isFolder(from) && !isFolder(to) ? closeMovedFolder(from, to, masked) : true;
 }
 
-int copy(const ToolState& state, const Request& request) {
+int copy(const ToolState& state, const CopyRequest& request) {
     const auto from = state.contextAt(request.source), to = state.contextAt(request.target);
     for (const auto* context : {&from, &to}) {
         if (isFolder(*context) && !fs::is_directory(context->workdir)) {
@@ -142,7 +142,7 @@ int copy(const ToolState& state, const Request& request) {
 }
 
 Command copyCommand() {
-    auto request = std::make_shared<Request>();
+    auto request = std::make_shared<CopyRequest>();
     return {
         "copy",
         "Copia todos los archivos de datos y de instalación de un lugar a otro; una carpeta cuyos datos se "
@@ -156,7 +156,7 @@ Command copyCommand() {
         [request](const ToolState& state) { return copy(state, *request); }};
 }
 
-const bool registered = registerCommand(copyCommand);
+const bool copyRegistered = registerCommand(copyCommand);
 
 }  // namespace
 }  // namespace tools::data

@@ -35,7 +35,7 @@ Command demoCommand() {
             }};
 }
 
-const bool registered = registerCommand(demoCommand);
+const bool demoRegistered = registerCommand(demoCommand);
 
 }  // namespace
 }  // namespace tools::data

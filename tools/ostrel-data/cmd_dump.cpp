@@ -76,7 +76,7 @@ Command dumpCommand() {
             [name, key](const ToolState& state) { return dump(state, *name, *key); }};
 }
 
-const bool registered = registerCommand(dumpCommand);
+const bool dumpRegistered = registerCommand(dumpCommand);
 
 }  // namespace
 }  // namespace tools::data

@@ -245,7 +245,7 @@ Command loadCommand() {
             [name](const ToolState& state) { return load(state, *name); }};
 }
 
-const bool registered = registerCommand(loadCommand);
+const bool loadRegistered = registerCommand(loadCommand);
 
 }  // namespace
 }  // namespace tools::data

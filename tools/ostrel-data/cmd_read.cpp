@@ -13,7 +13,7 @@ namespace {
 
 using namespace platform::data;
 
-struct Request {
+struct ReadRequest {
     std::string name;
     std::string key;
     bool lock = false;
@@ -21,7 +21,7 @@ struct Request {
 };
 
 // Opens NAME for update and reads KEY; the exit status when it cannot start.
-std::optional<int> readRecord(const ToolState& state, const Request& request, IndexedFile& file) {
+std::optional<int> readRecord(const ToolState& state, const ReadRequest& request, IndexedFile& file) {
     std::optional<std::string> key = paddedKey(request.key, file.layout().keys[0].length);
     if (!key) {
         complain("la clave \"" + request.key + "\" es más larga que la clave de " + request.name);
@@ -36,7 +36,7 @@ std::optional<int> readRecord(const ToolState& state, const Request& request, In
     return std::nullopt;
 }
 
-int read(const ToolState& state, const Request& request) {
+int read(const ToolState& state, const ReadRequest& request) {
     if (!state.context().catalogue->find(request.name)) {
         complain("archivo de datos desconocido: " + request.name);
         return kExitFailed;
@@ -52,7 +52,7 @@ int read(const ToolState& state, const Request& request) {
     return (code == "00" || code == "02" || code == "23" || code == "99") ? kExitOk : kExitFailed;
 }
 
-int hold(const ToolState& state, Request request) {
+int hold(const ToolState& state, ReadRequest request) {
     if (!state.context().catalogue->find(request.name)) {
         complain("archivo de datos desconocido: " + request.name);
         return kExitFailed;
@@ -75,7 +75,7 @@ int hold(const ToolState& state, Request request) {
 }
 
 Command readCommand() {
-    auto request = std::make_shared<Request>();
+    auto request = std::make_shared<ReadRequest>();
     return {"read",
             "Lee un registro por su clave primaria (modo actualización)",
             {{"NAME", "Nombre del archivo", &request->name, true},
@@ -85,7 +85,7 @@ Command readCommand() {
 }
 
 Command holdCommand() {
-    auto request = std::make_shared<Request>();
+    auto request = std::make_shared<ReadRequest>();
     return {"hold",
             "Lee un registro con bloqueo y lo retiene S segundos",
             {{"NAME", "Nombre del archivo", &request->name, true},
@@ -94,7 +94,7 @@ Command holdCommand() {
             [request](const ToolState& state) { return hold(state, *request); }};
 }
 
-const bool registered = registerCommand(readCommand) && registerCommand(holdCommand);
+const bool readRegistered = registerCommand(readCommand) && registerCommand(holdCommand);
 
 }  // namespace
 }  // namespace tools::data

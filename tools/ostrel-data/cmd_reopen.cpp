@@ -39,7 +39,7 @@ Command reopenCommand() {
             [folder](const ToolState&) { return reopen(*folder); }};
 }
 
-const bool registered = registerCommand(reopenCommand);
+const bool reopenRegistered = registerCommand(reopenCommand);
 
 }  // namespace
 }  // namespace tools::data

@@ -72,7 +72,7 @@ LineKind readItem(const std::string& line, Item& item) {
     return LineKind::Item;
 }
 
-std::string groupsText(const GroupTotals& g) {
+std::string reportGroupsText(const GroupTotals& g) {
     std::string out = "totales";
     for (size_t i = 0; i < g.size(); ++i) out += " " + std::to_string(i) + ":" + amountText(g[i]);
     return out;
@@ -126,7 +126,7 @@ void closeDocument(Printer& printer, const std::string& station, const std::stri
     for (size_t i = 0; i < doc.totals.size(); ++i) state.day[i] += credit ? -doc.totals[i] : doc.totals[i];
     printer.journal(station, "SendFileCmd", name, "cerrado " + doc.kind + " " + documentNumber(n));
     std::string detail = std::string(kDetail) + doc.kind + " " + documentNumber(n) + " renglones " +
-                         std::to_string(doc.items) + " " + groupsText(doc.totals) + " pagos";
+                         std::to_string(doc.items) + " " + reportGroupsText(doc.totals) + " pagos";
     for (const auto& [code, amount] : doc.payments) detail += " " + code + ":" + amountText(amount);
     printer.journalDetail(detail);
 }
@@ -186,7 +186,7 @@ bool cutReport(Printer& printer, const std::string& station, const std::string& 
         return false;
     }
     printer.journal(station, command, "", std::string(z ? "reporte Z " : "reporte X ") + std::to_string(state.dayCounter));
-    printer.journalDetail(std::string(kDetail) + groupsText(state.day) + " facturas hasta " +
+    printer.journalDetail(std::string(kDetail) + reportGroupsText(state.day) + " facturas hasta " +
                           documentNumber(state.lastInvoice) + " notas hasta " + documentNumber(state.lastCredit));
     if (z) {
         state.day = {};

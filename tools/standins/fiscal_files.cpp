@@ -11,8 +11,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kDetail = "       | ";
-constexpr const char* kWarning = "       ! ";
+constexpr const char* kFileDetail = "       | ";
+constexpr const char* kFileWarning = "       ! ";
 
 // The lines of a file of CR LF lines, each without its end.
 std::vector<std::string> fileLines(const std::string& bytes) {
@@ -58,9 +58,9 @@ bool takeCommandFile(Printer& printer, const std::string& station, const std::st
     // The file's entry is written whole: a test waiting for the journal finds it complete.
     std::string details;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        details += kDetail + shown(lines[i]) + "\n";
+        details += kFileDetail + shown(lines[i]) + "\n";
         if (lines[i].size() != width)
-            details += std::string(kWarning) + "ancho " + std::to_string(lines[i].size()) + " en la línea " +
+            details += std::string(kFileWarning) + "ancho " + std::to_string(lines[i].size()) + " en la línea " +
                        std::to_string(i + 1) + ", se esperaba " + std::to_string(width) + "\n";
     }
     printer.journalEntry(station, program, shownName, "recibido " + std::to_string(lines.size()) + " líneas", details);

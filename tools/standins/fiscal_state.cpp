@@ -48,7 +48,7 @@ GroupTotals readGroups(const std::string& text) {
     return g;
 }
 
-std::string groupsText(const GroupTotals& g) {
+std::string stateGroupsText(const GroupTotals& g) {
     return std::to_string(g[0]) + " " + std::to_string(g[1]) + " " + std::to_string(g[2]) + " " + std::to_string(g[3]);
 }
 
@@ -80,10 +80,10 @@ std::string stateText(const PrinterState& s) {
     std::string out = "SERIAL " + s.serial + "\nFACTURA " + std::to_string(s.lastInvoice) + "\nNOTA " +
                       std::to_string(s.lastCredit) + "\nCONTADOR " + std::to_string(s.dayCounter) + "\nZ " +
                       std::to_string(s.zCount) + "\nSECUENCIA " + std::to_string(s.sequence) + "\nDIA " +
-                      groupsText(s.day) + "\n";
+                      stateGroupsText(s.day) + "\n";
     if (s.open) {
         out += "ABIERTO " + s.open->kind + "\nRENGLONES " + std::to_string(s.open->items) + "\nTOTALES " +
-               groupsText(s.open->totals) + "\nPAGADO " + std::to_string(s.open->paid) + "\n";
+               stateGroupsText(s.open->totals) + "\nPAGADO " + std::to_string(s.open->paid) + "\n";
         for (const auto& [code, amount] : s.open->payments) out += "PAGO " + code + " " + std::to_string(amount) + "\n";
     }
     return out;

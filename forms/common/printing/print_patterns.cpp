@@ -24,4 +24,6 @@ std::string printedTime(std::string_view hhmmss) {
     return t.substr(0, 2) + ":" + t.substr(2, 2) + ":" + t.substr(4, 2);
 }
 
+std::string printedAmount(platform::values::Decimal value) { return edited(lowElevenDigits(value), kAmountPattern); }
+
 }  // namespace forms::common

@@ -25,6 +25,8 @@ std::string edited(platform::values::Decimal value, std::string_view pattern);
 // The low 11 digits of an amount of 2 decimals (its last 9 integer digits and
 // its decimals), as the printed totals keep them.
 platform::values::Decimal lowElevenDigits(platform::values::Decimal value);
+// An amount as the printed totals show it: its low 11 digits, kAmountPattern.
+std::string printedAmount(platform::values::Decimal value);
 
 // YYYYMMDD as DD-MM-YYYY; HHMMSS... as HH:MM:SS.
 std::string printedDate(std::string_view yyyymmdd);

@@ -13,6 +13,7 @@
 #include "records/tasasiva.h"
 #include "tests/forms/order/order_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/decimals.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ using records::Empresas;
 using records::PedidosR;
 namespace items = records::items;
 
-Decimal d(const char* text) { return *parseDecimal(text); }
+using ostrel::testing::d;
 
 std::string line(const char* time, int number, const char* rate, const char* amount) {
     records::Record<PedidosR> r;

@@ -13,6 +13,7 @@
 #include "records/pedidos_t.h"
 #include "records/productos.h"
 #include "tests/platform/data/data_test_support.h"
+#include "tests/support/decimals.h"
 #include "tests/support/temp_workdir.h"
 
 namespace {
@@ -30,7 +31,7 @@ using records::PedidosT;
 using records::Productos;
 using records::Record;
 
-Decimal d(const char* text) { return *platform::values::parseDecimal(text); }
+using ostrel::testing::d;
 std::string s(Decimal value) { return platform::values::toString(platform::values::rescale(value, 2)); }
 
 struct LineSpec {

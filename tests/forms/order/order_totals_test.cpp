@@ -8,6 +8,7 @@
 
 #include "forms/order/order_totals.h"
 #include "tests/support/case_name.h"
+#include "tests/support/decimals.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ using forms::order::TaxCase;
 using forms::order::TotalsRules;
 using platform::values::Decimal;
 
-Decimal d(const char* text) { return *platform::values::parseDecimal(text); }
+using ostrel::testing::d;
 std::string s(Decimal value) { return platform::values::toString(platform::values::rescale(value, 2)); }
 
 LineFigures line(const char* amount, const char* rate = "0", bool exempt = false) {

@@ -8,6 +8,7 @@
 
 #include "forms/order/product_pricing.h"
 #include "tests/support/case_name.h"
+#include "tests/support/decimals.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ using records::Productos;
 using records::Record;
 using records::Tasasiva;
 
-Decimal d(const char* text) { return *parseDecimal(text); }
+using ostrel::testing::d;
 
 Record<Tasasiva> rates(const char* r1, const char* r2 = "8.00", const char* r3 = "12.00", const char* r4 = "0.00") {
     Record<Tasasiva> r;

@@ -17,6 +17,7 @@
 #include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
 #include "tests/support/case_name.h"
+#include "tests/support/decimals.h"
 #include "tests/support/station_fixture.h"
 
 namespace {
@@ -27,7 +28,7 @@ using records::Empresas;
 using records::PedidosR;
 using records::PedidosT;
 
-Decimal d(const char* text) { return *platform::values::parseDecimal(text); }
+using ostrel::testing::d;
 
 // One order of table "X1" over the demo's files; the test sets its amounts,
 // the company's factors and switches, and the lines of its table.

@@ -26,7 +26,7 @@ std::string slurp(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void put(const fs::path& p, std::string_view bytes) {
+void writeFile(const fs::path& p, std::string_view bytes) {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
@@ -102,7 +102,7 @@ TEST_F(LineFileTest, ReportSpacingPlacesEmptyLinesBefore) {
 }
 
 TEST_F(LineFileTest, CreateEmptiesAnEarlierFileAndMakesMissingFolders) {
-    put(work.path() / "REPORTES/VIEJO.TXT", "contenido de una corrida anterior\r\n");
+    writeFile(work.path() / "REPORTES/VIEJO.TXT", "contenido de una corrida anterior\r\n");
     ASSERT_EQ(file.openCreate("reportes\\viejo.txt"), Status::Ok);  // found whatever its case
     file.close();
     EXPECT_EQ(fs::file_size(work.path() / "REPORTES/VIEJO.TXT"), 0u);
@@ -115,7 +115,7 @@ TEST_F(LineFileTest, CreateEmptiesAnEarlierFileAndMakesMissingFolders) {
 
 TEST_F(LineFileTest, ReadsLinesBlankPaddedAndCut) {
     const std::string longLine(90, 'L');
-    put(paths.localRoot / "rorireruziv/dedivuda.cfg",
+    writeFile(paths.localRoot / "rorireruziv/dedivuda.cfg",
         "CAJA POR DEFECTO: 03\r\nUSUARIO: ANA\n" + longLine + "\r\n\r\nULTIMA");
     ASSERT_EQ(file.openRead("C:\\RORIRERUZIV\\DEDIVUDA.CFG"), Status::Ok);
 
@@ -139,7 +139,7 @@ TEST_F(LineFileTest, ReadsLinesBlankPaddedAndCut) {
 }
 
 TEST_F(LineFileTest, SmallAreasCutLongLines) {
-    put(work.path() / "BALANZA01/PESO.TXT", "01250" + std::string(30, '9') + "\r\n");
+    writeFile(work.path() / "BALANZA01/PESO.TXT", "01250" + std::string(30, '9') + "\r\n");
     ASSERT_EQ(file.openRead("BALANZA01\\PESO.TXT"), Status::Ok);
     std::array<char, 20> area{};
     ASSERT_EQ(file.readLine(area), Status::Ok);
@@ -161,7 +161,7 @@ TEST_F(LineFileTest, FailuresGiveTheirStatus) {
     EXPECT_TRUE(log.contains("Ruta fuera de su carpeta"));
     EXPECT_FALSE(fs::exists(work.path().parent_path() / "FUERA.TXT"));
 
-    put(work.path() / "PLANTILLA.TXT", "x\r\n");
+    writeFile(work.path() / "PLANTILLA.TXT", "x\r\n");
     ASSERT_EQ(file.openRead("PLANTILLA.TXT"), Status::Ok);
     EXPECT_EQ(file.writeFixed("no", LineWidth::W42), Status::WriteNotAllowed);  // read-only
     EXPECT_EQ(statusCode(file.status()), "48");

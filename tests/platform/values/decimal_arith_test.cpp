@@ -7,17 +7,14 @@
 
 #include "platform/values/decimal.h"
 #include "tests/support/case_name.h"
+#include "tests/support/decimals.h"
 
 namespace {
 
 using platform::values::Decimal;
 namespace v = platform::values;
 
-Decimal d(const char* text) {
-    auto value = v::parseDecimal(text);
-    if (!value) throw std::invalid_argument(std::string("bad decimal literal ") + text);
-    return *value;
-}
+using ostrel::testing::d;
 
 std::string s(Decimal value) { return v::toString(value); }
 

@@ -9,6 +9,7 @@
 #include "platform/log/log.h"
 #include "platform/values/field.h"
 #include "tests/support/case_name.h"
+#include "tests/support/decimals.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using platform::values::Decimal;
 using platform::values::NumericShape;
 namespace v = platform::values;
 
-Decimal d(const char* text) { return *v::parseDecimal(text); }
+using ostrel::testing::d;
 
 std::string readAs(const std::string& bytes, int decimals, bool isSigned) {
     return v::toString(v::readNumeric(bytes, NumericShape{decimals, isSigned}));
