@@ -22,7 +22,7 @@ namespace {
 constexpr std::size_t kExpensesRule = 38;
 
 // Concept or total, the amount's magnitude and, at 40, its sign.
-ReportLine amountLine(std::string_view text, std::size_t textWidth, const Decimal& amount) {
+ReportLine expenseAmountLine(std::string_view text, std::size_t textWidth, const Decimal& amount) {
     return ReportLine()
         .put(3, 2 + textWidth, text)
         .put(26, common::printed(amount, common::kMaskAmount14))
@@ -57,13 +57,13 @@ void FrmRepGastos::CONSTRUYEREPORTE() {
             }
             const Decimal amount = expense->number(Gastos::amount);
             total = total + amount;
-            report.write(amountLine(expense->text(Gastos::description), 22, amount), Spacing::One);
+            report.write(expenseAmountLine(expense->text(Gastos::description), 22, amount), Spacing::One);
         }
         if (!report.readable(file)) return;
     }
     if (any) {
         report.write(ReportLine().put(3, std::string(kExpensesRule, '-')), Spacing::One);
-        report.write(amountLine("Total.....:", 11, total), Spacing::One);
+        report.write(expenseAmountLine("Total.....:", 11, total), Spacing::One);
         report.feed(Spacing::Ten);
         report.feed(Spacing::Ten);
     }

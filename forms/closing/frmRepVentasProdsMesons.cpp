@@ -30,7 +30,7 @@ namespace {
 
 constexpr std::size_t kWaitersSalesRule = 40;
 
-ReportLine figuresLine(std::string_view label, const std::optional<Decimal>& quantity, const Decimal& amount) {
+ReportLine waitersFiguresLine(std::string_view label, const std::optional<Decimal>& quantity, const Decimal& amount) {
     ReportLine line;
     line.put(3, 14, label);
     if (quantity) line.put(16, common::printed(*quantity, common::kMaskQuantity9));
@@ -100,7 +100,7 @@ void FrmRepVentasProdsMesons::CONSTRUYEREPORTE() {
                     block = true;
                 }
                 if (codeLines) report.write(ReportLine().put(3, product), Spacing::One);
-                report.write(figuresLine(names.find(product)->second, figures.quantity, figures.amount),
+                report.write(waitersFiguresLine(names.find(product)->second, figures.quantity, figures.amount),
                              Spacing::One);
             }
             if (!block) continue;
@@ -109,10 +109,10 @@ void FrmRepVentasProdsMesons::CONSTRUYEREPORTE() {
             const common::WaiterHeaderSums sums = found == sales->headers.end() ? common::WaiterHeaderSums{}
                                                                                  : found->second;
             report.write(ReportLine().put(3, std::string(kWaitersSalesRule, '-')), Spacing::One);
-            report.write(figuresLine("Cant. - Subt", waiterQuantity, sums.subtotal), Spacing::One);
-            report.write(figuresLine("Porcentaje..", std::nullopt, sums.service), Spacing::One);
-            report.write(figuresLine("Iva.........", std::nullopt, sums.tax), Spacing::One);
-            report.write(figuresLine("Total.......", std::nullopt, sums.total), Spacing::One);
+            report.write(waitersFiguresLine("Cant. - Subt", waiterQuantity, sums.subtotal), Spacing::One);
+            report.write(waitersFiguresLine("Porcentaje..", std::nullopt, sums.service), Spacing::One);
+            report.write(waitersFiguresLine("Iva.........", std::nullopt, sums.tax), Spacing::One);
+            report.write(waitersFiguresLine("Total.......", std::nullopt, sums.total), Spacing::One);
             report.feed(Spacing::One);
         }
         if (!report.readable(waiters)) return;

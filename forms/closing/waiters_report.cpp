@@ -22,7 +22,7 @@ namespace {
 
 constexpr std::string_view kQuantityMask = "<<<<>.<<<";
 
-std::string padded(std::string_view text, std::size_t width) {
+std::string paddedText(std::string_view text, std::size_t width) {
     std::string out(text.substr(0, std::min(text.size(), width)));
     out.resize(width, ' ');
     return out;
@@ -80,9 +80,9 @@ bool writeWaitersReport(const platform::data::StationPaths& paths, const platfor
     common::ReportFile report(paths, kWaitersReportName);
     common::OpenFile waiters(data, Mesoneros::file);
     if (!waiters.ok()) return report.finish();
-    const auto sold = soldByWaiter(data, desk, padded(singleProduct, 5) + std::string(15, ' '));
-    std::string title = padded("** Ventas por Mesonero Caja:", 35);
-    title.replace(29, 2, padded(desk, 2));
+    const auto sold = soldByWaiter(data, desk, paddedText(singleProduct, 5) + std::string(15, ' '));
+    std::string title = paddedText("** Ventas por Mesonero Caja:", 35);
+    title.replace(29, 2, paddedText(desk, 2));
     title.replace(33, 2, "**");
     Decimal total{};
     bool headed = false, any = false;

@@ -16,7 +16,7 @@ struct LevelPrices {
     Productos::Price currencyNet, currencyWithTax;
 };
 
-std::optional<LevelPrices> level(int priceNumber) {
+std::optional<LevelPrices> levelPrices(int priceNumber) {
     switch (priceNumber) {
         case 1: return LevelPrices{Productos::currencyPrice1, Productos::currencyPrice1WithTax};
         case 2: return LevelPrices{Productos::currencyPrice2, Productos::currencyPrice2WithTax};
@@ -36,7 +36,7 @@ void setAmount(records::RecordRef<PedidosR>& line, Decimal unitPrice) {
 // From the product's currency price of the line's level.
 void fromCurrencyPrice(records::RecordRef<PedidosR>& line, const ConstRecordRef<Productos>& product,
                        const ConstRecordRef<Empresas>& company, Decimal factor) {
-    const auto prices = level(line.digit(PedidosR::priceNumber));
+    const auto prices = levelPrices(line.digit(PedidosR::priceNumber));
     if (!prices || pv::isZero(product.number(prices->currencyNet))) return;
     Decimal unitPrice;
     if (company.digit(Empresas::pricesInCurrency1) == 1) {

@@ -28,7 +28,7 @@ constexpr std::int64_t kNineDigits = 1'000'000'000;
 std::string_view lastTwo(std::string_view text) { return text.size() < 2 ? text : text.substr(text.size() - 2); }
 
 // The order's lines in entry order: false when PEDIDOS-R could not be read.
-bool fillLines(const platform::data::DataContext& data, const PreBillFacts& facts, common::ValueTable& values,
+bool fillPreBillLines(const platform::data::DataContext& data, const PreBillFacts& facts, common::ValueTable& values,
                int& items) {
     const ConstRecordRef<Cajas> station(facts.reg07Par);
     const bool groupLinesOut = station.digit(Cajas::dependentLinesPrinted) == 0;
@@ -114,7 +114,7 @@ std::optional<int> fillPreBillValues(const platform::data::DataContext& data, co
     setCustomerValues(data, order.text(PedidosT::customerCode), {51, false}, values);
 
     int items = 0;
-    if (!fillLines(data, facts, values, items)) return std::nullopt;
+    if (!fillPreBillLines(data, facts, values, items)) return std::nullopt;
     return items;
 }
 

@@ -34,7 +34,7 @@ std::string unsignedMove(std::string_view text, std::size_t width) {
 }
 
 // The value of a closing box without decimals, modulo 10^8, as 8 digits.
-std::string closingNumber(std::string_view text) {
+std::string salesClosingNumber(std::string_view text) {
     const auto value = platform::values::parseDecimal(platform::text::trimRight(text));
     const std::int64_t whole = value ? platform::values::wholePart(*value) : 0;
     const std::int64_t kept = (whole < 0 ? -whole : whole) % 100'000'000;
@@ -56,8 +56,8 @@ ProductSalesRequest dialogRequest(const ProductSalesDialog& dialog, common::Repo
     request.dateTo = platform::values::displayToDate(dialog.dateTo);
     request.dateFromText = platform::text::fit(dialog.dateFrom, 10);
     request.dateToText = platform::text::fit(dialog.dateTo, 10);
-    request.closingFrom = closingNumber(dialog.closingFrom);
-    request.closingTo = closingNumber(dialog.closingTo);
+    request.closingFrom = salesClosingNumber(dialog.closingFrom);
+    request.closingTo = salesClosingNumber(dialog.closingTo);
     request.desk = unsignedMove(platform::text::fit(dialog.deskEntry, kDeskEntryCode + 2).substr(kDeskEntryCode), 2);
     // The first hour from its first second; the last to the end of its minute.
     request.hourFrom = platform::text::fit(dialog.hourFrom, 4) + "0000";

@@ -36,7 +36,7 @@ std::string expectedMeta(const Layout& layout) {
     return std::to_string(layout.recordLength) + "|" + layout.describeKeys();
 }
 
-std::string rowColumns(int key) {
+std::string pgRowColumns(int key) {
     return "SELECT id,ver," + k(key) + "," + (key == 0 ? std::string("0::int8") : s(key)) + ",data FROM {T} ";
 }
 
@@ -68,7 +68,7 @@ std::string unlessHeld(const StoreTarget& target, std::vector<PgParam>& params) 
            "::int4 AND database=(SELECT oid FROM pg_database WHERE datname=current_database()))";
 }
 
-void bindAlternatesAndRecord(std::vector<PgParam>& params, const Layout& layout, std::string_view record) {
+void pgBindAlternatesAndRecord(std::vector<PgParam>& params, const Layout& layout, std::string_view record) {
     for (std::size_t i = 1; i < layout.keys.size(); ++i) params.push_back(PgParam::blob(layout.keyOf(record, int(i))));
     params.push_back(PgParam::blob(record));
 }
@@ -516,7 +516,7 @@ StoreCode PgStore::rows(const std::string& text, const std::vector<PgParam>& par
 void PgStore::rememberRead(const StoreRow& row) { lastRead_.remember(layout_, row); }
 
 StoreCode PgStore::findEqual(int key, std::string_view value, StoreRow& row) {
-    const std::string text = sql(rowColumns(key) + "WHERE " + k(key) + "=$1" +
+    const std::string text = sql(pgRowColumns(key) + "WHERE " + k(key) + "=$1" +
                                  (key == 0 ? "" : " ORDER BY " + s(key) + " LIMIT 2"));
     return rows(text, {PgParam::blob(value)}, key, row);
 }
@@ -583,8 +583,8 @@ StoreCode PgStore::fetchBatch(int key, std::string_view value, std::int64_t seq,
     next.size = batch_.key == key ? std::min(batch_.size * 2, kLargestBatch) : 2;
     next.mark = changeMark();
     const char* op = inclusive ? ">=" : ">";
-    const std::string text = key == 0 ? sql(rowColumns(0) + "WHERE k0" + op + "$1 ORDER BY k0 LIMIT $2::int8")
-                                      : sql(rowColumns(key) + "WHERE (" + k(key) + "," + s(key) + ")" + op +
+    const std::string text = key == 0 ? sql(pgRowColumns(0) + "WHERE k0" + op + "$1 ORDER BY k0 LIMIT $2::int8")
+                                      : sql(pgRowColumns(key) + "WHERE (" + k(key) + "," + s(key) + ")" + op +
                                             "($1,$3::int8) ORDER BY " + k(key) + "," + s(key) + " LIMIT $2::int8");
     std::vector<PgParam> params{PgParam::blob(value), PgParam::integer(next.size + 1)};
     if (key != 0) params.push_back(PgParam::integer(seq));
@@ -627,14 +627,14 @@ StoreCode PgStore::findFrom(int key, std::string_view value, std::int64_t seq, b
     batch_ = Batch{};
     const char* op = inclusive ? ">=" : ">";
     if (key == 0)
-        return rows(sql(rowColumns(0) + "WHERE k0" + op + "$1 ORDER BY k0 LIMIT 1"), {PgParam::blob(value)}, 0, row);
-    const std::string text = sql(rowColumns(key) + "WHERE (" + k(key) + "," + s(key) + ")" + op +
+        return rows(sql(pgRowColumns(0) + "WHERE k0" + op + "$1 ORDER BY k0 LIMIT 1"), {PgParam::blob(value)}, 0, row);
+    const std::string text = sql(pgRowColumns(key) + "WHERE (" + k(key) + "," + s(key) + ")" + op +
                                  "($1,$2::int8) ORDER BY " + k(key) + "," + s(key) + " LIMIT 2");
     return rows(text, {PgParam::blob(value), PgParam::integer(seq)}, key, row);
 }
 
 StoreCode PgStore::findById(std::int64_t id, int key, StoreRow& row) {
-    return rows(sql(rowColumns(key) + "WHERE id=$1::int8"), {PgParam::integer(id)}, key, row);
+    return rows(sql(pgRowColumns(key) + "WHERE id=$1::int8"), {PgParam::integer(id)}, key, row);
 }
 
 StoreCode PgStore::lookupPrimary(std::string_view primaryKey, StoreTarget& target) {
@@ -757,7 +757,7 @@ StoreCode PgStore::insert(std::string_view record, bool& sharesAlternate) {
     const std::string text = sql(columns + ",data) VALUES(" + values + "," + p(1 + keys) + ")" +
                                  (linked_ ? " ON CONFLICT (k0) DO NOTHING" : "") + returning(keys, 2));
     std::vector<PgParam> params{PgParam::blob(layout_.keyOf(record, 0))};
-    bindAlternatesAndRecord(params, layout_, record);
+    pgBindAlternatesAndRecord(params, layout_, record);
     if (!connected()) return StoreCode::Lost;
     if (keys > 1 && !bulk_)
         if (StoreCode code = lockSequences(); code != StoreCode::Ok) return code;
@@ -784,7 +784,7 @@ StoreCode PgStore::update(const StoreTarget& target, std::string_view record, bo
         }
     std::vector<PgParam> params{PgParam::integer(target.id), PgParam::integer(target.ver),
                                 PgParam::blob(layout_.keyOf(record, 0))};
-    bindAlternatesAndRecord(params, layout_, record);
+    pgBindAlternatesAndRecord(params, layout_, record);
     text += ",data=" + p(3 + keys) + " WHERE id=$1::int8 AND ver=$2::int8 AND k0=$3" + unlessHeld(target, params) +
             returning(keys, 4);
     if (!connected()) return StoreCode::Lost;

@@ -12,7 +12,7 @@ namespace {
 constexpr unsigned char kPlusZone = 0x40;
 constexpr unsigned char kMinusZone = 0x50;
 
-int128 tenTo(std::size_t exponent) {
+int128 fieldTenTo(std::size_t exponent) {
     int128 result = 1;
     for (std::size_t i = 0; i < exponent; ++i) result *= 10;
     return result;
@@ -62,7 +62,7 @@ Decimal readNumeric(std::string_view bytes, NumericShape shape) {
 void moveNumeric(Decimal value, std::span<char> bytes, NumericShape shape) {
     checkWidth(bytes.size());
     const int128 units = unitsAt(value, shape);
-    const int128 magnitude = (units < 0 ? -units : units) % tenTo(bytes.size());
+    const int128 magnitude = (units < 0 ? -units : units) % fieldTenTo(bytes.size());
     writeDigits(magnitude, units < 0, bytes, shape.isSigned);
 }
 
@@ -70,7 +70,7 @@ bool storeNumeric(Decimal value, std::span<char> bytes, NumericShape shape, std:
     checkWidth(bytes.size());
     const int128 units = unitsAt(value, shape);
     const int128 magnitude = units < 0 ? -units : units;
-    if (magnitude >= tenTo(bytes.size())) {
+    if (magnitude >= fieldTenTo(bytes.size())) {
         platform::log::warning("resultado " + toString(value) + " no cabe en el campo " + std::string(fieldName) +
                                " (" + std::to_string(bytes.size()) + " dígitos, " + std::to_string(shape.decimals) +
                                " decimales); el campo conserva su valor");
@@ -83,7 +83,7 @@ bool storeNumeric(Decimal value, std::span<char> bytes, NumericShape shape, std:
 void addOneToCounter(std::span<char> bytes) {
     checkWidth(bytes.size());
     const int128 next = readNumeric({bytes.data(), bytes.size()}, NumericShape{0, true}).units + 1;
-    writeDigits((next < 0 ? -next : next) % tenTo(bytes.size()), false, bytes, false);
+    writeDigits((next < 0 ? -next : next) % fieldTenTo(bytes.size()), false, bytes, false);
 }
 
 BoundaryNumber toBoundary(Decimal value) {

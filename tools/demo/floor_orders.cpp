@@ -52,7 +52,7 @@ struct Order {
 // every line taxed at the general rate 16 %, the tables charging the desks'
 // service of 10 % (the take-away table none), the company's exchange factors of the moment, and the
 // time the order was started (its first line's).
-std::string header(const Order& order, int orderNumber) {
+std::string orderHeader(const Order& order, int orderNumber) {
     records::Record<PedidosT> r;
     for (const records::FieldInfo& f : PedidosT::fields)
         if (f.kind != records::FieldKind::Text)
@@ -80,7 +80,7 @@ std::string header(const Order& order, int orderNumber) {
     return std::string(r.bytes());
 }
 
-std::string line(const Order& order, const Line& l, int number) {
+std::string orderLine(const Order& order, const Line& l, int number) {
     records::Record<PedidosR> r;
     r.setText(PedidosR::tableCode, order.table);
     r.setText(PedidosR::entryTime, l.time);
@@ -264,9 +264,9 @@ void addOrders(const DemoOptions& options, const platform::data::DataContext& da
     std::vector<std::string> lines;
     int orderNumber = 1;
     for (const auto& order : orders) {
-        headers.push_back(header(order, orderNumber++));
+        headers.push_back(orderHeader(order, orderNumber++));
         int number = 1;
-        for (const auto& l : order.lines) lines.push_back(line(order, l, number++));
+        for (const auto& l : order.lines) lines.push_back(orderLine(order, l, number++));
     }
     // The order counter must stay ahead of every order written here.
     if (orderNumber != kNextOrderNumber) throw std::logic_error("demo: the order counter is not the next order number");

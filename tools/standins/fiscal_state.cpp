@@ -25,7 +25,7 @@ std::string readAll(int fd) {
     return bytes;
 }
 
-std::vector<std::string> linesOf(std::istream& in) {
+std::vector<std::string> stateLinesOf(std::istream& in) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -55,7 +55,7 @@ std::string stateGroupsText(const GroupTotals& g) {
 PrinterState parseState(const std::string& bytes) {
     PrinterState s;
     std::istringstream in(bytes);
-    for (const auto& line : linesOf(in)) {
+    for (const auto& line : stateLinesOf(in)) {
         const auto [key, value] = splitKey(line);
         if (key == "SERIAL") s.serial = value;
         else if (key == "FACTURA") s.lastInvoice = std::atoll(value.c_str());
@@ -92,7 +92,7 @@ std::string stateText(const PrinterState& s) {
 Scenario readScenario(const fs::path& folder) {
     Scenario sc;
     std::ifstream in(folder / "ESCENARIO.TXT", std::ios::binary);
-    for (const auto& line : linesOf(in)) {
+    for (const auto& line : stateLinesOf(in)) {
         const auto [key, value] = splitKey(line);
         if (line == "NO LISTA") sc.notReady = true;
         else if (line == "RECHAZA") sc.refuseDocuments = true;
