@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, checks that form code reads records by
-# their named fields, starts a throwaway CUPS scheduler of its own
-# (scripts/test_spooler.sh) and runs every test (in parallel) on the
-# embedded engine, the station in real windows on a virtual X server among
-# them (scripts/test_real_window.sh, skipped without Xvfb and xdotool); then
-# runs the sanitizer pass (scripts/test_sanitizers.sh: builds of their own
-# with the address, undefined-behaviour and thread sanitizers); then starts a
+# their named fields and that no two sources of a folder define file-local
+# functions of one name (scripts/check_local_names.sh), starts a throwaway
+# CUPS scheduler of its own (scripts/test_spooler.sh) and runs every test
+# (in parallel) on the embedded engine, the station in real windows on a
+# virtual X server among them (scripts/test_real_window.sh, skipped without
+# Xvfb and xdotool); then runs the sanitizer pass (scripts/test_sanitizers.sh:
+# builds of their own with the address, undefined-behaviour and thread
+# sanitizers); then starts a
 # throwaway PostgreSQL cluster of its own and runs the data-layer tests, the
 # two-station tests and a set of end-to-end scripts again on the server
 # engine. The scheduler and the cluster are stopped at the end, also when
@@ -43,6 +45,7 @@ test_spooler_start || echo "No se pudo iniciar el planificador de impresión de 
 
 status=0
 bash "$root/scripts/check_record_offsets.sh" || status=1
+bash "$root/scripts/check_local_names.sh" || status=1
 ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 600 \
       --output-log "$build/ctest-embedded.log" || status=1
 bash "$root/scripts/test_sanitizers.sh" || status=1

@@ -74,7 +74,7 @@ std::string toKitchen(std::string record) {
 
 // The desk and kitchen printers carry heading texts for their templates: 1 double
 // height, 2 normal print, 3 cut the paper.
-std::string printer(std::string_view code, std::string_view name, std::string_view port, bool headings = false) {
+std::string printerRecord(std::string_view code, std::string_view name, std::string_view port, bool headings = false) {
     records::Record<Impresoras> r;
     if (headings) {
         r.setText(Impresoras::heading(1), "027 033 016");
@@ -91,7 +91,7 @@ std::string printer(std::string_view code, std::string_view name, std::string_vi
 
 // The fiscal desk's printer: its heading 1 opens the fiscal header text.
 std::string fiscalPrinter() {
-    records::Record<Impresoras> r(printer("010", "BIXOLON 350", "LPT1"));
+    records::Record<Impresoras> r(printerRecord("010", "BIXOLON 350", "LPT1"));
     r.setText(Impresoras::heading(1), "027 033 001");
     r.setText(Impresoras::commandBefore, "");
     r.setText(Impresoras::model, "BIXOLON 350");
@@ -150,8 +150,8 @@ void addKitchenSetup(const platform::data::DataContext& data) {
          product("REF01", "REFRESCO 355 ML", "0000000002", 1000)});
     startup::writeRecords(
         data, Impresoras::file,
-        {printer("001", "CAJA 01", "LPT1", true), printer("002", "CAJA 02", "LPT2", true),
-         printer(kKitchenPrinter, "COCINA", "LPT3", true), printer("004", "BARRA", "LPT4", true), fiscalPrinter()});
+        {printerRecord("001", "CAJA 01", "LPT1", true), printerRecord("002", "CAJA 02", "LPT2", true),
+         printerRecord(kKitchenPrinter, "COCINA", "LPT3", true), printerRecord("004", "BARRA", "LPT4", true), fiscalPrinter()});
     startup::writeRecords(data, Consecutivos::file, {counters()});
     startup::writeRecords(data, records::EstadoSistema::file, {systemState()});
 }
