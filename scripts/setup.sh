@@ -47,8 +47,8 @@ werror="${OSTREL_WERROR:-ON}"
 # Configured again when the settings differ, or when packages were just
 # installed (the benchmarks, found only once their library is there).
 # The system's own sources build as a unity build (eight of a target's
-# sources compiled as one; tests source by source): compiled cold, they
-# take about a quarter of the CPU. A folder configured by hand builds
+# sources compiled as one; some test folders source by source, see
+# tests/CMakeLists.txt): compiled cold, they take about a quarter of the CPU. A folder configured by hand builds
 # source by source unless it asks for -DCMAKE_UNITY_BUILD=ON.
 if ((installed)) || [ ! -f "$build/build.ninja" ] ||
    ! grep -q '^CMAKE_CXX_COMPILER_LAUNCHER:.*ccache' "$build/CMakeCache.txt" ||

@@ -62,7 +62,7 @@ export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:die_after_fork=0"
 # build_sanitized FOLDER SANITIZERS TARGET...: configures the folder once
 # (again when its settings differ) and builds only the targets named, as a
 # unity build (a few sources of a target compiled as one: a cold build on two
-# cores parses the standard and Qt headers far fewer times; the tests stay
+# cores parses the standard and Qt headers far fewer times; some tests stay
 # source by source, see tests/CMakeLists.txt).
 build_sanitized() {
   local dir="$1" sanitize="$2"

@@ -41,7 +41,7 @@ struct Image {
 };
 
 template <class L>
-void expectNoFieldOnUnusedBytes(const Record<L>& record) {
+void expectNoOrderFieldOnUnusedBytes(const Record<L>& record) {
     for (const FieldInfo& f : L::fields)
         EXPECT_EQ(record.bytesOf(f).find('#'), std::string_view::npos) << L::file << " field " << f.name;
 }
@@ -66,7 +66,7 @@ TEST(OrderHeader, EveryFieldReadsItsOwnBytes) {
         .at(566, "2");
     const Record<PedidosT> header(image.bytes);
 
-    expectNoFieldOnUnusedBytes(header);
+    expectNoOrderFieldOnUnusedBytes(header);
     EXPECT_EQ(header.key(0), fit("0012", 20));
     EXPECT_EQ(header.key(1), "007");
     EXPECT_EQ(header.number(PedidosT::waiterCode), d("7"));
@@ -110,7 +110,7 @@ TEST(OrderLine, KeysJoinTableWithTimeAndWithLineNumber) {
         .at(122, std::string(281 - 122, '0'));  // amounts, flags, printer slots
     const Record<PedidosR> line(image.bytes);
 
-    expectNoFieldOnUnusedBytes(line);
+    expectNoOrderFieldOnUnusedBytes(line);
     EXPECT_EQ(line.key(0), fit("0012", 20) + "20301599");
     EXPECT_EQ(line.key(1), fit("0012", 20) + "004");
     EXPECT_EQ(line.key(2), fit("HORA", 20));
@@ -151,7 +151,7 @@ TEST(DocumentHeader, EveryFieldReadsItsOwnBytes) {
         .at(747, "00000");
     const Record<FacturasT> document(image.bytes);
 
-    expectNoFieldOnUnusedBytes(document);
+    expectNoOrderFieldOnUnusedBytes(document);
     EXPECT_EQ(document.key(0), "0300000042");
     EXPECT_EQ(document.number(FacturasT::issuingDesk), d("3"));
     EXPECT_EQ(document.number(FacturasT::documentNumber), d("42"));
@@ -204,7 +204,7 @@ TEST(CustomerRecord, EveryFieldReadsItsOwnBytes) {
         .at(435, fit("TEXTO DOS", 80))
         .at(515, std::string(541, 'R'));
     const Record<Clientes> customer(image.bytes);
-    expectNoFieldOnUnusedBytes(customer);
+    expectNoOrderFieldOnUnusedBytes(customer);
     EXPECT_EQ(customer.key(0), fit("V12345678", 12));
     EXPECT_EQ(customer.key(1), fit("MARIA GONZALEZ DE PEREZ", 50));
     EXPECT_EQ(customer.text(Clientes::status).front(), Clientes::leftOutOfSearch);

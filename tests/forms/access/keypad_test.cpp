@@ -30,7 +30,7 @@ TEST_P(KeypadEdits, ChangeTheCodeAtItsEnd) {
     EXPECT_EQ(result, fit(c.after, forms::common::kKeypadWidth));
 }
 
-const KeypadCase kCases[] = {
+const KeypadCase kKeypadCases[] = {
     {"key_on_empty_box", "", '7', "7"},
     {"key_appends", "12", '3', "123"},
     {"key_on_full_code_changes_nothing", "123456789012", '5', "123456789012"},
@@ -42,7 +42,7 @@ const KeypadCase kCases[] = {
     {"correct_on_full_code", "123456789012", '<', "12345678901"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Keypad, KeypadEdits, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Keypad, KeypadEdits, ::testing::ValuesIn(kKeypadCases),
                          [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(Keypad, ThirteenPressesLeaveTwelveCharacters) {

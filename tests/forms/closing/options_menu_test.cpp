@@ -370,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
     ostrel::testing::CaseNamer());
 
 // An expense record of `key` (desk and time) as the file keeps it.
-std::string expense(std::string_view key, std::string_view description, const char* amount) {
+std::string menuExpense(std::string_view key, std::string_view description, const char* amount) {
     Record<records::Gastos> r;
     r.setText(records::Gastos::expenseKey, key);
     r.setText(records::Gastos::description, description);
@@ -382,7 +382,7 @@ std::string expense(std::string_view key, std::string_view description, const ch
 // expense in the same hundredth takes the next one; bad entries are kept.
 TEST(Expenses, RecordedListedAndRefused) {
     LineStation station;
-    station.load(records::Gastos::file, {expense("0209000000", "DE OTRA CAJA", "5.00")});
+    station.load(records::Gastos::file, {menuExpense("0209000000", "DE OTRA CAJA", "5.00")});
     const auto run = station.run(
         "clock 20261214 10150000\nexpect-form frmGastos\nexpect-rows ListViewGastos 0\n"
         "type txtMonto 1\nclick btnActualizar\nexpect-message Concepto no puede estar vacío!\nanswer ok\n"
@@ -404,7 +404,7 @@ TEST(Expenses, RecordedListedAndRefused) {
 // listed total stays exact.
 TEST(Expenses, AmountsTooLargeAreRefused) {
     LineStation station;
-    station.load(records::Gastos::file, {expense("0109000000", "GRANDE", "999999998.50")});
+    station.load(records::Gastos::file, {menuExpense("0109000000", "GRANDE", "999999998.50")});
     const std::string tooLarge = "click btnActualizar\nexpect-message Monto demasiado grande!\nanswer ok\n"
                                  "expect-text txtMonto \"\"\nexpect-rows ListViewGastos 1\n";
     const auto run = station.run("clock 20261214 10150000\nexpect-form frmGastos\nexpect-text lbltotal 999.999.998,50\n"

@@ -145,7 +145,7 @@ struct FaultedZ {
     std::string failed;  // the file whose read failed, as the data layer names it
 };
 
-FaultedZ runZ(const platform::data::DataContext& data, int failing) {
+FaultedZ runFaultedZ(const platform::data::DataContext& data, int failing) {
     platform::values::FixedClock clock("20261214", "18304512");
     const forms::closing::ZTransferInput in = zfixture::deskOneZ(data);
     FaultedZ z;
@@ -166,7 +166,7 @@ TEST(FailedReadIssue, AZStoppedByAFailedReadSaysSoAndTheNextZFinishesIt) {
         ostrel::testing::TempWorkdir folder;
         const auto data = ostrel::testing::dataContext(folder);
         const DeskDay day(data, kDocuments);
-        const FaultedZ whole = runZ(data, 0);
+        const FaultedZ whole = runFaultedZ(data, 0);
         ASSERT_TRUE(whole.result.completed) << whole.result.failure;
         day.movedOnce();
         reads = whole.reads;
@@ -176,7 +176,7 @@ TEST(FailedReadIssue, AZStoppedByAFailedReadSaysSoAndTheNextZFinishesIt) {
         ostrel::testing::TempWorkdir folder;
         const auto data = ostrel::testing::dataContext(folder);
         const DeskDay day(data, kDocuments);
-        const FaultedZ faulted = runZ(data, n);
+        const FaultedZ faulted = runFaultedZ(data, n);
         if (faulted.result.completed) {
             EXPECT_EQ(faulted.failed, "") << "completed on a read that failed";
         } else {
@@ -184,7 +184,7 @@ TEST(FailedReadIssue, AZStoppedByAFailedReadSaysSoAndTheNextZFinishesIt) {
             EXPECT_NE(faulted.result.failure.find(faulted.failed), std::string::npos) << faulted.result.failure;
         }
         day.everythingKept(faulted.result.completed);
-        const FaultedZ next = runZ(data, 0);
+        const FaultedZ next = runFaultedZ(data, 0);
         EXPECT_TRUE(next.result.completed) << next.result.failure;
         day.movedOnce();
         if (::testing::Test::HasFailure()) return;

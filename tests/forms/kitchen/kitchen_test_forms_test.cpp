@@ -297,7 +297,7 @@ struct Refusal {
 
 void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
 
-const std::string kPrintFailed = "Problemas al imprimir comanda!";
+const std::string kTestFormPrintFailed = "Problemas al imprimir comanda!";
 const std::string kPrinterMissing = "Impresora asignada al producto no existe!";
 
 const Refusal kRefusals[] = {
@@ -375,7 +375,7 @@ const Refusal kRefusals[] = {
      [](TestStation& t) {
          t.station.commands().onProgram("PRINT", [](const auto& c) { return c.args.front() == "/D:LPT3" ? 1 : 0; });
      },
-     {message(kPrintFailed)},
+     {message(kTestFormPrintFailed)},
      "0000",
      "1000",
      "00000002",

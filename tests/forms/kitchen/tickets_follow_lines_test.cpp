@@ -33,7 +33,7 @@ using records::Cajas;
 using records::ComandasImpresion;
 using records::ConstRecordRef;
 
-const std::string kPrintFailed = "Problemas al imprimir comanda!";
+const std::string kTicketPrintFailed = "Problemas al imprimir comanda!";
 
 struct Print {
     std::string name;  // "01-03-00000001.TXT"
@@ -161,7 +161,7 @@ protected:
         queue(true);
         const auto run = send("K1", tickets);
         EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
-        EXPECT_NE(run.transcript.find(message(kPrintFailed)), std::string::npos) << run.transcript;
+        EXPECT_NE(run.transcript.find(message(kTicketPrintFailed)), std::string::npos) << run.transcript;
         EXPECT_EQ(inPrint().size(), static_cast<std::size_t>(tickets));
         queue(false);
         return output("COMANDAS/01-03-00000001.TXT");
@@ -369,7 +369,7 @@ TEST_F(TicketsFollowTheirLines, ATicketThatCannotBeReadBackKeepsItsLinesInPrint)
     const platform::log::Capture log;
     const auto run = send("K1", 1);
     ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
-    EXPECT_NE(run.transcript.find(message(kPrintFailed)), std::string::npos) << run.transcript;
+    EXPECT_NE(run.transcript.find(message(kTicketPrintFailed)), std::string::npos) << run.transcript;
     EXPECT_TRUE(log.contains("impresora 03, comanda 00000001 de K1")) << log.text();
     EXPECT_TRUE(printed.empty());
     EXPECT_EQ(counter(3), "00000002");

@@ -26,7 +26,7 @@ namespace items = records::items;
 
 using ostrel::testing::d;
 
-std::string line(const char* time, int number, const char* rate, const char* amount) {
+std::string decreeLine(const char* time, int number, const char* rate, const char* amount) {
     records::Record<PedidosR> r;
     r.setText(PedidosR::tableCode, "0012");
     r.setText(PedidosR::entryTime, time);
@@ -77,8 +77,8 @@ TEST_P(DecreeButtonToggles, TogglesEachTaxedLineByTheSubtotalAndKeepsTheOthers) 
     rates.move(records::Tasasiva::rate4, d("0.00"));
     station.item(items::kRegIvaPar).set(rates.bytes());
     station.put("PEDIDOS-T", ordertest::orderHeader("0012", "007"));
-    station.load(PedidosR::file, {line("10000000", 1, "16.00", c.firstAmount), line("10000100", 2, "0.00", "0.20"),
-                                  line("10000200", 3, "9.99", "0.10"), line("10000300", 4, "8.00", "0.20")});
+    station.load(PedidosR::file, {decreeLine("10000000", 1, "16.00", c.firstAmount), decreeLine("10000100", 2, "0.00", "0.20"),
+                                  decreeLine("10000200", 3, "9.99", "0.10"), decreeLine("10000300", 4, "8.00", "0.20")});
     const auto run = station.run("click btnIva\nclick BtnMesas\n", "frmPedidos");
     ASSERT_EQ(run.exitStatus, 0) << c.name << run.transcript << run.diagnostics;
     EXPECT_EQ(rateOf(station, "10000000"), d(c.firstRateAfter)) << c.name;
@@ -99,7 +99,7 @@ TEST(DecreeButton, DoesNothingOnceTheOrderHasACustomer) {
     records::Record<records::PedidosT> header(ordertest::orderHeader("0012", "007"));
     header.setText(records::PedidosT::customerCode, "V12345678");
     station.put("PEDIDOS-T", header.bytes());
-    station.load(PedidosR::file, {line("10000000", 1, "16.00", "1.00")});
+    station.load(PedidosR::file, {decreeLine("10000000", 1, "16.00", "1.00")});
     const auto run = station.run("click btnIva\nclick BtnMesas\n", "frmPedidos");
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(rateOf(station, "10000000"), d("16.00"));

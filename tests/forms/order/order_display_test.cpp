@@ -32,7 +32,7 @@ using records::Productos;
 using records::Record;
 
 using ostrel::testing::d;
-std::string s(Decimal value) { return platform::values::toString(platform::values::rescale(value, 2)); }
+std::string twoPlaces(Decimal value) { return platform::values::toString(platform::values::rescale(value, 2)); }
 
 struct LineSpec {
     const char* time;
@@ -149,7 +149,7 @@ TEST_F(OrderDisplayFiles, GapsCloseDuplicatesSeparateAndEveryLineIsRewrittenOnce
         numbers.push_back(image.substr(1, 4) + ":" + image.substr(49, 3) + "@" + image.substr(21, 8));
     EXPECT_EQ(numbers, (std::vector<std::string>{"0012:001@10000000", "0012:002@10000100", "0012:003@10000200",
                                                  "0012:004@10000300", "0013:001@10000000"}));
-    EXPECT_EQ(s(shown.totals.subtotal), "40.00");
+    EXPECT_EQ(twoPlaces(shown.totals.subtotal), "40.00");
     EXPECT_EQ(forms::order::lineNumberText(shown.lineCounter + 1), "005");
 }
 
@@ -169,12 +169,12 @@ TEST_F(OrderDisplayFiles, ANewHeaderTakesTheClockTimeAnOrderNumberAndTheFigures)
     EXPECT_EQ(h.code(PedidosT::orderNumber), "00000041");
     EXPECT_EQ(orderCounter(), "00000042");
     EXPECT_EQ(h.code(PedidosT::waiterCode), "007");
-    EXPECT_EQ(s(h.number(PedidosT::subtotal)), "110.00");
-    EXPECT_EQ(s(h.number(PedidosT::service)), "10.00");  // 11.00 less the starred line's 1.00
-    EXPECT_EQ(s(h.number(PedidosT::tax)), "16.00");
-    EXPECT_EQ(s(h.number(PedidosT::total)), "136.00");
-    EXPECT_EQ(s(h.number(PedidosT::taxableBase)), "100.00");
-    EXPECT_EQ(s(h.number(PedidosT::exemptBase)), "10.00");
+    EXPECT_EQ(twoPlaces(h.number(PedidosT::subtotal)), "110.00");
+    EXPECT_EQ(twoPlaces(h.number(PedidosT::service)), "10.00");  // 11.00 less the starred line's 1.00
+    EXPECT_EQ(twoPlaces(h.number(PedidosT::tax)), "16.00");
+    EXPECT_EQ(twoPlaces(h.number(PedidosT::total)), "136.00");
+    EXPECT_EQ(twoPlaces(h.number(PedidosT::taxableBase)), "100.00");
+    EXPECT_EQ(twoPlaces(h.number(PedidosT::exemptBase)), "10.00");
     EXPECT_EQ(h.number(PedidosT::servicePercentage), Decimal(10, 0));
     EXPECT_EQ(h.digit(PedidosT::decreePaymentForm), 0);
     EXPECT_TRUE(h.text(PedidosT::customerCode).find_first_not_of(' ') == std::string_view::npos);
@@ -230,7 +230,7 @@ TEST_F(OrderDisplayFiles, LinesFollowTheExchangeFactor) {
     auto amounts = [&] {
         std::vector<std::string> out;
         for (const auto& image : all(PedidosR::file, PedidosR::byLineNumber))
-            out.push_back(s(ConstRecordRef<PedidosR>(image).number(PedidosR::lineAmount)));
+            out.push_back(twoPlaces(ConstRecordRef<PedidosR>(image).number(PedidosR::lineAmount)));
         return out;
     };
 
@@ -285,8 +285,8 @@ TEST_F(OrderDisplayFiles, TheLastMatchingRateDecidesTheDecreeRate) {
     EXPECT_EQ(*shown.decreeRate, "1600");
     EXPECT_EQ(*shown.decreeActive, "0");
     const ConstRecordRef<PedidosT> h(all(PedidosT::file).at(0));
-    EXPECT_EQ(s(h.number(PedidosT::appliedTaxRate)), "16.00");
-    EXPECT_EQ(s(h.number(PedidosT::tax)), "2.90");  // 0,80 + 1,60 + 0,50
+    EXPECT_EQ(twoPlaces(h.number(PedidosT::appliedTaxRate)), "16.00");
+    EXPECT_EQ(twoPlaces(h.number(PedidosT::tax)), "2.90");  // 0,80 + 1,60 + 0,50
 }
 
 TEST_F(OrderDisplayFiles, ARewrittenHeaderCarriesWhatOtherFormsWrote) {
@@ -303,12 +303,12 @@ TEST_F(OrderDisplayFiles, ARewrittenHeaderCarriesWhatOtherFormsWrote) {
     const auto shown = show();
     const ConstRecordRef<PedidosT> after(all(PedidosT::file).at(0));
     EXPECT_EQ(after.text(PedidosT::customerCode), "V12345678   ");
-    EXPECT_EQ(s(after.number(PedidosT::paymentRow(3).amountPaid)), "5.00");
+    EXPECT_EQ(twoPlaces(after.number(PedidosT::paymentRow(3).amountPaid)), "5.00");
     EXPECT_EQ(after.code(PedidosT::orderNumber), "00000007");
     EXPECT_EQ(after.text(PedidosT::createdTime), "09000000");
-    EXPECT_EQ(s(after.number(PedidosT::currency1Factor)), "36.50");
+    EXPECT_EQ(twoPlaces(after.number(PedidosT::currency1Factor)), "36.50");
     ASSERT_TRUE(shown.converted.has_value());
-    EXPECT_EQ(s(*shown.converted), "0.27");
+    EXPECT_EQ(twoPlaces(*shown.converted), "0.27");
     EXPECT_EQ(orderCounter(), "00000041");
 }
 

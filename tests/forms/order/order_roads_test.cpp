@@ -14,7 +14,7 @@ using ordertest::OrderStation;
 using records::Usuarios;
 namespace items = records::items;
 
-std::string withCode(std::string record, std::string_view code) {
+std::string roadWithCode(std::string record, std::string_view code) {
     record.replace(1, 20, std::string(code) + std::string(20 - code.size(), ' '));
     return record;
 }
@@ -32,8 +32,8 @@ TEST(OrderRoads, SplitTableMakesTheSeatsAndClosesTheScreen) {
     EXPECT_NE(run.transcript.find("close FRMPEDIDOS"), std::string::npos) << run.transcript;
 
     const std::string table = *station.find("MESAS", "0012");
-    EXPECT_EQ(station.find("MESAS", "0012S1"), withCode(table, "0012S1"));
-    EXPECT_EQ(station.find("MESAS", "0012S2"), withCode(table, "0012S2"));
+    EXPECT_EQ(station.find("MESAS", "0012S1"), roadWithCode(table, "0012S1"));
+    EXPECT_EQ(station.find("MESAS", "0012S2"), roadWithCode(table, "0012S2"));
     EXPECT_FALSE(station.find("MESAS", "0012S3"));
     EXPECT_EQ(station.item(items::kMesaDestinoLectura).view().substr(0, 6), "0012S2");
     EXPECT_EQ(station.item(items::kSalirDelPedido).view(), "SI");

@@ -35,7 +35,7 @@ struct L {
     const char* text = nullptr;
 };
 
-std::string line(const L& l, int n) {
+std::string regroupLine(const L& l, int n) {
     records::Record<PedidosR> r;
     r.setText(PedidosR::tableCode, l.table);
     const std::string count = std::to_string(n);
@@ -61,7 +61,7 @@ protected:
         ASSERT_TRUE(f.open(OpenMode::Create).ok());
         int n = 0;
         for (const L& l : lines) {
-            f.setRecord(line(l, ++n));
+            f.setRecord(regroupLine(l, ++n));
             ASSERT_TRUE(f.write().ok());
         }
     }
@@ -135,7 +135,7 @@ TEST_F(Regroup, ARefusedDeletePutsTheOrderBack) {
     other.station = "OTRA";
     IndexedFile held(other, PedidosR::file);
     ASSERT_TRUE(held.open(OpenMode::Update).ok());
-    held.setRecord(line({"0012", "003", "CAF01", "2.000", "10.00"}, 3));
+    held.setRecord(regroupLine({"0012", "003", "CAF01", "2.000", "10.00"}, 3));
     ASSERT_TRUE(held.read(0, platform::data::LockMode::With).ok());
     // The held line can be neither deleted nor written back: it stays as it was.
     EXPECT_EQ(

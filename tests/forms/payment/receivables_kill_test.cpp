@@ -40,7 +40,7 @@ Record<FacturasT> pendingDocument() {
 }
 
 // The pending document, table MESA1's open order and no receivables yet.
-void prepare(const platform::data::DataContext& data) {
+void prepareReceivables(const platform::data::DataContext& data) {
     ostrel::testing::loadRecords(data, FacturasT::file, {std::string(pendingDocument().bytes())});
     Record<PedidosT> order;
     order.setText(PedidosT::tableCode, kTable);
@@ -59,7 +59,7 @@ void sendAgain(const platform::data::DataContext& data, bool whole) {
 
 TEST(KilledReceivablesSend, TheMovementAndTheHeadersMarkAreOnFileTogetherOrNotAtAll) {
     ostrel::testing::killAtEveryPoint({
-        prepare,
+        prepareReceivables,
         [](const platform::data::DataContext& data) { forms::payment::sendToReceivables(data, kDocument, "12000000"); },
         {FacturasT::file, CuentasPorCobrar::file},
         2,  // the movement, the header
@@ -71,7 +71,7 @@ TEST(KilledReceivablesSend, TheMovementAndTheHeadersMarkAreOnFileTogetherOrNotAt
 TEST(FailedReadReceivablesSend, AFailedReadSendsTheDocumentWholeOrNotAtAllAndSaysSo) {
     if (ostrel::testing::killChild()) GTEST_SKIP();
     ostrel::testing::failAtEveryRead({
-        prepare,
+        prepareReceivables,
         [](const platform::data::DataContext& data) {
             return !forms::payment::sendToReceivables(data, kDocument, "12000000").failure.empty();
         },
@@ -89,7 +89,7 @@ TEST(UnsureReceivablesSend, ASyncThatFailedIsNeverToldAsNotSent) {
     if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the embedded engine's log";
     ostrel::testing::TempWorkdir folder;
     const auto data = ostrel::testing::dataContext(folder);
-    prepare(data);
+    prepareReceivables(data);
     forms::payment::Stored sent;
     const auto unsure = ostrel::testing::withSyncFailing(
         1, [&] { sent = forms::payment::sendToReceivables(data, kDocument, "12000000"); });
@@ -114,7 +114,7 @@ TEST(FailedReadDocumentPayment, AFailedReadStoresThePaymentWholeOrNotAtAllAndSay
     if (ostrel::testing::killChild()) GTEST_SKIP();
     const auto payment = paid<FacturasT>(pendingDocument(), FacturasT::amountReceived, FacturasT::cashOverTotal);
     ostrel::testing::failAtEveryRead({
-        prepare,
+        prepareReceivables,
         [&](const platform::data::DataContext& data) {
             return !forms::payment::storeDocumentPayment(data, payment, "1234").failure.empty();
         },
@@ -133,7 +133,7 @@ TEST(FailedReadOrderPayment, AFailedReadStoresThePaymentWholeOrNotAtAllAndSaysSo
     order.move(PedidosT::total, Decimal{94500, 2});
     const auto payment = paid<PedidosT>(order, PedidosT::keptAmount, PedidosT::changeGiven);
     ostrel::testing::failAtEveryRead({
-        prepare,
+        prepareReceivables,
         [&](const platform::data::DataContext& data) {
             return !forms::payment::storeOrderPayment(data, payment).empty();
         },
@@ -151,7 +151,7 @@ const forms::receivables::PaymentOnAccount kOnAccount{"V12345678", "00000041", "
                                                       {}};
 
 void prepareSent(const platform::data::DataContext& data) {
-    prepare(data);
+    prepareReceivables(data);
     ASSERT_EQ(forms::payment::sendToReceivables(data, kDocument, "12000000").failure, std::string_view{});
 }
 

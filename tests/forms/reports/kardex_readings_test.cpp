@@ -35,7 +35,7 @@ const char* const kCodes[] = {"P1", "P2", "p3", "P4", "X9"};
 const char* const kDates[] = {"20250316", "20250301", "        ", "20250317", "20250310",
                               "20250309", "20250401", "0000000 ", "20250312", "20250316"};
 
-std::string product(char status, std::string_view code, std::string_view name, std::string_view group) {
+std::string readingProduct(char status, std::string_view code, std::string_view name, std::string_view group) {
     records::Record<Productos> r;
     r.mutableBytes()[0] = status;
     r.setText(Productos::productCode, code);
@@ -65,7 +65,7 @@ std::string line(int n) {
 }
 
 // Document n's header: every fifth annulled, every fourth missing.
-std::vector<std::string> headers(int documents) {
+std::vector<std::string> readingHeaders(int documents) {
     std::vector<std::string> out;
     for (int n = 0; n < documents; ++n) {
         if (n % 4 == 2) continue;
@@ -79,7 +79,7 @@ std::vector<std::string> headers(int documents) {
 }
 
 // Movement n: kinds 31, 32 and 33, every sixth annulled, some negative.
-std::string movement(int n) {
+std::string readingMovement(int n) {
     static const char* const kinds[] = {"31", "32", "33", "32", "31"};
     records::Record<Detalles> r;
     r.mutableBytes()[0] = n % 6 == 4 ? 'A' : ' ';
@@ -106,16 +106,16 @@ void PrintTo(const ReadingCase& c, std::ostream* os) { *os << c.name; }
 class KardexReadings : public ReportFixture, public ::testing::WithParamInterface<ReadingCase> {
 protected:
     KardexReadings() {
-        station.load("PRODUCTOS", {product(' ', "P1", "UNO", "G1"), product('A', "P2", "DOS", "G2"),
-                                   product(' ', "p3", "tres", "G1"), product(' ', "P4", "CUATRO", "G2")});
+        station.load("PRODUCTOS", {readingProduct(' ', "P1", "UNO", "G1"), readingProduct('A', "P2", "DOS", "G2"),
+                                   readingProduct(' ', "p3", "tres", "G1"), readingProduct(' ', "P4", "CUATRO", "G2")});
         std::vector<std::string> open, history, movements;
         for (int n = 0; n < 60; ++n) open.push_back(line(n));
         for (int n = 0; n < 150; ++n) history.push_back(line(n));
-        for (int n = 0; n < 80; ++n) movements.push_back(movement(n));
+        for (int n = 0; n < 80; ++n) movements.push_back(readingMovement(n));
         station.load("FACTURAS-R", open);
-        station.load("FACTURAS-T", headers(20));
+        station.load("FACTURAS-T", readingHeaders(20));
         station.load("HISTORICO-R", history);
-        station.load("HISTORICO-T", headers(50));
+        station.load("HISTORICO-T", readingHeaders(50));
         station.load("DETALLES", movements);
     }
 

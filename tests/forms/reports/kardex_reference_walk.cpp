@@ -44,7 +44,7 @@ struct Figures {
     Decimal opening{0, 3}, entries{0, 3}, exits{0, 3};
 };
 
-void product(const platform::data::DataContext& data, const std::string& code, const forms::reports::KardexRequest& r,
+void walkProduct(const platform::data::DataContext& data, const std::string& code, const forms::reports::KardexRequest& r,
              Figures& f) {
     OpenFile openHeaders(data, FacturasT::file), historyHeaders(data, HistoricoT::file);
     if (OpenFile open(data, FacturasR::file); open.ok()) {
@@ -116,7 +116,7 @@ bool writeKardexReference(platform::forms::Context& context, const forms::report
         any = true;
         report.write(ReportLine().put(3, 7, code).put(9, 32, p->bytesOf(Productos::productName)), Spacing::One);
         Figures f;
-        product(data, code, request, f);
+        walkProduct(data, code, request, f);
         report.write(ReportLine()
                          .put(3, quantity(f.opening))
                          .put(13, quantity(f.entries))

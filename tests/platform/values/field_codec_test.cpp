@@ -19,7 +19,7 @@ namespace v = platform::values;
 
 using ostrel::testing::d;
 
-std::string readAs(const std::string& bytes, int decimals, bool isSigned) {
+std::string codecReadAs(const std::string& bytes, int decimals, bool isSigned) {
     return v::toString(v::readNumeric(bytes, NumericShape{decimals, isSigned}));
 }
 
@@ -29,14 +29,14 @@ std::string moved(const char* value, int digits, int decimals, bool isSigned) {
     return bytes;
 }
 
-struct ReadCase {
+struct CodecReadCase {
     std::string bytes;
     int decimals;
     bool isSigned;
     const char* expected;
 };
 
-const ReadCase kFieldReadsCases[] = {
+const CodecReadCase kFieldReadsCases[] = {
     {"00001000", 3, false, "1.000"},  // a quantity of 1
     {"1", 0, false, "1"},
     {"A", 0, false, "1"},  // a switch "A" reads 1
@@ -54,7 +54,7 @@ const ReadCase kFieldReadsCases[] = {
     {"1?", 0, false, "10"},
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) {
+void PrintTo(const CodecReadCase& c, std::ostream* os) {
     // Each mark other than a blank by its code: "1:" and "1?" name two cases.
     *os << "bytes ";
     for (const char ch : ostrel::testing::blanksSaid(c.bytes)) {
@@ -64,11 +64,11 @@ void PrintTo(const ReadCase& c, std::ostream* os) {
     *os << " at " << c.decimals << (c.isSigned ? " signed" : "");
 }
 
-class FieldReads : public ::testing::TestWithParam<ReadCase> {};
+class FieldReads : public ::testing::TestWithParam<CodecReadCase> {};
 
 TEST_P(FieldReads, DigitsSignZonesAndOddBytes) {
-    const ReadCase& c = GetParam();
-    EXPECT_EQ(readAs(c.bytes, c.decimals, c.isSigned), c.expected) << '"' << c.bytes << '"';
+    const CodecReadCase& c = GetParam();
+    EXPECT_EQ(codecReadAs(c.bytes, c.decimals, c.isSigned), c.expected) << '"' << c.bytes << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(FieldRead, FieldReads, ::testing::ValuesIn(kFieldReadsCases), ostrel::testing::CaseNamer());
