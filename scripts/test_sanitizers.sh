@@ -10,7 +10,8 @@
 #   <build>-tsan  thread sanitizer: the data layer's concurrency tests
 #                 (stations in one process and in two, record locks, units
 #                 drawing at once, the checkpoint thread and forks), a
-#                 program of their own over the data layer alone.
+#                 program of their own over the data layer, with the data
+#                 tool that loads their files.
 # Embedded engine only: the server engine's own code is a thin layer over
 # libpq (not instrumented), the layers above it are the ones run here, and a
 # second pass against the server would not fit CI's time.
@@ -44,7 +45,7 @@ asan_scripts=(access.login_floor access.login_refusals floor.escoger_mesa order.
 asan_tests="$(printf '|^%s[./]' "${asan_suites[@]}")$(printf '|^e2e\\.%s$' "${asan_scripts[@]//./\\.}")"
 asan_tests="${asan_tests#|}"
 
-tsan_targets=(test_platform_data_stations)
+tsan_targets=(test_platform_data_stations ostrel-data)
 tsan_tests='^Stations/|^RecordLocks[./]|^UnitOfWorkFiles[./]|^UnitOfWork/'
 
 # Any finding ends the program that made it, with its stack: the sanitizer's
