@@ -75,7 +75,8 @@ void FrmRepAuditorias::CONSTRUYEREPORTE() {
             if (!any) {
                 std::string title = "** Reporte de Auditorias:     **";
                 title.replace(26, 2, desk);
-                common::writeDeskHeading(report, heading, title, "Fecha Hora  Mesa Usuario   Cant.   Monto", kAuditRule);
+                common::writeDeskHeading(report, heading, title, "Fecha Hora  Mesa Usuario   Cant.   Monto",
+                                         kAuditRule);
                 any = true;
             }
             writeRecord(report, *audit);

@@ -66,7 +66,8 @@ void FrmRepVentasProdMeson::CONSTRUYEREPORTE() {
             if (!any) {
                 std::string title = "** Ventas Producto x Mesonero:     **";
                 title.replace(31, 3, single.substr(0, 3));
-                common::writeDeskHeading(report, heading, title, "Nombre             Cant.    Porcentaje", kWaiterSalesRule);
+                common::writeDeskHeading(report, heading, title, "Nombre             Cant.    Porcentaje",
+                                         kWaiterSalesRule);
                 any = true;
             }
             const std::string code(w->code(Mesoneros::waiterCode));

@@ -49,7 +49,8 @@ HeaderCustomer readHeaderCustomer(const platform::data::DataContext& data, Heade
 std::string_view putHeaderCustomer(const platform::data::DataContext& data, HeaderKind kind, std::string_view key,
                                    std::string_view code, char decreeForm) {
     if (kind == HeaderKind::Order)
-        return putCustomerOn<records::PedidosT>(data, key, code, decreeForm, kOrderCustomerRefused, kOrderCustomerRefused);
+        return putCustomerOn<records::PedidosT>(data, key, code, decreeForm, kOrderCustomerRefused,
+                                                kOrderCustomerRefused);
     return putCustomerOn<records::FacturasT>(data, key, code, decreeForm, kDocumentMissing, kDocumentCustomerRefused);
 }
 

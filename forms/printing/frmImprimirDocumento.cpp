@@ -18,7 +18,8 @@ namespace forms::printing {
 
 namespace {
 
-constexpr DocumentJob kOpenDeskJob{records::FacturasT::file, records::FacturasR::file, true, {20, 20, 2, 99, 200}, true};
+constexpr DocumentJob kOpenDeskJob{
+    records::FacturasT::file, records::FacturasR::file, true, {20, 20, 2, 99, 200}, true};
 
 }  // namespace
 

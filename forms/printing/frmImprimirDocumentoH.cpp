@@ -21,7 +21,8 @@ namespace forms::printing {
 
 namespace {
 
-constexpr DocumentJob kHistoryJob{records::HistoricoT::file, records::HistoricoR::file, false, {20, 20, 2, 50, 50}, false};
+constexpr DocumentJob kHistoryJob{
+    records::HistoricoT::file, records::HistoricoR::file, false, {20, 20, 2, 50, 50}, false};
 
 }  // namespace
 

@@ -138,7 +138,8 @@ void FrmImprimirPrecuenta::IMPRIMIRPRECUENTA(std::string_view tableCode) {
 
     const std::string fileName = preBillFileName(order.text(PedidosT::tableCode), order.text(PedidosT::createdTime));
     const common::PageSizes sizes{counterValue(desk.record, Cajas::headerLines), *items,
-                                  counterValue(desk.record, Cajas::linesPerItem), counterValue(desk.record, Cajas::footerLines)};
+                                  counterValue(desk.record, Cajas::linesPerItem),
+                                  counterValue(desk.record, Cajas::footerLines)};
     if (!common::sizesFit(sizes, kCapacity)) return notice("Tamaños del documento inválidos!", title);
     const int copies = platform::values::digitOf(desk.record.bytesOf(Cajas::copies)[0]);
     if (copies == 0) return notice("Nro. de copias es Cero (0)!", title);

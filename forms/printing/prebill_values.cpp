@@ -29,7 +29,7 @@ std::string_view lastTwo(std::string_view text) { return text.size() < 2 ? text 
 
 // The order's lines in entry order: false when PEDIDOS-R could not be read.
 bool fillPreBillLines(const platform::data::DataContext& data, const PreBillFacts& facts, common::ValueTable& values,
-               int& items) {
+                      int& items) {
     const ConstRecordRef<Cajas> station(facts.reg07Par);
     const bool groupLinesOut = station.digit(Cajas::dependentLinesPrinted) == 0;
     const bool zeroLinesOut = station.digit(Cajas::zeroLinesLeftOut) == 1;
@@ -93,7 +93,8 @@ std::optional<int> fillPreBillValues(const platform::data::DataContext& data, co
 
     const Decimal withIgtf = totalWithIgtf(total);
     values.set(22, common::printedAmount(withIgtf));
-    values.set(23, common::printedAmount(igtfInCurrency1(withIgtf, factor1, company.digit(Empresas::roundPreBillSurcharge) == 1)));
+    values.set(23, common::printedAmount(
+                       igtfInCurrency1(withIgtf, factor1, company.digit(Empresas::roundPreBillSurcharge) == 1)));
     values.set(30, edited(Decimal{platform::values::wholePart(order.number(PedidosT::servicePercentage)), 0},
                           common::kWholePattern));
     values.set(31, common::printedAmount(order.number(PedidosT::subtotal)));
@@ -110,7 +111,8 @@ std::optional<int> fillPreBillValues(const platform::data::DataContext& data, co
     values.set(46, common::printedAmount(order.number(PedidosT::exemptBase)));
     values.set(48, lastTwo(facts.referencia07));
     values.set(49, common::printedAmount(common::totalInCurrency1(total, factor1, addend)));
-    values.set(13, common::printedAmount(common::totalInCurrency2(total, factor1, company.number(Empresas::currency2ExchangeFactor))));
+    values.set(13, common::printedAmount(
+                       common::totalInCurrency2(total, factor1, company.number(Empresas::currency2ExchangeFactor))));
     setCustomerValues(data, order.text(PedidosT::customerCode), {51, false}, values);
 
     int items = 0;

@@ -133,7 +133,8 @@ std::string planMove(MovePlan& plan, const std::vector<std::string>& originLines
                      const std::vector<std::string>& existing, const records::Record<records::Mesas>& destinationTable,
                      const SideService& service) {
     using records::Mesas;
-    if (existing.size() + originLines.size() > static_cast<std::size_t>(kMoveMostLines)) return std::string(kMoveTooManyLines);
+    if (existing.size() + originLines.size() > static_cast<std::size_t>(kMoveMostLines))
+        return std::string(kMoveTooManyLines);
     const Decimal discount = destinationTable.number(Mesas::discountPercentage);
     const bool oneCent = destinationTable.digit(Mesas::noChargeSwitch) == 1;
     std::set<std::string, std::less<>> times;
@@ -193,7 +194,8 @@ std::string writeLines(platform::data::IndexedFile& lines, const MovePlan& plan,
 std::string writeHeaders(platform::data::IndexedFile& headers, const MovePlan& plan,
                          const records::Record<PedidosT>& originHeader) {
     records::RecordRef<PedidosT>(headers.area()).assign(plan.header.bytes());
-    if (!(plan.destinationHasHeader ? headers.rewrite() : headers.write()).ok()) return std::string(kMovedHeaderNotWritten);
+    if (!(plan.destinationHasHeader ? headers.rewrite() : headers.write()).ok())
+        return std::string(kMovedHeaderNotWritten);
     records::RecordRef<PedidosT>(headers.area()).assign(originHeader.bytes());
     if (!headers.remove().ok()) return std::string(kOriginHeaderNotDeleted);
     return {};

@@ -129,7 +129,8 @@ CopyReport convertToSharedDatabase(const DataContext& context,
     if (why.empty()) settleSqliteDatabase(building, why);
     if (why.empty()) {
         fs::rename(building, database, ec);
-        if (ec || !platform::files::syncFolder(data)) why = database.string() + ": no se pudo poner en su lugar: " + ec.message();
+        if (ec || !platform::files::syncFolder(data))
+            why = database.string() + ": no se pudo poner en su lugar: " + ec.message();
     }
     if (!why.empty()) {
         drainSqlitePool();

@@ -45,9 +45,10 @@ bool announceDiagnostic(std::string_view setting, std::string_view name) {
 
 #define OSTREL_PROGRAM_JOIN2(a, b) a##b
 #define OSTREL_PROGRAM_JOIN(a, b) OSTREL_PROGRAM_JOIN2(a, b)
-#define OSTREL_PROGRAM(Class, name)                                                                                   \
-    namespace {                                                                                                       \
-    [[maybe_unused]] const bool OSTREL_PROGRAM_JOIN(announced_, __COUNTER__) = ::platform::forms::announce<Class>(name); \
+#define OSTREL_PROGRAM(Class, name)                                                                          \
+    namespace {                                                                                              \
+    [[maybe_unused]] const bool OSTREL_PROGRAM_JOIN(announced_,                                              \
+                                                    __COUNTER__) = ::platform::forms::announce<Class>(name); \
     }
 
 // A form's program (a FormProgram) is announced under the program name of
@@ -57,6 +58,6 @@ bool announceDiagnostic(std::string_view setting, std::string_view name) {
 // A form's program reached only on a station started with `setting`.
 #define OSTREL_DIAGNOSTIC_FORM_PROGRAM(Class, setting)                                \
     namespace {                                                                       \
-    [[maybe_unused]] const bool OSTREL_PROGRAM_JOIN(announced_, __COUNTER__) =           \
+    [[maybe_unused]] const bool OSTREL_PROGRAM_JOIN(announced_, __COUNTER__) =        \
         ::platform::forms::announceDiagnostic<Class>(setting, Class::program.text()); \
     }

@@ -30,9 +30,7 @@ bool runTold(const FaultedOperation& test, const platform::data::DataContext& da
 
 }  // namespace
 
-std::vector<int> readPoints(int reads) {
-    return spreadPoints(reads, longRuns() ? reads : readSpread());
-}
+std::vector<int> readPoints(int reads) { return spreadPoints(reads, longRuns() ? reads : readSpread()); }
 
 void failAtEveryRead(const FaultedOperation& test) {
     Files before, whole;

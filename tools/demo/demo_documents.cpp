@@ -18,8 +18,8 @@
 #include "records/facturas_r.h"
 #include "records/facturas_t.h"
 #include "records/record.h"
-#include "tools/demo/demo_amounts.h"
 #include "tools/demo/demo.h"
+#include "tools/demo/demo_amounts.h"
 #include "tools/demo/document_parts.h"
 #include "tools/demo/startup_parts.h"
 

@@ -30,8 +30,8 @@
 #include "records/operaciones.h"
 #include "records/payment_row.h"
 #include "records/record.h"
-#include "tools/demo/demo_amounts.h"
 #include "tools/demo/demo.h"
+#include "tools/demo/demo_amounts.h"
 #include "tools/demo/document_parts.h"
 #include "tools/demo/startup_parts.h"
 

@@ -8,8 +8,8 @@
 #include "records/conteodinero.h"
 #include "records/denominaciones.h"
 #include "records/record.h"
-#include "tools/demo/demo_amounts.h"
 #include "tools/demo/demo.h"
+#include "tools/demo/demo_amounts.h"
 #include "tools/demo/startup_parts.h"
 
 namespace tools::demo {

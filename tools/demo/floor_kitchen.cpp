@@ -148,10 +148,10 @@ void addKitchenSetup(const platform::data::DataContext& data) {
          toKitchen(product("PAS01", "PASTICHO", "0000000003", 1800)),
          toKitchen(product("POL01", "POLLO A LA PLANCHA", "0000000004", 2200)),
          product("REF01", "REFRESCO 355 ML", "0000000002", 1000)});
-    startup::writeRecords(
-        data, Impresoras::file,
-        {printerRecord("001", "CAJA 01", "LPT1", true), printerRecord("002", "CAJA 02", "LPT2", true),
-         printerRecord(kKitchenPrinter, "COCINA", "LPT3", true), printerRecord("004", "BARRA", "LPT4", true), fiscalPrinter()});
+    startup::writeRecords(data, Impresoras::file,
+                          {printerRecord("001", "CAJA 01", "LPT1", true), printerRecord("002", "CAJA 02", "LPT2", true),
+                           printerRecord(kKitchenPrinter, "COCINA", "LPT3", true),
+                           printerRecord("004", "BARRA", "LPT4", true), fiscalPrinter()});
     startup::writeRecords(data, Consecutivos::file, {counters()});
     startup::writeRecords(data, records::EstadoSistema::file, {systemState()});
 }

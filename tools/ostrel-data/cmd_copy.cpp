@@ -61,7 +61,8 @@ bool closeMovedFolder(const platform::data::DataContext& from, const platform::d
 }
 
 // The data files of DATA\ and those kept outside it; false (complained) on a refusal.
-bool copyData(const platform::data::DataContext& from, const platform::data::DataContext& to, const CopyRequest& request) {
+bool copyData(const platform::data::DataContext& from, const platform::data::DataContext& to,
+              const CopyRequest& request) {
     const auto masked = [&](const std::string& text) {
         return platform::data::maskSecrets(platform::data::maskSecrets(text, request.source), request.target);
     };

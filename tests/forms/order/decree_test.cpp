@@ -77,8 +77,9 @@ TEST_P(DecreeButtonToggles, TogglesEachTaxedLineByTheSubtotalAndKeepsTheOthers) 
     rates.move(records::Tasasiva::rate4, d("0.00"));
     station.item(items::kRegIvaPar).set(rates.bytes());
     station.put("PEDIDOS-T", ordertest::orderHeader("0012", "007"));
-    station.load(PedidosR::file, {decreeLine("10000000", 1, "16.00", c.firstAmount), decreeLine("10000100", 2, "0.00", "0.20"),
-                                  decreeLine("10000200", 3, "9.99", "0.10"), decreeLine("10000300", 4, "8.00", "0.20")});
+    station.load(PedidosR::file,
+                 {decreeLine("10000000", 1, "16.00", c.firstAmount), decreeLine("10000100", 2, "0.00", "0.20"),
+                  decreeLine("10000200", 3, "9.99", "0.10"), decreeLine("10000300", 4, "8.00", "0.20")});
     const auto run = station.run("click btnIva\nclick BtnMesas\n", "frmPedidos");
     ASSERT_EQ(run.exitStatus, 0) << c.name << run.transcript << run.diagnostics;
     EXPECT_EQ(rateOf(station, "10000000"), d(c.firstRateAfter)) << c.name;

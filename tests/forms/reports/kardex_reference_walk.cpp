@@ -44,8 +44,8 @@ struct Figures {
     Decimal opening{0, 3}, entries{0, 3}, exits{0, 3};
 };
 
-void walkProduct(const platform::data::DataContext& data, const std::string& code, const forms::reports::KardexRequest& r,
-             Figures& f) {
+void walkProduct(const platform::data::DataContext& data, const std::string& code,
+                 const forms::reports::KardexRequest& r, Figures& f) {
     OpenFile openHeaders(data, FacturasT::file), historyHeaders(data, HistoricoT::file);
     if (OpenFile open(data, FacturasR::file); open.ok()) {
         KeyOrder<FacturasR> lines(open.file(), code, 2);

@@ -116,7 +116,7 @@ TEST_F(LineFileTest, CreateEmptiesAnEarlierFileAndMakesMissingFolders) {
 TEST_F(LineFileTest, ReadsLinesBlankPaddedAndCut) {
     const std::string longLine(90, 'L');
     writeFile(paths.localRoot / "rorireruziv/dedivuda.cfg",
-        "CAJA POR DEFECTO: 03\r\nUSUARIO: ANA\n" + longLine + "\r\n\r\nULTIMA");
+              "CAJA POR DEFECTO: 03\r\nUSUARIO: ANA\n" + longLine + "\r\n\r\nULTIMA");
     ASSERT_EQ(file.openRead("C:\\RORIRERUZIV\\DEDIVUDA.CFG"), Status::Ok);
 
     std::array<char, 80> area{};
