@@ -67,12 +67,12 @@ std::optional<int> fillLineValues(const platform::data::DataContext& data, const
             values.setLiteral(base + 2, line.text(FacturasR::productCode));
             values.setLiteral(base + 3, line.text(FacturasR::description));
             values.set(base + 4, editedQuantity(quantity, form));
-            values.set(base + 5, edited(common::lowElevenDigits(unitPrice), kAmountPattern));
-            values.set(base + 6, edited(common::lowElevenDigits(line.number(FacturasR::lineAmount)), kAmountPattern));
-            values.set(base + 7, edited(common::lowElevenDigits(listPrice), kAmountPattern));
+            values.set(base + 5, common::printedAmount(unitPrice));
+            values.set(base + 6, common::printedAmount(line.number(FacturasR::lineAmount)));
+            values.set(base + 7, common::printedAmount(listPrice));
             const Decimal extended = platform::values::truncate(platform::values::abs(listPrice) * quantity, 2);
-            values.set(base + 8, edited(common::lowElevenDigits(extended), kAmountPattern));
-            const std::string rate = edited(common::lowElevenDigits(taxRate), kAmountPattern);
+            values.set(base + 8, common::printedAmount(extended));
+            const std::string rate = common::printedAmount(taxRate);
             values.set(base + 9, rate);
             if (taxRate > Decimal{0, 0}) values.set(47, rate);
             if (line.text(FacturasR::productCode) == companyProduct)
@@ -83,7 +83,7 @@ std::optional<int> fillLineValues(const platform::data::DataContext& data, const
     if (!read) return std::nullopt;
 
     const Decimal exempt = platform::values::abs(facts.header.number(FacturasT::exemptBase) - companyProductTotal);
-    values.set(46, edited(common::lowElevenDigits(exempt), kAmountPattern));
+    values.set(46, common::printedAmount(exempt));
     values.set(78, edited(companyProductTotal, kAmountPattern));
     return items;
 }

@@ -82,8 +82,8 @@ void fillCustomerAndPayments(const platform::data::DataContext& data, const Docu
         }
     }
     values.set(71, codes);
-    values.set(95, edited(common::lowElevenDigits(igtf), common::kAmountPattern));
-    values.set(96, edited(common::lowElevenDigits(doc.number(FacturasT::total) + igtf), common::kAmountPattern));
+    values.set(95, common::printedAmount(igtf));
+    values.set(96, common::printedAmount(doc.number(FacturasT::total) + igtf));
 }
 
 }  // namespace forms::printing

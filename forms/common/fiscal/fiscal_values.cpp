@@ -124,7 +124,7 @@ std::string digitText(Decimal value, int scale, std::size_t width) {
     return digits;
 }
 
-std::string fiscalAmount(Decimal value) { return edited(lowElevenDigits(value), kAmountPattern); }
+std::string fiscalAmount(Decimal value) { return printedAmount(value); }
 
 std::string unmatchedRateMessage(std::string_view lineNumber) {
     return "Tasa de impuesto del renglón " + std::string(lineNumber) +
