@@ -37,7 +37,7 @@ namespace forms::common {
 class ReadFailed : public platform::operation::Stopped {
 public:
     ReadFailed(const std::string& message, std::string title, platform::data::Status status)
-        : platform::operation::Stopped(message, std::move(title)), status_(status) {}
+        : platform::operation::Stopped(message, std::move(title), static_cast<int>(status)), status_(status) {}
     platform::data::Status status() const { return status_; }
 
 private:

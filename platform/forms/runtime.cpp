@@ -250,21 +250,26 @@ EventArgs Runtime::invoke(Form& form, Control* control, Ev event, EventArgs args
     // One procedure, one operation: a read that fails in it dooms what it
     // would commit after it.
     platform::operation::Scope operation;
-    const std::uint64_t shownBefore = messagesShown_;
     try {
         inst->events->invoke(p, entry, copy);
     } catch (const RunStopped&) {
         throw;
     } catch (const platform::operation::Stopped& e) {
+        // A stop that tells a failure of a file tells the doom it caused.
+        if (e.failureStatus() != 0) platform::operation::markTold();
         stoppedBy(form, event, e.what(), e.title());
     } catch (const std::exception& e) {
         reportFailure(std::string("excepción: ") + e.what());
     } catch (...) {
         reportFailure("excepción desconocida");
     }
-    // Whatever the procedure made of a failed read, the operator hears of it.
-    if (const platform::operation::Doom* doom = operation.doomed(); doom && messagesShown_ == shownBefore)
+    // Whatever the procedure made of a failed read, the operator hears of it,
+    // once: a doom already told (here, in a form this procedure opened, or in
+    // the procedure that opened this form) is not told again.
+    if (const platform::operation::Doom* doom = operation.doomed(); doom && !doom->told) {
+        platform::operation::markTold();
         untoldFailure(form, event, *doom);
+    }
     for (const platform::operation::Notice& notice : operation.takeNotices()) {
         if (!input_ || stopping_) break;
         // A notice without a title of its own takes the form's (already in the system's bytes).

@@ -1,6 +1,6 @@
 #include "platform/operation/operation.h"
 
-#include <optional>
+#include <memory>
 #include <utility>
 
 namespace platform::operation {
@@ -8,7 +8,9 @@ namespace platform::operation {
 namespace {
 
 struct Open {
-    std::optional<Doom> doom;
+    // Shared with the scopes opened above it while it was doomed, so that
+    // the failure is told once for all of them.
+    std::shared_ptr<Doom> doom;
     std::vector<Notice> notices;
 };
 
@@ -18,7 +20,13 @@ thread_local std::vector<Open> scopes;
 
 }  // namespace
 
-Scope::Scope() : depth_(scopes.size()) { scopes.emplace_back(); }
+Scope::Scope() : depth_(scopes.size()) {
+    // Opened under a doomed operation (a form its doomed procedure opens):
+    // doomed by the same failure from the start.
+    std::shared_ptr<Doom> inherited = scopes.empty() ? nullptr : scopes.back().doom;
+    scopes.emplace_back();
+    scopes.back().doom = std::move(inherited);
+}
 
 Scope::~Scope() {
     // Notices nobody took go to the scope below, so that they are still shown.
@@ -30,9 +38,7 @@ Scope::~Scope() {
         for (Notice& n : left) scopes.back().notices.push_back(std::move(n));
 }
 
-const Doom* Scope::doomed() const {
-    return depth_ < scopes.size() && scopes[depth_].doom ? &*scopes[depth_].doom : nullptr;
-}
+const Doom* Scope::doomed() const { return depth_ < scopes.size() ? scopes[depth_].doom.get() : nullptr; }
 
 std::vector<Notice> Scope::takeNotices() {
     std::vector<Notice> out;
@@ -44,10 +50,14 @@ std::vector<Notice> Scope::takeNotices() {
 
 void doom(int status, std::string problem) {
     if (scopes.empty() || scopes.back().doom) return;
-    scopes.back().doom = Doom{status, std::move(problem)};
+    scopes.back().doom = std::make_shared<Doom>(Doom{status, std::move(problem), false});
 }
 
-const Doom* doomed() { return !scopes.empty() && scopes.back().doom ? &*scopes.back().doom : nullptr; }
+const Doom* doomed() { return scopes.empty() ? nullptr : scopes.back().doom.get(); }
+
+void markTold() {
+    if (!scopes.empty() && scopes.back().doom) scopes.back().doom->told = true;
+}
 
 void notify(Notice notice) {
     if (!scopes.empty()) scopes.back().notices.push_back(std::move(notice));

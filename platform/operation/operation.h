@@ -3,17 +3,23 @@
 //
 // The forms runtime opens a Scope around every procedure it runs; code that
 // runs an operation outside a form (a tool, a test) opens one itself. A
-// failure the operation cannot recover from (a read of a data file that
-// failed) dooms the innermost open scope: the data layer then refuses to
-// commit any unit of work opened in it, so that no operation commits a
-// result computed on what it could not read. A doom is never lifted; the
-// next procedure runs in a scope of its own.
+// failure the operation cannot recover from (a read or an open of a data
+// file that failed) dooms the innermost open scope: the data layer then
+// refuses to commit any unit of work opened in it, so that no operation
+// commits a result computed on what it could not read. A doom is never
+// lifted, and it covers everything run under the operation: a scope opened
+// while the innermost one is doomed (a procedure of a form the doomed
+// procedure opens) starts doomed by the same failure. The next operation
+// runs in a scope of its own.
 //
 // Stopped is the exception that ends an operation with a message for the
 // operator: the forms runtime catches it around every procedure, shows its
 // text and, when it was thrown while the form opened, closes the form. A
-// procedure that ends doomed without having shown any message is told the
-// same way, with what doomed it: no failed read goes unsaid.
+// doom is told once: showing the failure (a Stopped that tells a failure of
+// a file, or markTold() from whoever showed it another way) marks it told,
+// in every scope that shares it; a procedure that ends doomed by a failure
+// nobody told is told the same way, with what doomed it: no failed read
+// goes unsaid, and none is said twice.
 #pragma once
 
 #include <stdexcept>
@@ -25,6 +31,7 @@ namespace platform::operation {
 struct Doom {
     int status = 0;       // the data layer's status (platform::data::Status)
     std::string problem;  // the file and the reason, Spanish, UTF-8
+    bool told = false;    // the operator has been shown this failure
 };
 
 // A message for the operator that the layers below the forms raise (Spanish,
@@ -55,19 +62,28 @@ private:
 void doom(int status, std::string problem);
 // What doomed the innermost scope open on this thread, or nullptr (also when none is open).
 const Doom* doomed();
+// The failure that doomed the innermost scope has been shown to the operator
+// (in every scope that shares it); nothing when it is not doomed.
+void markTold();
 // Raises a notice in the innermost scope; outside any scope it is dropped
 // (the caller logs what it tells).
 void notify(Notice notice);
 
 // Ends an operation with a message for the operator (Spanish, UTF-8) under
-// the title of the system's message boxes.
+// the title of the system's message boxes. One that tells a failure of a
+// file carries its status (non-zero): once shown, the doom counts as told.
 class Stopped : public std::runtime_error {
 public:
-    Stopped(const std::string& message, std::string title) : std::runtime_error(message), title_(std::move(title)) {}
+    Stopped(const std::string& message, std::string title, int failureStatus = 0)
+        : std::runtime_error(message), title_(std::move(title)), failureStatus_(failureStatus) {}
     const std::string& title() const { return title_; }
+    // The data layer's status of the failure the message tells; 0 for a
+    // stop that tells no failure of a file.
+    int failureStatus() const { return failureStatus_; }
 
 private:
     std::string title_;
+    int failureStatus_ = 0;
 };
 
 }  // namespace platform::operation
