@@ -8,6 +8,7 @@
 #include "platform/data/data_location.h"
 #include "platform/data/process_settings.h"
 #include "platform/data/server_check.h"
+#include "platform/data/server_refusal.h"
 #include "platform/paths/paths.h"
 
 #include "platform/log/log.h"
@@ -78,6 +79,13 @@ void ToolState::place(platform::data::IndexedFile& file) const {
     file.setPath(paths.map(records::ClientesCne::windowsPath).path);
 }
 
+std::string ToolState::told(const std::string& text, std::string_view location) const {
+    if (!platform::data::isServerLocation(location)) return text;
+    const auto said = platform::data::explainServerRefusal(text, location, "lo que muestra --server-detail");
+    if (!serverDetail || said.detail.empty()) return said.reason;
+    return said.reason + "\nservidor de datos: " + platform::data::maskSecrets(said.detail, location);
+}
+
 std::optional<std::string> paddedKey(std::string_view text, int length) {
     if (static_cast<int>(text.size()) > length) return std::nullopt;
     std::string key(text);
@@ -104,6 +112,8 @@ int main(int argc, char** argv) {
     app.add_option("--workdir", state.workdir, "Carpeta de trabajo")->required();
     app.add_option("--data", state.data,
                    "Archivos de datos en un servidor: postgresql://usuario@servidor/base (o OSTREL_DATA)");
+    app.add_flag("--server-detail", state.serverDetail,
+                 "Si el servidor de datos rechaza la conexión, muestra también su texto original");
     app.require_subcommand(1);
     for (CommandMaker make : registeredCommands()) install(app, state, make());
 
@@ -124,7 +134,7 @@ int main(int argc, char** argv) {
     }
     // An unreachable server or a refused login stops every command at once.
     if (auto wrong = platform::data::checkServer(location, nullptr)) {
-        complain(*wrong);
+        complain(state.told(*wrong, location));
         return kExitFailed;
     }
     int code = state.run ? state.run() : kExitUsage;
