@@ -73,7 +73,8 @@ public:
 
     void frmPrueba_Opened() {
         ++openings;
-        if (s_->failOpening) platform::operation::doom(93, "EMPRESAS: archivo dañado (93)");
+        // As a failed read of what the form opens with stops it (ReadFailed).
+        if (s_->failOpening) throw platform::operation::Stopped("Problemas al leer EMPRESAS (93)!", "QV", 93);
         note("Opened");
         ctl("txtCodigo").setFocus();
     }
@@ -172,7 +173,7 @@ public:
     static const EventTable<FrmHijo> events;
     void bindSharedItems(Context& ctx) override { s_ = &ctx.service<Shared>(); }
     void frmHijo_Opened() {
-        if (s_->failChildOpening) platform::operation::doom(93, "MESAS: archivo dañado (93)");
+        if (s_->failChildOpening) throw platform::operation::Stopped("Problemas al leer MESAS (93)!", "QV", 93);
         s_->trace.push_back("Hijo Opened");
     }
     void frmHijo_Closed() { s_->trace.push_back("Hijo Closed"); }
