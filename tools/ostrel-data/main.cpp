@@ -81,9 +81,14 @@ void ToolState::place(platform::data::IndexedFile& file) const {
 
 std::string ToolState::told(const std::string& text, std::string_view location) const {
     if (!platform::data::isServerLocation(location)) return text;
-    const auto said = platform::data::explainServerRefusal(text, location, "lo que muestra --server-detail");
-    if (!serverDetail || said.detail.empty()) return said.reason;
-    return said.reason + "\nservidor de datos: " + platform::data::maskSecrets(said.detail, location);
+    // The refusal may follow what the tool was doing ("MESAS: no se pudo abrir el destino: …").
+    const std::size_t at = text.find("no se pudo conectar con " + platform::data::shownLocation(location) + ": ");
+    if (at == std::string::npos) return text;
+    const auto said =
+        platform::data::explainServerRefusal(text.substr(at), location, "lo que muestra --server-detail");
+    const std::string reason = text.substr(0, at) + said.reason;
+    if (!serverDetail || said.detail.empty()) return reason;
+    return reason + "\nservidor de datos: " + platform::data::maskSecrets(said.detail, location);
 }
 
 std::optional<std::string> paddedKey(std::string_view text, int length) {
