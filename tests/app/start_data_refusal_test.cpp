@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -27,15 +28,10 @@ constexpr const char* kStationName = "CAJA1";
 
 // The station with `args`, never on a real display.
 ToolRun station(const std::vector<std::string>& args) {
-    std::vector<std::string> shell{"/bin/sh", "-c",
-                                   "exec env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen \"$@\" 2>&1", "sh",
-                                   (ostrel::testing::binaryDir() / "ostrel").string()};
-    shell.insert(shell.end(), args.begin(), args.end());
-    ostrel::testing::ChildProcess run(shell);
-    ToolRun result;
-    result.out = run.readAll();
-    result.exit = run.wait();
-    return result;
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    return program("ostrel", args);
 }
 
 // The first bytes of the root page of data file `name`'s table overwritten,
