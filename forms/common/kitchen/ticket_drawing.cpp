@@ -91,8 +91,8 @@ std::string drawingImage(const TicketDrawing& drawing) {
         appendImageField(out, head + e.text);
     }
     appendImageField(out, ruleDigits(drawing.rules));
-    for (int n : {drawing.sizes.headerLines, drawing.sizes.linesPerItem, drawing.sizes.footerLines,
-                  drawing.sizes.copies})
+    for (int n :
+         {drawing.sizes.headerLines, drawing.sizes.linesPerItem, drawing.sizes.footerLines, drawing.sizes.copies})
         appendNumber(out, n);
     appendLines(out, drawing.templates.header);
     appendLines(out, drawing.templates.item);

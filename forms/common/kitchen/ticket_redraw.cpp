@@ -44,8 +44,7 @@ void tellNotRedrawn(int printer, std::string_view number, std::string_view owner
 
 bool sameMonitor(const std::vector<MonitorEntry>& a, const std::vector<MonitorEntry>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const MonitorEntry& x, const MonitorEntry& y) {
-        return x.productCode == y.productCode && x.description == y.description &&
-               x.quantityDigits == y.quantityDigits;
+        return x.productCode == y.productCode && x.description == y.description && x.quantityDigits == y.quantityDigits;
     });
 }
 

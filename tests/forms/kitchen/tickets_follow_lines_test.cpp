@@ -317,27 +317,26 @@ TEST_P(TicketsFollowAUnitMove, EveryLinePrintsOnceOnATicketOfItsTable) {
 
 const Line kTwoCoffees{"12000001", "001", "CAF01", "CAFE MARRON", "2.000", {"003"}};
 
-INSTANTIATE_TEST_SUITE_P(
-    TicketsFollowTheirLines, TicketsFollowAUnitMove,
-    ::testing::Values(UnitMoveCase{"one unit of two",
-                                   {kTwoCoffees},
-                                   1,
-                                   {"PK1 1 003 00000001"},
-                                   {{"01-03-00000001.TXT", "     1 CAFE MARRON", "     2 CAFE"}},
-                                   {{"01-03-00000002.TXT", "     1 CAFE MARRON", "TE DE"}}},
-                      UnitMoveCase{"a line whose ticket carries another",
-                                   {kCoffee, kTea},
-                                   1,
-                                   {"PK1 1 003 00000001"},
-                                   {{"01-03-00000001.TXT", "TE DE MANZANILLA", "CAFE"}},
-                                   {{"01-03-00000002.TXT", "     1 CAFE MARRON", "TE DE"}}},
-                      UnitMoveCase{"a line alone on its ticket",
-                                   {kCoffee, kBurger},
-                                   1,
-                                   {"PK1 1 004 00000001", "PK2 1 003 00000001"},
-                                   {{"01-04-00000001.TXT", "     2 HAMBURGUESA", "CAFE"}},
-                                   {{"01-03-00000001.TXT", "     1 CAFE MARRON", "HAMBURGUESA"}}}),
-    ostrel::testing::CaseNamer());
+INSTANTIATE_TEST_SUITE_P(TicketsFollowTheirLines, TicketsFollowAUnitMove,
+                         ::testing::Values(UnitMoveCase{"one unit of two",
+                                                        {kTwoCoffees},
+                                                        1,
+                                                        {"PK1 1 003 00000001"},
+                                                        {{"01-03-00000001.TXT", "     1 CAFE MARRON", "     2 CAFE"}},
+                                                        {{"01-03-00000002.TXT", "     1 CAFE MARRON", "TE DE"}}},
+                                           UnitMoveCase{"a line whose ticket carries another",
+                                                        {kCoffee, kTea},
+                                                        1,
+                                                        {"PK1 1 003 00000001"},
+                                                        {{"01-03-00000001.TXT", "TE DE MANZANILLA", "CAFE"}},
+                                                        {{"01-03-00000002.TXT", "     1 CAFE MARRON", "TE DE"}}},
+                                           UnitMoveCase{"a line alone on its ticket",
+                                                        {kCoffee, kBurger},
+                                                        1,
+                                                        {"PK1 1 004 00000001", "PK2 1 003 00000001"},
+                                                        {{"01-04-00000001.TXT", "     2 HAMBURGUESA", "CAFE"}},
+                                                        {{"01-03-00000001.TXT", "     1 CAFE MARRON", "HAMBURGUESA"}}}),
+                         ostrel::testing::CaseNamer());
 
 // A deleted line comes off its ticket and its void ticket prints (the kitchen
 // may have it); the ticket still prints for the line left, as drawn; once
@@ -460,8 +459,7 @@ TEST_P(TicketsFollowAReducedQuantity, TheTicketPrintsTheQuantityLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TicketsFollowTheirLines, TicketsFollowAReducedQuantity,
-                         ::testing::Values(ReducedCase{"drawn again", true},
-                                           ReducedCase{"drawing unreadable", false}),
+                         ::testing::Values(ReducedCase{"drawn again", true}, ReducedCase{"drawing unreadable", false}),
                          ostrel::testing::CaseNamer());
 
 }  // namespace
