@@ -25,24 +25,8 @@ std::string digits(std::size_t value, int width) {
     return text;
 }
 
-// The ticket's facts as one byte string: each a 6-digit length and its bytes.
-void put(std::string& out, std::string_view field) {
-    out += digits(field.size(), 6);
-    out += field;
-}
-
-bool take(std::string_view& in, std::string& field) {
-    if (in.size() < 6) return false;
-    std::size_t n = 0;
-    for (char c : in.substr(0, 6)) {
-        if (c < '0' || c > '9') return false;
-        n = n * 10 + static_cast<std::size_t>(c - '0');
-    }
-    if (in.size() < 6 + n) return false;
-    field = std::string(in.substr(6, n));
-    in.remove_prefix(6 + n);
-    return true;
-}
+void put(std::string& out, std::string_view field) { appendImageField(out, field); }
+bool take(std::string_view& in, std::string& field) { return takeImageField(in, field); }
 
 std::string image(const TicketInPrint& t) {
     std::string out;
@@ -57,6 +41,8 @@ std::string image(const TicketInPrint& t) {
         put(out, e.description);
         put(out, e.quantityDigits);
     }
+    // A ticket recorded without its drawing ends with its monitor entries.
+    if (!t.drawing.empty()) put(out, t.drawing);
     return out;
 }
 
@@ -70,6 +56,7 @@ bool fromImage(std::string_view in, TicketInPrint& t) {
     t.monitor.resize(static_cast<std::size_t>(std::atoi(count.c_str())));
     for (MonitorEntry& e : t.monitor)
         if (!take(in, e.productCode) || !take(in, e.description) || !take(in, e.quantityDigits)) return false;
+    if (!in.empty() && !take(in, t.drawing)) return false;
     return in.empty();
 }
 
@@ -82,6 +69,25 @@ std::string ticketKey(const TicketInPrint& t) {
 }
 
 }  // namespace
+
+// The ticket's facts as one byte string: each a 6-digit length and its bytes.
+void appendImageField(std::string& out, std::string_view field) {
+    out += digits(field.size(), 6);
+    out += field;
+}
+
+bool takeImageField(std::string_view& in, std::string& field) {
+    if (in.size() < 6) return false;
+    std::size_t n = 0;
+    for (char c : in.substr(0, 6)) {
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + static_cast<std::size_t>(c - '0');
+    }
+    if (in.size() < 6 + n) return false;
+    field = std::string(in.substr(6, n));
+    in.remove_prefix(6 + n);
+    return true;
+}
 
 bool openTicketsInPrint(platform::data::IndexedFile& file) { return file.isOpen() || file.openCreatingMissing().ok(); }
 

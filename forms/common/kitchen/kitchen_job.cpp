@@ -11,6 +11,7 @@
 #include "forms/common/kitchen/kitchen_in_print.h"
 #include "forms/common/kitchen/kitchen_monitor.h"
 #include "forms/common/kitchen/kitchen_print.h"
+#include "forms/common/kitchen/ticket_drawing.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/print_command.h"
 #include "forms/common/printing/print_output.h"
@@ -307,9 +308,11 @@ KitchenJob::Step KitchenJob::ticket(const PrinterWork& work, const KitchenJobHoo
         t.keys.insert(t.keys.end(), items[k].keys.begin(), items[k].keys.end());
         if (rules.monitor && items[k].monitor) t.monitor.push_back(*items[k].monitor);
     }
-    const PrinterHeadings headings = printerHeadings(printer);
-    const KitchenRender render{setup_.templates, values_, kitchenCodes(), headings, {}};
-    for (const std::string& line : kitchenTicketLines(render, sizes, static_cast<int>(count))) t.bytes += line + "\r\n";
+    // Its drawing stays with it in print, so that a move or a change of its
+    // lines meanwhile draws it again (ticket_redraw.h).
+    const TicketDrawing drawing = ticketDrawing(values_, rules, sizes, setup_.templates, printerHeadings(printer));
+    t.bytes = ticketBytes(drawing, values_, static_cast<int>(count));
+    t.drawing = drawingImage(drawing);
     if (t.fileName.empty() || !recordTicketInPrint(ticketsInPrint_, t)) {
         platform::log::warning("Comanda: impresora " + printerKey(printerCode) + ", no se pudo anotar la comanda " +
                                t.number + "; sus renglones quedan pendientes");
