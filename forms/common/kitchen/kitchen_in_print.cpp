@@ -73,7 +73,20 @@ bool fromImage(std::string_view in, TicketInPrint& t) {
     return in.empty();
 }
 
-char sourceCode(KitchenSource source) { return source == KitchenSource::Order ? 'P' : 'F'; }
+char sourceCode(KitchenSource source) {
+    switch (source) {
+        case KitchenSource::Order: return 'P';
+        case KitchenSource::Document: return 'F';
+        case KitchenSource::Void: return 'A';
+    }
+    return 'P';
+}
+
+KitchenSource sourceOf(std::string_view code) {
+    if (code == "F") return KitchenSource::Document;
+    if (code == "A") return KitchenSource::Void;
+    return KitchenSource::Order;
+}
 
 // The key of the ticket's records up to the part: source, owner, slot, printer, number.
 std::string ticketKey(const TicketInPrint& t) {
@@ -177,8 +190,7 @@ FoundInPrint scanTickets(const platform::data::DataContext& data, const std::str
     const auto finish = [&] {
         if (parts.empty()) return;
         const records::ConstRecordRef<ComandasImpresion> first(parts.front());
-        const KitchenSource source = first.text(ComandasImpresion::source) == "F" ? KitchenSource::Document
-                                                                                  : KitchenSource::Order;
+        const KitchenSource source = sourceOf(first.text(ComandasImpresion::source));
         const std::string owner(first.text(ComandasImpresion::owner));
         const int slot = std::atoi(std::string(first.text(ComandasImpresion::slot)).c_str());
         const int printer = std::atoi(std::string(first.text(ComandasImpresion::printer)).c_str());

@@ -301,11 +301,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {"01-03-00000001.TXT"}}),
     ostrel::testing::CaseNamer());
 
-// A deleted line comes off its ticket and its void ticket prints (the kitchen
-// may have it); the ticket still prints for the line left, as drawn; once
-// its last line is deleted it is out of print.
+// A deleted line comes off its ticket in print and gets no void ticket (the
+// kitchen never had it); the ticket still prints for the line left, under
+// its number; once its last line is deleted it is out of print, and nothing
+// prints at all.
 TEST_F(TicketsFollowTheirLines, ADeletedLineComesOffItsTicketAndTheLastSettlesIt) {
-    const std::string drawn = refusedSend({kCoffee, kTea});
+    refusedSend({kCoffee, kTea});
     const auto remove = [&](const char* number) {
         station.item(items::kMesaLectura).set("K1");
         const auto run = station.run(
@@ -315,14 +316,13 @@ TEST_F(TicketsFollowTheirLines, ADeletedLineComesOffItsTicketAndTheLastSettlesIt
     };
     remove("1");
     EXPECT_EQ(sentOn("K1", kCoffee.time), "none");
-    ASSERT_EQ(printed.size(), 1u);
-    EXPECT_EQ(printed[0].name, "03-00000002.TXT");  // the coffee's void ticket
-    EXPECT_TRUE(holds(printed[0].bytes, "ANULACION"));
+    EXPECT_TRUE(printed.empty());
     EXPECT_EQ(inPrint(), std::vector<std::string>{"PK1 1 003 00000001"});
-    printed.clear();
 
     ASSERT_EQ(send().exitStatus, 0);
-    EXPECT_EQ(printed, (std::vector<Print>{{"01-03-00000001.TXT", drawn}}));
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].name, "01-03-00000001.TXT");
+    EXPECT_FALSE(holds(printed[0].bytes, "ANULACION"));
     EXPECT_EQ(sentOn("K1", "12000002"), "10");
     EXPECT_TRUE(inPrint().empty());
 
@@ -335,8 +335,9 @@ TEST_F(TicketsFollowTheirLines, ADeletedLineComesOffItsTicketAndTheLastSettlesIt
     printed.clear();
     remove("3");
     EXPECT_TRUE(inPrint().empty());
-    ASSERT_EQ(printed.size(), 1u);
-    EXPECT_TRUE(holds(printed[0].bytes, "ANULACION"));
+    EXPECT_TRUE(printed.empty());
+    ASSERT_EQ(send().exitStatus, 0);
+    EXPECT_TRUE(printed.empty());
 }
 
 TEST_F(TicketsFollowTheirLines, AReopenBringsTheDocumentsTicketsBackToTheTable) {
