@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/documents/document_void.h"
 #include "forms/order/invoice_issue.h"
 #include "forms/transfers/line_move.h"
 #include "forms/transfers/order_move.h"
@@ -22,6 +23,7 @@
 #include "platform/values/clock.h"
 #include "records/comandas_impresion.h"
 #include "records/facturas_r.h"
+#include "records/facturas_t.h"
 #include "records/usuarios.h"
 #include "tests/forms/kitchen/kitchen_fixture.h"
 #include "tests/support/case_name.h"
@@ -338,6 +340,54 @@ TEST_F(TicketsFollowTheirLines, ADeletedLineComesOffItsTicketAndTheLastSettlesIt
     EXPECT_TRUE(printed.empty());
     ASSERT_EQ(send().exitStatus, 0);
     EXPECT_TRUE(printed.empty());
+}
+
+// A void ticket the kitchen queue refused stays due under the table and
+// prints at its next send, once, with its number and bytes.
+TEST_F(TicketsFollowTheirLines, ARefusedVoidTicketPrintsAtTheTablesNextSendOnce) {
+    lines({kCoffee, kTea});
+    ASSERT_EQ(send().exitStatus, 0);
+    EXPECT_EQ(sentOn("K1", kCoffee.time), "10");
+    printed.clear();
+    // The kitchen printer down: its command cannot be started.
+    const auto command = [&](const char* program) {
+        edit<records::Impresoras>("003", [&](auto& r) { r.setText(records::Impresoras::commandBefore, program); });
+    };
+    command("APAGADA /D:LPT3");
+    station.commands().refuseStart("APAGADA");
+    station.item(items::kMesaLectura).set("K1");
+    const auto removed = station.run("clock 20261214 12300000\ntype txtRenglon 1\nclick btnAceptar\nanswer ok\n",
+                                     "frmEliminarRenglon");
+    ASSERT_EQ(removed.exitStatus, 0) << removed.diagnostics << removed.transcript;
+    EXPECT_NE(removed.transcript.find(message(kTicketPrintFailed)), std::string::npos) << removed.transcript;
+    EXPECT_EQ(inPrint(), std::vector<std::string>{"AK1 1 003 00000002"});
+    const std::string due = output("COMANDAS/03-00000002.TXT");
+    EXPECT_TRUE(holds(due, "ANULACION"));
+
+    command("PRINT /D:LPT3");
+    ASSERT_EQ(send().exitStatus, 0);
+    EXPECT_EQ(printed, (std::vector<Print>{{"03-00000002.TXT", due}}));
+    EXPECT_TRUE(inPrint().empty());
+    printed.clear();
+    ASSERT_EQ(send().exitStatus, 0);
+    EXPECT_TRUE(printed.empty());
+}
+
+// A voided document's tickets in print leave print with the void: the
+// table's next send prints nothing of it.
+TEST_F(TicketsFollowTheirLines, AVoidedDocumentsTicketsLeavePrint) {
+    refusedSend({kCoffee});
+    const std::string id = issue();
+    EXPECT_EQ(inPrint(), std::vector<std::string>{"F" + id + " 1 003 00000001"});
+    const auto voided = forms::documents::voidDocument(
+        station.data(), {records::FacturasT::file, records::FacturasR::file}, id, {});
+    ASSERT_EQ(voided.result, forms::documents::VoidResult::Voided);
+    EXPECT_TRUE(inPrint().empty());
+    nextCustomer(kTea);
+    ASSERT_EQ(send().exitStatus, 0);
+    ASSERT_EQ(printed.size(), 1u) << printed[0].name;
+    EXPECT_FALSE(holds(printed[0].bytes, "CAFE"));
+    EXPECT_TRUE(holds(printed[0].bytes, "TE DE MANZANILLA"));
 }
 
 TEST_F(TicketsFollowTheirLines, AReopenBringsTheDocumentsTicketsBackToTheTable) {
