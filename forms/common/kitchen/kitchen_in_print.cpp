@@ -96,6 +96,17 @@ std::string ticketKey(const TicketInPrint& t) {
 
 }  // namespace
 
+std::vector<std::string> ticketFileLines(const TicketInPrint& ticket) {
+    std::vector<std::string> lines;
+    const std::string& bytes = ticket.bytes;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", at);
+        lines.push_back(bytes.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end == std::string::npos ? bytes.size() : end + 2;
+    }
+    return lines;
+}
+
 bool openTicketsInPrint(platform::data::IndexedFile& file) { return file.isOpen() || file.openCreatingMissing().ok(); }
 
 bool recordTicketInPrint(platform::data::IndexedFile& file, const TicketInPrint& ticket) {

@@ -351,13 +351,7 @@ bool KitchenJob::printTicket(const TicketInPrint& ticket) {
         return false;
     }
     const records::Record<Impresoras> record(printers_.record());
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < ticket.bytes.size();) {
-        const std::size_t end = ticket.bytes.find("\r\n", at);
-        lines.push_back(ticket.bytes.substr(at, end == std::string::npos ? std::string::npos : end - at));
-        at = end == std::string::npos ? ticket.bytes.size() : end + 2;
-    }
-    if (!writeWholeFile(paths_, ticket.fileName, lines)) {
+    if (!writeWholeFile(paths_, ticket.fileName, ticketFileLines(ticket))) {
         platform::log::warning("Comanda: impresora " + printerKey(ticket.printer) + ", no se pudo grabar " +
                                platform::text::cp1252ToUtf8(ticket.fileName));
         hooks_.notice(kKitchenPrintFailed, kStyleExclamation);

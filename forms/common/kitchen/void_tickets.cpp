@@ -95,16 +95,6 @@ bool fillVoidTicketValues(const platform::data::DataContext& data, platform::val
     return true;
 }
 
-std::vector<std::string> voidTicketFileLines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < bytes.size();) {
-        const std::size_t end = bytes.find("\r\n", at);
-        lines.push_back(bytes.substr(at, end == std::string::npos ? std::string::npos : end - at));
-        at = end == std::string::npos ? bytes.size() : end + 2;
-    }
-    return lines;
-}
-
 }  // namespace
 
 VoidTickets::VoidTickets(const platform::data::DataContext& data, platform::values::Clock& clock,
@@ -192,7 +182,7 @@ int VoidTickets::print(const StartCommand& start) {
     std::vector<const TicketInPrint*> printed;
     for (std::size_t k = 0; k < tickets_.size(); ++k) {
         const TicketInPrint& t = tickets_[k];
-        if (!writeWholeFile(paths_, t.fileName, voidTicketFileLines(t.bytes))) {
+        if (!writeWholeFile(paths_, t.fileName, ticketFileLines(t))) {
             platform::log::warning("Anulación: impresora " + std::to_string(t.printer) + ", no se pudo grabar " +
                                    platform::text::cp1252ToUtf8(t.fileName) + "; queda para el próximo envío");
             say(kKitchenPrintFailed, kMessageTitle, kStyleExclamation);
