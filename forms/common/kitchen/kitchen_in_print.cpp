@@ -60,7 +60,20 @@ bool fromImage(std::string_view in, TicketInPrint& t) {
     return in.empty();
 }
 
-char sourceCode(KitchenSource source) { return source == KitchenSource::Order ? 'P' : 'F'; }
+char sourceCode(KitchenSource source) {
+    switch (source) {
+        case KitchenSource::Order: return 'P';
+        case KitchenSource::Document: return 'F';
+        case KitchenSource::Void: return 'A';
+    }
+    return 'P';
+}
+
+KitchenSource sourceOf(std::string_view code) {
+    if (code == "F") return KitchenSource::Document;
+    if (code == "A") return KitchenSource::Void;
+    return KitchenSource::Order;
+}
 
 // The key of the ticket's records up to the part: source, owner, slot, printer, number.
 std::string ticketKey(const TicketInPrint& t) {
@@ -87,6 +100,17 @@ bool takeImageField(std::string_view& in, std::string& field) {
     field = std::string(in.substr(6, n));
     in.remove_prefix(6 + n);
     return true;
+}
+
+std::vector<std::string> ticketFileLines(const TicketInPrint& ticket) {
+    std::vector<std::string> lines;
+    const std::string& bytes = ticket.bytes;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", at);
+        lines.push_back(bytes.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end == std::string::npos ? bytes.size() : end + 2;
+    }
+    return lines;
 }
 
 bool openTicketsInPrint(platform::data::IndexedFile& file) { return file.isOpen() || file.openCreatingMissing().ok(); }
@@ -183,8 +207,7 @@ FoundInPrint scanTickets(const platform::data::DataContext& data, const std::str
     const auto finish = [&] {
         if (parts.empty()) return;
         const records::ConstRecordRef<ComandasImpresion> first(parts.front());
-        const KitchenSource source = first.text(ComandasImpresion::source) == "F" ? KitchenSource::Document
-                                                                                  : KitchenSource::Order;
+        const KitchenSource source = sourceOf(first.text(ComandasImpresion::source));
         const std::string owner(first.text(ComandasImpresion::owner));
         const int slot = std::atoi(std::string(first.text(ComandasImpresion::slot)).c_str());
         const int printer = std::atoi(std::string(first.text(ComandasImpresion::printer)).c_str());

@@ -72,6 +72,10 @@ struct FoundInPrint {
     std::vector<UnreadableTicket> unreadable;
 };
 
+// The ticket's file as lines, its CR LF line ends taken off, to be written
+// whole again.
+std::vector<std::string> ticketFileLines(const TicketInPrint& ticket);
+
 // COMANDAS-IMPRESION opened for update, made when it is missing: a send
 // opens it once, before its first unit, so that its units write without
 // opening it again with the data's turn held.

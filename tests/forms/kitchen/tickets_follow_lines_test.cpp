@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/documents/document_void.h"
 #include "forms/order/invoice_issue.h"
 #include "forms/transfers/chosen_line_move.h"
 #include "forms/transfers/line_move.h"
@@ -24,6 +25,7 @@
 #include "platform/values/clock.h"
 #include "records/comandas_impresion.h"
 #include "records/facturas_r.h"
+#include "records/facturas_t.h"
 #include "records/usuarios.h"
 #include "tests/forms/kitchen/kitchen_fixture.h"
 #include "tests/support/case_name.h"
@@ -338,11 +340,12 @@ INSTANTIATE_TEST_SUITE_P(TicketsFollowTheirLines, TicketsFollowAUnitMove,
                                                         {{"01-03-00000001.TXT", "     1 CAFE MARRON", "HAMBURGUESA"}}}),
                          ostrel::testing::CaseNamer());
 
-// A deleted line comes off its ticket and its void ticket prints (the kitchen
-// may have it); the ticket still prints for the line left, as drawn; once
-// its last line is deleted it is out of print.
+// A deleted line comes off its ticket in print and gets no void ticket (the
+// kitchen never had it); the ticket still prints for the line left, under
+// its number; once its last line is deleted it is out of print, and nothing
+// prints at all.
 TEST_F(TicketsFollowTheirLines, ADeletedLineComesOffItsTicketAndTheLastSettlesIt) {
-    const std::string drawn = refusedSend({kCoffee, kTea});
+    refusedSend({kCoffee, kTea});
     const auto remove = [&](const char* number) {
         station.item(items::kMesaLectura).set("K1");
         const auto run = station.run(
@@ -352,14 +355,13 @@ TEST_F(TicketsFollowTheirLines, ADeletedLineComesOffItsTicketAndTheLastSettlesIt
     };
     remove("1");
     EXPECT_EQ(sentOn("K1", kCoffee.time), "none");
-    ASSERT_EQ(printed.size(), 1u);
-    EXPECT_EQ(printed[0].name, "03-00000002.TXT");  // the coffee's void ticket
-    EXPECT_TRUE(holds(printed[0].bytes, "ANULACION"));
+    EXPECT_TRUE(printed.empty());
     EXPECT_EQ(inPrint(), std::vector<std::string>{"PK1 1 003 00000001"});
-    printed.clear();
 
     ASSERT_EQ(send().exitStatus, 0);
-    EXPECT_EQ(printed, (std::vector<Print>{{"01-03-00000001.TXT", drawn}}));
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].name, "01-03-00000001.TXT");
+    EXPECT_FALSE(holds(printed[0].bytes, "ANULACION"));
     EXPECT_EQ(sentOn("K1", "12000002"), "10");
     EXPECT_TRUE(inPrint().empty());
 
@@ -372,8 +374,57 @@ TEST_F(TicketsFollowTheirLines, ADeletedLineComesOffItsTicketAndTheLastSettlesIt
     printed.clear();
     remove("3");
     EXPECT_TRUE(inPrint().empty());
-    ASSERT_EQ(printed.size(), 1u);
-    EXPECT_TRUE(holds(printed[0].bytes, "ANULACION"));
+    EXPECT_TRUE(printed.empty());
+    ASSERT_EQ(send().exitStatus, 0);
+    EXPECT_TRUE(printed.empty());
+}
+
+// A void ticket the kitchen queue refused stays due under the table and
+// prints at its next send, once, with its number and bytes.
+TEST_F(TicketsFollowTheirLines, ARefusedVoidTicketPrintsAtTheTablesNextSendOnce) {
+    lines({kCoffee, kTea});
+    ASSERT_EQ(send().exitStatus, 0);
+    EXPECT_EQ(sentOn("K1", kCoffee.time), "10");
+    printed.clear();
+    // The kitchen printer down: its command cannot be started.
+    const auto command = [&](const char* program) {
+        edit<records::Impresoras>("003", [&](auto& r) { r.setText(records::Impresoras::commandBefore, program); });
+    };
+    command("APAGADA /D:LPT3");
+    station.commands().refuseStart("APAGADA");
+    station.item(items::kMesaLectura).set("K1");
+    const auto removed = station.run("clock 20261214 12300000\ntype txtRenglon 1\nclick btnAceptar\nanswer ok\n",
+                                     "frmEliminarRenglon");
+    ASSERT_EQ(removed.exitStatus, 0) << removed.diagnostics << removed.transcript;
+    EXPECT_NE(removed.transcript.find(message(kTicketPrintFailed)), std::string::npos) << removed.transcript;
+    EXPECT_EQ(inPrint(), std::vector<std::string>{"AK1 1 003 00000002"});
+    const std::string due = output("COMANDAS/03-00000002.TXT");
+    EXPECT_TRUE(holds(due, "ANULACION"));
+
+    command("PRINT /D:LPT3");
+    ASSERT_EQ(send().exitStatus, 0);
+    EXPECT_EQ(printed, (std::vector<Print>{{"03-00000002.TXT", due}}));
+    EXPECT_TRUE(inPrint().empty());
+    printed.clear();
+    ASSERT_EQ(send().exitStatus, 0);
+    EXPECT_TRUE(printed.empty());
+}
+
+// A voided document's tickets in print leave print with the void: the
+// table's next send prints nothing of it.
+TEST_F(TicketsFollowTheirLines, AVoidedDocumentsTicketsLeavePrint) {
+    refusedSend({kCoffee});
+    const std::string id = issue();
+    EXPECT_EQ(inPrint(), std::vector<std::string>{"F" + id + " 1 003 00000001"});
+    const auto voided = forms::documents::voidDocument(
+        station.data(), {records::FacturasT::file, records::FacturasR::file}, id, {});
+    ASSERT_EQ(voided.result, forms::documents::VoidResult::Voided);
+    EXPECT_TRUE(inPrint().empty());
+    nextCustomer(kTea);
+    ASSERT_EQ(send().exitStatus, 0);
+    ASSERT_EQ(printed.size(), 1u) << printed[0].name;
+    EXPECT_FALSE(holds(printed[0].bytes, "CAFE"));
+    EXPECT_TRUE(holds(printed[0].bytes, "TE DE MANZANILLA"));
 }
 
 TEST_F(TicketsFollowTheirLines, AReopenBringsTheDocumentsTicketsBackToTheTable) {
