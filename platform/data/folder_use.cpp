@@ -149,6 +149,8 @@ std::unique_ptr<FolderHold> holdFolderAlone(const fs::path& workdir, std::string
     LockFileProblem problem;
     auto hold = tryFolderHold(lockFile, HoldKind::Alone, problem);
     if (hold) return hold;
+    // A folder without its data folder has no station on it (none starts there).
+    if (problem.noDataFolder) return std::make_unique<FolderHold>();
     if (!problem.why.empty())
         refusal = quotedFolder(workdir) + ": no se pudo saber si hay estaciones trabajando en ella (" +
                   lockFile.string() + ": " + problem.why + ")";

@@ -38,7 +38,8 @@ std::unique_ptr<FolderHold> holdFolderInCommon(const std::filesystem::path& work
 
 // The folder's use alone, for a copy of its data into a server: nullptr with
 // `refusal` set (Spanish, naming the folder) while a station (or another
-// tool) works on it, or when the lock file cannot be made.
+// tool) works on it, or when the lock file cannot be made. A folder without
+// its DATA folder has nothing to hold: a hold that holds nothing.
 std::unique_ptr<FolderHold> holdFolderAlone(const std::filesystem::path& workdir, std::string& refusal);
 
 }  // namespace platform::data

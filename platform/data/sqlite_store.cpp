@@ -289,7 +289,11 @@ StoreCode SqliteStore::beginWriting() {
     StoreCode code = StoreCode::Ok;
     {
         Use q(db(), closedMark);
-        const int rc = q.prepared() == SQLITE_OK ? q.step() : q.prepared();
+        // A database still without its meta table (its first table is being
+        // made in this transaction) carries no mark.
+        const int rc = q.prepared() == SQLITE_OK      ? q.step()
+                       : q.prepared() == SQLITE_ERROR ? SQLITE_DONE
+                                                      : q.prepared();
         if (rc == SQLITE_ROW) {
             error_ = closedFolderMessage(path_.parent_path().parent_path(), q.blobAt(0));
             code = StoreCode::Denied;
