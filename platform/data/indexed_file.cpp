@@ -134,8 +134,7 @@ Status IndexedFile::readFault() {
 
 Status IndexedFile::writesRefused() {
     if (entry_->scratch || !writesStopped()) return Status::Ok;
-    pendingProblem_ = "la estación no graba más: " + whyWritesStopped();
-    return Status::Unsure;
+    return writesStoppedStatus(pendingProblem_);
 }
 
 FileOutcome IndexedFile::open(OpenMode mode) {

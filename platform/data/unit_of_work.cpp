@@ -31,10 +31,13 @@ std::atomic<std::uint64_t> writesSoFar{0};
 std::atomic<std::uint64_t> commitsSoFar{0};
 std::atomic<std::uint64_t> storeCommitsSoFar{0};
 
-// Set once a commit could not be made sure on disk; never cleared in a run.
+// Set once a commit could not be made sure on disk, or the folder was found
+// closed under the station; never cleared in a run.
 std::atomic<bool> stopped{false};
 std::mutex stoppedMutex;
 std::string stoppedWhy;
+Status stoppedStatus = Status::Unsure;  // what every later write answers
+std::string stoppedProblem;            // and tells
 
 Status statusOfCode(StoreCode code) {
     switch (code) {
@@ -290,6 +293,8 @@ void stopWrites(const std::string& unitId, const std::string& problem) {
         std::lock_guard<std::mutex> lock(stoppedMutex);
         if (stopped) return;
         stoppedWhy = why;
+        stoppedStatus = Status::Unsure;
+        stoppedProblem = "la estación no graba más: " + why;
         stopped = true;
     }
     platform::log::error("la estación deja de grabar: " + why + "; un supervisor debe revisar esa operación");
@@ -299,6 +304,19 @@ void stopWrites(const std::string& unitId, const std::string& problem) {
                                  {}});
 }
 
+void stopWritesOfClosedFolder(const std::string& refusal) {
+    {
+        std::lock_guard<std::mutex> lock(stoppedMutex);
+        if (stopped) return;
+        stoppedWhy = refusal;
+        stoppedStatus = Status::PermissionDenied;
+        stoppedProblem = refusal;
+        stopped = true;
+    }
+    platform::log::error("la estación deja de grabar: " + refusal);
+    platform::operation::notify({refusal, {}});
+}
+
 bool writesStopped() { return stopped.load(std::memory_order_relaxed); }
 
 std::string whyWritesStopped() {
@@ -306,10 +324,18 @@ std::string whyWritesStopped() {
     return stoppedWhy;
 }
 
+Status writesStoppedStatus(std::string& problem) {
+    std::lock_guard<std::mutex> lock(stoppedMutex);
+    problem = stoppedProblem;
+    return stoppedStatus;
+}
+
 void resumeWrites() {
     std::lock_guard<std::mutex> lock(stoppedMutex);
     stopped = false;
     stoppedWhy.clear();
+    stoppedProblem.clear();
+    stoppedStatus = Status::Unsure;
 }
 
 const std::string& UnitOfWork::problem() const { return state_->problem(); }

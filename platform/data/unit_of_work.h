@@ -96,10 +96,15 @@ private:
     FileOutcome outcome_;
 };
 
-// A commit of this process could not be made sure on disk: the station
-// writes no more (why: the unit's id and the reason, Spanish).
+// A commit of this process could not be made sure on disk, or the station's
+// folder was closed under it (its data moved to a server): the station
+// writes no more (why: the unit's id and the reason, or the closed folder's
+// refusal; Spanish).
 bool writesStopped();
 std::string whyWritesStopped();
+// What every write answers once writes stopped: "96", or "94" for a closed
+// folder, with the problem it tells.
+Status writesStoppedStatus(std::string& problem);
 // Lets the station write again: what a restart does (tests).
 void resumeWrites();
 
