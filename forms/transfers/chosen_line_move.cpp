@@ -1,5 +1,6 @@
 #include "forms/transfers/chosen_line_move.h"
 
+#include "forms/common/commit_outcome.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
 #include "platform/operation/operation.h"
@@ -29,19 +30,14 @@ ChosenLineMove moveChosenLine(const platform::data::DataContext& data, platform:
             SideRefresh moved = refreshSide(data, clock, origin.table, origin.settings);
             std::optional<SideRefresh> other;
             if (unit.problem().empty()) other = refreshSide(data, clock, destination.table, destination.settings);
-            const auto done = unit.commit();
-            const std::string what = "mover renglón de " + std::string(move.giving) + " a " +
-                                     std::string(move.receiving) + " (unidad " + unit.id() + ")";
-            if (done.ok()) {
+            const common::Committed done = common::commitUnit(
+                unit, "mover renglón de " + std::string(move.giving) + " a " + std::string(move.receiving));
+            if (done == common::Committed::Done) {
                 out.origin = std::move(moved);
                 out.destination = std::move(other);
                 return out;
             }
-            if (done.status == platform::data::Status::Unsure) {
-                platform::log::error(what + ": no se sabe si quedó grabado; un supervisor debe revisarlo");
-                return out;
-            }
-            platform::log::error(what + ": " + unit.problem() + "; nada se escribió");
+            if (common::toldByStation(done)) return out;
             append(out.messages, moved.messages);
             if (other) append(out.messages, other->messages);
             if (out.messages.empty()) out.problem = std::string(move.writeRefused);

@@ -134,7 +134,8 @@ Status IndexedFile::readFault() {
 Status IndexedFile::writesRefused() {
     if (entry_->scratch || !writesStopped()) return Status::Ok;
     pendingProblem_ = "la estación no graba más: " + whyWritesStopped();
-    return Status::Unsure;
+    writeRefused(std::string(entry_->name) + ": " + pendingProblem_);
+    return Status::StationStopped;
 }
 
 FileOutcome IndexedFile::open(OpenMode mode) {

@@ -225,7 +225,18 @@ UnitState* activeUnit(const DataContext& context, std::string_view location) {
 }
 
 UnitOfWork::UnitOfWork(const DataContext& context) {
-    if (UnitState* outer = activeUnit(context)) {
+    UnitState* outer = activeUnit(context);
+    // The station stopped writing: an operation that opens a unit stops
+    // here, before it writes anything, with one message. One not doomed yet
+    // is told the stopped station's; one already doomed (the operation whose
+    // commit stopped the station, told by its notice, or one whose read
+    // failed) stops silently and is told what doomed it.
+    if (!outer && writesStopped() && platform::operation::inOperation()) {
+        if (platform::operation::doomed()) throw platform::operation::Stopped({}, {});
+        writeRefused("la estación no graba más: " + whyWritesStopped());
+        throw platform::operation::Stopped(stoppedStationMessage(), {}, static_cast<int>(Status::StationStopped));
+    }
+    if (outer) {
         assert(!outer->ended() && outer->depth >= 1);
         state_ = outer;
         joined_ = true;
@@ -236,8 +247,13 @@ UnitOfWork::UnitOfWork(const DataContext& context) {
         openUnits.push_back(state_);
     }
     // Opened in an operation that already failed a read: it commits nothing.
-    if (const platform::operation::Doom* doom = platform::operation::doomed())
-        state_->doom(static_cast<Status>(doom->status), doom->problem);
+    if (const platform::operation::Doom* doom = platform::operation::doomed()) {
+        // Doomed by what the data layer does not know (an exception the
+        // procedure met): a failure all the same.
+        const auto status = static_cast<Status>(doom->status);
+        state_->doom(isFailure(status) ? status : Status::IoError, doom->problem);
+    } else if (writesStopped())
+        state_->doom(Status::StationStopped, "la estación no graba más: " + whyWritesStopped());
 }
 
 UnitOfWork::~UnitOfWork() {
@@ -293,13 +309,29 @@ void stopWrites(const std::string& unitId, const std::string& problem) {
         stopped = true;
     }
     platform::log::error("la estación deja de grabar: " + why + "; un supervisor debe revisar esa operación");
+    // The operation goes no further: told by the notice below, once.
+    platform::operation::doom(static_cast<int>(Status::Unsure), why);
+    platform::operation::markTold();
     platform::operation::notify({"No se pudo asegurar en disco la última operación (unidad " + unitId +
                                      "). Un supervisor debe revisar si quedó grabada. Esta estación no grabará más "
                                      "hasta que se reinicie.",
                                  {}});
 }
 
+void writeRefused(const std::string& problem) {
+    for (UnitState* unit : openUnits)
+        if (!unit->ended()) unit->doom(Status::StationStopped, problem);
+    platform::operation::doom(static_cast<int>(Status::StationStopped), problem, stoppedStationMessage());
+}
+
 bool writesStopped() { return stopped.load(std::memory_order_relaxed); }
+
+const std::string& stoppedStationMessage() {
+    static const std::string message =
+        "Esta estación dejó de grabar tras una grabación que no se pudo asegurar: reiníciela; un supervisor debe "
+        "revisar la última operación.";
+    return message;
+}
 
 std::string whyWritesStopped() {
     std::lock_guard<std::mutex> lock(stoppedMutex);

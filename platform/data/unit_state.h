@@ -99,5 +99,8 @@ UnitState* activeUnit(const DataContext& context, std::string_view location);
 void readFailed(Status status, const std::string& problem);
 // A commit could not be made sure on disk: the station stops taking writes.
 void stopWrites(const std::string& unitId, const std::string& problem);
+// A write the stopped station refused: every unit open on this thread, and
+// the operation, are doomed with the stopped station's status and message.
+void writeRefused(const std::string& problem);
 
 }  // namespace platform::data
