@@ -134,7 +134,8 @@ Status IndexedFile::readFault() {
 Status IndexedFile::writesRefused() {
     if (entry_->scratch || !writesStopped()) return Status::Ok;
     pendingProblem_ = "la estación no graba más: " + whyWritesStopped();
-    writeRefused(std::string(entry_->name) + ": " + pendingProblem_);
+    writeRefused(std::string(entry_->name) + ": " + pendingProblem_ + " (" +
+                 std::string(data::statusCode(Status::StationStopped)) + ")");
     return Status::StationStopped;
 }
 

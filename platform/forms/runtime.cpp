@@ -46,7 +46,7 @@ void showToday(Form& form, const Context& context) {
 // "No se puede abrir la mesa, problemas con DATA\BLOQUEO.DAT: error de
 // entrada/salida (92)!").
 bool tellsDoom(std::string_view text, const platform::operation::Doom& doom) {
-    if (!doom.message.empty()) return text.find(doom.message) != std::string_view::npos;
+    if (!doom.message.empty() && text.find(doom.message) != std::string_view::npos) return true;
     const std::size_t colon = doom.problem.find(": ");
     if (colon == std::string::npos || colon == 0) return false;
     const std::string_view file = std::string_view(doom.problem).substr(0, colon);
