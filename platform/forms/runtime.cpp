@@ -41,17 +41,18 @@ void showToday(Form& form, const Context& context) {
     }
 }
 
-// The text tells the doom: its own message, or the file it failed on with
-// the cause and status ("BLOQUEO: error de entrada/salida (92)" is told by
-// "No se puede abrir la mesa, problemas con DATA\BLOQUEO.DAT: error de
-// entrada/salida (92)!").
+// The text tells the doom: its own message, or the file it failed on, as
+// the data layer names it ("BLOQUEO: error de entrada/salida (92)" is told
+// by "No se puede abrir la mesa, problemas con DATA\BLOQUEO.DAT: …!" and by
+// "Problemas al abrir BLOQUEO!", in any case). A question, or a box of
+// another file, is not.
 bool tellsDoom(std::string_view text, const platform::operation::Doom& doom) {
     if (!doom.message.empty() && text.find(doom.message) != std::string_view::npos) return true;
     const std::size_t colon = doom.problem.find(": ");
     if (colon == std::string::npos || colon == 0) return false;
-    const std::string_view file = std::string_view(doom.problem).substr(0, colon);
-    const std::string_view cause = std::string_view(doom.problem).substr(colon + 2);
-    return !cause.empty() && text.find(file) != std::string_view::npos && text.find(cause) != std::string_view::npos;
+    // In any case: "Problemas al actualizar auditorias!" names AUDITORIAS.
+    return platform::text::upperAscii(text).find(platform::text::upperAscii(doom.problem.substr(0, colon))) !=
+           std::string::npos;
 }
 
 }  // namespace
@@ -98,6 +99,7 @@ Runtime::RunEnd Runtime::run(InputSource& input, std::string_view startForm) {
     stopping_ = false;
     startForm_ = name;
     startFormOpen_ = nullptr;
+    startStopped_ = false;
     try {
         openForm(name);
     } catch (const RunStopped&) {
@@ -107,7 +109,7 @@ Runtime::RunEnd Runtime::run(InputSource& input, std::string_view startForm) {
     }
     input_ = nullptr;
     flushRowsChanged();
-    return RunEnd::StartFormClosed;
+    return startStopped_ ? RunEnd::StartFormStopped : RunEnd::StartFormClosed;
 }
 
 Runtime::Instance* Runtime::instanceFor(const FormDef& def) {
@@ -335,8 +337,8 @@ int Runtime::showMessage(Form* owner, std::string_view text, std::string_view ti
         reportFailure("ShowMessage mientras termina un procedimiento: " + platform::text::cp1252ToUtf8(text));
         return 0;
     }
-    // A box that names the failure dooming the operation (its file, its
-    // cause and status) tells it: the runtime's net does not tell it again.
+    // A box that names the file whose failure dooms the operation tells it:
+    // the runtime's net does not tell it again.
     if (const platform::operation::Doom* doom = platform::operation::doomed();
         doom && !doom->told && tellsDoom(platform::text::cp1252ToUtf8(text), *doom))
         platform::operation::markTold();
@@ -397,7 +399,9 @@ void Runtime::stoppedBy(Form& form, Ev event, std::string_view message, std::str
         showMessage(&form, text, shownTitle, kStyleStop);
     }
     // A form that could not read what it opens with does not go on without it.
-    if (event == Ev::Opened) closeForm(form);
+    if (event != Ev::Opened) return;
+    if (&form == startFormOpen_) startStopped_ = true;
+    closeForm(form);
 }
 
 void Runtime::untoldFailure(Form& form, Ev event, const platform::operation::Doom& doom) {

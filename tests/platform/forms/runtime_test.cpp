@@ -25,6 +25,8 @@ struct Shared {
     std::string answer = "NO";
     std::vector<std::string> trace;
     int binds = 0;
+    bool failOpening = false;       // frmPrueba's opening meets a failed read
+    bool failChildOpening = false;  // frmHijo's
 };
 
 const char* kMain = R"({
@@ -74,6 +76,8 @@ public:
 
     void frmPrueba_Opened() {
         ++openings;
+        // As a failed read of what the form opens with stops it (ReadFailed).
+        if (s_->failOpening) throw platform::operation::Stopped("Problemas al leer EMPRESAS (93)!", "QV", 93);
         note("Opened");
         ctl("txtCodigo").setFocus();
     }
@@ -134,11 +138,12 @@ public:
         displayMessage(text, title, 48);
         showMessage(text, title, 16);
     }
-    // A read of the operation failed (as the data layer dooms it); element 1
-    // says nothing of it, element 2 tells it in a message of its own.
-    // Element 3 tells it in a message naming the file, the cause and the status.
+    // A read of the operation failed (as the data layer dooms it): element 1
+    // only asks a question, element 2 tells it in a message of its own, and
+    // element 3 in one naming the file, the cause and the status.
     void btnLectura_Click(EventArgs& e) {
         platform::operation::doom(92, "MESAS: error de entrada/salida (92)");
+        if (e.index == 1) showMessage("Desea Continuar?", "QV", 36);
         if (e.index == 2) showMessage("Problemas al abrir MESAS!", "QV", 16);
         if (e.index == 3) showMessage("No se puede abrir la mesa, problemas con DATA\\MESAS.DAT: error de entrada/salida (92)!", "QV", 16);
         note("Lectura sigue");
@@ -179,7 +184,10 @@ class FrmHijo : public Program {
 public:
     static const EventTable<FrmHijo> events;
     void bindSharedItems(Context& ctx) override { s_ = &ctx.service<Shared>(); }
-    void frmHijo_Opened() { s_->trace.push_back("Hijo Opened"); }
+    void frmHijo_Opened() {
+        if (s_->failChildOpening) throw platform::operation::Stopped("Problemas al leer MESAS (93)!", "QV", 93);
+        s_->trace.push_back("Hijo Opened");
+    }
     void frmHijo_Closed() { s_->trace.push_back("Hijo Closed"); }
     void btnSi_Click() {
         s_->answer = "SI";
@@ -439,9 +447,9 @@ TEST_F(FormsRun, TheDirectEntryShowsTextAndTitleToTheirFieldWidths) {
 }
 
 // A procedure that goes on after a failed read without a word of it: the
-// operator is told of the read once it ends. A message of its own that does
-// not name the failure (its file, cause and status) does not keep it
-// unsaid; one that names it tells it, and it is not told twice.
+// operator is told of the read once it ends. A message of its own that
+// names the file tells it, and it is not told twice; a message that does
+// not (a question, another file) does not keep it unsaid.
 TEST_F(FormsRun, AFailedReadTheProcedureLeftUntoldIsToldWhenItEnds) {
     std::vector<std::string> shown;
     auto note = [&](Driver& d) {
@@ -454,7 +462,7 @@ TEST_F(FormsRun, AFailedReadTheProcedureLeftUntoldIsToldWhenItEnds) {
          [](Driver& d) { return d.click("btnLectura", 3); }, note, note, closeBox});
     const std::string told = "Problemas al leer MESAS: error de entrada/salida (92)!";
     EXPECT_EQ(shown, (std::vector<std::string>{
-                         told, "Problemas al abrir MESAS!", told,
+                         "Desea Continuar?", told, "Problemas al abrir MESAS!",
                          "No se puede abrir la mesa, problemas con DATA\\MESAS.DAT: error de entrada/salida (92)!"}));
     EXPECT_EQ(std::count(trace().begin(), trace().end(), "Lectura sigue"), 3);
 }
@@ -507,4 +515,23 @@ TEST(FormsRuntime, AnEventTableNamingAMissingControlIsRefused) {
     } catch (const std::exception& e) {
         EXPECT_NE(std::string(e.what()).find("frmPrueba, control txtCodigo"), std::string::npos) << e.what();
     }
+}
+
+// A start form whose opening a failure stopped never ran: the run says so
+// (the station then exits as one that could not start); a nested form
+// stopped as it opened closes alone and the run ends as it should.
+TEST_F(FormsRun, OnlyAStoppedOpeningOfTheStartFormEndsTheRunAsStopped) {
+    shared.failOpening = true;
+    EXPECT_EQ(run({[](Driver& d) { return d.answer(kAnswerOk); }}), Runtime::RunEnd::StartFormStopped);
+    EXPECT_TRUE(runtime->ended());
+    EXPECT_NE(std::find_if(transcript.lines.begin(), transcript.lines.end(),
+                           [](const std::string& line) { return line.find("EMPRESAS") != std::string::npos; }),
+              transcript.lines.end());
+
+    shared.failOpening = false;
+    shared.failChildOpening = true;
+    EXPECT_EQ(run({[](Driver& d) { return d.click("btnAbrir"); }, [](Driver& d) { return d.answer(kAnswerOk); },
+                   closeBox}),
+              Runtime::RunEnd::StartFormClosed);
+    EXPECT_TRUE(traced("Hijo Closed"));
 }
