@@ -514,7 +514,9 @@ Status IndexedFile::inWriteTurn(std::string_view operation, const std::function<
         // The old unit ends before the next begins: opened while it is still
         // open, the next would join it.
         bulkUnit_.reset();
-        bulkUnit_ = std::make_unique<UnitOfWork>(context_);
+        // A commit that stopped the station's writes opens no unit more (it
+        // would stop the operation from inside this write): refused from here.
+        if (!writesStopped()) bulkUnit_ = std::make_unique<UnitOfWork>(context_);
         bulkSince_ = std::chrono::steady_clock::now();
         if (!committed.ok()) return committed.status;
     }
