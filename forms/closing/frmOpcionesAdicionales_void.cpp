@@ -14,6 +14,7 @@
 #include "forms/closing/frmOpcionesAdicionales.h"
 #include "forms/common/audit_writer.h"
 #include "forms/common/authorization.h"
+#include "forms/common/commit_outcome.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/kitchen/ticket_redraw.h"
@@ -134,16 +135,11 @@ bool FrmOpcionesAdicionales::voidLines(const std::string& table) {
         bool voided = inPrint.read() && redraw.read() && file->remove().ok() &&
                       inPrint.lineLeaves(line.key(0), false, std::nullopt) && redraw.redraw({table}) && voids.record();
         if (voided) {
-            const auto committed = unit.commit();
-            if (committed.status == platform::data::Status::Unsure) {
-                // Voided or not, nobody can say: the data layer tells the
-                // cashier to have it checked; no void ticket claims it, and
-                // no more goes.
-                platform::log::error("renglón de la mesa " + table + ": no se sabe si quedó anulado (unidad " +
-                                     unit.id() + ")");
-                return false;
-            }
-            voided = committed.ok();
+            const common::Committed committed = common::commitUnit(unit, "anular renglón de la mesa " + table);
+            // Voided or not, nobody can say (or refused): the station tells
+            // the cashier; no void ticket claims it, and no more goes.
+            if (common::toldByStation(committed)) return false;
+            voided = committed == common::Committed::Done;
         }
         if (!voided) {
             platform::log::warning("renglón sin anular: " + common::fileProblem(file.file()));

@@ -6,6 +6,7 @@
 
 #include "forms/common/audit_writer.h"
 #include "forms/common/authorization.h"
+#include "forms/common/commit_outcome.h"
 #include "forms/common/keypad.h"
 #include "forms/common/keypad_dialog.h"
 #include "forms/common/kitchen/lines_in_print.h"
@@ -169,18 +170,15 @@ void FrmEliminarRenglon::deleteLines() {
                 refused = "Problemas al eliminar renglón!";
             if (refused.empty() && !voids.record()) refused = "Problemas al eliminar renglón!";
             if (refused.empty()) {
-                const auto committed = unit.commit();
-                unsure = committed.status == platform::data::Status::Unsure;
-                if (!committed.ok() && !unsure) refused = "Problemas al eliminar renglón!";
+                const common::Committed committed =
+                    common::commitUnit(unit, "eliminar renglón de la mesa " + std::string(mesaLectura_.view()));
+                unsure = common::toldByStation(committed);
+                if (committed == common::Committed::Failed) refused = "Problemas al eliminar renglón!";
             }
         }
-        if (unsure) {
-            // Deleted or not, nobody can say: the data layer tells the waiter
-            // to have it checked; no void ticket claims it, and no more goes.
-            platform::log::error("renglón de la mesa " + std::string(mesaLectura_.view()) +
-                                 ": no se sabe si quedó eliminado");
-            break;
-        }
+        // Deleted or not, nobody can say (or refused): the station tells the
+        // waiter; no void ticket claims it, and no more goes.
+        if (unsure) break;
         if (!refused.empty()) {
             common::tellVoidNotices(form(), voids);
             stop(refused, kStyleStop);

@@ -136,9 +136,25 @@ TEST_F(UnitOfWorkFiles, AReadThatFailsInsideAUnitDoomsItWhateverTheCallerMakesOf
 
 // The log's sync after the commit fails: the disk may hold the unit or not.
 // The commit says so ("96"), never "nothing written", and the station takes
-// no more writes until it is restarted.
+// no more writes until it is restarted. Every later refusal is the stopped
+// station's own ("97", nothing written): a unit opened in an operation stops
+// it before it writes, with the stopped station's message, or silently in
+// the operation whose commit it was (told by its notice); outside any
+// operation the unit and every write answer "97".
 TEST_F(UnitOfWorkFiles, ACommitWhoseSyncFailedIsUnsureAndStopsTheStationsWrites) {
     if (onServer()) GTEST_SKIP() << "the embedded engine's log";
+    struct Restart {
+        ~Restart() { platform::data::resumeWrites(); }
+    } restart;
+    const auto unitStops = [&](std::string& message) {
+        try {
+            UnitOfWork refused(context);
+        } catch (const platform::operation::Stopped& e) {
+            message = e.what();
+            return true;
+        }
+        return false;
+    };
     {
         platform::operation::Scope operation;
         UnitOfWork unit(context);
@@ -152,8 +168,31 @@ TEST_F(UnitOfWorkFiles, ACommitWhoseSyncFailedIsUnsureAndStopsTheStationsWrites)
         const auto notices = operation.takeNotices();
         ASSERT_EQ(notices.size(), 1u);
         EXPECT_NE(notices[0].message.find("supervisor"), std::string::npos);
+        ASSERT_TRUE(operation.doomed());
+        EXPECT_TRUE(operation.doomed()->told);
+        std::string message = "none";
+        EXPECT_TRUE(unitStops(message));
+        EXPECT_EQ(message, "") << "told once, by the notice";
     }
-    EXPECT_EQ(writeKey(locks, "B03").code(), "96");
+    {
+        platform::operation::Scope operation;
+        std::string message;
+        EXPECT_TRUE(unitStops(message));
+        EXPECT_EQ(message, platform::data::stoppedStationMessage());
+        ASSERT_TRUE(operation.doomed());
+        EXPECT_EQ(operation.doomed()->message, platform::data::stoppedStationMessage());
+    }
+    {
+        platform::operation::Scope operation;
+        EXPECT_EQ(writeKey(locks, "B03").code(), "97");
+        ASSERT_TRUE(operation.doomed()) << "a refused write dooms its operation";
+        EXPECT_EQ(operation.doomed()->message, platform::data::stoppedStationMessage());
+    }
+    {
+        UnitOfWork unit(context);
+        EXPECT_EQ(writeKey(locks, "B03").code(), "97");
+        EXPECT_EQ(unit.commit().code(), "97");
+    }
     EXPECT_TRUE(readKey(locks, "B01").ok()) << "reads go on";
     platform::data::resumeWrites();
     EXPECT_TRUE(writeKey(locks, "B03").ok());
