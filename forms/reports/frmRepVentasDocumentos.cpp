@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "forms/common/record_access.h"
 #include "forms/common/reports/closing_lists.h"
 #include "forms/common/date_box.h"
+#include "forms/common/record_access.h"
 #include "forms/common/reports/report_dialog.h"
 #include "forms/common/reports/report_file.h"
 #include "forms/reports/closing_run.h"

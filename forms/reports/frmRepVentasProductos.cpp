@@ -1,10 +1,10 @@
 // The opening, the closing's run, the preview, the print and the exit.
 #include "forms/reports/frmRepVentasProductos.h"
 
-#include "forms/common/record_access.h"
 #include "forms/common/reports/closing_lists.h"
 #include "forms/common/date_box.h"
 #include "forms/common/message_title.h"
+#include "forms/common/record_access.h"
 #include "forms/common/reports/report_dialog.h"
 #include "forms/common/reports/report_file.h"
 #include "forms/common/reports/report_heading.h"

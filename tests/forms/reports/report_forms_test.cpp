@@ -140,8 +140,7 @@ TEST_P(UnreadableReportList, StopsTheDialogWithTheFilesMessage) {
     EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
 }
 
-INSTANTIATE_TEST_SUITE_P(ReportForms, UnreadableReportList, ::testing::ValuesIn(kUnreadableListCases),
-                         CaseNamer());
+INSTANTIATE_TEST_SUITE_P(ReportForms, UnreadableReportList, ::testing::ValuesIn(kUnreadableListCases), CaseNamer());
 
 // No two controls of a report window overlap, and each lies inside it.
 class ReportWindow : public ::testing::TestWithParam<const char*> {};
