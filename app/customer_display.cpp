@@ -20,7 +20,7 @@ std::optional<std::string> prepareCustomerDisplay(StationServices& services, std
     key.clear();
     key.setKey(0, code);
     const auto found = tables.read(0);
-    tables.close();
+    (void)tables.close();
     if (found.invalidKey) return shown + " no existe en el archivo de mesas";
     if (!found.ok()) return shown + ": no se puede leer el archivo de mesas (estado " + std::string(found.code()) + ")";
     services.items().bind(records::items::kMesaLectura).set(code);

@@ -42,7 +42,7 @@ void createEmptyFiles(const platform::data::DataContext& data) {
         if (entry.scratch) continue;
         IndexedFile file(data, entry.name);
         bench::must(file.open(OpenMode::Create));
-        file.close();
+        (void)file.close();
     }
 }
 
@@ -57,7 +57,7 @@ void writeAll(const platform::data::DataContext& data, std::string_view name,
             bench::must(file.write());
         }
     }
-    file.close();
+    (void)file.close();
 }
 
 void writeAll(const platform::data::DataContext& data, std::string_view name, const std::vector<std::string>& rows) {

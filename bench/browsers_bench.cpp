@@ -284,7 +284,7 @@ void serveOnTableOne(const platform::data::DataContext& data, const std::string&
         file.setRecord(header.bytes());
         bench::must(file.rewrite());
     }
-    file.close();
+    (void)file.close();
 }
 
 struct Figures {

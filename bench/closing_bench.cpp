@@ -390,7 +390,7 @@ public:
             counters.record().setCode(
                 records::CodeField<records::Consecutivos>{"c", records::Consecutivos::closingCounter(1).offset, 8},
                 "00000041");
-            counters.rewrite();
+            bench::must(counters.rewrite());
         }
         for (const char* name : {"CIERRES", "GASTOS-H"}) {
             platform::data::IndexedFile file(gData, name);

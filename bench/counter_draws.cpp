@@ -74,7 +74,7 @@ bool makeCounters(const std::string& dir) {
     record.replace(3, 8, "00000000");
     file.setRecord(record);
     const bool written = file.write().ok();
-    file.close();
+    (void)file.close();
     drainStorePool();
     return written;
 }
@@ -157,7 +157,7 @@ Draw drawOne(const DataContext& context, Way way) {
                 std::chrono::duration_cast<std::chrono::nanoseconds>(rewritten - rewriting).count();
             draw.releasedAt = sinceEpoch(rewritten);
         }
-        counters.close();
+        (void)counters.close();
         draw.heldNanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - held).count();
     }
     draw.nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - started).count();

@@ -74,7 +74,7 @@ void makeData(const platform::data::DataContext& data) {
         }
         bench::must(bulk.finish());
     }
-    file.close();
+    (void)file.close();
 }
 
 // The processor time of this thread: what the search costs whatever else the machine runs.

@@ -76,7 +76,7 @@ void layerCreate(const DataContext& context, long n) {
             bench::must(file.write());
         }
     }
-    file.close();
+    (void)file.close();
 }
 
 // The raw side: the same work straight on the engine's own interface, on a
@@ -367,7 +367,7 @@ void warmUp() {
 }
 
 void closeBench() {
-    bench.file->close();
+    (void)bench.file->close();
     bench.raw->close();
 }
 

@@ -80,7 +80,7 @@ void write(const platform::data::DataContext& data, std::string_view bytes) {
     bench::must(f.open(platform::data::OpenMode::Update));
     f.setRecord(bytes);
     if (!f.write().ok()) bench::must(f.rewrite());
-    f.close();
+    (void)f.close();
 }
 
 // The invoice: desk 02's demo header under desk 03, cash, card and foreign

@@ -101,7 +101,7 @@ double deleteThird(const platform::data::DataContext& data, int order, int desk)
         const forms::common::AuditFacts facts{code("%02d", desk), "20261214", "CAJERO", tableCode, "", "MOTIVO"};
         forms::common::writeAudit(data, clock, forms::common::AuditKind::LineDeleted, facts,
                                   ConstRecordRef<PedidosR>(line.bytes()));
-        forms::orderdialogs::deleteLine(file.file(), line);
+        bench::must(forms::orderdialogs::deleteLine(file.file(), line));
     }
     forms::orderdialogs::renumberTable(file.file(), tableCode);
     file.close();

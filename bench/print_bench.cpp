@@ -83,7 +83,7 @@ std::string readRecord(const platform::data::DataContext& data, std::string_view
     f.setRecord(image);
     (void)f.read(0);
     std::string record(f.record());
-    f.close();
+    (void)f.close();
     return record;
 }
 
@@ -114,7 +114,7 @@ void addLongDocument(const platform::data::DataContext& data) {
     bench::must(headers.open(platform::data::OpenMode::Update));
     headers.setRecord(header.bytes());
     bench::must(headers.write());
-    headers.close();
+    (void)headers.close();
 
     platform::data::IndexedFile lines(data, FacturasR::file);
     bench::must(lines.open(platform::data::OpenMode::Update));
@@ -123,7 +123,7 @@ void addLongDocument(const platform::data::DataContext& data) {
         lines.setRecord(line);
         bench::must(lines.write());
     }
-    lines.close();
+    (void)lines.close();
 
     Record<Cajas> desk(readRecord(data, Cajas::file, "02", Cajas::length));
     platform::data::IndexedFile desks(data, Cajas::file);
@@ -135,7 +135,7 @@ void addLongDocument(const platform::data::DataContext& data) {
     desk.move(Cajas::footerLines, Decimal{20, 0});
     desks.setRecord(desk.bytes());
     bench::must(desks.rewrite());
-    desks.close();
+    (void)desks.close();
 }
 
 std::string orderLine(std::string_view table, int n) {
@@ -189,7 +189,7 @@ void addLargeFiles(const platform::data::DataContext& data) {
     desk.move(Cajas::linesPerItem, Decimal{1, 0});
     desks.setRecord(desk.bytes());
     bench::must(desks.rewrite());
-    desks.close();
+    (void)desks.close();
 }
 
 // One copy from loaded templates and filled values, into bytes.

@@ -51,7 +51,7 @@ bool writeLoginRecord(const platform::data::DataContext& data, platform::values:
         if (outcome.status != Status::DuplicateKey) break;
         time = nextHundredth(time);
     }
-    file.close();
+    (void)file.close();  // the write answered; the close commits nothing
     return written;
 }
 

@@ -2,6 +2,7 @@
 
 #include "forms/common/authorization.h"
 #include "forms/common/printing/cash_drawer.h"
+#include "forms/common/record_access.h"
 #include "forms/common/reports/closing_lists.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/keys.h"
@@ -10,6 +11,7 @@
 #include "platform/paths/diagnostics.h"
 #include "platform/text/fit.h"
 #include "records/cajas.h"
+#include "records/impresoras.h"
 #include "records/items/authorization.h"
 #include "records/items/closing.h"
 #include "records/items/order_context.h"
@@ -80,7 +82,8 @@ void FrmOpcionesAdicionales::frmOpcionesAdicionales_Opened() {
 // chosen, else the first entry.
 void FrmOpcionesAdicionales::fillPrinterList() {
     auto& list = ctl(cmbImpresoraCierre);
-    common::fillPrinterList(list, context().service<platform::data::DataContext>());
+    common::stopIfFailed(records::Impresoras::file,
+                         common::fillPrinterList(list, context().service<platform::data::DataContext>()));
     common::chooseEntryByCode(list, ConstRecordRef<Cajas>(reg07Par_.view()).bytesOf(Cajas::closingReportPrinter));
 }
 

@@ -84,7 +84,7 @@ AuditWrite writeAudit(const platform::data::DataContext& data, platform::values:
         time = nextHundredth(time);
     }
     if (!result.written) platform::log::warning("auditoría no escrita: " + fileProblem(file));
-    file.close();
+    (void)file.close();  // the write answered; the close commits nothing
     return result;
 }
 

@@ -33,7 +33,7 @@ StateUpdate update(const platform::data::DataContext& data,
         result = !change(record)       ? StateUpdate::Unchanged
                  : file.rewrite().ok() ? StateUpdate::Written
                                        : StateUpdate::Skipped;
-    file.close();
+    (void)file.close();  // the write answered; the close commits nothing
     return result;
 }
 

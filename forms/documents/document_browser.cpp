@@ -247,7 +247,7 @@ void DocumentBrowser::MOSTRARRENGLONES() {
         code = header->text(FacturasT::customerCode);
         if (customers_->open(platform::data::OpenMode::ReadOnly).ok()) {
             const auto customer = common::findByKey<records::Clientes>(*customers_, code);
-            customers_->close();
+            (void)customers_->close();
             if (customer) {
                 name = customer->text(records::Clientes::customerName);
                 address = customer->text(records::Clientes::address);

@@ -65,7 +65,7 @@ std::optional<std::string> DocumentBrowser::REVISADONDEIMPRIME(const std::string
     std::optional<std::string> model;
     if (opened.ok()) {
         const auto printer = common::findByKey<records::Impresoras>(*printers_, printerCode);
-        printers_->close();
+        (void)printers_->close();
         if (printer) model = std::string(printer->text(records::Impresoras::model));
         else if (!printer.notFound()) {
             notice(common::openProblemMessage(records::Impresoras::file, printer.outcome), kStyleExclamation);

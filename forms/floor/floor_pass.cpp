@@ -34,7 +34,7 @@ FloorFiles::FloorFiles(const platform::data::DataContext& data, IndexedFile& cus
 
 FloorFiles::~FloorFiles() {
     for (IndexedFile* f : {&tables, &orders, &documents, &waiters, &customers, &orderLines})
-        if (f->isOpen()) f->close();
+        if (f->isOpen()) (void)f->close();
 }
 
 namespace {

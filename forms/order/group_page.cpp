@@ -58,7 +58,7 @@ std::vector<GroupButton> groupPage(const platform::data::DataContext& data, std:
                             group.digit(Grupos::stayFlag), std::string(group.text(Grupos::picture))});
         }
     }
-    file.close();
+    (void)file.close();
     return page;
 }
 

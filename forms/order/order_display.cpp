@@ -136,8 +136,8 @@ std::vector<LineFigures> recomputeLines(const platform::data::DataContext& data,
         if (lines.record() != image && !lines.rewrite().ok())
             out.messages.emplace_back("Problemas al actualizar pedidos renglones!");
     }
-    if (products.isOpen()) products.close();
-    lines.close();
+    if (products.isOpen()) (void)products.close();
+    (void)lines.close();  // the writes answered; the close commits nothing
     return figures;
 }
 

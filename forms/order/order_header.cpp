@@ -96,7 +96,7 @@ void HeaderKeeper::keep(pv::Clock& clock, const OrderFacts& facts, OrderDisplay&
         // An unchanged header is not written again.
         if (found_ && file_.record() != asRead_ && !file_.rewrite().ok())
             out.messages.emplace_back("Problemas al actualizar Pedidos Titulos!");
-        file_.close();
+        (void)file_.close();  // the write answered; the close commits nothing
     }
     out.header.assign(file_.record());
     out.converted = converted(facts, out.totals.total);

@@ -18,7 +18,7 @@ using records::RecordRef;
 std::optional<Record<Clientes>> findCustomer(IndexedFile& clientes, std::string_view key) {
     if (!clientes.open(OpenMode::ReadOnly).ok()) return std::nullopt;
     auto found = common::findByKey<Clientes>(clientes, key);
-    clientes.close();
+    (void)clientes.close();
     return std::move(found.record);
 }
 
@@ -33,7 +33,7 @@ std::optional<std::string> registryName(const platform::data::DataContext& data,
     registry.setPath(mapped.path);
     if (!registry.open(OpenMode::ReadOnly).ok()) return std::nullopt;
     const auto found = common::findByKey<ClientesCne>(registry, key);
-    registry.close();
+    (void)registry.close();
     if (!found) return std::nullopt;
     return std::string(found->text(ClientesCne::customerName));
 }
@@ -64,7 +64,7 @@ StoreOutcome storeCustomer(IndexedFile& clientes, bool onFile, const CustomerBox
         putCaptured(area, boxes);
         stored = clientes.write().ok();
     }
-    clientes.close();
+    (void)clientes.close();  // the write answered; the close commits nothing
     return stored ? StoreOutcome::Stored : refused;
 }
 

@@ -30,7 +30,7 @@ void visitInCodeOrder(IndexedFile& clientes, const std::function<bool(const Cons
     records::RecordRef<Clientes> area(clientes.area());
     area.clear();
     const auto read = clientes.scan([&](std::string_view record) { return take(ConstRecordRef<Clientes>(record)); });
-    clientes.close();
+    (void)clientes.close();
     common::stopIfFailed(clientes, read);
 }
 
@@ -65,7 +65,7 @@ void listSearch(IndexedFile& clientes, std::string_view searchText, const RowSin
                    customer.text(Clientes::customerName).find(searched) != std::string_view::npos;
         },
         found);
-    clientes.close();
+    (void)clientes.close();
     common::stopIfFailed(clientes, read);
     for (const auto& record : found) add(rowOf(ConstRecordRef<Clientes>(record)));
 }

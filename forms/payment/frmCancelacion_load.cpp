@@ -144,7 +144,7 @@ void FrmCancelacion::showCustomer(std::string_view code) {
     std::string name, address;
     if (customers_->open(platform::data::OpenMode::ReadOnly).ok()) {
         const auto found = common::findByKey<Clientes>(*customers_, code);
-        customers_->close();
+        (void)customers_->close();
         if (found.record) {
             name = std::string(found.record->text(Clientes::customerName));
             address = std::string(found.record->text(Clientes::address));

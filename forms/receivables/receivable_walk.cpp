@@ -70,7 +70,7 @@ FileOutcome eachRecord(const platform::data::DataContext& data, std::string_view
             outcome = started;
         }
     }
-    file.close();
+    (void)file.close();
     return outcome;
 }
 

@@ -1,6 +1,7 @@
 #include "forms/reports/frmRepKardexLineal.h"
 
 #include "forms/common/date_box.h"
+#include "forms/common/record_access.h"
 #include "forms/common/reports/report_dialog.h"
 #include "forms/common/reports/report_file.h"
 #include "forms/reports/closing_run.h"
@@ -8,6 +9,7 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
+#include "records/impresoras.h"
 #include "records/items/product_entry.h"
 #include "records/items/reports.h"
 
@@ -48,7 +50,9 @@ void FrmRepKardexLineal::frmRepKardexLineal_Opened() {
                                   {btnPreliminar.text(), "MONITOR.BMP"},
                                   {btnFechaDesde.text(), "CALENDAR.BMP"},
                                   {btnFechaHasta.text(), "CALENDAR.BMP"}});
-    common::fillReportPrinterList(ctl(cmbImpresora), context().service<platform::data::DataContext>());
+    common::stopIfFailed(
+        records::Impresoras::file,
+        common::fillReportPrinterList(ctl(cmbImpresora), context().service<platform::data::DataContext>()));
     ctl(optOrdenamiento, 1).setFocus();
 }
 

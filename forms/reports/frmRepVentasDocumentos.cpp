@@ -4,6 +4,7 @@
 
 #include "forms/common/reports/closing_lists.h"
 #include "forms/common/date_box.h"
+#include "forms/common/record_access.h"
 #include "forms/common/reports/report_dialog.h"
 #include "forms/common/reports/report_file.h"
 #include "forms/reports/closing_run.h"
@@ -12,6 +13,8 @@
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
 #include "platform/text/fit.h"
+#include "records/cajas.h"
+#include "records/impresoras.h"
 #include "records/items/closing.h"
 #include "records/items/startup.h"
 
@@ -67,8 +70,9 @@ void FrmRepVentasDocumentos::frmRepVentasDocumentos_Opened() {
                                   {btnImprimir.text(), "IMPRESOR.BMP"},
                                   {btnPreliminar.text(), "MONITOR.BMP"}});
     const auto& data = context().service<platform::data::DataContext>();
-    common::fillReportDeskList(ctl(cmbCaja), data, common::stationDeskRule(form(), false));
-    common::fillReportPrinterList(ctl(cmbImpresora), data);
+    common::stopIfFailed(records::Cajas::file,
+                         common::fillReportDeskList(ctl(cmbCaja), data, common::stationDeskRule(form(), false)));
+    common::stopIfFailed(records::Impresoras::file, common::fillReportPrinterList(ctl(cmbImpresora), data));
     showClosingGroup(false);
     showDateGroup(false);
     const std::string today = common::workingDateText(context());

@@ -4,6 +4,7 @@
 
 #include "forms/common/reports/closing_lists.h"
 #include "forms/common/date_box.h"
+#include "forms/common/record_access.h"
 #include "forms/common/reports/report_dialog.h"
 #include "forms/common/reports/report_file.h"
 #include "forms/reports/closing_run.h"
@@ -15,6 +16,7 @@
 #include "platform/log/log.h"
 #include "platform/values/decimal.h"
 #include "records/cajas.h"
+#include "records/impresoras.h"
 #include "records/items/startup.h"
 #include "records/record.h"
 
@@ -52,8 +54,9 @@ void FrmRepVentasMesoneros::frmRepVentasMesoneros_Opened() {
                                   {btnImprimir.text(), "IMPRESOR.BMP"},
                                   {btnPreliminar.text(), "MONITOR.BMP"}});
     const auto& data = context().service<platform::data::DataContext>();
-    common::fillReportDeskList(ctl(cmbCaja), data, common::stationDeskRule(form(), true));
-    common::fillReportPrinterList(ctl(cmbImpresora), data);
+    common::stopIfFailed(records::Cajas::file,
+                         common::fillReportDeskList(ctl(cmbCaja), data, common::stationDeskRule(form(), true)));
+    common::stopIfFailed(records::Impresoras::file, common::fillReportPrinterList(ctl(cmbImpresora), data));
     const std::string today = common::workingDateText(context());
     ctl(txtFechaDesde).setText(today);
     ctl(txtFechaHasta).setText(today);

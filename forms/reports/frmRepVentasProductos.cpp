@@ -4,6 +4,7 @@
 #include "forms/common/reports/closing_lists.h"
 #include "forms/common/date_box.h"
 #include "forms/common/message_title.h"
+#include "forms/common/record_access.h"
 #include "forms/common/reports/report_dialog.h"
 #include "forms/common/reports/report_file.h"
 #include "forms/common/reports/report_heading.h"
@@ -14,7 +15,9 @@
 #include "platform/text/cp1252.h"
 #include "platform/text/fit.h"
 #include "platform/values/decimal.h"
+#include "records/cajas.h"
 #include "records/empresas.h"
+#include "records/impresoras.h"
 #include "records/items/closing.h"
 #include "records/items/product_entry.h"
 #include "records/items/reports.h"
@@ -61,8 +64,9 @@ void FrmRepVentasProductos::frmRepVentasProductos_Opened() {
                                   {btnPreliminar.text(), "MONITOR.BMP"}});
     const auto& data = context().service<platform::data::DataContext>();
     // The all-desks entry for every user; the desks themselves by the user's right.
-    common::fillReportDeskList(ctl(cmbCaja), data, common::stationDeskRule(form(), true));
-    common::fillReportPrinterList(ctl(cmbImpresora), data);
+    common::stopIfFailed(records::Cajas::file,
+                         common::fillReportDeskList(ctl(cmbCaja), data, common::stationDeskRule(form(), true)));
+    common::stopIfFailed(records::Impresoras::file, common::fillReportPrinterList(ctl(cmbImpresora), data));
     for (const auto name : {txtCierreDesde, txtCierreHasta, lblCierreDesde, lblCierreHasta, btnConsultarCierreDesde,
                             btnConsultarCierreHasta, txtFechaDesde, txtFechaHasta, lblFechaDesde, lblFechaHasta,
                             btnFechaDesde, btnFechaHasta, lblHoraDesde, lblHoraHasta, txtHoraDesde, txtHoraHasta})

@@ -49,7 +49,7 @@ std::string_view statusText(Status status);
 bool isFailure(Status status);
 
 // A file operation's status with the conditions it raises; ok() when it succeeded.
-struct FileOutcome {
+struct [[nodiscard]] FileOutcome {
     Status status = Status::Ok;
     bool exception = false;
     bool invalidKey = false;

@@ -87,7 +87,7 @@ TEST(TableContextItems, TableReadFromItsFileReachesTheNextProgramThroughRegOchoP
         ASSERT_TRUE(mesas.open(platform::data::OpenMode::Create).ok());
         mesas.setRecord(stored.bytes());
         ASSERT_TRUE(mesas.write().ok());
-        mesas.close();
+        EXPECT_TRUE(mesas.close().ok());
     }
 
     // The floor plan: MESA-LECTURA names the table, its record goes whole into REG-08-PAR.
@@ -100,7 +100,7 @@ TEST(TableContextItems, TableReadFromItsFileReachesTheNextProgramThroughRegOchoP
         RecordRef<Mesas>(mesas.area()).setKey(0, mesaLectura.view());
         ASSERT_TRUE(mesas.read().ok());
         station.bind(items::kReg08Par).set(mesas.record());
-        mesas.close();
+        EXPECT_TRUE(mesas.close().ok());
     }
 
     // The payment form, bound later under the same name, reads the table's switches.

@@ -50,7 +50,7 @@ std::vector<std::string> misreadFieldsInFolder(const platform::data::DataContext
         std::vector<std::string> stored;
         if (!indexed.select([](std::string_view) { return true; }, stored).ok())
             wrong.push_back(std::string(file.name) + ": no se pudo leer (" + std::string(indexed.statusCode()) + ")");
-        indexed.close();
+        (void)indexed.close();
         for (const std::string& record : stored)
             for (std::string& line : misreadFields(file, record)) wrong.push_back(std::move(line));
     }

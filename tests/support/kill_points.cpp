@@ -200,7 +200,7 @@ void loadRecords(const platform::data::DataContext& data, std::string_view name,
         file.setRecord(bytes);
         ASSERT_TRUE(file.write().ok()) << name << " " << file.statusCode();
     }
-    file.close();
+    EXPECT_TRUE(file.close().ok());
 }
 
 void addRecord(const platform::data::DataContext& data, std::string_view name, const std::string& record) {
@@ -208,7 +208,7 @@ void addRecord(const platform::data::DataContext& data, std::string_view name, c
     ASSERT_TRUE(file.open(platform::data::OpenMode::Update).ok()) << name;
     file.setRecord(record);
     ASSERT_TRUE(file.write().ok()) << name << " " << file.statusCode();
-    file.close();
+    EXPECT_TRUE(file.close().ok());
 }
 
 Files filesOf(const platform::data::DataContext& data, const std::vector<std::string_view>& names) {
@@ -227,7 +227,7 @@ std::vector<std::string> allRecords(const platform::data::DataContext& data, std
         return true;
     });
     EXPECT_TRUE(read.ok()) << name << " " << read.code();
-    file.close();
+    EXPECT_TRUE(file.close().ok());
     return records;
 }
 

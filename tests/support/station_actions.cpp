@@ -69,7 +69,7 @@ std::vector<long> StationActions::draw(int count) {
         digits.insert(0, 8 - digits.size(), '0');
         std::copy(digits.begin(), digits.end(), counters.area().begin() + 3);
         const bool rewritten = counters.rewrite().ok();
-        counters.close();
+        (void)counters.close();
         if (rewritten) numbers.push_back(number);  // never a number from a record not rewritten
     }
     return numbers;

@@ -26,7 +26,7 @@ void createEmptyFiles(const DataContext& data) {
         if (entry.scratch) continue;
         IndexedFile file(data, entry.name);
         if (file.open(OpenMode::Create).exception) throw std::runtime_error("cannot create " + std::string(entry.name));
-        file.close();
+        (void)file.close();
     }
 }
 
@@ -76,7 +76,7 @@ void StationFixture::load(std::string_view file, const std::vector<std::string>&
         if (!f.write().ok())
             throw std::runtime_error(std::string(file) + ": record refused (" + std::string(f.statusCode()) + ")");
     }
-    f.close();
+    (void)f.close();
 }
 
 void StationFixture::put(std::string_view file, std::string_view record) {
@@ -85,7 +85,7 @@ void StationFixture::put(std::string_view file, std::string_view record) {
     f.setRecord(fit(record, static_cast<std::size_t>(f.layout().recordLength)));
     auto outcome = f.write();
     if (outcome.status == Status::DuplicateKey) outcome = f.rewrite();
-    f.close();
+    (void)f.close();
     if (!outcome.ok()) throw std::runtime_error(std::string(file) + ": record refused");
 }
 
@@ -100,7 +100,7 @@ std::optional<std::string> StationFixture::find(std::string_view file, std::stri
     const bool found = f.read().ok();
     std::optional<std::string> record;
     if (found) record = std::string(f.record());
-    f.close();
+    (void)f.close();
     return record;
 }
 

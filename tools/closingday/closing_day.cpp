@@ -50,9 +50,12 @@ public:
             throw std::runtime_error("no se pudo crear " + std::string(name) + " (" +
                                      std::string(file_.statusCode()) + ")");
     }
+    // A writer left without finish() (a failure thrown past it) commits
+    // nothing more: the failure is on its way to the caller.
     ~BulkWriter() {
-        file_.endBulk();
-        file_.close();
+        if (!file_.isOpen()) return;
+        file_.abandonBulk();
+        (void)file_.close();
     }
     BulkWriter(const BulkWriter&) = delete;
     BulkWriter& operator=(const BulkWriter&) = delete;
@@ -60,6 +63,12 @@ public:
         file_.setRecord(record);
         if (!file_.write().ok())
             throw std::runtime_error("no se pudo grabar en " + std::string(file_.entry().name) + " (" +
+                                     std::string(file_.statusCode()) + ")");
+    }
+    // Commits the last part and closes the file.
+    void finish() {
+        if (!file_.endBulk().ok() || !file_.close().ok())
+            throw std::runtime_error("no se pudo terminar " + std::string(file_.entry().name) + " (" +
                                      std::string(file_.statusCode()) + ")");
     }
 
@@ -70,6 +79,7 @@ private:
 void writeAll(const platform::data::DataContext& data, std::string_view name, const std::vector<std::string>& rows) {
     BulkWriter file(data, name);
     for (const std::string& row : rows) file.write(row);
+    file.finish();
 }
 
 std::string document(int desk, int number, int users, int waiters) {
@@ -163,6 +173,7 @@ void writeHistory(const platform::data::DataContext& data, long long lines) {
         file.write(line<HistoricoR>(desk, static_cast<int>(document % 90000000) + 10000000,
                                     static_cast<int>(n / 3 % perDocument) + 1));
     }
+    file.finish();
 }
 
 std::string historyProductCode(int n) { return "P" + digits(n, 4); }
@@ -253,14 +264,17 @@ void writeDatedHistory(const platform::data::DataContext& data, const DatedHisto
     {
         BulkWriter headers(data, HistoricoT::file);
         for (long long h = 0; h < history.headers(); ++h) headers.write(historyHeader(history, turns, h));
+        headers.finish();
     }
     {
         BulkWriter lines(data, HistoricoR::file);
         for (long long n = 0; n < history.lines(); ++n) lines.write(historyLine(history, turns, n));
+        lines.finish();
     }
     if (history.detalles() > 0) {
         BulkWriter movements(data, Detalles::file);
         for (long long i = 0; i < history.detalles(); ++i) movements.write(movement(history, i));
+        movements.finish();
     }
 }
 

@@ -22,7 +22,7 @@ void buildDemo(const DemoOptions& options) {
         if (opened.exception)
             throw std::runtime_error("no se pudo crear el archivo " + std::string(entry.name) + " (estado " +
                                      std::string(file.statusCode()) + ")");
-        file.close();
+        (void)file.close();
     }
     addStartupData(options, data);
     addFloorData(options, data);

@@ -67,7 +67,7 @@ void writeRegistry(const DemoOptions& options, const platform::data::DataContext
         registry.setRecord(image);
         if (!registry.write().ok()) throw std::runtime_error("no se pudo grabar el registro de nombres");
     }
-    registry.close();
+    (void)registry.close();  // the writes answered; the close commits nothing
 }
 
 }  // namespace

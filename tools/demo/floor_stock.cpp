@@ -47,7 +47,7 @@ void amend(const platform::data::DataContext& data, std::string_view key, Change
         change(area);
         if (!file.rewrite().ok()) throw std::runtime_error("no se pudo regrabar " + std::string(L::file));
     }
-    file.close();
+    (void)file.close();  // the write answered; the close commits nothing
 }
 
 struct Recipe {

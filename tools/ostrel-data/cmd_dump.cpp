@@ -50,7 +50,7 @@ int dump(const ToolState& state, const std::string& name, int key) {
             std::fputc('\n', stdout);
         }
     }
-    file.close();
+    (void)file.close();
     return exit;
 }
 

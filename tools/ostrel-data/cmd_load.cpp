@@ -236,7 +236,7 @@ int load(const ToolState& state, const std::string& name) {
     }
     if (const std::string why = fillFile(file, name, records); !why.empty()) {
         if (unit) unit->rollback();
-        else if (place.made) file.discard();
+        else if (place.made) (void)file.discard();  // the load's failure is told below
         complain(why);
         return kExitFailed;
     }

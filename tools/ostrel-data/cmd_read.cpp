@@ -70,7 +70,7 @@ int hold(const ToolState& state, ReadRequest request) {
     std::printf("held\n");
     std::fflush(stdout);
     std::this_thread::sleep_for(std::chrono::duration<double>(request.seconds));
-    file.close();
+    (void)file.close();
     return kExitOk;
 }
 

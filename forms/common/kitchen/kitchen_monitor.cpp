@@ -49,7 +49,7 @@ MonitorOutcome writeMonitorRecord(const platform::data::DataContext& data, const
     }
     file.setRecord(monitorRecord(entries, tableCode, draw.number, time));
     const bool written = file.write().ok();
-    file.close();
+    (void)file.close();  // the write answered; the close commits nothing
     return {written ? MonitorWrite::Written : MonitorWrite::NotWritten, draw.result};
 }
 

@@ -36,7 +36,7 @@ std::optional<std::string> deskPrinterModel(platform::data::IndexedFile& printer
     found.outcome = wasOpen ? platform::data::FileOutcome{} : printers.open(platform::data::OpenMode::ReadOnly);
     if (found.outcome.ok()) {
         found = findByKey<Impresoras>(printers, code);
-        if (!wasOpen) printers.close();
+        if (!wasOpen) (void)printers.close();
     }
     return answer(found, code, notices, notice);
 }

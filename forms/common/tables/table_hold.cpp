@@ -50,7 +50,7 @@ TableHold::Result TableHold::take(std::string_view tableCode) {
             // lock. Made only when still missing: another station may have made
             // it meanwhile, and its lock records must stay.
             IndexedFile created(data_, Bloqueo::file);
-            if (created.openCreatingMissing().ok()) created.close();
+            if (created.openCreatingMissing().ok()) (void)created.close();
             go(TableLockState::Closed);
             return last_ = Result::FileCreated;
         }
@@ -93,7 +93,7 @@ TableHold::Result TableHold::fail(std::string_view tableCode) {
 }
 
 void TableHold::release() {
-    if (file_->isOpen()) file_->close();
+    if (file_->isOpen()) (void)file_->close();
     go(TableLockState::Closed);
 }
 

@@ -21,7 +21,7 @@ FileOutcome ensureTableLockRecord(const platform::data::DataContext& data, std::
     lock.clear();
     lock.setText(records::Bloqueo::tableCode, tableCode);
     FileOutcome written = file.write();
-    file.close();
+    (void)file.close();  // the write answered; the close commits nothing
     if (written.status == Status::DuplicateKey) return platform::data::outcomeOf(Status::Ok);
     return written;
 }

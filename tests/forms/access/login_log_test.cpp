@@ -26,7 +26,7 @@ protected:
     void createFile() {
         IndexedFile file(data, Login::file);
         ASSERT_TRUE(file.open(OpenMode::Create).ok());
-        file.close();
+        EXPECT_TRUE(file.close().ok());
     }
     // Every record as "date time kind|name".
     std::vector<std::string> records() {

@@ -47,13 +47,13 @@ protected:
             file.setRecord(u.bytes());
             ASSERT_TRUE(file.write().ok());
         }
-        file.close();
+        EXPECT_TRUE(file.close().ok());
     }
     UserCheck check(std::string_view code, bool perStation = false, std::string_view stationUser = "") {
         IndexedFile file(data, Usuarios::file);
         EXPECT_TRUE(file.open(OpenMode::ReadOnly).ok());
         lookup = lookUpUser(file, code);
-        file.close();
+        EXPECT_TRUE(file.close().ok());
         return checkUser(lookup, perStation, stationUser);
     }
 

@@ -129,7 +129,7 @@ inline std::vector<std::string> loginLog(const platform::data::DataContext& data
         out.push_back(std::string(r.date(records::Login::date)) + " " + std::string(r.text(records::Login::time)) +
                       " " + trimmed(r.text(records::Login::kind)) + "|" + trimmed(r.text(records::Login::userName)));
     }
-    file.close();
+    (void)file.close();
     return out;
 }
 

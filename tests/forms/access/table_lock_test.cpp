@@ -24,7 +24,7 @@ int lockRecords(const platform::data::DataContext& data) {
     if (!file.open(OpenMode::ReadOnly).ok()) return -1;
     int count = 0;
     while (file.readNext().ok()) ++count;
-    file.close();
+    EXPECT_TRUE(file.close().ok());
     return count;
 }
 
@@ -43,7 +43,7 @@ TEST(TableLockRecord, MissingFileIsCreatedAndADuplicateIsLeftAlone) {
     records::RecordRef<records::Bloqueo> area(file.area());
     area.setKey(0, "BARRA");
     EXPECT_TRUE(file.read().ok());
-    file.close();
+    EXPECT_TRUE(file.close().ok());
 }
 
 // Taking its own table again keeps the lock; asking for another table would

@@ -145,7 +145,7 @@ TEST_F(FrmVrTest, ARefusedRewriteIsReportedAndTheStationKeepsTheNewValues) {
                                   "answer=1\nclose FRMVR\n"),
               std::string::npos)
         << run.transcript;
-    held.close();
+    EXPECT_TRUE(held.close().ok());
     EXPECT_EQ(file(), company());
     EXPECT_EQ(shared(), companyWith("00000005000", "00000123450", "00000004012"));
 }

@@ -289,7 +289,7 @@ TEST_F(MoneyCount, ARewriteRefusedByTheFileLeavesTheStoredCount) {
                            "type txtAdicional(4) 5\nclick btnAceptar\n"
                            "expect-message Problemas al conteo de dinero!\nanswer ok\n" +
                            std::string(kLeave));
-    held.close();
+    EXPECT_TRUE(held.close().ok());
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(stored("01"), before);
 }

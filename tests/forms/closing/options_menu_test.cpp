@@ -155,7 +155,7 @@ TEST(OrderVoid, AHeldLineStopsTheVoidWithItsAuditTakenBackAndTheHeaderKept) {
     const auto run = station.run(
         std::string(kOpenMenu) + kVoid + "expect-message Problemas al borrar renglones del pedido!\nanswer ok\n",
         "frmPedidos");
-    held.close();
+    EXPECT_TRUE(held.close().ok());
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(allLines(station).size(), 4u);  // lines 3-5 and the neighbour's
     EXPECT_EQ(station.audits().size(), 2u);

@@ -46,7 +46,7 @@ protected:
         ASSERT_TRUE(file.open(OpenMode::Create).ok());
         file.setRecord(r.bytes());
         ASSERT_TRUE(file.write().ok());
-        file.close();
+        EXPECT_TRUE(file.close().ok());
     }
 
     // Another station holds the record; draws here wait only 50 ms for it.
@@ -65,7 +65,7 @@ protected:
         file.area()[2] = '1';
         EXPECT_TRUE(file.read().ok());
         std::string bytes(file.record());
-        file.close();
+        EXPECT_TRUE(file.close().ok());
         return bytes;
     }
 
@@ -134,7 +134,7 @@ TEST_F(Counters, ARefusedDrawGivesNoNumberAndLeavesTheRecord) {
     const auto held = drawCounter(data, CounterKind::Order);
     EXPECT_EQ(held.result, DrawResult::HeldElsewhere);
     EXPECT_TRUE(held.number.empty());
-    holder.close();
+    EXPECT_TRUE(holder.close().ok());
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(drawCounter(data, CounterKind::Order).number, "00000007");
 }
@@ -142,7 +142,7 @@ TEST_F(Counters, ARefusedDrawGivesNoNumberAndLeavesTheRecord) {
 TEST_F(Counters, AFileWithoutTheRecordSaysSo) {
     IndexedFile file(data, Consecutivos::file);
     ASSERT_TRUE(file.open(OpenMode::Create).ok());
-    file.close();
+    EXPECT_TRUE(file.close().ok());
     const auto draw = drawCounter(data, CounterKind::Order);
     EXPECT_EQ(draw.result, DrawResult::NoRecord);
     EXPECT_EQ(forms::common::counterMessage(draw.result), "Tabla consecutivos no existe!");
@@ -220,7 +220,7 @@ TEST_F(Counters, AClosingAdvanceMeetingNoRecordOrAHolderChangesNothing) {
     IndexedFile holder(other, Consecutivos::file);
     holdElsewhere(holder);
     EXPECT_EQ(advanceClosingCounter(data, 1, "00000001"), AdvanceResult::Held);
-    holder.close();
+    EXPECT_TRUE(holder.close().ok());
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(advanceClosingCounter(data, 1, "00000001"), AdvanceResult::Advanced);
 }

@@ -178,7 +178,7 @@ TEST(FiscalCuts, CutPrinterByKeyZeroAndTwoDigits) {
     ASSERT_TRUE(file.open(platform::data::OpenMode::Create).ok());
     file.setRecord(printer.bytes());
     ASSERT_TRUE(file.write().ok());
-    file.close();
+    EXPECT_TRUE(file.close().ok());
     EXPECT_EQ(forms::common::cutPrinterModel(data, "10").substr(0, 11), "BIXOLON 350");
     EXPECT_EQ(forms::common::cutPrinterModel(data, "11"), "<NINGUNA>");
 }

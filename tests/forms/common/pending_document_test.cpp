@@ -35,7 +35,7 @@ protected:
             file.setRecord(h);
             ASSERT_TRUE(file.write().ok());
         }
-        file.close();
+        EXPECT_TRUE(file.close().ok());
     }
 
     ostrel::testing::TempWorkdir dir;
@@ -85,7 +85,7 @@ TEST_F(PendingOfATable, AClosedFileHasNone) {
     IndexedFile documents(data, FacturasT::file);
     ASSERT_TRUE(documents.open(OpenMode::ReadOnly).ok());
     ASSERT_EQ(pendingDocument(documents, "0012"), "0200000003");
-    documents.close();
+    EXPECT_TRUE(documents.close().ok());
     EXPECT_EQ(pendingDocument(documents, "0012"), std::nullopt);
 }
 

@@ -36,7 +36,7 @@ protected:
             file.setRecord(floortest::table(t));
             ASSERT_TRUE(file.write().ok());
         }
-        file.close();
+        EXPECT_TRUE(file.close().ok());
     }
 
     // What another station's locking read of the table answers.
@@ -45,7 +45,7 @@ protected:
         if (!file.open(OpenMode::Update).ok()) return "--";
         records::RecordRef<Mesas>(file.area()).setKey(0, code);
         const std::string status(file.read(0, LockMode::With).code());
-        file.close();
+        EXPECT_TRUE(file.close().ok());
         return status;
     }
 

@@ -154,7 +154,7 @@ TEST_P(LookUpCount, PassesFrom999ToZero) {
         }
         ASSERT_TRUE(bulk.finish().ok());
     }
-    file.close();
+    EXPECT_TRUE(file.close().ok());
     int listed = 0;
     forms::payment::listOpening(file, c.limit, [&](const forms::payment::CustomerRow&) { ++listed; });
     EXPECT_EQ(listed, c.rows) << c.limit;

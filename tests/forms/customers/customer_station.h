@@ -147,7 +147,7 @@ public:
             registry.setRecord(r.bytes());
             EXPECT_TRUE(registry.write().ok());
         }
-        registry.close();
+        (void)registry.close();
     }
     std::filesystem::path registryPath() const {
         return platform::data::StationPaths::make(workdir().path(), workdir().station())
@@ -164,7 +164,7 @@ public:
             records.emplace_back(r);
             return true;
         }).ok());
-        f.close();
+        (void)f.close();
         return records;
     }
     std::string text(const platform::items::ItemDecl& decl) { return item(decl).text(); }

@@ -173,8 +173,8 @@ TEST(CustomerDialog, RecordsHeldByAnotherStationAreNotOverwritten) {
         "expect-message Problemas al actualizar clientes!\nanswer ok\n"
         "expect-message Problemas al actualizar el cliente en facturas títulos!\nanswer ok\n");
     ASSERT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
-    customers.close();
-    documents.close();
+    EXPECT_TRUE(customers.close().ok());
+    EXPECT_TRUE(documents.close().ok());
     EXPECT_EQ(station.find("CLIENTES", "V11111111"), customer({"V11111111", "LUISA MARQUEZ", ' ', "0414-1111111"}));
     EXPECT_EQ(documentCustomer(station), std::string(13, ' '));
 }

@@ -68,7 +68,7 @@ TEST(GroupPage, TwentyLowestCodesOfTheGroupsForThisDesk) {
         file.setRecord(g.bytes());
         ASSERT_TRUE(file.write().ok());
     }
-    file.close();
+    EXPECT_TRUE(file.close().ok());
     const auto page = forms::order::groupPage(data, "01");
     ASSERT_EQ(page.size(), 20u);
     EXPECT_EQ(page.front().code, "0000000001");

@@ -105,7 +105,7 @@ public:
         area.clear();
         if (file.start(0, 0).ok())
             while (file.readNext().ok()) all.emplace_back(file.record());
-        file.close();
+        (void)file.close();
         return all;
     }
 };

@@ -165,7 +165,7 @@ TEST(DeleteLine, ARefusedDeleteTakesItsAuditRecordBack) {
 
     const auto run = station.order(std::string(kDeleteThird) +
                                    "expect-message Problemas al eliminar renglón!\nanswer ok\n");
-    held.close();
+    EXPECT_TRUE(held.close().ok());
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(station.lines().size(), 5u);
     EXPECT_TRUE(station.audits().empty());

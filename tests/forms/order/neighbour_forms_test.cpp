@@ -70,7 +70,7 @@ TEST(SplitForm, ATableHeldByAnotherStationIsRefusedAndNoSeatIsWritten) {
     EXPECT_FALSE(station.find("MESAS", "0012S1"));
 
     // Once the other station lets the table go, the split goes through.
-    tables.close();
+    EXPECT_TRUE(tables.close().ok());
     const auto again = station.run("key Esc\n", "frmDividirMesa");
     EXPECT_EQ(again.exitStatus, 0) << again.transcript << again.diagnostics;
     EXPECT_TRUE(station.find("MESAS", "0012S2"));

@@ -180,7 +180,7 @@ TEST(PrintingSwitch, HeldElsewhereTheLabelKeepsWhatIsStored) {
     const auto run = station.order(
         "expect-caption lblImpresionActiva SI\nkey Ctrl+Shift+F11\n"
         "expect-message Problemas al actualizar impresión activa!\nanswer ok\nexpect-caption lblImpresionActiva SI\n");
-    held.close();
+    EXPECT_TRUE(held.close().ok());
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(storedPrinting(station), 1);
 }
@@ -265,7 +265,7 @@ public:
                 f.setRecord(r);
                 EXPECT_TRUE(f.write().ok());
             }
-            f.close();
+            EXPECT_TRUE(f.close().ok());
         }
         registry.bind(records::items::kPedidoEliminado).set(records::items::kOrderVoided);
         closeForm();

@@ -83,7 +83,7 @@ protected:
             f.setRecord(image);
             ASSERT_TRUE(f.write().ok());
         }
-        f.close();
+        EXPECT_TRUE(f.close().ok());
     }
 
     void counters(std::string_view order) {
@@ -101,7 +101,7 @@ protected:
             f.setRecord(r.bytes());
             ASSERT_TRUE(f.write().ok());
         }
-        f.close();
+        EXPECT_TRUE(f.close().ok());
     }
 
     std::vector<std::string> all(std::string_view file, int key = 0) {
@@ -110,7 +110,7 @@ protected:
         if (!f.open(OpenMode::ReadOnly).ok()) return out;
         (void)f.start(key, 0);  // an empty file answers "23": read next then ends at once
         while (f.readNext().ok()) out.emplace_back(f.record());
-        f.close();
+        EXPECT_TRUE(f.close().ok());
         return out;
     }
 
@@ -200,7 +200,7 @@ TEST_F(OrderDisplayFiles, AZeroTotalDrawsAtEveryShowingAndTheCounterWraps) {
 TEST_F(OrderDisplayFiles, AMissingCounterRecordIsSaidAndTheHeaderStillWritten) {
     IndexedFile f(data, records::Consecutivos::file);
     ASSERT_TRUE(f.open(OpenMode::Create).ok());
-    f.close();
+    EXPECT_TRUE(f.close().ok());
     const auto shown = show();
     EXPECT_EQ(shown.messages, (std::vector<std::string>{"Tabla consecutivos no existe!"}));
     EXPECT_EQ(all(PedidosT::file).size(), 1u);
@@ -247,7 +247,7 @@ TEST_F(OrderDisplayFiles, LinesFollowTheExchangeFactor) {
         auto image = lineRecord("0012", {"2", "002", "314.66", "16.00", "IDX"});
         f.setRecord(image);
         ASSERT_TRUE(f.rewrite().ok());
-        f.close();
+        EXPECT_TRUE(f.close().ok());
     }
     show();
     EXPECT_EQ(amounts().at(1), "344.80");
@@ -267,7 +267,7 @@ TEST_F(OrderDisplayFiles, LinesFollowTheExchangeFactor) {
             f.setRecord(l);
             ASSERT_TRUE(f.rewrite().ok());
         }
-        f.close();
+        EXPECT_TRUE(f.close().ok());
     }
     show();
     const auto after = amounts();

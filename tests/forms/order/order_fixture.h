@@ -132,7 +132,7 @@ public:
         EXPECT_TRUE(file.open(platform::data::OpenMode::Update).ok());
         file.setRecord(lockRecord(table));
         const std::string status(file.read(0, platform::data::LockMode::With).code());
-        file.close();
+        (void)file.close();
         return status;
     }
 };

@@ -163,7 +163,7 @@ TEST(ActiveTableRecord, ARefusedScreenLeavesItAndAMissingRecordIsSaid) {
     EXPECT_EQ(activeTable(station), "MESA10              ");
     EXPECT_FALSE(station.find("PEDIDOS-T", "0012"));
     EXPECT_EQ(opened(refused.transcript, "FRMIMPRIMIRCOMANDA"), 0);
-    held.close();
+    EXPECT_TRUE(held.close().ok());
 
     station.load(EstadoSistema::file, {});
     const auto missing = station.run(

@@ -120,7 +120,7 @@ TEST(OrderScreen, TableHeldByAnotherStationIsRefusedAndLeftAlone) {
     EXPECT_TRUE(closedAtEnd(run)) << run.transcript << run.diagnostics;
     // The refused screen wrote nothing into the order the other station works on.
     EXPECT_EQ(station.find("PEDIDOS-T", "0012")->substr(21, 3), "001");
-    held.close();
+    EXPECT_TRUE(held.close().ok());
     EXPECT_EQ(station.otherStationReads("0012"), "00");
 }
 

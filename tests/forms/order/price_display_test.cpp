@@ -99,7 +99,7 @@ TEST(CustomerDisplay, FollowsALineAnotherStationAdds) {
         EXPECT_TRUE(lines.open(platform::data::OpenMode::Update).ok());
         lines.setRecord(line({2, "P2", "1.000", "3.00", 0, 0, "00000000", "TE"}));
         EXPECT_TRUE(lines.write().ok());
-        lines.close();
+        EXPECT_TRUE(lines.close().ok());
         std::ofstream(station.workdir().path() / "ESCRITO.TXT") << "1";
     });
     const auto run = station.run(

@@ -105,7 +105,7 @@ public:
         area.setKey(PedidosR::byLineNumber, "0012");
         if (file.start(PedidosR::byLineNumber).ok())
             while (file.readNext().ok()) all.emplace_back(file.record());
-        file.close();
+        (void)file.close();
         return all;
     }
 

@@ -32,7 +32,7 @@ protected:
             file.setRecord(r);
             ASSERT_TRUE(file.write().ok());
         }
-        file.close();
+        EXPECT_TRUE(file.close().ok());
     }
     std::vector<std::string> movements(std::string_view customer, WalkResult* result = nullptr) {
         std::vector<std::string> rows;

@@ -100,7 +100,7 @@ public:
             all.emplace_back(r);
             return true;
         }).ok());
-        f.close();
+        (void)f.close();
         return all;
     }
 };

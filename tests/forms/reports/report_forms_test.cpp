@@ -4,19 +4,24 @@
 // run and after a dialog of the same run; and the four windows' layout.
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "formdefs/system_catalog.h"
+#include "platform/data/status.h"
+#include "platform/data/store.h"
 #include "platform/paths/paths.h"
 #include "records/cajas.h"
 #include "records/items/startup.h"
 #include "records/record.h"
+#include "tests/support/case_name.h"
 #include "tests/support/form_layout.h"
 #include "tests/support/print_caller.h"
 #include "tests/support/station_fixture.h"
+#include "tests/support/temp_workdir.h"
 
 namespace ostrel::testing {
 namespace {
@@ -99,6 +104,43 @@ TEST_F(ReportForms, TheClosingsKardexRunsWithTheOrderTheLastDialogLeft) {
     EXPECT_NE(grouped, fresh);
     EXPECT_NE(grouped.find("\r\n\r\n  "), std::string::npos);
 }
+
+// A desk or printer file the dialog cannot read is never shown as an empty
+// list: the dialog stops with the file's message.
+struct UnreadableListCase {
+    const char* name;
+    const char* form;
+    const char* file;
+};
+void PrintTo(const UnreadableListCase& c, std::ostream* os) { *os << c.name; }
+const UnreadableListCase kUnreadableListCases[] = {
+    {"WaitersDesks", "frmRepVentasMesoneros", "CAJAS"},
+    {"ProductsDesks", "frmRepVentasProductos", "CAJAS"},
+    {"DocumentsDesks", "frmRepVentasDocumentos", "CAJAS"},
+    {"DocumentsPrinters", "frmRepVentasDocumentos", "IMPRESORAS"},
+    {"KardexPrinters", "frmRepKardexLineal", "IMPRESORAS"},
+};
+class UnreadableReportList : public ReportForms, public ::testing::WithParamInterface<UnreadableListCase> {};
+
+TEST_P(UnreadableReportList, StopsTheDialogWithTheFilesMessage) {
+    if (!testServer().empty()) GTEST_SKIP() << "a damaged file on this machine";
+    const auto& c = GetParam();
+    platform::data::drainStorePool();
+    {
+        std::ofstream damaged(station.workdir().path() / "DATA" / (std::string(c.file) + ".DAT"),
+                              std::ios::binary | std::ios::trunc);
+        damaged << "no es un archivo de datos, sino texto que lo reemplaza por completo";
+    }
+    const std::string told = "Problemas al leer " + std::string(c.file) + ": " +
+                             std::string(platform::data::statusText(platform::data::Status::DamagedFile)) + " (93)!";
+    const auto run = station.run("clock 20261214 18301500\ntype txtForma " + std::string(c.form) +
+                                     "\nclick btnReporte\nexpect-message " + told +
+                                     "\nanswer ok\nexpect-form frmPruebaImpresion\nclick btnSalir\n",
+                                 caller.module());
+    EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+}
+
+INSTANTIATE_TEST_SUITE_P(ReportForms, UnreadableReportList, ::testing::ValuesIn(kUnreadableListCases), CaseNamer());
 
 // No two controls of a report window overlap, and each lies inside it.
 class ReportWindow : public ::testing::TestWithParam<const char*> {};

@@ -3,9 +3,12 @@
 #include "formdefs/system_catalog.h"
 #include "forms/all_programs.h"
 #include "forms/common/date_box.h"
+#include "forms/common/record_access.h"
 #include "forms/common/reports/report_dialog.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/control.h"
+#include "records/cajas.h"
+#include "records/impresoras.h"
 
 namespace ostrel::testing {
 namespace {
@@ -56,8 +59,10 @@ private:
         const auto& data = context().service<platform::data::DataContext>();
         auto& desks = ctl("cmbCaja");
         auto& printers = ctl("cmbImpresora");
-        forms::common::fillReportDeskList(desks, data, forms::common::stationDeskRule(form(), allDesksFirst));
-        forms::common::fillReportPrinterList(printers, data);
+        forms::common::stopIfFailed(
+            records::Cajas::file,
+            forms::common::fillReportDeskList(desks, data, forms::common::stationDeskRule(form(), allDesksFirst)));
+        forms::common::stopIfFailed(records::Impresoras::file, forms::common::fillReportPrinterList(printers, data));
         auto& seen = reportShellSeen();
         seen.desks.clear();
         seen.printers.clear();

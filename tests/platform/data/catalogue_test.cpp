@@ -23,7 +23,7 @@ TEST(Catalogue, EveryFileIsCreatedAndReopenedByItsNameAlone) {
     for (const CatalogueEntry& entry : catalogue.entries()) {
         IndexedFile file(context, entry.name);
         ASSERT_EQ(file.open(OpenMode::Create).code(), "00") << entry.name;
-        file.close();
+        EXPECT_TRUE(file.close().ok());
         ASSERT_EQ(file.open(OpenMode::Update).code(), "00") << entry.name;
         EXPECT_EQ(static_cast<int>(file.record().size()), entry.layout.recordLength);
     }

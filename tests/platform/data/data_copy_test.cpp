@@ -67,7 +67,7 @@ TEST_P(DataCopyCheck, NamesTheFileThatDiffers) {
     {
         IndexedFile mesas(GetParam().inSource ? source : copy, "MESAS");
         GetParam().make(mesas);
-        mesas.close();
+        EXPECT_TRUE(mesas.close().ok());
     }
     const std::string why = checkDataFiles(source, copy);
     EXPECT_TRUE(why.starts_with("MESAS: la copia no es igual al origen")) << why;

@@ -250,7 +250,7 @@ TEST_F(FileSafety, WhatAStationMakesIsForTheStationsOnlyWhateverTheUmask) {
         IndexedFile file(contextFor(dir), "MESONEROS");
         file.setPath(dir.path() / "NUEVA" / "MESONEROS.DAT");
         ASSERT_TRUE(file.open(OpenMode::Create).ok());
-        file.close();
+        EXPECT_TRUE(file.close().ok());
     }
     platform::log::openStationLog((dir.path() / "REGISTRO" / "estacion.log").string());
     platform::log::warning("una línea");

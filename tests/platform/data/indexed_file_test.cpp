@@ -85,7 +85,7 @@ TEST(IndexedFile, ErrorProcedureRunsAfterAnExceptionAndCanCreateTheFile) {
         ++runs;
         EXPECT_EQ(bloqueo.statusCode(), "35");
         EXPECT_TRUE(bloqueo.open(OpenMode::Create).ok());
-        bloqueo.close();
+        EXPECT_TRUE(bloqueo.close().ok());
     });
     EXPECT_EQ(bloqueo.open(OpenMode::Update).code(), "35");
     EXPECT_EQ(runs, 1);
@@ -207,7 +207,7 @@ TEST(IndexedFile, BulkReadsGiveTheBrowsesRowsInPrimaryKeyOrder) {
                                                "\xC1"
                                                "01"}));
     EXPECT_EQ(mesas.record(), area);
-    mesas.close();
+    EXPECT_TRUE(mesas.close().ok());
     EXPECT_EQ(mesas.select([](std::string_view) { return true; }, kept).code(), "47");
     EXPECT_TRUE(kept.empty());
 }
@@ -223,7 +223,7 @@ TEST(IndexedFile, ARewriteAfterTheFileOpensAgainGoesByTheRecordOnFile) {
     mesas.setRecord("");
     put(mesas, 1, "001");
     ASSERT_TRUE(mesas.read().ok());
-    mesas.close();
+    EXPECT_TRUE(mesas.close().ok());
     {
         IndexedFile again(contextFor(dir), "MESAS");
         ASSERT_EQ(again.open(OpenMode::Create).code(), "00");
@@ -408,7 +408,7 @@ TEST(IndexedFile, CreateModeEmptiesAFileLeftFromAnEarlierRun) {
         EXPECT_EQ(temporal.readNext().code(), "10") << "run " << run;
         put(temporal, 1, "MESA01");
         ASSERT_TRUE(temporal.write().ok());
-        temporal.close();
+        EXPECT_TRUE(temporal.close().ok());
     }
 }
 
@@ -661,11 +661,11 @@ TEST(IndexedFileCreateMissing, MakesAMissingFileAndKeepsAnExistingOne) {
     record.replace(1, 4, "0001");
     first.setRecord(record);
     ASSERT_TRUE(first.write().ok());
-    first.close();
+    EXPECT_TRUE(first.close().ok());
 
     platform::data::IndexedFile second(ctx, "BLOQUEO");
     ASSERT_TRUE(second.openCreatingMissing().ok());
     second.setRecord(record);
     EXPECT_TRUE(second.read().ok()) << "the record written before was lost";
-    second.close();
+    EXPECT_TRUE(second.close().ok());
 }

@@ -48,9 +48,9 @@ TEST_P(StationLocks, TwoConnectionsOfOneStationHoldARecordAnotherStationGets99Un
     EXPECT_EQ(lockTable(payment, "MESA01").code(), "00");
     EXPECT_EQ(stationBReads("MESA01"), "99");
     EXPECT_EQ(stationBReads("MESA02"), "00");
-    order.close();
+    EXPECT_TRUE(order.close().ok());
     EXPECT_EQ(stationBReads("MESA01"), "99");
-    payment.close();
+    EXPECT_TRUE(payment.close().ok());
     EXPECT_EQ(stationBReads("MESA01"), "00");
 }
 
@@ -96,7 +96,7 @@ TEST_P(StationLocks, AStationAskingAgainAtOnceComesAfterTheStationWaiting) {
     counters.releaseLock();
     ASSERT_EQ(counters.read().code(), "00");
     EXPECT_EQ(counters.record().substr(3, 8), "00000001");
-    counters.close();
+    EXPECT_TRUE(counters.close().ok());
     EXPECT_EQ(stationB().drawn(), std::vector<long>{1});
 }
 
@@ -144,7 +144,7 @@ TEST_P(StartedPrograms, ACommandStartedWhileALockIsHeldDoesNotKeepIt) {
     ASSERT_EQ(lockTable(holder, "MESA01").code(), "00");
     ChildProcess printer({"/bin/sleep", "5"});
     ASSERT_TRUE(printer.started());
-    holder.close();
+    EXPECT_TRUE(holder.close().ok());
     EXPECT_EQ(stationBReads("MESA01"), "00");
 }
 

@@ -122,11 +122,11 @@ TEST(RecordLocks, ConnectionsOfOneStationShareALockThatOtherStationsMeetAs99) {
     EXPECT_EQ(readUser(order, "U03").code(), "00");
     EXPECT_EQ(readUser(payment, "U03").code(), "00");
     EXPECT_EQ(readUser(other, "U03").code(), "99");
-    order.close();
+    EXPECT_TRUE(order.close().ok());
     EXPECT_EQ(readUser(other, "U03").code(), "99");
     put(other, 50, "x");
     EXPECT_EQ(other.rewrite().code(), "99");
-    payment.close();
+    EXPECT_TRUE(payment.close().ok());
     EXPECT_EQ(readUser(other, "U03").code(), "00");
 
     DataContext strict = contextFor(dir, "CAJA1");

@@ -205,7 +205,7 @@ TEST(ServerEngine, ATableALoadMakesAppearsWithItsRecordsOrNotAtAll) {
         ASSERT_TRUE(load.write().ok());
         EXPECT_EQ(elsewhere(), "35");
         scope.abandon();
-        load.discard();
+        EXPECT_TRUE(load.discard().ok());
     }
     EXPECT_EQ(elsewhere(), "35");
 
@@ -229,7 +229,7 @@ TEST(ServerEngine, ATableALoadMakesAppearsWithItsRecordsOrNotAtAll) {
     station.join();
     EXPECT_EQ(made, "00");
     EXPECT_EQ(found, " 002LUIS");
-    load.close();
+    EXPECT_TRUE(load.close().ok());
     EXPECT_EQ(elsewhere(), "00");
 }
 
