@@ -56,6 +56,7 @@ void writeAll(const platform::data::DataContext& data, std::string_view name,
             file.setRecord(make(i));
             bench::must(file.write());
         }
+        bench::must(bulk.finish());
     }
     (void)file.close();
 }

@@ -397,6 +397,7 @@ public:
             bench::must(file.open(platform::data::OpenMode::Update));
             platform::data::BulkScope scope(file, platform::data::BulkScope::kWhole);
             bench::must(file.removeAll());
+            bench::must(scope.finish());
         }
     }
 

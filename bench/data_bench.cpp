@@ -75,6 +75,7 @@ void layerCreate(const DataContext& context, long n) {
             file.setRecord(recordFor(i * 2));
             bench::must(file.write());
         }
+        bench::must(bulk.finish());
     }
     (void)file.close();
 }
