@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -103,16 +104,24 @@ protected:
     }
 
     // `shown`: the message. Twenty races, each refused the same way on both
-    // stations.
+    // stations. The file is spoilt once the second station is past its
+    // start (a folder holding a stray data file of the older layout never
+    // lets a station start at all), and mended before the next race.
     void raceAfter(const std::function<void()>& spoil, const std::string& shown) {
-        platform::data::drainStorePool();
-        spoil();
-        const std::string script = std::string(kLogin) + "click mesa(1)\n" +
+        const std::filesystem::path spoilt = stationA.workdir().path() / "ESTROPEADO.TXT";
+        const std::string script = std::string(kLogin) + "wait-file ESTROPEADO.TXT 20000\nclick mesa(1)\n" +
                                    "expect-message " + shown +
                                    "\nanswer ok\nexpect-form frmEscogerMesa\n" + kLeave;
         for (int trial = 1; trial <= 20; ++trial) {
             SCOPED_TRACE(trial);
+            std::filesystem::remove_all(lockFile());
+            std::filesystem::remove(bloqueo());
+            std::filesystem::remove(spoilt);
+            platform::data::drainStorePool();
             stationB().startScript(script);
+            ASSERT_TRUE(stationB().waitFor("open FRMACCESO"));
+            spoil();
+            std::ofstream(spoilt) << "si\n";
             const auto run = stationA.run(script);
             EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
             EXPECT_EQ(stationB().waitForEnd(), 0);
@@ -124,10 +133,7 @@ protected:
 TEST_P(LockFaults, ALockFileThatIsAFolderOpensTheTableOnNeitherStation) {
     if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the faults are of files on this machine";
     raceAfter(
-        [&] {
-            std::filesystem::remove(lockFile());
-            std::filesystem::create_directory(lockFile());
-        },
+        [&] { std::filesystem::create_directory(lockFile()); },
         "Problemas al leer BLOQUEO: no se pudo abrir su archivo de bloqueos (.lck), es una carpeta (92)!");
 }
 
@@ -135,7 +141,6 @@ TEST_P(LockFaults, ADamagedTableFileOpensTheTableOnNeitherStation) {
     if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the faults are of files on this machine";
     raceAfter(
         [&] {
-            std::filesystem::remove(lockFile());
             std::FILE* out = std::fopen(bloqueo().c_str(), "wb");
             ASSERT_TRUE(out);
             std::fputs("esto no es un archivo de datos, sino texto suelto que lo reemplaza", out);
