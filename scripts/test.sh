@@ -28,9 +28,9 @@ server_tests+='|^(Stations/)?TwoStations\.|TableOpenOnAnotherStation|^TableLockR
 # Units of work on the server, and stations drawing inside units at once.
 server_tests+='|^(UnitOfWorkFiles|UnitOfWork/UnitRefusals|EveryWrite/KilledUnit|EveryWrite/KilledVoid|UnitConnection)[./]'
 server_tests+='|^Stations/UnitStations\.'
-server_tests+='|^Killed(Issue|ReceivablesSend|OrderMove|Reopen|SeatTables|UnitMove|KitchenSend)\.'
+server_tests+='|^Killed(Issue|ReceivablesSend|DocumentPayment|OrderPayment|PaymentOnAccount|OrderMove|Reopen|SeatTables|UnitMove|KitchenSend)\.'
 # (ctest's expressions take at most nine groups)
-server_tests+='|^EveryPoint/KilledLineDeletion\.|^EveryPoint/KilledDeskRecord\.'
+server_tests+='|^EveryPoint/KilledLineDeletion\.|^EveryPoint/KilledDeskRecord\.|^Points/ZTransferKilled\.'
 # Failed reads (the connection cut under a read) and tickets following their lines.
 server_tests+='|^FailedRead[A-Za-z]*\.|^TicketsFollowTheirLines[./]|^KilledChosenRow\.'
 server_tests+='|^EveryRead/FailedRead[A-Za-z]*\.|^KitchenOrder\.AFailedRead|^VoidTicket\.AFailedRead'

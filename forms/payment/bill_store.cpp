@@ -45,6 +45,18 @@ void createWhenMissing(const platform::data::DataContext& data) {
     common::OpenFile created(data, CuentasPorCobrar::file, OpenMode::Create);
 }
 
+// The unit's commit as a payment tells it: stored, refused (`refused`), or
+// unsure, logged with the unit's id (the data layer tells the cashier).
+Stored paymentCommitted(platform::data::UnitOfWork& unit, const std::string& what, std::string_view refused) {
+    const platform::data::FileOutcome done = unit.commit();
+    if (done.status == Status::Unsure) {
+        platform::log::error(what + ": no se sabe si quedó grabado (unidad " + unit.id() + ")");
+        return {{}, std::nullopt, true};
+    }
+    if (!done.ok()) return {refused, std::nullopt};
+    return {};
+}
+
 }  // namespace
 
 Stored storeDocumentPayment(const platform::data::DataContext& data, ConstRecordRef<FacturasT> paid,
@@ -55,15 +67,20 @@ Stored storeDocumentPayment(const platform::data::DataContext& data, ConstRecord
     copyPaymentBlock<FacturasT>(paid, held.record(), FacturasT::excessReceived);
     held.record().setText(FacturasT::status, std::string(1, FacturasT::paid));
     held.record().setText(FacturasT::userKey, cashier);
+    platform::data::UnitOfWork unit(data);
     if (!held.rewrite().ok()) return {kDocumentRefused, std::nullopt};
-    return {{}, records::Record<FacturasT>(held.bytes())};
+    Stored stored = paymentCommitted(unit, "pago del documento " + std::string(paid.key()), kDocumentRefused);
+    if (stored.failure.empty() && !stored.unsure) stored.document = records::Record<FacturasT>(held.bytes());
+    return stored;
 }
 
-std::string_view storeOrderPayment(const platform::data::DataContext& data, ConstRecordRef<PedidosT> paid) {
+Stored storeOrderPayment(const platform::data::DataContext& data, ConstRecordRef<PedidosT> paid) {
     common::HeldRecord<PedidosT> held(data, paid.key());
-    if (!held.held()) return kOrderRefused;
+    if (!held.held()) return {kOrderRefused, std::nullopt};
     copyPaymentBlock<PedidosT>(paid, held.record(), PedidosT::keptWithIgtf);
-    return held.rewrite().ok() ? std::string_view{} : kOrderRefused;
+    platform::data::UnitOfWork unit(data);
+    if (!held.rewrite().ok()) return {kOrderRefused, std::nullopt};
+    return paymentCommitted(unit, "pago del pedido de la mesa " + std::string(paid.key()), kOrderRefused);
 }
 
 Stored sendToReceivables(const platform::data::DataContext& data, std::string_view documentKey, std::string time) {
@@ -95,14 +112,10 @@ Stored sendToReceivables(const platform::data::DataContext& data, std::string_vi
     }
     if (!written) return {kReceivablesRefused, std::nullopt};
     if (!held.rewrite().ok()) return {kDocumentRefused, std::nullopt};
-    const platform::data::FileOutcome done = unit.commit();
-    if (done.status == Status::Unsure) {
-        platform::log::error("envío a cuentas por cobrar del documento " + std::string(documentKey) +
-                             ": no se sabe si quedó grabado (unidad " + unit.id() + ")");
-        return {{}, std::nullopt, true};
-    }
-    if (!done.ok()) return {kDocumentRefused, std::nullopt};
-    return {{}, records::Record<FacturasT>(held.bytes())};
+    Stored stored =
+        paymentCommitted(unit, "envío a cuentas por cobrar del documento " + std::string(documentKey), kDocumentRefused);
+    if (stored.failure.empty() && !stored.unsure) stored.document = records::Record<FacturasT>(held.bytes());
+    return stored;
 }
 
 }  // namespace forms::payment

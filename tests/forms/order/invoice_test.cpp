@@ -12,6 +12,7 @@
 
 #include <sqlite3.h>
 
+#include "platform/data/fault_seams.h"
 #include "platform/data/indexed_file.h"
 #include "records/facturas_r.h"
 #include "records/items/invoicing.h"
@@ -21,6 +22,7 @@
 #include "tests/forms/order/invoice_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/data_files.h"
+#include "tests/support/read_faults.h"
 
 namespace {
 
@@ -105,6 +107,32 @@ TEST(Invoicing, DineInIssuesTheOrderAsAPendingDocument) {
     EXPECT_EQ(station.item(records::items::kCajaLectura).text(), "01");
 }
 
+// A read failing after the issue's commit (the print form's, the kitchen
+// send's, the counter shown next): the document stays issued, and whatever
+// the cashier is told of the failure begins with the document saved. Every
+// read after the commit fails once.
+TEST(Invoicing, AReadFailingAfterTheCommitIsToldAfterTheDocumentSaved) {
+    int reads = 0;
+    {
+        InvoiceStation station;
+        const auto start = platform::data::readsSoFar();
+        const auto run = station.invoice("click btnFacturar\n");
+        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+        reads = static_cast<int>(platform::data::readsSoFar() - start);
+    }
+    const int after = ostrel::testing::failEachReadAfterCommit(reads, [](int fail) {
+        InvoiceStation station;
+        platform::data::armReadFault(static_cast<std::uint64_t>(fail));
+        const auto run = station.invoice("click btnFacturar\n");
+        platform::data::armReadFault(0);
+        if (!station.find("FACTURAS-T", "0100000041")) return false;
+        const std::string told = run.transcript + run.diagnostics;
+        EXPECT_NE(told.find("Documento 01-00000041 grabado; no se pudo seguir: Problemas al leer "), std::string::npos)
+            << told;
+        return true;
+    });
+    EXPECT_GT(after, 0) << "no read after the commit";
+}
 }  // namespace
 
 namespace {
