@@ -461,9 +461,7 @@ TEST_P(UnsurePayment, IsToldAsUnsureAndTheStationStopsWriting) {
     });
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_TRUE(unsure.stopped);
-    EXPECT_NE(run.transcript.find("No se pudo asegurar en disco la última operación"), std::string::npos)
-        << run.transcript;
-    EXPECT_EQ(run.transcript.find("Problemas al actualizar"), std::string::npos) << run.transcript;
+    EXPECT_TRUE(ostrel::testing::toldUnsureOnly(run.transcript)) << run.transcript;
     EXPECT_EQ(run.transcript.find("ABRECAJA"), std::string::npos) << run.transcript;
     EXPECT_EQ(station.text(items::kDocumentoPagado), "NO");
     if (GetParam().order) {
