@@ -1,11 +1,11 @@
 // The options menu's void of the table's whole order ("Anular Pedido").
 //
 // Each line is audited (kind 2) and deleted in one unit of work, with its
-// kitchen tickets in print settled (lines_in_print.h), committed before its
-// void tickets print: a refused audit write or delete leaves the
-// line and no audit of it, and stops the void before the tickets. The header
-// goes only when no line of the table is left. The lines are gathered first:
-// the ticket forms read the order files in between.
+// kitchen tickets in print settled (lines_in_print.h) and its void tickets
+// recorded due (void_tickets.h), committed before the void tickets print: a
+// refused audit write, delete or record leaves the line and no audit of it,
+// and stops the void before the tickets. The header goes only when no line
+// of the table is left. The lines are gathered first.
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +15,7 @@
 #include "forms/common/authorization.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/kitchen/lines_in_print.h"
+#include "forms/common/kitchen/void_tickets.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/table_lines.h"
@@ -27,6 +28,7 @@
 #include "platform/values/clock.h"
 #include "records/auditorias.h"
 #include "records/cajas.h"
+#include "records/impresoras.h"
 #include "records/items/order_context.h"
 #include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
@@ -95,12 +97,21 @@ bool FrmOpcionesAdicionales::voidLines(const std::string& table) {
     const std::string userName(user.bytesOf(Usuarios::userName));
     const bool auditSentOnly = desk.digit(Cajas::auditOfSentLinesOnly) == 1;
     auto& clock = context().service<platform::values::Clock>();
+    const auto& paths = context().service<platform::data::StationPaths>();
+    platform::data::IndexedFile printers(data, records::Impresoras::file);
     for (auto& line : lines) {
-        // A line on a kitchen ticket in print reads as sent, so that its void
-        // tickets print; the ticket is settled with the line's deletion.
+        // A line still on a kitchen ticket in print is not sent: the ticket
+        // leaves it with its deletion, and it gets no void ticket.
         common::LinesInPrint inPrint(data, common::KitchenSource::Order, table);
-        inPrint.readAsSent(line);
-        // The audit, the delete and the tickets commit together, before any message box.
+        regAnulacion_.set(line.bytes());
+        regAnulacion_.setField(kReasonFrom, kReasonTo - kReasonFrom + 1, "");
+        common::VoidTickets voids(data, clock, paths, printers,
+                                  {cajaLectura_.view(), mesaLectura_.view(), reg07Par_.view(), regEmpPar_.view(),
+                                   regUsrPar_.view(), fechaSistema_.view(), usuarioQueAutoriza_.view(),
+                                   regAnulacion_.view()},
+                                  common::removedLineSlots());
+        // The audit, the delete, the tickets in print settled and the void
+        // tickets recorded due commit together, before any message box.
         platform::data::UnitOfWork unit(data);
         if (!auditSentOnly || line.digit(PedidosR::sentFlag1) == 1) {
             orderVoidCount_ = (orderVoidCount_ + 1) % kVoidCounterRound;
@@ -109,14 +120,14 @@ bool FrmOpcionesAdicionales::voidLines(const std::string& table) {
                                                   ConstRecordRef<PedidosR>(line.bytes()), orderVoidCount_);
             if (!audit.written) {
                 unit.rollback();
+                common::tellVoidNotices(form(), voids);
                 showMessage(platform::text::cp(kAuditProblem), kAuditTitle, kStyleExclamation);
                 return false;
             }
         }
-        regAnulacion_.set(line.bytes());
-        regAnulacion_.setField(kReasonFrom, kReasonTo - kReasonFrom + 1, "");
         file->setRecord(line.bytes());
-        bool voided = inPrint.read() && file->remove().ok() && inPrint.lineLeaves(line.key(0), false, std::nullopt);
+        bool voided = inPrint.read() && file->remove().ok() &&
+                      inPrint.lineLeaves(line.key(0), false, std::nullopt) && voids.record();
         if (voided) {
             const auto committed = unit.commit();
             if (committed.status == platform::data::Status::Unsure) {
@@ -132,12 +143,12 @@ bool FrmOpcionesAdicionales::voidLines(const std::string& table) {
         if (!voided) {
             platform::log::warning("renglón sin anular: " + common::fileProblem(file.file()));
             unit.rollback();
+            common::tellVoidNotices(form(), voids);
             showMessage(platform::text::cp("Problemas al borrar renglones del pedido!"), common::kMessageTitle,
                         kStyleExclamation);
             return false;
         }
-        openForm(programs::FRMIMPRIMIRANULACION);
-        openForm(programs::FRMIMPRIMIRANULACION2);
+        common::printVoidTickets(form(), voids);
         pedidoEliminado_.set(items::kOrderVoided);
     }
     return true;

@@ -1,7 +1,8 @@
 // The writes of a document's void, in one unit of work after every question:
 // the header read again under its lock and marked "A", then the stock its
 // sale took given back (its movements marked "A" with their quantities back to the
-// items, its lines' quantities back to the products). Only the void that
+// items, its lines' quantities back to the products) and its kitchen tickets
+// still in print taken out of print (lines_in_print.h). Only the void that
 // marked the header gives stock back, so a document's stock comes back once;
 // a document already annulled or sent to receivables is refused, and so is
 // one another station holds. Nothing is written before every file is open.

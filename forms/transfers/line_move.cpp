@@ -73,12 +73,15 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
     moved.move(PedidosR::lineNumber, Decimal{move.receivingCount + 1, 0});
 
     // A kitchen ticket in print that stays behind (it carries other lines
-    // of the giving table, or the rest of this one) covers what moved: the
-    // new line is written sent on its slot. One left with nothing goes along.
+    // of the giving table, or the rest of this one) covers what moved, the
+    // new line written sent on its slot, unless it is drawn again for what
+    // stays: the new line is then pending. One left with nothing goes along.
     common::LinesInPrint inPrint(data, common::KitchenSource::Order, giving);
     if (!inPrint.read()) return common::readFailureMessage(inPrint.unreadFile());
     const std::string movedKey(chosen->key(0));
-    common::markSent(moved, inPrint.coveredWhenLeaving(movedKey, oneUnit));
+    std::vector<int> covered = inPrint.coveredWhenLeaving(movedKey, oneUnit);
+    if (move.redraw) std::erase_if(covered, [&](int slot) { return move.redraw->drawsAgain(slot, movedKey); });
+    common::markSent(moved, covered);
 
     // The new line and the giving line's change commit together in one
     // unit: a refusal on the way rolls both back, so the quantity never

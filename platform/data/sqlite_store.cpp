@@ -14,6 +14,7 @@
 #include "platform/data/sqlite_link.h"
 #include "platform/data/sqlite_pool.h"
 #include "platform/data/sqlite_statement.h"
+#include "platform/data/sqlite_vfs.h"
 
 namespace platform::data {
 
@@ -120,11 +121,19 @@ StoreCode SqliteStore::fail(int rc, std::string_view what) {
     StoreHandle* h = linked_ ? linked_ : handle_.get();
     if (!h || !h->db) return codeOf(rc);
     error_ += std::string(": ") + sqlite3_errmsg(h->db);
+    // A page the disk failed to give back reads as a damaged file (the
+    // engine answers CORRUPT, or NOTADB for the first page, and no system
+    // error): the failed read behind it makes it an I/O error.
+    const bool diskFailed = takeDiskError();
+    const int rcBase = rc & 0xff;
+    if (diskFailed && (rcBase == SQLITE_CORRUPT || rcBase == SQLITE_NOTADB)) {
+        error_ += " (falló la lectura del disco)";
+        return StoreCode::IoError;
+    }
     // A failed open or write says why through the operating system's error:
     // a refused access and a full disk each have their own status.
     const StoreCode code = codeOf(rc);
     if (code != StoreCode::IoError && code != StoreCode::Damaged) return code;
-    const int rcBase = rc & 0xff;
     if (rcBase != SQLITE_IOERR && rcBase != SQLITE_CANTOPEN) return code;
     switch (sqlite3_system_errno(h->db)) {
         case EACCES:
@@ -497,7 +506,7 @@ StoreCode SqliteStore::enterUnit() {
         handle->key = key;
         handle->file = handle_->file;
         int rc = sqlite3_open_v2(uriOf(path_, false).c_str(), &handle->db,
-                                 SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE, nullptr);
+                                 SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE, watchedVfsName());
         if (rc == SQLITE_OK) rc = addShareMarks(*handle);
         if (rc != SQLITE_OK) {
             linked_ = handle.get();

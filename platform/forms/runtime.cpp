@@ -82,6 +82,7 @@ Runtime::RunEnd Runtime::run(InputSource& input, std::string_view startForm) {
     stopping_ = false;
     startForm_ = name;
     startFormOpen_ = nullptr;
+    startStopped_ = false;
     try {
         openForm(name);
     } catch (const RunStopped&) {
@@ -91,7 +92,7 @@ Runtime::RunEnd Runtime::run(InputSource& input, std::string_view startForm) {
     }
     input_ = nullptr;
     flushRowsChanged();
-    return RunEnd::StartFormClosed;
+    return startStopped_ ? RunEnd::StartFormStopped : RunEnd::StartFormClosed;
 }
 
 Runtime::Instance* Runtime::instanceFor(const FormDef& def) {
@@ -380,7 +381,9 @@ void Runtime::stoppedBy(Form& form, Ev event, std::string_view message, std::str
     const std::string text = platform::text::utf8ToCp1252(message).value_or(std::string(message));
     showMessage(&form, text, platform::text::utf8ToCp1252(title).value_or(std::string(title)), kStyleStop);
     // A form that could not read what it opens with does not go on without it.
-    if (event == Ev::Opened) closeForm(form);
+    if (event != Ev::Opened) return;
+    if (&form == startFormOpen_) startStopped_ = true;
+    closeForm(form);
 }
 
 void Runtime::untoldFailure(Form& form, Ev event, const platform::operation::Doom& doom) {

@@ -56,6 +56,7 @@ public:
         StartFormClosed,  // the run ended as it should
         Stopped,          // the input source stopped it
         NoStartForm,      // the start form is not defined
+        StartFormStopped, // a failure stopped the start form as it opened
     };
     // Opens the start form (the module's, or `startForm`) and returns when it
     // has closed or the input stopped.
@@ -157,6 +158,7 @@ private:
     std::string startForm_;
     bool ended_ = false;
     bool stopping_ = false;
+    bool startStopped_ = false;  // the start form's opening was stopped
 };
 
 }  // namespace platform::forms

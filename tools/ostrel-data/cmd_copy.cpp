@@ -61,10 +61,13 @@ bool closeMovedFolder(const platform::data::DataContext& from, const platform::d
 }
 
 // The data files of DATA\ and those kept outside it; false (complained) on a refusal.
-bool copyData(const platform::data::DataContext& from, const platform::data::DataContext& to,
+bool copyData(const ToolState& state, const platform::data::DataContext& from, const platform::data::DataContext& to,
               const CopyRequest& request) {
+    // Passwords masked, a refused connection told in Spanish.
     const auto masked = [&](const std::string& text) {
-        return platform::data::maskSecrets(platform::data::maskSecrets(text, request.source), request.target);
+        const std::string hidden =
+            platform::data::maskSecrets(platform::data::maskSecrets(text, request.source), request.target);
+        return state.told(state.told(hidden, request.source), request.target);
     };
     const auto progress = [](const std::string& line) { std::cout << line << '\n'; };
     if (!request.replace) {
@@ -127,7 +130,7 @@ int copy(const ToolState& state, const CopyRequest& request) {
         complain(installation.error());
         return kExitFailed;
     }
-    if (!request.installationOnly && !copyData(from, to, request)) return kExitFailed;
+    if (!request.installationOnly && !copyData(state, from, to, request)) return kExitFailed;
     if (!withInstallation) {
         std::cout << "archivos de instalación: no copiados (el servidor no los guarda; use --installation-files)"
                   << std::endl;

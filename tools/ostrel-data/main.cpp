@@ -8,6 +8,7 @@
 #include "platform/data/data_location.h"
 #include "platform/data/process_settings.h"
 #include "platform/data/server_check.h"
+#include "platform/data/server_refusal.h"
 #include "platform/paths/paths.h"
 
 #include "platform/log/log.h"
@@ -78,6 +79,18 @@ void ToolState::place(platform::data::IndexedFile& file) const {
     file.setPath(paths.map(records::ClientesCne::windowsPath).path);
 }
 
+std::string ToolState::told(const std::string& text, std::string_view location) const {
+    if (!platform::data::isServerLocation(location)) return text;
+    // The refusal may follow what the tool was doing ("MESAS: no se pudo abrir el destino: …").
+    const std::size_t at = text.find("no se pudo conectar con " + platform::data::shownLocation(location) + ": ");
+    if (at == std::string::npos) return text;
+    const auto said =
+        platform::data::explainServerRefusal(text.substr(at), location, "lo que muestra --server-detail");
+    const std::string reason = text.substr(0, at) + said.reason;
+    if (!serverDetail || said.detail.empty()) return reason;
+    return reason + "\nservidor de datos: " + platform::data::maskSecrets(said.detail, location);
+}
+
 std::optional<std::string> paddedKey(std::string_view text, int length) {
     if (static_cast<int>(text.size()) > length) return std::nullopt;
     std::string key(text);
@@ -104,6 +117,8 @@ int main(int argc, char** argv) {
     app.add_option("--workdir", state.workdir, "Carpeta de trabajo")->required();
     app.add_option("--data", state.data,
                    "Archivos de datos en un servidor: postgresql://usuario@servidor/base (o OSTREL_DATA)");
+    app.add_flag("--server-detail", state.serverDetail,
+                 "Si el servidor de datos rechaza la conexión, muestra también su texto original");
     app.require_subcommand(1);
     for (CommandMaker make : registeredCommands()) install(app, state, make());
 
@@ -124,7 +139,7 @@ int main(int argc, char** argv) {
     }
     // An unreachable server or a refused login stops every command at once.
     if (auto wrong = platform::data::checkServer(location, nullptr)) {
-        complain(*wrong);
+        complain(state.told(*wrong, location));
         return kExitFailed;
     }
     int code = state.run ? state.run() : kExitUsage;

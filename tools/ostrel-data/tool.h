@@ -27,6 +27,9 @@ struct ToolState {
     std::string workdir = ".";
     // --data; OSTREL_DATA when not given.
     std::optional<std::string> data;
+    // --server-detail: a refused connection to a data server is told with
+    // the server's own words too.
+    bool serverDetail = false;
     // Set by the chosen subcommand's callback; returns the exit status.
     std::function<int()> run;
 
@@ -36,6 +39,10 @@ struct ToolState {
     // Points a file kept outside DATA\ (the national registry at the drive
     // root, the working folder here) where the station finds it.
     void place(platform::data::IndexedFile& file) const;
+    // `text` as the tool tells it: a refused connection to the server at
+    // `location` in Spanish (server_refusal.h), libpq's words after it only
+    // with --server-detail; any other text as it is.
+    std::string told(const std::string& text, std::string_view location) const;
 };
 
 // One argument of a subcommand: "NAME" (positional) or "--key" (option); a

@@ -14,7 +14,8 @@
 //   - one line goes to another table (a unit move): a ticket that still
 //     carries other lines of the table, or the line itself when only a unit
 //     of it went, stays and covers the moved line there, which is written
-//     already sent on that slot; a ticket left with no other line goes with
+//     already sent on that slot (unless the ticket is drawn again for what
+//     stays, ticket_redraw.h); a ticket left with no other line goes with
 //     the line (coveredWhenLeaving, lineLeaves);
 //   - a line is deleted: it comes off its tickets, and a ticket left with
 //     no line is settled (taken out of print). The deleted line reads as

@@ -1,9 +1,10 @@
 // Kitchen tickets in print follow their lines. A kitchen queue that refuses
 // every job leaves table K1's ticket in print; then the lines leave the table
-// (issued, moved whole or a unit of them, deleted, reopened), the queue comes
-// back, and every line prints once, on the ticket it was drawn for (same
-// number, same bytes), wherever it went, and never for the table's next
-// customer.
+// (issued, moved whole or a unit of them, deleted, reopened) or change, the
+// queue comes back, and every line prints once, on the ticket it was drawn
+// for (same number), wherever it went, and never for the table's next
+// customer; a ticket whose lines moved or changed names their table, waiter
+// and quantity as they are now.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "forms/documents/document_void.h"
 #include "forms/order/invoice_issue.h"
+#include "forms/transfers/chosen_line_move.h"
 #include "forms/transfers/line_move.h"
 #include "forms/transfers/order_move.h"
 #include "forms/transfers/table_reopen.h"
@@ -22,6 +25,7 @@
 #include "platform/values/clock.h"
 #include "records/comandas_impresion.h"
 #include "records/facturas_r.h"
+#include "records/facturas_t.h"
 #include "records/usuarios.h"
 #include "tests/forms/kitchen/kitchen_fixture.h"
 #include "tests/support/case_name.h"
@@ -57,6 +61,7 @@ protected:
         for (const char* code : {"K2"}) {
             records::Record<records::Mesas> table;
             table.setText(records::Mesas::tableCode, code);
+            table.setText(records::Mesas::tableName, "SALON K2");
             table.setDigit(records::Mesas::kitchenTicketSwitch, 1);
             table.setCode(records::Mesas::firstKitchenPrinter, "000");
             station.put("MESAS", table.bytes());
@@ -109,10 +114,11 @@ protected:
         return outcome.documentId;
     }
 
-    // The test's order header, on `table`.
-    std::string headerOf(std::string_view table) const {
+    // The test's order header, on `table`, served by `waiter`.
+    std::string headerOf(std::string_view table, std::string_view waiter = "001") const {
         records::Record<records::PedidosT> h(order);
         h.setText(records::PedidosT::tableCode, table);
+        h.setCode(records::PedidosT::waiterCode, waiter);
         return std::string(h.bytes());
     }
 
@@ -173,6 +179,18 @@ protected:
 
 bool holds(const std::string& bytes, std::string_view text) { return bytes.find(text) != std::string::npos; }
 
+// Where the template's place line says the food goes: K1's (waiter 001) as
+// drawn, K2's with its own order's waiter 002.
+constexpr std::string_view kAtK1 = "MESA: K1   TERRAZA K1   MESONERO: LUIS MARTINE";
+constexpr std::string_view kAtK2 = "MESA: K2   SALON K2     MESONERO: ANA MARIA TO";
+
+// `bytes` with every `from` made `to`.
+std::string replaced(std::string bytes, std::string_view from, std::string_view to) {
+    for (std::size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at + to.size()))
+        bytes.replace(at, from.size(), to);
+    return bytes;
+}
+
 struct IssueCase {
     const char* name;
     bool queueBackForTheIssue;  // the queue is back before the document's own send
@@ -224,8 +242,13 @@ INSTANTIATE_TEST_SUITE_P(TicketsFollowTheirLines, TicketsFollowTheIssue,
                                            IssueCase{"queue back after the issue", false}),
                          ostrel::testing::CaseNamer());
 
+// The ticket goes with the order and is drawn again for the destination's
+// table and the waiter of its own order, under its number: the kitchen gets
+// nothing else changed.
 TEST_F(TicketsFollowTheirLines, AWholeOrderMoveTakesItsTicketsToTheOtherTable) {
     const std::string drawn = refusedSend({kCoffee, kTea});
+    ASSERT_TRUE(holds(drawn, kAtK1));
+    station.put("PEDIDOS-T", headerOf("K2", "002"));
     records::Record<records::Mesas> k2(*station.find("MESAS", "K2"));
     ASSERT_EQ(forms::transfers::moveOrder(station.data(), "K1", k2, {}), "");
     EXPECT_EQ(inPrint(), std::vector<std::string>{"PK2 1 003 00000001"});
@@ -235,77 +258,94 @@ TEST_F(TicketsFollowTheirLines, AWholeOrderMoveTakesItsTicketsToTheOtherTable) {
     ASSERT_EQ(send("K2").exitStatus, 0);
     ASSERT_EQ(printed.size(), 2u);
     EXPECT_EQ(printed[0].name, "01-04-00000001.TXT");  // the new customer's burger alone
-    EXPECT_EQ(printed[1], (Print{"01-03-00000001.TXT", drawn}));
+    EXPECT_EQ(printed[1], (Print{"01-03-00000001.TXT", replaced(drawn, kAtK1, kAtK2)}));
+    EXPECT_EQ(counter(3), "00000002");
     EXPECT_EQ(sentOn("K2", kCoffee.time), "10");
     EXPECT_EQ(sentOn("K2", kTea.time), "10");
     EXPECT_TRUE(inPrint().empty());
 }
+
+// What one send prints: the ticket's name, a text it holds and one it lacks.
+struct Printed {
+    std::string name;
+    std::string_view holds, lacks;
+};
 
 struct UnitMoveCase {
     const char* name;
     std::vector<Line> lines;                // on K1, all in print
     int moved;                              // the line number moved to K2
     std::vector<std::string> inPrintAfter;  // once moved
-    const char* movedSent;                  // the new K2 line's slot flags
-    std::vector<std::string> printedK1, printedK2;
+    std::vector<Printed> printedK1, printedK2;
 };
 
 void PrintTo(const UnitMoveCase& c, std::ostream* os) { *os << c.name; }
 
 class TicketsFollowAUnitMove : public TicketsFollowTheirLines, public ::testing::WithParamInterface<UnitMoveCase> {};
 
-// A ticket staying behind covers what moved (the moved line written sent);
-// a ticket left with nothing goes along.
-TEST_P(TicketsFollowAUnitMove, EveryLinePrintsOnceOnItsOwnTicket) {
+// A row moved on the move-products form. A ticket staying behind is drawn
+// again for what stays, and the moved line, pending on K2, goes out from
+// there on a ticket of its own; a ticket left with nothing goes along,
+// drawn again for K2 and K2's waiter.
+TEST_P(TicketsFollowAUnitMove, EveryLinePrintsOnceOnATicketOfItsTable) {
     const auto& c = GetParam();
     refusedSend(c.lines, static_cast<int>(c.inPrintAfter.size()));
-    station.put("PEDIDOS-T", headerOf("K2"));
+    station.put("PEDIDOS-T", headerOf("K2", "002"));
     platform::values::FixedClock clock("20261214", "13000000");
-    const forms::transfers::LineMove move{"K1", "K2", c.moved, 0, false, "no"};
-    ASSERT_EQ(forms::transfers::moveLine(station.data(), clock, move), "");
+    const forms::transfers::SideSettings settings{{}, "001", {}};
+    const auto moved = forms::transfers::moveChosenLine(station.data(), clock, {"K1", "K2", c.moved, 0, false, "no"},
+                                                        {"K1", settings}, {"K2", settings});
+    ASSERT_EQ(moved.problem, "");
     EXPECT_EQ(inPrint(), c.inPrintAfter);
-    EXPECT_EQ(sentOn("K2", "13000000"), c.movedSent);
+    EXPECT_EQ(sentOn("K2", "13000000"), "00");
 
-    const auto names = [&] {
-        std::vector<std::string> out;
-        for (const Print& p : std::exchange(printed, {})) out.push_back(p.name);
-        return out;
+    const auto check = [&](std::string_view table, const std::vector<Printed>& expected) {
+        SCOPED_TRACE(table);
+        ASSERT_EQ(send(table).exitStatus, 0);
+        ASSERT_EQ(printed.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(printed[i].name, expected[i].name);
+            EXPECT_TRUE(holds(printed[i].bytes, table == "K1" ? kAtK1 : kAtK2)) << printed[i].bytes;
+            EXPECT_TRUE(holds(printed[i].bytes, expected[i].holds)) << printed[i].bytes;
+            EXPECT_FALSE(holds(printed[i].bytes, expected[i].lacks)) << printed[i].bytes;
+        }
+        printed.clear();
     };
-    ASSERT_EQ(send("K1").exitStatus, 0);
-    EXPECT_EQ(names(), c.printedK1);
-    ASSERT_EQ(send("K2").exitStatus, 0);
-    EXPECT_EQ(names(), c.printedK2);
+    check("K1", c.printedK1);
+    check("K2", c.printedK2);
     EXPECT_EQ(sentOn("K2", "13000000"), "10");
     EXPECT_TRUE(inPrint().empty());
 }
 
 const Line kTwoCoffees{"12000001", "001", "CAF01", "CAFE MARRON", "2.000", {"003"}};
 
-INSTANTIATE_TEST_SUITE_P(
-    TicketsFollowTheirLines, TicketsFollowAUnitMove,
-    ::testing::Values(
-        UnitMoveCase{"one unit of two", {kTwoCoffees}, 1, {"PK1 1 003 00000001"}, "10", {"01-03-00000001.TXT"}, {}},
-        UnitMoveCase{"a line whose ticket carries another",
-                     {kCoffee, kTea},
-                     1,
-                     {"PK1 1 003 00000001"},
-                     "10",
-                     {"01-03-00000001.TXT"},
-                     {}},
-        UnitMoveCase{"a line alone on its ticket",
-                     {kCoffee, kBurger},
-                     1,
-                     {"PK1 1 004 00000001", "PK2 1 003 00000001"},
-                     "00",
-                     {"01-04-00000001.TXT"},
-                     {"01-03-00000001.TXT"}}),
-    ostrel::testing::CaseNamer());
+INSTANTIATE_TEST_SUITE_P(TicketsFollowTheirLines, TicketsFollowAUnitMove,
+                         ::testing::Values(UnitMoveCase{"one unit of two",
+                                                        {kTwoCoffees},
+                                                        1,
+                                                        {"PK1 1 003 00000001"},
+                                                        {{"01-03-00000001.TXT", "     1 CAFE MARRON", "     2 CAFE"}},
+                                                        {{"01-03-00000002.TXT", "     1 CAFE MARRON", "TE DE"}}},
+                                           UnitMoveCase{"a line whose ticket carries another",
+                                                        {kCoffee, kTea},
+                                                        1,
+                                                        {"PK1 1 003 00000001"},
+                                                        {{"01-03-00000001.TXT", "TE DE MANZANILLA", "CAFE"}},
+                                                        {{"01-03-00000002.TXT", "     1 CAFE MARRON", "TE DE"}}},
+                                           UnitMoveCase{"a line alone on its ticket",
+                                                        {kCoffee, kBurger},
+                                                        1,
+                                                        {"PK1 1 004 00000001", "PK2 1 003 00000001"},
+                                                        {{"01-04-00000001.TXT", "     2 HAMBURGUESA", "CAFE"}},
+                                                        {{"01-03-00000001.TXT", "     1 CAFE MARRON", "HAMBURGUESA"}}}),
+                         ostrel::testing::CaseNamer());
 
-// A deleted line comes off its ticket and its void ticket prints (the kitchen
-// may have it); the ticket still prints for the line left, as drawn; once
-// its last line is deleted it is out of print.
+// A deleted line comes off its ticket in print and gets no void ticket (the
+// kitchen never had it); the ticket still prints for the line left, under
+// its number; once its last line is deleted it is out of print, and nothing
+// prints at all.
 TEST_F(TicketsFollowTheirLines, ADeletedLineComesOffItsTicketAndTheLastSettlesIt) {
-    const std::string drawn = refusedSend({kCoffee, kTea});
+    refusedSend({kCoffee, kTea});
     const auto remove = [&](const char* number) {
         station.item(items::kMesaLectura).set("K1");
         const auto run = station.run(
@@ -315,14 +355,13 @@ TEST_F(TicketsFollowTheirLines, ADeletedLineComesOffItsTicketAndTheLastSettlesIt
     };
     remove("1");
     EXPECT_EQ(sentOn("K1", kCoffee.time), "none");
-    ASSERT_EQ(printed.size(), 1u);
-    EXPECT_EQ(printed[0].name, "03-00000002.TXT");  // the coffee's void ticket
-    EXPECT_TRUE(holds(printed[0].bytes, "ANULACION"));
+    EXPECT_TRUE(printed.empty());
     EXPECT_EQ(inPrint(), std::vector<std::string>{"PK1 1 003 00000001"});
-    printed.clear();
 
     ASSERT_EQ(send().exitStatus, 0);
-    EXPECT_EQ(printed, (std::vector<Print>{{"01-03-00000001.TXT", drawn}}));
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].name, "01-03-00000001.TXT");
+    EXPECT_FALSE(holds(printed[0].bytes, "ANULACION"));
     EXPECT_EQ(sentOn("K1", "12000002"), "10");
     EXPECT_TRUE(inPrint().empty());
 
@@ -335,8 +374,57 @@ TEST_F(TicketsFollowTheirLines, ADeletedLineComesOffItsTicketAndTheLastSettlesIt
     printed.clear();
     remove("3");
     EXPECT_TRUE(inPrint().empty());
-    ASSERT_EQ(printed.size(), 1u);
-    EXPECT_TRUE(holds(printed[0].bytes, "ANULACION"));
+    EXPECT_TRUE(printed.empty());
+    ASSERT_EQ(send().exitStatus, 0);
+    EXPECT_TRUE(printed.empty());
+}
+
+// A void ticket the kitchen queue refused stays due under the table and
+// prints at its next send, once, with its number and bytes.
+TEST_F(TicketsFollowTheirLines, ARefusedVoidTicketPrintsAtTheTablesNextSendOnce) {
+    lines({kCoffee, kTea});
+    ASSERT_EQ(send().exitStatus, 0);
+    EXPECT_EQ(sentOn("K1", kCoffee.time), "10");
+    printed.clear();
+    // The kitchen printer down: its command cannot be started.
+    const auto command = [&](const char* program) {
+        edit<records::Impresoras>("003", [&](auto& r) { r.setText(records::Impresoras::commandBefore, program); });
+    };
+    command("APAGADA /D:LPT3");
+    station.commands().refuseStart("APAGADA");
+    station.item(items::kMesaLectura).set("K1");
+    const auto removed = station.run("clock 20261214 12300000\ntype txtRenglon 1\nclick btnAceptar\nanswer ok\n",
+                                     "frmEliminarRenglon");
+    ASSERT_EQ(removed.exitStatus, 0) << removed.diagnostics << removed.transcript;
+    EXPECT_NE(removed.transcript.find(message(kTicketPrintFailed)), std::string::npos) << removed.transcript;
+    EXPECT_EQ(inPrint(), std::vector<std::string>{"AK1 1 003 00000002"});
+    const std::string due = output("COMANDAS/03-00000002.TXT");
+    EXPECT_TRUE(holds(due, "ANULACION"));
+
+    command("PRINT /D:LPT3");
+    ASSERT_EQ(send().exitStatus, 0);
+    EXPECT_EQ(printed, (std::vector<Print>{{"03-00000002.TXT", due}}));
+    EXPECT_TRUE(inPrint().empty());
+    printed.clear();
+    ASSERT_EQ(send().exitStatus, 0);
+    EXPECT_TRUE(printed.empty());
+}
+
+// A voided document's tickets in print leave print with the void: the
+// table's next send prints nothing of it.
+TEST_F(TicketsFollowTheirLines, AVoidedDocumentsTicketsLeavePrint) {
+    refusedSend({kCoffee});
+    const std::string id = issue();
+    EXPECT_EQ(inPrint(), std::vector<std::string>{"F" + id + " 1 003 00000001"});
+    const auto voided = forms::documents::voidDocument(
+        station.data(), {records::FacturasT::file, records::FacturasR::file}, id, {});
+    ASSERT_EQ(voided.result, forms::documents::VoidResult::Voided);
+    EXPECT_TRUE(inPrint().empty());
+    nextCustomer(kTea);
+    ASSERT_EQ(send().exitStatus, 0);
+    ASSERT_EQ(printed.size(), 1u) << printed[0].name;
+    EXPECT_FALSE(holds(printed[0].bytes, "CAFE"));
+    EXPECT_TRUE(holds(printed[0].bytes, "TE DE MANZANILLA"));
 }
 
 TEST_F(TicketsFollowTheirLines, AReopenBringsTheDocumentsTicketsBackToTheTable) {
@@ -377,5 +465,52 @@ TEST_F(TicketsFollowTheirLines, ATicketThatCannotBeReadBackKeepsItsLinesInPrint)
     EXPECT_EQ(sentOn("K1", kTea.time), "00");
     EXPECT_EQ(inPrint().size(), 1u);
 }
+
+struct ReducedCase {
+    const char* name;
+    bool drawingKept;  // false: the ticket's drawing cannot be read back
+};
+
+void PrintTo(const ReducedCase& c, std::ostream* os) { *os << c.name; }
+
+class TicketsFollowAReducedQuantity : public TicketsFollowTheirLines,
+                                      public ::testing::WithParamInterface<ReducedCase> {};
+
+// One unit off a line in print (frmReducirRenglon): its ticket prints the
+// new quantity and amount under its number. A ticket that cannot be drawn
+// again prints as it was drawn, and the cashier is told.
+TEST_P(TicketsFollowAReducedQuantity, TheTicketPrintsTheQuantityLeft) {
+    const std::string drawn = refusedSend({kTwoCoffees, kTea});
+    ASSERT_TRUE(holds(drawn, "     2 CAFE MARRON") && holds(drawn, "23.20")) << drawn;
+    const std::string key = "P" + platform::text::fit("K1", 20) + "1003" + "00000001" + "000";
+    if (!GetParam().drawingKept) {
+        std::string record = *station.find(ComandasImpresion::file, key);
+        const std::size_t mark = record.find("DIBUJO1");
+        ASSERT_NE(mark, std::string::npos);
+        record[mark + 6] = '9';
+        station.put(ComandasImpresion::file, record);
+    }
+
+    const std::string told = message(
+        "No se pudo actualizar la comanda 00000001 de la impresora 03: se imprimirá como estaba!", 16);
+    station.item(items::kMesaLectura).set("K1");
+    const auto run = station.run("clock 20261214 12300000\ntype txtRenglon 1\nclick btnAceptar\n" +
+                                     std::string(GetParam().drawingKept ? "" : "answer ok\n"),
+                                 "frmReducirRenglon");
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+    EXPECT_EQ(holds(run.transcript, told), !GetParam().drawingKept) << run.transcript;
+    EXPECT_EQ(inPrint(), std::vector<std::string>{"PK1 1 003 00000001"});
+
+    ASSERT_EQ(send().exitStatus, 0);
+    const std::string reduced = replaced(replaced(drawn, "     2 CAFE MARRON", "     1 CAFE MARRON"), "23.20", "11.60");
+    EXPECT_EQ(printed, (std::vector<Print>{{"01-03-00000001.TXT", GetParam().drawingKept ? reduced : drawn}}));
+    EXPECT_EQ(counter(3), "00000002");
+    EXPECT_EQ(sentOn("K1", kTwoCoffees.time), "10");
+    EXPECT_TRUE(inPrint().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(TicketsFollowTheirLines, TicketsFollowAReducedQuantity,
+                         ::testing::Values(ReducedCase{"drawn again", true}, ReducedCase{"drawing unreadable", false}),
+                         ostrel::testing::CaseNamer());
 
 }  // namespace

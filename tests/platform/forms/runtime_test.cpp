@@ -24,6 +24,8 @@ struct Shared {
     std::string answer = "NO";
     std::vector<std::string> trace;
     int binds = 0;
+    bool failOpening = false;       // frmPrueba's opening meets a failed read
+    bool failChildOpening = false;  // frmHijo's
 };
 
 const char* kMain = R"({
@@ -71,6 +73,8 @@ public:
 
     void frmPrueba_Opened() {
         ++openings;
+        // As a failed read of what the form opens with stops it (ReadFailed).
+        if (s_->failOpening) throw platform::operation::Stopped("Problemas al leer EMPRESAS (93)!", "QV", 93);
         note("Opened");
         ctl("txtCodigo").setFocus();
     }
@@ -168,7 +172,10 @@ class FrmHijo : public Program {
 public:
     static const EventTable<FrmHijo> events;
     void bindSharedItems(Context& ctx) override { s_ = &ctx.service<Shared>(); }
-    void frmHijo_Opened() { s_->trace.push_back("Hijo Opened"); }
+    void frmHijo_Opened() {
+        if (s_->failChildOpening) throw platform::operation::Stopped("Problemas al leer MESAS (93)!", "QV", 93);
+        s_->trace.push_back("Hijo Opened");
+    }
     void frmHijo_Closed() { s_->trace.push_back("Hijo Closed"); }
     void btnSi_Click() {
         s_->answer = "SI";
@@ -472,4 +479,23 @@ TEST(FormsRuntime, AnEventTableNamingAMissingControlIsRefused) {
     } catch (const std::exception& e) {
         EXPECT_NE(std::string(e.what()).find("frmPrueba, control txtCodigo"), std::string::npos) << e.what();
     }
+}
+
+// A start form whose opening a failure stopped never ran: the run says so
+// (the station then exits as one that could not start); a nested form
+// stopped as it opened closes alone and the run ends as it should.
+TEST_F(FormsRun, OnlyAStoppedOpeningOfTheStartFormEndsTheRunAsStopped) {
+    shared.failOpening = true;
+    EXPECT_EQ(run({[](Driver& d) { return d.answer(kAnswerOk); }}), Runtime::RunEnd::StartFormStopped);
+    EXPECT_TRUE(runtime->ended());
+    EXPECT_NE(std::find_if(transcript.lines.begin(), transcript.lines.end(),
+                           [](const std::string& line) { return line.find("EMPRESAS") != std::string::npos; }),
+              transcript.lines.end());
+
+    shared.failOpening = false;
+    shared.failChildOpening = true;
+    EXPECT_EQ(run({[](Driver& d) { return d.click("btnAbrir"); }, [](Driver& d) { return d.answer(kAnswerOk); },
+                   closeBox}),
+              Runtime::RunEnd::StartFormClosed);
+    EXPECT_TRUE(traced("Hijo Closed"));
 }
