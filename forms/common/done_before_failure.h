@@ -7,18 +7,14 @@
 //    DATA\IMPRESORAS.DAT: error de entrada/salida (92)!"
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace forms::common {
 
-// `subject` and what was done to it ("Documento 01-00000012", "grabado"):
-// from here to the end of the procedure, and in the forms it opens, every
-// failure the station tells begins with them. Called once the unit has
-// committed.
+// `subject` and what was done to it ("Documento 01-00000012", "grabado"),
+// called once the unit has committed: to the end of the procedure, in the
+// forms it opens and in the close it asks for, the first message the
+// station shows after a failure begins with them.
 void tellFailuresAfterDone(std::string_view subject, std::string_view done);
-
-// The message of `failure` told after `subject` `done`.
-std::string doneBeforeFailure(std::string_view subject, std::string_view done, std::string_view failure);
 
 }  // namespace forms::common

@@ -112,8 +112,8 @@ Stored sendToReceivables(const platform::data::DataContext& data, std::string_vi
     }
     if (!written) return {kReceivablesRefused, std::nullopt};
     if (!held.rewrite().ok()) return {kDocumentRefused, std::nullopt};
-    Stored stored =
-        paymentCommitted(unit, "envío a cuentas por cobrar del documento " + std::string(documentKey), kDocumentRefused);
+    const std::string what = "envío a cuentas por cobrar del documento " + std::string(documentKey);
+    Stored stored = paymentCommitted(unit, what, kDocumentRefused);
     if (stored.failure.empty() && !stored.unsure) stored.document = records::Record<FacturasT>(held.bytes());
     return stored;
 }

@@ -66,24 +66,21 @@ void FrmCancelacion::btnAceptar_Click() {
 // A commit that could not be made sure on disk says nothing of its own.
 bool FrmCancelacion::storePayment() {
     const auto& data = context().service<platform::data::DataContext>();
+    const std::string_view cashier =
+        ConstRecordRef<records::Usuarios>(regUsrPar_.view()).text(records::Usuarios::accessCode);
     const Stored stored =
-        isDocument()
-            ? storeDocumentPayment(data, document_,
-                                   ConstRecordRef<records::Usuarios>(regUsrPar_.view()).text(records::Usuarios::accessCode))
-            : storeOrderPayment(data, order_);
+        isDocument() ? storeDocumentPayment(data, document_, cashier) : storeOrderPayment(data, order_);
     if (stored.unsure) return false;  // the data layer's notice says it all
     if (stored.document) document_ = *stored.document;
-    if (stored.failure.empty()) {
-        if (isDocument())
-            common::tellFailuresAfterDone("Pago del documento " + records::DocumentRef::fromStored(document_.key()).shown(),
-                                          "grabado");
-        else
-            common::tellFailuresAfterDone("Pago de la mesa " + std::string(platform::text::trimRight(order_.key())),
-                                          "grabado");
-        return true;
+    if (!stored.failure.empty()) {
+        showMessage(platform::text::cp(stored.failure), common::kMessageTitle, kStyleExclamation);
+        return false;
     }
-    showMessage(platform::text::cp(stored.failure), common::kMessageTitle, kStyleExclamation);
-    return false;
+    const std::string paid = isDocument()
+                                 ? "Pago del documento " + records::DocumentRef::fromStored(document_.key()).shown()
+                                 : "Pago de la mesa " + std::string(platform::text::trimRight(order_.key()));
+    common::tellFailuresAfterDone(paid, "grabado");
+    return true;
 }
 
 // Printing, the fiscal desk's invoice and the drawer after a stored payment.

@@ -38,6 +38,7 @@ enum class OnAccountWritten { Yes, No, Unsure };
 
 // Writes the movement at `time` or the next free hundredth, in a unit of its
 // own; No (logged) when no "CA" could be written.
-OnAccountWritten recordPaymentOnAccount(const platform::data::DataContext& data, const PaymentOnAccount& payment, std::string time);
+OnAccountWritten recordPaymentOnAccount(const platform::data::DataContext& data, const PaymentOnAccount& payment,
+                                        std::string time);
 
 }  // namespace forms::receivables
