@@ -41,13 +41,18 @@ Record<FacturasT> pendingDocument() {
     return header;
 }
 
-// The pending document, table MESA1's open order and no receivables yet.
-void prepareReceivables(const platform::data::DataContext& data) {
-    ostrel::testing::loadRecords(data, FacturasT::file, {std::string(pendingDocument().bytes())});
+// Table MESA1's open order, as the order screen left it.
+Record<PedidosT> openOrder() {
     Record<PedidosT> order;
     order.setText(PedidosT::tableCode, kTable);
     order.move(PedidosT::total, Decimal{94500, 2});
-    ostrel::testing::loadRecords(data, PedidosT::file, {std::string(order.bytes())});
+    return order;
+}
+
+// The pending document, table MESA1's open order and no receivables yet.
+void prepareReceivables(const platform::data::DataContext& data) {
+    ostrel::testing::loadRecords(data, FacturasT::file, {std::string(pendingDocument().bytes())});
+    ostrel::testing::loadRecords(data, PedidosT::file, {std::string(openOrder().bytes())});
     ostrel::testing::loadRecords(data, CuentasPorCobrar::file, {});
 }
 
@@ -145,39 +150,35 @@ TEST(KilledDocumentPayment, TheHeaderIsPaidWholeOrNotAtAll) {
     });
 }
 
+const Record<PedidosT> kOrderPayment = paid<PedidosT>(openOrder(), PedidosT::keptAmount, PedidosT::changeGiven);
+
+// The next payment of the order goes through and stores it whole.
+void payOrderAgain(const platform::data::DataContext& data, bool) {
+    EXPECT_EQ(forms::payment::storeOrderPayment(data, kOrderPayment).failure, std::string_view{});
+    EXPECT_EQ(ostrel::testing::allRecords(data, PedidosT::file),
+              std::vector<std::string>{std::string(kOrderPayment.bytes())});
+}
+
 TEST(FailedReadOrderPayment, AFailedReadStoresThePaymentWholeOrNotAtAllAndSaysSo) {
     if (ostrel::testing::killChild()) GTEST_SKIP();
-    Record<PedidosT> order;
-    order.setText(PedidosT::tableCode, kTable);
-    order.move(PedidosT::total, Decimal{94500, 2});
-    const auto payment = paid<PedidosT>(order, PedidosT::keptAmount, PedidosT::changeGiven);
     ostrel::testing::failAtEveryRead({
         prepareReceivables,
-        [&](const platform::data::DataContext& data) {
-            return !forms::payment::storeOrderPayment(data, payment).failure.empty();
+        [](const platform::data::DataContext& data) {
+            return !forms::payment::storeOrderPayment(data, kOrderPayment).failure.empty();
         },
         {PedidosT::file},
-        [&](const platform::data::DataContext& data, bool) {
-            EXPECT_EQ(forms::payment::storeOrderPayment(data, payment).failure, std::string_view{});
-            EXPECT_EQ(ostrel::testing::allRecords(data, PedidosT::file), std::vector<std::string>{std::string(payment.bytes())});
-        },
+        payOrderAgain,
     });
 }
 
 TEST(KilledOrderPayment, TheOrderIsPaidWholeOrNotAtAll) {
-    Record<PedidosT> order;
-    order.setText(PedidosT::tableCode, kTable);
-    order.move(PedidosT::total, Decimal{94500, 2});
-    const auto payment = paid<PedidosT>(order, PedidosT::keptAmount, PedidosT::changeGiven);
     ostrel::testing::killAtEveryPoint({
         prepareReceivables,
-        [&](const platform::data::DataContext& data) { forms::payment::storeOrderPayment(data, payment); },
+        [](const platform::data::DataContext& data) { (void)forms::payment::storeOrderPayment(data, kOrderPayment); },
         {PedidosT::file},
         1,
         1,
-        [&](const platform::data::DataContext& data, bool) {
-            EXPECT_EQ(forms::payment::storeOrderPayment(data, payment).failure, std::string_view{});
-        },
+        payOrderAgain,
     });
 }
 
