@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <variant>
 
@@ -11,6 +12,7 @@
 #include "app/station_options.h"
 #include "app/station_services.h"
 #include "platform/data/closed_folder.h"
+#include "platform/data/folder_use.h"
 #include "platform/data/process_settings.h"
 #include "platform/data/server_check.h"
 #include "platform/data/server_refusal.h"
@@ -176,7 +178,16 @@ int runStation(int argc, char** argv, const StationModule& module) {
     }
     if (module.atStart) module.atStart(options->paths);
     if (options->screenshotForm) return screenshot(*options, module);
-    // A folder whose data moved to a server takes no station on its old files.
+    // A folder whose data moved to a server takes no station on its old
+    // files. The folder's use is held in common before the closed mark is
+    // looked at, and until the station ends: a copy to a server refuses the
+    // folder meanwhile, and a station never starts while one copies it.
+    std::unique_ptr<platform::data::FolderHold> folderHold;
+    if (options->dataLocation.empty()) {
+        std::string inUse;
+        folderHold = platform::data::holdFolderInCommon(options->paths.workdir, inUse);
+        if (!inUse.empty()) return refuse(options->windows(), inUse);
+    }
     if (auto closed = platform::data::checkFolderOpen(options->paths.workdir, options->dataLocation))
         return refuse(options->windows(), *closed);
     auto programs = programTable(options->paths);

@@ -6,6 +6,7 @@
 #include <cassert>
 
 #include "forms/closing/z_transfer_run.h"
+#include "forms/common/commit_outcome.h"
 #include "forms/common/counters.h"
 #include "forms/common/file_problem.h"
 #include "platform/data/unit_of_work.h"
@@ -170,9 +171,9 @@ bool Run::openFiles() {
 
 // The counter's advance and the CIERRES record commit together, or neither:
 // a run stopped before the commit is taken again with the same number. A
-// commit that could not be made sure on disk stops the run without a
-// message of its own (the data layer tells the cashier): the next Z, once
-// the station is restarted, goes on from what the disk kept.
+// commit the station tells (not made sure on disk, or refused by the
+// stopped station) stops the run without a message of its own: the next Z,
+// once the station is restarted, goes on from what the disk kept.
 bool Run::closeNumber() {
     platform::data::UnitOfWork unit(data_);
     if (!advanceCounter() || !writeClosingRecord()) return false;
@@ -180,14 +181,14 @@ bool Run::closeNumber() {
 }
 
 bool Run::committed(platform::data::UnitOfWork& unit, std::string_view what, std::string refused) {
-    const FileOutcome done = unit.commit();
-    if (done.status == Status::Unsure) {
+    const common::Committed done =
+        common::commitUnit(unit, "cierre Z de la caja " + in_.desk + " numero " + in_.closingNumber + ", " +
+                                     std::string(what));
+    if (common::toldByStation(done)) {
         result_.unsure = true;
-        platform::log::error("cierre Z de la caja " + in_.desk + " numero " + in_.closingNumber + ": no se sabe si " +
-                             std::string(what) + " quedó grabado (unidad " + unit.id() + ")");
         return false;
     }
-    return done.ok() || fail(std::move(refused));
+    return done == common::Committed::Done || fail(std::move(refused));
 }
 
 // Only Advanced goes on: the counter moved from the closing number to the

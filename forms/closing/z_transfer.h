@@ -81,9 +81,9 @@ struct ZTransferResult {
     // a read failed (in the run or before it) the run stops, and the message
     // names that read's file and cause.
     std::string failure;
-    // The counter's advance and CIERRES could not be made sure on disk: the
-    // run stopped there with no failure of its own (the data layer told the
-    // cashier, and the station writes no more).
+    // A commit of the run the station tells (not made sure on disk, or
+    // refused by the stopped station; forms/common/commit_outcome.h): the
+    // run stopped there with no failure of its own.
     bool unsure = false;
     // Messages of records passed over on the way (UTF-8), in order: an
     // expense whose history record failed, a receivable not stamped, an

@@ -88,9 +88,9 @@ private:
     bool deleteLines(const std::vector<const MovedDocument*>& documents);
     bool deleteHeaders(const std::vector<const MovedDocument*>& documents);
 
-    // The unit's commit: false when refused (the run fails with `refused`)
-    // or unsure (the run stops with no message of its own: the data layer
-    // tells the cashier, and the station writes no more).
+    // The unit's commit: false when it failed (the run fails with
+    // `refused`) or the station tells it (the run stops with no message of
+    // its own).
     bool committed(platform::data::UnitOfWork& unit, std::string_view what, std::string refused);
     void phase(ZPhase phase);
     void record();

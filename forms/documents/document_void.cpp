@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/common/commit_outcome.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/printing/print_reads.h"
@@ -137,12 +138,9 @@ VoidOutcome voidDocument(const platform::data::DataContext& data, const Document
             common::raiseProductStock({p, items ? items->file() : p, movements ? movements->file() : p}, code, quantity,
                                       out.reversal);
     }
-    const auto committed = unit.commit();
-    if (!committed.ok()) {
-        const bool unsure = committed.status == Status::Unsure;
-        platform::log::error("anular documento " + std::string(documentId) +
-                             (unsure ? ": no se sabe si quedó anulado: " : ": nada se grabó: ") + unit.problem());
-        out.result = unsure ? VoidResult::Unsure : VoidResult::NotMarked;
+    const common::Committed committed = common::commitUnit(unit, "anular documento " + std::string(documentId));
+    if (committed != common::Committed::Done) {
+        out.result = common::toldByStation(committed) ? VoidResult::Unsure : VoidResult::NotMarked;
         out.reversal = {};
         return out;
     }

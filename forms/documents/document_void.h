@@ -40,7 +40,7 @@ enum class VoidResult {
     SentToReceivables,  // status "P"
     NotMarked,          // the header's rewrite or the unit's commit failed: nothing written
     FileProblem,        // a file could not be opened or read: nothing written
-    Unsure,             // the commit could not be made sure on disk: voided or not, nobody can say
+    Unsure,             // told by the station (not made sure on disk, or refused): voided or not, nobody can say
                         // (the data layer tells the supervisor to have it checked)
 };
 

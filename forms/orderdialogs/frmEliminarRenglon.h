@@ -9,10 +9,10 @@
 // nothing is deleted. Then, line by line: the line and the reason into
 // REG-ANULACION, its void tickets read (void_tickets.h), and in one unit its
 // audit record (AUDITORIAS kind 1, unless the desk audits sent lines only and
-// the line was not sent), the delete, its tickets in print settled and its
-// void tickets recorded due; once committed, the void tickets print. A
-// refusal leaves that line and ends the run. The table is renumbered once
-// at the end.
+// the line was not sent), the delete, its tickets in print settled or drawn
+// again for the lines they keep, and its void tickets recorded due; once
+// committed, the void tickets print. A refusal leaves that line and ends the
+// run. The table is renumbered once at the end.
 #pragma once
 
 #include "formdefs/bind/frmEliminarRenglon.h"

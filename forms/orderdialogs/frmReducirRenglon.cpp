@@ -1,5 +1,6 @@
 #include "forms/orderdialogs/frmReducirRenglon.h"
 
+#include "forms/common/commit_outcome.h"
 #include "forms/common/keypad.h"
 #include "forms/common/keypad_dialog.h"
 #include "forms/common/kitchen/ticket_redraw.h"
@@ -93,9 +94,8 @@ void FrmReducirRenglon::reduce() {
     const auto written = [&] {
         platform::data::UnitOfWork unit(data);
         if (!file->rewrite().ok() || !redraw.redraw({table})) return false;
-        const auto done = unit.commit();
-        // On disk or not, nobody can tell (96): the data layer tells the cashier.
-        return done.ok() || done.status == platform::data::Status::Unsure;
+        // On disk or not, nobody can tell (or refused): the station tells the cashier.
+        return common::commitUnit(unit, "reducir renglón de la mesa " + table) != common::Committed::Failed;
     }();
     if (!written) say("Problemas al actualizar renglón!");
 }

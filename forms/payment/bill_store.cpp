@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/common/commit_outcome.h"
 #include "forms/common/hundredth.h"
 #include "forms/common/record_access.h"
 #include "forms/payment/receivables_movement.h"
@@ -46,14 +47,11 @@ void createWhenMissing(const platform::data::DataContext& data) {
 }
 
 // The unit's commit as a payment tells it: stored, refused (`refused`), or
-// unsure, logged with the unit's id (the data layer tells the cashier).
+// told by the station (commit_outcome.h).
 Stored paymentCommitted(platform::data::UnitOfWork& unit, const std::string& what, std::string_view refused) {
-    const platform::data::FileOutcome done = unit.commit();
-    if (done.status == Status::Unsure) {
-        platform::log::error(what + ": no se sabe si quedó grabado (unidad " + unit.id() + ")");
-        return {{}, std::nullopt, true};
-    }
-    if (!done.ok()) return {refused, std::nullopt};
+    const common::Committed done = common::commitUnit(unit, what);
+    if (common::toldByStation(done)) return {{}, std::nullopt, true};
+    if (done == common::Committed::Failed) return {refused, std::nullopt};
     return {};
 }
 

@@ -111,7 +111,7 @@ void FrmCancelacionCuentasPorCobrar::btnAceptar_Click() {
         return;
     }
     const OnAccountWritten written = writePayment();
-    if (written == OnAccountWritten::Unsure) return;  // the data layer's notice says it all
+    if (written == OnAccountWritten::ToldByStation) return;  // the station's message says it all
     if (written == OnAccountWritten::No) {
         showMessage("Problemas al actualizar cuentas x cobrar!", common::kMessageTitle, platform::forms::kStyleStop);
         return;

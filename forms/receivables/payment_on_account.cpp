@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/common/commit_outcome.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/hundredth.h"
 #include "forms/common/record_access.h"
@@ -71,15 +72,9 @@ OnAccountWritten recordPaymentOnAccount(const platform::data::DataContext& data,
         platform::log::error("pago de cuentas por cobrar sin grabar: " + common::fileProblem(file.file()));
         return OnAccountWritten::No;
     }
-    const platform::data::FileOutcome done = unit.commit();
-    if (done.status == Status::Unsure) {
-        platform::log::error("pago de cuentas por cobrar del documento " + payment.reference +
-                             ": no se sabe si quedó grabado (unidad " + unit.id() + ")");
-        return OnAccountWritten::Unsure;
-    }
-    if (done.ok()) return OnAccountWritten::Yes;
-    platform::log::error("pago de cuentas por cobrar sin grabar: " + unit.problem());
-    return OnAccountWritten::No;
+    const common::Committed done = common::commitUnit(unit, "pago de cuentas por cobrar del documento " + payment.reference);
+    if (common::toldByStation(done)) return OnAccountWritten::ToldByStation;
+    return done == common::Committed::Done ? OnAccountWritten::Yes : OnAccountWritten::No;
 }
 
 }  // namespace forms::receivables

@@ -31,10 +31,10 @@ struct PaymentOnAccount {
 // The record's 1671 bytes at `time` (HHMMSScc).
 std::string paymentRecord(const PaymentOnAccount& payment, std::string_view time);
 
-// Whether the movement was written: Unsure when its commit could not be
-// made sure on disk (the data layer tells the cashier; the station writes no
-// more).
-enum class OnAccountWritten { Yes, No, Unsure };
+// Whether the movement was written: ToldByStation when its commit could not
+// be made sure on disk or the stopped station refused it (the station tells
+// the cashier; forms/common/commit_outcome.h).
+enum class OnAccountWritten { Yes, No, ToldByStation };
 
 // Writes the movement at `time` or the next free hundredth, in a unit of its
 // own; No (logged) when no "CA" could be written.

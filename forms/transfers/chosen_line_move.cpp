@@ -1,5 +1,6 @@
 #include "forms/transfers/chosen_line_move.h"
 
+#include "forms/common/commit_outcome.h"
 #include "forms/common/printing/print_reads.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
@@ -43,19 +44,14 @@ ChosenLineMove moveChosenLine(const platform::data::DataContext& data, platform:
             // A ticket's record refused rolls the whole move back.
             if (unit.problem().empty() && !redraw.redraw({std::string(move.giving), std::string(move.receiving)}))
                 unit.rollback();
-            const auto done = unit.commit();
-            const std::string what = "mover renglón de " + std::string(move.giving) + " a " +
-                                     std::string(move.receiving) + " (unidad " + unit.id() + ")";
-            if (done.ok()) {
+            const common::Committed done = common::commitUnit(
+                unit, "mover renglón de " + std::string(move.giving) + " a " + std::string(move.receiving));
+            if (done == common::Committed::Done) {
                 out.origin = std::move(moved);
                 out.destination = std::move(other);
                 return out;
             }
-            if (done.status == platform::data::Status::Unsure) {
-                platform::log::error(what + ": no se sabe si quedó grabado; un supervisor debe revisarlo");
-                return out;
-            }
-            platform::log::error(what + ": " + unit.problem() + "; nada se escribió");
+            if (common::toldByStation(done)) return out;
             append(out.messages, moved.messages);
             if (other) append(out.messages, other->messages);
             if (out.messages.empty()) out.problem = std::string(move.writeRefused);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "forms/common/commit_outcome.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/hundredth.h"
 #include "forms/common/kitchen/lines_in_print.h"
@@ -124,16 +125,10 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
                             common::LinesInPrint::Destination{common::KitchenSource::Order, receiving, receiving},
                             newKey))
         return refuse(move.writeRefused);
-    if (const auto committed = unit.commit(); !committed.ok()) {
-        // On disk or not, nobody can tell (96): the data layer tells the
-        // operator to have it checked; nothing is claimed here.
-        if (committed.status == Status::Unsure) {
-            platform::log::error("mover renglón de " + giving + " a " + receiving + " (unidad " + unit.id() +
-                                 "): no se sabe si quedó grabado; un supervisor debe revisarlo");
-            return {};
-        }
+    // On disk or not, nobody can tell (or refused): the station tells the
+    // operator; nothing is claimed here.
+    if (common::commitUnit(unit, "mover renglón de " + giving + " a " + receiving) == common::Committed::Failed)
         return std::string(move.writeRefused);
-    }
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/common/commit_outcome.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/hundredth.h"
 #include "forms/common/kitchen/lines_in_print.h"
@@ -255,16 +256,10 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
     if (auto refused = writeHeaders(headers.file(), plan, *originHeader); !refused.empty()) return refused;
     if (!inPrint.handOver({common::KitchenSource::Order, plan.to, plan.to}, newKeys) || !redraw.redraw({plan.to}))
         return std::string(kMovedLineNotWritten);
-    if (const auto done = unit.commit(); !done.ok()) {
-        // On disk or not, nobody can tell (96): the data layer tells the
-        // cashier to have it checked; nothing is claimed here.
-        if (done.status == Status::Unsure) {
-            platform::log::error("mudar mesa " + from + " a " + plan.to + " (unidad " + unit.id() +
-                                 "): no se sabe si quedó grabada; un supervisor debe revisarla");
-            return {};
-        }
-        return std::string(kMovedLineNotWritten);
-    }
+    // On disk or not, nobody can tell (or refused): the station tells the
+    // cashier; nothing is claimed here.
+    const common::Committed done = common::commitUnit(unit, "mudar mesa " + from + " a " + plan.to);
+    if (done == common::Committed::Failed) return std::string(kMovedLineNotWritten);
     return {};
 }
 

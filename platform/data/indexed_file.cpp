@@ -134,8 +134,12 @@ Status IndexedFile::readFault() {
 
 Status IndexedFile::writesRefused() {
     if (entry_->scratch || !writesStopped()) return Status::Ok;
-    pendingProblem_ = "la estación no graba más: " + whyWritesStopped();
-    return Status::Unsure;
+    std::string why;
+    const Status status = writesStoppedStatus(why);
+    pendingProblem_ = why;
+    writeRefused(status, std::string(entry_->name) + ": " + pendingProblem_ + " (" +
+                             std::string(data::statusCode(status)) + ")");
+    return status;
 }
 
 FileOutcome IndexedFile::open(OpenMode mode) {
@@ -512,7 +516,9 @@ Status IndexedFile::inWriteTurn(std::string_view operation, const std::function<
         // The old unit ends before the next begins: opened while it is still
         // open, the next would join it.
         bulkUnit_.reset();
-        bulkUnit_ = std::make_unique<UnitOfWork>(context_);
+        // A commit that stopped the station's writes opens no unit more (it
+        // would stop the operation from inside this write): refused from here.
+        if (!writesStopped()) bulkUnit_ = std::make_unique<UnitOfWork>(context_);
         bulkSince_ = std::chrono::steady_clock::now();
         if (!committed.ok()) return committed.status;
     }

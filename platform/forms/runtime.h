@@ -98,6 +98,9 @@ public:
     // A read of the procedure's operation failed and the procedure ended
     // without a word of it: the failure is told as a stop would tell it.
     void untoldFailure(Form& form, Ev event, const platform::operation::Doom& doom);
+    // An exception nobody expected ended `procedure`: logged as an error,
+    // the operation doomed and the operator told it did not happen.
+    void unexpectedFailure(Form& form, Ev event, const std::string& procedure, std::string_view what);
 
     // Raises an event on a control (or the form, control nullptr) the way the
     // drivers do: the program's procedure runs if it has one. Returns args as

@@ -63,10 +63,12 @@ std::string Scope::untoldDone() const {
     return scopes[depth_].done->text;
 }
 
-void doom(int status, std::string problem) {
+void doom(int status, std::string problem, std::string message) {
     if (scopes.empty() || scopes.back().doom) return;
-    scopes.back().doom = std::make_shared<Doom>(Doom{status, std::move(problem), false});
+    scopes.back().doom = std::make_shared<Doom>(Doom{status, std::move(problem), false, std::move(message)});
 }
+
+bool inOperation() { return !scopes.empty(); }
 
 const Doom* doomed() { return scopes.empty() ? nullptr : scopes.back().doom.get(); }
 

@@ -9,11 +9,13 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/data/closed_folder.h"
+#include "platform/data/folder_use.h"
 #include "platform/data/store.h"
 #include "tests/support/case_name.h"
 #include "tests/support/data_files.h"
@@ -67,6 +69,7 @@ struct StartCase {
     const char* sql;    // how; nullptr: its table's first bytes overwritten
     bool closed;        // the folder closed by a move to a server
     const char* said;   // on standard error, in the box and the log
+    bool copying = false;  // a copy to a server holds the folder meanwhile
 };
 
 void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
@@ -81,6 +84,8 @@ const StartCase kStartCases[] = {
      "Problemas al leer DATA\\EMPRESAS.DAT: archivo dañado (93)!"},
     {"ClosedFolder", true, nullptr, nullptr, true,
      "está cerrada: sus datos se mudaron a postgresql://caja:***@srv/rest"},
+    {"FolderBeingCopiedToAServer", true, nullptr, nullptr, false,
+     "se está copiando a un servidor (ostrel-data copy): vuelva a intentarlo cuando la copia termine", true},
 };
 
 class StartRefusal : public ::testing::TestWithParam<StartCase> {};
@@ -101,6 +106,12 @@ TEST_P(StartRefusal, OneBoxStatusTwoAndNothingWritten) {
     }
     if (c.closed) {
         ASSERT_EQ(platform::data::closeFolder(folder, "postgresql://caja:s3cr3t@srv/rest"), "");
+    }
+    std::unique_ptr<platform::data::FolderHold> copy;
+    if (c.copying) {
+        std::string inUse;
+        copy = platform::data::holdFolderAlone(folder, inUse);
+        ASSERT_TRUE(copy) << inUse;
     }
     const auto logins = [&] { return tool({"--workdir", folder.string(), "dump", "LOGIN"}).out; };
     const std::string loginsBefore = c.demo ? logins() : std::string();

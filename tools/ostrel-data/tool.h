@@ -77,7 +77,10 @@ std::optional<std::string> paddedKey(std::string_view text, int length);
 void complain(std::string_view text);
 
 // True, complained, when `context` would work on the own data files of a
-// folder closed since they moved to a server (closed_folder.h).
-bool refusedClosed(const platform::data::DataContext& context);
+// folder closed since they moved to a server (closed_folder.h), or of a
+// folder a copy to a server holds alone. Otherwise the folder's use is held
+// in common (folder_use.h) until the tool ends, unless `holdInCommon` is
+// false (the tool already holds it alone).
+bool refusedClosed(const platform::data::DataContext& context, bool holdInCommon = true);
 
 }  // namespace tools::data

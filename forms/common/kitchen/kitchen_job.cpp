@@ -1,3 +1,4 @@
+#include "forms/common/commit_outcome.h"
 #include "forms/common/kitchen/kitchen_job.h"
 
 #include <exception>
@@ -200,16 +201,11 @@ KitchenJob::Step KitchenJob::pass(int slot) {
         }
         if (prepared == Step::End) step = Step::End;
         if (tickets.size() > before) {
-            const platform::data::FileOutcome done = unit.commit();
-            if (done.status == platform::data::Status::Unsure) {
-                // On file or not, nobody can tell, and the station writes no
-                // more: nothing is printed, the send ends, and the data
-                // layer has told the cashier to have it checked.
-                platform::log::error("Comanda: no se sabe si las comandas quedaron anotadas en impresión (unidad " +
-                                     unit.id() + "); no se imprimen");
-                return Step::End;
-            }
-            if (!done.ok()) {
+            const Committed done = commitUnit(unit, "Comanda: comandas anotadas en impresión");
+            // On file or not, or refused: nothing is printed, the send ends,
+            // and the station has told the cashier.
+            if (toldByStation(done)) return Step::End;
+            if (done == Committed::Failed) {
                 platform::log::warning("Comanda: no se pudieron anotar las comandas en impresión; sus renglones "
                                        "quedan pendientes");
                 tickets.resize(before);
@@ -406,15 +402,11 @@ KitchenJob::Step KitchenJob::markPrinted(const std::vector<const TicketInPrint*>
         if (!removeTicketInPrint(ticketsInPrint_, *ticket)) whole = false;
     }
     if (whole) {
-        const platform::data::FileOutcome done = unit.commit();
-        if (done.ok()) return step;
-        if (done.status == platform::data::Status::Unsure) {
-            // The marks are on file or not: the send ends there, as the
-            // station writes no more; the data layer has told the cashier.
-            platform::log::error("Comanda: no se sabe si quedaron marcados los renglones de las comandas impresas "
-                                 "(unidad " + unit.id() + ")");
-            return Step::End;
-        }
+        const Committed done = commitUnit(unit, "Comanda: marcas de los renglones de las comandas impresas");
+        if (done == Committed::Done) return step;
+        // The marks are on file or not: the send ends there, as the station
+        // writes no more; the station has told the cashier.
+        if (toldByStation(done)) return Step::End;
     }
     platform::log::warning("Comanda: comandas impresas y sin marcar; quedan para imprimirse de nuevo");
     return step;

@@ -15,8 +15,8 @@
 // (silently), a failed number draw, a refused size check or copies 0, a data
 // file that cannot be read (a read that failed stops it with the file's
 // message, ReadFailed: nothing after it would be committed), a unit whose
-// commit could not be made sure on disk ("96": the data layer tells the
-// cashier, and the job says nothing of its own). What skips only the printer, its lines left
+// commit the station tells (unsure or refused, commit_outcome.h: the job
+// says nothing of its own). What skips only the printer, its lines left
 // pending: a missing or deactivated printer, a refused printer command, a
 // ticket file not written or a command that did not end with 0. In order
 // mode the job holds the table's lock record: a table another station holds

@@ -50,9 +50,13 @@ bool sameMonitor(const std::vector<MonitorEntry>& a, const std::vector<MonitorEn
 
 }  // namespace
 
-TicketRedraw::TicketRedraw(const platform::data::DataContext& data, std::string_view table)
+TicketRedraw::TicketRedraw(const platform::data::DataContext& data, std::string_view table, std::string_view leaving)
     : data_(data), file_(data, records::ComandasImpresion::file) {
     before_ = ticketsInPrint(data, KitchenSource::Order, table);
+    if (!leaving.empty()) {
+        std::erase_if(before_.tickets, [&](const TicketInPrint& t) { return !carriesLine(t, leaving); });
+        before_.unreadable.clear();
+    }
     read_ = before_.read && ((before_.tickets.empty() && before_.unreadable.empty()) || openTicketsInPrint(file_));
 }
 

@@ -2,7 +2,7 @@
 // print refused or not yet marked) drawn again when its lines move or change
 // before it goes out, so that what the kitchen receives says where the food
 // goes now: a whole-order move, a line or one unit of it moved to another
-// table or seat, a quantity reduced.
+// table or seat, a quantity reduced, a line deleted or voided.
 //
 // The ticket keeps its number, its file's name, its slot and its printer,
 // and is rendered again from the drawing it was recorded with
@@ -19,8 +19,12 @@
 // The operation makes the object before its unit, from the table whose
 // lines it changes: the table's tickets are read then, and only those are
 // drawn again, wherever the operation has taken them; nothing more is done
-// when it has none. The redraw runs inside the operation's unit once
-// the lines and the order headers are written, and joins it.
+// when it has none. An operation that takes one line off the table for good
+// (a deletion, a void) names it: only the tickets that carry it are drawn
+// again, and nothing is said of the others, which have nothing to change
+// (an unreadable one, whose lines cannot be known, is left to the log). The
+// redraw runs inside the operation's unit once the lines, the order headers
+// and the tickets' keys are written, and joins it.
 #pragma once
 
 #include <string>
@@ -36,8 +40,9 @@ namespace forms::common {
 class TicketRedraw {
 public:
     // Reads the tickets in print of `table`'s order; when there are any,
-    // opens COMANDAS-IMPRESION for the changes.
-    TicketRedraw(const platform::data::DataContext& data, std::string_view table);
+    // opens COMANDAS-IMPRESION for the changes. With `leaving`, the key of
+    // the line the operation removes, only the tickets carrying it.
+    TicketRedraw(const platform::data::DataContext& data, std::string_view table, std::string_view leaving = {});
 
     // False: COMANDAS-IMPRESION could not be read or opened (the operation
     // must not go on; readFailureMessage tells it).

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -143,6 +144,18 @@ protected:
                           std::string(r.text(ComandasImpresion::ticketNumber)));
         }
         return out;
+    }
+
+    // K1's ticket `number` on `printer` (slot 1) made unable to be drawn
+    // again: its drawing no longer reads back.
+    void spoilDrawing(std::string_view printer, std::string_view number = "00000001") {
+        std::string record = *station.find(
+            ComandasImpresion::file,
+            "P" + platform::text::fit("K1", 20) + "1" + std::string(printer) + std::string(number) + "000");
+        const std::size_t mark = record.find("DIBUJO1");
+        ASSERT_NE(mark, std::string::npos);
+        record[mark + 6] = '9';
+        station.put(ComandasImpresion::file, record);
     }
 
     // The slot flags of `table`'s line entered at `time`.
@@ -340,12 +353,19 @@ INSTANTIATE_TEST_SUITE_P(TicketsFollowTheirLines, TicketsFollowAUnitMove,
                                                         {{"01-03-00000001.TXT", "     1 CAFE MARRON", "HAMBURGUESA"}}}),
                          ostrel::testing::CaseNamer());
 
+// The rows of the coffee as a ticket of the fixture's templates draws them
+// first, and the tea's as second, then first.
+constexpr std::string_view kCoffeeRows = "001      1 CAFE MARRON\r\n             11.60\r\n";
+constexpr std::string_view kTeaSecond = "002      1 TE DE MANZANILLA";
+constexpr std::string_view kTeaFirst = "001      1 TE DE MANZANILLA";
+
 // A deleted line comes off its ticket in print and gets no void ticket (the
-// kitchen never had it); the ticket still prints for the line left, under
-// its number; once its last line is deleted it is out of print, and nothing
-// prints at all.
+// kitchen never had it); the ticket is drawn again and prints for the line
+// left alone, under its number; once its last line is deleted it is out of
+// print, and nothing prints at all.
 TEST_F(TicketsFollowTheirLines, ADeletedLineComesOffItsTicketAndTheLastSettlesIt) {
-    refusedSend({kCoffee, kTea});
+    const std::string drawn = refusedSend({kCoffee, kTea});
+    ASSERT_TRUE(holds(drawn, kCoffeeRows) && holds(drawn, kTeaSecond)) << drawn;
     const auto remove = [&](const char* number) {
         station.item(items::kMesaLectura).set("K1");
         const auto run = station.run(
@@ -359,9 +379,9 @@ TEST_F(TicketsFollowTheirLines, ADeletedLineComesOffItsTicketAndTheLastSettlesIt
     EXPECT_EQ(inPrint(), std::vector<std::string>{"PK1 1 003 00000001"});
 
     ASSERT_EQ(send().exitStatus, 0);
-    ASSERT_EQ(printed.size(), 1u);
-    EXPECT_EQ(printed[0].name, "01-03-00000001.TXT");
-    EXPECT_FALSE(holds(printed[0].bytes, "ANULACION"));
+    EXPECT_EQ(printed, (std::vector<Print>{
+                           {"01-03-00000001.TXT", replaced(replaced(drawn, kCoffeeRows, ""), kTeaSecond, kTeaFirst)}}));
+    EXPECT_EQ(counter(3), "00000002");  // no number drawn for a void ticket
     EXPECT_EQ(sentOn("K1", "12000002"), "10");
     EXPECT_TRUE(inPrint().empty());
 
@@ -377,6 +397,108 @@ TEST_F(TicketsFollowTheirLines, ADeletedLineComesOffItsTicketAndTheLastSettlesIt
     EXPECT_TRUE(printed.empty());
     ASSERT_EQ(send().exitStatus, 0);
     EXPECT_TRUE(printed.empty());
+}
+
+struct DeletionCase {
+    const char* name;
+    std::string_view spoiled;  // the printer whose ticket cannot be drawn again
+    bool told;                 // the cashier is told the coffee's ticket goes out as drawn
+};
+
+void PrintTo(const DeletionCase& c, std::ostream* os) { *os << c.name; }
+
+class TicketsFollowADeletion : public TicketsFollowTheirLines, public ::testing::WithParamInterface<DeletionCase> {};
+
+// The coffee deleted from K1's coffee and tea ticket while the burger's
+// ticket on another printer is also in print. A ticket that cannot be drawn
+// again goes out as drawn, and the cashier is told only of the coffee's: the
+// burger's had nothing to change.
+TEST_P(TicketsFollowADeletion, OnlyTheDeletedLinesTicketIsDrawnAgain) {
+    const auto& c = GetParam();
+    const std::string drawn = refusedSend({kCoffee, kTea, kBurger}, 2);
+    const std::string burger = output("COMANDAS/01-04-00000001.TXT");
+    ASSERT_NO_FATAL_FAILURE(spoilDrawing(c.spoiled));
+
+    const std::string told = message(
+        "No se pudo actualizar la comanda 00000001 de la impresora 03: se imprimirá como estaba!", 16);
+    station.item(items::kMesaLectura).set("K1");
+    const auto run = station.run(
+        "clock 20261214 12300000\ntype txtRenglon 1\nclick btnAceptar\n" + std::string(c.told ? "answer ok\n" : ""),
+        "frmEliminarRenglon");
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+    EXPECT_EQ(holds(run.transcript, told), c.told) << run.transcript;
+    EXPECT_FALSE(holds(run.transcript, "No se pudo actualizar la comanda 00000001 de la impresora 04"));
+    EXPECT_EQ(inPrint(), (std::vector<std::string>{"PK1 1 003 00000001", "PK1 1 004 00000001"}));
+
+    ASSERT_EQ(send().exitStatus, 0);
+    const std::string teaAlone = replaced(replaced(drawn, kCoffeeRows, ""), kTeaSecond, kTeaFirst);
+    EXPECT_EQ(printed,
+              (std::vector<Print>{{"01-03-00000001.TXT", c.told ? drawn : teaAlone}, {"01-04-00000001.TXT", burger}}));
+    EXPECT_EQ(counter(3), "00000002");
+    EXPECT_TRUE(inPrint().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(TicketsFollowTheirLines, TicketsFollowADeletion,
+                         ::testing::Values(DeletionCase{"its ticket cannot be drawn again", "003", true},
+                                           DeletionCase{"another ticket cannot be drawn again", "004", false}),
+                         ostrel::testing::CaseNamer());
+
+// The whole-order void with one of its reads failing, at every read: each
+// line goes in a unit of its own, so a void stopped partway leaves some of
+// the order on the table. Whatever it left, the next send prints each line
+// left once, on its ticket in print, and no voided dish.
+TEST_F(TicketsFollowTheirLines, AWholeOrderVoidStoppedPartwayPrintsOnlyTheLinesLeft) {
+    refusedSend({kCoffee, kTea, kBurger}, 2);
+    const std::vector<Line> all{kCoffee, kTea, kBurger};
+    records::Record<records::Usuarios> user(station.item(items::kRegUsrPar).text());
+    user.setDigit(records::Usuarios::rightVoidTable, 1);  // no supervisor asked
+    station.item(items::kRegUsrPar).set(user.bytes());
+    std::map<std::string_view, std::vector<std::string>> before;
+    for (std::string_view file : {std::string_view("PEDIDOS-R"), std::string_view("PEDIDOS-T"), ComandasImpresion::file,
+                                  std::string_view("AUDITORIAS"), std::string_view("CONSECUTIVOS")})
+        before[file] = ostrel::testing::allRecords(station.data(), file);
+    // A faulted run answers the boxes it shows; one that shows fewer ends
+    // its script early, as a station stopped there.
+    const auto voidOrder = [&](std::string_view boxes) {
+        station.item(items::kMesaLectura).set("K1");
+        station.commands().clear();
+        return station.run("clock 20261214 12300000\nclick btnAnularPedido\nanswer yes\n" + std::string(boxes),
+                           "frmOpcionesAdicionales");
+    };
+
+    const auto start = platform::data::readsSoFar();
+    const auto whole = voidOrder("");
+    ASSERT_EQ(whole.exitStatus, 0) << whole.diagnostics << whole.transcript;
+    const int reads = static_cast<int>(platform::data::readsSoFar() - start);
+    EXPECT_TRUE(inPrint().empty());
+    EXPECT_EQ(sentOn("K1", kCoffee.time), "none");
+
+    int partway = 0;
+    for (int n : ostrel::testing::readPoints(reads)) {
+        SCOPED_TRACE("read " + std::to_string(n) + " of " + std::to_string(reads) + " failed");
+        for (const auto& [file, records] : before) station.load(file, records);
+        platform::data::armReadFault(static_cast<std::uint64_t>(n));
+        voidOrder("answer ok\nanswer ok\n");
+        platform::data::armReadFault(0);
+        std::vector<const Line*> left;
+        for (const Line& line : all)
+            if (sentOn("K1", line.time) != "none") left.push_back(&line);
+        if (left.size() != 0 && left.size() != all.size()) ++partway;
+
+        printed.clear();
+        ASSERT_EQ(send().exitStatus, 0);
+        for (const Line& line : all) {
+            const bool stays = std::find(left.begin(), left.end(), &line) != left.end();
+            const auto on = std::count_if(printed.begin(), printed.end(),
+                                          [&](const Print& p) { return holds(p.bytes, " " + line.text); });
+            EXPECT_EQ(on, stays ? 1 : 0) << line.text;
+            EXPECT_EQ(sentOn("K1", line.time), stays ? "10" : "none") << line.text;
+        }
+        EXPECT_EQ(counter(3), "00000002");  // under the numbers drawn, never a new one
+        EXPECT_TRUE(inPrint().empty());
+        if (::testing::Test::HasFailure()) return;
+    }
+    EXPECT_GT(partway, 0) << "no run stopped partway";
 }
 
 // A void ticket the kitchen queue refused stays due under the table and
@@ -416,8 +538,8 @@ TEST_F(TicketsFollowTheirLines, AVoidedDocumentsTicketsLeavePrint) {
     refusedSend({kCoffee});
     const std::string id = issue();
     EXPECT_EQ(inPrint(), std::vector<std::string>{"F" + id + " 1 003 00000001"});
-    const auto voided = forms::documents::voidDocument(
-        station.data(), {records::FacturasT::file, records::FacturasR::file}, id, {});
+    const auto voided = forms::documents::voidDocument(station.data(),
+                                                       {records::FacturasT::file, records::FacturasR::file}, id, {});
     ASSERT_EQ(voided.result, forms::documents::VoidResult::Voided);
     EXPECT_TRUE(inPrint().empty());
     nextCustomer(kTea);
@@ -482,13 +604,8 @@ class TicketsFollowAReducedQuantity : public TicketsFollowTheirLines,
 TEST_P(TicketsFollowAReducedQuantity, TheTicketPrintsTheQuantityLeft) {
     const std::string drawn = refusedSend({kTwoCoffees, kTea});
     ASSERT_TRUE(holds(drawn, "     2 CAFE MARRON") && holds(drawn, "23.20")) << drawn;
-    const std::string key = "P" + platform::text::fit("K1", 20) + "1003" + "00000001" + "000";
     if (!GetParam().drawingKept) {
-        std::string record = *station.find(ComandasImpresion::file, key);
-        const std::size_t mark = record.find("DIBUJO1");
-        ASSERT_NE(mark, std::string::npos);
-        record[mark + 6] = '9';
-        station.put(ComandasImpresion::file, record);
+        ASSERT_NO_FATAL_FAILURE(spoilDrawing("003"));
     }
 
     const std::string told = message(
