@@ -72,7 +72,8 @@ OnAccountWritten recordPaymentOnAccount(const platform::data::DataContext& data,
         platform::log::error("pago de cuentas por cobrar sin grabar: " + common::fileProblem(file.file()));
         return OnAccountWritten::No;
     }
-    const common::Committed done = common::commitUnit(unit, "pago de cuentas por cobrar del documento " + payment.reference);
+    const common::Committed done =
+        common::commitUnit(unit, "pago de cuentas por cobrar del documento " + payment.reference);
     if (common::toldByStation(done)) return OnAccountWritten::ToldByStation;
     return done == common::Committed::Done ? OnAccountWritten::Yes : OnAccountWritten::No;
 }
