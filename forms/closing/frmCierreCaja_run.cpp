@@ -198,7 +198,8 @@ void FrmCierreCaja::purge() {
     const ZTransferResult result = runZTransfer(data, context().service<platform::values::Clock>(), in);
     for (const std::string& notice : result.notices)
         showMessage(platform::text::cp(notice), common::kMessageTitle, kStyleStop);
-    if (!result.completed) showMessage(platform::text::cp(result.failure), common::kMessageTitle, kStyleStop);
+    if (!result.completed && !result.unsure)
+        showMessage(platform::text::cp(result.failure), common::kMessageTitle, kStyleStop);
     purgeDone_ = result.completed;
 }
 

@@ -6,8 +6,10 @@
 #include <cassert>
 
 #include "forms/closing/z_transfer_run.h"
+#include "forms/common/commit_outcome.h"
 #include "forms/common/counters.h"
 #include "forms/common/file_problem.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
 #include "platform/operation/operation.h"
 #include "platform/values/clock.h"
@@ -97,7 +99,7 @@ ZTransferResult Run::run() {
     }
     bool done = false;
     try {
-        done = openFiles() && copy() && advanceCounter() && writeClosingRecord() && deleteDocuments() &&
+        done = openFiles() && copy() && closeNumber() && deleteDocuments() &&
                moveExpenses() && stampReceivables() && deleteMoneyCount() && deleteAudits();
     } catch (const platform::operation::Stopped& stopped) {
         // A read helper stopped the step: the run ends there, as a step's failure does.
@@ -165,6 +167,28 @@ bool Run::openFiles() {
            open(count_, records::ConteoDinero::file, false) && open(gastos_, records::Gastos::file, false) &&
            open(gastosH_, records::GastosH::file, true) && open(receivables_, records::CuentasPorCobrar::file, false) &&
            (in_.keepAudits || open(audits_, records::Auditorias::file, false));
+}
+
+// The counter's advance and the CIERRES record commit together, or neither:
+// a run stopped before the commit is taken again with the same number. A
+// commit the station tells (not made sure on disk, or refused by the
+// stopped station) stops the run without a message of its own: the next Z,
+// once the station is restarted, goes on from what the disk kept.
+bool Run::closeNumber() {
+    platform::data::UnitOfWork unit(data_);
+    if (!advanceCounter() || !writeClosingRecord()) return false;
+    return committed(unit, "el contador y el cierre", "Problemas al actualizar consecutivos!");
+}
+
+bool Run::committed(platform::data::UnitOfWork& unit, std::string_view what, std::string refused) {
+    const common::Committed done =
+        common::commitUnit(unit, "cierre Z de la caja " + in_.desk + " numero " + in_.closingNumber + ", " +
+                                     std::string(what));
+    if (common::toldByStation(done)) {
+        result_.unsure = true;
+        return false;
+    }
+    return done == common::Committed::Done || fail(std::move(refused));
 }
 
 // Only Advanced goes on: the counter moved from the closing number to the

@@ -12,8 +12,9 @@
 // - only what was copied is deleted, and only while it still holds the bytes
 //   copied: a document paid, voided or changed on another station after the
 //   copy stays in the working files for the next Z;
-// - the counter advances only while it still holds the closing number, and
-//   nothing is deleted unless it did and the CIERRES record is written.
+// - the counter advances only while it still holds the closing number, in
+//   one unit with the CIERRES record, and nothing is deleted unless that
+//   unit committed.
 // A run stopped before the counter's advance is taken again with the same
 // number over the same history keys; one stopped after it leaves the rest for
 // the next Z, whose number rewrites the copies already made.
@@ -80,6 +81,10 @@ struct ZTransferResult {
     // a read failed (in the run or before it) the run stops, and the message
     // names that read's file and cause.
     std::string failure;
+    // A commit of the run the station tells (not made sure on disk, or
+    // refused by the stopped station; forms/common/commit_outcome.h): the
+    // run stopped there with no failure of its own.
+    bool unsure = false;
     // Messages of records passed over on the way (UTF-8), in order: an
     // expense whose history record failed, a receivable not stamped, an
     // audit record not deleted.

@@ -12,6 +12,7 @@
 
 #include "forms/closing/z_transfer.h"
 #include "platform/data/indexed_file.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/values/decimal.h"
 
 namespace forms::closing::ztransfer {
@@ -67,6 +68,7 @@ public:
     // Phases (false: the run stops, with the failure set).
     bool openFiles();
     bool copy();
+    bool closeNumber();  // the two below, in one unit
     bool advanceCounter();
     bool writeClosingRecord();
     bool deleteDocuments();
@@ -86,6 +88,10 @@ private:
     bool deleteLines(const std::vector<const MovedDocument*>& documents);
     bool deleteHeaders(const std::vector<const MovedDocument*>& documents);
 
+    // The unit's commit: false when it failed (the run fails with
+    // `refused`) or the station tells it (the run stops with no message of
+    // its own).
+    bool committed(platform::data::UnitOfWork& unit, std::string_view what, std::string refused);
     void phase(ZPhase phase);
     void record();
     bool fail(std::string message);

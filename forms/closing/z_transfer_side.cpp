@@ -154,9 +154,10 @@ bool Run::deleteMoneyCount() {
     if (!count_) return true;
     const auto found = common::findByKey<ConteoDinero>(*count_, in_.desk, 0, LockMode::With);
     if (found.notFound()) return true;
+    platform::data::UnitOfWork unit(data_);
     if (!found || !count_->remove().ok()) return fail("Problemas al eliminar conteo dinero!");
     record();
-    return true;
+    return committed(unit, "el conteo borrado", "Problemas al eliminar conteo dinero!");
 }
 
 // From desk + zeros: a record set aside ("*") is passed over whatever its

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "forms/common/authorization.h"
+#include "forms/common/done_before_failure.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/desk_printer.h"
 #include "forms/common/printing/print_dispatch.h"
@@ -21,6 +22,7 @@
 #include "platform/values/clock.h"
 #include "platform/values/date.h"
 #include "records/cajas.h"
+#include "records/document_ref.h"
 #include "records/empresas.h"
 #include "records/facturas_t.h"
 #include "records/impresoras.h"
@@ -189,6 +191,9 @@ IssueOutcome FrmPedidos::FACTURAR() {
                                               [this](std::string_view text, int style) {
                                                   showMessage(platform::text::cp(text), common::kMessageTitle, style);
                                               });
+    if (issued.issued())
+        common::tellFailuresAfterDone("Documento " + records::DocumentRef::fromStored(issued.documentId).shown(),
+                                      "grabado");
     if (issued.workingDate) {
         fechaSistema_.set(*issued.workingDate);
         ctl(lblFecha).setCaption(platform::values::dateToDisplay(fechaSistema_.view()));

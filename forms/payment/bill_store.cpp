@@ -46,6 +46,15 @@ void createWhenMissing(const platform::data::DataContext& data) {
     common::OpenFile created(data, CuentasPorCobrar::file, OpenMode::Create);
 }
 
+// The unit's commit as a payment tells it: stored, refused (`refused`), or
+// told by the station (commit_outcome.h).
+Stored paymentCommitted(platform::data::UnitOfWork& unit, const std::string& what, std::string_view refused) {
+    const common::Committed done = common::commitUnit(unit, what);
+    if (common::toldByStation(done)) return {{}, std::nullopt, true};
+    if (done == common::Committed::Failed) return {refused, std::nullopt};
+    return {};
+}
+
 }  // namespace
 
 Stored storeDocumentPayment(const platform::data::DataContext& data, ConstRecordRef<FacturasT> paid,
@@ -56,15 +65,20 @@ Stored storeDocumentPayment(const platform::data::DataContext& data, ConstRecord
     copyPaymentBlock<FacturasT>(paid, held.record(), FacturasT::excessReceived);
     held.record().setText(FacturasT::status, std::string(1, FacturasT::paid));
     held.record().setText(FacturasT::userKey, cashier);
+    platform::data::UnitOfWork unit(data);
     if (!held.rewrite().ok()) return {kDocumentRefused, std::nullopt};
-    return {{}, records::Record<FacturasT>(held.bytes())};
+    Stored stored = paymentCommitted(unit, "pago del documento " + std::string(paid.key()), kDocumentRefused);
+    if (stored.failure.empty() && !stored.unsure) stored.document = records::Record<FacturasT>(held.bytes());
+    return stored;
 }
 
-std::string_view storeOrderPayment(const platform::data::DataContext& data, ConstRecordRef<PedidosT> paid) {
+Stored storeOrderPayment(const platform::data::DataContext& data, ConstRecordRef<PedidosT> paid) {
     common::HeldRecord<PedidosT> held(data, paid.key());
-    if (!held.held()) return kOrderRefused;
+    if (!held.held()) return {kOrderRefused, std::nullopt};
     copyPaymentBlock<PedidosT>(paid, held.record(), PedidosT::keptWithIgtf);
-    return held.rewrite().ok() ? std::string_view{} : kOrderRefused;
+    platform::data::UnitOfWork unit(data);
+    if (!held.rewrite().ok()) return {kOrderRefused, std::nullopt};
+    return paymentCommitted(unit, "pago del pedido de la mesa " + std::string(paid.key()), kOrderRefused);
 }
 
 Stored sendToReceivables(const platform::data::DataContext& data, std::string_view documentKey, std::string time) {
@@ -96,11 +110,10 @@ Stored sendToReceivables(const platform::data::DataContext& data, std::string_vi
     }
     if (!written) return {kReceivablesRefused, std::nullopt};
     if (!held.rewrite().ok()) return {kDocumentRefused, std::nullopt};
-    const common::Committed done =
-        common::commitUnit(unit, "envío a cuentas por cobrar del documento " + std::string(documentKey));
-    if (common::toldByStation(done)) return {{}, std::nullopt, true};
-    if (done == common::Committed::Failed) return {kDocumentRefused, std::nullopt};
-    return {{}, records::Record<FacturasT>(held.bytes())};
+    const std::string what = "envío a cuentas por cobrar del documento " + std::string(documentKey);
+    Stored stored = paymentCommitted(unit, what, kDocumentRefused);
+    if (stored.failure.empty() && !stored.unsure) stored.document = records::Record<FacturasT>(held.bytes());
+    return stored;
 }
 
 }  // namespace forms::payment

@@ -20,9 +20,10 @@ inline constexpr std::string_view kOrderRefused = "Problemas al actualizar Pedid
 inline constexpr std::string_view kNotPending = "Documento no está pendiente de pago!";
 inline constexpr std::string_view kReceivablesRefused = "Problemas al actualizar cuentas por cobrar!";
 
+// Each operation's writes are one unit of work.
 struct Stored {
     std::string_view failure;                                     // empty: stored (or unsure)
-    std::optional<records::Record<records::FacturasT>> document;  // the header as stored
+    std::optional<records::Record<records::FacturasT>> document;  // a document's header as stored
     // The station tells the commit (forms/common/commit_outcome.h: not made
     // sure on disk, or refused by the stopped station): the caller says
     // nothing of its own and goes no further.
@@ -35,7 +36,7 @@ Stored storeDocumentPayment(const platform::data::DataContext& data, records::Co
                             std::string_view cashier);
 
 // An order paid before invoicing: its rows, received, change and tip.
-std::string_view storeOrderPayment(const platform::data::DataContext& data,
+Stored storeOrderPayment(const platform::data::DataContext& data,
                                    records::ConstRecordRef<records::PedidosT> paid);
 
 // A pending document sent to receivables: status "P", rows cleared, received,

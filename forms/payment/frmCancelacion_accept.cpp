@@ -4,6 +4,7 @@
 #include <string>
 
 #include "forms/common/authorization.h"
+#include "forms/common/done_before_failure.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/cash_drawer.h"
 #include "forms/common/printing/desk_printer.h"
@@ -17,8 +18,10 @@
 #include "platform/forms/message.h"
 #include "platform/log/log.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/fit.h"
 #include "platform/values/clock.h"
 #include "records/cajas.h"
+#include "records/document_ref.h"
 #include "records/empresas.h"
 #include "records/impresoras.h"
 #include "records/mesas.h"
@@ -60,20 +63,24 @@ void FrmCancelacion::btnAceptar_Click() {
 
 // The header re-read under lock takes the payment's own fields only; a
 // document no longer pending, a header gone or held elsewhere stores nothing.
+// A commit that could not be made sure on disk says nothing of its own.
 bool FrmCancelacion::storePayment() {
     const auto& data = context().service<platform::data::DataContext>();
-    std::string_view failure;
-    if (isDocument()) {
-        const auto stored = storeDocumentPayment(
-            data, document_, ConstRecordRef<records::Usuarios>(regUsrPar_.view()).text(records::Usuarios::accessCode));
-        failure = stored.failure;
-        if (stored.document) document_ = *stored.document;
-    } else {
-        failure = storeOrderPayment(data, order_);
+    const std::string_view cashier =
+        ConstRecordRef<records::Usuarios>(regUsrPar_.view()).text(records::Usuarios::accessCode);
+    const Stored stored =
+        isDocument() ? storeDocumentPayment(data, document_, cashier) : storeOrderPayment(data, order_);
+    if (stored.unsure) return false;  // the data layer's notice says it all
+    if (stored.document) document_ = *stored.document;
+    if (!stored.failure.empty()) {
+        showMessage(platform::text::cp(stored.failure), common::kMessageTitle, kStyleExclamation);
+        return false;
     }
-    if (failure.empty()) return true;
-    showMessage(platform::text::cp(failure), common::kMessageTitle, kStyleExclamation);
-    return false;
+    const std::string paid = isDocument()
+                                 ? "Pago del documento " + records::DocumentRef::fromStored(document_.key()).shown()
+                                 : "Pago de la mesa " + std::string(platform::text::trimRight(order_.key()));
+    common::tellFailuresAfterDone(paid, "grabado");
+    return true;
 }
 
 // Printing, the fiscal desk's invoice and the drawer after a stored payment.
@@ -158,6 +165,8 @@ void FrmCancelacion::btnCuentasPorCobrar_Click() {
     if (sent.unsure) return;  // the data layer's notice says it all
     if (!sent.failure.empty()) return notice(sent.failure);
     document_ = *sent.document;
+    common::tellFailuresAfterDone("Documento " + records::DocumentRef::fromStored(document_.key()).shown(),
+                                  "enviado a cuentas por cobrar");
     const ConstRecordRef<Cajas> desk(reg07Par_.view());
     if (desk.number(Cajas::fiscalDesk) != desk.number(Cajas::deskCode) &&
         showMessage("Desea Continuar?", common::kMessageTitle, kStyleQuestionNo) == kAnswerYes)

@@ -110,7 +110,9 @@ void FrmCancelacionCuentasPorCobrar::btnAceptar_Click() {
         if (paymentForms_ > 0) ctl(txtMonto, 1).setFocus();
         return;
     }
-    if (!writePayment()) {
+    const OnAccountWritten written = writePayment();
+    if (written == OnAccountWritten::ToldByStation) return;  // the station's message says it all
+    if (written == OnAccountWritten::No) {
         showMessage("Problemas al actualizar cuentas x cobrar!", common::kMessageTitle, platform::forms::kStyleStop);
         return;
     }
@@ -118,7 +120,7 @@ void FrmCancelacionCuentasPorCobrar::btnAceptar_Click() {
 }
 
 // Every read first, then the one write of the payment.
-bool FrmCancelacionCuentasPorCobrar::writePayment() {
+OnAccountWritten FrmCancelacionCuentasPorCobrar::writePayment() {
     std::string time;
     if (!context().service<platform::values::Clock>().readTime(time)) {
         platform::log::warning("reloj sin leer al grabar el pago: hora 00000000");

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "formdefs/bind/frmCancelacionCuentasPorCobrar.h"
+#include "forms/receivables/payment_on_account.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
 #include "platform/values/decimal.h"
@@ -43,7 +44,7 @@ private:
     void clearRow(int k);
     platform::forms::Control* currentBox();
     platform::values::Decimal amountDue() const;
-    bool writePayment();
+    OnAccountWritten writePayment();
 
     platform::items::Item arregloPago_;
     platform::items::Item nombrePagador_;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "forms/common/commit_outcome.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/hundredth.h"
 #include "forms/common/record_access.h"
 #include "platform/data/indexed_file.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
 #include "records/cuentasporcobrar.h"
 #include "records/record.h"
@@ -49,23 +51,31 @@ std::string paymentRecord(const PaymentOnAccount& p, std::string_view time) {
     return std::string(r.bytes());
 }
 
-bool recordPaymentOnAccount(const platform::data::DataContext& data, const PaymentOnAccount& payment,
-                            std::string time) {
+OnAccountWritten recordPaymentOnAccount(const platform::data::DataContext& data, const PaymentOnAccount& payment,
+                                        std::string time) {
     common::OpenFile file(data, CuentasPorCobrar::file, OpenMode::Update);
     if (!file.ok() && file.opened().status == Status::NotPresent) (void)file->openCreatingMissing();  // told by isOpen() below
     if (!file->isOpen()) {
         platform::log::error("pago de cuentas por cobrar sin grabar: " + common::fileProblem(file.file()));
-        return false;
+        return OnAccountWritten::No;
     }
-    for (int tries = 0; tries < kHundredthTries && !time.empty(); ++tries) {
+    platform::data::UnitOfWork unit(data);
+    bool written = false;
+    for (int tries = 0; tries < kHundredthTries && !time.empty() && !written; ++tries) {
         file->setRecord(paymentRecord(payment, time));
-        const auto written = file->write();
-        if (written.ok()) return true;
-        if (written.status != Status::DuplicateKey) break;
+        const auto outcome = file->write();
+        written = outcome.ok();
+        if (!written && outcome.status != Status::DuplicateKey) break;
         time = common::nextHundredth(time);
     }
-    platform::log::error("pago de cuentas por cobrar sin grabar: " + common::fileProblem(file.file()));
-    return false;
+    if (!written) {
+        platform::log::error("pago de cuentas por cobrar sin grabar: " + common::fileProblem(file.file()));
+        return OnAccountWritten::No;
+    }
+    const common::Committed done =
+        common::commitUnit(unit, "pago de cuentas por cobrar del documento " + payment.reference);
+    if (common::toldByStation(done)) return OnAccountWritten::ToldByStation;
+    return done == common::Committed::Done ? OnAccountWritten::Yes : OnAccountWritten::No;
 }
 
 }  // namespace forms::receivables

@@ -31,8 +31,14 @@ struct PaymentOnAccount {
 // The record's 1671 bytes at `time` (HHMMSScc).
 std::string paymentRecord(const PaymentOnAccount& payment, std::string_view time);
 
-// Writes the movement at `time` or the next free hundredth; false (logged)
-// when no "CA" could be written.
-bool recordPaymentOnAccount(const platform::data::DataContext& data, const PaymentOnAccount& payment, std::string time);
+// Whether the movement was written: ToldByStation when its commit could not
+// be made sure on disk or the stopped station refused it (the station tells
+// the cashier; forms/common/commit_outcome.h).
+enum class OnAccountWritten { Yes, No, ToldByStation };
+
+// Writes the movement at `time` or the next free hundredth, in a unit of its
+// own; No (logged) when no "CA" could be written.
+OnAccountWritten recordPaymentOnAccount(const platform::data::DataContext& data, const PaymentOnAccount& payment,
+                                        std::string time);
 
 }  // namespace forms::receivables

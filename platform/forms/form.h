@@ -88,6 +88,8 @@ private:
     Control* focused_ = nullptr;
     State state_ = State::Opening;
     bool closeRequested_ = false;
+    // What the procedure that asked for the close committed, untold (operation.h).
+    std::string doneBeforeClose_;
     int busy_ = 0;
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "platform/forms/definition_loader.h"
 #include "platform/log/log.h"
@@ -193,6 +194,10 @@ void Runtime::finishCloseIfDue(Form& form) {
 }
 
 void Runtime::closeNow(Form& form) {
+    // The close a procedure asked for comes after it: a failure there is told
+    // after what that procedure committed too.
+    platform::operation::Scope closeOperation;
+    if (!form.doneBeforeClose_.empty()) platform::operation::noteDone(std::exchange(form.doneBeforeClose_, {}));
     form.state_ = Form::State::Closing;
     EventArgs closing;
     raise(form, nullptr, Ev::Closing, closing);  // the cancel flag is never honoured
@@ -296,6 +301,7 @@ EventArgs Runtime::invoke(Form& form, Control* control, Ev event, EventArgs args
             notice.title.empty() ? form.title() : platform::text::utf8ToCp1252(notice.title).value_or(notice.title);
         showMessage(&form, platform::text::utf8ToCp1252(notice.message).value_or(notice.message), title, kStyleStop);
     }
+    if (form.closeRequested_) form.doneBeforeClose_ = operation.untoldDone();
     return copy;
 }
 
@@ -342,8 +348,13 @@ int Runtime::showMessage(Form* owner, std::string_view text, std::string_view ti
     if (const platform::operation::Doom* doom = platform::operation::doomed();
         doom && !doom->told && tellsDoom(platform::text::cp1252ToUtf8(text), *doom))
         platform::operation::markTold();
+    // The first box after a failure that follows the operation's commit says
+    // first what the operation did.
+    std::string told(text);
+    if (const std::string done = platform::operation::takeDoneBeforeFailure(); !done.empty())
+        told = platform::text::utf8ToCp1252(done).value_or(done) + told;
     auto saved = std::move(message_);
-    message_ = std::make_unique<Message>(makeMessage(text, title, style));
+    message_ = std::make_unique<Message>(makeMessage(told, title, style));
     ++messagesShown_;
     message_->owner = owner;
     for (auto* o : observers_) o->messageShown(*message_);

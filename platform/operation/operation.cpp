@@ -7,11 +7,19 @@ namespace platform::operation {
 
 namespace {
 
+struct DoneNote {
+    std::string text;
+    bool told = false;
+};
+
 struct Open {
     // Shared with the scopes opened above it while it was doomed, so that
     // the failure is told once for all of them.
     std::shared_ptr<Doom> doom;
     std::vector<Notice> notices;
+    // What the operation committed before a later failure (noteDone),
+    // shared as the doom is, so that it is told once.
+    std::shared_ptr<DoneNote> done;
 };
 
 // The scopes open on this thread, innermost last: a procedure that opens a
@@ -24,8 +32,10 @@ Scope::Scope() : depth_(scopes.size()) {
     // Opened under a doomed operation (a form its doomed procedure opens):
     // doomed by the same failure from the start.
     std::shared_ptr<Doom> inherited = scopes.empty() ? nullptr : scopes.back().doom;
+    std::shared_ptr<DoneNote> done = scopes.empty() ? nullptr : scopes.back().done;
     scopes.emplace_back();
     scopes.back().doom = std::move(inherited);
+    scopes.back().done = std::move(done);
 }
 
 Scope::~Scope() {
@@ -48,6 +58,11 @@ std::vector<Notice> Scope::takeNotices() {
     return out;
 }
 
+std::string Scope::untoldDone() const {
+    if (depth_ >= scopes.size() || !scopes[depth_].done || scopes[depth_].done->told) return {};
+    return scopes[depth_].done->text;
+}
+
 void doom(int status, std::string problem, std::string message) {
     if (scopes.empty() || scopes.back().doom) return;
     scopes.back().doom = std::make_shared<Doom>(Doom{status, std::move(problem), false, std::move(message)});
@@ -63,6 +78,17 @@ void markTold() {
 
 void notify(Notice notice) {
     if (!scopes.empty()) scopes.back().notices.push_back(std::move(notice));
+}
+
+void noteDone(std::string told) {
+    if (scopes.empty()) return;
+    scopes.back().done = std::make_shared<DoneNote>(DoneNote{std::move(told), false});
+}
+
+std::string takeDoneBeforeFailure() {
+    if (scopes.empty() || !scopes.back().doom || !scopes.back().done || scopes.back().done->told) return {};
+    scopes.back().done->told = true;
+    return scopes.back().done->text;
 }
 
 }  // namespace platform::operation

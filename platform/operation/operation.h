@@ -55,6 +55,9 @@ public:
     // The notices raised in this scope (and in scopes since closed above
     // it), taken once.
     std::vector<Notice> takeNotices();
+    // This scope's note of what the operation committed (noteDone), while
+    // it is untold; empty otherwise.
+    std::string untoldDone() const;
 
 private:
     std::size_t depth_;
@@ -74,6 +77,19 @@ void markTold();
 // Raises a notice in the innermost scope; outside any scope it is dropped
 // (the caller logs what it tells).
 void notify(Notice notice);
+
+// What the operation has already committed, as the operator is to hear it
+// before a failure that follows (UTF-8, its own separator included): set
+// on the innermost scope once its unit committed, and taken by the scopes
+// opened above it (the forms it opens), so that a failure told after a
+// commit never reads as if nothing had been done. A later note replaces it
+// in the innermost scope (the latest commit is told); nothing when no scope
+// is open.
+void noteDone(std::string told);
+// The note, once, for the first message shown after the innermost scope
+// was doomed (the failure's, or a form's own words for it); empty when the
+// scope is not doomed, has no note or its note was told.
+std::string takeDoneBeforeFailure();
 
 // Ends an operation with a message for the operator (Spanish, UTF-8) under
 // the title of the system's message boxes (empty: the form's). One that

@@ -66,4 +66,16 @@ void failAtEveryRead(const FaultedOperation& test) {
     }
 }
 
+int failEachReadAfterCommit(int reads, const std::function<bool(int fail)>& run) {
+    int after = 0;
+    for (int n = reads; n > 0; --n) {
+        SCOPED_TRACE("read " + std::to_string(n) + " of " + std::to_string(reads) + " failed");
+        const bool committed = run(n);
+        platform::data::armReadFault(0);
+        if (!committed || ::testing::Test::HasFailure()) break;
+        ++after;
+    }
+    return after;
+}
+
 }  // namespace ostrel::testing

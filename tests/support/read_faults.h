@@ -38,4 +38,13 @@ void failAtEveryRead(const FaultedOperation& test);
 // The read points of an operation that makes `reads` reads.
 std::vector<int> readPoints(int reads);
 
+// The reads after an operation's commit, each failing once, for an
+// operation that makes `reads` reads whole: from the last read back,
+// `run(fail)` runs it afresh with its `fail`th read failing (armed with
+// armReadFault once its fixture is made) and answers whether it committed,
+// making its own checks; the walk ends at the first read whose failure
+// stopped the operation before its commit. Answers how many reads after the
+// commit were failed.
+int failEachReadAfterCommit(int reads, const std::function<bool(int fail)>& run);
+
 }  // namespace ostrel::testing

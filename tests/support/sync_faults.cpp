@@ -27,4 +27,9 @@ SyncFailed withSyncFailing(int sync, const std::function<void()>& operation) {
     return failed;
 }
 
+bool toldUnsureOnly(std::string_view transcript) {
+    return transcript.find("No se pudo asegurar en disco la última operación") != std::string_view::npos &&
+           transcript.find("Problemas al actualizar") == std::string_view::npos;
+}
+
 }  // namespace ostrel::testing

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/operation/operation.h"
@@ -22,5 +23,10 @@ struct SyncFailed {
     bool stopped = false;                              // the station had stopped taking writes
 };
 SyncFailed withSyncFailing(int sync, const std::function<void()>& operation);
+
+// A station run's transcript told the cashier that the last operation could
+// not be made sure on disk, and never that a write of it failed
+// ("Problemas al actualizar …").
+bool toldUnsureOnly(std::string_view transcript);
 
 }  // namespace ostrel::testing

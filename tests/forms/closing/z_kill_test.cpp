@@ -21,6 +21,7 @@
 #include "tests/support/data_context.h"
 #include "tests/support/kill_points.h"
 #include "tests/support/read_faults.h"
+#include "tests/support/sync_faults.h"
 #include "tests/support/temp_workdir.h"
 
 namespace {
@@ -41,6 +42,13 @@ public:
                 if (file == "GASTOS") expenses_ = records;
             },
             documents);
+        firstNumber_ = forms::common::peekCounter(data, forms::common::CounterKind::Closing, 1);
+    }
+
+    // The closing counter has moved on exactly when CIERRES holds its record.
+    void counterAndClosingTogether() const {
+        const bool advanced = forms::common::peekCounter(data_, forms::common::CounterKind::Closing, 1) != firstNumber_;
+        EXPECT_EQ(advanced, !all(data_, "CIERRES").empty());
     }
 
     // Every record of desk 01 in the working file as it was, or in history:
@@ -90,6 +98,7 @@ public:
 private:
     const platform::data::DataContext& data_;
     std::vector<std::string> headers_, lines_, expenses_;
+    std::string firstNumber_;
 };
 
 struct KillPoint {
@@ -120,6 +129,7 @@ protected:
 TEST_P(ZTransferKilled, NothingIsLostAndARerunCompletes) {
     EXPECT_EQ(runChild(GetParam().phase, GetParam().records), -1);  // killed
     day.everythingKept(false);
+    day.counterAndClosingTogether();
 
     ASSERT_EQ(runChild("none", 0), 0);
     day.movedOnce();
@@ -189,6 +199,36 @@ TEST(FailedReadIssue, AZStoppedByAFailedReadSaysSoAndTheNextZFinishesIt) {
         day.movedOnce();
         if (::testing::Test::HasFailure()) return;
     }
+}
+
+// The commit of the counter's advance and CIERRES could not be made sure on
+// disk: the Z stops there with no failure of its own (the data layer's
+// notice tells the cashier), deletes nothing, and the station writes no
+// more. Once restarted, the next Z finishes the day from what the disk kept.
+TEST(UnsureZ, ACounterCommitNotMadeSureStopsTheZBeforeAnyDelete) {
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the embedded engine's log";
+    ostrel::testing::TempWorkdir folder;
+    const auto data = ostrel::testing::dataContext(folder);
+    const DeskDay day(data, 4);
+    platform::values::FixedClock clock("20261214", "18304512");
+    const forms::closing::ZTransferInput in = zfixture::deskOneZ(data);
+    forms::closing::ZTransferResult result;
+    const auto unsure = ostrel::testing::withSyncFailing(0, [&] {
+        result = forms::closing::runZTransfer(data, clock, in, [](forms::closing::ZPhase phase, std::size_t records) {
+            if (phase == forms::closing::ZPhase::Counter && records == 0) platform::data::armSyncFault(1);
+        });
+    });
+    EXPECT_TRUE(unsure.stopped);
+    EXPECT_EQ(unsure.notices.size(), 1u);
+    EXPECT_FALSE(result.completed);
+    EXPECT_TRUE(result.unsure);
+    EXPECT_EQ(result.failure, "");
+    day.everythingKept(false);
+    EXPECT_EQ(all(data, "FACTURAS-T").size(), 5u) << "nothing deleted";
+    day.counterAndClosingTogether();
+
+    EXPECT_TRUE(forms::closing::runZTransfer(data, clock, zfixture::deskOneZ(data)).completed);
+    day.movedOnce();
 }
 
 }  // namespace

@@ -305,12 +305,13 @@ const FailureCase kFailures[] = {
      "Problemas al actualizar consecutivos!", "", false, false},
     {"NoCounters", [](StationFixture& s, auto&) { s.load("CONSECUTIVOS", {}); }, "Tabla consecutivos no existe!", "",
      false, false},
+    // The counter's advance goes back with the closing record it commits with.
     {"ClosingRecordHeld",
      [](StationFixture& s, auto& b) {
          s.put("CIERRES", closingRecord("0100000009", "0100000009", "1"));
          ASSERT_EQ(b.lock("CIERRES", "012026121400000041"), "00");
      },
-     "Problemas al grabar cierres!", "", true, false},
+     "Problemas al grabar cierres!", "", false, false},
     {"DocumentHeld", [](StationFixture&, auto& b) { ASSERT_EQ(b.lock("FACTURAS-T", "0100000005"), "00"); },
      "Problemas al eliminar facturas títulos!", "", true, false},
     {"ExpenseHistoryHeld",

@@ -107,6 +107,32 @@ TEST(Invoicing, DineInIssuesTheOrderAsAPendingDocument) {
     EXPECT_EQ(station.item(records::items::kCajaLectura).text(), "01");
 }
 
+// A read failing after the issue's commit (the print form's, the kitchen
+// send's, the counter shown next): the document stays issued, and whatever
+// the cashier is told of the failure begins with the document saved. Every
+// read after the commit fails once.
+TEST(Invoicing, AReadFailingAfterTheCommitIsToldAfterTheDocumentSaved) {
+    int reads = 0;
+    {
+        InvoiceStation station;
+        const auto start = platform::data::readsSoFar();
+        const auto run = station.invoice("click btnFacturar\n");
+        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+        reads = static_cast<int>(platform::data::readsSoFar() - start);
+    }
+    const int after = ostrel::testing::failEachReadAfterCommit(reads, [](int fail) {
+        InvoiceStation station;
+        platform::data::armReadFault(static_cast<std::uint64_t>(fail));
+        const auto run = station.invoice("click btnFacturar\n");
+        platform::data::armReadFault(0);
+        if (!station.find("FACTURAS-T", "0100000041")) return false;
+        const std::string told = run.transcript + run.diagnostics;
+        EXPECT_NE(told.find("Documento 01-00000041 grabado; no se pudo seguir: Problemas al leer "), std::string::npos)
+            << told;
+        return true;
+    });
+    EXPECT_GT(after, 0) << "no read after the commit";
+}
 }  // namespace
 
 namespace {

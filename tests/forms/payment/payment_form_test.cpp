@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "forms/payment/receivables_movement.h"
+#include "platform/data/fault_seams.h"
 #include "platform/data/indexed_file.h"
 #include "records/cuentasporcobrar.h"
 #include "records/files.h"
@@ -19,6 +20,8 @@
 #include "tests/support/case_name.h"
 #include "tests/support/data_files.h"
 #include "tests/support/field_kinds.h"
+#include "tests/support/read_faults.h"
+#include "tests/support/sync_faults.h"
 
 namespace {
 
@@ -431,3 +434,98 @@ TEST(PaymentForm, MissingLockFileIsMadeAndTheBillIsNotShown) {
 }
 
 }  // namespace
+
+// The payment's commit could not be made sure on disk, for a document and for
+// an order paid before invoicing: the cashier is told that a supervisor must
+// check it (never that the header could not be updated), the form stays
+// without printing or opening the drawer, and the station writes no more.
+// What the disk kept is the payment whole.
+struct UnsureCase {
+    const char* name;
+    Switches switches;
+    bool order;
+};
+
+void PrintTo(const UnsureCase& c, std::ostream* os) { *os << c.name; }
+
+class UnsurePayment : public ::testing::TestWithParam<UnsureCase> {};
+
+TEST_P(UnsurePayment, IsToldAsUnsureAndTheStationStopsWriting) {
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the embedded engine's log";
+    PaymentStation station(GetParam().switches);
+    ostrel::testing::StationRun run;
+    const auto unsure = ostrel::testing::withSyncFailing(1, [&] {
+        run = station.pay("type txtMonto(1) 100\nkey Enter\nclick btnAceptar\n"
+                          "expect-message Desea cancelar el documento?\nanswer yes\nanswer ok\n"
+                          "expect-form frmCancelacion\nclick btnSalir\n");
+    });
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_TRUE(unsure.stopped);
+    EXPECT_TRUE(ostrel::testing::toldUnsureOnly(run.transcript)) << run.transcript;
+    EXPECT_EQ(run.transcript.find("ABRECAJA"), std::string::npos) << run.transcript;
+    EXPECT_EQ(station.text(items::kDocumentoPagado), "NO");
+    if (GetParam().order) {
+        EXPECT_NE(station.orderHeader(), order());
+        EXPECT_EQ(station.documentHeader(), document());
+    } else {
+        EXPECT_EQ(station.documentHeader()[0], 'C');
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PaymentForm, UnsurePayment,
+                         ::testing::Values(UnsureCase{"document", {.print = '1'}, false},
+                                           UnsureCase{"order", {.payOnOrder = '1'}, true}),
+                         ostrel::testing::CaseNamer());
+
+// A read failing after the commit of a payment or a send to receivables (the
+// desk's printer, the print form's reads): the document stays as stored, and
+// whatever the cashier is told of the failure begins with what was done.
+// Every read after the commit fails once, found from the last read of a
+// whole run back to the first whose failure stops the operation before it.
+struct AfterCommitCase {
+    const char* name;
+    const char* script;
+    char stored;       // the header's status once committed
+    const char* done;  // what the failure's message begins with
+};
+
+void PrintTo(const AfterCommitCase& c, std::ostream* os) { *os << c.name; }
+
+class FailureAfterCommit : public ::testing::TestWithParam<AfterCommitCase> {};
+
+TEST_P(FailureAfterCommit, IsToldAfterWhatWasDone) {
+    const AfterCommitCase& c = GetParam();
+    const Switches printing{.print = '1'};
+    int reads = 0;
+    {
+        PaymentStation station(printing);
+        const auto start = platform::data::readsSoFar();
+        const auto run = station.pay(c.script);
+        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+        reads = static_cast<int>(platform::data::readsSoFar() - start);
+    }
+    const int after = ostrel::testing::failEachReadAfterCommit(reads, [&](int fail) {
+        PaymentStation station(printing);
+        platform::data::armReadFault(static_cast<std::uint64_t>(fail));
+        const auto run = station.pay(c.script);
+        platform::data::armReadFault(0);
+        if (station.documentHeader()[0] != c.stored) return false;
+        const std::string told = run.transcript + run.diagnostics;
+        EXPECT_NE(told.find(std::string(c.done) + "; no se pudo seguir: Problemas al leer "), std::string::npos)
+            << told;
+        return true;
+    });
+    EXPECT_GT(after, 0) << "no read after the commit";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PaymentForm, FailureAfterCommit,
+    ::testing::Values(AfterCommitCase{"payment",
+                                      "type txtMonto(1) 100\nkey Enter\nclick btnAceptar\n"
+                                      "expect-message Desea cancelar el documento?\nanswer yes\n",
+                                      'C', "Pago del documento 01-00000007 grabado"},
+                      AfterCommitCase{"send to receivables",
+                                      "click btnCuentasPorCobrar\n"
+                                      "expect-message Desea enviar documento a cuentas por cobrar?\nanswer yes\n",
+                                      'P', "Documento 01-00000007 enviado a cuentas por cobrar"}),
+    ostrel::testing::CaseNamer());

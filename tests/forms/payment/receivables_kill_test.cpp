@@ -1,7 +1,9 @@
 // The send to receivables killed (SIGKILL) at every point of its unit: the
 // document's "FA" movement and its header's "P" are on file together or not
 // at all; then the send goes through once, and a document already sent is
-// refused as not pending.
+// refused as not pending. A document's payment, an order's and a
+// receivable's payment on account killed likewise: each on file whole or
+// not at all, and the next one goes through once.
 // The same pending document paid, sent to receivables, and a receivable's
 // payment on account, each with one of its reads failing, at every read:
 // what it stores is on file whole or not at all, the cashier was told, and
@@ -39,13 +41,18 @@ Record<FacturasT> pendingDocument() {
     return header;
 }
 
-// The pending document, table MESA1's open order and no receivables yet.
-void prepareReceivables(const platform::data::DataContext& data) {
-    ostrel::testing::loadRecords(data, FacturasT::file, {std::string(pendingDocument().bytes())});
+// Table MESA1's open order, as the order screen left it.
+Record<PedidosT> openOrder() {
     Record<PedidosT> order;
     order.setText(PedidosT::tableCode, kTable);
     order.move(PedidosT::total, Decimal{94500, 2});
-    ostrel::testing::loadRecords(data, PedidosT::file, {std::string(order.bytes())});
+    return order;
+}
+
+// The pending document, table MESA1's open order and no receivables yet.
+void prepareReceivables(const platform::data::DataContext& data) {
+    ostrel::testing::loadRecords(data, FacturasT::file, {std::string(pendingDocument().bytes())});
+    ostrel::testing::loadRecords(data, PedidosT::file, {std::string(openOrder().bytes())});
     ostrel::testing::loadRecords(data, CuentasPorCobrar::file, {});
 }
 
@@ -126,22 +133,52 @@ TEST(FailedReadDocumentPayment, AFailedReadStoresThePaymentWholeOrNotAtAllAndSay
     });
 }
 
+// The payment's one rewrite killed at every point of its unit: the header
+// is as issued or paid whole, and the next payment pays it once.
+TEST(KilledDocumentPayment, TheHeaderIsPaidWholeOrNotAtAll) {
+    const auto payment = paid<FacturasT>(pendingDocument(), FacturasT::amountReceived, FacturasT::cashOverTotal);
+    ostrel::testing::killAtEveryPoint({
+        prepareReceivables,
+        [&](const platform::data::DataContext& data) { forms::payment::storeDocumentPayment(data, payment, "1234"); },
+        {FacturasT::file},
+        1,
+        1,
+        [&](const platform::data::DataContext& data, bool whole) {
+            const auto again = forms::payment::storeDocumentPayment(data, payment, "1234");
+            EXPECT_EQ(again.failure, whole ? forms::payment::kNotPending : std::string_view{});
+        },
+    });
+}
+
+const Record<PedidosT> kOrderPayment = paid<PedidosT>(openOrder(), PedidosT::keptAmount, PedidosT::changeGiven);
+
+// The next payment of the order goes through and stores it whole.
+void payOrderAgain(const platform::data::DataContext& data, bool) {
+    EXPECT_EQ(forms::payment::storeOrderPayment(data, kOrderPayment).failure, std::string_view{});
+    EXPECT_EQ(ostrel::testing::allRecords(data, PedidosT::file),
+              std::vector<std::string>{std::string(kOrderPayment.bytes())});
+}
+
 TEST(FailedReadOrderPayment, AFailedReadStoresThePaymentWholeOrNotAtAllAndSaysSo) {
     if (ostrel::testing::killChild()) GTEST_SKIP();
-    Record<PedidosT> order;
-    order.setText(PedidosT::tableCode, kTable);
-    order.move(PedidosT::total, Decimal{94500, 2});
-    const auto payment = paid<PedidosT>(order, PedidosT::keptAmount, PedidosT::changeGiven);
     ostrel::testing::failAtEveryRead({
         prepareReceivables,
-        [&](const platform::data::DataContext& data) {
-            return !forms::payment::storeOrderPayment(data, payment).empty();
+        [](const platform::data::DataContext& data) {
+            return !forms::payment::storeOrderPayment(data, kOrderPayment).failure.empty();
         },
         {PedidosT::file},
-        [&](const platform::data::DataContext& data, bool) {
-            EXPECT_EQ(forms::payment::storeOrderPayment(data, payment), std::string_view{});
-            EXPECT_EQ(ostrel::testing::allRecords(data, PedidosT::file), std::vector<std::string>{std::string(payment.bytes())});
-        },
+        payOrderAgain,
+    });
+}
+
+TEST(KilledOrderPayment, TheOrderIsPaidWholeOrNotAtAll) {
+    ostrel::testing::killAtEveryPoint({
+        prepareReceivables,
+        [](const platform::data::DataContext& data) { (void)forms::payment::storeOrderPayment(data, kOrderPayment); },
+        {PedidosT::file},
+        1,
+        1,
+        payOrderAgain,
     });
 }
 
@@ -160,11 +197,30 @@ TEST(FailedReadPaymentOnAccount, AFailedReadWritesThePaymentOrNothingAndSaysSo) 
     ostrel::testing::failAtEveryRead({
         prepareSent,
         [](const platform::data::DataContext& data) {
-            return !forms::receivables::recordPaymentOnAccount(data, kOnAccount, "12000000");
+            return forms::receivables::recordPaymentOnAccount(data, kOnAccount, "12000000") !=
+                   forms::receivables::OnAccountWritten::Yes;
         },
         {CuentasPorCobrar::file},
         [](const platform::data::DataContext& data, bool whole) {
-            EXPECT_TRUE(forms::receivables::recordPaymentOnAccount(data, kOnAccount, "12000000"));
+            EXPECT_EQ(forms::receivables::recordPaymentOnAccount(data, kOnAccount, "12000000"),
+                      forms::receivables::OnAccountWritten::Yes);
+            EXPECT_EQ(ostrel::testing::allRecords(data, CuentasPorCobrar::file).size(), whole ? 3u : 2u);
+        },
+    });
+}
+
+TEST(KilledPaymentOnAccount, TheMovementIsOnFileOnceOrNotAtAll) {
+    ostrel::testing::killAtEveryPoint({
+        prepareSent,
+        [](const platform::data::DataContext& data) {
+            (void)forms::receivables::recordPaymentOnAccount(data, kOnAccount, "12000000");
+        },
+        {CuentasPorCobrar::file},
+        1,
+        1,
+        [](const platform::data::DataContext& data, bool whole) {
+            EXPECT_EQ(forms::receivables::recordPaymentOnAccount(data, kOnAccount, "12000000"),
+                      forms::receivables::OnAccountWritten::Yes);
             EXPECT_EQ(ostrel::testing::allRecords(data, CuentasPorCobrar::file).size(), whole ? 3u : 2u);
         },
     });

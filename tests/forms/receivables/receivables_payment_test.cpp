@@ -3,7 +3,7 @@
 // emptying ARREGLO-PAGO, payments in cash with change, in two forms, by a
 // payment-form button and by the keypad, a shortfall refused, and the "CA"
 // byte for byte; a taken hundredth moves on, a write refused for good keeps
-// the form open.
+// the form open, a commit not made sure on disk is told as such.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -16,6 +16,7 @@
 #include "records/items/receivables.h"
 #include "tests/forms/receivables/receivables_station.h"
 #include "tests/support/data_files.h"
+#include "tests/support/sync_faults.h"
 
 namespace {
 
@@ -159,6 +160,26 @@ TEST(ReceivablesPayment, AWriteRefusedForGoodKeepsTheFormOpen) {
                                     "click btnSalir\nexpect-form frmCuentasPorCobrar\nclick btnSalir\n");
     EXPECT_TRUE(written(refused).empty());
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+}
+
+// The payment's commit could not be made sure on disk: the cashier is told
+// that a supervisor must check it, never "Problemas al actualizar cuentas x
+// cobrar!", the form stays, and the station writes no more. What the disk
+// kept is the one "CA".
+TEST(ReceivablesPayment, ACommitNotMadeSureOnDiskIsToldAsUnsureAndStopsTheStation) {
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the embedded engine's log";
+    ReceivablesStation station;
+    ostrel::testing::StationRun run;
+    const auto unsure = ostrel::testing::withSyncFailing(1, [&] {
+        run = station.browse(std::string(kToPayment) +
+                             "click btnFormaPago(1)\nclick btnAceptar\nanswer yes\nanswer ok\n"
+                             "expect-form frmCancelacionCuentasPorCobrar\nclick btnSalir\n"
+                             "expect-form frmCuentasPorCobrar\nclick btnSalir\n");
+    });
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_TRUE(unsure.stopped);
+    EXPECT_TRUE(ostrel::testing::toldUnsureOnly(run.transcript)) << run.transcript;
+    EXPECT_EQ(written(station).size(), 1u);
 }
 
 }  // namespace
