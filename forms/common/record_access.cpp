@@ -22,7 +22,10 @@ void stopIfFailed(std::string_view fileName, const platform::data::FileOutcome& 
 }
 
 OpenFile::OpenFile(const platform::data::DataContext& data, std::string_view name, platform::data::OpenMode mode)
-    : file_(data, name), opened_(file_.open(mode)) {}
+    : file_(data, name), opened_(file_.open(mode)) {
+    // A failed open is a failed read: only a missing file is the caller's.
+    stopIfFailed(file_, opened_);
+}
 
 OpenFile::~OpenFile() { close(); }
 

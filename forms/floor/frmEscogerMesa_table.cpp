@@ -47,7 +47,7 @@ void FrmEscogerMesa::SELECCIONARMESA() {
     const std::string code(mesaLectura_.view());
 
     // The order screen and the payment form hold the table through this
-    // record; its outcome is not shown.
+    // record; a lock file that fails to open stops here.
     common::prepareTableLock(data, code);
 
     const auto finish = [this] {

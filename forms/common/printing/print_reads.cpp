@@ -14,6 +14,7 @@ RecordRead<L> readRecord(const platform::data::DataContext& data, std::string_vi
     RecordRead<L> read;
     OpenFile open(data, file);
     const auto found = open.ok() ? findByKey<L>(open.file(), key) : Found<L>{std::nullopt, open.opened()};
+    // What is left after a failed open or read threw: found, not there, or a missing file.
     if (found) {
         const bool retired = rule.retires(found->bytesOf(L::status)[0]);
         read.result = retired ? ReadResult::Missing : ReadResult::Found;
@@ -77,7 +78,9 @@ ReadResult LEERIMPRESORA(platform::data::IndexedFile& printers, std::string_view
     using platform::data::OpenMode;
     records::RecordRef<records::Impresoras> area(printers.area());
     ReadResult result = ReadResult::Failed;
-    if (printers.open(OpenMode::ReadOnly).ok()) {
+    const auto opened = printers.open(OpenMode::ReadOnly);
+    stopIfFailed(printers, opened);
+    if (opened.ok()) {
         // Closed on every way out, a read that failed (ReadFailed) too: the
         // file is the caller's, opened again by its next read.
         struct Closing {
@@ -94,19 +97,18 @@ ReadResult LEERIMPRESORA(platform::data::IndexedFile& printers, std::string_view
 
 bool forEachFromKey(const platform::data::DataContext& data, std::string_view fileName, std::string_view from,
                     const std::function<bool(std::string_view record)>& record) {
-    using platform::data::Status;
     OpenFile file(data, fileName);
     if (!file.ok()) return false;
     std::string image(file->record().size(), ' ');
     image.replace(1, from.size(), from);
     file->setRecord(image);
     const auto started = file->start(0);
-    if (started.status == Status::NotFound || started.status == Status::AtEnd) return true;
-    if (!started.ok()) return false;
+    stopIfFailed(file.file(), started);
+    if (!started.ok()) return true;  // nothing at or after `from`
     for (;;) {
         const auto read = file->readNext();
-        if (read.status == Status::AtEnd) return true;
-        if (!read.ok()) return false;
+        stopIfFailed(file.file(), read);
+        if (!read.ok()) return true;
         if (!record(file->record())) return true;
     }
 }

@@ -63,7 +63,8 @@ RecordRead<records::PedidosT> LEERPEDIDO(const platform::data::DataContext& data
                                          StatusRule rule);
 // Reads into the record area of the shared printer file, which holds the
 // printer afterwards, or blanks when it was not found or not read. The file
-// is closed again on every way out; a read that failed throws ReadFailed.
+// is closed again on every way out; an open or a read that failed throws
+// ReadFailed.
 ReadResult LEERIMPRESORA(platform::data::IndexedFile& printers, std::string_view printerCode, StatusRule rule);
 
 // The twelve heading texts of a printer record (blank for a blank record).
@@ -71,14 +72,14 @@ PrinterHeadings printerHeadings(std::string_view printerRecord);
 
 // Calls `record` for each record of `fileName` in primary-key order from the
 // first whose key (from byte 1) is not less than `from`, until it answers
-// false or the file ends. False when the file could not be opened or a read
-// failed other than at the end.
+// false or the file ends. False when the file is missing; an open or a read
+// that failed throws ReadFailed (after the records handed so far).
 bool forEachFromKey(const platform::data::DataContext& data, std::string_view fileName, std::string_view from,
                     const std::function<bool(std::string_view record)>& record);
 
 // Calls `line` for each FACTURAS-R line of document `id`, in line order. False
-// when the file could not be opened or a read failed other than at the end
-// (the lines seen so far have been handed on). `linesFile`: another file of
+// when the file is missing; a failed open or read throws ReadFailed (the
+// lines seen so far have been handed on). `linesFile`: another file of
 // the same layout (HISTORICO-R).
 bool forEachDocumentLine(const platform::data::DataContext& data, std::string_view id,
                          const std::function<void(const records::ConstRecordRef<records::FacturasR>&)>& line,

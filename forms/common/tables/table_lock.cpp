@@ -1,5 +1,6 @@
 #include "forms/common/tables/table_lock.h"
 
+#include "forms/common/record_access.h"
 #include "platform/data/indexed_file.h"
 #include "records/bloqueo.h"
 #include "records/record.h"
@@ -15,6 +16,9 @@ FileOutcome ensureTableLockRecord(const platform::data::DataContext& data, std::
     IndexedFile file(data, records::Bloqueo::file);
     // A missing file is made, but never emptied: another station may be making it too.
     FileOutcome opened = file.openCreatingMissing();
+    // A lock file that cannot be opened stops the opening of the table: the
+    // order screen and the payment form would find no record to hold.
+    stopIfFailed(file, opened);
     if (!opened.ok()) return opened;
 
     records::RecordRef<records::Bloqueo> lock(file.area());
