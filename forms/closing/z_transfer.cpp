@@ -11,6 +11,7 @@
 #include "platform/log/log.h"
 #include "platform/operation/operation.h"
 #include "platform/values/clock.h"
+#include "platform/values/whole_number.h"
 #include "records/auditorias.h"
 #include "records/cierres.h"
 #include "records/conteodinero.h"
@@ -171,7 +172,8 @@ bool Run::openFiles() {
 // next, with the resets asked for, in one short rewrite under its lock.
 bool Run::advanceCounter() {
     phase(ZPhase::Counter);
-    const int desk = std::stoi(in_.desk);
+    // A desk code that is no number has no counters record: the form's own message.
+    const int desk = static_cast<int>(platform::values::wholeNumber(in_.desk).value_or(0));
     switch (common::advanceClosingCounter(
         data_, desk, in_.closingNumber,
         {.closingCounters = in_.resetClosingCounters, .kitchenCounters = in_.resetKitchenCounters})) {
