@@ -32,6 +32,15 @@ std::string fileProblem(const platform::data::IndexedFile& file) {
     return stationName(file) + ": " + what + " (" + std::string(last.code()) + ")";
 }
 
+std::string readProblemMessage(const platform::data::IndexedFile& file) {
+    return "Problemas al leer " + fileProblem(file) + "!";
+}
+
+std::string readProblemMessage(std::string_view fileName, const platform::data::FileOutcome& outcome) {
+    return "Problemas al leer " + std::string(fileName) + ": " + std::string(platform::data::statusText(outcome.status)) +
+           " (" + std::string(outcome.code()) + ")!";
+}
+
 bool isFileFailure(const platform::data::FileOutcome& outcome) {
     return outcome.exception && outcome.status != platform::data::Status::Locked;
 }

@@ -19,6 +19,14 @@ namespace forms::common {
 // then the status text and code of the file's last operation.
 std::string fileProblem(const platform::data::IndexedFile& file);
 
+// "Problemas al leer DATA\MESAS.DAT: error de entrada/salida (92)!"
+// (UTF-8): the one message for a file a form could not read, naming the
+// file, the cause and the status of its last operation.
+std::string readProblemMessage(const platform::data::IndexedFile& file);
+// The same for a file known by name only (a look-up that opened and closed
+// it, or one found missing): "Problemas al leer CAJAS: archivo no existe (35)!".
+std::string readProblemMessage(std::string_view fileName, const platform::data::FileOutcome& outcome);
+
 // A look-up that failed for another reason than a missing record: the file
 // could not be opened or read ("35", "9x" …), never "not found".
 bool isFileFailure(const platform::data::FileOutcome& outcome);

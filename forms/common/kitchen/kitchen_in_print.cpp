@@ -96,7 +96,12 @@ std::string ticketKey(const TicketInPrint& t) {
 
 }  // namespace
 
-bool openTicketsInPrint(platform::data::IndexedFile& file) { return file.isOpen() || file.openCreatingMissing().ok(); }
+bool openTicketsInPrint(platform::data::IndexedFile& file) {
+    if (file.isOpen()) return true;
+    const auto opened = file.openCreatingMissing();
+    stopIfFailed(file, opened);
+    return opened.ok();
+}
 
 bool recordTicketInPrint(platform::data::IndexedFile& file, const TicketInPrint& ticket) {
     if (!file.isOpen()) return false;
@@ -176,10 +181,7 @@ template <class Keep>
 FoundInPrint scanTickets(const platform::data::DataContext& data, const std::string& prefix, Keep&& keep) {
     FoundInPrint found;
     OpenFile file(data, ComandasImpresion::file);
-    if (!file.ok()) {
-        found.read = file.opened().status == Status::NotPresent;
-        return found;
-    }
+    if (!file.ok()) return found;  // a missing file holds no ticket; a failed open has thrown
     records::RecordRef<ComandasImpresion> area(file->area());
     area.clear();
     area.setKey(0, prefix);
@@ -230,8 +232,8 @@ FoundInPrint scanTickets(const platform::data::DataContext& data, const std::str
             return true;
         },
         platform::data::ScanSpan::Few);
+    stopIfFailed(file.file(), scanned);
     finish();
-    found.read = scanned.ok();
     return found;
 }
 

@@ -118,16 +118,9 @@ void KitchenJob::run(const std::vector<int>& slots) {
 // and messages) goes out before the first unit.
 KitchenJob::Step KitchenJob::pass(int slot) {
     FoundInPrint waiting = ticketsInPrint(data_, setup_.source, setup_.owner, slot);
-    if (waiting.read && setup_.source == KitchenSource::Order) {
+    if (setup_.source == KitchenSource::Order) {
         FoundInPrint issued = documentTicketsOfTable(data_, setup_.tableCode, slot);
-        waiting.read = issued.read;
         for (TicketInPrint& t : issued.tickets) waiting.tickets.push_back(std::move(t));
-    }
-    if (!waiting.read) {
-        platform::log::warning("Comanda: no se pudo leer " + std::string(records::ComandasImpresion::file) +
-                               "; los renglones quedan pendientes");
-        hooks_.notice(readFailureMessage(records::ComandasImpresion::file), kStyleExclamation);
-        return Step::End;
     }
     std::vector<TicketInPrint> tickets = std::move(waiting.tickets);
     inPrint_.clear();

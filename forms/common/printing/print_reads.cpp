@@ -1,5 +1,6 @@
 #include "forms/common/printing/print_reads.h"
 
+#include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "platform/values/field.h"
 #include "records/document_ref.h"
@@ -127,7 +128,9 @@ bool forEachDocumentLine(const platform::data::DataContext& data, std::string_vi
     });
 }
 
-std::string readFailureMessage(std::string_view file) { return "Problemas al leer " + std::string(file) + "!"; }
+std::string readFailureMessage(std::string_view file) {
+    return readProblemMessage(file, platform::data::outcomeOf(platform::data::Status::NotPresent));
+}
 
 std::optional<records::Record<records::Cajas>> checkedDesk(const platform::data::DataContext& data,
                                                            std::string_view deskCode, const PrintNotice& notice,

@@ -2,7 +2,8 @@
 // (LEERIMPRESORA), the document header (LEERDOCUMENTO) and the order header
 // (LEERPEDIDO), each telling a
 // record found from one missing (not on file, or retired by its status byte)
-// and from a file that could not be opened or read. The status rule is the
+// and from a missing file (Failed). An open or a read that failed throws
+// ReadFailed. The status rule is the
 // caller's: the document jobs count a desk or printer missing at the
 // character "1" (an "A" desk prints), a document at "*"; the kitchen jobs
 // count a printer missing at the value 1.
@@ -85,7 +86,8 @@ bool forEachDocumentLine(const platform::data::DataContext& data, std::string_vi
                          const std::function<void(const records::ConstRecordRef<records::FacturasR>&)>& line,
                          std::string_view linesFile = records::FacturasR::file);
 
-// "Problemas al leer <file>!"
+// The message of a file these reads found missing, the only failure left
+// to their callers: "Problemas al leer CAJAS: archivo no existe (35)!".
 std::string readFailureMessage(std::string_view file);
 
 // The desk and document reads as the print jobs check them, each showing its
