@@ -71,12 +71,13 @@ protected:
         return 0;
     }
 
-    // The message lines of a run that name `file`.
+    // The lines of a run telling the stop that name `file` with the failed
+    // open's status (the runtime records each stop it shows).
     static int toldTimes(const StationRun& run, std::string_view file) {
         int times = 0;
         std::istringstream lines(run.transcript);
         for (std::string line; std::getline(lines, line);)
-            if (line.find("Problemas al leer DATA\\" + std::string(file) + ".DAT: ") != std::string::npos &&
+            if (line.find("DATA\\" + std::string(file) + ".DAT: ") != std::string::npos &&
                 line.find("(92)!") != std::string::npos)
                 ++times;
         return times;

@@ -106,7 +106,8 @@ protected:
     void raceAfter(const std::function<void()>& spoil, const std::string& shown) {
         platform::data::drainStorePool();
         spoil();
-        const std::string script = std::string(kLogin) + kOpenTable1 +
+        // The lock file is opened when the table is chosen, before the waiter picker.
+        const std::string script = std::string(kLogin) + "click mesa(1)\n" +
                                    "expect-message No se puede abrir la mesa, problemas con " + shown +
                                    "\nanswer ok\nexpect-form frmEscogerMesa\n" + kLeave;
         for (int trial = 1; trial <= 20; ++trial) {
