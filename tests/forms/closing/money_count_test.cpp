@@ -391,9 +391,9 @@ TEST_F(MoneyCount, UnreadableFilesAreNamedAndStopTheSave) {
             << "no es un archivo de datos, sino texto que lo reemplaza por completo";
     ostrel::testing::removeDataFile(station.workdir().path(), "IMPRESORAS");
     const auto run = count(
-        "expect-message Problemas al abrir DENOMINACIONES!\nanswer ok\n"
+        "expect-message Problemas al leer DATA\\DENOMINACIONES.DAT: archivo dañado (93)!\nanswer ok\n"
         "expect-visible txtCantidad(1) no\n"
-        "pick cmbCaja CAJA BARRA\nexpect-message Problemas al abrir CONTEODINERO!\nanswer ok\n"
+        "pick cmbCaja CAJA BARRA\nexpect-message Problemas al leer DATA\\CONTEODINERO.DAT: archivo dañado (93)!\nanswer ok\n"
         "type txtAdicional(2) 10\nclick btnAceptar\nexpect-message Seleccione la caja a contar!\nanswer ok\n" +
         std::string(kLeave));
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
