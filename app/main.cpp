@@ -4,6 +4,7 @@
 
 #include "app/station_main.h"
 #include "formdefs/system_catalog.h"
+#include "forms/access/start_check.h"
 #include "forms/all_programs.h"
 #include "forms/common/station_settings.h"
 
@@ -16,7 +17,8 @@ int main(int argc, char** argv) {
             return registry;
         }();
         return app::runStation(argc, argv,
-                               app::StationModule{catalog, programs, {}, forms::common::noteStationSettingsFile});
+                               app::StationModule{catalog, programs, {}, forms::common::noteStationSettingsFile,
+                                                  forms::access::startRefusal});
     } catch (const std::exception& e) {
         std::fprintf(stderr, "ostrel: %s\n", e.what());
         return 2;

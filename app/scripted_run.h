@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -24,6 +25,9 @@ struct StationModule {
     // Run once as the station starts, its log open (the system's notes on
     // the station's own files); empty: nothing.
     std::function<void(const platform::data::StationPaths&)> atStart = {};
+    // Whether the station may start on its data, asked before the start form
+    // opens: the refusal's reason, or nullopt; empty: it may.
+    std::function<std::optional<std::string>(const platform::data::DataContext&)> startCheck = {};
 };
 
 // The programs a station runs: the module's, and with the

@@ -3,17 +3,19 @@
 
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <variant>
 
 #include "app/customer_display.h"
 #include "app/scripted_run.h"
-#include "app/server_refusal.h"
 #include "app/station_options.h"
 #include "app/station_services.h"
 #include "platform/data/closed_folder.h"
+#include "platform/data/folder_use.h"
 #include "platform/data/process_settings.h"
 #include "platform/data/server_check.h"
+#include "platform/data/server_refusal.h"
 #include "platform/files/file_modes.h"
 #include "platform/forms/runtime.h"
 #include "platform/headless/engine.h"
@@ -93,6 +95,8 @@ int runScriptFile(const StationOptions& options, const StationModule& module, pl
     StationServices services(paths, runner, clock);
     services.data().location = options.dataLocation;
     services.diagnostics() = options.diagnostics;
+    if (module.startCheck)
+        if (auto wrong = module.startCheck(services.data())) return refuse(false, *wrong);
     if (options.customerDisplayTable)
         if (auto wrong = prepareCustomerDisplay(services, *options.customerDisplayTable)) return refuse(false, *wrong);
     const int result = runScripted(services, clock, runModule(options, module), *parsed, std::cout, std::cerr);
@@ -121,6 +125,8 @@ int runInWindows(const StationOptions& options, const StationModule& module, pla
     StationServices services(paths, runner, clock);
     services.data().location = options.dataLocation;
     services.diagnostics() = options.diagnostics;
+    if (module.startCheck)
+        if (auto wrong = module.startCheck(services.data())) return refuse(true, *wrong);
     if (options.customerDisplayTable)
         if (auto wrong = prepareCustomerDisplay(services, *options.customerDisplayTable)) return refuse(true, *wrong);
     const StationModule run = runModule(options, module);
@@ -128,6 +134,12 @@ int runInWindows(const StationOptions& options, const StationModule& module, pla
         const forms::ProgramRegistry programs = stationPrograms(run, services.diagnostics());
         forms::Runtime runtime(services.context(), run.catalog, programs);
         const auto end = platform::qt::runInWindows(runtime, run.startForm);
+        // Its start form stopped as it opened (a file it could not read, told
+        // in its box): the station never started.
+        if (end == forms::Runtime::RunEnd::StartFormStopped) {
+            platform::log::error("la estación no pudo iniciar: su formulario de entrada se detuvo al abrir");
+            return 2;
+        }
         return end == forms::Runtime::RunEnd::StartFormClosed ? 0 : 1;
     } catch (const std::exception& e) {
         return refuse(true, e.what());
@@ -160,18 +172,24 @@ int runStation(int argc, char** argv, const StationModule& module) {
         std::cerr << "ostrel: " << why << "; la estación sigue sin registro\n";
 
     if (auto wrong = platform::data::checkServer(options->dataLocation, records::dataCatalogue().get())) {
-        const ServerRefusal said = explainServerRefusal(*wrong, options->dataLocation);
+        const auto said = platform::data::explainServerRefusal(*wrong, options->dataLocation);
         if (!said.detail.empty()) platform::log::error("servidor de datos: " + said.detail);
         return refuse(options->windows(), said.reason);
     }
     if (module.atStart) module.atStart(options->paths);
     if (options->screenshotForm) return screenshot(*options, module);
-    // A folder whose data moved to a server takes no station on its old files.
-    if (auto closed = platform::data::checkFolderOpen(options->paths.workdir, options->dataLocation)) {
-        platform::log::error(*closed);
-        std::cerr << "ostrel: " << *closed << '\n';
-        return 2;
+    // A folder whose data moved to a server takes no station on its old
+    // files. The folder's use is held in common before the closed mark is
+    // looked at, and until the station ends: a copy to a server refuses the
+    // folder meanwhile, and a station never starts while one copies it.
+    std::unique_ptr<platform::data::FolderHold> folderHold;
+    if (options->dataLocation.empty()) {
+        std::string inUse;
+        folderHold = platform::data::holdFolderInCommon(options->paths.workdir, inUse);
+        if (!inUse.empty()) return refuse(options->windows(), inUse);
     }
+    if (auto closed = platform::data::checkFolderOpen(options->paths.workdir, options->dataLocation))
+        return refuse(options->windows(), *closed);
     auto programs = programTable(options->paths);
     if (auto* refused = std::get_if<std::string>(&programs)) return refuse(options->windows(), *refused);
     auto& table = std::get<platform::run::ProgramTable>(programs);

@@ -372,6 +372,7 @@ public:
                     bench::must(file.rewrite());
                 }
             }
+            bench::must(scope.finish());
         }
         for (const char* name : {"HISTORICO-T", "HISTORICO-R"}) {
             platform::data::IndexedFile file(gData, name);
@@ -381,6 +382,7 @@ public:
                 file.setRecord(row);
                 bench::mustUnlessMissing(file.remove());
             }
+            bench::must(scope.finish());
         }
         // Desk 01's closing counter back at 41; the other station's numbers stay.
         {

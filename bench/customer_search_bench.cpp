@@ -72,6 +72,7 @@ void makeData(const platform::data::DataContext& data) {
             file.setRecord(c.bytes());
             bench::must(file.write());
         }
+        bench::must(bulk.finish());
     }
     file.close();
 }

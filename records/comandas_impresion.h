@@ -10,8 +10,9 @@
 //
 //   OFFSET  SIZE  DESCRIPTION
 //        0     1  status byte (written blank)
-//        1     1  source: "P" an order's lines, "F" a document's  (primary key:
-//        2    20  owner: the table code or the document id          bytes 1-36)
+//        1     1  source: "P" an order's lines, "F" a document's,  (primary key:
+//                 "A" a table's void tickets (no lines)             bytes 1-36)
+//        2    20  owner: the table code or the document id
 //       22     1  slot 1-4
 //       23     3  printer code
 //       26     8  ticket number

@@ -3,13 +3,14 @@
 #
 #   bash scripts/setup.sh            everything: the station, the tools, the
 #                                    tests and benchmarks, with what the tests
-#                                    use (a PostgreSQL server, a CUPS
-#                                    scheduler, Xvfb, xdotool, ImageMagick)
+#                                    use (a PostgreSQL server, Xvfb,
+#                                    xdotool, ImageMagick)
 #   bash scripts/setup.sh --station  a station computer: the build tools and
 #                                    libraries, the PostgreSQL client library
-#                                    and the CUPS client; builds the station,
-#                                    the data tool and the stand-ins the
-#                                    station starts
+#                                    and CUPS (the scheduler and its client,
+#                                    for the computer's own printers); builds
+#                                    the station, the data tool and the
+#                                    stand-ins the station starts
 #
 # Both configure the build folder alike (warnings as errors unless
 # OSTREL_WERROR=OFF, the same build type, ccache), so either reuses what the
@@ -27,14 +28,18 @@ case "${1:-}" in
   *) echo "uso: bash scripts/setup.sh [--station]" >&2; exit 2 ;;
 esac
 
-# What a station computer builds with. The build always configures the
-# tests too, so GoogleTest's headers come along (a few MB).
+# What a station computer builds and prints with. The build always
+# configures the tests too, so GoogleTest's headers come along (a few MB).
+# A receipt or kitchen printer on the computer itself needs the scheduler
+# (package cups: cupsd, started by the system, and the usb and socket
+# backends), not only the client programs lp and lpadmin.
 packages=(cmake ninja-build g++ pkg-config ccache
           qt6-base-dev libsqlite3-dev libpq-dev nlohmann-json3-dev libcli11-dev libspdlog-dev libgtest-dev
-          fonts-dejavu-core fonts-liberation2 cups-client)
-# What the tests and benchmarks add: their own PostgreSQL cluster, print
-# scheduler and X server, and the tools that drive and read real windows.
-((station_only)) || packages+=(libbenchmark-dev postgresql cups xvfb xdotool x11-utils imagemagick)
+          fonts-dejavu-core fonts-liberation2 cups cups-client)
+# What the tests and benchmarks add: their own PostgreSQL cluster (and
+# print scheduler, of the same cups) and X server, and the tools that drive
+# and read real windows.
+((station_only)) || packages+=(libbenchmark-dev postgresql xvfb xdotool x11-utils imagemagick)
 
 source "$root/scripts/apt_install.sh"
 installed=0

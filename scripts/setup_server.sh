@@ -12,6 +12,9 @@
 # commands run as its user through runuser.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# psql, createuser and createdb run as the postgres user, which may not
+# enter the folder this script was started from: they start from /.
+cd /
 login="${1:-ostrel}"
 database="${2:-restaurante}"
 

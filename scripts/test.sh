@@ -28,6 +28,8 @@ server_tests+='|^(Stations/)?TwoStations\.|TableOpenOnAnotherStation|^TableLockR
 # Units of work on the server, and stations drawing inside units at once.
 server_tests+='|^(UnitOfWorkFiles|UnitOfWork/UnitRefusals|EveryWrite/KilledUnit|EveryWrite/KilledVoid|UnitConnection)[./]'
 server_tests+='|^Stations/UnitStations\.'
+# A bulk scope's last commit whose connection ended, looked up by its step's id.
+server_tests+='|^ServerBulkStep/'
 server_tests+='|^Killed(Issue|ReceivablesSend|OrderMove|Reopen|SeatTables|UnitMove|KitchenSend)\.'
 # (ctest's expressions take at most nine groups)
 server_tests+='|^EveryPoint/KilledLineDeletion\.|^EveryPoint/KilledDeskRecord\.'

@@ -87,7 +87,6 @@ void FrmAcceso::bindSharedItems(platform::forms::Context& context) {
 // --- Opening -----------------------------------------------------------------
 
 void FrmAcceso::frmAcceso_Opened() {
-    exitPending_ = true;
     platform::values::refreshWorkingDate(*clock_, fechaSistema_.bytes());
 
     if (loadCompany(*data_, regEmpPar_)) {
@@ -103,6 +102,9 @@ void FrmAcceso::frmAcceso_Opened() {
     if (perStation()) readStationConfiguration(*paths_, configuracionLocal_.bytes());
 
     ctl(txtClave).setFocus();
+    // A station stopped as it opened (a file it could not read) never ran:
+    // it leaves no "SALIDA" behind.
+    exitPending_ = true;
 }
 
 void FrmAcceso::TAMANOCAMPO() {
@@ -219,7 +221,9 @@ void FrmAcceso::SELECCIONARMESA() {
 
 // --- Closing -----------------------------------------------------------------------
 
-void FrmAcceso::frmAcceso_Closed() { writeExitRecord(true); }
+void FrmAcceso::frmAcceso_Closed() {
+    if (exitPending_) writeExitRecord(true);
+}
 
 void FrmAcceso::writeExitRecord(bool showFailure) {
     exitPending_ = false;

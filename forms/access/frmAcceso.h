@@ -60,7 +60,7 @@ private:
 
     // The name of the user last read by a typed code, for the "SALIDA" record.
     std::string lastUserName_;
-    bool exitPending_ = false;  // the start form opened and no "SALIDA" was written yet
+    bool exitPending_ = false;  // the start form opened whole and no "SALIDA" was written yet
 };
 
 }  // namespace forms::access

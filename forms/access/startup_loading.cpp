@@ -16,12 +16,10 @@ using records::Empresas;
 using records::Tasasiva;
 using records::items::Distribuidor;
 
-constexpr std::string_view kCompanyCode = "1";
-
 }  // namespace
 
 bool loadCompany(const platform::data::DataContext& data, platform::items::Item& regEmpPar) {
-    const auto company = common::findByKey<Empresas>(data, kCompanyCode);
+    const auto company = common::findByKey<Empresas>(data, kCompanyRecordCode);
     // A company file that cannot be read is never "no company": the station
     // would print documents without the company and take no stock.
     common::stopIfFailed(Empresas::file, company.outcome);

@@ -13,6 +13,8 @@
 namespace forms::access {
 
 inline constexpr std::string_view kLogoPicture = "LOGO256.BMP";
+// The code of the company record the station works for.
+inline constexpr std::string_view kCompanyRecordCode = "1";
 
 // Reads the company with code "1" into REG-EMP-PAR; false (item untouched,
 // logged) when there is none.

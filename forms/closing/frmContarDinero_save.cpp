@@ -4,6 +4,7 @@
 #include <string>
 
 #include "forms/closing/frmContarDinero.h"
+#include "forms/common/commit_outcome.h"
 #include "forms/common/reports/closing_lists.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
@@ -57,7 +58,7 @@ void FrmContarDinero::btnAceptar_Click() {
 
 // Rewrites the count the desk had when it was chosen, or writes a new one; a
 // missing CONTEODINERO is made. False, with the message shown, otherwise (a
-// commit the disk could not make sure of is told by the data layer).
+// commit the station tells, commit_outcome.h, shows nothing here).
 bool FrmContarDinero::saveCount() {
     const bool rewrite = existeRegistro_.view() == items::kRecordFound;
     std::string_view refused = rewrite ? "Problemas al conteo de dinero!" : "Problemas al agregar conteo de dinero!";
@@ -68,15 +69,12 @@ bool FrmContarDinero::saveCount() {
         platform::data::UnitOfWork unit(context().service<platform::data::DataContext>());
         file->setRecord(count_.bytes());
         if ((rewrite ? file->rewrite() : file->write()).ok()) {
-            const auto committed = unit.commit();
-            saved = committed.ok();
-            // On file or not, nobody can say: the data layer tells the cashier
-            // to have it checked, and nothing here claims either.
-            if (committed.status == Status::Unsure) {
-                platform::log::error("conteo de la caja " + std::string(count_.code(ConteoDinero::deskCode)) +
-                                     ": no se sabe si quedó grabado (unidad " + unit.id() + ")");
-                return false;
-            }
+            const common::Committed committed =
+                common::commitUnit(unit, "conteo de la caja " + std::string(count_.code(ConteoDinero::deskCode)));
+            // On file or not, nobody can say (or refused): the station tells
+            // the cashier, and nothing here claims either.
+            if (common::toldByStation(committed)) return false;
+            saved = committed == common::Committed::Done;
         }
     }
     if (!saved) {
@@ -120,13 +118,9 @@ void FrmContarDinero::ELIMINARCONTEODINERO() {
             }
         }
         if (removed) {
-            const auto committed = unit.commit();
-            if (committed.status == Status::Unsure) {
-                platform::log::error("conteo de la caja " + desk + ": no se sabe si quedó borrado (unidad " +
-                                     unit.id() + ")");
-                return;  // told by the data layer
-            }
-            removed = committed.ok();
+            const common::Committed committed = common::commitUnit(unit, "borrar conteo de la caja " + desk);
+            if (common::toldByStation(committed)) return;
+            removed = committed == common::Committed::Done;
         }
     }
     if (!removed)

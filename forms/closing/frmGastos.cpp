@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/common/campo_picture.h"
+#include "forms/common/commit_outcome.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/hundredth.h"
 #include "forms/common/message_title.h"
@@ -108,7 +109,7 @@ void FrmGastos::btnActualizar_Click() {
         case Recorded::Refused:
             showMessage(platform::text::cp("Problemas al grabar gastos!"), common::kMessageTitle, kStyleStop);
             break;
-        case Recorded::Unsure: break;  // told by the data layer: on file or not, nobody can say
+        case Recorded::Unsure: break;  // told by the station: on file or not, nobody can say
     }
     MUESTRAGASTOS();
     ctl(txtConcepto).setFocus();
@@ -146,13 +147,9 @@ FrmGastos::Recorded FrmGastos::record() {
         file->setRecord(expense.bytes());
         const auto written = file->write();
         if (written.ok()) {
-            const auto committed = unit.commit();
-            if (committed.ok()) return Recorded::Written;
-            if (committed.status == Status::Unsure) {
-                platform::log::error("gasto " + desk + time + ": no se sabe si quedó grabado (unidad " + unit.id() +
-                                     "); un supervisor debe revisarlo");
-                return Recorded::Unsure;
-            }
+            const common::Committed committed = common::commitUnit(unit, "gasto " + desk + time);
+            if (committed == common::Committed::Done) return Recorded::Written;
+            if (common::toldByStation(committed)) return Recorded::Unsure;
             break;
         }
         if (written.status != Status::DuplicateKey) break;

@@ -34,6 +34,7 @@ namespace items = records::items;
 void FrmOpcionesAdicionales::bindSharedItems(platform::forms::Context& context) {
     auto& registry = context.service<platform::items::Registry>();
     regUsrPar_ = registry.bind(items::kRegUsrPar);
+    regEmpPar_ = registry.bind(items::kRegEmpPar);
     reg07Par_ = registry.bind(items::kReg07Par);
     origenOpciones_ = registry.bind(items::kOrigenOpciones);
     mesoneroCambiado_ = registry.bind(items::kMesoneroCambiado);

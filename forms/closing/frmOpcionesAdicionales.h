@@ -66,6 +66,7 @@ private:
     bool removeReport(std::string_view reportFile);
 
     platform::items::Item regUsrPar_;
+    platform::items::Item regEmpPar_;
     platform::items::Item reg07Par_;
     platform::items::Item origenOpciones_;
     platform::items::Item mesoneroCambiado_;

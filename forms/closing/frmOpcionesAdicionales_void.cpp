@@ -1,11 +1,12 @@
 // The options menu's void of the table's whole order ("Anular Pedido").
 //
 // Each line is audited (kind 2) and deleted in one unit of work, with its
-// kitchen tickets in print settled (lines_in_print.h), committed before its
-// void tickets print: a refused audit write or delete leaves the
-// line and no audit of it, and stops the void before the tickets. The header
-// goes only when no line of the table is left. The lines are gathered first:
-// the ticket forms read the order files in between.
+// kitchen tickets in print settled (lines_in_print.h) or drawn again for the
+// lines they keep (ticket_redraw.h), and its void tickets recorded due
+// (void_tickets.h), committed before the void tickets print: a refused audit
+// write, delete or record leaves the line and no audit of it, and stops the
+// void before the tickets. The header goes only when no line of the table is
+// left. The lines are gathered first.
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,8 +14,11 @@
 #include "forms/closing/frmOpcionesAdicionales.h"
 #include "forms/common/audit_writer.h"
 #include "forms/common/authorization.h"
+#include "forms/common/commit_outcome.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/kitchen/lines_in_print.h"
+#include "forms/common/kitchen/ticket_redraw.h"
+#include "forms/common/kitchen/void_tickets.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/table_lines.h"
@@ -27,6 +31,7 @@
 #include "platform/values/clock.h"
 #include "records/auditorias.h"
 #include "records/cajas.h"
+#include "records/impresoras.h"
 #include "records/items/order_context.h"
 #include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
@@ -95,12 +100,24 @@ bool FrmOpcionesAdicionales::voidLines(const std::string& table) {
     const std::string userName(user.bytesOf(Usuarios::userName));
     const bool auditSentOnly = desk.digit(Cajas::auditOfSentLinesOnly) == 1;
     auto& clock = context().service<platform::values::Clock>();
+    const auto& paths = context().service<platform::data::StationPaths>();
+    platform::data::IndexedFile printers(data, records::Impresoras::file);
     for (auto& line : lines) {
-        // A line on a kitchen ticket in print reads as sent, so that its void
-        // tickets print; the ticket is settled with the line's deletion.
+        // A line still on a kitchen ticket in print is not sent: the ticket
+        // leaves it with its deletion and is drawn again for the lines it
+        // keeps, and the line gets no void ticket.
         common::LinesInPrint inPrint(data, common::KitchenSource::Order, table);
-        inPrint.readAsSent(line);
-        // The audit, the delete and the tickets commit together, before any message box.
+        common::TicketRedraw redraw(data, table, line.key(0));
+        regAnulacion_.set(line.bytes());
+        regAnulacion_.setField(kReasonFrom, kReasonTo - kReasonFrom + 1, "");
+        common::VoidTickets voids(
+            data, clock, paths, printers,
+            {cajaLectura_.view(), mesaLectura_.view(), reg07Par_.view(), regEmpPar_.view(), regUsrPar_.view(),
+             fechaSistema_.view(), usuarioQueAutoriza_.view(), regAnulacion_.view()},
+            common::removedLineSlots());
+        // The audit, the delete, the tickets in print settled or drawn again
+        // and the void tickets recorded due commit together, before any
+        // message box.
         platform::data::UnitOfWork unit(data);
         if (!auditSentOnly || line.digit(PedidosR::sentFlag1) == 1) {
             orderVoidCount_ = (orderVoidCount_ + 1) % kVoidCounterRound;
@@ -109,35 +126,30 @@ bool FrmOpcionesAdicionales::voidLines(const std::string& table) {
                                                   ConstRecordRef<PedidosR>(line.bytes()), orderVoidCount_);
             if (!audit.written) {
                 unit.rollback();
+                common::tellVoidNotices(form(), voids);
                 showMessage(platform::text::cp(kAuditProblem), kAuditTitle, kStyleExclamation);
                 return false;
             }
         }
-        regAnulacion_.set(line.bytes());
-        regAnulacion_.setField(kReasonFrom, kReasonTo - kReasonFrom + 1, "");
         file->setRecord(line.bytes());
-        bool voided = inPrint.read() && file->remove().ok() && inPrint.lineLeaves(line.key(0), false, std::nullopt);
+        bool voided = inPrint.read() && redraw.read() && file->remove().ok() &&
+                      inPrint.lineLeaves(line.key(0), false, std::nullopt) && redraw.redraw({table}) && voids.record();
         if (voided) {
-            const auto committed = unit.commit();
-            if (committed.status == platform::data::Status::Unsure) {
-                // Voided or not, nobody can say: the data layer tells the
-                // cashier to have it checked; no void ticket claims it, and
-                // no more goes.
-                platform::log::error("renglón de la mesa " + table + ": no se sabe si quedó anulado (unidad " +
-                                     unit.id() + ")");
-                return false;
-            }
-            voided = committed.ok();
+            const common::Committed committed = common::commitUnit(unit, "anular renglón de la mesa " + table);
+            // Voided or not, nobody can say (or refused): the station tells
+            // the cashier; no void ticket claims it, and no more goes.
+            if (common::toldByStation(committed)) return false;
+            voided = committed == common::Committed::Done;
         }
         if (!voided) {
             platform::log::warning("renglón sin anular: " + common::fileProblem(file.file()));
             unit.rollback();
+            common::tellVoidNotices(form(), voids);
             showMessage(platform::text::cp("Problemas al borrar renglones del pedido!"), common::kMessageTitle,
                         kStyleExclamation);
             return false;
         }
-        openForm(programs::FRMIMPRIMIRANULACION);
-        openForm(programs::FRMIMPRIMIRANULACION2);
+        common::printVoidTickets(form(), voids);
         pedidoEliminado_.set(items::kOrderVoided);
     }
     return true;

@@ -6,6 +6,7 @@
 
 #include "forms/common/record_access.h"
 #include "forms/common/reports/report_file.h"
+#include "platform/text/fit.h"
 #include "platform/values/mask.h"
 #include "records/facturas_r.h"
 #include "records/facturas_t.h"
@@ -21,12 +22,6 @@ using records::Mesoneros;
 namespace {
 
 constexpr std::string_view kQuantityMask = "<<<<>.<<<";
-
-std::string paddedText(std::string_view text, std::size_t width) {
-    std::string out(text.substr(0, std::min(text.size(), width)));
-    out.resize(width, ' ');
-    return out;
-}
 
 // The low five integer digits and three decimals; zero prints blank.
 std::string quantity(Decimal value) {
@@ -80,9 +75,9 @@ bool writeWaitersReport(const platform::data::StationPaths& paths, const platfor
     common::ReportFile report(paths, kWaitersReportName);
     common::OpenFile waiters(data, Mesoneros::file);
     if (!waiters.ok()) return report.finish();
-    const auto sold = soldByWaiter(data, desk, paddedText(singleProduct, 5) + std::string(15, ' '));
-    std::string title = paddedText("** Ventas por Mesonero Caja:", 35);
-    title.replace(29, 2, paddedText(desk, 2));
+    const auto sold = soldByWaiter(data, desk, platform::text::fit(singleProduct, 5) + std::string(15, ' '));
+    std::string title = platform::text::fit("** Ventas por Mesonero Caja:", 35);
+    title.replace(29, 2, platform::text::fit(desk, 2));
     title.replace(33, 2, "**");
     Decimal total{};
     bool headed = false, any = false;

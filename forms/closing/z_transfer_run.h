@@ -19,10 +19,11 @@ namespace forms::closing::ztransfer {
 // A data file's writes in transactions of `size` records each: a scope is
 // begun before the first write and finished (committed and synced) after
 // every `size` writes and by commit(). One file's scope at a time is held.
+// Left without commit() (a failure's early return, an exception unwinding),
+// what it wrote since its last commit is abandoned.
 class ChunkedScope {
 public:
     ChunkedScope(platform::data::IndexedFile& file, std::size_t size) : file_(file), size_(size) {}
-    ~ChunkedScope() { commit(); }
     ChunkedScope(const ChunkedScope&) = delete;
     ChunkedScope& operator=(const ChunkedScope&) = delete;
 
@@ -31,7 +32,7 @@ public:
     // After a write: false when the scope's commit failed.
     bool counted();
     // Commits what is written; false when the commit failed.
-    bool commit();
+    [[nodiscard]] bool commit();
 
 private:
     platform::data::IndexedFile& file_;

@@ -5,7 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "forms/common/commit_outcome.h"
 #include "forms/common/file_problem.h"
+#include "forms/common/kitchen/lines_in_print.h"
+#include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
@@ -106,10 +109,18 @@ VoidOutcome voidDocument(const platform::data::DataContext& data, const Document
         headers->releaseLock();
         return out;
     }
-    // The mark and the stock back commit together, or nothing does.
+    // The document's kitchen tickets still in print leave print with the
+    // void: nothing of a voided document is for the kitchen to cook.
+    common::LinesInPrint inPrint(data, common::KitchenSource::Document, documentId);
+    if (!inPrint.read()) {
+        headers->releaseLock();
+        return {VoidResult::FileProblem, common::readFailureMessage(inPrint.unreadFile()), {}};
+    }
+    // The mark, the stock back and the tickets out of print commit together,
+    // or nothing does.
     platform::data::UnitOfWork unit(data);
     records::RecordRef<FacturasT>(headers->area()).setText(FacturasT::status, std::string(1, FacturasT::annulled));
-    if (!headers->rewrite().ok()) {
+    if (!headers->rewrite().ok() || !inPrint.handOver({common::KitchenSource::Document, std::string(documentId), {}}, {})) {
         platform::log::error("anular documento " + std::string(documentId) + ": " +
                              common::fileProblem(headers.file()));
         headers->releaseLock();
@@ -127,12 +138,9 @@ VoidOutcome voidDocument(const platform::data::DataContext& data, const Document
             common::raiseProductStock({p, items ? items->file() : p, movements ? movements->file() : p}, code, quantity,
                                       out.reversal);
     }
-    const auto committed = unit.commit();
-    if (!committed.ok()) {
-        const bool unsure = committed.status == Status::Unsure;
-        platform::log::error("anular documento " + std::string(documentId) +
-                             (unsure ? ": no se sabe si quedó anulado: " : ": nada se grabó: ") + unit.problem());
-        out.result = unsure ? VoidResult::Unsure : VoidResult::NotMarked;
+    const common::Committed committed = common::commitUnit(unit, "anular documento " + std::string(documentId));
+    if (committed != common::Committed::Done) {
+        out.result = common::toldByStation(committed) ? VoidResult::Unsure : VoidResult::NotMarked;
         out.reversal = {};
         return out;
     }

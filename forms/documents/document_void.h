@@ -1,7 +1,8 @@
 // The writes of a document's void, in one unit of work after every question:
 // the header read again under its lock and marked "A", then the stock its
 // sale took given back (its movements marked "A" with their quantities back to the
-// items, its lines' quantities back to the products). Only the void that
+// items, its lines' quantities back to the products) and its kitchen tickets
+// still in print taken out of print (lines_in_print.h). Only the void that
 // marked the header gives stock back, so a document's stock comes back once;
 // a document already annulled or sent to receivables is refused, and so is
 // one another station holds. Nothing is written before every file is open.
@@ -39,7 +40,7 @@ enum class VoidResult {
     SentToReceivables,  // status "P"
     NotMarked,          // the header's rewrite or the unit's commit failed: nothing written
     FileProblem,        // a file could not be opened or read: nothing written
-    Unsure,             // the commit could not be made sure on disk: voided or not, nobody can say
+    Unsure,             // told by the station (not made sure on disk, or refused): voided or not, nobody can say
                         // (the data layer tells the supervisor to have it checked)
 };
 

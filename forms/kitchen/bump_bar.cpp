@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/common/commit_outcome.h"
 #include "forms/common/counters.h"
 #include "forms/common/kitchen/kitchen_lines.h"
 #include "forms/common/kitchen/kitchen_print.h"
@@ -156,8 +157,7 @@ std::vector<std::string> renderTicket(common::ValueTable& values, const Section&
 }
 
 // The ticket's marks in one unit: how many were refused, or nothing when
-// the commit could not be made sure on disk ("96": the data layer tells the
-// cashier, and no more is written).
+// the station tells the commit (unsure or refused: no more is written).
 std::optional<int> markTicket(const platform::data::DataContext& data, KitchenSource source, int slot,
                               const std::vector<const KitchenLine*>& lines) {
     std::vector<std::string> keys;
@@ -166,14 +166,10 @@ std::optional<int> markTicket(const platform::data::DataContext& data, KitchenSo
     platform::data::UnitOfWork unit(data);
     // A missing file marks none of them.
     if (!common::markKitchenLines(data, source, slot, keys, [&] { ++refused; })) refused = static_cast<int>(keys.size());
-    const platform::data::FileOutcome done = unit.commit();
-    if (done.status == platform::data::Status::Unsure) {
-        platform::log::error("BumpBar: no se sabe si quedaron marcados los renglones de la comanda (unidad " +
-                             unit.id() + ")");
-        return std::nullopt;
-    }
+    const common::Committed done = common::commitUnit(unit, "BumpBar: marcas de los renglones de la comanda");
+    if (common::toldByStation(done)) return std::nullopt;
     // A unit that did not commit marked none of them.
-    if (!done.ok()) refused = static_cast<int>(lines.size());
+    if (done == common::Committed::Failed) refused = static_cast<int>(lines.size());
     return refused;
 }
 

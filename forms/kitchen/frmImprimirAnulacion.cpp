@@ -10,7 +10,7 @@ void FrmImprimirAnulacion::frmImprimirAnulacion_Opened() {
 }
 
 void FrmImprimirAnulacion::IMPRIMIRANULACION() {
-    runVoidJob(form(), items_, *impresoras_, {1, "QV - frmImprimirAnulacion", true});
+    runVoidJob(form(), items_, *impresoras_, {1, "QV - frmImprimirAnulacion"});
 }
 
 const platform::forms::EventTable<FrmImprimirAnulacion> FrmImprimirAnulacion::events = {

@@ -10,7 +10,7 @@ void FrmImprimirAnulacion2::frmImprimirAnulacion2_Opened() {
 }
 
 void FrmImprimirAnulacion2::IMPRIMIRANULACION2() {
-    runVoidJob(form(), items_, *impresoras_, {2, "QV - frmImprimirAnulacion2", false});
+    runVoidJob(form(), items_, *impresoras_, {2, "QV - frmImprimirAnulacion2"});
 }
 
 const platform::forms::EventTable<FrmImprimirAnulacion2> FrmImprimirAnulacion2::events = {

@@ -10,6 +10,7 @@
 // The ticket is the kitchen ticket's layout with one item, titled
 // "* ANULACION *" over the start of its first line, numbered from the
 // printer's kitchen-order counter and named "COMANDAS\pp-nnnnnnnn.TXT"; its
+// number is drawn in a unit that records it due (void_tickets.h), then its
 // command (the printer's text before the file name, one blank, the file) is
 // started without waiting.
 #pragma once
@@ -25,9 +26,6 @@ namespace forms::kitchen {
 struct VoidJobKind {
     int slot = 2;                // the line's printer slot served
     std::string_view deskTitle;  // of "Caja no existe!"
-    // The first slot's ticket prints amounts whole (18 characters) and the
-    // removal reason as value 021.
-    bool firstSlot = false;
 };
 
 void runVoidJob(platform::forms::Form& form, JobItems& items, platform::data::IndexedFile& printers,

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/common/commit_outcome.h"
 #include "forms/common/counters.h"
 #include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/printing/print_reads.h"
@@ -19,6 +20,7 @@
 #include "platform/data/unit_of_work.h"
 #include "platform/forms/message.h"
 #include "platform/log/log.h"
+#include "platform/text/cp1252.h"
 #include "platform/text/fit.h"
 #include "records/consecutivos.h"
 #include "records/document_ref.h"
@@ -93,8 +95,13 @@ public:
         if (!openFiles() || !checkOrder() || !checkDesk() || !readLines() || !readTicketsInPrint() || !planStock())
             return outcome_;
         buildDocumentLines();
-        const HoldMessages holding(*this);
-        writeDocument();
+        {
+            const HoldMessages holding(*this);
+            writeDocument();
+        }
+        // Shown here, never from a destructor: a box waits for the operator,
+        // and a run that stops meanwhile unwinds from the wait.
+        for (const auto& [text, style] : std::exchange(held_, {})) notice_(text, style);
         return outcome_;
     }
 
@@ -281,9 +288,10 @@ private:
         if (!writeLines() || !takeStock() || doomed() || !writeHeader() || !removeOrder() || !handTicketsOver())
             return incomplete();
         blockTable();
-        if (const auto done = unit.commit(); !done.ok()) {
-            failure_ = "la unidad no se pudo confirmar (estado " + std::string(done.code()) + ")";
-            if (done.status == platform::data::Status::Unsure) return unsure();
+        const common::Committed done = common::commitUnit(unit, "FACTURAR: documento " + id_);
+        if (common::toldByStation(done)) return unsure();
+        if (done == common::Committed::Failed) {
+            failure_ = "la unidad no se pudo confirmar";
             return incomplete();
         }
         outcome_.result = IssueResult::Issued;
@@ -309,14 +317,10 @@ private:
             kStyleStop);
     }
 
-    // The commit could not be made sure on disk: the document may be on file
-    // or not. The data layer stopped the station's writes and tells the
-    // cashier to have it checked; nothing here claims either outcome.
-    void unsure() {
-        outcome_.result = IssueResult::Unsure;
-        platform::log::error("FACTURAR: documento " + id_ + ": " + failure_ +
-                             "; no se sabe si quedó grabado: un supervisor debe revisarlo");
-    }
+    // The station tells the commit (unsure: the document may be on file or
+    // not; or refused by the stopped station): nothing here claims either
+    // outcome or says more.
+    void unsure() { outcome_.result = IssueResult::Unsure; }
 
     // Messages raised while a file's turn is held are shown once it is let
     // go, in the order they came, so that no station waits for a message box.
@@ -324,17 +328,25 @@ private:
         if (holding_) held_.emplace_back(text, style);
         else notice_(text, style);
     }
+    // Holds the messages while the unit's turns are held; run() shows them
+    // once it has ended. An issue stopped by an exception (a failed read,
+    // the stopped station) is told by that exception's message alone: what
+    // it held goes to the log.
     struct HoldMessages {
-        explicit HoldMessages(DocumentIssue& issue) : issue_(issue) { issue_.holding_ = true; }
+        explicit HoldMessages(DocumentIssue& issue) : issue_(issue), unwinding_(std::uncaught_exceptions()) {
+            issue_.holding_ = true;
+        }
         ~HoldMessages() {
             issue_.holding_ = false;
-            // An issue stopped by a failed read is told by that read's message alone.
-            if (std::uncaught_exceptions() > 0) return;
-            for (const auto& [text, style] : std::exchange(issue_.held_, {})) issue_.notice_(text, style);
+            if (std::uncaught_exceptions() <= unwinding_) return;
+            for (const auto& [text, style] : std::exchange(issue_.held_, {}))
+                platform::log::warning("FACTURAR: mensaje no mostrado, la facturación se detuvo: " +
+                                       platform::text::cp1252ToUtf8(text));
         }
         HoldMessages(const HoldMessages&) = delete;
         HoldMessages& operator=(const HoldMessages&) = delete;
         DocumentIssue& issue_;
+        int unwinding_;
     };
 
     bool writeLines() {

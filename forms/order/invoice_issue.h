@@ -48,8 +48,8 @@ struct IssueFacts {
     records::ConstRecordRef<records::Usuarios> user;
 };
 
-// Unsure: the commit could not be made sure on disk (the station writes no
-// more until restarted; a supervisor checks the document).
+// Unsure: the station tells the commit (not made sure on disk, or refused
+// once the station stopped writing; a supervisor checks the document).
 enum class IssueResult { Issued, NotIssued, Incomplete, Unsure };
 
 struct IssueOutcome {

@@ -5,17 +5,20 @@
 #include <vector>
 
 #include "forms/common/audit_writer.h"
-#include "platform/data/unit_of_work.h"
 #include "forms/common/authorization.h"
+#include "forms/common/commit_outcome.h"
 #include "forms/common/keypad.h"
 #include "forms/common/keypad_dialog.h"
 #include "forms/common/kitchen/lines_in_print.h"
+#include "forms/common/kitchen/ticket_redraw.h"
+#include "forms/common/kitchen/void_tickets.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/print_reads.h"
 #include "forms/orderdialogs/line_deletion.h"
 #include "forms/orderdialogs/line_lookup.h"
 #include "forms/orderdialogs/line_number.h"
 #include "platform/data/data_context.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
@@ -26,8 +29,10 @@
 #include "platform/values/clock.h"
 #include "records/cajas.h"
 #include "records/empresas.h"
+#include "records/impresoras.h"
 #include "records/items/authorization.h"
 #include "records/items/line_operations.h"
+#include "records/items/order_entry.h"
 #include "records/items/startup.h"
 #include "records/items/table_context.h"
 #include "records/usuarios.h"
@@ -58,6 +63,7 @@ void FrmEliminarRenglon::bindSharedItems(platform::forms::Context& context) {
     fechaSistema_ = registry.bind(items::kFechaSistema);
     usuarioQueAutoriza_ = registry.bind(items::kUsuarioQueAutoriza);
     regAnulacion_ = registry.bind(items::kRegAnulacion);
+    cajaLectura_ = registry.bind(items::kCajaLectura);
 }
 
 void FrmEliminarRenglon::frmEliminarRenglon_Opened() {
@@ -111,17 +117,10 @@ void FrmEliminarRenglon::deleteLines() {
         case Gathered::Outcome::Lines: break;
     }
 
-    // A line on a kitchen ticket in print reads as sent: the kitchen may
-    // have it already, or will with the ticket's other lines.
-    std::vector<records::Record<PedidosR>> lines = run.lines;
-    {
-        const common::LinesInPrint inPrint(data, common::KitchenSource::Order, mesaLectura_.view());
-        if (!inPrint.read()) {
-            stop(common::readFailureMessage(inPrint.unreadFile()), kStyleStop);
-            return;
-        }
-        for (auto& line : lines) inPrint.readAsSent(line);
-    }
+    // A line still on a kitchen ticket in print is not sent: the ticket
+    // leaves it with its deletion and is drawn again for the lines it keeps,
+    // and the kitchen, which never had it, gets no void ticket for it.
+    const std::vector<records::Record<PedidosR>>& lines = run.lines;
 
     // Every authorization before the first deletion.
     const bool asksForSentLines = user.digit(Usuarios::rightDeleteLine) == 0 &&
@@ -136,16 +135,26 @@ void FrmEliminarRenglon::deleteLines() {
     const std::string userName(user.bytesOf(Usuarios::userName));
     const bool auditSentOnly = desk.digit(Cajas::auditOfSentLinesOnly) == 1;
     auto& clock = context().service<platform::values::Clock>();
+    const auto& paths = context().service<platform::data::StationPaths>();
+    platform::data::IndexedFile printers(data, records::Impresoras::file);
     bool deleted = false;
     bool unsure = false;
     for (const auto& line : lines) {
         regAnulacion_.set(line.bytes());
-        // The audit record, the deletion and the line's tickets in print
-        // settled commit together, before the void tickets print; a refusal
-        // rolls them back and is told after.
+        records::RecordRef<PedidosR>(regAnulacion_.bytes()).setText(items::kVoidReason, reason);
+        // The audit record, the deletion, the line's tickets in print settled
+        // or drawn again and its void tickets recorded due commit together; a
+        // refusal rolls them back and is told after. The void tickets print
+        // after it.
         std::string_view refused;
+        common::LinesInPrint inPrint(data, common::KitchenSource::Order, mesaLectura_.view());
+        common::TicketRedraw redraw(data, mesaLectura_.view(), line.key(0));
+        common::VoidTickets voids(
+            data, clock, paths, printers,
+            {cajaLectura_.view(), mesaLectura_.view(), reg07Par_.view(), regEmpPar_.view(), regUsrPar_.view(),
+             fechaSistema_.view(), usuarioQueAutoriza_.view(), regAnulacion_.view()},
+            common::removedLineSlots());
         {
-            common::LinesInPrint inPrint(data, common::KitchenSource::Order, mesaLectura_.view());
             platform::data::UnitOfWork unit(data);
             if (!auditSentOnly || line.digit(PedidosR::sentFlag1) == 1) {
                 const common::AuditFacts auditFacts{
@@ -155,31 +164,28 @@ void FrmEliminarRenglon::deleteLines() {
                          .written)
                     refused = common::kAuditWriteProblem;
             }
-            if (refused.empty() && (!inPrint.read() || !deleteLine(file.file(), line).ok() ||
-                                    !inPrint.lineLeaves(line.key(0), false, std::nullopt)))
+            if (refused.empty() && (!inPrint.read() || !redraw.read() || !deleteLine(file.file(), line).ok() ||
+                                    !inPrint.lineLeaves(line.key(0), false, std::nullopt) ||
+                                    !redraw.redraw({std::string(mesaLectura_.view())})))
                 refused = "Problemas al eliminar renglón!";
+            if (refused.empty() && !voids.record()) refused = "Problemas al eliminar renglón!";
             if (refused.empty()) {
-                const auto committed = unit.commit();
-                unsure = committed.status == platform::data::Status::Unsure;
-                if (!committed.ok() && !unsure) refused = "Problemas al eliminar renglón!";
+                const common::Committed committed =
+                    common::commitUnit(unit, "eliminar renglón de la mesa " + std::string(mesaLectura_.view()));
+                unsure = common::toldByStation(committed);
+                if (committed == common::Committed::Failed) refused = "Problemas al eliminar renglón!";
             }
         }
-        if (unsure) {
-            // Deleted or not, nobody can say: the data layer tells the waiter
-            // to have it checked; no void ticket claims it, and no more goes.
-            platform::log::error("renglón de la mesa " + std::string(mesaLectura_.view()) +
-                                 ": no se sabe si quedó eliminado");
-            break;
-        }
+        // Deleted or not, nobody can say (or refused): the station tells the
+        // waiter; no void ticket claims it, and no more goes.
+        if (unsure) break;
         if (!refused.empty()) {
+            common::tellVoidNotices(form(), voids);
             stop(refused, kStyleStop);
             break;
         }
         deleted = true;
-        records::RecordRef<PedidosR> voided(regAnulacion_.bytes());
-        voided.setText(items::kVoidReason, reason);
-        openForm(programs::FRMIMPRIMIRANULACION);
-        openForm(programs::FRMIMPRIMIRANULACION2);
+        common::printVoidTickets(form(), voids);
     }
     if (deleted && !unsure && renumberTable(file.file(), mesaLectura_.view()) > 0)
         stop("Problemas al actualizar renglones!", kStyleStop);

@@ -6,12 +6,13 @@
 // A run first gathers its lines (line_deletion.h) and asks every supervisor
 // authorization they need (a user whose digit is 0, on a desk that asks for
 // sent lines, for each line already sent to the kitchen); one refusal and
-// nothing is deleted. Then, line by line: the line into REG-ANULACION, its
+// nothing is deleted. Then, line by line: the line and the reason into
+// REG-ANULACION, its void tickets read (void_tickets.h), and in one unit its
 // audit record (AUDITORIAS kind 1, unless the desk audits sent lines only and
-// the line was not sent), the delete, the reason into REG-ANULACION and the
-// two void-ticket forms. The audit record comes first: a refused audit write
-// leaves that line and ends the run, and a delete refused after its audit
-// record takes the record back. The table is renumbered once at the end.
+// the line was not sent), the delete, its tickets in print settled or drawn
+// again for the lines they keep, and its void tickets recorded due; once
+// committed, the void tickets print. A refusal leaves that line and ends the
+// run. The table is renumbered once at the end.
 #pragma once
 
 #include "formdefs/bind/frmEliminarRenglon.h"
@@ -49,6 +50,7 @@ private:
     platform::items::Item fechaSistema_;
     platform::items::Item usuarioQueAutoriza_;
     platform::items::Item regAnulacion_;
+    platform::items::Item cajaLectura_;
 };
 
 }  // namespace forms::orderdialogs

@@ -1,16 +1,21 @@
 #include "forms/orderdialogs/frmReducirRenglon.h"
 
+#include "forms/common/commit_outcome.h"
 #include "forms/common/keypad.h"
 #include "forms/common/keypad_dialog.h"
+#include "forms/common/kitchen/ticket_redraw.h"
 #include "forms/common/message_title.h"
+#include "forms/common/printing/print_reads.h"
 #include "forms/orderdialogs/line_lookup.h"
 #include "forms/orderdialogs/line_number.h"
 #include "platform/data/data_context.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
 #include "platform/text/cp1252.h"
+#include "records/comandas_impresion.h"
 #include "records/items/table_context.h"
 
 namespace forms::orderdialogs {
@@ -57,8 +62,8 @@ void FrmReducirRenglon::reduce() {
         showMessage(platform::text::cp(text), common::kMessageTitle, platform::forms::kStyleNone);
     };
     const int number = typedLine(ctl(txtRenglon));
-    common::OpenFile file(context().service<platform::data::DataContext>(), PedidosR::file,
-                          platform::data::OpenMode::Update);
+    const auto& data = context().service<platform::data::DataContext>();
+    common::OpenFile file(data, PedidosR::file, platform::data::OpenMode::Update);
     if (!file.ok()) {
         say(lineFileProblem(file.opened()));
         return;
@@ -76,9 +81,23 @@ void FrmReducirRenglon::reduce() {
     const auto reduced = reducedLine(platform::values::abs(line.number(PedidosR::quantity)),
                                      line.number(PedidosR::unitPrice));
     if (!reduced) return;
+    // A kitchen ticket in print that carries the line is drawn again for
+    // the new quantity, in the line's own unit.
+    const std::string table(mesaLectura_.view());
+    common::TicketRedraw redraw(data, table);
+    if (!redraw.read()) {
+        say(common::readFailureMessage(records::ComandasImpresion::file));
+        return;
+    }
     line.move(PedidosR::quantity, reduced->quantity);
     line.move(PedidosR::lineAmount, reduced->amount);
-    if (!file->rewrite().ok()) say("Problemas al actualizar renglón!");
+    const auto written = [&] {
+        platform::data::UnitOfWork unit(data);
+        if (!file->rewrite().ok() || !redraw.redraw({table})) return false;
+        // On disk or not, nobody can tell (or refused): the station tells the cashier.
+        return common::commitUnit(unit, "reducir renglón de la mesa " + table) != common::Committed::Failed;
+    }();
+    if (!written) say("Problemas al actualizar renglón!");
 }
 
 void FrmReducirRenglon::btnSalir_Click() { closeForm(); }

@@ -1,7 +1,9 @@
 // frmReducirRenglon (program FRMREDUCIRRENGLON): one unit off one line of the
 // table in MESA-LECTURA, the line's number keyed on the order keypad. The
 // amount follows the new quantity (cut to cents); a line of one unit or less
-// stays as it is. No audit record and no void ticket: the kitchen is not told.
+// stays as it is. No audit record and no void ticket; a kitchen ticket still
+// in print that carries the line is drawn again for the new quantity
+// (ticket_redraw.h), in the same unit as the line.
 #pragma once
 
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/common/commit_outcome.h"
 #include "forms/common/hundredth.h"
 #include "forms/common/record_access.h"
 #include "forms/payment/receivables_movement.h"
@@ -95,13 +96,10 @@ Stored sendToReceivables(const platform::data::DataContext& data, std::string_vi
     }
     if (!written) return {kReceivablesRefused, std::nullopt};
     if (!held.rewrite().ok()) return {kDocumentRefused, std::nullopt};
-    const platform::data::FileOutcome done = unit.commit();
-    if (done.status == Status::Unsure) {
-        platform::log::error("envío a cuentas por cobrar del documento " + std::string(documentKey) +
-                             ": no se sabe si quedó grabado (unidad " + unit.id() + ")");
-        return {{}, std::nullopt, true};
-    }
-    if (!done.ok()) return {kDocumentRefused, std::nullopt};
+    const common::Committed done =
+        common::commitUnit(unit, "envío a cuentas por cobrar del documento " + std::string(documentKey));
+    if (common::toldByStation(done)) return {{}, std::nullopt, true};
+    if (done == common::Committed::Failed) return {kDocumentRefused, std::nullopt};
     return {{}, records::Record<FacturasT>(held.bytes())};
 }
 

@@ -23,9 +23,9 @@ inline constexpr std::string_view kReceivablesRefused = "Problemas al actualizar
 struct Stored {
     std::string_view failure;                                     // empty: stored (or unsure)
     std::optional<records::Record<records::FacturasT>> document;  // the header as stored
-    // The commit could not be made sure on disk ("96"): stored or not,
-    // nobody can tell. The data layer has told the cashier and the station
-    // writes no more; the caller says nothing of its own and goes no further.
+    // The station tells the commit (forms/common/commit_outcome.h: not made
+    // sure on disk, or refused by the stopped station): the caller says
+    // nothing of its own and goes no further.
     bool unsure = false;
 };
 

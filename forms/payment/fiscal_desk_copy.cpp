@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "forms/common/commit_outcome.h"
 #include "forms/common/counters.h"
 #include "forms/common/record_access.h"
 #include "platform/data/unit_of_work.h"
@@ -20,18 +21,15 @@ using records::DocumentRef;
 using records::FacturasR;
 using records::FacturasT;
 using platform::data::OpenMode;
-using platform::data::Status;
 
 namespace {
 
 DeskCopy refusal(std::string message, bool stop = false) { return {{}, std::move(message), stop}; }
 
-// A commit that could not be made sure on disk: the data layer has told the
-// cashier; the copy says nothing of its own.
-DeskCopy unsure(const platform::data::UnitOfWork& unit, std::string_view sourceId) {
-    platform::log::error("copia a caja fiscal del documento " + DocumentRef::fromStored(sourceId).shown() +
-                         ": no se sabe si quedó grabada (unidad " + unit.id() + ")");
-    return {};
+// The copy as the log names it; a commit the station tells (unsure or
+// refused) leaves the copy saying nothing of its own.
+std::string copyNamed(std::string_view sourceId) {
+    return "copia a caja fiscal del documento " + DocumentRef::fromStored(sourceId).shown();
 }
 
 // The id of a header of `desk` that is a copy of `sourceId`. A file that
@@ -102,7 +100,7 @@ DeskCopy copyToFiscalDesk(const platform::data::DataContext& data, std::string_v
     const std::string newId = fiscalDesk + draw.number;
     if (common::findByKey<FacturasT>(data, newId) || anyLineOf(data, newId)) {
         // The number stays drawn: the next copy takes the one after it.
-        if (unit.commit().status == Status::Unsure) return unsure(unit, sourceId);
+        if (common::toldByStation(common::commitUnit(unit, copyNamed(sourceId)))) return {};
         return refusal("Documento " + DocumentRef::fromStored(newId).shown() + " ya existe! Revise consecutivos.");
     }
 
@@ -125,9 +123,9 @@ DeskCopy copyToFiscalDesk(const platform::data::DataContext& data, std::string_v
     header.setText(FacturasT::sourceDocument, sourceId);
     headers->setRecord(header.bytes());
     if (!headers->write().ok()) return refusal(incomplete);
-    const platform::data::FileOutcome done = unit.commit();
-    if (done.status == Status::Unsure) return unsure(unit, sourceId);
-    if (!done.ok()) return refusal(incomplete);
+    const common::Committed done = common::commitUnit(unit, copyNamed(sourceId));
+    if (common::toldByStation(done)) return {};
+    if (done == common::Committed::Failed) return refusal(incomplete);
     platform::log::info("Copia fiscal del documento " + DocumentRef::fromStored(sourceId).shown() + " como " +
                         DocumentRef::fromStored(newId).shown());
     return {newId, {}, false};

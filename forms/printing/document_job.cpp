@@ -27,10 +27,6 @@ namespace {
 
 constexpr int kCommandLine = 240;
 
-int count(const records::Record<Cajas>& desk, const records::UnsignedField<Cajas>& field) {
-    return static_cast<int>(platform::values::wholePart(desk.number(field)));
-}
-
 }  // namespace
 
 void printStoredDocument(platform::forms::Form& form, platform::forms::Context& context, PrintItems& items,
@@ -69,8 +65,9 @@ void printStoredDocument(platform::forms::Form& form, platform::forms::Context& 
     const auto filled = fill(*document, *desk);
     if (!filled) return notice(common::readFailureMessage(job.linesFile), title);
 
-    const common::PageSizes sizes{count(*desk, Cajas::headerLines), filled->items, count(*desk, Cajas::linesPerItem),
-                                  count(*desk, Cajas::footerLines)};
+    const common::PageSizes sizes{common::deskCount(*desk, Cajas::headerLines), filled->items,
+                                  common::deskCount(*desk, Cajas::linesPerItem),
+                                  common::deskCount(*desk, Cajas::footerLines)};
     if (!common::sizesFit(sizes, job.capacity)) return notice("Tamaños del documento inválidos!", title);
     if (filled->copies == 0) return notice("Nro. de copias es Cero (0)!", title);
 

@@ -58,10 +58,6 @@ std::string safeName(std::string_view text, std::size_t length) {
     return name;
 }
 
-int counterValue(const records::Record<Cajas>& desk, const records::UnsignedField<Cajas>& field) {
-    return static_cast<int>(platform::values::wholePart(desk.number(field)));
-}
-
 }  // namespace
 
 std::string preBillFileName(std::string_view tableCode, std::string_view createdTime) {
@@ -137,9 +133,9 @@ void FrmImprimirPrecuenta::IMPRIMIRPRECUENTA(std::string_view tableCode) {
     if (!items) return notice(common::readFailureMessage(records::PedidosR::file), title);
 
     const std::string fileName = preBillFileName(order.text(PedidosT::tableCode), order.text(PedidosT::createdTime));
-    const common::PageSizes sizes{counterValue(desk.record, Cajas::headerLines), *items,
-                                  counterValue(desk.record, Cajas::linesPerItem),
-                                  counterValue(desk.record, Cajas::footerLines)};
+    const common::PageSizes sizes{common::deskCount(desk.record, Cajas::headerLines), *items,
+                                  common::deskCount(desk.record, Cajas::linesPerItem),
+                                  common::deskCount(desk.record, Cajas::footerLines)};
     if (!common::sizesFit(sizes, kCapacity)) return notice("Tamaños del documento inválidos!", title);
     const int copies = platform::values::digitOf(desk.record.bytesOf(Cajas::copies)[0]);
     if (copies == 0) return notice("Nro. de copias es Cero (0)!", title);

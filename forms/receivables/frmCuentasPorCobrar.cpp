@@ -16,6 +16,7 @@
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/fit.h"
 #include "records/clientes.h"
 #include "records/items/customers.h"
 #include "records/items/money_count.h"
@@ -34,11 +35,6 @@ namespace items = records::items;
 namespace {
 
 constexpr std::size_t kNameLength = 50;
-
-std::string padded(std::string text, std::size_t width) {
-    text.resize(width, ' ');
-    return text;
-}
 
 }  // namespace
 
@@ -70,7 +66,7 @@ void FrmCuentasPorCobrar::txtCodigoCliente_KeyPress(EventArgs& e) {
 // The customer check: the first 12 characters of the box read from CLIENTES,
 // whatever the record's status.
 void FrmCuentasPorCobrar::txtCodigoCliente_LostFocus() {
-    const std::string code = padded(ctl(txtCodigoCliente).text().substr(0, kCodeLength), kCodeLength);
+    const std::string code = platform::text::fit(ctl(txtCodigoCliente).text(), kCodeLength);
     const auto found = common::findByKey<Clientes>(context().service<platform::data::DataContext>(), code);
     existeRegistro_.set(found ? "1" : "0");
     ctl(txtNombreCliente)
@@ -118,8 +114,8 @@ void FrmCuentasPorCobrar::ListViewCxC_DblClick() {}
 
 void FrmCuentasPorCobrar::btnPagos_Click() {
     if (existeRegistro_.text() != "1") return;
-    nombrePagador_.set(padded(ctl(txtNombreCliente).text(), nombrePagador_.size()));
-    clienteTraido_.set(padded(ctl(txtCodigoCliente).text().substr(0, kCodeLength), kCodeLength));
+    nombrePagador_.set(platform::text::fit(ctl(txtNombreCliente).text(), nombrePagador_.size()));
+    clienteTraido_.set(platform::text::fit(ctl(txtCodigoCliente).text(), kCodeLength));
     openForm(programs::FRMCANCELACUENTASPORCOBRAR);
     MOSTRARMOVIMIENTO();
 }

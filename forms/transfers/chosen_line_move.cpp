@@ -1,8 +1,11 @@
 #include "forms/transfers/chosen_line_move.h"
 
+#include "forms/common/commit_outcome.h"
+#include "forms/common/printing/print_reads.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
 #include "platform/operation/operation.h"
+#include "records/comandas_impresion.h"
 
 namespace forms::transfers {
 
@@ -21,27 +24,34 @@ void append(std::vector<std::string>& to, const std::vector<std::string>& from) 
 ChosenLineMove moveChosenLine(const platform::data::DataContext& data, platform::values::Clock& clock,
                               const LineMove& move, const SideRequest& origin, const SideRequest& destination) {
     ChosenLineMove out;
+    // The giving table's kitchen tickets in print, drawn again once the line
+    // and both headers are written, for the tables and waiters they now go to.
+    common::TicketRedraw redraw(data, move.giving);
+    if (!redraw.read()) {
+        out.problem = common::readFailureMessage(records::ComandasImpresion::file);
+        return out;
+    }
+    LineMove redrawn = move;
+    redrawn.redraw = &redraw;
     {
         // The move's own unit and both refreshes' join this one.
         platform::data::UnitOfWork unit(data);
-        out.problem = moveLine(data, clock, move);
+        out.problem = moveLine(data, clock, redrawn);
         if (out.problem.empty()) {
             SideRefresh moved = refreshSide(data, clock, origin.table, origin.settings);
             std::optional<SideRefresh> other;
             if (unit.problem().empty()) other = refreshSide(data, clock, destination.table, destination.settings);
-            const auto done = unit.commit();
-            const std::string what = "mover renglón de " + std::string(move.giving) + " a " +
-                                     std::string(move.receiving) + " (unidad " + unit.id() + ")";
-            if (done.ok()) {
+            // A ticket's record refused rolls the whole move back.
+            if (unit.problem().empty() && !redraw.redraw({std::string(move.giving), std::string(move.receiving)}))
+                unit.rollback();
+            const common::Committed done = common::commitUnit(
+                unit, "mover renglón de " + std::string(move.giving) + " a " + std::string(move.receiving));
+            if (done == common::Committed::Done) {
                 out.origin = std::move(moved);
                 out.destination = std::move(other);
                 return out;
             }
-            if (done.status == platform::data::Status::Unsure) {
-                platform::log::error(what + ": no se sabe si quedó grabado; un supervisor debe revisarlo");
-                return out;
-            }
-            platform::log::error(what + ": " + unit.problem() + "; nada se escribió");
+            if (common::toldByStation(done)) return out;
             append(out.messages, moved.messages);
             if (other) append(out.messages, other->messages);
             if (out.messages.empty()) out.problem = std::string(move.writeRefused);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "forms/common/commit_outcome.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/hundredth.h"
 #include "forms/common/kitchen/lines_in_print.h"
@@ -73,12 +74,15 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
     moved.move(PedidosR::lineNumber, Decimal{move.receivingCount + 1, 0});
 
     // A kitchen ticket in print that stays behind (it carries other lines
-    // of the giving table, or the rest of this one) covers what moved: the
-    // new line is written sent on its slot. One left with nothing goes along.
+    // of the giving table, or the rest of this one) covers what moved, the
+    // new line written sent on its slot, unless it is drawn again for what
+    // stays: the new line is then pending. One left with nothing goes along.
     common::LinesInPrint inPrint(data, common::KitchenSource::Order, giving);
     if (!inPrint.read()) return common::readFailureMessage(inPrint.unreadFile());
     const std::string movedKey(chosen->key(0));
-    common::markSent(moved, inPrint.coveredWhenLeaving(movedKey, oneUnit));
+    std::vector<int> covered = inPrint.coveredWhenLeaving(movedKey, oneUnit);
+    if (move.redraw) std::erase_if(covered, [&](int slot) { return move.redraw->drawsAgain(slot, movedKey); });
+    common::markSent(moved, covered);
 
     // The new line and the giving line's change commit together in one
     // unit: a refusal on the way rolls both back, so the quantity never
@@ -121,16 +125,10 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
                             common::LinesInPrint::Destination{common::KitchenSource::Order, receiving, receiving},
                             newKey))
         return refuse(move.writeRefused);
-    if (const auto committed = unit.commit(); !committed.ok()) {
-        // On disk or not, nobody can tell (96): the data layer tells the
-        // operator to have it checked; nothing is claimed here.
-        if (committed.status == Status::Unsure) {
-            platform::log::error("mover renglón de " + giving + " a " + receiving + " (unidad " + unit.id() +
-                                 "): no se sabe si quedó grabado; un supervisor debe revisarlo");
-            return {};
-        }
+    // On disk or not, nobody can tell (or refused): the station tells the
+    // operator; nothing is claimed here.
+    if (common::commitUnit(unit, "mover renglón de " + giving + " a " + receiving) == common::Committed::Failed)
         return std::string(move.writeRefused);
-    }
     return {};
 }
 

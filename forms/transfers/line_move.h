@@ -9,11 +9,19 @@
 // giving line reduced or deleted, in the same commit. When the giving line
 // is gone by then, or its change is refused, the commit is abandoned and
 // the new line never appears, so a quantity never stands on both tables. A table is never given more than 999 lines.
+//
+// A kitchen ticket in print that carries the line goes along when nothing
+// else of the giving table is on it. One that stays behind (it carries
+// other lines, or the rest of this one) is drawn again for what stays when
+// the caller redraws it, and the moved line is then pending on the
+// receiving table, to go out from there; one that is not drawn again covers
+// what moved, which is written sent on its slot.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "forms/common/kitchen/ticket_redraw.h"
 #include "platform/data/data_context.h"
 #include "platform/values/clock.h"
 
@@ -26,6 +34,9 @@ struct LineMove {
     int receivingCount = 0;        // lines the receiving list showed
     bool wholeLines = false;       // the company's whole-line switch reads 1
     std::string_view writeRefused; // the text shown when the new line cannot be written
+    // The giving table's tickets in print that the caller draws again once
+    // the move is written (chosen_line_move.h); none: they are not.
+    const common::TicketRedraw* redraw = nullptr;
 };
 
 // Empty when moved, and when the commit's outcome on disk is unknown (status

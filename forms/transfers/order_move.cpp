@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "forms/common/commit_outcome.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/hundredth.h"
 #include "forms/common/kitchen/lines_in_print.h"
+#include "forms/common/kitchen/ticket_redraw.h"
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
 #include "platform/text/fit.h"
+#include "records/comandas_impresion.h"
 #include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
 #include "records/temporal_r.h"
@@ -234,9 +237,12 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
         !refused.empty())
         return refused;
 
-    // The kitchen tickets in print of the origin's lines go with them.
+    // The kitchen tickets in print of the origin's lines go with them, drawn
+    // again for the destination's table and waiter.
     common::LinesInPrint inPrint(data, common::KitchenSource::Order, from);
     if (!inPrint.read()) return common::readFailureMessage(inPrint.unreadFile());
+    common::TicketRedraw redraw(data, from);
+    if (!redraw.read()) return common::readFailureMessage(records::ComandasImpresion::file);
     std::map<std::string, std::string> newKeys;
     for (std::size_t i = 0; i < originLines.size(); ++i)
         newKeys.emplace(records::Record<PedidosR>(originLines[i]).key(0),
@@ -248,18 +254,12 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
     platform::data::UnitOfWork unit(data);
     if (auto refused = writeLines(lines.file(), plan, originLines); !refused.empty()) return refused;
     if (auto refused = writeHeaders(headers.file(), plan, *originHeader); !refused.empty()) return refused;
-    if (!inPrint.handOver({common::KitchenSource::Order, plan.to, plan.to}, newKeys))
+    if (!inPrint.handOver({common::KitchenSource::Order, plan.to, plan.to}, newKeys) || !redraw.redraw({plan.to}))
         return std::string(kMovedLineNotWritten);
-    if (const auto done = unit.commit(); !done.ok()) {
-        // On disk or not, nobody can tell (96): the data layer tells the
-        // cashier to have it checked; nothing is claimed here.
-        if (done.status == Status::Unsure) {
-            platform::log::error("mudar mesa " + from + " a " + plan.to + " (unidad " + unit.id() +
-                                 "): no se sabe si quedó grabada; un supervisor debe revisarla");
-            return {};
-        }
-        return std::string(kMovedLineNotWritten);
-    }
+    // On disk or not, nobody can tell (or refused): the station tells the
+    // cashier; nothing is claimed here.
+    const common::Committed done = common::commitUnit(unit, "mudar mesa " + from + " a " + plan.to);
+    if (done == common::Committed::Failed) return std::string(kMovedLineNotWritten);
     return {};
 }
 

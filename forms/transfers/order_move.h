@@ -5,8 +5,9 @@
 // (a time of entry already taken there gets the next free hundredth); only
 // then are the origin's lines and header deleted. The lines and headers go
 // in one unit of work, with the kitchen tickets in print of the origin's
-// lines, handed to the destination under the copies' keys: the first failure
-// rolls the move back and names the step that failed.
+// lines, handed to the destination under the copies' keys and drawn again
+// for its table and the waiter of its order (ticket_redraw.h): the first
+// failure rolls the move back and names the step that failed.
 //
 // The destination keeps its own header when it has one (waiter, customer,
 // order number, payment rows); otherwise the origin's header moves under the

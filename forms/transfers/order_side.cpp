@@ -1,5 +1,6 @@
 #include "forms/transfers/order_side.h"
 
+#include "forms/common/commit_outcome.h"
 #include "forms/common/counters.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
@@ -146,19 +147,13 @@ records::Record<PedidosT> newHeader(platform::data::IndexedFile& headers, platfo
     return header;
 }
 
-// Commits the refresh's unit; a commit refused is told by `message`. One
-// whose outcome on disk is unknown (96) is not: the data layer tells the
-// operator to have it checked, and nothing here claims either way.
+// Commits the refresh's unit; a commit that failed is told by `message`.
+// One the station tells (unsure or refused) is not: nothing here claims
+// either way.
 void commitOrTell(platform::data::UnitOfWork& unit, SideRefresh& out, const std::string& table,
                   std::string_view message) {
-    const auto done = unit.commit();
-    if (done.ok()) return;
-    if (done.status == platform::data::Status::Unsure) {
-        platform::log::error("encabezado de la mesa " + table + " (unidad " + unit.id() +
-                             "): no se sabe si quedó grabado; un supervisor debe revisarlo");
-        return;
-    }
-    out.messages.emplace_back(message);
+    if (common::commitUnit(unit, "encabezado de la mesa " + table) == common::Committed::Failed)
+        out.messages.emplace_back(message);
 }
 
 }  // namespace

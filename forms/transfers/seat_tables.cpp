@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "forms/common/commit_outcome.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/seat_code.h"
 #include "platform/data/unit_of_work.h"
@@ -33,12 +34,19 @@ SeatTablesOutcome makeSeatTables(const platform::data::DataContext& data, std::s
         if (!code) break;
         area.assign(table);
         area.setText(Mesas::tableCode, *code);
-        // A seat refused both ways is passed over; the next one is still tried.
-        if (tables.write().status == Status::DuplicateKey) (void)tables.rewrite();
+        // A seat refused both ways is passed over; the next one is still
+        // tried. A file that fails the write fails them all.
+        auto written = tables.write();
+        if (written.status == Status::DuplicateKey) written = tables.rewrite();
+        if (platform::data::isFailure(written.status)) {
+            unit.rollback();
+            return written.status == Status::StationStopped ? SeatTablesOutcome::Unsure
+                                                            : SeatTablesOutcome::NotWritten;
+        }
     }
-    const auto done = unit.commit();
-    if (done.ok()) return SeatTablesOutcome::Made;
-    return done.status == Status::Unsure ? SeatTablesOutcome::Unsure : SeatTablesOutcome::NotWritten;
+    const common::Committed done = common::commitUnit(unit, "mesas de los puestos de " + std::string(tableCode));
+    if (done == common::Committed::Done) return SeatTablesOutcome::Made;
+    return common::toldByStation(done) ? SeatTablesOutcome::Unsure : SeatTablesOutcome::NotWritten;
 }
 
 }  // namespace forms::transfers

@@ -16,7 +16,7 @@ enum class SeatTablesOutcome {
     TableMissing,   // the table's own record could not be read: nothing written
     HeldElsewhere,  // another station holds the table's record: nothing written
     NotWritten,     // the file or the disk refused the seats' unit: nothing written
-    Unsure,         // the commit's outcome on disk is unknown (96): the data layer tells the operator
+    Unsure,         // told by the station (unsure on disk, or refused once it stopped writing)
 };
 
 // Seats 1 to `seats` (at most four) of `tableCode` (20 characters). The

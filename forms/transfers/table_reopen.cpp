@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "forms/common/commit_outcome.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/hundredth.h"
 #include "forms/common/kitchen/lines_in_print.h"
@@ -182,18 +183,16 @@ ReopenResult reopenDocument(const platform::data::DataContext& data, platform::v
         common::reverseMovements({products.file(), items->file(), movements->file()}, documentId, reversal);
         reportFailures(out, table, reversal, kMovementsNotBack);
     }
-    if (const auto done = unit.commit(); !done.ok()) {
-        // On disk or not, nobody can tell (96): the data layer tells the
-        // cashier to have it checked; nothing is claimed here, and no credit
-        // note prints for a document that may stand issued.
-        if (done.status == Status::Unsure) {
-            platform::log::error("reabrir mesa " + table + ": documento " + std::string(documentId) + " (unidad " +
-                                 unit.id() + "): no se sabe si quedó anulado; un supervisor debe revisarlo");
-            out.annulled = false;
-            return out;
-        }
-        return rollBack(kNotAnnulled, "la unidad no se confirmó (estado " + std::string(done.code()) + ")");
+    const common::Committed done =
+        common::commitUnit(unit, "reabrir mesa " + table + ": documento " + std::string(documentId));
+    // On disk or not, nobody can tell (or refused): the station tells the
+    // cashier; nothing is claimed here, and no credit note prints for a
+    // document that may stand issued.
+    if (common::toldByStation(done)) {
+        out.annulled = false;
+        return out;
     }
+    if (done == common::Committed::Failed) return rollBack(kNotAnnulled, "la unidad no se confirmó");
     return out;
 }
 

@@ -10,6 +10,8 @@
 #include <fstream>
 
 #include "platform/data/data_location.h"
+#include "platform/data/file_location.h"
+#include "platform/data/sqlite_closed_mark.h"
 #include "platform/files/file_modes.h"
 
 namespace platform::data {
@@ -53,17 +55,23 @@ std::string namedServer(const fs::path& marker) {
 
 fs::path closedFolderMarker(const fs::path& workdir) { return workdir / "DATA" / std::string(kClosedFolderMarker); }
 
+std::string closedFolderMessage(const fs::path& workdir, std::string_view shownServer) {
+    return "la carpeta de trabajo \"" + workdir.string() + "\" está cerrada: sus datos se mudaron a " +
+           std::string(shownServer) + ". Trabaje con --data y esa ubicación, o reabra la carpeta con \"ostrel-data "
+           "--workdir " + workdir.string() + " reopen " + workdir.string() + "\"";
+}
+
 std::optional<std::string> closedFolderRefusal(const fs::path& workdir) {
     const fs::path marker = closedFolderMarker(workdir);
     std::error_code ec;
     const bool closed = fs::exists(fs::symlink_status(marker, ec));
-    const std::string folder = "la carpeta de trabajo \"" + workdir.string() + "\"";
     if (ec && ec != std::errc::no_such_file_or_directory)
-        return folder + ": no se pudo saber si está cerrada (" + marker.string() + ": " + ec.message() + ")";
-    if (!closed) return std::nullopt;
-    return folder + " está cerrada: sus datos se mudaron a " + namedServer(marker) +
-           ". Trabaje con --data y esa ubicación, o reabra la carpeta con \"ostrel-data --workdir " + workdir.string() +
-           " reopen " + workdir.string() + "\"";
+        return "la carpeta de trabajo \"" + workdir.string() + "\": no se pudo saber si está cerrada (" +
+               marker.string() + ": " + ec.message() + ")";
+    if (closed) return closedFolderMessage(workdir, namedServer(marker));
+    // The database keeps its own mark: a marker file lost leaves it closed.
+    if (auto server = databaseClosedMark(sharedDatabasePath(workdir))) return closedFolderMessage(workdir, *server);
+    return std::nullopt;
 }
 
 std::optional<std::string> checkFolderOpen(const fs::path& workdir, std::string_view location) {
@@ -73,6 +81,15 @@ std::optional<std::string> checkFolderOpen(const fs::path& workdir, std::string_
 
 std::string closeFolder(const fs::path& workdir, std::string_view server) {
     const fs::path marker = closedFolderMarker(workdir);
+    // The database first: from its mark on, a station still on the folder
+    // writes nothing there, whatever becomes of the marker file.
+    const fs::path database = sharedDatabasePath(workdir);
+    if (std::string why = markDatabaseClosed(database, shownLocation(server)); !why.empty())
+        return "no se pudo cerrar la carpeta (" + why + ")";
+    const auto leftOpen = [&](std::string reason) {
+        unmarkDatabaseClosed(database);
+        return reason;
+    };
     // Written whole under a name of its own, then renamed: a folder is never
     // closed by half a marker.
     fs::path building = marker;
@@ -82,20 +99,20 @@ std::string closeFolder(const fs::path& workdir, std::string_view server) {
     if (!writeSynced(building, text, why)) {
         std::error_code ec;
         fs::remove(building, ec);
-        return "no se pudo cerrar la carpeta (" + building.string() + "): " + why;
+        return leftOpen("no se pudo cerrar la carpeta (" + building.string() + "): " + why);
     }
     files::keepForStations(building);
     if (::rename(building.c_str(), marker.c_str()) != 0) {
         why = systemError();
         std::error_code ec;
         fs::remove(building, ec);
-        return "no se pudo cerrar la carpeta (" + marker.string() + "): " + why;
+        return leftOpen("no se pudo cerrar la carpeta (" + marker.string() + "): " + why);
     }
     if (!platform::files::syncFolder(marker.parent_path())) {
         // A marker that may not outlast a power cut closes nothing for sure.
         why = systemError();
         ::unlink(marker.c_str());
-        return "no se pudo cerrar la carpeta (" + marker.string() + "): " + why;
+        return leftOpen("no se pudo cerrar la carpeta (" + marker.string() + "): " + why);
     }
     return {};
 }
@@ -103,12 +120,19 @@ std::string closeFolder(const fs::path& workdir, std::string_view server) {
 Reopening reopenFolder(const fs::path& workdir) {
     Reopening result;
     const fs::path marker = closedFolderMarker(workdir);
+    const fs::path database = sharedDatabasePath(workdir);
     std::error_code ec;
-    result.wasClosed = fs::exists(fs::symlink_status(marker, ec));
+    const bool marked = fs::exists(fs::symlink_status(marker, ec));
+    const auto inDatabase = databaseClosedMark(database);
+    result.wasClosed = marked || inDatabase;
     if (!result.wasClosed) return result;
-    result.server = namedServer(marker);
-    if (::unlink(marker.c_str()) != 0 || !platform::files::syncFolder(marker.parent_path()))
+    result.server = marked ? namedServer(marker) : *inDatabase;
+    if (marked && (::unlink(marker.c_str()) != 0 || !platform::files::syncFolder(marker.parent_path()))) {
         result.error = "no se pudo reabrir la carpeta (" + marker.string() + "): " + systemError();
+        return result;
+    }
+    if (std::string why = unmarkDatabaseClosed(database); !why.empty())
+        result.error = "no se pudo reabrir la carpeta (" + why + ")";
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 
 namespace platform::data {
@@ -40,6 +41,23 @@ Seam& syncs() {
 }
 
 std::atomic<bool> cutArmed{false};
+
+// OSTREL_READS_REPORT=FILE: at its exit the process writes into FILE how many
+// reads of shared data files it made, so that a sweep of failed reads over a
+// whole run learns where the run's reads lie.
+void writeReadsReport() {
+    const char* path = std::getenv("OSTREL_READS_REPORT");
+    if (!path) return;
+    if (std::FILE* out = std::fopen(path, "w")) {
+        std::fprintf(out, "%llu\n", static_cast<unsigned long long>(reads().count.load()));
+        std::fclose(out);
+    }
+}
+
+[[maybe_unused]] const bool readsReportArmed = [] {
+    if (std::getenv("OSTREL_READS_REPORT")) std::atexit(writeReadsReport);
+    return true;
+}();
 
 }  // namespace
 

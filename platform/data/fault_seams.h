@@ -14,6 +14,8 @@
 //                                   connection is cut under that read
 //   OSTREL_FAIL_SYNC=N              the Nth sync of the log after a unit's
 //                                   commit fails as fdatasync failing
+//   OSTREL_READS_REPORT=FILE        at exit, the count of reads of shared
+//                                   data files is written into FILE
 //
 // All are counted from 1 over the process's life; a test in one process
 // arms the last two with armReadFault() and armSyncFault(), counted from the

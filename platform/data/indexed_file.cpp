@@ -49,7 +49,8 @@ IndexedFile::IndexedFile(const DataContext& context, std::string_view name)
 }
 
 IndexedFile::~IndexedFile() {
-    if (open_ && bulkUnit_) endBulk();
+    // No one hears a commit made here: a scope still open is abandoned.
+    if (open_) abandonBulk();
     if (open_) {
         releaseHeld();
         store_->close();
@@ -133,8 +134,12 @@ Status IndexedFile::readFault() {
 
 Status IndexedFile::writesRefused() {
     if (entry_->scratch || !writesStopped()) return Status::Ok;
-    pendingProblem_ = "la estación no graba más: " + whyWritesStopped();
-    return Status::Unsure;
+    std::string why;
+    const Status status = writesStoppedStatus(why);
+    pendingProblem_ = why;
+    writeRefused(status, std::string(entry_->name) + ": " + pendingProblem_ + " (" +
+                             std::string(data::statusCode(status)) + ")");
+    return status;
 }
 
 FileOutcome IndexedFile::open(OpenMode mode) {
@@ -202,7 +207,14 @@ FileOutcome IndexedFile::openAs(OpenMode mode, StoreOpen how) {
 
 FileOutcome IndexedFile::close() {
     if (!open_) return finish(Status::NotOpen, "cerrar");
-    if (bulkUnit_) endBulk();  // a scope left open commits with the file's close, as the engine's does
+    // A scope left open commits with the file's close, as the engine's does;
+    // when that commit fails, the close answers its status and problem.
+    Status ended = Status::Ok;
+    std::string whyEnded;
+    if (bulkUnit_ || store_->inBulk()) {
+        ended = endBulk().status;
+        whyEnded = problem_;
+    }
     const bool lost = lockLost("cerrar");
     releaseHeld();
     store_->close();
@@ -210,6 +222,10 @@ FileOutcome IndexedFile::close() {
     locks_.reset();
     turnLocks_.reset();
     open_ = false;
+    if (ended != Status::Ok) {
+        pendingProblem_ = whyEnded;
+        return finish(ended, "cerrar");
+    }
     return finish(lost ? Status::IoError : Status::Ok, "cerrar");
 }
 
@@ -500,7 +516,9 @@ Status IndexedFile::inWriteTurn(std::string_view operation, const std::function<
         // The old unit ends before the next begins: opened while it is still
         // open, the next would join it.
         bulkUnit_.reset();
-        bulkUnit_ = std::make_unique<UnitOfWork>(context_);
+        // A commit that stopped the station's writes opens no unit more (it
+        // would stop the operation from inside this write): refused from here.
+        if (!writesStopped()) bulkUnit_ = std::make_unique<UnitOfWork>(context_);
         bulkSince_ = std::chrono::steady_clock::now();
         if (!committed.ok()) return committed.status;
     }
@@ -641,7 +659,11 @@ FileOutcome IndexedFile::endBulk() {
     }
     StoreCode code = store_->endBulk();
     releaseScopeLocks();
-    return finish(code == StoreCode::Ok ? Status::Ok : fromStore(code, "terminar copia"), "terminar copia");
+    const Status status = code == StoreCode::Ok ? Status::Ok : fromStore(code, "terminar copia");
+    // Whether the server kept the scope's last step is unknown: as after a
+    // unit's commit, the station writes no more until a supervisor checks it.
+    if (status == Status::Unsure) stopWrites(label(), store_->lastError());
+    return finish(status, "terminar copia");
 }
 
 void IndexedFile::abandonBulk() {
@@ -658,7 +680,7 @@ BulkScope::BulkScope(IndexedFile& file, std::chrono::milliseconds interval) : fi
     done_ = !started_.ok();
 }
 
-BulkScope::~BulkScope() { finish(); }
+BulkScope::~BulkScope() { abandon(); }
 
 void BulkScope::abandon() {
     if (done_) return;

@@ -62,6 +62,8 @@ public:
     // makes a missing file at once (a load builds it under a name of its own).
     // Writes go through the scope.
     [[nodiscard]] FileOutcome openToFill();
+    // A bulk scope still open commits with the close, as the engine's does:
+    // a commit that fails is the close's outcome (its status and problem()).
     FileOutcome close();
     // Closes the file and removes it (its lock file too): a file this
     // connection made and must not leave behind, e.g. after a failed load.
@@ -234,6 +236,11 @@ private:
 // With `kWhole` the scope is one transaction: other stations see the file
 // as it was until finish() commits, and a scope abandoned, or a process
 // killed, before then leaves the file exactly as it was.
+//
+// Only finish() commits the scope's last part. A scope ended without it (an
+// early return after a failure, an exception unwinding through it) is
+// abandoned, as a unit of work is: a destructor has nobody to tell a failed
+// commit to, and work left that way was never declared whole.
 class BulkScope {
 public:
     // Ten years: longer than any scope, and still countable in the clock's
@@ -245,9 +252,8 @@ public:
     BulkScope(const BulkScope&) = delete;
     BulkScope& operator=(const BulkScope&) = delete;
     const FileOutcome& started() const { return started_; }
-    // Commits (and syncs); the destructor does it when neither this nor
-    // abandon() was called.
-    FileOutcome finish();
+    // Commits (and syncs) what the scope wrote since its last commit.
+    [[nodiscard]] FileOutcome finish();
     // Undoes what the scope wrote since its last commit and ends it.
     void abandon();
 

@@ -3,10 +3,13 @@
 #include "platform/data/pg_store.h"
 #include "platform/log/log.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -93,6 +96,53 @@ std::string serverTableName(std::string_view fileName) {
 
 std::atomic<bool> commitAnswerLost{false};
 
+namespace {
+
+// A connection ended during a commit: whether the server committed is asked
+// of it once connected again, by the id written in that transaction
+// (`what`: "unidad de trabajo …" or "copia …", for the log). Ok: committed;
+// IoError: not (`error` says so); Unsure: the server could not be asked.
+StoreCode pgCommitAfterLoss(const std::string& location, const std::string& id, const std::string& what,
+                            const std::string& why, std::string& error) {
+    constexpr std::chrono::seconds kLookUpWait{10};
+    const auto deadline = std::chrono::steady_clock::now() + kLookUpWait;
+    std::string reason;
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::unique_ptr<PgConnection> conn = takeConnection(location, reason);
+        if (conn) {
+            PgResult r = conn->run("SELECT 1 FROM ostrel_units WHERE id=$1::text", {PgParam::blob(id)});
+            if (r.ok()) {
+                giveConnection(std::move(conn));
+                if (r.rows() == 1) {
+                    platform::log::warning(what + ": la conexión se perdió al grabar; el servidor la grabó");
+                    return StoreCode::Ok;
+                }
+                error = "conexión con el servidor perdida al grabar (" + why + "); no se grabó nada";
+                return StoreCode::IoError;
+            }
+            reason = conn->error();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    error = "conexión con el servidor perdida al grabar (" + why + "); no se pudo saber si se grabó (" + reason + ")";
+    return StoreCode::Unsure;
+}
+
+// The id of one transaction of a bulk scope: the process, the time, a
+// count and a random part, so that stations on other computers never draw it.
+std::string newBulkStepId() {
+    static std::atomic<std::uint64_t> serial{0};
+    static const std::uint64_t salt = (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    char tail[20];
+    std::snprintf(tail, sizeof tail, "%016llx", static_cast<unsigned long long>(salt));
+    return "copia-" + std::to_string(::getpid()) + "-" +
+           std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(now).count()) + "-" +
+           std::to_string(++serial) + "-" + tail;
+}
+
+}  // namespace
+
 // A unit's transaction on the location's database.
 class PgLink final : public UnitLink {
 public:
@@ -154,35 +204,11 @@ public:
     const std::string& lastError() const override { return error_; }
 
 private:
-    // The connection ended during the commit: whether the server committed
-    // is asked of it once connected again, by the unit's id.
+    // The connection ended during the commit: asked again by the unit's id.
     StoreCode outcomeAfterLoss(const std::string& location, const std::string& why) {
-        const auto deadline = std::chrono::steady_clock::now() + kLookUpWait;
-        std::string error;
-        while (std::chrono::steady_clock::now() < deadline) {
-            std::unique_ptr<PgConnection> conn = takeConnection(location, error);
-            if (conn) {
-                PgResult r = conn->run("SELECT 1 FROM ostrel_units WHERE id=$1::text", {PgParam::blob(id_)});
-                if (r.ok()) {
-                    giveConnection(std::move(conn));
-                    if (r.rows() == 1) {
-                        platform::log::warning("unidad de trabajo " + id_ +
-                                               ": la conexión se perdió al grabar; el servidor la grabó");
-                        return StoreCode::Ok;
-                    }
-                    error_ = "conexión con el servidor perdida al grabar (" + why + "); no se grabó nada";
-                    return StoreCode::IoError;
-                }
-                error = conn->error();
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
-        error_ = "conexión con el servidor perdida al grabar (" + why + "); no se pudo saber si se grabó (" + error +
-                 ")";
-        return StoreCode::Unsure;
+        return pgCommitAfterLoss(location, id_, "unidad de trabajo " + id_, why, error_);
     }
 
-    static constexpr std::chrono::seconds kLookUpWait{10};
     std::unique_ptr<PgConnection> conn_;
     std::string id_;
     std::string error_;
@@ -411,6 +437,14 @@ StoreCode PgStore::createCatalogue() {
 
 StoreCode PgStore::createTable(bool inScope) {
     if (StoreCode code = createCatalogue(); code != StoreCode::Ok) return code;
+    // The scope that fills the table records its step's id in this transaction.
+    if (inScope) {
+        std::string error;
+        if (!unitsTableReady(*conn_, error)) {
+            error_ = describe() + ": " + error;
+            return conn_->broken() ? StoreCode::Lost : StoreCode::IoError;
+        }
+    }
     // One station makes the table; one that waited finds it made. The wait
     // is the table's own, so a load filling a table it makes holds up only
     // the stations that want that table, and them no longer than the limit.
@@ -706,7 +740,8 @@ StoreCode PgStore::beginWrite() {
     }
     std::string text = "SAVEPOINT op";
     if (std::chrono::steady_clock::now() - bulkCommitted_ >= bulkInterval_) {
-        text = "COMMIT" + notify() + ";BEGIN;" + sequenceLock() + ";SAVEPOINT op";
+        stepId_ = newBulkStepId();
+        text = "COMMIT" + notify() + ";BEGIN;" + sequenceLock() + ";" + stepRecord() + ";SAVEPOINT op";
         bulkCommitted_ = std::chrono::steady_clock::now();
         StoreCode code = command(text, "escritura");
         if (code == StoreCode::Ok) creation_ = Creation::None;
@@ -863,9 +898,20 @@ StoreCode PgStore::importRow(const StoredRecord& row) {
 
 StoreCode PgStore::beginBulk(std::chrono::milliseconds interval) {
     if (bulk_) return StoreCode::Ok;
-    // A table made at open is already inside the scope's transaction.
+    // A table made at open is already inside the scope's transaction (and
+    // the table of ids was made before it).
     const bool begun = creation_ == Creation::Pending;
-    StoreCode code = command(begun ? sequenceLock() : "BEGIN;" + sequenceLock(), "iniciar copia");
+    if (!begun) {
+        if (!connected()) return StoreCode::Lost;
+        std::string error;
+        if (!unitsTableReady(*conn_, error)) {
+            error_ = describe() + ": " + error;
+            return conn_->broken() ? StoreCode::Lost : StoreCode::IoError;
+        }
+    }
+    stepId_ = newBulkStepId();
+    StoreCode code =
+        command((begun ? "" : "BEGIN;") + sequenceLock() + ";" + stepRecord(), "iniciar copia");
     if (code != StoreCode::Ok) return code;
     bulk_ = true;
     inWrite_ = true;
@@ -890,13 +936,29 @@ StoreCode PgStore::endBulk() {
         return StoreCode::Lost;
     }
     if (!bulk_) return StoreCode::Ok;
+    // Still in the scope's transaction while the commit is sent: a
+    // connection that ended meanwhile fails it instead of being replaced.
+    StoreCode code = command("COMMIT" + notify(), "terminar copia");
     bulk_ = false;
     inWrite_ = false;
-    StoreCode code = command("COMMIT" + notify(), "terminar copia");
-    if (code != StoreCode::Ok && conn_) conn_->command("ROLLBACK");
+    scopeLost_ = false;
+    if (code == StoreCode::Ok && commitAnswerLost.exchange(false)) {
+        conn_.reset();
+        error_ = describe() + ": terminar copia: respuesta perdida";
+        code = StoreCode::Lost;
+    }
+    if (code == StoreCode::Lost) {
+        // The commit may have reached the server before the connection ended.
+        const std::string why = error_;
+        code = pgCommitAfterLoss(location_, stepId_, "copia " + stepId_ + " de " + describe(), why, error_);
+        if (code != StoreCode::Ok) error_ = describe() + ": " + error_;
+    }
+    if (code != StoreCode::Ok && conn_ && !conn_->broken()) conn_->command("ROLLBACK");
     if (code == StoreCode::Ok) creation_ = Creation::None;
     creationUndone();
     return code;
 }
+
+std::string PgStore::stepRecord() const { return "INSERT INTO ostrel_units(id) VALUES('" + stepId_ + "')"; }
 
 }  // namespace platform::data

@@ -54,6 +54,9 @@ public:
                          std::int64_t& lastId) override;
     StoreCode importRow(const StoredRecord& row) override;
 
+    // Each transaction of a bulk scope (a step) writes an id of its own in
+    // it, as a unit does: a step's commit whose answer was lost with the
+    // connection is looked up by it, and answers what the server kept.
     StoreCode beginBulk(std::chrono::milliseconds interval) override;
     StoreCode endBulk() override;
     void abandonBulk() override;
@@ -101,6 +104,8 @@ private:
     std::uint64_t changeMark();
     std::string sequenceLock() const;
     std::string notify() const;
+    // The statement that writes the current bulk step's id in its transaction.
+    std::string stepRecord() const;
     StoreCode lockSequences();
     void changed();
     void rememberRead(const StoreRow& row);
@@ -139,15 +144,16 @@ private:
     enum class Creation { None, Pending, Undone };
     Creation creation_ = Creation::None;
     std::chrono::milliseconds bulkInterval_{50};
+    std::string stepId_;  // the id the open bulk step wrote
     std::chrono::steady_clock::time_point bulkCommitted_;
 };
 
 // A table name for a file name (at most 63 bytes: longer names keep their
 // start and a hash of the whole).
 std::string serverTableName(std::string_view fileName);
-// Test seam: the next unit commit on the server that succeeds is treated as
-// if its connection had been lost before the answer came, so that the
-// unit's outcome is looked up by its id.
+// Test seam: the next commit of a unit or of a bulk scope's last step on the
+// server that succeeds is treated as if its connection had been lost before
+// the answer came, so that its outcome is looked up by its id.
 void loseNextCommitAnswer();
 
 // A stable 64-bit hash of a name (FNV-1a), for lock keys.

@@ -14,6 +14,7 @@
 #include "platform/data/sqlite_link.h"
 #include "platform/data/sqlite_pool.h"
 #include "platform/data/sqlite_statement.h"
+#include "platform/data/sqlite_vfs.h"
 #include "platform/files/file_modes.h"
 #include "platform/log/log.h"
 
@@ -206,7 +207,7 @@ StoreCode SqliteStore::connect(const std::string& key, bool create, bool unchang
     // before reading. The store still refuses every write of a read-only open.
     const bool mayWrite = !readOnly_ || (existed && !unchanging && ::access(path_.c_str(), W_OK) == 0);
     flags |= !mayWrite ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-    int rc = sqlite3_open_v2(uriOf(path_, unchanging).c_str(), &handle->db, flags, nullptr);
+    int rc = sqlite3_open_v2(uriOf(path_, unchanging).c_str(), &handle->db, flags, watchedVfsName());
     if (rc == SQLITE_OK) rc = addShareMarks(*handle);
     handle_ = std::move(handle);
     if (rc != SQLITE_OK) {

@@ -10,10 +10,14 @@
 #include <cerrno>
 #include <functional>
 
+#include "platform/data/closed_folder.h"
 #include "platform/data/record_packing.h"
+#include "platform/data/sqlite_closed_mark.h"
 #include "platform/data/sqlite_link.h"
 #include "platform/data/sqlite_pool.h"
 #include "platform/data/sqlite_statement.h"
+#include "platform/data/sqlite_vfs.h"
+#include "platform/data/unit_state.h"
 
 namespace platform::data {
 
@@ -120,11 +124,19 @@ StoreCode SqliteStore::fail(int rc, std::string_view what) {
     StoreHandle* h = linked_ ? linked_ : handle_.get();
     if (!h || !h->db) return codeOf(rc);
     error_ += std::string(": ") + sqlite3_errmsg(h->db);
+    // A page the disk failed to give back reads as a damaged file (the
+    // engine answers CORRUPT, or NOTADB for the first page, and no system
+    // error): the failed read behind it makes it an I/O error.
+    const bool diskFailed = takeDiskError();
+    const int rcBase = rc & 0xff;
+    if (diskFailed && (rcBase == SQLITE_CORRUPT || rcBase == SQLITE_NOTADB)) {
+        error_ += " (falló la lectura del disco)";
+        return StoreCode::IoError;
+    }
     // A failed open or write says why through the operating system's error:
     // a refused access and a full disk each have their own status.
     const StoreCode code = codeOf(rc);
     if (code != StoreCode::IoError && code != StoreCode::Damaged) return code;
-    const int rcBase = rc & 0xff;
     if (rcBase != SQLITE_IOERR && rcBase != SQLITE_CANTOPEN) return code;
     switch (sqlite3_system_errno(h->db)) {
         case EACCES:
@@ -268,13 +280,40 @@ StoreCode SqliteStore::beginWrite() {
         error_ = label_ + ": la transacción de la operación se deshizo";
         return StoreCode::IoError;
     }
-    if (!bulk_) return exec("BEGIN IMMEDIATE");
+    if (!bulk_) return beginWriting();
     if (std::chrono::steady_clock::now() - bulkCommitted_ >= bulkInterval_) {
         if (StoreCode code = exec("COMMIT"); code != StoreCode::Ok) return code;
-        if (StoreCode code = exec("BEGIN IMMEDIATE"); code != StoreCode::Ok) return code;
+        if (StoreCode code = beginWriting(); code != StoreCode::Ok) return code;
         bulkCommitted_ = std::chrono::steady_clock::now();
     }
     return exec("SAVEPOINT op");
+}
+
+StoreCode SqliteStore::beginWriting() {
+    if (StoreCode code = exec("BEGIN IMMEDIATE"); code != StoreCode::Ok || !shared_) return code;
+    // A folder closed under the station (its data moved to a server) takes
+    // no more writes: its mark is looked for under the write turn, inside
+    // the transaction just begun, so no write lands after the closing.
+    static const std::string closedMark(kClosedMarkQuery);
+    StoreCode code = StoreCode::Ok;
+    {
+        Use q(db(), closedMark);
+        // A database still without its meta table (its first table is being
+        // made in this transaction) carries no mark.
+        const int rc = q.prepared() == SQLITE_OK      ? q.step()
+                       : q.prepared() == SQLITE_ERROR ? SQLITE_DONE
+                                                      : q.prepared();
+        if (rc == SQLITE_ROW) {
+            error_ = closedFolderMessage(path_.parent_path().parent_path(), q.blobAt(0));
+            code = StoreCode::Denied;
+        } else if (rc != SQLITE_DONE) {
+            code = fail(rc, "lectura");
+        }
+    }
+    if (code == StoreCode::Ok) return code;
+    sqlite3_exec(db().db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (code == StoreCode::Denied) stopWritesOfClosedFolder(error_);
+    return code;
 }
 
 StoreCode SqliteStore::commitWrite() {
@@ -450,7 +489,7 @@ StoreCode SqliteStore::beginBulk(std::chrono::milliseconds interval) {
     // keeps its scratch tables out of its log). A scratch copy synced in
     // full was a table move's largest cost before its unit, with eight
     // stations syncing at once.
-    if (StoreCode code = exec("BEGIN IMMEDIATE"); code != StoreCode::Ok) return code;
+    if (StoreCode code = beginWriting(); code != StoreCode::Ok) return code;
     bulk_ = true;
     bulkInterval_ = interval;
     bulkCommitted_ = std::chrono::steady_clock::now();
@@ -497,7 +536,7 @@ StoreCode SqliteStore::enterUnit() {
         handle->key = key;
         handle->file = handle_->file;
         int rc = sqlite3_open_v2(uriOf(path_, false).c_str(), &handle->db,
-                                 SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE, nullptr);
+                                 SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE, watchedVfsName());
         if (rc == SQLITE_OK) rc = addShareMarks(*handle);
         if (rc != SQLITE_OK) {
             linked_ = handle.get();
@@ -512,7 +551,7 @@ StoreCode SqliteStore::enterUnit() {
     // log is synced once the unit has let go of the write turn (log_sync.h).
     StoreCode code = exec(shared_ ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
     // Its checkpoint too waits until the turn is let go (the link's log hook).
-    if (code == StoreCode::Ok) code = exec("BEGIN IMMEDIATE");
+    if (code == StoreCode::Ok) code = beginWriting();
     if (code == StoreCode::Ok && createPending_) {
         code = exec(sharedTableSchema().c_str());
         if (code != StoreCode::Ok) sqlite3_exec(handle->db, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -126,6 +126,9 @@ private:
     // value (a duplicate follows).
     StoreCode firstRow(void* stmt, int key, StoreRow& row);
     StoreCode exec(const char* sql);
+    // BEGIN IMMEDIATE; on the shared database Denied (nothing begun, the
+    // station's writes stopped) when its folder was closed.
+    StoreCode beginWriting();
 
     std::unique_ptr<StoreHandle> handle_;
     UnitLinks* unit_ = nullptr;

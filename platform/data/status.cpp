@@ -24,6 +24,7 @@ std::string_view statusCode(Status status) {
         case Status::PermissionDenied: return "94";
         case Status::DiskFull: return "95";
         case Status::Unsure: return "96";
+        case Status::StationStopped: return "97";
         case Status::Locked: return "99";
     }
     return "93";
@@ -48,6 +49,7 @@ std::string_view statusText(Status status) {
         case Status::PermissionDenied: return "sin permiso sobre el archivo o su carpeta";
         case Status::DiskFull: return "disco lleno";
         case Status::Unsure: return "resultado incierto: no se pudo asegurar en disco";
+        case Status::StationStopped: return "la estación dejó de grabar";
         case Status::Locked: return "registro bloqueado por otra estación";
     }
     return "desconocido";
@@ -71,7 +73,8 @@ bool isFailure(Status status) {
         case Status::DamagedFile:
         case Status::PermissionDenied:
         case Status::DiskFull:
-        case Status::Unsure: return true;
+        case Status::Unsure:
+        case Status::StationStopped: return true;
         default: return false;
     }
 }

@@ -30,6 +30,8 @@ enum class Status {
     DiskFull,           // "95": no room left on the disk for the write
     Unsure,             // "96": a commit could not be made sure on disk: what the
                         // disk holds is unknown, and the station writes no more
+    StationStopped,     // "97": a write refused because the station stopped
+                        // writing after such a commit, until it is restarted
     Locked,             // "99": the record is locked by another station
 };
 

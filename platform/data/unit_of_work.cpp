@@ -31,10 +31,14 @@ std::atomic<std::uint64_t> writesSoFar{0};
 std::atomic<std::uint64_t> commitsSoFar{0};
 std::atomic<std::uint64_t> storeCommitsSoFar{0};
 
-// Set once a commit could not be made sure on disk; never cleared in a run.
+// Set once a commit could not be made sure on disk, or the folder was found
+// closed under the station; never cleared in a run.
 std::atomic<bool> stopped{false};
 std::mutex stoppedMutex;
 std::string stoppedWhy;
+Status stoppedStatus = Status::StationStopped;  // what every later write answers
+std::string stoppedProblem;                    // and the problem it names
+std::string stoppedMessage;                    // what the operator is told of each refused operation
 
 Status statusOfCode(StoreCode code) {
     switch (code) {
@@ -225,7 +229,20 @@ UnitState* activeUnit(const DataContext& context, std::string_view location) {
 }
 
 UnitOfWork::UnitOfWork(const DataContext& context) {
-    if (UnitState* outer = activeUnit(context)) {
+    UnitState* outer = activeUnit(context);
+    // The station stopped writing: an operation that opens a unit stops
+    // here, before it writes anything, with one message. One not doomed yet
+    // is told the stopped station's; one already doomed (the operation whose
+    // commit stopped the station, told by its notice, or one whose read
+    // failed) stops silently and is told what doomed it.
+    if (!outer && writesStopped() && platform::operation::inOperation()) {
+        if (platform::operation::doomed()) throw platform::operation::Stopped({}, {});
+        std::string problem;
+        const Status status = writesStoppedStatus(problem);
+        writeRefused(status, problem);
+        throw platform::operation::Stopped(stoppedStationMessage(), {}, static_cast<int>(status));
+    }
+    if (outer) {
         assert(!outer->ended() && outer->depth >= 1);
         state_ = outer;
         joined_ = true;
@@ -236,8 +253,16 @@ UnitOfWork::UnitOfWork(const DataContext& context) {
         openUnits.push_back(state_);
     }
     // Opened in an operation that already failed a read: it commits nothing.
-    if (const platform::operation::Doom* doom = platform::operation::doomed())
-        state_->doom(static_cast<Status>(doom->status), doom->problem);
+    if (const platform::operation::Doom* doom = platform::operation::doomed()) {
+        // Doomed by what the data layer does not know (an exception the
+        // procedure met): a failure all the same.
+        const auto status = static_cast<Status>(doom->status);
+        state_->doom(isFailure(status) ? status : Status::IoError, doom->problem);
+    } else if (writesStopped()) {
+        std::string problem;
+        const Status status = writesStoppedStatus(problem);
+        state_->doom(status, problem);
+    }
 }
 
 UnitOfWork::~UnitOfWork() {
@@ -290,26 +315,74 @@ void stopWrites(const std::string& unitId, const std::string& problem) {
         std::lock_guard<std::mutex> lock(stoppedMutex);
         if (stopped) return;
         stoppedWhy = why;
+        stoppedStatus = Status::StationStopped;
+        stoppedProblem = "la estación no graba más: " + why;
+        stoppedMessage.clear();
         stopped = true;
     }
     platform::log::error("la estación deja de grabar: " + why + "; un supervisor debe revisar esa operación");
+    // The operation goes no further: told by the notice below, once.
+    platform::operation::doom(static_cast<int>(Status::Unsure), why);
+    platform::operation::markTold();
     platform::operation::notify({"No se pudo asegurar en disco la última operación (unidad " + unitId +
                                      "). Un supervisor debe revisar si quedó grabada. Esta estación no grabará más "
                                      "hasta que se reinicie.",
                                  {}});
 }
 
+void stopWritesOfClosedFolder(const std::string& refusal) {
+    {
+        std::lock_guard<std::mutex> lock(stoppedMutex);
+        if (stopped) return;
+        stoppedWhy = refusal;
+        stoppedStatus = Status::PermissionDenied;
+        stoppedProblem = refusal;
+        stoppedMessage = refusal;
+        stopped = true;
+    }
+    platform::log::error("la estación deja de grabar: " + refusal);
+    // The operation goes no further: told by the notice below, once.
+    platform::operation::doom(static_cast<int>(Status::PermissionDenied), refusal);
+    platform::operation::markTold();
+    platform::operation::notify({refusal, {}});
+}
+
+void writeRefused(Status status, const std::string& problem) {
+    for (UnitState* unit : openUnits)
+        if (!unit->ended()) unit->doom(status, problem);
+    platform::operation::doom(static_cast<int>(status), problem, stoppedStationMessage());
+}
+
 bool writesStopped() { return stopped.load(std::memory_order_relaxed); }
+
+std::string stoppedStationMessage() {
+    {
+        // A folder closed under the station tells the closed folder's own message.
+        std::lock_guard<std::mutex> lock(stoppedMutex);
+        if (!stoppedMessage.empty()) return stoppedMessage;
+    }
+    return "Esta estación dejó de grabar tras una grabación que no se pudo asegurar: reiníciela; un supervisor debe "
+           "revisar la última operación.";
+}
 
 std::string whyWritesStopped() {
     std::lock_guard<std::mutex> lock(stoppedMutex);
     return stoppedWhy;
 }
 
+Status writesStoppedStatus(std::string& problem) {
+    std::lock_guard<std::mutex> lock(stoppedMutex);
+    problem = stoppedProblem;
+    return stoppedStatus;
+}
+
 void resumeWrites() {
     std::lock_guard<std::mutex> lock(stoppedMutex);
     stopped = false;
     stoppedWhy.clear();
+    stoppedProblem.clear();
+    stoppedMessage.clear();
+    stoppedStatus = Status::StationStopped;
 }
 
 const std::string& UnitOfWork::problem() const { return state_->problem(); }

@@ -46,10 +46,17 @@
 // another station may read the commit before it is on disk). When that sync
 // fails the disk may hold the unit or not, and nothing here can tell:
 // commit() answers Unsure ("96"), never "nothing written", and the station
-// stops taking writes (writesStopped()): every later write and commit of a
-// shared file answers "96" until the station is restarted, so that a
+// stops taking writes (writesStopped()) until it is restarted, so that a
 // supervisor checks that operation first. The server engine answers the
-// same when a lost connection hides whether its commit went through.
+// same when a lost connection hides whether its commit went through. From
+// then on the stopped station refuses: every write of a shared file, and
+// every unit opened outside an operation, answer StationStopped ("97",
+// nothing written) and doom the operation. A unit opened in an operation
+// stops it at once (platform::operation::Stopped), before anything of it is
+// written: with stoppedStationMessage() when the operation was not doomed
+// yet, silently when it was (told by what doomed it: the operation whose
+// commit stopped the station tells the "96" only). Each refused operation
+// is told once and goes no further.
 //
 // Test seams: platform/data/fault_seams.h (kills, failed reads, failed
 // syncs). unitWritesSoFar() and unitCommitsSoFar() tell the counts, for a
@@ -96,10 +103,19 @@ private:
     FileOutcome outcome_;
 };
 
-// A commit of this process could not be made sure on disk: the station
-// writes no more (why: the unit's id and the reason, Spanish).
+// A commit of this process could not be made sure on disk, or the station's
+// folder was closed under it (its data moved to a server): the station
+// writes no more (why: the unit's id and the reason, or the closed folder's
+// refusal; Spanish).
 bool writesStopped();
+// What the operator is told of an operation the stopped station refused
+// (Spanish, UTF-8): the closed folder's message when a closed folder
+// stopped it, else that a commit could not be made sure.
+std::string stoppedStationMessage();
 std::string whyWritesStopped();
+// What every write answers once writes stopped: "97", or "94" for a closed
+// folder, with the problem it tells.
+Status writesStoppedStatus(std::string& problem);
 // Lets the station write again: what a restart does (tests).
 void resumeWrites();
 

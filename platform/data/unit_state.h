@@ -99,5 +99,12 @@ UnitState* activeUnit(const DataContext& context, std::string_view location);
 void readFailed(Status status, const std::string& problem);
 // A commit could not be made sure on disk: the station stops taking writes.
 void stopWrites(const std::string& unitId, const std::string& problem);
+// A write found the station's folder closed (`refusal`, the closed folder's
+// message): the station stops taking writes and the cashier is told.
+void stopWritesOfClosedFolder(const std::string& refusal);
+// A write the stopped station refused (`status`: what every write answers
+// once writes stopped): every unit open on this thread, and the operation,
+// are doomed with that status and the stopped station's message.
+void writeRefused(Status status, const std::string& problem);
 
 }  // namespace platform::data

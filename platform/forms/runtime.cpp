@@ -17,6 +17,10 @@ namespace {
 // Unwinds the procedures still waiting when the input source stops the run.
 struct RunStopped {};
 
+// What dooms the operation of a procedure an unexpected exception ended: no
+// status of a file (the data layer takes it as a failure all the same).
+constexpr int kUnexpectedStatus = -1;
+
 std::string trimmedUtf8(std::string_view cp1252) {
     return platform::text::cp1252ToUtf8(platform::text::trimRight(cp1252));
 }
@@ -35,6 +39,20 @@ void showToday(Form& form, const Context& context) {
         control->setMonth(month);
         control->setDay(day);
     }
+}
+
+// The text tells the doom: its own message, or the file it failed on, as
+// the data layer names it ("BLOQUEO: error de entrada/salida (92)" is told
+// by "No se puede abrir la mesa, problemas con DATA\BLOQUEO.DAT: …!" and by
+// "Problemas al abrir BLOQUEO!", in any case). A question, or a box of
+// another file, is not.
+bool tellsDoom(std::string_view text, const platform::operation::Doom& doom) {
+    if (!doom.message.empty() && text.find(doom.message) != std::string_view::npos) return true;
+    const std::size_t colon = doom.problem.find(": ");
+    if (colon == std::string::npos || colon == 0) return false;
+    // In any case: "Problemas al actualizar auditorias!" names AUDITORIAS.
+    return platform::text::upperAscii(text).find(platform::text::upperAscii(doom.problem.substr(0, colon))) !=
+           std::string::npos;
 }
 
 }  // namespace
@@ -81,6 +99,7 @@ Runtime::RunEnd Runtime::run(InputSource& input, std::string_view startForm) {
     stopping_ = false;
     startForm_ = name;
     startFormOpen_ = nullptr;
+    startStopped_ = false;
     try {
         openForm(name);
     } catch (const RunStopped&) {
@@ -90,7 +109,7 @@ Runtime::RunEnd Runtime::run(InputSource& input, std::string_view startForm) {
     }
     input_ = nullptr;
     flushRowsChanged();
-    return RunEnd::StartFormClosed;
+    return startStopped_ ? RunEnd::StartFormStopped : RunEnd::StartFormClosed;
 }
 
 Runtime::Instance* Runtime::instanceFor(const FormDef& def) {
@@ -259,9 +278,9 @@ EventArgs Runtime::invoke(Form& form, Control* control, Ev event, EventArgs args
         if (e.failureStatus() != 0) platform::operation::markTold();
         stoppedBy(form, event, e.what(), e.title());
     } catch (const std::exception& e) {
-        reportFailure(std::string("excepción: ") + e.what());
+        unexpectedFailure(form, event, procedure, e.what());
     } catch (...) {
-        reportFailure("excepción desconocida");
+        unexpectedFailure(form, event, procedure, "excepción desconocida");
     }
     // Whatever the procedure made of a failed read, the operator hears of it,
     // once: a doom already told (here, in a form this procedure opened, or in
@@ -318,6 +337,11 @@ int Runtime::showMessage(Form* owner, std::string_view text, std::string_view ti
         reportFailure("ShowMessage mientras termina un procedimiento: " + platform::text::cp1252ToUtf8(text));
         return 0;
     }
+    // A box that names the file whose failure dooms the operation tells it:
+    // the runtime's net does not tell it again.
+    if (const platform::operation::Doom* doom = platform::operation::doomed();
+        doom && !doom->told && tellsDoom(platform::text::cp1252ToUtf8(text), *doom))
+        platform::operation::markTold();
     auto saved = std::move(message_);
     message_ = std::make_unique<Message>(makeMessage(text, title, style));
     ++messagesShown_;
@@ -363,17 +387,37 @@ std::string Runtime::tick(Control& timer) {
 }
 
 void Runtime::stoppedBy(Form& form, Ev event, std::string_view message, std::string_view title) {
-    reportFailure(std::string("operación detenida: ") + std::string(message));
+    reportFailure(std::string("operación detenida: ") + std::string(message.empty() ? "(ya dicho)" : message));
     if (!input_ || stopping_) return;
-    // Shown as the procedure's own message would be: in the system's bytes.
-    const std::string text = platform::text::utf8ToCp1252(message).value_or(std::string(message));
-    showMessage(&form, text, platform::text::utf8ToCp1252(title).value_or(std::string(title)), kStyleStop);
+    // Without a message: the failure that stopped it was told already.
+    if (!message.empty()) {
+        // Shown as the procedure's own message would be: in the system's bytes;
+        // without a title of its own, under the form's.
+        const std::string text = platform::text::utf8ToCp1252(message).value_or(std::string(message));
+        const std::string shownTitle =
+            title.empty() ? form.title() : platform::text::utf8ToCp1252(title).value_or(std::string(title));
+        showMessage(&form, text, shownTitle, kStyleStop);
+    }
     // A form that could not read what it opens with does not go on without it.
-    if (event == Ev::Opened) closeForm(form);
+    if (event != Ev::Opened) return;
+    if (&form == startFormOpen_) startStopped_ = true;
+    closeForm(form);
 }
 
 void Runtime::untoldFailure(Form& form, Ev event, const platform::operation::Doom& doom) {
-    stoppedBy(form, event, "Problemas al leer " + doom.problem + "!", platform::text::cp1252ToUtf8(form.title()));
+    stoppedBy(form, event, doom.message.empty() ? "Problemas al leer " + doom.problem + "!" : doom.message, {});
+}
+
+void Runtime::unexpectedFailure(Form& form, Ev event, const std::string& procedure, std::string_view what) {
+    platform::log::error("excepción inesperada en " + form.name() + ", " + procedure + ": " + std::string(what) +
+                         "; la operación no se realizó");
+    // Whatever the procedure opened unwound and undid; nothing more of the
+    // operation commits, and the operator is told it did not happen.
+    const bool doomedBefore = platform::operation::doomed() != nullptr;  // a failure of its own, told on its own
+    platform::operation::doom(kUnexpectedStatus, "excepción inesperada en " + procedure + ": " + std::string(what));
+    if (!doomedBefore) platform::operation::markTold();
+    stoppedBy(form, event, "Falla inesperada en " + procedure + ": la operación no se realizó. Avise al supervisor.",
+              {});
 }
 
 void Runtime::reportFailure(std::string_view reason) {

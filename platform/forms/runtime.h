@@ -56,6 +56,7 @@ public:
         StartFormClosed,  // the run ended as it should
         Stopped,          // the input source stopped it
         NoStartForm,      // the start form is not defined
+        StartFormStopped, // a failure stopped the start form as it opened
     };
     // Opens the start form (the module's, or `startForm`) and returns when it
     // has closed or the input stopped.
@@ -97,6 +98,9 @@ public:
     // A read of the procedure's operation failed and the procedure ended
     // without a word of it: the failure is told as a stop would tell it.
     void untoldFailure(Form& form, Ev event, const platform::operation::Doom& doom);
+    // An exception nobody expected ended `procedure`: logged as an error,
+    // the operation doomed and the operator told it did not happen.
+    void unexpectedFailure(Form& form, Ev event, const std::string& procedure, std::string_view what);
 
     // Raises an event on a control (or the form, control nullptr) the way the
     // drivers do: the program's procedure runs if it has one. Returns args as
@@ -157,6 +161,7 @@ private:
     std::string startForm_;
     bool ended_ = false;
     bool stopping_ = false;
+    bool startStopped_ = false;  // the start form's opening was stopped
 };
 
 }  // namespace platform::forms

@@ -48,10 +48,12 @@ std::vector<Notice> Scope::takeNotices() {
     return out;
 }
 
-void doom(int status, std::string problem) {
+void doom(int status, std::string problem, std::string message) {
     if (scopes.empty() || scopes.back().doom) return;
-    scopes.back().doom = std::make_shared<Doom>(Doom{status, std::move(problem), false});
+    scopes.back().doom = std::make_shared<Doom>(Doom{status, std::move(problem), false, std::move(message)});
 }
+
+bool inOperation() { return !scopes.empty(); }
 
 const Doom* doomed() { return scopes.empty() ? nullptr : scopes.back().doom.get(); }
 

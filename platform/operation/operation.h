@@ -32,6 +32,9 @@ struct Doom {
     int status = 0;       // the data layer's status (platform::data::Status)
     std::string problem;  // the file and the reason, Spanish, UTF-8
     bool told = false;    // the operator has been shown this failure
+    // What the operator is told of it when nobody told it (Spanish, UTF-8);
+    // empty: the failed read of `problem`.
+    std::string message;
 };
 
 // A message for the operator that the layers below the forms raise (Spanish,
@@ -58,8 +61,11 @@ private:
 };
 
 // Dooms the innermost scope open on this thread (the first reason is kept);
-// nothing when none is open.
-void doom(int status, std::string problem);
+// nothing when none is open. `message`: what the operator is told of it when
+// nobody told it (empty: the failed read of `problem`).
+void doom(int status, std::string problem, std::string message = {});
+// A scope is open on this thread (an operation is running).
+bool inOperation();
 // What doomed the innermost scope open on this thread, or nullptr (also when none is open).
 const Doom* doomed();
 // The failure that doomed the innermost scope has been shown to the operator
@@ -70,8 +76,10 @@ void markTold();
 void notify(Notice notice);
 
 // Ends an operation with a message for the operator (Spanish, UTF-8) under
-// the title of the system's message boxes. One that tells a failure of a
-// file carries its status (non-zero): once shown, the doom counts as told.
+// the title of the system's message boxes (empty: the form's). One that
+// tells a failure of a file carries its status (non-zero): once shown, the
+// doom counts as told. One without a message ends an operation whose
+// failure was told already: nothing more is shown.
 class Stopped : public std::runtime_error {
 public:
     Stopped(const std::string& message, std::string title, int failureStatus = 0)

@@ -32,38 +32,37 @@ struct WindowFrontEnd::Impl final : public QObject, public forms::Observer, publ
         qApp->installEventFilter(this);
     }
     ~Impl() override {
+        busy.userTurn();
         qApp->removeEventFilter(this);
         runtime.removeObserver(this);
         box.reset();
         windows.clear();
     }
 
-    // Observer: windows follow the forms; each news during work is a
-    // moment to put up the busy sign.
+    // Observer: windows follow the forms. The news comes while work runs,
+    // so each takes the windows' turn from the busy sign's watch.
     void formOpened(forms::Form& form) override {
-        busy.checkpoint();
+        const auto turn = windowsTurn();
         windowFor(form);
     }
     void formClosed(forms::Form& form) override {
+        const auto turn = windowsTurn();
         windows.erase(&form);
         const auto open = runtime.openForms();
         if (open.empty() || (open.size() == 1 && open.front() == &form)) busy.userTurn();  // the run is over
     }
     void controlChanged(forms::Control& control) override {
-        busy.checkpoint();
+        const auto turn = windowsTurn();
         auto it = windows.find(&control.form());
         if (it != windows.end()) it->second->syncControl(control);
     }
     void formChanged(forms::Form& form) override {
-        busy.checkpoint();
+        const auto turn = windowsTurn();
         auto it = windows.find(&form);
         if (it != windows.end()) it->second->syncForm();
     }
     void commandRun(std::string_view, bool wait) override {
-        if (wait)
-            busy.longWait();
-        else
-            busy.checkpoint();
+        if (wait) busy.longWait();
     }
 
     // InputSink: the first input of a wait ends its loop; later ones are dropped.

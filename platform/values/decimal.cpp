@@ -12,13 +12,6 @@ void checkScale(int scale) {
     if (scale < 0 || scale > kMaxScale) overflow("scale out of range");
 }
 
-int128 tenTo(int exponent) {
-    if (exponent < 0 || exponent > 38) overflow("power of ten out of range");
-    int128 result = 1;
-    for (int i = 0; i < exponent; ++i) result *= 10;
-    return result;
-}
-
 int128 checkedMul(int128 a, int128 b) {
     int128 result;
     if (__builtin_mul_overflow(a, b, &result)) overflow("product");
@@ -40,6 +33,13 @@ void align(Decimal& a, Decimal& b) {
 }
 
 }  // namespace
+
+int128 tenTo(int exponent) {
+    if (exponent < 0 || exponent > 38) overflow("power of ten out of range");
+    int128 result = 1;
+    for (int i = 0; i < exponent; ++i) result *= 10;
+    return result;
+}
 
 std::optional<Decimal> parseDecimal(std::string_view text) {
     std::size_t i = 0;

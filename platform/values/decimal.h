@@ -38,6 +38,10 @@ std::string toString(Decimal value);
 // 10^exponent, exact: pow10(3) is 1000, pow10(-2) is 0.01.
 Decimal pow10(int exponent);
 
+// 10^exponent as a whole 128-bit number, for 0 <= exponent <= 38 (the most a
+// 128-bit magnitude holds); any other exponent throws std::overflow_error.
+int128 tenTo(int exponent);
+
 // The same value carried with more decimals (a smaller scale truncates).
 Decimal rescale(Decimal value, int scale);
 

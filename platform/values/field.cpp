@@ -12,12 +12,6 @@ namespace {
 constexpr unsigned char kPlusZone = 0x40;
 constexpr unsigned char kMinusZone = 0x50;
 
-int128 fieldTenTo(std::size_t exponent) {
-    int128 result = 1;
-    for (std::size_t i = 0; i < exponent; ++i) result *= 10;
-    return result;
-}
-
 void checkWidth(std::size_t digits) {
     // 38 digits is the most a 128-bit magnitude holds; fields have at most 18.
     if (digits == 0 || digits > 38)
@@ -62,7 +56,7 @@ Decimal readNumeric(std::string_view bytes, NumericShape shape) {
 void moveNumeric(Decimal value, std::span<char> bytes, NumericShape shape) {
     checkWidth(bytes.size());
     const int128 units = unitsAt(value, shape);
-    const int128 magnitude = (units < 0 ? -units : units) % fieldTenTo(bytes.size());
+    const int128 magnitude = (units < 0 ? -units : units) % tenTo(static_cast<int>(bytes.size()));
     writeDigits(magnitude, units < 0, bytes, shape.isSigned);
 }
 
@@ -70,7 +64,7 @@ bool storeNumeric(Decimal value, std::span<char> bytes, NumericShape shape, std:
     checkWidth(bytes.size());
     const int128 units = unitsAt(value, shape);
     const int128 magnitude = units < 0 ? -units : units;
-    if (magnitude >= fieldTenTo(bytes.size())) {
+    if (magnitude >= tenTo(static_cast<int>(bytes.size()))) {
         platform::log::warning("resultado " + toString(value) + " no cabe en el campo " + std::string(fieldName) +
                                " (" + std::to_string(bytes.size()) + " dígitos, " + std::to_string(shape.decimals) +
                                " decimales); el campo conserva su valor");
@@ -83,7 +77,7 @@ bool storeNumeric(Decimal value, std::span<char> bytes, NumericShape shape, std:
 void addOneToCounter(std::span<char> bytes) {
     checkWidth(bytes.size());
     const int128 next = readNumeric({bytes.data(), bytes.size()}, NumericShape{0, true}).units + 1;
-    writeDigits((next < 0 ? -next : next) % fieldTenTo(bytes.size()), false, bytes, false);
+    writeDigits((next < 0 ? -next : next) % tenTo(static_cast<int>(bytes.size())), false, bytes, false);
 }
 
 BoundaryNumber toBoundary(Decimal value) {

@@ -1,7 +1,8 @@
 # Runs one station script as a test: a fresh working folder and a station
 # name of its own, then the exit status and, where a FILE.transcript lies
 # beside the script, the transcript compared line for line.
-#   cmake -DSTATION=<exe> -DSCRIPT=<file.script> -DWORK=<folder> [-DDATA_TOOL=<ostrel-data>] -P run_script.cmake
+#   cmake -DSTATION=<exe> -DSCRIPT=<file.script> -DWORK=<folder> [-DDATA_TOOL=<ostrel-data>]
+#         [-DFAIL_AT_READ=N] [-DREADS_REPORT=FILE] [-DPREPARED=<folder>] -P run_script.cmake
 # The script's first lines may say "# exit: N" (default 0),
 # "# stderr: TEXT" (a text the diagnostics must contain), "# stdout: TEXT" (a
 # text the transcript must contain), "# local-root: DIR" (passed as
@@ -149,7 +150,15 @@ if(spooler_queues)
   endforeach()
 endif()
 
-if(DATA_TOOL)
+# PREPARED=<folder> (the read-fault sweep): the working folder as the script
+# starts is made once, kept there, and copied for every later run.
+set(prepared_ready FALSE)
+if(DEFINED PREPARED AND EXISTS "${PREPARED}")
+  file(COPY "${PREPARED}/" DESTINATION "${WORK}")
+  set(prepared_ready TRUE)
+endif()
+
+if(DATA_TOOL AND NOT prepared_ready)
   if(NOT demo_date STREQUAL "none")
     execute_process(COMMAND "${DATA_TOOL}" --workdir "${WORK}" demo --date "${demo_date}"
                     RESULT_VARIABLE made ERROR_VARIABLE made_err)
@@ -180,6 +189,10 @@ if(programs_file)
   configure_file("${dir}/${programs_file}" "${WORK}/PROGRAMAS.TXT" @ONLY)
 endif()
 
+if(DEFINED PREPARED AND NOT prepared_ready)
+  file(COPY "${WORK}/" DESTINATION "${PREPARED}")
+endif()
+
 # The second station runs in the background, its output and then its exit
 # status (written whole, by a rename) into files of the working folder.
 if(beside)
@@ -190,8 +203,18 @@ if(beside)
                   WORKING_DIRECTORY "${WORK}")
 endif()
 
+# The read-fault sweep (read_fault_sweep.cmake) arms the station alone, never
+# the data tool around it: FAIL_AT_READ=N fails its Nth read of a shared
+# file, READS_REPORT=FILE has it write how many reads it made.
+set(station_env "")
+if(DEFINED FAIL_AT_READ)
+  list(APPEND station_env "OSTREL_FAIL_AT_READ=${FAIL_AT_READ}")
+endif()
+if(DEFINED READS_REPORT)
+  list(APPEND station_env "OSTREL_READS_REPORT=${READS_REPORT}")
+endif()
 execute_process(
-  COMMAND "${STATION}" --workdir "${WORK}" --station "${station}" ${local_root_args} ${fiscal_args} ${kitchen_test_args} ${display_args} --script "${SCRIPT}"
+  COMMAND "${CMAKE_COMMAND}" -E env ${station_env} "${STATION}" --workdir "${WORK}" --station "${station}" ${local_root_args} ${fiscal_args} ${kitchen_test_args} ${display_args} --script "${SCRIPT}"
   WORKING_DIRECTORY "${WORK}"
   RESULT_VARIABLE status
   OUTPUT_VARIABLE out
@@ -237,6 +260,10 @@ foreach(picture IN LISTS pictures)
   list(GET parts 0 png)
   list(GET parts 1 width)
   list(GET parts 2 height)
+  if(NOT EXISTS "${WORK}/${png}")
+    string(APPEND problems "${png} was not written\n")
+    continue()
+  endif()
   # The PNG signature, then the IHDR chunk: width and height, 4 bytes each, big-endian.
   file(READ "${WORK}/${png}" head LIMIT 24 HEX)
   string(SUBSTRING "${head}" 0 16 signature)

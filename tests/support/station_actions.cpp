@@ -51,6 +51,8 @@ std::string StationActions::lock(std::string_view file, std::string_view key) {
 }
 
 void StationActions::release() {
+    // Only a finished scope commits; the writes held are committed here.
+    for (auto& [connection, scope] : scopes_) (void)scope->finish();  // the write's status was the answer
     scopes_.clear();
     held_.clear();
 }

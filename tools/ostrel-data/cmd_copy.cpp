@@ -9,7 +9,9 @@
 // there: once every file has been copied and read back equal, the folder is
 // closed (platform/data/closed_folder.h), so that no station goes on working
 // on its old files. A copy that stops before leaves the folder open as it
-// was. A closed folder's data is copied neither from nor into
+// was. The copy holds the folder alone (platform/data/folder_use.h), so it
+// refuses a folder a station works on, and no station starts on the folder
+// while it copies. A closed folder's data is copied neither from nor into
 // ("ostrel-data reopen" first); its installation files still are.
 //
 // A server keeps no installation files: on the server's side they come from
@@ -24,6 +26,7 @@
 #include "platform/data/closed_folder.h"
 #include "platform/data/data_copy.h"
 #include "platform/data/data_location.h"
+#include "platform/data/folder_use.h"
 #include "platform/files/file_modes.h"
 #include "tools/ostrel-data/installation_files.h"
 #include "tools/ostrel-data/placed_files.h"
@@ -61,10 +64,13 @@ bool closeMovedFolder(const platform::data::DataContext& from, const platform::d
 }
 
 // The data files of DATA\ and those kept outside it; false (complained) on a refusal.
-bool copyData(const platform::data::DataContext& from, const platform::data::DataContext& to,
+bool copyData(const ToolState& state, const platform::data::DataContext& from, const platform::data::DataContext& to,
               const CopyRequest& request) {
+    // Passwords masked, a refused connection told in Spanish.
     const auto masked = [&](const std::string& text) {
-        return platform::data::maskSecrets(platform::data::maskSecrets(text, request.source), request.target);
+        const std::string hidden =
+            platform::data::maskSecrets(platform::data::maskSecrets(text, request.source), request.target);
+        return state.told(state.told(hidden, request.source), request.target);
     };
     const auto progress = [](const std::string& line) { std::cout << line << '\n'; };
     if (!request.replace) {
@@ -96,7 +102,19 @@ int copy(const ToolState& state, const CopyRequest& request) {
             return kExitFailed;
         }
     }
-    if (!request.installationOnly && (refusedClosed(from) || refusedClosed(to))) return kExitFailed;
+    // A move of the folder's data onto a server holds the folder alone, from
+    // before its first read until it is closed: no station works on the old
+    // files meanwhile, and none starts on them (folder_use.h).
+    std::unique_ptr<platform::data::FolderHold> alone;
+    if (!request.installationOnly && isFolder(from) && !isFolder(to)) {
+        std::string inUse;
+        alone = platform::data::holdFolderAlone(from.workdir, inUse);
+        if (!alone) {
+            complain(inUse);
+            return kExitFailed;
+        }
+    }
+    if (!request.installationOnly && (refusedClosed(from, !alone) || refusedClosed(to))) return kExitFailed;
     const bool named = !request.installationFiles.empty();
     if (named && isFolder(from) && isFolder(to)) {
         complain("--installation-files nombra la carpeta de los archivos de instalación de un servidor");
@@ -127,7 +145,7 @@ int copy(const ToolState& state, const CopyRequest& request) {
         complain(installation.error());
         return kExitFailed;
     }
-    if (!request.installationOnly && !copyData(from, to, request)) return kExitFailed;
+    if (!request.installationOnly && !copyData(state, from, to, request)) return kExitFailed;
     if (!withInstallation) {
         std::cout << "archivos de instalación: no copiados (el servidor no los guarda; use --installation-files)"
                   << std::endl;

@@ -1,31 +1,18 @@
 // ostrel-data dump NAME [--key N]: every record whole, one per line, in the
-// order of key N. A record stays on its line whatever it holds (a kitchen
-// ticket in print holds the ticket's CR LF line ends): a backslash is written
-// "\\", a CR "\r" and an LF "\n"; every other byte as it is stored.
+// order of key N, each written as record_lines.h says (what load reads).
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/data/indexed_file.h"
+#include "tools/ostrel-data/record_lines.h"
 #include "tools/ostrel-data/tool.h"
 
 namespace tools::data {
 namespace {
 
 using namespace platform::data;
-
-std::string escaped(std::string_view record) {
-    std::string out;
-    out.reserve(record.size());
-    for (char c : record) {
-        if (c == '\\') out += "\\\\";
-        else if (c == '\r') out += "\\r";
-        else if (c == '\n') out += "\\n";
-        else out += c;
-    }
-    return out;
-}
 
 int dump(const ToolState& state, const std::string& name, int key) {
     const CatalogueEntry* entry = state.context().catalogue->find(name);
@@ -58,7 +45,7 @@ int dump(const ToolState& state, const std::string& name, int key) {
                 if (next.exception) exit = kExitFailed;
                 break;
             }
-            const std::string record = escaped(file.record());
+            const std::string record = recordLine(file.record());
             std::fwrite(record.data(), 1, record.size(), stdout);
             std::fputc('\n', stdout);
         }

@@ -1,8 +1,9 @@
 // ostrel-data load NAME: replaces a data file with the records read from
-// standard input, one per line. Every line is checked before the file is
-// touched, and the file is emptied and filled in one transaction: a refused,
-// failed or killed load leaves the file exactly as it was, and other
-// stations read the old records until the new ones are all there.
+// standard input, one per line as dump writes them (record_lines.h). Every
+// line is checked before the file is touched, and the file is emptied and
+// filled in one transaction: a refused, failed or killed load leaves the
+// file exactly as it was, and other stations read the old records until the
+// new ones are all there.
 //
 // A shared file of the working folder is a table of its shared database: a
 // missing one is made in the same transaction that fills it (one unit of
@@ -30,6 +31,7 @@
 #include "platform/data/file_location.h"
 #include "platform/data/indexed_file.h"
 #include "platform/data/unit_of_work.h"
+#include "tools/ostrel-data/record_lines.h"
 #include "tools/ostrel-data/tool.h"
 
 namespace tools::data {
@@ -95,8 +97,9 @@ bool putInPlace(const fs::path& built, const fs::path& target, std::string& why)
     return true;
 }
 
-// Reads standard input as the file's records, one a line padded to the
-// record's length; false, told, at the first line that cannot be a record.
+// Reads standard input as the file's records, one a line (a CR LF line end
+// taken as an LF) padded to the record's length; false, told, at the first
+// line that cannot be a record.
 bool readRecords(const std::string& name, const Layout& layout, std::vector<std::string>& records) {
     std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
     std::set<std::string> keys;
@@ -107,10 +110,13 @@ bool readRecords(const std::string& name, const Layout& layout, std::vector<std:
         std::string text = input.substr(startAt, end - startAt);
         startAt = end + 1;
         if (!text.empty() && text.back() == '\r') text.pop_back();
-        if (text.find('\r') != std::string::npos) {
-            complain("línea " + std::to_string(line) + ": un registro con CR o LF no puede cargarse como línea");
+        std::string why;
+        std::optional<std::string> record = lineRecord(text, why);
+        if (!record) {
+            complain("línea " + std::to_string(line) + ": " + why);
             return false;
         }
+        text = std::move(*record);
         if (static_cast<int>(text.size()) > layout.recordLength) {
             complain("línea " + std::to_string(line) + ": " + std::to_string(text.size()) + " bytes, el registro de " +
                      name + " tiene " + std::to_string(layout.recordLength));

@@ -2,12 +2,16 @@
 // install itself, and runs the one chosen.
 #include <cstdio>
 #include <iostream>
+#include <memory>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include "platform/data/closed_folder.h"
 #include "platform/data/data_location.h"
+#include "platform/data/folder_use.h"
 #include "platform/data/process_settings.h"
 #include "platform/data/server_check.h"
+#include "platform/data/server_refusal.h"
 #include "platform/paths/paths.h"
 
 #include "platform/log/log.h"
@@ -78,6 +82,18 @@ void ToolState::place(platform::data::IndexedFile& file) const {
     file.setPath(paths.map(records::ClientesCne::windowsPath).path);
 }
 
+std::string ToolState::told(const std::string& text, std::string_view location) const {
+    if (!platform::data::isServerLocation(location)) return text;
+    // The refusal may follow what the tool was doing ("MESAS: no se pudo abrir el destino: …").
+    const std::size_t at = text.find("no se pudo conectar con " + platform::data::shownLocation(location) + ": ");
+    if (at == std::string::npos) return text;
+    const auto said =
+        platform::data::explainServerRefusal(text.substr(at), location, "lo que muestra --server-detail");
+    const std::string reason = text.substr(0, at) + said.reason;
+    if (!serverDetail || said.detail.empty()) return reason;
+    return reason + "\nservidor de datos: " + platform::data::maskSecrets(said.detail, location);
+}
+
 std::optional<std::string> paddedKey(std::string_view text, int length) {
     if (static_cast<int>(text.size()) > length) return std::nullopt;
     std::string key(text);
@@ -87,7 +103,19 @@ std::optional<std::string> paddedKey(std::string_view text, int length) {
 
 void complain(std::string_view text) { std::cerr << "ostrel-data: " << text << std::endl; }
 
-bool refusedClosed(const platform::data::DataContext& context) {
+bool refusedClosed(const platform::data::DataContext& context, bool holdInCommon) {
+    // Held from before the closed mark is looked at until the tool ends, so
+    // that no copy closes the folder under the tool's writes.
+    static std::vector<std::unique_ptr<platform::data::FolderHold>> holds;
+    if (holdInCommon && context.location.value_or("").empty()) {
+        std::string inUse;
+        auto hold = platform::data::holdFolderInCommon(context.workdir, inUse);
+        if (!inUse.empty()) {
+            complain(inUse);
+            return true;
+        }
+        if (hold) holds.push_back(std::move(hold));
+    }
     const auto refusal = platform::data::checkFolderOpen(context.workdir, context.location.value_or(""));
     if (refusal) complain(*refusal);
     return refusal.has_value();
@@ -104,6 +132,8 @@ int main(int argc, char** argv) {
     app.add_option("--workdir", state.workdir, "Carpeta de trabajo")->required();
     app.add_option("--data", state.data,
                    "Archivos de datos en un servidor: postgresql://usuario@servidor/base (o OSTREL_DATA)");
+    app.add_flag("--server-detail", state.serverDetail,
+                 "Si el servidor de datos rechaza la conexión, muestra también su texto original");
     app.require_subcommand(1);
     for (CommandMaker make : registeredCommands()) install(app, state, make());
 
@@ -124,7 +154,7 @@ int main(int argc, char** argv) {
     }
     // An unreachable server or a refused login stops every command at once.
     if (auto wrong = platform::data::checkServer(location, nullptr)) {
-        complain(*wrong);
+        complain(state.told(*wrong, location));
         return kExitFailed;
     }
     int code = state.run ? state.run() : kExitUsage;

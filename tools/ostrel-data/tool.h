@@ -27,6 +27,9 @@ struct ToolState {
     std::string workdir = ".";
     // --data; OSTREL_DATA when not given.
     std::optional<std::string> data;
+    // --server-detail: a refused connection to a data server is told with
+    // the server's own words too.
+    bool serverDetail = false;
     // Set by the chosen subcommand's callback; returns the exit status.
     std::function<int()> run;
 
@@ -36,6 +39,10 @@ struct ToolState {
     // Points a file kept outside DATA\ (the national registry at the drive
     // root, the working folder here) where the station finds it.
     void place(platform::data::IndexedFile& file) const;
+    // `text` as the tool tells it: a refused connection to the server at
+    // `location` in Spanish (server_refusal.h), libpq's words after it only
+    // with --server-detail; any other text as it is.
+    std::string told(const std::string& text, std::string_view location) const;
 };
 
 // One argument of a subcommand: "NAME" (positional) or "--key" (option); a
@@ -70,7 +77,10 @@ std::optional<std::string> paddedKey(std::string_view text, int length);
 void complain(std::string_view text);
 
 // True, complained, when `context` would work on the own data files of a
-// folder closed since they moved to a server (closed_folder.h).
-bool refusedClosed(const platform::data::DataContext& context);
+// folder closed since they moved to a server (closed_folder.h), or of a
+// folder a copy to a server holds alone. Otherwise the folder's use is held
+// in common (folder_use.h) until the tool ends, unless `holdInCommon` is
+// false (the tool already holds it alone).
+bool refusedClosed(const platform::data::DataContext& context, bool holdInCommon = true);
 
 }  // namespace tools::data

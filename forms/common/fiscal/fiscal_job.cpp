@@ -50,10 +50,6 @@ constexpr TemplateLimits kFiscalTemplates{15, 2, 20};
 constexpr PageCapacity kFiscalCapacity{15, 20, 2, 50, 50};
 constexpr auto kHoldRetry = std::chrono::milliseconds(100);
 
-int twoDigits(const records::Record<Cajas>& desk, const records::UnsignedField<Cajas>& field) {
-    return static_cast<int>(platform::values::wholePart(desk.number(field)));
-}
-
 PrinterHeadings headingsOf(std::string_view printerRecord) {
     const ConstRecordRef<Impresoras> printer(printerRecord);
     PrinterHeadings headings;
@@ -255,17 +251,17 @@ std::optional<Job::Document> Job::readDocument() {
 std::optional<Job::Layout> Job::pageLayout(const Checked& checked, const FiscalFill& filled,
                                            const TemplateLoad& templates) {
     const auto& desk = checked.desk;
-    const int deskHeading = twoDigits(desk, Cajas::headerLines);
+    const int deskHeading = deskCount(desk, Cajas::headerLines);
     const bool marked = checked.creditNote && family_.creditNoteMark;
     const int headerLines = checked.creditNote && family_.creditNoteHeading > 0 ? family_.creditNoteHeading
                                                                                 : deskHeading + (marked ? 1 : 0);
     const bool oneLine = family_.blankCommentOneLine && filled.blankComment;
-    const PageSizes sizes{headerLines, filled.items, oneLine ? 1 : twoDigits(desk, Cajas::linesPerItem),
-                          twoDigits(desk, Cajas::footerLines)};
+    const PageSizes sizes{headerLines, filled.items, oneLine ? 1 : deskCount(desk, Cajas::linesPerItem),
+                          deskCount(desk, Cajas::footerLines)};
     const bool itemLinesLoaded = sizes.linesPerItem <= static_cast<int>(templates.templates.item.size());
     if (!sizesFit(sizes, kFiscalCapacity) || sizes.linesPerItem < 1 || !itemLinesLoaded || (marked && deskHeading < 1))
         return stop("Tamaños del documento inválidos!", kTitle);
-    const int copies = twoDigits(desk, Cajas::copies);
+    const int copies = deskCount(desk, Cajas::copies);
     if (copies == 0) return stop("Nro. de copias es Cero (0)!", kTitle);
     return Layout{sizes, marked, copies};
 }

@@ -26,24 +26,8 @@ std::string digits(std::size_t value, int width) {
     return text;
 }
 
-// The ticket's facts as one byte string: each a 6-digit length and its bytes.
-void put(std::string& out, std::string_view field) {
-    out += digits(field.size(), 6);
-    out += field;
-}
-
-bool take(std::string_view& in, std::string& field) {
-    if (in.size() < 6) return false;
-    std::size_t n = 0;
-    for (char c : in.substr(0, 6)) {
-        if (c < '0' || c > '9') return false;
-        n = n * 10 + static_cast<std::size_t>(c - '0');
-    }
-    if (in.size() < 6 + n) return false;
-    field = std::string(in.substr(6, n));
-    in.remove_prefix(6 + n);
-    return true;
-}
+void put(std::string& out, std::string_view field) { appendImageField(out, field); }
+bool take(std::string_view& in, std::string& field) { return takeImageField(in, field); }
 
 std::string image(const TicketInPrint& t) {
     std::string out;
@@ -58,6 +42,8 @@ std::string image(const TicketInPrint& t) {
         put(out, e.description);
         put(out, e.quantityDigits);
     }
+    // A ticket recorded without its drawing ends with its monitor entries.
+    if (!t.drawing.empty()) put(out, t.drawing);
     return out;
 }
 
@@ -83,10 +69,24 @@ bool fromImage(std::string_view in, TicketInPrint& t) {
     t.monitor.resize(*entries);
     for (MonitorEntry& e : t.monitor)
         if (!take(in, e.productCode) || !take(in, e.description) || !take(in, e.quantityDigits)) return false;
+    if (!in.empty() && !take(in, t.drawing)) return false;
     return in.empty();
 }
 
-char sourceCode(KitchenSource source) { return source == KitchenSource::Order ? 'P' : 'F'; }
+char sourceCode(KitchenSource source) {
+    switch (source) {
+        case KitchenSource::Order: return 'P';
+        case KitchenSource::Document: return 'F';
+        case KitchenSource::Void: return 'A';
+    }
+    return 'P';
+}
+
+KitchenSource sourceOf(std::string_view code) {
+    if (code == "F") return KitchenSource::Document;
+    if (code == "A") return KitchenSource::Void;
+    return KitchenSource::Order;
+}
 
 // The key of the ticket's records up to the part: source, owner, slot, printer, number.
 std::string ticketKey(const TicketInPrint& t) {
@@ -95,6 +95,36 @@ std::string ticketKey(const TicketInPrint& t) {
 }
 
 }  // namespace
+
+// The ticket's facts as one byte string: each a 6-digit length and its bytes.
+void appendImageField(std::string& out, std::string_view field) {
+    out += digits(field.size(), 6);
+    out += field;
+}
+
+bool takeImageField(std::string_view& in, std::string& field) {
+    if (in.size() < 6) return false;
+    std::size_t n = 0;
+    for (char c : in.substr(0, 6)) {
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + static_cast<std::size_t>(c - '0');
+    }
+    if (in.size() < 6 + n) return false;
+    field = std::string(in.substr(6, n));
+    in.remove_prefix(6 + n);
+    return true;
+}
+
+std::vector<std::string> ticketFileLines(const TicketInPrint& ticket) {
+    std::vector<std::string> lines;
+    const std::string& bytes = ticket.bytes;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", at);
+        lines.push_back(bytes.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end == std::string::npos ? bytes.size() : end + 2;
+    }
+    return lines;
+}
 
 bool openTicketsInPrint(platform::data::IndexedFile& file) {
     if (file.isOpen()) return true;
@@ -192,8 +222,7 @@ FoundInPrint scanTickets(const platform::data::DataContext& data, const std::str
     const auto finish = [&] {
         if (parts.empty()) return;
         const records::ConstRecordRef<ComandasImpresion> first(parts.front());
-        const KitchenSource source = first.text(ComandasImpresion::source) == "F" ? KitchenSource::Document
-                                                                                  : KitchenSource::Order;
+        const KitchenSource source = sourceOf(first.text(ComandasImpresion::source));
         const std::string owner(first.text(ComandasImpresion::owner));
         const int slot = static_cast<int>(platform::values::wholeNumber(first.text(ComandasImpresion::slot)).value_or(0));
         const int printer = static_cast<int>(platform::values::wholeNumber(first.text(ComandasImpresion::printer)).value_or(0));

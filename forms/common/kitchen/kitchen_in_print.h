@@ -37,7 +37,13 @@ struct TicketInPrint {
     std::vector<std::string> keys;      // the lines it carries
     std::vector<MonitorEntry> monitor;  // for a monitor printer: its entries
     std::string tableCode;              // MESA-LECTURA, for the monitor record
+    std::string drawing;                // what it was drawn from (ticket_drawing.h); empty: not kept
 };
+
+// The fields of a ticket's record image: each a 6-digit length and its bytes.
+void appendImageField(std::string& out, std::string_view field);
+// The next field taken off `in`; false when `in` does not start with one.
+bool takeImageField(std::string_view& in, std::string& field);
 
 // A ticket in print whose records cannot be read back as a ticket (a part
 // missing, a length that does not add up): known by its key alone. It stays
@@ -64,6 +70,10 @@ struct FoundInPrint {
     std::vector<TicketInPrint> tickets;  // in printer and number order
     std::vector<UnreadableTicket> unreadable;
 };
+
+// The ticket's file as lines, its CR LF line ends taken off, to be written
+// whole again.
+std::vector<std::string> ticketFileLines(const TicketInPrint& ticket);
 
 // COMANDAS-IMPRESION opened for update, made when it is missing: a send
 // opens it once, before its first unit, so that its units write without

@@ -1,3 +1,4 @@
+#include "forms/common/commit_outcome.h"
 #include "forms/common/kitchen/kitchen_job.h"
 
 #include <exception>
@@ -11,6 +12,7 @@
 #include "forms/common/kitchen/kitchen_in_print.h"
 #include "forms/common/kitchen/kitchen_monitor.h"
 #include "forms/common/kitchen/kitchen_print.h"
+#include "forms/common/kitchen/ticket_drawing.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/print_command.h"
 #include "forms/common/printing/print_output.h"
@@ -22,6 +24,7 @@
 #include "platform/log/log.h"
 #include "platform/operation/operation.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/fit.h"
 #include "records/comandas_impresion.h"
 
 namespace forms::common {
@@ -122,6 +125,13 @@ KitchenJob::Step KitchenJob::pass(int slot) {
         FoundInPrint issued = documentTicketsOfTable(data_, setup_.tableCode, slot);
         for (TicketInPrint& t : issued.tickets) waiting.tickets.push_back(std::move(t));
     }
+    // The table's void tickets still due print with its order's or its
+    // document's send (void_tickets.h).
+    if (!platform::text::isBlank(setup_.tableCode)) {
+        FoundInPrint voids = ticketsInPrint(data_, KitchenSource::Void, setup_.tableCode, slot);
+        for (TicketInPrint& t : voids.tickets) waiting.tickets.push_back(std::move(t));
+        for (const UnreadableTicket& t : voids.unreadable) t.tell();
+    }
     std::vector<TicketInPrint> tickets = std::move(waiting.tickets);
     inPrint_.clear();
     for (const TicketInPrint& t : tickets) {
@@ -182,16 +192,11 @@ KitchenJob::Step KitchenJob::pass(int slot) {
         }
         if (prepared == Step::End) step = Step::End;
         if (tickets.size() > before) {
-            const platform::data::FileOutcome done = unit.commit();
-            if (done.status == platform::data::Status::Unsure) {
-                // On file or not, nobody can tell, and the station writes no
-                // more: nothing is printed, the send ends, and the data
-                // layer has told the cashier to have it checked.
-                platform::log::error("Comanda: no se sabe si las comandas quedaron anotadas en impresión (unidad " +
-                                     unit.id() + "); no se imprimen");
-                return Step::End;
-            }
-            if (!done.ok()) {
+            const Committed done = commitUnit(unit, "Comanda: comandas anotadas en impresión");
+            // On file or not, or refused: nothing is printed, the send ends,
+            // and the station has told the cashier.
+            if (toldByStation(done)) return Step::End;
+            if (done == Committed::Failed) {
                 platform::log::warning("Comanda: no se pudieron anotar las comandas en impresión; sus renglones "
                                        "quedan pendientes");
                 tickets.resize(before);
@@ -300,9 +305,11 @@ KitchenJob::Step KitchenJob::ticket(const PrinterWork& work, const KitchenJobHoo
         t.keys.insert(t.keys.end(), items[k].keys.begin(), items[k].keys.end());
         if (rules.monitor && items[k].monitor) t.monitor.push_back(*items[k].monitor);
     }
-    const PrinterHeadings headings = printerHeadings(printer);
-    const KitchenRender render{setup_.templates, values_, kitchenCodes(), headings, {}};
-    for (const std::string& line : kitchenTicketLines(render, sizes, static_cast<int>(count))) t.bytes += line + "\r\n";
+    // Its drawing stays with it in print, so that a move or a change of its
+    // lines meanwhile draws it again (ticket_redraw.h).
+    const TicketDrawing drawing = ticketDrawing(values_, rules, sizes, setup_.templates, printerHeadings(printer));
+    t.bytes = ticketBytes(drawing, values_, static_cast<int>(count));
+    t.drawing = drawingImage(drawing);
     if (t.fileName.empty() || !recordTicketInPrint(ticketsInPrint_, t)) {
         platform::log::warning("Comanda: impresora " + printerKey(printerCode) + ", no se pudo anotar la comanda " +
                                t.number + "; sus renglones quedan pendientes");
@@ -334,19 +341,13 @@ bool KitchenJob::printTicket(const TicketInPrint& ticket) {
         return false;
     }
     const records::Record<Impresoras> record(printers_.record());
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < ticket.bytes.size();) {
-        const std::size_t end = ticket.bytes.find("\r\n", at);
-        lines.push_back(ticket.bytes.substr(at, end == std::string::npos ? std::string::npos : end - at));
-        at = end == std::string::npos ? ticket.bytes.size() : end + 2;
-    }
-    if (!writeWholeFile(paths_, ticket.fileName, lines)) {
+    if (!writeWholeFile(paths_, ticket.fileName, ticketFileLines(ticket))) {
         platform::log::warning("Comanda: impresora " + printerKey(ticket.printer) + ", no se pudo grabar " +
                                platform::text::cp1252ToUtf8(ticket.fileName));
         hooks_.notice(kKitchenPrintFailed, kStyleExclamation);
         return false;
     }
-    return printFile(KitchenJobHooks::Printer(record.bytes()), ticket.fileName);
+    return printFile(KitchenJobHooks::Printer(record.bytes()), ticket.fileName, ticket.source == KitchenSource::Void);
 }
 
 // The second unit: the lines of every ticket printed marked sent, their
@@ -392,15 +393,11 @@ KitchenJob::Step KitchenJob::markPrinted(const std::vector<const TicketInPrint*>
         if (!removeTicketInPrint(ticketsInPrint_, *ticket)) whole = false;
     }
     if (whole) {
-        const platform::data::FileOutcome done = unit.commit();
-        if (done.ok()) return step;
-        if (done.status == platform::data::Status::Unsure) {
-            // The marks are on file or not: the send ends there, as the
-            // station writes no more; the data layer has told the cashier.
-            platform::log::error("Comanda: no se sabe si quedaron marcados los renglones de las comandas impresas "
-                                 "(unidad " + unit.id() + ")");
-            return Step::End;
-        }
+        const Committed done = commitUnit(unit, "Comanda: marcas de los renglones de las comandas impresas");
+        if (done == Committed::Done) return step;
+        // The marks are on file or not: the send ends there, as the station
+        // writes no more; the station has told the cashier.
+        if (toldByStation(done)) return Step::End;
     }
     platform::log::warning("Comanda: comandas impresas y sin marcar; quedan para imprimirse de nuevo");
     return step;
@@ -427,8 +424,10 @@ KitchenJob::Holding::~Holding() noexcept(false) {
 
 // Runs the ticket's command (or the fixed firm's two) to its end; false,
 // with its message, when it was refused or did not end with 0.
-bool KitchenJob::printFile(const KitchenJobHooks::Printer& printer, const std::string& fileName) {
-    const bool after = setup_.afterText && !setup_.fixedFirm;
+bool KitchenJob::printFile(const KitchenJobHooks::Printer& printer, const std::string& fileName, bool voidTicket) {
+    // A void ticket goes by the printer's own command, as it does when issued.
+    const bool fixedFirm = setup_.fixedFirm && !voidTicket;
+    const bool after = setup_.afterText && !fixedFirm && !voidTicket;
     const auto command = composePrinterCommand(printer.text(Impresoras::commandBefore), fileName,
                                                after ? printer.text(Impresoras::commandAfter) : std::string_view{},
                                                kKitchenCommandWidth);
@@ -438,7 +437,7 @@ bool KitchenJob::printFile(const KitchenJobHooks::Printer& printer, const std::s
         return false;
     }
     std::vector<std::string> lines{command.line};
-    if (setup_.fixedFirm) lines = {"PRINT /D:LPT2 " + fileName, "PRINT /D:LPT3 " + fileName};
+    if (fixedFirm) lines = {"PRINT /D:LPT2 " + fileName, "PRINT /D:LPT3 " + fileName};
     for (const std::string& line : lines) {
         const int exit = hooks_.runAndWait(line);
         if (exit != 0) {

@@ -15,8 +15,8 @@
 // (silently), a failed number draw, a refused size check or copies 0, a data
 // file that cannot be read (a read that failed stops it with the file's
 // message, ReadFailed: nothing after it would be committed), a unit whose
-// commit could not be made sure on disk ("96": the data layer tells the
-// cashier, and the job says nothing of its own). What skips only the printer, its lines left
+// commit the station tells (unsure or refused, commit_outcome.h: the job
+// says nothing of its own). What skips only the printer, its lines left
 // pending: a missing or deactivated printer, a refused printer command, a
 // ticket file not written or a command that did not end with 0. In order
 // mode the job holds the table's lock record: a table another station holds
@@ -28,7 +28,7 @@
 // records and takes them out of print. Tickets a stopped station or a failed
 // print left in print are printed again first, as they were: a table's pass
 // also prints those of the documents issued from the table (a document has
-// no later send of its own). A ticket in print that cannot be read back is
+// no later send of its own) and the table's void tickets still due. A ticket in print that cannot be read back is
 // told and keeps its printer's lines of the slot in print; a file of tickets
 // in print that cannot be read ends the job ("Problemas al leer
 // COMANDAS-IMPRESION!"), its lines left pending. No message box shows while
@@ -125,7 +125,7 @@ private:
     ReadResult readPrinter(int printerCode);
     bool printTicket(const TicketInPrint& ticket);
     Step markPrinted(const std::vector<const TicketInPrint*>& printed);
-    bool printFile(const KitchenJobHooks::Printer& printer, const std::string& fileName);
+    bool printFile(const KitchenJobHooks::Printer& printer, const std::string& fileName, bool voidTicket);
     // Messages said while a unit is open wait for its end.
     void say(std::string_view text, int style);
     // The messages held meanwhile are shown at its end; when the job is

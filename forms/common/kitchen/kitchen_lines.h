@@ -20,7 +20,9 @@
 
 namespace forms::common {
 
-enum class KitchenSource { Order, Document };
+// Void: the void tickets a table owes the kitchen (void_tickets.h), which
+// carry no lines.
+enum class KitchenSource { Order, Document, Void };
 
 struct KitchenSlot {
     int sent = 0;     // by value: 1 sent

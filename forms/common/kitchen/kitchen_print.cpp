@@ -5,6 +5,7 @@
 
 #include "forms/common/printing/print_copy.h"
 #include "forms/common/printing/print_patterns.h"
+#include "forms/common/printing/print_templates.h"
 #include "platform/text/fit.h"
 #include "platform/values/date.h"
 #include "platform/values/field.h"
@@ -17,10 +18,6 @@ using records::Cajas;
 
 constexpr TemplateLimits kKitchenLimits{15, 2, 20};
 constexpr std::string_view kFixedFirm = "EL PATIO GRUMO, C.A.";
-
-int count(const records::ConstRecordRef<Cajas>& desk, const records::UnsignedField<Cajas>& field) {
-    return static_cast<int>(platform::values::wholePart(desk.number(field)));
-}
 
 std::string twoDigits(int n) {
     std::string s = std::to_string(n % 100);
@@ -37,8 +34,8 @@ TemplateLoad loadKitchenTemplates(const platform::data::StationPaths& paths, std
 }
 
 KitchenSizes kitchenSizes(const records::ConstRecordRef<Cajas>& desk) {
-    return {count(desk, Cajas::kitchenTicketSize1), count(desk, Cajas::kitchenTicketSize2),
-            count(desk, Cajas::kitchenTicketSize3), desk.digit(Cajas::kitchenTicketDigit)};
+    return {deskCount(desk, Cajas::kitchenTicketSize1), deskCount(desk, Cajas::kitchenTicketSize2),
+            deskCount(desk, Cajas::kitchenTicketSize3), desk.digit(Cajas::kitchenTicketDigit)};
 }
 
 int kitchenItemsPerTicket(int linesPerItem) {

@@ -15,6 +15,20 @@ using records::Clientes;
 using records::ConstRecordRef;
 using records::Empresas;
 
+bool fillKitchenPlace(const platform::data::DataContext& data, std::string_view tableCode, std::string_view waiterCode,
+                      ValueTable& values) {
+    values.set(5, tableCode);
+    const auto table = LEERMESA(data, tableCode);
+    // A table not on file has a blank status; a retired one keeps its record.
+    const bool tableKnown = table.found || table.record.digit(records::Mesas::status) == 1;
+    values.set(6, table.record.text(records::Mesas::tableName));
+    values.set(7, waiterCode);
+    const auto waiter = LEERMESONERO(data, waiterCode);
+    values.set(8, waiter.record.text(records::Mesoneros::waiterName));
+    return !(tableKnown && table.record.digit(records::Mesas::kitchenTicketSwitch) != 1) &&
+           !(waiter.found && waiter.record.digit(records::Mesoneros::kitchenPrintingSwitch) != 1);
+}
+
 bool fillKitchenHeader(const platform::data::DataContext& data, const KitchenHeaderFacts& facts,
                        const KitchenHeaderStyle& style, ValueTable& values) {
     const ConstRecordRef<Empresas> company(facts.regEmpPar);
@@ -22,17 +36,7 @@ bool fillKitchenHeader(const platform::data::DataContext& data, const KitchenHea
     values.set(2, ticketDate(facts.date));
     values.set(3, company.code(Empresas::companyCode));
     values.set(4, company.text(Empresas::companyName));
-    values.set(5, facts.tableCode);
-
-    const auto table = LEERMESA(data, facts.tableCode);
-    // A table not on file has a blank status; a retired one keeps its record.
-    const bool tableKnown = table.found || table.record.digit(records::Mesas::status) == 1;
-    if (tableKnown && table.record.digit(records::Mesas::kitchenTicketSwitch) != 1) return false;
-    values.set(6, table.record.text(records::Mesas::tableName));
-    values.set(7, facts.waiterCode);
-    const auto waiter = LEERMESONERO(data, facts.waiterCode);
-    if (waiter.found && waiter.record.digit(records::Mesoneros::kitchenPrintingSwitch) != 1) return false;
-    values.set(8, waiter.record.text(records::Mesoneros::waiterName));
+    if (!fillKitchenPlace(data, facts.tableCode, facts.waiterCode, values)) return false;
 
     values.set(30, style.amount(platform::values::Decimal{facts.servicePercentage, 0}));
     values.set(31, style.amount(facts.subtotal));

@@ -37,5 +37,10 @@ struct KitchenHeaderStyle {
 // False when the table's or the waiter's switch forbids the ticket.
 bool fillKitchenHeader(const platform::data::DataContext& data, const KitchenHeaderFacts& facts,
                        const KitchenHeaderStyle& style, ValueTable& values);
+// Entries 5-8, where the ticket's food goes: the table's code and name, the
+// waiter's code and name. False, with all four filled, when the table's or
+// the waiter's switch forbids kitchen tickets.
+bool fillKitchenPlace(const platform::data::DataContext& data, std::string_view tableCode, std::string_view waiterCode,
+                      ValueTable& values);
 
 }  // namespace forms::common

@@ -43,7 +43,6 @@ LinesInPrint::LinesInPrint(const platform::data::DataContext& data, KitchenSourc
     }
 }
 
-
 std::vector<int> LinesInPrint::slotsOf(std::string_view key) const {
     std::vector<int> slots;
     for (const TicketInPrint& t : found_.tickets)
@@ -57,8 +56,6 @@ void markSent(records::Record<records::PedidosR>& line, const std::vector<int>& 
                                       PedidosR::sentFlag4};
     for (int slot : slots) line.setDigit(flags[static_cast<std::size_t>(slot - 1)], 1);
 }
-
-void LinesInPrint::readAsSent(records::Record<records::PedidosR>& line) const { markSent(line, slotsOf(line.key(0))); }
 
 bool LinesInPrint::otherLinesStay(const TicketInPrint& ticket, std::string_view key) const {
     return std::any_of(ticket.keys.begin(), ticket.keys.end(), [&](const std::string& k) {

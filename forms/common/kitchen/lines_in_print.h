@@ -14,13 +14,14 @@
 //   - one line goes to another table (a unit move): a ticket that still
 //     carries other lines of the table, or the line itself when only a unit
 //     of it went, stays and covers the moved line there, which is written
-//     already sent on that slot; a ticket left with no other line goes with
+//     already sent on that slot (unless the ticket is drawn again for what
+//     stays, ticket_redraw.h); a ticket left with no other line goes with
 //     the line (coveredWhenLeaving, lineLeaves);
 //   - a line is deleted: it comes off its tickets, and a ticket left with
-//     no line is settled (taken out of print). The deleted line reads as
-//     sent on the slots it was in print on, so that its void ticket prints:
-//     the kitchen may have it already, or will with the ticket's other lines
-//     (readAsSent, lineLeaves without a destination).
+//     no line is settled (taken out of print); one that keeps other lines
+//     is drawn again for them by the deletion (ticket_redraw.h), so the
+//     kitchen never gets the deleted dish and no void ticket is owed for it
+//     (lineLeaves without a destination).
 //
 // A ticket that cannot be read back travels whole with a handover (its
 // records re-keyed as they are) and otherwise stays where it is; it is
@@ -67,8 +68,6 @@ public:
 
     // The slots (1..4) on which line `key` is on a ticket in print.
     std::vector<int> slotsOf(std::string_view key) const;
-    // The order line read as sent on every slot it is in print on.
-    void readAsSent(records::Record<records::PedidosR>& line) const;
     // The slots on which a ticket staying behind covers line `key` once it
     // has gone to another owner (all of it, or one unit: `lineStays`).
     std::vector<int> coveredWhenLeaving(std::string_view key, bool lineStays) const;

@@ -63,6 +63,11 @@ bool sizesFit(const PageSizes& sizes, const PageCapacity& capacity) {
            sizes.linesPerItem <= capacity.linesPerItem && sizes.items * sizes.linesPerItem <= capacity.bodyLines;
 }
 
+int deskCount(const records::ConstRecordRef<records::Cajas>& desk,
+              const records::UnsignedField<records::Cajas>& field) {
+    return static_cast<int>(platform::values::wholePart(desk.number(field)));
+}
+
 Page assemblePage(const Templates& templates, const PageSizes& sizes) {
     auto line = [](const std::vector<std::string>& lines, int i) {
         return i < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(i)]

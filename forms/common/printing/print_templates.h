@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "platform/paths/paths.h"
+#include "records/cajas.h"
+#include "records/record.h"
 
 namespace forms::common {
 
@@ -60,6 +62,11 @@ struct PageCapacity {
     int items = 99;
     int bodyLines = 200;
 };
+// A count the desk's record sets for its printed pages (header lines, lines
+// per item, footer lines, copies, a kitchen ticket's sizes): the field's whole
+// number.
+int deskCount(const records::ConstRecordRef<records::Cajas>& desk, const records::UnsignedField<records::Cajas>& field);
+
 // The size rule: header, items and footer 1 to 99, and nothing past the job's tables.
 bool sizesFit(const PageSizes& sizes, const PageCapacity& capacity);
 

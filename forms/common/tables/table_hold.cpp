@@ -66,8 +66,9 @@ TableHold::Result TableHold::take(std::string_view tableCode) {
         records::RecordRef<Bloqueo> lock(file_->area());
         lock.clear();
         lock.setText(Bloqueo::tableCode, tableCode);
-        // Refused or not, the locking read that follows decides.
-        (void)file_->write();
+        // Refused as a duplicate or not, the locking read that follows
+        // decides; a file or a station that refuses writes does not.
+        if (platform::data::isFailure(file_->write().status)) return fail(tableCode);
         read = findByKey<Bloqueo>(*file_, tableCode, 0, LockMode::With).outcome;
     }
     if (read.ok()) {

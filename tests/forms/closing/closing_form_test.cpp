@@ -390,6 +390,36 @@ TEST(FailedReadIssue, AZNeverSaysDoneUnlessTheDayIsMoved) {
     }
 }
 
+// The X with one of the reads after its question failing, at spread reads:
+// the question asked before the read never keeps the failure unsaid.
+TEST(FailedReadIssue, AnXToldOfAReadThatFailsAfterItsQuestion) {
+    const std::string question = std::string(kChoose) + "click btnAceptar\n"
+                                                        "expect-message Está Seguro de Imprimir el CORTE X del Sistema?\n";
+    int asked = 0, reads = 0;  // reads up to the question, and in all
+    for (const auto& [script, count] :
+         {std::pair{question + "answer no\nclick btnSalir\n", &asked}, std::pair{question + "answer yes\n", &reads}}) {
+        StationFixture station({.demo = false});
+        load(station);
+        const auto start = platform::data::readsSoFar();
+        const auto run = closing(station, script);
+        *count = static_cast<int>(platform::data::readsSoFar() - start);
+        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    }
+    ASSERT_GT(reads, asked);
+    for (const int n : ostrel::testing::readPoints(reads - asked)) {
+        SCOPED_TRACE("read " + std::to_string(n) + " of " + std::to_string(reads - asked) + " after the question");
+        StationFixture station({.demo = false});
+        load(station);
+        platform::data::armReadFault(static_cast<std::uint64_t>(asked + n));
+        const auto faulted = closing(station, question + "answer yes\n");
+        platform::data::armReadFault(0);
+        const std::string failed = ostrel::testing::failedRead(faulted);
+        ASSERT_NE(failed, "") << faulted.transcript << faulted.diagnostics;
+        EXPECT_TRUE(ostrel::testing::toldOfProblem(faulted, failed)) << faulted.transcript << faulted.diagnostics;
+        if (::testing::Test::HasFailure()) return;
+    }
+}
+
 // With the counters restarting, the day's closing 00000000 is replaced: said
 // before the Z question.
 TEST(ClosingForm, AClosingRecordAboutToBeReplacedIsSaid) {

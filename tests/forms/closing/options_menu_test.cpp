@@ -32,18 +32,6 @@ using records::Usuarios;
 constexpr const char* kOpenMenu = "clock 20261214 10150099\nclick btnOpciones\nexpect-form frmOpcionesAdicionales\n";
 constexpr const char* kVoid = "click btnAnularPedido\nexpect-message Desea eliminar pedido?\nanswer yes\n";
 
-std::vector<std::string> opened(const std::string& transcript, std::string_view prefix) {
-    std::vector<std::string> out;
-    std::size_t at = 0;
-    const std::string key = "open " + std::string(prefix);
-    while ((at = transcript.find(key, at)) != std::string::npos) {
-        const std::size_t end = transcript.find('\n', at);
-        out.push_back(transcript.substr(at + 5, end - at - 5));
-        at = end;
-    }
-    return out;
-}
-
 std::string pad(std::string_view text, std::size_t width) {
     std::string out(text);
     out.resize(width, ' ');
@@ -90,7 +78,7 @@ void PrintTo(const OrderVoidAuditsCase& c, std::ostream* os) {
 
 class OrderVoidAudits : public ::testing::TestWithParam<OrderVoidAuditsCase> {};
 
-TEST_P(OrderVoidAudits, EveryLineAuditedVoidedAndTicketedThenTheHeaderGoes) {
+TEST_P(OrderVoidAudits, EveryLineAuditedAndVoidedThenTheHeaderGoes) {
     const OrderVoidAuditsCase& c = GetParam();
     LineStation station(
         {.setup = {.user = {{Usuarios::rightVoidTable, '2'}}, .desk = {{Cajas::auditOfSentLinesOnly, c.sentOnly}}}});
@@ -103,9 +91,6 @@ TEST_P(OrderVoidAudits, EveryLineAuditedVoidedAndTicketedThenTheHeaderGoes) {
     EXPECT_EQ(allLines(station), std::vector<std::string>{pad("00120", 20)});
     EXPECT_FALSE(station.find(PedidosT::file, "0012").has_value());
     EXPECT_TRUE(station.find(PedidosT::file, "00120").has_value());
-    std::vector<std::string> tickets;
-    for (int n = 0; n < 5; ++n) tickets.insert(tickets.end(), {"FRMIMPRIMIRANULACION", "FRMIMPRIMIRANULACION2"});
-    EXPECT_EQ(opened(run.transcript, "FRMIMPRIMIRANULACION"), tickets);
     EXPECT_EQ(station.item(records::items::kPedidoEliminado).text(), "1");
     EXPECT_EQ(station.item(items::kUsuarioQueAutoriza).text(), std::string(30, ' '));
     EXPECT_EQ(station.item(items::kCajaLectura).text(), "01");
@@ -174,7 +159,6 @@ TEST(OrderVoid, AHeldLineStopsTheVoidWithItsAuditTakenBackAndTheHeaderKept) {
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(allLines(station).size(), 4u);  // lines 3-5 and the neighbour's
     EXPECT_EQ(station.audits().size(), 2u);
-    EXPECT_EQ(opened(run.transcript, "FRMIMPRIMIRANULACION").size(), 4u);
     EXPECT_TRUE(station.find(PedidosT::file, "0012").has_value());
 }
 

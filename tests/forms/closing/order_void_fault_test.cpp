@@ -6,15 +6,22 @@
 // goes only once no line is left, and a run that did not void the whole
 // order told of a file's problem (a run the script gave up at a message box
 // stands for a station stopped there). The next void then finishes the
-// order: no line, no header, each line audited once.
+// order: no line, no header, each line audited once, and each line the
+// kitchen had has exactly one void ticket, printed or still due for the
+// table's next send (one number each, never lost, never two).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/data/fault_seams.h"
 #include "records/auditorias.h"
+#include "records/comandas_impresion.h"
 #include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
 #include "records/record.h"
@@ -90,9 +97,31 @@ void eachLineOnceSomewhere(const Order& before, const Order& now) {
     EXPECT_EQ(both, before.lines);
 }
 
+// The void tickets by file name ("pp-nnnnnnnn.TXT"): those written in
+// COMANDAS\ and those still due in COMANDAS-IMPRESION.
+std::set<std::string> voidTicketsOf(const platform::data::DataContext& data) {
+    using records::ComandasImpresion;
+    std::set<std::string> tickets;
+    const std::filesystem::path folder = data.workdir / "COMANDAS";
+    if (std::filesystem::exists(folder))
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            if (bytes.find("* ANULACION *") != std::string::npos) tickets.insert(entry.path().filename().string());
+        }
+    for (const std::string& bytes : ostrel::testing::allRecords(data, ComandasImpresion::file)) {
+        const ConstRecordRef<ComandasImpresion> r(bytes);
+        if (r.text(ComandasImpresion::source) == "A" && r.text(ComandasImpresion::part) == "000")
+            tickets.insert(std::string(r.text(ComandasImpresion::printer).substr(1)) + "-" +
+                           std::string(r.text(ComandasImpresion::ticketNumber)) + ".TXT");
+    }
+    return tickets;
+}
+
 TEST(FailedReadIssue, AWholeOrderVoidGoesLineByLineAndTheNextVoidFinishesIt) {
     Order untouched;
     int reads = 0;
+    std::size_t voidTickets = 0;
     {
         ostrel::testing::TempWorkdir folder;
         const auto data = ostrel::testing::dataContext(folder);
@@ -104,6 +133,8 @@ TEST(FailedReadIssue, AWholeOrderVoidGoesLineByLineAndTheNextVoidFinishesIt) {
         const auto run = ostrel::testing::runOver(data, voidOrder());
         reads = static_cast<int>(platform::data::readsSoFar() - start);
         ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+        voidTickets = voidTicketsOf(data).size();
+        ASSERT_GT(voidTickets, 0u);
     }
     for (const int n : ostrel::testing::readPoints(reads)) {
         SCOPED_TRACE("read " + std::to_string(n) + " of " + std::to_string(reads) + " failed");
@@ -127,6 +158,7 @@ TEST(FailedReadIssue, AWholeOrderVoidGoesLineByLineAndTheNextVoidFinishesIt) {
         EXPECT_TRUE(done.lines.empty());
         EXPECT_FALSE(done.header);
         EXPECT_EQ(done.audited, untouched.lines);
+        EXPECT_EQ(voidTicketsOf(data).size(), voidTickets);
         if (::testing::Test::HasFailure()) return;
     }
 }

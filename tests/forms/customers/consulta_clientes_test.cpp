@@ -152,6 +152,7 @@ TEST_P(LookUpCount, PassesFrom999ToZero) {
             file.setRecord(customer({code, "CLIENTE"}));
             ASSERT_TRUE(file.write().ok());
         }
+        ASSERT_TRUE(bulk.finish().ok());
     }
     file.close();
     int listed = 0;

@@ -91,7 +91,8 @@ TEST_P(TwoStations, TableIsFreeOnceTheOtherStationClosesIt) {
 
 // Two stations racing for a table whose lock cannot be taken (the lock
 // file a folder, or the table file damaged): neither works on it without
-// its lock; both say what is wrong and go back to the floor.
+// its lock; both say what is wrong, once (the forms the failed click opens
+// run under its failure), and go back to the floor.
 class LockFaults : public TwoStations {
 protected:
     std::filesystem::path bloqueo() const { return stationA.workdir().path() / "DATA" / "BLOQUEO.DAT"; }
@@ -101,14 +102,13 @@ protected:
         return lock;
     }
 
-    // `shown` follows "No se puede abrir la mesa, problemas con ". Twenty
-    // races, each refused the same way on both stations.
+    // `shown`: the message. Twenty races, each refused the same way on both
+    // stations.
     void raceAfter(const std::function<void()>& spoil, const std::string& shown) {
         platform::data::drainStorePool();
         spoil();
-        // The lock file is opened when the table is chosen, before the waiter picker.
         const std::string script = std::string(kLogin) + "click mesa(1)\n" +
-                                   "expect-message No se puede abrir la mesa, problemas con " + shown +
+                                   "expect-message " + shown +
                                    "\nanswer ok\nexpect-form frmEscogerMesa\n" + kLeave;
         for (int trial = 1; trial <= 20; ++trial) {
             SCOPED_TRACE(trial);
@@ -128,7 +128,7 @@ TEST_P(LockFaults, ALockFileThatIsAFolderOpensTheTableOnNeitherStation) {
             std::filesystem::remove(lockFile());
             std::filesystem::create_directory(lockFile());
         },
-        "DATA\\BLOQUEO.DAT: no se pudo abrir su archivo de bloqueos (.lck), es una carpeta (92)!");
+        "Problemas al leer BLOQUEO: no se pudo abrir su archivo de bloqueos (.lck), es una carpeta (92)!");
 }
 
 TEST_P(LockFaults, ADamagedTableFileOpensTheTableOnNeitherStation) {
@@ -141,7 +141,7 @@ TEST_P(LockFaults, ADamagedTableFileOpensTheTableOnNeitherStation) {
             std::fputs("esto no es un archivo de datos, sino texto suelto que lo reemplaza", out);
             std::fclose(out);
         },
-        "DATA\\BLOQUEO.DAT: archivo dañado (93)!");
+        "Problemas al leer BLOQUEO: archivo dañado (93)!");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stations, LockFaults, ostrel::testing::childProcessOnly(), ostrel::testing::processName);

@@ -9,6 +9,7 @@
 #include "forms/common/kitchen/kitchen_print.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/table_hold.h"
+#include "platform/data/unit_of_work.h"
 #include "tests/forms/kitchen/kitchen_fixture.h"
 #include "tests/support/case_name.h"
 
@@ -221,6 +222,49 @@ TEST(KitchenLimits, FiftyOneLinesMakeTwoTicketsAndPrinterFifteenDrawsFromCounter
     EXPECT_EQ(t.sent("12000050"), "1000");
     EXPECT_EQ(t.sent("13000001"), "1000");
     EXPECT_EQ(t.sent("12000051"), "1000");
+}
+
+// A sync that failed in a send stops the station's writes: that send tells
+// the unsure commit once; every later send is refused with one message, the
+// stopped station's own, and prints and marks nothing (never a box for each
+// counter or line it could not write). Restarted, the next send prints.
+TEST(KitchenStoppedStation, EverySendAfterAFailedSyncIsToldOnceAndWritesNothing) {
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the embedded engine's log";
+    KitchenStation t;
+    std::vector<Line> all;
+    for (int i = 1; i <= 30; ++i) {
+        char time[9], number[4];
+        std::snprintf(time, sizeof time, "12%06d", i);
+        std::snprintf(number, sizeof number, "%03d", i);
+        all.push_back({time, number, "HAMB01", "HAMBURGUESA", "1.000", {i % 2 ? "003" : "004"}});
+    }
+    t.lines(all);
+    struct Restart {
+        ~Restart() {
+            platform::data::armSyncFault(0);
+            platform::data::resumeWrites();
+        }
+    } restart;
+    platform::data::armSyncFault(1);
+    const auto unsure = t.open("frmImprimirComanda", 1);
+    platform::data::armSyncFault(0);
+    ASSERT_EQ(unsure.exitStatus, 0) << unsure.diagnostics << unsure.transcript;
+    EXPECT_NE(unsure.transcript.find("Un supervisor debe revisar"), std::string::npos) << unsure.transcript;
+    ASSERT_TRUE(platform::data::writesStopped());
+    const std::string counter = t.counter(3);
+    for (int send = 1; send <= 2; ++send) {
+        const auto refused = t.open("frmImprimirComanda", 1);
+        ASSERT_EQ(refused.exitStatus, 0) << refused.diagnostics << refused.transcript;
+        EXPECT_NE(refused.transcript.find(platform::data::stoppedStationMessage()), std::string::npos)
+            << refused.transcript;
+        EXPECT_TRUE(t.commands().empty());
+        EXPECT_EQ(t.counter(3), counter);
+        EXPECT_EQ(t.sent("12000001"), "0000");
+    }
+    platform::data::resumeWrites();
+    ASSERT_EQ(t.open("frmImprimirComanda").exitStatus, 0);
+    EXPECT_FALSE(t.commands().empty());
+    for (const Line& l : all) EXPECT_EQ(t.sent(l.time), "1000") << l.time;
 }
 
 TEST(KitchenLimits, ASendAfterTheMendPrintsExactlyWhatWasLeft) {

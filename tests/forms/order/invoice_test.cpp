@@ -12,6 +12,7 @@
 
 #include <sqlite3.h>
 
+#include "platform/data/fault_seams.h"
 #include "platform/data/indexed_file.h"
 #include "records/facturas_r.h"
 #include "records/items/invoicing.h"
@@ -21,6 +22,7 @@
 #include "tests/forms/order/invoice_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/data_files.h"
+#include "tests/support/read_faults.h"
 
 namespace {
 
@@ -233,6 +235,42 @@ INSTANTIATE_TEST_SUITE_P(Invoicing, InvoicingRefusedWrite,
                                                         "Problemas al actualizar facturas renglones!"},
                                            RefusedWrite{"FACTURAS-T", "", "Problemas al agregar facturas titulos!"}),
                          ostrel::testing::CaseNamer());
+
+// A script that stops at a box the issue held back (it ended there, or
+// expected something else) ends with status 1 and its failing line: the
+// held boxes are shown outside any destructor, so the stop unwinds from the
+// box's wait. At a refused write, and with one of the run's reads failing,
+// at spread reads.
+TEST(Invoicing, AScriptStoppedAtAHeldBoxEndsWithItsFailingLine) {
+    const std::string script = "click btnFacturar\n";
+    if (ostrel::testing::testServer().empty()) {
+        InvoiceStation station;
+        station.settle();
+        ASSERT_TRUE(refuseOn(station, "FACTURAS-T", "BEFORE INSERT ON rec "));
+        const auto run = station.invoice(script);
+        EXPECT_EQ(run.exitStatus, 1) << run.transcript << run.diagnostics;
+        EXPECT_NE(run.diagnostics.find("Problemas al agregar facturas titulos!"), std::string::npos) << run.diagnostics;
+    }
+    int reads = 0;
+    {
+        InvoiceStation station;
+        station.settle();
+        const auto start = platform::data::readsSoFar();
+        ASSERT_EQ(station.invoice(script).exitStatus, 0);
+        reads = static_cast<int>(platform::data::readsSoFar() - start);
+    }
+    for (const int n : ostrel::testing::readPoints(reads)) {
+        SCOPED_TRACE("read " + std::to_string(n) + " of " + std::to_string(reads));
+        InvoiceStation station;
+        station.settle();
+        platform::data::armReadFault(static_cast<std::uint64_t>(n));
+        const auto run = station.invoice(script);
+        platform::data::armReadFault(0);
+        EXPECT_EQ(run.exitStatus, 1) << run.transcript << run.diagnostics;
+        EXPECT_NE(run.diagnostics.find("line "), std::string::npos) << run.diagnostics;
+        if (::testing::Test::HasFailure()) return;
+    }
+}
 
 // An item whose stock rewrite is refused: its message, once per item, and
 // the issue goes on; the movements are written, that stock stays.

@@ -1,13 +1,20 @@
 // A station killed (SIGKILL) while it deletes an order line that went to the
-// kitchen: at the audit record's write, at the line's removal and right
-// after their commit, the line is gone with its audit record or still on
-// the table with none. The station runs the deletion from the order screen
-// as a waiter would, over the demo.
+// kitchen: at each write of the deletion's unit, right after its commit
+// (its void ticket recorded due, not yet printed) and after the void ticket
+// printed: the line is gone with its audit record or still on the table with
+// none, and once the waiter deletes the next line (leaving the table sends
+// to the kitchen) every deleted line has had exactly one void ticket, under
+// one number. The station runs the deletion from the order screen as a
+// waiter would, over the demo.
 // The same deletion with one of the run's reads failing, at every read: the
 // line is gone with its audit record or still there with none, the waiter
-// was told of a file's problem, and the next deletion goes through.
+// was told of a file's problem, and after the next deletion every deleted
+// line has had exactly one void ticket.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -69,9 +76,32 @@ Deletion deletionIn(StationFixture& station) {
     return {ostrel::testing::dumpFiles(station, {"AUDITORIAS"}), productsOn0002(station.data())};
 }
 
-class KilledLineDeletion : public ::testing::TestWithParam<std::string> {};
+// The void tickets written in COMANDAS\, by file: each ticket file is one
+// ticket under one number (a ticket printed again rewrites its own file).
+std::vector<std::string> voidTicketsIn(const std::filesystem::path& workdir) {
+    std::vector<std::string> tickets;
+    const std::filesystem::path folder = workdir / "COMANDAS";
+    if (!std::filesystem::exists(folder)) return tickets;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (bytes.find("* ANULACION *") != std::string::npos) tickets.push_back(entry.path().filename().string());
+    }
+    return tickets;
+}
 
-TEST_P(KilledLineDeletion, LeavesTheLineWithNoAuditOrNeither) {
+// The demo's hamburger of 0002 was printed on one kitchen printer.
+constexpr std::size_t kTicketsPerLine = 1;
+
+// A kill point and whether the deletion has committed there.
+struct LineDeletionKill {
+    const char* setting;
+    bool whole;
+};
+
+class KilledLineDeletion : public ::testing::TestWithParam<LineDeletionKill> {};
+
+TEST_P(KilledLineDeletion, LeavesTheLineWithNoAuditOrNeitherAndItsVoidTicketDue) {
     StationFixture before;
     const Deletion untouched = deletionIn(before);
     StationFixture whole;
@@ -79,18 +109,30 @@ TEST_P(KilledLineDeletion, LeavesTheLineWithNoAuditOrNeither) {
     const Deletion deleted = deletionIn(whole);
     ASSERT_NE(deleted.audits, untouched.audits);
     ASSERT_EQ(deleted.products.size() + 1, untouched.products.size());
+    ASSERT_EQ(voidTicketsIn(whole.workdir().path()).size(), kTicketsPerLine);
 
     StationFixture killed;
-    EXPECT_EQ(ostrel::testing::runStationScript(killed, kDeleteScript, GetParam()), -1) << "not killed";
+    EXPECT_EQ(ostrel::testing::runStationScript(killed, kDeleteScript, GetParam().setting), -1) << "not killed";
     const Deletion after = deletionIn(killed);
-    EXPECT_EQ(after == deleted, GetParam() == "OSTREL_KILL_AFTER_UNIT_COMMIT=1");
+    EXPECT_EQ(after == deleted, GetParam().whole);
     EXPECT_TRUE(after == untouched || after == deleted) << after.audits;
+
+    // The next deletion, whose leaving the table sends what is due.
+    ASSERT_EQ(ostrel::testing::runStationScript(killed, kDeleteScript, "OSTREL_TEST_NOTHING=1"), 0);
+    EXPECT_EQ(voidTicketsIn(killed.workdir().path()).size(), kTicketsPerLine * (GetParam().whole ? 2 : 1));
+    const std::string due = ostrel::testing::dumpFiles(killed, {"COMANDAS-IMPRESION"});
+    EXPECT_EQ(due, "COMANDAS-IMPRESION:\n");  // nothing left due
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPoint, KilledLineDeletion,
-                         ::testing::Values("OSTREL_KILL_AT_UNIT_WRITE=1", "OSTREL_KILL_AT_UNIT_WRITE=2",
-                                           "OSTREL_KILL_AFTER_UNIT_COMMIT=1"),
-                         [](const auto& tested) { return ostrel::testing::killSettingName(tested.param); });
+                         ::testing::Values(LineDeletionKill{"OSTREL_KILL_AT_UNIT_WRITE=1", false},
+                                           LineDeletionKill{"OSTREL_KILL_AT_UNIT_WRITE=2", false},
+                                           LineDeletionKill{"OSTREL_KILL_AT_UNIT_WRITE=3", false},
+                                           LineDeletionKill{"OSTREL_KILL_AT_UNIT_WRITE=4", false},
+                                           LineDeletionKill{"OSTREL_KILL_AFTER_UNIT_COMMIT=1", true},
+                                           LineDeletionKill{"OSTREL_KILL_AT_UNIT_WRITE=5", true},
+                                           LineDeletionKill{"OSTREL_KILL_AFTER_UNIT_COMMIT=2", true}),
+                         [](const auto& tested) { return ostrel::testing::killSettingName(tested.param.setting); });
 
 // PEDIDOS-R is checked by its products: the renumbering after the commit
 // is a step of its own, told when it fails.
@@ -113,6 +155,7 @@ TEST(FailedReadIssue, ALineDeletionGoesWithItsAuditRecordOrNotAtAllAndSaysSo) {
             const auto next = ostrel::testing::runOver(data, kDeleteScript);
             EXPECT_EQ(next.exitStatus, 0) << next.transcript << next.diagnostics;
             EXPECT_EQ(productsOn0002(data).size(), untouched - (whole ? 2 : 1));
+            EXPECT_EQ(voidTicketsIn(data.workdir).size(), kTicketsPerLine * (whole ? 2 : 1));
         },
     });
 }

@@ -29,18 +29,6 @@ std::string pad(std::string_view text, std::size_t width) {
     return out;
 }
 
-// The transcript's "open FORM" lines for the void-ticket forms, in order.
-std::vector<std::string> voidTickets(const std::string& transcript) {
-    std::vector<std::string> opened;
-    std::size_t at = 0;
-    while ((at = transcript.find("open FRMIMPRIMIRANULACION", at)) != std::string::npos) {
-        const std::size_t end = transcript.find('\n', at);
-        opened.push_back(transcript.substr(at + 5, end - at - 5));
-        at = end;
-    }
-    return opened;
-}
-
 const char* kDeleteThird = "click btnEliminarRenglon\nexpect-form frmEliminarRenglon\nclick btnAcceso(3)\n"
                            "type txtMotivo CLIENTE CAMBIO\nclick btnAceptar\n";
 
@@ -48,7 +36,7 @@ std::vector<LineSpec> fiveLines() {
     return {{1, "P1"}, {2, "P2"}, {3, "P3", "2.575", "4.35", 1}, {4, "P4"}, {5, "P5"}};
 }
 
-TEST(DeleteLine, TheLineGoesWithItsAuditRecordAndVoidTicketsAndTheRestRenumber) {
+TEST(DeleteLine, TheLineGoesWithItsAuditRecordAndTheRestRenumber) {
     LineStation station({.setup = {.user = {{Usuarios::rightDeleteLine, '1'}}}});
     station.lines(fiveLines());
     const auto run = station.order(kDeleteThird);
@@ -64,16 +52,14 @@ TEST(DeleteLine, TheLineGoesWithItsAuditRecordAndVoidTicketsAndTheRestRenumber) 
     ASSERT_EQ(station.audits().size(), 1u);
     EXPECT_EQ(station.audits()[0], expected);
 
-    // Both void-ticket forms for the line, in order, each seeing the line and
-    // the reason in REG-ANULACION.
-    EXPECT_EQ(voidTickets(run.transcript), (std::vector<std::string>{"FRMIMPRIMIRANULACION", "FRMIMPRIMIRANULACION2"}));
+    // The line and the reason in REG-ANULACION, as its void tickets print them.
     const std::string voided(station.item(items::kRegAnulacion).view());
     EXPECT_EQ(voided.substr(52, 2), "P3");
     EXPECT_EQ(voided.substr(272, 120), pad("CLIENTE CAMBIO", 120));
     EXPECT_EQ(station.item(items::kCajaLectura).view(), "01");
 }
 
-TEST(DeleteLine, AuditOfSentLinesOnlySkipsTheRecordOfAnUnsentLineButNotItsTickets) {
+TEST(DeleteLine, AuditOfSentLinesOnlySkipsTheRecordOfAnUnsentLine) {
     LineStation station(
         {.setup = {.user = {{Usuarios::rightDeleteLine, '1'}}, .desk = {{Cajas::auditOfSentLinesOnly, '1'}}}});
     auto lines = fiveLines();
@@ -83,7 +69,6 @@ TEST(DeleteLine, AuditOfSentLinesOnlySkipsTheRecordOfAnUnsentLineButNotItsTicket
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(station.lines().size(), 4u);
     EXPECT_TRUE(station.audits().empty());
-    EXPECT_EQ(voidTickets(run.transcript).size(), 2u);
 }
 
 class DeleteLineNoSuchLine : public ::testing::TestWithParam<const char*> {};
@@ -129,7 +114,6 @@ TEST(DeleteLine, ACombiAndTheAttachedLineAfterItGoTogetherOrNotAtAll) {
         ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
         EXPECT_EQ(station.summary(), (std::vector<std::string>{"001 P1 1.000", "002 P6 1.000"}));
         EXPECT_EQ(station.audits().size(), 4u);
-        EXPECT_EQ(voidTickets(run.transcript).size(), 8u);
         // The supervisor is named in every record after the authorization.
         for (const std::string& audit : station.audits()) EXPECT_EQ(audit.substr(193, 10), "CARLA JEFE");
     }
@@ -141,7 +125,6 @@ TEST(DeleteLine, ACombiAndTheAttachedLineAfterItGoTogetherOrNotAtAll) {
         ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
         EXPECT_EQ(station.lines().size(), 6u);
         EXPECT_TRUE(station.audits().empty());
-        EXPECT_TRUE(voidTickets(run.transcript).empty());
     }
     {
         // An attached line chosen alone closes the dialog, deleting nothing.
@@ -166,7 +149,6 @@ TEST(DeleteLine, ARefusedAuditWriteLeavesTheLine) {
                                    "expect-message Problemas al actualizar auditorias!\nanswer ok\n");
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(station.lines().size(), 5u);
-    EXPECT_TRUE(voidTickets(run.transcript).empty());
 }
 
 // Another station holds the line: the delete is refused after its audit
@@ -187,7 +169,6 @@ TEST(DeleteLine, ARefusedDeleteTakesItsAuditRecordBack) {
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(station.lines().size(), 5u);
     EXPECT_TRUE(station.audits().empty());
-    EXPECT_TRUE(voidTickets(run.transcript).empty());
 }
 
 struct DeleteLineRightsCase {
@@ -246,7 +227,6 @@ TEST_P(ReduceLineCases, OneUnitOffAndTheAmountCut) {
     EXPECT_EQ(platform::values::toString(line.number(PedidosR::quantity)), c.quantity);
     EXPECT_EQ(text(line, PedidosR::lineAmount), c.amount);
     EXPECT_TRUE(station.audits().empty());
-    EXPECT_TRUE(voidTickets(run.transcript).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(ReduceLine, ReduceLineCases,

@@ -4,10 +4,15 @@
 
 #include <fstream>
 #include <ostream>
+#include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
+#include "platform/data/fault_seams.h"
+#include "platform/data/sqlite_vfs.h"
 #include "platform/log/log.h"
+#include "platform/operation/operation.h"
 #include "platform/text/fit.h"
 #include "tests/platform/data/data_test_support.h"
 #include "tests/support/case_name.h"
@@ -496,6 +501,149 @@ TEST(IndexedFile, BulkScopeKeepsEveryGoodWriteWhenOneFails) {
     int count = 0;
     while (reader.readNext().ok()) ++count;
     EXPECT_EQ(count, 299);
+}
+
+// A bulk scope ended without its finish(): by an exception unwinding
+// through it, or by a return that skips it. On a file of the folder's
+// database (a unit on the embedded engine) and on a file of its own.
+struct LeftScope {
+    const char* name;
+    bool ownFile;
+    bool thrown;
+};
+
+void PrintTo(const LeftScope& c, std::ostream* os) { *os << c.name; }
+
+class ScopeLeftUnfinished : public ::testing::TestWithParam<LeftScope> {};
+
+TEST_P(ScopeLeftUnfinished, LeavesTheFileAsItWas) {
+    const LeftScope& c = GetParam();
+    TempWorkdir dir;
+    const auto openMesas = [&](IndexedFile& file, OpenMode mode) {
+        if (c.ownFile) file.setPath(dir.path() / "MESAS-COPIA.DAT");
+        return file.open(mode);
+    };
+    IndexedFile mesas(contextFor(dir), "MESAS");
+    ASSERT_TRUE(openMesas(mesas, OpenMode::Create).ok());
+    writeTable(mesas, "M01", "SALON", "antes");
+    writeTable(mesas, "M02", "SALON");
+
+    const auto work = [&] {
+        BulkScope scope(mesas, BulkScope::kWhole);
+        ASSERT_TRUE(scope.started().ok());
+        writeTable(mesas, "M03", "TERRAZA");
+        mesas.setRecord("");
+        put(mesas, 1, "M01");
+        ASSERT_TRUE(mesas.read(0, LockMode::With).ok());
+        put(mesas, 100, "despues");
+        ASSERT_TRUE(mesas.rewrite().ok());
+        put(mesas, 1, "M02");
+        ASSERT_TRUE(mesas.remove().ok());
+        if (c.thrown) throw std::runtime_error("falla en medio de la copia");
+    };
+    if (c.thrown) EXPECT_THROW(work(), std::runtime_error);
+    else work();
+
+    IndexedFile other(contextFor(dir, "OTRA"), "MESAS");
+    ASSERT_TRUE(openMesas(other, OpenMode::Update).ok());
+    for (IndexedFile* file : {&mesas, &other}) {
+        file->setRecord("");
+        put(*file, 1, "M01");
+        ASSERT_TRUE(file->read().ok());
+        EXPECT_EQ(file->record().substr(100, 7), "antes  ");
+        put(*file, 1, "M02");
+        EXPECT_TRUE(file->read().ok()) << "the delete was undone";
+        put(*file, 1, "M03");
+        EXPECT_EQ(file->read().code(), "23") << "the write was undone";
+    }
+    // Nothing of the scope is held: another station changes the records at once.
+    other.setRecord("");
+    put(other, 1, "M01");
+    ASSERT_TRUE(other.read(0, LockMode::With).ok());
+    EXPECT_TRUE(other.rewrite().ok());
+    writeTable(other, "M04", "SALON");
+}
+
+INSTANTIATE_TEST_SUITE_P(IndexedFile, ScopeLeftUnfinished,
+                         ::testing::Values(LeftScope{"SharedFileUnwinding", false, true},
+                                           LeftScope{"SharedFileReturning", false, false},
+                                           LeftScope{"OwnFileUnwinding", true, true},
+                                           LeftScope{"OwnFileReturning", true, false}),
+                         [](const auto& named) { return std::string(named.param.name); });
+
+// A file closed inside a scope commits the scope; when that commit fails
+// (a read failed in it: its operation can no longer commit), the close says
+// so and nothing of the scope is on file.
+TEST(IndexedFile, ACloseWhoseScopeCannotCommitAnswersTheFailure) {
+    TempWorkdir dir;
+    IndexedFile mesas(contextFor(dir), "MESAS");
+    ASSERT_TRUE(mesas.open(OpenMode::Create).ok());
+    writeTable(mesas, "M01", "SALON");
+    {
+        platform::operation::Scope operation;
+        BulkScope scope(mesas, BulkScope::kWhole);
+        ASSERT_TRUE(scope.started().ok());
+        writeTable(mesas, "M02", "SALON");
+        platform::log::Capture log;
+        armReadFault(1);
+        mesas.setRecord("");
+        put(mesas, 1, "M01");
+        const FileOutcome read = mesas.read();
+        armReadFault(0);
+        ASSERT_EQ(read.code(), "92");
+        const FileOutcome closed = mesas.close();
+        EXPECT_EQ(closed.code(), "92");
+        EXPECT_TRUE(closed.exception);
+        EXPECT_FALSE(mesas.problem().empty());
+        EXPECT_FALSE(mesas.isOpen());
+    }
+    IndexedFile reader(contextFor(dir), "MESAS");
+    ASSERT_TRUE(reader.open(OpenMode::ReadOnly).ok());
+    put(reader, 1, "M02");
+    EXPECT_EQ(reader.read().code(), "23");
+    // A close after a scope that commits answers Ok, and the records are there.
+    IndexedFile again(contextFor(dir), "MESAS");
+    ASSERT_TRUE(again.open(OpenMode::Update).ok());
+    BulkScope scope(again, BulkScope::kWhole);
+    writeTable(again, "M05", "SALON");
+    EXPECT_TRUE(again.close().ok());
+    put(reader, 1, "M05");
+    EXPECT_TRUE(reader.read().ok());
+}
+
+// The disk fails one read of the file (EIO), at each read an open and a
+// look-up make: the engine answers such a page as a damaged file, the
+// station as the I/O error it is. A file really damaged stays "93" (BadFile).
+TEST(IndexedFile, ADiskReadThatFailsIsAnIoErrorNotADamagedFile) {
+    if (onServer()) GTEST_SKIP() << "the embedded engine's reads of the disk";
+    TempWorkdir dir;
+    {
+        IndexedFile mesas(contextFor(dir), "MESAS");
+        ASSERT_TRUE(mesas.open(OpenMode::Create).ok());
+        for (int n = 100; n < 400; ++n) writeTable(mesas, std::to_string(n), "SALON", "MESA " + std::to_string(n));
+    }
+    std::set<std::string> told;
+    for (std::uint64_t at = 1; at <= 12; ++at) {
+        drainStorePool();  // the next open reads the disk, not a handle's cache
+        platform::operation::Scope operation;
+        platform::log::Capture log;
+        IndexedFile mesas(contextFor(dir), "MESAS");
+        armDiskReadFault(at);
+        FileOutcome outcome = mesas.open(OpenMode::ReadOnly);
+        if (outcome.ok()) {
+            put(mesas, 1, "377");
+            outcome = mesas.read();
+        }
+        armDiskReadFault(0);
+        told.insert(std::string(outcome.code()));
+        EXPECT_TRUE(outcome.ok() || outcome.code() == "92") << at << ": " << outcome.code() << "\n" << log.text();
+    }
+    EXPECT_TRUE(told.contains("92")) << "no read of the disk failed";
+    drainStorePool();
+    IndexedFile mesas(contextFor(dir), "MESAS");
+    ASSERT_TRUE(mesas.open(OpenMode::ReadOnly).ok());
+    put(mesas, 1, "377");
+    EXPECT_TRUE(mesas.read().ok()) << "the fault gone, the file reads";
 }
 
 }  // namespace

@@ -57,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(OstrelData, RefusedLoad,
                          ::testing::Values(RefusedLoadCase{"a primary key twice", " 002\n 002\n"},
                                            RefusedLoadCase{"longer than the record",
                                                            " 002\n" + std::string(535, 'x') + "\n"},
-                                           RefusedLoadCase{"a CR inside a line", " 002A\rB\n"}),
+                                           RefusedLoadCase{"a CR inside a line", " 002A\rB\n"},
+                                           RefusedLoadCase{"a backslash starting no escape", " 002A\\qB\n"},
+                                           RefusedLoadCase{"a backslash ending the line", " 002A\\\n"}),
                          ostrel::testing::CaseNamer());
 
 TEST(OstrelData, AnEmptyLoadEmptiesTheFile) {
@@ -95,6 +97,54 @@ TEST(OstrelData, DumpEscapesLineBreaksAndFailsOnADamagedFile) {
         EXPECT_EQ(damaged.exit, 1) << "key " << key;
         EXPECT_EQ(damaged.out.find(" 003LUIS"), std::string::npos) << "key " << key;
     }
+}
+
+// What dump writes, load reads: every file of the demo restaurant dumped,
+// loaded into a fresh folder and dumped again gives the same lines.
+TEST(OstrelData, EveryDemoFileRoundTripsThroughDumpAndLoad) {
+    TempWorkdir demo, fresh;
+    ASSERT_EQ(runTool(demo, {"demo"}).exit, 0);
+    int files = 0;
+    bool escapes = false;
+    for (const CatalogueEntry& entry : contextFor(demo).catalogue->entries()) {
+        if (entry.scratch) continue;
+        const ToolRun dumped = runTool(demo, {"dump", entry.name});
+        if (dumped.exit != 0) continue;  // a file the demo does not make
+        ++files;
+        escapes = escapes || dumped.out.find('\\') != std::string::npos;
+        ASSERT_EQ(runTool(fresh, {"load", entry.name}, dumped.out).exit, 0) << entry.name;
+        EXPECT_EQ(runTool(fresh, {"dump", entry.name}).out, dumped.out) << entry.name;
+    }
+    EXPECT_GT(files, 30);
+    EXPECT_TRUE(escapes);  // some record holds a backslash, a CR or an LF
+}
+
+// A refused connection is told in Spanish, password masked; the server's own
+// words only when asked for, the copy's as well as the check's at start.
+TEST(OstrelData, AServerThatRefusesIsToldInSpanish) {
+    TempWorkdir dir;
+    const std::string at = "postgresql://caja:s3cr3t@127.0.0.1:1/rest";
+    const auto run = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), {"/bin/sh", "-c", "exec \"$@\" 2>&1", "sh", tool(), "--workdir", dir.path().string()});
+        ostrel::testing::ChildProcess child(args);
+        ToolRun done;
+        done.out = child.readAll();
+        done.exit = child.wait();
+        return done;
+    };
+    const std::string spanish = "no se pudo conectar con postgresql://caja:***@127.0.0.1:1/rest: el servidor de datos "
+                                "no acepta conexiones";
+    for (const auto& args : {std::vector<std::string>{"--data", at, "dump", "MESAS"},
+                             std::vector<std::string>{"copy", dir.path().string(), at}}) {
+        const ToolRun plain = run(args);
+        EXPECT_EQ(plain.exit, 1) << plain.out;
+        EXPECT_NE(plain.out.find(spanish), std::string::npos) << plain.out;
+        EXPECT_EQ(plain.out.find("Connection refused"), std::string::npos) << plain.out;
+        EXPECT_EQ(plain.out.find("s3cr3t"), std::string::npos) << plain.out;
+    }
+    const ToolRun detailed = run({"--server-detail", "--data", at, "dump", "MESAS"});
+    EXPECT_NE(detailed.out.find(spanish), std::string::npos) << detailed.out;
+    EXPECT_NE(detailed.out.find("Connection refused"), std::string::npos) << detailed.out;
 }
 
 TEST(OstrelData, HoldPrintsTheStatusItGotAndFailsWhenItCannotHold) {

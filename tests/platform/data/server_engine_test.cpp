@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "platform/data/data_location.h"
+#include "platform/data/fault_seams.h"
+#include "platform/data/pg_store.h"
 #include "platform/data/server_check.h"
 #include "platform/log/log.h"
 #include "tests/platform/data/data_test_support.h"
@@ -230,6 +232,71 @@ TEST(ServerEngine, ATableALoadMakesAppearsWithItsRecordsOrNotAtAll) {
     load.close();
     EXPECT_EQ(elsewhere(), "00");
 }
+
+// The connection of a bulk scope ends at its last commit: before the
+// commit reached the server, or after it with the answer lost. The step's
+// own id, written in its transaction, tells the station which: it answers
+// what the server kept, and the next scope works as usual.
+struct LostStep {
+    const char* name;
+    bool answerLost;  // else the connection is cut under the commit itself
+    bool fills;       // the table is made in the scope's own transaction
+};
+
+void PrintTo(const LostStep& c, std::ostream* os) { *os << c.name; }
+
+class ServerBulkStep : public ::testing::TestWithParam<LostStep> {};
+
+TEST_P(ServerBulkStep, ALostCommitIsAnsweredByWhatTheServerKept) {
+    NEEDS_SERVER();
+    const LostStep& c = GetParam();
+    TempWorkdir dir;
+    const DataContext context = contextFor(dir);
+    if (!c.fills) {
+        ASSERT_EQ(runTool(dir, {"load", "MESONEROS"}, " 001ANA\r\n").exit, 0);
+    }
+    const auto onFile = [&](const char* key) {
+        IndexedFile reader(context, "MESONEROS");
+        if (!reader.open(OpenMode::ReadOnly).ok()) return std::string(reader.statusCode());
+        reader.setRecord(key);
+        return std::string(reader.read().code());
+    };
+    {
+        IndexedFile load(context, "MESONEROS");
+        ASSERT_TRUE((c.fills ? load.openToFill() : load.open(OpenMode::Update)).ok());
+        BulkScope scope(load, BulkScope::kWhole);
+        ASSERT_TRUE(scope.started().ok());
+        for (const char* record : {" 002LUIS", " 003RAUL"}) {
+            load.setRecord(record);
+            ASSERT_TRUE(load.write().ok());
+        }
+        platform::log::Capture log;
+        if (c.answerLost) loseNextCommitAnswer();
+        else cutNextStatement();
+        const FileOutcome done = scope.finish();
+        EXPECT_EQ(done.code(), c.answerLost ? "00" : "92") << log.text();
+        EXPECT_TRUE(log.contains(c.answerLost ? "el servidor la grabó" : "no se grabó nada")) << log.text();
+        EXPECT_FALSE(platform::data::writesStopped());
+    }
+    const std::string kept = c.answerLost ? "00" : c.fills ? "35" : "23";
+    EXPECT_EQ(onFile(" 002"), kept);
+    EXPECT_EQ(onFile(" 003"), kept);
+
+    IndexedFile next(context, "MESONEROS");
+    ASSERT_TRUE((c.fills ? next.openToFill() : next.open(OpenMode::Update)).ok());
+    BulkScope scope(next, BulkScope::kWhole);
+    next.setRecord(" 004ELSA");
+    ASSERT_TRUE(next.write().ok());
+    EXPECT_TRUE(scope.finish().ok());
+    EXPECT_EQ(onFile(" 004"), "00");
+}
+
+INSTANTIATE_TEST_SUITE_P(ServerBulkStep, ServerBulkStep,
+                         ::testing::Values(LostStep{"CommittedItsAnswerLost", true, false},
+                                           LostStep{"CutBeforeItsCommit", false, false},
+                                           LostStep{"TableMadeInItCommittedItsAnswerLost", true, true},
+                                           LostStep{"TableMadeInItCutBeforeItsCommit", false, true}),
+                         [](const auto& named) { return std::string(named.param.name); });
 
 TEST(ServerCopy, ARestaurantMovedToTheServerAndBackDumpsByteForByte) {
     NEEDS_SERVER();

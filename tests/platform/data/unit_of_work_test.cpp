@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/data/closed_folder.h"
 #include "platform/data/fault_seams.h"
 #include "platform/data/log_sync.h"
 #include "platform/data/pg_store.h"
@@ -135,9 +136,25 @@ TEST_F(UnitOfWorkFiles, AReadThatFailsInsideAUnitDoomsItWhateverTheCallerMakesOf
 
 // The log's sync after the commit fails: the disk may hold the unit or not.
 // The commit says so ("96"), never "nothing written", and the station takes
-// no more writes until it is restarted.
+// no more writes until it is restarted. Every later refusal is the stopped
+// station's own ("97", nothing written): a unit opened in an operation stops
+// it before it writes, with the stopped station's message, or silently in
+// the operation whose commit it was (told by its notice); outside any
+// operation the unit and every write answer "97".
 TEST_F(UnitOfWorkFiles, ACommitWhoseSyncFailedIsUnsureAndStopsTheStationsWrites) {
     if (onServer()) GTEST_SKIP() << "the embedded engine's log";
+    struct Restart {
+        ~Restart() { platform::data::resumeWrites(); }
+    } restart;
+    const auto unitStops = [&](std::string& message) {
+        try {
+            UnitOfWork refused(context);
+        } catch (const platform::operation::Stopped& e) {
+            message = e.what();
+            return true;
+        }
+        return false;
+    };
     {
         platform::operation::Scope operation;
         UnitOfWork unit(context);
@@ -151,8 +168,31 @@ TEST_F(UnitOfWorkFiles, ACommitWhoseSyncFailedIsUnsureAndStopsTheStationsWrites)
         const auto notices = operation.takeNotices();
         ASSERT_EQ(notices.size(), 1u);
         EXPECT_NE(notices[0].message.find("supervisor"), std::string::npos);
+        ASSERT_TRUE(operation.doomed());
+        EXPECT_TRUE(operation.doomed()->told);
+        std::string message = "none";
+        EXPECT_TRUE(unitStops(message));
+        EXPECT_EQ(message, "") << "told once, by the notice";
     }
-    EXPECT_EQ(writeKey(locks, "B03").code(), "96");
+    {
+        platform::operation::Scope operation;
+        std::string message;
+        EXPECT_TRUE(unitStops(message));
+        EXPECT_EQ(message, platform::data::stoppedStationMessage());
+        ASSERT_TRUE(operation.doomed());
+        EXPECT_EQ(operation.doomed()->message, platform::data::stoppedStationMessage());
+    }
+    {
+        platform::operation::Scope operation;
+        EXPECT_EQ(writeKey(locks, "B03").code(), "97");
+        ASSERT_TRUE(operation.doomed()) << "a refused write dooms its operation";
+        EXPECT_EQ(operation.doomed()->message, platform::data::stoppedStationMessage());
+    }
+    {
+        UnitOfWork unit(context);
+        EXPECT_EQ(writeKey(locks, "B03").code(), "97");
+        EXPECT_EQ(unit.commit().code(), "97");
+    }
     EXPECT_TRUE(readKey(locks, "B01").ok()) << "reads go on";
     platform::data::resumeWrites();
     EXPECT_TRUE(writeKey(locks, "B03").ok());
@@ -300,6 +340,63 @@ TEST_F(UnitOfWorkFiles, ACounterDrawnInAUnitIsTakenOnlyWhenTheUnitCommits) {
         EXPECT_EQ(unit.commit().code(), "00");
     }
     EXPECT_EQ(other.drawn(), std::vector<long>{9});
+}
+
+// A station the move could not see (an older build, a lock file swept away)
+// still runs when its folder is closed: its next unit draws nothing there,
+// so the old files never issue the number the server issues next.
+TEST_F(UnitOfWorkFiles, AFolderClosedUnderTheStationRefusesItsNextUnitWithTheClosedFolderMessage) {
+    if (onServer()) GTEST_SKIP() << "the embedded engine's folder";
+    ASSERT_EQ(runTool(dir, {"load", "CONSECUTIVOS"}, " 0100000001\n").exit, 0);
+    IndexedFile counters(context, "CONSECUTIVOS");
+    ASSERT_TRUE(counters.open(OpenMode::Update).ok());
+    const auto drawn = [&] {
+        EXPECT_TRUE(readKey(counters, "01").ok());
+        return std::string(counters.record().substr(3, 8));
+    };
+    const auto draw = [&] {
+        const std::string next = std::to_string(std::stol(drawn()) + 1);
+        put(counters, 3, std::string(8 - next.size(), '0') + next);
+        return counters.rewrite();
+    };
+    {
+        UnitOfWork unit(context);
+        ASSERT_TRUE(draw().ok());
+        ASSERT_EQ(unit.commit().code(), "00");
+    }
+    ASSERT_EQ(platform::data::closeFolder(dir.path(), "postgresql://caja:s3cr3t@srv/rest"), "");
+    const std::string said = "está cerrada: sus datos se mudaron a postgresql://caja:***@srv/rest";
+    {
+        platform::operation::Scope operation;
+        UnitOfWork unit(context);
+        const FileOutcome refused = draw();
+        EXPECT_EQ(refused.code(), "94");
+        EXPECT_NE(counters.problem().find(said), std::string::npos) << counters.problem();
+        EXPECT_EQ(unit.commit().code(), "94");
+        const auto notices = operation.takeNotices();
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_NE(notices[0].message.find(said), std::string::npos) << notices[0].message;
+        EXPECT_EQ(notices[0].message.find("s3cr3t"), std::string::npos);
+    }
+    // Every later write is refused the same way, without a second notice; reads go on.
+    {
+        platform::operation::Scope operation;
+        EXPECT_EQ(writeKey(tables, "M09").code(), "94");
+        EXPECT_NE(tables.problem().find(said), std::string::npos) << tables.problem();
+        EXPECT_TRUE(operation.takeNotices().empty());
+    }
+    EXPECT_EQ(drawn(), "00000002");
+    EXPECT_FALSE(holds(dir, "MESAS", "M09"));
+
+    // Reopened and restarted, the station writes on its files again.
+    ASSERT_EQ(platform::data::reopenFolder(dir.path()).error, "");
+    platform::data::resumeWrites();
+    {
+        UnitOfWork unit(context);
+        ASSERT_TRUE(draw().ok());
+        EXPECT_EQ(unit.commit().code(), "00");
+    }
+    EXPECT_EQ(drawn(), "00000003");
 }
 
 // Byte locks that note what is let go, in order, and at each release of a

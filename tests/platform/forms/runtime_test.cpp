@@ -11,6 +11,7 @@
 #include "platform/forms/runtime.h"
 #include "platform/log/log.h"
 #include "platform/operation/operation.h"
+#include "platform/text/cp1252.h"
 #include "scripted_input.h"
 #include "tests/support/temp_workdir.h"
 
@@ -24,6 +25,8 @@ struct Shared {
     std::string answer = "NO";
     std::vector<std::string> trace;
     int binds = 0;
+    bool failOpening = false;       // frmPrueba's opening meets a failed read
+    bool failChildOpening = false;  // frmHijo's
 };
 
 const char* kMain = R"({
@@ -47,7 +50,9 @@ const char* kMain = R"({
     {"name": "lblOculto", "kind": "commandButton", "id": "0x07000011", "visible": false},
     {"name": "btnAviso", "kind": "commandButton", "id": "0x07000012", "caption": "Aviso"},
     {"name": "btnLectura", "kind": "commandButton", "id": "0x07000013", "caption": "Lectura", "array": true, "elements": [
-      {"id": "0x07000014", "caption": "calla"}, {"id": "0x07000015", "caption": "dice"}]}
+      {"id": "0x07000014", "caption": "calla"}, {"id": "0x07000015", "caption": "dice"},
+      {"id": "0x07000017", "caption": "nombra"}]},
+    {"name": "btnRompe", "kind": "commandButton", "id": "0x07000016", "caption": "Rompe"}
   ]})";
 
 const char* kChild = R"({
@@ -71,6 +76,8 @@ public:
 
     void frmPrueba_Opened() {
         ++openings;
+        // As a failed read of what the form opens with stops it (ReadFailed).
+        if (s_->failOpening) throw platform::operation::Stopped("Problemas al leer EMPRESAS (93)!", "QV", 93);
         note("Opened");
         ctl("txtCodigo").setFocus();
     }
@@ -131,12 +138,20 @@ public:
         displayMessage(text, title, 48);
         showMessage(text, title, 16);
     }
-    // A read of the operation failed (as the data layer dooms it); element 1
-    // says nothing of it, element 2 tells it in a message of its own.
+    // A read of the operation failed (as the data layer dooms it): element 1
+    // only asks a question, element 2 tells it in a message of its own, and
+    // element 3 in one naming the file, the cause and the status.
     void btnLectura_Click(EventArgs& e) {
         platform::operation::doom(92, "MESAS: error de entrada/salida (92)");
+        if (e.index == 1) showMessage("Desea Continuar?", "QV", 36);
         if (e.index == 2) showMessage("Problemas al abrir MESAS!", "QV", 16);
+        if (e.index == 3) showMessage("No se puede abrir la mesa, problemas con DATA\\MESAS.DAT: error de entrada/salida (92)!", "QV", 16);
         note("Lectura sigue");
+    }
+    // A record's text parsed as a number it is not: an exception nobody expected.
+    void btnRompe_Click() {
+        note("Rompe");
+        note("nunca " + std::to_string(std::stoi(ctl("txtCodigo").text())));
     }
 
 private:
@@ -162,13 +177,17 @@ const EventTable<FrmPrueba> FrmPrueba::events = {
     {"btnPregunta", Ev::Click, &FrmPrueba::btnPregunta_Click},
     {"btnAviso", Ev::Click, &FrmPrueba::btnAviso_Click},
     {"btnLectura", Ev::Click, &FrmPrueba::btnLectura_Click},
+    {"btnRompe", Ev::Click, &FrmPrueba::btnRompe_Click},
 };
 
 class FrmHijo : public Program {
 public:
     static const EventTable<FrmHijo> events;
     void bindSharedItems(Context& ctx) override { s_ = &ctx.service<Shared>(); }
-    void frmHijo_Opened() { s_->trace.push_back("Hijo Opened"); }
+    void frmHijo_Opened() {
+        if (s_->failChildOpening) throw platform::operation::Stopped("Problemas al leer MESAS (93)!", "QV", 93);
+        s_->trace.push_back("Hijo Opened");
+    }
     void frmHijo_Closed() { s_->trace.push_back("Hijo Closed"); }
     void btnSi_Click() {
         s_->answer = "SI";
@@ -428,20 +447,44 @@ TEST_F(FormsRun, TheDirectEntryShowsTextAndTitleToTheirFieldWidths) {
 }
 
 // A procedure that goes on after a failed read without a word of it: the
-// operator is told of the read once it ends; one that told its own message
-// is not told twice.
+// operator is told of the read once it ends. A message of its own that
+// names the file tells it, and it is not told twice; a message that does
+// not (a question, another file) does not keep it unsaid.
 TEST_F(FormsRun, AFailedReadTheProcedureLeftUntoldIsToldWhenItEnds) {
     std::vector<std::string> shown;
     auto note = [&](Driver& d) {
-        if (!d.message()) return d.key("Enter");  // nothing told: `shown` says so
+        if (!d.message()) return d.click("btnAceptar");  // no box
         shown.push_back(d.message()->text);
         return d.key("Enter");
     };
-    run({[](Driver& d) { return d.click("btnLectura", 1); }, note,
-         [](Driver& d) { return d.click("btnLectura", 2); }, note, closeBox});
-    EXPECT_EQ(shown, (std::vector<std::string>{"Problemas al leer MESAS: error de entrada/salida (92)!",
-                                               "Problemas al abrir MESAS!"}));
-    EXPECT_EQ(std::count(trace().begin(), trace().end(), "Lectura sigue"), 2);
+    run({[](Driver& d) { return d.click("btnLectura", 1); }, note, note,
+         [](Driver& d) { return d.click("btnLectura", 2); }, note, note,
+         [](Driver& d) { return d.click("btnLectura", 3); }, note, note, closeBox});
+    const std::string told = "Problemas al leer MESAS: error de entrada/salida (92)!";
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "Desea Continuar?", told, "Problemas al abrir MESAS!",
+                         "No se puede abrir la mesa, problemas con DATA\\MESAS.DAT: error de entrada/salida (92)!"}));
+    EXPECT_EQ(std::count(trace().begin(), trace().end(), "Lectura sigue"), 3);
+}
+
+// An exception nobody expected ends its procedure with a stop box that says
+// the operation did not happen, naming the procedure, and an error in the
+// log naming the form and the procedure; the form goes on.
+TEST_F(FormsRun, AnUnexpectedExceptionStopsTheProcedureAndSaysTheOperationDidNotHappen) {
+    platform::log::Capture log;
+    std::vector<std::string> shown;
+    run({[](Driver& d) { return d.click("btnRompe"); },
+         [&](Driver& d) {
+             if (d.message())
+                 shown.push_back(platform::text::cp1252ToUtf8(d.message()->text) + " | " + d.message()->title);
+             return d.key("Enter");
+         },
+         closeBox});
+    EXPECT_TRUE(traced("Rompe"));
+    EXPECT_EQ(shown, std::vector<std::string>{
+                         "Falla inesperada en btnRompe_Click: la operación no se realizó. Avise al supervisor. | Prueba"});
+    EXPECT_TRUE(log.contains("excepción inesperada en frmPrueba, btnRompe_Click: stoi")) << log.text();
+    EXPECT_TRUE(traced("Closed"));
 }
 
 TEST_F(FormsRun, NumbersShowThroughTheDisplayMask) {
@@ -472,4 +515,23 @@ TEST(FormsRuntime, AnEventTableNamingAMissingControlIsRefused) {
     } catch (const std::exception& e) {
         EXPECT_NE(std::string(e.what()).find("frmPrueba, control txtCodigo"), std::string::npos) << e.what();
     }
+}
+
+// A start form whose opening a failure stopped never ran: the run says so
+// (the station then exits as one that could not start); a nested form
+// stopped as it opened closes alone and the run ends as it should.
+TEST_F(FormsRun, OnlyAStoppedOpeningOfTheStartFormEndsTheRunAsStopped) {
+    shared.failOpening = true;
+    EXPECT_EQ(run({[](Driver& d) { return d.answer(kAnswerOk); }}), Runtime::RunEnd::StartFormStopped);
+    EXPECT_TRUE(runtime->ended());
+    EXPECT_NE(std::find_if(transcript.lines.begin(), transcript.lines.end(),
+                           [](const std::string& line) { return line.find("EMPRESAS") != std::string::npos; }),
+              transcript.lines.end());
+
+    shared.failOpening = false;
+    shared.failChildOpening = true;
+    EXPECT_EQ(run({[](Driver& d) { return d.click("btnAbrir"); }, [](Driver& d) { return d.answer(kAnswerOk); },
+                   closeBox}),
+              Runtime::RunEnd::StartFormClosed);
+    EXPECT_TRUE(traced("Hijo Closed"));
 }

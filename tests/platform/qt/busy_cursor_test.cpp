@@ -1,7 +1,8 @@
 // The busy sign in windows, offscreen: the wait cursor goes up once a
-// procedure has run past a moment and told the window something, not for a
-// quick one, and goes as soon as the runtime waits for the user (a message
-// box the procedure shows, or the procedure's end).
+// procedure has run past a moment, also one that tells the windows nothing
+// while it computes, not for a quick one, and goes as soon as the runtime
+// waits for the user (a message box the procedure shows, or the procedure's
+// end).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -24,12 +25,24 @@ namespace {
 
 using namespace platform::forms;
 
+bool waitCursorUp() {
+    const auto turn = platform::qt::windowsTurn();
+    const QCursor* cursor = QApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
+}
+
 // What the cursor was at each step of the procedures: "wait" or "arrow".
 struct Seen {
     std::vector<std::string> steps;
-    void note(const std::string& step) {
-        const QCursor* cursor = QApplication::overrideCursor();
-        steps.push_back(step + (cursor && cursor->shape() == Qt::WaitCursor ? " wait" : " arrow"));
+    void note(const std::string& step) { steps.push_back(step + (waitCursorUp() ? " wait" : " arrow")); }
+    // Computes (sleeps) without a word to the windows, past the moment, until
+    // the sign is up or far too long has passed.
+    void computeAndNote(const std::string& step) {
+        const auto start = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(platform::qt::BusyCursor::kBusyAfter);
+        while (!waitCursorUp() && std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        note(step);
     }
 };
 
@@ -52,16 +65,14 @@ public:
         ctl("lblEstado").setCaption("listo");
         seen_->note("quick");
     }
-    // Work past the moment, a question in the middle, more work after it.
+    // Work past the moment that tells the windows nothing until it ends, a
+    // question in the middle, more work after it.
     void btnLento_Click() {
-        std::this_thread::sleep_for(platform::qt::BusyCursor::kBusyAfter + std::chrono::milliseconds(50));
+        seen_->computeAndNote("long work");
         ctl("lblEstado").setCaption("procesando");
-        seen_->note("long work");
         showMessage("Seguir?", "Lento", kStyleQuestionYes);
         seen_->note("after the question");
-        std::this_thread::sleep_for(platform::qt::BusyCursor::kBusyAfter + std::chrono::milliseconds(50));
-        ctl("lblEstado").setCaption("terminado");
-        seen_->note("more work");
+        seen_->computeAndNote("more work");
         closeForm();
     }
 
@@ -96,6 +107,7 @@ TEST(BusyCursor, WaitCursorWhileLongWorkRunsAndNeverWhileTheUserIsAsked) {
     platform::qt::WindowFrontEnd frontEnd(runtime);
 
     int step = 0;
+    std::chrono::steady_clock::time_point quickClicked;
     QTimer user;
     user.setInterval(10);
     QObject::connect(&user, &QTimer::timeout, [&] {
@@ -103,8 +115,12 @@ TEST(BusyCursor, WaitCursorWhileLongWorkRunsAndNeverWhileTheUserIsAsked) {
         if (!window) return;
         if (step == 0) {
             window->findChild<QPushButton*>("btnRapido")->click();
+            quickClicked = std::chrono::steady_clock::now();
             step = 1;
         } else if (step == 1) {
+            // The quick work's moment long past: its sign must not come late.
+            if (std::chrono::steady_clock::now() - quickClicked < 2 * platform::qt::BusyCursor::kBusyAfter) return;
+            seen.note("idle after it");
             window->findChild<QPushButton*>("btnLento")->click();
             step = 2;
         } else if (step == 2) {
@@ -120,8 +136,9 @@ TEST(BusyCursor, WaitCursorWhileLongWorkRunsAndNeverWhileTheUserIsAsked) {
     QTimer::singleShot(10000, [&] { frontEnd.stop(); });
 
     EXPECT_EQ(runtime.run(frontEnd), Runtime::RunEnd::StartFormClosed);
-    EXPECT_EQ(seen.steps, (std::vector<std::string>{"quick arrow", "long work wait", "question showing arrow",
-                                                     "after the question arrow", "more work wait"}));
+    EXPECT_EQ(seen.steps,
+              (std::vector<std::string>{"quick arrow", "idle after it arrow", "long work wait",
+                                        "question showing arrow", "after the question arrow", "more work wait"}));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // gone with the work
 }
 

@@ -108,6 +108,13 @@ TEST(DecimalArith, PowersOfTenAreExact) {
     EXPECT_EQ(s(v::pow10(18)), "1000000000000000000");
     EXPECT_EQ(s(v::pow10(-2)), "0.01");
     EXPECT_EQ(s(d("123.45") * v::pow10(-4)), "0.012345");
+    // The whole powers the numeric fields cut with: up to 10^38, the most a
+    // 128-bit magnitude holds, and nothing past it.
+    EXPECT_EQ(s(v::Decimal{v::tenTo(38) / v::tenTo(20), 0}), "1000000000000000000");
+    EXPECT_EQ(v::tenTo(38) % 10, 0);
+    EXPECT_GT(v::tenTo(38), v::tenTo(37) * 9);
+    EXPECT_THROW(v::tenTo(39), std::overflow_error);
+    EXPECT_THROW(v::tenTo(-1), std::overflow_error);
 }
 
 TEST(DecimalCompare, ByValueWhateverTheScale) {

@@ -7,12 +7,15 @@
 // and a station naming the server still starts on it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/data/data_location.h"
+#include "platform/data/folder_use.h"
 #include "platform/data/pg_connection.h"
 #include "tests/support/case_name.h"
 #include "tests/tools/ostrel-data/copy_support.h"
@@ -152,6 +155,52 @@ TEST(ServerCopy, ClosesTheFolderItMovesOnlyOnceTheCopyIsWhole) {
         << onFolder.out;
     const ToolRun onServer = run(server);
     EXPECT_EQ(onServer.exit, 0) << onServer.out;
+}
+
+// Whether a station holds `folder`'s use, as a copy would find it.
+bool stationOn(const fs::path& folder) {
+    std::string inUse;
+    return platform::data::holdFolderAlone(folder, inUse) == nullptr && inUse.find("está en uso") != std::string::npos;
+}
+
+// A station started before the move: the copy refuses the folder while it
+// runs (nothing reaches the server, the folder stays open), and goes once it
+// has ended; then no station starts on the old files.
+TEST(ServerCopy, RefusesAFolderAStationWorksOnAndMovesItOnceTheStationEnded) {
+    if (ostrel::testing::testServer().empty()) GTEST_SKIP() << "sin servidor de pruebas (OSTREL_TEST_PG)";
+    TempWorkdir dir;
+    const fs::path folder = dir.path() / "restaurante";
+    const std::string server = dir.dataLocation();
+    ASSERT_EQ(tool({"--workdir", folder.string(), "--data", "", "demo"}).exit, 0);
+    const fs::path script = dir.file("espera.script"), go = dir.file("seguir");
+    std::ofstream(script) << "clock 20261214 12000000\ntype txtClave 1234\nclick btnAceptar\n"
+                             "expect-form frmEscogerMesa\nwait-file " << go.string() << " 60000\nclick btnSalir\n"
+                             "expect-message Desea Salir del Sistema?\nanswer yes\n";
+    ostrel::testing::ChildProcess running({(ostrel::testing::binaryDir() / "ostrel").string(), "--workdir",
+                                           folder.string(), "--data", "", "--station", "CAJA1", "--script",
+                                           script.string()},
+                                          {.quiet = true});
+    for (int i = 0; i < 500 && !stationOn(folder); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(stationOn(folder));
+
+    const ToolRun refused = tool({"--workdir", folder.string(), "copy", folder.string(), server});
+    EXPECT_EQ(refused.exit, 1) << refused.out;
+    EXPECT_NE(refused.out.find("la carpeta de trabajo \"" + folder.string() + "\" está en uso"), std::string::npos)
+        << refused.out;
+    EXPECT_FALSE(fs::exists(platform::data::closedFolderMarker(folder)));
+    EXPECT_EQ(contents(folder, server).find(":00\n"), std::string::npos) << "no file reached the server";
+
+    std::ofstream(go) << "";
+    EXPECT_EQ(running.wait(), 0);
+    const ToolRun moved = tool({"--workdir", folder.string(), "copy", folder.string(), server});
+    ASSERT_EQ(moved.exit, 0) << moved.out;
+    EXPECT_NE(moved.out.find("queda cerrada"), std::string::npos) << moved.out;
+    EXPECT_FALSE(stationOn(folder)) << "the copy let go of the folder";
+    const ToolRun after = station({"--workdir", folder.string(), "--data", "", "--station", "CAJA1", "--script",
+                                   loginScript(dir).string()});
+    EXPECT_EQ(after.exit, 2) << after.out;
+    EXPECT_NE(after.out.find("sus datos se mudaron a " + platform::data::shownLocation(server)), std::string::npos)
+        << after.out;
 }
 
 }  // namespace

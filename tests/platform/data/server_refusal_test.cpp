@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/server_refusal.h"
+#include "platform/data/server_refusal.h"
 #include "platform/data/server_check.h"
 #include "tests/support/case_name.h"
 
@@ -56,7 +56,7 @@ class ServerRefusals : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(ServerRefusals, AreToldInSpanishWithLibpqsWordsForTheLog) {
     const RefusalCase& c = GetParam();
-    const auto said = app::explainServerRefusal(std::string(kOpening) + c.words, kLocation);
+    const auto said = platform::data::explainServerRefusal(std::string(kOpening) + c.words, kLocation);
     EXPECT_EQ(said.reason, std::string(kOpening) + c.reason);
     EXPECT_EQ(said.detail, c.words);
 }
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(StartUp, ServerRefusals, ::testing::ValuesIn(kServerRef
 TEST(ServerRefusal, ASpanishReasonIsKeptAsItIs) {
     const std::string reason =
         "postgresql://caja:***@srv/rest: la base de datos no tiene los archivos de datos de Ostrel";
-    const auto said = app::explainServerRefusal(reason, kLocation);
+    const auto said = platform::data::explainServerRefusal(reason, kLocation);
     EXPECT_EQ(said.reason, reason);
     EXPECT_TRUE(said.detail.empty());
 }
@@ -78,7 +78,7 @@ TEST(ServerRefusal, ARealRefusedConnectionNeverShowsThePassword) {
     const std::string location = "postgresql://caja:secreto@127.0.0.1:1/rest";
     const auto refused = platform::data::checkServer(location, nullptr);
     ASSERT_TRUE(refused);
-    const auto said = app::explainServerRefusal(*refused, location);
+    const auto said = platform::data::explainServerRefusal(*refused, location);
     EXPECT_EQ(said.reason, "no se pudo conectar con postgresql://caja:***@127.0.0.1:1/rest: el servidor de datos no "
                            "acepta conexiones: compruebe que está encendido y que acepta conexiones de la red");
     EXPECT_NE(said.detail.find("Connection refused"), std::string::npos) << said.detail;

@@ -1,12 +1,12 @@
 // libpq's connection failures in Spanish (see server_refusal.h).
-#include "app/server_refusal.h"
+#include "platform/data/server_refusal.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "platform/data/data_location.h"
 
-namespace app {
+namespace platform::data {
 namespace {
 
 std::string lowered(std::string_view text) {
@@ -31,7 +31,7 @@ std::string quoted(const std::string& name) { return "\"" + name + "\""; }
 
 // What libpq's words say, in Spanish; the first matching rule wins, so the
 // more precise ones come first.
-std::string spanishReason(std::string_view words) {
+std::string spanishReason(std::string_view words, std::string_view detailAt) {
     const std::string text = lowered(words);
     const auto has = [&](std::string_view part) { return text.find(part) != std::string::npos; };
     if (has("password authentication failed"))
@@ -59,16 +59,16 @@ std::string spanishReason(std::string_view words) {
         return "el servidor de datos no admite más conexiones por ahora";
     if (has("no route to host") || has("network is unreachable") || has("could not connect"))
         return "no hay conexión de red con el servidor de datos";
-    return "el servidor de datos rechazó la conexión (el detalle está en el registro de la estación)";
+    return "el servidor de datos rechazó la conexión (el detalle está en " + std::string(detailAt) + ")";
 }
 
 }  // namespace
 
-ServerRefusal explainServerRefusal(std::string_view refusal, std::string_view location) {
-    const std::string opening = "no se pudo conectar con " + platform::data::shownLocation(location) + ": ";
+ServerRefusal explainServerRefusal(std::string_view refusal, std::string_view location, std::string_view detailAt) {
+    const std::string opening = "no se pudo conectar con " + shownLocation(location) + ": ";
     if (refusal.substr(0, opening.size()) != opening) return {std::string(refusal), {}};
     const std::string_view words = refusal.substr(opening.size());
-    return {opening + spanishReason(words), std::string(words)};
+    return {opening + spanishReason(words, detailAt), std::string(words)};
 }
 
-}  // namespace app
+}  // namespace platform::data

@@ -1,0 +1,28 @@
+#include "forms/common/commit_outcome.h"
+
+#include <string>
+
+#include "platform/data/unit_of_work.h"
+#include "platform/log/log.h"
+
+namespace forms::common {
+
+using platform::data::Status;
+
+Committed commitUnit(platform::data::UnitOfWork& unit, std::string_view what) {
+    const platform::data::FileOutcome done = unit.commit();
+    if (done.ok()) return Committed::Done;
+    const std::string named = std::string(what) + " (unidad " + unit.id() + ")";
+    if (done.status == Status::Unsure) {
+        platform::log::error(named + ": no se sabe si quedó grabado; un supervisor debe revisarlo");
+        return Committed::Unsure;
+    }
+    if (done.status == Status::StationStopped) {
+        platform::log::warning(named + ": nada se grabó, la estación dejó de grabar");
+        return Committed::Refused;
+    }
+    platform::log::error(named + ": nada se grabó (" + std::string(done.code()) + "): " + unit.problem());
+    return Committed::Failed;
+}
+
+}  // namespace forms::common

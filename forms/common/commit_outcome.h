@@ -1,0 +1,39 @@
+// What a unit's commit leaves its operation to do, decided once for every
+// operation that commits one:
+//
+//   Done     on file.
+//   Unsure   "96": on file or not, nobody can tell, and the station stopped
+//            writing; the data layer has told the operator to have the unit
+//            checked.
+//   Refused  "97": nothing written, the station had stopped writing; the
+//            stopped station's message tells it.
+//   Failed   nothing written, for a reason of the files: the operation's to
+//            tell with its own message.
+//
+// An unsure or refused commit is told by the station, not by the operation:
+// the operation claims nothing either way, says nothing more and goes no
+// further (toldByStation()). Each outcome but Done is logged here with the
+// unit's id and what the operation was.
+//
+//   switch (common::commitUnit(unit, "gasto " + key)) { ... }
+#pragma once
+
+#include <string_view>
+
+namespace platform::data {
+class UnitOfWork;
+}
+
+namespace forms::common {
+
+enum class Committed { Done, Unsure, Refused, Failed };
+
+// Commits `unit`; `what` names the operation in the log ("gasto 0112000000").
+Committed commitUnit(platform::data::UnitOfWork& unit, std::string_view what);
+
+// Unsure or refused: told by the station; the operation says nothing more.
+inline bool toldByStation(Committed committed) {
+    return committed == Committed::Unsure || committed == Committed::Refused;
+}
+
+}  // namespace forms::common

@@ -1,0 +1,45 @@
+// Who works on a working folder's own data files (the embedded engine).
+//
+// Every station on the folder's data holds the folder's use in common for as
+// long as it runs, taken before it looks whether the folder is closed; a copy
+// of the folder's data into a server holds it alone, without waiting, from
+// before its first read until the folder is closed (or left open). So a copy
+// never starts while a station works on the old files, and a station never
+// starts while they are being copied: once the copy lets go, the folder is
+// closed and the station refuses it (closed_folder.h).
+//
+// The hold is an operating-system lock on "DATA\OSTREL.DB.uso.lck" (an
+// open-file-description lock on Linux, LockFileEx on Windows), on a
+// close-on-exec descriptor: it vanishes with the process that holds it and
+// no started program inherits it.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform::data {
+
+inline constexpr std::string_view kFolderUseLock = "OSTREL.DB.uso.lck";
+
+// A hold on a folder's use; let go when destroyed.
+class FolderHold {
+public:
+    virtual ~FolderHold() = default;
+};
+
+// The folder's use in common with every other station. nullptr with
+// `refusal` set (Spanish, naming the folder) while a copy holds it alone;
+// nullptr with `refusal` empty when there is nothing to hold (no DATA folder,
+// or one where the lock file cannot be made: the reason is logged), and the
+// station goes on to its other start-up checks.
+std::unique_ptr<FolderHold> holdFolderInCommon(const std::filesystem::path& workdir, std::string& refusal);
+
+// The folder's use alone, for a copy of its data into a server: nullptr with
+// `refusal` set (Spanish, naming the folder) while a station (or another
+// tool) works on it, or when the lock file cannot be made. A folder without
+// its DATA folder has nothing to hold: a hold that holds nothing.
+std::unique_ptr<FolderHold> holdFolderAlone(const std::filesystem::path& workdir, std::string& refusal);
+
+}  // namespace platform::data

@@ -1,0 +1,28 @@
+// How a station or the data tool tells that the data server refused it.
+// libpq says why a connection failed in its own words (English, or the
+// server's language); the station and the tool show a Spanish reason a
+// cashier or the person who keeps the server can act on, and keep libpq's
+// words for the log (the tool: for its --server-detail flag).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform::data {
+
+struct ServerRefusal {
+    std::string reason;  // for the screen and standard error, in Spanish
+    std::string detail;  // libpq's own words, for the log; empty when none
+};
+
+// `refusal` is the start-up check's reason for `location`. A connection that
+// failed ("no se pudo conectar con <location>: <libpq's words>") keeps its
+// opening and gets the Spanish reason for the common failures (a refused
+// password, an unknown user or database, a server that does not answer, is
+// not found, or answers too late) or a general one sending the reader to
+// `detailAt` (where libpq's words are kept); any other reason is Spanish
+// already and is kept as it is.
+ServerRefusal explainServerRefusal(std::string_view refusal, std::string_view location,
+                                   std::string_view detailAt = "el registro de la estación");
+
+}  // namespace platform::data

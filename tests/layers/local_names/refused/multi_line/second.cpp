@@ -1,0 +1,10 @@
+namespace {
+
+int
+twice(
+    int x)
+{
+    return 2 * x;
+}
+
+}  // namespace

@@ -1,0 +1,5 @@
+namespace {
+
+long twice(long x) { return 2 * x; }
+
+}  // namespace

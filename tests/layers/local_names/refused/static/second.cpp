@@ -1,0 +1,7 @@
+namespace ostrel {
+
+[[nodiscard]] static inline double twice(double x) {
+    return 2 * x;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,5 @@
+namespace {
+
+constexpr int twice(int x) noexcept { return 2 * x; }
+
+}  // namespace
