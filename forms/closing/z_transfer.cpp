@@ -142,7 +142,7 @@ bool Run::fail(std::string message) {
 }
 
 bool Run::failedRead(const IndexedFile& file) {
-    return fail("Problemas al leer " + common::fileProblem(file) + "!");
+    return fail(common::readProblemMessage(file));
 }
 
 // A file the Z writes, open for update. The history files are made when
@@ -153,7 +153,7 @@ bool Run::open(File& slot, std::string_view name, bool creating) {
     if (out.ok()) return true;
     slot.reset();
     if (!creating && out.status == Status::NotPresent) return true;
-    return fail(common::openProblemMessage(name, out));
+    return fail(common::readProblemMessage(name, out));
 }
 
 bool Run::openFiles() {

@@ -33,7 +33,7 @@
 namespace forms::common {
 
 // A read of a data file failed: the operation stops with the file's message
-// ("Problemas al leer DATA\MESAS.DAT: error de entrada/salida (92)!").
+// ("Problemas al leer MESAS: error de entrada/salida (92)!").
 class ReadFailed : public platform::operation::Stopped {
 public:
     ReadFailed(const std::string& message, std::string title, platform::data::Status status)

@@ -8,6 +8,7 @@
 
 #include "forms/common/commit_outcome.h"
 #include "forms/common/counters.h"
+#include "forms/common/file_problem.h"
 #include "forms/common/kitchen/kitchen_lines.h"
 #include "forms/common/kitchen/kitchen_print.h"
 #include "forms/common/lookup.h"
@@ -206,7 +207,7 @@ bool BUMPBAR(platform::forms::Form& form, JobItems& items, const ConstRecordRef<
     // failed dooms whatever it would go on to write.
     const Owner owner = readOwner(data, items, document);
     if (owner.read == common::ReadResult::Failed) {
-        notice(common::readFailureMessage(document ? records::FacturasT::file : records::PedidosT::file),
+        notice(common::readProblemMessage(document ? records::FacturasT::file : records::PedidosT::file),
                common::kMessageTitle, kStyleExclamation);
         return false;
     }
@@ -230,7 +231,7 @@ bool BUMPBAR(platform::forms::Form& form, JobItems& items, const ConstRecordRef<
 
     const auto desk = common::LEERCAJA(data, items.cajaLectura.view(), common::StatusRule::character('1'));
     if (desk.result == common::ReadResult::Failed) {
-        notice(common::readFailureMessage(records::Cajas::file), common::kMessageTitle, kStyleExclamation);
+        notice(common::readProblemMessage(records::Cajas::file), common::kMessageTitle, kStyleExclamation);
         return false;
     }
     const TicketFacts facts{

@@ -33,7 +33,7 @@ WalkResult showReceivables(platform::forms::Form& form, const ListControls& c, c
         c.list.clearItems();
         result.totals = {};
         form.showMessage(
-            platform::text::cp(common::openProblemMessage(records::CuentasPorCobrar::file, result.outcome)),
+            platform::text::cp(common::readProblemMessage(records::CuentasPorCobrar::file, result.outcome)),
             common::kMessageTitle, platform::forms::kStyleStop);
     }
     c.debits.setNumber(result.totals.debits);

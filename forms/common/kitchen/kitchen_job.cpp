@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "forms/common/counters.h"
+#include "forms/common/file_problem.h"
 #include "forms/common/kitchen/kitchen_in_print.h"
 #include "forms/common/kitchen/kitchen_monitor.h"
 #include "forms/common/kitchen/kitchen_print.h"
@@ -227,7 +228,7 @@ KitchenJob::Step KitchenJob::prepare(int printerCode, int slot, const std::strin
     const ReadResult found = readPrinter(printerCode);
     if (found == ReadResult::Failed) {
         platform::log::warning("Comanda: no se pudo leer IMPRESORAS; la comanda termina");
-        say(readFailureMessage(Impresoras::file), kStyleExclamation);
+        say(readProblemMessage(Impresoras::file), kStyleExclamation);
         return Step::End;
     }
     if (found == ReadResult::Missing) {
@@ -336,7 +337,7 @@ bool KitchenJob::printTicket(const TicketInPrint& ticket) {
     const ReadResult found = readPrinter(ticket.printer);
     if (found != ReadResult::Found) {
         hooks_.notice(found == ReadResult::Missing ? std::string(kKitchenPrinterMissing)
-                                                   : readFailureMessage(Impresoras::file),
+                                                   : readProblemMessage(Impresoras::file),
                       kStyleExclamation);
         return false;
     }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "forms/common/counters.h"
+#include "forms/common/file_problem.h"
 #include "forms/common/kitchen/kitchen_print.h"
 #include "forms/common/kitchen/kitchen_values.h"
 #include "forms/common/message_title.h"
@@ -50,10 +51,9 @@ int voidTicketPrinter(const ConstRecordRef<PedidosR>& line, int slot) {
 // failure that doomed it: nothing of the removal is written.
 [[noreturn]] void stopVoidTicketRead(std::string_view file) {
     const platform::operation::Doom* doom = platform::operation::doomed();
-    const std::string problem = doom != nullptr ? doom->problem : std::string(file);
     const auto status = doom != nullptr ? static_cast<platform::data::Status>(doom->status)
-                                        : platform::data::Status::IoError;
-    throw ReadFailed("Problemas al leer " + problem + "!", std::string(kMessageTitle), status);
+                                        : platform::data::Status::NotPresent;
+    throw ReadFailed(readProblemMessage(file), std::string(kMessageTitle), status);
 }
 
 // The ticket's values: the order's header, then the removed line as its

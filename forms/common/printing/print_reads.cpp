@@ -128,15 +128,11 @@ bool forEachDocumentLine(const platform::data::DataContext& data, std::string_vi
     });
 }
 
-std::string readFailureMessage(std::string_view file) {
-    return readProblemMessage(file, platform::data::outcomeOf(platform::data::Status::NotPresent));
-}
-
 std::optional<records::Record<records::Cajas>> checkedDesk(const platform::data::DataContext& data,
                                                            std::string_view deskCode, const PrintNotice& notice,
                                                            const PrintTitles& titles) {
     const auto desk = LEERCAJA(data, deskCode, StatusRule::character('1'));
-    if (desk.result == ReadResult::Failed) notice(readFailureMessage(records::Cajas::file), titles.job);
+    if (desk.result == ReadResult::Failed) notice(readProblemMessage(records::Cajas::file), titles.job);
     else if (!desk.found()) notice("Caja no existe!", titles.deskMissing);
     else return desk.record;
     return std::nullopt;
@@ -150,7 +146,7 @@ std::optional<records::Record<records::FacturasT>> checkedDocument(const platfor
                            reference.find_first_not_of("0123456789") == std::string_view::npos;
     const auto document = tenDigits ? LEERDOCUMENTO(data, reference, StatusRule::character('*'), file)
                                     : RecordRead<records::FacturasT>{ReadResult::Missing, {}};
-    if (document.result == ReadResult::Failed) notice(readFailureMessage(file), titles.job);
+    if (document.result == ReadResult::Failed) notice(readProblemMessage(file), titles.job);
     else if (!document.found()) notice("Documento no existe!", titles.documentMissing);
     else return document.record;
     return std::nullopt;

@@ -86,10 +86,6 @@ bool forEachDocumentLine(const platform::data::DataContext& data, std::string_vi
                          const std::function<void(const records::ConstRecordRef<records::FacturasR>&)>& line,
                          std::string_view linesFile = records::FacturasR::file);
 
-// The message of a file these reads found missing, the only failure left
-// to their callers: "Problemas al leer CAJAS: archivo no existe (35)!".
-std::string readFailureMessage(std::string_view file);
-
 // The desk and document reads as the print jobs check them, each showing its
 // message when it fails: "Problemas al leer ...!" (the job's title), "Caja no
 // existe!" and "Documento no existe!" (their titles); a reference that is not

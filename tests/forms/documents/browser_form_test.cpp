@@ -115,7 +115,7 @@ TEST(DocumentBrowser, AMissingHeadersFileListsNothingAndAnUnreadableOneIsNamed) 
 
     BrowserStation damaged;
     ASSERT_TRUE(ostrel::testing::damageDataFile(damaged.workdir().path(), "FACTURAS-T"));
-    run = damaged.browse("expect-message Problemas al leer DATA\\FACTURAS-T.DAT: archivo dañado (93)!\nanswer ok\n");
+    run = damaged.browse("expect-message Problemas al leer FACTURAS-T: archivo dañado (93)!\nanswer ok\n");
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
 }
 

@@ -77,7 +77,8 @@ protected:
         int times = 0;
         std::istringstream lines(run.transcript);
         for (std::string line; std::getline(lines, line);)
-            if (line.find("DATA\\" + std::string(file) + ".DAT: ") != std::string::npos &&
+            if ((line.find("Problemas al leer " + std::string(file) + ": ") != std::string::npos ||
+                 line.find("problemas con DATA\\" + std::string(file) + ".DAT: ") != std::string::npos) &&
                 line.find("(92)!") != std::string::npos)
                 ++times;
         return times;

@@ -128,7 +128,7 @@ TEST_P(LockFaults, ALockFileThatIsAFolderOpensTheTableOnNeitherStation) {
             std::filesystem::remove(lockFile());
             std::filesystem::create_directory(lockFile());
         },
-        "Problemas al leer BLOQUEO: no se pudo abrir su archivo de bloqueos (.lck), es una carpeta (92)!");
+        "No se puede abrir la mesa, problemas con DATA\\BLOQUEO.DAT: no se pudo abrir su archivo de bloqueos (.lck), es una carpeta (92)!");
 }
 
 TEST_P(LockFaults, ADamagedTableFileOpensTheTableOnNeitherStation) {
@@ -141,7 +141,7 @@ TEST_P(LockFaults, ADamagedTableFileOpensTheTableOnNeitherStation) {
             std::fputs("esto no es un archivo de datos, sino texto suelto que lo reemplaza", out);
             std::fclose(out);
         },
-        "Problemas al leer BLOQUEO: archivo dañado (93)!");
+        "No se puede abrir la mesa, problemas con DATA\\BLOQUEO.DAT: archivo dañado (93)!");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stations, LockFaults, ostrel::testing::childProcessOnly(), ostrel::testing::processName);
