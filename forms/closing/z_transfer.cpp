@@ -141,9 +141,7 @@ bool Run::fail(std::string message) {
     return false;
 }
 
-bool Run::failedRead(const IndexedFile& file) {
-    return fail(common::readProblemMessage(file));
-}
+bool Run::failedRead(const IndexedFile& file) { return fail(common::readProblemMessage(file)); }
 
 // A file the Z writes, open for update. The history files are made when
 // missing; a missing working file counts as empty (no connection).

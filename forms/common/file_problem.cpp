@@ -33,7 +33,9 @@ std::string lastCauseOf(const platform::data::IndexedFile& file) {
 
 }  // namespace
 
-std::string fileProblem(const platform::data::IndexedFile& file) { return stationName(file) + ": " + lastCauseOf(file); }
+std::string fileProblem(const platform::data::IndexedFile& file) {
+    return stationName(file) + ": " + lastCauseOf(file);
+}
 
 std::string readProblemMessage(const platform::data::IndexedFile& file) {
     return "Problemas al leer " + std::string(file.entry().name) + ": " + lastCauseOf(file) + "!";

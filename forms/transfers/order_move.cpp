@@ -219,10 +219,11 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
     common::OpenFile lines(data, PedidosR::file, OpenMode::Update);
     common::OpenFile scratch(data, TemporalR::file, OpenMode::Update);
     for (const common::OpenFile* file : {&headers, &lines, &scratch}) {
-        if (!file->ok()) return common::readProblemMessage(file == &headers  ? PedidosT::file
-                                                           : file == &lines ? PedidosR::file
-                                                                            : TemporalR::file,
-                                                           file->opened());
+        if (!file->ok())
+            return common::readProblemMessage(file == &headers ? PedidosT::file
+                                              : file == &lines ? PedidosR::file
+                                                               : TemporalR::file,
+                                              file->opened());
     }
 
     // Everything is read and worked out before the first write, so each file

@@ -128,7 +128,8 @@ TEST_P(LockFaults, ALockFileThatIsAFolderOpensTheTableOnNeitherStation) {
             std::filesystem::remove(lockFile());
             std::filesystem::create_directory(lockFile());
         },
-        "No se puede abrir la mesa, problemas con DATA\\BLOQUEO.DAT: no se pudo abrir su archivo de bloqueos (.lck), es una carpeta (92)!");
+        "No se puede abrir la mesa, problemas con DATA\\BLOQUEO.DAT: no se pudo abrir su archivo de bloqueos (.lck), "
+        "es una carpeta (92)!");
 }
 
 TEST_P(LockFaults, ADamagedTableFileOpensTheTableOnNeitherStation) {

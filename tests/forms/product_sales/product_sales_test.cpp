@@ -245,8 +245,9 @@ TEST_F(HistoryFixture, AHistoryFileThatCannotBeReadLeavesNoReport) {
     std::ofstream(station.workdir().path() / "DATA" / "HISTORICO-R.DAT", std::ios::binary | std::ios::trunc)
         << "no es un archivo de datos";
     forms::common::ReportFile file(station.paths(), "VPRODUCTOS");
-    EXPECT_THROW((void)forms::reports::writeProductSales(station.data(), history(SalesOrigin::Dates, "01"), settings, file),
-                 forms::common::ReadFailed);
+    EXPECT_THROW(
+        (void)forms::reports::writeProductSales(station.data(), history(SalesOrigin::Dates, "01"), settings, file),
+        forms::common::ReadFailed);
     EXPECT_FALSE(output().has_value());
 }
 
