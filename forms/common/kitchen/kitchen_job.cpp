@@ -142,7 +142,7 @@ KitchenJob::Step KitchenJob::pass(int slot) {
     }
 
     const KitchenLines read = readKitchenLines(data_, setup_.source, setup_.owner);
-    if (!read.read) return Step::End;
+    if (!read.onFile) return Step::End;
     // A ticket that cannot be read back keeps its printer's lines of the
     // slot in print: none of them is drawn again under another number.
     for (const UnreadableTicket& t : waiting.unreadable) {
@@ -226,7 +226,7 @@ KitchenJob::Step KitchenJob::prepare(int printerCode, int slot, const std::strin
         return Step::Next;
     }
     const ReadResult found = readPrinter(printerCode);
-    if (found == ReadResult::Failed) {
+    if (found == ReadResult::NoFile) {
         platform::log::warning("Comanda: no se pudo leer IMPRESORAS; la comanda termina");
         say(readProblemMessage(Impresoras::file), kStyleExclamation);
         return Step::End;
@@ -327,7 +327,7 @@ KitchenJob::Step KitchenJob::ticket(const PrinterWork& work, const KitchenJobHoo
 // commit nothing after it. Failed is left for a missing file.
 ReadResult KitchenJob::readPrinter(int printerCode) {
     const ReadResult found = LEERIMPRESORA(printers_, printerKey(printerCode), StatusRule::value(1));
-    if (found == ReadResult::Failed) stopIfFailed(printers_);
+    if (found == ReadResult::NoFile) stopIfFailed(printers_);
     return found;
 }
 

@@ -31,7 +31,7 @@ LinesInPrint::LinesInPrint(const platform::data::DataContext& data, KitchenSourc
     for (const UnreadableTicket& t : found_.unreadable) t.tell();
     if (found_.tickets.empty() && found_.unreadable.empty()) return;
     const KitchenLines lines = readKitchenLines(data, source, owner);
-    if (!lines.read) {
+    if (!lines.onFile) {
         read_ = false;
         unreadFile_ = linesFile(source);
         return;

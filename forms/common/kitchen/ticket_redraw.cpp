@@ -87,7 +87,7 @@ bool TicketRedraw::redrawTable(const std::string& table) {
     if (found.tickets.empty()) return true;
 
     const KitchenLines lines = readKitchenLines(data_, KitchenSource::Order, table);
-    if (!lines.read) return true;
+    if (!lines.onFile) return true;
     // The waiter of the order the lines are on now.
     const auto header = findByKey<PedidosT>(data_, table);
 

@@ -21,7 +21,7 @@ RecordRead<L> readRecord(const platform::data::DataContext& data, std::string_vi
         read.result = retired ? ReadResult::Missing : ReadResult::Found;
         if (!retired) read.record = *found;
     } else {
-        read.result = found.notFound() ? ReadResult::Missing : ReadResult::Failed;
+        read.result = found.notFound() ? ReadResult::Missing : ReadResult::NoFile;
     }
     return read;
 }
@@ -78,7 +78,7 @@ RecordRead<records::PedidosT> LEERPEDIDO(const platform::data::DataContext& data
 ReadResult LEERIMPRESORA(platform::data::IndexedFile& printers, std::string_view printerCode, StatusRule rule) {
     using platform::data::OpenMode;
     records::RecordRef<records::Impresoras> area(printers.area());
-    ReadResult result = ReadResult::Failed;
+    ReadResult result = ReadResult::NoFile;
     const auto opened = printers.open(OpenMode::ReadOnly);
     stopIfFailed(printers, opened);
     if (opened.ok()) {
@@ -132,7 +132,7 @@ std::optional<records::Record<records::Cajas>> checkedDesk(const platform::data:
                                                            std::string_view deskCode, const PrintNotice& notice,
                                                            const PrintTitles& titles) {
     const auto desk = LEERCAJA(data, deskCode, StatusRule::character('1'));
-    if (desk.result == ReadResult::Failed) notice(readProblemMessage(records::Cajas::file), titles.job);
+    if (desk.result == ReadResult::NoFile) notice(readProblemMessage(records::Cajas::file), titles.job);
     else if (!desk.found()) notice("Caja no existe!", titles.deskMissing);
     else return desk.record;
     return std::nullopt;
@@ -146,7 +146,7 @@ std::optional<records::Record<records::FacturasT>> checkedDocument(const platfor
                            reference.find_first_not_of("0123456789") == std::string_view::npos;
     const auto document = tenDigits ? LEERDOCUMENTO(data, reference, StatusRule::character('*'), file)
                                     : RecordRead<records::FacturasT>{ReadResult::Missing, {}};
-    if (document.result == ReadResult::Failed) notice(readProblemMessage(file), titles.job);
+    if (document.result == ReadResult::NoFile) notice(readProblemMessage(file), titles.job);
     else if (!document.found()) notice("Documento no existe!", titles.documentMissing);
     else return document.record;
     return std::nullopt;

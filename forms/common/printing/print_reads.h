@@ -2,7 +2,7 @@
 // (LEERIMPRESORA), the document header (LEERDOCUMENTO) and the order header
 // (LEERPEDIDO), each telling a
 // record found from one missing (not on file, or retired by its status byte)
-// and from a missing file (Failed). An open or a read that failed throws
+// and from a missing file (NoFile). An open or a read that failed throws
 // ReadFailed. The status rule is the
 // caller's: the document jobs count a desk or printer missing at the
 // character "1" (an "A" desk prints), a document at "*"; the kitchen jobs
@@ -25,7 +25,9 @@
 
 namespace forms::common {
 
-enum class ReadResult { Found, Missing, Failed };
+// Found; Missing: the record is not there (or retired); NoFile: the file is
+// missing. A failure of the file never answers: it throws ReadFailed.
+enum class ReadResult { Found, Missing, NoFile };
 
 // When a status byte retires a record.
 struct StatusRule {
@@ -39,7 +41,7 @@ struct StatusRule {
 
 template <class L>
 struct RecordRead {
-    ReadResult result = ReadResult::Failed;
+    ReadResult result = ReadResult::NoFile;
     records::Record<L> record;  // blank unless found
     bool found() const { return result == ReadResult::Found; }
 };
