@@ -114,14 +114,13 @@ void timed(benchmark::State& state, double target, Work&& work) {
 
 void DeskChoice(benchmark::State& state) {
     timed(state, 100, [] {
-        const auto outcome = closing::computeDeskFigures(gData, settings());
-        if (!outcome.ok()) throw std::runtime_error("figuras sin calcular");
-        benchmark::DoNotOptimize(outcome.figures.computerTotal);
+        const auto figures = closing::computeDeskFigures(gData, settings());
+        benchmark::DoNotOptimize(figures.computerTotal);
     });
 }
 
 void XRunReport(benchmark::State& state) {
-    const auto figures = closing::computeDeskFigures(gData, settings()).figures;
+    const auto figures = closing::computeDeskFigures(gData, settings());
     const auto paths = platform::data::StationPaths::make(gFolder, "BENCH");
     timed(state, 300, [&] {
         const auto counters = forms::common::findByKey<records::Consecutivos>(gData, "01");

@@ -41,7 +41,7 @@ enum class UserCheck {
     Accepted,
     NotOnThisStation,   // "Usuario no puede entrar en esta caja!"
     UnknownOrInactive,  // "Usuario no existe o está desactivado!"
-    FileFailed,         // "Problemas al abrir USUARIOS!"
+    FileFailed,         // "Problemas al leer USUARIOS: archivo no existe (35)!"
 };
 
 // The station's restriction, then existence and status of both records.

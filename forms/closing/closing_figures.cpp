@@ -31,35 +31,25 @@ namespace {
 const Decimal kOne{1, 0};
 const Decimal kHundred{100, 0};
 
-// What a scan met: nothing wrong, or the outcome that stopped it.
-struct ScanResult {
-    bool failed = false;
-    FileOutcome outcome;
-};
-
 // The records of L from `from` in the order of key `key`, handed to `each`
 // while it answers true. A missing file or nothing at or after `from` is an
-// empty scan; any other failure of the open, the start or a read stops it.
+// empty scan; any other failure of the open, the start or a read throws
+// ReadFailed.
 template <class L, class Each>
-ScanResult scan(const platform::data::DataContext& data, std::string_view from, std::size_t key, Each&& each) {
+void scanFigures(const platform::data::DataContext& data, std::string_view from, std::size_t key, Each&& each) {
     common::OpenFile file(data, L::file);
-    if (!file.ok()) {
-        if (file.opened().status == Status::NotPresent) return {};
-        return {true, file.opened()};
-    }
+    if (file.missing()) return;
     records::RecordRef<L> area(file->area());
     area.clear();
     area.setKey(key, from);
     const FileOutcome started = file->start(static_cast<int>(key));
-    if (!started.ok()) {
-        if (started.status == Status::NotFound || started.status == Status::AtEnd) return {};
-        return {true, started};
-    }
+    if (started.status == Status::NotFound || started.status == Status::AtEnd) return;
+    common::stopIfFailed(file.file(), started);
     for (;;) {
         const FileOutcome read = file->readNext();
-        if (read.status == Status::AtEnd) return {};
-        if (!read.ok()) return {true, read};
-        if (!each(ConstRecordRef<L>(file->record()))) return {};
+        if (read.status == Status::AtEnd) return;
+        common::stopIfFailed(file.file(), read);
+        if (!each(ConstRecordRef<L>(file->record()))) return;
     }
 }
 
@@ -76,28 +66,21 @@ public:
         f_.userCurrency.assign(settings.userCodes.size(), Decimal{});
     }
 
-    FiguresOutcome run() {
-        if (!count() || !documents() || !expenses() || !paymentsOnAccount() || !openOrders())
-            return {DeskFigures{}, failedFile_, failure_};
+    DeskFigures run() {
+        count();
+        documents();
+        expenses();
+        paymentsOnAccount();
+        openOrders();
         shownValues();
-        return {f_, {}, {}};
+        return f_;
     }
 
 private:
-    bool stop(std::string_view file, const ScanResult& result) {
-        if (!result.failed) return true;
-        failedFile_ = file;
-        failure_ = result.outcome;
-        return false;
-    }
-
-    bool count() {
+    void count() {
         common::OpenFile file(data_, ConteoDinero::file);
-        if (!file.ok() && file.opened().status != Status::NotPresent)
-            return stop(ConteoDinero::file, {true, file.opened()});
         if (file.ok()) {
             const auto found = common::findByKey<ConteoDinero>(file.file(), settings_.desk);
-            if (!found && !found.notFound()) return stop(ConteoDinero::file, {true, found.outcome});
             if (found) {
                 CountedMoney& c = f_.counted;
                 c.onFile = true;
@@ -112,7 +95,6 @@ private:
             }
         }
         f_.counted.currencyLocal = truncate(f_.counted.currencyUnits * settings_.companyFactor1, 2);
-        return true;
     }
 
     // A payment of types 1 to 6 into its local-money total; other types add nothing.
@@ -197,38 +179,34 @@ private:
         if (settings_.salesByUser) byUser(user, perUser, f_.userCurrency);
     }
 
-    bool documents() {
+    void documents() {
         const std::string& desk = settings_.desk;
-        return stop(FacturasT::file, scan<FacturasT>(data_, desk + "00000000", 0, [&](const auto& doc) {
-                        if (doc.bytesOf(FacturasT::issuingDesk) != desk) return false;
-                        document(doc);
-                        return true;
-                    }));
+        scanFigures<FacturasT>(data_, desk + "00000000", 0, [&](const auto& doc) {
+            if (doc.bytesOf(FacturasT::issuingDesk) != desk) return false;
+            document(doc);
+            return true;
+        });
     }
 
-    bool expenses() {
+    void expenses() {
         const std::string& desk = settings_.desk;
-        const bool read = stop(Gastos::file, scan<Gastos>(data_, desk + "00000000", 0, [&](const auto& expense) {
-                                   if (expense.text(Gastos::expenseKey).substr(0, Gastos::deskCodeLength) != desk)
-                                       return false;
-                                   f_.expenses = f_.expenses + expense.number(Gastos::amount);
-                                   return true;
-                               }));
-        if (read && settings_.expensesFromCash) f_.cash = f_.cash - f_.expenses;
-        return read;
+        scanFigures<Gastos>(data_, desk + "00000000", 0, [&](const auto& expense) {
+            if (expense.text(Gastos::expenseKey).substr(0, Gastos::deskCodeLength) != desk) return false;
+            f_.expenses = f_.expenses + expense.number(Gastos::amount);
+            return true;
+        });
+        if (settings_.expensesFromCash) f_.cash = f_.cash - f_.expenses;
     }
 
-    bool paymentsOnAccount() {
+    void paymentsOnAccount() {
         const std::string& desk = settings_.desk;
-        return stop(CuentasPorCobrar::file,
-                    scan<CuentasPorCobrar>(data_, desk + "0000000000000000", CuentasPorCobrar::deskClosingKey,
-                                           [&](const auto& movement) {
-                                               if (movement.bytesOf(CuentasPorCobrar::desk) != desk) return false;
-                                               if (!isZero(movement.number(CuentasPorCobrar::closingNumber)))
-                                                   return true;
-                                               paymentOnAccount(movement);
-                                               return true;
-                                           }));
+        scanFigures<CuentasPorCobrar>(data_, desk + "0000000000000000", CuentasPorCobrar::deskClosingKey,
+                                      [&](const auto& movement) {
+                                          if (movement.bytesOf(CuentasPorCobrar::desk) != desk) return false;
+                                          if (!isZero(movement.number(CuentasPorCobrar::closingNumber))) return true;
+                                          paymentOnAccount(movement);
+                                          return true;
+                                      });
     }
 
     void paymentOnAccount(const ConstRecordRef<CuentasPorCobrar>& movement) {
@@ -241,12 +219,12 @@ private:
         add(f_.onAccount, amount);
     }
 
-    bool openOrders() {
-        return stop(PedidosT::file, scan<PedidosT>(data_, "", 0, [&](const auto& order) {
-                        const Decimal total = order.number(PedidosT::total);
-                        if (!isZero(total)) add(f_.openOrders, total);
-                        return true;
-                    }));
+    void openOrders() {
+        scanFigures<PedidosT>(data_, "", 0, [&](const auto& order) {
+            const Decimal total = order.number(PedidosT::total);
+            if (!isZero(total)) add(f_.openOrders, total);
+            return true;
+        });
     }
 
     // What the screen shows beside the scans' sums.
@@ -270,13 +248,11 @@ private:
     const platform::data::DataContext& data_;
     const FigureSettings& settings_;
     DeskFigures f_;
-    std::string failedFile_;
-    FileOutcome failure_;
 };
 
 }  // namespace
 
-FiguresOutcome computeDeskFigures(const platform::data::DataContext& data, const FigureSettings& settings) {
+DeskFigures computeDeskFigures(const platform::data::DataContext& data, const FigureSettings& settings) {
     return Computation(data, settings).run();
 }
 

@@ -8,8 +8,8 @@
 // expenses (GASTOS, any status), its open payments on account
 // (CUENTASPORCOBRAR with closing number zero, key 5) and the open orders of
 // every desk (PEDIDOS-T). A missing file counts as empty; one that cannot be
-// opened or read stops the computation and is named, so that the screen
-// never shows a money figure that silently lacks a file.
+// opened or read stops the computation with ReadFailed, which names it, so
+// that the screen never shows a money figure that silently lacks a file.
 //
 // Sums are kept exact: counts past 999 and amounts past their 13 digits are
 // not wrapped here; the screen and the report show them as asterisks.
@@ -88,14 +88,8 @@ struct FigureSettings {
     std::optional<Decimal> waitersReduction;
 };
 
-struct FiguresOutcome {
-    DeskFigures figures;
-    std::string failedFile;  // empty when every file was read
-    platform::data::FileOutcome failure;
-    bool ok() const { return failedFile.empty(); }
-};
-
-FiguresOutcome computeDeskFigures(const platform::data::DataContext& data, const FigureSettings& settings);
+// A file that cannot be opened or read throws ReadFailed.
+DeskFigures computeDeskFigures(const platform::data::DataContext& data, const FigureSettings& settings);
 
 // The colour of a difference on the screen, as 0x00BBGGRR: red (255, 0, 0)
 // when less was counted than computed, blue (0, 0, 255) otherwise.

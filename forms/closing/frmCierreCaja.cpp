@@ -15,6 +15,7 @@
 #include "records/items/closing.h"
 #include "records/items/startup.h"
 #include "records/usuarios.h"
+#include "platform/values/whole_number.h"
 
 namespace forms::closing {
 
@@ -97,7 +98,7 @@ void FrmCierreCaja::loadPrinters() {
     while (const auto* printer = printers.next()) {
         if (printer->digit(Impresoras::status) == 1) continue;
         const std::string code(printer->code(Impresoras::printerCode));
-        const int n = (code.find_first_not_of("0123456789") == std::string::npos) ? std::stoi(code) : 0;
+        const auto n = platform::values::wholeNumber(code).value_or(0);
         if (n >= 1 && n <= 12)
             printerNames_[static_cast<std::size_t>(n - 1)] = std::string(
                 printer->text(Impresoras::printerName).substr(0, 20));

@@ -60,14 +60,12 @@ void FrmCierreCaja::cmbCaja_EntryChosen() {
     FigureSettings settings = figureSettings();
     settings.desk = code;
     if (settings.waitersReduction) settings.waitersReduction = ctl(TxtPorcentajeTumbarMesonero).number();
-    const FiguresOutcome outcome = computeDeskFigures(context().service<platform::data::DataContext>(), settings);
-    figures_ = outcome.figures;
+    // A file that cannot be read stops the choice with its message: the
+    // figures stay cleared and no cut is offered.
+    figures_ = DeskFigures{};
     showFigures();
-    if (!outcome.ok()) {
-        showMessage(platform::text::cp(common::openProblemMessage(outcome.failedFile, outcome.failure)),
-                    common::kMessageTitle, platform::forms::kStyleStop);
-        return;
-    }
+    figures_ = computeDeskFigures(context().service<platform::data::DataContext>(), settings);
+    showFigures();
     if (readDeskBuffer()) {
         if (zCut()) ctl(btnSoloReporteZ).setEnabled(true);
         else ctl(btnSoloReporteX).setEnabled(true);

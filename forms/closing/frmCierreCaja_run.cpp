@@ -74,7 +74,7 @@ void FrmCierreCaja::btnAceptar_Click() {
     if (!counters) {
         if (counters.notFound()) showMessage("Tabla consecutivos no existe!", common::kMessageTitle, kStyleStop);
         else
-            showMessage(platform::text::cp(common::openProblemMessage(Consecutivos::file, counters.outcome)),
+            showMessage(platform::text::cp(common::readProblemMessage(Consecutivos::file, counters.outcome)),
                         common::kMessageTitle, kStyleStop);
         return commonExit();
     }

@@ -80,7 +80,7 @@ bool FrmOpcionesAdicionales::voidLines(const std::string& table) {
     {
         common::OpenFile audits(data, records::Auditorias::file, platform::data::OpenMode::Update);
         if (!audits.ok()) {
-            showMessage(platform::text::cp(common::openProblemMessage(records::Auditorias::file, audits.opened())),
+            showMessage(platform::text::cp(common::readProblemMessage(records::Auditorias::file, audits.opened())),
                         common::kMessageTitle, kStyleExclamation);
             return false;
         }
@@ -89,7 +89,7 @@ bool FrmOpcionesAdicionales::voidLines(const std::string& table) {
     std::vector<records::Record<PedidosR>> lines;
     if (!file.ok() || !common::readTableLines(file.file(), table, lines)) {
         const auto outcome = file.ok() ? file->last() : file.opened();
-        showMessage(platform::text::cp(common::openProblemMessage(PedidosR::file, outcome)), common::kMessageTitle,
+        showMessage(platform::text::cp(common::readProblemMessage(PedidosR::file, outcome)), common::kMessageTitle,
                     kStyleExclamation);
         return false;
     }
@@ -159,7 +159,7 @@ void FrmOpcionesAdicionales::voidHeader(const std::string& table) {
     const auto& data = context().service<platform::data::DataContext>();
     common::OpenFile file(data, PedidosT::file, platform::data::OpenMode::Update);
     if (!file.ok()) {
-        showMessage(platform::text::cp(common::openProblemMessage(PedidosT::file, file.opened())),
+        showMessage(platform::text::cp(common::readProblemMessage(PedidosT::file, file.opened())),
                     common::kMessageTitle, kStyleExclamation);
         return;
     }
@@ -168,7 +168,7 @@ void FrmOpcionesAdicionales::voidHeader(const std::string& table) {
         if (header.notFound()) {
             showMessage(platform::text::cp("Pedidos titulos no existe!"), common::kMessageTitle, kStyleExclamation);
         } else {
-            showMessage(platform::text::cp(common::openProblemMessage(PedidosT::file, header.outcome)),
+            showMessage(platform::text::cp(common::readProblemMessage(PedidosT::file, header.outcome)),
                         common::kMessageTitle, kStyleExclamation);
         }
         return;

@@ -13,6 +13,7 @@
 #include "platform/log/log.h"
 #include "platform/operation/operation.h"
 #include "platform/values/clock.h"
+#include "platform/values/whole_number.h"
 #include "records/auditorias.h"
 #include "records/cierres.h"
 #include "records/conteodinero.h"
@@ -142,9 +143,7 @@ bool Run::fail(std::string message) {
     return false;
 }
 
-bool Run::failedRead(const IndexedFile& file) {
-    return fail("Problemas al leer " + common::fileProblem(file) + "!");
-}
+bool Run::failedRead(const IndexedFile& file) { return fail(common::readProblemMessage(file)); }
 
 // A file the Z writes, open for update. The history files are made when
 // missing; a missing working file counts as empty (no connection).
@@ -154,7 +153,7 @@ bool Run::open(File& slot, std::string_view name, bool creating) {
     if (out.ok()) return true;
     slot.reset();
     if (!creating && out.status == Status::NotPresent) return true;
-    return fail(common::openProblemMessage(name, out));
+    return fail(common::readProblemMessage(name, out));
 }
 
 bool Run::openFiles() {
@@ -195,7 +194,8 @@ bool Run::committed(platform::data::UnitOfWork& unit, std::string_view what, std
 // next, with the resets asked for, in one short rewrite under its lock.
 bool Run::advanceCounter() {
     phase(ZPhase::Counter);
-    const int desk = std::stoi(in_.desk);
+    // A desk code that is no number has no counters record: the form's own message.
+    const int desk = static_cast<int>(platform::values::wholeNumber(in_.desk).value_or(0));
     switch (common::advanceClosingCounter(
         data_, desk, in_.closingNumber,
         {.closingCounters = in_.resetClosingCounters, .kitchenCounters = in_.resetKitchenCounters})) {

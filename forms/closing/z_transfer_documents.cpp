@@ -56,7 +56,7 @@ bool Run::gatherMoved() {
             if (header[0] != ' ') moved_.push_back({std::string(header), {}});
             return true;
         }))
-        return fail(common::openProblemMessage(FacturasT::file, facturasT_->last()));
+        return fail(common::readProblemMessage(FacturasT::file, facturasT_->last()));
     if (moved_.empty() || !facturasR_) return true;
     std::map<std::string_view, MovedDocument*> byId;
     for (auto& document : moved_) byId.emplace(document.id(), &document);
@@ -65,7 +65,7 @@ bool Run::gatherMoved() {
             if (const auto found = byId.find(idOf(line)); found != byId.end()) found->second->lines.emplace_back(line);
             return true;
         }))
-        return fail(common::openProblemMessage(records::FacturasR::file, facturasR_->last()));
+        return fail(common::readProblemMessage(records::FacturasR::file, facturasR_->last()));
     return true;
 }
 

@@ -73,7 +73,7 @@ bool Run::moveExpenses() {
             expenses.emplace_back(expense);
             return true;
         }))
-        return fail(common::openProblemMessage(Gastos::file, gastos_->last()));
+        return fail(common::readProblemMessage(Gastos::file, gastos_->last()));
 
     std::vector<bool> moved(expenses.size(), false);
     {

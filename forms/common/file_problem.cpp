@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/data/indexed_file.h"
-#include "platform/log/log.h"
+#include "platform/operation/operation.h"
 
 namespace forms::common {
 
@@ -23,23 +23,37 @@ std::string stationName(const platform::data::IndexedFile& file) {
     return name;
 }
 
-}  // namespace
-
-std::string fileProblem(const platform::data::IndexedFile& file) {
+// The cause of the file's last operation and its status: "archivo dañado (93)".
+std::string lastCauseOf(const platform::data::IndexedFile& file) {
     const auto& last = file.last();
     const std::string what = file.problem().empty() ? std::string(platform::data::statusText(last.status))
                                                     : file.problem();
-    return stationName(file) + ": " + what + " (" + std::string(last.code()) + ")";
+    return what + " (" + std::string(last.code()) + ")";
+}
+
+}  // namespace
+
+std::string fileProblem(const platform::data::IndexedFile& file) {
+    return stationName(file) + ": " + lastCauseOf(file);
+}
+
+std::string readProblemMessage(const platform::data::IndexedFile& file) {
+    return "Problemas al leer " + std::string(file.entry().name) + ": " + lastCauseOf(file) + "!";
+}
+
+std::string readProblemMessage(std::string_view fileName) {
+    if (const platform::operation::Doom* doom = platform::operation::doomed())
+        return "Problemas al leer " + doom->problem + "!";
+    return readProblemMessage(fileName, platform::data::outcomeOf(platform::data::Status::NotPresent));
+}
+
+std::string readProblemMessage(std::string_view fileName, const platform::data::FileOutcome& outcome) {
+    return "Problemas al leer " + std::string(fileName) + ": " + std::string(platform::data::statusText(outcome.status)) +
+           " (" + std::string(outcome.code()) + ")!";
 }
 
 bool isFileFailure(const platform::data::FileOutcome& outcome) {
     return outcome.exception && outcome.status != platform::data::Status::Locked;
-}
-
-std::string openProblemMessage(std::string_view fileName, const platform::data::FileOutcome& outcome) {
-    platform::log::error("No se pudo leer " + std::string(fileName) + ": " + std::string(outcome.code()) + " " +
-                         std::string(platform::data::statusText(outcome.status)));
-    return "Problemas al abrir " + std::string(fileName) + "!";
 }
 
 }  // namespace forms::common

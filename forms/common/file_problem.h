@@ -19,12 +19,21 @@ namespace forms::common {
 // then the status text and code of the file's last operation.
 std::string fileProblem(const platform::data::IndexedFile& file);
 
+// "Problemas al leer MESAS: error de entrada/salida (92)!" (UTF-8): the one
+// message for a file a form could not read, naming the file, the cause and
+// the status of its last operation, in the words the data layer dooms the
+// operation with.
+std::string readProblemMessage(const platform::data::IndexedFile& file);
+// The same for a file known by name only (a look-up that opened and closed
+// it, or one found missing): "Problemas al leer CAJAS: archivo no existe (35)!".
+std::string readProblemMessage(std::string_view fileName, const platform::data::FileOutcome& outcome);
+// The same for a look-up that answered only "failed": the failure that
+// doomed the operation, which names the file, its cause and its status; a
+// failure that doomed nothing is the file found missing (35).
+std::string readProblemMessage(std::string_view fileName);
+
 // A look-up that failed for another reason than a missing record: the file
 // could not be opened or read ("35", "9x" …), never "not found".
 bool isFileFailure(const platform::data::FileOutcome& outcome);
-
-// "Problemas al abrir USUARIOS!" (UTF-8), the message for a file a form
-// cannot read; logged with the status that stopped it.
-std::string openProblemMessage(std::string_view fileName, const platform::data::FileOutcome& outcome);
 
 }  // namespace forms::common

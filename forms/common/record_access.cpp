@@ -10,19 +10,19 @@ void stopIfFailed(const platform::data::IndexedFile& file) { stopIfFailed(file, 
 void stopIfFailed(const platform::data::IndexedFile& file, const platform::data::FileOutcome& outcome) {
     if (!platform::data::isFailure(outcome.status)) return;
     // fileProblem() names the file's last operation: the one that failed.
-    throw ReadFailed("Problemas al leer " + fileProblem(file) + "!", std::string(kMessageTitle), outcome.status);
+    throw ReadFailed(readProblemMessage(file), std::string(kMessageTitle), outcome.status);
 }
 
 void stopIfFailed(std::string_view fileName, const platform::data::FileOutcome& outcome) {
     if (!platform::data::isFailure(outcome.status)) return;
-    throw ReadFailed("Problemas al leer " + std::string(fileName) + ": " +
-                         std::string(platform::data::statusText(outcome.status)) + " (" + std::string(outcome.code()) +
-                         ")!",
-                     std::string(kMessageTitle), outcome.status);
+    throw ReadFailed(readProblemMessage(fileName, outcome), std::string(kMessageTitle), outcome.status);
 }
 
 OpenFile::OpenFile(const platform::data::DataContext& data, std::string_view name, platform::data::OpenMode mode)
-    : file_(data, name), opened_(file_.open(mode)) {}
+    : file_(data, name), opened_(file_.open(mode)) {
+    // A failed open is a failed read: only a missing file is the caller's.
+    stopIfFailed(file_, opened_);
+}
 
 OpenFile::~OpenFile() { close(); }
 

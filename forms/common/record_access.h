@@ -13,10 +13,10 @@
 // taken for the other two: these helpers throw ReadFailed, which ends the
 // form procedure with the file's message (the forms runtime shows it), and
 // the data layer has already doomed the operation, so nothing it goes on to
-// write is committed. The look-ups that open their file, HeldRecord and the
-// browses throw so for an open that failed ("9x") too; a missing file ("35")
-// is the caller's to tell with its own message, as is OpenFile's own open
-// (the data layer has doomed the operation all the same).
+// write is committed. An open that failed ("9x") is a failed read: OpenFile,
+// and so every look-up, browse and HeldRecord, throws ReadFailed for it. Only
+// a missing file ("35") and a missing record ("23") are the caller's, to
+// tell with its own message or to take as "nothing there".
 #pragma once
 
 #include <cstddef>
@@ -33,7 +33,7 @@
 namespace forms::common {
 
 // A read of a data file failed: the operation stops with the file's message
-// ("Problemas al leer DATA\MESAS.DAT: error de entrada/salida (92)!").
+// ("Problemas al leer MESAS: error de entrada/salida (92)!").
 class ReadFailed : public platform::operation::Stopped {
 public:
     ReadFailed(const std::string& message, std::string title, platform::data::Status status)
@@ -52,7 +52,8 @@ void stopIfFailed(const platform::data::IndexedFile& file, const platform::data:
 // (a look-up that opened and closed its file itself).
 void stopIfFailed(std::string_view fileName, const platform::data::FileOutcome& outcome);
 
-// A data file open for as long as the scope lives.
+// A data file open for as long as the scope lives. An open that failed
+// (isFailure) throws ReadFailed; otherwise the file is open, or missing.
 class OpenFile {
 public:
     OpenFile(const platform::data::DataContext& data, std::string_view name,
@@ -61,9 +62,10 @@ public:
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
-    // What the open answered.
+    // What the open answered: ok, or "35" for a missing file.
     const platform::data::FileOutcome& opened() const { return opened_; }
     bool ok() const { return opened_.ok(); }
+    bool missing() const { return opened_.status == platform::data::Status::NotPresent; }
     platform::data::IndexedFile& file() { return file_; }
     platform::data::IndexedFile* operator->() { return &file_; }
     // Closes before the scope ends; nothing when it is not open.
@@ -111,10 +113,7 @@ Found<L> findByKey(platform::data::IndexedFile& file, std::string_view value, st
 template <class L>
 Found<L> findByKey(const platform::data::DataContext& data, std::string_view value, std::size_t key = 0) {
     OpenFile file(data, L::file);
-    if (!file.ok()) {
-        stopIfFailed(file.file(), file.opened());
-        return {std::nullopt, file.opened()};
-    }
+    if (!file.ok()) return {std::nullopt, file.opened()};
     return findByKey<L>(file.file(), value, key);
 }
 
@@ -163,10 +162,7 @@ private:
 template <class L, class Visit>
 void scanFrom(OpenFile& file, std::string_view from, Visit&& visit,
               platform::data::ScanSpan span = platform::data::ScanSpan::Many) {
-    if (!file.ok()) {
-        stopIfFailed(file.file(), file.opened());
-        return;  // a missing file: the caller tells it by file.ok()
-    }
+    if (!file.ok()) return;  // a missing file: the caller tells it by file.ok()
     records::RecordRef<L> area(file->area());
     area.clear();
     area.setKey(0, from);
@@ -186,7 +182,6 @@ public:
     HeldRecord(const platform::data::DataContext& data, std::string_view keyValue)
         : file_(data, L::file, platform::data::OpenMode::Update) {
         if (!file_.ok()) {
-            stopIfFailed(file_.file(), file_.opened());
             outcome_ = file_.opened();
             return;
         }

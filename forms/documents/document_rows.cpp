@@ -7,6 +7,7 @@
 #include "platform/text/fit.h"
 #include "platform/values/date.h"
 #include "records/payment_row.h"
+#include "platform/values/whole_number.h"
 
 namespace forms::documents {
 
@@ -45,7 +46,7 @@ std::optional<Slot> slotOf(int type) {
 
 DocumentRow documentRow(const records::ConstRecordRef<FacturasT>& header, Decimal conversionAddend) {
     DocumentRow row;
-    row.number = Decimal{std::stoll(std::string("0") + std::string(header.code(FacturasT::documentNumber))), 0};
+    row.number = Decimal{platform::values::wholeNumber(header.code(FacturasT::documentNumber)).value_or(0), 0};
     row.date = platform::values::dateToDisplay(header.text(FacturasT::dateAndId).substr(0, 8),
                                                platform::values::DateParts::AsStored);
     row.table = std::string(header.text(FacturasT::tableCode));
@@ -98,7 +99,7 @@ std::optional<std::string> dateOfBox(std::string_view text) {
         return std::nullopt;
     }
     if (!allDigits(day) || !allDigits(month) || !allDigits(year)) return std::nullopt;
-    const int d = std::stoi(day), m = std::stoi(month);
+    const auto d = platform::values::wholeNumber(day).value_or(0), m = platform::values::wholeNumber(month).value_or(0);
     if (d < 1 || d > 31 || m < 1 || m > 12) return std::nullopt;
     return year + month + day;
 }

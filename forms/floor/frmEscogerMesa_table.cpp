@@ -47,7 +47,7 @@ void FrmEscogerMesa::SELECCIONARMESA() {
     const std::string code(mesaLectura_.view());
 
     // The order screen and the payment form hold the table through this
-    // record; its outcome is not shown.
+    // record; a lock file that fails to open stops here.
     common::prepareTableLock(data, code);
 
     const auto finish = [this] {
@@ -82,7 +82,7 @@ void FrmEscogerMesa::SELECCIONARMESA() {
         table.release();
         reg08Par_.set(table.bytes());
         if (common::isFileFailure(table.outcome())) {
-            showMessage(platform::text::cp(common::openProblemMessage(Mesas::file, table.outcome())),
+            showMessage(platform::text::cp(common::readProblemMessage(Mesas::file, table.outcome())),
                         common::kMessageTitle, kStyleExclamation);
             finish();
             return;

@@ -8,6 +8,7 @@
 
 #include "forms/common/commit_outcome.h"
 #include "forms/common/counters.h"
+#include "forms/common/file_problem.h"
 #include "forms/common/kitchen/kitchen_lines.h"
 #include "forms/common/kitchen/kitchen_print.h"
 #include "forms/common/lookup.h"
@@ -82,7 +83,7 @@ void setEscaped(common::ValueTable& values, int n, std::string_view text) {
 // The waiter and order number of the document or order the lines belong to,
 // and whether its header was found.
 struct Owner {
-    common::ReadResult read = common::ReadResult::Failed;
+    common::ReadResult read = common::ReadResult::NoFile;
     std::string waiter;
     std::string orderNumber;
 };
@@ -205,8 +206,8 @@ bool BUMPBAR(platform::forms::Form& form, JobItems& items, const ConstRecordRef<
     // A header or desk that could not be read ends the job: a file that
     // failed dooms whatever it would go on to write.
     const Owner owner = readOwner(data, items, document);
-    if (owner.read == common::ReadResult::Failed) {
-        notice(common::readFailureMessage(document ? records::FacturasT::file : records::PedidosT::file),
+    if (owner.read == common::ReadResult::NoFile) {
+        notice(common::readProblemMessage(document ? records::FacturasT::file : records::PedidosT::file),
                common::kMessageTitle, kStyleExclamation);
         return false;
     }
@@ -223,14 +224,14 @@ bool BUMPBAR(platform::forms::Form& form, JobItems& items, const ConstRecordRef<
     const KitchenSource source = document ? KitchenSource::Document : KitchenSource::Order;
     const auto read = common::readKitchenLines(data, source,
                                                document ? items.referencia07.view() : items.mesaLectura.view());
-    if (!read.read) return false;
+    if (!read.onFile) return false;
     std::vector<const KitchenLine*> taken;
     for (const KitchenLine& line : read.lines)
         if (line.slot(slot).printer == printerCode && line.slot(slot).sent != 1) taken.push_back(&line);
 
     const auto desk = common::LEERCAJA(data, items.cajaLectura.view(), common::StatusRule::character('1'));
-    if (desk.result == common::ReadResult::Failed) {
-        notice(common::readFailureMessage(records::Cajas::file), common::kMessageTitle, kStyleExclamation);
+    if (desk.result == common::ReadResult::NoFile) {
+        notice(common::readProblemMessage(records::Cajas::file), common::kMessageTitle, kStyleExclamation);
         return false;
     }
     const TicketFacts facts{

@@ -110,7 +110,7 @@ void FrmPedidos::repeatRun(int start, bool fromDialog) {
                                          : common::Found<PedidosR>{std::nullopt, file.opened()};
             // A file that fails is not a missing line: said as such, and the run ends.
             if (common::isFileFailure(found.outcome)) {
-                showMessage(platform::text::cp(common::openProblemMessage(PedidosR::file, found.outcome)),
+                showMessage(platform::text::cp(common::readProblemMessage(PedidosR::file, found.outcome)),
                             common::kMessageTitle, platform::forms::kStyleStop);
                 return;
             }

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "platform/data/indexed_file.h"
+#include "forms/common/record_access.h"
 #include "platform/values/decimal.h"
 #include "platform/values/field.h"
 #include "records/grupos.h"
@@ -42,23 +42,21 @@ std::string buttonCaption(std::string_view text, std::size_t length) {
 std::vector<GroupButton> groupPage(const platform::data::DataContext& data, std::string_view deskCode) {
     using records::Grupos;
     std::vector<GroupButton> page;
-    platform::data::IndexedFile file(data, Grupos::file);
-    if (!file.open(platform::data::OpenMode::ReadOnly).ok()) return page;
-    records::RecordRef<Grupos> group(file.area());
-    group.clear();
-    group.setText(Grupos::groupCode, "0000000000");
+    // A missing file has no groups; one that fails to open or read throws ReadFailed.
+    common::OpenFile file(data, Grupos::file);
+    if (!file.ok()) return page;
     const auto desk = platform::values::readNumeric(deskCode, {0, false});
-    if (file.start().ok()) {
-        while (page.size() < static_cast<std::size_t>(kGridButtons) && file.readNext().ok()) {
-            const auto groupDesk = group.number(Grupos::desk);
-            if (group.digit(Grupos::status) == 1 || group.digit(Grupos::hidden) == 1) continue;
-            if (!platform::values::isZero(groupDesk) && groupDesk != desk) continue;
-            page.push_back({std::string(group.text(Grupos::groupCode)),
-                            buttonCaption(group.text(Grupos::groupName), Grupos::groupName.length),
-                            group.digit(Grupos::stayFlag), std::string(group.text(Grupos::picture))});
-        }
+    common::KeyOrder<Grupos> order(file.file(), "0000000000");
+    while (page.size() < static_cast<std::size_t>(kGridButtons)) {
+        const auto* group = order.next();
+        if (!group) break;
+        const auto groupDesk = group->number(Grupos::desk);
+        if (group->digit(Grupos::status) == 1 || group->digit(Grupos::hidden) == 1) continue;
+        if (!platform::values::isZero(groupDesk) && groupDesk != desk) continue;
+        page.push_back({std::string(group->text(Grupos::groupCode)),
+                        buttonCaption(group->text(Grupos::groupName), Grupos::groupName.length),
+                        group->digit(Grupos::stayFlag), std::string(group->text(Grupos::picture))});
     }
-    (void)file.close();
     return page;
 }
 

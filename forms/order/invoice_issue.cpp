@@ -12,6 +12,7 @@
 
 #include "forms/common/commit_outcome.h"
 #include "forms/common/counters.h"
+#include "forms/common/file_problem.h"
 #include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
@@ -157,7 +158,7 @@ private:
         inPrint_ = std::make_unique<common::LinesInPrint>(data_, common::KitchenSource::Order, table_);
         if (inPrint_->read()) return true;
         platform::log::error("FACTURAR: no se pudo leer " + std::string(inPrint_->unreadFile()) + ", no se facturó");
-        return refuse(common::readFailureMessage(inPrint_->unreadFile()));
+        return refuse(common::readProblemMessage(inPrint_->unreadFile()));
     }
 
     bool recipesConsumed() const {

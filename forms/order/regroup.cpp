@@ -1,6 +1,7 @@
 // Regrouping equal order lines; see regroup.h.
 #include "forms/order/regroup.h"
 
+#include "forms/common/file_problem.h"
 #include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
@@ -88,7 +89,7 @@ public:
         // it, and only it, once printed.
         const common::LinesInPrint inPrint(data_, common::KitchenSource::Order, table_);
         if (!inPrint.read()) {
-            messages_.push_back(common::readFailureMessage(inPrint.unreadFile()));
+            messages_.push_back(common::readProblemMessage(inPrint.unreadFile()));
             return messages_;
         }
         if (!openFiles() || !copyLines() || read_.empty()) return messages_;

@@ -128,14 +128,14 @@ bool FrmDescuentoTotal::applyToLines(Decimal discount, Decimal surcharge) {
 void FrmDescuentoTotal::keepInHeader(Decimal discount, Decimal surcharge) {
     common::OpenFile file(context().service<platform::data::DataContext>(), PedidosT::file, OpenMode::Update);
     if (!file.ok()) {
-        say(common::openProblemMessage(PedidosT::file, file.opened()), kStyleStop);
+        say(common::readProblemMessage(PedidosT::file, file.opened()), kStyleStop);
         return;
     }
     const auto found = common::findByKey<PedidosT>(file.file(), mesaLectura_.view());
     records::RecordRef<PedidosT> header(file->area());
     if (!found) {
         if (!found.notFound()) {
-            say(common::openProblemMessage(PedidosT::file, found.outcome), kStyleStop);
+            say(common::readProblemMessage(PedidosT::file, found.outcome), kStyleStop);
             return;
         }
         common::startOrderHeader(header, context().service<pv::Clock>(), mesaLectura_.view());

@@ -1,6 +1,7 @@
 #include "forms/orderdialogs/frmReducirRenglon.h"
 
 #include "forms/common/commit_outcome.h"
+#include "forms/common/file_problem.h"
 #include "forms/common/keypad.h"
 #include "forms/common/keypad_dialog.h"
 #include "forms/common/kitchen/ticket_redraw.h"
@@ -86,7 +87,7 @@ void FrmReducirRenglon::reduce() {
     const std::string table(mesaLectura_.view());
     common::TicketRedraw redraw(data, table);
     if (!redraw.read()) {
-        say(common::readFailureMessage(records::ComandasImpresion::file));
+        say(common::readProblemMessage(records::ComandasImpresion::file));
         return;
     }
     line.move(PedidosR::quantity, reduced->quantity);

@@ -16,7 +16,9 @@ using records::Record;
 using records::RecordRef;
 
 std::optional<Record<Clientes>> findCustomer(IndexedFile& clientes, std::string_view key) {
-    if (!clientes.open(OpenMode::ReadOnly).ok()) return std::nullopt;
+    const auto opened = clientes.open(OpenMode::ReadOnly);
+    common::stopIfFailed(clientes, opened);
+    if (!opened.ok()) return std::nullopt;
     auto found = common::findByKey<Clientes>(clientes, key);
     (void)clientes.close();
     return std::move(found.record);
@@ -31,7 +33,9 @@ std::optional<std::string> registryName(const platform::data::DataContext& data,
     }
     IndexedFile registry(data, ClientesCne::file);
     registry.setPath(mapped.path);
-    if (!registry.open(OpenMode::ReadOnly).ok()) return std::nullopt;
+    const auto opened = registry.open(OpenMode::ReadOnly);
+    common::stopIfFailed(registry, opened);
+    if (!opened.ok()) return std::nullopt;
     const auto found = common::findByKey<ClientesCne>(registry, key);
     (void)registry.close();
     if (!found) return std::nullopt;

@@ -13,6 +13,7 @@
 #include "records/facturas_r.h"
 #include "records/facturas_t.h"
 #include "records/temporal_fr.h"
+#include "platform/values/whole_number.h"
 
 namespace forms::payment {
 
@@ -77,8 +78,9 @@ DeskCopy copyToFiscalDesk(const platform::data::DataContext& data, std::string_v
     using records::Cajas;
     const records::ConstRecordRef<Cajas> station(reg07Par);
     const std::string fiscalDesk(station.code(Cajas::fiscalDesk));
-    const bool numeric = fiscalDesk.find_first_not_of("0123456789") == std::string::npos;
-    const int desk = numeric ? std::stoi(fiscalDesk) : 0;
+    const auto number = platform::values::wholeNumber(fiscalDesk);
+    const bool numeric = number && fiscalDesk.find(' ') == std::string::npos;
+    const int desk = numeric ? static_cast<int>(*number) : 0;
     if (numeric && station.code(Cajas::deskCode) == fiscalDesk)
         return refusal("Caja del documento es la misma que la caja fiscal!", true);
     if (desk < 1 || desk > 9) return refusal("Caja " + fiscalDesk + " no tiene consecutivo de documentos!", true);

@@ -10,6 +10,7 @@
 #include "records/document_ref.h"
 #include "records/empresas.h"
 #include "records/mesas.h"
+#include "platform/values/whole_number.h"
 
 namespace forms::printing {
 
@@ -27,7 +28,7 @@ int fillHeaderValues(const platform::data::DataContext& data, const DocumentFact
     const ConstRecordRef<Empresas> company(facts.regEmpPar);
     const auto ref = records::DocumentRef::fromStored(facts.reference);
 
-    values.set(12, edited(Decimal{std::stoll(std::string(ref.number())), 0}, common::kNumberPattern));
+    values.set(12, edited(Decimal{platform::values::wholeNumber(ref.number()).value_or(0), 0}, common::kNumberPattern));
     values.set(19, edited(doc.number(FacturasT::discountPercentage), kAmountPattern));
     values.set(20, edited(doc.number(FacturasT::surchargePercentage), kAmountPattern));
     const Decimal total = doc.number(FacturasT::total);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/print_command.h"
 #include "forms/common/printing/print_copy.h"
@@ -54,7 +55,7 @@ void printStoredDocument(platform::forms::Form& form, platform::forms::Context& 
     // A printer not on file leaves a blank record: no headings, no command.
     const ReadResult printer = common::LEERIMPRESORA(
         printers, common::plainLastDigit(desk->code(Cajas::documentPrinter)), StatusRule::character('1'));
-    if (printer == ReadResult::Failed) return notice(common::readFailureMessage(Impresoras::file), title);
+    if (printer == ReadResult::NoFile) return notice(common::readProblemMessage(Impresoras::file), title);
     if (printer == ReadResult::Missing) notice("Impresora asignada a caja no existe!", "QV - frmImprimirDocumento");
 
     const auto document = common::checkedDocument(data, reference, notice, titles, job.headerFile);
@@ -63,7 +64,7 @@ void printStoredDocument(platform::forms::Form& form, platform::forms::Context& 
 
     values.clear();
     const auto filled = fill(*document, *desk);
-    if (!filled) return notice(common::readFailureMessage(job.linesFile), title);
+    if (!filled) return notice(common::readProblemMessage(job.linesFile), title);
 
     const common::PageSizes sizes{common::deskCount(*desk, Cajas::headerLines), filled->items,
                                   common::deskCount(*desk, Cajas::linesPerItem),

@@ -3,6 +3,7 @@
 // status is "1", has no command and ends at "Comandos de impresora inválidos!".
 #include "forms/printing/frmImprimirDisenador.h"
 
+#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/print_command.h"
 #include "forms/common/printing/print_notice.h"
@@ -76,7 +77,7 @@ void FrmImprimirDisenador::IMPRIMIRDISENADOR(std::string_view reference, char ki
         data, {reference, *document, items_.reg07Par.view(), items_.regEmpPar.view(), items_.regUsrPar.view(),
                closedDesk ? records::HistoricoR::file : records::FacturasR::file});
     if (!script)
-        return notice(common::readFailureMessage(closedDesk ? records::HistoricoR::file : records::FacturasR::file),
+        return notice(common::readProblemMessage(closedDesk ? records::HistoricoR::file : records::FacturasR::file),
                       title);
     const auto& paths = context().service<platform::data::StationPaths>();
     if (!common::writeWholeFile(paths, fileName, script->lines()))

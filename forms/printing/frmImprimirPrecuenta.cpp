@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/print_command.h"
 #include "forms/common/printing/print_copy.h"
@@ -105,7 +106,7 @@ void FrmImprimirPrecuenta::IMPRIMIRPRECUENTA(std::string_view tableCode) {
     const std::string deskCode = common::plainLastDigit(
         ConstRecordRef<Cajas>(items_.reg07Par.view()).code(Cajas::preBillDesk));
     const auto desk = common::LEERCAJA(data, deskCode, StatusRule::character('1'));
-    if (desk.result == ReadResult::Failed) return notice(common::readFailureMessage(Cajas::file), title);
+    if (desk.result == ReadResult::NoFile) return notice(common::readProblemMessage(Cajas::file), title);
     if (!desk.found()) return notice("Caja formato no existe!", title);
     if (ConstRecordRef<records::Mesas>(items_.reg08Par.view()).digit(records::Mesas::noPrintSwitch) == 1)
         return notice("Mesa tiene en configuración no imprime documento!", title);
@@ -116,12 +117,12 @@ void FrmImprimirPrecuenta::IMPRIMIRPRECUENTA(std::string_view tableCode) {
     // A printer not on file leaves a blank record: no model, no command.
     const ReadResult printer = common::LEERIMPRESORA(
         *impresoras_, common::plainLastDigit(desk.record.code(Cajas::documentPrinter)), StatusRule::character('1'));
-    if (printer == ReadResult::Failed) return notice(common::readFailureMessage(Impresoras::file), title);
+    if (printer == ReadResult::NoFile) return notice(common::readProblemMessage(Impresoras::file), title);
     if (printer == ReadResult::Missing) notice("Impresora asignada a caja no existe!", "QV - fmrImprimirPrecuenta");
 
     // The order, read only: the mark waits for the print.
     const auto read = common::LEERPEDIDO(data, tableCode, StatusRule::character('*'));
-    if (read.result == ReadResult::Failed) return notice(common::readFailureMessage(PedidosT::file), title);
+    if (read.result == ReadResult::NoFile) return notice(common::readProblemMessage(PedidosT::file), title);
     if (!read.found()) return notice("Mesa no existe!", title);
     const records::Record<PedidosT>& order = read.record;
 
@@ -130,7 +131,7 @@ void FrmImprimirPrecuenta::IMPRIMIRPRECUENTA(std::string_view tableCode) {
                                          {order, desk.record, items_.reg07Par.view(), items_.regEmpPar.view(),
                                           items_.regUsrPar.view(), fechaSistema_.view(), items_.referencia07.view()},
                                          values_);
-    if (!items) return notice(common::readFailureMessage(records::PedidosR::file), title);
+    if (!items) return notice(common::readProblemMessage(records::PedidosR::file), title);
 
     const std::string fileName = preBillFileName(order.text(PedidosT::tableCode), order.text(PedidosT::createdTime));
     const common::PageSizes sizes{common::deskCount(desk.record, Cajas::headerLines), *items,

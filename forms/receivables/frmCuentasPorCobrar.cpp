@@ -76,7 +76,7 @@ void FrmCuentasPorCobrar::txtCodigoCliente_LostFocus() {
         return;
     }
     const std::string message = common::isFileFailure(found.outcome)
-                                    ? common::openProblemMessage(Clientes::file, found.outcome)
+                                    ? common::readProblemMessage(Clientes::file, found.outcome)
                                     : std::string("Cliente no existe ó está desactivado!");
     showMessage(platform::text::cp(message), common::kMessageTitle, kStyleStop);
     ctl(ListViewCxC).clearItems();

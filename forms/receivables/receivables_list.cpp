@@ -8,6 +8,7 @@
 #include "platform/forms/message.h"
 #include "platform/text/cp1252.h"
 #include "records/cuentasporcobrar.h"
+#include "platform/values/whole_number.h"
 
 namespace forms::receivables {
 
@@ -21,7 +22,7 @@ WalkResult showReceivables(platform::forms::Form& form, const ListControls& c, c
         const int row = c.list.addItem();
         if (row <= 0) return;
         c.list.setCellNumber(
-            row, 1, Decimal{std::stoll("0" + r.document.substr(0, r.document.find_first_not_of("0123456789"))), 0});
+            row, 1, Decimal{platform::values::wholeNumber(r.document.substr(0, r.document.find_first_not_of("0123456789"))).value_or(0), 0});
         c.list.setCell(row, 2, r.type);
         c.list.setCell(row, 3, listDate(r.issueDate));
         c.list.setCell(row, 4, listDate(r.dueDate));
@@ -32,7 +33,7 @@ WalkResult showReceivables(platform::forms::Form& form, const ListControls& c, c
         c.list.clearItems();
         result.totals = {};
         form.showMessage(
-            platform::text::cp(common::openProblemMessage(records::CuentasPorCobrar::file, result.outcome)),
+            platform::text::cp(common::readProblemMessage(records::CuentasPorCobrar::file, result.outcome)),
             common::kMessageTitle, platform::forms::kStyleStop);
     }
     c.debits.setNumber(result.totals.debits);

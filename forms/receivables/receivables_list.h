@@ -2,8 +2,8 @@
 // walk row (reference as a number, type, dates DD/MM/YYYY, description, the
 // amount under "Débitos" when above zero, else under "Créditos" with its
 // sign), and the three totals. A file that cannot be read leaves the list
-// empty and the totals zero, and shows "Problemas al abrir
-// CUENTASPORCOBRAR!".
+// empty and the totals zero, and shows "Problemas al leer
+// CUENTASPORCOBRAR: archivo dañado (93)!".
 #pragma once
 
 #include <functional>

@@ -34,7 +34,7 @@ struct ScriptInput {
 };
 
 // The lines of a script, or the file that could not be read (UTF-8 message,
-// "Problemas al abrir CUENTASPORCOBRAR!").
+// "Problemas al leer CUENTASPORCOBRAR: archivo dañado (93)!").
 struct ScriptLines {
     std::vector<std::string> lines;
     std::string problem;

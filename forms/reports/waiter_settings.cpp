@@ -10,6 +10,7 @@
 #include "platform/log/log.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fit.h"
+#include "platform/values/whole_number.h"
 
 namespace forms::reports {
 
@@ -47,13 +48,13 @@ std::optional<Decimal> waiterPercentage(std::string_view text) {
     if (!allDigits(whole) || whole.size() > 2) return std::nullopt;
     if (comma != std::string_view::npos && (!allDigits(decimals) || decimals.size() > 2)) return std::nullopt;
     std::string cents = std::string(whole) + std::string(decimals) + std::string(2 - decimals.size(), '0');
-    return Decimal{std::stoll(cents), 2};
+    return Decimal{platform::values::wholeNumber(cents).value_or(0), 2};
 }
 
 std::optional<int> waiterCode(std::string_view text) {
     const std::string_view value = trimmed(text);
     if (!allDigits(value) || value.size() != 3) return std::nullopt;
-    return std::stoi(std::string(value));
+    return static_cast<int>(platform::values::wholeNumber(value).value_or(0));
 }
 
 std::string waiterCodeText(int code) {

@@ -1,6 +1,7 @@
 #include "forms/transfers/chosen_line_move.h"
 
 #include "forms/common/commit_outcome.h"
+#include "forms/common/file_problem.h"
 #include "forms/common/printing/print_reads.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
@@ -28,7 +29,7 @@ ChosenLineMove moveChosenLine(const platform::data::DataContext& data, platform:
     // and both headers are written, for the tables and waiters they now go to.
     common::TicketRedraw redraw(data, move.giving);
     if (!redraw.read()) {
-        out.problem = common::readFailureMessage(records::ComandasImpresion::file);
+        out.problem = common::readProblemMessage(records::ComandasImpresion::file);
         return out;
     }
     LineMove redrawn = move;

@@ -97,7 +97,7 @@ namespace {
 bool listLines(const platform::data::DataContext& data, const std::string& table, SideRefresh& out, LineSums& sums) {
     common::OpenFile lines(data, PedidosR::file, OpenMode::Update);
     if (!lines.ok()) {
-        out.messages.push_back(common::openProblemMessage(PedidosR::file, lines.opened()));
+        out.messages.push_back(common::readProblemMessage(PedidosR::file, lines.opened()));
         return false;
     }
     std::vector<records::Record<PedidosR>> read;
@@ -173,7 +173,7 @@ SideRefresh refreshSide(const platform::data::DataContext& data, platform::value
 
     common::OpenFile headers(data, PedidosT::file, OpenMode::Update);
     if (!headers.ok()) {
-        out.messages.push_back(common::openProblemMessage(PedidosT::file, headers.opened()));
+        out.messages.push_back(common::readProblemMessage(PedidosT::file, headers.opened()));
         return out;
     }
     const auto found = common::findByKey<PedidosT>(headers.file(), table);

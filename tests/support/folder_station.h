@@ -32,7 +32,7 @@ StationRun runOver(const platform::data::DataContext& data, std::string_view scr
 std::string failedRead(const StationRun& run);
 
 // A message box of the run told the operator of a file's problem, in the
-// system's words for one ("Problemas al leer DATA\CAJAS.DAT: …", "No se
+// system's words for one ("Problemas al leer CAJAS: …", "No se
 // puede abrir la mesa, problemas con …"): shown and answered, or found by
 // the script where it expected something else. `file` (a data file's name):
 // the message names it too, in any case.

@@ -11,6 +11,7 @@
 #include "platform/text/fit.h"
 #include "records/comandas_impresion.h"
 #include "records/record.h"
+#include "platform/values/whole_number.h"
 
 namespace forms::common {
 namespace {
@@ -46,14 +47,26 @@ std::string image(const TicketInPrint& t) {
     return out;
 }
 
+// A count of entries that the rest of the image can hold (each takes six
+// bytes at least); nullopt for one it cannot, or for bad text.
+std::optional<std::size_t> entriesIn(std::string_view in, const std::string& count) {
+    const auto n = platform::values::wholeNumber(count);
+    if (!n || static_cast<std::size_t>(*n) > in.size() / 6) return std::nullopt;
+    return static_cast<std::size_t>(*n);
+}
+
 bool fromImage(std::string_view in, TicketInPrint& t) {
     std::string count;
     if (!take(in, t.fileName) || !take(in, t.bytes) || !take(in, t.tableCode) || !take(in, count)) return false;
-    t.keys.resize(static_cast<std::size_t>(std::atoi(count.c_str())));
+    const auto keys = entriesIn(in, count);
+    if (!keys) return false;
+    t.keys.resize(*keys);
     for (std::string& key : t.keys)
         if (!take(in, key)) return false;
     if (!take(in, count)) return false;
-    t.monitor.resize(static_cast<std::size_t>(std::atoi(count.c_str())));
+    const auto entries = entriesIn(in, count);
+    if (!entries) return false;
+    t.monitor.resize(*entries);
     for (MonitorEntry& e : t.monitor)
         if (!take(in, e.productCode) || !take(in, e.description) || !take(in, e.quantityDigits)) return false;
     if (!in.empty() && !take(in, t.drawing)) return false;
@@ -113,7 +126,12 @@ std::vector<std::string> ticketFileLines(const TicketInPrint& ticket) {
     return lines;
 }
 
-bool openTicketsInPrint(platform::data::IndexedFile& file) { return file.isOpen() || file.openCreatingMissing().ok(); }
+bool openTicketsInPrint(platform::data::IndexedFile& file) {
+    if (file.isOpen()) return true;
+    const auto opened = file.openCreatingMissing();
+    stopIfFailed(file, opened);
+    return opened.ok();
+}
 
 bool recordTicketInPrint(platform::data::IndexedFile& file, const TicketInPrint& ticket) {
     if (!file.isOpen()) return false;
@@ -193,10 +211,7 @@ template <class Keep>
 FoundInPrint scanTickets(const platform::data::DataContext& data, const std::string& prefix, Keep&& keep) {
     FoundInPrint found;
     OpenFile file(data, ComandasImpresion::file);
-    if (!file.ok()) {
-        found.read = file.opened().status == Status::NotPresent;
-        return found;
-    }
+    if (!file.ok()) return found;  // a missing file holds no ticket; a failed open has thrown
     records::RecordRef<ComandasImpresion> area(file->area());
     area.clear();
     area.setKey(0, prefix);
@@ -209,14 +224,15 @@ FoundInPrint scanTickets(const platform::data::DataContext& data, const std::str
         const records::ConstRecordRef<ComandasImpresion> first(parts.front());
         const KitchenSource source = sourceOf(first.text(ComandasImpresion::source));
         const std::string owner(first.text(ComandasImpresion::owner));
-        const int slot = std::atoi(std::string(first.text(ComandasImpresion::slot)).c_str());
-        const int printer = std::atoi(std::string(first.text(ComandasImpresion::printer)).c_str());
+        const int slot = static_cast<int>(platform::values::wholeNumber(first.text(ComandasImpresion::slot)).value_or(0));
+        const int printer = static_cast<int>(platform::values::wholeNumber(first.text(ComandasImpresion::printer)).value_or(0));
         const std::string number(first.text(ComandasImpresion::ticketNumber));
         std::string whole;
         for (const std::string& part : parts) {
             const records::ConstRecordRef<ComandasImpresion> r(part);
-            const int used = std::clamp(std::atoi(std::string(r.text(ComandasImpresion::used)).c_str()), 0,
-                                        ComandasImpresion::partBytes);
+            const int used = static_cast<int>(
+                std::clamp<std::int64_t>(platform::values::wholeNumber(r.text(ComandasImpresion::used)).value_or(0), 0,
+                                         ComandasImpresion::partBytes));
             whole += part.substr(static_cast<std::size_t>(ComandasImpresion::bytes.offset),
                                  static_cast<std::size_t>(used));
         }
@@ -245,8 +261,8 @@ FoundInPrint scanTickets(const platform::data::DataContext& data, const std::str
             return true;
         },
         platform::data::ScanSpan::Few);
+    stopIfFailed(file.file(), scanned);
     finish();
-    found.read = scanned.ok();
     return found;
 }
 

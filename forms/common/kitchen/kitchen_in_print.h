@@ -64,10 +64,9 @@ struct UnreadableTicket {
 };
 
 // What a look-up in COMANDAS-IMPRESION found. A file that is missing holds
-// no ticket; a file that cannot be opened or read is `read` false (logged),
-// never an empty answer.
+// no ticket; a file that cannot be opened or read throws ReadFailed, never
+// an empty answer.
 struct FoundInPrint {
-    bool read = true;
     std::vector<TicketInPrint> tickets;  // in printer and number order
     std::vector<UnreadableTicket> unreadable;
 };
@@ -78,7 +77,8 @@ std::vector<std::string> ticketFileLines(const TicketInPrint& ticket);
 
 // COMANDAS-IMPRESION opened for update, made when it is missing: a send
 // opens it once, before its first unit, so that its units write without
-// opening it again with the data's turn held.
+// opening it again with the data's turn held. An open that failed throws
+// ReadFailed.
 bool openTicketsInPrint(platform::data::IndexedFile& file);
 // Inside the caller's unit, on that open file: the ticket recorded. False
 // when a record was refused (or the file could not be opened).

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "forms/common/counters.h"
+#include "forms/common/file_problem.h"
 #include "forms/common/kitchen/kitchen_in_print.h"
 #include "forms/common/kitchen/kitchen_monitor.h"
 #include "forms/common/kitchen/kitchen_print.h"
@@ -121,25 +122,16 @@ void KitchenJob::run(const std::vector<int>& slots) {
 // and messages) goes out before the first unit.
 KitchenJob::Step KitchenJob::pass(int slot) {
     FoundInPrint waiting = ticketsInPrint(data_, setup_.source, setup_.owner, slot);
-    if (waiting.read && setup_.source == KitchenSource::Order) {
+    if (setup_.source == KitchenSource::Order) {
         FoundInPrint issued = documentTicketsOfTable(data_, setup_.tableCode, slot);
-        waiting.read = issued.read;
         for (TicketInPrint& t : issued.tickets) waiting.tickets.push_back(std::move(t));
     }
     // The table's void tickets still due print with its order's or its
-    // document's send (void_tickets.h); one that cannot be read back holds
-    // no line of the table.
-    if (waiting.read && !platform::text::isBlank(setup_.tableCode)) {
+    // document's send (void_tickets.h).
+    if (!platform::text::isBlank(setup_.tableCode)) {
         FoundInPrint voids = ticketsInPrint(data_, KitchenSource::Void, setup_.tableCode, slot);
-        waiting.read = voids.read;
         for (TicketInPrint& t : voids.tickets) waiting.tickets.push_back(std::move(t));
         for (const UnreadableTicket& t : voids.unreadable) t.tell();
-    }
-    if (!waiting.read) {
-        platform::log::warning("Comanda: no se pudo leer " + std::string(records::ComandasImpresion::file) +
-                               "; los renglones quedan pendientes");
-        hooks_.notice(readFailureMessage(records::ComandasImpresion::file), kStyleExclamation);
-        return Step::End;
     }
     std::vector<TicketInPrint> tickets = std::move(waiting.tickets);
     inPrint_.clear();
@@ -150,7 +142,7 @@ KitchenJob::Step KitchenJob::pass(int slot) {
     }
 
     const KitchenLines read = readKitchenLines(data_, setup_.source, setup_.owner);
-    if (!read.read) return Step::End;
+    if (!read.onFile) return Step::End;
     // A ticket that cannot be read back keeps its printer's lines of the
     // slot in print: none of them is drawn again under another number.
     for (const UnreadableTicket& t : waiting.unreadable) {
@@ -234,9 +226,9 @@ KitchenJob::Step KitchenJob::prepare(int printerCode, int slot, const std::strin
         return Step::Next;
     }
     const ReadResult found = readPrinter(printerCode);
-    if (found == ReadResult::Failed) {
+    if (found == ReadResult::NoFile) {
         platform::log::warning("Comanda: no se pudo leer IMPRESORAS; la comanda termina");
-        say(readFailureMessage(Impresoras::file), kStyleExclamation);
+        say(readProblemMessage(Impresoras::file), kStyleExclamation);
         return Step::End;
     }
     if (found == ReadResult::Missing) {
@@ -335,7 +327,7 @@ KitchenJob::Step KitchenJob::ticket(const PrinterWork& work, const KitchenJobHoo
 // commit nothing after it. Failed is left for a missing file.
 ReadResult KitchenJob::readPrinter(int printerCode) {
     const ReadResult found = LEERIMPRESORA(printers_, printerKey(printerCode), StatusRule::value(1));
-    if (found == ReadResult::Failed) stopIfFailed(printers_);
+    if (found == ReadResult::NoFile) stopIfFailed(printers_);
     return found;
 }
 
@@ -344,9 +336,9 @@ ReadResult KitchenJob::readPrinter(int printerCode) {
 bool KitchenJob::printTicket(const TicketInPrint& ticket) {
     const ReadResult found = readPrinter(ticket.printer);
     if (found != ReadResult::Found) {
-        hooks_.notice(found == ReadResult::Missing ? std::string(kKitchenPrinterMissing)
-                                                   : readFailureMessage(Impresoras::file),
-                      kStyleExclamation);
+        hooks_.notice(
+            found == ReadResult::Missing ? std::string(kKitchenPrinterMissing) : readProblemMessage(Impresoras::file),
+            kStyleExclamation);
         return false;
     }
     const records::Record<Impresoras> record(printers_.record());

@@ -30,8 +30,8 @@
 // also prints those of the documents issued from the table (a document has
 // no later send of its own) and the table's void tickets still due. A ticket in print that cannot be read back is
 // told and keeps its printer's lines of the slot in print; a file of tickets
-// in print that cannot be read ends the job ("Problemas al leer
-// COMANDAS-IMPRESION!"), its lines left pending. No message box shows while
+// in print that cannot be read ends the job with ReadFailed ("Problemas al
+// leer COMANDAS-IMPRESION: archivo dañado (93)!"), its lines left pending. No message box shows while
 // a unit is open: what is said meanwhile comes once it has ended.
 #pragma once
 

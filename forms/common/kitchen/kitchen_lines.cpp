@@ -98,7 +98,7 @@ KitchenLines readLines(const platform::data::DataContext& data, std::string_view
         },
         platform::data::ScanSpan::Few);
     // A failed open or read has thrown: only a missing file is left unread.
-    out.read = file.ok();
+    out.onFile = file.ok();
     return out;
 }
 
@@ -129,7 +129,7 @@ bool markLines(const platform::data::DataContext& data, int slot, const std::vec
 
 KitchenLines readKitchenLines(const platform::data::DataContext& data, KitchenSource source, std::string_view owner) {
     auto lines = source == KitchenSource::Order ? readLines<PedidosR>(data, owner) : readLines<FacturasR>(data, owner);
-    if (!lines.read)
+    if (!lines.onFile)
         platform::log::warning(std::string("Comanda: no se pudieron leer los renglones: falta ") +
                                std::string(source == KitchenSource::Order ? PedidosR::file : FacturasR::file));
     return lines;

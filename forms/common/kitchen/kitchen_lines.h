@@ -46,7 +46,7 @@ struct KitchenLine {
 };
 
 struct KitchenLines {
-    bool read = false;  // false: the file is missing (logged)
+    bool onFile = false;  // false: the file is missing (logged)
     std::vector<KitchenLine> lines;
 };
 

@@ -28,15 +28,10 @@ std::string_view linesFile(KitchenSource source) {
 LinesInPrint::LinesInPrint(const platform::data::DataContext& data, KitchenSource source, std::string_view owner)
     : source_(source), owner_(owner), file_(data, records::ComandasImpresion::file) {
     found_ = ticketsInPrint(data, source, owner);
-    if (!found_.read) {
-        read_ = false;
-        unreadFile_ = records::ComandasImpresion::file;
-        return;
-    }
     for (const UnreadableTicket& t : found_.unreadable) t.tell();
     if (found_.tickets.empty() && found_.unreadable.empty()) return;
     const KitchenLines lines = readKitchenLines(data, source, owner);
-    if (!lines.read) {
+    if (!lines.onFile) {
         read_ = false;
         unreadFile_ = linesFile(source);
         return;

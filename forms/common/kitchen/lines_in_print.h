@@ -60,10 +60,11 @@ public:
     // any the owner's lines, and opens COMANDAS-IMPRESION for the changes.
     LinesInPrint(const platform::data::DataContext& data, KitchenSource source, std::string_view owner);
 
-    // False: COMANDAS-IMPRESION or the owner's lines could not be read (or
-    // the file opened for the changes): the operation must not go on.
+    // False: the owner's lines file is missing while tickets in print carry
+    // its lines, or COMANDAS-IMPRESION did not open for the changes: the
+    // operation must not go on. A file that cannot be read throws ReadFailed.
     bool read() const { return read_; }
-    // The file that could not be read, for "Problemas al leer ...!".
+    // The file that was not there, for readProblemMessage.
     std::string_view unreadFile() const { return unreadFile_; }
 
     // The slots (1..4) on which line `key` is on a ticket in print.

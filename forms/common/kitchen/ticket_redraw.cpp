@@ -57,7 +57,7 @@ TicketRedraw::TicketRedraw(const platform::data::DataContext& data, std::string_
         std::erase_if(before_.tickets, [&](const TicketInPrint& t) { return !carriesLine(t, leaving); });
         before_.unreadable.clear();
     }
-    read_ = before_.read && ((before_.tickets.empty() && before_.unreadable.empty()) || openTicketsInPrint(file_));
+    read_ = (before_.tickets.empty() && before_.unreadable.empty()) || openTicketsInPrint(file_);
 }
 
 bool TicketRedraw::drawsAgain(int slot, std::string_view key) const {
@@ -82,13 +82,12 @@ bool TicketRedraw::redraw(const std::vector<std::string>& tables) {
 
 bool TicketRedraw::redrawTable(const std::string& table) {
     const FoundInPrint found = ticketsInPrint(data_, KitchenSource::Order, table);
-    if (!found.read) return false;
     for (const UnreadableTicket& t : found.unreadable)
         if (involved(t.slot, t.printer, t.number)) tellNotRedrawn(t.printer, t.number, t.owner);
     if (found.tickets.empty()) return true;
 
     const KitchenLines lines = readKitchenLines(data_, KitchenSource::Order, table);
-    if (!lines.read) return true;
+    if (!lines.onFile) return true;
     // The waiter of the order the lines are on now.
     const auto header = findByKey<PedidosT>(data_, table);
 

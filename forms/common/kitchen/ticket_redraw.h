@@ -44,8 +44,9 @@ public:
     // the line the operation removes, only the tickets carrying it.
     TicketRedraw(const platform::data::DataContext& data, std::string_view table, std::string_view leaving = {});
 
-    // False: COMANDAS-IMPRESION could not be read or opened (the operation
-    // must not go on; readFailureMessage tells it).
+    // False: COMANDAS-IMPRESION did not open for the changes (the operation
+    // must not go on; readProblemMessage tells it). A file that cannot be
+    // read or opened throws ReadFailed.
     bool read() const { return read_; }
 
     // Whether the ticket carrying line `key` on `slot` will be drawn again:

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "forms/common/counters.h"
+#include "forms/common/file_problem.h"
 #include "forms/common/kitchen/kitchen_print.h"
 #include "forms/common/kitchen/kitchen_values.h"
 #include "forms/common/message_title.h"
@@ -50,10 +51,9 @@ int voidTicketPrinter(const ConstRecordRef<PedidosR>& line, int slot) {
 // failure that doomed it: nothing of the removal is written.
 [[noreturn]] void stopVoidTicketRead(std::string_view file) {
     const platform::operation::Doom* doom = platform::operation::doomed();
-    const std::string problem = doom != nullptr ? doom->problem : std::string(file);
     const auto status = doom != nullptr ? static_cast<platform::data::Status>(doom->status)
-                                        : platform::data::Status::IoError;
-    throw ReadFailed("Problemas al leer " + problem + "!", std::string(kMessageTitle), status);
+                                        : platform::data::Status::NotPresent;
+    throw ReadFailed(readProblemMessage(file), std::string(kMessageTitle), status);
 }
 
 // The ticket's values: the order's header, then the removed line as its
@@ -116,11 +116,11 @@ void VoidTickets::say(std::string_view text, std::string_view title, int style) 
 void VoidTickets::prepare(const VoidTicketFacts& facts, const VoidSlot& slot) {
     const std::string deskCode(facts.deskCode);
     const auto desk = LEERCAJA(data_, deskCode, StatusRule::character('1'));
-    if (desk.result == ReadResult::Failed) stopVoidTicketRead(Cajas::file);
+    if (desk.result == ReadResult::NoFile) stopVoidTicketRead(Cajas::file);
     if (!desk.found()) return say("Caja no existe!", slot.deskTitle, kStyleExclamation);
     if (ConstRecordRef<records::Empresas>(facts.company).digit(records::Empresas::kitchenPrinting) == 0) return;
     const auto order = LEERPEDIDO(data_, facts.table, StatusRule::character('*'));
-    if (order.result == ReadResult::Failed) stopVoidTicketRead(PedidosT::file);
+    if (order.result == ReadResult::NoFile) stopVoidTicketRead(PedidosT::file);
     if (!order.found()) return say("Pedido no existe!", kMessageTitle, kStyleExclamation);
     const auto templates = loadKitchenTemplates(paths_, deskCode);
     if (!templates) return say(kKitchenTemplateMissing, kMessageTitle, kStyleExclamation);
@@ -130,7 +130,7 @@ void VoidTickets::prepare(const VoidTicketFacts& facts, const VoidSlot& slot) {
     if (printerNumber <= 0) return;
     const std::string printerKey(line.code(slot.slot == 1 ? PedidosR::printer1 : PedidosR::printer2));
     const ReadResult printer = LEERIMPRESORA(printers_, printerKey, StatusRule::value(1));
-    if (printer == ReadResult::Failed) stopVoidTicketRead(Impresoras::file);
+    if (printer == ReadResult::NoFile) stopVoidTicketRead(Impresoras::file);
     if (printer == ReadResult::Missing) return say(kKitchenPrinterMissing, kMessageTitle, kStyleExclamation);
     const records::Record<Impresoras> printerRecord(printers_.record());
 

@@ -1,5 +1,6 @@
 #include "forms/common/printing/print_reads.h"
 
+#include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "platform/values/field.h"
 #include "records/document_ref.h"
@@ -14,12 +15,13 @@ RecordRead<L> readRecord(const platform::data::DataContext& data, std::string_vi
     RecordRead<L> read;
     OpenFile open(data, file);
     const auto found = open.ok() ? findByKey<L>(open.file(), key) : Found<L>{std::nullopt, open.opened()};
+    // What is left after a failed open or read threw: found, not there, or a missing file.
     if (found) {
         const bool retired = rule.retires(found->bytesOf(L::status)[0]);
         read.result = retired ? ReadResult::Missing : ReadResult::Found;
         if (!retired) read.record = *found;
     } else {
-        read.result = found.notFound() ? ReadResult::Missing : ReadResult::Failed;
+        read.result = found.notFound() ? ReadResult::Missing : ReadResult::NoFile;
     }
     return read;
 }
@@ -76,8 +78,10 @@ RecordRead<records::PedidosT> LEERPEDIDO(const platform::data::DataContext& data
 ReadResult LEERIMPRESORA(platform::data::IndexedFile& printers, std::string_view printerCode, StatusRule rule) {
     using platform::data::OpenMode;
     records::RecordRef<records::Impresoras> area(printers.area());
-    ReadResult result = ReadResult::Failed;
-    if (printers.open(OpenMode::ReadOnly).ok()) {
+    ReadResult result = ReadResult::NoFile;
+    const auto opened = printers.open(OpenMode::ReadOnly);
+    stopIfFailed(printers, opened);
+    if (opened.ok()) {
         // Closed on every way out, a read that failed (ReadFailed) too: the
         // file is the caller's, opened again by its next read.
         struct Closing {
@@ -94,19 +98,18 @@ ReadResult LEERIMPRESORA(platform::data::IndexedFile& printers, std::string_view
 
 bool forEachFromKey(const platform::data::DataContext& data, std::string_view fileName, std::string_view from,
                     const std::function<bool(std::string_view record)>& record) {
-    using platform::data::Status;
     OpenFile file(data, fileName);
     if (!file.ok()) return false;
     std::string image(file->record().size(), ' ');
     image.replace(1, from.size(), from);
     file->setRecord(image);
     const auto started = file->start(0);
-    if (started.status == Status::NotFound || started.status == Status::AtEnd) return true;
-    if (!started.ok()) return false;
+    stopIfFailed(file.file(), started);
+    if (!started.ok()) return true;  // nothing at or after `from`
     for (;;) {
         const auto read = file->readNext();
-        if (read.status == Status::AtEnd) return true;
-        if (!read.ok()) return false;
+        stopIfFailed(file.file(), read);
+        if (!read.ok()) return true;
         if (!record(file->record())) return true;
     }
 }
@@ -125,13 +128,11 @@ bool forEachDocumentLine(const platform::data::DataContext& data, std::string_vi
     });
 }
 
-std::string readFailureMessage(std::string_view file) { return "Problemas al leer " + std::string(file) + "!"; }
-
 std::optional<records::Record<records::Cajas>> checkedDesk(const platform::data::DataContext& data,
                                                            std::string_view deskCode, const PrintNotice& notice,
                                                            const PrintTitles& titles) {
     const auto desk = LEERCAJA(data, deskCode, StatusRule::character('1'));
-    if (desk.result == ReadResult::Failed) notice(readFailureMessage(records::Cajas::file), titles.job);
+    if (desk.result == ReadResult::NoFile) notice(readProblemMessage(records::Cajas::file), titles.job);
     else if (!desk.found()) notice("Caja no existe!", titles.deskMissing);
     else return desk.record;
     return std::nullopt;
@@ -145,7 +146,7 @@ std::optional<records::Record<records::FacturasT>> checkedDocument(const platfor
                            reference.find_first_not_of("0123456789") == std::string_view::npos;
     const auto document = tenDigits ? LEERDOCUMENTO(data, reference, StatusRule::character('*'), file)
                                     : RecordRead<records::FacturasT>{ReadResult::Missing, {}};
-    if (document.result == ReadResult::Failed) notice(readFailureMessage(file), titles.job);
+    if (document.result == ReadResult::NoFile) notice(readProblemMessage(file), titles.job);
     else if (!document.found()) notice("Documento no existe!", titles.documentMissing);
     else return document.record;
     return std::nullopt;

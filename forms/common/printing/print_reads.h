@@ -2,7 +2,8 @@
 // (LEERIMPRESORA), the document header (LEERDOCUMENTO) and the order header
 // (LEERPEDIDO), each telling a
 // record found from one missing (not on file, or retired by its status byte)
-// and from a file that could not be opened or read. The status rule is the
+// and from a missing file (NoFile). An open or a read that failed throws
+// ReadFailed. The status rule is the
 // caller's: the document jobs count a desk or printer missing at the
 // character "1" (an "A" desk prints), a document at "*"; the kitchen jobs
 // count a printer missing at the value 1.
@@ -24,7 +25,9 @@
 
 namespace forms::common {
 
-enum class ReadResult { Found, Missing, Failed };
+// Found; Missing: the record is not there (or retired); NoFile: the file is
+// missing. A failure of the file never answers: it throws ReadFailed.
+enum class ReadResult { Found, Missing, NoFile };
 
 // When a status byte retires a record.
 struct StatusRule {
@@ -38,7 +41,7 @@ struct StatusRule {
 
 template <class L>
 struct RecordRead {
-    ReadResult result = ReadResult::Failed;
+    ReadResult result = ReadResult::NoFile;
     records::Record<L> record;  // blank unless found
     bool found() const { return result == ReadResult::Found; }
 };
@@ -63,7 +66,8 @@ RecordRead<records::PedidosT> LEERPEDIDO(const platform::data::DataContext& data
                                          StatusRule rule);
 // Reads into the record area of the shared printer file, which holds the
 // printer afterwards, or blanks when it was not found or not read. The file
-// is closed again on every way out; a read that failed throws ReadFailed.
+// is closed again on every way out; an open or a read that failed throws
+// ReadFailed.
 ReadResult LEERIMPRESORA(platform::data::IndexedFile& printers, std::string_view printerCode, StatusRule rule);
 
 // The twelve heading texts of a printer record (blank for a blank record).
@@ -71,21 +75,18 @@ PrinterHeadings printerHeadings(std::string_view printerRecord);
 
 // Calls `record` for each record of `fileName` in primary-key order from the
 // first whose key (from byte 1) is not less than `from`, until it answers
-// false or the file ends. False when the file could not be opened or a read
-// failed other than at the end.
+// false or the file ends. False when the file is missing; an open or a read
+// that failed throws ReadFailed (after the records handed so far).
 bool forEachFromKey(const platform::data::DataContext& data, std::string_view fileName, std::string_view from,
                     const std::function<bool(std::string_view record)>& record);
 
 // Calls `line` for each FACTURAS-R line of document `id`, in line order. False
-// when the file could not be opened or a read failed other than at the end
-// (the lines seen so far have been handed on). `linesFile`: another file of
+// when the file is missing; a failed open or read throws ReadFailed (the
+// lines seen so far have been handed on). `linesFile`: another file of
 // the same layout (HISTORICO-R).
 bool forEachDocumentLine(const platform::data::DataContext& data, std::string_view id,
                          const std::function<void(const records::ConstRecordRef<records::FacturasR>&)>& line,
                          std::string_view linesFile = records::FacturasR::file);
-
-// "Problemas al leer <file>!"
-std::string readFailureMessage(std::string_view file);
 
 // The desk and document reads as the print jobs check them, each showing its
 // message when it fails: "Problemas al leer ...!" (the job's title), "Caja no

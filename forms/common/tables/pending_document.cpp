@@ -12,7 +12,7 @@ using records::FacturasT;
 
 std::optional<std::string> pendingDocument(IndexedFile& documents, std::string_view tableCode) {
     std::optional<std::string> found;
-    if (!documents.isOpen()) return found;
+    if (!documents.isOpen()) return found;  // a missing file: the caller's open threw on a failed one
     const std::string table = platform::text::fit(tableCode, static_cast<std::size_t>(FacturasT::tableCode.length));
     KeyOrder<FacturasT> headers(documents, table + "00000000", FacturasT::tableDateKey);
     while (const auto* header = headers.next()) {

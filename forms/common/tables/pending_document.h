@@ -17,11 +17,12 @@ namespace forms::common {
 // The id (issuing desk and number, 10 characters) of the table's last
 // pending document in table-and-date order, read through `documents`, a
 // FACTURAS-T the caller has opened; nullopt when there is none or the file
-// is not open. `tableCode` is blank-padded (or cut) to its 20 characters.
+// is missing (not open). A read that failed throws ReadFailed. `tableCode` is blank-padded (or cut) to its 20 characters.
 std::optional<std::string> pendingDocument(platform::data::IndexedFile& documents, std::string_view tableCode);
 
 // The same, with FACTURAS-T opened read-only for the reading and closed
-// after it; a file that fails to open (logged) has no pending document.
+// after it; a missing file has no pending document, one that fails to open
+// or read throws ReadFailed.
 std::optional<std::string> pendingDocument(const platform::data::DataContext& data, std::string_view tableCode);
 
 }  // namespace forms::common

@@ -1,5 +1,8 @@
 #include "forms/common/tables/table_lock.h"
 
+#include "forms/common/file_problem.h"
+#include "forms/common/message_title.h"
+#include "forms/common/record_access.h"
 #include "platform/data/indexed_file.h"
 #include "records/bloqueo.h"
 #include "records/record.h"
@@ -15,6 +18,12 @@ FileOutcome ensureTableLockRecord(const platform::data::DataContext& data, std::
     IndexedFile file(data, records::Bloqueo::file);
     // A missing file is made, but never emptied: another station may be making it too.
     FileOutcome opened = file.openCreatingMissing();
+    // A lock file that cannot be opened stops the opening of the table, as
+    // the table's hold tells it: the order screen and the payment form would
+    // find no record to hold.
+    if (platform::data::isFailure(opened.status))
+        throw ReadFailed("No se puede abrir la mesa, problemas con " + fileProblem(file) + "!",
+                         std::string(kMessageTitle), opened.status);
     if (!opened.ok()) return opened;
 
     records::RecordRef<records::Bloqueo> lock(file.area());

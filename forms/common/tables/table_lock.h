@@ -14,7 +14,7 @@ namespace forms::common {
 // Writes the lock record of `tableCode` (20 characters, blank-padded); a record
 // that exists already is left alone and counts as success. A missing BLOQUEO
 // file is created empty first, so the first opening of a table does not fail.
-// Outcomes are not shown; the caller may log the one returned.
+// An open that failed throws ReadFailed; the write's outcome is the caller's.
 platform::data::FileOutcome ensureTableLockRecord(const platform::data::DataContext& data, std::string_view tableCode);
 
 }  // namespace forms::common

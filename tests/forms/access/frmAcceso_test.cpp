@@ -218,11 +218,12 @@ TEST_F(StartForm, AnUnreadableUserFileSaysSoAndNotThatTheUserIsUnknown) {
         std::ofstream damaged(fresh.workdir().path() / "DATA" / "USUARIOS.DAT", std::ios::binary | std::ios::trunc);
         damaged << "no es un archivo de datos, sino texto que lo reemplaza por completo";
     }
-    const auto result = fresh.run("clock 20261214 10000000\ntype txtClave 1111\nkey Enter\n"
-                                  "expect-message Problemas al abrir USUARIOS!\nanswer ok\nclick btnSalir\n",
-                                  accessModule().station());
+    const auto result = fresh.run(
+        "clock 20261214 10000000\ntype txtClave 1111\nkey Enter\n"
+        "expect-message Problemas al leer USUARIOS: archivo dañado (93)!\nanswer ok\nclick btnSalir\n",
+        accessModule().station());
     EXPECT_EQ(result.exitStatus, 0) << result.diagnostics;
-    EXPECT_NE(result.transcript.find("USUARIOS: 93"), std::string::npos) << result.transcript;
+    EXPECT_NE(result.transcript.find("abrir: 93"), std::string::npos) << result.transcript;
     EXPECT_TRUE(loginLog(fresh.data()).size() <= 1u);  // the exit at most, never an entry
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "forms/closing/closing_figures.h"
+#include "forms/common/record_access.h"
 #include "platform/data/store.h"
 #include "tests/forms/closing/desk_day.h"
 #include "tests/support/case_name.h"
@@ -36,9 +37,7 @@ FigureSettings settings(const char* desk = "01") {
 TEST(ClosingFigures, TheHandComputedDeskDay) {
     ostrel::testing::StationFixture station({.demo = false});
     load(station);
-    const auto outcome = computeDeskFigures(station.data(), settings());
-    ASSERT_TRUE(outcome.ok()) << outcome.failedFile;
-    const DeskFigures& f = outcome.figures;
+    const DeskFigures f = computeDeskFigures(station.data(), settings());
 
     struct Amount {
         const char* name;
@@ -152,9 +151,7 @@ TEST_P(ClosingFigureSwitches, ChangeTheSumsOnTheSameDeskDay) {
     load(station);
     FigureSettings s = settings();
     c.set(s);
-    const auto outcome = computeDeskFigures(station.data(), s);
-    ASSERT_TRUE(outcome.ok());
-    c.check(outcome.figures);
+    c.check(computeDeskFigures(station.data(), s));
 }
 
 INSTANTIATE_TEST_SUITE_P(ClosingFigures, ClosingFigureSwitches, ::testing::ValuesIn(kClosingFigureSwitchesCases),
@@ -173,33 +170,34 @@ TEST(ClosingFigures, ADocumentWithAZeroFactorIsLeftOutOfTheForeignSums) {
                                                     .payments = {{7, "10"}},
                                                     .user = "1234",
                                                     .factor1 = "0"}));
-    const auto outcome = computeDeskFigures(station.data(), settings());
-    ASSERT_TRUE(outcome.ok());
-    EXPECT_EQ(outcome.figures.currency1Local, d("110"));     // its local money still counts
-    EXPECT_EQ(outcome.figures.currency1Foreign, d("2.74"));  // but not its units
-    EXPECT_EQ(outcome.figures.userCurrency[1], d("2.74"));
-    EXPECT_EQ(outcome.figures.userTotal[1], d("262"));
+    const DeskFigures f = computeDeskFigures(station.data(), settings());
+    EXPECT_EQ(f.currency1Local, d("110"));     // its local money still counts
+    EXPECT_EQ(f.currency1Foreign, d("2.74"));  // but not its units
+    EXPECT_EQ(f.userCurrency[1], d("2.74"));
+    EXPECT_EQ(f.userTotal[1], d("262"));
 }
 
-TEST(ClosingFigures, MissingFilesAreEmptyAndAnUnreadableOneIsNamed) {
+TEST(ClosingFigures, MissingFilesAreEmptyAndAnUnreadableOneStopsWithItsName) {
     ostrel::testing::StationFixture station({.demo = false});
     load(station);
     const auto data = station.data();
     for (const char* name : {"GASTOS", "CONTEODINERO", "CUENTASPORCOBRAR"})
         ostrel::testing::removeDataFile(station.workdir().path(), name);
-    auto outcome = computeDeskFigures(data, settings());
-    ASSERT_TRUE(outcome.ok());
-    EXPECT_EQ(outcome.figures.expenses, d("0"));
-    EXPECT_EQ(outcome.figures.cash, d("125"));
-    EXPECT_FALSE(outcome.figures.counted.onFile);
+    const DeskFigures f = computeDeskFigures(data, settings());
+    EXPECT_EQ(f.expenses, d("0"));
+    EXPECT_EQ(f.cash, d("125"));
+    EXPECT_FALSE(f.counted.onFile);
 
     platform::data::drainStorePool();  // no connection kept open on the file replaced below
     const auto gastos = station.workdir().path() / "DATA" / "GASTOS.DAT";
     std::filesystem::create_directory(gastos);  // something in the file's place, no data file
-    outcome = computeDeskFigures(data, settings());
-    EXPECT_FALSE(outcome.ok());
-    EXPECT_EQ(outcome.failedFile, "GASTOS");
-    EXPECT_EQ(outcome.figures.computerTotal, d("0"));
+    try {
+        (void)computeDeskFigures(data, settings());
+        ADD_FAILURE() << "an unreadable GASTOS gave figures";
+    } catch (const forms::common::ReadFailed& e) {
+        EXPECT_NE(std::string(e.what()).find("Problemas al leer GASTOS: "), std::string::npos) << e.what();
+        EXPECT_TRUE(platform::data::isFailure(e.status()));
+    }
 }
 
 TEST(ClosingFigures, Conversions) {

@@ -420,6 +420,31 @@ TEST(FailedReadIssue, AnXToldOfAReadThatFailsAfterItsQuestion) {
     }
 }
 
+// A desk whose expenses cannot be read shows no figures and offers no cut:
+// the file's message, then the desk chosen again once the file is back.
+TEST(ClosingForm, ADeskWithAnUnreadableFileShowsNoFigures) {
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "a damaged file on this machine";
+    StationFixture station({.demo = false});
+    load(station);
+    platform::data::drainStorePool();
+    const auto gastos = station.workdir().path() / "DATA" / "GASTOS.DAT";
+    std::ofstream(gastos, std::ios::binary) << "esto no es un archivo de datos, sino texto que lo reemplaza";
+    auto run = closing(station, std::string(kChoose) +
+                                    "expect-message Problemas al leer GASTOS: archivo dañado (93)!\nanswer ok\n"
+                                    "expect-text lblEfectivoCaja 0,00\nexpect-text lblTotal 0,00\n"
+                                    "expect-enabled btnSoloReporteX no\n"
+                                    "click btnAceptar\nexpect-message Seleccione la caja a cerrar!\nanswer ok\n"
+                                    "click btnSalir\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_FALSE(has(run, "command start")) << run.transcript;
+
+    platform::data::drainStorePool();
+    std::filesystem::remove(gastos);
+    run = closing(station, std::string(kChoose) + "expect-text lblGastos 42,50\nexpect-enabled btnSoloReporteX yes\n"
+                                                  "click btnSalir\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+}
+
 // With the counters restarting, the day's closing 00000000 is replaced: said
 // before the Z question.
 TEST(ClosingForm, AClosingRecordAboutToBeReplacedIsSaid) {

@@ -380,8 +380,9 @@ INSTANTIATE_TEST_SUITE_P(MoneyCount, MoneyCountRows, ::testing::Values(0, 9, 16)
                              return std::to_string(named.param) + "Denominations";
                          });
 
-// Files that cannot be read: the message names them, a missing one only
-// empties its list, and a desk whose count could not be read is not saved.
+// Files that cannot be read: the message names them and a form that cannot
+// read its face values does not open; a missing one only empties its list,
+// and a desk whose count could not be read is not saved.
 TEST_F(MoneyCount, UnreadableFilesAreNamedAndStopTheSave) {
     if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "damaged files on this machine";
     platform::data::drainStorePool();
@@ -390,10 +391,15 @@ TEST_F(MoneyCount, UnreadableFilesAreNamedAndStopTheSave) {
         std::ofstream(data / (std::string(damaged) + ".DAT"), std::ios::binary | std::ios::trunc)
             << "no es un archivo de datos, sino texto que lo reemplaza por completo";
     ostrel::testing::removeDataFile(station.workdir().path(), "IMPRESORAS");
-    const auto run = count(
-        "expect-message Problemas al abrir DENOMINACIONES!\nanswer ok\n"
+    auto run = count("expect-message Problemas al leer DENOMINACIONES: archivo dañado (93)!\nanswer ok\n");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+
+    platform::data::drainStorePool();
+    std::filesystem::remove(data / "DENOMINACIONES.DAT");  // missing now: an empty list
+    ostrel::testing::removeDataFile(station.workdir().path(), "DENOMINACIONES");
+    run = count(
         "expect-visible txtCantidad(1) no\n"
-        "pick cmbCaja CAJA BARRA\nexpect-message Problemas al abrir CONTEODINERO!\nanswer ok\n"
+        "pick cmbCaja CAJA BARRA\nexpect-message Problemas al leer CONTEODINERO: archivo dañado (93)!\nanswer ok\n"
         "type txtAdicional(2) 10\nclick btnAceptar\nexpect-message Seleccione la caja a contar!\nanswer ok\n" +
         std::string(kLeave));
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;

@@ -286,7 +286,7 @@ const FailureCase kFailures[] = {
          for (const char* suffix : {"", "-wal", "-shm", ".lck"}) std::filesystem::remove(file.string() + suffix);
          std::ofstream(file) << "esto no es un archivo de datos, sino texto suelto que lo reemplaza";
      },
-     "Problemas al abrir HISTORICO-R!", "", false, false},
+     "Problemas al leer HISTORICO-R: archivo dañado (93)!", "", false, false},
     {"HistoryHeaderHeld",
      [](StationFixture& s, auto& b) {
          s.put("HISTORICO-T", history(paid2, "00000039"));

@@ -106,7 +106,7 @@ TEST(DocumentBrowser, TheDeskChooserOffersTheActiveDesksInOrderWithNoneChosen) {
 }
 
 // A missing headers file lists nothing and says nothing; one that cannot be
-// read is named.
+// read is named, and the browser does not open on it.
 TEST(DocumentBrowser, AMissingHeadersFileListsNothingAndAnUnreadableOneIsNamed) {
     BrowserStation missing;
     ASSERT_TRUE(ostrel::testing::removeDataFile(missing.workdir().path(), "FACTURAS-T"));
@@ -115,8 +115,7 @@ TEST(DocumentBrowser, AMissingHeadersFileListsNothingAndAnUnreadableOneIsNamed) 
 
     BrowserStation damaged;
     ASSERT_TRUE(ostrel::testing::damageDataFile(damaged.workdir().path(), "FACTURAS-T"));
-    run = damaged.browse("expect-message Problemas al abrir FACTURAS-T!\nanswer ok\n"
-                         "expect-rows ListViewDocumentos 0\nclick btnSalir\n");
+    run = damaged.browse("expect-message Problemas al leer FACTURAS-T: archivo dañado (93)!\nanswer ok\n");
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "forms/common/record_access.h"
 #include "forms/reports/product_sales_report.h"
 #include "platform/data/store.h"
 #include "tests/forms/product_sales/reference_walk.h"
@@ -244,7 +245,9 @@ TEST_F(HistoryFixture, AHistoryFileThatCannotBeReadLeavesNoReport) {
     std::ofstream(station.workdir().path() / "DATA" / "HISTORICO-R.DAT", std::ios::binary | std::ios::trunc)
         << "no es un archivo de datos";
     forms::common::ReportFile file(station.paths(), "VPRODUCTOS");
-    EXPECT_FALSE(forms::reports::writeProductSales(station.data(), history(SalesOrigin::Dates, "01"), settings, file));
+    EXPECT_THROW(
+        (void)forms::reports::writeProductSales(station.data(), history(SalesOrigin::Dates, "01"), settings, file),
+        forms::common::ReadFailed);
     EXPECT_FALSE(output().has_value());
 }
 

@@ -166,10 +166,11 @@ TEST(ReceivablesScripts, AnUnreadableFileWritesNoScriptAndStartsNoViewer) {
     platform::data::drainStorePool();
     std::ofstream(station.workdir().path() / "DATA" / "CUENTASPORCOBRAR.DAT", std::ios::binary | std::ios::trunc)
         << std::string(4096, 'x');
-    const auto run = station.browse(
-        "type txtCodigoCliente C2\nkey Enter\nexpect-message Problemas al abrir CUENTASPORCOBRAR!\nanswer ok\n"
-        "expect-rows ListViewCxC 0\nexpect-text txtDebitos 0,00\n"
-        "click btnCuentaporCobrar\nexpect-message Problemas al abrir CUENTASPORCOBRAR!\nanswer ok\nclick btnSalir\n");
+    const auto run = station.browse("type txtCodigoCliente C2\nkey Enter\nexpect-message Problemas al leer "
+                                    "CUENTASPORCOBRAR: archivo dañado (93)!\nanswer ok\n"
+                                    "expect-rows ListViewCxC 0\nexpect-text txtDebitos 0,00\n"
+                                    "click btnCuentaporCobrar\nexpect-message Problemas al leer CUENTASPORCOBRAR: "
+                                    "archivo dañado (93)!\nanswer ok\nclick btnSalir\n");
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_FALSE(std::filesystem::exists(station.workdir().path() / "REPORTES" / "PCOBDEUDA.TXT"));
     EXPECT_EQ(run.transcript.find("COBVIEW"), std::string::npos);

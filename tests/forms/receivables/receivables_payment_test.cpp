@@ -98,11 +98,10 @@ TEST(ReceivablesPayment, CashWithChangeWritesOneWholeCaAndTheBrowserListsIt) {
 
     // The desk's closing counts it among the payments on account, its rows by type.
     const auto closing = forms::closing::computeDeskFigures(station.data(), {.desk = "01"});
-    ASSERT_TRUE(closing.ok());
-    EXPECT_EQ(closing.figures.onAccount.count, 1);
-    EXPECT_EQ(closing.figures.onAccount.amount, d("100.00"));
-    EXPECT_EQ(closing.figures.cash, d("100.00"));
-    EXPECT_EQ(closing.figures.credit, d("0"));
+    EXPECT_EQ(closing.onAccount.count, 1);
+    EXPECT_EQ(closing.onAccount.amount, d("100.00"));
+    EXPECT_EQ(closing.cash, d("100.00"));
+    EXPECT_EQ(closing.credit, d("0"));
 }
 
 TEST(ReceivablesPayment, ShortfallRefusedThenKeypadAndPaymentFormButtons) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/common/date_box.h"
+#include "forms/common/record_access.h"
 #include "forms/reports/documents_report.h"
 #include "forms/reports/kardex_report.h"
 #include "forms/reports/waiters_share_report.h"
@@ -345,7 +346,7 @@ TEST_P(KardexUnreadable, AnUnreadableFileLeavesNoReportAMissingOneReadsEmpty) {
     std::ofstream(station.workdir().path() / "DATA" / (std::string(c.file) + ".DAT"),
                   std::ios::binary | std::ios::trunc)
         << "no es un archivo de datos, sino texto que lo reemplaza por completo";
-    EXPECT_FALSE(c.build(station.context()));
+    EXPECT_THROW(c.build(station.context()), forms::common::ReadFailed);
     EXPECT_FALSE(lines(c.report));
 }
 
