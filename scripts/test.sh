@@ -30,9 +30,9 @@ server_tests+='|^(UnitOfWorkFiles|UnitOfWork/UnitRefusals|EveryWrite/KilledUnit|
 server_tests+='|^Stations/UnitStations\.'
 # A bulk scope's last commit whose connection ended, looked up by its step's id.
 server_tests+='|^ServerBulkStep/'
-server_tests+='|^Killed(Issue|ReceivablesSend|DocumentPayment|OrderPayment|PaymentOnAccount|OrderMove|Reopen|SeatTables|UnitMove|KitchenSend)\.'
+server_tests+='|^Killed(Issue|ReceivablesSend|DocumentPayment|OrderPayment|PaymentOnAccount|OrderMove|Reopen|SeatTables|UnitMove|KitchenSend|Regroup)\.'
 # (ctest's expressions take at most nine groups)
-server_tests+='|^EveryPoint/KilledLineDeletion\.|^EveryPoint/KilledDeskRecord\.|^Points/ZTransferKilled\.'
+server_tests+='|^EveryPoint/KilledLineDeletion\.|^EveryPoint/KilledDeskRecord\.|^Points/ZTransferKilled\.|^EveryPoint/KilledOrderEntry\.'
 # Failed reads (the connection cut under a read) and tickets following their lines.
 server_tests+='|^FailedRead[A-Za-z]*\.|^TicketsFollowTheirLines[./]|^KilledChosenRow\.'
 server_tests+='|^EveryRead/FailedRead[A-Za-z]*\.|^KitchenOrder\.AFailedRead|^VoidTicket\.AFailedRead'

@@ -145,6 +145,9 @@ private:
     // The pole display's idle text, when the station has a display.
     void showPoleIdleText();
     void showOrderTotals(const OrderDisplay& shown);
+    // MOSTRARPEDIDO's two halves: the order worked out and written, then shown.
+    OrderDisplay recomputeOrder();
+    void presentOrder(const OrderDisplay& shown);
     // The seconds the screen may stay idle (company record), 0 for none.
     int idleSeconds() const;
     const platform::data::DataContext& data();
@@ -166,7 +169,9 @@ private:
     void completeLine();
     void setPrinters(records::RecordRef<records::PedidosR> line,
                      records::ConstRecordRef<records::Productos> product) const;
-    LineWrite writeLine(records::Record<records::PedidosR>& record, std::string_view message);
+    bool writeLine(records::Record<records::PedidosR>& record);
+    LineWrite writeLinesAndOrder(const std::vector<records::Record<records::PedidosR>*>& records,
+                                 std::string_view message);
     void expandCombo();
     DecreeState newLineDecree() const;
     Decimal lineRate(int category) const;

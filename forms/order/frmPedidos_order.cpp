@@ -31,13 +31,14 @@ enum Column { kNumber = 1, kQuantity, kDescription, kAmount, kPriceNumber };
 
 }  // namespace
 
-void FrmPedidos::MOSTRARPEDIDO() {
+void FrmPedidos::MOSTRARPEDIDO() { presentOrder(recomputeOrder()); }
+
+// The order's lines and header worked out again and written where they
+// changed; nothing shown yet.
+OrderDisplay FrmPedidos::recomputeOrder() {
     descuento_.set(std::string(records::items::kDescuento.length, '0'));
     recargo_.set(std::string(records::items::kRecargo.length, '0'));
     montoVueltoLec_.set(std::string(records::items::kMontoVueltoLec.length, '0'));
-    auto& list = ctl(ListViewPedido);
-    list.clearItems();
-
     const OrderFacts facts{mesaLectura_.view(),
                            mesoneroLectura_.view(),
                            ConstRecordRef<records::Empresas>(regEmpPar_.view()),
@@ -46,8 +47,13 @@ void FrmPedidos::MOSTRARPEDIDO() {
                            ConstRecordRef<records::Mesas>(reg08Par_.view()),
                            ConstRecordRef<records::Tasasiva>(regIvaPar_.view()),
                            ivaDecreto2602_.view()};
-    const OrderDisplay shown = showOrder(data(), context().service<platform::values::Clock>(), facts);
+    return showOrder(data(), context().service<platform::values::Clock>(), facts);
+}
 
+// The recomputed order on the list and the labels, its messages told.
+void FrmPedidos::presentOrder(const OrderDisplay& shown) {
+    auto& list = ctl(ListViewPedido);
+    list.clearItems();
     for (const ShownLine& line : shown.lines) {
         const int row = list.addItem();
         list.setCellNumber(row, kNumber, Decimal{line.number, 0});

@@ -5,12 +5,15 @@
 // as a new line built from a cleared record; then the pole display, the
 // follow-on product (a new pass) or the combo's components, and the quantity
 // and the service mark reset for the next product. A refusal ends the call
-// with its message and leaves no line; the quantity then stays armed.
+// with its message and leaves no line; the quantity then stays armed. A
+// line, or a combo's components, and the order's lines and header worked out
+// again for them are written in one unit, after every dialog.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "forms/common/authorization.h"
+#include "forms/common/commit_outcome.h"
 #include "forms/common/hundredth.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/pole_display.h"
@@ -21,6 +24,7 @@
 #include "forms/order/product_pricing.h"
 #include "forms/order/scale_reading.h"
 #include "platform/data/data_context.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/forms/form.h"
 #include "platform/forms/message.h"
 #include "platform/text/cp1252.h"
@@ -141,10 +145,7 @@ void FrmPedidos::SELECCIONARPRODUCTO() {
             entry_.product.setText(Productos::productCode, followOn);
             continue;
         }
-        if (!blank(product.text(Productos::comboCode(1))) && blank(followOn)) {
-            expandCombo();
-            MOSTRARPEDIDO();
-        }
+        if (!blank(product.text(Productos::comboCode(1))) && blank(followOn)) expandCombo();
         break;
     }
     cantidadDefecto_.set(items::kOneUnit);
@@ -180,9 +181,7 @@ FrmPedidos::LineWrite FrmPedidos::addProduct() {
     if (!buildLine(typed, token)) return LineWrite::Refused;
     if (!checkLine()) return LineWrite::Refused;
     completeLine();
-    const LineWrite written = writeLine(entry_.line, "Problemas al agregar en pedidos renglones!");
-    MOSTRARPEDIDO();
-    return written;
+    return writeLinesAndOrder({&entry_.line}, "Problemas al agregar en pedidos renglones!");
 }
 
 bool FrmPedidos::readProduct() {
@@ -411,22 +410,47 @@ void FrmPedidos::setPrinters(RecordRef<PedidosR> line, ConstRecordRef<Productos>
 }
 
 // The line written; a time of entry another line holds takes the next free
-// hundredth. Any other refusal shows `message`.
-FrmPedidos::LineWrite FrmPedidos::writeLine(records::Record<PedidosR>& record, std::string_view message) {
+// hundredth. False for any other refusal.
+bool FrmPedidos::writeLine(records::Record<PedidosR>& record) {
     common::OpenFile file(data(), PedidosR::file, platform::data::OpenMode::Update);
     RecordRef<PedidosR> line(record);
-    if (file.ok()) {
-        for (int attempt = 0; attempt < kKeyRetries; ++attempt) {
-            file->setRecord(line.bytes());
-            const auto outcome = file->write();
-            if (outcome.ok()) return LineWrite::Written;
-            if (outcome.status != platform::data::Status::DuplicateKey) break;
-            const std::string later = common::nextHundredth(line.text(PedidosR::entryTime));
-            if (later.empty()) break;  // no later hundredth today
-            line.setText(PedidosR::entryTime, later);
+    if (!file.ok()) return false;
+    for (int attempt = 0; attempt < kKeyRetries; ++attempt) {
+        file->setRecord(line.bytes());
+        const auto outcome = file->write();
+        if (outcome.ok()) return true;
+        if (outcome.status != platform::data::Status::DuplicateKey) return false;
+        const std::string later = common::nextHundredth(line.text(PedidosR::entryTime));
+        if (later.empty()) return false;  // no later hundredth today
+        line.setText(PedidosR::entryTime, later);
+    }
+    return false;
+}
+
+// The new lines written and the order worked out again (its lines and its
+// header, an order number drawn for a new one) in one unit, then shown: a
+// kill leaves the lines with their header or neither. A line refused shows
+// `message`, and the order as it is on file is shown again. A commit not
+// made sure on disk is told by the station alone.
+FrmPedidos::LineWrite FrmPedidos::writeLinesAndOrder(const std::vector<records::Record<PedidosR>*>& records,
+                                                     std::string_view message) {
+    OrderDisplay shown;
+    common::Committed committed = common::Committed::Failed;
+    {
+        platform::data::UnitOfWork unit(data());
+        const bool written = std::all_of(records.begin(), records.end(),
+                                         [this](records::Record<PedidosR>* record) { return writeLine(*record); });
+        if (written) {
+            shown = recomputeOrder();
+            committed = common::commitUnit(unit, "renglón nuevo en la mesa " + std::string(mesaLectura_.view()));
         }
     }
+    if (committed == common::Committed::Done || common::toldByStation(committed)) {
+        presentOrder(shown);
+        return committed == common::Committed::Done ? LineWrite::Written : LineWrite::Failed;
+    }
     refuse(message);
+    MOSTRARPEDIDO();
     return LineWrite::Failed;
 }
 
@@ -436,6 +460,7 @@ void FrmPedidos::expandCombo() {
     const ConstRecordRef<Productos> comboView(combo);
     const Decimal comboQuantity = itemNumber(cantidadDefecto_, 3);
     const int priceNumber = ConstRecordRef<PedidosR>(entry_.line).digit(PedidosR::priceNumber);
+    std::vector<records::Record<PedidosR>> components;
     for (int i = 1; i <= Productos::comboComponents; ++i) {
         const std::string_view code = comboView.text(Productos::comboCode(i));
         if (blank(code)) break;
@@ -447,8 +472,7 @@ void FrmPedidos::expandCombo() {
             break;
         }
         const ConstRecordRef<Productos> component(entry_.product);
-        records::Record<PedidosR> record;
-        RecordRef<PedidosR> line(record);
+        RecordRef<PedidosR> line(components.emplace_back());
         ++lineCounter_;
         line.setText(PedidosR::tableCode, mesaLectura_.view());
         line.setText(PedidosR::lineTableCode, mesaLectura_.view());
@@ -472,9 +496,11 @@ void FrmPedidos::expandCombo() {
         const std::string now = clockTime();
         const std::string later = common::laterHundredth(now, i);
         line.setText(PedidosR::entryTime, later.empty() ? now : later);
-        writeLine(record, "Problemas al agregar combos en pedidos renglones!");
     }
     entry_.product = combo;
+    std::vector<records::Record<PedidosR>*> written;
+    for (auto& component : components) written.push_back(&component);
+    writeLinesAndOrder(written, "Problemas al agregar combos en pedidos renglones!");
 }
 
 }  // namespace forms::order

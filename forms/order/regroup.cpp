@@ -1,11 +1,13 @@
 // Regrouping equal order lines; see regroup.h.
 #include "forms/order/regroup.h"
 
+#include "forms/common/commit_outcome.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
 #include "platform/data/indexed_file.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
 #include "platform/text/fit.h"
 #include "records/pedidos_r.h"
@@ -27,7 +29,6 @@ using records::TempMesa;
 constexpr std::string_view kCopyNotMade = "No actualiza renglones en mesa temporal!";
 constexpr std::string_view kLinesNotDeleted = "No elimina renglones de pedidos!";
 constexpr std::string_view kLinesNotWritten = "No actualiza renglones ya agrupados!";
-constexpr std::string_view kLinesNotRestored = "No actualiza renglones al devolverlosl!";
 
 // The merged quantity and amount are written without sign.
 constexpr records::UnsignedField<PedidosR> kMergedQuantity{"quantity", PedidosR::quantity.offset,
@@ -93,7 +94,8 @@ public:
             return messages_;
         }
         if (!openFiles() || !copyLines() || read_.empty()) return messages_;
-        std::vector<std::string> kept;
+        onFile_ = read_;
+        std::size_t kept = 0;
         std::vector<bool> merged(read_.size(), false), apart(read_.size(), false);
         for (std::size_t i = 0; i < read_.size(); ++i)
             apart[i] = !inPrint.slotsOf(ConstRecordRef<PedidosR>(read_[i]).key(0)).empty();
@@ -104,10 +106,10 @@ public:
                     equalLines(ConstRecordRef<PedidosR>(read_[i]), ConstRecordRef<PedidosR>(read_[j])) &&
                     fold(read_[i], read_[j]))
                     merged[j] = true;
-            kept.push_back(read_[i]);
+            ++kept;
         }
-        if (kept.size() == read_.size()) return messages_;
-        if (deleteLines()) writeBack(kept);
+        if (kept == read_.size()) return messages_;
+        replaceLines(merged);
         return messages_;
     }
 
@@ -150,41 +152,35 @@ private:
         return true;
     }
 
-    bool deleteLines() {
-        common::KeyOrder<PedidosR> order(lines_, table_ + "000", PedidosR::byLineNumber);
-        while (const auto* line = order.next()) {
-            if (line->text(PedidosR::lineTableCode) != table_) break;
+    // The folded lines removed and the kept ones that changed (summed or
+    // numbered again) rewritten, in one unit: a kill or a refusal leaves the
+    // order as it was.
+    void replaceLines(const std::vector<bool>& merged) {
+        platform::data::UnitOfWork unit(data_);
+        for (std::size_t i = 0; i < read_.size(); ++i) {
+            if (!merged[i]) continue;
+            lines_.setRecord(read_[i]);
             if (!lines_.remove().ok()) {
                 messages_.emplace_back(kLinesNotDeleted);
-                restore();
-                return false;
-            }
-        }
-        return true;
-    }
-
-    void writeBack(std::vector<std::string>& kept) {
-        for (std::size_t i = 0; i < kept.size(); ++i) {
-            RecordRef<PedidosR>(std::span<char>(kept[i].data(), kept[i].size()))
-                .setCode(PedidosR::lineNumber, threeDigits(i + 1));
-            lines_.setRecord(kept[i]);
-            if (!lines_.write().ok() && !lines_.rewrite().ok()) {
-                messages_.emplace_back(kLinesNotWritten);
-                restore();
                 return;
             }
         }
-    }
-
-    // The order as it was, from the copy: each line written, or rewritten
-    // where its primary key is on file.
-    void restore() {
-        common::KeyOrder<TempMesa> copy(copy_, table_ + "000", 1);
-        while (const auto* saved = copy.next()) {
-            if (saved->text(TempMesa::lineTableCode) != table_) break;
-            lines_.setRecord(saved->bytes());  // bytes 1197-1216 blank
-            if (!lines_.write().ok() && !lines_.rewrite().ok()) messages_.emplace_back(kLinesNotRestored);
+        std::size_t number = 0;
+        for (std::size_t i = 0; i < read_.size(); ++i) {
+            if (merged[i]) continue;
+            std::string& kept = read_[i];
+            RecordRef<PedidosR>(std::span<char>(kept.data(), kept.size()))
+                .setCode(PedidosR::lineNumber, threeDigits(++number));
+            if (kept == onFile_[i]) continue;
+            lines_.setRecord(kept);
+            if (!lines_.rewrite().ok()) {
+                messages_.emplace_back(kLinesNotWritten);
+                return;
+            }
         }
+        // Unsure or refused: the station tells the cashier.
+        if (common::commitUnit(unit, "agrupar renglones de la mesa " + table_) == common::Committed::Failed)
+            messages_.emplace_back(kLinesNotWritten);
     }
 
     const platform::data::DataContext& data_;
@@ -192,7 +188,8 @@ private:
     const std::string prefix_;
     IndexedFile lines_;
     IndexedFile copy_;
-    std::vector<std::string> read_;
+    std::vector<std::string> read_;    // the table's lines, folded as they are worked out
+    std::vector<std::string> onFile_;  // as read
     std::vector<std::string> messages_;
 };
 

@@ -10,9 +10,13 @@
 // "DOCUMENTOS\TEMP-MESA." + the table code's first three characters; every
 // read of it stops at another table's line. All the table's lines take part
 // (no count limit). A pair whose summed quantity or amount would not fit its
-// field stays apart. A refused delete or write-back puts the order back from
-// the copy, never leaving a line twice; a copy that cannot be made leaves the
-// order untouched. Nothing changes when no two lines are equal.
+// field stays apart. Everything is read and worked out first; then the
+// table's lines are removed and the kept ones written back in one unit, so a
+// refused removal or write, or a kill, leaves the order as it was, never a
+// line twice or missing. A commit that cannot be made sure on disk (or that
+// the stopped station refuses) is told by the station, not here. A copy that
+// cannot be made leaves the order untouched. Nothing changes when no two
+// lines are equal.
 #pragma once
 
 #include <string>

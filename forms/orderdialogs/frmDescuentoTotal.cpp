@@ -1,5 +1,6 @@
 #include "forms/orderdialogs/frmDescuentoTotal.h"
 
+#include "forms/common/commit_outcome.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/tables/order_header_start.h"
@@ -7,6 +8,7 @@
 #include "forms/orderdialogs/line_lookup.h"
 #include "forms/orderdialogs/order_discount.h"
 #include "platform/data/data_context.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
@@ -77,6 +79,8 @@ void FrmDescuentoTotal::say(std::string_view utf8Message, int style) {
     showMessage(platform::text::cp(utf8Message), common::kMessageTitle, style);
 }
 
+// Everything is read and worked out first; then the lines and the header are
+// written in one unit, and only then is anything told.
 void FrmDescuentoTotal::apply() {
     const Decimal discount = percentageOf(ctl(txtDescuento));
     const Decimal surcharge = percentageOf(ctl(txtRecargo));
@@ -86,69 +90,85 @@ void FrmDescuentoTotal::apply() {
         say("No se puede aplicar descuento y recargo a la vez!", kStyleExclamation);
         return;
     }
-    if (!applyToLines(discount, surcharge)) return;
-    if (aboveZero(discount) || aboveZero(surcharge)) keepInHeader(discount, surcharge);
+    const auto& data = context().service<platform::data::DataContext>();
+    common::OpenFile lineFile(data, PedidosR::file, OpenMode::Update);
+    if (!lineFile.ok()) {
+        say(lineFileProblem(lineFile.opened()), kStyleStop);
+        return;
+    }
+    std::vector<records::Record<PedidosR>> lines = readLines(lineFile.file());
+    if (!aboveZero(discount) && !aboveZero(surcharge)) return;
+    changeLines(lines, discount, surcharge);
+
+    common::OpenFile headerFile(data, PedidosT::file, OpenMode::Update);
+    if (!headerFile.ok()) {
+        say(common::readProblemMessage(PedidosT::file, headerFile.opened()), kStyleStop);
+        return;
+    }
+    const auto found = common::findByKey<PedidosT>(headerFile.file(), mesaLectura_.view());
+    if (!found && !found.notFound()) {
+        say(common::readProblemMessage(PedidosT::file, found.outcome), kStyleStop);
+        return;
+    }
+    records::Record<PedidosT> header;
+    if (found) header = *found;
+    else common::startOrderHeader(records::RecordRef<PedidosT>(header), context().service<pv::Clock>(),
+                                  mesaLectura_.view());
+    const HeaderPercentages held{pv::abs(header.number(PedidosT::discountPercentage)),
+                                 pv::abs(header.number(PedidosT::surchargePercentage))};
+    const HeaderPercentages now = combinedPercentages(held, discount, surcharge);
+    header.move(PedidosT::discountPercentage, now.discount);
+    header.move(PedidosT::surchargePercentage, now.surcharge);
+
+    std::string refused;
+    common::Committed committed = common::Committed::Failed;
+    {
+        platform::data::UnitOfWork unit(data);
+        for (const auto& line : lines) {
+            lineFile->setRecord(line.bytes());
+            if (!lineFile->rewrite().ok()) {
+                refused = "No actualiza renglones con descuento!";
+                break;
+            }
+        }
+        if (refused.empty()) {
+            headerFile->setRecord(header.bytes());
+            if (!(found ? headerFile->rewrite() : headerFile->write()).ok())
+                refused = found ? "Problemas al actualizar Pedidos Titulos!" : "Problemas al agregar pedidos titulos!";
+        }
+        if (refused.empty())
+            committed = common::commitUnit(unit, "descuento en la mesa " + std::string(mesaLectura_.view()));
+    }
+    if (!refused.empty()) say(refused, kStyleStop);
+    else if (committed == common::Committed::Failed) say("No actualiza renglones con descuento!", kStyleStop);
 }
 
-// The table's lines in entry order; false when the file could not be read.
-bool FrmDescuentoTotal::applyToLines(Decimal discount, Decimal surcharge) {
-    common::OpenFile file(context().service<platform::data::DataContext>(), PedidosR::file, OpenMode::Update);
-    if (!file.ok()) {
-        say(lineFileProblem(file.opened()), kStyleStop);
-        return false;
-    }
+// The table's lines in entry order; DESCUENTO-APLICADO "SI" once the file
+// holds a line at or after the table.
+std::vector<records::Record<PedidosR>> FrmDescuentoTotal::readLines(platform::data::IndexedFile& file) {
     const std::string table = platform::text::fit(mesaLectura_.view(), PedidosR::tableCode.length);
     std::vector<records::Record<PedidosR>> lines;
-    {
-        common::KeyOrder<PedidosR> order(file.file(), table + "00000000");
-        const auto* line = order.next();
-        if (!line) return true;  // nothing at or after the table: "NO" stays
-        descuentoAplicado_.set(items::kYes);
-        for (; line && line->text(PedidosR::tableCode) == table; line = order.next()) lines.emplace_back(line->bytes());
-    }
+    common::KeyOrder<PedidosR> order(file, table + "00000000");
+    const auto* line = order.next();
+    if (!line) return lines;  // nothing at or after the table: "NO" stays
+    descuentoAplicado_.set(items::kYes);
+    for (; line && line->text(PedidosR::tableCode) == table; line = order.next()) lines.emplace_back(line->bytes());
+    return lines;
+}
+
+// Each line's unit price and price with tax lowered or raised, its amount
+// recomputed.
+void FrmDescuentoTotal::changeLines(std::vector<records::Record<PedidosR>>& lines, Decimal discount,
+                                    Decimal surcharge) {
     const auto change = [&](Decimal price) {
         return aboveZero(discount) ? discountedPrice(price, discount) : surchargedPrice(price, surcharge);
     };
-    if (!aboveZero(discount) && !aboveZero(surcharge)) return true;
     for (auto& line : lines) {
         const Decimal price = change(line.number(PedidosR::unitPrice));
         line.move(PedidosR::unitPrice, price);
         line.move(PedidosR::lineAmount, pv::truncate(pv::abs(line.number(PedidosR::quantity)) * price, 2));
         // The price with tax follows, so the tax taken from list prices stays the line's.
         line.move(PedidosR::listPrice, change(line.number(PedidosR::listPrice)));
-        file->setRecord(line.bytes());
-        if (!file->rewrite().ok()) {
-            say("No actualiza renglones con descuento!", kStyleExclamation);
-            break;
-        }
-    }
-    return true;
-}
-
-void FrmDescuentoTotal::keepInHeader(Decimal discount, Decimal surcharge) {
-    common::OpenFile file(context().service<platform::data::DataContext>(), PedidosT::file, OpenMode::Update);
-    if (!file.ok()) {
-        say(common::readProblemMessage(PedidosT::file, file.opened()), kStyleStop);
-        return;
-    }
-    const auto found = common::findByKey<PedidosT>(file.file(), mesaLectura_.view());
-    records::RecordRef<PedidosT> header(file->area());
-    if (!found) {
-        if (!found.notFound()) {
-            say(common::readProblemMessage(PedidosT::file, found.outcome), kStyleStop);
-            return;
-        }
-        common::startOrderHeader(header, context().service<pv::Clock>(), mesaLectura_.view());
-    }
-    const HeaderPercentages held{pv::abs(header.number(PedidosT::discountPercentage)),
-                                 pv::abs(header.number(PedidosT::surchargePercentage))};
-    const HeaderPercentages now = combinedPercentages(held, discount, surcharge);
-    header.move(PedidosT::discountPercentage, now.discount);
-    header.move(PedidosT::surchargePercentage, now.surcharge);
-    if (found) {
-        if (!file->rewrite().ok()) say("Problemas al actualizar Pedidos Titulos!", kStyleStop);
-    } else if (!file->write().ok()) {
-        say("Problemas al agregar pedidos titulos!", kStyleStop);
     }
 }
 

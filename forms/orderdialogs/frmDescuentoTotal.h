@@ -5,13 +5,19 @@
 // amount recomputed, keeps the combined percentage in the order header
 // (created as the order screen creates one when missing) and answers
 // DESCUENTO-APLICADO "SI" once the table's lines were reached. A discount and
-// a surcharge at once are refused; 0,00 and 0,00 change nothing.
+// a surcharge at once are refused; 0,00 and 0,00 change nothing. The lines
+// and the header are written in one unit: all of them or none.
 #pragma once
 
+#include <vector>
+
 #include "formdefs/bind/frmDescuentoTotal.h"
+#include "platform/data/indexed_file.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
 #include "platform/values/decimal.h"
+#include "records/pedidos_r.h"
+#include "records/record.h"
 
 namespace forms::orderdialogs {
 
@@ -31,8 +37,9 @@ protected:
 
 private:
     void apply();
-    bool applyToLines(platform::values::Decimal discount, platform::values::Decimal surcharge);
-    void keepInHeader(platform::values::Decimal discount, platform::values::Decimal surcharge);
+    std::vector<records::Record<records::PedidosR>> readLines(platform::data::IndexedFile& file);
+    static void changeLines(std::vector<records::Record<records::PedidosR>>& lines, platform::values::Decimal discount,
+                            platform::values::Decimal surcharge);
     void say(std::string_view utf8Message, int style);
 
     platform::items::Item mesaLectura_;

@@ -19,6 +19,8 @@
 #include "records/pedidos_t.h"
 #include "tests/forms/order/line_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/data_context.h"
+#include "tests/support/sync_faults.h"
 
 namespace {
 
@@ -239,6 +241,22 @@ TEST(Grouping, AskedFirstAndDoneOnYes) {
     run = asks.order(std::string("key F5\n") + kRefuse + "expect-form frmPedidos\n");
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(asks.lines().size(), 2u);
+}
+
+// The regrouping's commit could not be made sure on disk: the waiter is told
+// that a supervisor must check it, nothing else, and the station writes no
+// more. The disk kept the lines folded, in one piece.
+TEST(Grouping, ACommitNotMadeSureOnDiskIsToldAsUnsureOnly) {
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the embedded engine's log";
+    LineStation station({.setup = {.user = {{Usuarios::rightGroup, '3'}}}});
+    station.lines({{1, "P1", "1.000", "1.00"}, {2, "P2", "1.000", "2.00"}, {3, "P1", "2.000", "1.00"}});
+    ostrel::testing::StationRun run;
+    const auto unsure = ostrel::testing::withSyncFailing(
+        1, [&] { run = station.order("key F5\nexpect-message Desea agrupar pedido?\nanswer yes\nanswer ok\n"); });
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_TRUE(unsure.stopped);
+    EXPECT_TRUE(ostrel::testing::toldUnsureOnly(run.transcript)) << run.transcript;
+    EXPECT_EQ(station.summary(), (std::vector<std::string>{"001 P1 3.000", "002 P2 1.000"}));
 }
 
 }  // namespace

@@ -137,10 +137,9 @@ TEST_F(Regroup, ARefusedDeletePutsTheOrderBack) {
     ASSERT_TRUE(held.open(OpenMode::Update).ok());
     held.setRecord(regroupLine({"0012", "003", "CAF01", "2.000", "10.00"}, 3));
     ASSERT_TRUE(held.read(0, platform::data::LockMode::With).ok());
-    // The held line can be neither deleted nor written back: it stays as it was.
-    EXPECT_EQ(
-        forms::order::regroupLines(data, "0012"),
-        (std::vector<std::string>{"No elimina renglones de pedidos!", "No actualiza renglones al devolverlosl!"}));
+    // The held line cannot be removed: the regrouping's unit is undone whole.
+    EXPECT_EQ(forms::order::regroupLines(data, "0012"),
+              (std::vector<std::string>{"No elimina renglones de pedidos!"}));
     EXPECT_EQ(shown("0012"), before);
 }
 
