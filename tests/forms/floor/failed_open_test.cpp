@@ -14,6 +14,7 @@
 
 #include "platform/data/fault_seams.h"
 #include "tests/support/station_fixture.h"
+#include "tests/support/temp_workdir.h"
 
 namespace {
 
@@ -88,6 +89,9 @@ protected:
 };
 
 TEST_F(FailedReadOpens, ALockFileThatFailsToOpenKeepsThePaymentFormShut) {
+    // The lock file is a file of this machine; on a server the table's lock
+    // is the server's own, and opening its table sends no statement to fail.
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "no lock file on a server";
     const int lockOpen = openOf(kClickTable3, "BLOQUEO");
     ASSERT_GT(lockOpen, 0);
     const auto unpaid = station.find("FACTURAS-T", kDocument3);

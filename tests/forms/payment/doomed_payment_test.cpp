@@ -18,6 +18,7 @@
 #include "tests/support/kill_points.h"
 #include "tests/support/read_faults.h"
 #include "tests/support/station_fixture.h"
+#include "tests/support/temp_workdir.h"
 
 namespace {
 
@@ -102,7 +103,9 @@ TEST(FailedReadTablePayment, AnOpenThatFailsUnderTheClickIsToldByOneBox) {
         EXPECT_EQ(ostrel::testing::allRecords(station.data(), records::PedidosR::file), lines);
     }
     EXPECT_NE(std::find(opensFailed.begin(), opensFailed.end(), "FACTURAS-T"), opensFailed.end());
-    EXPECT_NE(std::find(opensFailed.begin(), opensFailed.end(), "BLOQUEO"), opensFailed.end());
+    // On a server a table's lock is the server's own: no lock file to open.
+    if (ostrel::testing::testServer().empty())
+        EXPECT_NE(std::find(opensFailed.begin(), opensFailed.end(), "BLOQUEO"), opensFailed.end());
 }
 
 }  // namespace
