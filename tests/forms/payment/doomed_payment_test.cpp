@@ -104,8 +104,9 @@ TEST(FailedReadTablePayment, AnOpenThatFailsUnderTheClickIsToldByOneBox) {
     }
     EXPECT_NE(std::find(opensFailed.begin(), opensFailed.end(), "FACTURAS-T"), opensFailed.end());
     // On a server a table's lock is the server's own: no lock file to open.
-    if (ostrel::testing::testServer().empty())
+    if (ostrel::testing::testServer().empty()) {
         EXPECT_NE(std::find(opensFailed.begin(), opensFailed.end(), "BLOQUEO"), opensFailed.end());
+    }
 }
 
 }  // namespace
