@@ -1,5 +1,6 @@
 #include "forms/kitchen/void_job.h"
 
+#include "forms/common/commit_outcome.h"
 #include "forms/common/kitchen/void_tickets.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/forms/runtime.h"
@@ -23,7 +24,9 @@ void runVoidJob(platform::forms::Form& form, JobItems& items, platform::data::In
     bool recorded = false;
     if (tickets.any()) {
         platform::data::UnitOfWork unit(data);
-        recorded = tickets.record() && unit.commit().ok();
+        recorded = tickets.record() &&
+                   common::commitUnit(unit, "anulación de la mesa " + std::string(items.mesaLectura.view())) ==
+                       common::Committed::Done;
         if (!recorded)
             platform::log::warning("Anulación: la mesa " + std::string(items.mesaLectura.view()) +
                                    ": no se pudo anotar el ticket de anulación");

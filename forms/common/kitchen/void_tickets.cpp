@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "forms/common/commit_outcome.h"
 #include "forms/common/counters.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/kitchen/kitchen_print.h"
@@ -20,6 +21,7 @@
 #include "platform/text/fit.h"
 #include "records/comandas_impresion.h"
 #include "records/empresas.h"
+#include "records/items/line_operations.h"
 #include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
 
@@ -33,9 +35,6 @@ using records::ConstRecordRef;
 using records::Impresoras;
 using records::PedidosR;
 using records::PedidosT;
-
-constexpr std::size_t kVoidReasonAt = 272;
-constexpr std::size_t kVoidReasonLength = 120;
 
 // The removed line's printer on the slot, 0 when it owes no ticket there:
 // only a kitchen line printed (marked sent) on that slot does.
@@ -79,9 +78,9 @@ bool fillVoidTicketValues(const platform::data::DataContext& data, platform::val
     if (!fillKitchenHeader(data, heading, {amount, true}, values)) return false;
     values.set(30, "");
     values.set(12, facts.authorizer);
-    const std::string_view reason = facts.removed.substr(kVoidReasonAt, kVoidReasonLength);
-    if (firstSlot && !platform::text::isBlank(reason)) values.setLiteral(21, reason);
     const ConstRecordRef<PedidosR> line(facts.removed);
+    const std::string_view reason = line.text(records::items::kVoidReason);
+    if (firstSlot && !platform::text::isBlank(reason)) values.setLiteral(21, reason);
     const bool decimals = desk.digit(Cajas::kitchenQuantityDecimals) != 0;
     const auto quantity = line.number(PedidosR::quantity);
     values.setLiteral(102, line.text(PedidosR::productCode));
@@ -207,7 +206,7 @@ int VoidTickets::print(const StartCommand& start) {
     platform::data::UnitOfWork unit(data_);
     bool whole = true;
     for (const TicketInPrint* t : printed) whole = whole && removeTicketInPrint(due_, *t);
-    if (whole) whole = unit.commit().ok();
+    if (whole) whole = commitUnit(unit, "anulación impresa") == Committed::Done;
     if (!whole)
         platform::log::warning("Anulación: impresa y aún anotada en impresión; el próximo envío de la mesa " +
                                platform::text::cp1252ToUtf8(tickets_.front().owner) + " la imprime de nuevo");

@@ -44,7 +44,7 @@ struct VoidTicketFacts {
     std::string_view user;         // REG-USR-PAR
     std::string_view date;         // FECHA-SISTEMA
     std::string_view authorizer;   // USUARIO-QUE-AUTORIZA
-    std::string_view removed;      // REG-ANULACION: the removed line, its reason at 272
+    std::string_view removed;      // REG-ANULACION: the removed line with its reason (items::kVoidReason)
 };
 
 // A printer slot to serve (1 or 2) and the title of its "Caja no existe!".
