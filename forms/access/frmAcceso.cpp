@@ -149,8 +149,11 @@ void FrmAcceso::AUTORIZACION() {
     // A desk file that cannot be read refuses the login with its own message.
     common::stopIfFailed(Cajas::file, desk.outcome);
 
-    if (!writeLoginRecord(*data_, *clock_, fechaSistema_.view(), LoginKind::Entry, loggedIn.text(Usuarios::userName)))
-        notice("Problemas al actualizar Login!", kLoginLogTitle);
+    // The login goes on: a login record that could not be written is told, once.
+    if (const std::string problem =
+            writeLoginRecord(*data_, *clock_, fechaSistema_.view(), LoginKind::Entry, loggedIn.text(Usuarios::userName));
+        !problem.empty())
+        notice(problem, kLoginLogTitle);
 
     if (!desk || desk->digit(Cajas::status) == 1) {
         loggedIn.setCode(Usuarios::defaultDesk, kDeskNone);
@@ -227,8 +230,9 @@ void FrmAcceso::frmAcceso_Closed() {
 
 void FrmAcceso::writeExitRecord(bool showFailure) {
     exitPending_ = false;
-    if (writeLoginRecord(*data_, *clock_, fechaSistema_.view(), LoginKind::Exit, lastUserName_)) return;
-    if (showFailure) notice("Problemas al actualizar Login!", kLoginLogTitle);
+    const std::string problem = writeLoginRecord(*data_, *clock_, fechaSistema_.view(), LoginKind::Exit, lastUserName_);
+    if (problem.empty()) return;
+    if (showFailure) notice(problem, kLoginLogTitle);
     else platform::log::error("LOGIN: no se pudo escribir el registro de salida");
 }
 

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "forms/common/file_problem.h"
 #include "platform/data/indexed_file.h"
 #include "platform/log/log.h"
+#include "platform/operation/operation.h"
 #include "platform/values/date.h"
 #include "records/login.h"
 #include "records/record.h"
@@ -23,8 +25,10 @@ constexpr int kMaxHundredthSteps = 100;
 
 }  // namespace
 
-bool writeLoginRecord(const platform::data::DataContext& data, platform::values::Clock& clock,
-                      std::string_view workingDate, LoginKind kind, std::string_view userName) {
+std::string writeLoginRecord(const platform::data::DataContext& data, platform::values::Clock& clock,
+                             std::string_view workingDate, LoginKind kind, std::string_view userName) {
+    // An operation of its own: a failed open dooms this write, not the login.
+    platform::operation::Scope own;
     std::string date(workingDate);
     if (auto today = platform::values::readWorkingDate(clock)) date = *today;
     std::string time = "00000000";
@@ -33,10 +37,10 @@ bool writeLoginRecord(const platform::data::DataContext& data, platform::values:
     IndexedFile file(data, Login::file);
     // A missing file is made, but never emptied: another station may be making it too.
     auto opened = file.openCreatingMissing();
-    if (!opened.ok()) return false;
+    if (!opened.ok()) return common::failureMessage(file, common::FileAccess::Read);
 
     records::RecordRef<Login> record(file.area());
-    bool written = false;
+    std::string problem;
     for (int step = 0; step < kMaxHundredthSteps && !time.empty(); ++step) {
         record.clear();
         record.setDate(Login::date, date);
@@ -44,15 +48,16 @@ bool writeLoginRecord(const platform::data::DataContext& data, platform::values:
         record.setText(Login::kind, kind == LoginKind::Entry ? Login::entryKind : Login::exitKind);
         record.setText(Login::userName, userName);
         const auto outcome = file.write();
-        if (outcome.ok()) {
-            written = true;
+        if (outcome.ok()) break;
+        if (outcome.status != Status::DuplicateKey || step + 1 == kMaxHundredthSteps) {
+            problem = common::failureMessage(file, common::FileAccess::Write);
             break;
         }
-        if (outcome.status != Status::DuplicateKey) break;
         time = nextHundredth(time);
     }
     (void)file.close();  // the write answered; the close commits nothing
-    return written;
+    if (!problem.empty()) platform::log::error("LOGIN: " + problem);
+    return problem;
 }
 
 }  // namespace forms::access

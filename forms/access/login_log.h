@@ -9,6 +9,7 @@
 // its own day. A missing LOGIN file is created empty first.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "forms/common/hundredth.h"
@@ -20,9 +21,12 @@ namespace forms::access {
 enum class LoginKind { Entry, Exit };
 
 // Writes one record with the user name (30 characters, blank-padded).
-// Returns false when no record could be written; the caller shows
-// "Problemas al actualizar Login!" where a form is there to show it.
-bool writeLoginRecord(const platform::data::DataContext& data, platform::values::Clock& clock,
+// Returns what kept it from being written, as the operator is to be told
+// ("Problemas al grabar LOGIN: disco lleno (95)!"), or nothing once written.
+// The record is a log line of its own: a failure to write it is told by the
+// caller where a form is there to show it, and dooms nothing else of the
+// operation that writes it (the login or the logout goes on).
+std::string writeLoginRecord(const platform::data::DataContext& data, platform::values::Clock& clock,
                       std::string_view workingDate, LoginKind kind, std::string_view userName);
 
 using common::nextHundredth;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/data/indexed_file.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/operation/operation.h"
 
 namespace forms::common {
@@ -50,6 +51,12 @@ std::string readProblemMessage(std::string_view fileName) {
 std::string readProblemMessage(std::string_view fileName, const platform::data::FileOutcome& outcome) {
     return "Problemas al leer " + std::string(fileName) + ": " + std::string(platform::data::statusText(outcome.status)) +
            " (" + std::string(outcome.code()) + ")!";
+}
+
+std::string failureMessage(const platform::data::IndexedFile& file, FileAccess access) {
+    if (file.last().status == platform::data::Status::StationStopped) return platform::data::stoppedStationMessage();
+    return std::string(access == FileAccess::Read ? "Problemas al leer " : "Problemas al grabar ") +
+           std::string(file.entry().name) + ": " + lastCauseOf(file) + "!";
 }
 
 bool isFileFailure(const platform::data::FileOutcome& outcome) {

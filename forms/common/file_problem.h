@@ -32,6 +32,14 @@ std::string readProblemMessage(std::string_view fileName, const platform::data::
 // failure that doomed nothing is the file found missing (35).
 std::string readProblemMessage(std::string_view fileName);
 
+// What the operator is told of a file that failed the operation, in the one
+// shape: "Problemas al leer NAME: cause (NN)!" for a failed open or read,
+// "Problemas al grabar NAME: cause (NN)!" for a failed write; a write the
+// stopped station refused ("97") is told by the stopped station's message
+// alone, never by the file's.
+enum class FileAccess { Read, Write };
+std::string failureMessage(const platform::data::IndexedFile& file, FileAccess access);
+
 // A look-up that failed for another reason than a missing record: the file
 // could not be opened or read ("35", "9x" …), never "not found".
 bool isFileFailure(const platform::data::FileOutcome& outcome);

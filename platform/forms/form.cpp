@@ -52,6 +52,10 @@ int Form::showMessage(std::string_view text, std::string_view title, int style) 
     return runtime_->showMessage(this, text.substr(0, kShowMessageWidth), title.substr(0, kShowMessageWidth), style);
 }
 
+int Form::showFailure(std::string_view text, std::string_view title, int style) {
+    return runtime_->showFailure(this, text.substr(0, kShowMessageWidth), title.substr(0, kShowMessageWidth), style);
+}
+
 int Form::displayMessage(std::string_view text, std::string_view title, int style) {
     return runtime_->showMessage(this, text.substr(0, kDirectMessageText), title.substr(0, kDirectMessageTitle), style);
 }

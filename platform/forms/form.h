@@ -16,6 +16,7 @@
 
 #include "platform/forms/control.h"
 #include "platform/forms/definition.h"
+#include "platform/operation/operation.h"
 
 namespace platform::forms {
 
@@ -54,6 +55,10 @@ public:
     // ShowMessage (text and title of 8192) and the direct message entry (text
     // of 256, title of 60): the answer.
     int showMessage(std::string_view text, std::string_view title, int style);
+    // The box that tells the failure dooming the running operation (a file
+    // that could not be opened, read or written): once shown, the failure
+    // counts as told and nothing tells it again.
+    int showFailure(std::string_view text, std::string_view title, int style);
     int displayMessage(std::string_view text, std::string_view title, int style);
     void startCommand(std::string_view commandLine, int windowMode = 0);
     int runCommandAndWait(std::string_view commandLine, int windowMode = 0);
@@ -88,8 +93,9 @@ private:
     Control* focused_ = nullptr;
     State state_ = State::Opening;
     bool closeRequested_ = false;
-    // What the procedure that asked for the close committed, untold (operation.h).
-    std::string doneBeforeClose_;
+    // The doom in effect where the form opened, carried into each user
+    // action taken in it.
+    platform::operation::Carried openedUnder_;
     int busy_ = 0;
 };
 

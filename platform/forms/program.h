@@ -117,6 +117,9 @@ protected:
     int showMessage(std::string_view text, std::string_view title, int style) {
         return form().showMessage(text, title, style);
     }
+    int showFailure(std::string_view text, std::string_view title, int style) {
+        return form().showFailure(text, title, style);
+    }
     // The direct message entry: text of 256 characters, title of 60.
     int displayMessage(std::string_view text, std::string_view title, int style) {
         return form().displayMessage(text, title, style);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "platform/forms/definition_loader.h"
@@ -166,6 +167,7 @@ bool Runtime::openForm(std::string_view name) {
     if (openerFocus) dispatch(*opener, openerFocus, Ev::LostFocus, {.index = openerFocus->index()});
 
     auto form = std::make_shared<Form>(*this, *def, inst ? inst->program.get() : nullptr);
+    form->openedUnder_ = platform::operation::carriedDoom();
     showToday(*form, *context_);
     stack_.push_back(form);
     if (!startFormOpen_) startFormOpen_ = form.get();
@@ -176,7 +178,7 @@ bool Runtime::openForm(std::string_view name) {
         const auto stops = form->tabStops();
         if (!stops.empty()) moveFocus(*form, stops.front());
     }
-    while (form->state_ != Form::State::Closed) waitForUser();
+    while (form->state_ != Form::State::Closed) waitForUser(form.get());
 
     if (opener && opener->isOpen() && topmost() == opener && opener->focused_ == openerFocus && openerFocus)
         dispatch(*opener, openerFocus, Ev::GotFocus, {.index = openerFocus->index()});
@@ -197,7 +199,6 @@ void Runtime::closeNow(Form& form) {
     // The close a procedure asked for comes after it: a failure there is told
     // after what that procedure committed too.
     platform::operation::Scope closeOperation;
-    if (!form.doneBeforeClose_.empty()) platform::operation::noteDone(std::exchange(form.doneBeforeClose_, {}));
     form.state_ = Form::State::Closing;
     EventArgs closing;
     raise(form, nullptr, Ev::Closing, closing);  // the cancel flag is never honoured
@@ -215,10 +216,14 @@ void Runtime::closeNow(Form& form) {
     }
 }
 
-void Runtime::waitForUser() {
+void Runtime::waitForUser(const Form* waiting) {
     if (stopping_) throw RunStopped{};
     flushRowsChanged();  // the user sees the lists as the procedures left them
     retired_.clear();
+    // Each input a form's loop takes is a user action of its own; the answer
+    // to a message box belongs to the procedure that shows it.
+    std::optional<platform::operation::Action> action;
+    if (waiting) action.emplace(waiting->openedUnder_);
     if (!input_->waitForInput(*this)) {
         stopping_ = true;
         throw RunStopped{};
@@ -301,7 +306,6 @@ EventArgs Runtime::invoke(Form& form, Control* control, Ev event, EventArgs args
             notice.title.empty() ? form.title() : platform::text::utf8ToCp1252(notice.title).value_or(notice.title);
         showMessage(&form, platform::text::utf8ToCp1252(notice.message).value_or(notice.message), title, kStyleStop);
     }
-    if (form.closeRequested_) form.doneBeforeClose_ = operation.untoldDone();
     return copy;
 }
 
@@ -358,11 +362,16 @@ int Runtime::showMessage(Form* owner, std::string_view text, std::string_view ti
     ++messagesShown_;
     message_->owner = owner;
     for (auto* o : observers_) o->messageShown(*message_);
-    while (message_->answer == 0) waitForUser();  // a stop leaves the box showing
+    while (message_->answer == 0) waitForUser(nullptr);  // a stop leaves the box showing
     const Message done = *message_;
     message_ = std::move(saved);
     for (auto* o : observers_) o->messageAnswered(done);
     return done.answer;
+}
+
+int Runtime::showFailure(Form* owner, std::string_view text, std::string_view title, int style) {
+    platform::operation::markTold();
+    return showMessage(owner, text, title, style);
 }
 
 bool Runtime::answerMessage(int button) {

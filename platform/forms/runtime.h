@@ -80,6 +80,8 @@ public:
     bool openForm(std::string_view formOrProgramName);
     void closeForm(Form& form);
     int showMessage(Form* owner, std::string_view text, std::string_view title, int style);
+    // showMessage for the failure dooming the running operation: told once.
+    int showFailure(Form* owner, std::string_view text, std::string_view title, int style);
     int runCommand(std::string_view commandLine, bool wait);
     // The user presses a button of the message box showing; false when none
     // shows or it has no such button.
@@ -140,7 +142,9 @@ private:
     void bindOnce(Instance& instance);
     void finishCloseIfDue(Form& form);
     void closeNow(Form& form);
-    void waitForUser();
+    // `waiting`: the form whose loop takes the input (each input a user
+    // action of that form); none while a message box waits for its answer.
+    void waitForUser(const Form* waiting);
     EventArgs invoke(Form& form, Control* control, Ev event, EventArgs args);
     void flushRowsChanged();
     void forgetRowsChanged();  // a stopped run: nobody draws them any more

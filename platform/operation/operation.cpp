@@ -17,25 +17,39 @@ struct Open {
     // the failure is told once for all of them.
     std::shared_ptr<Doom> doom;
     std::vector<Notice> notices;
-    // What the operation committed before a later failure (noteDone),
-    // shared as the doom is, so that it is told once.
-    std::shared_ptr<DoneNote> done;
 };
 
 // The scopes open on this thread, innermost last: a procedure that opens a
 // modal form runs the new form's procedures in scopes of their own above it.
 thread_local std::vector<Open> scopes;
 
+// The user actions under way on this thread, innermost last: where each
+// began (the depth its first scope opens at), the doom it carries in, and
+// the note of the enclosing action, back when this one ends without its own.
+struct Taken {
+    std::size_t base;
+    std::shared_ptr<Doom> carried;
+    std::shared_ptr<DoneNote> enclosing;
+};
+thread_local std::vector<Taken> actions;
+
+// What the innermost action committed (noteDone), shared by everything it
+// runs, so that it is told once.
+thread_local std::shared_ptr<DoneNote> done;
+
 }  // namespace
 
 Scope::Scope() : depth_(scopes.size()) {
-    // Opened under a doomed operation (a form its doomed procedure opens):
+    // The first scope of a user action starts with the doom its form was
+    // opened under; any other, under a doomed procedure (a form it opens),
     // doomed by the same failure from the start.
-    std::shared_ptr<Doom> inherited = scopes.empty() ? nullptr : scopes.back().doom;
-    std::shared_ptr<DoneNote> done = scopes.empty() ? nullptr : scopes.back().done;
+    std::shared_ptr<Doom> inherited;
+    if (!actions.empty() && actions.back().base == depth_)
+        inherited = actions.back().carried;
+    else if (!scopes.empty())
+        inherited = scopes.back().doom;
     scopes.emplace_back();
     scopes.back().doom = std::move(inherited);
-    scopes.back().done = std::move(done);
 }
 
 Scope::~Scope() {
@@ -46,6 +60,9 @@ Scope::~Scope() {
     scopes.resize(depth_);
     if (!scopes.empty())
         for (Notice& n : left) scopes.back().notices.push_back(std::move(n));
+    // An operation run outside any user action (a tool, a test) ends with
+    // its outermost scope: its note is not told for the next one.
+    if (scopes.empty() && actions.empty()) done.reset();
 }
 
 const Doom* Scope::doomed() const { return depth_ < scopes.size() ? scopes[depth_].doom.get() : nullptr; }
@@ -58,9 +75,19 @@ std::vector<Notice> Scope::takeNotices() {
     return out;
 }
 
-std::string Scope::untoldDone() const {
-    if (depth_ >= scopes.size() || !scopes[depth_].done || scopes[depth_].done->told) return {};
-    return scopes[depth_].done->text;
+Carried carriedDoom() {
+    Carried c;
+    if (!scopes.empty()) c.doom_ = scopes.back().doom;
+    return c;
+}
+
+Action::Action(const Carried& opening) {
+    actions.push_back(Taken{scopes.size(), opening.doom_, std::exchange(done, nullptr)});
+}
+
+Action::~Action() {
+    if (!done) done = std::move(actions.back().enclosing);
+    actions.pop_back();
 }
 
 void doom(int status, std::string problem, std::string message) {
@@ -82,13 +109,13 @@ void notify(Notice notice) {
 
 void noteDone(std::string told) {
     if (scopes.empty()) return;
-    scopes.back().done = std::make_shared<DoneNote>(DoneNote{std::move(told), false});
+    done = std::make_shared<DoneNote>(DoneNote{std::move(told), false});
 }
 
 std::string takeDoneBeforeFailure() {
-    if (scopes.empty() || !scopes.back().doom || !scopes.back().done || scopes.back().done->told) return {};
-    scopes.back().done->told = true;
-    return scopes.back().done->text;
+    if (scopes.empty() || !scopes.back().doom || !done || done->told) return {};
+    done->told = true;
+    return done->text;
 }
 
 }  // namespace platform::operation

@@ -7,21 +7,31 @@
 // file that failed) dooms the innermost open scope: the data layer then
 // refuses to commit any unit of work opened in it, so that no operation
 // commits a result computed on what it could not read. A doom is never
-// lifted, and it covers everything run under the operation: a scope opened
-// while the innermost one is doomed (a procedure of a form the doomed
-// procedure opens) starts doomed by the same failure. The next operation
-// runs in a scope of its own.
+// lifted inside its action.
+//
+// Where a doom reaches. An Action is one input of the user, taken in the
+// wait of a form's event loop (a click, a key, a timer's tick): the runtime
+// opens one around each. A scope opened directly under an Action starts
+// with the doom its form was opened under (Carried): none for a form opened
+// by a sound procedure, so that the floor, left open under a payment or a
+// login whose failure was told, takes its next click clean; the failure of a
+// doomed procedure's dialog, for every click in it, so that a dialog the
+// doomed procedure opened commits nothing. A scope opened inside a
+// procedure (a form it opens, the close it asks for) starts with the doom of
+// the scope below it.
 //
 // Stopped is the exception that ends an operation with a message for the
 // operator: the forms runtime catches it around every procedure, shows its
 // text and, when it was thrown while the form opened, closes the form. A
 // doom is told once: showing the failure (a Stopped that tells a failure of
-// a file, or markTold() from whoever showed it another way) marks it told,
-// in every scope that shares it; a procedure that ends doomed by a failure
-// nobody told is told the same way, with what doomed it: no failed read
-// goes unsaid, and none is said twice.
+// a file, or markTold() from whoever showed it another way, such as the
+// runtime's showFailure) marks it told, in every scope that shares it; a
+// procedure that ends doomed by a failure nobody told is told the same
+// way, with what doomed it: no failed read goes unsaid, and none is said
+// twice.
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -55,12 +65,37 @@ public:
     // The notices raised in this scope (and in scopes since closed above
     // it), taken once.
     std::vector<Notice> takeNotices();
-    // This scope's note of what the operation committed (noteDone), while
-    // it is untold; empty otherwise.
-    std::string untoldDone() const;
 
 private:
     std::size_t depth_;
+};
+
+// The doom in effect where a form opens (none, or the failure of the
+// procedure that opens it), carried into each action taken in that form.
+class Carried {
+public:
+    Carried() = default;
+
+private:
+    friend Carried carriedDoom();
+    friend class Action;
+    std::shared_ptr<Doom> doom_;
+};
+// The doom of the innermost scope open on this thread, to be carried.
+Carried carriedDoom();
+
+// One user action (see the file's head): scopes opened directly under it
+// start with `opening`, the doom of the form the input was taken in. What
+// the action committed (noteDone) is its own: a note an earlier action left
+// is not told for a failure of this one; when this action ends without a
+// note of its own, the enclosing action's note is back (the procedure that
+// opened the form goes on after it).
+class Action {
+public:
+    explicit Action(const Carried& opening);
+    ~Action();
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
 };
 
 // Dooms the innermost scope open on this thread (the first reason is kept);
@@ -78,17 +113,17 @@ void markTold();
 // (the caller logs what it tells).
 void notify(Notice notice);
 
-// What the operation has already committed, as the operator is to hear it
-// before a failure that follows (UTF-8, its own separator included): set
-// on the innermost scope once its unit committed, and taken by the scopes
-// opened above it (the forms it opens), so that a failure told after a
-// commit never reads as if nothing had been done. A later note replaces it
-// in the innermost scope (the latest commit is told); nothing when no scope
-// is open.
+// What the user action has already committed, as the operator is to hear
+// it before a failure that follows (UTF-8, its own separator included): set
+// once a unit committed, and held for the whole action: the procedure that
+// committed, the forms it opens, the close it asks for and the procedures
+// of the forms below that wait for it (the floor's click that opened the
+// payment), so that a failure told after a commit never reads as if nothing
+// had been done. A later note replaces it (the latest commit is told).
 void noteDone(std::string told);
 // The note, once, for the first message shown after the innermost scope
 // was doomed (the failure's, or a form's own words for it); empty when the
-// scope is not doomed, has no note or its note was told.
+// scope is not doomed, the action has no note or its note was told.
 std::string takeDoneBeforeFailure();
 
 // Ends an operation with a message for the operator (Spanish, UTF-8) under

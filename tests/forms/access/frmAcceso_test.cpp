@@ -339,13 +339,13 @@ TEST_F(StartForm, LoginLogFailureIsShownAndTheRunGoesOn) {
             taken.push_back(std::string(" 20261214093000") + char('0' + cc / 10) + char('0' + cc % 10) + kind + "OTRA");
     station.load("LOGIN", taken);
     const auto result = run("clock 20261214 09300000\ntype txtClave 1111\nclick btnAceptar\n"
-                            "expect-message Problemas al actualizar Login!\nanswer ok\n"
-                            "expect-message Problemas al actualizar Login!\nanswer ok\n");
+                            "expect-message Problemas al grabar LOGIN: clave repetida (22)!\nanswer ok\n"
+                            "expect-message Problemas al grabar LOGIN: clave repetida (22)!\nanswer ok\n");
     EXPECT_EQ(road(result),
               "open FRMACCESO\n"
-              "message style=48 title=\"QV - frmacceso\" text=\"Problemas al actualizar Login!\" answer=1\n"
+              "message style=48 title=\"QV - frmacceso\" text=\"Problemas al grabar LOGIN: clave repetida (22)!\" answer=1\n"
               "open FRMESCOGERMESA\nclose FRMESCOGERMESA\n"
-              "message style=48 title=\"QV - frmacceso\" text=\"Problemas al actualizar Login!\" answer=1\n"
+              "message style=48 title=\"QV - frmacceso\" text=\"Problemas al grabar LOGIN: clave repetida (22)!\" answer=1\n"
               "close FRMACCESO\n");
 }
 

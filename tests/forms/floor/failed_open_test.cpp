@@ -124,4 +124,35 @@ TEST_F(FailedReadOpens, ADocumentsFileThatFailsToOpenNeverTakesTheTableForAFreeO
     EXPECT_EQ(next.exitStatus, 0) << next.transcript << next.diagnostics;
 }
 
+// The login record is a log line of its own: a LOGIN file that fails to
+// open as it is written is told once, in the one shape, and the session
+// goes on sound: the table paid from the floor that login opened is paid.
+TEST_F(FailedReadOpens, AFailedLoginRecordIsToldOnceAndTheSessionGoesOnSound) {
+    const std::string login = "clock 20261214 12000000\ntype txtClave 1234\nclick btnAceptar\n";
+    const auto start = platform::data::readsSoFar();
+    station.run(login + "expect-form frmEscogerMesa\n");
+    const int reads = static_cast<int>(platform::data::readsSoFar() - start);
+    int loginOpen = 0;
+    for (int n = 1; n <= reads && loginOpen == 0; ++n) {
+        platform::data::armReadFault(static_cast<std::uint64_t>(n));
+        const auto run = station.run(login + "expect-form frmEscogerMesa\n");
+        platform::data::armReadFault(0);
+        std::istringstream lines(run.transcript + run.diagnostics);
+        for (std::string line; std::getline(lines, line);)
+            if (line.starts_with("log LOGIN ") && line.find(": abrir: 92 ") != std::string::npos) loginOpen = n;
+    }
+    ASSERT_GT(loginOpen, 0);
+    const auto unpaid = station.find("FACTURAS-T", kDocument3);
+    ASSERT_TRUE(unpaid);
+
+    platform::data::armReadFault(static_cast<std::uint64_t>(loginOpen));
+    const auto run = station.run(login + "expect-message Problemas al leer LOGIN: error de entrada/salida (92)!\n"
+                                         "answer ok\nexpect-form frmEscogerMesa\n" +
+                                 std::string(kPayTable3));
+    platform::data::armReadFault(0);
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(toldTimes(run, "LOGIN"), 1) << run.transcript;
+    EXPECT_NE(station.find("FACTURAS-T", kDocument3), unpaid) << run.transcript;
+}
+
 }  // namespace

@@ -52,7 +52,10 @@ const char* kMain = R"({
     {"name": "btnLectura", "kind": "commandButton", "id": "0x07000013", "caption": "Lectura", "array": true, "elements": [
       {"id": "0x07000014", "caption": "calla"}, {"id": "0x07000015", "caption": "dice"},
       {"id": "0x07000017", "caption": "nombra"}]},
-    {"name": "btnRompe", "kind": "commandButton", "id": "0x07000016", "caption": "Rompe"}
+    {"name": "btnRompe", "kind": "commandButton", "id": "0x07000016", "caption": "Rompe"},
+    {"name": "btnCondena", "kind": "commandButton", "id": "0x07000018", "caption": "Condena", "array": true, "elements": [
+      {"id": "0x07000019", "caption": "abre"}, {"id": "0x0700001A", "caption": "graba"}]},
+    {"name": "btnEstado", "kind": "commandButton", "id": "0x0700001B", "caption": "Estado"}
   ]})";
 
 const char* kChild = R"({
@@ -60,7 +63,9 @@ const char* kChild = R"({
   "controls": [
     {"name": "txtX", "kind": "textBox", "id": "0x07000002"},
     {"name": "btnSi", "kind": "commandButton", "id": "0x07000003", "caption": "Si"},
-    {"name": "btnNada", "kind": "commandButton", "id": "0x07000004", "caption": "Nada"}
+    {"name": "btnNada", "kind": "commandButton", "id": "0x07000004", "caption": "Nada"},
+    {"name": "btnEstado", "kind": "commandButton", "id": "0x07000005", "caption": "Estado"},
+    {"name": "btnGraba", "kind": "commandButton", "id": "0x07000006", "caption": "Graba"}
   ]})";
 
 class FrmPrueba : public Program {
@@ -153,6 +158,21 @@ public:
         note("Rompe");
         note("nunca " + std::to_string(std::stoi(ctl("txtCodigo").text())));
     }
+    // Element 1: a read fails and is told, then the procedure opens frmHijo
+    // anyway. Element 2: frmHijo opened by a sound procedure, which reads
+    // again once it is closed, and that read fails.
+    void btnCondena_Click(EventArgs& e) {
+        if (e.index == 1) {
+            platform::operation::doom(92, "MESAS: error de entrada/salida (92)");
+            showFailure("Problemas al leer MESAS: error de entrada/salida (92)!", "QV", 16);
+            openForm("frmHijo");
+            return;
+        }
+        openForm("frmHijo");
+        platform::operation::doom(93, "MESAS: archivo dañado (93)");
+        showFailure("Problemas al leer MESAS: archivo dañado (93)!", "QV", 16);
+    }
+    void btnEstado_Click() { note(std::string("Prueba ") + (platform::operation::doomed() ? "condenado" : "limpio")); }
 
 private:
     Shared* s_ = nullptr;
@@ -178,6 +198,8 @@ const EventTable<FrmPrueba> FrmPrueba::events = {
     {"btnAviso", Ev::Click, &FrmPrueba::btnAviso_Click},
     {"btnLectura", Ev::Click, &FrmPrueba::btnLectura_Click},
     {"btnRompe", Ev::Click, &FrmPrueba::btnRompe_Click},
+    {"btnCondena", Ev::Click, &FrmPrueba::btnCondena_Click},
+    {"btnEstado", Ev::Click, &FrmPrueba::btnEstado_Click},
 };
 
 class FrmHijo : public Program {
@@ -194,6 +216,14 @@ public:
         closeForm();
     }
     void btnNada_Click() { closeForm(); }
+    void btnEstado_Click() {
+        s_->trace.push_back(std::string("Hijo ") + (platform::operation::doomed() ? "condenado" : "limpio"));
+    }
+    // What a payment's accept does: its unit committed, then the form closes.
+    void btnGraba_Click() {
+        platform::operation::noteDone("Documento 01-00000041 grabado; no se pudo seguir: ");
+        closeForm();
+    }
     void txtX_KeyPress(EventArgs& e) {
         if (e.key == kKeyEsc) closeForm();
     }
@@ -205,7 +235,8 @@ private:
 const EventTable<FrmHijo> FrmHijo::events = {
     {"frmHijo", Ev::Opened, &FrmHijo::frmHijo_Opened}, {"frmHijo", Ev::Closed, &FrmHijo::frmHijo_Closed},
     {"btnSi", Ev::Click, &FrmHijo::btnSi_Click},       {"btnNada", Ev::Click, &FrmHijo::btnNada_Click},
-    {"txtX", Ev::KeyPress, &FrmHijo::txtX_KeyPress},
+    {"txtX", Ev::KeyPress, &FrmHijo::txtX_KeyPress},   {"btnEstado", Ev::Click, &FrmHijo::btnEstado_Click},
+    {"btnGraba", Ev::Click, &FrmHijo::btnGraba_Click},
 };
 
 // Records what a transcript would print.
@@ -465,6 +496,46 @@ TEST_F(FormsRun, AFailedReadTheProcedureLeftUntoldIsToldWhenItEnds) {
                          "Desea Continuar?", told, "Problemas al abrir MESAS!",
                          "No se puede abrir la mesa, problemas con DATA\\MESAS.DAT: error de entrada/salida (92)!"}));
     EXPECT_EQ(std::count(trace().begin(), trace().end(), "Lectura sigue"), 3);
+}
+
+// A doom reaches the dialog its doomed procedure opened, for every click in
+// it (nothing the dialog does can commit), and no further: the next click on
+// the form left open starts clean. A failure told once is not told again.
+TEST_F(FormsRun, ADoomReachesTheDialogsOfItsActionAndEndsWithIt) {
+    std::vector<std::string> shown;
+    auto box = [&](Driver& d) {
+        if (d.message()) shown.push_back(platform::text::cp1252ToUtf8(d.message()->text));
+        return d.key("Enter");
+    };
+    run({[](Driver& d) { return d.click("btnCondena", 1); }, box,  //
+         [](Driver& d) { return d.click("btnEstado"); },           // in frmHijo, opened doomed
+         [](Driver& d) { return d.click("btnNada"); },             //
+         [](Driver& d) { return d.click("btnEstado"); },           // back on frmPrueba: a new action
+         closeBox});
+    EXPECT_EQ(shown, std::vector<std::string>{"Problemas al leer MESAS: error de entrada/salida (92)!"});
+    const std::vector<std::string> want{"Hijo condenado", "Prueba limpio"};
+    std::vector<std::string> states;
+    for (const auto& line : trace())
+        if (line.ends_with("condenado") || line.ends_with("limpio")) states.push_back(line);
+    EXPECT_EQ(states, want);
+}
+
+// What a dialog's action committed is told before a failure of the
+// procedure that opened the dialog, when that procedure goes on after it
+// (the floor's click that opened the payment); the next action does not
+// tell it again.
+TEST_F(FormsRun, TheCommitOfADialogIsToldBeforeTheFailureOfItsOpener) {
+    std::vector<std::string> shown;
+    auto box = [&](Driver& d) {
+        if (d.message()) shown.push_back(platform::text::cp1252ToUtf8(d.message()->text));
+        return d.key("Enter");
+    };
+    run({[](Driver& d) { return d.click("btnCondena", 2); },  //
+         [](Driver& d) { return d.click("btnGraba"); }, box,  // frmHijo commits and closes; the opener fails
+         [](Driver& d) { return d.click("btnLectura", 2); }, box, closeBox});
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "Documento 01-00000041 grabado; no se pudo seguir: Problemas al leer MESAS: archivo dañado (93)!",
+                         "Problemas al abrir MESAS!"}));
 }
 
 // An exception nobody expected ends its procedure with a stop box that says
