@@ -146,7 +146,7 @@ TEST_F(FailedReadOpens, AFailedLoginRecordIsToldOnceAndTheSessionGoesOnSound) {
     ASSERT_TRUE(unpaid);
 
     platform::data::armReadFault(static_cast<std::uint64_t>(loginOpen));
-    const auto run = station.run(login + "expect-message Problemas al leer LOGIN: error de entrada/salida (92)!\n"
+    const auto run = station.run(login + "expect-message Problemas al leer LOGIN: error de entrada/salida al leer (falla provocada) (92)!\n"
                                          "answer ok\nexpect-form frmEscogerMesa\n" +
                                  std::string(kPayTable3));
     platform::data::armReadFault(0);

@@ -169,8 +169,8 @@ public:
             return;
         }
         openForm("frmHijo");
-        platform::operation::doom(93, "MESAS: archivo dañado (93)");
-        showFailure("Problemas al leer MESAS: archivo dañado (93)!", "QV", 16);
+        platform::operation::doom(94, "MESAS: sin permiso (94)");
+        showFailure("Problemas al leer MESAS: sin permiso (94)!", "QV", 16);
     }
     void btnEstado_Click() { note(std::string("Prueba ") + (platform::operation::doomed() ? "condenado" : "limpio")); }
 
@@ -534,7 +534,7 @@ TEST_F(FormsRun, TheCommitOfADialogIsToldBeforeTheFailureOfItsOpener) {
          [](Driver& d) { return d.click("btnGraba"); }, box,  // frmHijo commits and closes; the opener fails
          [](Driver& d) { return d.click("btnLectura", 2); }, box, closeBox});
     EXPECT_EQ(shown, (std::vector<std::string>{
-                         "Documento 01-00000041 grabado; no se pudo seguir: Problemas al leer MESAS: archivo dañado (93)!",
+                         "Documento 01-00000041 grabado; no se pudo seguir: Problemas al leer MESAS: sin permiso (94)!",
                          "Problemas al abrir MESAS!"}));
 }
 
