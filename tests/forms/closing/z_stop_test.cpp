@@ -8,17 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/data/fault_seams.h"
-#include "platform/data/unit_of_work.h"
 #include "tests/forms/closing/z_fixture.h"
 #include "tests/support/data_context.h"
 #include "tests/support/folder_station.h"
 #include "tests/support/read_faults.h"
+#include "tests/support/sync_faults.h"
 
 namespace {
 
@@ -135,13 +135,14 @@ bool noMachinePath(const StationFixture& station, const std::string& box) {
            box.find("-wal") == std::string::npos;
 }
 
-// Each read of the purge fails in turn: its one box, in the one shape and
-// naming the file, and the action ends there (the form stays open, no
-// printer's question); nothing of the day is closed. Then a new Z.
+// Each read of the purge fails in turn (spread on a server, read_faults.h):
+// its one box, in the one shape and naming the file, and the action ends
+// there (the form stays open, no printer's question); nothing of the day is
+// closed. Then a new Z.
 TEST(ZStopped, AtEachReadOfThePurgeToldOnceThenTheNextZFinishesTheDay) {
     const int reads = clean().reads - clean().readsUpToPurge;
     ASSERT_GT(reads, 0);
-    for (int n = 1; n <= reads; ++n) {
+    for (const int n : ostrel::testing::readPoints(reads)) {
         SCOPED_TRACE("read " + std::to_string(n) + " of the purge's " + std::to_string(reads) + " failed");
         StationFixture station({.demo = false});
         loadDay(station);
@@ -170,7 +171,8 @@ TEST(ZStopped, AtEachReadOfThePurgeToldOnceThenTheNextZFinishesTheDay) {
 
 // The nth log sync of the Z fails, for each of its commits: the station's
 // notice, once, and nothing after it (no printer's question, no box of the
-// Z's own, no machine path). Restarted, a new Z finishes what is left.
+// Z's own, no machine path). Restarted (withSyncFailing lets the station
+// write again), a new Z finishes what is left.
 TEST(ZStopped, ByEachCommitNotMadeSureTheNoticeOnlyThenTheNextZFinishesTheDay) {
     if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the embedded engine's log";
     int commits = 0;
@@ -178,23 +180,17 @@ TEST(ZStopped, ByEachCommitNotMadeSureTheNoticeOnlyThenTheNextZFinishesTheDay) {
         SCOPED_TRACE("sync " + std::to_string(n) + " failed");
         StationFixture station({.demo = false});
         loadDay(station);
-        struct Restart {
-            ~Restart() {
-                platform::data::armSyncFault(0);
-                platform::data::resumeWrites();
-            }
-        } restart;
-        platform::data::armSyncFault(static_cast<std::uint64_t>(n));
-        const auto stopped = closing(station, std::string(kUpToPurge) + "answer yes\nanswer ok\n");
-        platform::data::armSyncFault(0);
-        if (!platform::data::writesStopped()) break;  // the Z made fewer syncs
+        StationRun stopped;
+        if (!ostrel::testing::withSyncFailing(n, [&] {
+                 stopped = closing(station, std::string(kUpToPurge) + "answer yes\nanswer ok\n");
+             }).stopped)
+            break;  // the Z made fewer syncs
         ++commits;
         ASSERT_EQ(stopped.exitStatus, 0) << stopped.transcript << stopped.diagnostics;
         const auto boxes = boxesAfterPurgeQuestion(stopped);
         ASSERT_EQ(boxes.size(), 1u) << stopped.transcript;
         EXPECT_EQ(boxes[0].rfind("No se pudo asegurar en disco la última operación (unidad ", 0), 0u) << boxes[0];
         EXPECT_TRUE(noMachinePath(station, boxes[0])) << boxes[0];
-        platform::data::resumeWrites();
 
         newZFinishesTheDay(station);
         if (::testing::Test::HasFailure()) return;
@@ -219,9 +215,10 @@ TEST(ZStoppedAfterItsClosing, AFailedReadSaysTheClosingWasRecorded) {
         EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
         EXPECT_EQ(boxes.size(), 3u) << run.transcript;
         if (boxes.size() == 3u) {
-            EXPECT_TRUE(std::regex_match(boxes[2], std::regex("Cierre 00000041 grabado; no se pudo seguir: Problemas al "
-                                                              "leer " +
-                                                              failed + ": .+ \\(\\d\\d\\)!")))
+            EXPECT_TRUE(
+                std::regex_match(boxes[2], std::regex("Cierre 00000041 grabado; no se pudo seguir: Problemas al "
+                                                      "leer " +
+                                                      failed + ": .+ \\(\\d\\d\\)!")))
                 << boxes[2];
         }
         return true;
