@@ -107,7 +107,8 @@ ZTransferResult Run::run() {
         fail(stopped.what());
     }
     // A read that failed anywhere in the run, even one a step went past,
-    // leaves the Z unfinished: the next Z finishes it.
+    // leaves the Z unfinished (the unit that closes the day commits nothing
+    // in a doomed operation): the next Z takes the day whole.
     const bool doomed = platform::operation::doomed() != nullptr;
     if (done && doomed) fail({});
     if (done && !doomed) {
