@@ -13,16 +13,19 @@
 
 #include "forms/closing/frmCierreCaja.h"
 #include "forms/closing/z_transfer.h"
-#include "forms/common/reports/closing_lists.h"
+#include "forms/common/done_before_failure.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/print_output.h"
-#include "forms/common/reports/printed_report.h"
 #include "forms/common/record_access.h"
+#include "forms/common/reports/closing_lists.h"
+#include "forms/common/reports/printed_report.h"
 #include "forms/common/reports/report_file.h"
 #include "platform/data/data_context.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/forms/message.h"
 #include "platform/log/log.h"
+#include "platform/operation/operation.h"
 #include "platform/text/cp1252.h"
 #include "platform/values/clock.h"
 #include "records/cierres.h"
@@ -196,18 +199,27 @@ void FrmCierreCaja::purge() {
     in.keepAudits = station.digit(Cajas::closingAudit) == 1;
     in.resetKitchenCounters = closedDesk && closedDesk->digit(Cajas::kitchenOrderNumbersInClosing) == 1;
     const ZTransferResult result = runZTransfer(data, context().service<platform::values::Clock>(), in);
+    // From here on, a failure is told after the closing it follows.
+    if (result.completed) common::tellFailuresAfterDone("Cierre " + closingNumber_, "grabado");
     for (const std::string& notice : result.notices)
         showMessage(platform::text::cp(notice), common::kMessageTitle, kStyleStop);
-    if (!result.completed && !result.unsure)
+    if (!result.completed && !result.unsure) {
+        // A failed read, or the stopped station, ends the action at its one
+        // box; a step's own refusal (a counter held) goes on to the exit.
+        if (const platform::operation::Doom* doom = platform::operation::doomed())
+            throw platform::operation::Stopped(result.failure, std::string(common::kMessageTitle), doom->status);
         showMessage(platform::text::cp(result.failure), common::kMessageTitle, kStyleStop);
+    }
     purgeDone_ = result.completed;
 }
 
+// Once the station stopped writing (a commit not made sure on disk), the
+// run goes no further: its notice is the last word, no printer's Z is asked.
 void FrmCierreCaja::commonExit() {
     if (purgeDone_)
         showMessage(platform::text::cp("Ventas Borradas y Caja Inicializada con Exito!"), common::kMessageTitle,
                     kStyleExclamation);
-    if (zCut()) REPORTE_FISCAL_Z();
+    if (zCut() && !platform::data::writesStopped()) REPORTE_FISCAL_Z();
     closeForm();
 }
 

@@ -1,6 +1,7 @@
-// The Z transfer's run: its phases in order, the files it opens, the counter
-// and the closing record. The documents' copy and delete are in
-// z_transfer_documents.cpp, the side files in z_transfer_side.cpp.
+// The Z transfer's run: its phases in order, the files it opens, the unit
+// that closes the day, the counter and the closing record. The documents'
+// copy and delete are in z_transfer_documents.cpp, the side files in
+// z_transfer_side.cpp.
 #include "forms/closing/z_transfer.h"
 
 #include <cassert>
@@ -100,14 +101,14 @@ ZTransferResult Run::run() {
     }
     bool done = false;
     try {
-        done = openFiles() && copy() && closeNumber() && deleteDocuments() &&
-               moveExpenses() && stampReceivables() && deleteMoneyCount() && deleteAudits();
+        done = openFiles() && copy() && closeDay();
     } catch (const platform::operation::Stopped& stopped) {
         // A read helper stopped the step: the run ends there, as a step's failure does.
         fail(stopped.what());
     }
     // A read that failed anywhere in the run, even one a step went past,
-    // leaves the Z unfinished: the next Z finishes it.
+    // leaves the Z unfinished (the unit that closes the day commits nothing
+    // in a doomed operation): the next Z takes the day whole.
     const bool doomed = platform::operation::doomed() != nullptr;
     if (done && doomed) fail({});
     if (done && !doomed) {
@@ -133,12 +134,20 @@ void Run::record() {
 }
 
 bool Run::fail(std::string message) {
-    // Once a read failed, what a step met after it (a commit refused, a
-    // record not found) is its consequence: the Z names the read.
-    if (const platform::operation::Doom* doom = platform::operation::doomed())
-        message = "Problemas al leer " + doom->problem + "!";
+    // Once the operation is doomed, what a step met after it (a commit
+    // refused, a record not found) is its consequence: the Z tells what
+    // doomed it, or nothing more when that was told already (the notice of
+    // a commit not made sure on disk, shown by the station).
+    if (const platform::operation::Doom* doom = platform::operation::doomed()) {
+        if (doom->told) {
+            result_.unsure = true;
+            message.clear();
+        } else {
+            message = doom->message.empty() ? "Problemas al leer " + doom->problem + "!" : doom->message;
+        }
+    }
     platform::log::error("cierre Z de la caja " + in_.desk + " numero " + in_.closingNumber + ", fase " +
-                         phaseName(phase_) + ": " + message);
+                         phaseName(phase_) + ": " + (message.empty() ? "detenido por la estacion" : message));
     result_.failure = std::move(message);
     return false;
 }
@@ -168,26 +177,26 @@ bool Run::openFiles() {
            (in_.keepAudits || open(audits_, records::Auditorias::file, false));
 }
 
-// The counter's advance and the CIERRES record commit together, or neither:
-// a run stopped before the commit is taken again with the same number. A
-// commit the station tells (not made sure on disk, or refused by the
-// stopped station) stops the run without a message of its own: the next Z,
-// once the station is restarted, goes on from what the disk kept.
-bool Run::closeNumber() {
+// Everything after the copies commits in this one unit, or nothing of it:
+// a run stopped anywhere in it (a failed read or write, a record another
+// station holds, a kill) leaves the working files, the counter and CIERRES
+// as they were, and the next Z takes the same number over the same history
+// keys. The counter goes last, so that the counters record is held only
+// from its advance to the commit. A commit the station tells (not made sure
+// on disk) stops the run without a message of its own: once the station is
+// restarted, the disk holds the whole closing or none of it.
+bool Run::closeDay() {
     platform::data::UnitOfWork unit(data_);
-    if (!advanceCounter() || !writeClosingRecord()) return false;
-    return committed(unit, "el contador y el cierre", "Problemas al actualizar consecutivos!");
-}
-
-bool Run::committed(platform::data::UnitOfWork& unit, std::string_view what, std::string refused) {
-    const common::Committed done =
-        common::commitUnit(unit, "cierre Z de la caja " + in_.desk + " numero " + in_.closingNumber + ", " +
-                                     std::string(what));
+    if (!deleteDocuments() || !moveExpenses() || !stampReceivables() || !deleteMoneyCount() || !deleteAudits() ||
+        !advanceCounter() || !writeClosingRecord())
+        return false;
+    const common::Committed done = common::commitUnit(
+        unit, "cierre Z de la caja " + in_.desk + " numero " + in_.closingNumber);
     if (common::toldByStation(done)) {
         result_.unsure = true;
         return false;
     }
-    return done == common::Committed::Done || fail(std::move(refused));
+    return done == common::Committed::Done || fail("Problemas al grabar cierres!");
 }
 
 // Only Advanced goes on: the counter moved from the closing number to the

@@ -1,23 +1,24 @@
 // The Z closing's transfer to history and purge of one cash desk, without a
 // form: the desk's paid documents copied into HISTORICO-T / HISTORICO-R
-// under the closing number, the closing counter advanced, the CIERRES record
-// written, the copied documents deleted, the expenses moved into GASTOS-H,
-// the open receivables stamped with the closing number, the money count and
-// the audit records deleted.
+// under the closing number, the copied documents deleted, the expenses moved
+// into GASTOS-H, the open receivables stamped with the closing number, the
+// money count and the audit records deleted, the closing counter advanced
+// and the CIERRES record written.
 //
 // Nothing is ever lost, whatever another station does meanwhile and wherever
 // the run stops:
-// - the copies are committed and synced before anything is deleted, and an
-//   expense is deleted only once its history record is;
+// - the copies are committed and synced before anything is deleted;
 // - only what was copied is deleted, and only while it still holds the bytes
 //   copied: a document paid, voided or changed on another station after the
 //   copy stays in the working files for the next Z;
-// - the counter advances only while it still holds the closing number, in
-//   one unit with the CIERRES record, and nothing is deleted unless that
-//   unit committed.
-// A run stopped before the counter's advance is taken again with the same
-// number over the same history keys; one stopped after it leaves the rest for
-// the next Z, whose number rewrites the copies already made.
+// - everything after the copies (the deletes, the expenses, the stamps, the
+//   money count, the audits, the counter's advance and the CIERRES record)
+//   commits in one unit or not at all, the counter last, advanced only while
+//   it still holds the closing number.
+// A run stopped anywhere before that unit's commit (a failed read or write,
+// a kill, a commit refused) leaves the day's working files, the counter and
+// CIERRES as they were, and the next Z takes the same number over the same
+// history keys: nothing of a closed day is left for a later Z to count.
 #pragma once
 
 #include <cstddef>
@@ -36,17 +37,18 @@ namespace forms::closing {
 // The phases of a desk's Z closing, in the order the run takes them: each
 // one follows the one before it, none is skipped or taken twice, and a run
 // that failed in a phase takes no later one (debug builds assert it). So
-// nothing is deleted before the copies and the counter's advance are done.
+// nothing is deleted before the copies are done; the phases from Delete to
+// ClosingRecord are one unit.
 enum class ZPhase {
     Open,           // every file the Z writes
     Copy,           // the desk's documents into history
-    Counter,        // the closing counter advanced
-    ClosingRecord,  // CIERRES
     Delete,         // the copied documents out of FACTURAS-T / FACTURAS-R
     Expenses,       // GASTOS into GASTOS-H
     Receivables,    // the open movements stamped
     MoneyCount,     // CONTEODINERO
     Audits,         // AUDITORIAS
+    Counter,        // the closing counter advanced
+    ClosingRecord,  // CIERRES
     Completed,
 };
 
@@ -79,15 +81,17 @@ struct ZTransferResult {
     bool completed = false;
     // The message that stopped the run (UTF-8), empty once completed. Once
     // a read failed (in the run or before it) the run stops, and the message
-    // names that read's file and cause.
+    // names that read's file and cause in the one shape ("Problemas al leer
+    // CONTEODINERO: error de entrada/salida (92)!"); once the station
+    // stopped writing, the stopped station's message.
     std::string failure;
-    // A commit of the run the station tells (not made sure on disk, or
-    // refused by the stopped station; forms/common/commit_outcome.h): the
-    // run stopped there with no failure of its own.
+    // The run stopped on what the station told already (a commit not made
+    // sure on disk, its notice shown; forms/common/commit_outcome.h): no
+    // failure of its own, and nothing more is to be asked.
     bool unsure = false;
     // Messages of records passed over on the way (UTF-8), in order: an
-    // expense whose history record failed, a receivable not stamped, an
-    // audit record not deleted.
+    // expense whose history record another station held, a receivable or an
+    // audit record held elsewhere.
     std::vector<std::string> notices;
 };
 

@@ -3,10 +3,8 @@
 // copied and only while they hold the bytes copied.
 //
 // The copies are written in transactions of a few hundred records, all
-// committed and synced before the counter moves. The delete takes the moved
-// set in slices: a slice's lines go first, in one transaction, then its
-// headers in another, so a run stopped between them leaves headers whose
-// lines are in history already, never lines without their header.
+// committed and synced before anything is deleted. The delete is part of the
+// unit that closes the day (z_transfer.cpp): lines first, then headers.
 #include <map>
 
 #include "forms/closing/z_transfer_run.h"
@@ -26,7 +24,6 @@ using records::FacturasT;
 namespace {
 
 constexpr std::size_t kHistoryChunk = 400;  // history records a transaction
-constexpr std::size_t kDeleteSlice = 60;    // documents a delete slice
 
 constexpr std::size_t kIdLength = 10;
 
@@ -112,13 +109,7 @@ bool Run::deleteDocuments() {
     // the Z here, and the next Z finishes the delete.
     std::vector<const MovedDocument*> unchanged;
     if (!unchangedSinceCopy(unchanged)) return false;
-    for (std::size_t at = 0; at < unchanged.size(); at += kDeleteSlice) {
-        const std::vector<const MovedDocument*> slice(
-            unchanged.begin() + static_cast<std::ptrdiff_t>(at),
-            unchanged.begin() + static_cast<std::ptrdiff_t>(std::min(at + kDeleteSlice, unchanged.size())));
-        if (!deleteLines(slice) || !deleteHeaders(slice)) return fail("Problemas al eliminar facturas títulos!");
-    }
-    return true;
+    return (deleteLines(unchanged) && deleteHeaders(unchanged)) || fail("Problemas al eliminar facturas títulos!");
 }
 
 // The moved documents whose header and lines are as the copy read them;
@@ -154,24 +145,20 @@ bool Run::unchangedSinceCopy(std::vector<const MovedDocument*>& unchanged) {
 
 bool Run::deleteLines(const std::vector<const MovedDocument*>& documents) {
     if (!facturasR_) return true;
-    ChunkedScope scope(*facturasR_, SIZE_MAX);
     for (const MovedDocument* document : documents)
         for (const std::string& line : document->lines) {
-            if (!scope.ready()) return false;
             facturasR_->setRecord(line);
             const FileOutcome out = facturasR_->remove();
             if (!out.ok() && out.status != Status::NotFound) return false;
             record();
         }
-    return scope.commit();
+    return true;
 }
 
 // Each header read under its lock and deleted only while it holds the bytes
 // copied; one changed since its lines went stays (its lines are in history).
 bool Run::deleteHeaders(const std::vector<const MovedDocument*>& documents) {
-    ChunkedScope scope(*facturasT_, SIZE_MAX);
     for (const MovedDocument* document : documents) {
-        if (!scope.ready()) return false;
         facturasT_->setRecord(document->header);
         const FileOutcome read = facturasT_->read(0, LockMode::With);
         if (read.status == Status::NotFound) continue;
@@ -185,7 +172,7 @@ bool Run::deleteHeaders(const std::vector<const MovedDocument*>& documents) {
         if (!facturasT_->remove().ok()) return false;
         record();
     }
-    return scope.commit();
+    return true;
 }
 
 }  // namespace forms::closing::ztransfer

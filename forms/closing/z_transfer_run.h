@@ -68,14 +68,14 @@ public:
     // Phases (false: the run stops, with the failure set).
     bool openFiles();
     bool copy();
-    bool closeNumber();  // the two below, in one unit
-    bool advanceCounter();
-    bool writeClosingRecord();
+    bool closeDay();  // the seven below, in one unit
     bool deleteDocuments();
     bool moveExpenses();
     bool stampReceivables();
     bool deleteMoneyCount();
     bool deleteAudits();
+    bool advanceCounter();
+    bool writeClosingRecord();
 
 private:
     using File = std::unique_ptr<platform::data::IndexedFile>;
@@ -88,12 +88,11 @@ private:
     bool deleteLines(const std::vector<const MovedDocument*>& documents);
     bool deleteHeaders(const std::vector<const MovedDocument*>& documents);
 
-    // The unit's commit: false when it failed (the run fails with
-    // `refused`) or the station tells it (the run stops with no message of
-    // its own).
-    bool committed(platform::data::UnitOfWork& unit, std::string_view what, std::string refused);
     void phase(ZPhase phase);
     void record();
+    // Stops the run with `message`, or with what stopped the operation once
+    // it is doomed: a failed read in the one shape, the stopped station's
+    // message, or nothing more when the station told it already.
     bool fail(std::string message);
     // fail() for a read of `file` that failed: the file and the cause.
     bool failedRead(const platform::data::IndexedFile& file);

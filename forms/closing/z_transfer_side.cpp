@@ -2,10 +2,12 @@
 // receivables stamped with the closing number, its money count and its
 // audit records deleted.
 //
-// Each pass gathers first and writes after: an expense is deleted only once
-// its history record is committed, and only while it holds the bytes moved;
-// the receivables are found on the key that the stamp rewrites, so they are
-// all gathered before the first is stamped.
+// Each pass gathers first and writes after, inside the unit that closes the
+// day (z_transfer.cpp): an expense is deleted only with its history record,
+// and only while it holds the bytes moved; the receivables are found on the
+// key that the stamp rewrites, so they are all gathered before the first is
+// stamped. A record another station holds is passed over and told; any
+// other failure stops the Z with nothing of the unit written.
 #include <algorithm>
 
 #include "forms/closing/z_transfer_run.h"
@@ -30,8 +32,6 @@ using records::Gastos;
 using records::GastosH;
 
 namespace {
-
-constexpr std::size_t kSideChunk = 200;  // records a transaction
 
 // The history record of an expense. The status digit is "0" and the low
 // half of the status byte (blank "0", "A" "1"); a low half above 9 gives the
@@ -75,27 +75,19 @@ bool Run::moveExpenses() {
         }))
         return fail(common::readProblemMessage(Gastos::file, gastos_->last()));
 
-    std::vector<bool> moved(expenses.size(), false);
-    {
-        ChunkedScope scope(*gastosH_, SIZE_MAX);
-        for (std::size_t n = 0; n < expenses.size(); ++n) {
-            moved[n] = scope.ready() && writeOrRewrite(*gastosH_, expenseHistory(expenses[n], in_.workingDate)).ok();
-            record();
+    for (const std::string& expense : expenses) {
+        const FileOutcome written = writeOrRewrite(*gastosH_, expenseHistory(expense, in_.workingDate));
+        record();
+        if (written.status == Status::Locked) {
+            notice("Problemas al grabar gastos históricos!");
+            continue;
         }
-        if (!scope.commit()) moved.assign(expenses.size(), false);
-    }
-    for (const bool done : moved)
-        if (!done) notice("Problemas al grabar gastos históricos!");
-
-    ChunkedScope scope(*gastos_, SIZE_MAX);
-    for (std::size_t n = 0; n < expenses.size(); ++n) {
-        if (!moved[n]) continue;
-        if (!scope.ready()) return fail("Problemas al eliminar gastos!");
-        const FileOutcome read = readLocked(*gastos_, expenses[n]);
+        if (!written.ok()) return fail("Problemas al grabar gastos históricos!");
+        const FileOutcome read = readLocked(*gastos_, expense);
         if (read.status == Status::NotFound) continue;
         if (!read.ok()) return fail("Problemas al eliminar gastos!");
-        if (gastos_->record() != expenses[n]) {
-            platform::log::warning("cierre Z: el gasto " + expenses[n].substr(1, 10) +
+        if (gastos_->record() != expense) {
+            platform::log::warning("cierre Z: el gasto " + expense.substr(1, 10) +
                                    " cambio despues de copiarlo; queda para el proximo cierre");
             gastos_->releaseLock();
             continue;
@@ -103,7 +95,7 @@ bool Run::moveExpenses() {
         if (!gastos_->remove().ok()) return fail("Problemas al eliminar gastos!");
         record();
     }
-    return scope.commit() || fail("Problemas al eliminar gastos!");
+    return true;
 }
 
 bool Run::stampReceivables() {
@@ -122,29 +114,26 @@ bool Run::stampReceivables() {
             keys.emplace_back(movement->bytes());
         }
     }
-    // A read that failed stops the Z (the next one stamps what is left); a
-    // movement held elsewhere, or not rewritten, is passed over and told.
-    ChunkedScope scope(*receivables_, kSideChunk);
+    // A read that failed stops the Z; a movement held elsewhere is passed
+    // over and told.
     for (const std::string& key : keys) {
-        bool stamped = false;
-        if (scope.ready()) {
-            const FileOutcome read = readLocked(*receivables_, key);
-            if (platform::data::isFailure(read.status)) return failedRead(*receivables_);
-            if (read.ok()) {
-                records::RecordRef<CuentasPorCobrar> movement(receivables_->area());
-                if (movement.code(CuentasPorCobrar::desk) != in_.desk ||
-                    movement.code(CuentasPorCobrar::closingNumber) != zero) {
-                    receivables_->releaseLock();  // stamped or moved meanwhile
-                    continue;
-                }
-                movement.setCode(CuentasPorCobrar::closingNumber, in_.closingNumber);
-                stamped = receivables_->rewrite().ok();
-            }
-        }
-        if (!stamped || !scope.counted()) notice("Problemas al grabar Cuetas x Cobrar!");
+        const FileOutcome read = readLocked(*receivables_, key);
         record();
+        if (read.status == Status::NotFound) continue;  // gone meanwhile
+        if (read.status == Status::Locked) {
+            notice("Problemas al grabar Cuetas x Cobrar!");
+            continue;
+        }
+        if (!read.ok()) return failedRead(*receivables_);
+        records::RecordRef<CuentasPorCobrar> movement(receivables_->area());
+        if (movement.code(CuentasPorCobrar::desk) != in_.desk ||
+            movement.code(CuentasPorCobrar::closingNumber) != zero) {
+            receivables_->releaseLock();  // stamped or moved meanwhile
+            continue;
+        }
+        movement.setCode(CuentasPorCobrar::closingNumber, in_.closingNumber);
+        if (!receivables_->rewrite().ok()) return fail("Problemas al grabar Cuetas x Cobrar!");
     }
-    if (!scope.commit()) notice("Problemas al grabar Cuetas x Cobrar!");
     return true;
 }
 
@@ -154,10 +143,10 @@ bool Run::deleteMoneyCount() {
     if (!count_) return true;
     const auto found = common::findByKey<ConteoDinero>(*count_, in_.desk, 0, LockMode::With);
     if (found.notFound()) return true;
-    platform::data::UnitOfWork unit(data_);
+    if (!found && common::isFileFailure(found.outcome)) return failedRead(*count_);
     if (!found || !count_->remove().ok()) return fail("Problemas al eliminar conteo dinero!");
     record();
-    return committed(unit, "el conteo borrado", "Problemas al eliminar conteo dinero!");
+    return true;
 }
 
 // From desk + zeros: a record set aside ("*") is passed over whatever its
@@ -174,19 +163,17 @@ bool Run::deleteAudits() {
             return true;
         }))
         return failedRead(*audits_);
-    ChunkedScope scope(*audits_, kSideChunk);
     for (const std::string& audit : doomed) {
-        bool deleted = false;
-        if (scope.ready()) {
-            const FileOutcome read = readLocked(*audits_, audit);
-            if (read.status == Status::NotFound) continue;  // gone meanwhile
-            if (platform::data::isFailure(read.status)) return failedRead(*audits_);
-            deleted = read.ok() && audits_->remove().ok();
-        }
-        if (!deleted || !scope.counted()) notice("Problemas al eliminar auditorias!");
+        const FileOutcome read = readLocked(*audits_, audit);
         record();
+        if (read.status == Status::NotFound) continue;  // gone meanwhile
+        if (read.status == Status::Locked) {
+            notice("Problemas al eliminar auditorias!");
+            continue;
+        }
+        if (!read.ok()) return failedRead(*audits_);
+        if (!audits_->remove().ok()) return fail("Problemas al eliminar auditorias!");
     }
-    if (!scope.commit()) notice("Problemas al eliminar auditorias!");
     return true;
 }
 

@@ -201,11 +201,12 @@ TEST(FailedReadIssue, AZStoppedByAFailedReadSaysSoAndTheNextZFinishesIt) {
     }
 }
 
-// The commit of the counter's advance and CIERRES could not be made sure on
-// disk: the Z stops there with no failure of its own (the data layer's
-// notice tells the cashier), deletes nothing, and the station writes no
-// more. Once restarted, the next Z finishes the day from what the disk kept.
-TEST(UnsureZ, ACounterCommitNotMadeSureStopsTheZBeforeAnyDelete) {
+// The commit of the unit that closes the day could not be made sure on disk:
+// the Z stops there with no failure of its own (the data layer's notice
+// tells the cashier) and the station writes no more. The disk holds the
+// whole closing or none of it: once restarted, a Z of what is left (if
+// anything is) finishes the day.
+TEST(UnsureZ, AClosingCommitNotMadeSureLeavesTheWholeClosingOrNone) {
     if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the embedded engine's log";
     ostrel::testing::TempWorkdir folder;
     const auto data = ostrel::testing::dataContext(folder);
@@ -215,7 +216,7 @@ TEST(UnsureZ, ACounterCommitNotMadeSureStopsTheZBeforeAnyDelete) {
     forms::closing::ZTransferResult result;
     const auto unsure = ostrel::testing::withSyncFailing(0, [&] {
         result = forms::closing::runZTransfer(data, clock, in, [](forms::closing::ZPhase phase, std::size_t records) {
-            if (phase == forms::closing::ZPhase::Counter && records == 0) platform::data::armSyncFault(1);
+            if (phase == forms::closing::ZPhase::Delete && records == 0) platform::data::armSyncFault(1);
         });
     });
     EXPECT_TRUE(unsure.stopped);
@@ -223,11 +224,13 @@ TEST(UnsureZ, ACounterCommitNotMadeSureStopsTheZBeforeAnyDelete) {
     EXPECT_FALSE(result.completed);
     EXPECT_TRUE(result.unsure);
     EXPECT_EQ(result.failure, "");
-    day.everythingKept(false);
-    EXPECT_EQ(all(data, "FACTURAS-T").size(), 5u) << "nothing deleted";
     day.counterAndClosingTogether();
-
-    EXPECT_TRUE(forms::closing::runZTransfer(data, clock, zfixture::deskOneZ(data)).completed);
+    const bool closed = all(data, "FACTURAS-T").size() == 1u;
+    day.everythingKept(closed);
+    if (!closed) {
+        EXPECT_EQ(all(data, "FACTURAS-T").size(), 5u) << "nothing deleted";
+        EXPECT_TRUE(forms::closing::runZTransfer(data, clock, zfixture::deskOneZ(data)).completed);
+    }
     day.movedOnce();
 }
 

@@ -313,7 +313,7 @@ const FailureCase kFailures[] = {
      },
      "Problemas al grabar cierres!", "", false, false},
     {"DocumentHeld", [](StationFixture&, auto& b) { ASSERT_EQ(b.lock("FACTURAS-T", "0100000005"), "00"); },
-     "Problemas al eliminar facturas títulos!", "", true, false},
+     "Problemas al eliminar facturas títulos!", "", false, false},
     {"ExpenseHistoryHeld",
      [](StationFixture& s, auto& b) {
          s.put("GASTOS-H", expenseHistory('0', "10000000", "1"));
@@ -321,7 +321,7 @@ const FailureCase kFailures[] = {
      },
      "", "Problemas al grabar gastos históricos!", true, true},
     {"ExpenseHeld", [](StationFixture&, auto& b) { ASSERT_EQ(b.lock("GASTOS", "0110001000"), "00"); },
-     "Problemas al eliminar gastos!", "", true, true},
+     "Problemas al eliminar gastos!", "", false, false},
     {"ReceivableHeld",
      [](StationFixture& s, auto& b) {
          const std::string key = s.find("CUENTASPORCOBRAR",
@@ -331,7 +331,7 @@ const FailureCase kFailures[] = {
      },
      "", "Problemas al grabar Cuetas x Cobrar!", true, true},
     {"CountHeld", [](StationFixture&, auto& b) { ASSERT_EQ(b.lock("CONTEODINERO", "01"), "00"); },
-     "Problemas al eliminar conteo dinero!", "", true, true},
+     "Problemas al eliminar conteo dinero!", "", false, false},
     {"AuditHeld", [](StationFixture&, auto& b) { ASSERT_EQ(b.lock("AUDITORIAS", "0120261214100000001"), "00"); }, "",
      "Problemas al eliminar auditorias!", true, true},
 };
@@ -398,7 +398,7 @@ TEST(ZTransferTwoStations, ADocumentPaidAndOneVoidedAfterTheCopyWaitForTheNextZ)
         EXPECT_EQ(p.wait(), 0);
     };
     const auto result = runZ(station, input(), [&](ZPhase phase, std::size_t n) {
-        if (phase != ZPhase::Counter || n != 0) return;
+        if (phase != ZPhase::Delete || n != 0) return;
         child("pay", "0100000001");
         child("void", "0100000002");
     });

@@ -1,0 +1,229 @@
+// The Z stopped on its way, driven through the closing form over a desk-day
+// with lines, expenses, receivables, a money count and audit records: at
+// every read of its purge, and by a commit not made sure on disk at each of
+// its commits. The stopped Z's words are shown once (the failed read in its
+// one shape; the station's notice with nothing asked after it), and then,
+// the fault gone, a new Z finishes the day: the books equal those one clean
+// Z leaves. A failure after the closing is recorded says that it was.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/data/fault_seams.h"
+#include "tests/forms/closing/z_fixture.h"
+#include "tests/support/data_context.h"
+#include "tests/support/folder_station.h"
+#include "tests/support/read_faults.h"
+#include "tests/support/sync_faults.h"
+
+namespace {
+
+using ostrel::testing::StationFixture;
+using ostrel::testing::StationRun;
+
+constexpr const char* kStart = "clock 20261214 18304512\nexpect-form frmCierreCaja\n";
+// Up to the purge's question, not answered.
+constexpr const char* kUpToPurge = "pick cmbCaja CAJA PRINCIPAL\n"
+                                   "click btnAceptar\n"
+                                   "expect-message Está Seguro de Imprimir el CORTE Z del Sistema?\n"
+                                   "answer yes\n"
+                                   "expect-message Desea Borrar Ventas e Inicializar la Caja?\n";
+constexpr const char* kDone = "answer yes\n"
+                              "expect-message Ventas Borradas y Caja Inicializada con Exito!\n"
+                              "answer ok\n"
+                              "expect-message Está Seguro de realizar el CORTE Z de la Impresora?\n";
+constexpr const char* kPurgeQuestion = "Desea Borrar Ventas e Inicializar la Caja?";
+
+// Desk 01's day: four documents with lines (paid, paid, annulled, sent to
+// receivables), its expenses, receivables and money count, and audit
+// records of both desks, one set aside; desk 02's document and line.
+void loadDay(StationFixture& station) {
+    deskday::load(station, "CORTE Z");
+    const auto day = deskday::documents();
+    station.load(records::FacturasT::file, {day[0], day[1], day[2], day[4], day[6]});
+    station.load(records::FacturasR::file,
+                 {zfixture::line("0100000001", 1), zfixture::line("0100000001", 2), zfixture::line("0100000002", 1),
+                  zfixture::line("0100000005", 1), zfixture::line("0200000001", 1)});
+    station.load(records::PedidosT::file, {});
+    station.load(records::Auditorias::file,
+                 {zfixture::audit(' ', "01", "10000000"), zfixture::audit('*', "01", "11000000"),
+                  zfixture::audit(' ', "01", "12000000"), zfixture::audit(' ', "02", "10000000")});
+}
+
+using Books = std::map<std::string, std::vector<std::string>>;
+
+// Every file a Z reads or writes, whole.
+Books books(const StationFixture& station) {
+    Books b;
+    for (const char* file : {"FACTURAS-T", "FACTURAS-R", "HISTORICO-T", "HISTORICO-R", "CIERRES", "CONSECUTIVOS",
+                             "GASTOS", "GASTOS-H", "CUENTASPORCOBRAR", "CONTEODINERO", "AUDITORIAS"})
+        b[file] = zfixture::all(station.data(), file);
+    return b;
+}
+
+StationRun closing(StationFixture& station, const std::string& script) {
+    return station.run(std::string(kStart) + script, "frmCierreCaja");
+}
+
+// The texts of the boxes shown after the purge's question, in order.
+std::vector<std::string> boxesAfterPurgeQuestion(const StationRun& run) {
+    std::vector<std::string> texts;
+    bool after = false;
+    std::istringstream lines(run.transcript);
+    for (std::string line; std::getline(lines, line);) {
+        const auto from = line.find(" text=\"");
+        const auto to = line.rfind("\" answer=");
+        if (line.rfind("message ", 0) != 0 || from == std::string::npos || to == std::string::npos) continue;
+        const std::string text = line.substr(from + 7, to - from - 7);
+        if (after) texts.push_back(text);
+        if (text == kPurgeQuestion) after = true;
+    }
+    return texts;
+}
+
+struct CleanZ {
+    Books books;
+    int readsUpToPurge = 0;  // the run's reads when the purge is declined
+    int reads = 0;           // and when it is taken, the printer's Z declined
+    int readsWithFiscalZ = 0;
+};
+
+// The clean Z's books and the reads of its runs.
+const CleanZ& clean() {
+    static const CleanZ z = [] {
+        CleanZ c;
+        const auto count = [](const std::string& script, int& reads, Books* after) {
+            StationFixture station({.demo = false});
+            loadDay(station);
+            const auto start = platform::data::readsSoFar();
+            const auto run = closing(station, script);
+            reads = static_cast<int>(platform::data::readsSoFar() - start);
+            EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+            if (after) *after = books(station);
+        };
+        count(std::string(kUpToPurge) + "answer no\nexpect-message Está Seguro de realizar el CORTE Z de la "
+                                        "Impresora?\nanswer no\n",
+              c.readsUpToPurge, nullptr);
+        count(std::string(kUpToPurge) + kDone + "answer no\n", c.reads, &c.books);
+        count(std::string(kUpToPurge) + kDone + "answer yes\n", c.readsWithFiscalZ, nullptr);
+        return c;
+    }();
+    return z;
+}
+
+// With the fault gone, a new Z: the day's Z when something of it is left,
+// else the refusal of a desk with nothing to close. Then the books are the
+// clean Z's.
+void newZFinishesTheDay(StationFixture& station) {
+    const bool left = static_cast<bool>(station.find("FACTURAS-T", "0100000001"));
+    const auto next = closing(station, left ? std::string(kUpToPurge) + kDone + "answer no\n"
+                                            : std::string("pick cmbCaja CAJA PRINCIPAL\nclick btnAceptar\n"
+                                                          "expect-message Montos en Cero(0)!\nanswer ok\n"
+                                                          "expect-message Está Seguro de realizar el CORTE Z de la "
+                                                          "Impresora?\nanswer no\nclick btnSalir\n"));
+    EXPECT_EQ(next.exitStatus, 0) << next.transcript << next.diagnostics;
+    EXPECT_EQ(books(station), clean().books);
+}
+
+// A box names no file by its machine path.
+bool noMachinePath(const StationFixture& station, const std::string& box) {
+    return box.find(station.workdir().path().string()) == std::string::npos && box.find(".DB") == std::string::npos &&
+           box.find("-wal") == std::string::npos;
+}
+
+// Each read of the purge fails in turn (spread on a server, read_faults.h):
+// its one box, in the one shape and naming the file, and the action ends
+// there (the form stays open, no printer's question); nothing of the day is
+// closed. Then a new Z.
+TEST(ZStopped, AtEachReadOfThePurgeToldOnceThenTheNextZFinishesTheDay) {
+    const int reads = clean().reads - clean().readsUpToPurge;
+    ASSERT_GT(reads, 0);
+    for (const int n : ostrel::testing::readPoints(reads)) {
+        SCOPED_TRACE("read " + std::to_string(n) + " of the purge's " + std::to_string(reads) + " failed");
+        StationFixture station({.demo = false});
+        loadDay(station);
+        const Books before = books(station);
+        platform::data::armReadFault(static_cast<std::uint64_t>(clean().readsUpToPurge + n));
+        const auto stopped = closing(station, std::string(kUpToPurge) + "answer yes\nanswer ok\nclick btnSalir\n");
+        platform::data::armReadFault(0);
+        ASSERT_EQ(stopped.exitStatus, 0) << stopped.transcript << stopped.diagnostics;
+        const std::string failed = ostrel::testing::failedRead(stopped);
+        ASSERT_NE(failed, "") << stopped.transcript;
+        const auto boxes = boxesAfterPurgeQuestion(stopped);
+        ASSERT_EQ(boxes.size(), 1u) << stopped.transcript;
+        EXPECT_TRUE(std::regex_match(boxes[0], std::regex("Problemas al leer " + failed + ": .+ \\(\\d\\d\\)!")))
+            << boxes[0];
+        EXPECT_TRUE(noMachinePath(station, boxes[0])) << boxes[0];
+        // Nothing of the day is closed: the counter, CIERRES and the working
+        // files as they were (the copies, if made, are taken again).
+        Books now = books(station);
+        for (const char* copies : {"HISTORICO-T", "HISTORICO-R"}) now[copies] = before.at(copies);
+        EXPECT_EQ(now, before);
+
+        newZFinishesTheDay(station);
+        if (::testing::Test::HasFailure()) return;
+    }
+}
+
+// The nth log sync of the Z fails, for each of its commits: the station's
+// notice, once, and nothing after it (no printer's question, no box of the
+// Z's own, no machine path). Restarted (withSyncFailing lets the station
+// write again), a new Z finishes what is left.
+TEST(ZStopped, ByEachCommitNotMadeSureTheNoticeOnlyThenTheNextZFinishesTheDay) {
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the embedded engine's log";
+    int commits = 0;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("sync " + std::to_string(n) + " failed");
+        StationFixture station({.demo = false});
+        loadDay(station);
+        StationRun stopped;
+        if (!ostrel::testing::withSyncFailing(n, [&] {
+                 stopped = closing(station, std::string(kUpToPurge) + "answer yes\nanswer ok\n");
+             }).stopped)
+            break;  // the Z made fewer syncs
+        ++commits;
+        ASSERT_EQ(stopped.exitStatus, 0) << stopped.transcript << stopped.diagnostics;
+        const auto boxes = boxesAfterPurgeQuestion(stopped);
+        ASSERT_EQ(boxes.size(), 1u) << stopped.transcript;
+        EXPECT_EQ(boxes[0].rfind("No se pudo asegurar en disco la última operación (unidad ", 0), 0u) << boxes[0];
+        EXPECT_TRUE(noMachinePath(station, boxes[0])) << boxes[0];
+
+        newZFinishesTheDay(station);
+        if (::testing::Test::HasFailure()) return;
+    }
+    // The history's headers, its lines, and the unit that closes the day.
+    EXPECT_EQ(commits, 3);
+}
+
+// After the closing's commit, a read that fails (the printer's, for its Z)
+// is told after what was done.
+TEST(ZStoppedAfterItsClosing, AFailedReadSaysTheClosingWasRecorded) {
+    const std::string script = std::string(kUpToPurge) + kDone + "answer yes\nanswer ok\nclick btnSalir\n";
+    const int told = ostrel::testing::failEachReadAfterCommit(clean().readsWithFiscalZ, [&](int fail) {
+        StationFixture station({.demo = false});
+        loadDay(station);
+        platform::data::armReadFault(static_cast<std::uint64_t>(fail));
+        const auto run = closing(station, script);
+        platform::data::armReadFault(0);
+        if (books(station) != clean().books) return false;
+        const auto boxes = boxesAfterPurgeQuestion(run);
+        const std::string failed = ostrel::testing::failedRead(run);
+        EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+        EXPECT_EQ(boxes.size(), 3u) << run.transcript;
+        if (boxes.size() == 3u) {
+            EXPECT_TRUE(
+                std::regex_match(boxes[2], std::regex("Cierre 00000041 grabado; no se pudo seguir: Problemas al "
+                                                      "leer " +
+                                                      failed + ": .+ \\(\\d\\d\\)!")))
+                << boxes[2];
+        }
+        return true;
+    });
+    EXPECT_GT(told, 0);
+}
+
+}  // namespace
