@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/common/tables/lost_table.h"
 #include "forms/common/authorization.h"
 #include "forms/common/shared_files.h"
 #include "forms/order/frmPedidos_parts.h"
@@ -104,6 +105,7 @@ void FrmPedidos::bindSharedFiles(platform::forms::Context& context) {
 
 void FrmPedidos::prepareFileBlocks(platform::forms::Context& context) {
     hold_ = std::make_unique<common::TableHold>(context.service<platform::data::DataContext>());
+    hold_->whenLost([this] { common::closeDownTo(runtime(), form()); });
 }
 
 const platform::data::DataContext& FrmPedidos::data() { return context().service<platform::data::DataContext>(); }

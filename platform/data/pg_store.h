@@ -155,6 +155,10 @@ std::string serverTableName(std::string_view fileName);
 // server that succeeds is treated as if its connection had been lost before
 // the answer came, so that its outcome is looked up by its id.
 void loseNextCommitAnswer();
+// Test seam: the next commit of a unit on the server is sent, then its
+// connection is cut before the answer comes, whatever the server is still
+// doing with it (a commit held up there goes on without the station).
+void cutNextCommitAfterSending();
 
 // A stable 64-bit hash of a name (FNV-1a), for lock keys.
 std::uint64_t nameHash(std::string_view name);
