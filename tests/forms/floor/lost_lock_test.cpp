@@ -139,7 +139,9 @@ TEST_P(TableLockLost, TheNextWriteIsRefusedToldOnceAndTheTableOpensAgain) {
                                  kLeaveStation);
     ASSERT_TRUE(waitForFile(done)) << transcript("CAJA2");
     const auto before = written();
-    if (std::string_view(lost().name) != "Payment") EXPECT_NE(before, initial) << "CAJA2 wrote nothing";
+    if (std::string_view(lost().name) != "Payment") {
+        EXPECT_NE(before, initial) << "CAJA2 wrote nothing";
+    }
 
     std::ofstream(go) << "si\n";
     // CAJA1 is told and writes nothing; it left no lock behind: once CAJA2
