@@ -217,6 +217,28 @@ TEST_F(ServerTableLocks, ALockLostBeforeTheCommitIsFoundByTheServerAndNothingIsW
     EXPECT_FALSE(written("M01"));
 }
 
+// The lock session ended by the server just before a table's lock is taken: the station
+// connects again and takes the lock there, and the other station is refused.
+TEST_F(ServerTableLocks, ALockSessionEndedAsATableIsTakenConnectsAgainAndHoldsIt) {
+    proofs.clear();
+    held.clear();  // the lock session stays, holding nothing
+    const std::string session = " FROM pg_stat_activity WHERE datname=current_database() AND query LIKE "
+                                "'%pg_advisory_unlock%' AND pid<>pg_backend_pid()";
+    ASSERT_EQ(serverValue(dir, "SELECT count(pg_terminate_backend(pid))" + session), "1");
+    for (int i = 0; i < 500 && serverValue(dir, "SELECT count(*)" + session) != "0"; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    IndexedFile file(contextFor(dir), "BLOQUEO");
+    ASSERT_TRUE(file.open(OpenMode::Update).ok());
+    put(file, 1, "0002");
+    EXPECT_EQ(file.read(0, LockMode::With).code(), "00");
+    EXPECT_TRUE(file.holdsLock());
+    EXPECT_EQ(otherStationReads(dir, "0002"), "99");
+    const auto proof = proveHeldLock(file, "perdida 0002");
+    ASSERT_TRUE(proof);
+    EXPECT_EQ(writeInOperation("M01"), "00");
+}
+
 // A server that ends idle sessions leaves the lock session alone: the table
 // stays this station's while its screen stands idle, and its writes go on.
 TEST_F(ServerTableLocks, AnIdleLockSessionOutlivesTheServersIdleSessionTimeout) {
