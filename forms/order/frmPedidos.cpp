@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "forms/common/tables/lost_table.h"
 #include "forms/common/authorization.h"
 #include "forms/common/shared_files.h"
+#include "forms/common/tables/lost_table.h"
 #include "forms/order/frmPedidos_parts.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/form.h"

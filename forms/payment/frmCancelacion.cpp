@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "forms/common/tables/lost_table.h"
 #include "forms/common/message_title.h"
 #include "forms/common/shared_files.h"
+#include "forms/common/tables/lost_table.h"
 #include "forms/payment/item_values.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/form.h"

@@ -55,6 +55,8 @@ std::unique_ptr<LockProof> proveHeldLock(IndexedFile& file, std::string lostMess
                                        std::move(lostMessage), std::move(onLost));
 }
 
+bool anyLockProofs() { return !registered.empty(); }
+
 std::vector<HeldLook> lockLooks(const std::string& location) {
     std::vector<HeldLook> looks;
     for (const LockProof* proof : registered)

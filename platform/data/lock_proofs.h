@@ -63,8 +63,10 @@ private:
 // Registers the record lock `file` holds now (its last locking read), or
 // nullptr when it holds none or its engine keeps locks with the process.
 // `lostMessage` (UTF-8) is what the operator is told when it is lost.
-std::unique_ptr<LockProof> proveHeldLock(IndexedFile& file, std::string lostMessage,
-                                         std::function<void()> onLost = {});
+std::unique_ptr<LockProof> proveHeldLock(IndexedFile& file, std::string lostMessage, std::function<void()> onLost = {});
+
+// Any proof is registered on this thread (the cheap look every unit makes).
+bool anyLockProofs();
 
 // The looks of this thread's proofs on `location` not found lost yet, for a
 // unit's check inside its transaction.

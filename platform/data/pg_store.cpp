@@ -112,8 +112,7 @@ namespace {
 // it cannot be known that the backend has ended.
 bool cutSessionEnded(PgConnection& conn, std::int64_t backend, std::chrono::steady_clock::time_point deadline) {
     if (backend == 0) return true;
-    const std::string running =
-        "FROM pg_stat_activity WHERE pid=$1::int4 AND datname=current_database()";
+    const std::string running = "FROM pg_stat_activity WHERE pid=$1::int4 AND datname=current_database()";
     PgResult ended = conn.run("SELECT count(pg_terminate_backend(pid)) " + running, {PgParam::integer(backend)});
     if (!ended.ok()) return false;
     while (std::chrono::steady_clock::now() < deadline) {
@@ -259,8 +258,10 @@ private:
         std::vector<PgParam> params;
         for (std::size_t i = 0; i < looks.size(); ++i) {
             const auto n = [&](int k) { return "$" + std::to_string(3 * i + k) + "::int8"; };
-            values += (i ? "," : "") + std::string("(") + n(1) + "," + n(2) + "," + n(3) + "," + std::to_string(i) + ")";
-            for (std::int64_t v : {looks[i].space, looks[i].item, looks[i].ownSession}) params.push_back(PgParam::integer(v));
+            values += (i ? "," : "") + std::string("(") + n(1) + "," + n(2) + "," + n(3) + "," + std::to_string(i) +
+                      ")";
+            for (std::int64_t v : {looks[i].space, looks[i].item, looks[i].ownSession})
+                params.push_back(PgParam::integer(v));
         }
         PgResult r = conn_->run(
             "SELECT p.n FROM (VALUES " + values +

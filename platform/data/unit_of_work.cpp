@@ -246,7 +246,8 @@ UnitOfWork::UnitOfWork(const DataContext& context) {
     // A lock this operation's writes need (its table's) was lost: the
     // operation stops here with what was lost, before it writes anything.
     std::string lockLost;
-    if (!outer && !lockProofsHold(locationOf(context), lockLost)) stopIfLockLost(locationOf(context));
+    if (!outer && anyLockProofs() && !lockProofsHold(locationOf(context), lockLost))
+        stopIfLockLost(locationOf(context));
     if (outer) {
         assert(!outer->ended() && outer->depth >= 1);
         state_ = outer;
@@ -293,7 +294,7 @@ FileOutcome UnitOfWork::commit() {
     std::erase(openUnits, own_.get());
     // The server found a lock the unit needed lost: nothing was written,
     // and the operation stops with what was lost.
-    if (!outcome_.ok()) stopIfLockLost(state_->location());
+    if (!outcome_.ok() && anyLockProofs()) stopIfLockLost(state_->location());
     return outcome_;
 }
 

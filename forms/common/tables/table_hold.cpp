@@ -84,9 +84,10 @@ TableHold::Result TableHold::take(std::string_view tableCode) {
         assert(file_->holdsLock() && "table lock: taken without holding its record");
         go(TableLockState::Held);
         table_ = tableCode;
-        if (!proof_ || proof_->lost()) proof_ = platform::data::proveHeldLock(*file_, lostMessage(tableCode), [this] {
-            if (onLost_) onLost_();
-        });
+        if (!proof_ || proof_->lost())
+            proof_ = platform::data::proveHeldLock(*file_, lostMessage(tableCode), [this] {
+                if (onLost_) onLost_();
+            });
         return last_ = Result::Held;
     }
     if (read.status == Status::Locked) {

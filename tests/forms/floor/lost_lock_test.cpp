@@ -28,9 +28,8 @@ using ostrel::testing::StationFixture;
 using ostrel::testing::StationProcess;
 
 constexpr const char* kLeaveStation = "click btnSalir\nexpect-message Desea Salir del Sistema?\nanswer yes\n";
-constexpr const char* kVoidOrder =
-    "click btnOpciones\nexpect-form frmOpcionesAdicionales\nclick btnAnularPedido\n"
-    "expect-message Desea eliminar pedido?\nanswer yes\n";
+constexpr const char* kVoidOrder = "click btnOpciones\nexpect-form frmOpcionesAdicionales\nclick btnAnularPedido\n"
+                                   "expect-message Desea eliminar pedido?\nanswer yes\n";
 
 struct LostCase {
     const char* name;
@@ -52,7 +51,8 @@ const LostCase kCases[] = {
     {"AddAndSend", "0002", "1234", kOpenTable2, "open FRMPEDIDOS", "type txtProducto HAMB01\nkey Enter\n", kVoidOrder,
      ""},
     {"WholeOrderVoid", "0002", "1234", kOpenTable2, "open FRMPEDIDOS", kVoidOrder,
-     "type txtProducto REF01\nkey Enter\nclick BtnMesas\n", "type txtMesa 0002\nkey Enter\nexpect-form frmPedidos\nclick BtnMesas\n"},
+     "type txtProducto REF01\nkey Enter\nclick BtnMesas\n",
+     "type txtMesa 0002\nkey Enter\nexpect-form frmPedidos\nclick BtnMesas\n"},
     {"Payment", "0003", "5555", kOpenTable3, "open FRMCANCELACION",
      "type txtMonto(1) 100\nkey Enter\nclick btnAceptar\nexpect-message Desea cancelar el documento?\nanswer yes\n",
      "click btnSalir\n", "click mesa(3)\nexpect-form frmCancelacion\nclick btnSalir\n"},
@@ -72,8 +72,7 @@ std::string lockServerValue(const std::string& location, const std::string& sql)
     return value;
 }
 
-class TableLockLost
-    : public ostrel::testing::TwoStations<StationFixture, std::tuple<LostCase, StationProcess>> {
+class TableLockLost : public ostrel::testing::TwoStations<StationFixture, std::tuple<LostCase, StationProcess>> {
 protected:
     const LostCase& lost() const { return std::get<LostCase>(GetParam()); }
     std::string login() const {

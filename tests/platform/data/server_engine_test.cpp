@@ -11,11 +11,11 @@
 #include "platform/data/data_location.h"
 #include "platform/data/fault_seams.h"
 #include "platform/data/lock_proofs.h"
-#include "platform/data/unit_of_work.h"
-#include "platform/operation/operation.h"
 #include "platform/data/pg_store.h"
 #include "platform/data/server_check.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
+#include "platform/operation/operation.h"
 #include "tests/platform/data/data_test_support.h"
 #include "tests/support/case_name.h"
 #include "tests/support/child_process.h"
@@ -122,8 +122,9 @@ TEST(ServerConnection, ACutStationLosesItsLockIsToldOnceAndConnectsAgain) {
 // The server ends this station's lock session (its backend, found by the
 // record locks it holds), and the session is gone when this returns.
 void cutLockSession(const TempWorkdir& dir) {
-    const std::string holder = " FROM pg_locks WHERE locktype='advisory' AND objsubid=2 AND database=(SELECT oid FROM pg_database "
-                               "WHERE datname=current_database()) AND pid<>pg_backend_pid()";
+    const std::string holder =
+        " FROM pg_locks WHERE locktype='advisory' AND objsubid=2 AND database=(SELECT oid FROM pg_database "
+        "WHERE datname=current_database()) AND pid<>pg_backend_pid()";
     ASSERT_NE(serverValue(dir, "SELECT count(pg_terminate_backend(pid))" + holder), "0");
     for (int i = 0; i < 500 && serverValue(dir, "SELECT count(*)" + holder) != "0"; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -217,8 +218,9 @@ TEST_F(ServerTableLocks, ALockLostBeforeTheCommitIsFoundByTheServerAndNothingIsW
     EXPECT_FALSE(written("M01"));
 }
 
-// The lock session ended by the server just before a table's lock is taken: the station
-// connects again and takes the lock there, and the other station is refused.
+// The lock session ended by the server just before a table's lock is
+// taken: the station connects again and takes the lock there, and the
+// other station is refused.
 TEST_F(ServerTableLocks, ALockSessionEndedAsATableIsTakenConnectsAgainAndHoldsIt) {
     proofs.clear();
     held.clear();  // the lock session stays, holding nothing
