@@ -66,7 +66,8 @@ public:
     // transaction there is one connection of its own, on which every table
     // the unit reads or writes is used until the unit ends. The unit's id is
     // written in it (table ostrel_units), so that a commit whose answer was
-    // lost with the connection is looked up after connecting again.
+    // lost with the connection is looked up after connecting again, once the
+    // server no longer runs the cut session (the station ends it and waits).
     std::string database() const override { return location_; }
     void useUnit(UnitLinks* unit) override;
     StoreCode enterUnit() override;
