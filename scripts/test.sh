@@ -25,6 +25,8 @@ unset OSTREL_DATA OSTREL_TEST_PG OSTREL_TEST_CUPS OSTREL_TEST_CUPS_OUT
 # A parameterised test's name goes on from its prefix with a slash.
 server_tests='^(IndexedFile|IndexedFileCreateMissing|IndexedFileHandles|RecordLocks|Stations/StationLocks|Stations/StartedPrograms|Catalogue|OstrelData|ServerEngine|KilledLoad|ServerConnection|ServerCopy|SecondComputer)[./]'
 server_tests+='|^(Stations/)?TwoStations\.|TableOpenOnAnotherStation|^TableLockRecord\.'
+# A table's lock lost with the server's lock session: the next write refused and told.
+server_tests+='|^ServerTableLocks\.|^Stations/TableLockLost\.'
 # Units of work on the server, and stations drawing inside units at once.
 server_tests+='|^(UnitOfWorkFiles|UnitOfWork/UnitRefusals|EveryWrite/KilledUnit|EveryWrite/KilledVoid|UnitConnection)[./]'
 server_tests+='|^Stations/UnitStations\.'

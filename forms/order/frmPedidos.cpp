@@ -11,6 +11,7 @@
 
 #include "forms/common/authorization.h"
 #include "forms/common/shared_files.h"
+#include "forms/common/tables/lost_table.h"
 #include "forms/order/frmPedidos_parts.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/form.h"
@@ -104,6 +105,7 @@ void FrmPedidos::bindSharedFiles(platform::forms::Context& context) {
 
 void FrmPedidos::prepareFileBlocks(platform::forms::Context& context) {
     hold_ = std::make_unique<common::TableHold>(context.service<platform::data::DataContext>());
+    hold_->whenLost([this] { common::closeDownTo(runtime(), form()); });
 }
 
 const platform::data::DataContext& FrmPedidos::data() { return context().service<platform::data::DataContext>(); }

@@ -36,6 +36,8 @@ void FrmPedidos::frmPedidos_Closing(platform::forms::EventArgs&) {
     // A screen that stopped its opening (table held elsewhere, lock file just
     // made) wrote nothing and sends nothing.
     if (openingStopped_) return;
+    // A table whose lock was lost is written no more: the operator was told.
+    if (hold_->lost()) return;
     REVISAEXISTEPEDIDO();
     if (orderHasTotal_ && tableSendsKitchenOrders()) sendPendingKitchenOrders();
     if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::activeTableRecord) == 1) {

@@ -4,6 +4,7 @@
 
 #include "forms/common/message_title.h"
 #include "forms/common/shared_files.h"
+#include "forms/common/tables/lost_table.h"
 #include "forms/payment/item_values.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/form.h"
@@ -74,6 +75,7 @@ void FrmCancelacion::bindSharedFiles(platform::forms::Context& context) {
 
 void FrmCancelacion::prepareFileBlocks(platform::forms::Context& context) {
     hold_ = std::make_unique<common::TableHold>(context.service<platform::data::DataContext>());
+    hold_->whenLost([this] { common::closeDownTo(runtime(), form()); });
 }
 
 // The whole 20 characters are compared: "ESCOGER MESA" and blanks.

@@ -115,6 +115,15 @@ public:
     bool isOpen() const { return open_; }
     // This connection holds a record lock.
     bool holdsLock() const { return heldRow_.has_value(); }
+    // The record lock this connection holds (its last locking read): the
+    // file's locks, its holder and the row; false when it holds none.
+    bool heldLock(std::shared_ptr<RecordLocks>& locks, LockHolder& holder, std::int64_t& rowid) const {
+        if (!heldRow_ || !locks_) return false;
+        locks = locks_;
+        holder = holder_;
+        rowid = *heldRow_;
+        return true;
+    }
     // Lets go of the record this connection holds: a read for update that no
     // rewrite follows (a check before the work), so no station waits for it.
     void releaseLock() { releaseHeld(); }

@@ -110,6 +110,15 @@ void PgConnection::commandLater(const std::string& sql) {
     pending_ = PQsendQuery(conn_, sql.c_str()) == 1;
 }
 
+PgResult PgConnection::commandCutAfterSending(const std::string& sql) {
+    settle();
+    if (PQsendQuery(conn_, sql.c_str()) != 1) return PgResult();
+    ::shutdown(PQsocket(conn_), SHUT_RDWR);
+    PgResult last;
+    while (PGresult* r = PQgetResult(conn_)) last = PgResult(r);
+    return last;
+}
+
 void PgConnection::settle() {
     if (!pending_) return;
     pending_ = false;

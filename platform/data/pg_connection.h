@@ -68,6 +68,9 @@ public:
     // A text command sent without waiting for its answer, which the next
     // call on the connection takes first (a NOTIFY after a commit).
     void commandLater(const std::string& sql);
+    // Test seam: a text command sent, then the connection cut before its
+    // answer comes (the server goes on with it).
+    PgResult commandCutAfterSending(const std::string& sql);
     // The connection ended (the server went away or ended the session).
     bool broken();
     // The open transaction failed: its commit would only roll it back.

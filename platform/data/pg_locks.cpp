@@ -1,6 +1,15 @@
 // Record locks on a server: session advisory locks keyed by (table, record
 // id), in one lock session per process and location. A wait blocks on the
 // server, in the server's queue of waiters, never polling.
+//
+// The session must live as long as the locks it holds: it is idle while a
+// cashier works on a table, so it asks the server not to end it for
+// idleness, and it carries the keep-alives of every connection
+// (pg_connection.h), so that a server or a path that vanished is noticed
+// within about 15 s. A session ended anyway (a killed backend, a restarted
+// server) is noticed when a unit opens while a table is held, by its socket
+// read without waiting, and inside the unit's own transaction by the server
+// itself (lock_proofs.h).
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -46,16 +55,22 @@ public:
         }
     }
     void unlock(std::int64_t table, std::int64_t row) {
-        ask("SELECT pg_advisory_unlock($1::int4,$2::int4)", table, row);
+        std::lock_guard lock(mutex_);
+        if (!conn_) return;
+        if (conn_->broken()) return lost();  // the locks went with the session
+        PgResult r = conn_->run("SELECT pg_advisory_unlock($1::int4,$2::int4)",
+                                {PgParam::integer(table), PgParam::integer(row)});
+        if (!r.ok()) notLetGo(r);
     }
     // The records `first`…`last` in one round trip.
     void unlockRun(std::int64_t table, std::int64_t first, std::int64_t last) {
         std::lock_guard lock(mutex_);
-        if (!connected()) return;
+        if (!conn_) return;
+        if (conn_->broken()) return lost();
         PgResult r = conn_->run(
             "SELECT bool_and(pg_advisory_unlock($1::int4,g)) FROM generate_series($2::int4,$3::int4) g",
             {PgParam::integer(table), PgParam::integer(first), PgParam::integer(last)});
-        if (!r.ok()) failed(r);
+        if (!r.ok()) notLetGo(r);
     }
     bool heldElsewhere(std::int64_t table, std::int64_t row) {
         return ask("SELECT EXISTS(SELECT 1 FROM pg_locks WHERE locktype='advisory' AND granted AND objsubid=2 "
@@ -105,8 +120,16 @@ private:
         if (conn_) return true;
         std::string error;
         conn_ = PgConnection::connect(location_, error);
-        if (!conn_) platform::log::error("bloqueos: " + error);
-        return conn_ != nullptr;
+        if (!conn_) {
+            platform::log::error("bloqueos: " + error);
+            return false;
+        }
+        // The session is idle while a cashier works on a table: a server that
+        // ends idle sessions must not end this one and free its tables under
+        // the stations working on them. (A server older than the setting
+        // refuses it, and ends no idle session either.)
+        conn_->command("SET idle_session_timeout=0");
+        return true;
     }
     bool failed(const PgResult& r) {
         if (conn_->broken()) {
@@ -120,6 +143,21 @@ private:
     void lost() {
         conn_.reset();
         ++number_;
+    }
+    // A lock the server did not let go of while the session lives would
+    // keep a table locked for every other station, unseen. The session is
+    // ended instead: the server frees every lock it held, so nothing is left
+    // locked, and only the log says so. Another table this station still
+    // holds is then found lost by its next write and told there
+    // (lock_proofs.h).
+    void notLetGo(const PgResult& r) {
+        if (conn_->broken()) {
+            failed(r);
+            return;
+        }
+        platform::log::error("bloqueos: el servidor no soltó un bloqueo (" + r.message() +
+                             "); se cierra la sesión de bloqueos para que no quede ninguno");
+        lost();
     }
     // One boolean question; false when the server cannot be reached (logged).
     bool ask(const std::string& sql, std::int64_t table, std::int64_t row) {

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/data/data_location.h"
+#include "platform/data/lock_proofs.h"
 
 namespace platform::data {
 
@@ -95,6 +96,7 @@ std::string serverTableName(std::string_view fileName) {
 }
 
 std::atomic<bool> commitAnswerLost{false};
+std::atomic<bool> commitCutAfterSending{false};
 
 namespace {
 
@@ -102,13 +104,38 @@ namespace {
 // of it once connected again, by the id written in that transaction
 // (`what`: "unidad de trabajo …" or "copia …", for the log). Ok: committed;
 // IoError: not (`error` says so); Unsure: the server could not be asked.
-StoreCode pgCommitAfterLoss(const std::string& location, const std::string& id, const std::string& what,
-                            const std::string& why, std::string& error) {
+// The session cut during a commit may still be running it on the server
+// (the answer lost on the way back, or the commit held up there): a look-up
+// made before it ends can miss what it is about to commit. The station ends
+// that session itself from the new connection and waits until its backend
+// is gone: from then on the commit is on file or never will be. False while
+// it cannot be known that the backend has ended.
+bool cutSessionEnded(PgConnection& conn, std::int64_t backend, std::chrono::steady_clock::time_point deadline) {
+    if (backend == 0) return true;
+    const std::string running = "FROM pg_stat_activity WHERE pid=$1::int4 AND datname=current_database()";
+    PgResult ended = conn.run("SELECT count(pg_terminate_backend(pid)) " + running, {PgParam::integer(backend)});
+    if (!ended.ok()) return false;
+    while (std::chrono::steady_clock::now() < deadline) {
+        PgResult left = conn.run("SELECT count(*) " + running, {PgParam::integer(backend)});
+        if (!left.ok() || left.rows() != 1) return false;
+        if (left.integer(0, 0) == 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+StoreCode pgCommitAfterLoss(const std::string& location, std::int64_t backend, const std::string& id,
+                            const std::string& what, const std::string& why, std::string& error) {
     constexpr std::chrono::seconds kLookUpWait{10};
     const auto deadline = std::chrono::steady_clock::now() + kLookUpWait;
-    std::string reason;
+    std::string reason = "la sesión cortada sigue en el servidor";
     while (std::chrono::steady_clock::now() < deadline) {
         std::unique_ptr<PgConnection> conn = takeConnection(location, reason);
+        if (conn && !cutSessionEnded(*conn, backend, deadline)) {
+            reason = conn->broken() ? conn->error() : "la sesión cortada sigue en el servidor";
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            continue;
+        }
         if (conn) {
             PgResult r = conn->run("SELECT 1 FROM ostrel_units WHERE id=$1::text", {PgParam::blob(id)});
             if (r.ok()) {
@@ -146,7 +173,8 @@ std::string newBulkStepId() {
 // A unit's transaction on the location's database.
 class PgLink final : public UnitLink {
 public:
-    PgLink(std::unique_ptr<PgConnection> conn, std::string id) : conn_(std::move(conn)), id_(std::move(id)) {}
+    PgLink(std::unique_ptr<PgConnection> conn, std::string id)
+        : conn_(std::move(conn)), id_(std::move(id)), backend_(conn_->backendPid()) {}
     ~PgLink() override { rollback(); }
 
     PgConnection* conn() const { return conn_.get(); }
@@ -168,9 +196,13 @@ public:
             rollback();
             return StoreCode::IoError;
         }
+        if (StoreCode held = locksHeld(); held != StoreCode::Ok) {
+            rollback();
+            return held;
+        }
         std::string text = "COMMIT";
         for (const std::string& channel : channels) text += ";NOTIFY " + channel;
-        PgResult r = conn_->command(text);
+        PgResult r = commitCutAfterSending.exchange(false) ? conn_->commandCutAfterSending(text) : conn_->command(text);
         if (r.ok() && commitAnswerLost.exchange(false)) {
             const std::string location = conn_->location();
             conn_.reset();
@@ -206,16 +238,62 @@ public:
 private:
     // The connection ended during the commit: asked again by the unit's id.
     StoreCode outcomeAfterLoss(const std::string& location, const std::string& why) {
-        return pgCommitAfterLoss(location, id_, "unidad de trabajo " + id_, why, error_);
+        return pgCommitAfterLoss(location, backend_, id_, "unidad de trabajo " + id_, why, error_);
+    }
+
+    // The records locked across the operation that the unit's writes need
+    // (a table's lock record, lock_proofs.h), asked right before the COMMIT
+    // inside the unit's transaction: still held by the very lock session
+    // that took them (its backend), in one statement over the server's lock
+    // table that reads no data file. Chosen over a fencing value written
+    // with the lock record, which would cost a write at every opening of a
+    // table and a field the record's layout does not have; the session's
+    // backend already is a fence: a station that takes the lock after this
+    // session ended holds it under another backend.
+    StoreCode locksHeld() {
+        const std::string location = conn_->location();
+        const std::vector<HeldLook> looks = lockLooks(location);
+        if (looks.empty()) return StoreCode::Ok;
+        std::string values;
+        std::vector<PgParam> params;
+        for (std::size_t i = 0; i < looks.size(); ++i) {
+            const auto n = [&](int k) { return "$" + std::to_string(3 * i + k) + "::int8"; };
+            values += (i ? "," : "") + std::string("(") + n(1) + "," + n(2) + "," + n(3) + "," + std::to_string(i) +
+                      ")";
+            for (std::int64_t v : {looks[i].space, looks[i].item, looks[i].ownSession})
+                params.push_back(PgParam::integer(v));
+        }
+        PgResult r = conn_->run(
+            "SELECT p.n FROM (VALUES " + values +
+                ") AS p(space,item,pid,n) WHERE NOT EXISTS(SELECT 1 FROM pg_locks l WHERE l.locktype='advisory' "
+                "AND l.granted AND l.objsubid=2 AND l.classid=p.space::int4::oid AND l.objid=p.item::int4::oid "
+                "AND l.pid=p.pid::int4 AND l.database=(SELECT oid FROM pg_database WHERE datname=current_database()))",
+            params);
+        if (!r.ok()) {
+            // Nothing was committed: the COMMIT was never sent.
+            error_ = "no se pudo comprobar el bloqueo (" +
+                     (conn_->broken() ? "conexión con el servidor perdida: " + conn_->error()
+                                      : maskSecrets(r.message(), location)) +
+                     "); no se grabó nada";
+            return StoreCode::IoError;
+        }
+        if (r.rows() == 0) return StoreCode::Ok;
+        std::vector<std::size_t> lost;
+        for (int row = 0; row < r.rows(); ++row) lost.push_back(static_cast<std::size_t>(r.integer(row, 0)));
+        lockLooksLost(location, lost);
+        error_ = "se perdió el bloqueo con la conexión al servidor de datos; no se grabó nada";
+        return StoreCode::IoError;
     }
 
     std::unique_ptr<PgConnection> conn_;
     std::string id_;
     std::string error_;
+    std::int64_t backend_ = 0;  // the server process of the unit's connection
     bool lost_ = false;
 };
 
 void loseNextCommitAnswer() { commitAnswerLost = true; }
+void cutNextCommitAfterSending() { commitCutAfterSending = true; }
 
 PgStore::PgStore(std::string location) : location_(std::move(location)) {}
 
@@ -938,6 +1016,7 @@ StoreCode PgStore::endBulk() {
     if (!bulk_) return StoreCode::Ok;
     // Still in the scope's transaction while the commit is sent: a
     // connection that ended meanwhile fails it instead of being replaced.
+    const std::int64_t backend = conn_ ? conn_->backendPid() : 0;
     StoreCode code = command("COMMIT" + notify(), "terminar copia");
     bulk_ = false;
     inWrite_ = false;
@@ -950,7 +1029,7 @@ StoreCode PgStore::endBulk() {
     if (code == StoreCode::Lost) {
         // The commit may have reached the server before the connection ended.
         const std::string why = error_;
-        code = pgCommitAfterLoss(location_, stepId_, "copia " + stepId_ + " de " + describe(), why, error_);
+        code = pgCommitAfterLoss(location_, backend, stepId_, "copia " + stepId_ + " de " + describe(), why, error_);
         if (code != StoreCode::Ok) error_ = describe() + ": " + error_;
     }
     if (code != StoreCode::Ok && conn_ && !conn_->broken()) conn_->command("ROLLBACK");

@@ -66,7 +66,8 @@ public:
     // transaction there is one connection of its own, on which every table
     // the unit reads or writes is used until the unit ends. The unit's id is
     // written in it (table ostrel_units), so that a commit whose answer was
-    // lost with the connection is looked up after connecting again.
+    // lost with the connection is looked up after connecting again, once the
+    // server no longer runs the cut session (the station ends it and waits).
     std::string database() const override { return location_; }
     void useUnit(UnitLinks* unit) override;
     StoreCode enterUnit() override;
@@ -155,6 +156,10 @@ std::string serverTableName(std::string_view fileName);
 // server that succeeds is treated as if its connection had been lost before
 // the answer came, so that its outcome is looked up by its id.
 void loseNextCommitAnswer();
+// Test seam: the next commit of a unit on the server is sent, then its
+// connection is cut before the answer comes, whatever the server is still
+// doing with it (a commit held up there goes on without the station).
+void cutNextCommitAfterSending();
 
 // A stable 64-bit hash of a name (FNV-1a), for lock keys.
 std::uint64_t nameHash(std::string_view name);

@@ -90,6 +90,10 @@ public:
     // The holder still has the record: false once its lock was lost with the
     // session that held it.
     bool holds(const LockHolder& holder, std::int64_t rowid);
+    // What a server's statement looks for to see that this process's lock
+    // session holds the record (lock_proofs.h); false where locks live with
+    // the process.
+    bool look(std::int64_t rowid, HeldLook& look) { return bytes_->lookInChange(rowid, look); }
 
 private:
     struct Entry {

@@ -12,6 +12,7 @@
 
 #include "platform/data/data_location.h"
 #include "platform/data/fault_seams.h"
+#include "platform/data/lock_proofs.h"
 #include "platform/data/log_sync.h"
 #include "platform/data/sqlite_checkpointer.h"
 #include "platform/data/unit_state.h"
@@ -242,6 +243,11 @@ UnitOfWork::UnitOfWork(const DataContext& context) {
         writeRefused(status, problem);
         throw platform::operation::Stopped(stoppedStationMessage(), {}, static_cast<int>(status));
     }
+    // A lock this operation's writes need (its table's) was lost: the
+    // operation stops here with what was lost, before it writes anything.
+    std::string lockLost;
+    if (!outer && anyLockProofs() && !lockProofsHold(locationOf(context), lockLost))
+        stopIfLockLost(locationOf(context));
     if (outer) {
         assert(!outer->ended() && outer->depth >= 1);
         state_ = outer;
@@ -262,6 +268,8 @@ UnitOfWork::UnitOfWork(const DataContext& context) {
         std::string problem;
         const Status status = writesStoppedStatus(problem);
         state_->doom(status, problem);
+    } else if (!lockLost.empty()) {
+        state_->doom(Status::IoError, lockLost);
     }
 }
 
@@ -284,6 +292,9 @@ FileOutcome UnitOfWork::commit() {
     outcome_ = state_->commit();
     // Ended: a unit opened from now on is a unit of its own, never joined to this one.
     std::erase(openUnits, own_.get());
+    // The server found a lock the unit needed lost: nothing was written,
+    // and the operation stops with what was lost.
+    if (!outcome_.ok() && anyLockProofs()) stopIfLockLost(state_->location());
     return outcome_;
 }
 

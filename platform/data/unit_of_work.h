@@ -58,6 +58,13 @@
 // commit stopped the station tells the "96" only). Each refused operation
 // is told once and goes no further.
 //
+// Lost locks: while this thread holds a record lock registered as the proof
+// of its writes (a table's lock on a server, lock_proofs.h), a unit opened
+// on that data location is refused before it writes when the lock is seen
+// lost, and at its commit, inside its transaction, when the server no longer
+// holds it: nothing of it is written, and an operation is stopped with the
+// lock's own message (platform::operation::Stopped, told once).
+//
 // Test seams: platform/data/fault_seams.h (kills, failed reads, failed
 // syncs). unitWritesSoFar() and unitCommitsSoFar() tell the counts, for a
 // test that first runs an operation whole to learn how many writes it makes.

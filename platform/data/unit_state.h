@@ -32,6 +32,7 @@ public:
     // The unit takes the writes of files opened through this context, whose
     // data location is `location`.
     bool serves(const DataContext& context, std::string_view location) const;
+    const std::string& location() const { return location_; }
 
     UnitLink* link(const std::string& database) override;
     UnitLink* addLink(const std::string& database, std::unique_ptr<UnitLink> link) override;

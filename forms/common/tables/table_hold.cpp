@@ -5,6 +5,7 @@
 #include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "platform/data/indexed_file.h"
+#include "platform/data/lock_proofs.h"
 #include "platform/log/log.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fit.h"
@@ -24,6 +25,12 @@ namespace {
 const std::string kHeldElsewhere = platform::text::cp("Mesa bloqueada por otra estación!");
 const std::string kFileCreated = "Archivo de Bloqueo Inicializado!";
 
+// What the operator is told when the table's lock is found lost (UTF-8).
+std::string lostMessage(std::string_view tableCode) {
+    return "Se perdió el bloqueo de la mesa " + std::string(platform::text::trimRight(tableCode)) +
+           " (conexión con el servidor de datos perdida): sus cambios no se grabaron; ábrala de nuevo.";
+}
+
 }  // namespace
 
 TableHold::TableHold(const platform::data::DataContext& data)
@@ -32,6 +39,8 @@ TableHold::TableHold(const platform::data::DataContext& data)
 TableHold::~TableHold() { release(); }
 
 bool TableHold::holds() const { return file_->isOpen() && file_->holdsLock(); }
+
+bool TableHold::lost() const { return proof_ && proof_->lost(); }
 
 void TableHold::go(TableLockState to) {
     assert(canGo(state_, to) && "table lock: illegal change of state");
@@ -75,6 +84,10 @@ TableHold::Result TableHold::take(std::string_view tableCode) {
         assert(file_->holdsLock() && "table lock: taken without holding its record");
         go(TableLockState::Held);
         table_ = tableCode;
+        if (!proof_ || proof_->lost())
+            proof_ = platform::data::proveHeldLock(*file_, lostMessage(tableCode), [this] {
+                if (onLost_) onLost_();
+            });
         return last_ = Result::Held;
     }
     if (read.status == Status::Locked) {
@@ -93,6 +106,7 @@ TableHold::Result TableHold::fail(std::string_view tableCode) {
 }
 
 void TableHold::release() {
+    proof_.reset();
     if (file_->isOpen()) (void)file_->close();
     go(TableLockState::Closed);
 }

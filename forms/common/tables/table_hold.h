@@ -10,12 +10,22 @@
 // record yet gets one here and is held like any other, so no table is ever
 // worked on unlocked.
 //
+// On a server the lock lives in the station's lock session: while held it
+// is registered as the proof every unit of this station's operations carries
+// (platform/data/lock_proofs.h). When that session is lost (a killed
+// backend, a restarted server, a cut network), the next unit is refused
+// before it writes, or at its commit, and the operator is told once
+// "Se perdió el bloqueo de la mesa 0002 (conexión con el servidor de datos
+// perdida): sus cambios no se grabaron; ábrala de nuevo."; whenLost() tells
+// the screen to close, and the table opens again on any station.
+//
 // Any other failure (a damaged BLOQUEO, a lock file that cannot be opened,
 // the file busy past its wait) never lets the table open unlocked: the
 // screen shows what is wrong with which file, the failure is logged, and the
 // screen closes without writing anything.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +35,7 @@
 
 namespace platform::data {
 class IndexedFile;
+class LockProof;
 }
 
 namespace forms::common {
@@ -55,6 +66,12 @@ public:
     // on closing).
     bool lastHeldElsewhere() const { return last_ == Result::HeldElsewhere; }
     bool holds() const;
+    // The lock held was found lost (a server's lock session that ended):
+    // nothing is written for the table any more; the screen closes.
+    bool lost() const;
+    // What the screen does when the lock it holds is found lost (it closes),
+    // right after the operator has been told.
+    void whenLost(std::function<void()> onLost) { onLost_ = std::move(onLost); }
 
     // The message a screen shows when the last take() closes it (title "QV",
     // stop icon), in Windows-1252; empty when the table is held.
@@ -67,6 +84,8 @@ private:
 
     platform::data::DataContext data_;
     std::unique_ptr<platform::data::IndexedFile> file_;
+    std::unique_ptr<platform::data::LockProof> proof_;  // while Held on a server
+    std::function<void()> onLost_;
     Result last_ = Result::NotHeld;
     TableLockState state_ = TableLockState::Closed;
     std::string table_;  // the table held, while Held

@@ -10,9 +10,12 @@
 
 #include "platform/data/data_location.h"
 #include "platform/data/fault_seams.h"
+#include "platform/data/lock_proofs.h"
 #include "platform/data/pg_store.h"
 #include "platform/data/server_check.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
+#include "platform/operation/operation.h"
 #include "tests/platform/data/data_test_support.h"
 #include "tests/support/case_name.h"
 #include "tests/support/child_process.h"
@@ -114,6 +117,151 @@ TEST(ServerConnection, ACutStationLosesItsLockIsToldOnceAndConnectsAgain) {
     EXPECT_EQ(otherStationReads(dir, "MESA01"), "99");
     EXPECT_EQ(table.close().code(), "00");
     EXPECT_EQ(otherStationReads(dir, "MESA01"), "00");
+}
+
+// The server ends this station's lock session (its backend, found by the
+// record locks it holds), and the session is gone when this returns.
+void cutLockSession(const TempWorkdir& dir) {
+    const std::string holder =
+        " FROM pg_locks WHERE locktype='advisory' AND objsubid=2 AND database=(SELECT oid FROM pg_database "
+        "WHERE datname=current_database()) AND pid<>pg_backend_pid()";
+    ASSERT_NE(serverValue(dir, "SELECT count(pg_terminate_backend(pid))" + holder), "0");
+    for (int i = 0; i < 500 && serverValue(dir, "SELECT count(*)" + holder) != "0"; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the socket closed too
+}
+
+// Two tables held on a server as a screen holds each (a locking read of its
+// lock record), each registered as the proof of the station's writes.
+class ServerTableLocks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!onServer()) GTEST_SKIP() << "sin servidor de pruebas (OSTREL_TEST_PG)";
+        ASSERT_EQ(runTool(dir, {"load", "BLOQUEO"}, " 0002\r\n 0005\r\n").exit, 0);
+        ASSERT_TRUE(mesas.open(OpenMode::Create).ok());
+        for (const char* table : {"0002", "0005"}) {
+            auto& file = *held.emplace_back(std::make_unique<IndexedFile>(contextFor(dir), "BLOQUEO"));
+            ASSERT_TRUE(file.open(OpenMode::Update).ok());
+            put(file, 1, table);
+            ASSERT_EQ(file.read(0, LockMode::With).code(), "00");
+            proofs.push_back(proveHeldLock(file, std::string("perdida ") + table, [this, table] { closed += table; }));
+            ASSERT_TRUE(proofs.back());
+        }
+    }
+    // A unit of one operation writing one table record: what it committed,
+    // or "stopped: " and what the operator is told.
+    std::string writeInOperation(const char* key, bool cutBeforeCommit = false) {
+        platform::operation::Scope operation;
+        try {
+            UnitOfWork unit(contextFor(dir));
+            put(mesas, 1, key);
+            if (!mesas.write().ok()) return "write " + std::string(mesas.statusCode());
+            if (cutBeforeCommit) cutLockSession(dir);
+            return std::string(unit.commit().code());
+        } catch (const platform::operation::Stopped& stop) {
+            doomStatus = operation.doomed() ? operation.doomed()->status : 0;
+            return "stopped: " + std::string(stop.what());
+        }
+    }
+    bool written(const char* key) {
+        IndexedFile reader(contextFor(dir), "MESAS");
+        if (!reader.open(OpenMode::ReadOnly).ok()) return false;
+        put(reader, 1, key);
+        return reader.read(0).ok();
+    }
+
+    TempWorkdir dir;
+    IndexedFile mesas{contextFor(dir), "MESAS"};
+    std::vector<std::unique_ptr<IndexedFile>> held;
+    std::vector<std::unique_ptr<LockProof>> proofs;
+    std::string closed;
+    int doomStatus = 0;
+};
+
+// The lock session ends while two tables are held: the next unit is refused
+// before it writes, the operator is told of both tables at once, each screen
+// is told to close, another station opens either table, and later units stop
+// without a second word.
+TEST_F(ServerTableLocks, ALockSessionCutWhileTwoTablesAreHeldRefusesTheNextWriteAndTellsBoth) {
+    EXPECT_EQ(writeInOperation("M01"), "00");
+    cutLockSession(dir);
+    EXPECT_EQ(otherStationReads(dir, "0002"), "00");
+    EXPECT_EQ(otherStationReads(dir, "0005"), "00");
+
+    EXPECT_EQ(writeInOperation("M02"), "stopped: perdida 0002\nperdida 0005");
+    EXPECT_EQ(doomStatus, static_cast<int>(Status::IoError));
+    EXPECT_EQ(closed, "00020005");
+    EXPECT_TRUE(proofs[0]->lost() && proofs[1]->lost());
+    EXPECT_EQ(writeInOperation("M03"), "stopped: ");
+    EXPECT_EQ(closed, "00020005");
+    EXPECT_TRUE(written("M01"));
+    EXPECT_FALSE(written("M02"));
+    EXPECT_FALSE(written("M03"));
+
+    // Let go, the tables open again here.
+    proofs.clear();
+    held.clear();
+    EXPECT_EQ(writeInOperation("M04"), "00");
+    IndexedFile again(contextFor(dir), "BLOQUEO");
+    ASSERT_TRUE(again.open(OpenMode::Update).ok());
+    put(again, 1, "0002");
+    EXPECT_EQ(again.read(0, LockMode::With).code(), "00");
+    EXPECT_EQ(otherStationReads(dir, "0002"), "99");
+}
+
+// A lock lost after the unit opened and wrote is found by the server inside
+// the unit's transaction, right before its commit: nothing of it is written.
+TEST_F(ServerTableLocks, ALockLostBeforeTheCommitIsFoundByTheServerAndNothingIsWritten) {
+    EXPECT_EQ(writeInOperation("M01", true), "stopped: perdida 0002\nperdida 0005");
+    EXPECT_EQ(doomStatus, static_cast<int>(Status::IoError));
+    EXPECT_EQ(closed, "00020005");
+    EXPECT_FALSE(written("M01"));
+}
+
+// The lock session ended by the server just before a table's lock is
+// taken: the station connects again and takes the lock there, and the
+// other station is refused.
+TEST_F(ServerTableLocks, ALockSessionEndedAsATableIsTakenConnectsAgainAndHoldsIt) {
+    proofs.clear();
+    held.clear();  // the lock session stays, holding nothing
+    const std::string session = " FROM pg_stat_activity WHERE datname=current_database() AND query LIKE "
+                                "'%pg_advisory_unlock%' AND pid<>pg_backend_pid()";
+    ASSERT_EQ(serverValue(dir, "SELECT count(pg_terminate_backend(pid))" + session), "1");
+    for (int i = 0; i < 500 && serverValue(dir, "SELECT count(*)" + session) != "0"; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    IndexedFile file(contextFor(dir), "BLOQUEO");
+    ASSERT_TRUE(file.open(OpenMode::Update).ok());
+    put(file, 1, "0002");
+    EXPECT_EQ(file.read(0, LockMode::With).code(), "00");
+    EXPECT_TRUE(file.holdsLock());
+    EXPECT_EQ(otherStationReads(dir, "0002"), "99");
+    const auto proof = proveHeldLock(file, "perdida 0002");
+    ASSERT_TRUE(proof);
+    EXPECT_EQ(writeInOperation("M01"), "00");
+}
+
+// A server that ends idle sessions leaves the lock session alone: the table
+// stays this station's while its screen stands idle, and its writes go on.
+TEST_F(ServerTableLocks, AnIdleLockSessionOutlivesTheServersIdleSessionTimeout) {
+    ASSERT_TRUE(rawSql(dir, "MESAS",
+                       "DO $$BEGIN EXECUTE format('ALTER DATABASE %I SET idle_session_timeout=''500ms''', "
+                       "current_database()); END$$"));
+    // The lock session taken anew under the setting.
+    cutLockSession(dir);
+    proofs.clear();
+    held.clear();
+    IndexedFile file(contextFor(dir), "BLOQUEO");
+    ASSERT_TRUE(file.open(OpenMode::Update).ok());
+    put(file, 1, "0002");
+    ASSERT_EQ(file.read(0, LockMode::With).code(), "00");
+    const auto proof = proveHeldLock(file, "perdida 0002");
+    ASSERT_EQ(serverValue(dir, "SHOW idle_session_timeout"), "500ms");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(otherStationReads(dir, "0002"), "99");
+    EXPECT_EQ(writeInOperation("M01"), "00");
+    EXPECT_FALSE(proof->lost());
+    EXPECT_TRUE(file.holdsLock());
 }
 
 // A station cut while idle between operations loses nothing and is not even

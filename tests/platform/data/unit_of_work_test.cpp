@@ -744,4 +744,42 @@ TEST_F(UnitConnection, AConnectionLostDuringTheCommitIsAnsweredByWhatTheServerKe
     EXPECT_TRUE(holds(dir, "MESAS", "M04"));
 }
 
+// The connection is cut right after the commit reached the server, while the
+// server still works on it (a deferred check waits for a lock this test
+// holds). The station does not answer before that session has ended: it ends
+// it and waits, so what it says stays true once the held-up commit could
+// have gone on.
+TEST_F(UnitConnection, ACommitHeldUpOnTheServerIsSettledBeforeTheStationSpeaks) {
+    ASSERT_TRUE(rawSql(dir, "BLOQUEO",
+                       "CREATE FUNCTION held_check() RETURNS trigger LANGUAGE plpgsql AS "
+                       "'BEGIN PERFORM pg_advisory_xact_lock(4242); RETURN NULL; END';"
+                       "CREATE CONSTRAINT TRIGGER held AFTER INSERT ON rec DEFERRABLE INITIALLY DEFERRED "
+                       "FOR EACH ROW EXECUTE FUNCTION held_check()"));
+    PGconn* holder = PQconnectdb(dir.dataLocation().c_str());
+    PQclear(PQexec(holder, "SELECT pg_advisory_lock(4242)"));
+    std::string code, problem;
+    {
+        UnitOfWork unit(context);
+        ASSERT_TRUE(writeKey(locks, "B02").ok());
+        cutNextCommitAfterSending();
+        platform::log::Capture log;
+        code = std::string(unit.commit().code());
+        problem = unit.problem();
+    }
+    // The held-up commit may go on now, if its session were still there.
+    PQclear(PQexec(holder, "SELECT pg_advisory_unlock(4242)"));
+    const std::string others = "SELECT count(*) FROM pg_stat_activity WHERE datname=current_database() AND "
+                               "pid<>pg_backend_pid() AND state='active'";
+    for (int i = 0; i < 100; ++i) {
+        PGresult* r = PQexec(holder, others.c_str());
+        const bool idle = PQresultStatus(r) == PGRES_TUPLES_OK && std::string(PQgetvalue(r, 0, 0)) == "0";
+        PQclear(r);
+        if (idle) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    PQfinish(holder);
+    EXPECT_EQ(code == "00", holds(dir, "BLOQUEO", "B02")) << code << " " << problem;
+    EXPECT_EQ(code, "92") << problem;
+}
+
 }  // namespace

@@ -1,0 +1,110 @@
+// The thread's registered record locks, looked at when a unit opens and
+// refused with the operator's message when lost.
+#include "platform/data/lock_proofs.h"
+
+#include <algorithm>
+
+#include "platform/data/data_location.h"
+#include "platform/data/indexed_file.h"
+#include "platform/data/status.h"
+#include "platform/log/log.h"
+#include "platform/operation/operation.h"
+
+namespace platform::data {
+
+namespace {
+
+thread_local std::vector<LockProof*> registered;
+
+}  // namespace
+
+struct LockProofs {
+    static bool heldHere(LockProof& proof) {
+        if (!proof.lost_ && !proof.locks_->holds(proof.holder_, proof.rowid_)) proof.lost_ = true;
+        return !proof.lost_;
+    }
+    static void markLost(LockProof& proof) { proof.lost_ = true; }
+    static bool untold(const LockProof& proof) { return proof.lost_ && !proof.told_; }
+    static void tell(LockProof& proof) {
+        proof.told_ = true;
+        if (proof.onLost_) proof.onLost_();
+    }
+};
+
+LockProof::LockProof(std::string location, HeldLook look, std::shared_ptr<RecordLocks> locks, LockHolder holder,
+                     std::int64_t rowid, std::string lostMessage, std::function<void()> onLost)
+    : location_(std::move(location)),
+      look_(look),
+      locks_(std::move(locks)),
+      holder_(std::move(holder)),
+      rowid_(rowid),
+      lostMessage_(std::move(lostMessage)),
+      onLost_(std::move(onLost)) {
+    registered.push_back(this);
+}
+
+LockProof::~LockProof() { std::erase(registered, this); }
+
+std::unique_ptr<LockProof> proveHeldLock(IndexedFile& file, std::string lostMessage, std::function<void()> onLost) {
+    std::shared_ptr<RecordLocks> locks;
+    LockHolder holder;
+    std::int64_t rowid = 0;
+    HeldLook look;
+    if (!file.heldLock(locks, holder, rowid) || !locks->look(rowid, look)) return nullptr;
+    return std::make_unique<LockProof>(file.location(), look, std::move(locks), std::move(holder), rowid,
+                                       std::move(lostMessage), std::move(onLost));
+}
+
+bool anyLockProofs() { return !registered.empty(); }
+
+std::vector<HeldLook> lockLooks(const std::string& location) {
+    std::vector<HeldLook> looks;
+    for (const LockProof* proof : registered)
+        if (proof->location() == location && !proof->lost()) looks.push_back(proof->look());
+    return looks;
+}
+
+void lockLooksLost(const std::string& location, const std::vector<std::size_t>& indexes) {
+    std::size_t n = 0;
+    for (LockProof* proof : registered) {
+        if (proof->location() != location || proof->lost()) continue;
+        if (std::find(indexes.begin(), indexes.end(), n) != indexes.end()) LockProofs::markLost(*proof);
+        ++n;
+    }
+}
+
+bool lockProofsHold(const std::string& location, std::string& problem) {
+    bool hold = true;
+    // Every proof is looked at: a lost session loses every lock it held, and
+    // the station learns of each table at once.
+    for (LockProof* proof : registered)
+        if (proof->location() == location && !LockProofs::heldHere(*proof)) hold = false;
+    if (!hold) problem = shownLocation(location) + ": se perdió un bloqueo con la conexión al servidor de datos";
+    return hold;
+}
+
+void stopIfLockLost(const std::string& location) {
+    std::string message, problem;
+    std::vector<LockProof*> untold;
+    bool lost = false;
+    for (LockProof* proof : registered) {
+        if (proof->location() != location || !proof->lost()) continue;
+        lost = true;
+        if (!LockProofs::untold(*proof)) continue;
+        untold.push_back(proof);
+        message += (message.empty() ? "" : "\n") + proof->lostMessage();
+    }
+    if (!lost) return;
+    if (untold.empty()) {
+        if (platform::operation::inOperation()) throw platform::operation::Stopped({}, {});
+        return;
+    }
+    problem = shownLocation(location) + ": se perdió el bloqueo con la conexión al servidor de datos";
+    platform::log::error(problem + "; nada de la operación se grabó: " + message);
+    for (LockProof* proof : untold) LockProofs::tell(*proof);
+    const int status = static_cast<int>(Status::IoError);
+    platform::operation::doom(status, problem, message);
+    if (platform::operation::inOperation()) throw platform::operation::Stopped(message, {}, status);
+}
+
+}  // namespace platform::data
