@@ -143,7 +143,7 @@ std::unique_ptr<FolderHold> holdFolderInCommon(const fs::path& workdir, std::str
     return nullptr;
 }
 
-std::unique_ptr<FolderHold> holdFolderAlone(const fs::path& workdir, std::string& refusal) {
+std::unique_ptr<FolderHold> holdFolderAlone(const fs::path& workdir, std::string& refusal, std::string_view again) {
     refusal.clear();
     const fs::path lockFile = folderUseLock(workdir);
     LockFileProblem problem;
@@ -157,7 +157,8 @@ std::unique_ptr<FolderHold> holdFolderAlone(const fs::path& workdir, std::string
     else
         refusal = quotedFolder(workdir) +
                   " está en uso: una estación (u otra herramienta) trabaja sobre sus archivos de datos. Cierre "
-                  "las estaciones de esa carpeta y vuelva a copiar";
+                  "las estaciones de esa carpeta y " +
+                  std::string(again);
     return nullptr;
 }
 

@@ -36,10 +36,13 @@ public:
 // station goes on to its other start-up checks.
 std::unique_ptr<FolderHold> holdFolderInCommon(const std::filesystem::path& workdir, std::string& refusal);
 
-// The folder's use alone, for a copy of its data into a server: nullptr with
-// `refusal` set (Spanish, naming the folder) while a station (or another
-// tool) works on it, or when the lock file cannot be made. A folder without
-// its DATA folder has nothing to hold: a hold that holds nothing.
-std::unique_ptr<FolderHold> holdFolderAlone(const std::filesystem::path& workdir, std::string& refusal);
+// The folder's use alone, for a copy of its data into a server or any other
+// tool's write of its data files: nullptr with `refusal` set (Spanish,
+// naming the folder) while a station (or another tool) works on it, or when
+// the lock file cannot be made. The refusal of a folder in use ends with
+// `again`, what to do once its stations are closed. A folder without its
+// DATA folder has nothing to hold: a hold that holds nothing.
+std::unique_ptr<FolderHold> holdFolderAlone(const std::filesystem::path& workdir, std::string& refusal,
+                                            std::string_view again = "vuelva a copiar");
 
 }  // namespace platform::data

@@ -224,7 +224,7 @@ int load(const ToolState& state, const std::string& name) {
         complain("archivo de datos desconocido: " + name);
         return kExitFailed;
     }
-    if (refusedClosed(state.context())) return kExitFailed;
+    if (refusedClosed(state.context(), FolderWork::Writes)) return kExitFailed;
     std::vector<std::string> records;
     if (!readRecords(name, entry->layout, records)) return kExitFailed;
 
