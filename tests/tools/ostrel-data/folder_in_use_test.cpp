@@ -32,6 +32,7 @@ const Writing kWritingCases[] = {
     {"Demo", {"demo"}},
     {"Convert", {"convert"}},
     {"CopyInto", {"copy", "O", "F", "--replace"}},
+    {"Reopen", {"reopen", "F", "--yes"}, true},
 };
 
 class FolderInUse : public ::testing::TestWithParam<Writing> {};
