@@ -106,7 +106,7 @@ int copy(const ToolState& state, const CopyRequest& request) {
     // files meanwhile, and none starts on them (folder_use.h). A folder the
     // copy writes into is held alone too; one it only reads, in common.
     const bool moving = !request.installationOnly && isFolder(from) && !isFolder(to);
-    if (moving && refusedInUse(from.workdir, FolderWork::Writes, "vuelva a copiar")) return kExitFailed;
+    if (moving && refusedInUse(from.workdir, FolderWork::Moves)) return kExitFailed;
     if (!request.installationOnly &&
         (refusedClosed(from, moving ? FolderWork::Held : FolderWork::Reads) || refusedClosed(to, FolderWork::Writes)))
         return kExitFailed;

@@ -10,14 +10,16 @@
 
 namespace tools::data {
 
-bool refusedInUse(const std::filesystem::path& workdir, FolderWork work, std::string_view again) {
+bool refusedInUse(const std::filesystem::path& workdir, FolderWork work) {
     // Held until the tool ends: no station starts on a folder the tool
     // writes, and no copy closes the folder under the tool's work.
     static std::vector<std::unique_ptr<platform::data::FolderHold>> holds;
     if (work == FolderWork::Held) return false;
     std::string refusal;
-    auto hold = work == FolderWork::Writes ? platform::data::holdFolderAlone(workdir, refusal, again)
-                                           : platform::data::holdFolderInCommon(workdir, refusal);
+    using platform::data::AloneFor;
+    auto hold = work == FolderWork::Reads ? platform::data::holdFolderInCommon(workdir, refusal)
+                : platform::data::holdFolderAlone(workdir, refusal,
+                                                  work == FolderWork::Moves ? AloneFor::Moving : AloneFor::Changing);
     if (!refusal.empty()) {
         complain(refusal);
         return true;

@@ -81,14 +81,13 @@ void complain(std::string_view text);
 enum class FolderWork {
     Reads,   // in common with the stations: no copy moves the folder meanwhile
     Writes,  // alone: refused while a station or another tool works on the folder
+    Moves,   // alone, for a copy of its data into a server
     Held,    // the command already holds the folder alone
 };
 
 // True, complained, when the use of `workdir` cannot be had for `work`;
-// otherwise it is held until the tool ends. A refusal of a folder in use
-// ends with `again`, what to do once its stations are closed.
-bool refusedInUse(const std::filesystem::path& workdir, FolderWork work,
-                  std::string_view again = "vuelva a intentarlo");
+// otherwise it is held until the tool ends.
+bool refusedInUse(const std::filesystem::path& workdir, FolderWork work);
 
 // True, complained, when `context` would work on the own data files of a
 // folder closed since they moved to a server (closed_folder.h), or when the
