@@ -10,6 +10,8 @@ work="${OSTREL_DEMO_DIR:-$root/work-demo}"
 station="${OSTREL_STATION:-CAJA1}"
 
 bash "$root/scripts/setup.sh" --station
+# Under a station still open on the folder the tool re-makes nothing: it
+# says so in one line and this script stops there.
 "$build/bin/ostrel-data" --workdir "$work" demo
 echo "Restaurante de demostración en $work"
 

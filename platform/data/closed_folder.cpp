@@ -117,16 +117,23 @@ std::string closeFolder(const fs::path& workdir, std::string_view server) {
     return {};
 }
 
+std::optional<std::string> closedFolderServer(const fs::path& workdir) {
+    const fs::path marker = closedFolderMarker(workdir);
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(marker, ec))) return namedServer(marker);
+    return databaseClosedMark(sharedDatabasePath(workdir));
+}
+
 Reopening reopenFolder(const fs::path& workdir) {
     Reopening result;
     const fs::path marker = closedFolderMarker(workdir);
     const fs::path database = sharedDatabasePath(workdir);
+    const auto server = closedFolderServer(workdir);
+    result.wasClosed = server.has_value();
+    if (!result.wasClosed) return result;
+    result.server = *server;
     std::error_code ec;
     const bool marked = fs::exists(fs::symlink_status(marker, ec));
-    const auto inDatabase = databaseClosedMark(database);
-    result.wasClosed = marked || inDatabase;
-    if (!result.wasClosed) return result;
-    result.server = marked ? namedServer(marker) : *inDatabase;
     if (marked && (::unlink(marker.c_str()) != 0 || !platform::files::syncFolder(marker.parent_path()))) {
         result.error = "no se pudo reabrir la carpeta (" + marker.string() + "): " + systemError();
         return result;

@@ -45,6 +45,10 @@ std::optional<std::string> checkFolderOpen(const std::filesystem::path& workdir,
 // left open.
 std::string closeFolder(const std::filesystem::path& workdir, std::string_view server);
 
+// The server (masked) the folder's data moved to, as its marker or else its
+// database's mark names it; nullopt while the folder is open.
+std::optional<std::string> closedFolderServer(const std::filesystem::path& workdir);
+
 struct Reopening {
     bool wasClosed = false;
     std::string server;  // as the marker named it (masked)

@@ -1,5 +1,5 @@
 // A working folder's use, held in common by its stations or alone by a copy
-// (see folder_use.h).
+// or another tool's write (see folder_use.h).
 #include "platform/data/folder_use.h"
 
 #include "platform/files/file_modes.h"
@@ -23,7 +23,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class HoldKind { InCommon, Alone };
+// In common, the first byte read-locked; alone, write-locked; a move
+// write-locks the second byte too.
+enum class HoldKind { InCommon, Changing, Moving };
+
+constexpr int lockedBytes(HoldKind kind) { return kind == HoldKind::Moving ? 2 : 1; }
 
 // Why a hold could not be asked for: the lock file did not open.
 struct LockFileProblem {
@@ -35,15 +39,16 @@ struct LockFileProblem {
 
 class WindowsFolderHold : public FolderHold {
 public:
-    explicit WindowsFolderHold(HANDLE file) : file_(file) {}
+    WindowsFolderHold(HANDLE file, DWORD bytes) : file_(file), bytes_(bytes) {}
     ~WindowsFolderHold() override {
         OVERLAPPED at{};
-        UnlockFileEx(file_, 0, 1, 0, &at);
+        UnlockFileEx(file_, 0, bytes_, 0, &at);
         CloseHandle(file_);
     }
 
 private:
     HANDLE file_;
+    DWORD bytes_;
 };
 
 // The hold, or nullptr when another process's hold keeps it (`problem` left
@@ -60,12 +65,26 @@ std::unique_ptr<FolderHold> tryFolderHold(const fs::path& lockFile, HoldKind kin
         return nullptr;
     }
     OVERLAPPED at{};
-    const DWORD flags = LOCKFILE_FAIL_IMMEDIATELY | (kind == HoldKind::Alone ? LOCKFILE_EXCLUSIVE_LOCK : 0);
-    if (!LockFileEx(file, flags, 0, 1, 0, &at)) {
+    const DWORD flags = LOCKFILE_FAIL_IMMEDIATELY | (kind != HoldKind::InCommon ? LOCKFILE_EXCLUSIVE_LOCK : 0);
+    if (!LockFileEx(file, flags, 0, lockedBytes(kind), 0, &at)) {
         CloseHandle(file);
         return nullptr;
     }
-    return std::make_unique<WindowsFolderHold>(file);
+    return std::make_unique<WindowsFolderHold>(file, lockedBytes(kind));
+}
+
+// True when a move holds the folder: its second byte is locked alone.
+bool moveHolds(const fs::path& lockFile) {
+    SECURITY_ATTRIBUTES sa{sizeof(sa), nullptr, FALSE};
+    HANDLE file = CreateFileW(lockFile.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              &sa, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    OVERLAPPED at{};
+    at.Offset = 1;
+    const bool free = LockFileEx(file, LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at);
+    if (free) UnlockFileEx(file, 0, 1, 0, &at);
+    CloseHandle(file);
+    return !free;
 }
 
 #else
@@ -104,10 +123,10 @@ std::unique_ptr<FolderHold> tryFolderHold(const fs::path& lockFile, HoldKind kin
         return nullptr;
     }
     struct flock fl {};
-    fl.l_type = kind == HoldKind::Alone ? F_WRLCK : F_RDLCK;
+    fl.l_type = kind == HoldKind::InCommon ? F_RDLCK : F_WRLCK;
     fl.l_whence = SEEK_SET;
     fl.l_start = 0;
-    fl.l_len = 1;
+    fl.l_len = lockedBytes(kind);
     fl.l_pid = 0;  // required by open-file-description locks
     if (::fcntl(fd, F_OFD_SETLK, &fl) != 0) {
         const int why = errno;
@@ -116,6 +135,21 @@ std::unique_ptr<FolderHold> tryFolderHold(const fs::path& lockFile, HoldKind kin
         return nullptr;
     }
     return std::make_unique<OfdFolderHold>(fd);
+}
+
+// True when a move holds the folder: its second byte is locked alone.
+bool moveHolds(const fs::path& lockFile) {
+    const int fd = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct flock fl {};
+    fl.l_type = F_RDLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 1;
+    fl.l_len = 1;
+    fl.l_pid = 0;
+    const bool held = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
 }
 
 #endif
@@ -138,16 +172,21 @@ std::unique_ptr<FolderHold> holdFolderInCommon(const fs::path& workdir, std::str
                                  "): " + problem.why);
         return nullptr;
     }
-    refusal = quotedFolder(workdir) +
-              " se está copiando a un servidor (ostrel-data copy): vuelva a intentarlo cuando la copia termine";
+    if (moveHolds(lockFile))
+        refusal = quotedFolder(workdir) +
+                  " se está copiando a un servidor (ostrel-data copy): vuelva a intentarlo cuando la copia termine";
+    else
+        refusal = quotedFolder(workdir) +
+                  " está ocupada: ostrel-data cambia sus archivos de datos (load, demo, convert o reopen). Vuelva "
+                  "a intentarlo cuando termine";
     return nullptr;
 }
 
-std::unique_ptr<FolderHold> holdFolderAlone(const fs::path& workdir, std::string& refusal) {
+std::unique_ptr<FolderHold> holdFolderAlone(const fs::path& workdir, std::string& refusal, AloneFor what) {
     refusal.clear();
     const fs::path lockFile = folderUseLock(workdir);
     LockFileProblem problem;
-    auto hold = tryFolderHold(lockFile, HoldKind::Alone, problem);
+    auto hold = tryFolderHold(lockFile, what == AloneFor::Moving ? HoldKind::Moving : HoldKind::Changing, problem);
     if (hold) return hold;
     // A folder without its data folder has no station on it (none starts there).
     if (problem.noDataFolder) return std::make_unique<FolderHold>();
@@ -157,7 +196,8 @@ std::unique_ptr<FolderHold> holdFolderAlone(const fs::path& workdir, std::string
     else
         refusal = quotedFolder(workdir) +
                   " está en uso: una estación (u otra herramienta) trabaja sobre sus archivos de datos. Cierre "
-                  "las estaciones de esa carpeta y vuelva a copiar";
+                  "las estaciones de esa carpeta y " +
+                  (what == AloneFor::Moving ? "vuelva a copiar" : "vuelva a intentarlo");
     return nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -69,7 +70,8 @@ struct StartCase {
     const char* sql;    // how; nullptr: its table's first bytes overwritten
     bool closed;        // the folder closed by a move to a server
     const char* said;   // on standard error, in the box and the log
-    bool copying = false;  // a copy to a server holds the folder meanwhile
+    // A copy to a server, or another tool's write, holds the folder meanwhile.
+    std::optional<platform::data::AloneFor> heldAlone = std::nullopt;
 };
 
 void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
@@ -83,7 +85,12 @@ const StartCase kStartCases[] = {
     {"ClosedFolder", true, nullptr, nullptr, true,
      "está cerrada: sus datos se mudaron a postgresql://caja:***@srv/rest"},
     {"FolderBeingCopiedToAServer", true, nullptr, nullptr, false,
-     "se está copiando a un servidor (ostrel-data copy): vuelva a intentarlo cuando la copia termine", true},
+     "se está copiando a un servidor (ostrel-data copy): vuelva a intentarlo cuando la copia termine",
+     platform::data::AloneFor::Moving},
+    {"FolderChangedByATool", true, nullptr, nullptr, false,
+     "está ocupada: ostrel-data cambia sus archivos de datos (load, demo, convert o reopen). Vuelva a intentarlo "
+     "cuando termine",
+     platform::data::AloneFor::Changing},
 };
 
 class StartRefusal : public ::testing::TestWithParam<StartCase> {};
@@ -106,9 +113,9 @@ TEST_P(StartRefusal, OneBoxStatusTwoAndNothingWritten) {
         ASSERT_EQ(platform::data::closeFolder(folder, "postgresql://caja:s3cr3t@srv/rest"), "");
     }
     std::unique_ptr<platform::data::FolderHold> copy;
-    if (c.copying) {
+    if (c.heldAlone) {
         std::string inUse;
-        copy = platform::data::holdFolderAlone(folder, inUse);
+        copy = platform::data::holdFolderAlone(folder, inUse, *c.heldAlone);
         ASSERT_TRUE(copy) << inUse;
     }
     const auto logins = [&] { return tool({"--workdir", folder.string(), "dump", "LOGIN"}).out; };

@@ -16,7 +16,7 @@ int convert(const ToolState& state) {
         complain("la carpeta \"" + context.workdir.string() + "\" no existe");
         return kExitFailed;
     }
-    if (refusedClosed(context)) return kExitFailed;
+    if (refusedClosed(context, FolderWork::Writes)) return kExitFailed;
     const auto report = platform::data::convertToSharedDatabase(
         context, [](const std::string& line) { std::cout << line << '\n'; });
     if (!report.ok) {

@@ -11,7 +11,7 @@
 // on its old files. A copy that stops before leaves the folder open as it
 // was. The copy holds the folder alone (platform/data/folder_use.h), so it
 // refuses a folder a station works on, and no station starts on the folder
-// while it copies. A closed folder's data is copied neither from nor into
+// while it copies; so does a copy into a folder. A closed folder's data is copied neither from nor into
 // ("ostrel-data reopen" first); its installation files still are.
 //
 // A server keeps no installation files: on the server's side they come from
@@ -26,7 +26,6 @@
 #include "platform/data/closed_folder.h"
 #include "platform/data/data_copy.h"
 #include "platform/data/data_location.h"
-#include "platform/data/folder_use.h"
 #include "platform/files/file_modes.h"
 #include "tools/ostrel-data/installation_files.h"
 #include "tools/ostrel-data/placed_files.h"
@@ -104,17 +103,13 @@ int copy(const ToolState& state, const CopyRequest& request) {
     }
     // A move of the folder's data onto a server holds the folder alone, from
     // before its first read until it is closed: no station works on the old
-    // files meanwhile, and none starts on them (folder_use.h).
-    std::unique_ptr<platform::data::FolderHold> alone;
-    if (!request.installationOnly && isFolder(from) && !isFolder(to)) {
-        std::string inUse;
-        alone = platform::data::holdFolderAlone(from.workdir, inUse);
-        if (!alone) {
-            complain(inUse);
-            return kExitFailed;
-        }
-    }
-    if (!request.installationOnly && (refusedClosed(from, !alone) || refusedClosed(to))) return kExitFailed;
+    // files meanwhile, and none starts on them (folder_use.h). A folder the
+    // copy writes into is held alone too; one it only reads, in common.
+    const bool moving = !request.installationOnly && isFolder(from) && !isFolder(to);
+    if (moving && refusedInUse(from.workdir, FolderWork::Moves)) return kExitFailed;
+    if (!request.installationOnly &&
+        (refusedClosed(from, moving ? FolderWork::Held : FolderWork::Reads) || refusedClosed(to, FolderWork::Writes)))
+        return kExitFailed;
     const bool named = !request.installationFiles.empty();
     if (named && isFolder(from) && isFolder(to)) {
         complain("--installation-files nombra la carpeta de los archivos de instalación de un servidor");

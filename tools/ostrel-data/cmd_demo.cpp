@@ -20,7 +20,7 @@ Command demoCommand() {
             "Crea el restaurante de demostración",
             {{"--date", "Fecha de trabajo AAAAMMDD", date.get(), false, checkDate}},
             [date](const ToolState& state) {
-                if (refusedClosed(state.context())) return kExitFailed;
+                if (refusedClosed(state.context(), FolderWork::Writes)) return kExitFailed;
                 try {
                     demo::DemoOptions options;
                     options.workdir = state.workdir;

@@ -99,7 +99,7 @@ bool putInPlace(const fs::path& built, const fs::path& target, std::string& why)
 
 // Reads standard input as the file's records, one a line (a CR LF line end
 // taken as an LF) padded to the record's length; false, told, at the first
-// line that cannot be a record.
+// line that cannot be a record, an empty one among them.
 bool readRecords(const std::string& name, const Layout& layout, std::vector<std::string>& records) {
     std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
     std::set<std::string> keys;
@@ -110,6 +110,12 @@ bool readRecords(const std::string& name, const Layout& layout, std::vector<std:
         std::string text = input.substr(startAt, end - startAt);
         startAt = end + 1;
         if (!text.empty() && text.back() == '\r') text.pop_back();
+        // Dump writes every record whole: an empty line is none (a stray
+        // line end an editor left), never a record of blanks.
+        if (text.empty()) {
+            complain("línea " + std::to_string(line) + ": vacía");
+            return false;
+        }
         std::string why;
         std::optional<std::string> record = lineRecord(text, why);
         if (!record) {
@@ -218,7 +224,7 @@ int load(const ToolState& state, const std::string& name) {
         complain("archivo de datos desconocido: " + name);
         return kExitFailed;
     }
-    if (refusedClosed(state.context())) return kExitFailed;
+    if (refusedClosed(state.context(), FolderWork::Writes)) return kExitFailed;
     std::vector<std::string> records;
     if (!readRecords(name, entry->layout, records)) return kExitFailed;
 

@@ -2,13 +2,10 @@
 // install itself, and runs the one chosen.
 #include <cstdio>
 #include <iostream>
-#include <memory>
 #include <vector>
 
 #include <CLI/CLI.hpp>
-#include "platform/data/closed_folder.h"
 #include "platform/data/data_location.h"
-#include "platform/data/folder_use.h"
 #include "platform/data/process_settings.h"
 #include "platform/data/server_check.h"
 #include "platform/data/server_refusal.h"
@@ -102,24 +99,6 @@ std::optional<std::string> paddedKey(std::string_view text, int length) {
 }
 
 void complain(std::string_view text) { std::cerr << "ostrel-data: " << text << std::endl; }
-
-bool refusedClosed(const platform::data::DataContext& context, bool holdInCommon) {
-    // Held from before the closed mark is looked at until the tool ends, so
-    // that no copy closes the folder under the tool's writes.
-    static std::vector<std::unique_ptr<platform::data::FolderHold>> holds;
-    if (holdInCommon && context.location.value_or("").empty()) {
-        std::string inUse;
-        auto hold = platform::data::holdFolderInCommon(context.workdir, inUse);
-        if (!inUse.empty()) {
-            complain(inUse);
-            return true;
-        }
-        if (hold) holds.push_back(std::move(hold));
-    }
-    const auto refusal = platform::data::checkFolderOpen(context.workdir, context.location.value_or(""));
-    if (refusal) complain(*refusal);
-    return refusal.has_value();
-}
 
 }  // namespace tools::data
 

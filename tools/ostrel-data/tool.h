@@ -6,6 +6,7 @@
 // library, the one source that compiles it.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -76,11 +77,22 @@ std::optional<std::string> paddedKey(std::string_view text, int length);
 // Prints an error on standard error.
 void complain(std::string_view text);
 
+// How a command works on a working folder's own data files (folder_use.h).
+enum class FolderWork {
+    Reads,   // in common with the stations: no copy moves the folder meanwhile
+    Writes,  // alone: refused while a station or another tool works on the folder
+    Moves,   // alone, for a copy of its data into a server
+    Held,    // the command already holds the folder alone
+};
+
+// True, complained, when the use of `workdir` cannot be had for `work`;
+// otherwise it is held until the tool ends.
+bool refusedInUse(const std::filesystem::path& workdir, FolderWork work);
+
 // True, complained, when `context` would work on the own data files of a
-// folder closed since they moved to a server (closed_folder.h), or of a
-// folder a copy to a server holds alone. Otherwise the folder's use is held
-// in common (folder_use.h) until the tool ends, unless `holdInCommon` is
-// false (the tool already holds it alone).
-bool refusedClosed(const platform::data::DataContext& context, bool holdInCommon = true);
+// folder closed since they moved to a server (closed_folder.h), or when the
+// folder's use cannot be had for `work` (refusedInUse), which is looked at
+// first.
+bool refusedClosed(const platform::data::DataContext& context, FolderWork work);
 
 }  // namespace tools::data

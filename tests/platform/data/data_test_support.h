@@ -66,9 +66,12 @@ struct ToolRun {
     std::string out;
 };
 
+// ostrel-data on `dir` with `args`, `input` on its standard input; its
+// standard error folded into the output when `withErrors` (what it says).
 inline ToolRun runTool(const ostrel::testing::TempWorkdir& dir, std::vector<std::string> args,
-                       const std::string& input = "") {
+                       const std::string& input = "", bool withErrors = false) {
     args.insert(args.begin(), {tool(), "--workdir", dir.path().string()});
+    if (withErrors) args.insert(args.begin(), {"/bin/sh", "-c", "exec \"$@\" 2>&1", "sh"});
     ostrel::testing::ChildProcess child(args, {.input = input});
     ToolRun run;
     run.out = child.readAll();

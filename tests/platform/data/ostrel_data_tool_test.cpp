@@ -40,6 +40,7 @@ TEST(OstrelData, LoadThenDumpGivesRecordsWholeInTheOrderOfTheKeyAsked) {
 struct RefusedLoadCase {
     const char* what;
     std::string input;
+    std::string said = {};  // what the refusal says, when the case asks
 };
 
 void PrintTo(const RefusedLoadCase& c, std::ostream* os) { *os << c.what; }
@@ -49,7 +50,9 @@ class RefusedLoad : public ::testing::TestWithParam<RefusedLoadCase> {};
 TEST_P(RefusedLoad, LeavesTheFileAsItWas) {
     TempWorkdir dir;
     ASSERT_EQ(runTool(dir, {"load", "MESONEROS"}, " 001ANA\n").exit, 0);
-    EXPECT_EQ(runTool(dir, {"load", "MESONEROS"}, GetParam().input).exit, 1);
+    const ToolRun refused = runTool(dir, {"load", "MESONEROS"}, GetParam().input, true);
+    EXPECT_EQ(refused.exit, 1);
+    EXPECT_NE(refused.out.find(GetParam().said), std::string::npos) << refused.out;
     EXPECT_EQ(runTool(dir, {"dump", "MESONEROS"}).out, fit(" 001ANA", 534) + "\n");
 }
 
@@ -59,7 +62,15 @@ INSTANTIATE_TEST_SUITE_P(OstrelData, RefusedLoad,
                                                            " 002\n" + std::string(535, 'x') + "\n"},
                                            RefusedLoadCase{"a CR inside a line", " 002A\rB\n"},
                                            RefusedLoadCase{"a backslash starting no escape", " 002A\\qB\n"},
-                                           RefusedLoadCase{"a backslash ending the line", " 002A\\\n"}),
+                                           RefusedLoadCase{"a backslash ending the line", " 002A\\\n"},
+                                           // A blank line is never a record dump wrote, nor one typed.
+                                           RefusedLoadCase{"a blank line at the end", " 002\n 003\n\n",
+                                                           "ostrel-data: línea 3: vacía\n"},
+                                           RefusedLoadCase{"a blank CR LF line at the end", " 002\r\n\r\n",
+                                                           "ostrel-data: línea 2: vacía\n"},
+                                           RefusedLoadCase{"a blank line inside", " 002\n\n 003\n",
+                                                           "ostrel-data: línea 2: vacía\n"},
+                                           RefusedLoadCase{"a blank line alone", "\n", "ostrel-data: línea 1: vacía\n"}),
                          ostrel::testing::CaseNamer());
 
 TEST(OstrelData, AnEmptyLoadEmptiesTheFile) {
@@ -124,14 +135,7 @@ TEST(OstrelData, EveryDemoFileRoundTripsThroughDumpAndLoad) {
 TEST(OstrelData, AServerThatRefusesIsToldInSpanish) {
     TempWorkdir dir;
     const std::string at = "postgresql://caja:s3cr3t@127.0.0.1:1/rest";
-    const auto run = [&](std::vector<std::string> args) {
-        args.insert(args.begin(), {"/bin/sh", "-c", "exec \"$@\" 2>&1", "sh", tool(), "--workdir", dir.path().string()});
-        ostrel::testing::ChildProcess child(args);
-        ToolRun done;
-        done.out = child.readAll();
-        done.exit = child.wait();
-        return done;
-    };
+    const auto run = [&](const std::vector<std::string>& args) { return runTool(dir, args, "", true); };
     const std::string spanish = "no se pudo conectar con postgresql://caja:***@127.0.0.1:1/rest: el servidor de datos "
                                 "no acepta conexiones";
     for (const auto& args : {std::vector<std::string>{"--data", at, "dump", "MESAS"},

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -15,8 +16,10 @@
 #include <vector>
 
 #include "platform/data/data_location.h"
+#include "platform/data/file_location.h"
 #include "platform/data/folder_use.h"
 #include "platform/data/pg_connection.h"
+#include "platform/data/sqlite_closed_mark.h"
 #include "tests/support/case_name.h"
 #include "tests/tools/ostrel-data/copy_support.h"
 
@@ -100,7 +103,7 @@ TEST(ClosedFolder, StationsAreRefusedReadsGoOnAndReopenOpensIt) {
     EXPECT_TRUE(fs::exists(other / "DATA" / "ENCABEZAD01.TXT"));
     EXPECT_FALSE(fs::exists(platform::data::closedFolderMarker(other)));
 
-    const ToolRun reopened = tool({"--workdir", folder.string(), "reopen", folder.string()});
+    const ToolRun reopened = tool({"--workdir", folder.string(), "reopen", folder.string(), "--yes"});
     EXPECT_EQ(reopened.exit, 0) << reopened.out;
     EXPECT_NE(reopened.out.find("queda abierta"), std::string::npos) << reopened.out;
     EXPECT_NE(reopened.out.find(kShown), std::string::npos) << reopened.out;
@@ -111,6 +114,61 @@ TEST(ClosedFolder, StationsAreRefusedReadsGoOnAndReopenOpensIt) {
     const ToolRun again = tool({"--workdir", folder.string(), "reopen", folder.string()});
     EXPECT_EQ(again.exit, 0);
     EXPECT_NE(again.out.find("no estaba cerrada"), std::string::npos) << again.out;
+}
+
+// Reopened, the folder's numbers go on from those of the move, not from the
+// server's: reopen says so and asks first on a terminal ("n" keeps the
+// folder closed, "s" opens it), or takes --yes; without either it refuses
+// and the folder stays closed, its marker and its database's mark.
+TEST(ClosedFolder, ReopenSaysTheNumbersGoOnFromTheMoveAndAsksFirst) {
+    TempWorkdir dir;
+    const fs::path folder = dir.path() / "restaurante";
+    ASSERT_EQ(tool({"--workdir", folder.string(), "--data", "", "load", "MESAS"}, "0002\n").exit, 0);
+    const auto close = [&] { ASSERT_EQ(platform::data::closeFolder(folder, kMovedTo), ""); };
+    const auto closed = [&] {
+        return fs::exists(platform::data::closedFolderMarker(folder)) &&
+               platform::data::databaseClosedMark(platform::data::sharedDatabasePath(folder)).has_value();
+    };
+    const std::string numbers = "sus consecutivos (documentos, comandas) siguen desde los del momento de la mudanza, "
+                                "no desde los de " + std::string(kShown);
+    const std::vector<std::string> reopen{"--workdir", folder.string(), "reopen", folder.string()};
+    close();
+
+    const ToolRun unasked = tool(reopen, "s\n");  // an answer on a pipe is no terminal's
+    EXPECT_EQ(unasked.exit, 1) << unasked.out;
+    EXPECT_NE(unasked.out.find(numbers), std::string::npos) << unasked.out;
+    EXPECT_NE(unasked.out.find("sin una terminal donde preguntar, reopen la reabre solo con --yes"), std::string::npos)
+        << unasked.out;
+    EXPECT_TRUE(closed());
+
+    // `script` gives the tool a terminal, the answer typed on it.
+    if (!fs::exists("/usr/bin/script")) GTEST_SKIP() << "sin /usr/bin/script para darle una terminal";
+    std::string line = "'" + (ostrel::testing::binaryDir() / "ostrel-data").string() + "'";
+    for (const std::string& arg : reopen) line += " '" + arg + "'";
+    const auto onTerminal = [&](const std::string& answer) {
+        ostrel::testing::ChildProcess run({"/usr/bin/script", "-qec", line, "/dev/null"}, {.input = answer});
+        ToolRun result;
+        result.out = run.readAll();
+        result.exit = run.wait();
+        return result;
+    };
+    const ToolRun declined = onTerminal("n\n");
+    EXPECT_EQ(declined.exit, 1) << declined.out;
+    EXPECT_NE(declined.out.find(numbers), std::string::npos) << declined.out;
+    EXPECT_NE(declined.out.find("¿Reabrir la carpeta? (s/N)"), std::string::npos) << declined.out;
+    EXPECT_TRUE(closed());
+    const ToolRun accepted = onTerminal("s\n");
+    EXPECT_EQ(accepted.exit, 0) << accepted.out;
+    EXPECT_NE(accepted.out.find("queda abierta"), std::string::npos) << accepted.out;
+    EXPECT_FALSE(closed());
+    close();
+
+    const ToolRun yes = tool({"--workdir", folder.string(), "reopen", folder.string(), "--yes"});
+    EXPECT_EQ(yes.exit, 0) << yes.out;
+    EXPECT_NE(yes.out.find(numbers), std::string::npos) << yes.out;
+    EXPECT_NE(yes.out.find("queda abierta"), std::string::npos) << yes.out;
+    EXPECT_FALSE(fs::exists(platform::data::closedFolderMarker(folder)));
+    EXPECT_EQ(platform::data::checkFolderOpen(folder, ""), std::nullopt);
 }
 
 // Runs `sql` on the server location `server`; false when it fails.

@@ -30,12 +30,13 @@ struct ToolRun {
     std::string out;
 };
 
-// The built program `name` with `args`, its standard error folded into the output.
-inline ToolRun program(const std::string& name, const std::vector<std::string>& args) {
+// The built program `name` with `args` and `input` on its standard input,
+// its standard error folded into the output.
+inline ToolRun program(const std::string& name, const std::vector<std::string>& args, const std::string& input = "") {
     std::vector<std::string> shell{"/bin/sh", "-c", "exec \"$@\" 2>&1", "sh",
                                    (ostrel::testing::binaryDir() / name).string()};
     shell.insert(shell.end(), args.begin(), args.end());
-    ostrel::testing::ChildProcess run(shell);
+    ostrel::testing::ChildProcess run(shell, {.input = input});
     ToolRun result;
     result.out = run.readAll();
     result.exit = run.wait();
@@ -43,7 +44,9 @@ inline ToolRun program(const std::string& name, const std::vector<std::string>& 
 }
 
 // ostrel-data with `args`.
-inline ToolRun tool(const std::vector<std::string>& args) { return program("ostrel-data", args); }
+inline ToolRun tool(const std::vector<std::string>& args, const std::string& input = "") {
+    return program("ostrel-data", args, input);
+}
 
 inline std::string bytesOf(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -123,7 +123,7 @@ TEST(SecondComputer, SetUpAsTheReadmeSaysPrintsWhatTheFirstPrints) {
               2)
         << out;
     EXPECT_NE(out.find("está cerrada"), std::string::npos) << out;
-    ASSERT_EQ(tool({"--workdir", m.first.string(), "reopen", m.first.string()}).exit, 0);
+    ASSERT_EQ(tool({"--workdir", m.first.string(), "reopen", m.first.string(), "--yes"}).exit, 0);
     ASSERT_EQ(runProgram({(ostrel::testing::binaryDir() / "ostrel").string(), "--workdir", m.first.string(), "--data",
                           "", "--station", "CAJA1", "--script", script},
                          out),
