@@ -41,6 +41,8 @@ bool readFaultDue();
 void armSyncFault(std::uint64_t n);
 // Counts one sync of the log: true when it is the one to fail.
 bool syncFaultDue();
+// Log syncs made by this process so far.
+std::uint64_t syncsSoFar();
 
 // Server engine: the next statement sent on a connection finds it cut.
 void cutNextStatement();
