@@ -16,6 +16,8 @@
 //                                   commit fails as fdatasync failing
 //   OSTREL_READS_REPORT=FILE        at exit, the count of reads of shared
 //                                   data files is written into FILE
+//   OSTREL_BOOKS_REPORT=FILE        the books' state after each commit
+//                                   (books_report.h)
 //
 // All are counted from 1 over the process's life; a test in one process
 // arms the last two with armReadFault() and armSyncFault(), counted from the

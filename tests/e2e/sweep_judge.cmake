@@ -19,6 +19,32 @@ if(NOT DEFINED sweep_notice)
   set(sweep_notice "No se pudo asegurar en disco la última operación .+")
 endif()
 
+get_filename_component(sweep_here "${CMAKE_CURRENT_LIST_FILE}" DIRECTORY)
+set(sweep_runner "${sweep_here}/run_script.cmake")
+get_filename_component(script_name "${SCRIPT}" NAME_WE)
+
+# sweep_run(<folder> <script> <-D arguments>...): one run of the script by
+# run_script.cmake from the folder the sweep prepared (${WORK}/prepared).
+function(sweep_run folder script)
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" -DSTATION=${STATION} -DDATA_TOOL=${DATA_TOOL} -DSCRIPT=${script}
+            -DWORK=${folder} -DPREPARED=${WORK}/prepared ${ARGN} -P "${sweep_runner}"
+    RESULT_VARIABLE ran OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(sweep_ran "${ran}" PARENT_SCOPE)
+  set(sweep_said "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+# sweep_clean_run(<-D arguments>...): the script run clean into
+# ${WORK}/clean, the folder it starts on made there once; it must pass.
+function(sweep_clean_run)
+  file(REMOVE_RECURSE "${WORK}")
+  file(MAKE_DIRECTORY "${WORK}")
+  sweep_run("${WORK}/clean" "${SCRIPT}" ${ARGN})
+  if(NOT sweep_ran EQUAL 0)
+    message(FATAL_ERROR "the clean run failed:\n${sweep_said}")
+  endif()
+endfunction()
+
 # The lines of FILE as a list; ";", "[" and "]" (which a CMake list does not
 # keep) stand as {sc}, {lb} and {rb} until sweep_shown() puts them back.
 function(sweep_lines file var)

@@ -22,19 +22,8 @@ if(NOT DEFINED FOLLOW)
 endif()
 get_filename_component(here "${CMAKE_CURRENT_LIST_FILE}" DIRECTORY)
 include("${here}/sweep_judge.cmake")
-set(runner "${here}/run_script.cmake")
-get_filename_component(script_name "${SCRIPT}" NAME_WE)
 get_filename_component(script_dir "${SCRIPT}" DIRECTORY)
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
-
-execute_process(
-  COMMAND "${CMAKE_COMMAND}" -DSTATION=${STATION} -DDATA_TOOL=${DATA_TOOL} -DSCRIPT=${SCRIPT}
-          -DWORK=${WORK}/clean -DPREPARED=${WORK}/prepared -DBOOKS_REPORT=${WORK}/clean_books.txt -P "${runner}"
-  RESULT_VARIABLE clean OUTPUT_VARIABLE clean_out ERROR_VARIABLE clean_err)
-if(NOT clean EQUAL 0)
-  message(FATAL_ERROR "the clean run failed:\n${clean_out}${clean_err}")
-endif()
+sweep_clean_run(-DBOOKS_REPORT=${WORK}/clean_books.txt)
 sweep_books("${WORK}/clean_books.txt" clean_books)
 set(syncs 0)
 if(clean_books_syncs)
@@ -53,28 +42,41 @@ string(REPLACE "\n" "|\n" script_text "${script_text}")
 file(WRITE "${WORK}/script_marked.txt" "${script_text}|\n")
 sweep_lines("${WORK}/script_marked.txt" script_lines)
 
-# run_once(<folder> <N> <follow script or "">): the run's status, boxes and books.
-function(run_once run n script)
-  execute_process(
-    COMMAND "${CMAKE_COMMAND}" -DSTATION=${STATION} -DDATA_TOOL=${DATA_TOOL} -DSCRIPT=${script}
-            -DWORK=${run} -DPREPARED=${WORK}/prepared -DFAIL_SYNC=${n} -DBOOKS_REPORT=${run}/books.txt
-            -P "${runner}"
-    OUTPUT_QUIET ERROR_QUIET)
-endfunction()
-
 set(problems "")
 set(failed_runs 0)
 foreach(n RANGE 1 ${syncs})
   set(head "sweep-fault: ${script_name} sync ${n} of ${syncs}")
   set(found "")
   set(answered "")   # the original lines before which a box was answered
-  set(seen_lines "") # the original line at which each box after the notice was met
   set(script "${SCRIPT}")
   foreach(follow RANGE 0 ${FOLLOW})
     set(run "${WORK}/sync${n}_${follow}")
-    run_once("${run}" ${n} "${script}")
+    sweep_run("${run}" "${script}" -DFAIL_SYNC=${n} -DBOOKS_REPORT=${run}/books.txt)
     file(STRINGS "${run}/status.txt" status LIMIT_COUNT 1)
     sweep_boxes("${run}" "no se pudo asegurar en disco" "${WORK}/clean/transcript.txt" boxes)
+    # The box still showing where the script stopped, named by the line of
+    # the original script: each answer put in stands before its original
+    # line, shifting the lines after it.
+    set(original "-")
+    if(boxes_lines)
+      list(GET boxes_lines -1 stopped_line)
+    else()
+      set(stopped_line "-")
+    endif()
+    if(NOT stopped_line STREQUAL "-")
+      list(SORT answered COMPARE NATURAL)
+      set(original ${stopped_line})
+      set(put_in 0)
+      foreach(line IN LISTS answered)
+        math(EXPR at "${line} + ${put_in}")
+        if(at LESS stopped_line)
+          math(EXPR original "${original} - 1")
+        endif()
+        math(EXPR put_in "${put_in} + 1")
+      endforeach()
+      list(POP_BACK boxes_lines)
+      list(APPEND boxes_lines ${original})
+    endif()
     sweep_boxes_said("${boxes}" "${boxes_lines}" said)
     # Rule c on every run of the chain: nothing written after the unsure commit.
     sweep_books("${run}/books.txt" books)
@@ -123,25 +125,13 @@ foreach(n RANGE 1 ${syncs})
     if(told_twice)
       break()
     endif()
-    # The box still showing where the script stopped, at an original line.
-    list(GET boxes_lines -1 stopped_line)
-    if(NOT status STREQUAL "1" OR stopped_line STREQUAL "-")
+    if(NOT status STREQUAL "1" OR original STREQUAL "-")
       break()
     endif()
-    # Each answer put in stands before its original line, shifting the lines after it.
-    list(SORT answered COMPARE NATURAL)
-    set(original ${stopped_line})
-    set(put_in 0)
-    foreach(line IN LISTS answered)
-      math(EXPR at "${line} + ${put_in}")
-      if(at LESS stopped_line)
-        math(EXPR original "${original} - 1")
-      endif()
-      math(EXPR put_in "${put_in} + 1")
-    endforeach()
     list(FIND answered ${original} twice)
     if(NOT twice EQUAL -1 AND follow GREATER 0)
-      string(APPEND found "${head} rule b: a second box in the action of line ${original}; boxes:${said}\n")
+      string(APPEND found "${head} rule b: a second box in one action (before line ${original}, after answering "
+                          "the first); boxes:${said}\n")
       break()
     endif()
     if(follow EQUAL FOLLOW)
@@ -188,7 +178,8 @@ foreach(n RANGE 1 ${syncs})
   endif()
 endforeach()
 if(NOT problems STREQUAL "")
-  message(FATAL_ERROR "${SCRIPT}: ${failed_runs} of ${syncs} syncs, failed one at a time, broke the rule; "
-                      "each run's folder is kept under ${WORK}:\n${problems}")
+  message(NOTICE "${problems}")
+  message(FATAL_ERROR "${SCRIPT}: ${failed_runs} of ${syncs} syncs, failed one at a time, broke the rule, as "
+                      "listed above; each run's folder is kept under ${WORK}")
 endif()
 message(STATUS "${syncs} syncs failed one at a time: each told once, each later action refused once, nothing written after")
