@@ -77,6 +77,7 @@ bool readFaultDue() { return reads().due(); }
 
 void armSyncFault(std::uint64_t n) { syncs().arm(n); }
 bool syncFaultDue() { return syncs().due(); }
+std::uint64_t syncsSoFar() { return syncs().count.load(); }
 
 void cutNextStatement() { cutArmed = true; }
 // Looked at before every server statement: a plain load unless a cut is armed.

@@ -16,6 +16,8 @@
 //                                   commit fails as fdatasync failing
 //   OSTREL_READS_REPORT=FILE        at exit, the count of reads of shared
 //                                   data files is written into FILE
+//   OSTREL_BOOKS_REPORT=FILE        the books' state after each commit
+//                                   (books_report.h)
 //
 // All are counted from 1 over the process's life; a test in one process
 // arms the last two with armReadFault() and armSyncFault(), counted from the
@@ -41,6 +43,8 @@ bool readFaultDue();
 void armSyncFault(std::uint64_t n);
 // Counts one sync of the log: true when it is the one to fail.
 bool syncFaultDue();
+// Log syncs made by this process so far.
+std::uint64_t syncsSoFar();
 
 // Server engine: the next statement sent on a connection finds it cut.
 void cutNextStatement();

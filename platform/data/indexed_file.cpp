@@ -6,6 +6,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/data/books_report.h"
 #include "platform/data/data_location.h"
 #include "platform/data/fault_seams.h"
 #include "platform/data/file_location.h"
@@ -165,6 +166,8 @@ FileOutcome IndexedFile::openAs(OpenMode mode, StoreOpen how) {
         return finish(Status::IoError, "abrir");
     }
     path_ = *path;
+    if (!entry_->scratch && !explicitPath_ && !runtimeName_ && !isServerLocation(location_))
+        noteBooksOpened(sharedDatabasePath(context_.workdir).string());
     if (Status fault = readFault(); fault != Status::Ok) return finish(fault, "abrir");
     if (auto wrong = checkDataLocation(location_)) {
         platform::log::error(std::string(entry_->name) + ": " + *wrong);

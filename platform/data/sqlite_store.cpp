@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <functional>
 
+#include "platform/data/books_report.h"
 #include "platform/data/closed_folder.h"
 #include "platform/data/record_packing.h"
 #include "platform/data/sqlite_closed_mark.h"
@@ -320,6 +321,7 @@ StoreCode SqliteStore::commitWrite() {
     if (linked_) return StoreCode::Ok;
     StoreCode code = exec(bulk_ ? "RELEASE op" : "COMMIT");
     if (code != StoreCode::Ok) rollbackWrite();
+    else if (shared_ && !bulk_) noteBooksCommitted(database_);
     return code;
 }
 
@@ -501,6 +503,7 @@ StoreCode SqliteStore::endBulk() {
     bulk_ = false;
     StoreCode code = exec("COMMIT");
     if (code != StoreCode::Ok) sqlite3_exec(handle_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    else if (shared_) noteBooksCommitted(database_);
     return code;
 }
 

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/data/books_report.h"
 #include "platform/data/data_location.h"
 #include "platform/data/fault_seams.h"
 #include "platform/data/lock_proofs.h"
@@ -164,6 +165,7 @@ FileOutcome UnitState::commit() {
     // committed in the order they were begun.
     Status status = Status::Ok;
     AfterTurn afterTurn;  // the logs and checkpoints the commits leave (log_sync.h)
+    std::vector<std::string> committed;
     for (auto& [database, link] : links_) {
         if (status != Status::Ok) {
             link->rollback();
@@ -177,6 +179,7 @@ FileOutcome UnitState::commit() {
         }
         const StoreCode code = link->commit(afterTurn);
         ++storeCommitsSoFar;
+        if (code == StoreCode::Ok) committed.push_back(database);
         if (code != StoreCode::Ok) {
             status = statusOfCode(code);
             problem_ = link->lastError();
@@ -196,6 +199,7 @@ FileOutcome UnitState::commit() {
         problem_ = unsynced;
     }
     runLeftCheckpoints(std::move(afterTurn.checkpoints));
+    for (const std::string& database : committed) noteBooksCommitted(database, status == Status::Unsure);
     if (status == Status::Unsure) stopWrites(id_, problem_);
     if (status != Status::Ok) {
         phase_.go(UnitPhase::Failed);

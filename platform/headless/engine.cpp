@@ -2,6 +2,9 @@
 #include "platform/headless/engine.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <system_error>
 #include <thread>
 
@@ -76,6 +79,20 @@ private:
     void report(int line, const Failure& f) {
         ctx_.diagnostics << "line " << line << ": expected " << f.expected << ", found " << f.found << '\n';
         ctx_.diagnostics.flush();
+        markBooksReport("stopped");
+    }
+
+    // Test seam (platform/data/books_report.h): the books report marks each
+    // line as it starts and where the script stopped, so that a commit is
+    // known by the line that made it, and the station's own closing after
+    // the stop (the logout record) is told apart from what the lines did.
+    static void markBooksReport(const std::string& mark) {
+        static const char* path = std::getenv("OSTREL_BOOKS_REPORT");
+        if (!path) return;
+        if (std::FILE* out = std::fopen(path, "a")) {
+            std::fprintf(out, "%s\n", mark.c_str());
+            std::fclose(out);
+        }
     }
 
     std::string waiting() const {
@@ -90,6 +107,7 @@ private:
     }
 
     LineFailure execute(const Line& line) {
+        markBooksReport("line " + std::to_string(line.number));
         std::optional<ShownMessage> box = ctx_.station.message();
         if (box && !allowedWhileBoxShows(line))
             return Failure{"no message box before " + std::string(verbName(line.verb)),

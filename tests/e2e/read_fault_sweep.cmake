@@ -1,31 +1,34 @@
-# One failed read at a time over a station script: no run in which a read of
-# a shared data file failed may end as the clean run did.
+# One failed read at a time over a station script, each run judged by what
+# the cashier is told and what the books keep.
 #   cmake -DSTATION=<exe> -DDATA_TOOL=<ostrel-data> -DSCRIPT=<file.script> -DWORK=<folder>
 #         [-DPOINTS=N] -P read_fault_sweep.cmake
 # The script first runs clean (run_script.cmake: it must pass), counting the
 # station's reads R. Then, for each chosen N in 1..R, it runs again with the
-# Nth read failing (an I/O error): the station must stop at a line of the
-# script (exit status 1: a message box the script did not expect, or one
-# still showing at its end) or refuse to start (2), never end with every
-# line run (0) and never abort (any other status). The points: N spread evenly over 1..R, the first
-# and the last among them (POINTS, default 4); every read with
+# Nth read failing (an I/O error). The points: N spread evenly over 1..R,
+# the first and the last among them (POINTS, default 4); every read with
 # OSTREL_LONG_RUNS=1. The folder the script starts on is made once and
-# copied for each run.
+# copied for each run. A run passes only when
+#   exit: it stopped at a line of the script (status 1), or the station
+#     refused to start (status 2) saying why on standard error;
+#   rule a: the first box shown after the failed read is a file failure in
+#     the one shape "Problemas al leer|grabar NAME: cause (NN)!", "… ; no se
+#     pudo seguir: <the one shape>" (after a commit), the stopped station's
+#     message (or the closed folder's), or the unexpected failure's;
+#   rule b: no later box of the run names the same failure (file and
+#     status) again;
+#   rule c: its books (every record of every shared data file, hashed by
+#     the station's books report, platform/data/books_report.h) equal a
+#     state they had before the failed read. Up to that read a run is the
+#     clean run, so these are the clean run's states, written by the same
+#     clock.
+# Each run that fails says "sweep-fault: <script> read N of R rule <r>: …"
+# with the boxes it saw, so that faults are counted by script, read and rule.
 if(NOT DEFINED POINTS)
   set(POINTS 4)
 endif()
 get_filename_component(here "${CMAKE_CURRENT_LIST_FILE}" DIRECTORY)
-set(runner "${here}/run_script.cmake")
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
-
-execute_process(
-  COMMAND "${CMAKE_COMMAND}" -DSTATION=${STATION} -DDATA_TOOL=${DATA_TOOL} -DSCRIPT=${SCRIPT}
-          -DWORK=${WORK}/clean -DPREPARED=${WORK}/prepared -DREADS_REPORT=${WORK}/reads.txt -P "${runner}"
-  RESULT_VARIABLE clean OUTPUT_VARIABLE clean_out ERROR_VARIABLE clean_err)
-if(NOT clean EQUAL 0)
-  message(FATAL_ERROR "the clean run failed:\n${clean_out}${clean_err}")
-endif()
+include("${here}/sweep_judge.cmake")
+sweep_clean_run(-DREADS_REPORT=${WORK}/reads.txt)
 if(NOT EXISTS "${WORK}/reads.txt")
   message(FATAL_ERROR "the clean run wrote no count of its reads")
 endif()
@@ -51,28 +54,130 @@ else()
 endif()
 
 set(problems "")
+set(failed_runs 0)
 foreach(n IN LISTS points)
-  execute_process(
-    COMMAND "${CMAKE_COMMAND}" -DSTATION=${STATION} -DDATA_TOOL=${DATA_TOOL} -DSCRIPT=${SCRIPT}
-            -DWORK=${WORK}/read${n} -DPREPARED=${WORK}/prepared -DFAIL_AT_READ=${n} -P "${runner}"
-    RESULT_VARIABLE run OUTPUT_VARIABLE run_out ERROR_VARIABLE run_err)
-  set(said "${run_out}${run_err}")
-  if(run EQUAL 0)
-    string(APPEND problems "read ${n} of ${reads} failed and the run ended as the clean run did\n")
-  elseif(said MATCHES "exit status ([0-9]+), expected")
-    if(NOT CMAKE_MATCH_1 EQUAL 1 AND NOT CMAKE_MATCH_1 EQUAL 2)
-      string(APPEND problems "read ${n} of ${reads} failed and the station ended with status ${CMAKE_MATCH_1}:\n${said}\n")
-    else()
-      file(REMOVE_RECURSE "${WORK}/read${n}")
+  set(run "${WORK}/read${n}")
+  sweep_run("${run}" "${SCRIPT}" -DFAIL_AT_READ=${n} -DBOOKS_REPORT=${run}/books.txt)
+  set(status "")
+  if(EXISTS "${run}/status.txt")
+    file(STRINGS "${run}/status.txt" status LIMIT_COUNT 1)
+  endif()
+  set(head "sweep-fault: ${script_name} read ${n} of ${reads}")
+  set(found "")
+  set(kind "")
+  sweep_boxes("${run}" "falla provocada" "${WORK}/clean/transcript.txt" boxes)
+  sweep_boxes_said("${boxes}" "${boxes_lines}" said)
+  if(status STREQUAL "0")
+    string(APPEND found "${head} rule exit: every line of the script ran although the read failed; boxes:${said}\n")
+  elseif(status STREQUAL "2")
+    file(READ "${run}/stderr.txt" refusal)
+    if(NOT refusal MATCHES "^[^\n:]+: [^\n]+")
+      string(APPEND found "${head} rule exit: status 2 without the station's refusal on standard error: ${refusal}\n")
     endif()
+  elseif(NOT status STREQUAL "1")
+    string(APPEND found "${head} rule exit: the station ended with status ${status}:\n${sweep_said}\n")
   else()
-    # Every line ran (status 0) although a read failed: only the files or the
-    # transcript tell it.
-    string(APPEND problems "read ${n} of ${reads} failed and every line of the script still ran:\n${said}\n")
+    list(LENGTH boxes count)
+    if(count EQUAL 0)
+      string(APPEND found "${head} rule a: no box after the failed read (the run stopped at a line without telling)\n")
+    else()
+      list(GET boxes 0 first)
+      sweep_kind("${first}" kind)
+      if(kind STREQUAL "other" OR kind STREQUAL "notice")
+        string(APPEND found "${head} rule a: the first box after the failed read is not in the one shape; boxes:${said}\n")
+      endif()
+      # Rule b: the same failure told again later in the run.
+      sweep_failure_named("${first}" named)
+      set(later "")
+      if(count GREATER 1)
+        list(SUBLIST boxes 1 -1 later)
+      endif()
+      foreach(text IN LISTS later)
+        sweep_failure_named("${text}" again)
+        if(again STREQUAL named)
+          sweep_shown("${named}" shown)
+          string(APPEND found "${head} rule b: the failure (${shown}) is told twice; boxes:${said}\n")
+          break()
+        endif()
+      endforeach()
+    endif()
+  endif()
+  # Rule c: the books at the end equal a state reached before the failed read.
+  sweep_books("${run}/books.txt" books)
+  list(LENGTH books_states states)
+  if(states GREATER 0)
+    list(GET books_states -1 final)
+    set(before "")
+    set(after_reads "")
+    set(index 0)
+    foreach(at IN LISTS books_reads)
+      list(GET books_states ${index} state)
+      if(at LESS n)
+        list(APPEND before "${state}")
+      else()
+        list(APPEND after_reads "${at}")
+      endif()
+      math(EXPR index "${index} + 1")
+    endforeach()
+    list(FIND before "${final}" equal_at)
+    if(equal_at EQUAL -1)
+      if(before STREQUAL "")
+        set(differ "(no state noted before the failed read)")
+      else()
+        list(GET before -1 last_before)
+        sweep_books_differ("${last_before}" "${final}" differ)
+      endif()
+      list(LENGTH after_reads commits_after)
+      list(JOIN after_reads ", " after_reads)
+      string(APPEND found "${head} rule c: the books equal no state before the failed read: ${commits_after} "
+                          "commit(s) after it (at reads ${after_reads}); against the last state before it, "
+                          "these files differ: ${differ}; boxes:${said}\n")
+    endif()
+  endif()
+  # Rule d: an action that committed (more than the housekeeping records of
+  # sweep_judge.cmake) before its failed read says what it committed. The
+  # action: the line before the one the script stopped at, and that one.
+  if(status STREQUAL "1" AND states GREATER 1 AND NOT kind STREQUAL "done")
+    set(action_line 0)
+    list(LENGTH books_marks mark_count)
+    if(mark_count GREATER 1)
+      list(GET books_marks -2 action_line)
+    endif()
+    math(EXPR last_state "${states} - 1")
+    foreach(index RANGE 1 ${last_state})
+      list(GET books_reads ${index} at)
+      list(GET books_lines ${index} line)
+      list(GET books_kinds ${index} state_kind)
+      if(at LESS n AND line GREATER_EQUAL action_line AND state_kind STREQUAL "commit")
+        math(EXPR previous "${index} - 1")
+        list(GET books_states ${index} state)
+        list(GET books_states ${previous} previous_state)
+        sweep_books_differ("${previous_state}" "${state}" differ)
+        string(REPLACE ", " ";" committed "${differ}")
+        list(REMOVE_ITEM committed ${sweep_housekeeping})
+        if(committed)
+          list(JOIN committed ", " committed)
+          string(APPEND found "${head} rule d: line ${line} committed (${committed}) before the failed read and "
+                              "the box does not say so (\"… grabado; no se pudo seguir: …\"); boxes:${said}\n")
+          break()
+        endif()
+      endif()
+    endforeach()
+  endif()
+  if(found STREQUAL "")
+    file(REMOVE_RECURSE "${run}")
+  else()
+    string(APPEND problems "${found}")
+    math(EXPR failed_runs "${failed_runs} + 1")
   endif()
 endforeach()
 list(LENGTH points tried)
 if(NOT problems STREQUAL "")
-  message(FATAL_ERROR "${SCRIPT}: ${tried} of ${reads} reads failed one at a time:\n${problems}")
+  sweep_shown("${problems}" problems)
+  # Printed as they are, one fault a line and its boxes under it (a fatal
+  # error's text would be wrapped).
+  message(NOTICE "${problems}")
+  message(FATAL_ERROR "${SCRIPT}: ${failed_runs} of ${tried} runs (of ${reads} reads, failed one at a time) "
+                      "broke the rule, as listed above; each run's folder is kept under ${WORK}")
 endif()
-message(STATUS "${tried} of ${reads} reads failed one at a time: each stopped the script at a message")
+message(STATUS "${tried} of ${reads} reads failed one at a time: each told in the one shape, once, the books as before it")

@@ -2,7 +2,8 @@
 # name of its own, then the exit status and, where a FILE.transcript lies
 # beside the script, the transcript compared line for line.
 #   cmake -DSTATION=<exe> -DSCRIPT=<file.script> -DWORK=<folder> [-DDATA_TOOL=<ostrel-data>]
-#         [-DFAIL_AT_READ=N] [-DREADS_REPORT=FILE] [-DPREPARED=<folder>] -P run_script.cmake
+#         [-DFAIL_AT_READ=N | -DFAIL_SYNC=N] [-DREADS_REPORT=FILE] [-DBOOKS_REPORT=FILE]
+#         [-DPREPARED=<folder>] -P run_script.cmake
 # The script's first lines may say "# exit: N" (default 0),
 # "# stderr: TEXT" (a text the diagnostics must contain), "# stdout: TEXT" (a
 # text the transcript must contain), "# local-root: DIR" (passed as
@@ -203,15 +204,29 @@ if(beside)
                   WORKING_DIRECTORY "${WORK}")
 endif()
 
-# The read-fault sweep (read_fault_sweep.cmake) arms the station alone, never
-# the data tool around it: FAIL_AT_READ=N fails its Nth read of a shared
-# file, READS_REPORT=FILE has it write how many reads it made.
+# The fault sweeps (read_fault_sweep.cmake, sync_fault_sweep.cmake) arm the
+# station alone, never the data tool around it: FAIL_AT_READ=N fails its Nth
+# read of a shared file, FAIL_SYNC=N its Nth log sync, READS_REPORT=FILE has
+# it write how many reads it made, BOOKS_REPORT=FILE the state of its books
+# after each commit (platform/data/books_report.h). A run under a fault is
+# judged by its sweep: the expectations on files and transcript are left out,
+# and its status and standard error are kept in the folder.
 set(station_env "")
+set(faulted FALSE)
 if(DEFINED FAIL_AT_READ)
   list(APPEND station_env "OSTREL_FAIL_AT_READ=${FAIL_AT_READ}")
+  set(faulted TRUE)
+endif()
+if(DEFINED FAIL_SYNC)
+  list(APPEND station_env "OSTREL_FAIL_SYNC=${FAIL_SYNC}")
+  set(faulted TRUE)
 endif()
 if(DEFINED READS_REPORT)
   list(APPEND station_env "OSTREL_READS_REPORT=${READS_REPORT}")
+endif()
+if(DEFINED BOOKS_REPORT)
+  file(REMOVE "${BOOKS_REPORT}")
+  list(APPEND station_env "OSTREL_BOOKS_REPORT=${BOOKS_REPORT}")
 endif()
 execute_process(
   COMMAND "${CMAKE_COMMAND}" -E env ${station_env} "${STATION}" --workdir "${WORK}" --station "${station}" ${local_root_args} ${fiscal_args} ${kitchen_test_args} ${display_args} --script "${SCRIPT}"
@@ -220,6 +235,17 @@ execute_process(
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err
   TIMEOUT 120)
+
+file(WRITE "${WORK}/status.txt" "${status}\n")
+file(WRITE "${WORK}/stderr.txt" "${err}")
+if(faulted)
+  set(dumps "")
+  set(sames "")
+  set(absents "")
+  set(pictures "")
+  set(expected_stdout "")
+  set(expected_stderr "")
+endif()
 
 set(problems "")
 if(beside)
@@ -374,7 +400,7 @@ foreach(absent IN LISTS absents)
 endforeach()
 set(transcript "${dir}/${name}.transcript")
 file(WRITE "${WORK}/transcript.txt" "${out}")  # what the run printed, kept for a look after a failure
-if(EXISTS "${transcript}")
+if(EXISTS "${transcript}" AND NOT faulted)
   file(READ "${transcript}" expected_out)
   if(NOT out STREQUAL expected_out)
     string(APPEND problems "transcript differs; expected:\n${expected_out}\n")

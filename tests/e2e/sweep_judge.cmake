@@ -1,0 +1,244 @@
+# The judge of a run under an injected fault (read_fault_sweep.cmake,
+# sync_fault_sweep.cmake), included by both. A run made by run_script.cmake
+# with SWEEP set leaves in its folder transcript.txt (what the station
+# printed), stderr.txt, status.txt and, with BOOKS_REPORT, the books report
+# of the test seam OSTREL_BOOKS_REPORT (platform/data/books_report.h): one
+# line "<reads> <syncs> start|commit|unsure TABLE=hash ..." for the shared
+# database as first opened and after each commit to it.
+
+# The words a box may say after a failure. A sweep may set them before
+# including this file.
+set(sweep_one_shape "Problemas al (leer|grabar) [A-Z0-9-]+: .+ \\([0-9][0-9]\\)!")
+set(sweep_stopped "Esta estación dejó de grabar tras una grabación que no se pudo asegurar: .+")
+set(sweep_closed "[Ll]a carpeta de trabajo .+ está cerrada: .+")
+set(sweep_unexpected "Falla inesperada en .+: la operación no se realizó\\. Avise al supervisor\\.")
+# Records an action writes on its way that are not what it commits: the
+# table's lock record and the login record (a log of the session).
+set(sweep_housekeeping BLOQUEO LOGIN)
+if(NOT DEFINED sweep_notice)
+  set(sweep_notice "No se pudo asegurar en disco la última operación .+")
+endif()
+
+get_filename_component(sweep_here "${CMAKE_CURRENT_LIST_FILE}" DIRECTORY)
+set(sweep_runner "${sweep_here}/run_script.cmake")
+get_filename_component(script_name "${SCRIPT}" NAME_WE)
+
+# sweep_run(<folder> <script> <-D arguments>...): one run of the script by
+# run_script.cmake from the folder the sweep prepared (${WORK}/prepared).
+function(sweep_run folder script)
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" -DSTATION=${STATION} -DDATA_TOOL=${DATA_TOOL} -DSCRIPT=${script}
+            -DWORK=${folder} -DPREPARED=${WORK}/prepared ${ARGN} -P "${sweep_runner}"
+    RESULT_VARIABLE ran OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(sweep_ran "${ran}" PARENT_SCOPE)
+  set(sweep_said "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+# sweep_clean_run(<-D arguments>...): the script run clean into
+# ${WORK}/clean, the folder it starts on made there once; it must pass.
+function(sweep_clean_run)
+  file(REMOVE_RECURSE "${WORK}")
+  file(MAKE_DIRECTORY "${WORK}")
+  sweep_run("${WORK}/clean" "${SCRIPT}" ${ARGN})
+  if(NOT sweep_ran EQUAL 0)
+    message(FATAL_ERROR "the clean run failed:\n${sweep_said}")
+  endif()
+endfunction()
+
+# The lines of FILE as a list; ";", "[" and "]" (which a CMake list does not
+# keep) stand as {sc}, {lb} and {rb} until sweep_shown() puts them back.
+function(sweep_lines file var)
+  set(text "")
+  if(EXISTS "${file}")
+    file(READ "${file}" text)
+  endif()
+  string(REPLACE ";" "{sc}" text "${text}")
+  string(REPLACE "[" "{lb}" text "${text}")
+  string(REPLACE "]" "{rb}" text "${text}")
+  string(REPLACE "\r" "" text "${text}")
+  string(REGEX REPLACE "\n$" "" text "${text}")
+  string(REPLACE "\n" ";" text "${text}")
+  set(${var} "${text}" PARENT_SCOPE)
+endfunction()
+
+function(sweep_shown text var)
+  string(REPLACE "{sc}" ";" text "${text}")
+  string(REPLACE "{lb}" "[" text "${text}")
+  string(REPLACE "{rb}" "]" text "${text}")
+  set(${var} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The texts of the boxes the run showed after its fault, in order: those
+# the transcript lists after the first line matching MARKER (the log of the
+# injected fault; without one, after the lines it shares with the clean
+# transcript CLEAN), then the box still showing when the script stopped
+# (standard error's "found message"). Sets <var> (a list, kept as by
+# sweep_lines) and <var>_lines (the script line at which each was met, "-"
+# where the transcript does not say).
+function(sweep_boxes run marker clean var)
+  sweep_lines("${run}/transcript.txt" lines)
+  set(start -1)
+  set(index 0)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "${marker}")
+      set(start ${index})
+      break()
+    endif()
+    math(EXPR index "${index} + 1")
+  endforeach()
+  if(start EQUAL -1)
+    sweep_lines("${clean}" clean_lines)
+    set(start 0)
+    list(LENGTH lines count)
+    list(LENGTH clean_lines clean_count)
+    while(start LESS count AND start LESS clean_count)
+      list(GET lines ${start} a)
+      list(GET clean_lines ${start} b)
+      if(NOT a STREQUAL b)
+        break()
+      endif()
+      math(EXPR start "${start} + 1")
+    endwhile()
+  endif()
+  set(boxes "")
+  set(where "")
+  set(index 0)
+  foreach(line IN LISTS lines)
+    if(index GREATER_EQUAL start AND line MATCHES "^message style=[0-9]+ title=\".*\" text=\"(.*)\" answer=[0-9]+$")
+      list(APPEND boxes "${CMAKE_MATCH_1}")
+      list(APPEND where "-")
+    endif()
+    math(EXPR index "${index} + 1")
+  endforeach()
+  # A helper program of the station may write into the same standard error
+  # (a stand-in's "OK …"), even within the line: the line's number and the
+  # box are looked for apart.
+  sweep_lines("${run}/stderr.txt" err)
+  set(number "-")
+  foreach(line IN LISTS err)
+    if(line MATCHES "^line ([0-9]+): ")
+      set(number ${CMAKE_MATCH_1})
+    endif()
+    if(line MATCHES "found message \"(.*)\"( still waiting)?$")
+      list(APPEND boxes "${CMAKE_MATCH_1}")
+      list(APPEND where "${number}")
+    endif()
+  endforeach()
+  set(${var} "${boxes}" PARENT_SCOPE)
+  set(${var}_lines "${where}" PARENT_SCOPE)
+endfunction()
+
+# The kind of a box's text after a failure: one-shape, done (something
+# committed, then the one shape or the stop), stopped, closed, unexpected,
+# notice (the failed sync's own), or other.
+function(sweep_kind text var)
+  if(text MATCHES "^${sweep_one_shape}$")
+    set(kind one-shape)
+  elseif(text MATCHES "^[^{]+{sc} no se pudo seguir: (${sweep_one_shape}|${sweep_stopped})$")
+    set(kind done)
+  elseif(text MATCHES "^${sweep_stopped}$")
+    set(kind stopped)
+  elseif(text MATCHES "^${sweep_closed}$")
+    set(kind closed)
+  elseif(text MATCHES "^${sweep_unexpected}$")
+    set(kind unexpected)
+  elseif(text MATCHES "^${sweep_notice}$")
+    set(kind notice)
+  else()
+    set(kind other)
+  endif()
+  set(${var} ${kind} PARENT_SCOPE)
+endfunction()
+
+# What names one failure in a box: "NAME (NN)" of the one shape within it,
+# else the whole text.
+function(sweep_failure_named text var)
+  if(text MATCHES "Problemas al (leer|grabar) ([A-Z0-9-]+): .+ (\\([0-9][0-9]\\))!$")
+    set(${var} "${CMAKE_MATCH_2} ${CMAKE_MATCH_3}" PARENT_SCOPE)
+  else()
+    set(${var} "${text}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The books report of a run, up to where its script stopped, as lists:
+# <var>_reads and <var>_syncs (reads and syncs made before each state),
+# <var>_kinds (start, commit, unsure), <var>_states (the tables' hashes,
+# one string per state), <var>_lines (the script line during which each
+# was noted) and <var>_marks (the lines started, in order).
+function(sweep_books report var)
+  sweep_lines("${report}" lines)
+  set(reads "")
+  set(syncs "")
+  set(kinds "")
+  set(states "")
+  set(at_lines "")
+  set(marks "")
+  set(current 0)
+  foreach(line IN LISTS lines)
+    # What the station wrote after its script stopped is its own closing.
+    if(line STREQUAL "stopped")
+      break()
+    endif()
+    if(line MATCHES "^line ([0-9]+)$")
+      set(current ${CMAKE_MATCH_1})
+      list(APPEND marks ${current})
+    elseif(line MATCHES "^([0-9]+) ([0-9]+) ([a-z]+) (.*)$")
+      list(APPEND at_lines ${current})
+      list(APPEND reads ${CMAKE_MATCH_1})
+      list(APPEND syncs ${CMAKE_MATCH_2})
+      list(APPEND kinds ${CMAKE_MATCH_3})
+      string(REPLACE " " "," state "${CMAKE_MATCH_4}")
+      list(APPEND states "${state}")
+    endif()
+  endforeach()
+  set(${var}_reads "${reads}" PARENT_SCOPE)
+  set(${var}_syncs "${syncs}" PARENT_SCOPE)
+  set(${var}_kinds "${kinds}" PARENT_SCOPE)
+  set(${var}_states "${states}" PARENT_SCOPE)
+  set(${var}_lines "${at_lines}" PARENT_SCOPE)
+  set(${var}_marks "${marks}" PARENT_SCOPE)
+endfunction()
+
+# The data files whose records differ between two states.
+function(sweep_books_differ a b var)
+  string(REPLACE "," ";" a_tables "${a}")
+  string(REPLACE "," ";" b_tables "${b}")
+  set(differ "")
+  foreach(entry IN LISTS a_tables)
+    list(FIND b_tables "${entry}" at)
+    if(at EQUAL -1 AND entry MATCHES "^([^=]+)=")
+      list(APPEND differ "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  foreach(entry IN LISTS b_tables)
+    if(entry MATCHES "^([^=]+)=")
+      set(table "${CMAKE_MATCH_1}")
+      if(NOT "${a}," MATCHES "(^|,)${table}=")
+        list(APPEND differ "${table}")
+      endif()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES differ)
+  string(REPLACE ";" ", " differ "${differ}")
+  set(${var} "${differ}" PARENT_SCOPE)
+endfunction()
+
+# The boxes seen, for a failure's message.
+function(sweep_boxes_said boxes where var)
+  set(said "")
+  set(index 0)
+  foreach(text IN LISTS boxes)
+    list(GET where ${index} line)
+    sweep_shown("${text}" shown)
+    if(line STREQUAL "-")
+      string(APPEND said "\n      answered: \"${shown}\"")
+    else()
+      string(APPEND said "\n      showing at line ${line}: \"${shown}\"")
+    endif()
+    math(EXPR index "${index} + 1")
+  endforeach()
+  if(said STREQUAL "")
+    set(said " (no box)")
+  endif()
+  set(${var} "${said}" PARENT_SCOPE)
+endfunction()
