@@ -30,9 +30,15 @@ std::optional<std::string> registryName(const platform::data::DataContext& data,
 
 // How a store ended. A rewrite starts from the record read under lock and
 // changes only the captured fields; a write of a code stored meanwhile by
-// another station is refused and overwrites nothing.
-enum class StoreOutcome { Stored, RewriteRefused, WriteRefused };
-std::string_view storeMessage(StoreOutcome outcome);  // empty for Stored
+// another station is refused and overwrites nothing. The file itself may
+// fail: opened or read (ReadFailed), or written (WriteFailed).
+enum class StoreOutcome { Stored, RewriteRefused, WriteRefused, ReadFailed, WriteFailed };
+// What the operator is told (UTF-8): the refusal in the form's words, a
+// failure of the file in the one shape; empty for Stored.
+std::string storeMessage(StoreOutcome outcome, const platform::data::IndexedFile& clientes);
+inline bool fileFailed(StoreOutcome outcome) {
+    return outcome == StoreOutcome::ReadFailed || outcome == StoreOutcome::WriteFailed;
+}
 
 // Stores the boxes as the customer `boxes.code`: rewritten when `onFile`,
 // written as a new customer (every uncaptured byte blank) otherwise. A missing

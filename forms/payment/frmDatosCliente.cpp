@@ -135,7 +135,11 @@ void FrmDatosCliente::btnAceptar_Click() {
     if (code != lookedUpKey_)
         existeCliente_.set(findCustomer(*customers_, code) ? it::kCustomerFound : it::kCustomerNotFound);
     const StoreOutcome stored = storeCustomer(*customers_, existeCliente_.view() == it::kCustomerFound, boxes);
-    if (stored != StoreOutcome::Stored) stop(storeMessage(stored));
+    if (fileFailed(stored))
+        showFailure(platform::text::cp(storeMessage(stored, *customers_)), common::kMessageTitle,
+                    platform::forms::kStyleStop);
+    else if (stored != StoreOutcome::Stored)
+        stop(storeMessage(stored, *customers_));
 
     const std::string_view tag = actualizacionCliente_.view();
     if (tag == it::kForOrder || tag == it::kForDocument) {
