@@ -26,6 +26,7 @@
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
 #include "platform/log/log.h"
+#include "platform/operation/operation.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fit.h"
 #include "platform/values/clock.h"
@@ -192,8 +193,10 @@ void FrmEliminarRenglon::deleteLines() {
         deleted = true;
         common::printVoidTickets(form(), voids);
     }
-    // The deletion is on file: a renumbering that fails says so first.
-    if (!deleted || unsure) return;
+    // The deletion is on file: a renumbering that fails says so first. One
+    // after a failure already told (the void tickets' print) could commit
+    // nothing: the order screen numbers the lines when it shows them.
+    if (!deleted || unsure || platform::operation::doomed()) return;
     if (const std::string problem = renumberTable(file.file(), mesaLectura_.view()); !problem.empty())
         tellFailure(problem);
 }

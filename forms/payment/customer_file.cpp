@@ -43,6 +43,10 @@ std::optional<std::string> registryName(const platform::data::DataContext& data,
     return std::string(found->text(ClientesCne::customerName));
 }
 
+namespace {
+
+// What the operator is told of a store that did not go, the file's last
+// operation being the one that stopped it.
 std::string storeMessage(StoreOutcome outcome, const IndexedFile& clientes) {
     switch (outcome) {
         case StoreOutcome::RewriteRefused: return "Problemas al actualizar clientes!";
@@ -54,8 +58,13 @@ std::string storeMessage(StoreOutcome outcome, const IndexedFile& clientes) {
     return {};
 }
 
-StoreOutcome storeCustomer(IndexedFile& clientes, bool onFile, const CustomerBoxes& boxes) {
-    if (!clientes.openCreatingMissing().ok()) return StoreOutcome::ReadFailed;
+}  // namespace
+
+StoreOutcome storeCustomer(IndexedFile& clientes, bool onFile, const CustomerBoxes& boxes, std::string& told) {
+    if (!clientes.openCreatingMissing().ok()) {
+        told = storeMessage(StoreOutcome::ReadFailed, clientes);
+        return StoreOutcome::ReadFailed;
+    }
     RecordRef<Clientes> area(clientes.area());
     StoreOutcome outcome = StoreOutcome::Stored;
     if (onFile) {
@@ -77,6 +86,7 @@ StoreOutcome storeCustomer(IndexedFile& clientes, bool onFile, const CustomerBox
         if (!written.ok())
             outcome = platform::data::isFailure(written.status) ? StoreOutcome::WriteFailed : StoreOutcome::WriteRefused;
     }
+    told = storeMessage(outcome, clientes);
     (void)clientes.close();  // the write answered; the close commits nothing
     return outcome;
 }

@@ -44,6 +44,10 @@ std::string deletion(const std::string& told) {
            "expect-message Desea Salir del Sistema?\nanswer yes\n";
 }
 
+// A read of PEDIDOS-R failed by the data layer's seam, as it is told.
+constexpr const char* kPedidosRFailed =
+    "Problemas al leer PEDIDOS-R: error de entrada/salida al leer (falla provocada) (92)!";
+
 std::string toldOnce(const std::string& words) { return "expect-message " + words + "\nanswer ok\n"; }
 
 // What a run left: the table's lines and its header's total.
@@ -107,32 +111,44 @@ protected:
         ASSERT_EQ(clean_.lines + 1, before.lines);
         ASSERT_NE(clean_.total, before.total);
         untouched_ = before.lines;
-        // The first read whose failure leaves the line deleted: the first
-        // after the deletion's commit (a failure before it undoes it).
-        int low = 1, high = reads_;
-        while (low < high) {
-            const int mid = (low + high) / 2;
-            if (deleteOver(deletion(""), mid).lines == clean_.lines) high = mid;
-            else low = mid + 1;
-        }
-        afterCommit_ = low;
+        // The first read after the dialog opened (a failure before it stops
+        // the run before), then the first after the deletion's commit (a
+        // failure before it undoes the deletion).
+        dialogOpen_ = firstRead(1, [](const Left& left) {
+            return left.run.transcript.find("open FRMELIMINARRENGLON") != std::string::npos;
+        });
+        afterCommit_ = firstRead(dialogOpen_, [](const Left& left) { return left.lines == clean_.lines; });
     }
 
-    // From read `from` in `step`, the first whose failure is `operation`
-    // on PEDIDOS-R; 0 when none is within a few reads.
-    static int pedidosRRead(int from, int step, std::string_view operation) {
-        for (int n = from, tried = 0; n >= 1 && n <= reads_ && tried < 40; n += step, ++tried)
+    // The first read in [from, reads] whose failure leaves the run as
+    // `reached` says; the reads before it all leave it otherwise.
+    static int firstRead(int from, const std::function<bool(const Left&)>& reached) {
+        int low = from, high = reads_;
+        while (low < high) {
+            const int mid = (low + high) / 2;
+            if (reached(deleteOver(deletion(""), mid))) high = mid;
+            else low = mid + 1;
+        }
+        return low;
+    }
+
+    // From read `from` on, the first whose failure is `operation` on
+    // PEDIDOS-R; 0 when none is within a few reads.
+    static int pedidosRRead(int from, std::string_view operation) {
+        for (int n = from; n <= reads_ && n < from + 20; ++n)
             if (failedOn(deleteOver(deletion(""), n).run, PedidosR::file, operation)) return n;
         return 0;
     }
 
     static int reads_;
+    static int dialogOpen_;
     static int afterCommit_;
     static std::size_t untouched_;
     static Left clean_;
 };
 
 int LineDeletionFailures::reads_ = 0;
+int LineDeletionFailures::dialogOpen_ = 0;
 int LineDeletionFailures::afterCommit_ = 0;
 std::size_t LineDeletionFailures::untouched_ = 0;
 Left LineDeletionFailures::clean_;
@@ -141,11 +157,10 @@ Left LineDeletionFailures::clean_;
 // line was deleted, once, and the order screen, back on the table, works
 // the header's total out again.
 TEST_F(LineDeletionFailures, ARenumberingReadAfterTheCommitSaysTheLineWasDeleted) {
-    const int renumbering = pedidosRRead(afterCommit_, 1, "posicionar");
+    const int renumbering = pedidosRRead(afterCommit_, "posicionar");
     ASSERT_GT(renumbering, 0);
-    const Left left = deleteOver(
-        deletion(toldOnce("Renglón eliminado; no se pudo seguir: Problemas al leer PEDIDOS-R: error de "
-                          "entrada/salida (92)!")),
+    const Left left =
+        deleteOver(deletion(toldOnce(std::string("Renglón eliminado; no se pudo seguir: ") + kPedidosRFailed)),
         renumbering);
     EXPECT_EQ(left.run.exitStatus, 0) << left.run.transcript << left.run.diagnostics;
     EXPECT_EQ(boxes(left.run).size(), 2u) << left.run.transcript;  // the failure and the leaving question
@@ -156,10 +171,10 @@ TEST_F(LineDeletionFailures, ARenumberingReadAfterTheCommitSaysTheLineWasDeleted
 // The dialog reads the table's lines before it deletes (readTableLines):
 // the failure is told in the one shape, once, and nothing is deleted.
 TEST_F(LineDeletionFailures, TheTableLinesThatCannotBeReadAreToldOnceAndNothingGoes) {
-    const int gathering = pedidosRRead(afterCommit_ - 1, -1, "posicionar");
+    const int gathering = pedidosRRead(dialogOpen_, "posicionar");
     ASSERT_GT(gathering, 0);
     const Left left =
-        deleteOver(deletion(toldOnce("Problemas al leer PEDIDOS-R: error de entrada/salida (92)!")), gathering);
+        deleteOver(deletion(toldOnce(kPedidosRFailed)), gathering);
     EXPECT_EQ(left.run.exitStatus, 0) << left.run.transcript << left.run.diagnostics;
     EXPECT_EQ(boxes(left.run).size(), 2u) << left.run.transcript;
     EXPECT_EQ(left.lines, untouched_);

@@ -530,10 +530,10 @@ TEST_F(FormsRun, TheCommitOfADialogIsToldBeforeTheFailureOfItsOpener) {
     };
     run({[](Driver& d) { return d.click("btnCondena", 2); },  //
          [](Driver& d) { return d.click("btnGraba"); }, box,  // frmHijo commits and closes; the opener fails
-         [](Driver& d) { return d.click("btnLectura", 2); }, box, closeBox});
+         [](Driver& d) { return d.click("btnLectura", 3); }, box, closeBox});
     EXPECT_EQ(shown, (std::vector<std::string>{
                          "Documento 01-00000041 grabado; no se pudo seguir: Problemas al leer MESAS: archivo dañado (93)!",
-                         "Problemas al abrir MESAS!"}));
+                         "Problemas al leer MESAS: error de entrada/salida (92)!"}));
 }
 
 // An exception nobody expected ends its procedure with a stop box that says
