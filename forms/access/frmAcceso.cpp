@@ -134,7 +134,9 @@ void FrmAcceso::AUTORIZACION() {
     switch (checkUser(lookup, perStation(), options.text(ConfiguracionLocal::stationUser))) {
         case UserCheck::NotOnThisStation: refuse("Usuario no puede entrar en esta caja!", true); return;
         case UserCheck::UnknownOrInactive: refuse("Usuario no existe o está desactivado!", true); return;
-        case UserCheck::FileFailed: refuse(common::tellingFailure(common::readProblemMessage(Usuarios::file, *lookup.failure)), true); return;
+        case UserCheck::FileFailed:
+            refuse(common::tellingFailure(common::readProblemMessage(Usuarios::file, *lookup.failure)), true);
+            return;
         case UserCheck::Accepted: break;
     }
 

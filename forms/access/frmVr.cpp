@@ -84,8 +84,7 @@ void FrmVr::btnActualizar_Click() {
         if (common::isFileFailure(stored.outcome))
             showFailure(platform::text::cp(common::readProblemMessage(Empresas::file, stored.outcome)),
                         common::kMessageTitle, kStyleStop);
-        else
-            showMessage("Error en Empresas", common::kMessageTitle, kStyleStop);
+        else showMessage("Error en Empresas", common::kMessageTitle, kStyleStop);
         return;
     }
 
@@ -113,8 +112,9 @@ void FrmVr::btnActualizar_Click() {
     // The station converts with the new values from here on, even when the
     // file refuses them; the message says they were not saved.
     const bool saved = empresas->rewrite().ok();
-    const std::string problem =
-        saved ? std::string() : common::writeRefusalMessage(empresas.file(), "Problemas al actualizar EMPRESAS!");
+    const std::string problem = saved
+                                    ? std::string()
+                                    : common::writeRefusalMessage(empresas.file(), "Problemas al actualizar EMPRESAS!");
     empresas.close();
     if (!saved) showFailure(platform::text::cp(problem), common::kMessageTitle, kStyleStop);
     closeForm();

@@ -178,8 +178,9 @@ void FrmOpcionesAdicionales::voidHeader(const std::string& table) {
     }
     if (!file->remove().ok()) {
         platform::log::warning("título de pedido sin borrar: " + common::fileProblem(file.file()));
-        showFailure(platform::text::cp(common::writeRefusalMessage(file.file(), "Problemas al borrar titulo de pedidos!")),
-                    common::kMessageTitle, kStyleExclamation);
+        showFailure(
+            platform::text::cp(common::writeRefusalMessage(file.file(), "Problemas al borrar titulo de pedidos!")),
+            common::kMessageTitle, kStyleExclamation);
     }
 }
 

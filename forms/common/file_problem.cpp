@@ -69,7 +69,8 @@ std::string writeRefusalMessage(const platform::data::IndexedFile& file, std::st
 }
 
 std::string failureOr(std::string_view own) {
-    if (const platform::operation::Doom* doom = platform::operation::doomed()) return platform::operation::toldAs(*doom);
+    if (const platform::operation::Doom* doom = platform::operation::doomed())
+        return platform::operation::toldAs(*doom);
     return std::string(own);
 }
 

@@ -133,7 +133,8 @@ void DocumentBrowser::MUESTRADOCUMENTOS() {
     common::OpenFile headers(data(), files_.headers);
     if (!headers.ok()) {
         if (headers.opened().status != Status::NotPresent)
-            notice(common::tellingFailure(common::readProblemMessage(files_.headers, headers.opened())), kStyleExclamation);
+            notice(common::tellingFailure(common::readProblemMessage(files_.headers, headers.opened())),
+                   kStyleExclamation);
     } else if (!filter.matchesNothing()) {
         // A date filter reads that day's documents of the desk by the date key;
         // otherwise the desk's documents are read in one pass by the id.

@@ -59,7 +59,8 @@ std::optional<std::string> DocumentBrowser::REVISADONDEIMPRIME(const std::string
     records::RecordRef<records::Impresoras> area(printers_->area());
     const auto opened = printers_->open(platform::data::OpenMode::Update);
     if (!opened.ok() && opened.status != platform::data::Status::NotPresent) {
-        notice(common::tellingFailure(common::readProblemMessage(records::Impresoras::file, opened)), kStyleExclamation);
+        notice(common::tellingFailure(common::readProblemMessage(records::Impresoras::file, opened)),
+               kStyleExclamation);
         return std::nullopt;
     }
     std::optional<std::string> model;
@@ -68,7 +69,8 @@ std::optional<std::string> DocumentBrowser::REVISADONDEIMPRIME(const std::string
         (void)printers_->close();
         if (printer) model = std::string(printer->text(records::Impresoras::model));
         else if (!printer.notFound()) {
-            notice(common::tellingFailure(common::readProblemMessage(records::Impresoras::file, printer.outcome)), kStyleExclamation);
+            notice(common::tellingFailure(common::readProblemMessage(records::Impresoras::file, printer.outcome)),
+                   kStyleExclamation);
             return std::nullopt;
         }
     }

@@ -51,7 +51,8 @@ void printStoredDocument(const DocumentPrintServices& s, std::string_view docume
 
     const ReadResult printer = common::LEERIMPRESORA(
         s.printers, common::plainLastDigit(desk->code(Cajas::documentPrinter)), StatusRule::character('1'));
-    if (printer == ReadResult::NoFile) return notice(common::tellingFailure(common::readProblemMessage(Impresoras::file)), kJobTitle);
+    if (printer == ReadResult::NoFile)
+        return notice(common::tellingFailure(common::readProblemMessage(Impresoras::file)), kJobTitle);
     if (printer == ReadResult::Missing) notice("Impresora asignada a caja no existe!", kJobTitle);
 
     const auto document = common::checkedDocument(s.data, documentId, notice, titles);

@@ -119,8 +119,7 @@ private:
             if (!files_[i]->ok()) {
                 platform::log::error("FACTURAR: no se pudo abrir " + std::string(kFileNames[i]) + " (estado " +
                                      std::string(files_[i]->opened().code()) + "), no se facturó");
-                return refuse(common::tellingFailure(
-                    common::readProblemMessage(kFileNames[i], files_[i]->opened())));
+                return refuse(common::tellingFailure(common::readProblemMessage(kFileNames[i], files_[i]->opened())));
             }
         }
         return true;

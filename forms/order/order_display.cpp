@@ -135,8 +135,8 @@ std::vector<LineFigures> recomputeLines(const platform::data::DataContext& data,
         // A line the showing left as it was is not written again: the file
         // would hold the same bytes.
         if (lines.record() != image && !lines.rewrite().ok())
-            out.messages.push_back(
-                common::tellingFailure(common::writeRefusalMessage(lines, "Problemas al actualizar pedidos renglones!")));
+            out.messages.push_back(common::tellingFailure(
+                common::writeRefusalMessage(lines, "Problemas al actualizar pedidos renglones!")));
     }
     if (products.isOpen()) (void)products.close();
     (void)lines.close();  // the writes answered; the close commits nothing

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "forms/common/file_problem.h"
 #include "forms/common/counters.h"
+#include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/order_header_start.h"
 #include "forms/order/order_display.h"

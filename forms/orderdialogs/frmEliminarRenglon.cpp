@@ -31,6 +31,7 @@
 #include "platform/text/fit.h"
 #include "platform/values/clock.h"
 #include "records/cajas.h"
+#include "records/comandas_impresion.h"
 #include "records/empresas.h"
 #include "records/impresoras.h"
 #include "records/items/authorization.h"
@@ -38,7 +39,6 @@
 #include "records/items/order_entry.h"
 #include "records/items/startup.h"
 #include "records/items/table_context.h"
-#include "records/comandas_impresion.h"
 #include "records/usuarios.h"
 
 namespace forms::orderdialogs {

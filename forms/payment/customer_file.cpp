@@ -51,7 +51,8 @@ std::string storeMessage(StoreOutcome outcome, const IndexedFile& clientes) {
     switch (outcome) {
         case StoreOutcome::RewriteRefused: return "Problemas al actualizar clientes!";
         case StoreOutcome::WriteRefused: return "Problemas al grabar clientes!";
-        case StoreOutcome::ReadFailed: return common::failureOr(common::failureMessage(clientes, common::FileAccess::Read));
+        case StoreOutcome::ReadFailed:
+            return common::failureOr(common::failureMessage(clientes, common::FileAccess::Read));
         case StoreOutcome::WriteFailed: return common::writeProblemMessage(clientes);
         case StoreOutcome::Stored: break;
     }
@@ -72,19 +73,22 @@ StoreOutcome storeCustomer(IndexedFile& clientes, bool onFile, const CustomerBox
         // and reserved bytes stay its own.
         const auto held = common::findByKey<Clientes>(clientes, boxes.code, 0, LockMode::With);
         if (!held) {
-            outcome = platform::data::isFailure(held.outcome.status) ? StoreOutcome::ReadFailed : StoreOutcome::RewriteRefused;
+            outcome = platform::data::isFailure(held.outcome.status) ? StoreOutcome::ReadFailed
+                                                                     : StoreOutcome::RewriteRefused;
         } else {
             putCaptured(area, boxes);
             const auto rewritten = clientes.rewrite();
             if (!rewritten.ok())
-                outcome = platform::data::isFailure(rewritten.status) ? StoreOutcome::WriteFailed : StoreOutcome::RewriteRefused;
+                outcome = platform::data::isFailure(rewritten.status) ? StoreOutcome::WriteFailed
+                                                                      : StoreOutcome::RewriteRefused;
         }
     } else {
         area.clear();
         putCaptured(area, boxes);
         const auto written = clientes.write();
         if (!written.ok())
-            outcome = platform::data::isFailure(written.status) ? StoreOutcome::WriteFailed : StoreOutcome::WriteRefused;
+            outcome = platform::data::isFailure(written.status) ? StoreOutcome::WriteFailed
+                                                                : StoreOutcome::WriteRefused;
     }
     told = storeMessage(outcome, clientes);
     (void)clientes.close();  // the write answered; the close commits nothing

@@ -136,10 +136,8 @@ void FrmDatosCliente::btnAceptar_Click() {
         existeCliente_.set(findCustomer(*customers_, code) ? it::kCustomerFound : it::kCustomerNotFound);
     std::string told;
     const StoreOutcome stored = storeCustomer(*customers_, existeCliente_.view() == it::kCustomerFound, boxes, told);
-    if (fileFailed(stored))
-        showFailure(platform::text::cp(told), common::kMessageTitle, platform::forms::kStyleStop);
-    else if (stored != StoreOutcome::Stored)
-        stop(told);
+    if (fileFailed(stored)) showFailure(platform::text::cp(told), common::kMessageTitle, platform::forms::kStyleStop);
+    else if (stored != StoreOutcome::Stored) stop(told);
 
     const std::string_view tag = actualizacionCliente_.view();
     if (tag == it::kForOrder || tag == it::kForDocument) {

@@ -55,7 +55,8 @@ void printStoredDocument(platform::forms::Form& form, platform::forms::Context& 
     // A printer not on file leaves a blank record: no headings, no command.
     const ReadResult printer = common::LEERIMPRESORA(
         printers, common::plainLastDigit(desk->code(Cajas::documentPrinter)), StatusRule::character('1'));
-    if (printer == ReadResult::NoFile) return notice(common::tellingFailure(common::readProblemMessage(Impresoras::file)), title);
+    if (printer == ReadResult::NoFile)
+        return notice(common::tellingFailure(common::readProblemMessage(Impresoras::file)), title);
     if (printer == ReadResult::Missing) notice("Impresora asignada a caja no existe!", "QV - frmImprimirDocumento");
 
     const auto document = common::checkedDocument(data, reference, notice, titles, job.headerFile);

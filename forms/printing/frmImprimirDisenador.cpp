@@ -78,7 +78,7 @@ void FrmImprimirDisenador::IMPRIMIRDISENADOR(std::string_view reference, char ki
                closedDesk ? records::HistoricoR::file : records::FacturasR::file});
     if (!script)
         return notice(common::tellingFailure(common::readProblemMessage(closedDesk ? records::HistoricoR::file
-                                                                                  : records::FacturasR::file)),
+                                                                                   : records::FacturasR::file)),
                       title);
     const auto& paths = context().service<platform::data::StationPaths>();
     if (!common::writeWholeFile(paths, fileName, script->lines()))

@@ -78,8 +78,7 @@ void FrmCuentasPorCobrar::txtCodigoCliente_LostFocus() {
     if (common::isFileFailure(found.outcome))
         showFailure(platform::text::cp(common::readProblemMessage(Clientes::file, found.outcome)),
                     common::kMessageTitle, kStyleStop);
-    else
-        showMessage(platform::text::cp("Cliente no existe ó está desactivado!"), common::kMessageTitle, kStyleStop);
+    else showMessage(platform::text::cp("Cliente no existe ó está desactivado!"), common::kMessageTitle, kStyleStop);
     ctl(ListViewCxC).clearItems();
 }
 

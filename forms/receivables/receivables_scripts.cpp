@@ -81,7 +81,8 @@ ScriptLines build(const platform::data::DataContext& data, const ScriptInput& in
     writeHeader(script, input.company, *header, definition);
     const WalkResult walked = walk([&](const ReceivableRow& row) { writeDetail(script, row); });
     if (walked.unreadable()) {
-        out.problem = common::tellingFailure(common::readProblemMessage(records::CuentasPorCobrar::file, walked.outcome));
+        out.problem = common::tellingFailure(
+            common::readProblemMessage(records::CuentasPorCobrar::file, walked.outcome));
         return out;
     }
     footer(script, walked.totals);

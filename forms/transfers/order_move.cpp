@@ -221,9 +221,9 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
     for (const common::OpenFile* file : {&headers, &lines, &scratch}) {
         if (!file->ok())
             return common::tellingFailure(common::readProblemMessage(file == &headers ? PedidosT::file
-                                              : file == &lines ? PedidosR::file
-                                                               : TemporalR::file,
-                                              file->opened()));
+                                                                     : file == &lines ? PedidosR::file
+                                                                                      : TemporalR::file,
+                                                                     file->opened()));
     }
 
     // Everything is read and worked out before the first write, so each file

@@ -139,7 +139,8 @@ ReopenResult reopenDocument(const platform::data::DataContext& data, platform::v
     }
     for (common::OpenFile* f :
          {&lines, &headers, &products, movements ? &*movements : nullptr, items ? &*items : nullptr})
-        if (f && !f->ok()) return refuse(common::tellingFailure(common::readProblemMessage(f->file().entry().name, f->opened())));
+        if (f && !f->ok())
+            return refuse(common::tellingFailure(common::readProblemMessage(f->file().entry().name, f->opened())));
     // The kitchen tickets in print of the document's lines come back with them.
     common::LinesInPrint inPrint(data, common::KitchenSource::Document, documentId);
     if (!inPrint.read()) return refuse(common::tellingFailure(common::readProblemMessage(inPrint.unreadFile())));

@@ -239,7 +239,8 @@ std::optional<Job::Printer> Job::readPrinter(const records::Record<Cajas>& desk)
 std::optional<Job::Document> Job::readDocument() {
     const std::string_view reference = request_.reference;
     const auto read = LEERDOCUMENTO(data_, reference, StatusRule::character('*'));
-    if (read.result == ReadResult::NoFile) return stop(tellingFailure(readProblemMessage(records::FacturasT::file)), kTitle);
+    if (read.result == ReadResult::NoFile)
+        return stop(tellingFailure(readProblemMessage(records::FacturasT::file)), kTitle);
     if (read.found()) return Document{read.record, false};
     const auto old = findByKey<records::HistoricoT>(data_, reference);
     if (old && old->text(records::HistoricoT::status) != "*")

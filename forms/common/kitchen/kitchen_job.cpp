@@ -336,9 +336,9 @@ ReadResult KitchenJob::readPrinter(int printerCode) {
 bool KitchenJob::printTicket(const TicketInPrint& ticket) {
     const ReadResult found = readPrinter(ticket.printer);
     if (found != ReadResult::Found) {
-        hooks_.notice(
-            found == ReadResult::Missing ? std::string(kKitchenPrinterMissing) : tellingFailure(readProblemMessage(Impresoras::file)),
-            kStyleExclamation);
+        hooks_.notice(found == ReadResult::Missing ? std::string(kKitchenPrinterMissing)
+                                                   : tellingFailure(readProblemMessage(Impresoras::file)),
+                      kStyleExclamation);
         return false;
     }
     const records::Record<Impresoras> record(printers_.record());

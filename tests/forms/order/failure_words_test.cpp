@@ -59,8 +59,7 @@ struct Left {
 
 // A fresh demo, logged in; `spoil` changes its files before the run, whose
 // `failAt`th read of a shared file fails (0: none).
-Left deleteOver(const std::string& script, int failAt,
-                const std::function<void(StationFixture&)>& spoil = {}) {
+Left deleteOver(const std::string& script, int failAt, const std::function<void(StationFixture&)>& spoil = {}) {
     StationFixture station;
     EXPECT_EQ(station.run(kLogin).exitStatus, 0);
     if (spoil) spoil(station);
@@ -159,9 +158,8 @@ Left LineDeletionFailures::clean_;
 TEST_F(LineDeletionFailures, ARenumberingReadAfterTheCommitSaysTheLineWasDeleted) {
     const int renumbering = pedidosRRead(afterCommit_, "posicionar");
     ASSERT_GT(renumbering, 0);
-    const Left left =
-        deleteOver(deletion(toldOnce(std::string("Renglón eliminado; no se pudo seguir: ") + kPedidosRFailed)),
-        renumbering);
+    const Left left = deleteOver(
+        deletion(toldOnce(std::string("Renglón eliminado; no se pudo seguir: ") + kPedidosRFailed)), renumbering);
     EXPECT_EQ(left.run.exitStatus, 0) << left.run.transcript << left.run.diagnostics;
     EXPECT_EQ(boxes(left.run).size(), 2u) << left.run.transcript;  // the failure and the leaving question
     EXPECT_EQ(left.lines, clean_.lines);
@@ -173,8 +171,7 @@ TEST_F(LineDeletionFailures, ARenumberingReadAfterTheCommitSaysTheLineWasDeleted
 TEST_F(LineDeletionFailures, TheTableLinesThatCannotBeReadAreToldOnceAndNothingGoes) {
     const int gathering = pedidosRRead(dialogOpen_, "posicionar");
     ASSERT_GT(gathering, 0);
-    const Left left =
-        deleteOver(deletion(toldOnce(kPedidosRFailed)), gathering);
+    const Left left = deleteOver(deletion(toldOnce(kPedidosRFailed)), gathering);
     EXPECT_EQ(left.run.exitStatus, 0) << left.run.transcript << left.run.diagnostics;
     EXPECT_EQ(boxes(left.run).size(), 2u) << left.run.transcript;
     EXPECT_EQ(left.lines, untouched_);
@@ -185,11 +182,12 @@ TEST_F(LineDeletionFailures, TheTableLinesThatCannotBeReadAreToldOnceAndNothingG
 TEST_F(LineDeletionFailures, AnAuditRecordThatCannotBeWrittenIsToldOnceAndTheLineStays) {
     const auto refuseAudits = [](StationFixture& station) {
         // Every new record fails as a write the engine cannot make.
-        ASSERT_TRUE(ostrel::testing::sharedSql(station.workdir().path(), "AUDITORIAS",
-                                               "CREATE TRIGGER refuse BEFORE INSERT ON rec BEGIN SELECT no_such(); END;"));
+        ASSERT_TRUE(
+            ostrel::testing::sharedSql(station.workdir().path(), "AUDITORIAS",
+                                       "CREATE TRIGGER refuse BEFORE INSERT ON rec BEGIN SELECT no_such(); END;"));
     };
-    const Left left =
-        deleteOver(deletion(toldOnce("Problemas al grabar AUDITORIAS: archivo dañado (93)!")), 0, refuseAudits);
+    const Left left = deleteOver(deletion(toldOnce("Problemas al grabar AUDITORIAS: archivo dañado (93)!")), 0,
+                                 refuseAudits);
     EXPECT_EQ(left.run.exitStatus, 0) << left.run.transcript << left.run.diagnostics;
     EXPECT_EQ(boxes(left.run).size(), 2u) << left.run.transcript;
     EXPECT_EQ(left.lines, untouched_);

@@ -170,7 +170,8 @@ public:
         }
         openForm("frmHijo");
         platform::operation::doom(93, "MESAS: archivo dañado (93)");
-        showFailure("Problemas al leer MESAS: archivo dañado (93)!", "QV", 16);
+        // In the system's bytes, as a form shows it.
+        showFailure(*platform::text::utf8ToCp1252("Problemas al leer MESAS: archivo dañado (93)!"), "QV", 16);
     }
     void btnEstado_Click() { note(std::string("Prueba ") + (platform::operation::doomed() ? "condenado" : "limpio")); }
 
@@ -531,9 +532,10 @@ TEST_F(FormsRun, TheCommitOfADialogIsToldBeforeTheFailureOfItsOpener) {
     run({[](Driver& d) { return d.click("btnCondena", 2); },  //
          [](Driver& d) { return d.click("btnGraba"); }, box,  // frmHijo commits and closes; the opener fails
          [](Driver& d) { return d.click("btnLectura", 3); }, box, closeBox});
-    EXPECT_EQ(shown, (std::vector<std::string>{
-                         "Documento 01-00000041 grabado; no se pudo seguir: Problemas al leer MESAS: archivo dañado (93)!",
-                         "Problemas al leer MESAS: error de entrada/salida (92)!"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{
+                  "Documento 01-00000041 grabado; no se pudo seguir: Problemas al leer MESAS: archivo dañado (93)!",
+                  "Problemas al leer MESAS: error de entrada/salida (92)!"}));
 }
 
 // An exception nobody expected ends its procedure with a stop box that says
