@@ -134,7 +134,9 @@ void FrmAcceso::AUTORIZACION() {
     switch (checkUser(lookup, perStation(), options.text(ConfiguracionLocal::stationUser))) {
         case UserCheck::NotOnThisStation: refuse("Usuario no puede entrar en esta caja!", true); return;
         case UserCheck::UnknownOrInactive: refuse("Usuario no existe o está desactivado!", true); return;
-        case UserCheck::FileFailed: refuse(common::readProblemMessage(Usuarios::file, *lookup.failure), true); return;
+        case UserCheck::FileFailed:
+            refuse(common::tellingFailure(common::readProblemMessage(Usuarios::file, *lookup.failure)), true);
+            return;
         case UserCheck::Accepted: break;
     }
 
@@ -193,7 +195,7 @@ void FrmAcceso::route() {
 void FrmAcceso::SELECCIONARMESA() {
     const auto table = common::findByKey<Mesas>(*data_, mesaLectura_.view());
     if (common::isFileFailure(table.outcome)) {
-        notice(common::readProblemMessage(Mesas::file, table.outcome));
+        notice(common::tellingFailure(common::readProblemMessage(Mesas::file, table.outcome)));
         return;
     }
     if (!common::isOpenableTable(table)) {

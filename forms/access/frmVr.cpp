@@ -3,12 +3,14 @@
 #include <array>
 
 #include "forms/access/exchange_values.h"
+#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
+#include "platform/text/cp1252.h"
 #include "records/empresas.h"
 #include "records/items/startup.h"
 #include "records/record.h"
@@ -75,9 +77,14 @@ void FrmVr::btnSalir_Click() { closeForm(); }
 
 void FrmVr::btnActualizar_Click() {
     common::OpenFile empresas(context().service<platform::data::DataContext>(), Empresas::file, OpenMode::Update);
-    if (!empresas.ok() || !common::findByKey<Empresas>(empresas.file(), kCompanyCode)) {
+    const auto stored = empresas.ok() ? common::findByKey<Empresas>(empresas.file(), kCompanyCode)
+                                      : common::Found<Empresas>{std::nullopt, empresas.opened()};
+    if (!stored) {
         empresas.close();
-        showMessage("Error en Empresas", common::kMessageTitle, kStyleStop);
+        if (common::isFileFailure(stored.outcome))
+            showFailure(platform::text::cp(common::readProblemMessage(Empresas::file, stored.outcome)),
+                        common::kMessageTitle, kStyleStop);
+        else showMessage("Error en Empresas", common::kMessageTitle, kStyleStop);
         return;
     }
 
@@ -105,8 +112,11 @@ void FrmVr::btnActualizar_Click() {
     // The station converts with the new values from here on, even when the
     // file refuses them; the message says they were not saved.
     const bool saved = empresas->rewrite().ok();
+    const std::string problem = saved
+                                    ? std::string()
+                                    : common::writeRefusalMessage(empresas.file(), "Problemas al actualizar EMPRESAS!");
     empresas.close();
-    if (!saved) showMessage("Problemas al actualizar EMPRESAS!", common::kMessageTitle, kStyleStop);
+    if (!saved) showFailure(platform::text::cp(problem), common::kMessageTitle, kStyleStop);
     closeForm();
 }
 

@@ -71,7 +71,7 @@ void FrmContarDinero::bindSharedItems(platform::forms::Context& context) {
 bool FrmContarDinero::reportUnreadable(std::string_view fileName, const platform::data::FileOutcome& outcome) {
     if (outcome.ok()) return true;
     if (outcome.status != Status::NotPresent)
-        showMessage(platform::text::cp(common::readProblemMessage(fileName, outcome)), common::kMessageTitle,
+        showFailure(platform::text::cp(common::readProblemMessage(fileName, outcome)), common::kMessageTitle,
                     kStyleStop);
     return false;
 }

@@ -75,7 +75,7 @@ void FrmGastos::MUESTRAGASTOS() {
             total = total + expense->number(Gastos::amount);
         }
     } else if (file.opened().status != Status::NotPresent) {
-        showMessage(platform::text::cp(common::readProblemMessage(Gastos::file, file.opened())), common::kMessageTitle,
+        showFailure(platform::text::cp(common::readProblemMessage(Gastos::file, file.opened())), common::kMessageTitle,
                     kStyleStop);
     }
     total_ = total;

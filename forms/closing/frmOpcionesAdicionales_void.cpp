@@ -52,7 +52,6 @@ namespace items = records::items;
 namespace {
 
 constexpr std::string_view kAuditTitle = "QV (FRMOPCIONESADICIONALES)";
-constexpr std::string_view kAuditProblem = "Problemas al actualiza auditorias!";
 constexpr int kVoidCounterRound = 1000;
 // REG-ANULACION past the line's own fields: the combo flag, link time and
 // the reason a single deleted line carries; a whole-order void has none.
@@ -80,19 +79,23 @@ bool FrmOpcionesAdicionales::voidLines(const std::string& table) {
     {
         common::OpenFile audits(data, records::Auditorias::file, platform::data::OpenMode::Update);
         if (!audits.ok()) {
-            showMessage(platform::text::cp(common::readProblemMessage(records::Auditorias::file, audits.opened())),
+            showFailure(platform::text::cp(common::readProblemMessage(records::Auditorias::file, audits.opened())),
                         common::kMessageTitle, kStyleExclamation);
             return false;
         }
     }
     common::OpenFile file(data, PedidosR::file, platform::data::OpenMode::Update);
-    std::vector<records::Record<PedidosR>> lines;
-    if (!file.ok() || !common::readTableLines(file.file(), table, lines)) {
-        const auto outcome = file.ok() ? file->last() : file.opened();
-        showMessage(platform::text::cp(common::readProblemMessage(PedidosR::file, outcome)), common::kMessageTitle,
-                    kStyleExclamation);
+    if (!file.ok()) {
+        showFailure(platform::text::cp(common::readProblemMessage(PedidosR::file, file.opened())),
+                    common::kMessageTitle, kStyleExclamation);
         return false;
     }
+    common::TableLines read = common::readTableLines(file.file(), table);
+    if (!read.read()) {
+        showFailure(platform::text::cp(read.failure), common::kMessageTitle, kStyleExclamation);
+        return false;
+    }
+    std::vector<records::Record<PedidosR>>& lines = read.lines;
 
     const ConstRecordRef<Cajas> desk(reg07Par_.view());
     const ConstRecordRef<Usuarios> user(regUsrPar_.view());
@@ -127,7 +130,7 @@ bool FrmOpcionesAdicionales::voidLines(const std::string& table) {
             if (!audit.written) {
                 unit.rollback();
                 common::tellVoidNotices(form(), voids);
-                showMessage(platform::text::cp(kAuditProblem), kAuditTitle, kStyleExclamation);
+                showFailure(platform::text::cp(audit.problem), kAuditTitle, kStyleExclamation);
                 return false;
             }
         }
@@ -145,8 +148,8 @@ bool FrmOpcionesAdicionales::voidLines(const std::string& table) {
             platform::log::warning("renglón sin anular: " + common::fileProblem(file.file()));
             unit.rollback();
             common::tellVoidNotices(form(), voids);
-            showMessage(platform::text::cp("Problemas al borrar renglones del pedido!"), common::kMessageTitle,
-                        kStyleExclamation);
+            showFailure(platform::text::cp(common::failureOr("Problemas al borrar renglones del pedido!")),
+                        common::kMessageTitle, kStyleExclamation);
             return false;
         }
         common::printVoidTickets(form(), voids);
@@ -159,7 +162,7 @@ void FrmOpcionesAdicionales::voidHeader(const std::string& table) {
     const auto& data = context().service<platform::data::DataContext>();
     common::OpenFile file(data, PedidosT::file, platform::data::OpenMode::Update);
     if (!file.ok()) {
-        showMessage(platform::text::cp(common::readProblemMessage(PedidosT::file, file.opened())),
+        showFailure(platform::text::cp(common::readProblemMessage(PedidosT::file, file.opened())),
                     common::kMessageTitle, kStyleExclamation);
         return;
     }
@@ -168,15 +171,16 @@ void FrmOpcionesAdicionales::voidHeader(const std::string& table) {
         if (header.notFound()) {
             showMessage(platform::text::cp("Pedidos titulos no existe!"), common::kMessageTitle, kStyleExclamation);
         } else {
-            showMessage(platform::text::cp(common::readProblemMessage(PedidosT::file, header.outcome)),
+            showFailure(platform::text::cp(common::readProblemMessage(PedidosT::file, header.outcome)),
                         common::kMessageTitle, kStyleExclamation);
         }
         return;
     }
     if (!file->remove().ok()) {
         platform::log::warning("título de pedido sin borrar: " + common::fileProblem(file.file()));
-        showMessage(platform::text::cp("Problemas al borrar titulo de pedidos!"), common::kMessageTitle,
-                    kStyleExclamation);
+        showFailure(
+            platform::text::cp(common::writeRefusalMessage(file.file(), "Problemas al borrar titulo de pedidos!")),
+            common::kMessageTitle, kStyleExclamation);
     }
 }
 

@@ -67,6 +67,7 @@ AuditWrite writeAudit(const platform::data::DataContext& data, platform::values:
     result.outcome = file.open(OpenMode::Update);
     if (!result.outcome.ok()) {
         platform::log::warning("auditoría no escrita: " + fileProblem(file));
+        result.problem = failureOr(failureMessage(file, FileAccess::Read));
         return result;
     }
     records::Record<Auditorias> record(auditRecord(kind, facts, line));
@@ -83,7 +84,10 @@ AuditWrite writeAudit(const platform::data::DataContext& data, platform::values:
         if (result.outcome.status != Status::DuplicateKey) break;
         time = nextHundredth(time);
     }
-    if (!result.written) platform::log::warning("auditoría no escrita: " + fileProblem(file));
+    if (!result.written) {
+        platform::log::warning("auditoría no escrita: " + fileProblem(file));
+        result.problem = writeRefusalMessage(file, "Problemas al actualizar auditorias!");
+    }
     (void)file.close();  // the write answered; the close commits nothing
     return result;
 }

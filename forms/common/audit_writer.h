@@ -45,16 +45,15 @@ struct AuditWrite {
     bool written = false;
     std::string key;                      // desk, date, time and kind as written
     platform::data::FileOutcome outcome;  // what stopped it when not written
+    // What the operator is told when not written, in the one shape
+    // ("Problemas al grabar AUDITORIAS: disco lleno (95)!").
+    std::string problem;
 };
 
 // Writes one record; `orderVoidCount` is n, the station's count of kind-2
 // records including this one (unused for kind 1). A failure is logged with
-// the file and its status; the caller shows "Problemas al actualizar
-// auditorias!".
+// the file and its status; the caller shows its `problem` with showFailure.
 AuditWrite writeAudit(const platform::data::DataContext& data, platform::values::Clock& clock, AuditKind kind,
                       const AuditFacts& facts, records::ConstRecordRef<records::PedidosR> line, int orderVoidCount = 0);
-
-// The message a refused audit write shows (UTF-8).
-inline constexpr std::string_view kAuditWriteProblem = "Problemas al actualizar auditorias!";
 
 }  // namespace forms::common

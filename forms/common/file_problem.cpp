@@ -59,6 +59,28 @@ std::string failureMessage(const platform::data::IndexedFile& file, FileAccess a
            std::string(file.entry().name) + ": " + lastCauseOf(file) + "!";
 }
 
+std::string writeProblemMessage(const platform::data::IndexedFile& file) {
+    return failureOr(failureMessage(file, FileAccess::Write));
+}
+
+std::string writeRefusalMessage(const platform::data::IndexedFile& file, std::string_view refused) {
+    if (platform::data::isFailure(file.last().status)) return writeProblemMessage(file);
+    return failureOr(refused);
+}
+
+std::string failureOr(std::string_view own) {
+    if (const platform::operation::Doom* doom = platform::operation::doomed())
+        return platform::operation::toldAs(*doom);
+    return std::string(own);
+}
+
+std::string tellingFailure(std::string message) {
+    platform::operation::markTold();
+    return message;
+}
+
+std::string tellingFailureOr(std::string_view own) { return tellingFailure(failureOr(own)); }
+
 bool isFileFailure(const platform::data::FileOutcome& outcome) {
     return outcome.exception && outcome.status != platform::data::Status::Locked;
 }

@@ -40,6 +40,33 @@ std::string readProblemMessage(std::string_view fileName);
 enum class FileAccess { Read, Write };
 std::string failureMessage(const platform::data::IndexedFile& file, FileAccess access);
 
+// What the operator is told of a write to `file` that failed: the failure
+// that doomed the operation before it when one did (a write refused because
+// a read failed tells that read, never a write of its own), otherwise the
+// write's own failure in the one shape.
+std::string writeProblemMessage(const platform::data::IndexedFile& file);
+
+// What the operator is told of a write to `file` that did not go: a
+// failure of the file (or the one dooming the operation) in the one shape,
+// as writeProblemMessage; a refusal of the record itself (held by another
+// station, a key already there) in the form's own words, `refused`.
+std::string writeRefusalMessage(const platform::data::IndexedFile& file, std::string_view refused);
+
+// The failure dooming the running operation, in its words (a step that
+// could not go on because a read before it failed tells that read), or
+// `own` when nothing doomed it (a write refused for a reason of its own).
+std::string failureOr(std::string_view own);
+
+// `message`, the words of the failure dooming the running operation, goes
+// into a box the caller shows its own way (a job's notice, a refusal): the
+// failure counts as told from here, so the runtime does not tell it again.
+// Answers `message`. A form that shows it itself uses showFailure.
+std::string tellingFailure(std::string message);
+
+// failureOr(own) going into a box the caller shows its own way: when it is
+// the failure dooming the operation, that failure counts as told.
+std::string tellingFailureOr(std::string_view own);
+
 // A look-up that failed for another reason than a missing record: the file
 // could not be opened or read ("35", "9x" …), never "not found".
 bool isFileFailure(const platform::data::FileOutcome& outcome);

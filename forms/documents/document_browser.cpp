@@ -133,7 +133,8 @@ void DocumentBrowser::MUESTRADOCUMENTOS() {
     common::OpenFile headers(data(), files_.headers);
     if (!headers.ok()) {
         if (headers.opened().status != Status::NotPresent)
-            notice(common::readProblemMessage(files_.headers, headers.opened()), kStyleExclamation);
+            notice(common::tellingFailure(common::readProblemMessage(files_.headers, headers.opened())),
+                   kStyleExclamation);
     } else if (!filter.matchesNothing()) {
         // A date filter reads that day's documents of the desk by the date key;
         // otherwise the desk's documents are read in one pass by the id.
@@ -154,7 +155,7 @@ void DocumentBrowser::MUESTRADOCUMENTOS() {
         }
         const auto& last = headers->last();
         if (common::isFileFailure(last) && last.status != Status::AtEnd)
-            notice(common::readProblemMessage(files_.headers, last), kStyleExclamation);
+            notice(common::tellingFailure(common::readProblemMessage(files_.headers, last)), kStyleExclamation);
     }
     list.setSortColumn(list.sortColumn() > 0 ? list.sortColumn() : 1);
     list.setFocus();
@@ -227,7 +228,7 @@ void DocumentBrowser::MOSTRARRENGLONES() {
             lines.setCellNumber(r, 4, line->number(FacturasR::lineAmount));
         }
     } else if (lineFile.opened().status != Status::NotPresent) {
-        notice(common::readProblemMessage(files_.lines, lineFile.opened()), kStyleExclamation);
+        notice(common::tellingFailure(common::readProblemMessage(files_.lines, lineFile.opened())), kStyleExclamation);
     }
     lineFile.close();
     lines.setSortColumn(lines.sortColumn() > 0 ? lines.sortColumn() : 1);

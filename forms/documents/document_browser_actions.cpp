@@ -51,7 +51,7 @@ std::optional<std::string> DocumentBrowser::deskPrinter() {
     const auto desk = common::findByKey<Cajas>(data(), chosenDesk_);
     if (desk) return std::string(desk->code(Cajas::documentPrinter));
     if (desk.notFound() || desk.outcome.status == platform::data::Status::NotPresent) return std::string("000");
-    notice(common::readProblemMessage(Cajas::file, desk.outcome), kStyleExclamation);
+    notice(common::tellingFailure(common::readProblemMessage(Cajas::file, desk.outcome)), kStyleExclamation);
     return std::nullopt;
 }
 
@@ -59,7 +59,8 @@ std::optional<std::string> DocumentBrowser::REVISADONDEIMPRIME(const std::string
     records::RecordRef<records::Impresoras> area(printers_->area());
     const auto opened = printers_->open(platform::data::OpenMode::Update);
     if (!opened.ok() && opened.status != platform::data::Status::NotPresent) {
-        notice(common::readProblemMessage(records::Impresoras::file, opened), kStyleExclamation);
+        notice(common::tellingFailure(common::readProblemMessage(records::Impresoras::file, opened)),
+               kStyleExclamation);
         return std::nullopt;
     }
     std::optional<std::string> model;
@@ -68,7 +69,8 @@ std::optional<std::string> DocumentBrowser::REVISADONDEIMPRIME(const std::string
         (void)printers_->close();
         if (printer) model = std::string(printer->text(records::Impresoras::model));
         else if (!printer.notFound()) {
-            notice(common::readProblemMessage(records::Impresoras::file, printer.outcome), kStyleExclamation);
+            notice(common::tellingFailure(common::readProblemMessage(records::Impresoras::file, printer.outcome)),
+                   kStyleExclamation);
             return std::nullopt;
         }
     }

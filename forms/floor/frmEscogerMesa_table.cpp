@@ -82,7 +82,7 @@ void FrmEscogerMesa::SELECCIONARMESA() {
         table.release();
         reg08Par_.set(table.bytes());
         if (common::isFileFailure(table.outcome())) {
-            showMessage(platform::text::cp(common::readProblemMessage(Mesas::file, table.outcome())),
+            showFailure(platform::text::cp(common::readProblemMessage(Mesas::file, table.outcome())),
                         common::kMessageTitle, kStyleExclamation);
             finish();
             return;

@@ -207,7 +207,8 @@ bool BUMPBAR(platform::forms::Form& form, JobItems& items, const ConstRecordRef<
     // failed dooms whatever it would go on to write.
     const Owner owner = readOwner(data, items, document);
     if (owner.read == common::ReadResult::NoFile) {
-        notice(common::readProblemMessage(document ? records::FacturasT::file : records::PedidosT::file),
+        notice(common::tellingFailure(
+                   common::readProblemMessage(document ? records::FacturasT::file : records::PedidosT::file)),
                common::kMessageTitle, kStyleExclamation);
         return false;
     }
@@ -231,7 +232,8 @@ bool BUMPBAR(platform::forms::Form& form, JobItems& items, const ConstRecordRef<
 
     const auto desk = common::LEERCAJA(data, items.cajaLectura.view(), common::StatusRule::character('1'));
     if (desk.result == common::ReadResult::NoFile) {
-        notice(common::readProblemMessage(records::Cajas::file), common::kMessageTitle, kStyleExclamation);
+        notice(common::tellingFailure(common::readProblemMessage(records::Cajas::file)), common::kMessageTitle,
+               kStyleExclamation);
         return false;
     }
     const TicketFacts facts{
@@ -271,7 +273,8 @@ bool BUMPBAR(platform::forms::Form& form, JobItems& items, const ConstRecordRef<
         const std::optional<int> refused = markTicket(data, source, slot, ticket);
         if (!refused) return false;
         for (int i = 0; i < *refused; ++i)
-            notice(common::markRefusedMessage(source), common::kMessageTitle, kStyleExclamation);
+            notice(common::tellingFailureOr(common::markRefusedMessage(source)), common::kMessageTitle,
+                   kStyleExclamation);
         first += count;
     } while (first < taken.size());
     return true;

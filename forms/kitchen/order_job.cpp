@@ -193,7 +193,8 @@ void runOrderJob(platform::forms::Form& form, JobItems& items, platform::data::I
 
     const std::string deskCode(items.cajaLectura.view());
     const auto desk = common::LEERCAJA(data, deskCode, StatusRule::character('1'));
-    if (desk.result == ReadResult::NoFile) return notice(common::readProblemMessage(Cajas::file), title);
+    if (desk.result == ReadResult::NoFile)
+        return notice(common::tellingFailure(common::readProblemMessage(Cajas::file)), title);
     if (!desk.found()) return notice("Caja no existe!", profile.deskTitle);
     if (desk.record.digit(Cajas::kitchenOrdersPrinted) == 0)
         return notice("Caja tiene en configuración no imprime!", title);
@@ -212,12 +213,14 @@ void runOrderJob(platform::forms::Form& form, JobItems& items, platform::data::I
     std::string header;
     if (document) {
         const auto read = common::LEERDOCUMENTO(data, items.referencia07.view(), StatusRule::character('*'));
-        if (read.result == ReadResult::NoFile) return notice(common::readProblemMessage(FacturasT::file), title);
+        if (read.result == ReadResult::NoFile)
+            return notice(common::tellingFailure(common::readProblemMessage(FacturasT::file)), title);
         if (!read.found()) return notice("Documento no existe!", profile.documentTitle);
         header = std::string(read.record.bytes());
     } else {
         const auto read = common::LEERPEDIDO(data, items.mesaLectura.view(), StatusRule::character('*'));
-        if (read.result == ReadResult::NoFile) return notice(common::readProblemMessage(PedidosT::file), title);
+        if (read.result == ReadResult::NoFile)
+            return notice(common::tellingFailure(common::readProblemMessage(PedidosT::file)), title);
         if (!read.found()) return notice("Pedido no existe!", title);
         header = std::string(read.record.bytes());
     }

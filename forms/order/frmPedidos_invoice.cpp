@@ -5,6 +5,7 @@
 
 #include "forms/common/authorization.h"
 #include "forms/common/done_before_failure.h"
+#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/desk_printer.h"
 #include "forms/common/printing/print_dispatch.h"
@@ -76,7 +77,7 @@ void FrmPedidos::btnFacturar_Click() {
         return;
     }
     if (!REVISADONDEIMPRIME()) {
-        showMessage(kPrinterNotRead, common::kMessageTitle, kStyleStop);
+        showFailure(platform::text::cp(common::failureOr(kPrinterNotRead)), common::kMessageTitle, kStyleStop);
         focusProduct();
         return;
     }

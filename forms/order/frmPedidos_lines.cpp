@@ -110,7 +110,7 @@ void FrmPedidos::repeatRun(int start, bool fromDialog) {
                                          : common::Found<PedidosR>{std::nullopt, file.opened()};
             // A file that fails is not a missing line: said as such, and the run ends.
             if (common::isFileFailure(found.outcome)) {
-                showMessage(platform::text::cp(common::readProblemMessage(PedidosR::file, found.outcome)),
+                showFailure(platform::text::cp(common::readProblemMessage(PedidosR::file, found.outcome)),
                             common::kMessageTitle, platform::forms::kStyleStop);
                 return;
             }
@@ -158,8 +158,8 @@ void FrmPedidos::btnImpresionActiva_Click() {
         const common::PrintingToggle toggled = common::togglePrintingSwitch(data());
         showPrintingSwitch(toggled.stored);
         if (toggled.update != common::StateUpdate::Written)
-            showMessage(platform::text::cp("Problemas al actualizar impresión activa!"), common::kMessageTitle,
-                        platform::forms::kStyleExclamation);
+            showFailure(platform::text::cp(common::failureOr("Problemas al actualizar impresión activa!")),
+                        common::kMessageTitle, platform::forms::kStyleExclamation);
     }
     focusProduct();
 }

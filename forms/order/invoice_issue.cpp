@@ -71,7 +71,6 @@ constexpr std::array<std::string_view, kFileCount> kFileNames{records::Consecuti
 constexpr records::UnsignedField<FacturasT> kTotalDigits{"total", FacturasT::total.offset, FacturasT::total.length,
                                                          FacturasT::total.decimals};
 
-constexpr std::string_view kFilesNotOpen = "Problemas al abrir archivos de facturación!";
 constexpr std::string_view kNoOrderHeader = "Pedidos titulos no existe!";
 constexpr std::string_view kTooManyMovements = "Pedido con más de 999 movimientos de inventario, no se puede facturar!";
 constexpr std::string_view kCountersNotUpdated = "Problemas al actualizar consecutivos!";
@@ -120,7 +119,7 @@ private:
             if (!files_[i]->ok()) {
                 platform::log::error("FACTURAR: no se pudo abrir " + std::string(kFileNames[i]) + " (estado " +
                                      std::string(files_[i]->opened().code()) + "), no se facturó");
-                return refuse(kFilesNotOpen);
+                return refuse(common::tellingFailure(common::readProblemMessage(kFileNames[i], files_[i]->opened())));
             }
         }
         return true;
@@ -158,7 +157,7 @@ private:
         inPrint_ = std::make_unique<common::LinesInPrint>(data_, common::KitchenSource::Order, table_);
         if (inPrint_->read()) return true;
         platform::log::error("FACTURAR: no se pudo leer " + std::string(inPrint_->unreadFile()) + ", no se facturó");
-        return refuse(common::readProblemMessage(inPrint_->unreadFile()));
+        return refuse(common::tellingFailure(common::readProblemMessage(inPrint_->unreadFile())));
     }
 
     bool recipesConsumed() const {
@@ -202,7 +201,7 @@ private:
         const auto draw = common::drawCounter(data_, common::CounterKind::Document, desk_);
         if (!draw.drawn()) {
             const auto message = common::counterMessage(draw.result);
-            return refuse(message.empty() ? kCountersNotUpdated : message);
+            return refuse(common::tellingFailureOr(message.empty() ? kCountersNotUpdated : message));
         }
         id_ = std::string(facts_.desk.code(Cajas::deskCode)) + draw.number;
         outcome_.documentId = id_;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "forms/order/line_repricing.h"
 #include "forms/order/order_header.h"
@@ -134,7 +135,8 @@ std::vector<LineFigures> recomputeLines(const platform::data::DataContext& data,
         // A line the showing left as it was is not written again: the file
         // would hold the same bytes.
         if (lines.record() != image && !lines.rewrite().ok())
-            out.messages.emplace_back("Problemas al actualizar pedidos renglones!");
+            out.messages.push_back(common::tellingFailure(
+                common::writeRefusalMessage(lines, "Problemas al actualizar pedidos renglones!")));
     }
     if (products.isOpen()) (void)products.close();
     (void)lines.close();  // the writes answered; the close commits nothing

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "forms/common/counters.h"
+#include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/order_header_start.h"
 #include "forms/order/order_display.h"
@@ -86,16 +87,19 @@ void HeaderKeeper::keep(pv::Clock& clock, const OrderFacts& facts, OrderDisplay&
         const auto draw = common::drawCounter(data_, common::CounterKind::Order);
         if (draw.drawn()) h.setCode(PedidosT::orderNumber, draw.number);
         if (const auto message = common::counterMessage(draw.result); !message.empty())
-            out.messages.emplace_back(message);
+            out.messages.push_back(common::tellingFailureOr(message));
     }
     h.move(PedidosT::currency1Factor, pv::abs(facts.company.number(Empresas::currency1ExchangeFactor)));
     h.move(PedidosT::currency2Factor, pv::abs(facts.company.number(Empresas::currency2ExchangeFactor)));
 
     if (file_.isOpen()) {
-        if (!found_ && !file_.write().ok()) out.messages.emplace_back("Problemas al agregar pedidos titulos!");
+        if (!found_ && !file_.write().ok())
+            out.messages.push_back(
+                common::tellingFailure(common::writeRefusalMessage(file_, "Problemas al agregar pedidos titulos!")));
         // An unchanged header is not written again.
         if (found_ && file_.record() != asRead_ && !file_.rewrite().ok())
-            out.messages.emplace_back("Problemas al actualizar Pedidos Titulos!");
+            out.messages.push_back(
+                common::tellingFailure(common::writeRefusalMessage(file_, "Problemas al actualizar Pedidos Titulos!")));
         (void)file_.close();  // the write answered; the close commits nothing
     }
     out.header.assign(file_.record());

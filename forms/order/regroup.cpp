@@ -90,7 +90,7 @@ public:
         // it, and only it, once printed.
         const common::LinesInPrint inPrint(data_, common::KitchenSource::Order, table_);
         if (!inPrint.read()) {
-            messages_.push_back(common::readProblemMessage(inPrint.unreadFile()));
+            messages_.push_back(common::tellingFailure(common::readProblemMessage(inPrint.unreadFile())));
             return messages_;
         }
         if (!openFiles() || !copyLines() || read_.empty()) return messages_;

@@ -102,12 +102,12 @@ void FrmDescuentoTotal::apply() {
 
     common::OpenFile headerFile(data, PedidosT::file, OpenMode::Update);
     if (!headerFile.ok()) {
-        say(common::readProblemMessage(PedidosT::file, headerFile.opened()), kStyleStop);
+        say(common::tellingFailure(common::readProblemMessage(PedidosT::file, headerFile.opened())), kStyleStop);
         return;
     }
     const auto found = common::findByKey<PedidosT>(headerFile.file(), mesaLectura_.view());
     if (!found && !found.notFound()) {
-        say(common::readProblemMessage(PedidosT::file, found.outcome), kStyleStop);
+        say(common::tellingFailure(common::readProblemMessage(PedidosT::file, found.outcome)), kStyleStop);
         return;
     }
     records::Record<PedidosT> header;

@@ -7,6 +7,8 @@
 #include "forms/common/audit_writer.h"
 #include "forms/common/authorization.h"
 #include "forms/common/commit_outcome.h"
+#include "forms/common/done_before_failure.h"
+#include "forms/common/file_problem.h"
 #include "forms/common/keypad.h"
 #include "forms/common/keypad_dialog.h"
 #include "forms/common/kitchen/lines_in_print.h"
@@ -24,10 +26,12 @@
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
 #include "platform/log/log.h"
+#include "platform/operation/operation.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fit.h"
 #include "platform/values/clock.h"
 #include "records/cajas.h"
+#include "records/comandas_impresion.h"
 #include "records/empresas.h"
 #include "records/impresoras.h"
 #include "records/items/authorization.h"
@@ -51,6 +55,8 @@ using records::PedidosR;
 using records::Usuarios;
 
 constexpr std::string_view kOperation = "ELIMINAR RENGLON";
+// A part of the deletion the files refused for a reason of its own.
+constexpr std::string_view kNotDeleted = "Problemas al eliminar renglón!";
 
 }  // namespace
 
@@ -96,6 +102,10 @@ void FrmEliminarRenglon::stop(std::string_view utf8Message, int style) {
     showMessage(platform::text::cp(utf8Message), common::kMessageTitle, style);
 }
 
+void FrmEliminarRenglon::tellFailure(std::string_view utf8Message) {
+    showFailure(platform::text::cp(utf8Message), common::kMessageTitle, kStyleStop);
+}
+
 void FrmEliminarRenglon::deleteLines() {
     const auto& data = context().service<platform::data::DataContext>();
     const ConstRecordRef<Cajas> desk(reg07Par_.view());
@@ -106,12 +116,12 @@ void FrmEliminarRenglon::deleteLines() {
 
     common::OpenFile file(data, PedidosR::file, platform::data::OpenMode::Update);
     if (!file.ok()) {
-        stop(lineFileProblem(file.opened()), kStyleStop);
+        tellFailure(lineFileProblem(file.opened()));
         return;
     }
     const Gathered run = gatherDeletion(file.file(), facts);
     switch (run.result) {
-        case Gathered::Outcome::FileProblem: stop(lineFileProblem(run.outcome), kStyleStop); return;
+        case Gathered::Outcome::FileProblem: tellFailure(run.problem); return;
         case Gathered::Outcome::NoLine: stop(kNoLineMessage, kStyleExclamation); return;
         case Gathered::Outcome::Nothing: return;
         case Gathered::Outcome::Lines: break;
@@ -146,7 +156,7 @@ void FrmEliminarRenglon::deleteLines() {
         // or drawn again and its void tickets recorded due commit together; a
         // refusal rolls them back and is told after. The void tickets print
         // after it.
-        std::string_view refused;
+        std::string refused;
         common::LinesInPrint inPrint(data, common::KitchenSource::Order, mesaLectura_.view());
         common::TicketRedraw redraw(data, mesaLectura_.view(), line.key(0));
         common::VoidTickets voids(
@@ -159,21 +169,17 @@ void FrmEliminarRenglon::deleteLines() {
             if (!auditSentOnly || line.digit(PedidosR::sentFlag1) == 1) {
                 const common::AuditFacts auditFacts{
                     deskCode, fechaSistema_.view(), userName, mesaLectura_.view(), usuarioQueAutoriza_.view(), reason};
-                if (!common::writeAudit(data, clock, common::AuditKind::LineDeleted, auditFacts,
-                                        records::ConstRecordRef<PedidosR>(line.bytes()))
-                         .written)
-                    refused = common::kAuditWriteProblem;
+                const auto audit = common::writeAudit(data, clock, common::AuditKind::LineDeleted, auditFacts,
+                                                      records::ConstRecordRef<PedidosR>(line.bytes()));
+                if (!audit.written) refused = audit.problem;
             }
-            if (refused.empty() && (!inPrint.read() || !redraw.read() || !deleteLine(file.file(), line).ok() ||
-                                    !inPrint.lineLeaves(line.key(0), false, std::nullopt) ||
-                                    !redraw.redraw({std::string(mesaLectura_.view())})))
-                refused = "Problemas al eliminar renglón!";
-            if (refused.empty() && !voids.record()) refused = "Problemas al eliminar renglón!";
+            if (refused.empty()) refused = deleteInUnit(file.file(), line, inPrint, redraw, voids);
             if (refused.empty()) {
                 const common::Committed committed =
                     common::commitUnit(unit, "eliminar renglón de la mesa " + std::string(mesaLectura_.view()));
                 unsure = common::toldByStation(committed);
-                if (committed == common::Committed::Failed) refused = "Problemas al eliminar renglón!";
+                if (committed == common::Committed::Done) common::tellFailuresAfterDone("Renglón", "eliminado");
+                if (committed == common::Committed::Failed) refused = common::failureOr(kNotDeleted);
             }
         }
         // Deleted or not, nobody can say (or refused): the station tells the
@@ -181,14 +187,33 @@ void FrmEliminarRenglon::deleteLines() {
         if (unsure) break;
         if (!refused.empty()) {
             common::tellVoidNotices(form(), voids);
-            stop(refused, kStyleStop);
+            tellFailure(refused);
             break;
         }
         deleted = true;
         common::printVoidTickets(form(), voids);
     }
-    if (deleted && !unsure && renumberTable(file.file(), mesaLectura_.view()) > 0)
-        stop("Problemas al actualizar renglones!", kStyleStop);
+    // The deletion is on file: a renumbering that fails says so first. One
+    // after a failure already told (the void tickets' print) could commit
+    // nothing: the order screen numbers the lines when it shows them.
+    if (!deleted || unsure || platform::operation::doomed()) return;
+    if (const std::string problem = renumberTable(file.file(), mesaLectura_.view()); !problem.empty())
+        tellFailure(problem);
+}
+
+// The line's deletion inside the unit: its tickets in print settled or drawn
+// again, the record deleted and its void tickets recorded. Empty when all
+// went; otherwise the failure as the operator is told it.
+std::string FrmEliminarRenglon::deleteInUnit(platform::data::IndexedFile& file, const records::Record<PedidosR>& line,
+                                             common::LinesInPrint& inPrint, common::TicketRedraw& redraw,
+                                             common::VoidTickets& voids) {
+    if (!inPrint.read()) return common::readProblemMessage(inPrint.unreadFile());
+    if (!redraw.read()) return common::readProblemMessage(records::ComandasImpresion::file);
+    if (!deleteLine(file, line).ok()) return common::writeRefusalMessage(file, kNotDeleted);
+    if (!inPrint.lineLeaves(line.key(0), false, std::nullopt) || !redraw.redraw({std::string(mesaLectura_.view())}) ||
+        !voids.record())
+        return common::failureOr(kNotDeleted);
+    return {};
 }
 
 const platform::forms::EventTable<FrmEliminarRenglon> FrmEliminarRenglon::events = {

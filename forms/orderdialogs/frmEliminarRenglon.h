@@ -12,12 +12,23 @@
 // the line was not sent), the delete, its tickets in print settled or drawn
 // again for the lines they keep, and its void tickets recorded due; once
 // committed, the void tickets print. A refusal leaves that line and ends the
-// run. The table is renumbered once at the end.
+// run. The table is renumbered once at the end: a failure after a line's
+// commit is told as "Renglón eliminado; no se pudo seguir: …", and the
+// order screen works the header's totals out again once the dialog closes.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "formdefs/bind/frmEliminarRenglon.h"
+#include "forms/common/kitchen/lines_in_print.h"
+#include "forms/common/kitchen/ticket_redraw.h"
+#include "forms/common/kitchen/void_tickets.h"
+#include "platform/data/indexed_file.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
+#include "records/pedidos_r.h"
+#include "records/record.h"
 
 namespace forms::orderdialogs {
 
@@ -41,7 +52,11 @@ protected:
 
 private:
     void deleteLines();
+    std::string deleteInUnit(platform::data::IndexedFile& file, const records::Record<records::PedidosR>& line,
+                             common::LinesInPrint& inPrint, common::TicketRedraw& redraw, common::VoidTickets& voids);
     void stop(std::string_view utf8Message, int style);
+    // The failure dooming the run (a file), told once.
+    void tellFailure(std::string_view utf8Message);
 
     platform::items::Item mesaLectura_;
     platform::items::Item regUsrPar_;

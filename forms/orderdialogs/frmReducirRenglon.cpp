@@ -26,6 +26,9 @@ namespace {
 using platform::values::Decimal;
 using records::PedidosR;
 
+// The new quantity not kept for a reason of its own (the redraw, the commit).
+constexpr std::string_view kLineNotUpdated = "Problemas al actualizar renglón!";
+
 }  // namespace
 
 std::optional<Reduced> reducedLine(Decimal quantity, Decimal unitPrice) {
@@ -87,18 +90,21 @@ void FrmReducirRenglon::reduce() {
     const std::string table(mesaLectura_.view());
     common::TicketRedraw redraw(data, table);
     if (!redraw.read()) {
-        say(common::readProblemMessage(records::ComandasImpresion::file));
+        say(common::tellingFailure(common::readProblemMessage(records::ComandasImpresion::file)));
         return;
     }
     line.move(PedidosR::quantity, reduced->quantity);
     line.move(PedidosR::lineAmount, reduced->amount);
-    const auto written = [&] {
+    std::string refused;
+    {
         platform::data::UnitOfWork unit(data);
-        if (!file->rewrite().ok() || !redraw.redraw({table})) return false;
+        if (!file->rewrite().ok()) refused = common::writeRefusalMessage(file.file(), kLineNotUpdated);
+        else if (!redraw.redraw({table})) refused = common::failureOr(kLineNotUpdated);
         // On disk or not, nobody can tell (or refused): the station tells the cashier.
-        return common::commitUnit(unit, "reducir renglón de la mesa " + table) != common::Committed::Failed;
-    }();
-    if (!written) say("Problemas al actualizar renglón!");
+        else if (common::commitUnit(unit, "reducir renglón de la mesa " + table) == common::Committed::Failed)
+            refused = common::failureOr(kLineNotUpdated);
+    }
+    if (!refused.empty()) say(common::tellingFailure(refused));
 }
 
 void FrmReducirRenglon::btnSalir_Click() { closeForm(); }

@@ -22,6 +22,8 @@ using records::RecordRef;
 using Line = Record<PedidosR>;
 
 constexpr std::string_view kNoCombo = "00000000";
+// A renumbering refused for a line another station holds.
+constexpr std::string_view kNotRenumbered = "Problemas al actualizar renglones!";
 
 int numberOf(const Line& line) {
     return static_cast<int>(platform::values::wholePart(line.number(PedidosR::lineNumber)));
@@ -36,12 +38,13 @@ bool isCombo(const Line& line) {
 
 Gathered gatherDeletion(IndexedFile& file, const DeletionFacts& facts) {
     Gathered run;
-    std::vector<Line> table;
-    if (!common::readTableLines(file, facts.table, table)) {
+    common::TableLines read = common::readTableLines(file, facts.table);
+    if (!read.read()) {
         run.result = Gathered::Outcome::FileProblem;
-        run.outcome = file.last();
+        run.problem = std::move(read.failure);
         return run;
     }
+    const std::vector<Line>& table = read.lines;
     const auto typed = std::find_if(table.begin(), table.end(),
                                     [&](const Line& l) { return numberOf(l) == facts.typedLine; });
     if (facts.typedLine == kNoSuchLine || typed == table.end()) {
@@ -93,32 +96,32 @@ platform::data::FileOutcome deleteLine(IndexedFile& file, const Line& line) {
     return file.remove();
 }
 
-int renumberTable(IndexedFile& file, std::string_view table) {
-    std::vector<Line> lines;
+std::string renumberTable(IndexedFile& file, std::string_view table) {
     // Numbers worked out from part of the table would clash with the rest.
-    if (!common::readTableLines(file, table, lines)) {
+    common::TableLines read = common::readTableLines(file, table);
+    if (!read.read()) {
         platform::log::warning("renumeración sin leer la mesa: " + common::fileProblem(file));
-        return 1;
+        return read.failure;
     }
-    int failed = 0;
+    std::string problem;
     int counter = 1;
     // One commit for the whole renumbering; each rewrite that fails changes nothing.
     platform::data::BulkScope scope(file, platform::data::BulkScope::kWhole);
-    for (Line& line : lines) {
+    for (Line& line : read.lines) {
         const std::string wanted = lineDigits(counter++ % 1000);
         if (line.code(PedidosR::lineNumber) == wanted) continue;
         line.setCode(PedidosR::lineNumber, wanted);
         file.setRecord(line.bytes());
         if (!file.rewrite().ok()) {
-            ++failed;
             platform::log::warning("renglón sin renumerar: " + common::fileProblem(file));
+            if (problem.empty()) problem = common::writeRefusalMessage(file, kNotRenumbered);
         }
     }
     if (!scope.finish().ok()) {
         platform::log::warning("renumeración sin grabar: " + common::fileProblem(file));
-        ++failed;
+        if (problem.empty()) problem = common::writeRefusalMessage(file, kNotRenumbered);
     }
-    return failed;
+    return problem;
 }
 
 }  // namespace forms::orderdialogs

@@ -32,11 +32,11 @@ struct Gathered {
         Lines,        // `lines` holds what the run deletes, in order
         NoLine,       // "Renglón no existe!"
         Nothing,      // an attached line chosen alone: the dialog closes silently
-        FileProblem,  // PEDIDOS-R could not be read: `outcome` says why
+        FileProblem,  // PEDIDOS-R could not be read: `problem` tells it
     };
     Outcome result = Outcome::NoLine;
     std::vector<records::Record<records::PedidosR>> lines;
-    platform::data::FileOutcome outcome;
+    std::string problem;  // the failure in the one shape (FileProblem)
 };
 
 // Reads the table's lines from the open PEDIDOS-R and decides the run.
@@ -47,9 +47,9 @@ platform::data::FileOutcome deleteLine(platform::data::IndexedFile& lines,
                                        const records::Record<records::PedidosR>& line);
 
 // Numbers the table's lines 001 upward in line order, rewriting those whose
-// number changes, committed together; the count of rewrites that failed
-// (each logged), one more when the commit failed, and 1 with nothing
-// rewritten when the table's lines could not be read.
-int renumberTable(platform::data::IndexedFile& lines, std::string_view table);
+// number changes, committed together. Empty once done; otherwise the first
+// failure met, as the operator is told it (each failure logged): the table's
+// lines that could not be read (nothing rewritten), a rewrite or the commit.
+std::string renumberTable(platform::data::IndexedFile& lines, std::string_view table);
 
 }  // namespace forms::orderdialogs

@@ -17,7 +17,7 @@ common::Found<PedidosR> findLine(platform::data::IndexedFile& file, std::string_
 }
 
 std::string lineFileProblem(const platform::data::FileOutcome& outcome) {
-    return common::readProblemMessage(PedidosR::file, outcome);
+    return common::tellingFailure(common::readProblemMessage(PedidosR::file, outcome));
 }
 
 }  // namespace forms::orderdialogs

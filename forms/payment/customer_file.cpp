@@ -1,5 +1,6 @@
 #include "forms/payment/customer_file.h"
 
+#include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "platform/log/log.h"
 #include "platform/text/cp1252.h"
@@ -42,34 +43,56 @@ std::optional<std::string> registryName(const platform::data::DataContext& data,
     return std::string(found->text(ClientesCne::customerName));
 }
 
-std::string_view storeMessage(StoreOutcome outcome) {
+namespace {
+
+// What the operator is told of a store that did not go, the file's last
+// operation being the one that stopped it.
+std::string storeMessage(StoreOutcome outcome, const IndexedFile& clientes) {
     switch (outcome) {
         case StoreOutcome::RewriteRefused: return "Problemas al actualizar clientes!";
         case StoreOutcome::WriteRefused: return "Problemas al grabar clientes!";
+        case StoreOutcome::ReadFailed:
+            return common::failureOr(common::failureMessage(clientes, common::FileAccess::Read));
+        case StoreOutcome::WriteFailed: return common::writeProblemMessage(clientes);
         case StoreOutcome::Stored: break;
     }
     return {};
 }
 
-StoreOutcome storeCustomer(IndexedFile& clientes, bool onFile, const CustomerBoxes& boxes) {
-    const StoreOutcome refused = onFile ? StoreOutcome::RewriteRefused : StoreOutcome::WriteRefused;
-    if (!clientes.openCreatingMissing().ok()) return refused;
+}  // namespace
+
+StoreOutcome storeCustomer(IndexedFile& clientes, bool onFile, const CustomerBoxes& boxes, std::string& told) {
+    if (!clientes.openCreatingMissing().ok()) {
+        told = storeMessage(StoreOutcome::ReadFailed, clientes);
+        return StoreOutcome::ReadFailed;
+    }
     RecordRef<Clientes> area(clientes.area());
-    bool stored = false;
+    StoreOutcome outcome = StoreOutcome::Stored;
     if (onFile) {
         // The stored customer, held while it changes: status, further texts
         // and reserved bytes stay its own.
-        if (common::findByKey<Clientes>(clientes, boxes.code, 0, LockMode::With)) {
+        const auto held = common::findByKey<Clientes>(clientes, boxes.code, 0, LockMode::With);
+        if (!held) {
+            outcome = platform::data::isFailure(held.outcome.status) ? StoreOutcome::ReadFailed
+                                                                     : StoreOutcome::RewriteRefused;
+        } else {
             putCaptured(area, boxes);
-            stored = clientes.rewrite().ok();
+            const auto rewritten = clientes.rewrite();
+            if (!rewritten.ok())
+                outcome = platform::data::isFailure(rewritten.status) ? StoreOutcome::WriteFailed
+                                                                      : StoreOutcome::RewriteRefused;
         }
     } else {
         area.clear();
         putCaptured(area, boxes);
-        stored = clientes.write().ok();
+        const auto written = clientes.write();
+        if (!written.ok())
+            outcome = platform::data::isFailure(written.status) ? StoreOutcome::WriteFailed
+                                                                : StoreOutcome::WriteRefused;
     }
+    told = storeMessage(outcome, clientes);
     (void)clientes.close();  // the write answered; the close commits nothing
-    return stored ? StoreOutcome::Stored : refused;
+    return outcome;
 }
 
 }  // namespace forms::payment

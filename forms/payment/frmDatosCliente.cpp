@@ -134,8 +134,10 @@ void FrmDatosCliente::btnAceptar_Click() {
     const std::string code = platform::text::fit(boxes.code, kCodeWidth);
     if (code != lookedUpKey_)
         existeCliente_.set(findCustomer(*customers_, code) ? it::kCustomerFound : it::kCustomerNotFound);
-    const StoreOutcome stored = storeCustomer(*customers_, existeCliente_.view() == it::kCustomerFound, boxes);
-    if (stored != StoreOutcome::Stored) stop(storeMessage(stored));
+    std::string told;
+    const StoreOutcome stored = storeCustomer(*customers_, existeCliente_.view() == it::kCustomerFound, boxes, told);
+    if (fileFailed(stored)) showFailure(platform::text::cp(told), common::kMessageTitle, platform::forms::kStyleStop);
+    else if (stored != StoreOutcome::Stored) stop(told);
 
     const std::string_view tag = actualizacionCliente_.view();
     if (tag == it::kForOrder || tag == it::kForDocument) {

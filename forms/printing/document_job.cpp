@@ -55,7 +55,8 @@ void printStoredDocument(platform::forms::Form& form, platform::forms::Context& 
     // A printer not on file leaves a blank record: no headings, no command.
     const ReadResult printer = common::LEERIMPRESORA(
         printers, common::plainLastDigit(desk->code(Cajas::documentPrinter)), StatusRule::character('1'));
-    if (printer == ReadResult::NoFile) return notice(common::readProblemMessage(Impresoras::file), title);
+    if (printer == ReadResult::NoFile)
+        return notice(common::tellingFailure(common::readProblemMessage(Impresoras::file)), title);
     if (printer == ReadResult::Missing) notice("Impresora asignada a caja no existe!", "QV - frmImprimirDocumento");
 
     const auto document = common::checkedDocument(data, reference, notice, titles, job.headerFile);
@@ -64,7 +65,7 @@ void printStoredDocument(platform::forms::Form& form, platform::forms::Context& 
 
     values.clear();
     const auto filled = fill(*document, *desk);
-    if (!filled) return notice(common::readProblemMessage(job.linesFile), title);
+    if (!filled) return notice(common::tellingFailure(common::readProblemMessage(job.linesFile)), title);
 
     const common::PageSizes sizes{common::deskCount(*desk, Cajas::headerLines), filled->items,
                                   common::deskCount(*desk, Cajas::linesPerItem),

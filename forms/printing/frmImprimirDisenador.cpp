@@ -77,7 +77,8 @@ void FrmImprimirDisenador::IMPRIMIRDISENADOR(std::string_view reference, char ki
         data, {reference, *document, items_.reg07Par.view(), items_.regEmpPar.view(), items_.regUsrPar.view(),
                closedDesk ? records::HistoricoR::file : records::FacturasR::file});
     if (!script)
-        return notice(common::readProblemMessage(closedDesk ? records::HistoricoR::file : records::FacturasR::file),
+        return notice(common::tellingFailure(common::readProblemMessage(closedDesk ? records::HistoricoR::file
+                                                                                   : records::FacturasR::file)),
                       title);
     const auto& paths = context().service<platform::data::StationPaths>();
     if (!common::writeWholeFile(paths, fileName, script->lines()))

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "forms/receivables/payment_on_account.h"
@@ -12,6 +13,7 @@
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
 #include "platform/log/log.h"
+#include "platform/text/cp1252.h"
 #include "platform/values/clock.h"
 #include "records/formaspago.h"
 #include "records/items/closing.h"
@@ -110,17 +112,18 @@ void FrmCancelacionCuentasPorCobrar::btnAceptar_Click() {
         if (paymentForms_ > 0) ctl(txtMonto, 1).setFocus();
         return;
     }
-    const OnAccountWritten written = writePayment();
+    std::string problem;
+    const OnAccountWritten written = writePayment(problem);
     if (written == OnAccountWritten::ToldByStation) return;  // the station's message says it all
     if (written == OnAccountWritten::No) {
-        showMessage("Problemas al actualizar cuentas x cobrar!", common::kMessageTitle, platform::forms::kStyleStop);
+        showFailure(platform::text::cp(problem), common::kMessageTitle, platform::forms::kStyleStop);
         return;
     }
     closeForm();
 }
 
 // Every read first, then the one write of the payment.
-OnAccountWritten FrmCancelacionCuentasPorCobrar::writePayment() {
+OnAccountWritten FrmCancelacionCuentasPorCobrar::writePayment(std::string& problem) {
     std::string time;
     if (!context().service<platform::values::Clock>().readTime(time)) {
         platform::log::warning("reloj sin leer al grabar el pago: hora 00000000");
@@ -130,7 +133,7 @@ OnAccountWritten FrmCancelacionCuentasPorCobrar::writePayment() {
     const PaymentOnAccount payment{clienteTraido_.text(), arregloPago_.read(0, 8),
                                    fechaSistema_.text(),  cajaGlobalExternal_.text(),
                                    amountDue(),           bytes.substr(CuentasPorCobrar::rowType(1).offset)};
-    return recordPaymentOnAccount(context().service<platform::data::DataContext>(), payment, time);
+    return recordPaymentOnAccount(context().service<platform::data::DataContext>(), payment, time, &problem);
 }
 
 const platform::forms::EventTable<FrmCancelacionCuentasPorCobrar> FrmCancelacionCuentasPorCobrar::events = {

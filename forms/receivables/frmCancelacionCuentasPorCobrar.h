@@ -44,7 +44,7 @@ private:
     void clearRow(int k);
     platform::forms::Control* currentBox();
     platform::values::Decimal amountDue() const;
-    OnAccountWritten writePayment();
+    OnAccountWritten writePayment(std::string& problem);
 
     platform::items::Item arregloPago_;
     platform::items::Item nombrePagador_;

@@ -75,10 +75,10 @@ void FrmCuentasPorCobrar::txtCodigoCliente_LostFocus() {
         MOSTRARMOVIMIENTO();
         return;
     }
-    const std::string message = common::isFileFailure(found.outcome)
-                                    ? common::readProblemMessage(Clientes::file, found.outcome)
-                                    : std::string("Cliente no existe ó está desactivado!");
-    showMessage(platform::text::cp(message), common::kMessageTitle, kStyleStop);
+    if (common::isFileFailure(found.outcome))
+        showFailure(platform::text::cp(common::readProblemMessage(Clientes::file, found.outcome)),
+                    common::kMessageTitle, kStyleStop);
+    else showMessage(platform::text::cp("Cliente no existe ó está desactivado!"), common::kMessageTitle, kStyleStop);
     ctl(ListViewCxC).clearItems();
 }
 

@@ -52,12 +52,16 @@ std::string paymentRecord(const PaymentOnAccount& p, std::string_view time) {
 }
 
 OnAccountWritten recordPaymentOnAccount(const platform::data::DataContext& data, const PaymentOnAccount& payment,
-                                        std::string time) {
+                                        std::string time, std::string* problem) {
+    const auto tell = [&](std::string words) {
+        if (problem) *problem = std::move(words);
+        return OnAccountWritten::No;
+    };
     common::OpenFile file(data, CuentasPorCobrar::file, OpenMode::Update);
     if (!file.ok() && file.opened().status == Status::NotPresent) (void)file->openCreatingMissing();  // told by isOpen() below
     if (!file->isOpen()) {
         platform::log::error("pago de cuentas por cobrar sin grabar: " + common::fileProblem(file.file()));
-        return OnAccountWritten::No;
+        return tell(common::failureOr(common::failureMessage(file.file(), common::FileAccess::Read)));
     }
     platform::data::UnitOfWork unit(data);
     bool written = false;
@@ -70,12 +74,13 @@ OnAccountWritten recordPaymentOnAccount(const platform::data::DataContext& data,
     }
     if (!written) {
         platform::log::error("pago de cuentas por cobrar sin grabar: " + common::fileProblem(file.file()));
-        return OnAccountWritten::No;
+        return tell(common::writeRefusalMessage(file.file(), kOnAccountNotWritten));
     }
     const common::Committed done =
         common::commitUnit(unit, "pago de cuentas por cobrar del documento " + payment.reference);
     if (common::toldByStation(done)) return OnAccountWritten::ToldByStation;
-    return done == common::Committed::Done ? OnAccountWritten::Yes : OnAccountWritten::No;
+    if (done == common::Committed::Done) return OnAccountWritten::Yes;
+    return tell(common::failureOr(kOnAccountNotWritten));
 }
 
 }  // namespace forms::receivables

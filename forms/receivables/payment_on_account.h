@@ -37,8 +37,13 @@ std::string paymentRecord(const PaymentOnAccount& payment, std::string_view time
 enum class OnAccountWritten { Yes, No, ToldByStation };
 
 // Writes the movement at `time` or the next free hundredth, in a unit of its
-// own; No (logged) when no "CA" could be written.
+// own; No (logged) when no "CA" could be written, with what the cashier is
+// told of it in `problem` when given (a failure of the file in the one shape).
 OnAccountWritten recordPaymentOnAccount(const platform::data::DataContext& data, const PaymentOnAccount& payment,
-                                        std::string time);
+                                        std::string time, std::string* problem = nullptr);
+
+// What the cashier is told of a payment on account not written for a reason
+// of its own (not a failure of the file).
+inline constexpr std::string_view kOnAccountNotWritten = "Problemas al actualizar cuentas x cobrar!";
 
 }  // namespace forms::receivables

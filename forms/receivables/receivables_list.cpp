@@ -32,7 +32,7 @@ WalkResult showReceivables(platform::forms::Form& form, const ListControls& c, c
     if (result.unreadable()) {
         c.list.clearItems();
         result.totals = {};
-        form.showMessage(
+        form.showFailure(
             platform::text::cp(common::readProblemMessage(records::CuentasPorCobrar::file, result.outcome)),
             common::kMessageTitle, platform::forms::kStyleStop);
     }

@@ -40,7 +40,7 @@ std::optional<Header> customerHeader(const platform::data::DataContext& data, st
                       std::string(found->text(Clientes::address))};
     }
     if (common::isFileFailure(found.outcome)) {
-        problem = common::readProblemMessage(Clientes::file, found.outcome);
+        problem = common::tellingFailure(common::readProblemMessage(Clientes::file, found.outcome));
         return std::nullopt;
     }
     return Header{code, kUnknownName, std::string(12, ' '), std::string(120, ' ')};
@@ -81,7 +81,8 @@ ScriptLines build(const platform::data::DataContext& data, const ScriptInput& in
     writeHeader(script, input.company, *header, definition);
     const WalkResult walked = walk([&](const ReceivableRow& row) { writeDetail(script, row); });
     if (walked.unreadable()) {
-        out.problem = common::readProblemMessage(records::CuentasPorCobrar::file, walked.outcome);
+        out.problem = common::tellingFailure(
+            common::readProblemMessage(records::CuentasPorCobrar::file, walked.outcome));
         return out;
     }
     footer(script, walked.totals);

@@ -29,7 +29,7 @@ ChosenLineMove moveChosenLine(const platform::data::DataContext& data, platform:
     // and both headers are written, for the tables and waiters they now go to.
     common::TicketRedraw redraw(data, move.giving);
     if (!redraw.read()) {
-        out.problem = common::readProblemMessage(records::ComandasImpresion::file);
+        out.problem = common::tellingFailure(common::readProblemMessage(records::ComandasImpresion::file));
         return out;
     }
     LineMove redrawn = move;

@@ -145,7 +145,7 @@ void FrmReabrirMesa::SELECCIONARMESA() {
         kAnswerYes)
         return end({});
     const auto model = REVISADONDEIMPRIME();
-    if (!model) return end("Problemas al abrir IMPRESORAS!");
+    if (!model) return end(common::tellingFailureOr("Problemas al abrir IMPRESORAS!"));
     if (!fiscalPrinterReady(*model)) return end("Documento no puede ser impreso, impresora fiscal no está lista!");
 
     // The table is held for the reopen, as the payment form holds it.

@@ -50,7 +50,7 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
     const std::string receiving = platform::text::fit(move.receiving, width);
 
     common::OpenFile lines(data, PedidosR::file, OpenMode::Update);
-    if (!lines.ok()) return common::readProblemMessage(PedidosR::file, lines.opened());
+    if (!lines.ok()) return common::tellingFailure(common::readProblemMessage(PedidosR::file, lines.opened()));
     const std::string key = secondKey(giving, move.lineNumber);
     const auto chosen = common::findByKey<PedidosR>(lines.file(), key, PedidosR::byLineNumber);
     if (!chosen) {
@@ -78,7 +78,7 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
     // new line written sent on its slot, unless it is drawn again for what
     // stays: the new line is then pending. One left with nothing goes along.
     common::LinesInPrint inPrint(data, common::KitchenSource::Order, giving);
-    if (!inPrint.read()) return common::readProblemMessage(inPrint.unreadFile());
+    if (!inPrint.read()) return common::tellingFailure(common::readProblemMessage(inPrint.unreadFile()));
     const std::string movedKey(chosen->key(0));
     std::vector<int> covered = inPrint.coveredWhenLeaving(movedKey, oneUnit);
     if (move.redraw) std::erase_if(covered, [&](int slot) { return move.redraw->drawsAgain(slot, movedKey); });

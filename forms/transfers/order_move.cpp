@@ -220,10 +220,10 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
     common::OpenFile scratch(data, TemporalR::file, OpenMode::Update);
     for (const common::OpenFile* file : {&headers, &lines, &scratch}) {
         if (!file->ok())
-            return common::readProblemMessage(file == &headers ? PedidosT::file
-                                              : file == &lines ? PedidosR::file
-                                                               : TemporalR::file,
-                                              file->opened());
+            return common::tellingFailure(common::readProblemMessage(file == &headers ? PedidosT::file
+                                                                     : file == &lines ? PedidosR::file
+                                                                                      : TemporalR::file,
+                                                                     file->opened()));
     }
 
     // Everything is read and worked out before the first write, so each file
@@ -241,9 +241,9 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
     // The kitchen tickets in print of the origin's lines go with them, drawn
     // again for the destination's table and waiter.
     common::LinesInPrint inPrint(data, common::KitchenSource::Order, from);
-    if (!inPrint.read()) return common::readProblemMessage(inPrint.unreadFile());
+    if (!inPrint.read()) return common::tellingFailure(common::readProblemMessage(inPrint.unreadFile()));
     common::TicketRedraw redraw(data, from);
-    if (!redraw.read()) return common::readProblemMessage(records::ComandasImpresion::file);
+    if (!redraw.read()) return common::tellingFailure(common::readProblemMessage(records::ComandasImpresion::file));
     std::map<std::string, std::string> newKeys;
     for (std::size_t i = 0; i < originLines.size(); ++i)
         newKeys.emplace(records::Record<PedidosR>(originLines[i]).key(0),

@@ -24,7 +24,6 @@ using records::PedidosT;
 using namespace platform::values;
 
 constexpr std::string_view kLineNotRenumbered = "Problemas al actualizar pedidos renglones!";
-constexpr std::string_view kLinesNotRead = "Problemas al leer pedidos renglones!";
 constexpr std::string_view kHeaderNotWritten = "Problemas al agregar pedidos titulos!";
 constexpr std::string_view kHeaderNotRewritten = "Problemas al actualizar Pedidos Titulos!";
 constexpr std::string_view kSumTooLarge = "Los totales de la mesa no caben en sus campos!";
@@ -97,15 +96,16 @@ namespace {
 bool listLines(const platform::data::DataContext& data, const std::string& table, SideRefresh& out, LineSums& sums) {
     common::OpenFile lines(data, PedidosR::file, OpenMode::Update);
     if (!lines.ok()) {
-        out.messages.push_back(common::readProblemMessage(PedidosR::file, lines.opened()));
+        out.messages.push_back(common::tellingFailure(common::readProblemMessage(PedidosR::file, lines.opened())));
         return false;
     }
-    std::vector<records::Record<PedidosR>> read;
-    if (!common::readTableLines(lines.file(), table, read)) {
+    common::TableLines tableLines = common::readTableLines(lines.file(), table);
+    if (!tableLines.read()) {
         platform::log::error("lista de la mesa " + table + ": " + common::fileProblem(lines.file()));
-        out.messages.emplace_back(kLinesNotRead);
+        out.messages.push_back(common::tellingFailure(std::move(tableLines.failure)));
         return false;
     }
+    std::vector<records::Record<PedidosR>>& read = tableLines.lines;
     std::vector<records::Record<PedidosR>> renumbered;
     int number = 0;
     for (auto& line : read) {
@@ -123,7 +123,9 @@ bool listLines(const platform::data::DataContext& data, const std::string& table
             records::RecordRef<PedidosR>(lines->area()).assign(line.bytes());
             if (!lines->rewrite().ok()) {
                 platform::log::error("lista de la mesa " + table + ": " + common::fileProblem(lines.file()));
-                if (!renumberFailed) out.messages.emplace_back(kLineNotRenumbered);
+                if (!renumberFailed)
+                    out.messages.push_back(
+                        common::tellingFailure(common::writeRefusalMessage(lines.file(), kLineNotRenumbered)));
                 renumberFailed = true;
             }
         }
@@ -153,7 +155,7 @@ records::Record<PedidosT> newHeader(platform::data::IndexedFile& headers, platfo
 void commitOrTell(platform::data::UnitOfWork& unit, SideRefresh& out, const std::string& table,
                   std::string_view message) {
     if (common::commitUnit(unit, "encabezado de la mesa " + table) == common::Committed::Failed)
-        out.messages.emplace_back(message);
+        out.messages.push_back(common::tellingFailure(common::failureOr(message)));
 }
 
 }  // namespace
@@ -173,13 +175,13 @@ SideRefresh refreshSide(const platform::data::DataContext& data, platform::value
 
     common::OpenFile headers(data, PedidosT::file, OpenMode::Update);
     if (!headers.ok()) {
-        out.messages.push_back(common::readProblemMessage(PedidosT::file, headers.opened()));
+        out.messages.push_back(common::tellingFailure(common::readProblemMessage(PedidosT::file, headers.opened())));
         return out;
     }
     const auto found = common::findByKey<PedidosT>(headers.file(), table);
     if (!found && !found.notFound()) {
         platform::log::error("encabezado de la mesa " + table + ": " + common::fileProblem(headers.file()));
-        out.messages.emplace_back(kHeaderNotRewritten);
+        out.messages.push_back(common::tellingFailure(common::readProblemMessage(PedidosT::file, found.outcome)));
         return out;
     }
     if (!found && isZero(out.figures.total)) {
@@ -204,11 +206,12 @@ SideRefresh refreshSide(const platform::data::DataContext& data, platform::value
         const auto draw = common::drawCounter(data, common::CounterKind::Order);
         if (draw.drawn()) header.setCode(PedidosT::orderNumber, draw.number);
         if (const auto message = common::counterMessage(draw.result); !message.empty())
-            out.messages.emplace_back(message);
+            out.messages.push_back(common::tellingFailureOr(message));
     }
     records::RecordRef<PedidosT>(headers->area()).assign(header.bytes());
     const std::string_view refused = found ? kHeaderNotRewritten : kHeaderNotWritten;
-    if (!(found ? headers->rewrite() : headers->write()).ok()) out.messages.emplace_back(refused);
+    if (!(found ? headers->rewrite() : headers->write()).ok())
+        out.messages.push_back(common::tellingFailure(common::writeRefusalMessage(headers.file(), refused)));
     else commitOrTell(unit, out, table, refused);
     return out;
 }

@@ -43,20 +43,6 @@ void showToday(Form& form, const Context& context) {
     }
 }
 
-// The text tells the doom: its own message, or the file it failed on, as
-// the data layer names it ("BLOQUEO: error de entrada/salida (92)" is told
-// by "No se puede abrir la mesa, problemas con DATA\BLOQUEO.DAT: …!" and by
-// "Problemas al abrir BLOQUEO!", in any case). A question, or a box of
-// another file, is not.
-bool tellsDoom(std::string_view text, const platform::operation::Doom& doom) {
-    if (!doom.message.empty() && text.find(doom.message) != std::string_view::npos) return true;
-    const std::size_t colon = doom.problem.find(": ");
-    if (colon == std::string::npos || colon == 0) return false;
-    // In any case: "Problemas al actualizar auditorias!" names AUDITORIAS.
-    return platform::text::upperAscii(text).find(platform::text::upperAscii(doom.problem.substr(0, colon))) !=
-           std::string::npos;
-}
-
 }  // namespace
 
 Runtime::Runtime(Context& context, const Catalog& catalog, const ProgramRegistry& programs)
@@ -347,11 +333,6 @@ int Runtime::showMessage(Form* owner, std::string_view text, std::string_view ti
         reportFailure("ShowMessage mientras termina un procedimiento: " + platform::text::cp1252ToUtf8(text));
         return 0;
     }
-    // A box that names the file whose failure dooms the operation tells it:
-    // the runtime's net does not tell it again.
-    if (const platform::operation::Doom* doom = platform::operation::doomed();
-        doom && !doom->told && tellsDoom(platform::text::cp1252ToUtf8(text), *doom))
-        platform::operation::markTold();
     // The first box after a failure that follows the operation's commit says
     // first what the operation did.
     std::string told(text);
@@ -425,7 +406,7 @@ void Runtime::stoppedBy(Form& form, Ev event, std::string_view message, std::str
 }
 
 void Runtime::untoldFailure(Form& form, Ev event, const platform::operation::Doom& doom) {
-    stoppedBy(form, event, doom.message.empty() ? "Problemas al leer " + doom.problem + "!" : doom.message, {});
+    stoppedBy(form, event, platform::operation::toldAs(doom), {});
 }
 
 void Runtime::unexpectedFailure(Form& form, Ev event, const std::string& procedure, std::string_view what) {

@@ -97,6 +97,10 @@ void doom(int status, std::string problem, std::string message) {
 
 bool inOperation() { return !scopes.empty(); }
 
+std::string toldAs(const Doom& doom) {
+    return doom.message.empty() ? "Problemas al leer " + doom.problem + "!" : doom.message;
+}
+
 const Doom* doomed() { return scopes.empty() ? nullptr : scopes.back().doom.get(); }
 
 void markTold() {

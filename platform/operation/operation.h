@@ -47,6 +47,11 @@ struct Doom {
     std::string message;
 };
 
+// What the operator is told of `doom` (UTF-8): its own message, or the
+// failed read of its file in the one shape ("Problemas al leer PEDIDOS-R:
+// error de entrada/salida (92)!").
+std::string toldAs(const Doom& doom);
+
 // A message for the operator that the layers below the forms raise (Spanish,
 // UTF-8): shown once the procedure has ended, whatever way it ended.
 struct Notice {

@@ -228,7 +228,7 @@ std::optional<Job::Checked> Job::checkRequest() {
 std::optional<Job::Printer> Job::readPrinter(const records::Record<Cajas>& desk) {
     Printer printer{plainLastDigit(desk.code(Cajas::documentPrinter)), ReadResult::Missing, {}};
     printer.read = LEERIMPRESORA(printers_, printer.code, StatusRule::character('1'));
-    if (printer.read == ReadResult::NoFile) return stop(readProblemMessage(Impresoras::file), kTitle);
+    if (printer.read == ReadResult::NoFile) return stop(tellingFailure(readProblemMessage(Impresoras::file)), kTitle);
     if (printer.read == ReadResult::Missing) notice("Impresora asignada a caja no existe!", family_.printerTitle);
     printer.record = printer.read == ReadResult::Found ? std::string(printers_.record())
                                                        : std::string(Impresoras::length, ' ');
@@ -239,7 +239,8 @@ std::optional<Job::Printer> Job::readPrinter(const records::Record<Cajas>& desk)
 std::optional<Job::Document> Job::readDocument() {
     const std::string_view reference = request_.reference;
     const auto read = LEERDOCUMENTO(data_, reference, StatusRule::character('*'));
-    if (read.result == ReadResult::NoFile) return stop(readProblemMessage(records::FacturasT::file), kTitle);
+    if (read.result == ReadResult::NoFile)
+        return stop(tellingFailure(readProblemMessage(records::FacturasT::file)), kTitle);
     if (read.found()) return Document{read.record, false};
     const auto old = findByKey<records::HistoricoT>(data_, reference);
     if (old && old->text(records::HistoricoT::status) != "*")
@@ -339,7 +340,7 @@ void Job::run() {
         document->fromHistory,
         printer->record};
     const auto filled = fill(facts);
-    if (!filled) return notice(readProblemMessage(records::FacturasR::file), kTitle);
+    if (!filled) return notice(tellingFailure(readProblemMessage(records::FacturasR::file)), kTitle);
     if (!filled->refusal.empty()) return notice(filled->refusal, kTitle);
     if (filled->nameSplitReset) resetNameSplit();
 

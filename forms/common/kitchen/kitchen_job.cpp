@@ -228,7 +228,7 @@ KitchenJob::Step KitchenJob::prepare(int printerCode, int slot, const std::strin
     const ReadResult found = readPrinter(printerCode);
     if (found == ReadResult::NoFile) {
         platform::log::warning("Comanda: no se pudo leer IMPRESORAS; la comanda termina");
-        say(readProblemMessage(Impresoras::file), kStyleExclamation);
+        say(tellingFailure(readProblemMessage(Impresoras::file)), kStyleExclamation);
         return Step::End;
     }
     if (found == ReadResult::Missing) {
@@ -336,9 +336,9 @@ ReadResult KitchenJob::readPrinter(int printerCode) {
 bool KitchenJob::printTicket(const TicketInPrint& ticket) {
     const ReadResult found = readPrinter(ticket.printer);
     if (found != ReadResult::Found) {
-        hooks_.notice(
-            found == ReadResult::Missing ? std::string(kKitchenPrinterMissing) : readProblemMessage(Impresoras::file),
-            kStyleExclamation);
+        hooks_.notice(found == ReadResult::Missing ? std::string(kKitchenPrinterMissing)
+                                                   : tellingFailure(readProblemMessage(Impresoras::file)),
+                      kStyleExclamation);
         return false;
     }
     const records::Record<Impresoras> record(printers_.record());
@@ -369,12 +369,12 @@ KitchenJob::Step KitchenJob::markPrinted(const std::vector<const TicketInPrint*>
             if (ticket->source == source) keys.insert(keys.end(), ticket->keys.begin(), ticket->keys.end());
         if (keys.empty()) continue;
         const bool marked = markKitchenLines(data_, source, printed.front()->slot, keys, [&] {
-            say(markRefusedMessage(source), kStyleExclamation);
+            say(tellingFailureOr(markRefusedMessage(source)), kStyleExclamation);
             whole = false;
         });
         if (!marked) {
             platform::log::warning("Comanda: no se pudieron marcar los renglones enviados");
-            say(markRefusedMessage(source), kStyleExclamation);
+            say(tellingFailureOr(markRefusedMessage(source)), kStyleExclamation);
             return Step::End;
         }
     }
@@ -387,7 +387,7 @@ KitchenJob::Step KitchenJob::markPrinted(const std::vector<const TicketInPrint*>
                 return Step::End;
             }
             if (monitor.result == MonitorWrite::NotWritten) {
-                say(kMonitorNotWritten, kStyleStop);
+                say(tellingFailureOr(kMonitorNotWritten), kStyleStop);
                 whole = false;
             }
         }

@@ -116,8 +116,10 @@ std::string TableHold::message() const {
         case Result::HeldElsewhere: return kHeldElsewhere;
         case Result::FileCreated: return kFileCreated;
         case Result::NotHeld:
-            return platform::text::cp("No se puede abrir la mesa, problemas con ") +
-                   platform::text::utf8ToCp1252(problem_).value_or(problem_) + "!";
+            // It names the file, its cause and its status: once shown, the
+            // failure that dooms the opening is told.
+            return tellingFailure(platform::text::cp("No se puede abrir la mesa, problemas con ") +
+                                  platform::text::utf8ToCp1252(problem_).value_or(problem_) + "!");
         case Result::Held: break;
     }
     return {};

@@ -74,7 +74,8 @@ public:
     void whenLost(std::function<void()> onLost) { onLost_ = std::move(onLost); }
 
     // The message a screen shows when the last take() closes it (title "QV",
-    // stop icon), in Windows-1252; empty when the table is held.
+    // stop icon), in Windows-1252; empty when the table is held. A failure of
+    // the lock file counts as told once asked for: the caller shows it.
     std::string message() const;
 
 private:

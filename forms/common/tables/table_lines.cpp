@@ -1,27 +1,29 @@
 #include "forms/common/tables/table_lines.h"
 
+#include "forms/common/file_problem.h"
+
 namespace forms::common {
 
 using platform::data::Status;
 using records::PedidosR;
 
-bool readTableLines(platform::data::IndexedFile& file, std::string_view table,
-                    std::vector<records::Record<PedidosR>>& out) {
+TableLines readTableLines(platform::data::IndexedFile& file, std::string_view table) {
+    TableLines out;
     records::RecordRef<PedidosR> area(file.area());
     area.clear();
     area.setText(PedidosR::lineTableCode, table);
     area.setCode(PedidosR::lineNumber, "000");
     const std::string key(area.text(PedidosR::lineTableCode));
     auto status = file.start(PedidosR::byLineNumber);
-    if (status.status == Status::NotFound || status.status == Status::AtEnd) return true;
-    if (!status.ok()) return false;
-    for (;;) {
+    if (status.status == Status::NotFound || status.status == Status::AtEnd) return out;
+    while (status.ok()) {
         status = file.readNext();
         if (!status.ok()) break;
-        if (area.text(PedidosR::lineTableCode) != key) return true;
-        out.emplace_back(file.record());
+        if (area.text(PedidosR::lineTableCode) != key) return out;
+        out.lines.emplace_back(file.record());
     }
-    return status.status == Status::AtEnd;
+    if (status.status != Status::AtEnd) out.failure = failureMessage(file, FileAccess::Read);
+    return out;
 }
 
 }  // namespace forms::common

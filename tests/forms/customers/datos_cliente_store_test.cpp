@@ -13,6 +13,7 @@
 #include "tests/forms/customers/customer_station.h"
 #include "tests/forms/customers/keyboard_script.h"
 #include "tests/support/data_files.h"
+#include "tests/support/temp_workdir.h"
 
 namespace {
 
@@ -140,6 +141,25 @@ TEST(CustomerDialog, AMissingCustomerFileIsMadeAtTheFirstStore) {
     const auto r = station.dialog("type txtDatosCliente(1) V42\ntype txtDatosCliente(2) ROSA\nclick btnAceptar\n");
     ASSERT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
     EXPECT_EQ(station.dump("CLIENTES"), std::vector<std::string>{newCustomer("V42", "ROSA", kDeskAddress)});
+}
+
+// The file refuses every new record and rewrite as a write the engine
+// cannot make: the failure is told once, in the one shape naming CLIENTES,
+// and nothing of the customer is stored.
+TEST(CustomerDialog, ACustomerFileThatCannotBeWrittenIsToldOnceNamingIt) {
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "a refusal of the file on this machine";
+    CustomerStation station;
+    ASSERT_TRUE(ostrel::testing::sharedSql(station.workdir().path(), "CLIENTES",
+                                           "CREATE TRIGGER refuse BEFORE INSERT ON rec BEGIN SELECT no_such(); END;"));
+    const auto r = station.dialog("type txtDatosCliente(1) V42\ntype txtDatosCliente(2) ROSA\nclick btnAceptar\n"
+                                  "expect-message Problemas al grabar CLIENTES: archivo dañado (93)!\nanswer ok\n");
+    ASSERT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
+    std::size_t boxes = 0;
+    for (std::size_t at = r.transcript.find("\nmessage "); at != std::string::npos;
+         at = r.transcript.find("\nmessage ", at + 1))
+        ++boxes;
+    EXPECT_EQ(boxes, 1u) << r.transcript;
+    EXPECT_FALSE(station.find("CLIENTES", "V42"));
 }
 
 TEST(CustomerDialog, AMissingRegistryGivesNoNameAndALogLine) {

@@ -146,8 +146,9 @@ TEST_F(FailedReadOpens, AFailedLoginRecordIsToldOnceAndTheSessionGoesOnSound) {
     ASSERT_TRUE(unpaid);
 
     platform::data::armReadFault(static_cast<std::uint64_t>(loginOpen));
-    const auto run = station.run(login + "expect-message Problemas al leer LOGIN: error de entrada/salida al leer (falla provocada) (92)!\n"
-                                         "answer ok\nexpect-form frmEscogerMesa\n" +
+    const auto run = station.run(login +
+                                 "expect-message Problemas al leer LOGIN: error de entrada/salida al leer (falla "
+                                 "provocada) (92)!\nanswer ok\nexpect-form frmEscogerMesa\n" +
                                  std::string(kPayTable3));
     platform::data::armReadFault(0);
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;

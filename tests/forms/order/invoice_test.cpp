@@ -170,7 +170,7 @@ std::vector<Refusal> refusals() {
          "Caja 10 no tiene consecutivo de documentos!", false},
         {"a file that will not open",
          [](InvoiceStation& s) { ostrel::testing::removeDataFile(s.workdir().path(), "OPERACIONES"); },
-         "Problemas al abrir archivos de facturación!", false},
+         "Problemas al leer OPERACIONES: archivo no existe (35)!", false},
         {"more than 999 movements",
          [](InvoiceStation& s) {
              std::vector<std::pair<std::string_view, int>> recipe(20, {"PAN", 1});

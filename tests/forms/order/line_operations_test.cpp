@@ -146,7 +146,7 @@ TEST(DeleteLine, ARefusedAuditWriteLeavesTheLine) {
     std::ofstream(station.workdir().path() / "DATA" / "AUDITORIAS.DAT", std::ios::binary | std::ios::trunc)
         << "no es un archivo de datos, sino texto que lo reemplaza por completo";
     const auto run = station.order(std::string(kDeleteThird) +
-                                   "expect-message Problemas al actualizar auditorias!\nanswer ok\n");
+                                   "expect-message Problemas al leer AUDITORIAS: archivo dañado (93)!\nanswer ok\n");
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(station.lines().size(), 5u);
 }

@@ -144,7 +144,7 @@ TEST(ReceivablesPayment, ATakenHundredthMovesOnToTheNextFreeOne) {
     EXPECT_TRUE(station.find(records::CuentasPorCobrar::file, "C1          0000000216302513").has_value());
 }
 
-// A file that cannot be opened for update: the message, the form stays with its amounts.
+// A file that refuses every write: the failure in the one shape, the form stays with its amounts.
 TEST(ReceivablesPayment, AWriteRefusedForGoodKeepsTheFormOpen) {
     if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "a refusal of the file on this machine";
     ReceivablesStation refused;
@@ -152,11 +152,12 @@ TEST(ReceivablesPayment, AWriteRefusedForGoodKeepsTheFormOpen) {
     ASSERT_TRUE(ostrel::testing::sharedSql(refused.workdir().path(), "CUENTASPORCOBRAR",
                                            "CREATE TRIGGER refuse BEFORE INSERT ON rec BEGIN SELECT no_such(); END;"
                                            "CREATE TRIGGER refuse2 BEFORE UPDATE ON rec BEGIN SELECT no_such(); END;"));
-    const auto run = refused.browse(std::string(kToPayment) +
-                                    "click btnFormaPago(1)\nclick btnAceptar\nanswer yes\n"
-                                    "expect-message Problemas al actualizar cuentas x cobrar!\nanswer ok\n"
-                                    "expect-form frmCancelacionCuentasPorCobrar\nexpect-text txtMonto(1) 70,00\n"
-                                    "click btnSalir\nexpect-form frmCuentasPorCobrar\nclick btnSalir\n");
+    const auto run = refused.browse(
+        std::string(kToPayment) +
+        "click btnFormaPago(1)\nclick btnAceptar\nanswer yes\n"
+        "expect-message Problemas al grabar CUENTASPORCOBRAR: archivo dañado (93)!\n"
+        "answer ok\nexpect-form frmCancelacionCuentasPorCobrar\nexpect-text txtMonto(1) 70,00\n"
+        "click btnSalir\nexpect-form frmCuentasPorCobrar\nclick btnSalir\n");
     EXPECT_TRUE(written(refused).empty());
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
 }

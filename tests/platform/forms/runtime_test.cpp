@@ -144,13 +144,13 @@ public:
         showMessage(text, title, 16);
     }
     // A read of the operation failed (as the data layer dooms it): element 1
-    // only asks a question, element 2 tells it in a message of its own, and
-    // element 3 in one naming the file, the cause and the status.
+    // only asks a question, element 2 shows words of its own for it, and
+    // element 3 tells it as the failure (showFailure).
     void btnLectura_Click(EventArgs& e) {
         platform::operation::doom(92, "MESAS: error de entrada/salida (92)");
         if (e.index == 1) showMessage("Desea Continuar?", "QV", 36);
         if (e.index == 2) showMessage("Problemas al abrir MESAS!", "QV", 16);
-        if (e.index == 3) showMessage("No se puede abrir la mesa, problemas con DATA\\MESAS.DAT: error de entrada/salida (92)!", "QV", 16);
+        if (e.index == 3) showFailure("Problemas al leer MESAS: error de entrada/salida (92)!", "QV", 16);
         note("Lectura sigue");
     }
     // A record's text parsed as a number it is not: an exception nobody expected.
@@ -169,8 +169,9 @@ public:
             return;
         }
         openForm("frmHijo");
-        platform::operation::doom(94, "MESAS: sin permiso (94)");
-        showFailure("Problemas al leer MESAS: sin permiso (94)!", "QV", 16);
+        platform::operation::doom(93, "MESAS: archivo dañado (93)");
+        // In the system's bytes, as a form shows it.
+        showFailure(*platform::text::utf8ToCp1252("Problemas al leer MESAS: archivo dañado (93)!"), "QV", 16);
     }
     void btnEstado_Click() { note(std::string("Prueba ") + (platform::operation::doomed() ? "condenado" : "limpio")); }
 
@@ -478,9 +479,9 @@ TEST_F(FormsRun, TheDirectEntryShowsTextAndTitleToTheirFieldWidths) {
 }
 
 // A procedure that goes on after a failed read without a word of it: the
-// operator is told of the read once it ends. A message of its own that
-// names the file tells it, and it is not told twice; a message that does
-// not (a question, another file) does not keep it unsaid.
+// operator is told of the read once it ends. Only showFailure tells it (and
+// it is not told twice); any other box keeps it unsaid, a question as much
+// as the form's own words for the failure, whatever file they name.
 TEST_F(FormsRun, AFailedReadTheProcedureLeftUntoldIsToldWhenItEnds) {
     std::vector<std::string> shown;
     auto note = [&](Driver& d) {
@@ -490,11 +491,9 @@ TEST_F(FormsRun, AFailedReadTheProcedureLeftUntoldIsToldWhenItEnds) {
     };
     run({[](Driver& d) { return d.click("btnLectura", 1); }, note, note,
          [](Driver& d) { return d.click("btnLectura", 2); }, note, note,
-         [](Driver& d) { return d.click("btnLectura", 3); }, note, note, closeBox});
+         [](Driver& d) { return d.click("btnLectura", 3); }, note, closeBox});
     const std::string told = "Problemas al leer MESAS: error de entrada/salida (92)!";
-    EXPECT_EQ(shown, (std::vector<std::string>{
-                         "Desea Continuar?", told, "Problemas al abrir MESAS!",
-                         "No se puede abrir la mesa, problemas con DATA\\MESAS.DAT: error de entrada/salida (92)!"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Desea Continuar?", told, "Problemas al abrir MESAS!", told, told}));
     EXPECT_EQ(std::count(trace().begin(), trace().end(), "Lectura sigue"), 3);
 }
 
@@ -532,10 +531,11 @@ TEST_F(FormsRun, TheCommitOfADialogIsToldBeforeTheFailureOfItsOpener) {
     };
     run({[](Driver& d) { return d.click("btnCondena", 2); },  //
          [](Driver& d) { return d.click("btnGraba"); }, box,  // frmHijo commits and closes; the opener fails
-         [](Driver& d) { return d.click("btnLectura", 2); }, box, closeBox});
-    EXPECT_EQ(shown, (std::vector<std::string>{
-                         "Documento 01-00000041 grabado; no se pudo seguir: Problemas al leer MESAS: sin permiso (94)!",
-                         "Problemas al abrir MESAS!"}));
+         [](Driver& d) { return d.click("btnLectura", 3); }, box, closeBox});
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{
+                  "Documento 01-00000041 grabado; no se pudo seguir: Problemas al leer MESAS: archivo dañado (93)!",
+                  "Problemas al leer MESAS: error de entrada/salida (92)!"}));
 }
 
 // An exception nobody expected ends its procedure with a stop box that says
