@@ -77,7 +77,7 @@ void FrmCierreCaja::btnAceptar_Click() {
     if (!counters) {
         if (counters.notFound()) showMessage("Tabla consecutivos no existe!", common::kMessageTitle, kStyleStop);
         else
-            showMessage(platform::text::cp(common::readProblemMessage(Consecutivos::file, counters.outcome)),
+            showFailure(platform::text::cp(common::readProblemMessage(Consecutivos::file, counters.outcome)),
                         common::kMessageTitle, kStyleStop);
         return commonExit();
     }
