@@ -39,6 +39,9 @@ std::string readProblemMessage(std::string_view fileName);
 // alone, never by the file's.
 enum class FileAccess { Read, Write };
 std::string failureMessage(const platform::data::IndexedFile& file, FileAccess access);
+// The same for an outcome of the file named `fileName` (a unit's commit),
+// its cause told by the status alone: a unit's problem may name a path.
+std::string failureMessage(std::string_view fileName, const platform::data::FileOutcome& outcome, FileAccess access);
 
 // A look-up that failed for another reason than a missing record: the file
 // could not be opened or read ("35", "9x" …), never "not found".

@@ -9,6 +9,7 @@
 #include "forms/order/frmPedidos.h"
 #include "forms/order/frmPedidos_parts.h"
 #include "forms/order/regroup.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/forms/form.h"
 #include "platform/forms/message.h"
 #include "platform/text/ascii.h"
@@ -89,6 +90,9 @@ void FrmPedidos::AGRUPARRENGLONES() {
 }
 
 void FrmPedidos::leaveWithKitchenOrders() {
+    // A station that stopped writing neither groups nor sends: the table is
+    // left all the same, the refusal told once.
+    if (platform::data::refusedByStoppedStation()) return;
     if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::groupBeforeSending) == 1) AGRUPARRENGLONES();
     if (tableSendsKitchenOrders()) sendPendingKitchenOrders();
 }

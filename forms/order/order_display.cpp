@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "forms/common/commit_outcome.h"
 #include "forms/common/record_access.h"
 #include "forms/order/line_repricing.h"
 #include "forms/order/order_header.h"
@@ -133,8 +134,12 @@ std::vector<LineFigures> recomputeLines(const platform::data::DataContext& data,
         if (decree) detectDecreeRate(shown.number(PedidosR::taxRate), facts, out);
         // A line the showing left as it was is not written again: the file
         // would hold the same bytes.
-        if (lines.record() != image && !lines.rewrite().ok())
-            out.messages.emplace_back("Problemas al actualizar pedidos renglones!");
+        if (lines.record() != image) {
+            const platform::data::FileOutcome rewritten = lines.rewrite();
+            // A refusal of the stopped station is the station's to tell.
+            if (!rewritten.ok() && !common::toldByStation(rewritten))
+                out.messages.emplace_back("Problemas al actualizar pedidos renglones!");
+        }
     }
     if (products.isOpen()) (void)products.close();
     (void)lines.close();  // the writes answered; the close commits nothing

@@ -187,7 +187,9 @@ void FrmEliminarRenglon::deleteLines() {
         deleted = true;
         common::printVoidTickets(form(), voids);
     }
-    if (deleted && !unsure && renumberTable(file.file(), mesaLectura_.view()) > 0)
+    // A renumbering whose commit the station told (its sync failed) says
+    // nothing more: the station's notice is the one box.
+    if (deleted && !unsure && renumberTable(file.file(), mesaLectura_.view()) > 0 && !common::failureTold())
         stop("Problemas al actualizar renglones!", kStyleStop);
 }
 

@@ -3,7 +3,8 @@
 // and the kitchen-order form runs for the table in MESA-LECTURA. The second
 // kitchen-order form follows unless the company prints one copy only
 // (company digit 1553) or is the firm whose kitchen orders take one form.
-// Each caller keeps its own condition for sending at all.
+// Each caller keeps its own condition for sending at all. A station that
+// stopped writing opens neither form (platform::data::refusedByStoppedStation).
 #pragma once
 
 #include <string_view>
