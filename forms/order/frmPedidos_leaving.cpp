@@ -90,10 +90,11 @@ void FrmPedidos::AGRUPARRENGLONES() {
 }
 
 void FrmPedidos::leaveWithKitchenOrders() {
-    // A station that stopped writing neither groups nor sends: the table is
-    // left all the same, the refusal told once.
-    if (platform::data::refusedByStoppedStation()) return;
-    if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::groupBeforeSending) == 1) AGRUPARRENGLONES();
+    // A station that stopped writing does not group the lines (it would stop
+    // the leaving); a send with lines due is refused, told once.
+    if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::groupBeforeSending) == 1 &&
+        !platform::data::writesStopped())
+        AGRUPARRENGLONES();
     if (tableSendsKitchenOrders()) sendPendingKitchenOrders();
 }
 

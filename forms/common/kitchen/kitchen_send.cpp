@@ -2,12 +2,12 @@
 
 #include "formdefs/bind/programs.h"
 #include "forms/common/kitchen/kitchen_print.h"
-#include "platform/data/unit_of_work.h"
 #include "platform/forms/context.h"
 #include "platform/forms/form.h"
 #include "platform/forms/program.h"
 #include "platform/forms/runtime.h"
 #include "platform/items/registry.h"
+#include "platform/operation/operation.h"
 #include "records/cajas.h"
 #include "records/empresas.h"
 #include "records/items/order_entry.h"
@@ -21,10 +21,10 @@ void sendKitchenOrders(platform::forms::Form& asker, std::string_view kind) {
     using records::ConstRecordRef;
     using records::Empresas;
     namespace it = records::items;
-    // A station that stopped writing sends nothing and opens no kitchen form:
-    // the refusal is told once for the user's action, whatever else of it
-    // would send (the leaving and the screen's close both do).
-    if (platform::data::refusedByStoppedStation()) return;
+    // A doomed action sends nothing and opens no kitchen form: its failure,
+    // told once (a failed sync's notice, the stopped station's refusal), is
+    // all the waiter hears of it.
+    if (platform::operation::doomed()) return;
     auto& items = asker.runtime().context().service<platform::items::Registry>();
     items.bind(it::kTipoFactura).set(kind);
     const auto desk = items.bind(it::kReg07Par);

@@ -59,10 +59,10 @@ std::string deletionThen(std::string_view afterDeletion) {
 
 // One failed sync at a commit of the line deletion (its deletion, its
 // renumbering): the notice once and nothing else of the deletion; F2 leaves
-// the table with one box, the stopped station's, and sends nothing to the
-// kitchen; typing or clicking another table gives one box and opens nothing
-// (table 0003 has an unpaid document: its payment form stays shut); leaving
-// the station, one box.
+// the table with one box, the stopped station's refusal of the kitchen send;
+// typing or clicking another table gives one box and opens nothing (table
+// 0003 has an unpaid document: its payment form stays shut); leaving the
+// station, one box.
 TEST(StoppedStation, AFailedSyncInALineDeletionIsToldOnceAndEachLaterActionOnce) {
     if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the embedded engine's log";
     const std::string script = deletionThen(
@@ -92,8 +92,9 @@ TEST(StoppedStation, AFailedSyncInALineDeletionIsToldOnceAndEachLaterActionOnce)
         const auto shown = boxes(run);
         ASSERT_EQ(shown.size(), 6u) << run.transcript;
         EXPECT_THAT(shown[0], HasSubstr(kNotice));
-        for (const char* form : {"open FRMIMPRIMIRCOMANDA", "open FRMESCOGERMESONERO", "open FRMPEDIDOS",
-                                 "open FRMCANCELACION"})
+        // The F2's send of the lines due is refused by the kitchen job's unit
+        // (its one box, the other kitchen forms silent); no table's form opens.
+        for (const char* form : {"open FRMESCOGERMESONERO", "open FRMPEDIDOS", "open FRMCANCELACION"})
             EXPECT_THAT(after, Not(HasSubstr(form))) << run.transcript;
         EXPECT_THAT(run.transcript, Not(HasSubstr("Problemas al"))) << run.transcript;
     }
