@@ -4,6 +4,7 @@
 
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
+#include "platform/operation/operation.h"
 
 namespace forms::common {
 
@@ -23,6 +24,17 @@ Committed commitUnit(platform::data::UnitOfWork& unit, std::string_view what) {
     }
     platform::log::error(named + ": nada se grabó (" + std::string(done.code()) + "): " + unit.problem());
     return Committed::Failed;
+}
+
+bool toldByStation(const platform::data::FileOutcome& written) {
+    if (written.ok() || !platform::data::writesStopped()) return false;
+    std::string problem;
+    return written.status == platform::data::writesStoppedStatus(problem);
+}
+
+bool failureTold() {
+    const platform::operation::Doom* doom = platform::operation::doomed();
+    return doom && doom->told;
 }
 
 }  // namespace forms::common

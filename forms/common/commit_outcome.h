@@ -20,6 +20,8 @@
 
 #include <string_view>
 
+#include "platform/data/status.h"
+
 namespace platform::data {
 class UnitOfWork;
 }
@@ -35,5 +37,15 @@ Committed commitUnit(platform::data::UnitOfWork& unit, std::string_view what);
 inline bool toldByStation(Committed committed) {
     return committed == Committed::Unsure || committed == Committed::Refused;
 }
+
+// A write outside a unit that the station refused because it stopped
+// writing ("97", or a closed folder's refusal): told by the station, once
+// for the user's input, never in the form's own words.
+bool toldByStation(const platform::data::FileOutcome& written);
+
+// The running operation's failure has been told already (the station's
+// notice of a commit it could not make sure, its refusal, a box that told
+// it): whatever else of it failed, the form says nothing more.
+bool failureTold();
 
 }  // namespace forms::common

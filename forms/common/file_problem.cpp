@@ -81,6 +81,13 @@ std::string tellingFailure(std::string message) {
 
 std::string tellingFailureOr(std::string_view own) { return tellingFailure(failureOr(own)); }
 
+std::string failureMessage(std::string_view fileName, const platform::data::FileOutcome& outcome, FileAccess access) {
+    if (outcome.status == platform::data::Status::StationStopped) return platform::data::stoppedStationMessage();
+    return std::string(access == FileAccess::Read ? "Problemas al leer " : "Problemas al grabar ") +
+           std::string(fileName) + ": " + std::string(platform::data::statusText(outcome.status)) + " (" +
+           std::string(outcome.code()) + ")!";
+}
+
 bool isFileFailure(const platform::data::FileOutcome& outcome) {
     return outcome.exception && outcome.status != platform::data::Status::Locked;
 }

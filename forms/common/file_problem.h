@@ -39,6 +39,9 @@ std::string readProblemMessage(std::string_view fileName);
 // alone, never by the file's.
 enum class FileAccess { Read, Write };
 std::string failureMessage(const platform::data::IndexedFile& file, FileAccess access);
+// The same for an outcome of the file named `fileName` (a unit's commit),
+// its cause told by the status alone: a unit's problem may name a path.
+std::string failureMessage(std::string_view fileName, const platform::data::FileOutcome& outcome, FileAccess access);
 
 // What the operator is told of a write to `file` that failed: the failure
 // that doomed the operation before it when one did (a write refused because

@@ -11,6 +11,7 @@
 #include "forms/common/tables/shown_areas.h"
 #include "forms/floor/floor_opening.h"
 #include "platform/data/indexed_file.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
@@ -135,6 +136,10 @@ void FrmEscogerMesa::txtMesa_KeyPress(EventArgs& e) {
         return;
     }
     if (e.key != kKeyEnter) return;
+    // Choosing a table writes its lock record: a station that stopped writing
+    // refuses it before any form opens, the box emptied as after a choice.
+    if (platform::data::writesStopped()) ctl(txtMesa).setText("");
+    platform::data::stopIfWritesStopped();
     // The code is taken as typed (its first 20 characters): no case change, no trimming, no check.
     mesaLectura_.set(ctl(txtMesa).text());
     SELECCIONARMESA();
@@ -144,6 +149,8 @@ void FrmEscogerMesa::txtMesa_KeyPress(EventArgs& e) {
 
 void FrmEscogerMesa::mesa_Click(EventArgs& e) {
     if (e.index < 1 || e.index > static_cast<int>(tableCodes_.size())) return;
+    // Refused before the seat picker or any form of the table opens.
+    platform::data::stopIfWritesStopped();
     const std::size_t n = static_cast<std::size_t>(e.index - 1);
     origenOpciones_.set(it::OrigenOpciones::fromFloor);
     mesaLectura_.set(tableCodes_[n]);

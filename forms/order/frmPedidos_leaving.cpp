@@ -9,6 +9,7 @@
 #include "forms/order/frmPedidos.h"
 #include "forms/order/frmPedidos_parts.h"
 #include "forms/order/regroup.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/forms/form.h"
 #include "platform/forms/message.h"
 #include "platform/text/ascii.h"
@@ -91,7 +92,11 @@ void FrmPedidos::AGRUPARRENGLONES() {
 }
 
 void FrmPedidos::leaveWithKitchenOrders() {
-    if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::groupBeforeSending) == 1) AGRUPARRENGLONES();
+    // A station that stopped writing does not group the lines (it would stop
+    // the leaving); a send with lines due is refused, told once.
+    if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::groupBeforeSending) == 1 &&
+        !platform::data::writesStopped())
+        AGRUPARRENGLONES();
     if (tableSendsKitchenOrders()) sendPendingKitchenOrders();
 }
 

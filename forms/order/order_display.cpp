@@ -4,6 +4,7 @@
 #include <string>
 
 #include "forms/common/file_problem.h"
+#include "forms/common/commit_outcome.h"
 #include "forms/common/record_access.h"
 #include "forms/order/line_repricing.h"
 #include "forms/order/order_header.h"
@@ -134,9 +135,13 @@ std::vector<LineFigures> recomputeLines(const platform::data::DataContext& data,
         if (decree) detectDecreeRate(shown.number(PedidosR::taxRate), facts, out);
         // A line the showing left as it was is not written again: the file
         // would hold the same bytes.
-        if (lines.record() != image && !lines.rewrite().ok())
-            out.messages.push_back(common::tellingFailure(
-                common::writeRefusalMessage(lines, "Problemas al actualizar pedidos renglones!")));
+        if (lines.record() != image) {
+            const platform::data::FileOutcome rewritten = lines.rewrite();
+            // A refusal of the stopped station is the station's to tell.
+            if (!rewritten.ok() && !common::toldByStation(rewritten))
+                out.messages.push_back(common::tellingFailure(
+                    common::writeRefusalMessage(lines, "Problemas al actualizar pedidos renglones!")));
+        }
     }
     if (products.isOpen()) (void)products.close();
     (void)lines.close();  // the writes answered; the close commits nothing

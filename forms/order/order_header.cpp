@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "forms/common/commit_outcome.h"
 #include "forms/common/counters.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
@@ -93,11 +94,15 @@ void HeaderKeeper::keep(pv::Clock& clock, const OrderFacts& facts, OrderDisplay&
     h.move(PedidosT::currency2Factor, pv::abs(facts.company.number(Empresas::currency2ExchangeFactor)));
 
     if (file_.isOpen()) {
-        if (!found_ && !file_.write().ok())
+        // An unchanged header is not written again; a refusal of the stopped
+        // station is the station's to tell.
+        const auto refused = [](const platform::data::FileOutcome& written) {
+            return !written.ok() && !common::toldByStation(written);
+        };
+        if (!found_ && refused(file_.write()))
             out.messages.push_back(
                 common::tellingFailure(common::writeRefusalMessage(file_, "Problemas al agregar pedidos titulos!")));
-        // An unchanged header is not written again.
-        if (found_ && file_.record() != asRead_ && !file_.rewrite().ok())
+        if (found_ && file_.record() != asRead_ && refused(file_.rewrite()))
             out.messages.push_back(
                 common::tellingFailure(common::writeRefusalMessage(file_, "Problemas al actualizar Pedidos Titulos!")));
         (void)file_.close();  // the write answered; the close commits nothing

@@ -197,7 +197,10 @@ void FrmEliminarRenglon::deleteLines() {
     // after a failure already told (the void tickets' print) could commit
     // nothing: the order screen numbers the lines when it shows them.
     if (!deleted || unsure || platform::operation::doomed()) return;
-    if (const std::string problem = renumberTable(file.file(), mesaLectura_.view()); !problem.empty())
+    // A renumbering whose commit the station told (its sync failed) says
+    // nothing more: the station's notice is the one box.
+    if (const std::string problem = renumberTable(file.file(), mesaLectura_.view());
+        !problem.empty() && !common::failureTold())
         tellFailure(problem);
 }
 

@@ -40,6 +40,11 @@ Seam& syncs() {
     return seam;
 }
 
+Seam& writes() {
+    static Seam seam("OSTREL_FAIL_WRITE");
+    return seam;
+}
+
 std::atomic<bool> cutArmed{false};
 
 // OSTREL_READS_REPORT=FILE: at its exit the process writes into FILE how many
@@ -74,6 +79,9 @@ void killAfterUnitCommit(std::uint64_t commits) {
 std::uint64_t readsSoFar() { return reads().count.load(); }
 void armReadFault(std::uint64_t n) { reads().arm(n); }
 bool readFaultDue() { return reads().due(); }
+
+void armWriteFault(std::uint64_t n) { writes().arm(n); }
+bool writeFaultDue() { return writes().due(); }
 
 void armSyncFault(std::uint64_t n) { syncs().arm(n); }
 bool syncFaultDue() { return syncs().due(); }

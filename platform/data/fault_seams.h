@@ -12,6 +12,8 @@
 //                                   select) fails: an I/O error on the
 //                                   embedded engine; on a server the
 //                                   connection is cut under that read
+//   OSTREL_FAIL_WRITE=N             the Nth new record written to a shared
+//                                   data file is refused as on a full disk
 //   OSTREL_FAIL_SYNC=N              the Nth sync of the log after a unit's
 //                                   commit fails as fdatasync failing
 //   OSTREL_READS_REPORT=FILE        at exit, the count of reads of shared
@@ -20,8 +22,9 @@
 //                                   (books_report.h)
 //
 // All are counted from 1 over the process's life; a test in one process
-// arms the last two with armReadFault() and armSyncFault(), counted from the
-// call, and learns how many reads an operation makes from readsSoFar().
+// arms the last three with armReadFault(), armWriteFault() and
+// armSyncFault(), counted from the call, and learns how many reads an
+// operation makes from readsSoFar().
 #pragma once
 
 #include <cstdint>
@@ -38,6 +41,11 @@ std::uint64_t readsSoFar();
 void armReadFault(std::uint64_t n);
 // Counts one read of a shared file: true when it is the one to fail.
 bool readFaultDue();
+
+// The `n`th new record written from now is refused as on a full disk (0: none).
+void armWriteFault(std::uint64_t n);
+// Counts one write of a new record to a shared file: true when it is the one to fail.
+bool writeFaultDue();
 
 // The `n`th log sync from now fails (0: none).
 void armSyncFault(std::uint64_t n);

@@ -444,6 +444,7 @@ FileOutcome IndexedFile::write() {
     bindUnit();
     bool shares = false;
     const Status status = inWriteTurn("grabar", [&] {
+        if (!entry_->scratch && writeFaultDue()) return Status::DiskFull;  // the test seam: nothing written
         if (StoreCode code = store_->beginWrite(); code != StoreCode::Ok) return fromStore(code, "grabar");
         if (StoreCode code = store_->insert(record_, shares); code != StoreCode::Ok) {
             store_->rollbackWrite();

@@ -240,13 +240,7 @@ UnitOfWork::UnitOfWork(const DataContext& context) {
     // is told the stopped station's; one already doomed (the operation whose
     // commit stopped the station, told by its notice, or one whose read
     // failed) stops silently and is told what doomed it.
-    if (!outer && writesStopped() && platform::operation::inOperation()) {
-        if (platform::operation::doomed()) throw platform::operation::Stopped({}, {});
-        std::string problem;
-        const Status status = writesStoppedStatus(problem);
-        writeRefused(status, problem);
-        throw platform::operation::Stopped(stoppedStationMessage(), {}, static_cast<int>(status));
-    }
+    if (!outer) stopIfWritesStopped();
     // A lock this operation's writes need (its table's) was lost: the
     // operation stops here with what was lost, before it writes anything.
     std::string lockLost;
@@ -339,6 +333,7 @@ void stopWrites(const std::string& unitId, const std::string& problem) {
     // The operation goes no further: told by the notice below, once.
     platform::operation::doom(static_cast<int>(Status::Unsure), why);
     platform::operation::markTold();
+    platform::operation::noteRefusalTold();
     platform::operation::notify({"No se pudo asegurar en disco la última operación (unidad " + unitId +
                                      "). Un supervisor debe revisar si quedó grabada. Esta estación no grabará más "
                                      "hasta que se reinicie.",
@@ -359,13 +354,41 @@ void stopWritesOfClosedFolder(const std::string& refusal) {
     // The operation goes no further: told by the notice below, once.
     platform::operation::doom(static_cast<int>(Status::PermissionDenied), refusal);
     platform::operation::markTold();
+    platform::operation::noteRefusalTold();
     platform::operation::notify({refusal, {}});
 }
 
 void writeRefused(Status status, const std::string& problem) {
     for (UnitState* unit : openUnits)
         if (!unit->ended()) unit->doom(status, problem);
+    const bool fresh = platform::operation::inOperation() && !platform::operation::doomed();
     platform::operation::doom(static_cast<int>(status), problem, stoppedStationMessage());
+    if (!fresh) return;
+    // Told once for each input of the user: a later refusal says nothing.
+    if (platform::operation::refusalTold()) platform::operation::markTold();
+    else platform::operation::noteRefusalTold();
+}
+
+bool refusedByStoppedStation() {
+    if (!writesStopped()) return false;
+    if (platform::operation::inOperation() && !platform::operation::doomed()) {
+        std::string problem;
+        const Status status = writesStoppedStatus(problem);
+        writeRefused(status, problem);
+    }
+    return true;
+}
+
+void stopIfWritesStopped() {
+    if (!writesStopped() || !platform::operation::inOperation()) return;
+    // Doomed already (the operation whose commit stopped the station, one
+    // whose read failed): told by what doomed it.
+    if (platform::operation::doomed()) throw platform::operation::Stopped({}, {});
+    refusedByStoppedStation();
+    const platform::operation::Doom* refusal = platform::operation::doomed();
+    // Told already since the user's last input: nothing more is said.
+    if (refusal->told) throw platform::operation::Stopped({}, {});
+    throw platform::operation::Stopped(stoppedStationMessage(), {}, refusal->status);
 }
 
 bool writesStopped() { return stopped.load(std::memory_order_relaxed); }

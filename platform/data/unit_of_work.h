@@ -55,8 +55,9 @@
 // stops it at once (platform::operation::Stopped), before anything of it is
 // written: with stoppedStationMessage() when the operation was not doomed
 // yet, silently when it was (told by what doomed it: the operation whose
-// commit stopped the station tells the "96" only). Each refused operation
-// is told once and goes no further.
+// commit stopped the station tells the "96" only) or when the refusal was
+// told since the user's last input. Each refused action is told once and
+// goes no further.
 //
 // Lost locks: while this thread holds a record lock registered as the proof
 // of its writes (a table's lock on a server, lock_proofs.h), a unit opened
@@ -125,6 +126,20 @@ std::string whyWritesStopped();
 Status writesStoppedStatus(std::string& problem);
 // Lets the station write again: what a restart does (tests).
 void resumeWrites();
+
+// An action that would write, checked before it writes or opens anything:
+// false while the station writes. Once it stopped, true, and the running
+// operation is doomed by the refusal as a write would doom it: the net under
+// the procedure tells it with stoppedStationMessage(), once for each input
+// of the user (platform::operation::refusalTold()), so that a procedure that
+// goes on to leave (the order screen's F2 closing it) says nothing more.
+bool refusedByStoppedStation();
+// The same, ending the procedure at once (platform::operation::Stopped):
+// with the stopped station's message, or silently when the refusal was told
+// since the user's last input or the operation is doomed already (told by
+// what doomed it). Nothing outside an operation. A unit opened in an
+// operation makes this check first.
+void stopIfWritesStopped();
 
 // Writes made inside units and units committed by this process so far.
 std::uint64_t unitWritesSoFar();

@@ -37,6 +37,9 @@ thread_local std::vector<Taken> actions;
 // runs, so that it is told once.
 thread_local std::shared_ptr<DoneNote> done;
 
+// The station's refusal to write has been told since the user's last input.
+thread_local bool refusalToldSinceInput = false;
+
 }  // namespace
 
 Scope::Scope() : depth_(scopes.size()) {
@@ -62,7 +65,10 @@ Scope::~Scope() {
         for (Notice& n : left) scopes.back().notices.push_back(std::move(n));
     // An operation run outside any user action (a tool, a test) ends with
     // its outermost scope: its note is not told for the next one.
-    if (scopes.empty() && actions.empty()) done.reset();
+    if (scopes.empty() && actions.empty()) {
+        done.reset();
+        refusalToldSinceInput = false;
+    }
 }
 
 const Doom* Scope::doomed() const { return depth_ < scopes.size() ? scopes[depth_].doom.get() : nullptr; }
@@ -83,6 +89,7 @@ Carried carriedDoom() {
 
 Action::Action(const Carried& opening) {
     actions.push_back(Taken{scopes.size(), opening.doom_, std::exchange(done, nullptr)});
+    refusalToldSinceInput = false;
 }
 
 Action::~Action() {
@@ -110,6 +117,10 @@ void markTold() {
 void notify(Notice notice) {
     if (!scopes.empty()) scopes.back().notices.push_back(std::move(notice));
 }
+
+void noteRefusalTold() { refusalToldSinceInput = true; }
+
+bool refusalTold() { return refusalToldSinceInput; }
 
 void noteDone(std::string told) {
     if (scopes.empty()) return;

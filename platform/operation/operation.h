@@ -118,6 +118,15 @@ void markTold();
 // (the caller logs what it tells).
 void notify(Notice notice);
 
+// The station's refusal to write (it stopped, platform::data) is told once
+// for each input of the user: noted once it has been told or raised to be
+// told, and forgotten at the user's next input (an Action begins), or,
+// outside any user action, when the outermost scope ends. A procedure that
+// goes on after a dialog whose click was refused (the order screen once the
+// deletion's dialog closed) is still within that input: nothing more is told.
+void noteRefusalTold();
+bool refusalTold();
+
 // What the user action has already committed, as the operator is to hear
 // it before a failure that follows (UTF-8, its own separator included): set
 // once a unit committed, and held for the whole action: the procedure that

@@ -7,6 +7,7 @@
 #include "platform/forms/program.h"
 #include "platform/forms/runtime.h"
 #include "platform/items/registry.h"
+#include "platform/operation/operation.h"
 #include "records/cajas.h"
 #include "records/empresas.h"
 #include "records/items/order_entry.h"
@@ -20,6 +21,10 @@ void sendKitchenOrders(platform::forms::Form& asker, std::string_view kind) {
     using records::ConstRecordRef;
     using records::Empresas;
     namespace it = records::items;
+    // A doomed action sends nothing and opens no kitchen form: its failure,
+    // told once (a failed sync's notice, the stopped station's refusal), is
+    // all the waiter hears of it.
+    if (platform::operation::doomed()) return;
     auto& items = asker.runtime().context().service<platform::items::Registry>();
     items.bind(it::kTipoFactura).set(kind);
     const auto desk = items.bind(it::kReg07Par);

@@ -1,9 +1,11 @@
 #include "forms/common/tables/table_lock.h"
 
+#include "forms/common/commit_outcome.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "platform/data/indexed_file.h"
+#include "platform/operation/operation.h"
 #include "records/bloqueo.h"
 #include "records/record.h"
 
@@ -29,7 +31,15 @@ FileOutcome ensureTableLockRecord(const platform::data::DataContext& data, std::
     records::RecordRef<records::Bloqueo> lock(file.area());
     lock.clear();
     lock.setText(records::Bloqueo::tableCode, tableCode);
-    FileOutcome written = file.write();
+    const FileOutcome written = file.write();
+    // A record that could not be written keeps the table shut, told once: in
+    // the one shape, by the stopped station's message, or not again when the
+    // station told it already (its notice of a write it could not make sure).
+    if (platform::data::isFailure(written.status)) {
+        const std::string told = failureTold() ? std::string() : failureMessage(file, FileAccess::Write);
+        (void)file.close();
+        throw platform::operation::Stopped(told, std::string(kMessageTitle), static_cast<int>(written.status));
+    }
     (void)file.close();  // the write answered; the close commits nothing
     if (written.status == Status::DuplicateKey) return platform::data::outcomeOf(Status::Ok);
     return written;

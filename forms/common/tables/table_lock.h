@@ -14,7 +14,11 @@ namespace forms::common {
 // Writes the lock record of `tableCode` (20 characters, blank-padded); a record
 // that exists already is left alone and counts as success. A missing BLOQUEO
 // file is created empty first, so the first opening of a table does not fail.
-// An open that failed throws ReadFailed; the write's outcome is the caller's.
+// What keeps the table from opening throws platform::operation::Stopped: an
+// open that failed (ReadFailed), a write that failed for the file or the
+// disk ("Problemas al grabar BLOQUEO: disco lleno (95)!", the stopped
+// station's message for a "97"). Any other outcome (a record another
+// station holds) is the caller's.
 platform::data::FileOutcome ensureTableLockRecord(const platform::data::DataContext& data, std::string_view tableCode);
 
 }  // namespace forms::common

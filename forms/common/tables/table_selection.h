@@ -21,9 +21,10 @@ inline constexpr std::string_view kTableNotOpenable = "Mesa no existe o está de
 inline constexpr std::string_view kSettlingBarred = "Usuario no tiene autorización para cancelar mesas!";
 
 // Makes sure the table's lock record exists (table_lock.h), so that the order
-// screen and the payment form have a record to hold. A lock file that fails
-// to open stops the opening (ReadFailed); a write refused otherwise is
-// logged and the opening goes on.
+// screen and the payment form have a record to hold. The record's write is
+// part of choosing the table: a lock file that fails to open, a write or a
+// commit of the record that failed stops the opening, told once; any other
+// refusal is logged and the opening goes on.
 void prepareTableLock(const platform::data::DataContext& data, std::string_view tableCode);
 
 // A table that may be opened: its record was found and is not deactivated.

@@ -198,6 +198,50 @@ TEST_F(UnitOfWorkFiles, ACommitWhoseSyncFailedIsUnsureAndStopsTheStationsWrites)
     EXPECT_TRUE(writeKey(locks, "B03").ok());
 }
 
+// Once stopped, the refusal is told once for each input of the user: a later
+// unit or write of the same input (the close its procedure asked for, the
+// procedure that opened a refused dialog) says nothing, and the next input
+// is told again.
+TEST_F(UnitOfWorkFiles, TheStoppedStationsRefusalIsToldOnceForEachInput) {
+    if (onServer()) GTEST_SKIP() << "the embedded engine's log";
+    struct Restart {
+        ~Restart() { platform::data::resumeWrites(); }
+    } restart;
+    const auto unitStops = [&] {
+        try {
+            UnitOfWork refused(context);
+        } catch (const platform::operation::Stopped& e) {
+            return std::string(e.what());
+        }
+        return std::string("not stopped");
+    };
+    {
+        platform::operation::Scope operation;
+        UnitOfWork unit(context);
+        ASSERT_TRUE(writeKey(locks, "B02").ok());
+        platform::data::armSyncFault(1);
+        EXPECT_EQ(unit.commit().code(), "96");
+        platform::data::armSyncFault(0);
+    }
+    ASSERT_TRUE(platform::data::writesStopped());
+    for (int input = 1; input <= 2; ++input) {
+        SCOPED_TRACE("input " + std::to_string(input));
+        platform::operation::Action action{platform::operation::Carried{}};
+        {
+            platform::operation::Scope click;
+            EXPECT_EQ(unitStops(), platform::data::stoppedStationMessage());
+        }
+        {
+            platform::operation::Scope close;
+            EXPECT_EQ(writeKey(locks, "B03").code(), "97");
+            ASSERT_TRUE(close.doomed());
+            EXPECT_TRUE(close.doomed()->told) << "told by the click's box";
+            EXPECT_EQ(unitStops(), "");
+        }
+        EXPECT_TRUE(platform::data::refusedByStoppedStation());
+    }
+}
+
 class UnitNotCommitted : public UnitOfWorkFiles, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(UnitNotCommitted, LeavesEveryFileAsItWas) {
