@@ -62,6 +62,20 @@ bool scribbleOverTable(const fs::path& workdir, const std::string& name) {
     return bool(file);
 }
 
+// The shared database's first bytes overwritten: the engine no longer knows
+// it for one of its own ("file is not a database").
+bool scribbleOverHeader(const fs::path& workdir) {
+    const fs::path database = ostrel::testing::sharedDatabase(workdir);
+    platform::data::drainStorePool();
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+        sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    std::fstream file(database, std::ios::in | std::ios::out | std::ios::binary);
+    file << std::string(16, '\xff');
+    return bool(file);
+}
+
 struct StartCase {
     const char* name;
     bool demo;          // the demo restaurant first
@@ -70,6 +84,8 @@ struct StartCase {
     bool closed;        // the folder closed by a move to a server
     const char* said;   // on standard error, in the box and the log
     bool copying = false;  // a copy to a server holds the folder meanwhile
+    bool header = false;   // the shared database's header overwritten
+    const char* engine = nullptr;  // the engine's own words: in the log, never in the box
 };
 
 void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
@@ -84,6 +100,8 @@ const StartCase kStartCases[] = {
      "está cerrada: sus datos se mudaron a postgresql://caja:***@srv/rest"},
     {"FolderBeingCopiedToAServer", true, nullptr, nullptr, false,
      "se está copiando a un servidor (ostrel-data copy): vuelva a intentarlo cuando la copia termine", true},
+    {"DamagedStoreHeader", true, nullptr, nullptr, false, "tabla AMBIENTES: no es un archivo de datos válido", false,
+     true, "file is not a database"},
 };
 
 class StartRefusal : public ::testing::TestWithParam<StartCase> {};
@@ -101,6 +119,9 @@ TEST_P(StartRefusal, OneBoxStatusTwoAndNothingWritten) {
     }
     if (c.file && !c.sql) {
         ASSERT_TRUE(scribbleOverTable(folder, c.file));
+    }
+    if (c.header) {
+        ASSERT_TRUE(scribbleOverHeader(folder));
     }
     if (c.closed) {
         ASSERT_EQ(platform::data::closeFolder(folder, "postgresql://caja:s3cr3t@srv/rest"), "");
@@ -135,6 +156,14 @@ TEST_P(StartRefusal, OneBoxStatusTwoAndNothingWritten) {
         }();
         EXPECT_EQ(boxes, 1u) << log;  // the windows run's; the script's shows none
         EXPECT_NE(log.find(std::string(c.said).substr(1)), std::string::npos) << log;
+        if (c.engine) {
+            // The box and standard error in Spanish; the engine's words only in the log.
+            const std::size_t box = log.find("aviso en pantalla");
+            const std::string boxLine = log.substr(box, log.find('\n', box) - box);
+            EXPECT_EQ(boxLine.find(c.engine), std::string::npos) << boxLine;
+            EXPECT_EQ(run.out.find(c.engine), std::string::npos) << run.out;
+            EXPECT_NE(log.find(c.engine), std::string::npos) << log;
+        }
     }
     // Nothing written: no data folder made, no login record.
     if (!c.demo) {
