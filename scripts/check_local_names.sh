@@ -17,18 +17,27 @@
 # at namespace level is looked at (never a class's members or a function's
 # body).
 #
-# --self-test reads tests/layers/local_names/: every folder under refused/
-# holds two sources that plant one file-local function `twice` in one form
-# each, and must be refused for it; the sources of accepted/ share names
-# that are no file-local functions, and must pass.
+# A file-local function beside an ordinary one of the same name in another
+# source of the folder counts too (compiled as one, a call may reach either),
+# and so does one a macro makes: a macro (of the file or of a header) called
+# at namespace level is read as its expansion. The sources are the tree's as
+# it stands, files not yet added to git among them.
+#
+# tests/layers/local_names_test.sh plants a pair of each shape in a tree of
+# its own and expects the check to refuse it.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
-# "folder name file" for each file-local function defined in the files given.
+# "folder name file local|extern" for each function defined at namespace
+# level in the .cpp files given: file-local (in an unnamed namespace or
+# `static`) or ordinary. Headers among the files are read for their macros
+# only: a macro called at namespace level is read as what it expands to.
 local_functions() {
   awk '
-    FNR == 1 { inBlock = 0; inRaw = ""; inDirective = 0; depth = 0; anon = 0; head = ""; parens = 0 }
+    BEGIN { inBlock = 0; inRaw = ""; inDirective = 0 }
+    FNR == 1 { inBlock = 0; inRaw = ""; inDirective = 0; depth = 0; anon = 0; head = ""; parens = 0; define = ""
+               header = (FILENAME ~ /\.h$/) }
 
     # Whether every open scope is a namespace (where functions are defined).
     function atNamespaceLevel() { return depth == 0 || kind[depth] == "namespace" || kind[depth] == "anon" }
@@ -41,9 +50,62 @@ local_functions() {
       depth--
     }
 
+    # A #define, its continuation lines joined: function-like macros with
+    # their parameters, object-like ones with none.
+    function defineMacro(text,    name, params, body) {
+      sub(/^[ \t]*#[ \t]*define[ \t]+/, "", text)
+      if (!match(text, /^[A-Za-z_][A-Za-z0-9_]*/)) return
+      name = substr(text, 1, RLENGTH); text = substr(text, RLENGTH + 1)
+      params = ""
+      if (substr(text, 1, 1) == "(") {
+        params = substr(text, 2, index(text, ")") - 2)
+        text = substr(text, index(text, ")") + 1)
+        gsub(/[ \t]/, "", params)
+        if (params == "") params = " "
+      }
+      macroParams[name] = params; macroBody[name] = text
+    }
+
+    # The expansion of the macro call `call` ("NAME(a, b)" or "NAME"); "" when
+    # it is no call of a macro known.
+    function expand(call,    name, args, n, list, level, j, c, word, body, k, param, out) {
+      sub(/^[ \t]+/, "", call); sub(/[ \t;]+$/, "", call)
+      if (!match(call, /^[A-Za-z_][A-Za-z0-9_]*/)) return ""
+      name = substr(call, 1, RLENGTH); args = substr(call, RLENGTH + 1); sub(/^[ \t]+/, "", args)
+      if (!(name in macroBody)) return ""
+      if (macroParams[name] == "") return args == "" ? macroBody[name] : ""
+      if (args !~ /^\(.*\)$/) return ""
+      args = substr(args, 2, length(args) - 2)
+      # The arguments, split at the commas outside parentheses.
+      n = 1; list[1] = ""; level = 0
+      for (j = 1; j <= length(args); j++) {
+        c = substr(args, j, 1)
+        if (c == "(" || c == "<" || c == "{") level++
+        else if (c == ")" || c == ">" || c == "}") level--
+        if (c == "," && level == 0) { list[++n] = ""; continue }
+        list[n] = list[n] c
+      }
+      k = split(macroParams[name], params, ",")
+      body = macroBody[name]; out = ""
+      # Each word of the body that names a parameter becomes its argument.
+      while (match(body, /[A-Za-z_][A-Za-z0-9_]*/)) {
+        word = substr(body, RSTART, RLENGTH)
+        out = out substr(body, 1, RSTART - 1)
+        for (j = 1; j <= k; j++) if (params[j] == word) { param = list[j]; gsub(/^[ \t]+|[ \t]+$/, "", param); word = param; break }
+        out = out word
+        body = substr(body, RSTART + RLENGTH)
+      }
+      out = out body
+      gsub(/[ \t]*##[ \t]*/, "", out)
+      gsub(/#[A-Za-z_][A-Za-z0-9_]*/, "\"\"", out)
+      return out
+    }
+
     # The head of a definition, read at its opening brace.
     function classify(text,    open, before, n, words, name, dir, j, level) {
       gsub(/\[\[[^\]]*\]\]/, "", text)
+      # decltype(auto) and decltype(expression) stand for a type.
+      gsub(/decltype[ \t]*\([^()]*\)/, "auto", text)
       gsub(/[ \t]+/, " ", text); sub(/^ /, "", text); sub(/ $/, "", text)
       if (text ~ /^(inline )?namespace$/) return "anon"
       if (text ~ /^(inline )?namespace [A-Za-z_:]+$/ || text ~ /^extern ""$/) return "namespace"
@@ -66,23 +128,33 @@ local_functions() {
       n = split(before, words, /[ *&]+/)
       name = words[n]
       if (n < 2 || name ~ /::/ || name ~ /^operator/ || name ~ /^[A-Z][A-Z0-9_]*$/ || name == "PrintTo") return "function"
-      if (anon > 0 || before ~ /(^| )static /) {
+      if (!header) {
         dir = FILENAME; sub(/\/[^\/]*$/, "", dir)
-        print dir " " name " " FILENAME
+        print dir " " name " " FILENAME " " ((anon > 0 || before ~ /(^| )static /) ? "local" : "extern")
       }
       return "function"
     }
 
-    {
-      line = $0
-      if (inDirective) { inDirective = (line ~ /\\$/); next }
-      if (!inBlock && line ~ /^[ \t]*#/) { inDirective = (line ~ /\\$/); next }
+    # A macro call standing alone at namespace level, read as its expansion.
+    function expandHead(    expansion) {
+      if (calls > 16) return 0
+      expansion = expand(head)
+      if (expansion == "") return 0
+      head = ""
+      calls++
+      scan(expansion)
+      calls--
+      return 1
+    }
+
+    # Reads one line of C++ (or a macro expansion) at the current depth.
+    function scan(line,    n, i, c, end, rest, delim) {
       n = length(line)
       i = 1
       if (inRaw != "") {
         # Within a raw text that began on an earlier line.
         end = index(line, inRaw)
-        if (end == 0) next
+        if (end == 0) return
         i = end + length(inRaw)
         inRaw = ""
       }
@@ -123,46 +195,62 @@ local_functions() {
         if (c == "(") parens++
         else if (c == ")") parens--
         if (parens > 0) { head = head c; continue }
-        if (c == ";") { head = ""; parens = 0 }
+        if (c == ";") { if (!expandHead()) head = ""; parens = 0 }
         else if (c == "{") { opened(classify(head)); head = "" }
         else if (c == "}") { closed(); head = "" }
         else head = head c
       }
-      # A macro called without a semicolon (Q_DECLARE_METATYPE(X)) heads nothing.
-      if (!inBlock && atNamespaceLevel() && parens == 0 && head ~ /^[ \t]*[A-Z][A-Z0-9_]*\(.*\)[ \t]*$/) head = ""
+      # A macro called without a semicolon: its expansion, or (a macro of
+      # elsewhere, Q_DECLARE_METATYPE(X)) nothing.
+      if (!inBlock && atNamespaceLevel() && parens == 0 && head ~ /^[ \t]*[A-Za-z_][A-Za-z0-9_]*[ \t]*(\(.*\))?[ \t]*$/)
+        if (!expandHead() && head ~ /^[ \t]*[A-Z][A-Z0-9_]*\(.*\)[ \t]*$/) head = ""
       head = head " "
+    }
+
+    {
+      line = $0
+      if (inDirective) {
+        if (define != "") define = define " " line
+        inDirective = (line ~ /\\$/)
+        if (!inDirective && define != "") { gsub(/\\/, " ", define); defineMacro(define); define = "" }
+        next
+      }
+      if (!inBlock && line ~ /^[ \t]*#/) {
+        inDirective = (line ~ /\\$/)
+        if (line ~ /^[ \t]*#[ \t]*define[ \t]/) {
+          define = line
+          if (!inDirective) { defineMacro(define); define = "" }
+        }
+        next
+      }
+      if (header) next
+      scan(line)
     }' "$@"
 }
 
-# "folder name: first second ..." for each name defined file-locally in more
-# than one source of a folder.
+# "folder name: first second ..." for each name a source of a folder defines
+# file-locally while another source of that folder defines it too (file-locally
+# or not): compiled as one, a call in either may reach the other.
 clashes() {
   local_functions "$@" | sort -u |
-    awk '{ key = $1 " " $2; files[key] = files[key] " " $3; count[key]++ }
-      END { for (k in count) if (count[k] > 1) print k ":" files[k] }' | sort
+    awk '{ key = $1 " " $2; if (!((key, $3) in seen)) { seen[key, $3] = 1; files[key] = files[key] " " $3; count[key]++ }
+           if ($4 == "local") local[key] = 1 }
+      END { for (k in count) if (count[k] > 1 && (k in local)) print k ":" files[k] }' | sort
 }
 
-if [ "${1:-}" = "--self-test" ]; then
-  fixture=tests/layers/local_names
-  found="$(clashes $(find "$fixture" -name '*.cpp' | sort))"
-  status=0
-  for folder in "$fixture"/refused/*/; do
-    folder="${folder%/}"
-    grep -q "^$folder twice:" <<<"$found" || { echo "no se rechazó: $folder"; status=1; }
-  done
-  if grep "^$fixture/accepted " <<<"$found"; then
-    echo "se rechazó: $fixture/accepted"
-    status=1
-  fi
-  [ "$status" -eq 0 ] && echo "La revisión rechaza cada par plantado y nada más"
-  exit "$status"
-fi
+# The files of the tree as they stand: those git tracks and those it does
+# not ignore, added or not.
+tree_files() {
+  git ls-files --cached --others --exclude-standard -- "$@" | sort -u |
+    awk '{ if ((getline unused < $0) >= 0) print; close($0) }'  # a file deleted but not yet from git is gone
+}
 
-unity_tests="$(git grep -l ostrel_tests_unity -- 'tests/*/CMakeLists.txt' | sed 's|/CMakeLists.txt$|/|' || true)"
+unity_tests="$(tree_files 'tests/*/CMakeLists.txt' | xargs -r grep -l ostrel_tests_unity | sed 's|/CMakeLists.txt$|/|' || true)"
 sources() {
-  git ls-files '*.cpp' | grep -vE '^(tests|bench|cmake)/'
+  tree_files '*.h' | grep -vE '^(tests|bench|cmake)/' || true
+  tree_files '*.cpp' | grep -vE '^(tests|bench|cmake)/' || true
   local folder
-  for folder in $unity_tests; do git ls-files "$folder*.cpp" | grep -E "^$folder[^/]*\.cpp\$" || true; done
+  for folder in $unity_tests; do tree_files "$folder*.cpp" | grep -E "^$folder[^/]*\.cpp\$" || true; done
 }
 
 found="$(clashes $(sources))"

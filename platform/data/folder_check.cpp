@@ -7,6 +7,7 @@
 #include "platform/data/data_location.h"
 #include "platform/data/file_location.h"
 #include "platform/data/store.h"
+#include "platform/log/log.h"
 
 namespace platform::data {
 
@@ -27,7 +28,13 @@ std::string tableMisfit(const DataContext& data, const CatalogueEntry& entry, co
     const StoreCode code = store->open(address, entry.layout, Durability::Full, StoreOpen::ReadOnly);
     if (code == StoreCode::Ok) store->close();
     if (code == StoreCode::Ok || code == StoreCode::Missing) return {};
-    return store->lastError().empty() ? entry.name + ": no se pudo abrir" : store->lastError();
+    std::string why = store->lastError().empty() ? entry.name + ": no se pudo abrir" : store->lastError();
+    // The engine's own words go to the log; the reason the user reads is Spanish.
+    if (const std::string words(store->engineWords()); !words.empty()) {
+        platform::log::error("motor de datos: " + why);
+        if (const auto at = why.find(": " + words); at != std::string::npos) why.erase(at, 2 + words.size());
+    }
+    return why;
 }
 
 }  // namespace

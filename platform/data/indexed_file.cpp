@@ -210,14 +210,10 @@ FileOutcome IndexedFile::openAs(OpenMode mode, StoreOpen how) {
 
 FileOutcome IndexedFile::close() {
     if (!open_) return finish(Status::NotOpen, "cerrar");
-    // A scope left open commits with the file's close, as the engine's does;
-    // when that commit fails, the close answers its status and problem.
-    Status ended = Status::Ok;
-    std::string whyEnded;
-    if (bulkUnit_ || store_->inBulk()) {
-        ended = endBulk().status;
-        whyEnded = problem_;
-    }
+    // A scope left open was never declared whole: the close abandons it, as
+    // the scope's own end does, and says so.
+    const bool unfinished = bulkUnit_ || store_->inBulk();
+    if (unfinished) abandonBulk();
     const bool lost = lockLost("cerrar");
     releaseHeld();
     store_->close();
@@ -225,9 +221,9 @@ FileOutcome IndexedFile::close() {
     locks_.reset();
     turnLocks_.reset();
     open_ = false;
-    if (ended != Status::Ok) {
-        pendingProblem_ = whyEnded;
-        return finish(ended, "cerrar");
+    if (unfinished) {
+        pendingProblem_ = kUnfinishedScopeProblem;
+        return finish(Status::WriteNotAllowed, "cerrar");
     }
     return finish(lost ? Status::IoError : Status::Ok, "cerrar");
 }
@@ -695,7 +691,8 @@ void BulkScope::abandon() {
 FileOutcome BulkScope::finish() {
     if (done_) return started_;
     done_ = true;
-    return file_.isOpen() ? file_.endBulk() : outcomeOf(Status::Ok);
+    // Closed before: the close abandoned what the scope wrote.
+    return file_.isOpen() ? file_.endBulk() : outcomeOf(Status::WriteNotAllowed);
 }
 
 }  // namespace platform::data

@@ -33,6 +33,10 @@ namespace platform::data {
 class UnitState;
 
 enum class OpenMode { ReadOnly = 1, Update = 2, Create = 3 };
+
+// The problem of a close that abandoned a bulk scope left unfinished.
+inline constexpr std::string_view kUnfinishedScopeProblem =
+    "se cerró con una copia sin terminar: lo escrito en ella desde su última grabación se descartó";
 enum class LockMode { Without, With };
 
 class IndexedFile {
@@ -62,8 +66,9 @@ public:
     // makes a missing file at once (a load builds it under a name of its own).
     // Writes go through the scope.
     [[nodiscard]] FileOutcome openToFill();
-    // A bulk scope still open commits with the close, as the engine's does:
-    // a commit that fails is the close's outcome (its status and problem()).
+    // A bulk scope still open is abandoned with the close, as its own end
+    // abandons it: only finish() commits. The close then answers "48" with
+    // kUnfinishedScopeProblem as its problem(); the file is closed all the same.
     FileOutcome close();
     // Closes the file and removes it (its lock file too): a file this
     // connection made and must not leave behind, e.g. after a failed load.

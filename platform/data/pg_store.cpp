@@ -15,6 +15,7 @@
 
 #include "platform/data/data_location.h"
 #include "platform/data/lock_proofs.h"
+#include "platform/data/store_columns.h"
 
 namespace platform::data {
 
@@ -32,8 +33,6 @@ std::mutex localWritesMutex;
 // Serialises the making of tables between stations (one transaction lock).
 constexpr std::int64_t kCreateLock = 0x4f5354524c000001;
 
-std::string k(int key) { return "k" + std::to_string(key); }
-std::string s(int key) { return "s" + std::to_string(key); }
 std::string p(int n) { return "$" + std::to_string(n); }
 
 std::string expectedMeta(const Layout& layout) {

@@ -3,6 +3,7 @@
 
 #include "platform/data/data_location.h"
 #include "platform/data/pg_connection.h"
+#include "platform/data/server_refusal.h"
 
 namespace platform::data {
 
@@ -13,13 +14,20 @@ std::optional<std::string> checkServer(const std::string& location, const Catalo
     if (!conn) return error;
     if (!files) return std::nullopt;
     const std::string where = shownLocation(location);
+    // libpq's words after an opening of the station's own, as a failed
+    // connection's are: the station shows a Spanish reason, the words go to the log.
+    const auto failedQuery = [&](const PgResult& result) {
+        std::string words = result.message();
+        while (!words.empty() && (words.back() == '\n' || words.back() == ' ')) words.pop_back();
+        return maskSecrets(std::string(kQueryFailedOpening) + where + ": " + words, location);
+    };
     PgResult made = conn->run("SELECT to_regclass('ostrel_files') IS NOT NULL", {});
-    if (!made.ok()) return where + ": " + maskSecrets(made.message(), location);
+    if (!made.ok()) return failedQuery(made);
     if (made.integer(0, 0) == 0)
         return where +
                ": la base de datos no tiene los archivos de datos de Ostrel (se crean con \"ostrel-data copy\")";
     PgResult rows = conn->run("SELECT name, record_length::text||'|'||keys FROM ostrel_files", {});
-    if (!rows.ok()) return where + ": " + maskSecrets(rows.message(), location);
+    if (!rows.ok()) return failedQuery(rows);
     for (int i = 0; i < rows.rows(); ++i) {
         const std::string name(rows.bytes(i, 0));
         const CatalogueEntry* entry = files->find(name);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "platform/data/data_location.h"
 
@@ -30,8 +31,8 @@ std::string quotedAfter(std::string_view text, std::string_view before) {
 std::string quoted(const std::string& name) { return "\"" + name + "\""; }
 
 // What libpq's words say, in Spanish; the first matching rule wins, so the
-// more precise ones come first.
-std::string spanishReason(std::string_view words, std::string_view detailAt) {
+// more precise ones come first. `otherwise` when no rule knows them.
+std::string spanishReason(std::string_view words, const std::string& otherwise) {
     const std::string text = lowered(words);
     const auto has = [&](std::string_view part) { return text.find(part) != std::string::npos; };
     if (has("password authentication failed"))
@@ -59,16 +60,27 @@ std::string spanishReason(std::string_view words, std::string_view detailAt) {
         return "el servidor de datos no admite más conexiones por ahora";
     if (has("no route to host") || has("network is unreachable") || has("could not connect"))
         return "no hay conexión de red con el servidor de datos";
-    return "el servidor de datos rechazó la conexión (el detalle está en " + std::string(detailAt) + ")";
+    if (has("server closed the connection") || has("terminating connection") || has("could not send data") ||
+        has("could not receive data") || has("no connection to the server"))
+        return "se perdió la conexión con el servidor de datos";
+    return otherwise;
 }
 
 }  // namespace
 
 ServerRefusal explainServerRefusal(std::string_view refusal, std::string_view location, std::string_view detailAt) {
-    const std::string opening = "no se pudo conectar con " + shownLocation(location) + ": ";
-    if (refusal.substr(0, opening.size()) != opening) return {std::string(refusal), {}};
-    const std::string_view words = refusal.substr(opening.size());
-    return {opening + spanishReason(words, detailAt), std::string(words)};
+    const std::string where = shownLocation(location) + ": ";
+    const std::string detail = " (el detalle está en " + std::string(detailAt) + ")";
+    const std::pair<std::string, std::string> openings[] = {
+        {"no se pudo conectar con " + where, "el servidor de datos rechazó la conexión" + detail},
+        {std::string(kQueryFailedOpening) + where, "el servidor de datos no respondió a la consulta" + detail},
+    };
+    for (const auto& [opening, otherwise] : openings) {
+        if (refusal.substr(0, opening.size()) != opening) continue;
+        const std::string_view words = refusal.substr(opening.size());
+        return {opening + spanishReason(words, otherwise), std::string(words)};
+    }
+    return {std::string(refusal), {}};
 }
 
 }  // namespace platform::data

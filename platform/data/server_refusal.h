@@ -15,11 +15,16 @@ struct ServerRefusal {
     std::string detail;  // libpq's own words, for the log; empty when none
 };
 
+// How the start-up check opens a statement that failed on the server:
+// "no se pudo consultar <location>: <libpq's words>".
+inline constexpr std::string_view kQueryFailedOpening = "no se pudo consultar ";
+
 // `refusal` is the start-up check's reason for `location`. A connection that
-// failed ("no se pudo conectar con <location>: <libpq's words>") keeps its
-// opening and gets the Spanish reason for the common failures (a refused
-// password, an unknown user or database, a server that does not answer, is
-// not found, or answers too late) or a general one sending the reader to
+// failed ("no se pudo conectar con <location>: <libpq's words>") or a
+// statement that failed (kQueryFailedOpening) keeps its opening and gets the
+// Spanish reason for the common failures (a refused password, an unknown
+// user or database, a server that does not answer, is not found, answers
+// too late, or cut the connection) or a general one sending the reader to
 // `detailAt` (where libpq's words are kept); any other reason is Spanish
 // already and is kept as it is.
 ServerRefusal explainServerRefusal(std::string_view refusal, std::string_view location,

@@ -43,6 +43,7 @@ StoreCode SqliteStore::open(const StoreAddress& address, const Layout& layout, D
     close();
     unit_ = unit;
     error_.clear();
+    engineWords_.clear();
     shared_ = !address.database.empty();
     path_ = shared_ ? address.database : address.path;
     table_ = shared_ ? address.table : std::string();

@@ -34,9 +34,6 @@ std::string_view columnBlob(sqlite3_stmt* stmt, int column) {
     return p ? std::string_view(static_cast<const char*>(p), static_cast<std::size_t>(n)) : std::string_view();
 }
 
-std::string k(int key) { return "k" + std::to_string(key); }
-std::string s(int key) { return "s" + std::to_string(key); }
-
 std::string sqlName(const std::string& name) { return '"' + name + '"'; }
 
 int addShareMarks(StoreHandle& handle) {

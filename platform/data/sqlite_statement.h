@@ -1,6 +1,7 @@
 // What the embedded engine's statements share: one statement in use on a
 // connection (bindings in, rows out, reset when the call ends so that no
-// read transaction outlives it), the column names of a store's table, and
+// read transaction outlives it), the column names of a store's table
+// (store_columns.h, shared with the server's store), and
 // the two functions a write statement calls to tell whether its record now
 // shares an alternate key's value. Used only by the SQLite store's files.
 #pragma once
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "platform/data/sqlite_pool.h"
+#include "platform/data/store_columns.h"
 
 namespace platform::data {
 
@@ -46,9 +48,6 @@ private:
     int rc_ = SQLITE_OK;
 };
 
-// The columns of alternate key `key`: its value and its duplicate sequence.
-std::string k(int key);
-std::string s(int key);
 
 // A name SQL reads as one identifier (catalogue names hold no quote).
 std::string sqlName(const std::string& name);

@@ -122,9 +122,11 @@ SqliteStore::~SqliteStore() { close(); }
 
 StoreCode SqliteStore::fail(int rc, std::string_view what) {
     error_ = label_ + ": " + std::string(what);
+    engineWords_.clear();
     StoreHandle* h = linked_ ? linked_ : handle_.get();
     if (!h || !h->db) return codeOf(rc);
-    error_ += std::string(": ") + sqlite3_errmsg(h->db);
+    engineWords_ = sqlite3_errmsg(h->db);
+    error_ += ": " + engineWords_;
     // A page the disk failed to give back reads as a damaged file (the
     // engine answers CORRUPT, or NOTADB for the first page, and no system
     // error): the failed read behind it makes it an I/O error.

@@ -49,6 +49,7 @@ public:
     void discard() override;
     bool isOpen() const override { return handle_ != nullptr; }
     const std::string& lastError() const override { return error_; }
+    std::string_view engineWords() const override { return engineWords_; }
     std::string describe() const override { return label_; }
 
     StoreCode lookupPrimary(std::string_view primaryKey, StoreTarget& target) override;
@@ -145,6 +146,7 @@ private:
     Layout layout_;
     Durability durability_ = Durability::Full;
     std::string error_;
+    std::string engineWords_;  // sqlite3_errmsg's, in error_ after ": "
     LastRead lastRead_;     // the record read last, forgotten at any write
     std::string packed_;    // the record being written, as stored
     std::string unpacked_;  // the record a scan visits

@@ -137,6 +137,9 @@ public:
     virtual void discard() = 0;
     virtual bool isOpen() const = 0;
     virtual const std::string& lastError() const = 0;
+    // The engine's own words at the end of lastError() (English), which a
+    // box never shows: for the log only. Empty when it has none.
+    virtual std::string_view engineWords() const { return {}; }
     // The file for log lines (a path, or a server with its password masked and a table).
     virtual std::string describe() const = 0;
 

@@ -19,7 +19,8 @@
 namespace platform::forms {
 
 // Runs the system's command lines. `wait` false starts the command and
-// returns; true runs it to its end and returns its exit value (never read).
+// returns 0; true runs it to its end and returns its exit value; either
+// answers platform::run::kNotStarted when the command could not be started.
 class CommandPort {
 public:
     virtual ~CommandPort() = default;

@@ -9,6 +9,7 @@
 #include "platform/forms/definition_loader.h"
 #include "platform/log/log.h"
 #include "platform/operation/operation.h"
+#include "platform/run/command_runner.h"
 #include "platform/text/ascii.h"
 #include "platform/text/cp1252.h"
 #include "platform/values/clock.h"
@@ -365,14 +366,14 @@ int Runtime::runCommand(std::string_view commandLine, bool wait) {
     const std::string_view line = platform::text::trimRight(commandLine);
     if (!context_->commands) {
         reportFailure("no hay ejecutor de comandos para \"" + platform::text::cp1252ToUtf8(line) + "\"");
-        return 0;
+        return platform::run::kNotStarted;
     }
     for (auto* o : observers_) o->commandRun(line, wait);
     try {
         return context_->commands->run(line, wait);
     } catch (const std::exception& e) {
         reportFailure(std::string("comando fallido: ") + e.what());
-        return 0;
+        return platform::run::kNotStarted;
     }
 }
 

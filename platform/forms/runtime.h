@@ -82,6 +82,9 @@ public:
     int showMessage(Form* owner, std::string_view text, std::string_view title, int style);
     // showMessage for the failure dooming the running operation: told once.
     int showFailure(Form* owner, std::string_view text, std::string_view title, int style);
+    // The command's exit value (0 once started when not waiting), or
+    // platform::run::kNotStarted when it could not be run: no runner, a
+    // refused line, a program that could not start, a runner that threw.
     int runCommand(std::string_view commandLine, bool wait);
     // The user presses a button of the message box showing; false when none
     // shows or it has no such button.

@@ -63,6 +63,20 @@ bool scribbleOverTable(const fs::path& workdir, const std::string& name) {
     return bool(file);
 }
 
+// The shared database's first bytes overwritten: the engine no longer knows
+// it for one of its own ("file is not a database").
+bool scribbleOverHeader(const fs::path& workdir) {
+    const fs::path database = ostrel::testing::sharedDatabase(workdir);
+    platform::data::drainStorePool();
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+        sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    std::fstream file(database, std::ios::in | std::ios::out | std::ios::binary);
+    file << std::string(16, '\xff');
+    return bool(file);
+}
+
 struct StartCase {
     const char* name;
     bool demo;          // the demo restaurant first
@@ -72,6 +86,8 @@ struct StartCase {
     const char* said;   // on standard error, in the box and the log
     // A copy to a server, or another tool's write, holds the folder meanwhile.
     std::optional<platform::data::AloneFor> heldAlone = std::nullopt;
+    bool header = false;   // the shared database's header overwritten
+    const char* engine = nullptr;  // the engine's own words: in the log, never in the box
 };
 
 void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
@@ -91,6 +107,8 @@ const StartCase kStartCases[] = {
      "está ocupada: ostrel-data cambia sus archivos de datos (load, demo, convert o reopen). Vuelva a intentarlo "
      "cuando termine",
      platform::data::AloneFor::Changing},
+    {"DamagedStoreHeader", true, nullptr, nullptr, false, "tabla AMBIENTES: no es un archivo de datos válido",
+     std::nullopt, true, "file is not a database"},
 };
 
 class StartRefusal : public ::testing::TestWithParam<StartCase> {};
@@ -108,6 +126,9 @@ TEST_P(StartRefusal, OneBoxStatusTwoAndNothingWritten) {
     }
     if (c.file && !c.sql) {
         ASSERT_TRUE(scribbleOverTable(folder, c.file));
+    }
+    if (c.header) {
+        ASSERT_TRUE(scribbleOverHeader(folder));
     }
     if (c.closed) {
         ASSERT_EQ(platform::data::closeFolder(folder, "postgresql://caja:s3cr3t@srv/rest"), "");
@@ -142,6 +163,14 @@ TEST_P(StartRefusal, OneBoxStatusTwoAndNothingWritten) {
         }();
         EXPECT_EQ(boxes, 1u) << log;  // the windows run's; the script's shows none
         EXPECT_NE(log.find(std::string(c.said).substr(1)), std::string::npos) << log;
+        if (c.engine) {
+            // The box and standard error in Spanish; the engine's words only in the log.
+            const std::size_t box = log.find("aviso en pantalla");
+            const std::string boxLine = log.substr(box, log.find('\n', box) - box);
+            EXPECT_EQ(boxLine.find(c.engine), std::string::npos) << boxLine;
+            EXPECT_EQ(run.out.find(c.engine), std::string::npos) << run.out;
+            EXPECT_NE(log.find(c.engine), std::string::npos) << log;
+        }
     }
     // Nothing written: no data folder made, no login record.
     if (!c.demo) {

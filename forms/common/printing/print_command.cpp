@@ -4,6 +4,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/runtime.h"
+#include "platform/run/command_runner.h"
 
 namespace forms::common {
 
@@ -32,7 +33,7 @@ bool startPrinterCommand(const StartCommand& start, const PrinterCommand& comman
 }
 
 StartCommand formStartCommand(platform::forms::Form& form) {
-    return [&form](std::string_view line) { return form.runtime().runCommand(line, false) == 0; };
+    return [&form](std::string_view line) { return form.runtime().runCommand(line, false) != platform::run::kNotStarted; };
 }
 
 }  // namespace forms::common

@@ -5,11 +5,13 @@
 
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 
 #include "forms/common/kitchen/kitchen_print.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/table_hold.h"
 #include "platform/data/unit_of_work.h"
+#include "platform/forms/context.h"
 #include "tests/forms/kitchen/kitchen_fixture.h"
 #include "tests/support/case_name.h"
 
@@ -266,6 +268,47 @@ TEST(KitchenStoppedStation, EverySendAfterAFailedSyncIsToldOnceAndWritesNothing)
     EXPECT_FALSE(t.commands().empty());
     for (const Line& l : all) EXPECT_EQ(t.sent(l.time), "1000") << l.time;
 }
+
+// A print command the station could not run at all (no runner, a runner
+// that failed) is not a printed ticket: the line stays due, the ticket stays
+// in print, and the next send prints it under its number.
+struct Unrunnable {
+    const char* name;
+    std::function<void(KitchenStation&)> breakIt;
+};
+
+void PrintTo(const Unrunnable& c, std::ostream* os) { *os << c.name; }
+
+class KitchenUnrunnable : public ::testing::TestWithParam<Unrunnable> {};
+
+TEST_P(KitchenUnrunnable, LeavesTheTicketDueAndTheNextSendPrintsIt) {
+    KitchenStation t;
+    t.lines({{"12000001", "001", "HAMB01", "HAMBURGUESA", "1.000", {"003"}}});
+    auto* const port = t.station.context().commands;
+    GetParam().breakIt(t);
+    const auto failed = t.open("frmImprimirComanda", 1);
+    ASSERT_EQ(failed.exitStatus, 0) << failed.diagnostics << failed.transcript;
+    EXPECT_NE(failed.transcript.find(message(kPrintFailed)), std::string::npos) << failed.transcript;
+    EXPECT_EQ(t.sent("12000001"), "0000");
+    t.station.context().commands = port;
+    t.station.commands().onProgram("PRINT", [](const auto&) { return 0; });
+    const auto sent = t.open("frmImprimirComanda");
+    ASSERT_EQ(sent.exitStatus, 0) << sent.diagnostics << sent.transcript;
+    EXPECT_EQ(t.commands(), std::vector<std::string>{"PRINT /D:LPT3 COMANDAS\\01-03-00000001.TXT"});
+    EXPECT_EQ(t.sent("12000001"), "1000");
+    EXPECT_EQ(t.counter(3), "00000002");
+}
+
+INSTANTIATE_TEST_SUITE_P(KitchenLimits, KitchenUnrunnable,
+                         ::testing::Values(Unrunnable{"no command runner",
+                                                      [](KitchenStation& k) { k.station.context().commands = nullptr; }},
+                                           Unrunnable{"runner that throws",
+                                                      [](KitchenStation& k) {
+                                                          k.station.commands().onProgram("PRINT", [](const auto&) -> int {
+                                                              throw std::runtime_error("cola de impresión caída");
+                                                          });
+                                                      }}),
+                         ostrel::testing::CaseNamer());
 
 TEST(KitchenLimits, ASendAfterTheMendPrintsExactlyWhatWasLeft) {
     KitchenStation t;

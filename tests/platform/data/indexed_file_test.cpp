@@ -571,41 +571,51 @@ INSTANTIATE_TEST_SUITE_P(IndexedFile, ScopeLeftUnfinished,
                                            LeftScope{"OwnFileReturning", true, false}),
                          [](const auto& named) { return std::string(named.param.name); });
 
-// A file closed inside a scope commits the scope; when that commit fails
-// (a read failed in it: its operation can no longer commit), the close says
-// so and nothing of the scope is on file.
-TEST(IndexedFile, ACloseWhoseScopeCannotCommitAnswersTheFailure) {
+// A file closed inside a scope abandons what the scope wrote since its last
+// commit, as the scope's own end does, and says so: "48" with its problem.
+// The file is closed all the same, and the scope's finish after it commits
+// nothing either.
+TEST(IndexedFile, ACloseInsideAScopeAbandonsItAndSaysSo) {
     TempWorkdir dir;
-    IndexedFile mesas(contextFor(dir), "MESAS");
-    ASSERT_TRUE(mesas.open(OpenMode::Create).ok());
-    writeTable(mesas, "M01", "SALON");
     {
-        platform::operation::Scope operation;
+        IndexedFile mesas(contextFor(dir), "MESAS");
+        ASSERT_TRUE(mesas.open(OpenMode::Create).ok());
+        writeTable(mesas, "M01", "SALON");
         BulkScope scope(mesas, BulkScope::kWhole);
         ASSERT_TRUE(scope.started().ok());
         writeTable(mesas, "M02", "SALON");
         platform::log::Capture log;
-        armReadFault(1);
-        mesas.setRecord("");
-        put(mesas, 1, "M01");
-        const FileOutcome read = mesas.read();
-        armReadFault(0);
-        ASSERT_EQ(read.code(), "92");
         const FileOutcome closed = mesas.close();
-        EXPECT_EQ(closed.code(), "92");
+        EXPECT_EQ(closed.code(), "48");
         EXPECT_TRUE(closed.exception);
-        EXPECT_FALSE(mesas.problem().empty());
+        EXPECT_EQ(mesas.problem(), platform::data::kUnfinishedScopeProblem);
+        EXPECT_TRUE(log.contains("copia sin terminar")) << log.text();
         EXPECT_FALSE(mesas.isOpen());
+        EXPECT_EQ(scope.finish().code(), "48");
+    }
+    // A scope that commits as it goes keeps what it committed before the close.
+    {
+        IndexedFile mesas(contextFor(dir), "MESAS");
+        ASSERT_TRUE(mesas.open(OpenMode::Update).ok());
+        BulkScope scope(mesas, std::chrono::milliseconds(0));  // commit before every write
+        writeTable(mesas, "M03", "SALON");
+        writeTable(mesas, "M04", "SALON");
+        EXPECT_EQ(mesas.close().code(), "48");
     }
     IndexedFile reader(contextFor(dir), "MESAS");
     ASSERT_TRUE(reader.open(OpenMode::ReadOnly).ok());
-    put(reader, 1, "M02");
-    EXPECT_EQ(reader.read().code(), "23");
-    // A close after a scope that commits answers Ok, and the records are there.
+    for (const auto& [table, status] : {std::pair{"M01", "00"}, {"M02", "23"}, {"M03", "00"}, {"M04", "23"}}) {
+        put(reader, 1, table);
+        EXPECT_EQ(reader.read().code(), status) << table;
+    }
+    // A close after a scope that finished answers Ok.
     IndexedFile again(contextFor(dir), "MESAS");
     ASSERT_TRUE(again.open(OpenMode::Update).ok());
-    BulkScope scope(again, BulkScope::kWhole);
-    writeTable(again, "M05", "SALON");
+    {
+        BulkScope scope(again, BulkScope::kWhole);
+        writeTable(again, "M05", "SALON");
+        ASSERT_TRUE(scope.finish().ok());
+    }
     EXPECT_TRUE(again.close().ok());
     put(reader, 1, "M05");
     EXPECT_TRUE(reader.read().ok());

@@ -8,6 +8,8 @@
 
 #include "platform/data/server_refusal.h"
 #include "platform/data/server_check.h"
+#include "platform/data/fault_seams.h"
+#include "tests/platform/data/data_test_support.h"
 #include "tests/support/case_name.h"
 
 namespace {
@@ -63,6 +65,42 @@ TEST_P(ServerRefusals, AreToldInSpanishWithLibpqsWordsForTheLog) {
 
 INSTANTIATE_TEST_SUITE_P(StartUp, ServerRefusals, ::testing::ValuesIn(kServerRefusalsCases),
                          ostrel::testing::CaseNamer());
+
+// A statement of the check that failed after the connection was made: the
+// server cut it (libpq's three lines), or answered an error of its own.
+TEST(ServerRefusal, AFailedStatementIsToldInSpanishWithLibpqsWordsForTheLog) {
+    constexpr const char* kQuery = "no se pudo consultar postgresql://caja:***@srv/rest: ";
+    const struct {
+        const char* words;
+        const char* reason;
+    } cases[] = {
+        {"server closed the connection unexpectedly\n\tThis probably means the server terminated abnormally\n\tbefore "
+         "or while processing the request.",
+         "se perdió la conexión con el servidor de datos"},
+        {"permission denied for table ostrel_files",
+         "el servidor de datos no respondió a la consulta (el detalle está en el registro de la estación)"},
+    };
+    for (const auto& c : cases) {
+        const auto said = platform::data::explainServerRefusal(std::string(kQuery) + c.words, kLocation);
+        EXPECT_EQ(said.reason, std::string(kQuery) + c.reason);
+        EXPECT_EQ(said.detail, c.words);
+    }
+}
+
+// A real server that cuts the connection under the check's first statement.
+TEST(ServerRefusal, AServerCutAtTheFirstStatementIsToldInSpanish) {
+    const std::string location = ostrel::testing::testServer();
+    if (location.empty()) GTEST_SKIP() << "no test server (OSTREL_TEST_PG)";
+    ostrel::testing::TempWorkdir dir;
+    platform::data::cutNextStatement();
+    const auto refused = platform::data::checkServer(dir.dataLocation(), contextFor(dir).catalogue.get());
+    ASSERT_TRUE(refused);
+    const auto said = platform::data::explainServerRefusal(*refused, dir.dataLocation());
+    EXPECT_NE(said.reason.find("se perdió la conexión con el servidor de datos"), std::string::npos) << said.reason;
+    for (const char* english : {"server", "connection", "closed"})
+        EXPECT_EQ(said.reason.find(english), std::string::npos) << said.reason;
+    EXPECT_FALSE(said.detail.empty());
+}
 
 // The check's other reasons are Spanish already and have no words of libpq's.
 TEST(ServerRefusal, ASpanishReasonIsKeptAsItIs) {

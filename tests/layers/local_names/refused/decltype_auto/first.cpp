@@ -1,0 +1,5 @@
+namespace {
+
+decltype(auto) twice(const int& x) { return (x); }
+
+}  // namespace

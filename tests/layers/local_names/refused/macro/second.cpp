@@ -1,0 +1,5 @@
+namespace {
+
+int twice(int x) { return x + x; }
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "doubler.h"
+
+OSTREL_DOUBLER(twice);
