@@ -352,7 +352,8 @@ void stopWritesOfClosedFolder(const std::string& refusal) {
     }
     platform::log::error("la estación deja de grabar: " + refusal);
     // The operation goes no further: told by the notice below, once.
-    platform::operation::doom(static_cast<int>(Status::PermissionDenied), refusal);
+    // A step that goes on to tell why it could not write says these words.
+    platform::operation::doom(static_cast<int>(Status::PermissionDenied), refusal, refusal);
     platform::operation::markTold();
     platform::operation::noteRefusalTold();
     platform::operation::notify({refusal, {}});

@@ -210,7 +210,10 @@ void Runtime::waitForUser(const Form* waiting) {
     // Each input a form's loop takes is a user action of its own; the answer
     // to a message box belongs to the procedure that shows it.
     std::optional<platform::operation::Action> action;
-    if (waiting) action.emplace(waiting->openedUnder_);
+    if (waiting) {
+        action.emplace(waiting->openedUnder_);
+        lastFailureShown_ = nullptr;  // a new action: its failures are its own
+    }
     if (!input_->waitForInput(*this)) {
         stopping_ = true;
         throw RunStopped{};
@@ -333,6 +336,18 @@ int Runtime::showMessage(Form* owner, std::string_view text, std::string_view ti
     if (std::uncaught_exceptions() > 0) {
         reportFailure("ShowMessage mientras termina un procedimiento: " + platform::text::cp1252ToUtf8(text));
         return 0;
+    }
+    // The same words again under the same failure (a notice raised where the
+    // write was refused, after the form already showed them) are that
+    // failure told twice: the operator sees them once.
+    const platform::operation::Doom* doom = platform::operation::doomed();
+    if (doom && doom == lastFailureShown_ && text == lastFailureText_) {
+        reportFailure("ya dicho: " + platform::text::cp1252ToUtf8(text));
+        return kAnswerOk;
+    }
+    if (doom) {
+        lastFailureShown_ = doom;
+        lastFailureText_.assign(text);
     }
     // The first box after a failure that follows the operation's commit says
     // first what the operation did.

@@ -163,6 +163,10 @@ private:
     std::vector<Control*> rowsPending_;  // lists whose row changes are not told yet
     std::unique_ptr<Message> message_;
     std::uint64_t messagesShown_ = 0;  // message boxes raised so far
+    // The last box shown while an operation was failing, and the failure:
+    // the same words under the same failure are not shown twice.
+    const platform::operation::Doom* lastFailureShown_ = nullptr;
+    std::string lastFailureText_;
     InputSource* input_ = nullptr;
     Form* startFormOpen_ = nullptr;
     std::string startForm_;

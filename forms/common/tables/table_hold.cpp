@@ -7,6 +7,7 @@
 #include "platform/data/indexed_file.h"
 #include "platform/data/lock_proofs.h"
 #include "platform/log/log.h"
+#include "platform/operation/operation.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fit.h"
 #include "records/bloqueo.h"
@@ -116,6 +117,10 @@ std::string TableHold::message() const {
         case Result::HeldElsewhere: return kHeldElsewhere;
         case Result::FileCreated: return kFileCreated;
         case Result::NotHeld:
+            // A lock file the station may no longer write (its folder closed
+            // by a move, its writes stopped) is told in the station's words.
+            if (const platform::operation::Doom* doom = platform::operation::doomed(); doom && !doom->message.empty())
+                return tellingFailure(platform::text::cp(doom->message));
             // It names the file, its cause and its status: once shown, the
             // failure that dooms the opening is told.
             return tellingFailure(platform::text::cp("No se puede abrir la mesa, problemas con ") +

@@ -10,6 +10,7 @@
 #include "forms/common/kitchen/kitchen_print.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/table_hold.h"
+#include "platform/data/closed_folder.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/forms/context.h"
 #include "tests/forms/kitchen/kitchen_fixture.h"
@@ -309,6 +310,37 @@ INSTANTIATE_TEST_SUITE_P(KitchenLimits, KitchenUnrunnable,
                                                           });
                                                       }}),
                          ostrel::testing::CaseNamer());
+
+// A station left running on a folder whose data moved to a server: its
+// first send is refused with the closed folder's box alone (never a
+// counters box before it), and so is the next; nothing is drawn or marked.
+TEST(KitchenStoppedStation, ASendOnAClosedFolderShowsTheClosedFolderBoxAlone) {
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the embedded engine's folder";
+    KitchenStation t;
+    t.lines({{"12000001", "001", "HAMB01", "HAMBURGUESA", "1.000", {"003"}}});
+    struct Reopen {
+        fs::path folder;
+        ~Reopen() {
+            (void)platform::data::reopenFolder(folder);
+            platform::data::resumeWrites();
+        }
+    } reopen{t.path("")};
+    ASSERT_EQ(platform::data::closeFolder(t.path(""), "postgresql://caja:s3cr3t@srv/rest"), "");
+    const std::string said = "está cerrada: sus datos se mudaron a postgresql://caja:***@srv/rest";
+    for (int send = 1; send <= 2; ++send) {
+        const auto refused = t.open("frmImprimirComanda", 1);
+        ASSERT_EQ(refused.exitStatus, 0) << refused.diagnostics << refused.transcript;
+        std::size_t boxes = 0;
+        for (auto at = refused.transcript.find("message style="); at != std::string::npos;
+             at = refused.transcript.find("message style=", at + 1))
+            ++boxes;
+        EXPECT_EQ(boxes, 1u) << "send " << send << "\n" << refused.transcript;
+        EXPECT_NE(refused.transcript.find(said), std::string::npos) << refused.transcript;
+        EXPECT_TRUE(t.commands().empty());
+        EXPECT_EQ(t.counter(3), "00000001");
+        EXPECT_EQ(t.sent("12000001"), "0000");
+    }
+}
 
 TEST(KitchenLimits, ASendAfterTheMendPrintsExactlyWhatWasLeft) {
     KitchenStation t;
