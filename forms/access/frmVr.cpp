@@ -3,6 +3,7 @@
 #include <array>
 
 #include "forms/access/exchange_values.h"
+#include "forms/common/done_before_failure.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "platform/forms/keys.h"
@@ -106,7 +107,8 @@ void FrmVr::btnActualizar_Click() {
     // file refuses them; the message says they were not saved.
     const bool saved = empresas->rewrite().ok();
     empresas.close();
-    if (!saved) showMessage("Problemas al actualizar EMPRESAS!", common::kMessageTitle, kStyleStop);
+    if (saved) common::tellFailuresAfterDone("Valores de cambio", "grabados");
+    else showMessage("Problemas al actualizar EMPRESAS!", common::kMessageTitle, kStyleStop);
     closeForm();
 }
 
