@@ -4,6 +4,7 @@
 
 #include "forms/access/exchange_values.h"
 #include "forms/common/file_problem.h"
+#include "forms/common/done_before_failure.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "platform/forms/keys.h"
@@ -116,7 +117,8 @@ void FrmVr::btnActualizar_Click() {
                                     ? std::string()
                                     : common::writeRefusalMessage(empresas.file(), "Problemas al actualizar EMPRESAS!");
     empresas.close();
-    if (!saved) showFailure(platform::text::cp(problem), common::kMessageTitle, kStyleStop);
+    if (saved) common::tellFailuresAfterDone("Valores de cambio", "grabados");
+    else showFailure(platform::text::cp(problem), common::kMessageTitle, kStyleStop);
     closeForm();
 }
 

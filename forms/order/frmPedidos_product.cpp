@@ -14,6 +14,7 @@
 
 #include "forms/common/authorization.h"
 #include "forms/common/commit_outcome.h"
+#include "forms/common/done_before_failure.h"
 #include "forms/common/hundredth.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/pole_display.h"
@@ -445,6 +446,9 @@ FrmPedidos::LineWrite FrmPedidos::writeLinesAndOrder(const std::vector<records::
             committed = common::commitUnit(unit, "renglón nuevo en la mesa " + std::string(mesaLectura_.view()));
         }
     }
+    if (committed == common::Committed::Done)
+        common::tellFailuresAfterDone(records.size() == 1 ? "Renglón" : "Renglones",
+                                      records.size() == 1 ? "grabado" : "grabados");
     if (committed == common::Committed::Done || common::toldByStation(committed)) {
         presentOrder(shown);
         return committed == common::Committed::Done ? LineWrite::Written : LineWrite::Failed;

@@ -5,6 +5,7 @@
 
 #include "forms/common/commit_outcome.h"
 #include "forms/common/counters.h"
+#include "forms/common/done_before_failure.h"
 #include "forms/common/record_access.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
@@ -126,6 +127,7 @@ DeskCopy copyToFiscalDesk(const platform::data::DataContext& data, std::string_v
     const common::Committed done = common::commitUnit(unit, copyNamed(sourceId));
     if (common::toldByStation(done)) return {};
     if (done == common::Committed::Failed) return refusal(incomplete);
+    common::tellFailuresAfterDone("Documento " + DocumentRef::fromStored(newId).shown(), "grabado");
     platform::log::info("Copia fiscal del documento " + DocumentRef::fromStored(sourceId).shown() + " como " +
                         DocumentRef::fromStored(newId).shown());
     return {newId, {}, false};

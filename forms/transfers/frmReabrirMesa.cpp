@@ -1,6 +1,7 @@
 #include "forms/transfers/frmReabrirMesa.h"
 
 #include "forms/common/campo_picture.h"
+#include "forms/common/done_before_failure.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/desk_printer.h"
@@ -163,6 +164,8 @@ void FrmReabrirMesa::SELECCIONARMESA() {
     };
     const auto result = reopenDocument(data, context().service<platform::values::Clock>(), *pending, tableCode,
                                        switches);
+    if (result.annulled)
+        common::tellFailuresAfterDone("Mesa " + std::string(platform::text::trimRight(tableCode)), "reabierta");
     for (const auto& message : result.messages) notice(message, kStyleStop);
     if (result.annulled && desk.digit(Cajas::noCreditNoteOnReopening) != 1) printCreditNote(*pending);
     hold.release();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/common/commit_outcome.h"
+#include "forms/common/done_before_failure.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/hundredth.h"
 #include "forms/common/kitchen/lines_in_print.h"
@@ -261,6 +262,9 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
     // cashier; nothing is claimed here.
     const common::Committed done = common::commitUnit(unit, "mudar mesa " + from + " a " + plan.to);
     if (done == common::Committed::Failed) return std::string(kMovedLineNotWritten);
+    if (done == common::Committed::Done)
+        common::tellFailuresAfterDone("Pedido de la mesa " + std::string(platform::text::trimRight(from)),
+                                      "mudado a la mesa " + std::string(platform::text::trimRight(plan.to)));
     return {};
 }
 

@@ -2,6 +2,7 @@
 // or another tool's write (see folder_use.h).
 #include "platform/data/folder_use.h"
 
+#include "platform/data/status.h"
 #include "platform/files/file_modes.h"
 #include "platform/log/log.h"
 
@@ -115,11 +116,23 @@ int openLockFile(const fs::path& lockFile, HoldKind kind) {
     return fd;
 }
 
+// Why the lock file could not be taken, in the words and status of a data
+// file's failure ("sin permiso sobre el archivo o su carpeta (94)"); the
+// system's own words go to the log.
+std::string lockFileCause(const fs::path& lockFile, int error) {
+    platform::log::warning("archivo de uso " + lockFile.string() + ": " + std::strerror(error));
+    const Status status = error == EROFS || error == EACCES || error == EPERM ? Status::PermissionDenied
+                          : error == ENOSPC || error == EDQUOT               ? Status::DiskFull
+                                                                             : Status::IoError;
+    return std::string(statusText(status)) + " (" + std::string(statusCode(status)) + ")";
+}
+
 std::unique_ptr<FolderHold> tryFolderHold(const fs::path& lockFile, HoldKind kind, LockFileProblem& problem) {
     const int fd = openLockFile(lockFile, kind);
     if (fd < 0) {
-        problem.noDataFolder = errno == ENOENT;
-        problem.why = std::strerror(errno);
+        const int error = errno;
+        problem.noDataFolder = error == ENOENT;
+        problem.why = lockFileCause(lockFile, error);
         return nullptr;
     }
     struct flock fl {};
@@ -131,7 +144,7 @@ std::unique_ptr<FolderHold> tryFolderHold(const fs::path& lockFile, HoldKind kin
     if (::fcntl(fd, F_OFD_SETLK, &fl) != 0) {
         const int why = errno;
         ::close(fd);
-        if (why != EAGAIN && why != EACCES) problem.why = std::strerror(why);
+        if (why != EAGAIN && why != EACCES) problem.why = lockFileCause(lockFile, why);
         return nullptr;
     }
     return std::make_unique<OfdFolderHold>(fd);

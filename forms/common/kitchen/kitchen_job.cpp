@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "forms/common/counters.h"
+#include "forms/common/done_before_failure.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/kitchen/kitchen_in_print.h"
 #include "forms/common/kitchen/kitchen_monitor.h"
@@ -36,6 +37,20 @@ using platform::forms::kStyleStop;
 using records::Impresoras;
 
 constexpr int kLastPrinter = 20;
+
+// What a send committed, told before a failure that follows it in the same
+// action: "Comanda 00000123 grabada, se imprime en el próximo envío" once
+// its tickets are recorded in print (a ticket in print prints with the
+// table's next send), "Comandas 00000123, 00000124 enviadas" once they
+// printed and their lines are marked.
+void tellTicketsDone(const std::vector<const TicketInPrint*>& tickets, bool printed) {
+    const bool one = tickets.size() == 1;
+    std::string subject = one ? "Comanda" : "Comandas";
+    for (std::size_t i = 0; i < tickets.size(); ++i) subject += (i == 0 ? " " : ", ") + tickets[i]->number;
+    if (printed) return tellFailuresAfterDone(subject, one ? "enviada" : "enviadas");
+    tellFailuresAfterDone(subject, one ? "grabada, se imprime en el próximo envío"
+                                       : "grabadas, se imprimen en el próximo envío");
+}
 
 std::string printerKey(int printerCode) {
     std::string key = std::to_string(printerCode % 100);
@@ -197,6 +212,11 @@ KitchenJob::Step KitchenJob::pass(int slot) {
             // On file or not, or refused: nothing is printed, the send ends,
             // and the station has told the cashier.
             if (toldByStation(done)) return Step::End;
+            if (done == Committed::Done) {
+                std::vector<const TicketInPrint*> recorded;
+                for (std::size_t i = before; i < tickets.size(); ++i) recorded.push_back(&tickets[i]);
+                tellTicketsDone(recorded, false);
+            }
             if (done == Committed::Failed) {
                 platform::log::warning("Comanda: no se pudieron anotar las comandas en impresión; sus renglones "
                                        "quedan pendientes");
@@ -395,7 +415,10 @@ KitchenJob::Step KitchenJob::markPrinted(const std::vector<const TicketInPrint*>
     }
     if (whole) {
         const Committed done = commitUnit(unit, "Comanda: marcas de los renglones de las comandas impresas");
-        if (done == Committed::Done) return step;
+        if (done == Committed::Done) {
+            tellTicketsDone(printed, true);
+            return step;
+        }
         // The marks are on file or not: the send ends there, as the station
         // writes no more; the station has told the cashier.
         if (toldByStation(done)) return Step::End;

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
+#include <regex>
+#include <tuple>
+#include <utility>
 
 #include "forms/common/kitchen/kitchen_print.h"
 #include "forms/common/record_access.h"
@@ -359,6 +363,35 @@ TEST(KitchenLimits, ASendAfterTheMendPrintsExactlyWhatWasLeft) {
 }  // namespace
 
 namespace {
+
+// A read failing after the send recorded its ticket (the print's, the
+// marks', the form's own after them): the ticket stays recorded, and the
+// cashier is told so before the failure. Every read after the commit fails
+// once.
+TEST(KitchenLimits, AReadFailingAfterTheTicketIsRecordedSaysSo) {
+    const auto send = [](int fail) {
+        auto t = std::make_unique<KitchenStation>();
+        t->lines({{"12000001", "001", "HAMB01", "HAMBURGUESA", "1.000", {"003"}}});
+        const auto start = platform::data::readsSoFar();
+        platform::data::armReadFault(static_cast<std::uint64_t>(fail));
+        const StationRun run = t->open("frmImprimirComanda");
+        platform::data::armReadFault(0);
+        const int reads = static_cast<int>(platform::data::readsSoFar() - start);
+        return std::tuple{std::move(t), run, reads};
+    };
+    const auto [clean, ran, reads] = send(0);
+    ASSERT_EQ(ran.exitStatus, 0) << ran.transcript;
+    const std::regex told("Comanda 00000001 (grabada, se imprime en el pr.{1,2}ximo env.{1,2}o|enviada); "
+                          "no se pudo seguir: Problemas al leer ");
+    const int after = ostrel::testing::failEachReadAfterCommit(reads, [&](int fail) {
+        const auto [t, run, counted] = send(fail);
+        if (t->counter(3) != "00000002") return false;
+        const std::string said = run.transcript + run.diagnostics;
+        EXPECT_TRUE(std::regex_search(said, told)) << said;
+        return true;
+    });
+    EXPECT_GT(after, 0) << "no read after the commit";
+}
 
 TEST(KitchenLimits, ATableAnotherStationHoldsIsLeftToIt) {
     KitchenStation t;
