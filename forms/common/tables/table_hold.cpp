@@ -100,6 +100,7 @@ TableHold::Result TableHold::take(std::string_view tableCode) {
 
 TableHold::Result TableHold::fail(std::string_view tableCode) {
     problem_ = fileProblem(*file_);
+    told_ = failureMessage(*file_, FileAccess::Read);
     platform::log::error("Mesa " + std::string(platform::text::trimRight(tableCode)) +
                          " no se abrió, sin su bloqueo no se trabaja: " + problem_);
     release();
@@ -123,8 +124,7 @@ std::string TableHold::message() const {
                 return tellingFailure(platform::text::cp(doom->message));
             // It names the file, its cause and its status: once shown, the
             // failure that dooms the opening is told.
-            return tellingFailure(platform::text::cp("No se puede abrir la mesa, problemas con ") +
-                                  platform::text::utf8ToCp1252(problem_).value_or(problem_) + "!");
+            return tellingFailure(platform::text::cp(told_));
         case Result::Held: break;
     }
     return {};

@@ -91,6 +91,7 @@ private:
     TableLockState state_ = TableLockState::Closed;
     std::string table_;  // the table held, while Held
     std::string problem_;  // what failed, for NotHeld (UTF-8)
+    std::string told_;     // the same as the operator is told it (UTF-8)
 };
 
 }  // namespace forms::common

@@ -24,7 +24,7 @@ FileOutcome ensureTableLockRecord(const platform::data::DataContext& data, std::
     // the table's hold tells it: the order screen and the payment form would
     // find no record to hold.
     if (platform::data::isFailure(opened.status))
-        throw ReadFailed("No se puede abrir la mesa, problemas con " + fileProblem(file) + "!",
+        throw ReadFailed(failureMessage(file, FileAccess::Read),
                          std::string(kMessageTitle), opened.status);
     if (!opened.ok()) return opened;
 

@@ -134,7 +134,7 @@ TEST_P(LockFaults, ALockFileThatIsAFolderOpensTheTableOnNeitherStation) {
     if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the faults are of files on this machine";
     raceAfter(
         [&] { std::filesystem::create_directory(lockFile()); },
-        "No se puede abrir la mesa, problemas con DATA\\BLOQUEO.DAT: no se pudo abrir su archivo de bloqueos (.lck), "
+        "Problemas al leer BLOQUEO: no se pudo abrir su archivo de bloqueos (.lck), "
         "es una carpeta (92)!");
 }
 
@@ -147,7 +147,7 @@ TEST_P(LockFaults, ADamagedTableFileOpensTheTableOnNeitherStation) {
             std::fputs("esto no es un archivo de datos, sino texto suelto que lo reemplaza", out);
             std::fclose(out);
         },
-        "No se puede abrir la mesa, problemas con DATA\\BLOQUEO.DAT: archivo dañado (93)!");
+        "Problemas al leer BLOQUEO: archivo dañado (93)!");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stations, LockFaults, ostrel::testing::childProcessOnly(), ostrel::testing::processName);

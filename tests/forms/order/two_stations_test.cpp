@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, TableOpenOnAnotherStation,
 struct LockFault {
     const char* name;
     void (*spoil)(const std::filesystem::path& lockFile);
-    const char* shown;  // after "No se puede abrir la mesa, problemas con "
+    const char* shown;  // after "Problemas al leer BLOQUEO: "
 };
 
 void PrintTo(const LockFault& c, std::ostream* os) { *os << c.name; }
@@ -77,7 +77,7 @@ const LockFault kFaults[] = {
          std::fputs("esto no es un archivo de datos, sino texto suelto que lo reemplaza", out);
          std::fclose(out);
      },
-     "DATA\\BLOQUEO.DAT: archivo dañado (93)!"},
+     "archivo dañado (93)!"},
     {"LockFileIsAFolder",
      [](const std::filesystem::path& file) {
          std::filesystem::path lock = file;
@@ -85,7 +85,7 @@ const LockFault kFaults[] = {
          std::filesystem::remove(lock);
          std::filesystem::create_directory(lock);
      },
-     "DATA\\BLOQUEO.DAT: no se pudo abrir su archivo de bloqueos (.lck), es una carpeta (92)!"},
+     "no se pudo abrir su archivo de bloqueos (.lck), es una carpeta (92)!"},
 };
 
 class TableWhoseLockFails : public ::testing::TestWithParam<std::tuple<LockFault, Screen>> {};
@@ -109,7 +109,7 @@ TEST_P(TableWhoseLockFails, OpensOnNoStation) {
     for (int attempt = 1; attempt <= 2; ++attempt) {
         SCOPED_TRACE(attempt);
         const auto run = station.run(
-            std::string("expect-message No se puede abrir la mesa, problemas con ") + fault.shown + "\nanswer ok\n",
+            std::string("expect-message Problemas al leer BLOQUEO: ") + fault.shown + "\nanswer ok\n",
             screen.form);
         EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
         EXPECT_NE(run.transcript.find("no se abrió"), std::string::npos) << run.transcript;
