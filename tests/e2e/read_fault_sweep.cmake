@@ -83,7 +83,7 @@ foreach(n IN LISTS points)
     else()
       list(GET boxes 0 first)
       sweep_kind("${first}" kind)
-      if(kind STREQUAL "other" OR kind STREQUAL "notice")
+      if(kind STREQUAL "other" OR kind STREQUAL "notice" OR kind STREQUAL "question")
         string(APPEND found "${head} rule a: the first box after the failed read is not in the one shape; boxes:${said}\n")
       endif()
       # Rule b: the same failure told again later in the run.

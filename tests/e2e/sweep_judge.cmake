@@ -130,7 +130,7 @@ endfunction()
 
 # The kind of a box's text after a failure: one-shape, done (something
 # committed, then the one shape or the stop), stopped, closed, unexpected,
-# notice (the failed sync's own), or other.
+# notice (the failed sync's own), question, or other.
 function(sweep_kind text var)
   if(text MATCHES "^${sweep_one_shape}$")
     set(kind one-shape)
@@ -142,8 +142,13 @@ function(sweep_kind text var)
     set(kind closed)
   elseif(text MATCHES "^${sweep_unexpected}$")
     set(kind unexpected)
-  elseif(text MATCHES "^${sweep_notice}$")
+  elseif(text MATCHES "^${sweep_notice}$" OR text MATCHES "^[^{]+{sc} no se pudo seguir: ${sweep_notice}$")
+    # The notice, alone or after what the action committed before the
+    # commit whose sync failed ("Renglón eliminado; no se pudo seguir: …").
     set(kind notice)
+  elseif(text MATCHES "\\?$")
+    # A question the action asks (leaving the system, say): no refusal.
+    set(kind question)
   else()
     set(kind other)
   endif()

@@ -12,8 +12,9 @@
 # up to FOLLOW times (default 3), to see the boxes of the later actions.
 # A run passes only when
 #   rule a: the first box after the failed sync is its notice;
-#   rule b: every later box is the stopped station's message, one for each
-#     action (script line), and the notice is not told again;
+#   rule b: every later box is the stopped station's message (or a question
+#     the action asks first), one for each action (script line), and the
+#     notice is not told again;
 #   rule c: the books equal the state just before the unsure commit or just
 #     after it (the commit may or may not be on disk), whatever came later.
 # Each run that fails says "sweep-fault: <script> sync N of S rule <r>: …".
@@ -113,7 +114,7 @@ foreach(n RANGE 1 ${syncs})
     foreach(text IN LISTS boxes)
       if(index GREATER 0)
         sweep_kind("${text}" later_kind)
-        if(NOT later_kind STREQUAL "stopped")
+        if(NOT later_kind STREQUAL "stopped" AND NOT later_kind STREQUAL "question")
           string(APPEND found "${head} rule b: box ${index} after the notice is not the stopped station's message; "
                               "boxes:${said}\n")
           set(told_twice TRUE)
