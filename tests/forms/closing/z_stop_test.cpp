@@ -65,7 +65,7 @@ Books books(const StationFixture& station) {
     return b;
 }
 
-StationRun closing(StationFixture& station, const std::string& script) {
+StationRun zClosing(StationFixture& station, const std::string& script) {
     return station.run(std::string(kStart) + script, "frmCierreCaja");
 }
 
@@ -100,7 +100,7 @@ const CleanZ& clean() {
             StationFixture station({.demo = false});
             loadDay(station);
             const auto start = platform::data::readsSoFar();
-            const auto run = closing(station, script);
+            const auto run = zClosing(station, script);
             reads = static_cast<int>(platform::data::readsSoFar() - start);
             EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
             if (after) *after = books(station);
@@ -120,7 +120,7 @@ const CleanZ& clean() {
 // clean Z's.
 void newZFinishesTheDay(StationFixture& station) {
     const bool left = static_cast<bool>(station.find("FACTURAS-T", "0100000001"));
-    const auto next = closing(station, left ? std::string(kUpToPurge) + kDone + "answer no\n"
+    const auto next = zClosing(station, left ? std::string(kUpToPurge) + kDone + "answer no\n"
                                             : std::string("pick cmbCaja CAJA PRINCIPAL\nclick btnAceptar\n"
                                                           "expect-message Montos en Cero(0)!\nanswer ok\n"
                                                           "expect-message Está Seguro de realizar el CORTE Z de la "
@@ -148,7 +148,7 @@ TEST(ZStopped, AtEachReadOfThePurgeToldOnceThenTheNextZFinishesTheDay) {
         loadDay(station);
         const Books before = books(station);
         platform::data::armReadFault(static_cast<std::uint64_t>(clean().readsUpToPurge + n));
-        const auto stopped = closing(station, std::string(kUpToPurge) + "answer yes\nanswer ok\nclick btnSalir\n");
+        const auto stopped = zClosing(station, std::string(kUpToPurge) + "answer yes\nanswer ok\nclick btnSalir\n");
         platform::data::armReadFault(0);
         ASSERT_EQ(stopped.exitStatus, 0) << stopped.transcript << stopped.diagnostics;
         const std::string failed = ostrel::testing::failedRead(stopped);
@@ -182,7 +182,7 @@ TEST(ZStopped, ByEachCommitNotMadeSureTheNoticeOnlyThenTheNextZFinishesTheDay) {
         loadDay(station);
         StationRun stopped;
         if (!ostrel::testing::withSyncFailing(n, [&] {
-                 stopped = closing(station, std::string(kUpToPurge) + "answer yes\nanswer ok\n");
+                 stopped = zClosing(station, std::string(kUpToPurge) + "answer yes\nanswer ok\n");
              }).stopped)
             break;  // the Z made fewer syncs
         ++commits;
@@ -207,7 +207,7 @@ TEST(ZStoppedAfterItsClosing, AFailedReadSaysTheClosingWasRecorded) {
         StationFixture station({.demo = false});
         loadDay(station);
         platform::data::armReadFault(static_cast<std::uint64_t>(fail));
-        const auto run = closing(station, script);
+        const auto run = zClosing(station, script);
         platform::data::armReadFault(0);
         if (books(station) != clean().books) return false;
         const auto boxes = boxesAfterPurgeQuestion(run);
