@@ -128,6 +128,9 @@ TEST_F(FailedReadOpens, ADocumentsFileThatFailsToOpenNeverTakesTheTableForAFreeO
 // open as it is written is told once, in the one shape, and the session
 // goes on sound: the table paid from the floor that login opened is paid.
 TEST_F(FailedReadOpens, AFailedLoginRecordIsToldOnceAndTheSessionGoesOnSound) {
+    // On a server no read the seam can fail is an open of LOGIN (the log
+    // shows none), so the open is looked for on this machine's files only.
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "no open of LOGIN to fail on a server";
     const std::string login = "clock 20261214 12000000\ntype txtClave 1234\nclick btnAceptar\n";
     const auto start = platform::data::readsSoFar();
     station.run(login + "expect-form frmEscogerMesa\n");
