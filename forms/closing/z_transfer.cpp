@@ -143,7 +143,7 @@ bool Run::fail(std::string message) {
             result_.unsure = true;
             message.clear();
         } else {
-            message = doom->message.empty() ? "Problemas al leer " + doom->problem + "!" : doom->message;
+            message = platform::operation::toldAs(*doom);
         }
     }
     platform::log::error("cierre Z de la caja " + in_.desk + " numero " + in_.closingNumber + ", fase " +

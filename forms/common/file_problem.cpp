@@ -32,6 +32,17 @@ std::string lastCauseOf(const platform::data::IndexedFile& file) {
     return what + " (" + std::string(last.code()) + ")";
 }
 
+// The one shape: "Problemas al leer NAME: cause (NN)!".
+std::string shaped(FileAccess access, std::string_view name, std::string_view cause) {
+    return std::string(access == FileAccess::Read ? "Problemas al leer " : "Problemas al grabar ") +
+           std::string(name) + ": " + std::string(cause) + "!";
+}
+
+// The cause an outcome alone gives: "archivo no existe (35)".
+std::string causeOf(const platform::data::FileOutcome& outcome) {
+    return std::string(platform::data::statusText(outcome.status)) + " (" + std::string(outcome.code()) + ")";
+}
+
 }  // namespace
 
 std::string fileProblem(const platform::data::IndexedFile& file) {
@@ -39,24 +50,21 @@ std::string fileProblem(const platform::data::IndexedFile& file) {
 }
 
 std::string readProblemMessage(const platform::data::IndexedFile& file) {
-    return "Problemas al leer " + std::string(file.entry().name) + ": " + lastCauseOf(file) + "!";
+    return shaped(FileAccess::Read, file.entry().name, lastCauseOf(file));
 }
 
 std::string readProblemMessage(std::string_view fileName) {
-    if (const platform::operation::Doom* doom = platform::operation::doomed())
-        return "Problemas al leer " + doom->problem + "!";
+    if (const platform::operation::Doom* doom = platform::operation::doomed()) return platform::operation::toldAs(*doom);
     return readProblemMessage(fileName, platform::data::outcomeOf(platform::data::Status::NotPresent));
 }
 
 std::string readProblemMessage(std::string_view fileName, const platform::data::FileOutcome& outcome) {
-    return "Problemas al leer " + std::string(fileName) + ": " + std::string(platform::data::statusText(outcome.status)) +
-           " (" + std::string(outcome.code()) + ")!";
+    return shaped(FileAccess::Read, fileName, causeOf(outcome));
 }
 
 std::string failureMessage(const platform::data::IndexedFile& file, FileAccess access) {
     if (file.last().status == platform::data::Status::StationStopped) return platform::data::stoppedStationMessage();
-    return std::string(access == FileAccess::Read ? "Problemas al leer " : "Problemas al grabar ") +
-           std::string(file.entry().name) + ": " + lastCauseOf(file) + "!";
+    return shaped(access, file.entry().name, lastCauseOf(file));
 }
 
 std::string writeProblemMessage(const platform::data::IndexedFile& file) {
@@ -83,9 +91,7 @@ std::string tellingFailureOr(std::string_view own) { return tellingFailure(failu
 
 std::string failureMessage(std::string_view fileName, const platform::data::FileOutcome& outcome, FileAccess access) {
     if (outcome.status == platform::data::Status::StationStopped) return platform::data::stoppedStationMessage();
-    return std::string(access == FileAccess::Read ? "Problemas al leer " : "Problemas al grabar ") +
-           std::string(fileName) + ": " + std::string(platform::data::statusText(outcome.status)) + " (" +
-           std::string(outcome.code()) + ")!";
+    return shaped(access, fileName, causeOf(outcome));
 }
 
 bool isFileFailure(const platform::data::FileOutcome& outcome) {
