@@ -2,6 +2,7 @@
 
 #include "formdefs/bind/programs.h"
 #include "forms/common/kitchen/kitchen_print.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/forms/context.h"
 #include "platform/forms/form.h"
 #include "platform/forms/program.h"
@@ -15,6 +16,15 @@
 #include "records/record.h"
 
 namespace forms::common {
+namespace {
+
+// The stopped station's refusal was told since the user's last input (the
+// leaving's send, before the closing's): a send would only be refused again.
+bool refusedInThisAction() {
+    return platform::data::writesStopped() && platform::operation::refusalTold();
+}
+
+}  // namespace
 
 void sendKitchenOrders(platform::forms::Form& asker, std::string_view kind) {
     using records::Cajas;
@@ -24,12 +34,15 @@ void sendKitchenOrders(platform::forms::Form& asker, std::string_view kind) {
     // A doomed action sends nothing and opens no kitchen form: its failure,
     // told once (a failed sync's notice, the stopped station's refusal), is
     // all the waiter hears of it.
-    if (platform::operation::doomed()) return;
+    if (platform::operation::doomed() || refusedInThisAction()) return;
     auto& items = asker.runtime().context().service<platform::items::Registry>();
     items.bind(it::kTipoFactura).set(kind);
     const auto desk = items.bind(it::kReg07Par);
     items.bind(it::kCajaLectura).set(ConstRecordRef<Cajas>(desk.view()).code(Cajas::deskCode));
     platform::forms::openForm(asker, formdefs::programs::FRMIMPRIMIRCOMANDA);
+    // The first form refused by the stopped station: the second copy's form
+    // is not opened to be refused again.
+    if (refusedInThisAction()) return;
     const auto companyItem = items.bind(it::kRegEmpPar);
     const ConstRecordRef<Empresas> company(companyItem.view());
     if (!isFixedFirm(company.text(Empresas::companyName)) && company.digit(Empresas::singleKitchenCopy) != 1)

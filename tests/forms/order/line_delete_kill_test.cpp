@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/fault_seams.h"
+#include "platform/data/unit_of_work.h"
 #include "records/pedidos_r.h"
 #include "records/record.h"
 #include "tests/support/data_context.h"
@@ -25,6 +27,7 @@
 #include "tests/support/kill_points.h"
 #include "tests/support/read_faults.h"
 #include "tests/support/station_kill.h"
+#include "tests/support/temp_workdir.h"
 
 namespace {
 
@@ -158,6 +161,36 @@ TEST(FailedReadIssue, ALineDeletionGoesWithItsAuditRecordOrNotAtAllAndSaysSo) {
             EXPECT_EQ(voidTicketsIn(data.workdir).size(), kTicketsPerLine * (whole ? 2 : 1));
         },
     });
+}
+
+// A deletion whose commit could not be made sure stops the station: its
+// notice is the one box of the deletion, and leaving the table (F2) is one
+// refusal: the leaving's send is refused once, and neither its second
+// kitchen form nor the closing's send is opened to be refused again.
+TEST(StoppedStationLeaving, TheLeavingIsRefusedOnceAndOpensNoOtherKitchenForm) {
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the embedded engine's log";
+    ostrel::testing::TempWorkdir folder;
+    const auto data = ostrel::testing::dataContext(folder);
+    ostrel::testing::buildDemoIn(data);
+    struct Restart {
+        ~Restart() {
+            platform::data::armSyncFault(0);
+            platform::data::resumeWrites();
+        }
+    } restart;
+    std::string script = kDeleteScript;
+    const std::string stopped = platform::data::stoppedStationMessage();
+    script.replace(script.find("expect-form frmPedidos\nkey F2"), 0, "answer ok\n");
+    script.replace(script.find("expect-form frmEscogerMesa\nclick btnSalir"), 0,
+                   "expect-message " + stopped + "\nanswer ok\n");
+    script = script.substr(0, script.find("click btnSalir"));
+    platform::data::armSyncFault(1);
+    const auto run = ostrel::testing::runOver(data, script);
+    ASSERT_EQ(run.exitStatus, 1) << run.transcript << run.diagnostics;  // the floor still waits
+    EXPECT_NE(run.diagnostics.find("frmEscogerMesa still waiting"), std::string::npos) << run.diagnostics;
+    const std::string leaving = run.transcript.substr(run.transcript.find("close FRMELIMINARRENGLON"));
+    EXPECT_EQ(leaving.find("open FRMIMPRIMIRCOMANDA\n"), leaving.rfind("open FRMIMPRIMIRCOMANDA\n")) << leaving;
+    EXPECT_EQ(leaving.find("open FRMIMPRIMIRCOMANDA2"), std::string::npos) << leaving;
 }
 
 }  // namespace
