@@ -1,11 +1,13 @@
 // The doubles' procedures; see test_doubles.h.
 #include <fstream>
 
+#include "forms/common/done_before_failure.h"
 #include "forms/common/record_access.h"
 #include "platform/data/data_context.h"
 #include "platform/items/registry.h"
 #include "platform/log/log.h"
 #include "platform/text/ascii.h"
+#include "platform/text/fit.h"
 #include "records/items/customers.h"
 #include "records/items/invoicing.h"
 #include "records/items/table_context.h"
@@ -77,6 +79,10 @@ void PaymentDouble::frmCancelacion_Opened() {
     if (header.rewrite().ok()) {
         bound(ctx, items::kDocumentoPagado).set(items::kYes);
         platform::log::warning("FRMCANCELACION (doble): cobrado en efectivo");
+        // As the payment form says of its commit, before a later failure of the action.
+        forms::common::tellFailuresAfterDone(
+            "Pago de la mesa " + std::string(platform::text::trimRight(bound(ctx, items::kMesaLectura).view())),
+            "grabado");
     }
     closeForm();
 }
