@@ -18,6 +18,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/message.h"
 #include "platform/log/log.h"
+#include "platform/operation/operation.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fit.h"
 #include "platform/values/clock.h"
@@ -156,7 +157,9 @@ void FrmPedidos::invoiceTakeAway() {
     IMPRIMIRFACTURA();
     sendDocumentKitchenOrders(issued);
     const ConstRecordRef<Cajas> desk(reg07Par_.view());
-    if (desk.number(Cajas::fiscalDesk) != desk.number(Cajas::deskCode) &&
+    // After a failure told in this action (the print, the kitchen send) the
+    // fiscal desk's copy is not offered: it would commit nothing.
+    if (desk.number(Cajas::fiscalDesk) != desk.number(Cajas::deskCode) && !platform::operation::doomed() &&
         showMessage("Desea Continuar?", common::kMessageTitle, kStyleQuestionNo) == kAnswerYes) {
         referencia07_.set(issued.documentId);
         openForm(programs::FRMGENERARFACTURA);

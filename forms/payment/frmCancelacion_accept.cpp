@@ -17,6 +17,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/message.h"
 #include "platform/log/log.h"
+#include "platform/operation/operation.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fit.h"
 #include "platform/values/clock.h"
@@ -106,6 +107,8 @@ void FrmCancelacion::afterDocumentPaid() {
         else if (desk.digit(Cajas::ticketAfterPayment) == 1) openNonFiscalCopy();
     }
     openDrawer();
+    // The fiscal desk's copy failed, told: the action prints nothing more.
+    if (platform::operation::doomed()) return;
     if (desk.digit(Cajas::printQuestionA) == 1 &&
         (desk.digit(Cajas::printQuestionB) != 1 || question("Desea Imprimir?")))
         IMPRIMIRFACTURA();

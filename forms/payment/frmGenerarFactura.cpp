@@ -6,6 +6,7 @@
 // printer's model. It closes whatever happened.
 #include "formdefs/bind/frmGenerarFactura.h"
 #include "formdefs/bind/programs.h"
+#include "forms/common/commit_outcome.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/desk_printer.h"
 #include "forms/common/printing/print_dispatch.h"
@@ -52,6 +53,9 @@ private:
     }
 
     void GENERARFACTURA() {
+        // Opened by an action whose failure was told (a print that could not
+        // read its document): the copy would commit nothing, and says nothing.
+        if (common::failureTold()) return;
         const auto& data = context().service<platform::data::DataContext>();
         const std::string reg07(registry().bind(items::kReg07Par).view());
         const auto copy = copyToFiscalDesk(data, reg07, std::string(registry().bind(items::kReferencia07).view()));

@@ -60,9 +60,17 @@ Scope::~Scope() {
     std::vector<Notice> left;
     for (std::size_t i = depth_; i < scopes.size(); ++i)
         for (Notice& n : scopes[i].notices) left.push_back(std::move(n));
+    // A failure ends the user action it happened in: the procedure that
+    // opened this scope within the same action (a form's opening, a print
+    // form it ran) goes on doomed by it and commits nothing more. The first
+    // scope of an action keeps its doom: the form below waits in another one.
+    std::shared_ptr<Doom> failed = depth_ < scopes.size() ? scopes[depth_].doom : nullptr;
+    const bool sameAction = actions.empty() || actions.back().base < depth_;
     scopes.resize(depth_);
-    if (!scopes.empty())
+    if (!scopes.empty()) {
         for (Notice& n : left) scopes.back().notices.push_back(std::move(n));
+        if (failed && sameAction && !scopes.back().doom) scopes.back().doom = std::move(failed);
+    }
     // An operation run outside any user action (a tool, a test) ends with
     // its outermost scope: its note is not told for the next one.
     if (scopes.empty() && actions.empty()) {

@@ -18,7 +18,12 @@
 // doomed procedure's dialog, for every click in it, so that a dialog the
 // doomed procedure opened commits nothing. A scope opened inside a
 // procedure (a form it opens, the close it asks for) starts with the doom of
-// the scope below it.
+// the scope below it, and, doomed while it ran, leaves its doom to that
+// scope when it ends: a print form that failed a read dooms the procedure
+// that ran it, which then commits nothing more in that action (a failure
+// stops the user action it happened in). The first scope of an action
+// leaves nothing: the procedure below waits in the action that opened the
+// form.
 //
 // Stopped is the exception that ends an operation with a message for the
 // operator: the forms runtime catches it around every procedure, shows its

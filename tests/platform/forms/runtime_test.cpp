@@ -54,7 +54,8 @@ const char* kMain = R"({
       {"id": "0x07000017", "caption": "nombra"}]},
     {"name": "btnRompe", "kind": "commandButton", "id": "0x07000016", "caption": "Rompe"},
     {"name": "btnCondena", "kind": "commandButton", "id": "0x07000018", "caption": "Condena", "array": true, "elements": [
-      {"id": "0x07000019", "caption": "abre"}, {"id": "0x0700001A", "caption": "graba"}]},
+      {"id": "0x07000019", "caption": "abre"}, {"id": "0x0700001A", "caption": "graba"},
+      {"id": "0x0700001C", "caption": "falla"}]},
     {"name": "btnEstado", "kind": "commandButton", "id": "0x0700001B", "caption": "Estado"}
   ]})";
 
@@ -160,8 +161,16 @@ public:
     }
     // Element 1: a read fails and is told, then the procedure opens frmHijo
     // anyway. Element 2: frmHijo opened by a sound procedure, which reads
-    // again once it is closed, and that read fails.
+    // again once it is closed, and that read fails. Element 3: frmHijo's
+    // opening fails a read (as a print form's can), and the procedure goes on.
     void btnCondena_Click(EventArgs& e) {
+        if (e.index == 3) {
+            s_->failChildOpening = true;
+            openForm("frmHijo");
+            s_->failChildOpening = false;
+            note(std::string("Prueba tras hijo ") + (platform::operation::doomed() ? "condenado" : "limpio"));
+            return;
+        }
         if (e.index == 1) {
             platform::operation::doom(92, "MESAS: error de entrada/salida (92)");
             showFailure("Problemas al leer MESAS: error de entrada/salida (92)!", "QV", 16);
@@ -208,7 +217,10 @@ public:
     static const EventTable<FrmHijo> events;
     void bindSharedItems(Context& ctx) override { s_ = &ctx.service<Shared>(); }
     void frmHijo_Opened() {
-        if (s_->failChildOpening) throw platform::operation::Stopped("Problemas al leer MESAS (93)!", "QV", 93);
+        if (s_->failChildOpening) {
+            platform::operation::doom(93, "MESAS: archivo dañado (93)");
+            throw platform::operation::Stopped("Problemas al leer MESAS (93)!", "QV", 93);
+        }
         s_->trace.push_back("Hijo Opened");
     }
     void frmHijo_Closed() { s_->trace.push_back("Hijo Closed"); }
@@ -517,6 +529,24 @@ TEST_F(FormsRun, ADoomReachesTheDialogsOfItsActionAndEndsWithIt) {
     for (const auto& line : trace())
         if (line.ends_with("condenado") || line.ends_with("limpio")) states.push_back(line);
     EXPECT_EQ(states, want);
+}
+
+// A failure in a form a procedure opened within the same action (its
+// opening, as a print form's) dooms that procedure too: what it does next
+// in the action commits nothing. The next click starts clean.
+TEST_F(FormsRun, AFailureInAFormOpenedInTheActionDoomsItsOpenerUntilTheActionEnds) {
+    std::vector<std::string> shown;
+    auto box = [&](Driver& d) {
+        if (d.message()) shown.push_back(platform::text::cp1252ToUtf8(d.message()->text));
+        return d.key("Enter");
+    };
+    run({[](Driver& d) { return d.click("btnCondena", 3); }, box,  //
+         [](Driver& d) { return d.click("btnEstado"); }, closeBox});
+    EXPECT_EQ(shown, std::vector<std::string>{"Problemas al leer MESAS (93)!"});
+    std::vector<std::string> states;
+    for (const auto& line : trace())
+        if (line.ends_with("condenado") || line.ends_with("limpio")) states.push_back(line);
+    EXPECT_EQ(states, (std::vector<std::string>{"Prueba tras hijo condenado", "Prueba limpio"}));
 }
 
 // What a dialog's action committed is told before a failure of the
