@@ -104,6 +104,14 @@ namespace {
 enum class WriteFault { None, CutBefore, AnswerLost };
 std::atomic<WriteFault> singleWriteFault{WriteFault::None};
 
+// Takes the seam armed for the last statement of a single write: cut before
+// it is sent, or true when its answer is to be lost.
+bool takeWriteFault() {
+    const WriteFault fault = singleWriteFault.exchange(WriteFault::None);
+    if (fault == WriteFault::CutBefore) cutNextStatement();
+    return fault == WriteFault::AnswerLost;
+}
+
 }  // namespace
 
 namespace {
@@ -794,9 +802,13 @@ StoreCode PgStore::commitWrite() {
         if (conn_) conn_->commandLater(notify().substr(1));
         return StoreCode::Ok;
     }
+    // A single write in a transaction of its own: its COMMIT may reach the
+    // server and its answer be lost.
+    const bool single = !bulk_ && sent_;
+    const bool loseAnswer = single && takeWriteFault();
     StoreCode code = command(bulk_ ? std::string("RELEASE op") : "COMMIT" + notify(), "escritura");
-    if (code == StoreCode::Lost && !bulk_ && sent_) {
-        // The single write's own transaction: its COMMIT may have reached the server.
+    if (single && (code == StoreCode::Lost || (code == StoreCode::Ok && loseAnswer))) {
+        if (code == StoreCode::Ok) dropAnswer("escritura");
         code = settleSingleWrite();
         if (code == StoreCode::Ok && conn_) conn_->commandLater(notify().substr(1));
     }
@@ -832,20 +844,22 @@ StoreCode PgStore::runWrite(const std::string& text, const std::vector<PgParam>&
         write.backend = conn_->backendPid();
         sent_ = std::move(write);
     }
-    const WriteFault fault = commitsAlone ? singleWriteFault.exchange(WriteFault::None) : WriteFault::None;
-    if (fault == WriteFault::CutBefore) cutNextStatement();
+    const bool loseAnswer = commitsAlone && takeWriteFault();
     result = db()->run(text, params);
-    if (result.ok() && fault == WriteFault::AnswerLost) {
-        // The test seam: the server made the write; its answer never came.
-        conn_.reset();
+    if (result.ok() && !loseAnswer) return StoreCode::Ok;
+    if (result.ok()) {
         result = PgResult();
-        error_ = describe() + ": " + std::string(what) + ": conexión con el servidor perdida (respuesta perdida)";
+        dropAnswer(what);
         return settleSingleWrite();
     }
-    if (result.ok()) return StoreCode::Ok;
     const StoreCode code = fail(result, what);
     result = PgResult();
     return code == StoreCode::Lost && commitsAlone ? settleSingleWrite() : code;
+}
+
+void PgStore::dropAnswer(std::string_view what) {
+    conn_.reset();
+    error_ = describe() + ": " + std::string(what) + ": conexión con el servidor perdida (respuesta perdida)";
 }
 
 StoreCode PgStore::settleSingleWrite() {

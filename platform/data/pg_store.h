@@ -120,6 +120,8 @@ private:
                        std::string_view what, PgResult& result);
     // What the server kept of the single write sent last (sent_), its answer lost.
     StoreCode settleSingleWrite();
+    // The test seam: the server made the write; its answer never came.
+    void dropAnswer(std::string_view what);
     void changed();
     void rememberRead(const StoreRow& row);
 
@@ -176,12 +178,13 @@ void loseNextCommitAnswer();
 void cutNextCommitAfterSending();
 
 // Test seam: the next single write on the server (outside units and bulk
-// scopes, committing on its own) finds its connection cut before the
-// statement is sent: the server never sees it.
+// scopes) finds its connection cut before the statement that commits it is
+// sent (its own, or its transaction's COMMIT): the server never sees it.
 void cutNextSingleWrite();
-// Test seam: the next single write on the server that succeeds is treated
-// as if its connection had been lost before the answer came, so that what
-// the server kept is looked up by its row.
+// Test seam: the statement that commits the next single write on the
+// server, once it succeeded, is treated as if its connection had been lost
+// before the answer came, so that what the server kept is looked up by its
+// row.
 void loseNextSingleWriteAnswer();
 
 // A stable 64-bit hash of a name (FNV-1a), for lock keys.
