@@ -107,14 +107,11 @@ std::atomic<WriteFault> singleWriteFault{WriteFault::None};
 // Takes the seam armed for the last statement of a single write: cut before
 // it is sent, or true when its answer is to be lost.
 bool takeWriteFault() {
+    if (singleWriteFault.load(std::memory_order_relaxed) == WriteFault::None) return false;
     const WriteFault fault = singleWriteFault.exchange(WriteFault::None);
     if (fault == WriteFault::CutBefore) cutNextStatement();
     return fault == WriteFault::AnswerLost;
 }
-
-}  // namespace
-
-namespace {
 
 // The id of one transaction of a bulk scope: the process, the time, a
 // count and a random part, so that stations on other computers never draw it.
