@@ -116,7 +116,11 @@ Status IndexedFile::fromStore(StoreCode code, std::string_view operation) {
         case StoreCode::Full: return Status::DiskFull;
         case StoreCode::Lost: pendingProblem_ = "se perdió la conexión con el servidor de datos"; return Status::IoError;
         case StoreCode::Unsure:
+            // Whether the server kept the write is unknown: as after a
+            // unit's commit, the station writes no more until a supervisor
+            // checks it.
             pendingProblem_ = "se perdió la conexión con el servidor de datos y no se sabe si se grabó";
+            stopWrites(label(), store_->lastError());
             return Status::Unsure;
         default: return Status::IoError;
     }
@@ -659,11 +663,7 @@ FileOutcome IndexedFile::endBulk() {
     }
     StoreCode code = store_->endBulk();
     releaseScopeLocks();
-    const Status status = code == StoreCode::Ok ? Status::Ok : fromStore(code, "terminar copia");
-    // Whether the server kept the scope's last step is unknown: as after a
-    // unit's commit, the station writes no more until a supervisor checks it.
-    if (status == Status::Unsure) stopWrites(label(), store_->lastError());
-    return finish(status, "terminar copia");
+    return finish(code == StoreCode::Ok ? Status::Ok : fromStore(code, "terminar copia"), "terminar copia");
 }
 
 void IndexedFile::abandonBulk() {

@@ -158,6 +158,8 @@ private:
 
     FileOutcome openAs(OpenMode mode, StoreOpen how);
     FileOutcome finish(Status status, std::string_view operation, bool readNext = false);
+    // The status of an engine's answer; an Unsure one stops the station's
+    // writes here (told once by the stop's notice).
     Status fromStore(StoreCode code, std::string_view operation);
     // The read seam (fault_seams.h): the status a read armed to fail answers, Ok otherwise.
     Status readFault();

@@ -11,10 +11,11 @@
 #include <mutex>
 #include <random>
 #include <set>
-#include <thread>
 
 #include "platform/data/data_location.h"
+#include "platform/data/fault_seams.h"
 #include "platform/data/lock_proofs.h"
+#include "platform/data/pg_lost_answer.h"
 #include "platform/data/store_columns.h"
 
 namespace platform::data {
@@ -99,59 +100,17 @@ std::atomic<bool> commitCutAfterSending{false};
 
 namespace {
 
-// A connection ended during a commit: whether the server committed is asked
-// of it once connected again, by the id written in that transaction
-// (`what`: "unidad de trabajo …" or "copia …", for the log). Ok: committed;
-// IoError: not (`error` says so); Unsure: the server could not be asked.
-// The session cut during a commit may still be running it on the server
-// (the answer lost on the way back, or the commit held up there): a look-up
-// made before it ends can miss what it is about to commit. The station ends
-// that session itself from the new connection and waits until its backend
-// is gone: from then on the commit is on file or never will be. False while
-// it cannot be known that the backend has ended.
-bool cutSessionEnded(PgConnection& conn, std::int64_t backend, std::chrono::steady_clock::time_point deadline) {
-    if (backend == 0) return true;
-    const std::string running = "FROM pg_stat_activity WHERE pid=$1::int4 AND datname=current_database()";
-    PgResult ended = conn.run("SELECT count(pg_terminate_backend(pid)) " + running, {PgParam::integer(backend)});
-    if (!ended.ok()) return false;
-    while (std::chrono::steady_clock::now() < deadline) {
-        PgResult left = conn.run("SELECT count(*) " + running, {PgParam::integer(backend)});
-        if (!left.ok() || left.rows() != 1) return false;
-        if (left.integer(0, 0) == 0) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
+// The test seams of the next single write.
+enum class WriteFault { None, CutBefore, AnswerLost };
+std::atomic<WriteFault> singleWriteFault{WriteFault::None};
 
-StoreCode pgCommitAfterLoss(const std::string& location, std::int64_t backend, const std::string& id,
-                            const std::string& what, const std::string& why, std::string& error) {
-    constexpr std::chrono::seconds kLookUpWait{10};
-    const auto deadline = std::chrono::steady_clock::now() + kLookUpWait;
-    std::string reason = "la sesión cortada sigue en el servidor";
-    while (std::chrono::steady_clock::now() < deadline) {
-        std::unique_ptr<PgConnection> conn = takeConnection(location, reason);
-        if (conn && !cutSessionEnded(*conn, backend, deadline)) {
-            reason = conn->broken() ? conn->error() : "la sesión cortada sigue en el servidor";
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            continue;
-        }
-        if (conn) {
-            PgResult r = conn->run("SELECT 1 FROM ostrel_units WHERE id=$1::text", {PgParam::blob(id)});
-            if (r.ok()) {
-                giveConnection(std::move(conn));
-                if (r.rows() == 1) {
-                    platform::log::warning(what + ": la conexión se perdió al grabar; el servidor la grabó");
-                    return StoreCode::Ok;
-                }
-                error = "conexión con el servidor perdida al grabar (" + why + "); no se grabó nada";
-                return StoreCode::IoError;
-            }
-            reason = conn->error();
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    error = "conexión con el servidor perdida al grabar (" + why + "); no se pudo saber si se grabó (" + reason + ")";
-    return StoreCode::Unsure;
+// Takes the seam armed for the last statement of a single write: cut before
+// it is sent, or true when its answer is to be lost.
+bool takeWriteFault() {
+    if (singleWriteFault.load(std::memory_order_relaxed) == WriteFault::None) return false;
+    const WriteFault fault = singleWriteFault.exchange(WriteFault::None);
+    if (fault == WriteFault::CutBefore) cutNextStatement();
+    return fault == WriteFault::AnswerLost;
 }
 
 // The id of one transaction of a bulk scope: the process, the time, a
@@ -293,6 +252,8 @@ private:
 
 void loseNextCommitAnswer() { commitAnswerLost = true; }
 void cutNextCommitAfterSending() { commitCutAfterSending = true; }
+void cutNextSingleWrite() { singleWriteFault = WriteFault::CutBefore; }
+void loseNextSingleWriteAnswer() { singleWriteFault = WriteFault::AnswerLost; }
 
 PgStore::PgStore(std::string location) : location_(std::move(location)) {}
 
@@ -813,6 +774,7 @@ StoreCode PgStore::beginWrite() {
         singleWrite_ = true;
         inWrite_ = false;
         sequencesLocked_ = false;
+        sent_.reset();
         return StoreCode::Ok;
     }
     std::string text = "SAVEPOINT op";
@@ -833,13 +795,24 @@ StoreCode PgStore::commitWrite() {
         // Committed with its statement: only the browsing stations are told,
         // without waiting for the answer.
         singleWrite_ = false;
+        sent_.reset();
         if (conn_) conn_->commandLater(notify().substr(1));
         return StoreCode::Ok;
     }
+    // A single write in a transaction of its own: its COMMIT may reach the
+    // server and its answer be lost.
+    const bool single = !bulk_ && sent_;
+    const bool loseAnswer = single && takeWriteFault();
     StoreCode code = command(bulk_ ? std::string("RELEASE op") : "COMMIT" + notify(), "escritura");
+    if (single && (code == StoreCode::Lost || (code == StoreCode::Ok && loseAnswer))) {
+        if (code == StoreCode::Ok) dropAnswer("escritura");
+        code = settleSingleWrite();
+        if (code == StoreCode::Ok && conn_) conn_->commandLater(notify().substr(1));
+    }
     if (!bulk_) {
         inWrite_ = false;
         singleWrite_ = false;
+        sent_.reset();
     }
     if (code != StoreCode::Ok) rollbackWrite();
     return code;
@@ -848,6 +821,7 @@ StoreCode PgStore::commitWrite() {
 void PgStore::rollbackWrite() {
     if (linked_) return;
     singleWrite_ = false;
+    sent_.reset();
     if (!conn_ || conn_->broken()) return;
     if (bulk_) {
         conn_->command("ROLLBACK TO op; RELEASE op");
@@ -855,6 +829,49 @@ void PgStore::rollbackWrite() {
         conn_->command("ROLLBACK");
         inWrite_ = false;
     }
+}
+
+StoreCode PgStore::runWrite(const std::string& text, const std::vector<PgParam>& params, PgSingleWrite write,
+                           std::string_view what, PgResult& result) {
+    const bool single = singleWrite_ && !linked_ && !bulk_;
+    // Committing on its own: its answer, once sent, is the only word of it.
+    const bool commitsAlone = single && !inWrite_;
+    if (single) {
+        write.table = quoted_;
+        write.backend = conn_->backendPid();
+        sent_ = std::move(write);
+    }
+    const bool loseAnswer = commitsAlone && takeWriteFault();
+    result = db()->run(text, params);
+    if (result.ok() && !loseAnswer) return StoreCode::Ok;
+    if (result.ok()) {
+        result = PgResult();
+        dropAnswer(what);
+        return settleSingleWrite();
+    }
+    const StoreCode code = fail(result, what);
+    result = PgResult();
+    return code == StoreCode::Lost && commitsAlone ? settleSingleWrite() : code;
+}
+
+void PgStore::dropAnswer(std::string_view what) {
+    conn_.reset();
+    error_ = describe() + ": " + std::string(what) + ": conexión con el servidor perdida (respuesta perdida)";
+}
+
+StoreCode PgStore::settleSingleWrite() {
+    const std::string why = error_;  // the failed call, as fail() put it
+    std::string error;
+    const StoreCode code = pgWriteAfterLoss(location_, *sent_, describe(), why, error);
+    sent_.reset();
+    if (code != StoreCode::Ok) {
+        error_ = error;
+        return code;
+    }
+    // Made: the browsing stations hear of it on a connection of the store's again.
+    std::string unused;
+    conn_ = takeConnection(location_, unused);
+    return code;
 }
 
 StoreCode PgStore::insert(std::string_view record, bool& sharesAlternate) {
@@ -874,13 +891,16 @@ StoreCode PgStore::insert(std::string_view record, bool& sharesAlternate) {
     if (keys > 1 && !bulk_)
         if (StoreCode code = lockSequences(); code != StoreCode::Ok) return code;
     changed();
-    PgResult r = db()->run(text, params);
-    if (!r.ok()) return fail(r, "escritura");
+    PgResult r;
+    const StoreCode code =
+        runWrite(text, params, {PgSingleWrite::Kind::Insert, std::string(layout_.keyOf(record, 0)), std::string(record)},
+                 "escritura", r);
+    sharesAlternate = false;
+    if (code != StoreCode::Ok || !r.ok()) return code;
     if (r.rows() == 0) {
         error_ = describe() + ": clave duplicada";
         return StoreCode::Duplicate;
     }
-    sharesAlternate = false;
     for (int i = 1; i < keys; ++i) sharesAlternate = sharesAlternate || r.integer(0, i) != 0;
     return StoreCode::Ok;
 }
@@ -903,10 +923,14 @@ StoreCode PgStore::update(const StoreTarget& target, std::string_view record, bo
     if (newSequence && !bulk_)
         if (StoreCode code = lockSequences(); code != StoreCode::Ok) return code;
     changed();
-    PgResult r = db()->run(sql(text), params);
-    if (!r.ok()) return fail(r, "actualización");
-    if (r.rows() == 0) return StoreCode::NotFound;
+    PgResult r;
+    const StoreCode code = runWrite(sql(text), params,
+                                    {PgSingleWrite::Kind::Update, std::string(layout_.keyOf(record, 0)),
+                                     std::string(record), target.id, target.ver},
+                                    "actualización", r);
     sharesAlternate = false;
+    if (code != StoreCode::Ok || !r.ok()) return code;
+    if (r.rows() == 0) return StoreCode::NotFound;
     for (int i = 1; i < keys; ++i) sharesAlternate = sharesAlternate || r.integer(0, i) != 0;
     return StoreCode::Ok;
 }
@@ -917,8 +941,10 @@ StoreCode PgStore::remove(const StoreTarget& target, std::string_view primaryKey
     std::vector<PgParam> params{PgParam::integer(target.id), PgParam::integer(target.ver), PgParam::blob(primaryKey)};
     const std::string text = "DELETE FROM {T} WHERE id=$1::int8 AND ver=$2::int8 AND k0=$3" +
                              unlessHeld(target, params) + " RETURNING id";
-    PgResult r = db()->run(sql(text), params);
-    if (!r.ok()) return fail(r, "borrado");
+    PgResult r;
+    const StoreCode code = runWrite(
+        sql(text), params, {PgSingleWrite::Kind::Remove, std::string(primaryKey), {}, target.id, target.ver}, "borrado", r);
+    if (code != StoreCode::Ok || !r.ok()) return code;
     return r.rows() == 1 ? StoreCode::Ok : StoreCode::NotFound;
 }
 

@@ -9,15 +9,19 @@
 // and keys, checked at open. Writes that draw a duplicate sequence take a
 // transaction lock on the table, so the sequences grow in write order; scratch files are
 // unlogged tables. A lost connection fails the call (IoError, the reason in
-// lastError()) and the next call connects again.
+// lastError()) and the next call connects again. A single write whose
+// connection was lost once it may have reached the server is looked up by
+// its row (pg_lost_answer.h): made, not made, or unknown (Unsure).
 #pragma once
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/data/last_read.h"
 #include "platform/data/pg_connection.h"
+#include "platform/data/pg_lost_answer.h"
 #include "platform/data/store.h"
 
 namespace platform::data {
@@ -108,6 +112,16 @@ private:
     // The statement that writes the current bulk step's id in its transaction.
     std::string stepRecord() const;
     StoreCode lockSequences();
+    // Runs a write's statement. A single write committing on its own whose
+    // answer the connection lost is settled by looking at its row: Ok with
+    // no result when the server made it, Lost when it did not, Unsure when
+    // that could not be learnt.
+    StoreCode runWrite(const std::string& sql, const std::vector<PgParam>& params, PgSingleWrite write,
+                       std::string_view what, PgResult& result);
+    // What the server kept of the single write sent last (sent_), its answer lost.
+    StoreCode settleSingleWrite();
+    // The test seam: the server made the write; its answer never came.
+    void dropAnswer(std::string_view what);
     void changed();
     void rememberRead(const StoreRow& row);
 
@@ -138,6 +152,8 @@ private:
     // A write outside units and scopes: one statement commits on its own;
     // a write that needs the sequence lock opens its transaction then.
     bool singleWrite_ = false;
+    // The single write's statement sent last, until the write commits or is undone.
+    std::optional<PgSingleWrite> sent_;
     bool sequencesLocked_ = false;
     bool bulk_ = false;
     // None, or a table this store made in its open transaction (Pending)
@@ -160,6 +176,16 @@ void loseNextCommitAnswer();
 // connection is cut before the answer comes, whatever the server is still
 // doing with it (a commit held up there goes on without the station).
 void cutNextCommitAfterSending();
+
+// Test seam: the next single write on the server (outside units and bulk
+// scopes) finds its connection cut before the statement that commits it is
+// sent (its own, or its transaction's COMMIT): the server never sees it.
+void cutNextSingleWrite();
+// Test seam: the statement that commits the next single write on the
+// server, once it succeeded, is treated as if its connection had been lost
+// before the answer came, so that what the server kept is looked up by its
+// row.
+void loseNextSingleWriteAnswer();
 
 // A stable 64-bit hash of a name (FNV-1a), for lock keys.
 std::uint64_t nameHash(std::string_view name);

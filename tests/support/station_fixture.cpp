@@ -112,6 +112,14 @@ StationRun StationFixture::run(std::string_view script, const app::StationModule
     return runScriptOn(*services_, *clock_, module, script);
 }
 
+std::vector<std::string> boxesShown(const StationRun& run) {
+    std::vector<std::string> shown;
+    std::istringstream lines(run.transcript);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("message ")) shown.push_back(line);
+    return shown;
+}
+
 StationRun runScriptOn(app::StationServices& services, platform::script::StationClock& clock,
                             const app::StationModule& module, std::string_view script) {
     std::ostringstream transcript;

@@ -103,6 +103,9 @@ private:
     std::unique_ptr<app::StationServices> services_;
 };
 
+// The message boxes a run showed, in order: the transcript's "message …" lines.
+std::vector<std::string> boxesShown(const StationRun& run);
+
 // Runs script text (UTF-8) on `services` as the station executable does
 // (`clock`: the one the services were built with).
 StationRun runScriptOn(app::StationServices& services, platform::script::StationClock& clock,

@@ -23,6 +23,7 @@ namespace {
 
 using ostrel::testing::StationFixture;
 using ostrel::testing::StationRun;
+using ostrel::testing::boxesShown;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -31,15 +32,6 @@ constexpr std::string_view kNotice = "No se pudo asegurar en disco la última op
 constexpr std::string_view kUnpaidDocumentOf3 = "0100000001";
 
 std::string stopped() { return platform::data::stoppedStationMessage(); }
-
-// The boxes a run showed, in order (the runtime records each).
-std::vector<std::string> boxes(const StationRun& run) {
-    std::vector<std::string> shown;
-    std::istringstream lines(run.transcript);
-    for (std::string line; std::getline(lines, line);)
-        if (line.starts_with("message ")) shown.push_back(line);
-    return shown;
-}
 
 // What the run showed and opened after the notice of the failed sync.
 std::string afterNotice(const StationRun& run) {
@@ -89,7 +81,7 @@ TEST(StoppedStation, AFailedSyncInALineDeletionIsToldOnceAndEachLaterActionOnce)
         EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
         // The notice, the F2's box, a box for each table chosen, the leaving's
         // question and its box.
-        const auto shown = boxes(run);
+        const auto shown = boxesShown(run);
         ASSERT_EQ(shown.size(), 6u) << run.transcript;
         EXPECT_THAT(shown[0], HasSubstr(kNotice));
         // The F2's send of the lines due is refused by the kitchen job's unit
@@ -121,7 +113,7 @@ TEST(StoppedStation, ALockRecordRefusedByAFullDiskOpensNoTable) {
         "frmEscogerMesa");
     platform::data::armWriteFault(0);
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-    EXPECT_EQ(boxes(run).size(), 2u) << run.transcript;
+    EXPECT_EQ(boxesShown(run).size(), 2u) << run.transcript;
     EXPECT_THAT(run.transcript, Not(HasSubstr("open FRMCANCELACION"))) << run.transcript;
     EXPECT_EQ(station.find("FACTURAS-T", kUnpaidDocumentOf3), unpaid);
 

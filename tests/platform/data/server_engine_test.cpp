@@ -446,6 +446,77 @@ INSTANTIATE_TEST_SUITE_P(ServerBulkStep, ServerBulkStep,
                                            LostStep{"TableMadeInItCutBeforeItsCommit", false, true}),
                          [](const auto& named) { return std::string(named.param.name); });
 
+// A write outside units and scopes whose connection ends at the statement
+// that commits it: before it reached the server, or after the server made
+// it with the answer lost. The station looks at the row and answers what
+// the server kept; it goes on writing either way. A rewrite keeping the
+// name commits with its statement; one changing it (a new place in the
+// name's order) and a new record commit in a transaction of their own.
+struct LostSingle {
+    const char* name;
+    bool answerLost;           // else cut before the committing statement
+    const char* write;         // "write", "rewrite" or "delete" of this record
+    const char* afterWritten;  // what the file holds of waiter 001 once written
+};
+
+void PrintTo(const LostSingle& c, std::ostream* os) { *os << c.name; }
+
+class ServerSingleWrite : public ::testing::TestWithParam<LostSingle> {};
+
+TEST_P(ServerSingleWrite, ALostAnswerIsSettledByWhatTheRowShows) {
+    NEEDS_SERVER();
+    const LostSingle& c = GetParam();
+    TempWorkdir dir;
+    const DataContext context = contextFor(dir);
+    const std::string_view kind = c.write;
+    const char* before = " 001ANA";
+    if (kind != "write") {
+        ASSERT_EQ(runTool(dir, {"load", "MESONEROS"}, std::string(before) + "\r\n").exit, 0);
+    } else {
+        ASSERT_EQ(runTool(dir, {"load", "MESONEROS"}, " 002LUIS\r\n").exit, 0);
+        before = "";
+    }
+    const auto waiter001 = [&] {
+        IndexedFile reader(context, "MESONEROS");
+        if (!reader.open(OpenMode::ReadOnly).ok()) return "open " + std::string(reader.statusCode());
+        reader.setRecord(" 001");
+        if (!reader.read().ok()) return std::string();
+        return std::string(reader.record().substr(0, reader.record().find_last_not_of(' ') + 1));
+    };
+
+    IndexedFile file(context, "MESONEROS");
+    ASSERT_TRUE(file.open(OpenMode::Update).ok());
+    if (kind != "write") {
+        file.setRecord(" 001");
+        ASSERT_TRUE(file.read().ok());
+    }
+    platform::log::Capture log;
+    if (c.answerLost) loseNextSingleWriteAnswer();
+    else cutNextSingleWrite();
+    file.setRecord(c.afterWritten);
+    const FileOutcome done = kind == "write" ? file.write() : kind == "rewrite" ? file.rewrite() : file.remove();
+    EXPECT_EQ(done.code(), c.answerLost ? "00" : "92") << log.text();
+    EXPECT_TRUE(log.contains(c.answerLost ? "el servidor la grabó" : "no se grabó nada")) << log.text();
+    EXPECT_FALSE(platform::data::writesStopped());
+    EXPECT_EQ(waiter001(), c.answerLost ? std::string(kind == "delete" ? "" : c.afterWritten) : before);
+
+    // The next write connects again and goes through.
+    file.setRecord(" 003RAUL");
+    EXPECT_EQ(file.write().code(), "00");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ServerSingleWrite, ServerSingleWrite,
+    ::testing::Values(LostSingle{"RewriteAloneAnswerLost", true, "rewrite", " 001ANA                              0CLAVE"},
+                      LostSingle{"RewriteAloneCutBefore", false, "rewrite", " 001ANA                              0CLAVE"},
+                      LostSingle{"RewriteInTransactionAnswerLost", true, "rewrite", " 001ZOILA"},
+                      LostSingle{"RewriteInTransactionCutBefore", false, "rewrite", " 001ZOILA"},
+                      LostSingle{"DeleteAnswerLost", true, "delete", " 001"},
+                      LostSingle{"DeleteCutBefore", false, "delete", " 001"},
+                      LostSingle{"WriteAnswerLost", true, "write", " 001ELSA"},
+                      LostSingle{"WriteCutBefore", false, "write", " 001ELSA"}),
+    [](const auto& named) { return std::string(named.param.name); });
+
 TEST(ServerCopy, ARestaurantMovedToTheServerAndBackDumpsByteForByte) {
     NEEDS_SERVER();
     TempWorkdir dir;
