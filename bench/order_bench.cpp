@@ -26,7 +26,7 @@
 #include "forms/common/tables/table_hold.h"
 #include "forms/order/line_repricing.h"
 #include "forms/order/order_display.h"
-#include "forms/order/order_totals.h"
+#include "forms/common/order/order_totals.h"
 #include "platform/data/indexed_file.h"
 #include "records/bloqueo.h"
 #include "records/consecutivos.h"
@@ -187,20 +187,20 @@ void BM_Recompute200Lines(benchmark::State& state) {
     std::vector<Record<PedidosR>> lines(200);
     for (int i = 0; i < 200; ++i) lines[i].assign(line("M00001", i));
     const forms::order::RepricingFacts repricing{facts.company, facts.table, Decimal{3650, 2}};
-    forms::order::TotalsRules rules;
+    forms::common::TotalsRules rules;
     rules.tableChargesService = true;
     rules.deskServicePercentage = Decimal{10, 0};
     std::vector<double> samples;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        std::vector<forms::order::LineFigures> figures;
+        std::vector<forms::common::LineFigures> figures;
         figures.reserve(lines.size());
         for (auto& l : lines) {
             forms::order::repriceLine(l, &productView, repricing);
             figures.push_back({l.number(PedidosR::quantity), l.number(PedidosR::lineAmount),
                                l.number(PedidosR::taxRate), l.number(PedidosR::listPrice), false});
         }
-        benchmark::DoNotOptimize(forms::order::computeTotals(figures, rules));
+        benchmark::DoNotOptimize(forms::common::computeTotals(figures, rules));
         samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["p99_ms"] = p99(samples);

@@ -88,6 +88,7 @@ void FrmPedidos::bindSharedItems(platform::forms::Context& context) {
     referencia07_ = registry.bind(items::kReferencia07);
     tipoFiscal_ = registry.bind(items::kTipoFiscal);
     respuestaFiscal_ = registry.bind(items::kRespuestaFiscal);
+    orderItems_.bind(registry);
     documentoPagado_ = registry.bind(items::kDocumentoPagado);
     origenCancelacion_ = registry.bind(items::kOrigenCancelacion);
     documentoACancelar_ = registry.bind(items::kDocumentoACancelar);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "formdefs/bind/frmPedidos.h"
+#include "forms/common/order/order_items.h"
 #include "forms/common/sales/decree2602.h"
 #include "forms/common/tables/table_hold.h"
 #include "forms/order/group_page.h"
@@ -207,6 +208,7 @@ private:
     platform::items::Item referencia07_;
     platform::items::Item tipoFiscal_;
     platform::items::Item respuestaFiscal_;
+    common::OrderItems orderItems_;  // what the order's figures are read from
     platform::items::Item documentoPagado_;
     platform::items::Item origenCancelacion_;
     platform::items::Item documentoACancelar_;

@@ -39,15 +39,7 @@ OrderDisplay FrmPedidos::recomputeOrder() {
     descuento_.set(std::string(records::items::kDescuento.length, '0'));
     recargo_.set(std::string(records::items::kRecargo.length, '0'));
     montoVueltoLec_.set(std::string(records::items::kMontoVueltoLec.length, '0'));
-    const OrderFacts facts{mesaLectura_.view(),
-                           mesoneroLectura_.view(),
-                           ConstRecordRef<records::Empresas>(regEmpPar_.view()),
-                           ConstRecordRef<records::Cajas>(reg07Par_.view()),
-                           ConstRecordRef<records::Usuarios>(regUsrPar_.view()),
-                           ConstRecordRef<records::Mesas>(reg08Par_.view()),
-                           ConstRecordRef<records::Tasasiva>(regIvaPar_.view()),
-                           ivaDecreto2602_.view()};
-    return showOrder(data(), context().service<platform::values::Clock>(), facts);
+    return showOrder(data(), context().service<platform::values::Clock>(), orderItems_.facts());
 }
 
 // The recomputed order on the list and the labels, its messages told.

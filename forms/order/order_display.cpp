@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "forms/common/file_problem.h"
 #include "forms/common/commit_outcome.h"
+#include "forms/common/file_problem.h"
+#include "forms/common/order/order_header.h"
 #include "forms/common/record_access.h"
 #include "forms/order/line_repricing.h"
-#include "forms/order/order_header.h"
 #include "platform/data/indexed_file.h"
 #include "records/pedidos_r.h"
 #include "records/productos.h"
@@ -22,7 +22,6 @@ using platform::data::OpenMode;
 using records::ConstRecordRef;
 using records::Empresas;
 using records::PedidosR;
-using records::PedidosT;
 using records::Productos;
 using records::RecordRef;
 
@@ -60,24 +59,6 @@ std::optional<ConstRecordRef<Productos>> productOf(IndexedFile& products, std::s
     return ConstRecordRef<Productos>(products.record());
 }
 
-// Decree-rate detection: the last line whose rate is one of the period's
-// first three rates decides.
-void detectDecreeRate(Decimal rate, const OrderFacts& facts, OrderDisplay& out) {
-    using records::Tasasiva;
-    const records::UnsignedField<Tasasiva>* periodRates[] = {&Tasasiva::rate1, &Tasasiva::rate2, &Tasasiva::rate3};
-    for (int i = 0; i < 3; ++i) {
-        if (facts.rates.number(*periodRates[i]) != rate) continue;
-        out.decreeRate = std::string(facts.rates.bytesOf(*periodRates[i]).substr(1, 4));
-        out.decreeActive = std::string_view(i == 0 ? "0" : "1");
-    }
-}
-
-LineFigures figuresOf(const ConstRecordRef<PedidosR>& line) {
-    return LineFigures{line.number(PedidosR::quantity), line.number(PedidosR::lineAmount),
-                       line.number(PedidosR::taxRate), line.number(PedidosR::listPrice),
-                       line.text(PedidosR::productText).starts_with(PedidosR::serviceExemptMark)};
-}
-
 ShownLine rowOf(const ConstRecordRef<PedidosR>& line, int number, bool amountsShown) {
     ShownLine row;
     row.number = number;
@@ -89,33 +70,18 @@ ShownLine rowOf(const ConstRecordRef<PedidosR>& line, int number, bool amountsSh
     return row;
 }
 
-TotalsRules rulesOf(const OrderFacts& facts) {
-    TotalsRules rules;
-    rules.tableChargesService = facts.tableRecord.digit(records::Mesas::serviceSwitch) == 1;
-    rules.tableServicePercentage = facts.tableRecord.number(records::Mesas::servicePercentage);
-    rules.deskServicePercentage = facts.desk.number(records::Cajas::defaultServicePercentage);
-    const bool decree = facts.company.digit(Empresas::decree2602) == 1;
-    const bool listPrice = facts.desk.digit(records::Cajas::lineRecomputation) == 1 &&
-                           facts.company.digit(Empresas::currency1PricesAndAmounts) != 1;
-    rules.taxCase = !decree && listPrice ? TaxCase::ListPriceTax : TaxCase::ByLineRates;
-    rules.roundTotal = facts.company.digit(Empresas::roundOrderTotal) == 1;
-    return rules;
-}
-
 // The lines: repriced, renumbered, rewritten; their figures gathered.
-std::vector<LineFigures> recomputeLines(const platform::data::DataContext& data, const OrderFacts& facts,
-                                        std::optional<Decimal> storedFactor, OrderDisplay& out) {
-    std::vector<LineFigures> figures;
+void recomputeLines(const platform::data::DataContext& data, const OrderFacts& facts,
+                    std::optional<Decimal> storedFactor, common::OrderFigures& figures, OrderDisplay& out) {
     IndexedFile lines(data, PedidosR::file);
     if (!lines.open(OpenMode::Update).ok()) {
         common::stopIfFailed(lines);
-        return figures;
+        return;
     }
     IndexedFile products(data, Productos::file);
     const bool repricing = facts.company.digit(Empresas::repricingOnDisplay) == 1;
     if (repricing && !products.open(OpenMode::ReadOnly).ok()) common::stopIfFailed(products);
     const RepricingFacts repricingFacts{facts.company, facts.tableRecord, storedFactor};
-    const bool decree = facts.company.digit(Empresas::decree2602) == 1;
     const bool amountsShown = facts.user.digit(records::Usuarios::noEquivalent) != 1;
 
     for (const std::string& image : readLines(lines, facts.table)) {
@@ -130,9 +96,8 @@ std::vector<LineFigures> recomputeLines(const platform::data::DataContext& data,
         line.setCode(PedidosR::lineNumber, lineNumberText(out.lineCounter));
         const ConstRecordRef<PedidosR> shown(lines.record());
         out.lines.push_back(rowOf(shown, out.lineCounter, amountsShown));
-        figures.push_back(figuresOf(shown));
+        figures.add(shown);
         if (shown.digit(PedidosR::groupFlag) == 0) out.lastFlag0LineNumber = out.lineCounter;
-        if (decree) detectDecreeRate(shown.number(PedidosR::taxRate), facts, out);
         // A line the showing left as it was is not written again: the file
         // would hold the same bytes.
         if (lines.record() != image) {
@@ -145,7 +110,16 @@ std::vector<LineFigures> recomputeLines(const platform::data::DataContext& data,
     }
     if (products.isOpen()) (void)products.close();
     (void)lines.close();  // the writes answered; the close commits nothing
-    return figures;
+}
+
+std::optional<Decimal> converted(const OrderFacts& facts, Decimal total) {
+    const Decimal adjustment = facts.company.number(Empresas::equivalentAdjustment);
+    std::optional<Decimal> shown;
+    if (facts.company.digit(Empresas::referenceEquivalentShown) == 1)
+        shown = common::convertedTotal(total, facts.company.number(Empresas::referenceValue), adjustment);
+    if (facts.company.digit(Empresas::currency1EquivalentShown) == 1)
+        shown = common::convertedTotal(total, facts.company.number(Empresas::currency1ExchangeFactor), adjustment);
+    return shown;
 }
 
 }  // namespace
@@ -157,14 +131,19 @@ std::string lineNumberText(int number) {
 
 OrderDisplay showOrder(const platform::data::DataContext& data, pv::Clock& clock, const OrderFacts& facts) {
     OrderDisplay out;
-    HeaderKeeper header(data, facts.table);
+    common::HeaderKeeper header(data, facts.table);
+    common::stopIfFailed(header.file());
     out.headerFound = header.found();
-    const auto figures = recomputeLines(data, facts, header.storedFactor(), out);
-    out.totals = computeTotals(figures, rulesOf(facts));
+    common::OrderFigures figures(facts);
+    recomputeLines(data, facts, header.storedFactor(), figures, out);
+    out.totals = figures.totals();
+    out.decreeRate = figures.decreeRate();
+    out.decreeActive = figures.decreeActive();
 
-    std::string decreeRate(facts.decreeRate);
-    if (out.decreeRate) decreeRate = *out.decreeRate;
-    header.keep(clock, facts, out, decreeRate);
+    common::HeaderKeeper::Kept kept = header.keep(clock, facts, out.totals, figures.headerDecreeRate());
+    out.header.assign(kept.header);
+    for (std::string& message : kept.messages) out.messages.push_back(std::move(message));
+    out.converted = converted(facts, out.totals.total);
     return out;
 }
 

@@ -15,30 +15,18 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/order/order_totals.h"
+#include "forms/common/order/order_figures.h"
 #include "platform/data/data_context.h"
 #include "platform/values/clock.h"
-#include "records/cajas.h"
-#include "records/empresas.h"
-#include "records/mesas.h"
+#include "platform/values/decimal.h"
 #include "records/pedidos_t.h"
 #include "records/record.h"
-#include "records/tasasiva.h"
-#include "records/usuarios.h"
 
 namespace forms::order {
 
-// What the recomputation reads from the shared items.
-struct OrderFacts {
-    std::string_view table;   // MESA-LECTURA
-    std::string_view waiter;  // MESONERO-LECTURA
-    records::ConstRecordRef<records::Empresas> company;
-    records::ConstRecordRef<records::Cajas> desk;
-    records::ConstRecordRef<records::Usuarios> user;
-    records::ConstRecordRef<records::Mesas> tableRecord;
-    records::ConstRecordRef<records::Tasasiva> rates;
-    std::string_view decreeRate;  // IVA-DECRETO-2602 as it stands, 4 digits
-};
+using common::OrderFacts;
+using common::OrderTotals;
+using platform::values::Decimal;
 
 // One row of the order list.
 struct ShownLine {

@@ -70,6 +70,7 @@ void FrmEliminarRenglon::bindSharedItems(platform::forms::Context& context) {
     usuarioQueAutoriza_ = registry.bind(items::kUsuarioQueAutoriza);
     regAnulacion_ = registry.bind(items::kRegAnulacion);
     cajaLectura_ = registry.bind(items::kCajaLectura);
+    orderItems_.bind(registry);
 }
 
 void FrmEliminarRenglon::frmEliminarRenglon_Opened() {
@@ -147,15 +148,17 @@ void FrmEliminarRenglon::deleteLines() {
     auto& clock = context().service<platform::values::Clock>();
     const auto& paths = context().service<platform::data::StationPaths>();
     platform::data::IndexedFile printers(data, records::Impresoras::file);
+    const common::OrderFacts orderFacts = orderItems_.facts();
+    std::vector<records::Record<PedidosR>> left = run.table;  // the lines the header counts
     bool deleted = false;
     bool unsure = false;
     for (const auto& line : lines) {
         regAnulacion_.set(line.bytes());
         records::RecordRef<PedidosR>(regAnulacion_.bytes()).setText(items::kVoidReason, reason);
         // The audit record, the deletion, the line's tickets in print settled
-        // or drawn again and its void tickets recorded due commit together; a
-        // refusal rolls them back and is told after. The void tickets print
-        // after it.
+        // or drawn again, its void tickets recorded due and the header's
+        // figures without the line commit together; a refusal rolls them back
+        // and is told after. The void tickets print after it.
         std::string refused;
         common::LinesInPrint inPrint(data, common::KitchenSource::Order, mesaLectura_.view());
         common::TicketRedraw redraw(data, mesaLectura_.view(), line.key(0));
@@ -164,6 +167,8 @@ void FrmEliminarRenglon::deleteLines() {
             {cajaLectura_.view(), mesaLectura_.view(), reg07Par_.view(), regEmpPar_.view(), regUsrPar_.view(),
              fechaSistema_.view(), usuarioQueAutoriza_.view(), regAnulacion_.view()},
             common::removedLineSlots());
+        std::vector<records::Record<PedidosR>> leftAfter = withoutLine(left, line);
+        common::HeaderKeeper header(data, mesaLectura_.view());
         {
             platform::data::UnitOfWork unit(data);
             if (!auditSentOnly || line.digit(PedidosR::sentFlag1) == 1) {
@@ -174,6 +179,7 @@ void FrmEliminarRenglon::deleteLines() {
                 if (!audit.written) refused = audit.problem;
             }
             if (refused.empty()) refused = deleteInUnit(file.file(), line, inPrint, redraw, voids);
+            if (refused.empty()) refused = keepHeader(header, orderFacts, leftAfter);
             if (refused.empty()) {
                 const common::Committed committed =
                     common::commitUnit(unit, "eliminar renglón de la mesa " + std::string(mesaLectura_.view()));
@@ -191,6 +197,7 @@ void FrmEliminarRenglon::deleteLines() {
             break;
         }
         deleted = true;
+        left = std::move(leftAfter);
         common::printVoidTickets(form(), voids);
     }
     // The deletion is on file: a renumbering that fails says so first. One

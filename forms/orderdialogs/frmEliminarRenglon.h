@@ -10,11 +10,13 @@
 // REG-ANULACION, its void tickets read (void_tickets.h), and in one unit its
 // audit record (AUDITORIAS kind 1, unless the desk audits sent lines only and
 // the line was not sent), the delete, its tickets in print settled or drawn
-// again for the lines they keep, and its void tickets recorded due; once
-// committed, the void tickets print. A refusal leaves that line and ends the
-// run. The table is renumbered once at the end: a failure after a line's
-// commit is told as "Renglón eliminado; no se pudo seguir: …", and the
-// order screen works the header's totals out again once the dialog closes.
+// again for the lines they keep, its void tickets recorded due, and the
+// order header's figures kept with the lines left (so the header never
+// counts a deleted line, whatever fails after); once committed, the void
+// tickets print. A refusal leaves that line and ends the run. The table is
+// renumbered once at the end: a failure after a line's commit is told as
+// "Renglón eliminado; no se pudo seguir: …". The order screen works the
+// order out again once the dialog closes, and finds the header as kept.
 #pragma once
 
 #include <string>
@@ -24,6 +26,7 @@
 #include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/kitchen/ticket_redraw.h"
 #include "forms/common/kitchen/void_tickets.h"
+#include "forms/common/order/order_items.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
@@ -66,6 +69,7 @@ private:
     platform::items::Item usuarioQueAutoriza_;
     platform::items::Item regAnulacion_;
     platform::items::Item cajaLectura_;
+    common::OrderItems orderItems_;  // what the header's figures are read from
 };
 
 }  // namespace forms::orderdialogs

@@ -88,7 +88,21 @@ Gathered gatherDeletion(IndexedFile& file, const DeletionFacts& facts) {
     }
     run.result = Gathered::Outcome::Lines;
     run.lines = std::move(taken);
+    run.table = std::move(read.lines);
     return run;
+}
+
+std::vector<Line> withoutLine(const std::vector<Line>& lines, const Line& line) {
+    std::vector<Line> left;
+    for (const Line& l : lines)
+        if (l.key(0) != line.key(0)) left.push_back(l);
+    return left;
+}
+
+std::string keepHeader(common::HeaderKeeper& header, const common::OrderFacts& facts, const std::vector<Line>& left) {
+    common::OrderFigures figures(facts);
+    for (const Line& line : left) figures.add(ConstRecordRef<PedidosR>(line.bytes()));
+    return header.keepFigures(facts, figures);
 }
 
 platform::data::FileOutcome deleteLine(IndexedFile& file, const Line& line) {

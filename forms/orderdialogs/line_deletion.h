@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/common/order/order_header.h"
 #include "platform/data/indexed_file.h"
 #include "records/pedidos_r.h"
 #include "records/record.h"
@@ -36,11 +37,22 @@ struct Gathered {
     };
     Outcome result = Outcome::NoLine;
     std::vector<records::Record<records::PedidosR>> lines;
+    std::vector<records::Record<records::PedidosR>> table;  // every line read, in line order (Lines)
     std::string problem;  // the failure in the one shape (FileProblem)
 };
 
 // Reads the table's lines from the open PEDIDOS-R and decides the run.
 Gathered gatherDeletion(platform::data::IndexedFile& lines, const DeletionFacts& facts);
+
+// `lines` without `line` (found by its primary key).
+std::vector<records::Record<records::PedidosR>> withoutLine(const std::vector<records::Record<records::PedidosR>>& lines,
+                                                            const records::Record<records::PedidosR>& line);
+
+// The table's header (read by `header`) kept with `left`, the lines the
+// deletion leaves, in the caller's unit: empty once done, otherwise the
+// failure as the operator is told it.
+std::string keepHeader(common::HeaderKeeper& header, const common::OrderFacts& facts,
+                       const std::vector<records::Record<records::PedidosR>>& left);
 
 // Deletes `line` (found by its primary key) from the open file.
 platform::data::FileOutcome deleteLine(platform::data::IndexedFile& lines,

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/order/order_totals.h"
+#include "forms/common/order/order_totals.h"
 #include "records/facturas_r.h"
 #include "records/facturas_t.h"
 #include "records/operaciones.h"
@@ -140,14 +140,14 @@ Decimal listPrice(const DocumentLine& l) { return cents(l.priceCents + l.priceCe
 // The totals the order screen kept for the pending table's order before the
 // issue copied them: its lines taxed by their rates, and the service of
 // desk 01 (10 %), which the table charges.
-forms::order::OrderTotals pendingTotals() {
-    std::vector<forms::order::LineFigures> figures;
+forms::common::OrderTotals pendingTotals() {
+    std::vector<forms::common::LineFigures> figures;
     for (const DocumentLine& l : kPendingLines)
         figures.push_back({Decimal{l.quantityThousandths, 3}, lineAmount(l), cents(l.taxRateCents), listPrice(l)});
-    forms::order::TotalsRules rules;
+    forms::common::TotalsRules rules;
     rules.tableChargesService = true;
     rules.deskServicePercentage = Decimal{10, 0};
-    return forms::order::computeTotals(figures, rules);
+    return forms::common::computeTotals(figures, rules);
 }
 
 // The unpaid document of the pending table: issued at desk 01 on the demo
@@ -165,7 +165,7 @@ std::string unpaidDocument(const DemoOptions& options) {
     r.setKey(4, std::string(12, ' ') + options.date);
     r.setKey(5, "00000000");
     r.setKey(6, "00000000");
-    const forms::order::OrderTotals totals = pendingTotals();
+    const forms::common::OrderTotals totals = pendingTotals();
     r.move(FacturasT::subtotal, totals.subtotal);
     r.move(FacturasT::service, totals.service);
     r.move(FacturasT::tax, totals.tax);

@@ -55,6 +55,7 @@ struct Left {
     StationRun run;
     std::size_t lines = 0;
     std::string total;
+    std::string header;  // the whole record
 };
 
 // A fresh demo, logged in; `spoil` changes its files before the run, whose
@@ -68,8 +69,10 @@ Left deleteOver(const std::string& script, int failAt, const std::function<void(
     platform::data::armReadFault(0);
     for (const std::string& bytes : ostrel::testing::allRecords(station.data(), PedidosR::file))
         if (records::ConstRecordRef<PedidosR>(bytes).text(PedidosR::tableCode).starts_with("0002 ")) ++left.lines;
-    if (const auto header = station.find(PedidosT::file, "0002"))
+    if (const auto header = station.find(PedidosT::file, "0002")) {
         left.total = std::string(records::ConstRecordRef<PedidosT>(*header).bytesOf(PedidosT::total));
+        left.header = *header;
+    }
     return left;
 }
 
@@ -139,6 +142,15 @@ protected:
         return 0;
     }
 
+    // What the files hold while the box after the deletion shows, the
+    // station stopped there (as if killed): the run's `failAt`th read fails.
+    static Left whileTheBoxShows(int failAt, const std::string& words) {
+        const std::string script = deletion("");
+        return deleteOver(script.substr(0, script.find("expect-form frmPedidos\nkey F2")) + "expect-message " +
+                              words + "\n",
+                          failAt);
+    }
+
     static int reads_;
     static int dialogOpen_;
     static int afterCommit_;
@@ -164,6 +176,26 @@ TEST_F(LineDeletionFailures, ARenumberingReadAfterTheCommitSaysTheLineWasDeleted
     EXPECT_EQ(boxes(left.run).size(), 2u) << left.run.transcript;  // the failure and the leaving question
     EXPECT_EQ(left.lines, clean_.lines);
     EXPECT_EQ(left.total, clean_.total);
+}
+
+// The deletion's unit keeps the order header's figures without the line: a
+// read after its commit failing (the renumbering's, which dooms the rest of
+// the action, the order screen's working out of the order included), the
+// header already holds the table's new total while the box shows, with the
+// station stopped there; and that header is the one the order screen works
+// out for the table, byte for byte.
+TEST_F(LineDeletionFailures, TheHeaderHoldsTheNewTotalFromTheDeletionsOwnCommit) {
+    const int renumbering = pedidosRRead(afterCommit_, "posicionar");
+    ASSERT_GT(renumbering, 0);
+    const std::string words = std::string("Renglón eliminado; no se pudo seguir: ") + kPedidosRFailed;
+    const Left stopped = whileTheBoxShows(renumbering, words);
+    // The script held to its last line, the box still showing.
+    EXPECT_NE(stopped.run.diagnostics.find("expected the run to have ended, found message"), std::string::npos)
+        << stopped.run.diagnostics;
+    EXPECT_NE(stopped.run.diagnostics.find(words), std::string::npos) << stopped.run.diagnostics;
+    EXPECT_EQ(stopped.lines, clean_.lines);
+    EXPECT_EQ(stopped.total, clean_.total);
+    EXPECT_EQ(stopped.header, clean_.header);
 }
 
 // The dialog reads the table's lines before it deletes (readTableLines):

@@ -1,8 +1,9 @@
 // A station killed (SIGKILL) while it deletes an order line that went to the
 // kitchen: at each write of the deletion's unit, right after its commit
 // (its void ticket recorded due, not yet printed) and after the void ticket
-// printed: the line is gone with its audit record or still on the table with
-// none, and once the waiter deletes the next line (leaving the table sends
+// printed: the line is gone with its audit record and from the order
+// header's total, or still on the table and in the total with no audit
+// record, and once the waiter deletes the next line (leaving the table sends
 // to the kitchen) every deleted line has had exactly one void ticket, under
 // one number. The station runs the deletion from the order screen as a
 // waiter would, over the demo.
@@ -21,6 +22,7 @@
 #include "platform/data/fault_seams.h"
 #include "platform/data/unit_of_work.h"
 #include "records/pedidos_r.h"
+#include "records/pedidos_t.h"
 #include "records/record.h"
 #include "tests/support/data_context.h"
 #include "tests/support/folder_station.h"
@@ -63,6 +65,7 @@ answer yes
 struct Deletion {
     std::string audits;
     std::vector<std::string> products;
+    std::string headerTotal;  // 0002's, kept with its lines
     bool operator==(const Deletion&) const = default;
 };
 
@@ -76,7 +79,10 @@ std::vector<std::string> productsOn0002(const platform::data::DataContext& data)
 }
 
 Deletion deletionIn(StationFixture& station) {
-    return {ostrel::testing::dumpFiles(station, {"AUDITORIAS"}), productsOn0002(station.data())};
+    const auto header = station.find(records::PedidosT::file, "0002");
+    return {ostrel::testing::dumpFiles(station, {"AUDITORIAS"}), productsOn0002(station.data()),
+            header ? std::string(records::ConstRecordRef<records::PedidosT>(*header).bytesOf(records::PedidosT::total))
+                   : std::string()};
 }
 
 // The void tickets written in COMANDAS\, by file: each ticket file is one
@@ -112,6 +118,7 @@ TEST_P(KilledLineDeletion, LeavesTheLineWithNoAuditOrNeitherAndItsVoidTicketDue)
     const Deletion deleted = deletionIn(whole);
     ASSERT_NE(deleted.audits, untouched.audits);
     ASSERT_EQ(deleted.products.size() + 1, untouched.products.size());
+    ASSERT_NE(deleted.headerTotal, untouched.headerTotal);
     ASSERT_EQ(voidTicketsIn(whole.workdir().path()).size(), kTicketsPerLine);
 
     StationFixture killed;
@@ -132,8 +139,9 @@ INSTANTIATE_TEST_SUITE_P(EveryPoint, KilledLineDeletion,
                                            LineDeletionKill{"OSTREL_KILL_AT_UNIT_WRITE=2", false},
                                            LineDeletionKill{"OSTREL_KILL_AT_UNIT_WRITE=3", false},
                                            LineDeletionKill{"OSTREL_KILL_AT_UNIT_WRITE=4", false},
+                                           LineDeletionKill{"OSTREL_KILL_AT_UNIT_WRITE=5", false},
                                            LineDeletionKill{"OSTREL_KILL_AFTER_UNIT_COMMIT=1", true},
-                                           LineDeletionKill{"OSTREL_KILL_AT_UNIT_WRITE=5", true},
+                                           LineDeletionKill{"OSTREL_KILL_AT_UNIT_WRITE=6", true},
                                            LineDeletionKill{"OSTREL_KILL_AFTER_UNIT_COMMIT=2", true}),
                          [](const auto& tested) { return ostrel::testing::killSettingName(tested.param.setting); });
 

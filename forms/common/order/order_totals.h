@@ -8,7 +8,7 @@
 
 #include "platform/values/decimal.h"
 
-namespace forms::order {
+namespace forms::common {
 
 using platform::values::Decimal;
 
@@ -55,4 +55,4 @@ Decimal roundToHundred(Decimal total);
 // to 2 decimals; 0,00 for a zero divisor.
 Decimal convertedTotal(Decimal total, Decimal divisor, Decimal adjustment);
 
-}  // namespace forms::order
+}  // namespace forms::common

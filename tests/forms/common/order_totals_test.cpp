@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "forms/order/order_totals.h"
+#include "forms/common/order/order_totals.h"
 #include "tests/support/case_name.h"
 #include "tests/support/decimals.h"
 
 namespace {
 
-using forms::order::computeTotals;
-using forms::order::LineFigures;
-using forms::order::TaxCase;
-using forms::order::TotalsRules;
+using forms::common::computeTotals;
+using forms::common::LineFigures;
+using forms::common::TaxCase;
+using forms::common::TotalsRules;
 using platform::values::Decimal;
 
 using ostrel::testing::d;
@@ -115,7 +115,7 @@ void PrintTo(const ListPriceCase& c, std::ostream* os) { *os << c.name; }
 class ListPriceTax : public ::testing::TestWithParam<ListPriceCase> {};
 
 TEST_P(ListPriceTax, KeepsItsSign) {
-    EXPECT_EQ(s(forms::order::listPriceTax(listPriceLine(GetParam()))), GetParam().tax);
+    EXPECT_EQ(s(forms::common::listPriceTax(listPriceLine(GetParam()))), GetParam().tax);
 }
 
 INSTANTIATE_TEST_SUITE_P(OrderTotals, ListPriceTax, ::testing::ValuesIn(kListPriceCases), ostrel::testing::CaseNamer());
@@ -152,7 +152,7 @@ class OrderTotalsHundreds : public ::testing::TestWithParam<HundredCase> {};
 
 TEST_P(OrderTotalsHundreds, RoundingToAHundred) {
     const HundredCase& c = GetParam();
-    EXPECT_EQ(s(forms::order::roundToHundred(d(c.amount))), c.rounded) << c.amount;
+    EXPECT_EQ(s(forms::common::roundToHundred(d(c.amount))), c.rounded) << c.amount;
 }
 
 INSTANTIATE_TEST_SUITE_P(OrderTotals, OrderTotalsHundreds, ::testing::ValuesIn(kOrderTotalsHundredsCases),
@@ -167,7 +167,7 @@ TEST(OrderTotals, RoundingToAHundred) {
 }
 
 TEST(OrderTotals, ConvertedTotal) {
-    using forms::order::convertedTotal;
+    using forms::common::convertedTotal;
     EXPECT_EQ(s(convertedTotal(d("1000.00"), d("36.50"), d("0"))), "27.40");
     EXPECT_EQ(s(convertedTotal(d("1000.00"), d("36.50"), d("0.01"))), "27.41");
     EXPECT_EQ(s(convertedTotal(d("1000.00"), d("0.00"), d("0.50"))), "0.00");

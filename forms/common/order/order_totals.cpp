@@ -1,12 +1,12 @@
 // Order totals: see order_totals.h.
-#include "forms/order/order_totals.h"
+#include "forms/common/order/order_totals.h"
 
 #include <map>
 #include <string>
 
 #include "platform/log/log.h"
 
-namespace forms::order {
+namespace forms::common {
 
 namespace pv = platform::values;
 
@@ -87,4 +87,4 @@ Decimal convertedTotal(Decimal total, Decimal divisor, Decimal adjustment) {
     return pv::roundHalfAway(*quotient + adjustment, 2);
 }
 
-}  // namespace forms::order
+}  // namespace forms::common

@@ -1,0 +1,61 @@
+// The order header (PEDIDOS-T) kept with its lines, within one opening of
+// the file: the figures worked out from the lines, the waiter, the decree
+// rate and the exchange factors of the moment stored, and the header written
+// or rewritten (an unchanged header is not written again).
+//
+// The order screen keeps it at the end of each recomputation (keep): a new
+// header starts cleared with its creation time and pre-bill flag "N", and an
+// order number is drawn when the header is new or its total is zero. A line
+// deletion keeps the figures of the table's header in its own unit
+// (keepFigures), so that the header never counts a deleted line; it draws no
+// number and makes no header, both left to the order screen.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/common/order/order_figures.h"
+#include "platform/data/data_context.h"
+#include "platform/data/indexed_file.h"
+#include "platform/values/clock.h"
+#include "platform/values/decimal.h"
+
+namespace forms::common {
+
+class HeaderKeeper {
+public:
+    // Opens PEDIDOS-T for update and reads the table's header. A failed open
+    // or read dooms the operation as any does; failed() then says so.
+    HeaderKeeper(const platform::data::DataContext& data, std::string_view table);
+
+    bool found() const { return found_; }
+    bool failed() const { return failed_; }
+    const platform::data::IndexedFile& file() const { return file_; }
+    // The factor of currency 1 the header kept; none without a header.
+    std::optional<Decimal> storedFactor() const;
+
+    struct Kept {
+        std::string header;                 // the header as it stands
+        std::vector<std::string> messages;  // to show, in the order they arose
+    };
+    // The order screen's upkeep of `totals` (worked out from the lines) and
+    // the decree rate: stores, numbers, writes and closes.
+    Kept keep(platform::values::Clock& clock, const OrderFacts& facts, const OrderTotals& totals,
+              std::string_view decreeRate);
+
+    // A found header's figures stored and rewritten, in the caller's unit.
+    // Empty when done (or when there is no header); otherwise the failure as
+    // the operator is told it.
+    std::string keepFigures(const OrderFacts& facts, const OrderFigures& figures);
+
+private:
+    platform::data::DataContext data_;
+    platform::data::IndexedFile file_;
+    bool found_ = false;
+    bool failed_ = false;
+    std::string asRead_;
+};
+
+}  // namespace forms::common
