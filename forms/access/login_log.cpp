@@ -28,7 +28,7 @@ constexpr int kMaxHundredthSteps = 100;
 std::string writeLoginRecord(const platform::data::DataContext& data, platform::values::Clock& clock,
                              std::string_view workingDate, LoginKind kind, std::string_view userName) {
     // An operation of its own: a failed open dooms this write, not the login.
-    platform::operation::Scope own;
+    platform::operation::Scope own(platform::operation::Scope::Reach::Own);
     std::string date(workingDate);
     if (auto today = platform::values::readWorkingDate(clock)) date = *today;
     std::string time = "00000000";

@@ -17,6 +17,7 @@ struct Open {
     // the failure is told once for all of them.
     std::shared_ptr<Doom> doom;
     std::vector<Notice> notices;
+    bool own = false;  // its doom stays with it (Scope::Reach::Own)
 };
 
 // The scopes open on this thread, innermost last: a procedure that opens a
@@ -42,7 +43,7 @@ thread_local bool refusalToldSinceInput = false;
 
 }  // namespace
 
-Scope::Scope() : depth_(scopes.size()) {
+Scope::Scope(Reach reach) : depth_(scopes.size()) {
     // The first scope of a user action starts with the doom its form was
     // opened under; any other, under a doomed procedure (a form it opens),
     // doomed by the same failure from the start.
@@ -53,6 +54,7 @@ Scope::Scope() : depth_(scopes.size()) {
         inherited = scopes.back().doom;
     scopes.emplace_back();
     scopes.back().doom = std::move(inherited);
+    scopes.back().own = reach == Reach::Own;
 }
 
 Scope::~Scope() {
@@ -64,7 +66,8 @@ Scope::~Scope() {
     // opened this scope within the same action (a form's opening, a print
     // form it ran) goes on doomed by it and commits nothing more. The first
     // scope of an action keeps its doom: the form below waits in another one.
-    std::shared_ptr<Doom> failed = depth_ < scopes.size() ? scopes[depth_].doom : nullptr;
+    std::shared_ptr<Doom> failed =
+        depth_ < scopes.size() && !scopes[depth_].own ? scopes[depth_].doom : nullptr;
     const bool sameAction = actions.empty() || actions.back().base < depth_;
     scopes.resize(depth_);
     if (!scopes.empty()) {

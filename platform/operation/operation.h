@@ -66,7 +66,11 @@ struct Notice {
 
 class Scope {
 public:
-    Scope();
+    // Shared: what dooms the scope dooms the procedure that opened it in
+    // the same action. Own: a write that is an operation of its own (a log
+    // record of the session), whose failure, told, dooms nothing else.
+    enum class Reach { Shared, Own };
+    explicit Scope(Reach reach = Reach::Shared);
     ~Scope();
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
