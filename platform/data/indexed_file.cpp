@@ -118,9 +118,10 @@ Status IndexedFile::fromStore(StoreCode code, std::string_view operation) {
         case StoreCode::Unsure:
             // Whether the server kept the write is unknown: as after a
             // unit's commit, the station writes no more until a supervisor
-            // checks it.
+            // checks it. The notice names the file alone (the log has where
+            // it lives): no machine's address in a box.
             pendingProblem_ = "se perdió la conexión con el servidor de datos y no se sabe si se grabó";
-            stopWrites(label(), store_->lastError());
+            stopWrites(std::string(entry_->name), label() + ": " + store_->lastError());
             return Status::Unsure;
         default: return Status::IoError;
     }
