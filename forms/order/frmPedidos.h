@@ -133,7 +133,8 @@ private:
     bool fiscalPrinterReady();
     void sendDocumentKitchenOrders(const IssueOutcome& issued);
     // The leaving buttons: equal lines merged first where the desk asks.
-    void leaveWithKitchenOrders();
+    // False when the send failed, told: the leaving stops there.
+    bool leaveWithKitchenOrders();
     bool tableSendsKitchenOrders() const;
     void focusProduct();
     // Set-up: pictures, captions, heading, next document, enabling rules.

@@ -12,6 +12,7 @@
 #include "platform/data/unit_of_work.h"
 #include "platform/forms/form.h"
 #include "platform/forms/message.h"
+#include "platform/operation/operation.h"
 #include "platform/text/ascii.h"
 #include "records/cajas.h"
 #include "records/empresas.h"
@@ -56,13 +57,13 @@ void FrmPedidos::frmPedidos_Closed() {
 // Leaves the order: at once, or on a desk that works on a fixed table only
 // with the user's right (or a supervisor's) and a Yes.
 void FrmPedidos::btnSalir_Click() {
-    leaveWithKitchenOrders();
+    if (!leaveWithKitchenOrders()) return;
     if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::fixedTableSwitch) != 0) SALIR();
     else closeForm();
 }
 
 void FrmPedidos::BtnMesas_Click() {
-    leaveWithKitchenOrders();
+    if (!leaveWithKitchenOrders()) return;
     closeForm();
 }
 
@@ -91,13 +92,20 @@ void FrmPedidos::AGRUPARRENGLONES() {
         showMessage(text, common::kMessageTitle, kStyleExclamation);
 }
 
-void FrmPedidos::leaveWithKitchenOrders() {
+bool FrmPedidos::leaveWithKitchenOrders() {
     // A station that stopped writing does not group the lines (it would stop
     // the leaving); a send with lines due is refused, told once.
     if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::groupBeforeSending) == 1 &&
         !platform::data::writesStopped())
         AGRUPARRENGLONES();
     if (tableSendsKitchenOrders()) sendPendingKitchenOrders();
+    // A send that failed a read, told, ends the leaving there: the order
+    // stays on screen and nothing more is asked in this action. A station
+    // that stopped writing still leaves the table (it only waits for its
+    // restart).
+    if (!platform::operation::doomed() || platform::data::writesStopped()) return true;
+    focusProduct();
+    return false;
 }
 
 // An ordinary table, or a company that sends take-away orders too.

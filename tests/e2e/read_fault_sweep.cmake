@@ -16,6 +16,8 @@
 #     message (or the closed folder's), or the unexpected failure's;
 #   rule b: no later box of the run names the same failure (file and
 #     status) again;
+#   rule e: the failure stops its action: run again with that box answered
+#     and nothing typed after it, the station shows no further box;
 #   rule c: its books (every record of every shared data file, hashed by
 #     the station's books report, platform/data/books_report.h) equal a
 #     state they had before the failed read. Up to that read a run is the
@@ -52,6 +54,24 @@ else()
   endforeach()
   list(REMOVE_DUPLICATES points)
 endif()
+
+# The script's lines, kept as sweep_lines keeps them, each ending in "|" so
+# that no blank line is lost from the count, for the runs of rule e (written
+# beside the script's header files, copied into the work folder).
+file(READ "${SCRIPT}" script_text)
+string(REPLACE "|" "{bar}" script_text "${script_text}")
+string(REGEX REPLACE "\n$" "" script_text "${script_text}")
+string(REPLACE "\n" "|\n" script_text "${script_text}")
+file(WRITE "${WORK}/script_marked.txt" "${script_text}|\n")
+sweep_lines("${WORK}/script_marked.txt" script_lines)
+get_filename_component(script_dir "${SCRIPT}" DIRECTORY)
+file(GLOB beside_files "${script_dir}/*")
+foreach(beside IN LISTS beside_files)
+  get_filename_component(beside_name "${beside}" NAME)
+  if(NOT EXISTS "${WORK}/${beside_name}" AND NOT IS_DIRECTORY "${beside}")
+    file(COPY "${beside}" DESTINATION "${WORK}")
+  endif()
+endforeach()
 
 set(problems "")
 set(failed_runs 0)
@@ -100,6 +120,35 @@ foreach(n IN LISTS points)
           break()
         endif()
       endforeach()
+    endif()
+  endif()
+  # Rule e: the failure stops its action. The script stopped at the box;
+  # the same run with that box answered and nothing after it must show no
+  # further box: with no new input, any box would be the same action going
+  # on after its failure was told (a question, a form's own words).
+  if(status STREQUAL "1" AND boxes_lines AND NOT kind STREQUAL "other" AND NOT kind STREQUAL "question")
+    list(GET boxes_lines -1 stopped_line)
+    if(NOT stopped_line STREQUAL "-" AND stopped_line GREATER 1)
+      math(EXPR keep "${stopped_line} - 1")
+      list(SUBLIST script_lines 0 ${keep} follow_lines)
+      list(APPEND follow_lines "answer ok")
+      list(JOIN follow_lines "\n" follow_text)
+      sweep_shown("${follow_text}" follow_text)
+      string(REPLACE "|\n" "\n" follow_text "${follow_text}\n")
+      string(REPLACE "{bar}" "|" follow_text "${follow_text}")
+      set(follow_script "${WORK}/${script_name}.read${n}.script")
+      file(WRITE "${follow_script}" "${follow_text}")
+      sweep_run("${run}_answered" "${follow_script}" -DFAIL_AT_READ=${n})
+      sweep_boxes("${run}_answered" "falla provocada" "${WORK}/clean/transcript.txt" answered_boxes)
+      list(LENGTH answered_boxes answered_count)
+      if(answered_count GREATER 1)
+        sweep_boxes_said("${answered_boxes}" "${answered_boxes_lines}" answered_said)
+        string(APPEND found "${head} rule e: the action went on after its failure was told (its box answered, "
+                            "nothing more typed); boxes:${answered_said}\n")
+      else()
+        file(REMOVE_RECURSE "${run}_answered")
+        file(REMOVE "${follow_script}")
+      endif()
     endif()
   endif()
   # Rule c: the books at the end equal a state reached before the failed read.
