@@ -16,6 +16,7 @@
 #include "forms/common/reports/printed_report.h"
 #include "platform/forms/message.h"
 #include "platform/items/registry.h"
+#include "platform/operation/operation.h"
 #include "records/items/closing.h"
 
 namespace forms::closing {
@@ -63,6 +64,9 @@ void FrmCierreCaja::reportChain() {
     const ConstRecordRef<Cajas> station(reg07Par_.view());
     const std::string printer = common::entryCode(ctl(cmbImpresoraCierre).selectedEntry(), common::kPrinterCodeLength);
     for (const ChainReport& report : kChain) {
+        // A report that failed a read, told, ends the chain: the closing's
+        // action goes no further.
+        if (platform::operation::doomed()) return;
         const bool asked = report.where == Switch::HeldDesk ? deskBuffer_.digit(report.byte) == 1
                                                             : station.digit(report.byte) == 1;
         if (!asked || (report.where == Switch::StationWithExpenses && platform::values::isZero(figures_.expenses)))

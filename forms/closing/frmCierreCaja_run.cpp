@@ -100,6 +100,9 @@ void FrmCierreCaja::btnAceptar_Click() {
     }
     if (!printReport()) return commonExit();
     reportChain();
+    // A report of the chain that failed a read, told, ends the closing
+    // before anything of it is written: the next one starts it over.
+    if (platform::operation::doomed()) return commonExit();
     if (!zCut()) {
         REPORTE_FISCAL_X();
         return commonExit();
@@ -219,7 +222,9 @@ void FrmCierreCaja::commonExit() {
     if (purgeDone_)
         showMessage(platform::text::cp("Ventas Borradas y Caja Inicializada con Exito!"), common::kMessageTitle,
                     kStyleExclamation);
-    if (zCut() && !platform::data::writesStopped()) REPORTE_FISCAL_Z();
+    // A failure told in this action (a stopped station's included) ends it:
+    // the printer's Z is not asked for after it.
+    if (zCut() && !platform::data::writesStopped() && !platform::operation::doomed()) REPORTE_FISCAL_Z();
     closeForm();
 }
 

@@ -247,3 +247,35 @@ function(sweep_boxes_said boxes where var)
   endif()
   set(${var} "${said}" PARENT_SCOPE)
 endfunction()
+
+# sweep_script_lines(<var>): the script's lines, kept as sweep_lines keeps
+# them, each ending in "|" so that no blank line is lost from the count; the
+# files beside the script (its header's) copied into ${WORK}, where the
+# scripts sweep_write_script writes are run from.
+function(sweep_script_lines var)
+  file(READ "${SCRIPT}" text)
+  string(REPLACE "|" "{bar}" text "${text}")
+  string(REGEX REPLACE "\n$" "" text "${text}")
+  string(REPLACE "\n" "|\n" text "${text}")
+  file(WRITE "${WORK}/script_marked.txt" "${text}|\n")
+  sweep_lines("${WORK}/script_marked.txt" lines)
+  set(${var} "${lines}" PARENT_SCOPE)
+  get_filename_component(dir "${SCRIPT}" DIRECTORY)
+  file(GLOB beside_files "${dir}/*")
+  foreach(beside IN LISTS beside_files)
+    get_filename_component(beside_name "${beside}" NAME)
+    if(NOT EXISTS "${WORK}/${beside_name}" AND NOT IS_DIRECTORY "${beside}")
+      file(COPY "${beside}" DESTINATION "${WORK}")
+    endif()
+  endforeach()
+endfunction()
+
+# sweep_write_script(<lines> <file>): lines (as sweep_script_lines keeps
+# them, or added ones such as "answer ok") written as a script.
+function(sweep_write_script lines file)
+  list(JOIN lines "\n" text)
+  sweep_shown("${text}" text)
+  string(REPLACE "|\n" "\n" text "${text}\n")
+  string(REPLACE "{bar}" "|" text "${text}")
+  file(WRITE "${file}" "${text}")
+endfunction()

@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "forms/common/commit_outcome.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/print_command.h"
 #include "forms/common/record_access.h"
@@ -30,6 +31,12 @@ std::filesystem::path localPath(platform::forms::Form& form, std::string_view wi
 }
 
 void notMade(platform::forms::Form& form, std::string_view reportFile) {
+    // Not made because a read of it failed, told already: that is all the
+    // cashier hears of it.
+    if (failureTold()) {
+        platform::log::error("reporte no generado tras una falla ya dicha: " + std::string(reportFile));
+        return;
+    }
     form.showMessage(platform::text::cp("No se generó el reporte " + std::string(reportFile) + "!"), kMessageTitle,
                      kStyleExclamation);
 }
