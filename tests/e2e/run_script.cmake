@@ -228,8 +228,16 @@ if(DEFINED BOOKS_REPORT)
   file(REMOVE "${BOOKS_REPORT}")
   list(APPEND station_env "OSTREL_BOOKS_REPORT=${BOOKS_REPORT}")
 endif()
+set(station_args --station "${station}" ${local_root_args} ${fiscal_args} ${kitchen_test_args} ${display_args})
+# ARGS_REPORT=FILE (the fault sweeps): the station's arguments, one a line,
+# so that a sweep starts its later runs itself, from the prepared folder.
+if(DEFINED ARGS_REPORT)
+  list(JOIN station_args "\n" args_lines)
+  file(WRITE "${ARGS_REPORT}" "${args_lines}\n")
+endif()
+# env(1), not "cmake -E env": a second CMake start costs as much as a short run.
 execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E env ${station_env} "${STATION}" --workdir "${WORK}" --station "${station}" ${local_root_args} ${fiscal_args} ${kitchen_test_args} ${display_args} --script "${SCRIPT}"
+  COMMAND env ${station_env} "${STATION}" --workdir "${WORK}" ${station_args} --script "${SCRIPT}"
   WORKING_DIRECTORY "${WORK}"
   RESULT_VARIABLE status
   OUTPUT_VARIABLE out

@@ -23,15 +23,46 @@ get_filename_component(sweep_here "${CMAKE_CURRENT_LIST_FILE}" DIRECTORY)
 set(sweep_runner "${sweep_here}/run_script.cmake")
 get_filename_component(script_name "${SCRIPT}" NAME_WE)
 
-# sweep_run(<folder> <script> <-D arguments>...): one run of the script by
-# run_script.cmake from the folder the sweep prepared (${WORK}/prepared).
+# sweep_run(<folder> <script> <-D arguments>...): one run of the script
+# from the folder the sweep prepared (${WORK}/prepared). The clean run goes
+# through run_script.cmake, which makes that folder, checks the script's
+# expectations and notes the station's arguments; the later runs, judged
+# here and not by the script's expectations, start the station straight
+# from a copy of the folder, as run_script.cmake would (status.txt,
+# stderr.txt and transcript.txt in the folder). The -D arguments are
+# run_script.cmake's: FAIL_AT_READ, FAIL_SYNC, READS_REPORT, BOOKS_REPORT.
 function(sweep_run folder script)
+  if(NOT EXISTS "${WORK}/station_args.txt")
+    execute_process(
+      COMMAND "${CMAKE_COMMAND}" -DSTATION=${STATION} -DDATA_TOOL=${DATA_TOOL} -DSCRIPT=${script}
+              -DWORK=${folder} -DPREPARED=${WORK}/prepared -DARGS_REPORT=${WORK}/station_args.txt
+              ${ARGN} -P "${sweep_runner}"
+      RESULT_VARIABLE ran OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    set(sweep_ran "${ran}" PARENT_SCOPE)
+    set(sweep_said "${out}${err}" PARENT_SCOPE)
+    return()
+  endif()
+  file(STRINGS "${WORK}/station_args.txt" station_args)
+  set(station_env "")
+  foreach(argument IN LISTS ARGN)
+    if(argument MATCHES "^-D(FAIL_AT_READ|FAIL_SYNC|READS_REPORT|BOOKS_REPORT)=(.*)$")
+      list(APPEND station_env "OSTREL_${CMAKE_MATCH_1}=${CMAKE_MATCH_2}")
+    else()
+      message(FATAL_ERROR "sweep_run: unknown argument ${argument}")
+    endif()
+  endforeach()
+  file(REMOVE_RECURSE "${folder}")
+  file(COPY "${WORK}/prepared/" DESTINATION "${folder}")
   execute_process(
-    COMMAND "${CMAKE_COMMAND}" -DSTATION=${STATION} -DDATA_TOOL=${DATA_TOOL} -DSCRIPT=${script}
-            -DWORK=${folder} -DPREPARED=${WORK}/prepared ${ARGN} -P "${sweep_runner}"
-    RESULT_VARIABLE ran OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(sweep_ran "${ran}" PARENT_SCOPE)
-  set(sweep_said "${out}${err}" PARENT_SCOPE)
+    COMMAND env ${station_env} "${STATION}" --workdir "${folder}" ${station_args} --script "${script}"
+    WORKING_DIRECTORY "${folder}"
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
+    TIMEOUT 120)
+  file(WRITE "${folder}/status.txt" "${status}\n")
+  file(WRITE "${folder}/stderr.txt" "${err}")
+  file(WRITE "${folder}/transcript.txt" "${out}")
+  set(sweep_ran "${status}" PARENT_SCOPE)
+  set(sweep_said "--- standard output:\n${out}--- standard error:\n${err}" PARENT_SCOPE)
 endfunction()
 
 # sweep_clean_run(<-D arguments>...): the script run clean into
