@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/common/done_before_failure.h"
 #include "forms/common/message_title.h"
 #include "forms/common/tables/seat_code.h"
 #include "forms/transfers/seat_tables.h"
@@ -12,6 +13,7 @@
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/fit.h"
 #include "platform/values/field.h"
 #include "records/items/table_context.h"
 
@@ -87,6 +89,9 @@ void FrmDividirMesa::frmDividirMesa_Opened() {
         return;
     }
 
+    // The seats are on file: a failure from here on says so first.
+    common::tellFailuresAfterDone(
+        "Sillas de la mesa " + std::string(platform::text::trimRight(mesaLectura_.view())), "grabadas");
     ctl(lblMesaOrigen).setCaption(mesaLectura_.view());
     if (const auto code = common::seatCode(mesaLectura_.view(), 1)) mesaDestino_.set(*code);
     MOSTRARPEDIDOORIGEN();

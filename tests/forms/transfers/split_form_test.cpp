@@ -1,13 +1,18 @@
 // The split form driven headless over real data files with a frozen clock:
 // the seat records copied from the table, lines moved to a seat and back,
 // the seat's header made with the table header's customer and percentages,
-// the kitchen hand-off on "SALIR", and a seat another station holds
-// refusing the split before anything is written.
+// the kitchen hand-off on "SALIR", a seat another station holds refusing
+// the split before anything is written, and a failed read after the seats
+// were written telling that they were.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 
 #include "forms/common/tables/table_hold.h"
+#include "platform/data/fault_seams.h"
 #include "platform/text/fit.h"
 #include "records/cajas.h"
 #include "records/empresas.h"
@@ -15,6 +20,7 @@
 #include "records/items/table_context.h"
 #include "records/items/transfers.h"
 #include "tests/forms/transfers/transfer_records.h"
+#include "tests/support/read_faults.h"
 #include "tests/support/station_fixture.h"
 
 namespace {
@@ -27,9 +33,9 @@ using platform::values::Decimal;
 using records::PedidosR;
 using records::PedidosT;
 
-class SplitFormTest : public ::testing::Test {
-protected:
-    SplitFormTest() : station({.demo = false}) {
+// Table 0012 with two lines, its split asked into two seats.
+struct SplitTable {
+    SplitTable() : station({.demo = false}) {
         records::Record<records::Mesas> t(table("0012"));
         t.setDigit(records::Mesas::serviceSwitch, 1);
         t.move(records::Mesas::servicePercentage, Decimal{1000, 2});
@@ -51,13 +57,20 @@ protected:
         station.item(kRegEmpPar).set(records::Record<records::Empresas>().bytes());
     }
 
+    std::string tableRecord;
+    StationFixture station;
+};
+
+class SplitFormTest : public ::testing::Test {
+protected:
     std::optional<records::Record<PedidosT>> header(std::string_view code) {
         if (auto r = station.find("PEDIDOS-T", fit(code, 20))) return records::Record<PedidosT>(*r);
         return std::nullopt;
     }
 
-    std::string tableRecord;
-    StationFixture station;
+    SplitTable split;
+    std::string& tableRecord = split.tableRecord;
+    StationFixture& station = split.station;
 };
 
 TEST_F(SplitFormTest, SeatsCopyTheTableAndLinesGoToASeatAndBack) {
@@ -119,6 +132,35 @@ TEST_F(SplitFormTest, ASeatAnotherStationHoldsRefusesTheSplit) {
     // Seat 1, taken before seat 2 was refused, is free again.
     forms::common::TableHold seat1(other);
     EXPECT_EQ(seat1.take(fit("0012S1", 20)), forms::common::TableHold::Result::Held);
+}
+
+// A read failing once the seats are written, as the form opens (the
+// table's order, the seats' lines): the box says the seats were written,
+// before the failure. Every read after the seats' commit fails once.
+TEST(SplitFormFailures, AReadFailingAfterTheSeatsAreWrittenSaysSo) {
+    const auto open = [](int fail) {
+        auto t = std::make_unique<SplitTable>();
+        const auto start = platform::data::readsSoFar();
+        platform::data::armReadFault(static_cast<std::uint64_t>(fail));
+        // The form is left open: only its opening is looked at.
+        const auto run = t->station.run("expect-form frmDividirMesa\nexpect-rows ListViewPedidoOrigen 2\n",
+                                        "frmDividirMesa");
+        platform::data::armReadFault(0);
+        const int reads = static_cast<int>(platform::data::readsSoFar() - start);
+        return std::tuple{std::move(t), run, reads};
+    };
+    const auto [clean, ran, reads] = open(0);
+    ASSERT_NE(ran.diagnostics.find("found form frmDividirMesa still waiting"), std::string::npos) << ran.diagnostics;
+    const std::string told = "Sillas de la mesa 0012 grabadas; no se pudo seguir: Problemas al leer ";
+    const int after = ostrel::testing::failEachReadAfterCommit(reads, [&](int fail) {
+        const auto [t, run, counted] = open(fail);
+        if (!t->station.find("MESAS", fit("0012S2", 20))) return false;
+        EXPECT_NE(run.diagnostics.find("found message \"" + told),
+                  std::string::npos)
+            << "read " << fail << ": " << run.transcript << run.diagnostics;
+        return true;
+    });
+    EXPECT_GT(after, 0) << "no read after the seats' commit";
 }
 
 }  // namespace
