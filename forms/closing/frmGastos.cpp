@@ -4,6 +4,7 @@
 
 #include "forms/common/campo_picture.h"
 #include "forms/common/commit_outcome.h"
+#include "forms/common/done_before_failure.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/hundredth.h"
 #include "forms/common/message_title.h"
@@ -39,6 +40,8 @@ namespace {
 
 // A clash takes the next hundredth, this many times at most.
 constexpr int kHundredthTries = 100;
+
+constexpr const char* kNotRecorded = "Problemas al grabar gastos!";
 
 }  // namespace
 
@@ -101,13 +104,16 @@ void FrmGastos::btnActualizar_Click() {
         ctl(txtMonto).setFocus();
         return;
     }
-    switch (record()) {
+    std::string refusal;
+    switch (record(refusal)) {
         case Recorded::Written:
+            // On file: a failure showing the list again says so first.
+            common::tellFailuresAfterDone("Gasto", "grabado");
             ctl(txtConcepto).setText("");
             ctl(txtMonto).setText("");
             break;
         case Recorded::Refused:
-            showMessage(platform::text::cp("Problemas al grabar gastos!"), common::kMessageTitle, kStyleStop);
+            showFailure(platform::text::cp(refusal), common::kMessageTitle, kStyleStop);
             break;
         case Recorded::Unsure: break;  // told by the station: on file or not, nobody can say
     }
@@ -125,7 +131,8 @@ bool FrmGastos::amountFits() {
 }
 
 // Writes the typed expense.
-FrmGastos::Recorded FrmGastos::record() {
+FrmGastos::Recorded FrmGastos::record(std::string& refusal) {
+    refusal = common::failureOr(kNotRecorded);
     std::string time;
     if (!context().service<platform::values::Clock>().readTime(time)) return Recorded::Refused;
     common::OpenFile file(context().service<platform::data::DataContext>(), Gastos::file,
@@ -133,6 +140,7 @@ FrmGastos::Recorded FrmGastos::record() {
     if (!file.ok() && file.opened().status == Status::NotPresent) (void)file->openCreatingMissing();  // told by isOpen() below
     if (!file->isOpen()) {
         platform::log::error("gasto sin grabar: " + common::fileProblem(file.file()));
+        refusal = common::writeProblemMessage(file.file());
         return Recorded::Refused;
     }
     records::Record<Gastos> expense;
@@ -156,6 +164,9 @@ FrmGastos::Recorded FrmGastos::record() {
         time = common::nextHundredth(time);
     }
     platform::log::error("gasto sin grabar: " + common::fileProblem(file.file()));
+    // A file or disk that refused the write is named with its cause; a
+    // failed commit or a full minute of clashing keys is the form's own.
+    refusal = common::writeRefusalMessage(file.file(), kNotRecorded);
     return Recorded::Refused;
 }
 

@@ -34,7 +34,8 @@ private:
     enum class Recorded { Written, Refused, Unsure };
 
     void MUESTRAGASTOS();
-    Recorded record();
+    // Refused: `refusal` is what the cashier is told.
+    Recorded record(std::string& refusal);
     bool amountFits();
 
     platform::items::Item reg07Par_;

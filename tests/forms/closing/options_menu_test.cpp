@@ -3,8 +3,10 @@
 // the header, refusals and failures), the guarded buttons and the drawer.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <ostream>
 
 #include <string>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "app/scripted_run.h"
+#include "platform/data/fault_seams.h"
 #include "platform/forms/program.h"
 #include "records/cajas.h"
 #include "records/gastos.h"
@@ -21,6 +24,7 @@
 #include "records/pedidos_t.h"
 #include "tests/forms/order/line_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/read_faults.h"
 
 namespace {
 
@@ -402,6 +406,45 @@ TEST(Expenses, AmountsTooLargeAreRefused) {
     const auto hielo = station.find(records::Gastos::file, "0110150000");
     ASSERT_TRUE(hielo) << run.transcript;
     EXPECT_EQ(Record<records::Gastos>(*hielo).number(records::Gastos::amount), d("1.49"));
+}
+
+// The expense written, a read showing the list again failing: the box says
+// the expense was written, before the failure (every read after the commit
+// fails once). A full disk refusing the write names the file and its cause,
+// once, and nothing is written.
+TEST(Expenses, AFailureAfterOrInTheWriteSaysWhatWasWritten) {
+    const std::string entry = "clock 20261214 10150000\nexpect-form frmGastos\ntype txtConcepto HIELO\n"
+                              "type txtMonto 100\nclick btnActualizar\n";
+    const auto record = [&](int fail) {
+        auto station = std::make_unique<LineStation>();
+        const auto start = platform::data::readsSoFar();
+        platform::data::armReadFault(static_cast<std::uint64_t>(fail));
+        const auto run = station->run(entry + "expect-rows ListViewGastos 1\nkey Esc\n", "frmGastos");
+        platform::data::armReadFault(0);
+        const int reads = static_cast<int>(platform::data::readsSoFar() - start);
+        return std::tuple{std::move(station), run, reads};
+    };
+    const auto [clean, ran, reads] = record(0);
+    ASSERT_EQ(ran.exitStatus, 0) << ran.transcript << ran.diagnostics;
+    const int after = ostrel::testing::failEachReadAfterCommit(reads, [&](int fail) {
+        const auto [station, run, counted] = record(fail);
+        if (!station->find(records::Gastos::file, "0110150000")) return false;
+        EXPECT_NE(run.diagnostics.find("found message \"Gasto grabado; no se pudo seguir: Problemas al leer GASTOS: "),
+                  std::string::npos)
+            << "read " << fail << ": " << run.transcript << run.diagnostics;
+        return true;
+    });
+    EXPECT_GT(after, 0) << "no read after the expense's commit";
+
+    LineStation full;
+    platform::data::armWriteFault(1);
+    const auto refused = full.run(entry + "expect-message Problemas al grabar GASTOS: disco lleno (95)!\nanswer ok\n"
+                                          "expect-rows ListViewGastos 0\nkey Esc\n",
+                                  "frmGastos");
+    platform::data::armWriteFault(0);
+    EXPECT_EQ(refused.exitStatus, 0) << refused.transcript << refused.diagnostics;
+    EXPECT_EQ(ostrel::testing::boxesShown(refused).size(), 1u) << refused.transcript;
+    EXPECT_FALSE(full.find(records::Gastos::file, "0110150000"));
 }
 
 // A sales-by-document report that leaves its file, as the real one will.
