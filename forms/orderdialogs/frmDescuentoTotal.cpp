@@ -1,6 +1,7 @@
 #include "forms/orderdialogs/frmDescuentoTotal.h"
 
 #include "forms/common/commit_outcome.h"
+#include "forms/common/done_before_failure.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/tables/order_header_start.h"
@@ -39,6 +40,8 @@ using records::PedidosT;
 Decimal percentageOf(const platform::forms::Control& box) { return pv::truncate(pv::abs(box.number()), 2); }
 
 bool aboveZero(Decimal value) { return Decimal{0, 0} < value; }
+
+constexpr const char* kLinesNotDiscounted = "No actualiza renglones con descuento!";
 
 }  // namespace
 
@@ -120,27 +123,37 @@ void FrmDescuentoTotal::apply() {
     header.move(PedidosT::discountPercentage, now.discount);
     header.move(PedidosT::surchargePercentage, now.surcharge);
 
+    // A file or disk that refused a write is named with its cause (a
+    // stopped station by its own message); a failed commit is the form's.
     std::string refused;
-    common::Committed committed = common::Committed::Failed;
     {
         platform::data::UnitOfWork unit(data);
         for (const auto& line : lines) {
             lineFile->setRecord(line.bytes());
             if (!lineFile->rewrite().ok()) {
-                refused = "No actualiza renglones con descuento!";
+                refused = common::writeRefusalMessage(lineFile.file(), kLinesNotDiscounted);
                 break;
             }
         }
         if (refused.empty()) {
             headerFile->setRecord(header.bytes());
             if (!(found ? headerFile->rewrite() : headerFile->write()).ok())
-                refused = found ? "Problemas al actualizar Pedidos Titulos!" : "Problemas al agregar pedidos titulos!";
+                refused = common::writeRefusalMessage(headerFile.file(), found
+                                                                             ? "Problemas al actualizar Pedidos Titulos!"
+                                                                             : "Problemas al agregar pedidos titulos!");
         }
-        if (refused.empty())
-            committed = common::commitUnit(unit, "descuento en la mesa " + std::string(mesaLectura_.view()));
+        if (refused.empty()) {
+            const std::string table(platform::text::trimRight(mesaLectura_.view()));
+            const common::Committed committed = common::commitUnit(unit, "descuento en la mesa " + table);
+            // On file: a failure showing the order again says so first.
+            if (committed == common::Committed::Done)
+                common::tellFailuresAfterDone((aboveZero(discount) ? "Descuento de la mesa " : "Recargo de la mesa ") +
+                                                  table,
+                                              "grabado");
+            if (committed == common::Committed::Failed) refused = common::failureOr(kLinesNotDiscounted);
+        }
     }
-    if (!refused.empty()) say(refused, kStyleStop);
-    else if (committed == common::Committed::Failed) say("No actualiza renglones con descuento!", kStyleStop);
+    if (!refused.empty()) say(common::tellingFailure(refused), kStyleStop);
 }
 
 // The table's lines in entry order; DESCUENTO-APLICADO "SI" once the file

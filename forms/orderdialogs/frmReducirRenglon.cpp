@@ -1,6 +1,7 @@
 #include "forms/orderdialogs/frmReducirRenglon.h"
 
 #include "forms/common/commit_outcome.h"
+#include "forms/common/done_before_failure.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/keypad.h"
 #include "forms/common/keypad_dialog.h"
@@ -100,9 +101,12 @@ void FrmReducirRenglon::reduce() {
         platform::data::UnitOfWork unit(data);
         if (!file->rewrite().ok()) refused = common::writeRefusalMessage(file.file(), kLineNotUpdated);
         else if (!redraw.redraw({table})) refused = common::failureOr(kLineNotUpdated);
-        // On disk or not, nobody can tell (or refused): the station tells the cashier.
-        else if (common::commitUnit(unit, "reducir renglón de la mesa " + table) == common::Committed::Failed)
-            refused = common::failureOr(kLineNotUpdated);
+        else {
+            // On disk or not, nobody can tell (or refused): the station tells the cashier.
+            const common::Committed committed = common::commitUnit(unit, "reducir renglón de la mesa " + table);
+            if (committed == common::Committed::Done) common::tellFailuresAfterDone("Renglón", "reducido");
+            if (committed == common::Committed::Failed) refused = common::failureOr(kLineNotUpdated);
+        }
     }
     if (!refused.empty()) say(common::tellingFailure(refused));
 }

@@ -1,20 +1,26 @@
 // The line operations driven on the real order screen over real files, with
 // a frozen clock: delete (its audit record byte for byte, the void tickets,
-// combos and attached lines, refusals), reduce and repeat.
+// combos and attached lines, refusals), reduce and repeat, and a failed read
+// after a line dialog's commit telling what was written.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "forms/common/audit_writer.h"
+#include "platform/data/fault_seams.h"
 #include "platform/data/store.h"
 #include "platform/values/clock.h"
 #include "records/cajas.h"
 #include "records/empresas.h"
 #include "tests/forms/order/line_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/read_faults.h"
 
 namespace {
 
@@ -252,6 +258,73 @@ TEST(ReduceLine, AMissingLineIsToldAndARefusedSupervisorStillRedraws) {
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(refused.summary(), (std::vector<std::string>{"001 P1 3.000", "002 P3 3.000"}));
 }
+
+// A line dialog's change committed, a read after it failing (the dialog's
+// own, the order screen's showing the table again): the box says what was
+// written, before the failure. Every read after the commit fails once.
+struct CommittedThenFailedCase {
+    const char* name;
+    std::unique_ptr<LineStation> (*station)();  // the station with the right or button the change needs
+    std::string action;
+    const char* told;
+    std::string committedLine;  // the first line's summary once the change is on file, or its unit price
+};
+
+void PrintTo(const CommittedThenFailedCase& c, std::ostream* os) { *os << c.name; }
+
+class LineChangeThenFailedRead : public ::testing::TestWithParam<CommittedThenFailedCase> {};
+
+TEST_P(LineChangeThenFailedRead, TheBoxSaysTheChangeWasWritten) {
+    const CommittedThenFailedCase& c = GetParam();
+    const auto change = [&](int fail) {
+        auto station = c.station();
+        station->lines({{1, "P1", "3.000", "10.00"}});
+        const auto start = platform::data::readsSoFar();
+        platform::data::armReadFault(static_cast<std::uint64_t>(fail));
+        // The order screen is left open: only the change's own action is looked at.
+        const auto run = station->run("clock 20261214 10150000\n" + c.action + "expect-form frmPedidos\n", "frmPedidos");
+        platform::data::armReadFault(0);
+        const int reads = static_cast<int>(platform::data::readsSoFar() - start);
+        return std::tuple{std::move(station), run, reads};
+    };
+    const auto firstLine = [](const LineStation& station) {
+        const auto line = station.lines().at(0);
+        return station.summary().at(0) + " " + platform::values::toString(line.number(PedidosR::unitPrice));
+    };
+    const auto [clean, ran, reads] = change(0);
+    ASSERT_NE(ran.diagnostics.find("found form frmPedidos still waiting"), std::string::npos) << ran.diagnostics;
+    ASSERT_EQ(firstLine(*clean), c.committedLine);
+    const int after = ostrel::testing::failEachReadAfterCommit(reads, [&](int fail) {
+        const auto [station, run, counted] = change(fail);
+        if (firstLine(*station) != c.committedLine) return false;
+        EXPECT_NE(run.diagnostics.find(std::string("found message \"") + c.told + "; no se pudo seguir: Problemas al leer "),
+                  std::string::npos)
+            << "read " << fail << ": " << run.transcript << run.diagnostics;
+        return true;
+    });
+    EXPECT_GT(after, 0) << "no read after the commit";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineDialogs, LineChangeThenFailedRead,
+    ::testing::Values(
+        CommittedThenFailedCase{"reduce",
+                                [] {
+                                    return std::make_unique<LineStation>(
+                                        Shape{.setup = {.user = {{Usuarios::rightDeleteLine, '1'}}}});
+                                },
+                                "click btnReducirRenglon\nexpect-form frmReducirRenglon\nclick btnAcceso(1)\n"
+                                "click btnAceptar\n",
+                                "Renglón reducido", "001 P1 2.000 10.00"},
+        CommittedThenFailedCase{"discount",
+                                [] {
+                                    return std::make_unique<LineStation>(
+                                        Shape{.setup = {.desk = {{Cajas::discountButton, '1'}}}});
+                                },
+                                "click btnDescuento\nexpect-form frmDescuentoTotal\ntype txtDescuento 10,00\n"
+                                "click btnAplicar\n",
+                                "Descuento de la mesa 0012 grabado", "001 P1 3.000 9.00"}),
+    ostrel::testing::CaseNamer());
 
 // Products P1-P3 and P6 belong to a main group, P4 and P5 to an attached one.
 void productsAndGroups(LineStation& station) {
