@@ -17,7 +17,8 @@
 #   rule b: no later box of the run names the same failure (file and
 #     status) again;
 #   rule e: the failure stops its action: run again with that box answered
-#     and nothing typed after it, the station shows no further box;
+#     and nothing typed after it, the station shows no further box (but for
+#     a failure of the login record, told while the login goes on);
 #   rule c: its books (every record of every shared data file, hashed by
 #     the station's books report, platform/data/books_report.h) equal a
 #     state they had before the failed read. Up to that read a run is the
@@ -111,7 +112,17 @@ foreach(n IN LISTS points)
   # the same run with that box answered and nothing after it must show no
   # further box: with no new input, any box would be the same action going
   # on after its failure was told (a question, a form's own words).
-  if(status STREQUAL "1" AND boxes_lines AND NOT kind STREQUAL "other" AND NOT kind STREQUAL "question")
+  set(goes_on FALSE)
+  if(status STREQUAL "1" AND boxes)
+    list(GET boxes 0 first)
+    sweep_failure_named("${first}" named)
+    string(REGEX REPLACE " .*" "" named_file "${named}")
+    list(FIND sweep_goes_on "${named_file}" goes_on_at)
+    if(NOT goes_on_at EQUAL -1)
+      set(goes_on TRUE)
+    endif()
+  endif()
+  if(status STREQUAL "1" AND boxes_lines AND NOT goes_on AND NOT kind STREQUAL "other" AND NOT kind STREQUAL "question")
     list(GET boxes_lines -1 stopped_line)
     if(NOT stopped_line STREQUAL "-" AND stopped_line GREATER 1)
       math(EXPR keep "${stopped_line} - 1")

@@ -15,6 +15,9 @@ set(sweep_unexpected "Falla inesperada en .+: la operación no se realizó\\. Av
 # Records an action writes on its way that are not what it commits: the
 # table's lock record and the login record (a log of the session).
 set(sweep_housekeeping BLOQUEO LOGIN)
+# Files whose failure is told and leaves its action going on: the login
+# record (a log of the session) does not stop the login.
+set(sweep_goes_on LOGIN)
 if(NOT DEFINED sweep_notice)
   set(sweep_notice "No se pudo asegurar en disco la última operación .+")
 endif()
