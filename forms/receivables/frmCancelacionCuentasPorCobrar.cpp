@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "forms/common/done_before_failure.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
@@ -119,6 +120,8 @@ void FrmCancelacionCuentasPorCobrar::btnAceptar_Click() {
         showFailure(platform::text::cp(problem), common::kMessageTitle, platform::forms::kStyleStop);
         return;
     }
+    // On file: a failure showing the account again says so first.
+    common::tellFailuresAfterDone("Pago del documento " + std::string(arregloPago_.read(0, 8)), "grabado");
     closeForm();
 }
 

@@ -3,19 +3,25 @@
 // emptying ARREGLO-PAGO, payments in cash with change, in two forms, by a
 // payment-form button and by the keypad, a shortfall refused, and the "CA"
 // byte for byte; a taken hundredth moves on, a write refused for good keeps
-// the form open, a commit not made sure on disk is told as such.
+// the form open, a commit not made sure on disk is told as such, and a read
+// failing after the payment's commit says it was written.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <tuple>
 
 #include "forms/closing/closing_figures.h"
+#include "platform/data/fault_seams.h"
 #include "records/items/payment.h"
 #include "records/items/receivables.h"
 #include "tests/forms/receivables/receivables_station.h"
 #include "tests/support/data_files.h"
+#include "tests/support/read_faults.h"
 #include "tests/support/sync_faults.h"
 
 namespace {
@@ -102,6 +108,37 @@ TEST(ReceivablesPayment, CashWithChangeWritesOneWholeCaAndTheBrowserListsIt) {
     EXPECT_EQ(closing.onAccount.amount, d("100.00"));
     EXPECT_EQ(closing.cash, d("100.00"));
     EXPECT_EQ(closing.credit, d("0"));
+}
+
+// The payment written, a read showing the account again failing: the box
+// says the payment was written, before the failure. Every read after the
+// commit fails once.
+TEST(ReceivablesPayment, AReadFailingAfterThePaymentIsWrittenSaysSo) {
+    const auto pay = [](int fail) {
+        auto station = std::make_unique<ReceivablesStation>();
+        const auto start = platform::data::readsSoFar();
+        platform::data::armReadFault(static_cast<std::uint64_t>(fail));
+        // The browser is left open: only the payment's own action is looked at.
+        const auto run = station->browse(std::string(kToPayment) +
+                                         "type txtMonto(1) 70\nclick btnAceptar\n"
+                                         "expect-message Desea cancelar el documento?\nanswer yes\n"
+                                         "expect-form frmCuentasPorCobrar\n");
+        platform::data::armReadFault(0);
+        const int reads = static_cast<int>(platform::data::readsSoFar() - start);
+        return std::tuple{std::move(station), run, reads};
+    };
+    const auto [clean, ran, reads] = pay(0);
+    ASSERT_EQ(written(*clean).size(), 1u) << ran.transcript << ran.diagnostics;
+    const int after = ostrel::testing::failEachReadAfterCommit(reads, [&](int fail) {
+        const auto [station, run, counted] = pay(fail);
+        if (written(*station).empty()) return false;
+        EXPECT_NE(run.diagnostics.find("found message \"Pago del documento 00000002 grabado; no se pudo seguir: "
+                                       "Problemas al leer "),
+                  std::string::npos)
+            << "read " << fail << ": " << run.transcript << run.diagnostics;
+        return true;
+    });
+    EXPECT_GT(after, 0) << "no read after the payment's commit";
 }
 
 TEST(ReceivablesPayment, ShortfallRefusedThenKeypadAndPaymentFormButtons) {
