@@ -1,5 +1,6 @@
 #include "forms/payment/customer_header.h"
 
+#include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "forms/payment/customer_entry.h"
 #include "platform/text/fit.h"
@@ -25,13 +26,18 @@ HeaderCustomer readCustomerOf(const platform::data::DataContext& data, std::stri
 }
 
 template <class L>
-std::string_view putCustomerOn(const platform::data::DataContext& data, std::string_view key, std::string_view code,
-                               char decreeForm, std::string_view notOnFile, std::string_view refused) {
+std::string putCustomerOn(const platform::data::DataContext& data, std::string_view key, std::string_view code,
+                          char decreeForm, std::string_view notOnFile, std::string_view refused) {
     common::HeldRecord<L> header(data, key);
-    if (!header.held()) return header.heldElsewhere() ? refused : notOnFile;
+    if (!header.held()) return std::string(header.heldElsewhere() ? refused : notOnFile);
     header.record().setText(L::customerCode, platform::text::fit(code, kCodeWidth));
     header.record().setDigit(L::decreePaymentForm, decreeForm - '0');
-    return header.rewrite().ok() ? std::string_view{} : refused;
+    const platform::data::FileOutcome written = header.rewrite();
+    if (written.ok()) return {};
+    // A file or disk that refused the rewrite is named with its cause.
+    if (platform::data::isFailure(written.status))
+        return common::failureOr(common::failureMessage(L::file, written, common::FileAccess::Write));
+    return std::string(refused);
 }
 
 constexpr std::string_view kOrderCustomerRefused = "Problemas al actualizar el cliente en pedidos títulos!";
@@ -46,8 +52,8 @@ HeaderCustomer readHeaderCustomer(const platform::data::DataContext& data, Heade
                                      : readCustomerOf<records::FacturasT>(data, key);
 }
 
-std::string_view putHeaderCustomer(const platform::data::DataContext& data, HeaderKind kind, std::string_view key,
-                                   std::string_view code, char decreeForm) {
+std::string putHeaderCustomer(const platform::data::DataContext& data, HeaderKind kind, std::string_view key,
+                              std::string_view code, char decreeForm) {
     if (kind == HeaderKind::Order)
         return putCustomerOn<records::PedidosT>(data, key, code, decreeForm, kOrderCustomerRefused,
                                                 kOrderCustomerRefused);

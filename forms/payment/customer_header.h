@@ -21,8 +21,8 @@ struct HeaderCustomer {
 HeaderCustomer readHeaderCustomer(const platform::data::DataContext& data, HeaderKind kind, std::string_view key);
 
 // Reads the header again under lock and changes only its customer code and
-// decree byte. Answers the failure message, empty when rewritten.
-std::string_view putHeaderCustomer(const platform::data::DataContext& data, HeaderKind kind, std::string_view key,
-                                   std::string_view code, char decreeForm);
+// decree byte. Answers the failure message (UTF-8), empty when rewritten.
+std::string putHeaderCustomer(const platform::data::DataContext& data, HeaderKind kind, std::string_view key,
+                              std::string_view code, char decreeForm);
 
 }  // namespace forms::payment

@@ -1,6 +1,7 @@
 #include "forms/payment/frmDatosCliente.h"
 
 #include "forms/common/campo_picture.h"
+#include "forms/common/done_before_failure.h"
 #include "forms/common/message_title.h"
 #include "forms/common/shared_files.h"
 #include "forms/payment/customer_file.h"
@@ -15,6 +16,7 @@
 #include "platform/values/field.h"
 #include "platform/values/text_length.h"
 #include "records/cajas.h"
+#include "records/document_ref.h"
 #include "records/empresas.h"
 #include "records/items/customers.h"
 #include "records/items/startup.h"
@@ -142,9 +144,17 @@ void FrmDatosCliente::btnAceptar_Click() {
     const std::string_view tag = actualizacionCliente_.view();
     if (tag == it::kForOrder || tag == it::kForDocument) {
         const HeaderKind kind = tag == it::kForOrder ? HeaderKind::Order : HeaderKind::Document;
-        const auto failed = putHeaderCustomer(context().service<platform::data::DataContext>(), kind, headerKey(kind),
-                                              code, decreeForm());
-        if (!failed.empty()) stop(failed);
+        const std::string key = headerKey(kind);
+        const std::string failed = putHeaderCustomer(context().service<platform::data::DataContext>(), kind, key, code,
+                                                     decreeForm());
+        if (!failed.empty())
+            showFailure(platform::text::cp(failed), common::kMessageTitle, platform::forms::kStyleStop);
+        // On file: a failure showing the order or the document again says so first.
+        else
+            common::tellFailuresAfterDone(
+                kind == HeaderKind::Order ? "Cliente de la mesa " + std::string(platform::text::trimRight(key))
+                                          : "Cliente del documento " + records::DocumentRef::fromStored(key).shown(),
+                "grabado");
     }
     activa2602_.set(decreeForm() == it::kDecreeElectronic ? "1" : "0");
     closeForm();

@@ -68,6 +68,14 @@ void failAtEveryRead(const FaultedOperation& test) {
     }
 }
 
+int readsOf(int fail, const std::function<void()>& body) {
+    const auto start = platform::data::readsSoFar();
+    platform::data::armReadFault(static_cast<std::uint64_t>(fail));
+    body();
+    platform::data::armReadFault(0);
+    return static_cast<int>(platform::data::readsSoFar() - start);
+}
+
 int failEachReadAfterCommit(int reads, const std::function<bool(int fail)>& run) {
     int after = 0;
     for (int n = reads; n > 0; --n) {

@@ -35,6 +35,10 @@ struct FaultedOperation {
 };
 void failAtEveryRead(const FaultedOperation& test);
 
+// Runs `body` with its `fail`th read of the shared data files failing (0:
+// none; disarmed after it) and answers how many reads it made.
+int readsOf(int fail, const std::function<void()>& body);
+
 // The read points of an operation that makes `reads` reads.
 std::vector<int> readPoints(int reads);
 

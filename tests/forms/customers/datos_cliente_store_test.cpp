@@ -4,15 +4,20 @@
 // back-office bytes, the order's and the document's header receiving the
 // code and the decree payment form, and the faults the dialog does not
 // repeat (a code changed after the look-up, a missing file, a header or a
-// customer held by another station).
+// customer held by another station), and a failure after the document's
+// customer is written telling that it was.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <ostream>
+#include <tuple>
 
 #include "tests/forms/customers/customer_station.h"
 #include "tests/forms/customers/keyboard_script.h"
 #include "tests/support/data_files.h"
+#include "tests/support/read_faults.h"
+#include "tests/support/station_fixture.h"
 #include "tests/support/temp_workdir.h"
 
 namespace {
@@ -222,6 +227,47 @@ TEST(CustomerDialogOverTheDemo, NamesFromTheRegistryAndStoresOnTheOrder) {
     EXPECT_EQ(station.find("CLIENTES", "V12"),
               newCustomer("V12", "VICTOR DIAZ", "AV. URDANETA, ESQUINA DE PELOTA, CARACAS"));
     EXPECT_EQ(station.find("PEDIDOS-T", "0002")->substr(105, 12), "V12         ");
+}
+
+// Over the demo restaurant, desk 02's cash document 0200000004 given a
+// customer from the document browser: a read failing after the header's
+// rewrite (the browser showing the document again) says the customer was
+// written, before the failure. Every read after the commit fails once.
+TEST(CustomerDialogOverTheDemo, AReadFailingAfterTheDocumentsCustomerIsWrittenSaysSo) {
+    const auto give = [](int fail) {
+        auto station = std::make_unique<ostrel::testing::StationFixture>();
+        ostrel::testing::StationRun run;
+        // The browser is left open: only the dialog's own action is looked at.
+        const int reads = ostrel::testing::readsOf(fail, [&] {
+            run = station->run(
+                "clock 20261214 21304500\ntype txtClave 1234\nclick btnAceptar\nexpect-form frmEscogerMesa\n"
+                "click btnOpciones\nexpect-form frmOpcionesAdicionales\nclick btnImprimirDocumento\n"
+                "expect-form frmConsultaDocumentos\npick cmbCaja CAJA BARRA\nchoose ListViewDocumentos 4\n"
+                "click btnDatosCliente\nexpect-form frmDatosCliente\ntype txtDatosCliente(1) V12345678\n"
+                "click lblDatosCliente(1)\nclick btnAceptar\nexpect-form frmConsultaDocumentos\n");
+        });
+        return std::tuple{std::move(station), run, reads};
+    };
+    const auto customerOf = [](ostrel::testing::StationFixture& station) {
+        const auto header = station.find("FACTURAS-T", "0200000004");
+        return header ? header->substr(68, 9) : "";
+    };
+    const auto [clean, ran, reads] = give(0);
+    ASSERT_NE(ran.diagnostics.find("found form frmConsultaDocumentos still waiting"), std::string::npos)
+        << ran.transcript << ran.diagnostics;
+    ASSERT_EQ(customerOf(*clean), "V12345678");
+    const int after = ostrel::testing::failEachReadAfterCommit(reads, [&](int fail) {
+        const auto [station, run, counted] = give(fail);
+        if (customerOf(*station) != "V12345678") return false;
+        // A read the station made as the run ended, after the script's last line.
+        if (run.diagnostics == ran.diagnostics) return true;
+        EXPECT_NE(run.diagnostics.find("found message \"Cliente del documento 02-00000004 grabado; no se pudo "
+                                       "seguir: Problemas al leer "),
+                  std::string::npos)
+            << "read " << fail << ": " << run.transcript << run.diagnostics;
+        return true;
+    });
+    EXPECT_GT(after, 0) << "no read after the customer's commit";
 }
 
 }  // namespace
