@@ -138,18 +138,17 @@ void FrmDescuentoTotal::apply() {
         if (refused.empty()) {
             headerFile->setRecord(header.bytes());
             if (!(found ? headerFile->rewrite() : headerFile->write()).ok())
-                refused = common::writeRefusalMessage(headerFile.file(), found
-                                                                             ? "Problemas al actualizar Pedidos Titulos!"
-                                                                             : "Problemas al agregar pedidos titulos!");
+                refused = common::writeRefusalMessage(
+                    headerFile.file(),
+                    found ? "Problemas al actualizar Pedidos Titulos!" : "Problemas al agregar pedidos titulos!");
         }
         if (refused.empty()) {
             const std::string table(platform::text::trimRight(mesaLectura_.view()));
             const common::Committed committed = common::commitUnit(unit, "descuento en la mesa " + table);
             // On file: a failure showing the order again says so first.
             if (committed == common::Committed::Done)
-                common::tellFailuresAfterDone((aboveZero(discount) ? "Descuento de la mesa " : "Recargo de la mesa ") +
-                                                  table,
-                                              "grabado");
+                common::tellFailuresAfterDone(
+                    (aboveZero(discount) ? "Descuento de la mesa " : "Recargo de la mesa ") + table, "grabado");
             if (committed == common::Committed::Failed) refused = common::failureOr(kLinesNotDiscounted);
         }
     }

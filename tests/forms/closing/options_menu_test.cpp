@@ -3,7 +3,6 @@
 // the header, refusals and failures), the guarded buttons and the drawer.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -417,11 +416,9 @@ TEST(Expenses, AFailureAfterOrInTheWriteSaysWhatWasWritten) {
                               "type txtMonto 100\nclick btnActualizar\n";
     const auto record = [&](int fail) {
         auto station = std::make_unique<LineStation>();
-        const auto start = platform::data::readsSoFar();
-        platform::data::armReadFault(static_cast<std::uint64_t>(fail));
-        const auto run = station->run(entry + "expect-rows ListViewGastos 1\nkey Esc\n", "frmGastos");
-        platform::data::armReadFault(0);
-        const int reads = static_cast<int>(platform::data::readsSoFar() - start);
+        ostrel::testing::StationRun run;
+        const int reads = ostrel::testing::readsOf(
+            fail, [&] { run = station->run(entry + "expect-rows ListViewGastos 1\nkey Esc\n", "frmGastos"); });
         return std::tuple{std::move(station), run, reads};
     };
     const auto [clean, ran, reads] = record(0);

@@ -4,7 +4,6 @@
 // after a line dialog's commit telling what was written.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <ostream>
@@ -13,7 +12,6 @@
 #include <vector>
 
 #include "forms/common/audit_writer.h"
-#include "platform/data/fault_seams.h"
 #include "platform/data/store.h"
 #include "platform/values/clock.h"
 #include "records/cajas.h"
@@ -279,12 +277,11 @@ TEST_P(LineChangeThenFailedRead, TheBoxSaysTheChangeWasWritten) {
     const auto change = [&](int fail) {
         auto station = c.station();
         station->lines({{1, "P1", "3.000", "10.00"}});
-        const auto start = platform::data::readsSoFar();
-        platform::data::armReadFault(static_cast<std::uint64_t>(fail));
+        ostrel::testing::StationRun run;
         // The order screen is left open: only the change's own action is looked at.
-        const auto run = station->run("clock 20261214 10150000\n" + c.action + "expect-form frmPedidos\n", "frmPedidos");
-        platform::data::armReadFault(0);
-        const int reads = static_cast<int>(platform::data::readsSoFar() - start);
+        const int reads = ostrel::testing::readsOf(fail, [&] {
+            run = station->run("clock 20261214 10150000\n" + c.action + "expect-form frmPedidos\n", "frmPedidos");
+        });
         return std::tuple{std::move(station), run, reads};
     };
     const auto firstLine = [](const LineStation& station) {
@@ -297,8 +294,9 @@ TEST_P(LineChangeThenFailedRead, TheBoxSaysTheChangeWasWritten) {
     const int after = ostrel::testing::failEachReadAfterCommit(reads, [&](int fail) {
         const auto [station, run, counted] = change(fail);
         if (firstLine(*station) != c.committedLine) return false;
-        EXPECT_NE(run.diagnostics.find(std::string("found message \"") + c.told + "; no se pudo seguir: Problemas al leer "),
-                  std::string::npos)
+        EXPECT_NE(
+            run.diagnostics.find(std::string("found message \"") + c.told + "; no se pudo seguir: Problemas al leer "),
+            std::string::npos)
             << "read " << fail << ": " << run.transcript << run.diagnostics;
         return true;
     });
@@ -308,22 +306,22 @@ TEST_P(LineChangeThenFailedRead, TheBoxSaysTheChangeWasWritten) {
 INSTANTIATE_TEST_SUITE_P(
     LineDialogs, LineChangeThenFailedRead,
     ::testing::Values(
-        CommittedThenFailedCase{"reduce",
-                                [] {
-                                    return std::make_unique<LineStation>(
-                                        Shape{.setup = {.user = {{Usuarios::rightDeleteLine, '1'}}}});
-                                },
-                                "click btnReducirRenglon\nexpect-form frmReducirRenglon\nclick btnAcceso(1)\n"
-                                "click btnAceptar\n",
-                                "Renglón reducido", "001 P1 2.000 10.00"},
-        CommittedThenFailedCase{"discount",
-                                [] {
-                                    return std::make_unique<LineStation>(
-                                        Shape{.setup = {.desk = {{Cajas::discountButton, '1'}}}});
-                                },
-                                "click btnDescuento\nexpect-form frmDescuentoTotal\ntype txtDescuento 10,00\n"
-                                "click btnAplicar\n",
-                                "Descuento de la mesa 0012 grabado", "001 P1 3.000 9.00"}),
+        CommittedThenFailedCase{
+            "reduce",
+            [] {
+                return std::make_unique<LineStation>(Shape{.setup = {.user = {{Usuarios::rightDeleteLine, '1'}}}});
+            },
+            "click btnReducirRenglon\nexpect-form frmReducirRenglon\nclick btnAcceso(1)\n"
+            "click btnAceptar\n",
+            "Renglón reducido", "001 P1 2.000 10.00"},
+        CommittedThenFailedCase{
+            "discount",
+            [] {
+                return std::make_unique<LineStation>(Shape{.setup = {.desk = {{Cajas::discountButton, '1'}}}});
+            },
+            "click btnDescuento\nexpect-form frmDescuentoTotal\ntype txtDescuento 10,00\n"
+            "click btnAplicar\n",
+            "Descuento de la mesa 0012 grabado", "001 P1 3.000 9.00"}),
     ostrel::testing::CaseNamer());
 
 // Products P1-P3 and P6 belong to a main group, P4 and P5 to an attached one.

@@ -10,13 +10,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <tuple>
 
 #include "forms/closing/closing_figures.h"
-#include "platform/data/fault_seams.h"
 #include "records/items/payment.h"
 #include "records/items/receivables.h"
 #include "tests/forms/receivables/receivables_station.h"
@@ -116,15 +114,13 @@ TEST(ReceivablesPayment, CashWithChangeWritesOneWholeCaAndTheBrowserListsIt) {
 TEST(ReceivablesPayment, AReadFailingAfterThePaymentIsWrittenSaysSo) {
     const auto pay = [](int fail) {
         auto station = std::make_unique<ReceivablesStation>();
-        const auto start = platform::data::readsSoFar();
-        platform::data::armReadFault(static_cast<std::uint64_t>(fail));
+        ostrel::testing::StationRun run;
         // The browser is left open: only the payment's own action is looked at.
-        const auto run = station->browse(std::string(kToPayment) +
-                                         "type txtMonto(1) 70\nclick btnAceptar\n"
-                                         "expect-message Desea cancelar el documento?\nanswer yes\n"
-                                         "expect-form frmCuentasPorCobrar\n");
-        platform::data::armReadFault(0);
-        const int reads = static_cast<int>(platform::data::readsSoFar() - start);
+        const int reads = ostrel::testing::readsOf(fail, [&] {
+            run = station->browse(std::string(kToPayment) + "type txtMonto(1) 70\nclick btnAceptar\n"
+                                                            "expect-message Desea cancelar el documento?\nanswer yes\n"
+                                                            "expect-form frmCuentasPorCobrar\n");
+        });
         return std::tuple{std::move(station), run, reads};
     };
     const auto [clean, ran, reads] = pay(0);

@@ -12,7 +12,6 @@
 #include <tuple>
 
 #include "forms/common/tables/table_hold.h"
-#include "platform/data/fault_seams.h"
 #include "platform/text/fit.h"
 #include "records/cajas.h"
 #include "records/empresas.h"
@@ -140,13 +139,11 @@ TEST_F(SplitFormTest, ASeatAnotherStationHoldsRefusesTheSplit) {
 TEST(SplitFormFailures, AReadFailingAfterTheSeatsAreWrittenSaysSo) {
     const auto open = [](int fail) {
         auto t = std::make_unique<SplitTable>();
-        const auto start = platform::data::readsSoFar();
-        platform::data::armReadFault(static_cast<std::uint64_t>(fail));
+        ostrel::testing::StationRun run;
         // The form is left open: only its opening is looked at.
-        const auto run = t->station.run("expect-form frmDividirMesa\nexpect-rows ListViewPedidoOrigen 2\n",
-                                        "frmDividirMesa");
-        platform::data::armReadFault(0);
-        const int reads = static_cast<int>(platform::data::readsSoFar() - start);
+        const int reads = ostrel::testing::readsOf(fail, [&] {
+            run = t->station.run("expect-form frmDividirMesa\nexpect-rows ListViewPedidoOrigen 2\n", "frmDividirMesa");
+        });
         return std::tuple{std::move(t), run, reads};
     };
     const auto [clean, ran, reads] = open(0);
@@ -155,8 +152,7 @@ TEST(SplitFormFailures, AReadFailingAfterTheSeatsAreWrittenSaysSo) {
     const int after = ostrel::testing::failEachReadAfterCommit(reads, [&](int fail) {
         const auto [t, run, counted] = open(fail);
         if (!t->station.find("MESAS", fit("0012S2", 20))) return false;
-        EXPECT_NE(run.diagnostics.find("found message \"" + told),
-                  std::string::npos)
+        EXPECT_NE(run.diagnostics.find("found message \"" + told), std::string::npos)
             << "read " << fail << ": " << run.transcript << run.diagnostics;
         return true;
     });
