@@ -165,7 +165,7 @@ FrmGastos::Recorded FrmGastos::record(std::string& refusal) {
     }
     platform::log::error("gasto sin grabar: " + common::fileProblem(file.file()));
     // A file or disk that refused the write is named with its cause; a
-    // failed commit or a full minute of clashing keys is the form's own.
+    // failed commit or a hundred clashing hundredths is the form's own.
     refusal = common::writeRefusalMessage(file.file(), kNotRecorded);
     return Recorded::Refused;
 }
