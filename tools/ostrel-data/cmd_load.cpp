@@ -252,7 +252,8 @@ int load(const ToolState& state, const std::string& name) {
 Command loadCommand() {
     auto name = std::make_shared<std::string>();
     return {"load",
-            "Reemplaza DATA/NAME.DAT con los registros de la entrada estándar",
+            "Reemplaza los registros del archivo NAME (su tabla en DATA/OSTREL.DB, o en el servidor de datos) "
+            "con los de la entrada estándar",
             {{"NAME", "Nombre del archivo", name.get(), true}},
             [name](const ToolState& state) { return load(state, *name); }};
 }
