@@ -131,8 +131,13 @@ std::unique_ptr<FolderHold> tryFolderHold(const fs::path& lockFile, HoldKind kin
     const int fd = openLockFile(lockFile, kind);
     if (fd < 0) {
         const int error = errno;
-        problem.noDataFolder = error == ENOENT;
-        problem.why = lockFileCause(lockFile, error);
+        // A folder without DATA (a fresh one, before the demo or a load
+        // makes it) has nothing to hold: no failure, nothing logged. A lock
+        // file missing from a DATA folder that is there (a dangling link)
+        // is one.
+        std::error_code ec;
+        problem.noDataFolder = error == ENOENT && !fs::is_directory(lockFile.parent_path(), ec);
+        problem.why = problem.noDataFolder ? std::strerror(error) : lockFileCause(lockFile, error);
         return nullptr;
     }
     struct flock fl {};

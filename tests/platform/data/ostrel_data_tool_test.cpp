@@ -2,9 +2,11 @@
 // exit statuses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 
+#include "platform/data/folder_use.h"
 #include "platform/text/fit.h"
 #include "tests/platform/data/data_test_support.h"
 #include "tests/support/case_name.h"
@@ -169,5 +171,55 @@ TEST(OstrelData, HoldPrintsTheStatusItGotAndFailsWhenItCannotHold) {
     EXPECT_EQ(missing.exit, 1);
     EXPECT_EQ(missing.out, "35\n");
 }
+
+// The demo on a working folder without DATA (what the run script starts
+// from) has no use of the folder to hold yet: it makes the folder and says
+// nothing. A DATA folder whose use mark cannot be opened is a failure: told
+// with the mark's name, and nothing written.
+struct DemoFolder {
+    const char* name;
+    void (*arrange)(const std::filesystem::path& folder);
+    bool refused;
+};
+
+void PrintTo(const DemoFolder& c, std::ostream* os) { *os << c.name; }
+
+const DemoFolder kDemoFolders[] = {
+    {"NotThereYet", [](const std::filesystem::path&) {}, false},
+    {"Empty", [](const std::filesystem::path& folder) { std::filesystem::create_directories(folder); }, false},
+    {"UseMarkThatCannotOpen",
+     [](const std::filesystem::path& folder) {
+         std::filesystem::create_directories(folder / "DATA");
+         std::filesystem::create_symlink(folder / "nowhere" / "mark",
+                                         folder / "DATA" / std::string(platform::data::kFolderUseLock));
+     },
+     true},
+};
+
+class DemoFolderUse : public ::testing::TestWithParam<DemoFolder> {};
+
+TEST_P(DemoFolderUse, AFreshFolderIsMadeSilentlyAndAMarkThatCannotOpenIsTold) {
+    const DemoFolder& c = GetParam();
+    TempWorkdir dir;
+    const std::filesystem::path folder = dir.path() / "restaurante";
+    c.arrange(folder);
+    ostrel::testing::ChildProcess child(
+        {"/bin/sh", "-c", "exec \"$@\" 2>&1", "sh", tool(), "--workdir", folder.string(), "--data", "", "demo"});
+    const std::string said = child.readAll();
+    const int exit = child.wait();
+    const bool made = std::filesystem::exists(folder / "DATA" / "OSTREL.DB");
+    if (!c.refused) {
+        EXPECT_EQ(exit, 0) << said;
+        EXPECT_EQ(said, "");
+        EXPECT_TRUE(made);
+        return;
+    }
+    EXPECT_EQ(exit, 1) << said;
+    EXPECT_NE(said.find("no se pudo saber si hay estaciones trabajando en ella"), std::string::npos) << said;
+    EXPECT_NE(said.find(std::string(platform::data::kFolderUseLock)), std::string::npos) << said;
+    EXPECT_FALSE(made);
+}
+
+INSTANTIATE_TEST_SUITE_P(OstrelData, DemoFolderUse, ::testing::ValuesIn(kDemoFolders), ostrel::testing::CaseNamer());
 
 }  // namespace
