@@ -286,13 +286,13 @@ private:
             return;
         }
         if (!writeLines() || !takeStock() || doomed() || !writeHeader() || !removeOrder() || !handTicketsOver())
-            return incomplete();
+            return notWritten();
         blockTable();
         const common::Committed done = common::commitUnit(unit, "FACTURAR: documento " + id_);
         if (common::toldByStation(done)) return unsure();
         if (done == common::Committed::Failed) {
             failure_ = "la unidad no se pudo confirmar";
-            return incomplete();
+            return notWritten();
         }
         outcome_.result = IssueResult::Issued;
     }
@@ -305,15 +305,18 @@ private:
         return true;
     }
 
-    // A refused write: the unit rolls back as it ends, nothing of the issue
-    // reaches the files and the number stays free for the next issue.
-    void incomplete() {
-        outcome_.result = IssueResult::Incomplete;
+    // A refused write, or a commit that did not reach the files (refused,
+    // or its answer lost and the server found to have kept nothing): the
+    // unit rolls back as it ends, nothing of the issue is on file and the
+    // number stays free for the next issue. The document is told as not
+    // written, never as incomplete: no part of it is on file.
+    void notWritten() {
+        outcome_.result = IssueResult::NotWritten;
         outcome_.header.clear();
-        platform::log::error("FACTURAR: documento " + id_ + " incompleto (" + failure_ +
-                             "): nada se grabó, el número no se consumió y el pedido sigue en la mesa");
+        platform::log::error("FACTURAR: documento " + id_ + " no se grabó (" + failure_ +
+                             "): el número no se consumió y el pedido sigue en la mesa");
         say("Documento " + DocumentRef::fromStored(id_).shown() +
-                " incompleto, el pedido sigue en la mesa. Avise al supervisor!",
+                " no se grabó, el pedido sigue en la mesa. Avise al supervisor!",
             kStyleStop);
     }
 

@@ -18,7 +18,8 @@
 // together, once, or not at all. A refused write (a document line,
 // the header, an order line or header that cannot be removed) rolls the
 // whole unit back: the order stays whole on the table, the number is not
-// consumed and the outcome is Incomplete. A refused stock step is told and
+// consumed and the outcome is NotWritten, as for a commit that did not reach
+// the files. A refused stock step is told and
 // the issue goes on, as before. Every message goes through `notice`, once
 // the unit has ended (no station waits for a message box), in the order
 // the messages came.
@@ -50,7 +51,7 @@ struct IssueFacts {
 
 // Unsure: the station tells the commit (not made sure on disk, or refused
 // once the station stopped writing; a supervisor checks the document).
-enum class IssueResult { Issued, NotIssued, Incomplete, Unsure };
+enum class IssueResult { Issued, NotIssued, NotWritten, Unsure };
 
 struct IssueOutcome {
     IssueResult result = IssueResult::NotIssued;

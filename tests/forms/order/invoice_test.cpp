@@ -14,6 +14,8 @@
 
 #include "platform/data/fault_seams.h"
 #include "platform/data/indexed_file.h"
+#include "platform/data/pg_connection.h"
+#include "platform/data/pg_store.h"
 #include "records/facturas_r.h"
 #include "records/items/invoicing.h"
 #include "records/items/order_entry.h"
@@ -222,8 +224,8 @@ INSTANTIATE_TEST_SUITE_P(Invoicing, InvoicingRefusals, ::testing::ValuesIn(refus
 
 // A write refused by the file (a trigger on its store): the second document
 // line, or the header. The issue's unit rolls back: nothing of it is
-// written, its number is not consumed, and the messages are those shown
-// before units (the refusal, then "incompleto").
+// written, its number is not consumed, and the messages are the refusal,
+// then the document not written (nothing of it is on file).
 struct RefusedWrite {
     const char* file;
     const char* when;
@@ -244,7 +246,7 @@ TEST_P(InvoicingRefusedWrite, RollsTheWholeIssueBack) {
     const auto run = station.invoice(
         "click btnFacturar\nexpect-message " + std::string(c.message) +
         "\nanswer ok\n"
-        "expect-message Documento 01-00000041 incompleto, el pedido sigue en la mesa. Avise al supervisor!\n"
+        "expect-message Documento 01-00000041 no se grabó, el pedido sigue en la mesa. Avise al supervisor!\n"
         "answer ok\nexpect-form frmPedidos\nclick BtnMesas\n");
     EXPECT_EQ(run.exitStatus, 0) << c.file << run.transcript << run.diagnostics;
     const Files after(station);
@@ -252,7 +254,7 @@ TEST_P(InvoicingRefusedWrite, RollsTheWholeIssueBack) {
     // under the id, stock as before.
     EXPECT_TRUE(after == before) << c.file;
     EXPECT_TRUE(station.all("OPERACIONES").empty()) << c.file;
-    EXPECT_NE(run.transcript.find("documento 0100000041 incompleto"), std::string::npos) << run.transcript;
+    EXPECT_NE(run.transcript.find("documento 0100000041 no se grabó"), std::string::npos) << run.transcript;
     EXPECT_EQ(run.transcript.find("FRMIMPRIMIRDOCUMENTO"), std::string::npos) << run.transcript;
 }
 
@@ -329,14 +331,46 @@ TEST(Invoicing, AStockFileThatCannotBeWrittenRollsTheIssueBack) {
                                            "CREATE TRIGGER refuse BEFORE UPDATE ON rec BEGIN SELECT no_such(); END;"));
     const auto run = station.invoice(
         "click btnFacturar\n"
-        "expect-message Documento 01-00000041 incompleto, el pedido sigue en la mesa. Avise al supervisor!\n"
+        "expect-message Documento 01-00000041 no se grabó, el pedido sigue en la mesa. Avise al supervisor!\n"
         "answer ok\nexpect-form frmPedidos\nclick BtnMesas\n");
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     const Files after(station);
     EXPECT_TRUE(after == before);  // counters, order, document files and stock as before
     EXPECT_TRUE(station.all("OPERACIONES").empty());
-    EXPECT_NE(run.transcript.find("documento 0100000041 incompleto"), std::string::npos) << run.transcript;
+    EXPECT_NE(run.transcript.find("documento 0100000041 no se grabó"), std::string::npos) << run.transcript;
     EXPECT_EQ(run.transcript.find("FRMIMPRIMIRDOCUMENTO"), std::string::npos) << run.transcript;
+}
+
+// On the server, the issue's COMMIT reaches it and its connection is cut
+// while the server still runs it (a deferred check that takes two seconds).
+// The station ends that session itself, waits it out and finds nothing of
+// the unit on file: the document is told as not written, and every file is
+// as it was.
+TEST(UnitConnection, AnIssueWhoseCommitTheStationEndedIsToldAsNotWritten) {
+    if (ostrel::testing::testServer().empty()) GTEST_SKIP() << "sin servidor de pruebas (OSTREL_TEST_PG)";
+    InvoiceStation station;
+    station.settle();
+    const Files before(station);
+    std::string error;
+    auto conn = platform::data::PgConnection::connect(station.workdir().dataLocation(), error);
+    ASSERT_TRUE(conn) << error;
+    ASSERT_TRUE(conn->command("CREATE FUNCTION slow_check() RETURNS trigger LANGUAGE plpgsql AS "
+                              "'BEGIN PERFORM pg_sleep(2); RETURN NULL; END';"
+                              "CREATE CONSTRAINT TRIGGER slow AFTER INSERT ON \"FACTURAS-T\" DEFERRABLE INITIALLY "
+                              "DEFERRED FOR EACH ROW EXECUTE FUNCTION slow_check()")
+                    .ok());
+    platform::data::cutNextCommitAfterSending();
+    const auto run = station.invoice(
+        "click btnFacturar\n"
+        "expect-message Documento 01-00000041 no se grabó, el pedido sigue en la mesa. Avise al supervisor!\n"
+        "answer ok\nexpect-form frmPedidos\nclick BtnMesas\n");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    const Files after(station);
+    EXPECT_TRUE(after == before);  // counters, order, document files and stock as before
+    EXPECT_TRUE(station.all("OPERACIONES").empty());
+    EXPECT_NE(run.transcript.find("conexión con el servidor perdida al grabar"), std::string::npos) << run.transcript;
+    EXPECT_NE(run.transcript.find("no se grabó nada"), std::string::npos) << run.transcript;
+    EXPECT_EQ(run.transcript.find("incompleto"), std::string::npos) << run.transcript;
 }
 
 TEST(Invoicing, TakeAwayTablePaysFirstAndIssuesPaid) {
