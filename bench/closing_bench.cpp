@@ -49,6 +49,7 @@
 #include <vector>
 
 #include "app/station_services.h"
+#include "bench/bench_run.h"
 #include "bench/bench_support.h"
 #include "formdefs/system_catalog.h"
 #include "forms/all_programs.h"
@@ -482,9 +483,9 @@ int main(int argc, char** argv) {
     }
     tools::closingday::write(gData, size);
     if (history > 0) tools::closingday::writeHistory(gData, history);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::runSpecified();
     benchmark::Shutdown();
     std::error_code ignored;
     std::filesystem::remove_all(gFolder, ignored);
-    return 0;
+    return bench::exitStatus();
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/station_services.h"
+#include "bench/bench_run.h"
 #include "bench/bench_support.h"
 #include "formdefs/system_catalog.h"
 #include "forms/all_programs.h"
@@ -131,7 +132,7 @@ class Benchmarks final : public platform::forms::InputSource {
 public:
     bool waitForInput(platform::forms::Runtime& runtime) override {
         gRuntime = &runtime;
-        benchmark::RunSpecifiedBenchmarks();
+        bench::runSpecified();
         platform::forms::Driver(runtime).click("btnSalir");
         return false;
     }
@@ -163,5 +164,5 @@ int main(int argc, char** argv) {
     Benchmarks input;
     runtime.run(input, "frmConsultaClientes");
     benchmark::Shutdown();
-    return 0;
+    return bench::exitStatus();
 }

@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_run.h"
 #include "bench/bench_support.h"
 #include "counter_draws.h"
 #include "multi_file_commit.h"
@@ -522,12 +523,12 @@ int runBenchmarks(const std::string& dir, long n, int procIndex, bool quiet) {
     const std::vector<Operation> ops = operations();
     registerAll(ops);
     QuietReporter silent;
-    if (quiet) benchmark::RunSpecifiedBenchmarks(&silent);
-    else benchmark::RunSpecifiedBenchmarks();
+    if (quiet) bench::runSpecified(&silent);
+    else bench::runSpecified();
     closeBench();
     printTable(ops, procIndex);
     benchmark::Shutdown();
-    return 0;
+    return bench::exitStatus();
 }
 
 // Starts `procs` workers with the same benchmark flags and lets them through

@@ -13,6 +13,7 @@
 #include <iostream>
 #include <string>
 
+#include "bench/bench_run.h"
 #include "bench/history_station.h"
 #include "forms/reports/documents_report.h"
 #include "tests/forms/reports/reference_walks.h"
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::runSpecified();
     benchmark::Shutdown();
-    return 0;
+    return bench::exitStatus();
 }

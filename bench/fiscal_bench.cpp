@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/station_services.h"
+#include "bench/bench_run.h"
 #include "bench/bench_support.h"
 #include "forms/common/fiscal/fiscal_job.h"
 #include "forms/common/fiscal/fiscal_values.h"
@@ -294,7 +295,7 @@ public:
         gRuntime = &runtime;
         driver.type("txtReferencia", kReference);
         driver.type("txtTipo", "1");
-        benchmark::RunSpecifiedBenchmarks();
+        bench::runSpecified();
         driver.click("btnSalir");
         return false;
     }
@@ -342,5 +343,5 @@ int main(int argc, char** argv) {
     Benchmarks input;
     runtime.run(input, "frmPruebaImpresion");
     benchmark::Shutdown();
-    return 0;
+    return bench::exitStatus();
 }

@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_run.h"
 #include "bench/bench_support.h"
 #include "bench/raw_reference.h"
 #include "bench/write_capture.h"
@@ -464,9 +465,9 @@ int main(int argc, char** argv) {
     }
     gOrders = gRecords / kLinesPerOrder;
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::runSpecified();
     benchmark::Shutdown();
     // The data folder goes with the run unless one was given.
     if (gFolderMade && !std::getenv("OSTREL_BENCH_DIR")) std::filesystem::remove_all(benchFolder());
-    return gOneDeskFailed ? 1 : 0;
+    return gOneDeskFailed ? 1 : bench::exitStatus();
 }

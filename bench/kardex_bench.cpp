@@ -17,6 +17,7 @@
 #include <iostream>
 #include <string>
 
+#include "bench/bench_run.h"
 #include "bench/bench_support.h"
 #include "bench/history_station.h"
 #include "forms/reports/kardex_report.h"
@@ -100,7 +101,7 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::runSpecified();
     benchmark::Shutdown();
-    return 0;
+    return bench::exitStatus();
 }

@@ -30,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/bench_run.h"
 #include "bench/bench_support.h"
 #include "bench/kitchen_test_forms_bench.h"
 #include "bench/raw_reference.h"
@@ -371,7 +372,7 @@ int main(int argc, char** argv) {
         else if (std::strncmp(argv[i], "--runs=", 7) == 0) runs = std::atoi(argv[i] + 7);
     registerTestFormBenchmarks(otherLines, runs);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::runSpecified();
     benchmark::Shutdown();
-    return 0;
+    return bench::exitStatus();
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/station_services.h"
+#include "bench/bench_run.h"
 #include "bench/bench_support.h"
 #include "forms/common/printing/print_copy.h"
 #include "forms/common/printing/print_templates.h"
@@ -271,7 +272,7 @@ public:
         driver.type("txtTipo", "1");
         driver.type("txtMesa", "T03");
         driver.type("txtIva", "1600");
-        benchmark::RunSpecifiedBenchmarks();
+        bench::runSpecified();
         driver.click("btnSalir");
         return false;
     }
@@ -303,5 +304,5 @@ int main(int argc, char** argv) {
     Benchmarks input;
     runtime.run(input, "frmPruebaImpresion");
     benchmark::Shutdown();
-    return 0;
+    return bench::exitStatus();
 }

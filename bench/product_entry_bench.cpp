@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/station_services.h"
+#include "bench/bench_run.h"
 #include "bench/bench_support.h"
 #include "formdefs/system_catalog.h"
 #include "forms/all_programs.h"
@@ -157,7 +158,7 @@ public:
         gRuntime = &runtime;
         // A screen that did not open cleanly would time nothing.
         if (const auto* m = runtime.message()) std::fprintf(stderr, "mensaje: %s\n", m->text.c_str());
-        benchmark::RunSpecifiedBenchmarks(gReporter);
+        bench::runSpecified(gReporter);
         return false;
     }
 };
@@ -235,7 +236,7 @@ int main(int argc, char** argv) {
         gReporter = &line;
         const int rc = runStation(folder, station);
         benchmark::Shutdown();
-        return rc;
+        return rc != 0 ? rc : bench::exitStatus();
     }
 
     std::filesystem::remove_all(folder);

@@ -21,6 +21,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/bench_run.h"
 #include "bench/bench_support.h"
 #include "forms/common/reports/report_file.h"
 #include "forms/reports/product_sales_report.h"
@@ -193,8 +194,8 @@ int main(int argc, char** argv) {
         ->Iterations(3);
     benchmark::RegisterBenchmark("B3Month", B3Month)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("B3Year", B3Year)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::runSpecified();
     benchmark::Shutdown();
     std::filesystem::remove_all(path);
-    return 0;
+    return bench::exitStatus();
 }

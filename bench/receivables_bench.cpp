@@ -26,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/bench_run.h"
 #include "bench/bench_support.h"
 #include "forms/common/printing/print_output.h"
 #include "forms/receivables/payment_on_account.h"
@@ -180,9 +181,9 @@ int main(int argc, char** argv) {
     gData = bench::dataAt(gFolder);
     bench::createEmptyFiles(gData);
     writeFile(small ? 10 : 1);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::runSpecified();
     benchmark::Shutdown();
     std::error_code ignored;
     std::filesystem::remove_all(gFolder, ignored);
-    return 0;
+    return bench::exitStatus();
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/station_services.h"
+#include "bench/bench_run.h"
 #include "bench/bench_support.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/driver.h"
@@ -137,7 +138,7 @@ public:
         gRuntime = &runtime;
         platform::forms::Driver driver(runtime);
         driver.type("txtCajaGlobal", "02");
-        benchmark::RunSpecifiedBenchmarks();
+        bench::runSpecified();
         driver.click("btnSalir");
         return false;
     }
@@ -169,5 +170,5 @@ int main(int argc, char** argv) {
     runtime.run(input, "frmPruebaImpresion");
     benchmark::Shutdown();
     std::filesystem::remove_all(gFolder);
-    return 0;
+    return bench::exitStatus();
 }
