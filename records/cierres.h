@@ -1,7 +1,8 @@
 // CIERRES: one record per Z closing of a cash desk.
 //
 //   OFFSET  SIZE  DESCRIPTION
-//        0     1  status byte (not assigned by the closing: blank)
+//        0     1  status byte: "P" from the closing's record until its
+//                 purge is done, then blank
 //        1     2  desk closed           |
 //        3     8  closing date YYYYMMDD  | primary key (bytes 1-18)
 //       11     8  closing number        /
@@ -27,6 +28,8 @@ struct Cierres {
     static constexpr std::string_view file = "CIERRES";
     static constexpr int length = 1079;
     static constexpr TextField<Cierres> status{"status", 0, 1};
+    // The status of a closing recorded whose purge is not done yet.
+    static constexpr char purgePending = 'P';
     static constexpr CodeField<Cierres> desk{"desk", 1, 2};
     static constexpr DateField<Cierres> closingDate{"closingDate", 3};
     static constexpr CodeField<Cierres> closingNumber{"closingNumber", 11, 8};

@@ -25,6 +25,7 @@
 #include "formdefs/bind/frmCierreCaja.h"
 #include "forms/closing/closing_figures.h"
 #include "forms/closing/closing_report.h"
+#include "forms/closing/z_transfer.h"
 #include "forms/common/fiscal/fiscal_cuts.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
@@ -75,7 +76,8 @@ private:
     bool printReport();
     void reportChain();  // frmCierreCaja_chain.cpp
     void warnClosingReplaced();
-    void purge();
+    bool finishPendingClosing();
+    void purge(const std::optional<PendingClosing>& finishing = {});
     void commonExit();
 
     // Fiscal cuts (frmCierreCaja_cuts.cpp).

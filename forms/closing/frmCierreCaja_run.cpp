@@ -4,16 +4,17 @@
 // Every refusal comes before any file is written or command started. The
 // desk's closing number is read plainly from CONSECUTIVOS and never held:
 // other stations go on drawing their numbers, an X leaves the counter as it
-// is, and a Z's advance belongs to the purge (conditional, under the
+// is, and a Z's advance belongs to the transfer (conditional, under the
 // record's lock). The report is written whole before it is printed; a report
-// that could not be written is not printed.
+// that could not be written is not printed. A Z of a desk whose last closing
+// was recorded but not purged finishes that closing first, under its own
+// number, and prints nothing again.
 #include <cassert>
 #include <cstdio>
 #include <string>
 
 #include "forms/closing/frmCierreCaja.h"
 #include "forms/closing/z_transfer.h"
-#include "forms/common/done_before_failure.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/print_output.h"
@@ -66,6 +67,7 @@ void FrmCierreCaja::btnAceptar_Click() {
         platform::log::warning("cierre: reloj sin leer, fecha de trabajo " + runDate_);
     }
     purgeDone_ = false;
+    if (zCut() && desk_ && *desk_ != "00" && finishPendingClosing()) return;
     if (!guards()) return;
     if (showMessage(platform::text::cp("Está Seguro de Imprimir el " + std::string(tipoCierre_.view().substr(0, 7)) +
                                        " del Sistema?"),
@@ -182,9 +184,34 @@ void FrmCierreCaja::warnClosingReplaced() {
                 common::kMessageTitle, kStyleExclamation);
 }
 
+// A closing of the chosen desk recorded by an earlier Z and not purged (the
+// run stopped after its closing record: a failure, a kill, a cut
+// connection) is finished before anything else, under its own number: the
+// cashier is told, nothing is printed or counted again, and the exit is
+// the Z's own. False when there is none.
+bool FrmCierreCaja::finishPendingClosing() {
+    const auto& data = context().service<platform::data::DataContext>();
+    const PendingLook pending = pendingClosing(data, chosenDesk());
+    if (!pending.failure.empty()) {
+        showFailure(platform::text::cp(pending.failure), common::kMessageTitle, kStyleStop);
+        commonExit();
+        return true;
+    }
+    if (!pending.closing) return false;
+    closingNumber_ = pending.closing->number;
+    runDate_ = pending.closing->date;
+    showMessage(platform::text::cp("El cierre " + closingNumber_ + " de la caja " + chosenDesk() +
+                                   " quedó sin terminar: se termina ahora, sin imprimir de nuevo su reporte."),
+                common::kMessageTitle, kStyleExclamation);
+    purge(pending.closing);
+    commonExit();
+    return true;
+}
+
 // The desk's day into history (z_transfer.h): what it passed over and what
-// stopped it are said once it is done, no file held.
-void FrmCierreCaja::purge() {
+// stopped it are said once it is done, no file held. A failure after the
+// closing was recorded says so first: the next Z finishes that closing.
+void FrmCierreCaja::purge(const std::optional<PendingClosing>& finishing) {
     // Only a Z of a desk chosen and checked by guards() empties a desk.
     assert(zCut() && desk_ && *desk_ != "00" && !purgeDone_);
     const auto& data = context().service<platform::data::DataContext>();
@@ -201,9 +228,10 @@ void FrmCierreCaja::purge() {
     in.resetClosingCounters = station.digit(Cajas::counterReset) == 1;
     in.keepAudits = station.digit(Cajas::closingAudit) == 1;
     in.resetKitchenCounters = closedDesk && closedDesk->digit(Cajas::kitchenOrderNumbersInClosing) == 1;
+    in.finishing = finishing;
+    // The transfer notes its closing once recorded: from there on, a
+    // failure is told after the closing it follows.
     const ZTransferResult result = runZTransfer(data, context().service<platform::values::Clock>(), in);
-    // From here on, a failure is told after the closing it follows.
-    if (result.completed) common::tellFailuresAfterDone("Cierre " + closingNumber_, "grabado");
     for (const std::string& notice : result.notices)
         showMessage(platform::text::cp(notice), common::kMessageTitle, kStyleStop);
     if (!result.completed && !result.unsure) {
@@ -211,7 +239,8 @@ void FrmCierreCaja::purge() {
         // box; a step's own refusal (a counter held) goes on to the exit.
         if (const platform::operation::Doom* doom = platform::operation::doomed())
             throw platform::operation::Stopped(result.failure, std::string(common::kMessageTitle), doom->status);
-        showMessage(platform::text::cp(result.failure), common::kMessageTitle, kStyleStop);
+        const std::string after = result.recorded ? "Cierre " + closingNumber_ + " grabado; no se pudo seguir: " : "";
+        showMessage(platform::text::cp(after + result.failure), common::kMessageTitle, kStyleStop);
     }
     purgeDone_ = result.completed;
 }

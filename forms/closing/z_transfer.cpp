@@ -1,14 +1,18 @@
 // The Z transfer's run: its phases in order, the files it opens, the unit
-// that closes the day, the counter and the closing record. The documents'
+// that records the closing (the counter and the closing record), the purge's
+// units and the closing left unfinished by an earlier run. The documents'
 // copy and delete are in z_transfer_documents.cpp, the side files in
 // z_transfer_side.cpp.
 #include "forms/closing/z_transfer.h"
 
+#include <algorithm>
 #include <cassert>
+#include <string>
 
 #include "forms/closing/z_transfer_run.h"
 #include "forms/common/commit_outcome.h"
 #include "forms/common/counters.h"
+#include "forms/common/done_before_failure.h"
 #include "forms/common/file_problem.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
@@ -45,6 +49,7 @@ const char* phaseName(ZPhase phase) {
         case ZPhase::Receivables: return "cuentas";
         case ZPhase::MoneyCount: return "conteo";
         case ZPhase::Audits: return "auditorias";
+        case ZPhase::Settle: return "asentado";
         case ZPhase::Completed: return "completo";
     }
     return "?";
@@ -53,6 +58,33 @@ const char* phaseName(ZPhase phase) {
 ZTransferResult runZTransfer(const platform::data::DataContext& data, platform::values::Clock& clock,
                              const ZTransferInput& input, const ZObserver& observer) {
     return ztransfer::Run(data, clock, input, observer).run();
+}
+
+// The desk's closings in key order (a few hundred a year), read without
+// locks; the first one still marked is the one to finish.
+PendingLook pendingClosing(const platform::data::DataContext& data, std::string_view desk) {
+    using records::Cierres;
+    PendingLook look;
+    IndexedFile cierres(data, Cierres::file);
+    const FileOutcome opened = cierres.open(OpenMode::ReadOnly);
+    if (opened.status == Status::NotPresent) return look;
+    if (!opened.ok()) {
+        look.failure = common::readProblemMessage(Cierres::file, opened);
+        return look;
+    }
+    if (!ztransfer::scanFrom(cierres, std::string(desk) + std::string(16, '0'), [&](std::string_view closing) {
+            if (closing.substr(1, 2) != desk) return false;
+            if (closing[0] != Cierres::purgePending) return true;
+            const records::ConstRecordRef<Cierres> r(closing);
+            look.closing = PendingClosing{.number = std::string(r.code(Cierres::closingNumber)),
+                                          .date = std::string(r.date(Cierres::closingDate)),
+                                          .firstDocument = std::string(r.text(Cierres::firstDocument)),
+                                          .lastDocument = std::string(r.text(Cierres::lastDocument))};
+            return false;
+        }))
+        look.failure = common::readProblemMessage(cierres);
+    if (!look.failure.empty()) look.closing.reset();
+    return look;
 }
 
 namespace ztransfer {
@@ -101,14 +133,14 @@ ZTransferResult Run::run() {
     }
     bool done = false;
     try {
-        done = openFiles() && copy() && closeDay();
+        done = openFiles() && copy() && recordClosing() && purge();
     } catch (const platform::operation::Stopped& stopped) {
         // A read helper stopped the step: the run ends there, as a step's failure does.
         fail(stopped.what());
     }
     // A read that failed anywhere in the run, even one a step went past,
-    // leaves the Z unfinished (the unit that closes the day commits nothing
-    // in a doomed operation): the next Z takes the day whole.
+    // leaves the Z unfinished (no unit commits in a doomed operation): the
+    // next Z takes the day, or finishes the closing recorded.
     const bool doomed = platform::operation::doomed() != nullptr;
     if (done && doomed) fail({});
     if (done && !doomed) {
@@ -154,6 +186,10 @@ bool Run::fail(std::string message) {
 
 bool Run::failedRead(const IndexedFile& file) { return fail(common::readProblemMessage(file)); }
 
+bool Run::failedWrite(const IndexedFile& file, std::string_view refused) {
+    return fail(common::writeRefusalMessage(file, refused));
+}
+
 // A file the Z writes, open for update. The history files are made when
 // missing; a missing working file counts as empty (no connection).
 bool Run::open(File& slot, std::string_view name, bool creating) {
@@ -177,26 +213,85 @@ bool Run::openFiles() {
            (in_.keepAudits || open(audits_, records::Auditorias::file, false));
 }
 
-// Everything after the copies commits in this one unit, or nothing of it:
-// a run stopped anywhere in it (a failed read or write, a record another
-// station holds, a kill) leaves the working files, the counter and CIERRES
-// as they were, and the next Z takes the same number over the same history
-// keys. The counter goes last, so that the counters record is held only
-// from its advance to the commit. A commit the station tells (not made sure
-// on disk) stops the run without a message of its own: once the station is
-// restarted, the disk holds the whole closing or none of it.
-bool Run::closeDay() {
-    platform::data::UnitOfWork unit(data_);
-    if (!deleteDocuments() || !moveExpenses() || !stampReceivables() || !deleteMoneyCount() || !deleteAudits() ||
-        !advanceCounter() || !writeClosingRecord())
-        return false;
-    const common::Committed done = common::commitUnit(
-        unit, "cierre Z de la caja " + in_.desk + " numero " + in_.closingNumber);
-    if (common::toldByStation(done)) {
+// The closing decided, in one short unit: the counter advanced from the
+// closing number (its record locked before the unit writes anything, so
+// that the unit never waits for it while holding the store's write turn)
+// and the CIERRES record written, marked until the purge is done. Finishing
+// an earlier run's closing records nothing again.
+bool Run::recordClosing() {
+    if (in_.finishing) {
+        phase(ZPhase::Counter);
+        phase(ZPhase::ClosingRecord);
+        result_.recorded = true;
+        return true;
+    }
+    {
+        platform::data::UnitOfWork unit(data_);
+        if (!advanceCounter() || !writeClosingRecord() || !committed(unit, records::Cierres::file)) return false;
+    }
+    result_.recorded = true;
+    // From here on, a failure of the run is told after the closing.
+    common::tellFailuresAfterDone("Cierre " + in_.closingNumber, "grabado");
+    platform::log::info("cierre Z de la caja " + in_.desk + " numero " + in_.closingNumber +
+                        ": cierre grabado, se depura el dia");
+    return true;
+}
+
+bool Run::purge() {
+    return deleteDocuments() && moveExpenses() && stampReceivables() && deleteMoneyCount() && deleteAudits() &&
+           settle();
+}
+
+bool Run::committed(platform::data::UnitOfWork& unit, std::string_view file) {
+    const FileOutcome done = unit.commit();
+    if (done.ok()) return true;
+    const std::string what = "cierre Z de la caja " + in_.desk + " numero " + in_.closingNumber + ", fase " +
+                             phaseName(phase_) + " (unidad " + unit.id() + ")";
+    // Not made sure on disk, or refused by the stopped station: the station
+    // tells it; the run says nothing of its own.
+    if (done.status == Status::Unsure || done.status == Status::StationStopped) {
+        platform::log::error(what + ": " + std::string(done.code()) + ", lo dice la estacion");
         result_.unsure = true;
         return false;
     }
-    return done == common::Committed::Done || fail("Problemas al grabar cierres!");
+    platform::log::error(what + ": nada se grabo (" + std::string(done.code()) + "): " + unit.problem());
+    return fail(common::failureMessage(file, done, common::FileAccess::Write));
+}
+
+bool Run::inUnits(std::size_t count, std::size_t batch, std::string_view file,
+                  const std::function<bool(std::size_t)>& step) {
+    for (std::size_t from = 0; from < count; from += batch) {
+        platform::data::UnitOfWork unit(data_);
+        for (std::size_t n = from; n < std::min(count, from + batch); ++n)
+            if (!step(n)) return false;
+        if (!committed(unit, file)) return false;
+    }
+    return true;
+}
+
+// The closing's mark cleared, the last unit of the purge: a closing no
+// longer marked is done, and no later Z finishes it again.
+bool Run::settle() {
+    using records::Cierres;
+    phase(ZPhase::Settle);
+    records::Record<Cierres> key;
+    key.setCode(Cierres::desk, in_.desk);
+    key.setDate(Cierres::closingDate, in_.runDate);
+    key.setCode(Cierres::closingNumber, in_.closingNumber);
+    cierres_->setRecord(key.bytes());
+    const FileOutcome read = cierres_->read(0, platform::data::LockMode::With);
+    if (read.status == Status::NotFound) return true;  // taken out meanwhile: nothing to settle
+    if (!read.ok() && common::isFileFailure(read)) return failedRead(*cierres_);
+    if (!read.ok()) return failedWrite(*cierres_, "Problemas al grabar cierres!");
+    if (cierres_->record()[0] != Cierres::purgePending) {
+        cierres_->releaseLock();
+        return true;
+    }
+    platform::data::UnitOfWork unit(data_);
+    records::RecordRef<Cierres>(cierres_->area()).setText(Cierres::status, " ");
+    if (!cierres_->rewrite().ok()) return failedWrite(*cierres_, "Problemas al grabar cierres!");
+    record();
+    return committed(unit, Cierres::file);
 }
 
 // Only Advanced goes on: the counter moved from the closing number to the
@@ -218,6 +313,7 @@ bool Run::writeClosingRecord() {
     using records::Cierres;
     phase(ZPhase::ClosingRecord);
     records::Record<Cierres> r;
+    r.setText(Cierres::status, std::string(1, Cierres::purgePending));
     r.setCode(Cierres::desk, in_.desk);
     r.setDate(Cierres::closingDate, in_.runDate);
     r.setCode(Cierres::closingNumber, in_.closingNumber);
@@ -236,7 +332,7 @@ bool Run::writeClosingRecord() {
     r.move(Cierres::paidTotal, total);
     const FileOutcome out = writeOrRewrite(*cierres_, r.bytes());
     record();
-    return out.ok() || fail("Problemas al grabar cierres!");
+    return out.ok() || failedWrite(*cierres_, "Problemas al grabar cierres!");
 }
 
 }  // namespace ztransfer

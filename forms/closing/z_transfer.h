@@ -1,29 +1,37 @@
 // The Z closing's transfer to history and purge of one cash desk, without a
 // form: the desk's paid documents copied into HISTORICO-T / HISTORICO-R
-// under the closing number, the copied documents deleted, the expenses moved
+// under the closing number, the closing counter advanced and the CIERRES
+// record written, then the copied documents deleted, the expenses moved
 // into GASTOS-H, the open receivables stamped with the closing number, the
-// money count and the audit records deleted, the closing counter advanced
-// and the CIERRES record written.
+// money count and the audit records deleted.
 //
-// Nothing is ever lost, whatever another station does meanwhile and wherever
-// the run stops:
+// Other stations go on working beside it: no unit of the run holds the
+// store's write turn for longer than a short batch, and no unit waits for a
+// record lock while it holds the turn (the counters record is locked before
+// the unit that advances it writes anything). Nothing is ever lost,
+// whatever another station does meanwhile and wherever the run stops:
 // - the copies are committed and synced before anything is deleted;
-// - only what was copied is deleted, and only while it still holds the bytes
-//   copied: a document paid, voided or changed on another station after the
-//   copy stays in the working files for the next Z;
-// - everything after the copies (the deletes, the expenses, the stamps, the
-//   money count, the audits, the counter's advance and the CIERRES record)
-//   commits in one unit or not at all, the counter last, advanced only while
-//   it still holds the closing number.
-// A run stopped anywhere before that unit's commit (a failed read or write,
-// a kill, a commit refused) leaves the day's working files, the counter and
-// CIERRES as they were, and the next Z takes the same number over the same
-// history keys: nothing of a closed day is left for a later Z to count.
+// - the closing is then decided in one short unit: the counter advanced
+//   (only while it still holds the closing number) and the CIERRES record
+//   written, marked as not yet purged;
+// - the purge runs in short units, each all or nothing: only what was
+//   copied is deleted, and only while it still holds the bytes copied (a
+//   document paid, voided or changed on another station after the copy
+//   stays in the working files for the next Z); its last unit clears the
+//   CIERRES record's mark.
+// A run stopped before the closing's unit commits leaves the counter and
+// CIERRES as they were: the next Z takes the same number over the same
+// history keys. A run stopped after it leaves a closing recorded but not
+// purged (pendingClosing()): the next Z of the desk finishes that closing
+// under its own number (ZTransferInput::finishing), without a second
+// counter advance or CIERRES record.
 #pragma once
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/data/data_context.h"
@@ -37,18 +45,19 @@ namespace forms::closing {
 // The phases of a desk's Z closing, in the order the run takes them: each
 // one follows the one before it, none is skipped or taken twice, and a run
 // that failed in a phase takes no later one (debug builds assert it). So
-// nothing is deleted before the copies are done; the phases from Delete to
-// ClosingRecord are one unit.
+// nothing is deleted before the copies are done and the closing recorded;
+// Counter and ClosingRecord are one unit, each later phase a few.
 enum class ZPhase {
     Open,           // every file the Z writes
-    Copy,           // the desk's documents into history
+    Copy,           // the desk's documents into history (finishing: the copied ones found)
+    Counter,        // the closing counter advanced
+    ClosingRecord,  // CIERRES, marked as not yet purged
     Delete,         // the copied documents out of FACTURAS-T / FACTURAS-R
     Expenses,       // GASTOS into GASTOS-H
     Receivables,    // the open movements stamped
     MoneyCount,     // CONTEODINERO
     Audits,         // AUDITORIAS
-    Counter,        // the closing counter advanced
-    ClosingRecord,  // CIERRES
+    Settle,         // the CIERRES record's mark cleared
     Completed,
 };
 
@@ -59,6 +68,25 @@ constexpr bool canGo(ZPhase from, ZPhase to) {
 
 // The phase's name in log lines and test names ("copia", "contador" …).
 const char* phaseName(ZPhase phase);
+
+// A closing recorded (its number used up, its CIERRES record written) whose
+// purge did not finish.
+struct PendingClosing {
+    std::string number;         // 8 digits
+    std::string date;           // YYYYMMDD, the closing date of its CIERRES record
+    std::string firstDocument;  // 10 digits, "0000000000" when none was copied
+    std::string lastDocument;
+};
+
+// The answer of pendingClosing(): a closing, none, or the read that failed
+// (its message in the one shape, UTF-8; the operation is doomed by it).
+struct PendingLook {
+    std::optional<PendingClosing> closing;
+    std::string failure;
+};
+
+// The earliest closing of `desk` whose purge an earlier Z left unfinished.
+PendingLook pendingClosing(const platform::data::DataContext& data, std::string_view desk);
 
 struct ZTransferInput {
     std::string desk;                   // the closed desk, 2 digits
@@ -71,6 +99,9 @@ struct ZTransferInput {
     bool resetClosingCounters = false;  // REG-07-PAR 207
     bool keepAudits = false;            // REG-07-PAR 244
     bool resetKitchenCounters = false;  // 293 of the closed desk's own CAJAS record
+    // The recorded closing this run finishes (closingNumber and runDate are
+    // then its own): nothing is copied, counted or recorded again.
+    std::optional<PendingClosing> finishing;
 };
 
 // Told at the start of every phase (records 0) and after every record the
@@ -79,6 +110,10 @@ using ZObserver = std::function<void(ZPhase phase, std::size_t records)>;
 
 struct ZTransferResult {
     bool completed = false;
+    // The closing is recorded (counter advanced, CIERRES written), by this
+    // run or the one it finishes: a run stopped after it leaves the closing
+    // for the next Z to finish, and its failure is told after the closing.
+    bool recorded = false;
     // The message that stopped the run (UTF-8), empty once completed. Once
     // a read failed (in the run or before it) the run stops, and the message
     // names that read's file and cause in the one shape ("Problemas al leer

@@ -3,8 +3,13 @@
 // copied and only while they hold the bytes copied.
 //
 // The copies are written in transactions of a few hundred records, all
-// committed and synced before anything is deleted. The delete is part of the
-// unit that closes the day (z_transfer.cpp): lines first, then headers.
+// committed and synced before anything is deleted. The delete, once the
+// closing is recorded (z_transfer.cpp), goes in units of a few dozen
+// documents, each document's lines and header in the same unit.
+//
+// A run that finishes a recorded closing copies nothing: its moved set is
+// the documents between the closing's first and last that are still in the
+// working files as they were copied into history under its number.
 #include <map>
 
 #include "forms/closing/z_transfer_run.h"
@@ -24,6 +29,7 @@ using records::FacturasT;
 namespace {
 
 constexpr std::size_t kHistoryChunk = 400;  // history records a transaction
+constexpr std::size_t kDeleteBatch = 60;     // documents a unit of the delete
 
 constexpr std::size_t kIdLength = 10;
 
@@ -37,11 +43,52 @@ bool totalIsNumber(std::string_view header) {
            (static_cast<unsigned char>(total.back()) & 0x0F) <= 9;
 }
 
+// The header of `live` as the copy wrote it into history under `number`,
+// with or without the first date in its four date fields.
+bool copiedAs(std::string live, std::string_view history, std::string_view number) {
+    if (history.size() != live.size()) return false;
+    live.replace(96, 8, number);
+    if (live == history) return true;
+    const std::string date(history.substr(11, 8));
+    for (const std::size_t at : {11, 32, 60, 80}) live.replace(at, 8, date);
+    return live == history;
+}
+
 }  // namespace
 
 bool Run::copy() {
     phase(ZPhase::Copy);
+    if (in_.finishing) return in_.deleteWithoutHistory ? gatherMoved() : gatherCopied();
     return gatherMoved() && (in_.deleteWithoutHistory || writeHistory());
+}
+
+bool Run::gatherCopied() {
+    const PendingClosing& closing = *in_.finishing;
+    if (!facturasT_ || closing.firstDocument == std::string(kIdLength, '0')) return true;
+    std::vector<std::string> live;
+    if (!scanFrom(*facturasT_, closing.firstDocument, [&](std::string_view header) {
+            if (header.substr(1, 2) != in_.desk || idOf(header) > closing.lastDocument) return false;
+            if (header[0] != ' ') live.emplace_back(header);
+            return true;
+        }))
+        return failedRead(*facturasT_);
+    for (std::string& header : live) {
+        historicoT_->setRecord(header);
+        const FileOutcome found = historicoT_->read();
+        if (found.status == Status::NotFound) continue;
+        if (!found.ok()) return failedRead(*historicoT_);
+        if (!copiedAs(header, historicoT_->record(), in_.closingNumber)) continue;  // not this closing's copy
+        MovedDocument document{std::move(header), {}};
+        const std::string id(document.id());
+        if (!scanFrom(*historicoR_, id + "000", [&](std::string_view line) {
+                if (idOf(line) != id) return false;
+                document.lines.emplace_back(line);
+                return true;
+            }))
+            return failedRead(*historicoR_);
+        moved_.push_back(std::move(document));
+    }
+    return true;
 }
 
 // The desk's headers with a non-blank status, each with its lines, as read
@@ -109,7 +156,8 @@ bool Run::deleteDocuments() {
     // the Z here, and the next Z finishes the delete.
     std::vector<const MovedDocument*> unchanged;
     if (!unchangedSinceCopy(unchanged)) return false;
-    return (deleteLines(unchanged) && deleteHeaders(unchanged)) || fail("Problemas al eliminar facturas títulos!");
+    return inUnits(unchanged.size(), kDeleteBatch, FacturasT::file,
+                   [&](std::size_t n) { return deleteDocument(*unchanged[n]); });
 }
 
 // The moved documents whose header and lines are as the copy read them;
@@ -143,35 +191,31 @@ bool Run::unchangedSinceCopy(std::vector<const MovedDocument*>& unchanged) {
     return true;
 }
 
-bool Run::deleteLines(const std::vector<const MovedDocument*>& documents) {
-    if (!facturasR_) return true;
-    for (const MovedDocument* document : documents)
-        for (const std::string& line : document->lines) {
+// The document's lines, then its header read under its lock and deleted
+// only while it holds the bytes copied; one changed since the copy keeps
+// its header and lines for the next Z (its lines are in history).
+bool Run::deleteDocument(const MovedDocument& document) {
+    facturasT_->setRecord(document.header);
+    const FileOutcome read = facturasT_->read(0, LockMode::With);
+    if (read.status == Status::NotFound) return true;
+    if (!read.ok() && common::isFileFailure(read)) return failedRead(*facturasT_);
+    if (!read.ok()) return failedWrite(*facturasT_, "Problemas al eliminar facturas títulos!");
+    if (facturasT_->record() != document.header) {
+        platform::log::warning("cierre Z: el documento " + std::string(document.id()) +
+                               " cambio al borrarlo; queda para el proximo cierre");
+        facturasT_->releaseLock();
+        return true;
+    }
+    if (facturasR_)
+        for (const std::string& line : document.lines) {
             facturasR_->setRecord(line);
             const FileOutcome out = facturasR_->remove();
-            if (!out.ok() && out.status != Status::NotFound) return false;
+            if (!out.ok() && out.status != Status::NotFound)
+                return failedWrite(*facturasR_, "Problemas al eliminar facturas títulos!");
             record();
         }
-    return true;
-}
-
-// Each header read under its lock and deleted only while it holds the bytes
-// copied; one changed since its lines went stays (its lines are in history).
-bool Run::deleteHeaders(const std::vector<const MovedDocument*>& documents) {
-    for (const MovedDocument* document : documents) {
-        facturasT_->setRecord(document->header);
-        const FileOutcome read = facturasT_->read(0, LockMode::With);
-        if (read.status == Status::NotFound) continue;
-        if (!read.ok()) return false;
-        if (facturasT_->record() != document->header) {
-            platform::log::warning("cierre Z: el documento " + std::string(document->id()) +
-                                   " cambio al borrarlo; su encabezado queda para el proximo cierre");
-            facturasT_->releaseLock();
-            continue;
-        }
-        if (!facturasT_->remove().ok()) return false;
-        record();
-    }
+    if (!facturasT_->remove().ok()) return failedWrite(*facturasT_, "Problemas al eliminar facturas títulos!");
+    record();
     return true;
 }
 

@@ -68,25 +68,38 @@ public:
     // Phases (false: the run stops, with the failure set).
     bool openFiles();
     bool copy();
-    bool closeDay();  // the seven below, in one unit
+    bool recordClosing();  // the two below, in one unit
+    bool advanceCounter();
+    bool writeClosingRecord();
+    bool purge();  // the six below, each in units of its own
     bool deleteDocuments();
     bool moveExpenses();
     bool stampReceivables();
     bool deleteMoneyCount();
     bool deleteAudits();
-    bool advanceCounter();
-    bool writeClosingRecord();
+    bool settle();
 
 private:
     using File = std::unique_ptr<platform::data::IndexedFile>;
 
     bool open(File& slot, std::string_view name, bool creating);
     bool gatherMoved();
+    // Finishing a recorded closing: its documents still in the working
+    // files, as they were copied into history under its number.
+    bool gatherCopied();
     bool writeHistory();
+    // `count` steps in units of `batch` steps each, each unit committed
+    // before the next begins; `step` makes the writes of item n (false:
+    // the run stops, the unit's writes abandoned). `file` names the file a
+    // failed commit is told of.
+    bool inUnits(std::size_t count, std::size_t batch, std::string_view file,
+                 const std::function<bool(std::size_t)>& step);
+    // A unit of the run committed; false with the failure set (or the
+    // station's notice told) when it did not.
+    bool committed(platform::data::UnitOfWork& unit, std::string_view file);
     // The documents of the moved set still as copied, for the delete.
     [[nodiscard]] bool unchangedSinceCopy(std::vector<const MovedDocument*>& unchanged);
-    bool deleteLines(const std::vector<const MovedDocument*>& documents);
-    bool deleteHeaders(const std::vector<const MovedDocument*>& documents);
+    bool deleteDocument(const MovedDocument& document);
 
     void phase(ZPhase phase);
     void record();
@@ -96,6 +109,9 @@ private:
     bool fail(std::string message);
     // fail() for a read of `file` that failed: the file and the cause.
     bool failedRead(const platform::data::IndexedFile& file);
+    // fail() for a write of `file` that did not go: a failure of the file
+    // in the one shape, a refusal of the record in the run's own words.
+    bool failedWrite(const platform::data::IndexedFile& file, std::string_view refused);
     void notice(std::string message) { result_.notices.push_back(std::move(message)); }
 
     const platform::data::DataContext& data_;

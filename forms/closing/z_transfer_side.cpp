@@ -2,12 +2,13 @@
 // receivables stamped with the closing number, its money count and its
 // audit records deleted.
 //
-// Each pass gathers first and writes after, inside the unit that closes the
-// day (z_transfer.cpp): an expense is deleted only with its history record,
-// and only while it holds the bytes moved; the receivables are found on the
-// key that the stamp rewrites, so they are all gathered before the first is
-// stamped. A record another station holds is passed over and told; any
-// other failure stops the Z with nothing of the unit written.
+// Each pass gathers first and writes after, in units of a few dozen records
+// once the closing is recorded (z_transfer.cpp): an expense is deleted only
+// with its history record, in the same unit, and only while it holds the
+// bytes moved; the receivables are found on the key that the stamp
+// rewrites, so they are all gathered before the first is stamped. A record
+// another station holds is passed over and told; any other failure stops
+// the Z with nothing of that unit written, and the next Z finishes the pass.
 #include <algorithm>
 
 #include "forms/closing/z_transfer_run.h"
@@ -32,6 +33,8 @@ using records::Gastos;
 using records::GastosH;
 
 namespace {
+
+constexpr std::size_t kBatch = 60;  // records a unit of a side file's pass
 
 // The history record of an expense. The status digit is "0" and the low
 // half of the status byte (blank "0", "A" "1"); a low half above 9 gives the
@@ -75,27 +78,29 @@ bool Run::moveExpenses() {
         }))
         return fail(common::readProblemMessage(Gastos::file, gastos_->last()));
 
-    for (const std::string& expense : expenses) {
+    return inUnits(expenses.size(), kBatch, GastosH::file, [&](std::size_t n) {
+        const std::string& expense = expenses[n];
         const FileOutcome written = writeOrRewrite(*gastosH_, expenseHistory(expense, in_.workingDate));
         record();
         if (written.status == Status::Locked) {
             notice("Problemas al grabar gastos históricos!");
-            continue;
+            return true;
         }
-        if (!written.ok()) return fail("Problemas al grabar gastos históricos!");
+        if (!written.ok()) return failedWrite(*gastosH_, "Problemas al grabar gastos históricos!");
         const FileOutcome read = readLocked(*gastos_, expense);
-        if (read.status == Status::NotFound) continue;
-        if (!read.ok()) return fail("Problemas al eliminar gastos!");
+        if (read.status == Status::NotFound) return true;
+        if (!read.ok() && common::isFileFailure(read)) return failedRead(*gastos_);
+        if (!read.ok()) return failedWrite(*gastos_, "Problemas al eliminar gastos!");
         if (gastos_->record() != expense) {
             platform::log::warning("cierre Z: el gasto " + expense.substr(1, 10) +
                                    " cambio despues de copiarlo; queda para el proximo cierre");
             gastos_->releaseLock();
-            continue;
+            return true;
         }
-        if (!gastos_->remove().ok()) return fail("Problemas al eliminar gastos!");
+        if (!gastos_->remove().ok()) return failedWrite(*gastos_, "Problemas al eliminar gastos!");
         record();
-    }
-    return true;
+        return true;
+    });
 }
 
 bool Run::stampReceivables() {
@@ -116,25 +121,24 @@ bool Run::stampReceivables() {
     }
     // A read that failed stops the Z; a movement held elsewhere is passed
     // over and told.
-    for (const std::string& key : keys) {
-        const FileOutcome read = readLocked(*receivables_, key);
+    return inUnits(keys.size(), kBatch, CuentasPorCobrar::file, [&](std::size_t n) {
+        const FileOutcome read = readLocked(*receivables_, keys[n]);
         record();
-        if (read.status == Status::NotFound) continue;  // gone meanwhile
+        if (read.status == Status::NotFound) return true;  // gone meanwhile
         if (read.status == Status::Locked) {
             notice("Problemas al grabar Cuetas x Cobrar!");
-            continue;
+            return true;
         }
         if (!read.ok()) return failedRead(*receivables_);
         records::RecordRef<CuentasPorCobrar> movement(receivables_->area());
         if (movement.code(CuentasPorCobrar::desk) != in_.desk ||
             movement.code(CuentasPorCobrar::closingNumber) != zero) {
             receivables_->releaseLock();  // stamped or moved meanwhile
-            continue;
+            return true;
         }
         movement.setCode(CuentasPorCobrar::closingNumber, in_.closingNumber);
-        if (!receivables_->rewrite().ok()) return fail("Problemas al grabar Cuetas x Cobrar!");
-    }
-    return true;
+        return receivables_->rewrite().ok() || failedWrite(*receivables_, "Problemas al grabar Cuetas x Cobrar!");
+    });
 }
 
 bool Run::deleteMoneyCount() {
@@ -144,9 +148,11 @@ bool Run::deleteMoneyCount() {
     const auto found = common::findByKey<ConteoDinero>(*count_, in_.desk, 0, LockMode::With);
     if (found.notFound()) return true;
     if (!found && common::isFileFailure(found.outcome)) return failedRead(*count_);
-    if (!found || !count_->remove().ok()) return fail("Problemas al eliminar conteo dinero!");
+    if (!found) return fail("Problemas al eliminar conteo dinero!");
+    platform::data::UnitOfWork unit(data_);
+    if (!count_->remove().ok()) return failedWrite(*count_, "Problemas al eliminar conteo dinero!");
     record();
-    return true;
+    return committed(unit, ConteoDinero::file);
 }
 
 // From desk + zeros: a record set aside ("*") is passed over whatever its
@@ -163,18 +169,17 @@ bool Run::deleteAudits() {
             return true;
         }))
         return failedRead(*audits_);
-    for (const std::string& audit : doomed) {
-        const FileOutcome read = readLocked(*audits_, audit);
+    return inUnits(doomed.size(), kBatch, Auditorias::file, [&](std::size_t n) {
+        const FileOutcome read = readLocked(*audits_, doomed[n]);
         record();
-        if (read.status == Status::NotFound) continue;  // gone meanwhile
+        if (read.status == Status::NotFound) return true;  // gone meanwhile
         if (read.status == Status::Locked) {
             notice("Problemas al eliminar auditorias!");
-            continue;
+            return true;
         }
         if (!read.ok()) return failedRead(*audits_);
-        if (!audits_->remove().ok()) return fail("Problemas al eliminar auditorias!");
-    }
-    return true;
+        return audits_->remove().ok() || failedWrite(*audits_, "Problemas al eliminar auditorias!");
+    });
 }
 
 }  // namespace forms::closing::ztransfer

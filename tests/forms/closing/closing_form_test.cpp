@@ -352,7 +352,7 @@ bool zDayMoved(const StationFixture& station) {
 // read: "con Exito" only once the day is in history and out of the day
 // files, a problem told otherwise (a receivable passed over, say); a Z that
 // left the day unmoved names the file that failed, and the next Z moves the
-// rest of the day.
+// rest of the day (finishing the closing when it was recorded).
 TEST(FailedReadIssue, AZNeverSaysDoneUnlessTheDayIsMoved) {
     const std::string z = std::string(kChoose) + kZRun + kZDone;
     int chosen = 0, reads = 0;  // reads up to the desk's choice, and in all
@@ -382,7 +382,10 @@ TEST(FailedReadIssue, AZNeverSaysDoneUnlessTheDayIsMoved) {
         }
         if (!moved) {
             EXPECT_TRUE(ostrel::testing::toldOfProblem(faulted, failed)) << faulted.transcript << faulted.diagnostics;
-            const auto next = closing(station, z);
+            // A closing recorded before the failure is finished by the next Z.
+            const auto recorded = station.find("CIERRES", "012026121400000041");
+            const bool pending = recorded && (*recorded)[0] == records::Cierres::purgePending;
+            const auto next = closing(station, pending ? std::string(kChoose) + deskday::finishingZ() : z);
             EXPECT_EQ(next.exitStatus, 0) << next.transcript << next.diagnostics;
             EXPECT_TRUE(zDayMoved(station));
         }

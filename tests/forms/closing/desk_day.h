@@ -49,6 +49,22 @@ namespace deskday {
 using platform::values::Decimal;
 using records::Record;
 
+// The closing form's "Ejecutar" once desk 01 is chosen, when a Z stopped
+// after recording closing `number`: the cashier is told, the closing is
+// finished with nothing printed or asked again, and the printer's Z is
+// declined.
+inline std::string finishingZ(const std::string& number = "00000041") {
+    return "click btnAceptar\n"
+           "expect-message El cierre " +
+           number +
+           " de la caja 01 quedó sin terminar: se termina ahora, sin imprimir de nuevo su reporte.\n"
+           "answer ok\n"
+           "expect-message Ventas Borradas y Caja Inicializada con Exito!\n"
+           "answer ok\n"
+           "expect-message Está Seguro de realizar el CORTE Z de la Impresora?\n"
+           "answer no\n";
+}
+
 inline Decimal d(std::string_view text) { return *platform::values::parseDecimal(text); }
 
 struct Payment {

@@ -33,6 +33,20 @@ inline forms::closing::ZTransferInput deskOneZ(const platform::data::DataContext
             .workingDate = "20261214"};
 }
 
+// The Z a station runs next on desk 01: the closing an earlier Z recorded
+// and did not purge, finished under its own number, or else deskOneZ().
+inline forms::closing::ZTransferInput nextDeskOneZ(const platform::data::DataContext& data) {
+    forms::closing::ZTransferInput in = deskOneZ(data);
+    const forms::closing::PendingLook pending = forms::closing::pendingClosing(data, "01");
+    EXPECT_EQ(pending.failure, "");
+    if (pending.closing) {
+        in.closingNumber = pending.closing->number;
+        in.runDate = pending.closing->date;
+        in.finishing = pending.closing;
+    }
+    return in;
+}
+
 // A document of `id` with `status`, dated `date`, total `total`.
 inline std::string header(const char* id, char status, const char* date = "20261214", const char* total = "10") {
     using records::FacturasT;

@@ -83,16 +83,26 @@ public:
         }
     }
 
-    // After a Z that completed: desk 01's day in history once, desk 02's
-    // document and expense alone in the working files, one or two closings.
-    void movedOnce() const {
+    // After a Z that completed (finishing the one before it, if that one
+    // stopped after its closing record): desk 01's day in history once,
+    // desk 02's document and expense alone in the working files, one
+    // closing, settled, and the counter advanced once past it.
+    void movedOnce(int zs = 1) const {
         everythingKept(true);
         EXPECT_EQ(all(data_, "FACTURAS-T"), (std::vector<std::string>{headers_.back()}));
         EXPECT_EQ(all(data_, "HISTORICO-T").size(), headers_.size() - 1);
         EXPECT_EQ(all(data_, "GASTOS").size(), 1u);
         const auto closings = all(data_, "CIERRES");
-        EXPECT_FALSE(closings.empty());
-        EXPECT_LE(closings.size(), 2u);
+        ASSERT_EQ(closings.size(), static_cast<std::size_t>(zs));
+        EXPECT_EQ(closings[0][0], ' ') << "the closing's purge not marked done";
+        EXPECT_EQ(closings[0].substr(11, 8), firstNumber_);
+        EXPECT_EQ(forms::common::peekCounter(data_, forms::common::CounterKind::Closing, 1),
+                  std::to_string(100000000 + zs + std::stoi(firstNumber_)).substr(1));
+        for (const auto& movement : all(data_, "CUENTASPORCOBRAR")) {
+            if (movement.substr(107, 2) == "01") {
+                EXPECT_EQ(movement.substr(109, 8), firstNumber_);
+            }
+        }
     }
 
 private:
@@ -131,12 +141,15 @@ TEST_P(ZTransferKilled, NothingIsLostAndARerunCompletes) {
     day.everythingKept(false);
     day.counterAndClosingTogether();
 
+    // Killed once done, the rerun is a Z of its own over an empty day.
     ASSERT_EQ(runChild("none", 0), 0);
-    day.movedOnce();
+    day.movedOnce(std::string(GetParam().phase) == "completo" ? 2 : 1);
 }
 
 // Phase starts, and points inside a phase: headers and lines of the copy,
-// lines and headers of the delete, history and deletes of the expenses.
+// the closing's record, lines and headers of the delete (its first unit of
+// sixty documents and inside it), history and deletes of the expenses, the
+// mark's clearing.
 INSTANTIATE_TEST_SUITE_P(Points, ZTransferKilled,
                          ::testing::Values(KillPoint{"apertura", 0}, KillPoint{"copia", 0}, KillPoint{"copia", 20},
                                            KillPoint{"copia", 80}, KillPoint{"contador", 0}, KillPoint{"cierre", 0},
@@ -144,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(Points, ZTransferKilled,
                                            KillPoint{"borrado", 126}, KillPoint{"borrado", 140}, KillPoint{"gastos", 0},
                                            KillPoint{"gastos", 4}, KillPoint{"gastos", 14}, KillPoint{"cuentas", 0},
                                            KillPoint{"cuentas", 1}, KillPoint{"conteo", 0}, KillPoint{"auditorias", 0},
-                                           KillPoint{"auditorias", 1}, KillPoint{"completo", 0}),
+                                           KillPoint{"auditorias", 1}, KillPoint{"asentado", 0},
+                                           KillPoint{"asentado", 1}, KillPoint{"completo", 0}),
                          killName);
 
 // The Z of desk 01 with the number its counter holds, as one operation, the
@@ -155,9 +169,8 @@ struct FaultedZ {
     std::string failed;  // the file whose read failed, as the data layer names it
 };
 
-FaultedZ runFaultedZ(const platform::data::DataContext& data, int failing) {
+FaultedZ runFaultedZ(const platform::data::DataContext& data, int failing, const forms::closing::ZTransferInput& in) {
     platform::values::FixedClock clock("20261214", "18304512");
-    const forms::closing::ZTransferInput in = zfixture::deskOneZ(data);
     FaultedZ z;
     platform::operation::Scope operation;
     const auto start = platform::data::readsSoFar();
@@ -176,7 +189,7 @@ TEST(FailedReadIssue, AZStoppedByAFailedReadSaysSoAndTheNextZFinishesIt) {
         ostrel::testing::TempWorkdir folder;
         const auto data = ostrel::testing::dataContext(folder);
         const DeskDay day(data, kDocuments);
-        const FaultedZ whole = runFaultedZ(data, 0);
+        const FaultedZ whole = runFaultedZ(data, 0, zfixture::deskOneZ(data));
         ASSERT_TRUE(whole.result.completed) << whole.result.failure;
         day.movedOnce();
         reads = whole.reads;
@@ -186,7 +199,7 @@ TEST(FailedReadIssue, AZStoppedByAFailedReadSaysSoAndTheNextZFinishesIt) {
         ostrel::testing::TempWorkdir folder;
         const auto data = ostrel::testing::dataContext(folder);
         const DeskDay day(data, kDocuments);
-        const FaultedZ faulted = runFaultedZ(data, n);
+        const FaultedZ faulted = runFaultedZ(data, n, zfixture::deskOneZ(data));
         if (faulted.result.completed) {
             EXPECT_EQ(faulted.failed, "") << "completed on a read that failed";
         } else {
@@ -194,44 +207,53 @@ TEST(FailedReadIssue, AZStoppedByAFailedReadSaysSoAndTheNextZFinishesIt) {
             EXPECT_NE(faulted.result.failure.find(faulted.failed), std::string::npos) << faulted.result.failure;
         }
         day.everythingKept(faulted.result.completed);
-        const FaultedZ next = runFaultedZ(data, 0);
-        EXPECT_TRUE(next.result.completed) << next.result.failure;
+        day.counterAndClosingTogether();
+        if (!faulted.result.completed) {
+            const FaultedZ next = runFaultedZ(data, 0, zfixture::nextDeskOneZ(data));
+            EXPECT_TRUE(next.result.completed) << next.result.failure;
+        }
         day.movedOnce();
         if (::testing::Test::HasFailure()) return;
     }
 }
 
-// The commit of the unit that closes the day could not be made sure on disk:
-// the Z stops there with no failure of its own (the data layer's notice
-// tells the cashier) and the station writes no more. The disk holds the
-// whole closing or none of it: once restarted, a Z of what is left (if
-// anything is) finishes the day.
-TEST(UnsureZ, AClosingCommitNotMadeSureLeavesTheWholeClosingOrNone) {
+// A commit of the Z could not be made sure on disk (the closing's own unit,
+// or a unit of its purge): the Z stops there with no failure of its own
+// (the data layer's notice tells the cashier) and the station writes no
+// more. The disk holds each unit whole or not at all: once restarted, the
+// next Z finishes the closing under its number when it was recorded, or
+// takes the day whole when it was not.
+TEST(UnsureZ, ACommitNotMadeSureIsFinishedByTheNextZ) {
     if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the embedded engine's log";
-    ostrel::testing::TempWorkdir folder;
-    const auto data = ostrel::testing::dataContext(folder);
-    const DeskDay day(data, 4);
-    platform::values::FixedClock clock("20261214", "18304512");
-    const forms::closing::ZTransferInput in = zfixture::deskOneZ(data);
-    forms::closing::ZTransferResult result;
-    const auto unsure = ostrel::testing::withSyncFailing(0, [&] {
-        result = forms::closing::runZTransfer(data, clock, in, [](forms::closing::ZPhase phase, std::size_t records) {
-            if (phase == forms::closing::ZPhase::Delete && records == 0) platform::data::armSyncFault(1);
+    for (const auto phase : {forms::closing::ZPhase::Counter, forms::closing::ZPhase::Delete,
+                             forms::closing::ZPhase::Audits, forms::closing::ZPhase::Settle}) {
+        SCOPED_TRACE(forms::closing::phaseName(phase));
+        ostrel::testing::TempWorkdir folder;
+        const auto data = ostrel::testing::dataContext(folder);
+        const DeskDay day(data, 4);
+        platform::values::FixedClock clock("20261214", "18304512");
+        forms::closing::ZTransferResult result;
+        const auto unsure = ostrel::testing::withSyncFailing(0, [&] {
+            result = forms::closing::runZTransfer(data, clock, zfixture::deskOneZ(data),
+                                                  [&](forms::closing::ZPhase at, std::size_t records) {
+                                                      if (at == phase && records == 0) platform::data::armSyncFault(1);
+                                                  });
         });
-    });
-    EXPECT_TRUE(unsure.stopped);
-    EXPECT_EQ(unsure.notices.size(), 1u);
-    EXPECT_FALSE(result.completed);
-    EXPECT_TRUE(result.unsure);
-    EXPECT_EQ(result.failure, "");
-    day.counterAndClosingTogether();
-    const bool closed = all(data, "FACTURAS-T").size() == 1u;
-    day.everythingKept(closed);
-    if (!closed) {
-        EXPECT_EQ(all(data, "FACTURAS-T").size(), 5u) << "nothing deleted";
-        EXPECT_TRUE(forms::closing::runZTransfer(data, clock, zfixture::deskOneZ(data)).completed);
+        EXPECT_TRUE(unsure.stopped);
+        EXPECT_EQ(unsure.notices.size(), 1u);
+        EXPECT_FALSE(result.completed);
+        EXPECT_TRUE(result.unsure);
+        EXPECT_EQ(result.failure, "");
+        day.counterAndClosingTogether();
+        day.everythingKept(false);
+        // The last unit, not made sure, may be on disk: then the Z is done.
+        const auto closings = all(data, "CIERRES");
+        if (closings.empty() || closings[0][0] != ' ') {
+            const auto next = forms::closing::runZTransfer(data, clock, zfixture::nextDeskOneZ(data));
+            EXPECT_TRUE(next.completed) << next.failure;
+        }
+        day.movedOnce();
     }
-    day.movedOnce();
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // transfer's tests, in a process of its own.
 //   pay ID / void ID  -> document ID of FACTURAS-T paid ("C") or voided ("A")
 //                        under its lock, as a station's payment or void does
-//   z PHASE N         -> the Z of desk 01 with the number its counter holds;
-//                        with PHASE other than "none", the process kills
+//   z PHASE N         -> the Z of desk 01 with the number its counter holds,
+//                        or the closing an earlier one recorded and did not
+//                        purge; with PHASE other than "none", the process kills
 //                        itself (SIGKILL) when the run reaches record N of
 //                        PHASE (0: the phase's start)
 // Exit status 0 when done, 1 when refused or failed, 2 for a wrong call.
@@ -29,7 +30,7 @@ int mark(const platform::data::DataContext& data, const std::string& id, char st
 
 int z(const platform::data::DataContext& data, const std::string& phase, std::size_t at) {
     platform::values::FixedClock clock("20261214", "18304512");
-    const forms::closing::ZTransferInput in = zfixture::deskOneZ(data);
+    const forms::closing::ZTransferInput in = zfixture::nextDeskOneZ(data);
     const auto result = forms::closing::runZTransfer(data, clock, in, [&](forms::closing::ZPhase p, std::size_t n) {
         if (phase == forms::closing::phaseName(p) && n == at) std::raise(SIGKILL);
     });

@@ -2,9 +2,10 @@
 // with lines, expenses, receivables, a money count and audit records: at
 // every read of its purge, and by a commit not made sure on disk at each of
 // its commits. The stopped Z's words are shown once (the failed read in its
-// one shape; the station's notice with nothing asked after it), and then,
-// the fault gone, a new Z finishes the day: the books equal those one clean
-// Z leaves. A failure after the closing is recorded says that it was.
+// one shape, after the closing when it was recorded; the station's notice
+// with nothing asked after it), and then, the fault gone, the next Z
+// finishes the day (the recorded closing under its own number, printing
+// nothing again): the books equal those one clean Z leaves.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -115,16 +116,23 @@ const CleanZ& clean() {
     return z;
 }
 
-// With the fault gone, a new Z: the day's Z when something of it is left,
-// else the refusal of a desk with nothing to close. Then the books are the
-// clean Z's.
+// The closing recorded and not purged: CIERRES holds it marked.
+bool closingRecorded(const StationFixture& station) {
+    const auto closings = zfixture::all(station.data(), "CIERRES");
+    return closings.size() == 1u && closings[0][0] == 'P';
+}
+
+// With the fault gone, the next Z: the recorded closing finished, else the
+// day's Z when something of it is left, else the refusal of a desk with
+// nothing to close. Then the books are the clean Z's.
 void newZFinishesTheDay(StationFixture& station) {
     const bool left = static_cast<bool>(station.find("FACTURAS-T", "0100000001"));
-    const auto next = zClosing(station, left ? std::string(kUpToPurge) + kDone + "answer no\n"
-                                            : std::string("pick cmbCaja CAJA PRINCIPAL\nclick btnAceptar\n"
-                                                          "expect-message Montos en Cero(0)!\nanswer ok\n"
-                                                          "expect-message Está Seguro de realizar el CORTE Z de la "
-                                                          "Impresora?\nanswer no\nclick btnSalir\n"));
+    const auto next = zClosing(station, closingRecorded(station) ? "pick cmbCaja CAJA PRINCIPAL\n" + deskday::finishingZ()
+                                        : left ? std::string(kUpToPurge) + kDone + "answer no\n"
+                                               : std::string("pick cmbCaja CAJA PRINCIPAL\nclick btnAceptar\n"
+                                                             "expect-message Montos en Cero(0)!\nanswer ok\n"
+                                                             "expect-message Está Seguro de realizar el CORTE Z de "
+                                                             "la Impresora?\nanswer no\nclick btnSalir\n"));
     EXPECT_EQ(next.exitStatus, 0) << next.transcript << next.diagnostics;
     EXPECT_EQ(books(station), clean().books);
 }
@@ -136,9 +144,10 @@ bool noMachinePath(const StationFixture& station, const std::string& box) {
 }
 
 // Each read of the purge fails in turn (spread on a server, read_faults.h):
-// its one box, in the one shape and naming the file, and the action ends
-// there (the form stays open, no printer's question); nothing of the day is
-// closed. Then a new Z.
+// its one box, in the one shape and naming the file (after the closing,
+// once it was recorded), and the action ends there (the form stays open, no
+// printer's question); before the closing's record nothing of the day is
+// closed. Then the next Z.
 TEST(ZStopped, AtEachReadOfThePurgeToldOnceThenTheNextZFinishesTheDay) {
     const int reads = clean().reads - clean().readsUpToPurge;
     ASSERT_GT(reads, 0);
@@ -155,14 +164,20 @@ TEST(ZStopped, AtEachReadOfThePurgeToldOnceThenTheNextZFinishesTheDay) {
         ASSERT_NE(failed, "") << stopped.transcript;
         const auto boxes = boxesAfterPurgeQuestion(stopped);
         ASSERT_EQ(boxes.size(), 1u) << stopped.transcript;
-        EXPECT_TRUE(std::regex_match(boxes[0], std::regex("Problemas al leer " + failed + ": .+ \\(\\d\\d\\)!")))
+        const bool recorded = closingRecorded(station);
+        EXPECT_TRUE(std::regex_match(boxes[0], std::regex(std::string(recorded ? "Cierre 00000041 grabado; no se "
+                                                                                 "pudo seguir: "
+                                                                               : "") +
+                                                          "Problemas al leer " + failed + ": .+ \\(\\d\\d\\)!")))
             << boxes[0];
         EXPECT_TRUE(noMachinePath(station, boxes[0])) << boxes[0];
-        // Nothing of the day is closed: the counter, CIERRES and the working
-        // files as they were (the copies, if made, are taken again).
-        Books now = books(station);
-        for (const char* copies : {"HISTORICO-T", "HISTORICO-R"}) now[copies] = before.at(copies);
-        EXPECT_EQ(now, before);
+        if (!recorded) {
+            // Nothing of the day is closed: the counter, CIERRES and the
+            // working files as they were (the copies, if made, are taken again).
+            Books now = books(station);
+            for (const char* copies : {"HISTORICO-T", "HISTORICO-R"}) now[copies] = before.at(copies);
+            EXPECT_EQ(now, before);
+        }
 
         newZFinishesTheDay(station);
         if (::testing::Test::HasFailure()) return;
@@ -170,7 +185,7 @@ TEST(ZStopped, AtEachReadOfThePurgeToldOnceThenTheNextZFinishesTheDay) {
 }
 
 // The nth log sync of the Z fails, for each of its commits: the station's
-// notice, once, and nothing after it (no printer's question, no box of the
+// notice, once (after the closing, once recorded), and nothing after it (no printer's question, no box of the
 // Z's own, no machine path). Restarted (withSyncFailing lets the station
 // write again), a new Z finishes what is left.
 TEST(ZStopped, ByEachCommitNotMadeSureTheNoticeOnlyThenTheNextZFinishesTheDay) {
@@ -189,14 +204,19 @@ TEST(ZStopped, ByEachCommitNotMadeSureTheNoticeOnlyThenTheNextZFinishesTheDay) {
         ASSERT_EQ(stopped.exitStatus, 0) << stopped.transcript << stopped.diagnostics;
         const auto boxes = boxesAfterPurgeQuestion(stopped);
         ASSERT_EQ(boxes.size(), 1u) << stopped.transcript;
-        EXPECT_EQ(boxes[0].rfind("No se pudo asegurar en disco la última operación (unidad ", 0), 0u) << boxes[0];
+        // After the closing's own unit (the third), what was saved first.
+        const std::string notice = std::string(n > 3 ? "Cierre 00000041 grabado; no se pudo seguir: " : "") +
+                                   "No se pudo asegurar en disco la última operación (unidad ";
+        EXPECT_EQ(boxes[0].rfind(notice, 0), 0u) << boxes[0];
         EXPECT_TRUE(noMachinePath(station, boxes[0])) << boxes[0];
 
         newZFinishesTheDay(station);
         if (::testing::Test::HasFailure()) return;
     }
-    // The history's headers, its lines, and the unit that closes the day.
-    EXPECT_EQ(commits, 3);
+    // The history's headers, its lines, the closing's record, the delete,
+    // the expenses, the receivables, the money count, the audits and the
+    // closing's mark cleared.
+    EXPECT_EQ(commits, 9);
 }
 
 // After the closing's commit, a read that fails (the printer's, for its Z)

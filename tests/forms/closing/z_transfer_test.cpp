@@ -312,8 +312,10 @@ const FailureCase kFailures[] = {
          ASSERT_EQ(b.lock("CIERRES", "012026121400000041"), "00");
      },
      "Problemas al grabar cierres!", "", false, false},
+    // From here on the closing is recorded: the counter has moved on, and
+    // a run stopped is finished by the next Z.
     {"DocumentHeld", [](StationFixture&, auto& b) { ASSERT_EQ(b.lock("FACTURAS-T", "0100000005"), "00"); },
-     "Problemas al eliminar facturas títulos!", "", false, false},
+     "Problemas al eliminar facturas títulos!", "", true, false},
     {"ExpenseHistoryHeld",
      [](StationFixture& s, auto& b) {
          s.put("GASTOS-H", expenseHistory('0', "10000000", "1"));
@@ -321,7 +323,7 @@ const FailureCase kFailures[] = {
      },
      "", "Problemas al grabar gastos históricos!", true, true},
     {"ExpenseHeld", [](StationFixture&, auto& b) { ASSERT_EQ(b.lock("GASTOS", "0110001000"), "00"); },
-     "Problemas al eliminar gastos!", "", false, false},
+     "Problemas al eliminar gastos!", "", true, true},
     {"ReceivableHeld",
      [](StationFixture& s, auto& b) {
          const std::string key = s.find("CUENTASPORCOBRAR",
@@ -331,7 +333,7 @@ const FailureCase kFailures[] = {
      },
      "", "Problemas al grabar Cuetas x Cobrar!", true, true},
     {"CountHeld", [](StationFixture&, auto& b) { ASSERT_EQ(b.lock("CONTEODINERO", "01"), "00"); },
-     "Problemas al eliminar conteo dinero!", "", false, false},
+     "Problemas al eliminar conteo dinero!", "", true, true},
     {"AuditHeld", [](StationFixture&, auto& b) { ASSERT_EQ(b.lock("AUDITORIAS", "0120261214100000001"), "00"); }, "",
      "Problemas al eliminar auditorias!", true, true},
 };
@@ -374,6 +376,25 @@ TEST_P(ZTransferFailures, EachMessageAtItsStepWithTheStateItLeaves) {
             return h.substr(0, 96) == d.substr(0, 96) && h.substr(104) == d.substr(104);
         });
         EXPECT_TRUE(kept || moved) << d.substr(1, 10);
+    }
+    // A closing recorded and stopped: the next Z, the record free again,
+    // finishes it under its own number, with no second closing or advance.
+    if (!result.completed && c.counterAdvanced) {
+        const auto closing = station.find("CIERRES", "012026121400000041");
+        ASSERT_TRUE(closing);
+        EXPECT_EQ((*closing)[0], records::Cierres::purgePending);
+        const auto advanced = station.find("CONSECUTIVOS", "01");
+        ZTransferInput next = input();
+        next.finishing = forms::closing::pendingClosing(station.data(), "01").closing;
+        ASSERT_TRUE(next.finishing);
+        EXPECT_EQ(next.finishing->number, "00000041");
+        const auto finished = runZ(station, next);
+        EXPECT_TRUE(finished.completed) << finished.failure;
+        EXPECT_EQ(all(station.data(), "FACTURAS-T").size(), 1u);  // desk 02's alone
+        EXPECT_EQ(all(station.data(), "CIERRES").size(), 1u);
+        EXPECT_EQ((*station.find("CIERRES", "012026121400000041"))[0], ' ');
+        EXPECT_EQ(station.find("CONSECUTIVOS", "01"), advanced);
+        EXPECT_FALSE(forms::closing::pendingClosing(station.data(), "01").closing);
     }
 }
 
