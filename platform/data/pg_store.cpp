@@ -1,5 +1,6 @@
 // The server store: tables, checks, statements, write transactions and bulk
-// scopes on PostgreSQL.
+// scopes on PostgreSQL. A unit's transaction, which the store joins, is
+// pg_unit.cpp's.
 #include "platform/data/pg_store.h"
 #include "platform/log/log.h"
 
@@ -10,12 +11,11 @@
 #include <map>
 #include <mutex>
 #include <random>
-#include <set>
 
 #include "platform/data/data_location.h"
 #include "platform/data/fault_seams.h"
-#include "platform/data/lock_proofs.h"
 #include "platform/data/pg_lost_answer.h"
+#include "platform/data/pg_unit.h"
 #include "platform/data/store_columns.h"
 
 namespace platform::data {
@@ -31,8 +31,6 @@ std::uint64_t& localWrites(const std::string& table) {
     return counts[table];
 }
 std::mutex localWritesMutex;
-// Serialises the making of tables between stations (one transaction lock).
-constexpr std::int64_t kCreateLock = 0x4f5354524c000001;
 
 std::string p(int n) { return "$" + std::to_string(n); }
 
@@ -95,9 +93,6 @@ std::string serverTableName(std::string_view fileName) {
     return std::string(fileName.substr(0, kMaxTableName - 17)) + hash;
 }
 
-std::atomic<bool> commitAnswerLost{false};
-std::atomic<bool> commitCutAfterSending{false};
-
 namespace {
 
 // The test seams of the next single write.
@@ -128,184 +123,12 @@ std::string newBulkStepId() {
 
 }  // namespace
 
-// A unit's transaction on the location's database.
-class PgLink final : public UnitLink {
-public:
-    PgLink(std::unique_ptr<PgConnection> conn, std::string id)
-        : conn_(std::move(conn)), id_(std::move(id)), backend_(conn_->backendPid()) {}
-    ~PgLink() override { rollback(); }
-
-    PgConnection* conn() const { return conn_.get(); }
-    bool lost() const { return lost_; }
-    void lose(std::string why) {
-        lost_ = true;
-        error_ = std::move(why);
-    }
-    // Tables whose sequence lock the transaction holds, channels to notify at its commit.
-    std::set<std::int64_t> sequenceLocks;
-    std::set<std::string> channels;
-
-    // The server's commit is durable when it answers: nothing is left for after the turn.
-    StoreCode commit(AfterTurn&) override {
-        if (lost_ || !conn_) return StoreCode::Lost;
-        if (conn_->transactionFailed()) {
-            // A statement of the unit failed: the server would only roll it back.
-            error_ = "una instrucción de la operación falló; no se grabó nada";
-            rollback();
-            return StoreCode::IoError;
-        }
-        if (StoreCode held = locksHeld(); held != StoreCode::Ok) {
-            rollback();
-            return held;
-        }
-        std::string text = "COMMIT";
-        for (const std::string& channel : channels) text += ";NOTIFY " + channel;
-        PgResult r = commitCutAfterSending.exchange(false) ? conn_->commandCutAfterSending(text) : conn_->command(text);
-        if (r.ok() && commitAnswerLost.exchange(false)) {
-            const std::string location = conn_->location();
-            conn_.reset();
-            return outcomeAfterLoss(location, "respuesta perdida");
-        }
-        if (r.ok()) {
-            giveConnection(std::move(conn_));
-            return StoreCode::Ok;
-        }
-        if (!conn_->broken()) {
-            error_ = "COMMIT: " + maskSecrets(r.message(), conn_->location());
-            const std::string state = r.state();
-            conn_->command("ROLLBACK");
-            giveConnection(std::move(conn_));
-            return state == "53100" ? StoreCode::Full : StoreCode::IoError;
-        }
-        const std::string location = conn_->location(), why = conn_->error();
-        conn_.reset();
-        return outcomeAfterLoss(location, why);
-    }
-
-    void rollback() override {
-        if (!conn_) return;
-        if (!lost_ && !conn_->broken()) {
-            conn_->command("ROLLBACK");
-            giveConnection(std::move(conn_));
-        }
-        conn_.reset();
-    }
-    bool broken() const override { return lost_ || !conn_ || conn_->transactionFailed(); }
-    const std::string& lastError() const override { return error_; }
-
-private:
-    // The connection ended during the commit: asked again by the unit's id.
-    StoreCode outcomeAfterLoss(const std::string& location, const std::string& why) {
-        return pgCommitAfterLoss(location, backend_, id_, "unidad de trabajo " + id_, why, error_);
-    }
-
-    // The records locked across the operation that the unit's writes need
-    // (a table's lock record, lock_proofs.h), asked right before the COMMIT
-    // inside the unit's transaction: still held by the very lock session
-    // that took them (its backend), in one statement over the server's lock
-    // table that reads no data file. Chosen over a fencing value written
-    // with the lock record, which would cost a write at every opening of a
-    // table and a field the record's layout does not have; the session's
-    // backend already is a fence: a station that takes the lock after this
-    // session ended holds it under another backend.
-    StoreCode locksHeld() {
-        const std::string location = conn_->location();
-        const std::vector<HeldLook> looks = lockLooks(location);
-        if (looks.empty()) return StoreCode::Ok;
-        std::string values;
-        std::vector<PgParam> params;
-        for (std::size_t i = 0; i < looks.size(); ++i) {
-            const auto n = [&](int k) { return "$" + std::to_string(3 * i + k) + "::int8"; };
-            values += (i ? "," : "") + std::string("(") + n(1) + "," + n(2) + "," + n(3) + "," + std::to_string(i) +
-                      ")";
-            for (std::int64_t v : {looks[i].space, looks[i].item, looks[i].ownSession})
-                params.push_back(PgParam::integer(v));
-        }
-        PgResult r = conn_->run(
-            "SELECT p.n FROM (VALUES " + values +
-                ") AS p(space,item,pid,n) WHERE NOT EXISTS(SELECT 1 FROM pg_locks l WHERE l.locktype='advisory' "
-                "AND l.granted AND l.objsubid=2 AND l.classid=p.space::int4::oid AND l.objid=p.item::int4::oid "
-                "AND l.pid=p.pid::int4 AND l.database=(SELECT oid FROM pg_database WHERE datname=current_database()))",
-            params);
-        if (!r.ok()) {
-            // Nothing was committed: the COMMIT was never sent.
-            error_ = "no se pudo comprobar el bloqueo (" +
-                     (conn_->broken() ? "conexión con el servidor perdida: " + conn_->error()
-                                      : maskSecrets(r.message(), location)) +
-                     "); no se grabó nada";
-            return StoreCode::IoError;
-        }
-        if (r.rows() == 0) return StoreCode::Ok;
-        std::vector<std::size_t> lost;
-        for (int row = 0; row < r.rows(); ++row) lost.push_back(static_cast<std::size_t>(r.integer(row, 0)));
-        lockLooksLost(location, lost);
-        error_ = "se perdió el bloqueo con la conexión al servidor de datos; no se grabó nada";
-        return StoreCode::IoError;
-    }
-
-    std::unique_ptr<PgConnection> conn_;
-    std::string id_;
-    std::string error_;
-    std::int64_t backend_ = 0;  // the server process of the unit's connection
-    bool lost_ = false;
-};
-
-void loseNextCommitAnswer() { commitAnswerLost = true; }
-void cutNextCommitAfterSending() { commitCutAfterSending = true; }
 void cutNextSingleWrite() { singleWriteFault = WriteFault::CutBefore; }
 void loseNextSingleWriteAnswer() { singleWriteFault = WriteFault::AnswerLost; }
 
 PgStore::PgStore(std::string location) : location_(std::move(location)) {}
 
 PgConnection* PgStore::db() const { return linked_ ? linked_->conn() : conn_.get(); }
-
-void PgStore::useUnit(UnitLinks* unit) {
-    unit_ = unit;
-    linked_ = unit ? static_cast<PgLink*>(unit->link(location_)) : nullptr;
-}
-
-namespace {
-
-// The table of the ids of committed units, made once per connection.
-bool unitsTableReady(PgConnection& conn, std::string& error) {
-    if (conn.checked.contains("ostrel_units")) return true;
-    PgResult made = conn.command("BEGIN;SELECT pg_advisory_xact_lock(" + std::to_string(kCreateLock) +
-                                 ");CREATE TABLE IF NOT EXISTS ostrel_units(id text PRIMARY KEY, at timestamptz NOT "
-                                 "NULL DEFAULT now());DELETE FROM ostrel_units WHERE at < now() - interval '7 days';"
-                                 "COMMIT");
-    if (!made.ok()) {
-        error = maskSecrets(made.message(), conn.location());
-        if (!conn.broken()) conn.command("ROLLBACK");
-        return false;
-    }
-    conn.checked["ostrel_units"] = "";
-    return true;
-}
-
-}  // namespace
-
-StoreCode PgStore::enterUnit() {
-    if (!unit_ || linked_) return linked_ && linked_->lost() ? StoreCode::Lost : StoreCode::Ok;
-    if (creation_ == Creation::Pending) {
-        error_ = describe() + ": la tabla se llena con una copia";
-        return StoreCode::IoError;
-    }
-    std::string error;
-    std::unique_ptr<PgConnection> conn = takeConnection(location_, error);
-    if (!conn || !unitsTableReady(*conn, error)) {
-        error_ = describe() + ": " + error;
-        return StoreCode::IoError;
-    }
-    // The id is the unit's own text (letters, digits, '-' and '_').
-    PgResult begun = conn->command("BEGIN;INSERT INTO ostrel_units(id) VALUES('" + unit_->id() + "')");
-    if (!begun.ok()) {
-        error_ = describe() + ": " + maskSecrets(begun.message(), location_);
-        if (!conn->broken()) conn->command("ROLLBACK");
-        return StoreCode::IoError;
-    }
-    linked_ = static_cast<PgLink*>(unit_->addLink(location_, std::make_unique<PgLink>(std::move(conn), unit_->id())));
-    return StoreCode::Ok;
-}
 
 PgStore::~PgStore() { close(); }
 
@@ -457,7 +280,7 @@ StoreCode PgStore::checkTable() {
 
 StoreCode PgStore::createCatalogue() {
     if (StoreCode code = command("BEGIN", "crear"); code != StoreCode::Ok) return code;
-    PgResult locked = conn_->run("SELECT pg_advisory_xact_lock($1::int8)", {PgParam::integer(kCreateLock)});
+    PgResult locked = conn_->run("SELECT pg_advisory_xact_lock($1::int8)", {PgParam::integer(kPgCreateLock)});
     if (!locked.ok()) {
         StoreCode code = fail(locked, "crear");
         if (conn_) conn_->command("ROLLBACK");
@@ -1046,7 +869,7 @@ StoreCode PgStore::endBulk() {
     bulk_ = false;
     inWrite_ = false;
     scopeLost_ = false;
-    if (code == StoreCode::Ok && commitAnswerLost.exchange(false)) {
+    if (code == StoreCode::Ok && takeLostCommitAnswer()) {
         conn_.reset();
         error_ = describe() + ": terminar copia: respuesta perdida";
         code = StoreCode::Lost;

@@ -1,0 +1,69 @@
+// A unit's transaction on the server (UnitLink, store.h): a connection of
+// its own in one open transaction, on which every table the unit reads or
+// writes is used until the unit ends (PgStore, pg_store.h, goes through it).
+//
+// The unit's id is written in its transaction (table ostrel_units); a commit
+// whose answer the connection lost is looked up by it once the cut session
+// has ended (pg_lost_answer.h). Right before COMMIT, inside the transaction,
+// the table locks the operation holds are proved still held (lock_proofs.h).
+// For the data layer's server store only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/data/pg_connection.h"
+#include "platform/data/store.h"
+
+namespace platform::data {
+
+// Serialises the making of tables between stations (one transaction lock):
+// the catalogue of files, each file's table and the table of unit ids.
+inline constexpr std::int64_t kPgCreateLock = 0x4f5354524c000001;
+
+class PgLink final : public UnitLink {
+public:
+    // `conn`: its transaction begun, the unit's id `id` written in it.
+    PgLink(std::unique_ptr<PgConnection> conn, std::string id);
+    ~PgLink() override;
+
+    PgConnection* conn() const { return conn_.get(); }
+    bool lost() const { return lost_; }
+    void lose(std::string why) {
+        lost_ = true;
+        error_ = std::move(why);
+    }
+    // Tables whose sequence lock the transaction holds, channels to notify at its commit.
+    std::set<std::int64_t> sequenceLocks;
+    std::set<std::string> channels;
+
+    // The server's commit is durable when it answers: nothing is left for after the turn.
+    StoreCode commit(AfterTurn&) override;
+    void rollback() override;
+    bool broken() const override { return lost_ || !conn_ || conn_->transactionFailed(); }
+    const std::string& lastError() const override { return error_; }
+
+private:
+    // The connection ended during the commit: asked again by the unit's id.
+    StoreCode outcomeAfterLoss(const std::string& location, const std::string& why);
+    // The table locks of the operation, proved still held before COMMIT.
+    StoreCode locksHeld();
+
+    std::unique_ptr<PgConnection> conn_;
+    std::string id_;
+    std::string error_;
+    std::int64_t backend_ = 0;  // the server process of the unit's connection
+    bool lost_ = false;
+};
+
+// The table of the ids of committed units (and bulk scopes' steps), made
+// once per connection; false with `error` set when it cannot be.
+bool unitsTableReady(PgConnection& conn, std::string& error);
+
+// The test seam loseNextCommitAnswer() (pg_store.h), taken by the commit
+// that succeeded: true once after it was armed.
+bool takeLostCommitAnswer();
+
+}  // namespace platform::data
