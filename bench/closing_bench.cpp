@@ -262,6 +262,11 @@ void issueCounters(benchmark::State& state, const SecondStation::Issues& issues)
     state.counters["issue_alone_p99_ms"] = bench::p99(issues.alone);
     state.counters["issue_alone_median_ms"] = median(issues.alone);
     state.counters["issue_target_p99_ms"] = 50;
+    // Beside a Z within 4x the same station's p99 alone, in the same run.
+    if (!issues.alone.empty()) state.counters["issue_p99_ratio"] = bench::p99(issues.beside) / bench::p99(issues.alone);
+    // No station's write is refused because a closing runs beside it.
+    if (issues.refused > 0)
+        state.SkipWithError(("la otra estación no pudo emitir " + std::to_string(issues.refused) + " documentos").c_str());
 }
 
 // Opens frmCierreCaja, chooses desk 01 and times "Ejecutar" to the closed

@@ -9,7 +9,9 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "forms/closing/z_transfer.h"
@@ -400,6 +402,61 @@ TEST_P(ZTransferFailures, EachMessageAtItsStepWithTheStateItLeaves) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ZTransferFailures, ::testing::ValuesIn(kFailures),
                          [](const auto& tested) { return std::string(tested.param.name); });
+
+// ---- Another station issuing throughout -------------------------------------
+
+// A Z of desk 01 over a day of 300 documents (the delete in five units)
+// while a second station issues documents of desk 02 one after another,
+// each drawing its number in a unit of its own: at the start of every
+// phase of the Z the test waits until the other station has issued once
+// more, so that the Z's units meet its draws. The Z completes under
+// one number, and no issue of the other station is refused.
+TEST(ZBesideIssues, EveryZCompletesAndNoIssueBesideItIsRefused) {
+    StationFixture station({.demo = false});
+    zfixture::killDay(
+        [&](std::string_view file, const std::vector<std::string>& records) { station.load(file, records); }, 300);
+    std::string counters = deskday::counters();
+    counters.replace(static_cast<std::size_t>(records::Consecutivos::documentCounter(2).offset), 8, "00000100");
+    station.load(records::Consecutivos::file, {counters});
+    const auto stop = station.workdir().path() / "PARAR";
+    ostrel::testing::ChildProcess issuer({(ostrel::testing::binaryDir() / "ostrel-test-z-station").string(),
+                                          station.workdir().path().string(), "issue", stop.string()});
+    ASSERT_TRUE(issuer.started());
+    const auto drawn = [&] { return forms::common::peekCounter(station.data(), forms::common::CounterKind::Document, 2); };
+    const auto anotherIssue = [&] {
+        const std::string before = drawn();
+        for (int wait = 0; wait < 500 && drawn() == before; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_NE(drawn(), before) << "the other station issued nothing for 5 s";
+    };
+    anotherIssue();
+    const std::string firstNumber = drawn();
+    // (Not inside the closing's own unit, which holds the counters record
+    // from the counter's advance to its commit a moment later.)
+    const auto result = runZ(station, input(), [&](ZPhase phase, std::size_t records) {
+        if (records == 0 && phase != ZPhase::ClosingRecord) anotherIssue();
+    });
+    anotherIssue();
+    std::ofstream(stop) << "";
+    const std::string counts = issuer.readLine();
+    ASSERT_EQ(issuer.wait(), 0);
+    EXPECT_TRUE(result.completed) << result.failure;
+    int issued = 0, refused = -1;
+    std::istringstream(counts) >> issued >> refused;
+    EXPECT_GT(issued, 8);
+    EXPECT_EQ(refused, 0) << counts;
+
+    // Desk 01's day moved under one closing; every document of desk 02 on file.
+    const auto working = all(station.data(), "FACTURAS-T");
+    EXPECT_TRUE(std::none_of(working.begin(), working.end(), [](const auto& h) { return h.substr(1, 2) == "01"; }));
+    EXPECT_EQ(working.size(), static_cast<std::size_t>(issued) + 1u);
+    EXPECT_EQ(all(station.data(), "HISTORICO-T").size(), 300u);
+    const auto closings = all(station.data(), "CIERRES");
+    ASSERT_EQ(closings.size(), 1u);
+    EXPECT_EQ(closings[0].substr(11, 8), "00000041");
+    EXPECT_EQ(closings[0][0], ' ');
+    EXPECT_EQ(forms::common::peekCounter(station.data(), forms::common::CounterKind::Closing, 1), "00000042");
+}
 
 // ---- Another station between the copy and the delete ------------------------
 
