@@ -93,7 +93,7 @@ TEST(ServerRefusal, AServerCutAtTheFirstStatementIsToldInSpanish) {
     if (location.empty()) GTEST_SKIP() << "no test server (OSTREL_TEST_PG)";
     ostrel::testing::TempWorkdir dir;
     platform::data::cutNextStatement();
-    const auto refused = platform::data::checkServer(dir.dataLocation(), contextFor(dir).catalogue.get());
+    const auto refused = platform::data::checkServer(dir.dataLocation(), datatest::contextFor(dir).catalogue.get());
     ASSERT_TRUE(refused);
     const auto said = platform::data::explainServerRefusal(*refused, dir.dataLocation());
     EXPECT_NE(said.reason.find("se perdió la conexión con el servidor de datos"), std::string::npos) << said.reason;
