@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "platform/data/unit_of_work.h"
 #include "platform/forms/program_list.h"
 #include "platform/forms/runtime.h"
 #include "platform/headless/core_station.h"
@@ -34,6 +35,8 @@ int runScripted(StationServices& services, script::StationClock& clock, const St
     try {
         const forms::ProgramRegistry programs = stationPrograms(module, services.diagnostics());
         forms::Runtime runtime(services.context(), module.catalog, programs);
+        // A station that stopped writing refuses a writing form before it opens.
+        runtime.guardWritingForms(platform::data::stopIfWritesStopped);
         script::Transcript transcript(transcriptOut);
         script::TranscriptObserver observer(runtime, transcript);
         script::CoreStation station(runtime, module.startForm);

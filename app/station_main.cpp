@@ -16,6 +16,7 @@
 #include "platform/data/process_settings.h"
 #include "platform/data/server_check.h"
 #include "platform/data/server_refusal.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/files/file_modes.h"
 #include "platform/forms/runtime.h"
 #include "platform/headless/engine.h"
@@ -133,6 +134,8 @@ int runInWindows(const StationOptions& options, const StationModule& module, pla
     try {
         const forms::ProgramRegistry programs = stationPrograms(run, services.diagnostics());
         forms::Runtime runtime(services.context(), run.catalog, programs);
+        // A station that stopped writing refuses a writing form before it opens.
+        runtime.guardWritingForms(platform::data::stopIfWritesStopped);
         const auto end = platform::qt::runInWindows(runtime, run.startForm);
         // Its start form stopped as it opened (a file it could not read, told
         // in its box): the station never started.

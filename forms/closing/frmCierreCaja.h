@@ -38,6 +38,10 @@ class FrmCierreCaja : public platform::forms::FormProgram<formdefs::bind::frmCie
 public:
     static const platform::forms::EventTable<FrmCierreCaja> events;
 
+    // A Z moves the day into history (an X only prints): a stopped station
+    // refuses the Z before its report is printed.
+    bool writesSharedFiles() const override { return zCut(); }
+
     void frmCierreCaja_Opened();
     void cmbCaja_EntryChosen();
     void btnAceptar_Click();

@@ -30,6 +30,9 @@ class FrmContarDinero : public platform::forms::FormProgram<formdefs::bind::frmC
 public:
     static const platform::forms::EventTable<FrmContarDinero> events;
 
+    // The count is written: a stopped station refuses the form.
+    bool writesSharedFiles() const override { return true; }
+
     void frmContarDinero_Opened();
     void cmbCaja_EntryChosen();
     void btnSalir_Click();

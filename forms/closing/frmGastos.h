@@ -17,6 +17,9 @@ class FrmGastos : public platform::forms::FormProgram<formdefs::bind::frmGastos>
 public:
     static const platform::forms::EventTable<FrmGastos> events;
 
+    // An expense is written: a stopped station refuses the form.
+    bool writesSharedFiles() const override { return true; }
+
     void frmGastos_Opened();
     void btnActualizar_Click();
     void btnSalir_Click();

@@ -28,6 +28,10 @@ class FrmDatosCliente : public platform::forms::FormProgram<formdefs::bind::frmD
 public:
     static const platform::forms::EventTable<FrmDatosCliente> events;
 
+    // The customer is written with the order or document: a stopped station
+    // refuses the form.
+    bool writesSharedFiles() const override { return true; }
+
     void frmDatosCliente_Opened();
     void txtDatosCliente_GotFocus(platform::forms::EventArgs& e);
     void txtDatosCliente_LostFocus(platform::forms::EventArgs& e);

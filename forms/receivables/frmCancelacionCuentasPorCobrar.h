@@ -24,6 +24,9 @@ class FrmCancelacionCuentasPorCobrar
 public:
     static const platform::forms::EventTable<FrmCancelacionCuentasPorCobrar> events;
 
+    // The payment is written: a stopped station refuses the form.
+    bool writesSharedFiles() const override { return true; }
+
     void frmCancelacionCuentasPorCobrar_Opened();
     void btnNumero_Click(platform::forms::EventArgs& e);
     void btnBorrar_Click();

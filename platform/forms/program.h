@@ -99,6 +99,12 @@ class Program {
 public:
     virtual ~Program() = default;
 
+    // The form's work is to write the shared files (an expense, a money
+    // count, a Z): asked as the form is about to open, so that a station
+    // that stopped writing refuses it before anything is typed, asked or
+    // printed (Runtime::guardWritingForms). Most forms answer no.
+    virtual bool writesSharedFiles() const { return false; }
+
 protected:
     // First call of the run, in this order, once.
     virtual void bindSharedItems(Context&) {}

@@ -149,6 +149,12 @@ bool Runtime::openForm(std::string_view name) {
         return false;
     }
     Instance* inst = instanceFor(*def);
+    // A station that may not write refuses a writing form before it opens.
+    // (Bound first: whether it writes may depend on its shared items.)
+    if (writingGuard_ && inst) {
+        bindOnce(*inst);
+        if (inst->program->writesSharedFiles()) writingGuard_();
+    }
     Form* opener = topmost();
     Control* openerFocus = opener ? opener->focused_ : nullptr;
     if (openerFocus) dispatch(*opener, openerFocus, Ev::LostFocus, {.index = openerFocus->index()});

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <map>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,12 @@ public:
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
+
+    // Called before a form whose program writes the shared files opens
+    // (Program::writesSharedFiles): it ends the opening procedure (by
+    // throwing platform::operation::Stopped) when the station may not
+    // write, so the form never opens. The station sets it; none: no check.
+    void guardWritingForms(std::function<void()> guard) { writingGuard_ = std::move(guard); }
 
     enum class RunEnd {
         StartFormClosed,  // the run ended as it should
@@ -172,6 +179,7 @@ private:
     std::string startForm_;
     bool ended_ = false;
     bool stopping_ = false;
+    std::function<void()> writingGuard_;
     bool startStopped_ = false;  // the start form's opening was stopped
 };
 

@@ -8,13 +8,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/data/fault_seams.h"
 #include "platform/data/unit_of_work.h"
+#include "platform/data/unit_state.h"
 #include "tests/support/station_fixture.h"
 #include "tests/support/sync_faults.h"
 #include "tests/support/temp_workdir.h"
@@ -124,6 +127,34 @@ TEST(StoppedStation, ALockRecordRefusedByAFullDiskOpensNoTable) {
         "frmEscogerMesa");
     EXPECT_EQ(next.exitStatus, 0) << next.transcript << next.diagnostics;
     EXPECT_NE(station.find("FACTURAS-T", kUnpaidDocumentOf3), unpaid);
+}
+
+// A station that stopped writing refuses a form whose work is to write
+// (a Z, an expense, a money count) before it opens: one box, the stopped
+// station's message; nothing is asked, typed or printed (no closing report
+// of a Z that cannot be recorded), and the options menu stays.
+TEST(StoppedStation, AWritingFormIsRefusedBeforeItOpens) {
+    const std::pair<const char*, const char*> buttons[] = {
+        {"btnCorteTotal", "FRMCIERRECAJA"}, {"btnGastos", "FRMGASTOS"}, {"btnContarDinero", "FRMCONTARDINERO"}};
+    for (const auto& [button, form] : buttons) {
+        SCOPED_TRACE(button);
+        StationFixture station;
+        struct Restart {
+            ~Restart() { platform::data::resumeWrites(); }
+        } restart;
+        platform::data::stopWrites("PRUEBA", "sincronizacion de prueba");
+        // The login's own record is refused too, told once; the login goes on.
+        const StationRun run = station.run(
+            "clock 20261214 18300000\ntype txtClave 1234\nclick btnAceptar\nexpect-message " + stopped() +
+            "\nanswer ok\nexpect-form frmEscogerMesa\nclick btnOpciones\nexpect-form frmOpcionesAdicionales\n"
+            "click " + button + "\nexpect-message " + stopped() + "\nanswer ok\nexpect-form frmOpcionesAdicionales\n" +
+            "click btnSalir\nexpect-form frmEscogerMesa\nclick btnSalir\nexpect-message Desea Salir del Sistema?\n"
+            "answer yes\nexpect-message " + stopped() + "\nanswer ok\n");
+        EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+        EXPECT_THAT(run.transcript, Not(HasSubstr(std::string("open ") + form))) << run.transcript;
+        EXPECT_EQ(boxesShown(run).size(), 4u) << run.transcript;  // login, the button, leaving (2)
+        EXPECT_FALSE(std::filesystem::exists(station.workdir().path() / "REPORTES" / "CI-00000041.TXT"));
+    }
 }
 
 }  // namespace
