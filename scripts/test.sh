@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, checks that form code reads records by
 # their named fields and that no two sources of a folder define file-local
-# functions of one name (scripts/check_local_names.sh), starts a throwaway
+# functions of one name (scripts/check_local_names.sh), that every source
+# compiles on its own, not only in its unity batch
+# (scripts/check_sources_alone.sh: in the background at the lowest priority
+# while the tests run, most of which wait on processes, the X server and the
+# data server rather than compute; its words are printed at the end and
+# kept in build/sources-alone.log), starts a throwaway
 # CUPS scheduler of its own (scripts/test_spooler.sh) and runs every test
 # (in parallel) on the embedded engine, the station in real windows on a
 # virtual X server among them (scripts/test_real_window.sh, skipped without
@@ -46,12 +51,16 @@ server_tests+='|^e2e\.(access\.(login_floor|login_refusals|login_fixed_table_pay
 # own; where it cannot be started they are skipped and say why.
 source "$root/scripts/test_spooler.sh"
 source "$root/scripts/test_server.sh"
-trap 'test_spooler_stop; test_server_stop' EXIT
+alone_pid=""
+trap 'test_spooler_stop; test_server_stop; [ -z "$alone_pid" ] || kill -- "-$alone_pid" 2>/dev/null || true' EXIT
 test_spooler_start || echo "No se pudo iniciar el planificador de impresión de pruebas: se omiten e2e.spooler.*" >&2
 
 status=0
 bash "$root/scripts/check_record_offsets.sh" || status=1
 bash "$root/scripts/check_local_names.sh" || status=1
+# A process group of its own (setsid), so that an early end stops all of it.
+setsid nice -n 19 bash "$root/scripts/check_sources_alone.sh" "$build" >"$build/sources-alone.log" 2>&1 &
+alone_pid=$!
 ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 600 \
       --output-log "$build/ctest-embedded.log" || status=1
 bash "$root/scripts/test_sanitizers.sh" || status=1
@@ -60,4 +69,10 @@ test_server_start
 echo "Pruebas sobre PostgreSQL ($OSTREL_TEST_PG)"
 ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 600 -R "$server_tests" \
       --output-log "$build/ctest-server.log" || status=1
+
+alone=0
+wait "$alone_pid" || alone=$?
+alone_pid=""
+cat "$build/sources-alone.log"
+((alone == 0)) || status=1
 exit $status
