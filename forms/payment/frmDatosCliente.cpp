@@ -1,11 +1,14 @@
 #include "forms/payment/frmDatosCliente.h"
 
 #include "forms/common/campo_picture.h"
+#include "forms/common/commit_outcome.h"
 #include "forms/common/done_before_failure.h"
+#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/shared_files.h"
 #include "forms/payment/customer_file.h"
 #include "platform/data/data_context.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
@@ -16,6 +19,7 @@
 #include "platform/values/field.h"
 #include "platform/values/text_length.h"
 #include "records/cajas.h"
+#include "records/clientes.h"
 #include "records/document_ref.h"
 #include "records/empresas.h"
 #include "records/items/customers.h"
@@ -136,25 +140,40 @@ void FrmDatosCliente::btnAceptar_Click() {
     const std::string code = platform::text::fit(boxes.code, kCodeWidth);
     if (code != lookedUpKey_)
         existeCliente_.set(findCustomer(*customers_, code) ? it::kCustomerFound : it::kCustomerNotFound);
-    std::string told;
-    const StoreOutcome stored = storeCustomer(*customers_, existeCliente_.view() == it::kCustomerFound, boxes, told);
+    // The customer and the order's or document's header in one unit: both
+    // written or neither, so that no header names a customer the file
+    // could not store. Every box is shown once the unit has ended.
+    const auto& data = context().service<platform::data::DataContext>();
+    const std::string_view tag = actualizacionCliente_.view();
+    const bool onHeader = tag == it::kForOrder || tag == it::kForDocument;
+    const HeaderKind kind = tag == it::kForOrder ? HeaderKind::Order : HeaderKind::Document;
+    const std::string key = onHeader ? headerKey(kind) : std::string();
+    std::string told, failed;
+    StoreOutcome stored = StoreOutcome::Stored;
+    platform::data::FileOutcome committed{platform::data::Status::Ok};
+    {
+        platform::data::UnitOfWork unit(data);
+        stored = storeCustomer(*customers_, existeCliente_.view() == it::kCustomerFound, boxes, told);
+        if (!fileFailed(stored) && onHeader) failed = putHeaderCustomer(data, kind, key, code, decreeForm());
+        if (!fileFailed(stored) && failed.empty()) committed = unit.commit();
+    }
     if (fileFailed(stored)) showFailure(platform::text::cp(told), common::kMessageTitle, platform::forms::kStyleStop);
     else if (stored != StoreOutcome::Stored) stop(told);
-
-    const std::string_view tag = actualizacionCliente_.view();
-    if (tag == it::kForOrder || tag == it::kForDocument) {
-        const HeaderKind kind = tag == it::kForOrder ? HeaderKind::Order : HeaderKind::Document;
-        const std::string key = headerKey(kind);
-        const std::string failed = putHeaderCustomer(context().service<platform::data::DataContext>(), kind, key, code,
-                                                     decreeForm());
-        if (!failed.empty())
-            showFailure(platform::text::cp(failed), common::kMessageTitle, platform::forms::kStyleStop);
+    const bool tried = !fileFailed(stored) && failed.empty();
+    if (!failed.empty()) {
+        showFailure(platform::text::cp(failed), common::kMessageTitle, platform::forms::kStyleStop);
+    } else if (tried && !committed.ok()) {
+        // Not made sure, or refused by the stopped station: the station tells it.
+        if (!common::toldByStation(committed) && committed.status != platform::data::Status::Unsure)
+            showFailure(platform::text::cp(common::failureOr(common::failureMessage(
+                            records::Clientes::file, committed, common::FileAccess::Write))),
+                        common::kMessageTitle, platform::forms::kStyleStop);
+    } else if (tried && onHeader) {
         // On file: a failure showing the order or the document again says so first.
-        else
-            common::tellFailuresAfterDone(
-                kind == HeaderKind::Order ? "Cliente de la mesa " + std::string(platform::text::trimRight(key))
-                                          : "Cliente del documento " + records::DocumentRef::fromStored(key).shown(),
-                "grabado");
+        common::tellFailuresAfterDone(
+            kind == HeaderKind::Order ? "Cliente de la mesa " + std::string(platform::text::trimRight(key))
+                                      : "Cliente del documento " + records::DocumentRef::fromStored(key).shown(),
+            "grabado");
     }
     activa2602_.set(decreeForm() == it::kDecreeElectronic ? "1" : "0");
     closeForm();

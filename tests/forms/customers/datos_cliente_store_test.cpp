@@ -13,6 +13,7 @@
 #include <ostream>
 #include <tuple>
 
+#include "platform/data/fault_seams.h"
 #include "tests/forms/customers/customer_station.h"
 #include "tests/forms/customers/keyboard_script.h"
 #include "tests/support/data_files.h"
@@ -105,7 +106,8 @@ TEST(CustomerDialog, ADocumentsCustomerGoesOnTheDocumentAndAMissingDocumentIsTol
                        "expect-message Problemas al actualizar el cliente en facturas títulos por no existir "
                        "documento fiscal!\nanswer ok\n");
     ASSERT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
-    EXPECT_TRUE(station.find("CLIENTES", "V77"));
+    // The customer goes with its document or not at all.
+    EXPECT_FALSE(station.find("CLIENTES", "V77"));
 }
 
 TEST(CustomerDialog, ACodeChangedOnThePhysicalKeyboardIsLookedUpAgainAtAcceptance) {
@@ -226,6 +228,33 @@ TEST(CustomerDialogOverTheDemo, NamesFromTheRegistryAndStoresOnTheOrder) {
     ASSERT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
     EXPECT_EQ(station.find("CLIENTES", "V12"),
               newCustomer("V12", "VICTOR DIAZ", "AV. URDANETA, ESQUINA DE PELOTA, CARACAS"));
+    EXPECT_EQ(station.find("PEDIDOS-T", "0002")->substr(105, 12), "V12         ");
+}
+
+// Over the demo restaurant, a new customer for table 0002's order on a full
+// disk: the customer's record is refused, told once in the one shape, and
+// the order's header keeps its customer (none names a customer that is not
+// on file); the disk mended, both are written.
+TEST(CustomerDialogOverTheDemo, ACustomerRefusedByAFullDiskLeavesTheOrderWithoutIt) {
+    ostrel::testing::StationFixture station;
+    station.item(items::kRegEmpPar).set(*station.find("EMPRESAS", "1"));
+    station.item(items::kReg07Par).set(*station.find("CAJAS", "01"));
+    station.item(items::kMesaLectura).set("0002");
+    station.item(items::kActualizacionCliente).set(items::kForOrder);
+    const std::string before = station.find("PEDIDOS-T", "0002")->substr(105, 12);
+    const std::string give = pressKeys("V12") + "expect-text txtDatosCliente(2) VICTOR DIAZ\nclick btnAceptar\n";
+    platform::data::armWriteFault(1);
+    const auto refused = station.run(give + "expect-message Problemas al grabar CLIENTES: disco lleno (95)!\n"
+                                            "answer ok\n",
+                                     "frmDatosCliente");
+    platform::data::armWriteFault(0);
+    EXPECT_EQ(refused.exitStatus, 0) << refused.transcript << refused.diagnostics;
+    EXPECT_FALSE(station.find("CLIENTES", "V12"));
+    EXPECT_EQ(station.find("PEDIDOS-T", "0002")->substr(105, 12), before);
+
+    const auto stored = station.run(give, "frmDatosCliente");
+    ASSERT_EQ(stored.exitStatus, 0) << stored.transcript << stored.diagnostics;
+    EXPECT_TRUE(station.find("CLIENTES", "V12"));
     EXPECT_EQ(station.find("PEDIDOS-T", "0002")->substr(105, 12), "V12         ");
 }
 
