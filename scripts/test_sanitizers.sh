@@ -23,10 +23,13 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 unset OSTREL_DATA OSTREL_TEST_PG OSTREL_TEST_CUPS OSTREL_TEST_CUPS_OUT
 
 # What the address pass builds and runs (ninja targets, ctest names). The
-# data tool and the other-station helper come with test_platform_data.
+# data tool and the other-station helper come with test_platform_data. The
+# documents' tests are left out: a tenth of the folder's build for five
+# kills of a void, whose code the void script below runs instrumented and
+# whose kills the data layer's and the other operations' kill tests cover.
 asan_targets=(test_platform_data test_platform_data_stations test_forms_invoice_kills test_forms_kitchen_kills
               test_forms_line_delete_kills test_forms_closing_kills test_forms_closing_z
-              test_forms_payment_kills test_forms_transfers_kills test_forms_documents
+              test_forms_payment_kills test_forms_transfers_kills
               ostrel ostrel-data)
 # ctest's expressions take at most nine groups: the names are joined
 # below as plain alternatives.
