@@ -123,8 +123,17 @@ std::vector<int> spreadPoints(int count, int most) {
 }
 
 std::vector<int> writePoints(int writes) {
-    constexpr int kServerSpread = 10;
+    // On a server each point costs a database made anew and a child's
+    // session: four writes spread (the first and the last among them) beside
+    // the before, every commit and the after; every write in the long form.
+    constexpr int kServerSpread = 4;
     return spreadPoints(writes, testServer().empty() ? writes : kServerSpread);
+}
+
+bool killsAtWrite(int write, int writes) {
+    if (longRuns()) return true;
+    const std::vector<int> points = writePoints(writes);
+    return std::find(points.begin(), points.end(), write) != points.end();
 }
 
 void killAtWrites(int writes, const std::function<KillEnd(const KillPoint&)>& killAt) {

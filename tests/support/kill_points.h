@@ -17,7 +17,7 @@
 //   }
 //
 // The table is "before", the writes of killAtWrites (every one on the
-// embedded engine, 10 spread over them on a server, 100 drawn at random with
+// embedded engine, 4 spread over them on a server, 100 drawn at random with
 // OSTREL_LONG_RUNS=1), every commit, then "after the operation".
 #pragma once
 
@@ -70,12 +70,18 @@ std::vector<KillPoint> randomKillPoints(int writes, int count = 100);
 // inside its units, through `killAt`, and checks that the count is right (a
 // child let go past the last write completes). The table: every write on the
 // embedded engine; on a server, where each kill costs a session and a folder
-// loaded anew, the first, the last and 8 spread between them; with
+// loaded anew, the first, the last and 2 spread between them; with
 // OSTREL_LONG_RUNS=1, 100 drawn at random (randomKillPoints) on either.
 void killAtWrites(int writes, const std::function<KillEnd(const KillPoint&)>& killAt);
 
 // The write points killAtWrites kills at in CI (1-based, rising).
 std::vector<int> writePoints(int writes);
+
+// For a table of kill tests with one test a write: whether the test that
+// kills after write `write` of an operation's `writes` runs (every one on the
+// embedded engine and in the long form, writePoints' on a server). The
+// tests of its commits and of "before" and "after" always run.
+bool killsAtWrite(int write, int writes);
 
 // 1 to `count` when there are at most `most`, else `most` of them spread
 // evenly with the first and the last among them (1-based, rising).

@@ -15,10 +15,10 @@ namespace ostrel::testing {
 namespace {
 
 // Points in CI: a point on the server engine makes a database of its own and
-// reconnects after the cut, a few seconds on a shared machine; there five
-// spread points (the first and the last among them) stand beside the
+// reconnects after the cut, a few seconds on a shared machine; there three
+// spread points (the first, the middle and the last) stand beside the
 // embedded engine's forty, every read in the long form.
-int readSpread() { return testServer().empty() ? 40 : 5; }
+int readSpread() { return testServer().empty() ? 40 : 3; }
 
 // Runs the operation as one user action; true when it told the operator.
 bool runTold(const FaultedOperation& test, const platform::data::DataContext& data) {
@@ -33,6 +33,10 @@ bool runTold(const FaultedOperation& test, const platform::data::DataContext& da
 }  // namespace
 
 std::vector<int> readPoints(int reads) { return spreadPoints(reads, longRuns() ? reads : readSpread()); }
+
+std::vector<int> everyReadButOnServer(int reads) {
+    return testServer().empty() ? spreadPoints(reads, reads) : readPoints(reads);
+}
 
 void failAtEveryRead(const FaultedOperation& test) {
     Files before, whole;

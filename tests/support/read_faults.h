@@ -13,7 +13,7 @@
 //
 // `run` answers whether it told the operator (a message, a refusal); a
 // ReadFailed it lets out counts as told, as the forms runtime shows it. The
-// points are every read up to 40 (5 on the server engine), then that many
+// points are every read up to 40 (3 on the server engine), then that many
 // spread over them (the first and last reads always among them);
 // OSTREL_LONG_RUNS=1 runs every read.
 #pragma once
@@ -41,6 +41,11 @@ int readsOf(int fail, const std::function<void()>& body);
 
 // The read points of an operation that makes `reads` reads.
 std::vector<int> readPoints(int reads);
+
+// The read points of a test that fails every read of its operation: every
+// one on the embedded engine, readPoints' on a server (every one there too
+// in the long form).
+std::vector<int> everyReadButOnServer(int reads);
 
 // The reads after an operation's commit, each failing once, for an
 // operation that makes `reads` reads whole: from the last read back,

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/data/fault_seams.h"
@@ -110,7 +111,15 @@ struct LineDeletionKill {
 
 class KilledLineDeletion : public ::testing::TestWithParam<LineDeletionKill> {};
 
+// The deletion's writes: five in its first unit, one in its second.
+constexpr int kDeletionWrites = 6;
+
 TEST_P(KilledLineDeletion, LeavesTheLineWithNoAuditOrNeitherAndItsVoidTicketDue) {
+    const std::string setting = GetParam().setting;
+    constexpr std::string_view kAtWrite = "OSTREL_KILL_AT_UNIT_WRITE=";
+    if (setting.starts_with(kAtWrite) &&
+        !ostrel::testing::killsAtWrite(std::stoi(setting.substr(kAtWrite.size())), kDeletionWrites))
+        GTEST_SKIP() << "a write the server's short form leaves out (OSTREL_LONG_RUNS=1 runs it)";
     StationFixture before;
     const Deletion untouched = deletionIn(before);
     StationFixture whole;

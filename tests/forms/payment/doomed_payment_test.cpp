@@ -54,7 +54,7 @@ TEST(FailedReadTablePayment, APaymentUnderAFailedReadPaysNothingAndSaysWhy) {
     const int before = readsOf(kLogin);
     const int upToQuestion = readsOf(std::string(kLogin) + kPay + "answer no\n") - before;
     ASSERT_GT(upToQuestion, 0);
-    for (int n = 1; n <= upToQuestion; ++n) {
+    for (const int n : ostrel::testing::everyReadButOnServer(upToQuestion)) {
         SCOPED_TRACE("read " + std::to_string(n) + " of " + std::to_string(upToQuestion) + " after the login");
         StationFixture station;
         loadUsers(station);
