@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,11 @@ namespace {
 // The test seams of the next unit commit (pg_store.h).
 std::atomic<bool> commitAnswerLost{false};
 std::atomic<bool> commitCutAfterSending{false};
+
+// What the lock check raises when a lock is gone: its own state, and the
+// indexes of the locks gone after the text.
+constexpr std::string_view kLockGoneState = "OSL01";
+constexpr std::string_view kLockGone = "ostrel: bloqueo perdido ";
 
 }  // namespace
 
@@ -42,21 +48,32 @@ StoreCode PgLink::commit(AfterTurn&) {
         rollback();
         return StoreCode::IoError;
     }
-    if (StoreCode held = locksHeld(); held != StoreCode::Ok) {
-        rollback();
-        return held;
-    }
-    std::string text = "COMMIT";
+    // The lock proof rides in the COMMIT's own query string: no round trip
+    // of its own, and no gap between the check and the commit for a lock
+    // session to end in. A lock found gone raises an error, and the server
+    // skips the rest of the string: nothing is committed.
+    const std::string location = conn_->location();
+    const std::vector<HeldLook> looks = lockLooks(location);
+    std::string text = looks.empty() ? std::string() : lockCheck(looks) + ";";
+    text += "COMMIT";
     for (const std::string& channel : channels) text += ";NOTIFY " + channel;
     PgResult r = commitCutAfterSending.exchange(false) ? conn_->commandCutAfterSending(text) : conn_->command(text);
     if (r.ok() && takeLostCommitAnswer()) {
-        const std::string location = conn_->location();
         conn_.reset();
         return outcomeAfterLoss(location, "respuesta perdida");
     }
     if (r.ok()) {
         giveConnection(std::move(conn_));
         return StoreCode::Ok;
+    }
+    if (!conn_->broken() && !looks.empty()) {
+        if (const auto lost = lostLocks(r); !lost.empty()) {
+            conn_->command("ROLLBACK");
+            giveConnection(std::move(conn_));
+            lockLooksLost(location, lost);
+            error_ = "se perdió el bloqueo con la conexión al servidor de datos; no se grabó nada";
+            return StoreCode::IoError;
+        }
     }
     if (!conn_->broken()) {
         error_ = "COMMIT: " + maskSecrets(r.message(), conn_->location());
@@ -65,7 +82,7 @@ StoreCode PgLink::commit(AfterTurn&) {
         giveConnection(std::move(conn_));
         return state == "53100" ? StoreCode::Full : StoreCode::IoError;
     }
-    const std::string location = conn_->location(), why = conn_->error();
+    const std::string why = conn_->error();
     conn_.reset();
     return outcomeAfterLoss(location, why);
 }
@@ -84,47 +101,50 @@ StoreCode PgLink::outcomeAfterLoss(const std::string& location, const std::strin
 }
 
 // The records locked across the operation that the unit's writes need
-// (a table's lock record, lock_proofs.h), asked right before the COMMIT
-// inside the unit's transaction: still held by the very lock session
-// that took them (its backend), in one statement over the server's lock
-// table that reads no data file. Chosen over a fencing value written
-// with the lock record, which would cost a write at every opening of a
-// table and a field the record's layout does not have; the session's
-// backend already is a fence: a station that takes the lock after this
-// session ended holds it under another backend.
-StoreCode PgLink::locksHeld() {
-    const std::string location = conn_->location();
-    const std::vector<HeldLook> looks = lockLooks(location);
-    if (looks.empty()) return StoreCode::Ok;
+// (a table's lock record, lock_proofs.h), proved inside the unit's
+// transaction by the statement sent with its COMMIT: still held by the very
+// lock session that took them (its backend), over the server's lock table,
+// reading no data file. Chosen over a fencing value written with the lock
+// record, which would cost a write at every opening of a table and a field
+// the record's layout does not have; the session's backend already is a
+// fence: a station that takes the lock after this session ended holds it
+// under another backend. The values are this process's own numbers.
+std::string PgLink::lockCheck(const std::vector<HeldLook>& looks) {
     std::string values;
-    std::vector<PgParam> params;
-    for (std::size_t i = 0; i < looks.size(); ++i) {
-        const auto n = [&](int k) { return "$" + std::to_string(3 * i + k) + "::int8"; };
-        values += (i ? "," : "") + std::string("(") + n(1) + "," + n(2) + "," + n(3) + "," + std::to_string(i) +
-                  ")";
-        for (std::int64_t v : {looks[i].space, looks[i].item, looks[i].ownSession})
-            params.push_back(PgParam::integer(v));
-    }
-    PgResult r = conn_->run(
-        "SELECT p.n FROM (VALUES " + values +
-            ") AS p(space,item,pid,n) WHERE NOT EXISTS(SELECT 1 FROM pg_locks l WHERE l.locktype='advisory' "
-            "AND l.granted AND l.objsubid=2 AND l.classid=p.space::int4::oid AND l.objid=p.item::int4::oid "
-            "AND l.pid=p.pid::int4 AND l.database=(SELECT oid FROM pg_database WHERE datname=current_database()))",
-        params);
-    if (!r.ok()) {
-        // Nothing was committed: the COMMIT was never sent.
-        error_ = "no se pudo comprobar el bloqueo (" +
-                 (conn_->broken() ? "conexión con el servidor perdida: " + conn_->error()
-                                  : maskSecrets(r.message(), location)) +
-                 "); no se grabó nada";
-        return StoreCode::IoError;
-    }
-    if (r.rows() == 0) return StoreCode::Ok;
+    for (std::size_t i = 0; i < looks.size(); ++i)
+        values += (i ? "," : "") + std::string("(") + std::to_string(looks[i].space) + "::int8," +
+                  std::to_string(looks[i].item) + "::int8," + std::to_string(looks[i].ownSession) + "::int8," +
+                  std::to_string(i) + ")";
+    return "DO $ostrel$ DECLARE gone text; BEGIN SELECT string_agg(p.n::text, ',') INTO gone FROM (VALUES " + values +
+           ") AS p(space,item,pid,n) WHERE NOT EXISTS(SELECT 1 FROM pg_locks l WHERE l.locktype='advisory' "
+           "AND l.granted AND l.objsubid=2 AND l.classid=p.space::int4::oid AND l.objid=p.item::int4::oid "
+           "AND l.pid=p.pid::int4 AND l.database=(SELECT oid FROM pg_database WHERE datname=current_database())); "
+           "IF gone IS NOT NULL THEN RAISE EXCEPTION USING ERRCODE = '" +
+           std::string(kLockGoneState) + "', MESSAGE = '" + std::string(kLockGone) +
+           "' || gone; END IF; END $ostrel$";
+}
+
+// The indexes of the locks the check found gone, none for any other error.
+std::vector<std::size_t> PgLink::lostLocks(const PgResult& r) {
     std::vector<std::size_t> lost;
-    for (int row = 0; row < r.rows(); ++row) lost.push_back(static_cast<std::size_t>(r.integer(row, 0)));
-    lockLooksLost(location, lost);
-    error_ = "se perdió el bloqueo con la conexión al servidor de datos; no se grabó nada";
-    return StoreCode::IoError;
+    const std::string message = r.message();
+    const auto at = message.find(kLockGone);
+    if (r.state() != kLockGoneState || at == std::string::npos) return lost;
+    std::size_t n = 0;
+    bool digits = false;
+    for (const char c : message.substr(at + kLockGone.size())) {
+        if (c >= '0' && c <= '9') {
+            n = n * 10 + static_cast<std::size_t>(c - '0');
+            digits = true;
+        } else {
+            if (digits) lost.push_back(n);
+            n = 0;
+            digits = false;
+            if (c != ',') break;
+        }
+    }
+    if (digits) lost.push_back(n);
+    return lost;
 }
 
 bool unitsTableReady(PgConnection& conn, std::string& error) {
