@@ -210,15 +210,21 @@ TEST(CustomerDialog, RecordsHeldByAnotherStationAreNotOverwritten) {
 
 namespace {
 
+// The dialog over the demo restaurant for table 0002's order, as its desk
+// 01 and company leave the items at login.
+void forTable0002(ostrel::testing::StationFixture& station) {
+    station.item(items::kRegEmpPar).set(*station.find("EMPRESAS", "1"));
+    station.item(items::kReg07Par).set(*station.find("CAJAS", "01"));
+    station.item(items::kMesaLectura).set("0002");
+    station.item(items::kActualizacionCliente).set(items::kForOrder);
+}
+
 // Over the demo restaurant, as its desk 01 and company leave the items at
 // login: the registry names V12, the desk's address is offered, the look-up
 // opens with ten of its twelve customers.
 TEST(CustomerDialogOverTheDemo, NamesFromTheRegistryAndStoresOnTheOrder) {
     ostrel::testing::StationFixture station;
-    station.item(items::kRegEmpPar).set(*station.find("EMPRESAS", "1"));
-    station.item(items::kReg07Par).set(*station.find("CAJAS", "01"));
-    station.item(items::kMesaLectura).set("0002");
-    station.item(items::kActualizacionCliente).set(items::kForOrder);
+    forTable0002(station);
     const auto r = station.run("click btnConsultar\nexpect-rows ListViewConsultaClientes 10\nclick btnSalir\n" +
                                    pressKeys("V12") +
                                    "expect-text txtDatosCliente(2) VICTOR DIAZ\n"
@@ -237,10 +243,7 @@ TEST(CustomerDialogOverTheDemo, NamesFromTheRegistryAndStoresOnTheOrder) {
 // on file); the disk mended, both are written.
 TEST(CustomerDialogOverTheDemo, ACustomerRefusedByAFullDiskLeavesTheOrderWithoutIt) {
     ostrel::testing::StationFixture station;
-    station.item(items::kRegEmpPar).set(*station.find("EMPRESAS", "1"));
-    station.item(items::kReg07Par).set(*station.find("CAJAS", "01"));
-    station.item(items::kMesaLectura).set("0002");
-    station.item(items::kActualizacionCliente).set(items::kForOrder);
+    forTable0002(station);
     const std::string before = station.find("PEDIDOS-T", "0002")->substr(105, 12);
     const std::string give = pressKeys("V12") + "expect-text txtDatosCliente(2) VICTOR DIAZ\nclick btnAceptar\n";
     platform::data::armWriteFault(1);
