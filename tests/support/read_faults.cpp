@@ -15,10 +15,11 @@ namespace ostrel::testing {
 namespace {
 
 // Points in CI: a point on the server engine makes a database of its own and
-// reconnects after the cut, a few seconds on a shared machine; there three
-// spread points (the first, the middle and the last) stand beside the
-// embedded engine's forty, every read in the long form.
-int readSpread() { return testServer().empty() ? 40 : 3; }
+// reconnects after the cut, a few seconds on a shared machine; there five
+// spread points (the first and the last among them) stand beside the
+// embedded engine's forty, every read in the long form. Three would miss the
+// middle phase of some operations (a whole-order void stopped partway).
+int readSpread() { return testServer().empty() ? 40 : 5; }
 
 // Runs the operation as one user action; true when it told the operator.
 bool runTold(const FaultedOperation& test, const platform::data::DataContext& data) {

@@ -13,7 +13,7 @@
 //
 // `run` answers whether it told the operator (a message, a refusal); a
 // ReadFailed it lets out counts as told, as the forms runtime shows it. The
-// points are every read up to 40 (3 on the server engine), then that many
+// points are every read up to 40 (5 on the server engine), then that many
 // spread over them (the first and last reads always among them);
 // OSTREL_LONG_RUNS=1 runs every read.
 #pragma once
