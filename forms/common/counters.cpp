@@ -7,6 +7,7 @@
 #include <string>
 
 #include "forms/common/record_access.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
 #include "records/consecutivos.h"
 #include "records/record.h"
@@ -64,9 +65,27 @@ std::optional<DrawResult> notHeld(HeldCounters& counters) {
 
 }  // namespace
 
+struct CountersHeld::Hold {
+    explicit Hold(const platform::data::DataContext& data) : counters(data, Consecutivos::recordKey) {}
+    HeldCounters counters;
+};
+
+CountersHeld::CountersHeld(const platform::data::DataContext& data, bool needed) {
+    if (!needed) return;
+    const platform::data::LockOrderWatch watch;
+    hold_ = std::make_unique<Hold>(data);
+    if (const auto refused = notHeld(hold_->counters)) {
+        result_ = *refused;
+        hold_.reset();
+    }
+}
+
+CountersHeld::~CountersHeld() = default;
+
 CounterDraw drawCounter(const platform::data::DataContext& data, CounterKind kind, int selector) {
     const auto field = counterField(kind, selector);
     if (!field) return {DrawResult::NoSelector, {}};
+    const platform::data::LockOrderWatch watch;
     HeldCounters counters(data, Consecutivos::recordKey);
     if (const auto refused = notHeld(counters)) return {*refused, {}};
     auto record = counters.record();
@@ -83,6 +102,7 @@ AdvanceResult advanceClosingCounter(const platform::data::DataContext& data, int
                                     ClosingResets resets) {
     const auto field = counterField(CounterKind::Closing, desk);
     if (!field) return AdvanceResult::NoSelector;
+    const platform::data::LockOrderWatch watch;
     HeldCounters counters(data, Consecutivos::recordKey);
     if (const auto refused = notHeld(counters)) {
         if (*refused == DrawResult::NoFile) return AdvanceResult::NoFile;

@@ -14,6 +14,7 @@
 // while, and the advance rewrites none of theirs.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,36 @@ struct CounterDraw {
 // `selector` is the desk (1..9) or the kitchen printer (1..12); ignored for
 // the monitor and order counters.
 CounterDraw drawCounter(const platform::data::DataContext& data, CounterKind kind, int selector = 0);
+
+// The counters record held for a unit that may draw after its first write.
+// A unit holds the data's write turn from its first write to its end, so a
+// draw later in the unit would wait for the record with the turn taken,
+// while the station holding the record may wait for that turn: the draw
+// would give up after the wait. Made before the unit (declared ahead of it,
+// so that it ends after it), the guard waits for the record as a draw does,
+// holding nothing else, and keeps it while it lives: the unit's draws then
+// find it held by this station and wait for nobody. Draws, and this hold,
+// are watched for that order (platform::data::LockOrderWatch).
+class CountersHeld {
+public:
+    // `needed` false: nothing is taken (a unit that will not draw).
+    explicit CountersHeld(const platform::data::DataContext& data, bool needed = true);
+    ~CountersHeld();
+    CountersHeld(const CountersHeld&) = delete;
+    CountersHeld& operator=(const CountersHeld&) = delete;
+
+    // False when another station still held the record after the wait
+    // (HeldElsewhere, logged): the operation refuses as that draw's refusal
+    // does, before anything is written. A missing file or record is left to
+    // the draw, which answers it at once, waiting for nobody.
+    bool ok() const { return result_ != DrawResult::HeldElsewhere; }
+    DrawResult result() const { return result_; }
+
+private:
+    struct Hold;
+    std::unique_ptr<Hold> hold_;
+    DrawResult result_ = DrawResult::Drawn;
+};
 
 // The counter's value without drawing it (a read-only look), empty when the
 // record cannot be read or the selector is outside the counters kept.

@@ -14,9 +14,11 @@
 
 #include "forms/common/authorization.h"
 #include "forms/common/commit_outcome.h"
+#include "forms/common/counters.h"
 #include "forms/common/done_before_failure.h"
 #include "forms/common/hundredth.h"
 #include "forms/common/message_title.h"
+#include "forms/common/order/order_header.h"
 #include "forms/common/printing/pole_display.h"
 #include "forms/common/record_access.h"
 #include "forms/order/frmPedidos.h"
@@ -438,6 +440,15 @@ FrmPedidos::LineWrite FrmPedidos::writeLinesAndOrder(const std::vector<records::
     OrderDisplay shown;
     common::Committed committed = common::Committed::Failed;
     {
+        // A new order draws its number after its lines are written: the
+        // counters record is taken first, waiting with nothing written.
+        const common::CountersHeld counters(data(), common::mayTakeOrderNumber(data(), mesaLectura_.view()));
+        if (!counters.ok()) {
+            const std::string_view drawMessage = common::counterMessage(counters.result());
+            refuse(drawMessage.empty() ? message : drawMessage);
+            MOSTRARPEDIDO();
+            return LineWrite::Failed;
+        }
         platform::data::UnitOfWork unit(data());
         const bool written = std::all_of(records.begin(), records.end(),
                                          [this](records::Record<PedidosR>* record) { return writeLine(*record); });

@@ -1,6 +1,7 @@
 #include "forms/transfers/chosen_line_move.h"
 
 #include "forms/common/commit_outcome.h"
+#include "forms/common/counters.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/printing/print_reads.h"
 #include "platform/data/unit_of_work.h"
@@ -35,6 +36,15 @@ ChosenLineMove moveChosenLine(const platform::data::DataContext& data, platform:
     LineMove redrawn = move;
     redrawn.redraw = &redraw;
     {
+        // A side without a header draws its order number after the line is
+        // moved: the counters record is taken first, waiting with nothing
+        // written.
+        const common::CountersHeld counters(data, sideMayTakeNumber(data, origin.table) ||
+                                                      sideMayTakeNumber(data, destination.table));
+        if (!counters.ok()) {
+            out.problem = std::string(move.writeRefused);
+            return out;
+        }
         // The move's own unit and both refreshes' join this one.
         platform::data::UnitOfWork unit(data);
         out.problem = moveLine(data, clock, redrawn);

@@ -160,10 +160,24 @@ void commitOrTell(platform::data::UnitOfWork& unit, SideRefresh& out, const std:
 
 }  // namespace
 
+bool sideMayTakeNumber(const platform::data::DataContext& data, std::string_view table) {
+    return !common::findByKey<PedidosT>(
+        data, platform::text::fit(table, static_cast<std::size_t>(PedidosR::tableCode.length)));
+}
+
 SideRefresh refreshSide(const platform::data::DataContext& data, platform::values::Clock& clock,
                         std::string_view tableCode, const SideSettings& settings) {
     SideRefresh out;
     const std::string table = platform::text::fit(tableCode, static_cast<std::size_t>(PedidosR::tableCode.length));
+    // The renumbering writes before the number is drawn: the counters
+    // record is taken first, waiting with nothing written (a caller's unit
+    // that wrote already took it before its first write: held here, it is
+    // granted at once).
+    const common::CountersHeld counters(data, sideMayTakeNumber(data, table));
+    if (!counters.ok()) {
+        out.messages.push_back(common::tellingFailure(std::string(kHeaderNotWritten)));
+        return out;
+    }
     // The renumbering, the order number's draw and the header commit in one
     // unit; a header refused rolls the draw back with it.
     platform::data::UnitOfWork unit(data);

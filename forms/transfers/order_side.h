@@ -100,6 +100,13 @@ private:
     std::map<platform::values::int128, Decimal> taxedByRate_;  // rate in hundredths of a percent
 };
 
+// Whether a refresh of `table` may draw an order number: it has no header
+// yet. A unit that writes before the refresh (a row moved) holds the
+// counters record from before its first write when this is true
+// (CountersHeld, counters.h); a refresh of its own holds it itself. A read
+// that failed throws ReadFailed (record_access.h).
+bool sideMayTakeNumber(const platform::data::DataContext& data, std::string_view table);
+
 SideRefresh refreshSide(const platform::data::DataContext& data, platform::values::Clock& clock,
                         std::string_view table, const SideSettings& settings);
 

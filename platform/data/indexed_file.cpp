@@ -2,6 +2,7 @@
 #include "platform/data/indexed_file.h"
 
 #include <atomic>
+#include <cassert>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -300,6 +301,19 @@ bool IndexedFile::waitForLock(std::int64_t rowid) {
     return locks_->lockWithin(holder_, rowid, std::chrono::steady_clock::now() + context_.counterWait);
 }
 
+void IndexedFile::checkLockOrder(std::int64_t rowid) {
+    // A unit holds its write turn from its first write to its end; the
+    // station holding the record may be waiting for that turn, and each would
+    // wait for the other until the counter's wait runs out (the draw then
+    // refused). A record this station holds already is granted at once.
+    const UnitState* unit = entry_->scratch || store_->inBulk() ? nullptr : activeUnit(context_, location_);
+    if (!unit || !unit->writing() || locks_->sharedHere(holder_, rowid)) return;
+    platform::log::error(label() +
+                         ": leer: orden de bloqueos: el registro de contadores se pide después de la primera "
+                         "escritura de la operación, con su turno de escritura tomado");
+    assert(!"orden de bloqueos: registro de contadores pedido tras la primera escritura de la unidad");
+}
+
 Status IndexedFile::acquire(StoreRow& row, int key, LockMode lock) {
     // Counter records are locked on every update-mode read, so that two
     // stations never draw the same number from them.
@@ -308,6 +322,7 @@ Status IndexedFile::acquire(StoreRow& row, int key, LockMode lock) {
         if (heldRow_ && *heldRow_ != row.id) releaseHeld();
         return Status::Ok;
     }
+    if (entry_->counter && lockOrderWatched()) checkLockOrder(row.id);
     bool got = locks_->tryLock(holder_, row.id);
     if (!got && entry_->counter) got = waitForLock(row.id);
     if (!got) {

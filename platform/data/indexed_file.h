@@ -167,6 +167,10 @@ private:
     Status writesRefused();
     Status acquire(StoreRow& row, int key, LockMode lock);
     bool waitForLock(std::int64_t rowid);
+    // Under a LockOrderWatch (unit_of_work.h): a counter record is never
+    // waited for by a unit that has written, unless this station holds it
+    // already. A breach is logged, and stops a debug build.
+    void checkLockOrder(std::int64_t rowid);
     // The record the primary key names, if this connection may change it:
     // Locked (logged) when another station holds it or a counter changed
     // since it was read. On a server the look for another station's lock is

@@ -157,6 +157,13 @@ bool RecordLocks::holds(const LockHolder& holder, std::int64_t rowid) {
                        [&](const Entry& e) { return e.connection == holder.connection; });
 }
 
+bool RecordLocks::sharedHere(const LockHolder& holder, std::int64_t rowid) {
+    std::lock_guard lock(mutex_);
+    followSession();
+    auto it = holders_.find(rowid);
+    return it != holders_.end() && !othersHold(holder, it->second);
+}
+
 bool FakeByteLocks::tryLock(std::int64_t offset) {
     std::lock_guard lock(state_->mutex);
     if (state_->heldByAnotherStation.count(offset)) return false;

@@ -90,6 +90,9 @@ public:
     // The holder still has the record: false once its lock was lost with the
     // session that held it.
     bool holds(const LockHolder& holder, std::int64_t rowid);
+    // A connection of this process that the holder may share with holds the
+    // record: tryLock() grants it at once, waiting for nobody.
+    bool sharedHere(const LockHolder& holder, std::int64_t rowid);
     // What a server's statement looks for to see that this process's lock
     // session holds the record (lock_proofs.h); false where locks live with
     // the process.

@@ -28,6 +28,7 @@ namespace {
 constexpr std::int64_t kWriteTurn = 0;
 
 thread_local std::vector<UnitState*> openUnits;
+thread_local int lockOrderWatches = 0;
 
 std::atomic<std::uint64_t> writesSoFar{0};
 std::atomic<std::uint64_t> commitsSoFar{0};
@@ -70,6 +71,10 @@ std::uint64_t newLockConnection() {
     static std::atomic<std::uint64_t> counter{0};
     return ++counter;
 }
+
+LockOrderWatch::LockOrderWatch() { ++lockOrderWatches; }
+LockOrderWatch::~LockOrderWatch() { --lockOrderWatches; }
+bool lockOrderWatched() { return lockOrderWatches > 0; }
 
 std::uint64_t unitWritesSoFar() { return writesSoFar.load(); }
 std::uint64_t unitCommitsSoFar() { return commitsSoFar.load(); }

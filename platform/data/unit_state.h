@@ -41,6 +41,9 @@ public:
     // The holder the unit's write turns and kept locks count as.
     const LockHolder& turnHolder() const { return turnHolder_; }
     bool holdsTurn(const std::string& database) const { return turns_.count(database) != 0; }
+    // The unit has written: it holds a write turn, or a transaction open on
+    // a server, until it ends.
+    bool writing() const { return !turns_.empty() || !links_.empty(); }
     void addTurn(const std::string& database, std::shared_ptr<RecordLocks> locks, std::int64_t offset);
     // A record rewritten or deleted under `holder`'s lock stays locked until the unit ends.
     void keepLock(std::shared_ptr<RecordLocks> locks, const LockHolder& holder, std::int64_t rowid);
@@ -95,6 +98,9 @@ private:
 // a file passes the data location it worked out when it was made.
 UnitState* activeUnit(const DataContext& context);
 UnitState* activeUnit(const DataContext& context, std::string_view location);
+
+// A LockOrderWatch lives on this thread.
+bool lockOrderWatched();
 
 // A read failed: every unit open on this thread, and the operation, are doomed.
 void readFailed(Status status, const std::string& problem);

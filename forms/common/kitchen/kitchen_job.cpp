@@ -1,6 +1,7 @@
 #include "forms/common/commit_outcome.h"
 #include "forms/common/kitchen/kitchen_job.h"
 
+#include <algorithm>
 #include <exception>
 #include <map>
 #include <set>
@@ -378,6 +379,15 @@ bool KitchenJob::printTicket(const TicketInPrint& ticket) {
 KitchenJob::Step KitchenJob::markPrinted(const std::vector<const TicketInPrint*>& printed) {
     Step step = Step::Next;
     const Holding holding(*this);
+    // A monitor record's number is drawn after the marks are written: the
+    // counters record is taken first, waiting with nothing written.
+    const bool monitored = std::any_of(printed.begin(), printed.end(),
+                                       [](const TicketInPrint* t) { return !t->monitor.empty(); });
+    const CountersHeld counters(data_, monitored);
+    if (!counters.ok()) {
+        say(kitchenCounterMessage(counters.result()), kStyleStop);
+        return Step::End;
+    }
     platform::data::UnitOfWork unit(data_);
     bool whole = true;
     // Every ticket of a pass is of the pass's slot: their lines are marked

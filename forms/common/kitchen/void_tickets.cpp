@@ -105,6 +105,7 @@ VoidTickets::VoidTickets(const platform::data::DataContext& data, platform::valu
     // Opened (made when missing) before the line's unit, as a kitchen send
     // opens it: a file that failed stops the operation here.
     if (!tickets_.empty() && !openTicketsInPrint(due_)) stopIfFailed(due_);
+    if (!tickets_.empty()) counters_.emplace(data_);
 }
 
 void VoidTickets::say(std::string_view text, std::string_view title, int style) {
@@ -159,6 +160,10 @@ bool VoidTickets::record() {
         say(kKitchenPrintFailed, kMessageTitle, kStyleExclamation);
         return false;
     }
+    if (counters_ && !counters_->ok()) {
+        say(kitchenCounterMessage(counters_->result()), kMessageTitle, kStyleStop);
+        return false;
+    }
     for (TicketInPrint& t : tickets_) {
         const int printerCode = t.printer % 100;
         const CounterDraw draw = drawCounter(data_, CounterKind::Kitchen, kitchenCounterFor(printerCode));
@@ -177,6 +182,7 @@ bool VoidTickets::record() {
 }
 
 int VoidTickets::print(const StartCommand& start) {
+    counters_.reset();  // the unit that drew has ended
     int length = -1;
     std::vector<const TicketInPrint*> printed;
     for (std::size_t k = 0; k < tickets_.size(); ++k) {

@@ -21,10 +21,12 @@
 // least once, never lost.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "forms/common/counters.h"
 #include "forms/common/kitchen/kitchen_in_print.h"
 #include "forms/common/printing/print_command.h"
 #include "platform/data/data_context.h"
@@ -78,7 +80,10 @@ public:
 
     // Inside the caller's unit: each ticket's number drawn and the ticket
     // recorded due. False when a draw or a record was refused (its message
-    // among the notices): the unit must not commit.
+    // among the notices): the unit must not commit. The counters record is
+    // held from this object's making (before the caller's unit, whose
+    // writes come before these draws) until print(): held elsewhere past
+    // the wait, record() refuses at once, drawing nothing.
     bool record();
 
     // Once the unit has committed: each ticket written and its command
@@ -102,6 +107,7 @@ private:
     std::vector<std::string> commands_;  // each ticket's printer's text before the file name
     std::vector<VoidNotice> notices_;
     platform::data::IndexedFile due_;  // COMANDAS-IMPRESION, opened when there is a ticket
+    std::optional<CountersHeld> counters_;  // while there are tickets to draw for
 };
 
 // The notices said so far shown on `form`, in order.

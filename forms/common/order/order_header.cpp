@@ -6,6 +6,7 @@
 #include "forms/common/commit_outcome.h"
 #include "forms/common/counters.h"
 #include "forms/common/file_problem.h"
+#include "forms/common/record_access.h"
 #include "forms/common/tables/order_header_start.h"
 #include "platform/data/status.h"
 #include "records/pedidos_t.h"
@@ -46,6 +47,11 @@ void storeFigures(RecordRef<PedidosT> h, const OrderFacts& facts, const OrderTot
 }
 
 }  // namespace
+
+bool mayTakeOrderNumber(const platform::data::DataContext& data, std::string_view table) {
+    const auto found = findByKey<PedidosT>(data, table);
+    return !found || pv::isZero(found->number(PedidosT::total));
+}
 
 HeaderKeeper::HeaderKeeper(const platform::data::DataContext& data, std::string_view table)
     : data_(data), file_(data, PedidosT::file) {

@@ -24,6 +24,13 @@
 
 namespace forms::common {
 
+// Whether keeping the table's header after new lines may draw an order
+// number (keep): no header yet, or one whose total is zero. A unit that
+// writes lines before keeping the header holds the counters record from
+// before its first write when this is true (CountersHeld, counters.h). A
+// read that failed throws ReadFailed (record_access.h).
+bool mayTakeOrderNumber(const platform::data::DataContext& data, std::string_view table);
+
 class HeaderKeeper {
 public:
     // Opens PEDIDOS-T for update and reads the table's header. A failed open
