@@ -318,6 +318,20 @@ TEST(Invoicing, ARefusedStockRewriteIsToldAndTheIssueGoesOn) {
     EXPECT_TRUE(station.all("PEDIDOS-R").empty());
 }
 
+// The issue told as not written, back on the floor: every file as it was
+// `before` (counters, order, documents, stock) and no movement written.
+ostrel::testing::StationRun issueNotWritten(InvoiceStation& station, const Files& before) {
+    const auto run = station.invoice(
+        "click btnFacturar\n"
+        "expect-message Documento 01-00000041 no se grabó, el pedido sigue en la mesa. Avise al supervisor!\n"
+        "answer ok\nexpect-form frmPedidos\nclick BtnMesas\n");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    const Files after(station);
+    EXPECT_TRUE(after == before);
+    EXPECT_TRUE(station.all("OPERACIONES").empty());
+    return run;
+}
+
 // A stock file whose turn never comes (another station keeps writing it past
 // the wait): the issue's unit cannot go on and rolls back whole, its number
 // not consumed.
@@ -329,14 +343,7 @@ TEST(Invoicing, AStockFileThatCannotBeWrittenRollsTheIssueBack) {
     // Every rewrite of a product fails as a write the engine cannot make.
     ASSERT_TRUE(ostrel::testing::sharedSql(station.workdir().path(), "PRODUCTOS",
                                            "CREATE TRIGGER refuse BEFORE UPDATE ON rec BEGIN SELECT no_such(); END;"));
-    const auto run = station.invoice(
-        "click btnFacturar\n"
-        "expect-message Documento 01-00000041 no se grabó, el pedido sigue en la mesa. Avise al supervisor!\n"
-        "answer ok\nexpect-form frmPedidos\nclick BtnMesas\n");
-    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-    const Files after(station);
-    EXPECT_TRUE(after == before);  // counters, order, document files and stock as before
-    EXPECT_TRUE(station.all("OPERACIONES").empty());
+    const auto run = issueNotWritten(station, before);
     EXPECT_NE(run.transcript.find("documento 0100000041 no se grabó"), std::string::npos) << run.transcript;
     EXPECT_EQ(run.transcript.find("FRMIMPRIMIRDOCUMENTO"), std::string::npos) << run.transcript;
 }
@@ -360,14 +367,7 @@ TEST(UnitConnection, AnIssueWhoseCommitTheStationEndedIsToldAsNotWritten) {
                               "DEFERRED FOR EACH ROW EXECUTE FUNCTION slow_check()")
                     .ok());
     platform::data::cutNextCommitAfterSending();
-    const auto run = station.invoice(
-        "click btnFacturar\n"
-        "expect-message Documento 01-00000041 no se grabó, el pedido sigue en la mesa. Avise al supervisor!\n"
-        "answer ok\nexpect-form frmPedidos\nclick BtnMesas\n");
-    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-    const Files after(station);
-    EXPECT_TRUE(after == before);  // counters, order, document files and stock as before
-    EXPECT_TRUE(station.all("OPERACIONES").empty());
+    const auto run = issueNotWritten(station, before);
     EXPECT_NE(run.transcript.find("conexión con el servidor perdida al grabar"), std::string::npos) << run.transcript;
     EXPECT_NE(run.transcript.find("no se grabó nada"), std::string::npos) << run.transcript;
     EXPECT_EQ(run.transcript.find("incompleto"), std::string::npos) << run.transcript;
