@@ -171,17 +171,27 @@ std::string planMove(MovePlan& plan, const std::vector<std::string>& originLines
     return {};
 }
 
-// The station's scratch copy of the moved lines, in one commit.
-bool writeScratch(platform::data::IndexedFile& scratch, const std::vector<std::string>& copies) {
+// The station's scratch copy of the moved lines, in one commit: what the
+// first refused write or the commit answered.
+platform::data::FileOutcome writeScratch(platform::data::IndexedFile& scratch, const std::vector<std::string>& copies) {
     platform::data::BulkScope together(scratch, platform::data::BulkScope::kWhole);
     for (const auto& image : copies) {
         records::RecordRef<TemporalR>(scratch.area()).assign(image);
-        if (!scratch.write().ok()) {
+        if (const auto written = scratch.write(); !written.ok()) {
             together.abandon();
-            return false;
+            return written;
         }
     }
-    return together.finish().ok();
+    return together.finish();
+}
+
+// What the cashier is told of a scratch file the move could not write: a
+// failure of the file or the disk as the write it was, any other refusal in
+// the move's own words.
+std::string scratchRefusal(const platform::data::FileOutcome& refused) {
+    if (platform::data::isFailure(refused.status))
+        return common::tellingFailure(common::failureMessage(TemporalR::file, refused, common::FileAccess::Write));
+    return std::string(kScratchNotWritten);
 }
 
 // The copies written and the origin's lines deleted, inside the move's
@@ -213,8 +223,12 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
     MovePlan plan;
     plan.to = tableKey(destinationTable.text(records::Mesas::tableCode));
 
-    // The scratch file of this station, emptied by every move.
-    { common::OpenFile scratch(data, TemporalR::file, OpenMode::Create); }
+    // The scratch file of this station, emptied by every move: a file made
+    // or emptied is written, and a refusal of it is told as a write.
+    {
+        common::OpenFile emptied(data, TemporalR::file, OpenMode::Create);
+        if (platform::data::isFailure(emptied.opened().status)) return scratchRefusal(emptied.opened());
+    }
 
     common::OpenFile headers(data, PedidosT::file, OpenMode::Update);
     common::OpenFile lines(data, PedidosR::file, OpenMode::Update);
@@ -250,7 +264,8 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
         newKeys.emplace(records::Record<PedidosR>(originLines[i]).key(0),
                         records::Record<PedidosR>(plan.copies[i]).key(0));
 
-    if (!writeScratch(scratch.file(), plan.scratchCopies)) return std::string(kScratchNotWritten);
+    if (const auto written = writeScratch(scratch.file(), plan.scratchCopies); !written.ok())
+        return scratchRefusal(written);
     // The lines and the headers in one unit: the order is under exactly one
     // table, whatever happens; a refusal rolls the whole move back.
     platform::data::UnitOfWork unit(data);

@@ -1,9 +1,13 @@
 #include "forms/common/tables/table_hold.h"
 
 #include <cassert>
+#include <optional>
+#include <string>
 
 #include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
+#include "forms/common/tables/table_lock.h"
+#include "platform/data/data_location.h"
 #include "platform/data/indexed_file.h"
 #include "platform/data/lock_proofs.h"
 #include "platform/log/log.h"
@@ -11,7 +15,6 @@
 #include "platform/text/cp1252.h"
 #include "platform/text/fit.h"
 #include "records/bloqueo.h"
-#include "records/record.h"
 
 namespace forms::common {
 
@@ -73,12 +76,11 @@ TableHold::Result TableHold::take(std::string_view tableCode) {
         // record is written now, so that it is held like any other. Another
         // station writing it at the same moment makes the write a duplicate,
         // and the locking read then decides who has the table.
-        records::RecordRef<Bloqueo> lock(file_->area());
-        lock.clear();
-        lock.setText(Bloqueo::tableCode, tableCode);
         // Refused as a duplicate or not, the locking read that follows
-        // decides; a file or a station that refuses writes does not.
-        if (platform::data::isFailure(file_->write().status)) return fail(tableCode);
+        // decides; a file or a station that refuses writes does not, and
+        // that refusal is told as the write it was.
+        if (platform::data::isFailure(writeTableLockRecord(*file_, tableCode).status))
+            return fail(tableCode, FileAccess::Write);
         read = findByKey<Bloqueo>(*file_, tableCode, 0, LockMode::With).outcome;
     }
     if (read.ok()) {
@@ -98,13 +100,22 @@ TableHold::Result TableHold::take(std::string_view tableCode) {
     return fail(tableCode);
 }
 
-TableHold::Result TableHold::fail(std::string_view tableCode) {
+TableHold::Result TableHold::fail(std::string_view tableCode, FileAccess access) {
     problem_ = fileProblem(*file_);
-    told_ = failureMessage(*file_, FileAccess::Read);
+    told_ = failureMessage(*file_, access);
     platform::log::error("Mesa " + std::string(platform::text::trimRight(tableCode)) +
                          " no se abrió, sin su bloqueo no se trabaja: " + problem_);
     release();
     return last_ = Result::NotHeld;
+}
+
+void TableHold::leaving() {
+    if (!proof_) return;
+    std::string problem;
+    if (proof_->lost() || !platform::data::lockProofsHold(proof_->location(), problem))
+        platform::log::warning("Mesa " + std::string(platform::text::trimRight(table_)) +
+                               ": su bloqueo se perdió tras grabar la operación; lo grabado queda y la mesa se deja");
+    proof_.reset();
 }
 
 void TableHold::release() {
@@ -128,6 +139,14 @@ std::string TableHold::message() const {
         case Result::Held: break;
     }
     return {};
+}
+
+void stopIfTableLost(const platform::data::DataContext& data) {
+    if (!platform::data::anyLockProofs()) return;
+    const std::string location = data.location ? *data.location : platform::data::chooseDataLocation(std::nullopt);
+    std::string problem;
+    if (platform::data::lockProofsHold(location, problem)) return;
+    platform::data::stopIfLockLost(location);
 }
 
 }  // namespace forms::common

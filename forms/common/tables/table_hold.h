@@ -30,6 +30,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/common/file_problem.h"
 #include "forms/common/tables/table_lock_state.h"
 #include "platform/data/data_context.h"
 
@@ -69,6 +70,13 @@ public:
     // The lock held was found lost (a server's lock session that ended):
     // nothing is written for the table any more; the screen closes.
     bool lost() const;
+    // The screen's work on the table is committed (its document issued) and
+    // the screen is leaving it: what the action still does (the print, the
+    // document's kitchen orders, the closing) proves the lock no more, so a
+    // lock lost from here on takes nothing from the cashier and is never
+    // told as work not saved; found lost already, it is logged. The record
+    // stays held until release().
+    void leaving();
     // What the screen does when the lock it holds is found lost (it closes),
     // right after the operator has been told.
     void whenLost(std::function<void()> onLost) { onLost_ = std::move(onLost); }
@@ -79,7 +87,9 @@ public:
     std::string message() const;
 
 private:
-    Result fail(std::string_view tableCode);
+    // The take failed on BLOQUEO: its open or read, or the write of the
+    // table's lock record, told in the one shape for that access.
+    Result fail(std::string_view tableCode, FileAccess access = FileAccess::Read);
     // The lock's state changes to `to` (asserted legal, table_lock_state.h).
     void go(TableLockState to);
 
@@ -93,5 +103,15 @@ private:
     std::string problem_;  // what failed, for NotHeld (UTF-8)
     std::string told_;     // the same as the operator is told it (UTF-8)
 };
+
+// Looks, without a round trip, at the tables' locks this thread holds on
+// the data location of `data`: one found lost is told once, with the lost
+// table's message, and the running operation stops there (throws
+// platform::operation::Stopped; the screen holding it goes back to the
+// floor). Asked before an operation tells a refusal of its own or does
+// what it cannot take back (a print), so that a table another station
+// took meanwhile is told as lost, whatever that station did to it.
+// Nothing when no table is held there or every lock still holds.
+void stopIfTableLost(const platform::data::DataContext& data);
 
 }  // namespace forms::common

@@ -16,6 +16,13 @@ using platform::data::OpenMode;
 using platform::data::FileOutcome;
 using platform::data::Status;
 
+FileOutcome writeTableLockRecord(IndexedFile& file, std::string_view tableCode) {
+    records::RecordRef<records::Bloqueo> lock(file.area());
+    lock.clear();
+    lock.setText(records::Bloqueo::tableCode, tableCode);
+    return file.write();
+}
+
 FileOutcome ensureTableLockRecord(const platform::data::DataContext& data, std::string_view tableCode) {
     IndexedFile file(data, records::Bloqueo::file);
     // A missing file is made, but never emptied: another station may be making it too.
@@ -28,10 +35,7 @@ FileOutcome ensureTableLockRecord(const platform::data::DataContext& data, std::
                          std::string(kMessageTitle), opened.status);
     if (!opened.ok()) return opened;
 
-    records::RecordRef<records::Bloqueo> lock(file.area());
-    lock.clear();
-    lock.setText(records::Bloqueo::tableCode, tableCode);
-    const FileOutcome written = file.write();
+    const FileOutcome written = writeTableLockRecord(file, tableCode);
     // A record that could not be written keeps the table shut, told once: in
     // the one shape, by the stopped station's message, or not again when the
     // station told it already (its notice of a write it could not make sure).

@@ -9,7 +9,17 @@
 #include "platform/data/data_context.h"
 #include "platform/data/status.h"
 
+namespace platform::data {
+class IndexedFile;
+}
+
 namespace forms::common {
+
+// The one writer of a table's lock record: writes the record of `tableCode`
+// into `file`, BLOQUEO open for update, and answers the write. A record
+// there already answers "22"; a failure of the file or the disk is a write
+// the caller tells as one (failureMessage(file, FileAccess::Write)).
+platform::data::FileOutcome writeTableLockRecord(platform::data::IndexedFile& file, std::string_view tableCode);
 
 // Writes the lock record of `tableCode` (20 characters, blank-padded); a record
 // that exists already is left alone and counts as success. A missing BLOQUEO

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "forms/common/tables/table_hold.h"
+#include "platform/data/fault_seams.h"
 #include "platform/text/fit.h"
 #include "records/items/authorization.h"
 #include "records/items/startup.h"
@@ -128,6 +129,23 @@ TEST_F(MoveTablePickerTest, ADestinationAnotherStationHoldsIsRefusedAndNothingMo
                                  "expect-message Mesa bloqueada por otra estación!\nanswer ok\n"
                                  "expect-form frmMudarMesa\nclick btnSalir\n",
                                  "frmMudarMesa");
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_TRUE(hasOrder("0001"));
+    EXPECT_TRUE(station.find("PEDIDOS-R", fit("0001", 20) + "12000000").has_value());
+}
+
+// The destination's lock record, refused by a full disk, is told as the
+// write it was, and nothing moves.
+TEST_F(MoveTablePickerTest, ADestinationLockRecordRefusedIsToldAsAWrite) {
+    platform::data::armWriteFault(1);
+    const auto run = station.run("type txtMesa 0002\nkey Enter\n"
+                                 "expect-message Desea destino tiene un pedido, desea continuar con la mudanza?\n"
+                                 "answer yes\n"
+                                 "expect-message Desea mudar la mesa?\nanswer yes\n"
+                                 "expect-message Problemas al grabar BLOQUEO: disco lleno (95)!\nanswer ok\n"
+                                 "expect-form frmMudarMesa\nclick btnSalir\n",
+                                 "frmMudarMesa");
+    platform::data::armWriteFault(0);
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_TRUE(hasOrder("0001"));
     EXPECT_TRUE(station.find("PEDIDOS-R", fit("0001", 20) + "12000000").has_value());

@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "forms/common/tables/table_hold.h"
+#include "platform/data/fault_seams.h"
 #include "platform/text/fit.h"
 #include "records/cajas.h"
 #include "records/empresas.h"
@@ -131,6 +132,18 @@ TEST_F(SplitFormTest, ASeatAnotherStationHoldsRefusesTheSplit) {
     // Seat 1, taken before seat 2 was refused, is free again.
     forms::common::TableHold seat1(other);
     EXPECT_EQ(seat1.take(fit("0012S1", 20)), forms::common::TableHold::Result::Held);
+}
+
+// A seat's lock record refused by a full disk is told as the write it was,
+// and the split writes nothing.
+TEST_F(SplitFormTest, ASeatLockRecordRefusedIsToldAsAWrite) {
+    platform::data::armWriteFault(1);
+    const auto run = station.run("expect-message Problemas al grabar BLOQUEO: disco lleno (95)!\nanswer ok\n",
+                                 "frmDividirMesa");
+    platform::data::armWriteFault(0);
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_FALSE(station.find("MESAS", fit("0012S1", 20)));
+    EXPECT_FALSE(header("0012S1"));
 }
 
 // A read failing once the seats are written, as the form opens (the
