@@ -46,6 +46,8 @@ Seam& writes() {
 }
 
 std::atomic<bool> cutArmed{false};
+// The reads made before the write the write seam refused (0: none refused).
+std::atomic<std::uint64_t> readsBeforeRefusedWrite{0};
 
 // OSTREL_READS_REPORT=FILE: at its exit the process writes into FILE how many
 // reads of shared data files it made, so that a sweep of failed reads over a
@@ -61,6 +63,27 @@ void writeReadsReport() {
 
 [[maybe_unused]] const bool readsReportArmed = [] {
     if (std::getenv("OSTREL_READS_REPORT")) std::atexit(writeReadsReport);
+    return true;
+}();
+
+// OSTREL_WRITES_REPORT=FILE: at its exit the process writes into FILE how many
+// new records it wrote to shared data files ("<writes>"), and, when the write
+// seam refused one, "refused after read <reads>": a sweep of refused writes
+// learns where the run's writes lie and which of the books' states (noted
+// with their reads, books_report.h) came before the refusal.
+void writeWritesReport() {
+    const char* path = std::getenv("OSTREL_WRITES_REPORT");
+    if (!path) return;
+    if (std::FILE* out = std::fopen(path, "w")) {
+        std::fprintf(out, "%llu\n", static_cast<unsigned long long>(writes().count.load()));
+        if (const std::uint64_t reads = readsBeforeRefusedWrite.load(); reads != 0)
+            std::fprintf(out, "refused after read %llu\n", static_cast<unsigned long long>(reads));
+        std::fclose(out);
+    }
+}
+
+[[maybe_unused]] const bool writesReportArmed = [] {
+    if (std::getenv("OSTREL_WRITES_REPORT")) std::atexit(writeWritesReport);
     return true;
 }();
 
@@ -81,7 +104,11 @@ void armReadFault(std::uint64_t n) { reads().arm(n); }
 bool readFaultDue() { return reads().due(); }
 
 void armWriteFault(std::uint64_t n) { writes().arm(n); }
-bool writeFaultDue() { return writes().due(); }
+bool writeFaultDue() {
+    if (!writes().due()) return false;
+    readsBeforeRefusedWrite = reads().count.load();
+    return true;
+}
 
 void armSyncFault(std::uint64_t n) { syncs().arm(n); }
 bool syncFaultDue() { return syncs().due(); }

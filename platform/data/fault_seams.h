@@ -18,6 +18,10 @@
 //                                   commit fails as fdatasync failing
 //   OSTREL_READS_REPORT=FILE        at exit, the count of reads of shared
 //                                   data files is written into FILE
+//   OSTREL_WRITES_REPORT=FILE       at exit, the count of new records
+//                                   written to shared data files, and the
+//                                   reads made before the refused one
+//                                   (when OSTREL_FAIL_WRITE refused one)
 //   OSTREL_BOOKS_REPORT=FILE        the books' state after each commit
 //                                   (books_report.h)
 //

@@ -21,9 +21,10 @@
 #     a failure of the login record, told while the login goes on);
 #   rule c: its books (every record of every shared data file, hashed by
 #     the station's books report, platform/data/books_report.h) equal a
-#     state they had before the failed read. Up to that read a run is the
-#     clean run, so these are the clean run's states, written by the same
-#     clock.
+#     state they had before the failed read, and the station wrote nothing
+#     after its script stopped but the release of what it held. Up to that
+#     read a run is the clean run, so these are the clean run's states,
+#     written by the same clock.
 # Each run that fails says "sweep-fault: <script> read N of R rule <r>: …"
 # with the boxes it saw, so that faults are counted by script, read and rule.
 if(NOT DEFINED POINTS)
@@ -174,6 +175,10 @@ foreach(n IN LISTS points)
                           "commit(s) after it (at reads ${after_reads}); against the last state before it, "
                           "these files differ: ${differ}; boxes:${said}\n")
     endif()
+  endif()
+  if(books_closing)
+    string(APPEND found "${head} rule c: after its script stopped the station wrote ${books_closing}; "
+                        "boxes:${said}\n")
   endif()
   # Rule d: an action that committed (more than the housekeeping records of
   # sweep_judge.cmake) before its failed read says what it committed. The

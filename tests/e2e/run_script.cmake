@@ -2,7 +2,8 @@
 # name of its own, then the exit status and, where a FILE.transcript lies
 # beside the script, the transcript compared line for line.
 #   cmake -DSTATION=<exe> -DSCRIPT=<file.script> -DWORK=<folder> [-DDATA_TOOL=<ostrel-data>]
-#         [-DFAIL_AT_READ=N | -DFAIL_SYNC=N] [-DREADS_REPORT=FILE] [-DBOOKS_REPORT=FILE]
+#         [-DFAIL_AT_READ=N | -DFAIL_SYNC=N | -DFAIL_WRITE=N] [-DREADS_REPORT=FILE]
+#         [-DWRITES_REPORT=FILE] [-DBOOKS_REPORT=FILE]
 #         [-DPREPARED=<folder>] -P run_script.cmake
 # The script's first lines may say "# exit: N" (default 0),
 # "# stderr: TEXT" (a text the diagnostics must contain), "# stdout: TEXT" (a
@@ -204,11 +205,14 @@ if(beside)
                   WORKING_DIRECTORY "${WORK}")
 endif()
 
-# The fault sweeps (read_fault_sweep.cmake, sync_fault_sweep.cmake) arm the
-# station alone, never the data tool around it: FAIL_AT_READ=N fails its Nth
-# read of a shared file, FAIL_SYNC=N its Nth log sync, READS_REPORT=FILE has
-# it write how many reads it made, BOOKS_REPORT=FILE the state of its books
-# after each commit (platform/data/books_report.h). A run under a fault is
+# The fault sweeps (read_fault_sweep.cmake, sync_fault_sweep.cmake,
+# write_fault_sweep.cmake) arm the station alone, never the data tool around
+# it: FAIL_AT_READ=N fails its Nth read of a shared file, FAIL_SYNC=N its Nth
+# log sync, FAIL_WRITE=N refuses its Nth new record as on a full disk,
+# READS_REPORT=FILE has it write how many reads it made, WRITES_REPORT=FILE
+# how many new records it wrote (platform/data/fault_seams.h),
+# BOOKS_REPORT=FILE the state of its books after each commit
+# (platform/data/books_report.h). A run under a fault is
 # judged by its sweep: the expectations on files and transcript are left out,
 # and its status and standard error are kept in the folder.
 set(station_env "")
@@ -221,8 +225,15 @@ if(DEFINED FAIL_SYNC)
   list(APPEND station_env "OSTREL_FAIL_SYNC=${FAIL_SYNC}")
   set(faulted TRUE)
 endif()
+if(DEFINED FAIL_WRITE)
+  list(APPEND station_env "OSTREL_FAIL_WRITE=${FAIL_WRITE}")
+  set(faulted TRUE)
+endif()
 if(DEFINED READS_REPORT)
   list(APPEND station_env "OSTREL_READS_REPORT=${READS_REPORT}")
+endif()
+if(DEFINED WRITES_REPORT)
+  list(APPEND station_env "OSTREL_WRITES_REPORT=${WRITES_REPORT}")
 endif()
 if(DEFINED BOOKS_REPORT)
   file(REMOVE "${BOOKS_REPORT}")

@@ -1,14 +1,16 @@
 # The judge of a run under an injected fault (read_fault_sweep.cmake,
-# sync_fault_sweep.cmake), included by both. A run made by run_script.cmake
-# with SWEEP set leaves in its folder transcript.txt (what the station
-# printed), stderr.txt, status.txt and, with BOOKS_REPORT, the books report
+# sync_fault_sweep.cmake, write_fault_sweep.cmake), included by each. A run
+# made by run_script.cmake with SWEEP set leaves in its folder transcript.txt
+# (what the station printed), stderr.txt, status.txt and, with BOOKS_REPORT, the books report
 # of the test seam OSTREL_BOOKS_REPORT (platform/data/books_report.h): one
 # line "<reads> <syncs> start|commit|unsure TABLE=hash ..." for the shared
 # database as first opened and after each commit to it.
 
 # The words a box may say after a failure. A sweep may set them before
 # including this file.
-set(sweep_one_shape "Problemas al (leer|grabar) [A-Z0-9-]+: .+ \\([0-9][0-9]\\)!")
+if(NOT DEFINED sweep_one_shape)
+  set(sweep_one_shape "Problemas al (leer|grabar) [A-Z0-9-]+: .+ \\([0-9][0-9]\\)!")
+endif()
 set(sweep_stopped "Esta estación dejó de grabar tras una grabación que no se pudo asegurar: .+")
 set(sweep_closed "[Ll]a carpeta de trabajo .+ está cerrada: .+")
 set(sweep_unexpected "Falla inesperada en .+: la operación no se realizó\\. Avise al supervisor\\.")
@@ -33,7 +35,8 @@ get_filename_component(script_name "${SCRIPT}" NAME_WE)
 # here and not by the script's expectations, start the station straight
 # from a copy of the folder, as run_script.cmake would (status.txt,
 # stderr.txt and transcript.txt in the folder). The -D arguments are
-# run_script.cmake's: FAIL_AT_READ, FAIL_SYNC, READS_REPORT, BOOKS_REPORT.
+# run_script.cmake's: FAIL_AT_READ, FAIL_SYNC, FAIL_WRITE, READS_REPORT,
+# WRITES_REPORT, BOOKS_REPORT.
 function(sweep_run folder script)
   if(NOT EXISTS "${WORK}/station_args.txt")
     execute_process(
@@ -48,7 +51,7 @@ function(sweep_run folder script)
   file(STRINGS "${WORK}/station_args.txt" station_args)
   set(station_env "")
   foreach(argument IN LISTS ARGN)
-    if(argument MATCHES "^-D(FAIL_AT_READ|FAIL_SYNC|READS_REPORT|BOOKS_REPORT)=(.*)$")
+    if(argument MATCHES "^-D(FAIL_AT_READ|FAIL_SYNC|FAIL_WRITE|READS_REPORT|WRITES_REPORT|BOOKS_REPORT)=(.*)$")
       list(APPEND station_env "OSTREL_${CMAKE_MATCH_1}=${CMAKE_MATCH_2}")
     else()
       message(FATAL_ERROR "sweep_run: unknown argument ${argument}")
@@ -203,7 +206,11 @@ endfunction()
 # <var>_reads and <var>_syncs (reads and syncs made before each state),
 # <var>_kinds (start, commit, unsure), <var>_states (the tables' hashes,
 # one string per state), <var>_lines (the script line during which each
-# was noted) and <var>_marks (the lines started, in order).
+# was noted) and <var>_marks (the lines started, in order). What the
+# station committed after its script stopped is its own closing: that may
+# release what the station held (sweep_housekeeping) and nothing more;
+# <var>_closing names the other files it changed (empty when none), for
+# the sweeps to fail the run.
 function(sweep_books report var)
   sweep_lines("${report}" lines)
   set(reads "")
@@ -213,12 +220,16 @@ function(sweep_books report var)
   set(at_lines "")
   set(marks "")
   set(current 0)
+  set(after_stop FALSE)
+  set(closing_state "")
   foreach(line IN LISTS lines)
-    # What the station wrote after its script stopped is its own closing.
     if(line STREQUAL "stopped")
-      break()
-    endif()
-    if(line MATCHES "^line ([0-9]+)$")
+      set(after_stop TRUE)
+    elseif(after_stop)
+      if(line MATCHES "^[0-9]+ [0-9]+ [a-z]+ (.*)$")
+        string(REPLACE " " "," closing_state "${CMAKE_MATCH_1}")
+      endif()
+    elseif(line MATCHES "^line ([0-9]+)$")
       set(current ${CMAKE_MATCH_1})
       list(APPEND marks ${current})
     elseif(line MATCHES "^([0-9]+) ([0-9]+) ([a-z]+) (.*)$")
@@ -236,6 +247,15 @@ function(sweep_books report var)
   set(${var}_states "${states}" PARENT_SCOPE)
   set(${var}_lines "${at_lines}" PARENT_SCOPE)
   set(${var}_marks "${marks}" PARENT_SCOPE)
+  set(closing "")
+  if(NOT closing_state STREQUAL "" AND states)
+    list(GET states -1 at_stop)
+    sweep_books_differ("${at_stop}" "${closing_state}" differ)
+    string(REPLACE ", " ";" closing "${differ}")
+    list(REMOVE_ITEM closing ${sweep_housekeeping})
+    list(JOIN closing ", " closing)
+  endif()
+  set(${var}_closing "${closing}" PARENT_SCOPE)
 endfunction()
 
 # The data files whose records differ between two states.

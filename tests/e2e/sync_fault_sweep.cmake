@@ -16,7 +16,9 @@
 #     the action asks first), one for each action (script line), and the
 #     notice is not told again;
 #   rule c: the books equal the state just before the unsure commit or just
-#     after it (the commit may or may not be on disk), whatever came later.
+#     after it (the commit may or may not be on disk), whatever came later,
+#     and the station wrote nothing after its script stopped but the
+#     release of what it held.
 # Each run that fails says "sweep-fault: <script> sync N of S rule <r>: …".
 if(NOT DEFINED FOLLOW)
   set(FOLLOW 3)
@@ -90,6 +92,10 @@ foreach(n RANGE 1 ${syncs})
       sweep_books_differ("${after_commit}" "${final}" differ)
       string(APPEND found "${head} rule c: written after the unsure commit (follow-up ${follow}); "
                           "these files differ from the state it left: ${differ}; boxes:${said}\n")
+    endif()
+    if(books_closing)
+      string(APPEND found "${head} rule c: after its script stopped the station wrote ${books_closing} "
+                          "(follow-up ${follow}); boxes:${said}\n")
     endif()
     list(LENGTH boxes count)
     if(count EQUAL 0)
