@@ -111,6 +111,8 @@ void FrmPedidos::prepareFileBlocks(platform::forms::Context& context) {
 
 const platform::data::DataContext& FrmPedidos::data() { return context().service<platform::data::DataContext>(); }
 
+void FrmPedidos::tellIfTableLost() { common::stopIfTableLost(data()); }
+
 // --- The form -----------------------------------------------------------
 
 void FrmPedidos::frmPedidos_Event7000103() {}
@@ -154,6 +156,7 @@ void FrmPedidos::txtProducto_KeyPress(EventArgs& e) {
 }
 
 void FrmPedidos::btnOpciones_Click() {
+    tellIfTableLost();
     pedidoEliminado_.set(items::kOrderKept);
     origenOpciones_.set(items::OrigenOpciones::fromOrder);
     mesoneroCambiado_.set(items::kNo);

@@ -153,6 +153,10 @@ private:
     // The seconds the screen may stay idle (company record), 0 for none.
     int idleSeconds() const;
     const platform::data::DataContext& data();
+    // The table's lock found lost (another station may have taken, voided
+    // or paid the table since): told once, the procedure stops and the
+    // screen goes back to the floor, before any refusal of the action's own.
+    void tellIfTableLost();
 
     // The repeat buttons' run from line `start` (frmPedidos_lines.cpp).
     void repeatRun(int start, bool fromDialog);

@@ -68,6 +68,7 @@ bool isFiscalChecked(std::string_view model) {
 // printed as the desk says, the screen closes) or the take-away road (paid
 // first, issued paid and printed; a take-away desk starts a new order).
 void FrmPedidos::btnFacturar_Click() {
+    tellIfTableLost();
     REVISAEXISTEPEDIDO();
     if (!orderHasTotal_ || common::printingSwitch(data()) != 1) {
         focusProduct();
@@ -132,6 +133,8 @@ void FrmPedidos::invoiceDineIn() {
         return;
     }
     referencia07_.set(issued.documentId);
+    // Issued, the table is left: a lock lost from here on costs nothing.
+    hold_->leaving();
     const ConstRecordRef<Cajas> desk(reg07Par_.view());
     const bool noSale = ConstRecordRef<Mesas>(reg08Par_.view()).digit(Mesas::noSaleTableSwitch) == 1;
     if (desk.digit(Cajas::printQuestionA) != 1 || noSale) {
@@ -154,9 +157,11 @@ void FrmPedidos::invoiceTakeAway() {
         return;
     }
     referencia07_.set(issued.documentId);
+    const ConstRecordRef<Cajas> desk(reg07Par_.view());
+    // Issued on a table the screen leaves: a lock lost from here on costs nothing.
+    if (desk.digit(Cajas::fixedTableSwitch) != 1) hold_->leaving();
     IMPRIMIRFACTURA();
     sendDocumentKitchenOrders(issued);
-    const ConstRecordRef<Cajas> desk(reg07Par_.view());
     // After a failure told in this action (the print, the kitchen send) the
     // fiscal desk's copy is not offered: it would commit nothing.
     if (desk.number(Cajas::fiscalDesk) != desk.number(Cajas::deskCode) && !platform::operation::doomed() &&

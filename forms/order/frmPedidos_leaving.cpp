@@ -118,6 +118,7 @@ void FrmPedidos::sendPendingKitchenOrders() { openKitchenForms(records::items::k
 
 // F8: the unsent lines to the kitchen, the order staying open.
 void FrmPedidos::btnEnviarComandas_Click() {
+    tellIfTableLost();
     leaveWithKitchenOrders();
     focusProduct();
 }

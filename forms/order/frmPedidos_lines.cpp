@@ -57,6 +57,7 @@ int lineNumberOf(std::string_view digits) {
 // --- Delete, reduce, repeat -------------------------------------------------
 
 void FrmPedidos::btnEliminarRenglon_Click() {
+    tellIfTableLost();
     usuarioQueAutoriza_.set("");
     cajaLectura_.set(ConstRecordRef<Cajas>(reg07Par_.view()).bytesOf(Cajas::deskCode));
     const int digit = ConstRecordRef<Usuarios>(regUsrPar_.view()).digit(Usuarios::rightDeleteLine);
@@ -69,6 +70,7 @@ void FrmPedidos::btnEliminarRenglon_Click() {
 
 // The reduce button borrows the delete right and its name.
 void FrmPedidos::btnReducirRenglon_Click() {
+    tellIfTableLost();
     if (ConstRecordRef<Usuarios>(regUsrPar_.view()).digit(Usuarios::rightDeleteLine) == 1 ||
         common::askSupervisor(form(), kDeleteLine))
         openForm(programs::FRMREDUCIRRENGLON);
@@ -77,6 +79,7 @@ void FrmPedidos::btnReducirRenglon_Click() {
 }
 
 void FrmPedidos::btnRepetirRenglon_Click() {
+    tellIfTableLost();
     renglonRepetir_.set(items::kNoLine);
     openForm(programs::FRMREPETIRRENGLON);
     const int start = lineNumberOf(renglonRepetir_.view());
@@ -86,6 +89,7 @@ void FrmPedidos::btnRepetirRenglon_Click() {
 }
 
 void FrmPedidos::BtnRepetirProducto_Click() {
+    tellIfTableLost();
     const bool attached = ConstRecordRef<Empresas>(regEmpPar_.view()).digit(Empresas::dependentLines) == 1;
     repeatRun(attached ? lastFlag0LineNumber_ : lastLineNumber_, false);
     MOSTRARPEDIDO();
@@ -135,6 +139,7 @@ void FrmPedidos::repeatRun(int start, bool fromDialog) {
 
 // Without the desk's discount switch the button does nothing, not even the focus.
 void FrmPedidos::btnDescuento_Click() {
+    tellIfTableLost();
     if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::discountButton) != 1) return;
     openForm(programs::FRMDESCUENTOTOTAL);
     MOSTRARPEDIDO();
@@ -168,6 +173,7 @@ void FrmPedidos::btnImpresionActiva_Click() {
 
 // The screen closes when the transfer form returns, whatever it moved.
 void FrmPedidos::btnMudarProducto_Click() {
+    tellIfTableLost();
     if (common::authorize(form(), "MUDAR PRODUCTO")) {
         openForm(programs::FRMMUDARPRODUCTOMESA);
         closeForm();
@@ -176,6 +182,7 @@ void FrmPedidos::btnMudarProducto_Click() {
 }
 
 void FrmPedidos::BtnMudarMesa_Click() {
+    tellIfTableLost();
     if (common::authorize(form(), "MUDAR MESA")) {
         openForm(programs::FRMMUDARMESA);
         closeForm();
@@ -188,6 +195,7 @@ void FrmPedidos::BtnMudarMesa_Click() {
 // The order is re-taxed however the customer form was left, where the
 // company works with the decree rate.
 void FrmPedidos::BtnDatosCliente_Click() {
+    tellIfTableLost();
     actualizacionCliente_.set(items::kForOrder);
     openForm(programs::FRMDATOSCLIENTE);
     focusProduct();
@@ -198,6 +206,7 @@ void FrmPedidos::BtnDatosCliente_Click() {
 }
 
 void FrmPedidos::btnAgruparPedido_Click() {
+    tellIfTableLost();
     if (common::authorize(form(), "AGRUPAR") &&
         showMessage("Desea agrupar pedido?", common::kMessageTitle, platform::forms::kStyleQuestionYes) ==
             platform::forms::kAnswerYes) {

@@ -81,6 +81,7 @@ void FrmPedidos::btnCantidad_Click() {
 }
 
 void FrmPedidos::BtnPrecuenta_Click() {
+    tellIfTableLost();
     sendPendingKitchenOrders();
     openForm(programs::FRMIMPRIMIRPRECUENTA);
     focusProduct();

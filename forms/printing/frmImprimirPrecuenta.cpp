@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "forms/common/commit_outcome.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/print_command.h"
@@ -18,9 +19,11 @@
 #include "forms/common/shared_files.h"
 #include "forms/printing/prebill_values.h"
 #include "platform/data/data_context.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
 #include "platform/paths/paths.h"
+#include "platform/text/fit.h"
 #include "platform/values/field.h"
 #include "platform/values/text_length.h"
 #include "records/impresoras.h"
@@ -171,10 +174,19 @@ bool FrmImprimirPrecuenta::startPrint(std::string_view fileName) {
 
 bool FrmImprimirPrecuenta::markPrinted(std::string_view tableCode) {
     const auto& data = context().service<platform::data::DataContext>();
-    common::HeldRecord<PedidosT> order(data, tableCode);
-    if (!order.held()) return false;
-    order.record().setText(PedidosT::preBillFlag, PedidosT::preBillPrinted);
-    return order.rewrite().ok();
+    // A write on the table the order screen holds: in a unit of its own, so
+    // that it proves the table's lock (a lock lost stops it here, told).
+    platform::data::UnitOfWork unit(data);
+    {
+        common::HeldRecord<PedidosT> order(data, tableCode);
+        if (!order.held()) return false;
+        order.record().setText(PedidosT::preBillFlag, PedidosT::preBillPrinted);
+        if (!order.rewrite().ok()) return false;
+    }
+    const common::Committed done =
+        common::commitUnit(unit, "precuenta " + std::string(platform::text::trimRight(tableCode)));
+    // Unsure or refused, the station told the cashier: nothing more is said.
+    return done != common::Committed::Failed;
 }
 
 const platform::forms::EventTable<FrmImprimirPrecuenta> FrmImprimirPrecuenta::events = {

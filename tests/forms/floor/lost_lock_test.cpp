@@ -50,7 +50,8 @@ constexpr const char* kOpenTable3 = "click mesa(3)\nexpect-form frmCancelacion\n
 const LostCase kCases[] = {
     {"AddAndSend", "0002", "1234", kOpenTable2, "open FRMPEDIDOS", "type txtProducto HAMB01\nkey Enter\n", kVoidOrder,
      ""},
-    {"WholeOrderVoid", "0002", "1234", kOpenTable2, "open FRMPEDIDOS", kVoidOrder,
+    // The void lives behind the options button: the lost table is told there.
+    {"WholeOrderVoid", "0002", "1234", kOpenTable2, "open FRMPEDIDOS", "click btnOpciones\n",
      "type txtProducto REF01\nkey Enter\nclick BtnMesas\n",
      "type txtMesa 0002\nkey Enter\nexpect-form frmPedidos\nclick BtnMesas\n"},
     {"Payment", "0003", "5555", kOpenTable3, "open FRMCANCELACION",

@@ -1,0 +1,167 @@
+// A table's lock lost on the server while CAJA1 has table 0002 open, and
+// CAJA2 takes the table: CAJA1's next action on it says first that the
+// table was lost, whatever CAJA2 did to the table meanwhile (still at work
+// on it, or voided its order), writes nothing, and goes back to the floor.
+// A lock lost once the issue has committed costs nothing and is never told
+// as work not saved. Needs the test server.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include <libpq-fe.h>
+
+#include "platform/data/indexed_file.h"
+#include "platform/run/recording_runner.h"
+#include "tests/support/station_fixture.h"
+#include "tests/support/two_stations.h"
+
+namespace {
+
+using ostrel::testing::StationFixture;
+using ostrel::testing::StationProcess;
+
+constexpr const char* kLogin = "clock 20261214 12000000\ntype txtClave 1234\nclick btnAceptar\nexpect-form frmEscogerMesa\n";
+constexpr const char* kOpen = "type txtMesa 0002\nkey Enter\nexpect-form frmPedidos\n";
+constexpr const char* kLeave = "click btnSalir\nexpect-message Desea Salir del Sistema?\nanswer yes\n";
+constexpr const char* kVoidOrder = "click btnOpciones\nexpect-form frmOpcionesAdicionales\nclick btnAnularPedido\n"
+                                   "expect-message Desea eliminar pedido?\nanswer yes\n";
+constexpr const char* kLost = "Se perdió el bloqueo de la mesa 0002 (conexión con el servidor de datos perdida): sus "
+                              "cambios no se grabaron; ábrala de nuevo.";
+
+struct LostCase {
+    const char* name;
+    const char* other;  // CAJA2 on the table once CAJA1 lost it
+    bool stays;         // CAJA2 keeps the table open while CAJA1 acts
+    const char* work;   // CAJA1's action
+};
+
+void PrintTo(const LostCase& c, std::ostream* os) { *os << c.name; }
+
+const LostCase kCases[] = {
+    {"PreBillBesideTheOtherStation", "", true, "click BtnPrecuenta\n"},
+    {"IssueAfterTheOtherVoided", kVoidOrder, false, "click btnFacturar\n"},
+    {"OptionsAfterTheOtherVoided", kVoidOrder, false, "click btnOpciones\n"},
+    {"RepeatAfterTheOtherVoided", kVoidOrder, false, "click btnRepetirRenglon\n"},
+};
+
+const std::string kRecordLocks = " FROM pg_locks WHERE locktype='advisory' AND objsubid=2 AND database=(SELECT oid "
+                                 "FROM pg_database WHERE datname=current_database())";
+
+std::string serverValue(const std::string& location, const std::string& sql) {
+    PGconn* conn = PQconnectdb(location.c_str());
+    PGresult* r = PQexec(conn, sql.c_str());
+    std::string value = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : "";
+    PQclear(r);
+    PQfinish(conn);
+    return value;
+}
+
+bool waitForFile(const std::filesystem::path& file) {
+    for (int i = 0; i < 400 && !std::filesystem::exists(file); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return std::filesystem::exists(file);
+}
+
+class LostTable : public ostrel::testing::TwoStations<StationFixture, std::tuple<LostCase, StationProcess>> {
+protected:
+    const LostCase& lost() const { return std::get<LostCase>(GetParam()); }
+    std::map<std::string, std::vector<std::string>> written() const {
+        std::map<std::string, std::vector<std::string>> all;
+        for (const char* name : {"PEDIDOS-T", "PEDIDOS-R", "FACTURAS-T", "FACTURAS-R", "AUDITORIAS", "CONSECUTIVOS"}) {
+            platform::data::IndexedFile file(stationA.data(), name);
+            auto& records = all[name];
+            if (!file.open(platform::data::OpenMode::ReadOnly).ok()) continue;
+            if (file.start(0, 0).ok())
+                while (file.readNext().ok()) records.emplace_back(file.record());
+        }
+        return all;
+    }
+    std::filesystem::path at(const std::string& name) const { return stationA.workdir().path() / name; }
+    std::string transcript(const std::string& name) const {
+        std::ifstream in(at(name + ".out"));
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    int preBills() const {
+        int count = 0;
+        std::error_code ec;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(stationA.workdir().path(), ec))
+            if (file.path().extension() == ".PRE") ++count;
+        return count;
+    }
+    void cutLockSession() {
+        const std::string location = stationA.workdir().dataLocation();
+        ASSERT_EQ(serverValue(location, "SELECT count(pg_terminate_backend(pid))" + kRecordLocks), "1");
+        for (int i = 0; i < 500 && serverValue(location, "SELECT count(*)" + kRecordLocks) != "0"; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+};
+
+TEST_P(LostTable, TheNextActionSaysTheTableWasLostFirstAndWritesNothing) {
+    if (ostrel::testing::testServer().empty()) GTEST_SKIP() << "sin servidor de pruebas (OSTREL_TEST_PG)";
+    station("CAJA1").startScript(std::string(kLogin) + kOpen + "wait-file SIGA.TXT 60000\n" + lost().work +
+                                 "expect-message " + kLost + "\nanswer ok\nexpect-form frmEscogerMesa\n" +
+                                 "snapshot DICHO.png\n" + kLeave);
+    ASSERT_TRUE(station("CAJA1").waitFor("open FRMPEDIDOS")) << transcript("CAJA1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // its opening took the lock
+    cutLockSession();
+
+    // CAJA2 opens the table, no longer refused; it stays there, or works
+    // on it and goes back to the floor.
+    const std::string otherEnd = lost().stays ? "snapshot HECHO.png\nwait-file FIN.TXT 60000\nclick BtnMesas\n"
+                                              : "expect-form frmEscogerMesa\nsnapshot HECHO.png\n"
+                                                "wait-file FIN.TXT 60000\n";
+    station("CAJA2").startScript(std::string(kLogin) + kOpen + lost().other + otherEnd +
+                                 (lost().stays ? "expect-form frmEscogerMesa\n" : "") + kLeave);
+    ASSERT_TRUE(waitForFile(at("HECHO.png"))) << transcript("CAJA2");
+    const auto before = written();
+    const int preBillsBefore = preBills();
+
+    std::ofstream(at("SIGA.TXT")) << "si\n";
+    ASSERT_TRUE(waitForFile(at("DICHO.png"))) << transcript("CAJA1");
+    EXPECT_EQ(written(), before);
+    EXPECT_EQ(preBills(), preBillsBefore) << "a pre-bill printed for a lost table";
+    std::ofstream(at("FIN.TXT")) << "si\n";
+    EXPECT_EQ(station("CAJA2").waitForEnd(), 0) << transcript("CAJA2");
+    EXPECT_EQ(station("CAJA1").waitForEnd(), 0) << transcript("CAJA1");
+    const std::string shown = transcript("CAJA1");
+    const std::string box = "text=\"Se perdió el bloqueo";
+    EXPECT_NE(shown.find(box), std::string::npos) << shown;
+    EXPECT_EQ(shown.find(box), shown.rfind(box)) << "told more than once:\n" << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stations, LostTable,
+                         ::testing::Combine(::testing::ValuesIn(kCases), ostrel::testing::childProcessOnly()),
+                         [](const auto& instance) { return std::string(std::get<LostCase>(instance.param).name); });
+
+// The table's lock session ended once the issue has committed (here as the
+// document's print starts): the document stays issued and the table is
+// left, and no box claims that anything was not saved.
+TEST(LostTableAfterTheIssue, SaysNoFalseWord) {
+    if (ostrel::testing::testServer().empty()) GTEST_SKIP() << "sin servidor de pruebas (OSTREL_TEST_PG)";
+    StationFixture station;
+    int cuts = 0;
+    const auto cut = [&](const platform::run::CommandLine&) {
+        if (cuts++ == 0) {
+            const std::string location = station.workdir().dataLocation();
+            EXPECT_EQ(serverValue(location, "SELECT count(pg_terminate_backend(pid))" + kRecordLocks), "1");
+            for (int i = 0; i < 500 && serverValue(location, "SELECT count(*)" + kRecordLocks) != "0"; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return 0;
+    };
+    station.commands().onProgram("PRINT", cut);
+    const auto run = station.run(std::string(kLogin) + kOpen + "click btnFacturar\nexpect-form frmEscogerMesa\n" + kLeave);
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(cuts, 1) << run.transcript;
+    EXPECT_TRUE(station.find("FACTURAS-T", "0100000002")) << run.transcript;
+    EXPECT_EQ(run.transcript.find("no se grabaron"), std::string::npos) << run.transcript;
+}
+
+}  // namespace
