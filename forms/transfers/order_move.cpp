@@ -13,6 +13,7 @@
 #include "forms/common/kitchen/ticket_redraw.h"
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
+#include "platform/data/indexed_file.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
 #include "platform/text/fit.h"
@@ -226,8 +227,10 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
     // The scratch file of this station, emptied by every move: a file made
     // or emptied is written, and a refusal of it is told as a write.
     {
-        common::OpenFile emptied(data, TemporalR::file, OpenMode::Create);
-        if (platform::data::isFailure(emptied.opened().status)) return scratchRefusal(emptied.opened());
+        platform::data::IndexedFile emptied(data, TemporalR::file);
+        const platform::data::FileOutcome made = emptied.open(OpenMode::Create);
+        if (platform::data::isFailure(made.status)) return scratchRefusal(made);
+        if (emptied.isOpen()) (void)emptied.close();
     }
 
     common::OpenFile headers(data, PedidosT::file, OpenMode::Update);

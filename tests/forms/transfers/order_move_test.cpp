@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -157,6 +158,18 @@ TEST_F(OrderMoveTest, ATimeOfEntryTakenOnTheDestinationGetsTheNextHundredth) {
     ASSERT_TRUE(moved);
     EXPECT_EQ(toString(moved->number(PedidosR::lineAmount)), "20.00");
     EXPECT_EQ(countDestinationLines(station.data(), "0002").count, 5);
+}
+
+// The station's scratch file that cannot be made (a folder stands in its
+// place) is a write refused: told as one, before anything moves.
+TEST_F(OrderMoveTest, AScratchFileThatCannotBeMadeIsToldAsAWrite) {
+    const auto scratch = station.workdir().path() / "DATA" / ("TEMPORAL-R-" + station.data().station + ".DAT");
+    std::filesystem::create_directories(scratch / "x");
+    const std::string told = moveOrder(station.data(), "0001", tableRecord("0002"), kNoService);
+    EXPECT_EQ(told.rfind("Problemas al grabar TEMPORAL-R: ", 0), 0u) << told;
+    EXPECT_TRUE(header("0001"));
+    EXPECT_TRUE(lineAt("0001", "12000000"));
+    EXPECT_FALSE(lineAt("0002", "12000000"));
 }
 
 TEST_F(OrderMoveTest, RefusalsLeaveBothTablesAsTheyWere) {
