@@ -1,7 +1,7 @@
 // A table's lock lost on the server while CAJA1 has table 0002 open, and
 // CAJA2 takes the table: CAJA1's next action on it says first that the
 // table was lost, whatever CAJA2 did to the table meanwhile (still at work
-// on it, or voided its order), writes nothing, and goes back to the floor.
+// on it, voided its order or issued it), writes nothing, and goes back to the floor.
 // A lock lost once the issue has committed costs nothing and is never told
 // as work not saved. Needs the test server.
 #include <gtest/gtest.h>
@@ -49,6 +49,7 @@ const LostCase kCases[] = {
     {"IssueAfterTheOtherVoided", kVoidOrder, false, "click btnFacturar\n"},
     {"OptionsAfterTheOtherVoided", kVoidOrder, false, "click btnOpciones\n"},
     {"RepeatAfterTheOtherVoided", kVoidOrder, false, "click btnRepetirRenglon\n"},
+    {"IssueAfterTheOtherIssued", "click btnFacturar\n", false, "click btnFacturar\n"},
 };
 
 const std::string kRecordLocks = " FROM pg_locks WHERE locktype='advisory' AND objsubid=2 AND database=(SELECT oid "
