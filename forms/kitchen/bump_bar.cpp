@@ -166,7 +166,8 @@ std::optional<int> markTicket(const platform::data::DataContext& data, KitchenSo
     int refused = 0;
     platform::data::UnitOfWork unit(data);
     // A missing file marks none of them.
-    if (!common::markKitchenLines(data, source, slot, keys, [&] { ++refused; })) refused = static_cast<int>(keys.size());
+    if (!common::markKitchenLines(data, source, slot, keys, [&](const platform::data::FileOutcome&) { ++refused; }))
+        refused = static_cast<int>(keys.size());
     const common::Committed done = common::commitUnit(unit, "BumpBar: marcas de los renglones de la comanda");
     if (common::toldByStation(done)) return std::nullopt;
     // A unit that did not commit marked none of them.

@@ -103,9 +103,13 @@ void recomputeLines(const platform::data::DataContext& data, const OrderFacts& f
         if (lines.record() != image) {
             const platform::data::FileOutcome rewritten = lines.rewrite();
             // A refusal of the stopped station is the station's to tell.
+            // A refusal of the file is told by its status alone: the file's
+            // own problem may name a path and the engine's words.
             if (!rewritten.ok() && !common::toldByStation(rewritten))
                 out.messages.push_back(common::tellingFailure(
-                    common::writeRefusalMessage(lines, "Problemas al actualizar pedidos renglones!")));
+                    common::failureOr(platform::data::isFailure(rewritten.status)
+                                          ? common::failureMessage(PedidosR::file, rewritten, common::FileAccess::Write)
+                                          : std::string("Problemas al actualizar pedidos renglones!"))));
         }
     }
     if (products.isOpen()) (void)products.close();

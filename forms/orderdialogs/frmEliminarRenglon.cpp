@@ -199,6 +199,9 @@ void FrmEliminarRenglon::deleteLines() {
         deleted = true;
         left = std::move(leftAfter);
         common::printVoidTickets(form(), voids);
+        // A failure after the commit (the void tickets' own unit), told
+        // after the deletion: no more goes.
+        if (platform::operation::doomed()) break;
     }
     // The deletion is on file: a renumbering that fails says so first. One
     // after a failure already told (the void tickets' print) could commit
@@ -206,7 +209,7 @@ void FrmEliminarRenglon::deleteLines() {
     if (!deleted || unsure || platform::operation::doomed()) return;
     // A renumbering whose commit the station told (its sync failed) says
     // nothing more: the station's notice is the one box.
-    if (const std::string problem = renumberTable(file.file(), mesaLectura_.view());
+    if (const std::string problem = renumberTable(data, file.file(), mesaLectura_.view());
         !problem.empty() && !common::failureTold())
         tellFailure(problem);
 }

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 
+#include "forms/common/commit_outcome.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/tables/table_lines.h"
 #include "forms/orderdialogs/line_number.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
 #include "records/pedidos_r.h"
 
@@ -110,17 +112,17 @@ platform::data::FileOutcome deleteLine(IndexedFile& file, const Line& line) {
     return file.remove();
 }
 
-std::string renumberTable(IndexedFile& file, std::string_view table) {
+std::string renumberTable(const platform::data::DataContext& data, IndexedFile& file, std::string_view table) {
     // Numbers worked out from part of the table would clash with the rest.
     common::TableLines read = common::readTableLines(file, table);
     if (!read.read()) {
         platform::log::warning("renumeración sin leer la mesa: " + common::fileProblem(file));
         return read.failure;
     }
-    std::string problem;
+    bool refused = false;
+    bool fileRefused = false;  // the unit is doomed
     int counter = 1;
-    // One commit for the whole renumbering; each rewrite that fails changes nothing.
-    platform::data::BulkScope scope(file, platform::data::BulkScope::kWhole);
+    platform::data::UnitOfWork unit(data);
     for (Line& line : read.lines) {
         const std::string wanted = lineDigits(counter++ % 1000);
         if (line.code(PedidosR::lineNumber) == wanted) continue;
@@ -128,14 +130,18 @@ std::string renumberTable(IndexedFile& file, std::string_view table) {
         file.setRecord(line.bytes());
         if (!file.rewrite().ok()) {
             platform::log::warning("renglón sin renumerar: " + common::fileProblem(file));
-            if (problem.empty()) problem = common::writeRefusalMessage(file, kNotRenumbered);
+            refused = true;
+            fileRefused = platform::data::isFailure(file.last().status);
+            break;
         }
     }
-    if (!scope.finish().ok()) {
-        platform::log::warning("renumeración sin grabar: " + common::fileProblem(file));
-        if (problem.empty()) problem = common::writeRefusalMessage(file, kNotRenumbered);
-    }
-    return problem;
+    // A line another station holds: nothing is renumbered (the order
+    // screen numbers the lines when it shows them). A refusal of the file
+    // dooms the unit, whose commit writes nothing and makes its failure the
+    // operation's, in the one shape.
+    if (refused && !fileRefused) return common::failureOr(kNotRenumbered);
+    if (common::commitUnit(unit, "renumerar la mesa " + std::string(table)) == common::Committed::Done) return {};
+    return common::failureOr(kNotRenumbered);
 }
 
 }  // namespace forms::orderdialogs

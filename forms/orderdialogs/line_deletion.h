@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "forms/common/order/order_header.h"
+#include "platform/data/data_context.h"
 #include "platform/data/indexed_file.h"
 #include "records/pedidos_r.h"
 #include "records/record.h"
@@ -59,9 +60,13 @@ platform::data::FileOutcome deleteLine(platform::data::IndexedFile& lines,
                                        const records::Record<records::PedidosR>& line);
 
 // Numbers the table's lines 001 upward in line order, rewriting those whose
-// number changes, committed together. Empty once done; otherwise the first
-// failure met, as the operator is told it (each failure logged): the table's
-// lines that could not be read (nothing rewritten), a rewrite or the commit.
-std::string renumberTable(platform::data::IndexedFile& lines, std::string_view table);
+// number changes, in one unit of work of `data` (so a table's lock proves
+// it): all or nothing. Empty once done; otherwise the failure, as the
+// operator is told it (logged): the table's lines that could not be read, a
+// line another station holds, or a refusal of the file, which the unit's
+// commit makes the operation's ("Problemas al grabar PEDIDOS-R: disco lleno
+// (95)!", never a path).
+std::string renumberTable(const platform::data::DataContext& data, platform::data::IndexedFile& lines,
+                          std::string_view table);
 
 }  // namespace forms::orderdialogs

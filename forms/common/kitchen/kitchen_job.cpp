@@ -39,18 +39,25 @@ using records::Impresoras;
 
 constexpr int kLastPrinter = 20;
 
-// What a send committed, told before a failure that follows it in the same
+// What a send has done, told before a failure that follows it in the same
 // action: "Comanda 00000123 grabada, se imprime en el próximo envío" once
 // its tickets are recorded in print (a ticket in print prints with the
-// table's next send), "Comandas 00000123, 00000124 enviadas" once they
-// printed and their lines are marked.
-void tellTicketsDone(const std::vector<const TicketInPrint*>& tickets, bool printed) {
+// table's next send), "Comandas 00000123, 00000124 impresas" once they
+// printed, before their lines are marked, and "Comandas 00000123, 00000124
+// enviadas" once their lines are marked.
+enum class TicketsDone { Recorded, Printed, Sent };
+
+void tellTicketsDone(const std::vector<const TicketInPrint*>& tickets, TicketsDone done) {
     const bool one = tickets.size() == 1;
     std::string subject = one ? "Comanda" : "Comandas";
     for (std::size_t i = 0; i < tickets.size(); ++i) subject += (i == 0 ? " " : ", ") + tickets[i]->number;
-    if (printed) return tellFailuresAfterDone(subject, one ? "enviada" : "enviadas");
-    tellFailuresAfterDone(subject, one ? "grabada, se imprime en el próximo envío"
-                                       : "grabadas, se imprimen en el próximo envío");
+    switch (done) {
+        case TicketsDone::Recorded:
+            return tellFailuresAfterDone(
+                subject, one ? "grabada, se imprime en el próximo envío" : "grabadas, se imprimen en el próximo envío");
+        case TicketsDone::Printed: return tellFailuresAfterDone(subject, one ? "impresa" : "impresas");
+        case TicketsDone::Sent: return tellFailuresAfterDone(subject, one ? "enviada" : "enviadas");
+    }
 }
 
 std::string printerKey(int printerCode) {
@@ -202,13 +209,16 @@ KitchenJob::Step KitchenJob::pass(int slot) {
         // send; any other refusal is told at the first ticket.
         if ((!work.empty() || !tickets.empty()) && !openTicketsInPrint(ticketsInPrint_)) stopIfFailed(ticketsInPrint_);
         platform::data::UnitOfWork unit(data_);
+        refusedByFile_ = false;
         const std::size_t before = tickets.size();
         for (const PrinterWork& w : work) {
             step = printer(w, slot, tickets);
             if (step == Step::End) break;
         }
         if (prepared == Step::End) step = Step::End;
-        if (tickets.size() > before) {
+        // A unit a file refused (a full disk) is committed too: it writes
+        // nothing, and its failure becomes the operation's, told here.
+        if (tickets.size() > before || refusedByFile_) {
             const Committed done = commitUnit(unit, "Comanda: comandas anotadas en impresión");
             // On file or not, or refused: nothing is printed, the send ends,
             // and the station has told the cashier.
@@ -216,22 +226,27 @@ KitchenJob::Step KitchenJob::pass(int slot) {
             if (done == Committed::Done) {
                 std::vector<const TicketInPrint*> recorded;
                 for (std::size_t i = before; i < tickets.size(); ++i) recorded.push_back(&tickets[i]);
-                tellTicketsDone(recorded, false);
+                tellTicketsDone(recorded, TicketsDone::Recorded);
             }
             if (done == Committed::Failed) {
+                // Nothing is printed: no ticket printed now could be marked
+                // in this failed action either.
                 platform::log::warning("Comanda: no se pudieron anotar las comandas en impresión; sus renglones "
                                        "quedan pendientes");
-                tickets.resize(before);
-                say(kKitchenPrintFailed, kStyleExclamation);
+                say(tellingFailureOr(kKitchenPrintFailed), kStyleExclamation);
+                return Step::End;
             }
         }
     }
 
-    // The prints, then the second unit.
+    // The prints, then the second unit. Once a ticket printed, a failure
+    // that follows says so first.
     std::vector<const TicketInPrint*> printed;
     for (const TicketInPrint& t : tickets)
         if (printTicket(t)) printed.push_back(&t);
-    if (!printed.empty() && markPrinted(printed) == Step::End) return Step::End;
+    if (printed.empty()) return step;
+    tellTicketsDone(printed, TicketsDone::Printed);
+    if (markPrinted(printed) == Step::End) return Step::End;
     return step;
 }
 
@@ -335,6 +350,12 @@ KitchenJob::Step KitchenJob::ticket(const PrinterWork& work, const KitchenJobHoo
     if (t.fileName.empty() || !recordTicketInPrint(ticketsInPrint_, t)) {
         platform::log::warning("Comanda: impresora " + printerKey(printerCode) + ", no se pudo anotar la comanda " +
                                t.number + "; sus renglones quedan pendientes");
+        // A refusal of the file (a full disk) dooms the unit: no ticket
+        // more is drawn, and its commit tells the failure.
+        if (platform::data::isFailure(ticketsInPrint_.last().status)) {
+            refusedByFile_ = true;
+            return Step::End;
+        }
         say(kKitchenPrintFailed, kStyleExclamation);
         return Step::Next;
     }
@@ -374,8 +395,9 @@ bool KitchenJob::printTicket(const TicketInPrint& ticket) {
 
 // The second unit: the lines of every ticket printed marked sent, their
 // kitchen-monitor records, the tickets out of print. A refused mark or
-// monitor record rolls the unit back: those tickets stay in print and the
-// next send prints them again, as they are.
+// monitor record rolls the unit back and ends the send, told: those tickets
+// stay in print and the table's next send prints them again, as they are
+// (a failure of a file dooms the action, so that its leaving stops there).
 KitchenJob::Step KitchenJob::markPrinted(const std::vector<const TicketInPrint*>& printed) {
     Step step = Step::Next;
     const Holding holding(*this);
@@ -389,7 +411,16 @@ KitchenJob::Step KitchenJob::markPrinted(const std::vector<const TicketInPrint*>
         return Step::End;
     }
     platform::data::UnitOfWork unit(data_);
+    // What the files refused of a record of their own (a line or a ticket
+    // another station holds), in the send's own words; a refusal of a file
+    // (a full disk) dooms the unit instead, told by its commit.
+    std::vector<std::pair<std::string_view, int>> refusals;
     bool whole = true;
+    bool fileRefused = false;  // the unit is doomed
+    const auto refusedBy = [&](platform::data::Status status) {
+        whole = false;
+        if (platform::data::isFailure(status)) fileRefused = true;
+    };
     // Every ticket of a pass is of the pass's slot: their lines are marked
     // in one go for each file (a table's pass may print the tickets its
     // documents left in print), the lines' file opened once.
@@ -398,10 +429,11 @@ KitchenJob::Step KitchenJob::markPrinted(const std::vector<const TicketInPrint*>
         for (const TicketInPrint* ticket : printed)
             if (ticket->source == source) keys.insert(keys.end(), ticket->keys.begin(), ticket->keys.end());
         if (keys.empty()) continue;
-        const bool marked = markKitchenLines(data_, source, printed.front()->slot, keys, [&] {
-            say(tellingFailureOr(markRefusedMessage(source)), kStyleExclamation);
-            whole = false;
-        });
+        const bool marked = markKitchenLines(data_, source, printed.front()->slot, keys,
+                                             [&](const platform::data::FileOutcome& o) {
+                                                 refusals.emplace_back(markRefusedMessage(source), kStyleExclamation);
+                                                 refusedBy(o.status);
+                                             });
         if (!marked) {
             platform::log::warning("Comanda: no se pudieron marcar los renglones enviados");
             say(tellingFailureOr(markRefusedMessage(source)), kStyleExclamation);
@@ -417,24 +449,31 @@ KitchenJob::Step KitchenJob::markPrinted(const std::vector<const TicketInPrint*>
                 return Step::End;
             }
             if (monitor.result == MonitorWrite::NotWritten) {
-                say(tellingFailureOr(kMonitorNotWritten), kStyleStop);
-                whole = false;
+                refusals.emplace_back(kMonitorNotWritten, kStyleStop);
+                refusedBy(monitor.status);
             }
         }
-        if (!removeTicketInPrint(ticketsInPrint_, *ticket)) whole = false;
+        if (!removeTicketInPrint(ticketsInPrint_, *ticket)) refusedBy(ticketsInPrint_.last().status);
     }
-    if (whole) {
+    // A doomed unit is committed too: it writes nothing, and its failure
+    // becomes the operation's, in the one shape.
+    if (whole || fileRefused) {
         const Committed done = commitUnit(unit, "Comanda: marcas de los renglones de las comandas impresas");
         if (done == Committed::Done) {
-            tellTicketsDone(printed, true);
+            tellTicketsDone(printed, TicketsDone::Sent);
             return step;
         }
         // The marks are on file or not: the send ends there, as the station
         // writes no more; the station has told the cashier.
         if (toldByStation(done)) return Step::End;
+        refusals.assign(1, {markRefusedMessage(printed.front()->source), kStyleExclamation});
     }
+    // The tickets printed stay in print, their lines pending: the send stops
+    // here and tells it, so that nothing of this action prints them again;
+    // the table's next send does (at least once, never lost).
     platform::log::warning("Comanda: comandas impresas y sin marcar; quedan para imprimirse de nuevo");
-    return step;
+    for (const auto& [text, style] : refusals) say(tellingFailureOr(text), style);
+    return Step::End;
 }
 
 void KitchenJob::say(std::string_view text, int style) {

@@ -16,7 +16,10 @@
 // file that cannot be read (a read that failed stops it with the file's
 // message, ReadFailed: nothing after it would be committed), a unit whose
 // commit the station tells (unsure or refused, commit_outcome.h: the job
-// says nothing of its own). What skips only the printer, its lines left
+// says nothing of its own), a unit a file refused (a full disk: told once
+// in the one shape, "Problemas al grabar MONITOR: disco lleno (95)!", after
+// what the send did) and lines printed that could not be marked (told, so
+// that nothing of the action prints them again). What skips only the printer, its lines left
 // pending: a missing or deactivated printer, a refused printer command, a
 // ticket file not written or a command that did not end with 0. In order
 // mode the job holds the table's lock record: a table another station holds
@@ -25,7 +28,9 @@
 // A pass commits two units around its prints (kitchen_in_print.h): the
 // first draws every ticket's number and records the tickets in print, the
 // second marks the lines of the tickets printed, writes their monitor
-// records and takes them out of print. Tickets a stopped station or a failed
+// records and takes them out of print. A failure told after the first says
+// the tickets recorded, after the prints the tickets printed ("Comandas
+// 00000001, 00000002 impresas; no se pudo seguir: …"). Tickets a stopped station or a failed
 // print left in print are printed again first, as they were: a table's pass
 // also prints those of the documents issued from the table (a document has
 // no later send of its own) and the table's void tickets still due. A ticket in print that cannot be read back is
@@ -149,6 +154,7 @@ private:
     ValueTable values_;
     std::set<std::string> inPrint_;               // keys of the slot's lines on a ticket in print
     platform::data::IndexedFile ticketsInPrint_;  // COMANDAS-IMPRESION, opened once a send
+    bool refusedByFile_ = false;  // a record of the pass's first unit refused by its file: the unit is doomed
     bool holding_ = false;
     std::vector<std::pair<std::string, int>> held_;
 };

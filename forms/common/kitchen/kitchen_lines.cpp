@@ -104,7 +104,7 @@ KitchenLines readLines(const platform::data::DataContext& data, std::string_view
 
 template <class L>
 bool markLines(const platform::data::DataContext& data, int slot, const std::vector<std::string>& keys,
-               const std::function<void()>& refused) {
+               const std::function<void(const platform::data::FileOutcome&)>& refused) {
     OpenFile file(data, L::file, OpenMode::Update);
     if (!file.ok()) {
         stopIfFailed(file.file(), file.opened());
@@ -114,13 +114,13 @@ bool markLines(const platform::data::DataContext& data, int slot, const std::vec
     for (const std::string& key : keys) {
         const auto found = findByKey<L>(file.file(), key);
         if (!found) {
-            if (!found.notFound()) refused();
+            if (!found.notFound()) refused(found.outcome);
             continue;
         }
         records::RecordRef<L> area(file->area());
         if (area.digit(sent) == 1) continue;
         area.setDigit(sent, 1);
-        if (!file->rewrite().ok()) refused();
+        if (const platform::data::FileOutcome rewritten = file->rewrite(); !rewritten.ok()) refused(rewritten);
     }
     return true;
 }
@@ -136,7 +136,8 @@ KitchenLines readKitchenLines(const platform::data::DataContext& data, KitchenSo
 }
 
 bool markKitchenLines(const platform::data::DataContext& data, KitchenSource source, int slot,
-                      const std::vector<std::string>& keys, const std::function<void()>& refused) {
+                      const std::vector<std::string>& keys,
+                      const std::function<void(const platform::data::FileOutcome&)>& refused) {
     return source == KitchenSource::Order ? markLines<PedidosR>(data, slot, keys, refused)
                                           : markLines<FacturasR>(data, slot, keys, refused);
 }

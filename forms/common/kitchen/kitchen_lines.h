@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/data/data_context.h"
+#include "platform/data/status.h"
 #include "platform/values/decimal.h"
 
 namespace forms::common {
@@ -57,10 +58,12 @@ KitchenLines readKitchenLines(const platform::data::DataContext& data, KitchenSo
 // Sets slot `slot` (1..4) of the lines whose keys are `keys` to "1" and
 // rewrites them, one at a time, inside the caller's unit (one commit a
 // ticket). `refused` runs once for every line whose rewrite (or read) was
-// refused: that line stays pending. False when the file is missing (nothing
-// marked); a failed open or read throws ReadFailed.
+// refused, with what the file answered: that line stays pending. False when
+// the file is missing (nothing marked); a failed open or read throws
+// ReadFailed.
 bool markKitchenLines(const platform::data::DataContext& data, KitchenSource source, int slot,
-                      const std::vector<std::string>& keys, const std::function<void()>& refused);
+                      const std::vector<std::string>& keys,
+                      const std::function<void(const platform::data::FileOutcome&)>& refused);
 
 // "Problemas al actualizar renglones de pedidos!" / "... de factura!"
 std::string_view markRefusedMessage(KitchenSource source);

@@ -48,9 +48,9 @@ MonitorOutcome writeMonitorRecord(const platform::data::DataContext& data, const
         return {MonitorWrite::NotWritten, draw.result};
     }
     file.setRecord(monitorRecord(entries, tableCode, draw.number, time));
-    const bool written = file.write().ok();
+    const platform::data::FileOutcome written = file.write();
     (void)file.close();  // the write answered; the close commits nothing
-    return {written ? MonitorWrite::Written : MonitorWrite::NotWritten, draw.result};
+    return {written.ok() ? MonitorWrite::Written : MonitorWrite::NotWritten, draw.result, written.status};
 }
 
 }  // namespace forms::common

@@ -12,6 +12,7 @@
 
 #include "forms/common/counters.h"
 #include "platform/data/data_context.h"
+#include "platform/data/status.h"
 
 namespace forms::common {
 
@@ -30,6 +31,9 @@ enum class MonitorWrite {
 struct MonitorOutcome {
     MonitorWrite result = MonitorWrite::NotWritten;
     DrawResult draw = DrawResult::Drawn;
+    // What MONITOR answered the write: a failure of the file (a full disk)
+    // dooms the caller's unit.
+    platform::data::Status status = platform::data::Status::Ok;
 };
 
 // The record image of `entries` (at most 50 taken) for `tableCode`, numbered

@@ -212,10 +212,18 @@ int VoidTickets::print(const StartCommand& start) {
     platform::data::UnitOfWork unit(data_);
     bool whole = true;
     for (const TicketInPrint* t : printed) whole = whole && removeTicketInPrint(due_, *t);
-    if (whole) whole = commitUnit(unit, "anulación impresa") == Committed::Done;
-    if (!whole)
-        platform::log::warning("Anulación: impresa y aún anotada en impresión; el próximo envío de la mesa " +
-                               platform::text::cp1252ToUtf8(tickets_.front().owner) + " la imprime de nuevo");
+    const bool fileRefused = !whole && platform::data::isFailure(due_.last().status);
+    // A unit a file refused (a full disk) is committed too: it writes
+    // nothing, and its failure becomes the operation's, told here in the one
+    // shape after what the operation did. A ticket another station holds
+    // meanwhile is only logged.
+    const bool committing = whole || fileRefused;
+    const Committed done = committing ? commitUnit(unit, "anulación impresa") : Committed::Failed;
+    if (done == Committed::Done) return length;
+    platform::log::warning("Anulación: impresa y aún anotada en impresión; el próximo envío de la mesa " +
+                           platform::text::cp1252ToUtf8(tickets_.front().owner) + " la imprime de nuevo");
+    if (committing && done == Committed::Failed)
+        say(tellingFailure(writeRefusalMessage(due_, kKitchenPrintFailed)), kMessageTitle, kStyleExclamation);
     return length;
 }
 

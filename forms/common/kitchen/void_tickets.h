@@ -18,7 +18,9 @@
 // kitchen send prints it, same number and bytes, and takes it out
 // (kitchen_job.h). A station stopped between the print and that unit prints
 // it again under its number: a void ticket goes out under one number, at
-// least once, never lost.
+// least once, never lost. That unit refused by a file (a full disk) is told
+// in the one shape, after what the operation did ("Renglón eliminado; no se
+// pudo seguir: Problemas al grabar COMANDAS-IMPRESION: disco lleno (95)!").
 #pragma once
 
 #include <optional>

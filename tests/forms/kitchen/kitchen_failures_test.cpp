@@ -381,7 +381,7 @@ TEST(KitchenLimits, AReadFailingAfterTheTicketIsRecordedSaysSo) {
     };
     const auto [clean, ran, reads] = send(0);
     ASSERT_EQ(ran.exitStatus, 0) << ran.transcript;
-    const std::regex told("Comanda 00000001 (grabada, se imprime en el pr.{1,2}ximo env.{1,2}o|enviada); "
+    const std::regex told("Comanda 00000001 (grabada, se imprime en el pr.{1,2}ximo env.{1,2}o|impresa|enviada); "
                           "no se pudo seguir: Problemas al leer ");
     const int after = ostrel::testing::failEachReadAfterCommit(reads, [&](int fail) {
         const auto [t, run, counted] = send(fail);
