@@ -199,8 +199,11 @@ std::string scratchRefusal(const platform::data::FileOutcome& refused) {
 // unit. Empty when written; otherwise the message.
 std::string writeLines(platform::data::IndexedFile& lines, const MovePlan& plan,
                        const std::vector<std::string>& originLines) {
-    if (!writeAll(lines, plan.copies)) return std::string(kMovedLineNotWritten);
-    if (!removeAll(lines, originLines)) return std::string(kOriginLinesNotDeleted);
+    // A file or a disk that refuses a write is told as that write.
+    if (!writeAll(lines, plan.copies))
+        return common::tellingFailure(common::writeRefusalMessage(lines, kMovedLineNotWritten));
+    if (!removeAll(lines, originLines))
+        return common::tellingFailure(common::writeRefusalMessage(lines, kOriginLinesNotDeleted));
     return {};
 }
 
@@ -210,9 +213,10 @@ std::string writeHeaders(platform::data::IndexedFile& headers, const MovePlan& p
                          const records::Record<PedidosT>& originHeader) {
     records::RecordRef<PedidosT>(headers.area()).assign(plan.header.bytes());
     if (!(plan.destinationHasHeader ? headers.rewrite() : headers.write()).ok())
-        return std::string(kMovedHeaderNotWritten);
+        return common::tellingFailure(common::writeRefusalMessage(headers, kMovedHeaderNotWritten));
     records::RecordRef<PedidosT>(headers.area()).assign(originHeader.bytes());
-    if (!headers.remove().ok()) return std::string(kOriginHeaderNotDeleted);
+    if (!headers.remove().ok())
+        return common::tellingFailure(common::writeRefusalMessage(headers, kOriginHeaderNotDeleted));
     return {};
 }
 
@@ -275,11 +279,11 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
     if (auto refused = writeLines(lines.file(), plan, originLines); !refused.empty()) return refused;
     if (auto refused = writeHeaders(headers.file(), plan, *originHeader); !refused.empty()) return refused;
     if (!inPrint.handOver({common::KitchenSource::Order, plan.to, plan.to}, newKeys) || !redraw.redraw({plan.to}))
-        return std::string(kMovedLineNotWritten);
+        return common::tellingFailureOr(kMovedLineNotWritten);
     // On disk or not, nobody can tell (or refused): the station tells the
     // cashier; nothing is claimed here.
     const common::Committed done = common::commitUnit(unit, "mudar mesa " + from + " a " + plan.to);
-    if (done == common::Committed::Failed) return std::string(kMovedLineNotWritten);
+    if (done == common::Committed::Failed) return common::tellingFailureOr(kMovedLineNotWritten);
     if (done == common::Committed::Done)
         common::tellFailuresAfterDone("Pedido de la mesa " + std::string(platform::text::trimRight(from)),
                                       "mudado a la mesa " + std::string(platform::text::trimRight(plan.to)));

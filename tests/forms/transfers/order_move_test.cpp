@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "forms/common/record_access.h"
 #include "forms/common/tables/table_hold.h"
 #include "forms/transfers/order_move.h"
+#include "platform/data/fault_seams.h"
 #include "platform/text/fit.h"
 #include "platform/values/decimal.h"
 #include "records/pedidos_r.h"
@@ -170,6 +173,23 @@ TEST_F(OrderMoveTest, AScratchFileThatCannotBeMadeIsToldAsAWrite) {
     EXPECT_TRUE(header("0001"));
     EXPECT_TRUE(lineAt("0001", "12000000"));
     EXPECT_FALSE(lineAt("0002", "12000000"));
+}
+
+// A write of the move's unit refused as on a full disk (a moved line, the
+// destination's new header) is told as that write, and nothing moves.
+TEST_F(OrderMoveTest, AWriteTheDiskRefusesIsToldAsThatWrite) {
+    const std::pair<std::uint64_t, const char*> cases[] = {{1, "PEDIDOS-R"}, {3, "PEDIDOS-T"}};
+    for (const auto& [write, file] : cases) {
+        SCOPED_TRACE(file);
+        platform::data::armWriteFault(write);
+        const std::string told = moveOrder(station.data(), "0001", tableRecord("0009"), kNoService);
+        platform::data::armWriteFault(0);
+        EXPECT_EQ(told, std::string("Problemas al grabar ") + file + ": disco lleno (95)!");
+        EXPECT_TRUE(header("0001"));
+        EXPECT_FALSE(header("0009"));
+        EXPECT_TRUE(lineAt("0001", "12000000"));
+        EXPECT_FALSE(lineAt("0009", "12000000"));
+    }
 }
 
 TEST_F(OrderMoveTest, RefusalsLeaveBothTablesAsTheyWere) {
