@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "forms/common/done_before_failure.h"
+#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/tables/seat_code.h"
 #include "forms/transfers/seat_tables.h"
@@ -67,7 +68,8 @@ void FrmDividirMesa::frmDividirMesa_Opened() {
         closeForm();
         return;
     }
-    const auto made = makeSeatTables(data, mesaLectura_.view(), seats);
+    std::string refusal;
+    const auto made = makeSeatTables(data, mesaLectura_.view(), seats, &refusal);
     // Seats on disk or not, nobody can tell: the data layer tells the
     // cashier to have them checked, and the form says nothing of its own.
     if (made == SeatTablesOutcome::Unsure) {
@@ -78,10 +80,12 @@ void FrmDividirMesa::frmDividirMesa_Opened() {
     if (made == SeatTablesOutcome::CodeTooLong || made == SeatTablesOutcome::HeldElsewhere ||
         made == SeatTablesOutcome::NotWritten) {
         // A table another station holds (unblocking or splitting it) is busy, not missing.
+        // A file or a disk that refused the seats is told as the write it was.
         showMessage(platform::text::cp(made == SeatTablesOutcome::CodeTooLong
                                            ? "Mesa no se puede dividir: su código tiene más de 4 caracteres!"
                                        : made == SeatTablesOutcome::NotWritten
-                                           ? "Problemas al actualizar mesas! La mesa no se dividió."
+                                           ? (refusal.empty() ? "Problemas al actualizar mesas! La mesa no se dividió."
+                                                              : common::tellingFailure(refusal))
                                            : "Mesa bloqueada por otra estación!"),
                     common::kMessageTitle, kStyleExclamation);
         seatHolds_.clear();

@@ -103,7 +103,9 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
         area.setText(PedidosR::entryTime, later);
         written = lines->write();
     }
-    if (!written.ok()) return refuse(move.writeRefused);
+    // A file or a disk that refuses a write is told as that write.
+    if (!written.ok())
+        return refuse(common::tellingFailure(common::writeRefusalMessage(lines.file(), move.writeRefused)));
     const std::string newKey(area.key(0));
 
     const auto again = common::findByKey<PedidosR>(lines.file(), key, PedidosR::byLineNumber);
@@ -120,7 +122,7 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
     } else {
         done = lines->remove().ok();
     }
-    if (!done) return refuse(kLineNotRemoved);
+    if (!done) return refuse(common::tellingFailure(common::writeRefusalMessage(lines.file(), kLineNotRemoved)));
     if (!inPrint.lineLeaves(movedKey, oneUnit,
                             common::LinesInPrint::Destination{common::KitchenSource::Order, receiving, receiving},
                             newKey))
@@ -128,7 +130,7 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
     // On disk or not, nobody can tell (or refused): the station tells the
     // operator; nothing is claimed here.
     if (common::commitUnit(unit, "mover renglón de " + giving + " a " + receiving) == common::Committed::Failed)
-        return std::string(move.writeRefused);
+        return common::tellingFailureOr(move.writeRefused);
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/common/commit_outcome.h"
+#include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/seat_code.h"
 #include "platform/data/unit_of_work.h"
@@ -14,7 +15,8 @@ namespace forms::transfers {
 using platform::data::Status;
 using records::Mesas;
 
-SeatTablesOutcome makeSeatTables(const platform::data::DataContext& data, std::string_view tableCode, int seats) {
+SeatTablesOutcome makeSeatTables(const platform::data::DataContext& data, std::string_view tableCode, int seats,
+                                 std::string* refusal) {
     // A longer code would lose its own fifth and sixth characters to the seat
     // mark, and its seats could be another table ("MESA10" -> "MESAS1").
     if (!common::canTakeSeats(tableCode)) return SeatTablesOutcome::CodeTooLong;
@@ -39,14 +41,18 @@ SeatTablesOutcome makeSeatTables(const platform::data::DataContext& data, std::s
         auto written = tables.write();
         if (written.status == Status::DuplicateKey) written = tables.rewrite();
         if (platform::data::isFailure(written.status)) {
+            const bool stopped = written.status == Status::StationStopped;
+            if (!stopped && refusal) *refusal = common::writeProblemMessage(tables);
             unit.rollback();
-            return written.status == Status::StationStopped ? SeatTablesOutcome::Unsure
-                                                            : SeatTablesOutcome::NotWritten;
+            return stopped ? SeatTablesOutcome::Unsure : SeatTablesOutcome::NotWritten;
         }
     }
     const common::Committed done = common::commitUnit(unit, "mesas de los puestos de " + std::string(tableCode));
     if (done == common::Committed::Done) return SeatTablesOutcome::Made;
-    return common::toldByStation(done) ? SeatTablesOutcome::Unsure : SeatTablesOutcome::NotWritten;
+    if (common::toldByStation(done)) return SeatTablesOutcome::Unsure;
+    // A commit the files refused dooms the operation with its words.
+    if (refusal) *refusal = common::failureOr({});
+    return SeatTablesOutcome::NotWritten;
 }
 
 }  // namespace forms::transfers

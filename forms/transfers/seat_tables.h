@@ -4,6 +4,7 @@
 // seats above the count asked are left as they are.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/data/data_context.h"
@@ -24,6 +25,10 @@ enum class SeatTablesOutcome {
 // mode does, and held until the seats are written. A seat whose write and
 // rewrite both fail is passed over silently, as the split form does; the
 // next one is still tried.
-SeatTablesOutcome makeSeatTables(const platform::data::DataContext& data, std::string_view tableCode, int seats);
+// NotWritten for a reason of the file or the disk leaves in `refusal`, when
+// given, what the cashier is told of it in the one shape ("Problemas al
+// grabar MESAS: disco lleno (95)!"); empty for a refusal of its own.
+SeatTablesOutcome makeSeatTables(const platform::data::DataContext& data, std::string_view tableCode, int seats,
+                                 std::string* refusal = nullptr);
 
 }  // namespace forms::transfers

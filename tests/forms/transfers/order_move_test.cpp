@@ -23,6 +23,7 @@
 #include "tests/forms/transfers/transfer_records.h"
 #include "tests/support/case_name.h"
 #include "tests/support/station_fixture.h"
+#include "tests/support/temp_workdir.h"
 
 namespace {
 
@@ -166,6 +167,7 @@ TEST_F(OrderMoveTest, ATimeOfEntryTakenOnTheDestinationGetsTheNextHundredth) {
 // The station's scratch file that cannot be made (a folder stands in its
 // place) is a write refused: told as one, before anything moves.
 TEST_F(OrderMoveTest, AScratchFileThatCannotBeMadeIsToldAsAWrite) {
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the folder stands in the embedded engine's place";
     const auto scratch = station.workdir().path() / "DATA" / ("TEMPORAL-R-" + station.data().station + ".DAT");
     std::filesystem::create_directories(scratch / "x");
     const std::string told = moveOrder(station.data(), "0001", tableRecord("0002"), kNoService);

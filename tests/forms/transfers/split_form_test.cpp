@@ -6,10 +6,12 @@
 // were written telling that they were.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "forms/common/tables/table_hold.h"
 #include "platform/data/fault_seams.h"
@@ -134,16 +136,22 @@ TEST_F(SplitFormTest, ASeatAnotherStationHoldsRefusesTheSplit) {
     EXPECT_EQ(seat1.take(fit("0012S1", 20)), forms::common::TableHold::Result::Held);
 }
 
-// A seat's lock record refused by a full disk is told as the write it was,
-// and the split writes nothing.
-TEST_F(SplitFormTest, ASeatLockRecordRefusedIsToldAsAWrite) {
-    platform::data::armWriteFault(1);
-    const auto run = station.run("expect-message Problemas al grabar BLOQUEO: disco lleno (95)!\nanswer ok\n",
-                                 "frmDividirMesa");
-    platform::data::armWriteFault(0);
-    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-    EXPECT_FALSE(station.find("MESAS", fit("0012S1", 20)));
-    EXPECT_FALSE(header("0012S1"));
+// A write of the split refused by a full disk (a seat's lock record, a
+// seat's table) is told as the write it was, and the split writes nothing.
+TEST(SplitFormRefusedWrites, AreToldAsWrites) {
+    const std::pair<std::uint64_t, const char*> cases[] = {{1, "BLOQUEO"}, {3, "MESAS"}};
+    for (const auto& [write, file] : cases) {
+        SCOPED_TRACE(file);
+        SplitTable t;
+        platform::data::armWriteFault(write);
+        const auto run = t.station.run(std::string("expect-message Problemas al grabar ") + file +
+                                           ": disco lleno (95)!\nanswer ok\n",
+                                       "frmDividirMesa");
+        platform::data::armWriteFault(0);
+        EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+        EXPECT_FALSE(t.station.find("MESAS", fit("0012S1", 20)));
+        EXPECT_FALSE(t.station.find("PEDIDOS-T", fit("0012S1", 20)));
+    }
 }
 
 // A read failing once the seats are written, as the form opens (the
