@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -103,7 +104,8 @@ double deleteThird(const platform::data::DataContext& data, int order, int desk)
                                   ConstRecordRef<PedidosR>(line.bytes()));
         bench::must(forms::orderdialogs::deleteLine(file.file(), line));
     }
-    forms::orderdialogs::renumberTable(file.file(), tableCode);
+    if (const std::string failed = forms::orderdialogs::renumberTable(data, file.file(), tableCode); !failed.empty())
+        throw std::runtime_error("renumeración fallida: " + failed);
     file.close();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
