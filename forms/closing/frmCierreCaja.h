@@ -105,6 +105,7 @@ private:
     std::string runDate_;
     std::array<Decimal, 12> kitchenCounters_{};  // as the run read them
     bool purgeDone_ = false;
+    bool purgeStopped_ = false;  // a purge ran and did not complete: no printer's Z after it
 };
 
 }  // namespace forms::closing

@@ -67,6 +67,7 @@ void FrmCierreCaja::btnAceptar_Click() {
         platform::log::warning("cierre: reloj sin leer, fecha de trabajo " + runDate_);
     }
     purgeDone_ = false;
+    purgeStopped_ = false;
     if (zCut() && desk_ && *desk_ != "00" && finishPendingClosing()) return;
     if (!guards()) return;
     if (showMessage(platform::text::cp("Está Seguro de Imprimir el " + std::string(tipoCierre_.view().substr(0, 7)) +
@@ -243,6 +244,7 @@ void FrmCierreCaja::purge(const std::optional<PendingClosing>& finishing) {
         showMessage(platform::text::cp(after + result.failure), common::kMessageTitle, kStyleStop);
     }
     purgeDone_ = result.completed;
+    purgeStopped_ = !result.completed;
 }
 
 // Once the station stopped writing (a commit not made sure on disk), the
@@ -251,9 +253,11 @@ void FrmCierreCaja::commonExit() {
     if (purgeDone_)
         showMessage(platform::text::cp("Ventas Borradas y Caja Inicializada con Exito!"), common::kMessageTitle,
                     kStyleExclamation);
-    // A failure told in this action (a stopped station's included) ends it:
-    // the printer's Z is not asked for after it.
-    if (zCut() && !platform::data::writesStopped() && !platform::operation::doomed()) REPORTE_FISCAL_Z();
+    // A failure told in this action (a stopped station's included, a purge
+    // that stopped) ends it: the printer's Z is not asked for after it; the
+    // next Z, which finishes the closing, asks it.
+    if (zCut() && !purgeStopped_ && !platform::data::writesStopped() && !platform::operation::doomed())
+        REPORTE_FISCAL_Z();
     closeForm();
 }
 

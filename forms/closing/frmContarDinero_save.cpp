@@ -70,7 +70,8 @@ bool FrmContarDinero::saveCount() {
         file->setRecord(count_.bytes());
         if ((rewrite ? file->rewrite() : file->write()).ok()) {
             const common::Committed committed =
-                common::commitUnit(unit, "conteo de la caja " + std::string(count_.code(ConteoDinero::deskCode)));
+                common::commitUnit(unit, "conteo de la caja " + std::string(count_.code(ConteoDinero::deskCode)),
+                                   {"Conteo de dinero", "grabado"});
             // On file or not, nobody can say (or refused): the station tells
             // the cashier, and nothing here claims either.
             if (common::toldByStation(committed)) return false;
@@ -80,7 +81,7 @@ bool FrmContarDinero::saveCount() {
     if (!saved) {
         platform::log::error("conteo de la caja " + std::string(count_.code(ConteoDinero::deskCode)) +
                              " sin grabar: " + common::fileProblem(file.file()));
-        showMessage(platform::text::cp(refused), common::kMessageTitle, kStyleStop);
+        showFailure(platform::text::cp(common::failureOr(refused)), common::kMessageTitle, kStyleStop);
     }
     return saved;
 }
@@ -118,13 +119,14 @@ void FrmContarDinero::ELIMINARCONTEODINERO() {
             }
         }
         if (removed) {
-            const common::Committed committed = common::commitUnit(unit, "borrar conteo de la caja " + desk);
+            const common::Committed committed = common::commitUnit(unit, "borrar conteo de la caja " + desk, {"Conteo de dinero", "borrado"});
             if (common::toldByStation(committed)) return;
             removed = committed == common::Committed::Done;
         }
     }
     if (!removed)
-        showMessage(platform::text::cp("Problemas al eliminar conteo dinero!"), common::kMessageTitle, kStyleStop);
+        showFailure(platform::text::cp(common::failureOr("Problemas al eliminar conteo dinero!")), common::kMessageTitle,
+                    kStyleStop);
 }
 
 }  // namespace forms::closing

@@ -4,7 +4,6 @@
 
 #include "forms/common/campo_picture.h"
 #include "forms/common/commit_outcome.h"
-#include "forms/common/done_before_failure.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/hundredth.h"
 #include "forms/common/message_title.h"
@@ -107,8 +106,7 @@ void FrmGastos::btnActualizar_Click() {
     std::string refusal;
     switch (record(refusal)) {
         case Recorded::Written:
-            // On file: a failure showing the list again says so first.
-            common::tellFailuresAfterDone("Gasto", "grabado");
+            // On file (noted by the commit: a failure showing the list again says so first).
             ctl(txtConcepto).setText("");
             ctl(txtMonto).setText("");
             break;
@@ -155,7 +153,7 @@ FrmGastos::Recorded FrmGastos::record(std::string& refusal) {
         file->setRecord(expense.bytes());
         const auto written = file->write();
         if (written.ok()) {
-            const common::Committed committed = common::commitUnit(unit, "gasto " + desk + time);
+            const common::Committed committed = common::commitUnit(unit, "gasto " + desk + time, {"Gasto", "grabado"});
             if (committed == common::Committed::Done) return Recorded::Written;
             if (common::toldByStation(committed)) return Recorded::Unsure;
             break;

@@ -105,6 +105,7 @@ bool FrmOpcionesAdicionales::voidLines(const std::string& table) {
     auto& clock = context().service<platform::values::Clock>();
     const auto& paths = context().service<platform::data::StationPaths>();
     platform::data::IndexedFile printers(data, records::Impresoras::file);
+    int linesVoided = 0;  // told before a failure of a later line
     for (auto& line : lines) {
         // A line still on a kitchen ticket in print is not sent: the ticket
         // leaves it with its deletion and is drawn again for the lines it
@@ -138,7 +139,12 @@ bool FrmOpcionesAdicionales::voidLines(const std::string& table) {
         bool voided = inPrint.read() && redraw.read() && file->remove().ok() &&
                       inPrint.lineLeaves(line.key(0), false, std::nullopt) && redraw.redraw({table}) && voids.record();
         if (voided) {
-            const common::Committed committed = common::commitUnit(unit, "anular renglón de la mesa " + table);
+            const std::string count = std::to_string(linesVoided + 1);
+            const common::Committed committed = common::commitUnit(
+                unit, "anular renglón de la mesa " + table,
+                linesVoided == 0 ? common::Saved{"1 renglón del pedido", "anulado"}
+                                 : common::Saved{count + " renglones del pedido", "anulados"});
+            if (committed == common::Committed::Done) ++linesVoided;
             // Voided or not, nobody can say (or refused): the station tells
             // the cashier; no void ticket claims it, and no more goes.
             if (common::toldByStation(committed)) return false;
@@ -146,6 +152,8 @@ bool FrmOpcionesAdicionales::voidLines(const std::string& table) {
         }
         if (!voided) {
             platform::log::warning("renglón sin anular: " + common::fileProblem(file.file()));
+            // A file that refused a write under the unit is the failure told.
+            common::carryUnitFailure(unit, "anular renglón de la mesa " + table);
             unit.rollback();
             common::tellVoidNotices(form(), voids);
             showFailure(platform::text::cp(common::failureOr("Problemas al borrar renglones del pedido!")),

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "forms/common/done_before_failure.h"
+#include "forms/common/file_problem.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
 #include "platform/operation/operation.h"
@@ -23,7 +25,26 @@ Committed commitUnit(platform::data::UnitOfWork& unit, std::string_view what) {
         return Committed::Refused;
     }
     platform::log::error(named + ": nada se grabó (" + std::string(done.code()) + "): " + unit.problem());
+    // A failure that doomed the operation before (a read the unit's work
+    // rests on) is the one told; otherwise this one, as a write.
+    if (!platform::operation::doomed()) {
+        const std::string& file = unit.lastFile();
+        platform::operation::doom(static_cast<int>(done.status), unit.problem(),
+                                  failureMessage(file.empty() ? std::string_view("DATOS") : std::string_view(file),
+                                                 done, FileAccess::Write));
+    }
     return Committed::Failed;
+}
+
+Committed commitUnit(platform::data::UnitOfWork& unit, std::string_view what, Saved saved) {
+    const Committed committed = commitUnit(unit, what);
+    if (committed == Committed::Done) tellFailuresAfterDone(saved.subject, saved.done);
+    return committed;
+}
+
+void carryUnitFailure(platform::data::UnitOfWork& unit, std::string_view what) {
+    if (!unit.doomed() || platform::operation::doomed()) return;
+    (void)commitUnit(unit, what);
 }
 
 bool toldByStation(const platform::data::FileOutcome& written) {

@@ -7,6 +7,7 @@
 
 #include "forms/common/commit_outcome.h"
 #include "forms/common/file_problem.h"
+#include "records/document_ref.h"
 #include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
@@ -138,7 +139,9 @@ VoidOutcome voidDocument(const platform::data::DataContext& data, const Document
             common::raiseProductStock({p, items ? items->file() : p, movements ? movements->file() : p}, code, quantity,
                                       out.reversal);
     }
-    const common::Committed committed = common::commitUnit(unit, "anular documento " + std::string(documentId));
+    const common::Committed committed =
+        common::commitUnit(unit, "anular documento " + std::string(documentId),
+                           {"Documento " + records::DocumentRef::fromStored(documentId).shown(), "anulado"});
     if (committed != common::Committed::Done) {
         out.result = common::toldByStation(committed) ? VoidResult::Unsure : VoidResult::NotMarked;
         out.reversal = {};

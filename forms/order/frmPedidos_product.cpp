@@ -15,7 +15,7 @@
 #include "forms/common/authorization.h"
 #include "forms/common/commit_outcome.h"
 #include "forms/common/counters.h"
-#include "forms/common/done_before_failure.h"
+#include "forms/common/file_problem.h"
 #include "forms/common/hundredth.h"
 #include "forms/common/message_title.h"
 #include "forms/common/order/order_header.h"
@@ -452,19 +452,22 @@ FrmPedidos::LineWrite FrmPedidos::writeLinesAndOrder(const std::vector<records::
         platform::data::UnitOfWork unit(data());
         const bool written = std::all_of(records.begin(), records.end(),
                                          [this](records::Record<PedidosR>* record) { return writeLine(*record); });
+        const std::string what = "renglón nuevo en la mesa " + std::string(mesaLectura_.view());
         if (written) {
             shown = recomputeOrder();
-            committed = common::commitUnit(unit, "renglón nuevo en la mesa " + std::string(mesaLectura_.view()));
+            committed = common::commitUnit(unit, what,
+                                           records.size() == 1 ? common::Saved{"Renglón", "grabado"}
+                                                               : common::Saved{"Renglones", "grabados"});
+        } else {
+            common::carryUnitFailure(unit, what);
         }
     }
-    if (committed == common::Committed::Done)
-        common::tellFailuresAfterDone(records.size() == 1 ? "Renglón" : "Renglones",
-                                      records.size() == 1 ? "grabado" : "grabados");
     if (committed == common::Committed::Done || common::toldByStation(committed)) {
         presentOrder(shown);
         return committed == common::Committed::Done ? LineWrite::Written : LineWrite::Failed;
     }
-    refuse(message);
+    // A file that failed the write is told in its one shape.
+    showFailure(platform::text::cp(common::failureOr(message)), common::kMessageTitle, kStyleExclamation);
     MOSTRARPEDIDO();
     return LineWrite::Failed;
 }

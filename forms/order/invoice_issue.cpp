@@ -113,6 +113,14 @@ private:
         return false;
     }
 
+    // A write of `file` refused: for its record (a key already there), in
+    // the issue's own words; a failure of the file (a full disk, a damaged
+    // file) is told once, by notWritten(), in its one shape.
+    bool refuseWrite(const platform::data::IndexedFile& written, std::string_view own) {
+        if (platform::data::isFailure(written.last().status)) return false;
+        return refuse(own);
+    }
+
     bool openFiles() {
         for (int i = 0; i < kFileCount; ++i) {
             files_[i] = std::make_unique<OpenFile>(data_, kFileNames[i], OpenMode::Update);
@@ -291,7 +299,7 @@ private:
         const common::Committed done = common::commitUnit(unit, "FACTURAR: documento " + id_);
         if (common::toldByStation(done)) return unsure();
         if (done == common::Committed::Failed) {
-            failure_ = "la unidad no se pudo confirmar";
+            failure_ = unit.problem().empty() ? "la unidad no se pudo confirmar" : unit.problem();
             return notWritten();
         }
         outcome_.result = IssueResult::Issued;
@@ -300,7 +308,7 @@ private:
     // A file or the disk refused a write (not a record): the unit can no
     // longer commit, and the issue stops there.
     bool doomed() {
-        if (unit_ == nullptr || unit_->problem().empty()) return false;
+        if (unit_ == nullptr || !unit_->doomed()) return false;
         failure_ = unit_->problem();
         return true;
     }
@@ -315,6 +323,13 @@ private:
         outcome_.header.clear();
         platform::log::error("FACTURAR: documento " + id_ + " no se grabó (" + failure_ +
                              "): el número no se consumió y el pedido sigue en la mesa");
+        // A file that refused a write doomed the unit: its commit, refused,
+        // makes that failure the operation's, told here in its one shape.
+        if (unit_ != nullptr) common::carryUnitFailure(*unit_, "FACTURAR: documento " + id_);
+        // A failure of the files is told alone, in its one shape: nothing
+        // was written, and the order is still on the table.
+        if (const std::string failure = common::failureOr(""); !failure.empty())
+            return say(common::tellingFailure(failure), kStyleStop);
         say("Documento " + DocumentRef::fromStored(id_).shown() +
                 " no se grabó, el pedido sigue en la mesa. Avise al supervisor!",
             kStyleStop);
@@ -359,7 +374,7 @@ private:
             if (file(kDocLines).write().ok()) continue;
             failure_ = "renglón " + std::string(docLine.key().substr(10)) + " no se grabó (estado " +
                        std::string(file(kDocLines).statusCode()) + ")";
-            return refuse(kLineNotWritten);
+            return refuseWrite(file(kDocLines), kLineNotWritten);
         }
         return true;
     }
@@ -440,7 +455,7 @@ private:
         file(kDocs).setRecord(header.bytes());
         if (!file(kDocs).write().ok()) {
             failure_ = "el título no se grabó (estado " + std::string(file(kDocs).statusCode()) + ")";
-            return refuse(kHeaderNotWritten);
+            return refuseWrite(file(kDocs), kHeaderNotWritten);
         }
         outcome_.header = std::string(header.bytes());
         return true;

@@ -179,8 +179,9 @@ private:
             }
         }
         // Unsure or refused: the station tells the cashier.
-        if (common::commitUnit(unit, "agrupar renglones de la mesa " + table_) == common::Committed::Failed)
-            messages_.emplace_back(kLinesNotWritten);
+        if (common::commitUnit(unit, "agrupar renglones de la mesa " + table_, {"Renglones de la mesa " + table_, "agrupados"}) ==
+            common::Committed::Failed)
+            messages_.push_back(common::tellingFailureOr(kLinesNotWritten));
     }
 
     const platform::data::DataContext& data_;

@@ -1,7 +1,6 @@
 #include "forms/orderdialogs/frmDescuentoTotal.h"
 
 #include "forms/common/commit_outcome.h"
-#include "forms/common/done_before_failure.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/tables/order_header_start.h"
@@ -144,11 +143,10 @@ void FrmDescuentoTotal::apply() {
         }
         if (refused.empty()) {
             const std::string table(platform::text::trimRight(mesaLectura_.view()));
-            const common::Committed committed = common::commitUnit(unit, "descuento en la mesa " + table);
             // On file: a failure showing the order again says so first.
-            if (committed == common::Committed::Done)
-                common::tellFailuresAfterDone(
-                    (aboveZero(discount) ? "Descuento de la mesa " : "Recargo de la mesa ") + table, "grabado");
+            const common::Committed committed = common::commitUnit(
+                unit, "descuento en la mesa " + table,
+                {(aboveZero(discount) ? "Descuento de la mesa " : "Recargo de la mesa ") + table, "grabado"});
             if (committed == common::Committed::Failed) refused = common::failureOr(kLinesNotDiscounted);
         }
     }

@@ -1,7 +1,6 @@
 #include "forms/orderdialogs/frmReducirRenglon.h"
 
 #include "forms/common/commit_outcome.h"
-#include "forms/common/done_before_failure.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/keypad.h"
 #include "forms/common/keypad_dialog.h"
@@ -103,8 +102,8 @@ void FrmReducirRenglon::reduce() {
         else if (!redraw.redraw({table})) refused = common::failureOr(kLineNotUpdated);
         else {
             // On disk or not, nobody can tell (or refused): the station tells the cashier.
-            const common::Committed committed = common::commitUnit(unit, "reducir renglón de la mesa " + table);
-            if (committed == common::Committed::Done) common::tellFailuresAfterDone("Renglón", "reducido");
+            const common::Committed committed =
+                common::commitUnit(unit, "reducir renglón de la mesa " + table, {"Renglón", "reducido"});
             if (committed == common::Committed::Failed) refused = common::failureOr(kLineNotUpdated);
         }
     }

@@ -55,6 +55,13 @@ Stored paymentCommitted(platform::data::UnitOfWork& unit, const std::string& wha
     return {};
 }
 
+// A write of the unit refused: `refused`, unless a file failed under it,
+// which the operation then tells in its one shape (failureOr()).
+Stored refusedIn(platform::data::UnitOfWork& unit, const std::string& what, std::string_view refused) {
+    common::carryUnitFailure(unit, what);
+    return {refused, std::nullopt};
+}
+
 }  // namespace
 
 Stored storeDocumentPayment(const platform::data::DataContext& data, ConstRecordRef<FacturasT> paid,
@@ -66,8 +73,9 @@ Stored storeDocumentPayment(const platform::data::DataContext& data, ConstRecord
     held.record().setText(FacturasT::status, std::string(1, FacturasT::paid));
     held.record().setText(FacturasT::userKey, cashier);
     platform::data::UnitOfWork unit(data);
-    if (!held.rewrite().ok()) return {kDocumentRefused, std::nullopt};
-    Stored stored = paymentCommitted(unit, "pago del documento " + std::string(paid.key()), kDocumentRefused);
+    const std::string what = "pago del documento " + std::string(paid.key());
+    if (!held.rewrite().ok()) return refusedIn(unit, what, kDocumentRefused);
+    Stored stored = paymentCommitted(unit, what, kDocumentRefused);
     if (stored.failure.empty() && !stored.unsure) stored.document = records::Record<FacturasT>(held.bytes());
     return stored;
 }
@@ -77,8 +85,9 @@ Stored storeOrderPayment(const platform::data::DataContext& data, ConstRecordRef
     if (!held.held()) return {kOrderRefused, std::nullopt};
     copyPaymentBlock<PedidosT>(paid, held.record(), PedidosT::keptWithIgtf);
     platform::data::UnitOfWork unit(data);
-    if (!held.rewrite().ok()) return {kOrderRefused, std::nullopt};
-    return paymentCommitted(unit, "pago del pedido de la mesa " + std::string(paid.key()), kOrderRefused);
+    const std::string what = "pago del pedido de la mesa " + std::string(paid.key());
+    if (!held.rewrite().ok()) return refusedIn(unit, what, kOrderRefused);
+    return paymentCommitted(unit, what, kOrderRefused);
 }
 
 Stored sendToReceivables(const platform::data::DataContext& data, std::string_view documentKey, std::string time) {
@@ -99,6 +108,7 @@ Stored sendToReceivables(const platform::data::DataContext& data, std::string_vi
     createWhenMissing(data);
     // The "FA" movement and the header's "P" commit together, or neither.
     platform::data::UnitOfWork unit(data);
+    const std::string what = "envío a cuentas por cobrar del documento " + std::string(documentKey);
     common::OpenFile receivables(data, CuentasPorCobrar::file, OpenMode::Update);
     if (!receivables.ok()) return {kReceivablesRefused, std::nullopt};
     bool written = false;
@@ -108,9 +118,8 @@ Stored sendToReceivables(const platform::data::DataContext& data, std::string_vi
         written = outcome.ok();
         if (!written && outcome.status != Status::DuplicateKey) break;
     }
-    if (!written) return {kReceivablesRefused, std::nullopt};
-    if (!held.rewrite().ok()) return {kDocumentRefused, std::nullopt};
-    const std::string what = "envío a cuentas por cobrar del documento " + std::string(documentKey);
+    if (!written) return refusedIn(unit, what, kReceivablesRefused);
+    if (!held.rewrite().ok()) return refusedIn(unit, what, kDocumentRefused);
     Stored stored = paymentCommitted(unit, what, kDocumentRefused);
     if (stored.failure.empty() && !stored.unsure) stored.document = records::Record<FacturasT>(held.bytes());
     return stored;

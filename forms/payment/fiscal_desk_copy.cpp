@@ -5,7 +5,6 @@
 
 #include "forms/common/commit_outcome.h"
 #include "forms/common/counters.h"
-#include "forms/common/done_before_failure.h"
 #include "forms/common/record_access.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
@@ -101,7 +100,9 @@ DeskCopy copyToFiscalDesk(const platform::data::DataContext& data, std::string_v
     const std::string newId = fiscalDesk + draw.number;
     if (common::findByKey<FacturasT>(data, newId) || anyLineOf(data, newId)) {
         // The number stays drawn: the next copy takes the one after it.
-        if (common::toldByStation(common::commitUnit(unit, copyNamed(sourceId)))) return {};
+        const common::Committed drawn = common::commitUnit(unit, copyNamed(sourceId));
+        if (common::toldByStation(drawn)) return {};
+        if (drawn == common::Committed::Failed) return refusal(common::failureOr(""));
         return refusal("Documento " + DocumentRef::fromStored(newId).shown() + " ya existe! Revise consecutivos.");
     }
 
@@ -124,10 +125,10 @@ DeskCopy copyToFiscalDesk(const platform::data::DataContext& data, std::string_v
     header.setText(FacturasT::sourceDocument, sourceId);
     headers->setRecord(header.bytes());
     if (!headers->write().ok()) return refusal(incomplete);
-    const common::Committed done = common::commitUnit(unit, copyNamed(sourceId));
+    const common::Committed done =
+        common::commitUnit(unit, copyNamed(sourceId), {"Documento " + DocumentRef::fromStored(newId).shown(), "grabado"});
     if (common::toldByStation(done)) return {};
-    if (done == common::Committed::Failed) return refusal(incomplete);
-    common::tellFailuresAfterDone("Documento " + DocumentRef::fromStored(newId).shown(), "grabado");
+    if (done == common::Committed::Failed) return refusal(common::failureOr(incomplete));
     platform::log::info("Copia fiscal del documento " + DocumentRef::fromStored(sourceId).shown() + " como " +
                         DocumentRef::fromStored(newId).shown());
     return {newId, {}, false};

@@ -5,6 +5,7 @@
 
 #include "forms/common/authorization.h"
 #include "forms/common/done_before_failure.h"
+#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/cash_drawer.h"
 #include "forms/common/printing/desk_printer.h"
@@ -74,7 +75,7 @@ bool FrmCancelacion::storePayment() {
     if (stored.unsure) return false;  // the data layer's notice says it all
     if (stored.document) document_ = *stored.document;
     if (!stored.failure.empty()) {
-        showMessage(platform::text::cp(stored.failure), common::kMessageTitle, kStyleExclamation);
+        showFailure(platform::text::cp(common::failureOr(stored.failure)), common::kMessageTitle, kStyleExclamation);
         return false;
     }
     const std::string paid = isDocument()
@@ -166,7 +167,11 @@ void FrmCancelacion::btnCuentasPorCobrar_Click() {
     context().service<platform::values::Clock>().readTime(time);
     const auto sent = sendToReceivables(context().service<platform::data::DataContext>(), document_.key(), time);
     if (sent.unsure) return;  // the data layer's notice says it all
-    if (!sent.failure.empty()) return notice(sent.failure);
+    if (!sent.failure.empty()) {
+        // A file that failed the send is told in its one shape.
+        showFailure(platform::text::cp(common::failureOr(sent.failure)), common::kMessageTitle, kStyleExclamation);
+        return;
+    }
     document_ = *sent.document;
     common::tellFailuresAfterDone("Documento " + records::DocumentRef::fromStored(document_.key()).shown(),
                                   "enviado a cuentas por cobrar");

@@ -47,8 +47,10 @@ public:
 
 private:
     platform::items::Registry& registry() { return context().service<platform::items::Registry>(); }
+    // A failure of a file the copy met is told by the copy's message in its
+    // one shape: shown here, it counts as told.
     void message(std::string_view utf8, bool stop = false) {
-        showMessage(platform::text::cp(utf8), common::kMessageTitle,
+        showFailure(platform::text::cp(utf8), common::kMessageTitle,
                     stop ? platform::forms::kStyleStop : platform::forms::kStyleExclamation);
     }
 

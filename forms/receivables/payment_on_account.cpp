@@ -77,7 +77,8 @@ OnAccountWritten recordPaymentOnAccount(const platform::data::DataContext& data,
         return tell(common::writeRefusalMessage(file.file(), kOnAccountNotWritten));
     }
     const common::Committed done =
-        common::commitUnit(unit, "pago de cuentas por cobrar del documento " + payment.reference);
+        common::commitUnit(unit, "pago de cuentas por cobrar del documento " + payment.reference,
+                           {"Pago del documento " + payment.reference, "grabado"});
     if (common::toldByStation(done)) return OnAccountWritten::ToldByStation;
     if (done == common::Committed::Done) return OnAccountWritten::Yes;
     return tell(common::failureOr(kOnAccountNotWritten));

@@ -496,6 +496,7 @@ Status IndexedFile::inUnit(UnitState& unit, std::string_view operation, const st
         pendingProblem_ = unit.problem();
         return unit.doomStatus();
     }
+    unit.writing(entry_->name);
     if (!store_->inUnit()) {
         const std::string database = store_->database();
         if (!isServerLocation(location_) && !unit.holdsTurn(database)) {
@@ -517,7 +518,8 @@ Status IndexedFile::inUnit(UnitState& unit, std::string_view operation, const st
     }
     const Status status = transaction();
     if (doomsUnit(status)) {
-        unit.doom(status, store_->lastError());
+        const std::string& why = store_->lastError();
+        unit.doom(status, why.empty() ? label() + ": " + std::string(statusText(status)) : why);
     } else if (status == Status::Ok || status == Status::OkDuplicateKey) {
         unit.wrote();
     } else if (UnitLink* link = unit.link(store_->database()); link && link->broken()) {

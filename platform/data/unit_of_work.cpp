@@ -30,7 +30,7 @@ constexpr std::int64_t kWriteTurn = 0;
 thread_local std::vector<UnitState*> openUnits;
 thread_local int lockOrderWatches = 0;
 
-std::atomic<std::uint64_t> writesSoFar{0};
+std::atomic<std::uint64_t> unitWrites{0};
 std::atomic<std::uint64_t> commitsSoFar{0};
 std::atomic<std::uint64_t> storeCommitsSoFar{0};
 
@@ -76,7 +76,7 @@ LockOrderWatch::LockOrderWatch() { ++lockOrderWatches; }
 LockOrderWatch::~LockOrderWatch() { --lockOrderWatches; }
 bool lockOrderWatched() { return lockOrderWatches > 0; }
 
-std::uint64_t unitWritesSoFar() { return writesSoFar.load(); }
+std::uint64_t unitWritesSoFar() { return unitWrites.load(); }
 std::uint64_t unitCommitsSoFar() { return commitsSoFar.load(); }
 std::uint64_t unitStoreCommitsSoFar() { return storeCommitsSoFar.load(); }
 
@@ -119,7 +119,7 @@ void UnitState::keepLock(std::shared_ptr<RecordLocks> locks, const LockHolder& h
 
 void UnitState::wrote() {
     assert(!ended() && "unit of work: a write after the end");
-    killAfterUnitWrite(++writesSoFar);
+    killAfterUnitWrite(++unitWrites);
 }
 
 void UnitState::doom(Status status, std::string problem) {
@@ -429,7 +429,9 @@ void resumeWrites() {
     stoppedStatus = Status::StationStopped;
 }
 
+bool UnitOfWork::doomed() const { return state_->doomed(); }
 const std::string& UnitOfWork::problem() const { return state_->problem(); }
+const std::string& UnitOfWork::lastFile() const { return state_->lastFile(); }
 
 const std::string& UnitOfWork::id() const { return state_->id(); }
 

@@ -98,8 +98,15 @@ public:
     void rollback();
     // Opened inside another unit.
     bool joined() const { return joined_; }
+    // A write refused by the files or a failed read doomed the unit: it will
+    // commit nothing.
+    bool doomed() const;
     // What doomed the unit (the file and the reason, Spanish); empty otherwise.
     const std::string& problem() const;
+    // The catalogue name of the file the unit last wrote to ("FACTURAS-T"):
+    // the one whose write was refused when a write doomed it, the last one
+    // written before a commit that failed; empty when it wrote nothing.
+    const std::string& lastFile() const;
     // The unit's own id (written inside its transaction on the server).
     const std::string& id() const;
 

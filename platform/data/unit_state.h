@@ -52,6 +52,11 @@ public:
 
     // A write inside the unit went through (counted for the test seam).
     void wrote();
+    // A write to the file named `file` (its catalogue name) is being made
+    // inside the unit: the file a failure of the unit names when nothing
+    // else names one (its commit refused after that write).
+    void writing(std::string_view file) { lastFile_.assign(file); }
+    const std::string& lastFile() const { return lastFile_; }
     // The unit can no longer commit; the first reason is kept.
     void doom(Status status, std::string problem);
     bool doomed() const { return doomed_.has_value(); }
@@ -91,6 +96,7 @@ private:
     std::shared_ptr<int> token_ = std::make_shared<int>(0);
     std::optional<Status> doomed_;
     std::string problem_;
+    std::string lastFile_;
     UnitPhaseTrack phase_;
 };
 

@@ -120,6 +120,17 @@ std::vector<std::string> boxesShown(const StationRun& run) {
     return shown;
 }
 
+std::vector<std::string> boxTexts(const StationRun& run) {
+    std::vector<std::string> texts;
+    for (const std::string& line : boxesShown(run)) {
+        const std::size_t text = line.find(" text=\"");
+        if (text == std::string::npos) continue;
+        const std::size_t from = text + 7;
+        texts.push_back(line.substr(from, line.rfind("\" answer=") - from));
+    }
+    return texts;
+}
+
 StationRun runScriptOn(app::StationServices& services, platform::script::StationClock& clock,
                             const app::StationModule& module, std::string_view script) {
     std::ostringstream transcript;

@@ -105,6 +105,8 @@ private:
 
 // The message boxes a run showed, in order: the transcript's "message …" lines.
 std::vector<std::string> boxesShown(const StationRun& run);
+// Their texts alone, in order.
+std::vector<std::string> boxTexts(const StationRun& run);
 
 // Runs script text (UTF-8) on `services` as the station executable does
 // (`clock`: the one the services were built with).

@@ -174,7 +174,10 @@ bool VoidTickets::record() {
         t.number = draw.number;
         t.fileName = voidTicketName(printerCode, draw.number);
         if (!recordTicketInPrint(due_, t)) {
-            say(kKitchenPrintFailed, kMessageTitle, kStyleExclamation);
+            // A failure of the file dooms the unit: its owner tells it once,
+            // in its one shape; a record refused is this step's to tell.
+            if (!platform::data::isFailure(due_.last().status))
+                say(kKitchenPrintFailed, kMessageTitle, kStyleExclamation);
             return false;
         }
     }

@@ -67,6 +67,10 @@ bool StockConsumption::movementsFit() {
     return count <= kMaxMovements;
 }
 
+void StockConsumption::refused(const platform::data::IndexedFile& file, std::string_view own) {
+    if (!platform::data::isFailure(file.last().status)) notice_(own);
+}
+
 void StockConsumption::takeItemStock() {
     for (Component& c : components_) {
         const auto item = findByKey<Inventarios>(files_.items, c.itemKey, 0, LockMode::With);
@@ -75,7 +79,7 @@ void StockConsumption::takeItemStock() {
         RecordRef<Inventarios> area(files_.items.area());
         if (!area.store(Inventarios::itemStock, area.number(Inventarios::itemStock) - c.quantity) ||
             !files_.items.rewrite().ok())
-            notice_(kItemStockNotWritten);
+            refused(files_.items, kItemStockNotWritten);
         else consumed_.emplace_back(c.itemKey, c.quantity);
     }
 }
@@ -97,7 +101,7 @@ void StockConsumption::writeMovements(std::string_view documentId) {
         movement.move(Operaciones::quantity, c.quantity);
         movement.setText(Operaciones::zeroField, "0000000000");
         files_.movements.setRecord(movement.bytes());
-        if (!files_.movements.write().ok()) notice_(kMovementNotWritten);
+        if (!files_.movements.write().ok()) refused(files_.movements, kMovementNotWritten);
     }
 }
 
@@ -108,7 +112,7 @@ void StockConsumption::lowerProductStocks() {
         RecordRef<Productos> area(files_.products.area());
         const Decimal stock = platform::values::truncate(area.number(Productos::stock) - lineQuantity, 2);
         if (!area.store(Productos::stock, stock) || !files_.products.rewrite().ok()) {
-            notice_(kProductStockNotWritten);
+            refused(files_.products, kProductStockNotWritten);
             continue;
         }
         lowered_.emplace_back(code, lineQuantity);

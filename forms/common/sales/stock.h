@@ -95,6 +95,11 @@ private:
 
     StockFiles files_;
     std::string date_;
+    // A write of `file` that did not go: told in `own` words when its record
+    // was refused; a failure of the file (it dooms the unit) is left to the
+    // unit's owner, who tells it once in its one shape.
+    void refused(const platform::data::IndexedFile& file, std::string_view own);
+
     StockNotice notice_;
     std::vector<Component> components_;
     std::vector<std::pair<std::string, platform::values::Decimal>> products_;

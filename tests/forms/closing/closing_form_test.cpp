@@ -263,7 +263,8 @@ TEST(ClosingForm, AZDeclinedChangesNothing) {
 }
 
 // A counter another station holds stops the Z before anything is deleted,
-// with no success; the copies are there, and the next Z takes the same number.
+// with no success and no printer's Z after it; the copies are there, and
+// the next Z takes the same number.
 TEST(ClosingForm, AZWhileTheCountersAreHeldThenItsRerun) {
     StationFixture station({.demo = false});
     load(station, "CORTE Z");
@@ -273,9 +274,7 @@ TEST(ClosingForm, AZWhileTheCountersAreHeldThenItsRerun) {
     const std::string stopped = std::string(kChoose) + kZRun +
                                 "answer yes\n"
                                 "expect-message Problemas al actualizar consecutivos!\n"
-                                "answer ok\n"
-                                "expect-message Está Seguro de realizar el CORTE Z de la Impresora?\n"
-                                "answer no\n";
+                                "answer ok\n";
     {
         platform::data::DataContext other = station.data();
         other.station = "OTRA";

@@ -86,19 +86,6 @@ bool failedOn(const StationRun& run, std::string_view file, std::string_view ope
     return false;
 }
 
-// The boxes of a run, in order (the transcript records each as answered).
-std::vector<std::string> boxes(const StationRun& run) {
-    std::vector<std::string> shown;
-    std::istringstream lines(run.transcript);
-    for (std::string line; std::getline(lines, line);) {
-        const std::size_t text = line.find(" text=\"");
-        if (!line.starts_with("message ") || text == std::string::npos) continue;
-        const std::size_t from = text + 7;
-        shown.push_back(line.substr(from, line.rfind("\" answer=") - from));
-    }
-    return shown;
-}
-
 class LineDeletionFailures : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -173,7 +160,7 @@ TEST_F(LineDeletionFailures, ARenumberingReadAfterTheCommitSaysTheLineWasDeleted
     const Left left = deleteOver(
         deletion(toldOnce(std::string("Renglón eliminado; no se pudo seguir: ") + kPedidosRFailed)), renumbering);
     EXPECT_EQ(left.run.exitStatus, 0) << left.run.transcript << left.run.diagnostics;
-    EXPECT_EQ(boxes(left.run).size(), 2u) << left.run.transcript;  // the failure and the leaving question
+    EXPECT_EQ(ostrel::testing::boxTexts(left.run).size(), 2u) << left.run.transcript;  // the failure and the leaving question
     EXPECT_EQ(left.lines, clean_.lines);
     EXPECT_EQ(left.total, clean_.total);
 }
@@ -205,7 +192,7 @@ TEST_F(LineDeletionFailures, TheTableLinesThatCannotBeReadAreToldOnceAndNothingG
     ASSERT_GT(gathering, 0);
     const Left left = deleteOver(deletion(toldOnce(kPedidosRFailed)), gathering);
     EXPECT_EQ(left.run.exitStatus, 0) << left.run.transcript << left.run.diagnostics;
-    EXPECT_EQ(boxes(left.run).size(), 2u) << left.run.transcript;
+    EXPECT_EQ(ostrel::testing::boxTexts(left.run).size(), 2u) << left.run.transcript;
     EXPECT_EQ(left.lines, untouched_);
 }
 
@@ -221,7 +208,7 @@ TEST_F(LineDeletionFailures, AnAuditRecordThatCannotBeWrittenIsToldOnceAndTheLin
     const Left left = deleteOver(deletion(toldOnce("Problemas al grabar AUDITORIAS: archivo dañado (93)!")), 0,
                                  refuseAudits);
     EXPECT_EQ(left.run.exitStatus, 0) << left.run.transcript << left.run.diagnostics;
-    EXPECT_EQ(boxes(left.run).size(), 2u) << left.run.transcript;
+    EXPECT_EQ(ostrel::testing::boxTexts(left.run).size(), 2u) << left.run.transcript;
     EXPECT_EQ(left.lines, untouched_);
 }
 

@@ -224,12 +224,14 @@ INSTANTIATE_TEST_SUITE_P(Invoicing, InvoicingRefusals, ::testing::ValuesIn(refus
 
 // A write refused by the file (a trigger on its store): the second document
 // line, or the header. The issue's unit rolls back: nothing of it is
-// written, its number is not consumed, and the messages are the refusal,
-// then the document not written (nothing of it is on file).
+// written, its number is not consumed, and the document is told not written
+// (nothing of it is on file): by the file's failure in its one shape (the
+// lines, "93"), or after the issue's own words for a header the store
+// refused as its record ("22").
 struct RefusedWrite {
     const char* file;
     const char* when;
-    const char* message;
+    const char* told;  // the boxes, as script lines
 };
 
 void PrintTo(const RefusedWrite& c, std::ostream* os) { *os << c.file; }
@@ -244,10 +246,7 @@ TEST_P(InvoicingRefusedWrite, RollsTheWholeIssueBack) {
     ASSERT_TRUE(refuseOn(station, c.file, std::string("BEFORE INSERT ON rec ") + c.when)) << c.file;
     const Files before(station);
     const auto run = station.invoice(
-        "click btnFacturar\nexpect-message " + std::string(c.message) +
-        "\nanswer ok\n"
-        "expect-message Documento 01-00000041 no se grabó, el pedido sigue en la mesa. Avise al supervisor!\n"
-        "answer ok\nexpect-form frmPedidos\nclick BtnMesas\n");
+        "click btnFacturar\n" + std::string(c.told) + "expect-form frmPedidos\nclick BtnMesas\n");
     EXPECT_EQ(run.exitStatus, 0) << c.file << run.transcript << run.diagnostics;
     const Files after(station);
     // Counters as before (the number stays free), order whole, no lines
@@ -259,9 +258,14 @@ TEST_P(InvoicingRefusedWrite, RollsTheWholeIssueBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Invoicing, InvoicingRefusedWrite,
-                         ::testing::Values(RefusedWrite{"FACTURAS-R", "WHEN (SELECT count(*) FROM rec) >= 1",
-                                                        "Problemas al actualizar facturas renglones!"},
-                                           RefusedWrite{"FACTURAS-T", "", "Problemas al agregar facturas titulos!"}),
+                         ::testing::Values(
+                             RefusedWrite{"FACTURAS-R", "WHEN (SELECT count(*) FROM rec) >= 1",
+                                          "expect-message Problemas al grabar FACTURAS-R: archivo dañado (93)!\n"
+                                          "answer ok\n"},
+                             RefusedWrite{"FACTURAS-T", "",
+                                          "expect-message Problemas al agregar facturas titulos!\nanswer ok\n"
+                                          "expect-message Documento 01-00000041 no se grabó, el pedido sigue en la "
+                                          "mesa. Avise al supervisor!\nanswer ok\n"}),
                          ostrel::testing::CaseNamer());
 
 // A script that stops at a box the issue held back (it ended there, or
@@ -318,13 +322,12 @@ TEST(Invoicing, ARefusedStockRewriteIsToldAndTheIssueGoesOn) {
     EXPECT_TRUE(station.all("PEDIDOS-R").empty());
 }
 
-// The issue told as not written, back on the floor: every file as it was
-// `before` (counters, order, documents, stock) and no movement written.
-ostrel::testing::StationRun issueNotWritten(InvoiceStation& station, const Files& before) {
-    const auto run = station.invoice(
-        "click btnFacturar\n"
-        "expect-message Documento 01-00000041 no se grabó, el pedido sigue en la mesa. Avise al supervisor!\n"
-        "answer ok\nexpect-form frmPedidos\nclick BtnMesas\n");
+// The issue not written, told by `why` (the failure in its one shape),
+// back on the floor: every file as it was `before` (counters, order,
+// documents, stock) and no movement written.
+ostrel::testing::StationRun issueNotWritten(InvoiceStation& station, const Files& before, std::string_view why) {
+    const auto run = station.invoice("click btnFacturar\nexpect-message " + std::string(why) +
+                                     "\nanswer ok\nexpect-form frmPedidos\nclick BtnMesas\n");
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     const Files after(station);
     EXPECT_TRUE(after == before);
@@ -343,7 +346,7 @@ TEST(Invoicing, AStockFileThatCannotBeWrittenRollsTheIssueBack) {
     // Every rewrite of a product fails as a write the engine cannot make.
     ASSERT_TRUE(ostrel::testing::sharedSql(station.workdir().path(), "PRODUCTOS",
                                            "CREATE TRIGGER refuse BEFORE UPDATE ON rec BEGIN SELECT no_such(); END;"));
-    const auto run = issueNotWritten(station, before);
+    const auto run = issueNotWritten(station, before, "Problemas al grabar PRODUCTOS: archivo dañado (93)!");
     EXPECT_NE(run.transcript.find("documento 0100000041 no se grabó"), std::string::npos) << run.transcript;
     EXPECT_EQ(run.transcript.find("FRMIMPRIMIRDOCUMENTO"), std::string::npos) << run.transcript;
 }
@@ -367,7 +370,7 @@ TEST(UnitConnection, AnIssueWhoseCommitTheStationEndedIsToldAsNotWritten) {
                               "DEFERRED FOR EACH ROW EXECUTE FUNCTION slow_check()")
                     .ok());
     platform::data::cutNextCommitAfterSending();
-    const auto run = issueNotWritten(station, before);
+    const auto run = issueNotWritten(station, before, "Problemas al grabar PEDIDOS-T: error de entrada/salida (92)!");
     EXPECT_NE(run.transcript.find("conexión con el servidor perdida al grabar"), std::string::npos) << run.transcript;
     EXPECT_NE(run.transcript.find("no se grabó nada"), std::string::npos) << run.transcript;
     EXPECT_EQ(run.transcript.find("incompleto"), std::string::npos) << run.transcript;
