@@ -168,7 +168,8 @@ std::optional<int> markTicket(const platform::data::DataContext& data, KitchenSo
     // A missing file marks none of them.
     if (!common::markKitchenLines(data, source, slot, keys, [&](const platform::data::FileOutcome&) { ++refused; }))
         refused = static_cast<int>(keys.size());
-    const common::Committed done = common::commitUnit(unit, "BumpBar: marcas de los renglones de la comanda");
+    const common::Committed done = common::commitUnit(unit, "BumpBar: marcas de los renglones de la comanda",
+                                                      {"Renglones de la comanda", "marcados"});
     if (common::toldByStation(done)) return std::nullopt;
     // A unit that did not commit marked none of them.
     if (done == common::Committed::Failed) refused = static_cast<int>(lines.size());

@@ -7,7 +7,6 @@
 #include "forms/common/audit_writer.h"
 #include "forms/common/authorization.h"
 #include "forms/common/commit_outcome.h"
-#include "forms/common/done_before_failure.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/keypad.h"
 #include "forms/common/keypad_dialog.h"
@@ -182,9 +181,9 @@ void FrmEliminarRenglon::deleteLines() {
             if (refused.empty()) refused = keepHeader(header, orderFacts, leftAfter);
             if (refused.empty()) {
                 const common::Committed committed =
-                    common::commitUnit(unit, "eliminar renglón de la mesa " + std::string(mesaLectura_.view()));
+                    common::commitUnit(unit, "eliminar renglón de la mesa " + std::string(mesaLectura_.view()),
+                                       {"Renglón", "eliminado"});
                 unsure = common::toldByStation(committed);
-                if (committed == common::Committed::Done) common::tellFailuresAfterDone("Renglón", "eliminado");
                 if (committed == common::Committed::Failed) refused = common::failureOr(kNotDeleted);
             }
         }

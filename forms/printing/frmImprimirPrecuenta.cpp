@@ -184,7 +184,8 @@ bool FrmImprimirPrecuenta::markPrinted(std::string_view tableCode) {
         if (!order.rewrite().ok()) return false;
     }
     const common::Committed done =
-        common::commitUnit(unit, "precuenta " + std::string(platform::text::trimRight(tableCode)));
+        common::commitUnit(unit, "precuenta " + std::string(platform::text::trimRight(tableCode)),
+                           {"Precuenta de la mesa " + std::string(platform::text::trimRight(tableCode)), "impresa"});
     // Unsure or refused, the station told the cashier: nothing more is said.
     return done != common::Committed::Failed;
 }

@@ -7,6 +7,7 @@
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
 #include "platform/operation/operation.h"
+#include "platform/text/fit.h"
 #include "records/comandas_impresion.h"
 
 namespace forms::transfers {
@@ -56,7 +57,8 @@ ChosenLineMove moveChosenLine(const platform::data::DataContext& data, platform:
             if (unit.problem().empty() && !redraw.redraw({std::string(move.giving), std::string(move.receiving)}))
                 unit.rollback();
             const common::Committed done = common::commitUnit(
-                unit, "mover renglón de " + std::string(move.giving) + " a " + std::string(move.receiving));
+                unit, "mover renglón de " + std::string(move.giving) + " a " + std::string(move.receiving),
+                {"Renglón", "movido a la mesa " + std::string(platform::text::trimRight(move.receiving))});
             if (done == common::Committed::Done) {
                 out.origin = std::move(moved);
                 out.destination = std::move(other);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "forms/common/commit_outcome.h"
-#include "forms/common/done_before_failure.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/hundredth.h"
 #include "forms/common/kitchen/lines_in_print.h"
@@ -282,11 +281,11 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
         return common::tellingFailureOr(kMovedLineNotWritten);
     // On disk or not, nobody can tell (or refused): the station tells the
     // cashier; nothing is claimed here.
-    const common::Committed done = common::commitUnit(unit, "mudar mesa " + from + " a " + plan.to);
+    const common::Committed done = common::commitUnit(
+        unit, "mudar mesa " + from + " a " + plan.to,
+        {"Pedido de la mesa " + std::string(platform::text::trimRight(from)),
+         "mudado a la mesa " + std::string(platform::text::trimRight(plan.to))});
     if (done == common::Committed::Failed) return common::tellingFailureOr(kMovedLineNotWritten);
-    if (done == common::Committed::Done)
-        common::tellFailuresAfterDone("Pedido de la mesa " + std::string(platform::text::trimRight(from)),
-                                      "mudado a la mesa " + std::string(platform::text::trimRight(plan.to)));
     return {};
 }
 

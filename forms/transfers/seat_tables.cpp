@@ -7,6 +7,7 @@
 #include "forms/common/record_access.h"
 #include "forms/common/tables/seat_code.h"
 #include "platform/data/unit_of_work.h"
+#include "platform/text/fit.h"
 #include "records/mesas.h"
 #include "records/record.h"
 
@@ -47,7 +48,9 @@ SeatTablesOutcome makeSeatTables(const platform::data::DataContext& data, std::s
             return stopped ? SeatTablesOutcome::Unsure : SeatTablesOutcome::NotWritten;
         }
     }
-    const common::Committed done = common::commitUnit(unit, "mesas de los puestos de " + std::string(tableCode));
+    const common::Committed done =
+        common::commitUnit(unit, "mesas de los puestos de " + std::string(tableCode),
+                           {"Mesas de los puestos de " + std::string(platform::text::trimRight(tableCode)), "grabadas"});
     if (done == common::Committed::Done) return SeatTablesOutcome::Made;
     if (common::toldByStation(done)) return SeatTablesOutcome::Unsure;
     // A commit the files refused dooms the operation with its words.

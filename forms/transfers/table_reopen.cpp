@@ -185,7 +185,8 @@ ReopenResult reopenDocument(const platform::data::DataContext& data, platform::v
         reportFailures(out, table, reversal, kMovementsNotBack);
     }
     const common::Committed done =
-        common::commitUnit(unit, "reabrir mesa " + table + ": documento " + std::string(documentId));
+        common::commitUnit(unit, "reabrir mesa " + table + ": documento " + std::string(documentId),
+                           {"Mesa " + table, "reabierta"});
     // On disk or not, nobody can tell (or refused): the station tells the
     // cashier; nothing is claimed here, and no credit note prints for a
     // document that may stand issued.
