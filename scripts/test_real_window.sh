@@ -61,6 +61,12 @@ done
 DISPLAY=":$(head -n1 "$work/display")"
 export DISPLAY
 unset WAYLAND_DISPLAY
+# The station starts once the display answers a client: under a heavy
+# parallel load the first connection can come before the server takes it.
+for _ in $(seq 1 100); do
+  xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  sleep 0.1
+done
 
 QT_QPA_PLATFORM=xcb "$station" --workdir "$work/demo" --station CAJA1 --fiscal-station FISC01 \
   >"$work/station.log" 2>&1 &
