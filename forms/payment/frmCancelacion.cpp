@@ -78,6 +78,8 @@ void FrmCancelacion::prepareFileBlocks(platform::forms::Context& context) {
     hold_->whenLost([this] { common::closeDownTo(runtime(), form()); });
 }
 
+void FrmCancelacion::tellIfTableLost() { common::stopIfTableLost(context().service<platform::data::DataContext>()); }
+
 // The whole 20 characters are compared: "ESCOGER MESA" and blanks.
 bool FrmCancelacion::fromFloor() const {
     return platform::text::holdsPadded(origenCancelacion_.view(), items::OrigenCancelacion::fromFloor);

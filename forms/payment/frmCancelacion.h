@@ -87,6 +87,12 @@ private:
     void focusCurrentBox();
     void showAmount(platform::forms::ControlName label, Decimal value);
 
+    // The table's lock found lost (another station may have taken and paid
+    // the table since): told once, the procedure stops and the screens go
+    // back to the floor, before any refusal of the payment's own. Nothing
+    // for a bill whose table no screen holds (the documents browser).
+    void tellIfTableLost();
+
     // Acceptance (frmCancelacion_accept.cpp).
     bool storePayment();
     void afterDocumentPaid();

@@ -65,8 +65,10 @@ void FrmCancelacion::btnAceptar_Click() {
 
 // The header re-read under lock takes the payment's own fields only; a
 // document no longer pending, a header gone or held elsewhere stores nothing.
-// A commit that could not be made sure on disk says nothing of its own.
+// A commit that could not be made sure on disk says nothing of its own. A
+// table lost meanwhile is told as lost, not as a document paid elsewhere.
 bool FrmCancelacion::storePayment() {
+    tellIfTableLost();
     const auto& data = context().service<platform::data::DataContext>();
     const std::string_view cashier =
         ConstRecordRef<records::Usuarios>(regUsrPar_.view()).text(records::Usuarios::accessCode);
@@ -152,8 +154,10 @@ void FrmCancelacion::IMPRIMIRFACTURA() {
 
 // The document goes to receivables: the header, re-read under lock and still
 // pending, is marked "P" with its payment rows and amounts cleared, and its
-// "FA" movement written; both or neither.
+// "FA" movement written; both or neither. A table lost before or during the
+// question is told as lost, not as a document no longer pending.
 void FrmCancelacion::btnCuentasPorCobrar_Click() {
+    tellIfTableLost();
     auto notice = [this](std::string_view utf8) {
         showMessage(platform::text::cp(utf8), common::kMessageTitle, kStyleExclamation);
     };
@@ -163,6 +167,7 @@ void FrmCancelacion::btnCuentasPorCobrar_Click() {
     if (showMessage("Desea enviar documento a cuentas por cobrar?", common::kMessageTitle, kStyleQuestionNo) !=
         kAnswerYes)
         return;
+    tellIfTableLost();
     std::string time = "00000000";
     context().service<platform::values::Clock>().readTime(time);
     const auto sent = sendToReceivables(context().service<platform::data::DataContext>(), document_.key(), time);

@@ -2,6 +2,8 @@
 // CAJA2 takes the table: CAJA1's next action on it says first that the
 // table was lost, whatever CAJA2 did to the table meanwhile (still at work
 // on it, voided its order or issued it), writes nothing, and goes back to the floor.
+// On the payment form of the table's issued document the same holds once
+// CAJA2 has paid the document.
 // A lock lost once the issue has committed costs nothing and is never told
 // as work not saved. Needs the test server.
 #include <gtest/gtest.h>
@@ -32,14 +34,21 @@ constexpr const char* kOpen = "type txtMesa 0002\nkey Enter\nexpect-form frmPedi
 constexpr const char* kLeave = "click btnSalir\nexpect-message Desea Salir del Sistema?\nanswer yes\n";
 constexpr const char* kVoidOrder = "click btnOpciones\nexpect-form frmOpcionesAdicionales\nclick btnAnularPedido\n"
                                    "expect-message Desea eliminar pedido?\nanswer yes\n";
+// The payment road: CAJA1 issues the order and opens the document's payment
+// from the floor (the payment form holds the table); CAJA2 pays it.
+constexpr const char* kIssue = "click btnFacturar\nexpect-form frmEscogerMesa\n";
+constexpr const char* kOpenPayment = "type txtMesa 0002\nkey Enter\nexpect-form frmCancelacion\n";
+constexpr const char* kPay = "type txtMonto(1) 100\nkey Enter\nclick btnAceptar\n"
+                             "expect-message Desea cancelar el documento?\nanswer yes\n";
 constexpr const char* kLost = "Se perdió el bloqueo de la mesa 0002 (conexión con el servidor de datos perdida): sus "
                               "cambios no se grabaron; ábrala de nuevo.";
 
 struct LostCase {
     const char* name;
-    const char* other;  // CAJA2 on the table once CAJA1 lost it
-    bool stays;         // CAJA2 keeps the table open while CAJA1 acts
-    const char* work;   // CAJA1's action
+    const char* other;       // CAJA2 on the table once CAJA1 lost it
+    bool stays;              // CAJA2 keeps the table open while CAJA1 acts
+    const char* work;        // CAJA1's action
+    bool onPayment = false;  // both stations on the payment road, not the order screen
 };
 
 void PrintTo(const LostCase& c, std::ostream* os) { *os << c.name; }
@@ -50,6 +59,8 @@ const LostCase kCases[] = {
     {"OptionsAfterTheOtherVoided", kVoidOrder, false, "click btnOpciones\n"},
     {"RepeatAfterTheOtherVoided", kVoidOrder, false, "click btnRepetirRenglon\n"},
     {"IssueAfterTheOtherIssued", "click btnFacturar\n", false, "click btnFacturar\n"},
+    {"PayAfterTheOtherPaid", kPay, false, kPay, true},
+    {"ReceivablesAfterTheOtherPaid", kPay, false, "click btnCuentasPorCobrar\n", true},
 };
 
 const std::string kRecordLocks = " FROM pg_locks WHERE locktype='advisory' AND objsubid=2 AND database=(SELECT oid "
@@ -75,7 +86,8 @@ protected:
     const LostCase& lost() const { return std::get<LostCase>(GetParam()); }
     std::map<std::string, std::vector<std::string>> written() const {
         std::map<std::string, std::vector<std::string>> all;
-        for (const char* name : {"PEDIDOS-T", "PEDIDOS-R", "FACTURAS-T", "FACTURAS-R", "AUDITORIAS", "CONSECUTIVOS"}) {
+        for (const char* name :
+             {"PEDIDOS-T", "PEDIDOS-R", "FACTURAS-T", "FACTURAS-R", "AUDITORIAS", "CONSECUTIVOS", "CUENTASPORCOBRAR"}) {
             platform::data::IndexedFile file(stationA.data(), name);
             auto& records = all[name];
             if (!file.open(platform::data::OpenMode::ReadOnly).ok()) continue;
@@ -106,10 +118,13 @@ protected:
 
 TEST_P(LostTable, TheNextActionSaysTheTableWasLostFirstAndWritesNothing) {
     if (ostrel::testing::testServer().empty()) GTEST_SKIP() << "sin servidor de pruebas (OSTREL_TEST_PG)";
-    station("CAJA1").startScript(std::string(kLogin) + kOpen + "wait-file SIGA.TXT 60000\n" + lost().work +
+    const std::string road = lost().onPayment ? kOpenPayment : kOpen;
+    station("CAJA1").startScript(std::string(kLogin) + kOpen + (lost().onPayment ? kIssue + road : "") +
+                                 "wait-file SIGA.TXT 60000\n" + lost().work +
                                  "expect-message " + kLost + "\nanswer ok\nexpect-form frmEscogerMesa\n" +
                                  "snapshot DICHO.png\n" + kLeave);
-    ASSERT_TRUE(station("CAJA1").waitFor("open FRMPEDIDOS")) << transcript("CAJA1");
+    ASSERT_TRUE(station("CAJA1").waitFor(lost().onPayment ? "open FRMCANCELACION" : "open FRMPEDIDOS"))
+        << transcript("CAJA1");
     std::this_thread::sleep_for(std::chrono::milliseconds(500));  // its opening took the lock
     cutLockSession();
 
@@ -118,7 +133,7 @@ TEST_P(LostTable, TheNextActionSaysTheTableWasLostFirstAndWritesNothing) {
     const std::string otherEnd = lost().stays ? "snapshot HECHO.png\nwait-file FIN.TXT 60000\nclick BtnMesas\n"
                                               : "expect-form frmEscogerMesa\nsnapshot HECHO.png\n"
                                                 "wait-file FIN.TXT 60000\n";
-    station("CAJA2").startScript(std::string(kLogin) + kOpen + lost().other + otherEnd +
+    station("CAJA2").startScript(std::string(kLogin) + road + lost().other + otherEnd +
                                  (lost().stays ? "expect-form frmEscogerMesa\n" : "") + kLeave);
     ASSERT_TRUE(waitForFile(at("HECHO.png"))) << transcript("CAJA2");
     const auto before = written();
