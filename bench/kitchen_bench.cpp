@@ -32,13 +32,14 @@
 
 #include "bench/bench_run.h"
 #include "bench/bench_support.h"
+#include "bench/kitchen_hooks.h"
 #include "bench/kitchen_test_forms_bench.h"
 #include "bench/raw_reference.h"
+#include "bench/sales_records.h"
 #include "bench/write_capture.h"
 #include "forms/common/counters.h"
 #include "forms/common/kitchen/kitchen_job.h"
 #include "forms/common/kitchen/kitchen_print.h"
-#include "forms/common/kitchen/kitchen_values.h"
 #include "forms/common/printing/print_reads.h"
 #include "platform/data/file_location.h"
 #include "platform/data/indexed_file.h"
@@ -102,21 +103,10 @@ Bench& bench() {
         made.folder = bench::freshFolder("ostrel-bench-kitchen");
         made.data = bench::dataAt(made.folder);
         bench::createEmptyFiles(made.data);
-        made.desk.setCode(Cajas::deskCode, "01");
-        made.desk.move(Cajas::kitchenTicketSize1, Decimal{3, 0});
-        made.desk.move(Cajas::kitchenTicketSize2, Decimal{1, 0});
-        made.desk.move(Cajas::kitchenTicketSize3, Decimal{1, 0});
-        made.desk.setDigit(Cajas::kitchenTicketDigit, 1);
+        made.desk = bench::kitchenDesk();
         bench::writeAll(made.data, Cajas::file, {std::string(made.desk.bytes())});
         std::vector<std::string> printers, tables, headers;
-        for (int p = 3; p <= 5; ++p) {
-            Record<Impresoras> r;
-            r.setDigit(Impresoras::status, 0);
-            r.setCode(Impresoras::printerCode, code("%03d", p));
-            r.setText(Impresoras::printerName, "COCINA " + std::to_string(p));
-            r.setText(Impresoras::commandBefore, "PRINT /D:LPT" + std::to_string(p));
-            printers.push_back(std::string(r.bytes()));
-        }
+        for (int p = 3; p <= 5; ++p) printers.push_back(bench::kitchenPrinter(p));
         for (int s = 0; s < kStations; ++s) {
             Record<Mesas> t;
             t.setText(Mesas::tableCode, table(s));
@@ -144,39 +134,7 @@ Bench& bench() {
     return b;
 }
 
-// One station's send: the kitchen job with the order screen's settings, its
-// commands answered 0 and recorded.
-class Hooks final : public common::KitchenJobHooks {
-public:
-    bool fillHeader(common::ValueTable& values, const Printer& printer) override {
-        common::KitchenHeaderFacts facts;
-        facts.regUsrPar = user_;
-        facts.regEmpPar = company_;
-        facts.date = "20261214";
-        facts.time = "12000000";
-        facts.tableCode = tableCode;
-        values.set(80, printer.text(Impresoras::printerName));
-        return common::fillKitchenHeader(*data, facts, {&common::kitchenAmount, false}, values);
-    }
-    common::KitchenItemRules itemRules(const Printer&) override { return {}; }
-    void fillNumber(common::ValueTable& values, std::string_view number) override { values.set(48, number.substr(6)); }
-    void storeCommandLengths(int, int) override {}
-    void notice(std::string_view text, int) override { std::fprintf(stderr, "%.*s\n", int(text.size()), text.data()); }
-    int runAndWait(std::string_view line) override {
-        commands.emplace_back(line);
-        return runner ? runner->runAndWait(line) : 0;
-    }
-    std::string timeOfDay() override { return "12000000"; }
-
-    const platform::data::DataContext* data = nullptr;
-    std::string tableCode;
-    std::vector<std::string> commands;
-    platform::run::SpawnRunner* runner = nullptr;  // the PRINT stand-in, or none: every command answers 0
-
-private:
-    std::string user_ = std::string(643, ' ');
-    std::string company_ = std::string(3422, ' ');
-};
+using Hooks = bench::KitchenHooks;
 
 double send(const platform::data::DataContext& data, int s, Hooks& hooks) {
     const auto templates = common::loadKitchenTemplates(

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "bench/sales_records.h"
 #include "forms/common/keypad_dialog.h"
 #include "forms/payment/bill_store.h"
 #include "forms/payment/payment_totals.h"
@@ -51,15 +52,7 @@ std::string documentKey(int n) {
     return text;
 }
 
-std::string document(int n) {
-    Record<FacturasT> r;
-    r.setKey(0, documentKey(n));
-    r.setText(FacturasT::dateAndId, "20261214" + documentKey(n));
-    r.setText(FacturasT::customerCode, "V11111111");
-    r.move(FacturasT::total, Decimal{10000, 2});
-    for (int row = 1; row <= 10; ++row) r.move(FacturasT::paymentRow(row).amountPaid, Decimal{0, 2});
-    return std::string(r.bytes());
-}
+std::string document(int n) { return bench::pendingDocument(documentKey(n)); }
 
 platform::data::DataContext benchData() {
     static const std::filesystem::path folder = [] {
