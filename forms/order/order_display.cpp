@@ -9,6 +9,8 @@
 #include "forms/common/record_access.h"
 #include "forms/order/line_repricing.h"
 #include "platform/data/indexed_file.h"
+#include "platform/data/unit_of_work.h"
+#include "platform/text/fit.h"
 #include "records/pedidos_r.h"
 #include "records/productos.h"
 
@@ -26,6 +28,7 @@ using records::Productos;
 using records::RecordRef;
 
 constexpr int kLineNumbers = 1000;
+constexpr std::string_view kLinesNotUpdated = "Problemas al actualizar pedidos renglones!";
 
 // The table's lines in line-number order, as stored.
 std::vector<std::string> readLines(IndexedFile& lines, std::string_view table) {
@@ -70,6 +73,30 @@ ShownLine rowOf(const ConstRecordRef<PedidosR>& line, int number, bool amountsSh
     return row;
 }
 
+// The lines the showing changed, rewritten as one unit: all on file or
+// none, and on a server they carry the table's lock like every other write
+// of the table, so a table lost to another station is refused (told as
+// lost) and nothing lands on it. A refusal of the stopped station is the
+// station's to tell; a refusal of the file is told in the unit's one shape,
+// a refused record (a line gone, held elsewhere) by the form's words.
+void rewriteChanged(const platform::data::DataContext& data, IndexedFile& lines,
+                    const std::vector<std::string>& changed, std::string_view table, OrderDisplay& out) {
+    platform::data::UnitOfWork unit(data);
+    const std::string what = "renglones de la mesa " + std::string(platform::text::trimRight(table)) + " al mostrarla";
+    for (const std::string& image : changed) {
+        lines.setRecord(image);
+        const platform::data::FileOutcome rewritten = lines.rewrite();
+        if (rewritten.ok()) continue;
+        if (common::toldByStation(rewritten)) return;
+        common::carryUnitFailure(unit, what);
+        out.messages.push_back(common::tellingFailure(common::failureOr(kLinesNotUpdated)));
+        return;
+    }
+    const common::Committed committed = common::commitUnit(unit, what);
+    if (committed == common::Committed::Failed)
+        out.messages.push_back(common::tellingFailure(common::failureOr(kLinesNotUpdated)));
+}
+
 // The lines: repriced, renumbered, rewritten; their figures gathered.
 void recomputeLines(const platform::data::DataContext& data, const OrderFacts& facts,
                     std::optional<Decimal> storedFactor, common::OrderFigures& figures, OrderDisplay& out) {
@@ -84,6 +111,7 @@ void recomputeLines(const platform::data::DataContext& data, const OrderFacts& f
     const RepricingFacts repricingFacts{facts.company, facts.tableRecord, storedFactor};
     const bool amountsShown = facts.user.digit(records::Usuarios::noEquivalent) != 1;
 
+    std::vector<std::string> changed;
     for (const std::string& image : readLines(lines, facts.table)) {
         lines.setRecord(image);
         RecordRef<PedidosR> line(lines.area());
@@ -99,21 +127,12 @@ void recomputeLines(const platform::data::DataContext& data, const OrderFacts& f
         figures.add(shown);
         if (shown.digit(PedidosR::groupFlag) == 0) out.lastFlag0LineNumber = out.lineCounter;
         // A line the showing left as it was is not written again: the file
-        // would hold the same bytes.
-        if (lines.record() != image) {
-            const platform::data::FileOutcome rewritten = lines.rewrite();
-            // A refusal of the stopped station is the station's to tell.
-            // A refusal of the file is told by its status alone: the file's
-            // own problem may name a path and the engine's words.
-            if (!rewritten.ok() && !common::toldByStation(rewritten))
-                out.messages.push_back(common::tellingFailure(
-                    common::failureOr(platform::data::isFailure(rewritten.status)
-                                          ? common::failureMessage(PedidosR::file, rewritten, common::FileAccess::Write)
-                                          : std::string("Problemas al actualizar pedidos renglones!"))));
-        }
+        // would hold the same bytes. Most showings change none and open no unit.
+        if (lines.record() != image) changed.emplace_back(lines.record());
     }
     if (products.isOpen()) (void)products.close();
-    (void)lines.close();  // the writes answered; the close commits nothing
+    if (!changed.empty()) rewriteChanged(data, lines, changed, facts.table, out);
+    (void)lines.close();  // the unit answered; the close commits nothing
 }
 
 std::optional<Decimal> converted(const OrderFacts& facts, Decimal total) {

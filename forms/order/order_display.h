@@ -7,7 +7,10 @@
 //
 // Every line read is renumbered, summed and rewritten exactly once: the lines
 // are gathered first and rewritten after, so a rewritten number can never
-// bring a line back under the reading position.
+// bring a line back under the reading position. The lines it changed are
+// rewritten in one unit of work (platform/data/unit_of_work.h), committed
+// only when a line changed: on a server a table whose lock was lost is
+// refused there and told as lost, like every other write of the table.
 #pragma once
 
 #include <optional>

@@ -8,6 +8,7 @@
 
 #include "forms/order/order_display.h"
 #include "platform/data/indexed_file.h"
+#include "platform/data/unit_of_work.h"
 #include "records/consecutivos.h"
 #include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
@@ -310,6 +311,43 @@ TEST_F(OrderDisplayFiles, ARewrittenHeaderCarriesWhatOtherFormsWrote) {
     ASSERT_TRUE(shown.converted.has_value());
     EXPECT_EQ(twoPlaces(*shown.converted), "0.27");
     EXPECT_EQ(orderCounter(), "00000041");
+}
+
+
+// The lines a showing changes are written as one unit, and a showing that
+// changes none (most of them) opens none.
+TEST_F(OrderDisplayFiles, TheLinesItChangesAreOneUnitAndAnUnchangedShowingCommitsNone) {
+    Record<PedidosT> header;  // on file already: the showing draws no order number
+    header.setText(PedidosT::tableCode, "0012");
+    header.setCode(PedidosT::orderNumber, "00000007");
+    write(PedidosT::file, {std::string(header.bytes())});
+    write(PedidosR::file, {lineRecord("0012", {"10000000", "001"}), lineRecord("0012", {"10000100", "003"}),
+                           lineRecord("0012", {"10000200", "004"})});
+    const auto commits = platform::data::unitCommitsSoFar();
+    const auto writes = platform::data::unitWritesSoFar();
+    EXPECT_TRUE(show().messages.empty());
+    EXPECT_EQ(platform::data::unitCommitsSoFar() - commits, 1u);
+    EXPECT_EQ(platform::data::unitWritesSoFar() - writes, 2u) << "only the two renumbered lines";
+    (void)show();
+    EXPECT_EQ(platform::data::unitCommitsSoFar() - commits, 1u) << "a showing that changed nothing committed";
+}
+
+// Another station holds the last line: its rewrite is refused, and the line
+// renumbered before it stays as it was too: the lines are whole or not written.
+TEST_F(OrderDisplayFiles, ALineHeldElsewhereLeavesEveryLineAsItWas) {
+    const std::vector<std::string> lines = {lineRecord("0012", {"10000000", "002"}),
+                                            lineRecord("0012", {"10000100", "003"})};
+    write(PedidosR::file, lines);
+    platform::data::DataContext other = data;
+    other.station = "OTRA";
+    IndexedFile held(other, PedidosR::file);
+    ASSERT_TRUE(held.open(OpenMode::Update).ok());
+    held.setRecord(lines[1]);
+    ASSERT_TRUE(held.read(0, platform::data::LockMode::With).ok());
+    const auto shown = show();
+    EXPECT_TRUE(held.close().ok());
+    EXPECT_EQ(shown.messages.size(), 1u);
+    EXPECT_EQ(all(PedidosR::file), lines);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // table was lost, whatever CAJA2 did to the table meanwhile (still at work
 // on it, voided its order or issued it), writes nothing, and goes back to the floor.
 // On the payment form of the table's issued document the same holds once
-// CAJA2 has paid the document.
+// CAJA2 has paid the document; and a showing of the order that renumbers
+// its lines beside CAJA2 writes none of them.
 // A lock lost once the issue has committed costs nothing and is never told
 // as work not saved. Needs the test server.
 #include <gtest/gtest.h>
@@ -21,6 +22,8 @@
 
 #include "platform/data/indexed_file.h"
 #include "platform/run/recording_runner.h"
+#include "records/pedidos_r.h"
+#include "records/record.h"
 #include "tests/support/station_fixture.h"
 #include "tests/support/two_stations.h"
 
@@ -49,6 +52,9 @@ struct LostCase {
     bool stays;              // CAJA2 keeps the table open while CAJA1 acts
     const char* work;        // CAJA1's action
     bool onPayment = false;  // both stations on the payment road, not the order screen
+    // A line of the table taken off behind CAJA1's back (as work of
+    // another station it has not shown yet): its next showing renumbers.
+    bool dropsLine = false;
 };
 
 void PrintTo(const LostCase& c, std::ostream* os) { *os << c.name; }
@@ -61,6 +67,8 @@ const LostCase kCases[] = {
     {"IssueAfterTheOtherIssued", "click btnFacturar\n", false, "click btnFacturar\n"},
     {"PayAfterTheOtherPaid", kPay, false, kPay, true},
     {"ReceivablesAfterTheOtherPaid", kPay, false, "click btnCuentasPorCobrar\n", true},
+    // The exchange-rate dialog closed, the order is shown again.
+    {"ShowingBesideTheOtherStation", "", true, "click btnVr\nexpect-form frmVr\nclick btnSalir\n", false, true},
 };
 
 const std::string kRecordLocks = " FROM pg_locks WHERE locktype='advisory' AND objsubid=2 AND database=(SELECT oid "
@@ -108,6 +116,20 @@ protected:
             if (file.path().extension() == ".PRE") ++count;
         return count;
     }
+    // The table's first line in entry order taken off.
+    void dropFirstLine() {
+        platform::data::IndexedFile lines(stationA.data(), records::PedidosR::file);
+        ASSERT_TRUE(lines.open(platform::data::OpenMode::Update).ok());
+        ASSERT_TRUE(lines.start(0, 0).ok());
+        bool dropped = false;
+        while (!dropped && lines.readNext().ok())
+            if (records::ConstRecordRef<records::PedidosR>(lines.record())
+                    .text(records::PedidosR::tableCode)
+                    .starts_with("0002 "))
+                dropped = lines.remove().ok();
+        EXPECT_TRUE(dropped);
+        EXPECT_TRUE(lines.close().ok());
+    }
     void cutLockSession() {
         const std::string location = stationA.workdir().dataLocation();
         ASSERT_EQ(serverValue(location, "SELECT count(pg_terminate_backend(pid))" + kRecordLocks), "1");
@@ -136,6 +158,7 @@ TEST_P(LostTable, TheNextActionSaysTheTableWasLostFirstAndWritesNothing) {
     station("CAJA2").startScript(std::string(kLogin) + road + lost().other + otherEnd +
                                  (lost().stays ? "expect-form frmEscogerMesa\n" : "") + kLeave);
     ASSERT_TRUE(waitForFile(at("HECHO.png"))) << transcript("CAJA2");
+    if (lost().dropsLine) dropFirstLine();
     const auto before = written();
     const int preBillsBefore = preBills();
 
