@@ -333,3 +333,67 @@ function(sweep_write_script lines file)
   string(REPLACE "{bar}" "|" text "${text}")
   file(WRITE "${file}" "${text}")
 endfunction()
+
+# Rule b, for the caller's run (its `boxes`, `said` and `head`): the
+# failure the first box names, told again by a later box. Appends the fault
+# to the caller's `found`.
+function(sweep_rule_told_twice)
+  list(LENGTH boxes count)
+  if(count LESS 2)
+    return()
+  endif()
+  list(GET boxes 0 first)
+  sweep_failure_named("${first}" named)
+  list(SUBLIST boxes 1 -1 later)
+  foreach(text IN LISTS later)
+    sweep_failure_named("${text}" again)
+    if(again STREQUAL named)
+      sweep_shown("${named}" shown)
+      set(found "${found}${head} rule b: the failure (${shown}) is told twice; boxes:${said}\n" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
+# Rule e, for the caller's run (its `status`, `boxes`, `boxes_lines`,
+# `script_lines`, `run`, `n` and `head`): the failure stops its action. The
+# script stopped at the box; the same run with that box answered and nothing
+# after it typed must show no further box: with no new input, any box would
+# be the same action going on after its failure was told, or telling it
+# again in other words. A failure of a file in `sweep_goes_on` goes on by
+# design. `checked`: whether the first box is one the rule holds to; `tag`
+# names the follow script ("read", "write"), `fault` is the option that
+# makes the run's fault again, `marker` what marks the fault's box in a
+# transcript, `what` how the fault reads. Appends it to the caller's `found`.
+function(sweep_rule_stops checked tag fault marker what)
+  if(NOT checked OR NOT status STREQUAL "1" OR NOT boxes)
+    return()
+  endif()
+  list(GET boxes 0 first)
+  sweep_failure_named("${first}" named)
+  string(REGEX REPLACE " .*" "" named_file "${named}")
+  list(FIND sweep_goes_on "${named_file}" goes_on_at)
+  if(NOT goes_on_at EQUAL -1)
+    return()
+  endif()
+  list(GET boxes_lines -1 stopped_line)
+  if(stopped_line STREQUAL "-" OR NOT stopped_line GREATER 1)
+    return()
+  endif()
+  math(EXPR keep "${stopped_line} - 1")
+  list(SUBLIST script_lines 0 ${keep} follow_lines)
+  list(APPEND follow_lines "answer ok")
+  set(follow_script "${WORK}/${script_name}.${tag}${n}.script")
+  sweep_write_script("${follow_lines}" "${follow_script}")
+  sweep_run("${run}_answered" "${follow_script}" ${fault})
+  sweep_boxes("${run}_answered" "${marker}" "${WORK}/clean/transcript.txt" answered_boxes)
+  list(LENGTH answered_boxes answered_count)
+  if(answered_count GREATER 1)
+    sweep_boxes_said("${answered_boxes}" "${answered_boxes_lines}" answered_said)
+    set(found "${found}${head} rule e: ${what} (its box answered, nothing more typed); boxes:${answered_said}\n"
+        PARENT_SCOPE)
+  else()
+    file(REMOVE_RECURSE "${run}_answered")
+    file(REMOVE "${follow_script}")
+  endif()
+endfunction()
