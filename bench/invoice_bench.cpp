@@ -187,7 +187,7 @@ struct Station {
         const std::string tableCode = code("M%05d", order) + std::string(14, ' ');
         const forms::order::IssueFacts facts{tableCode, "20261214", company, desk, ConstRecordRef<Mesas>(table), user};
         const auto start = std::chrono::steady_clock::now();
-        const auto outcome = forms::order::issueDocument(data, clock, facts, [](std::string_view, int) {});
+        const auto outcome = forms::order::issueDocument(data, clock, facts, [](const auto&, int) {});
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         id = outcome.issued() ? outcome.documentId : std::string();
         return ms;

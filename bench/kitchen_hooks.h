@@ -36,7 +36,7 @@ public:
         values.set(48, number.substr(6));
     }
     void storeCommandLengths(int, int) override {}
-    void notice(std::string_view text, int) override { std::fprintf(stderr, "%.*s\n", int(text.size()), text.data()); }
+    void notice(const forms::common::Words& words, int) override { std::fprintf(stderr, "%s\n", words.text.c_str()); }
     int runAndWait(std::string_view line) override {
         commands.emplace_back(line);
         return runner ? runner->runAndWait(line) : 0;

@@ -10,6 +10,7 @@
 #include "forms/common/campo_picture.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
+#include "forms/common/shown_words.h"
 #include "forms/common/tables/table_selection.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/message.h"
@@ -135,7 +136,7 @@ void FrmAcceso::AUTORIZACION() {
         case UserCheck::NotOnThisStation: refuse("Usuario no puede entrar en esta caja!", true); return;
         case UserCheck::UnknownOrInactive: refuse("Usuario no existe o está desactivado!", true); return;
         case UserCheck::FileFailed:
-            refuse(common::tellingFailure(common::readProblemMessage(Usuarios::file, *lookup.failure)), true);
+            refuse(common::failureWords(common::readProblemMessage(Usuarios::file, *lookup.failure)), true);
             return;
         case UserCheck::Accepted: break;
     }
@@ -170,8 +171,8 @@ void FrmAcceso::AUTORIZACION() {
     closeForm();
 }
 
-void FrmAcceso::refuse(std::string_view utf8Text, bool clearCode) {
-    notice(utf8Text);
+void FrmAcceso::refuse(const common::Words& words, bool clearCode) {
+    notice(words);
     auto& box = ctl(txtClave);
     if (clearCode) box.setText("");
     box.setFocus();
@@ -195,7 +196,7 @@ void FrmAcceso::route() {
 void FrmAcceso::SELECCIONARMESA() {
     const auto table = common::findByKey<Mesas>(*data_, mesaLectura_.view());
     if (common::isFileFailure(table.outcome)) {
-        notice(common::tellingFailure(common::readProblemMessage(Mesas::file, table.outcome)));
+        notice(common::failureWords(common::readProblemMessage(Mesas::file, table.outcome)));
         return;
     }
     if (!common::isOpenableTable(table)) {
@@ -238,8 +239,8 @@ void FrmAcceso::writeExitRecord(bool showFailure) {
     else platform::log::error("LOGIN: no se pudo escribir el registro de salida");
 }
 
-void FrmAcceso::notice(std::string_view utf8Text, std::string_view title) {
-    showMessage(platform::text::cp(utf8Text), title, kStyleExclamation);
+void FrmAcceso::notice(const common::Words& words, std::string_view title) {
+    common::showWords(form(), words, title, kStyleExclamation);
 }
 
 const platform::forms::EventTable<FrmAcceso> FrmAcceso::events = {

@@ -9,6 +9,7 @@
 
 #include "formdefs/bind/frmAcceso.h"
 #include "forms/access/keypad_box.h"
+#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/program.h"
@@ -40,10 +41,10 @@ protected:
 private:
     bool perStation() const;
     void showDistributor(int number);
-    void refuse(std::string_view utf8Text, bool clearCode);
+    void refuse(const common::Words& words, bool clearCode);
     void route();
     void writeExitRecord(bool showFailure);
-    void notice(std::string_view utf8Text, std::string_view title = common::kMessageTitle);
+    void notice(const common::Words& words, std::string_view title = common::kMessageTitle);
 
     // Station services, kept from the first call: they outlive the run.
     const platform::data::DataContext* data_ = nullptr;

@@ -1,6 +1,7 @@
 #include "forms/common/file_problem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/data/indexed_file.h"
 #include "platform/data/unit_of_work.h"
@@ -82,12 +83,15 @@ std::string failureOr(std::string_view own) {
     return std::string(own);
 }
 
-std::string tellingFailure(std::string message) {
-    platform::operation::markTold();
-    return message;
+platform::operation::Words failureWordsWhenDoomed(std::string text) {
+    if (platform::operation::doomed()) return platform::operation::failureWords(std::move(text));
+    return text;
 }
 
-std::string tellingFailureOr(std::string_view own) { return tellingFailure(failureOr(own)); }
+platform::operation::Words failureWordsOr(std::string_view own) {
+    if (platform::operation::doomed()) return platform::operation::failureWords(failureOr(own));
+    return own;
+}
 
 std::string failureMessage(std::string_view fileName, const platform::data::FileOutcome& outcome, FileAccess access) {
     if (outcome.status == platform::data::Status::StationStopped) return platform::data::stoppedStationMessage();

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/data/status.h"
+#include "platform/operation/operation.h"
 
 namespace platform::data {
 class IndexedFile;
@@ -60,15 +61,20 @@ std::string writeRefusalMessage(const platform::data::IndexedFile& file, std::st
 // `own` when nothing doomed it (a write refused for a reason of its own).
 std::string failureOr(std::string_view own);
 
-// `message`, the words of the failure dooming the running operation, goes
-// into a box the caller shows its own way (a job's notice, a refusal): the
-// failure counts as told from here, so the runtime does not tell it again.
-// Answers `message`. A form that shows it itself uses showFailure.
-std::string tellingFailure(std::string message);
+// A box's words (platform/operation/operation.h): a form's own, or the
+// failure's, told once a box shows them.
+using platform::operation::failureWords;
+using platform::operation::Words;
 
-// failureOr(own) going into a box the caller shows its own way: when it is
-// the failure dooming the operation, that failure counts as told.
-std::string tellingFailureOr(std::string_view own);
+// A step's message (UTF-8) as the words of a box: when a failure dooms the
+// running operation the message is that failure's (built by failureOr(),
+// readProblemMessage() and the like), told once a box shows it; otherwise
+// the form's own words.
+Words failureWordsWhenDoomed(std::string text);
+
+// failureOr(own) as the words of a box: the failure's words when it is the
+// failure dooming the operation (told once a box shows them), `own` otherwise.
+Words failureWordsOr(std::string_view own);
 
 // A look-up that failed for another reason than a missing record: the file
 // could not be opened or read ("35", "9x" …), never "not found".

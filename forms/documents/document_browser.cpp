@@ -9,6 +9,7 @@
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "forms/common/shared_files.h"
+#include "forms/common/shown_words.h"
 #include "forms/documents/document_rows.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/keys.h"
@@ -82,8 +83,8 @@ void DocumentBrowser::bindSharedFiles(platform::forms::Context& context) {
 
 const platform::data::DataContext& DocumentBrowser::data() { return context().service<platform::data::DataContext>(); }
 
-void DocumentBrowser::notice(std::string_view text, int style) {
-    showMessage(platform::text::cp(text), common::kMessageTitle, style);
+void DocumentBrowser::notice(const common::Words& words, int style) {
+    common::showWords(form(), words, common::kMessageTitle, style);
 }
 
 void DocumentBrowser::opened() {
@@ -133,7 +134,7 @@ void DocumentBrowser::MUESTRADOCUMENTOS() {
     common::OpenFile headers(data(), files_.headers);
     if (!headers.ok()) {
         if (headers.opened().status != Status::NotPresent)
-            notice(common::tellingFailure(common::readProblemMessage(files_.headers, headers.opened())),
+            notice(common::failureWords(common::readProblemMessage(files_.headers, headers.opened())),
                    kStyleExclamation);
     } else if (!filter.matchesNothing()) {
         // A date filter reads that day's documents of the desk by the date key;
@@ -155,7 +156,7 @@ void DocumentBrowser::MUESTRADOCUMENTOS() {
         }
         const auto& last = headers->last();
         if (common::isFileFailure(last) && last.status != Status::AtEnd)
-            notice(common::tellingFailure(common::readProblemMessage(files_.headers, last)), kStyleExclamation);
+            notice(common::failureWords(common::readProblemMessage(files_.headers, last)), kStyleExclamation);
     }
     list.setSortColumn(list.sortColumn() > 0 ? list.sortColumn() : 1);
     list.setFocus();
@@ -228,7 +229,7 @@ void DocumentBrowser::MOSTRARRENGLONES() {
             lines.setCellNumber(r, 4, line->number(FacturasR::lineAmount));
         }
     } else if (lineFile.opened().status != Status::NotPresent) {
-        notice(common::tellingFailure(common::readProblemMessage(files_.lines, lineFile.opened())), kStyleExclamation);
+        notice(common::failureWords(common::readProblemMessage(files_.lines, lineFile.opened())), kStyleExclamation);
     }
     lineFile.close();
     lines.setSortColumn(lines.sortColumn() > 0 ? lines.sortColumn() : 1);

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "formdefs/bind/frmConsultaDocumentos.h"
+#include "forms/common/file_problem.h"
 #include "forms/documents/document_void.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/program.h"
@@ -89,7 +90,7 @@ private:
     // currency cells cannot be worked out (a factor 1 of zero) is logged.
     void addDocumentRow(platform::forms::Control& list, const records::ConstRecordRef<records::FacturasT>& header,
                         platform::values::Decimal addend, bool& zeroFactor);
-    void notice(std::string_view text, int style);
+    void notice(const common::Words& words, int style);
     void pressOnEnter(platform::forms::EventArgs& e, void (DocumentBrowser::*click)());
 
     DocumentFiles files_;

@@ -51,7 +51,7 @@ std::optional<std::string> DocumentBrowser::deskPrinter() {
     const auto desk = common::findByKey<Cajas>(data(), chosenDesk_);
     if (desk) return std::string(desk->code(Cajas::documentPrinter));
     if (desk.notFound() || desk.outcome.status == platform::data::Status::NotPresent) return std::string("000");
-    notice(common::tellingFailure(common::readProblemMessage(Cajas::file, desk.outcome)), kStyleExclamation);
+    notice(common::failureWords(common::readProblemMessage(Cajas::file, desk.outcome)), kStyleExclamation);
     return std::nullopt;
 }
 
@@ -59,7 +59,7 @@ std::optional<std::string> DocumentBrowser::REVISADONDEIMPRIME(const std::string
     records::RecordRef<records::Impresoras> area(printers_->area());
     const auto opened = printers_->open(platform::data::OpenMode::Update);
     if (!opened.ok() && opened.status != platform::data::Status::NotPresent) {
-        notice(common::tellingFailure(common::readProblemMessage(records::Impresoras::file, opened)),
+        notice(common::failureWords(common::readProblemMessage(records::Impresoras::file, opened)),
                kStyleExclamation);
         return std::nullopt;
     }
@@ -69,7 +69,7 @@ std::optional<std::string> DocumentBrowser::REVISADONDEIMPRIME(const std::string
         (void)printers_->close();
         if (printer) model = std::string(printer->text(records::Impresoras::model));
         else if (!printer.notFound()) {
-            notice(common::tellingFailure(common::readProblemMessage(records::Impresoras::file, printer.outcome)),
+            notice(common::failureWords(common::readProblemMessage(records::Impresoras::file, printer.outcome)),
                    kStyleExclamation);
             return std::nullopt;
         }
@@ -134,7 +134,7 @@ void DocumentBrowser::voidSelected(const std::string& documentId) {
     if (done.result == VoidResult::FileProblem) return notice(done.problem, kStyleExclamation);
     if (refusedByStatus(done.result)) return;
     if (done.result == VoidResult::NotMarked)
-        return notice(common::tellingFailureOr("Problemas al actualizar factura títulos!"), kStyleExclamation);
+        return notice(common::failureWordsOr("Problemas al actualizar factura títulos!"), kStyleExclamation);
     if (done.result == VoidResult::Unsure) return;  // the data layer said so; no credit note claims it
 
     if (ready) printCreditNote(*model, documentId);

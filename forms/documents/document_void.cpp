@@ -39,7 +39,7 @@ VoidResult byStatus(char status) {
 }
 
 VoidOutcome fileProblem(std::string_view name, const platform::data::FileOutcome& outcome) {
-    return {VoidResult::FileProblem, common::tellingFailure(common::readProblemMessage(name, outcome)), {}};
+    return {VoidResult::FileProblem, common::failureWords(common::readProblemMessage(name, outcome)), {}};
 }
 
 // The result of a header read that found nothing.
@@ -115,7 +115,7 @@ VoidOutcome voidDocument(const platform::data::DataContext& data, const Document
     common::LinesInPrint inPrint(data, common::KitchenSource::Document, documentId);
     if (!inPrint.read()) {
         headers->releaseLock();
-        return {VoidResult::FileProblem, common::tellingFailure(common::readProblemMessage(inPrint.unreadFile())), {}};
+        return {VoidResult::FileProblem, common::failureWords(common::readProblemMessage(inPrint.unreadFile())), {}};
     }
     // The mark, the stock back and the tickets out of print commit together,
     // or nothing does.

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/common/file_problem.h"
 #include "forms/common/sales/stock.h"
 #include "platform/data/data_context.h"
 
@@ -46,7 +47,7 @@ enum class VoidResult {
 
 struct VoidOutcome {
     VoidResult result = VoidResult::Missing;
-    std::string problem;  // FileProblem: the message naming the file (UTF-8)
+    common::Words problem;  // FileProblem: the message naming the file (UTF-8)
     common::Reversal reversal;
 };
 

@@ -197,7 +197,7 @@ bool BUMPBAR(platform::forms::Form& form, JobItems& items, const ConstRecordRef<
              int slot) {
     const auto& data = form.runtime().context().service<platform::data::DataContext>();
     const auto& paths = form.runtime().context().service<platform::data::StationPaths>();
-    auto notice = [&](std::string_view text, std::string_view title, int style) {
+    auto notice = [&](const common::Words& text, std::string_view title, int style) {
         ticketNotice(form, text, title, style);
     };
     const Section heading = loadSection(paths, "BUMPBARENC", false);
@@ -209,7 +209,7 @@ bool BUMPBAR(platform::forms::Form& form, JobItems& items, const ConstRecordRef<
     // failed dooms whatever it would go on to write.
     const Owner owner = readOwner(data, items, document);
     if (owner.read == common::ReadResult::NoFile) {
-        notice(common::tellingFailure(
+        notice(common::failureWords(
                    common::readProblemMessage(document ? records::FacturasT::file : records::PedidosT::file)),
                common::kMessageTitle, kStyleExclamation);
         return false;
@@ -234,7 +234,7 @@ bool BUMPBAR(platform::forms::Form& form, JobItems& items, const ConstRecordRef<
 
     const auto desk = common::LEERCAJA(data, items.cajaLectura.view(), common::StatusRule::character('1'));
     if (desk.result == common::ReadResult::NoFile) {
-        notice(common::tellingFailure(common::readProblemMessage(records::Cajas::file)), common::kMessageTitle,
+        notice(common::failureWords(common::readProblemMessage(records::Cajas::file)), common::kMessageTitle,
                kStyleExclamation);
         return false;
     }
@@ -275,7 +275,7 @@ bool BUMPBAR(platform::forms::Form& form, JobItems& items, const ConstRecordRef<
         const std::optional<int> refused = markTicket(data, source, slot, ticket);
         if (!refused) return false;
         for (int i = 0; i < *refused; ++i)
-            notice(common::tellingFailureOr(common::markRefusedMessage(source)), common::kMessageTitle,
+            notice(common::failureWordsOr(common::markRefusedMessage(source)), common::kMessageTitle,
                    kStyleExclamation);
         first += count;
     } while (first < taken.size());

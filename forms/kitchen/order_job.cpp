@@ -141,8 +141,8 @@ public:
         return !display_ || display_(printer, printerCode, slot);
     }
 
-    void notice(std::string_view utf8Text, int style) override {
-        ticketNotice(form_, utf8Text, common::kMessageTitle, style);
+    void notice(const common::Words& words, int style) override {
+        ticketNotice(form_, words, common::kMessageTitle, style);
     }
     int runAndWait(std::string_view line) override { return form_.runtime().runCommand(line, true); }
     std::string timeOfDay() override {
@@ -187,14 +187,14 @@ void runOrderJob(platform::forms::Form& form, JobItems& items, platform::data::I
     const auto& data = form.runtime().context().service<platform::data::DataContext>();
     const auto& paths = form.runtime().context().service<platform::data::StationPaths>();
     const std::string_view title = common::kMessageTitle;
-    auto notice = [&](std::string_view text, std::string_view t) {
+    auto notice = [&](const common::Words& text, std::string_view t) {
         ticketNotice(form, text, t, platform::forms::kStyleExclamation);
     };
 
     const std::string deskCode(items.cajaLectura.view());
     const auto desk = common::LEERCAJA(data, deskCode, StatusRule::character('1'));
     if (desk.result == ReadResult::NoFile)
-        return notice(common::tellingFailure(common::readProblemMessage(Cajas::file)), title);
+        return notice(common::failureWords(common::readProblemMessage(Cajas::file)), title);
     if (!desk.found()) return notice("Caja no existe!", profile.deskTitle);
     if (desk.record.digit(Cajas::kitchenOrdersPrinted) == 0)
         return notice("Caja tiene en configuración no imprime!", title);
@@ -214,13 +214,13 @@ void runOrderJob(platform::forms::Form& form, JobItems& items, platform::data::I
     if (document) {
         const auto read = common::LEERDOCUMENTO(data, items.referencia07.view(), StatusRule::character('*'));
         if (read.result == ReadResult::NoFile)
-            return notice(common::tellingFailure(common::readProblemMessage(FacturasT::file)), title);
+            return notice(common::failureWords(common::readProblemMessage(FacturasT::file)), title);
         if (!read.found()) return notice("Documento no existe!", profile.documentTitle);
         header = std::string(read.record.bytes());
     } else {
         const auto read = common::LEERPEDIDO(data, items.mesaLectura.view(), StatusRule::character('*'));
         if (read.result == ReadResult::NoFile)
-            return notice(common::tellingFailure(common::readProblemMessage(PedidosT::file)), title);
+            return notice(common::failureWords(common::readProblemMessage(PedidosT::file)), title);
         if (!read.found()) return notice("Pedido no existe!", title);
         header = std::string(read.record.bytes());
     }

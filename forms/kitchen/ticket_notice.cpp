@@ -1,11 +1,12 @@
 #include "forms/kitchen/ticket_notice.h"
 
-#include "platform/text/cp1252.h"
+#include "forms/common/shown_words.h"
 
 namespace forms::kitchen {
 
-void ticketNotice(platform::forms::Form& form, std::string_view utf8Text, std::string_view title, int style) {
-    form.showMessage(platform::text::cp(utf8Text), title, style);
+void ticketNotice(platform::forms::Form& form, const platform::operation::Words& words, std::string_view title,
+                  int style) {
+    common::showWords(form, words, title, style);
 }
 
 }  // namespace forms::kitchen

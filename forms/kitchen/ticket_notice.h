@@ -4,10 +4,12 @@
 #include <string_view>
 
 #include "platform/forms/form.h"
+#include "platform/operation/operation.h"
 
 namespace forms::kitchen {
 
-// Shows `utf8Text` with `title` in `style` (exclamation or stop).
-void ticketNotice(platform::forms::Form& form, std::string_view utf8Text, std::string_view title, int style);
+// Shows `words` (UTF-8) with `title` in `style` (exclamation or stop).
+void ticketNotice(platform::forms::Form& form, const platform::operation::Words& words, std::string_view title,
+                  int style);
 
 }  // namespace forms::kitchen

@@ -52,7 +52,7 @@ void printStoredDocument(const DocumentPrintServices& s, std::string_view docume
     const ReadResult printer = common::LEERIMPRESORA(
         s.printers, common::plainLastDigit(desk->code(Cajas::documentPrinter)), StatusRule::character('1'));
     if (printer == ReadResult::NoFile)
-        return notice(common::tellingFailure(common::readProblemMessage(Impresoras::file)), kJobTitle);
+        return notice(common::failureWords(common::readProblemMessage(Impresoras::file)), kJobTitle);
     if (printer == ReadResult::Missing) notice("Impresora asignada a caja no existe!", kJobTitle);
 
     const auto document = common::checkedDocument(s.data, documentId, notice, titles);
@@ -61,7 +61,7 @@ void printStoredDocument(const DocumentPrintServices& s, std::string_view docume
 
     common::ValueTable values(kValues, 50);
     const auto items = fillOrderScreenValues(s.data, {documentId, *document, *desk, s.regEmpPar, s.regUsrPar}, values);
-    if (!items) return notice(common::tellingFailure(common::readProblemMessage(records::FacturasR::file)), kJobTitle);
+    if (!items) return notice(common::failureWords(common::readProblemMessage(records::FacturasR::file)), kJobTitle);
 
     const auto count = [&](const records::UnsignedField<Cajas>& f) {
         return static_cast<int>(platform::values::wholePart(desk->number(f)));

@@ -1,5 +1,6 @@
 // FrmPedidos::BORRARPRONTO: the order screen's print of a stored document
 // (forms/order/document_print.h). No event performs it.
+#include "forms/common/file_problem.h"
 #include "forms/common/printing/print_notice.h"
 #include "forms/order/document_print.h"
 #include "forms/order/frmPedidos.h"
@@ -16,7 +17,7 @@ void FrmPedidos::BORRARPRONTO(std::string_view documentId, char kind) {
         regEmpPar_.view(),
         regUsrPar_.view(),
         tamanoComando_,
-        [this](std::string_view text, std::string_view title) { common::printNotice(form(), text, title); }};
+        [this](const common::Words& words, std::string_view title) { common::printNotice(form(), words, title); }};
     printStoredDocument(services, documentId, kind);
 }
 

@@ -10,6 +10,7 @@
 #include "forms/common/printing/desk_printer.h"
 #include "forms/common/printing/print_dispatch.h"
 #include "forms/common/record_access.h"
+#include "forms/common/shown_words.h"
 #include "forms/common/system_state.h"
 #include "forms/common/tables/pending_document.h"
 #include "forms/order/frmPedidos.h"
@@ -197,8 +198,8 @@ IssueOutcome FrmPedidos::FACTURAR() {
                            ConstRecordRef<Mesas>(reg08Par_.view()),
                            ConstRecordRef<records::Usuarios>(regUsrPar_.view())};
     const IssueOutcome issued = issueDocument(data(), context().service<platform::values::Clock>(), facts,
-                                              [this](std::string_view text, int style) {
-                                                  showMessage(platform::text::cp(text), common::kMessageTitle, style);
+                                              [this](const common::Words& words, int style) {
+                                                  common::showWords(form(), words, common::kMessageTitle, style);
                                               });
     if (issued.issued())
         common::tellFailuresAfterDone("Documento " + records::DocumentRef::fromStored(issued.documentId).shown(),

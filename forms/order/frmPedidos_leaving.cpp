@@ -5,6 +5,7 @@
 #include "forms/common/authorization.h"
 #include "forms/common/kitchen/kitchen_send.h"
 #include "forms/common/message_title.h"
+#include "forms/common/shown_words.h"
 #include "forms/common/system_state.h"
 #include "forms/order/frmPedidos.h"
 #include "forms/order/frmPedidos_parts.h"
@@ -88,8 +89,8 @@ void FrmPedidos::SALIR() {
 
 // The table's equal lines folded together; the caller shows the order again.
 void FrmPedidos::AGRUPARRENGLONES() {
-    for (const std::string& text : regroupLines(data(), mesaLectura_.view()))
-        showMessage(text, common::kMessageTitle, kStyleExclamation);
+    for (const common::Words& words : regroupLines(data(), mesaLectura_.view()))
+        common::showWords(form(), words, common::kMessageTitle, kStyleExclamation);
 }
 
 bool FrmPedidos::leaveWithKitchenOrders() {

@@ -8,6 +8,7 @@
 #include "forms/common/message_title.h"
 #include "forms/common/printing/pole_display.h"
 #include "forms/common/record_access.h"
+#include "forms/common/shown_words.h"
 #include "forms/common/system_state.h"
 #include "forms/order/frmPedidos.h"
 #include "forms/order/frmPedidos_parts.h"
@@ -74,10 +75,10 @@ void FrmPedidos::APERTURAPEDIDO() {
     if (company.digit(Empresas::orderIdleTimer) == 1) timer.setTimerEnabled(false);
 
     hold_->take(mesaLectura_.view());
-    const std::string message = hold_->message();
+    const common::Words message = hold_->message();
     openingStopped_ = !message.empty();
     if (openingStopped_) {
-        showMessage(message, common::kMessageTitle, kStyleStop);
+        common::showWords(form(), message, common::kMessageTitle, kStyleStop);
         closeForm();
         showHeading();
         return;

@@ -5,6 +5,7 @@
 
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
+#include "forms/common/shown_words.h"
 #include "forms/common/system_state.h"
 #include "forms/order/frmPedidos.h"
 #include "forms/order/frmPedidos_parts.h"
@@ -61,7 +62,8 @@ void FrmPedidos::presentOrder(const OrderDisplay& shown) {
     lastFlag0LineNumber_ = shown.lastFlag0LineNumber;
     if (shown.decreeRate) ivaDecreto2602_.set(*shown.decreeRate);
     if (shown.decreeActive) activa2602_.set(*shown.decreeActive);
-    for (const std::string& message : shown.messages) showMessage(message, common::kMessageTitle, kStyleStop);
+    for (const common::Words& message : shown.messages)
+        common::showWords(form(), message, common::kMessageTitle, kStyleStop);
     showOrderTotals(shown);
 }
 

@@ -101,15 +101,15 @@ public:
         }
         // Shown here, never from a destructor: a box waits for the operator,
         // and a run that stops meanwhile unwinds from the wait.
-        for (const auto& [text, style] : std::exchange(held_, {})) notice_(text, style);
+        for (const auto& [words, style] : std::exchange(held_, {})) notice_(words, style);
         return outcome_;
     }
 
 private:
     IndexedFile& file(FileIndex i) { return files_[i]->file(); }
 
-    bool refuse(std::string_view text, int style = kStyleStop) {
-        say(text, style);
+    bool refuse(const common::Words& words, int style = kStyleStop) {
+        say(words, style);
         return false;
     }
 
@@ -127,7 +127,7 @@ private:
             if (!files_[i]->ok()) {
                 platform::log::error("FACTURAR: no se pudo abrir " + std::string(kFileNames[i]) + " (estado " +
                                      std::string(files_[i]->opened().code()) + "), no se facturó");
-                return refuse(common::tellingFailure(common::readProblemMessage(kFileNames[i], files_[i]->opened())));
+                return refuse(common::failureWords(common::readProblemMessage(kFileNames[i], files_[i]->opened())));
             }
         }
         return true;
@@ -165,7 +165,7 @@ private:
         inPrint_ = std::make_unique<common::LinesInPrint>(data_, common::KitchenSource::Order, table_);
         if (inPrint_->read()) return true;
         platform::log::error("FACTURAR: no se pudo leer " + std::string(inPrint_->unreadFile()) + ", no se facturó");
-        return refuse(common::tellingFailure(common::readProblemMessage(inPrint_->unreadFile())));
+        return refuse(common::failureWords(common::readProblemMessage(inPrint_->unreadFile())));
     }
 
     bool recipesConsumed() const {
@@ -209,7 +209,7 @@ private:
         const auto draw = common::drawCounter(data_, common::CounterKind::Document, desk_);
         if (!draw.drawn()) {
             const auto message = common::counterMessage(draw.result);
-            return refuse(common::tellingFailureOr(message.empty() ? kCountersNotUpdated : message));
+            return refuse(common::failureWordsOr(message.empty() ? kCountersNotUpdated : message));
         }
         id_ = std::string(facts_.desk.code(Cajas::deskCode)) + draw.number;
         outcome_.documentId = id_;
@@ -328,8 +328,7 @@ private:
         if (unit_ != nullptr) common::carryUnitFailure(*unit_, "FACTURAR: documento " + id_);
         // A failure of the files is told alone, in its one shape: nothing
         // was written, and the order is still on the table.
-        if (const std::string failure = common::failureOr(""); !failure.empty())
-            return say(common::tellingFailure(failure), kStyleStop);
+        if (platform::operation::doomed()) return say(common::failureWordsOr(""), kStyleStop);
         say("Documento " + DocumentRef::fromStored(id_).shown() +
                 " no se grabó, el pedido sigue en la mesa. Avise al supervisor!",
             kStyleStop);
@@ -342,9 +341,9 @@ private:
 
     // Messages raised while a file's turn is held are shown once it is let
     // go, in the order they came, so that no station waits for a message box.
-    void say(std::string_view text, int style) {
-        if (holding_) held_.emplace_back(text, style);
-        else notice_(text, style);
+    void say(const common::Words& words, int style) {
+        if (holding_) held_.emplace_back(words, style);
+        else notice_(words, style);
     }
     // Holds the messages while the unit's turns are held; run() shows them
     // once it has ended. An issue stopped by an exception (a failed read,
@@ -357,9 +356,8 @@ private:
         ~HoldMessages() {
             issue_.holding_ = false;
             if (std::uncaught_exceptions() <= unwinding_) return;
-            for (const auto& [text, style] : std::exchange(issue_.held_, {}))
-                platform::log::warning("FACTURAR: mensaje no mostrado, la facturación se detuvo: " +
-                                       platform::text::cp1252ToUtf8(text));
+            for (const auto& [words, style] : std::exchange(issue_.held_, {}))
+                platform::log::warning("FACTURAR: mensaje no mostrado, la facturación se detuvo: " + words.text);
         }
         HoldMessages(const HoldMessages&) = delete;
         HoldMessages& operator=(const HoldMessages&) = delete;
@@ -525,7 +523,7 @@ private:
     platform::data::UnitOfWork* unit_ = nullptr;  // while the writes run
     std::string failure_;
     bool holding_ = false;
-    std::vector<std::pair<std::string, int>> held_;
+    std::vector<std::pair<common::Words, int>> held_;
 };
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/common/file_problem.h"
 #include "platform/data/data_context.h"
 #include "platform/values/clock.h"
 #include "records/cajas.h"
@@ -62,7 +63,7 @@ struct IssueOutcome {
 };
 
 // Shows one message (text, message-box style) and returns once answered.
-using IssueNotice = std::function<void(std::string_view text, int style)>;
+using IssueNotice = std::function<void(const common::Words& words, int style)>;
 
 IssueOutcome issueDocument(const platform::data::DataContext& data, platform::values::Clock& clock,
                            const IssueFacts& facts, const IssueNotice& notice);

@@ -89,12 +89,12 @@ void rewriteChanged(const platform::data::DataContext& data, IndexedFile& lines,
         if (rewritten.ok()) continue;
         if (common::toldByStation(rewritten)) return;
         common::carryUnitFailure(unit, what);
-        out.messages.push_back(common::tellingFailure(common::failureOr(kLinesNotUpdated)));
+        out.messages.push_back(common::failureWordsOr(kLinesNotUpdated));
         return;
     }
     const common::Committed committed = common::commitUnit(unit, what);
     if (committed == common::Committed::Failed)
-        out.messages.push_back(common::tellingFailure(common::failureOr(kLinesNotUpdated)));
+        out.messages.push_back(common::failureWordsOr(kLinesNotUpdated));
 }
 
 // The lines: repriced, renumbered, rewritten; their figures gathered.
@@ -165,7 +165,7 @@ OrderDisplay showOrder(const platform::data::DataContext& data, pv::Clock& clock
 
     common::HeaderKeeper::Kept kept = header.keep(clock, facts, out.totals, figures.headerDecreeRate());
     out.header.assign(kept.header);
-    for (std::string& message : kept.messages) out.messages.push_back(std::move(message));
+    for (common::Words& message : kept.messages) out.messages.push_back(std::move(message));
     out.converted = converted(facts, out.totals.total);
     return out;
 }

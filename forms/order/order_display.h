@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/common/file_problem.h"
 #include "forms/common/order/order_figures.h"
 #include "platform/data/data_context.h"
 #include "platform/values/clock.h"
@@ -57,7 +58,7 @@ struct OrderDisplay {
     // The converted total for lblVR, when the company shows one.
     std::optional<Decimal> converted;
     // Messages to show, in the order they arose.
-    std::vector<std::string> messages;
+    std::vector<common::Words> messages;
 };
 
 OrderDisplay showOrder(const platform::data::DataContext& data, platform::values::Clock& clock,

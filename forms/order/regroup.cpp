@@ -85,12 +85,12 @@ public:
         copy_.setRuntimeName("DOCUMENTOS\\TEMP-MESA." + prefix_);
     }
 
-    std::vector<std::string> run() {
+    std::vector<common::Words> run() {
         // A line on a kitchen ticket in print keeps apart: the ticket marks
         // it, and only it, once printed.
         const common::LinesInPrint inPrint(data_, common::KitchenSource::Order, table_);
         if (!inPrint.read()) {
-            messages_.push_back(common::tellingFailure(common::readProblemMessage(inPrint.unreadFile())));
+            messages_.push_back(common::failureWords(common::readProblemMessage(inPrint.unreadFile())));
             return messages_;
         }
         if (!openFiles() || !copyLines() || read_.empty()) return messages_;
@@ -181,7 +181,7 @@ private:
         // Unsure or refused: the station tells the cashier.
         if (common::commitUnit(unit, "agrupar renglones de la mesa " + table_, {"Renglones de la mesa " + table_, "agrupados"}) ==
             common::Committed::Failed)
-            messages_.push_back(common::tellingFailureOr(kLinesNotWritten));
+            messages_.push_back(common::failureWordsOr(kLinesNotWritten));
     }
 
     const platform::data::DataContext& data_;
@@ -191,12 +191,12 @@ private:
     IndexedFile copy_;
     std::vector<std::string> read_;    // the table's lines, folded as they are worked out
     std::vector<std::string> onFile_;  // as read
-    std::vector<std::string> messages_;
+    std::vector<common::Words> messages_;
 };
 
 }  // namespace
 
-std::vector<std::string> regroupLines(const platform::data::DataContext& data, std::string_view tableCode) {
+std::vector<common::Words> regroupLines(const platform::data::DataContext& data, std::string_view tableCode) {
     return Regrouping(data, tableCode).run();
 }
 

@@ -23,11 +23,12 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/common/file_problem.h"
 #include "platform/data/data_context.h"
 
 namespace forms::order {
 
 // The messages to show, in order (none when all went well).
-std::vector<std::string> regroupLines(const platform::data::DataContext& data, std::string_view tableCode);
+std::vector<common::Words> regroupLines(const platform::data::DataContext& data, std::string_view tableCode);
 
 }  // namespace forms::order

@@ -3,6 +3,7 @@
 #include "forms/common/commit_outcome.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
+#include "forms/common/shown_words.h"
 #include "forms/common/tables/order_header_start.h"
 #include "forms/common/record_access.h"
 #include "forms/orderdialogs/line_lookup.h"
@@ -77,8 +78,8 @@ void FrmDescuentoTotal::btnAplicar_Click() {
     closeForm();
 }
 
-void FrmDescuentoTotal::say(std::string_view utf8Message, int style) {
-    showMessage(platform::text::cp(utf8Message), common::kMessageTitle, style);
+void FrmDescuentoTotal::say(const common::Words& words, int style) {
+    common::showWords(form(), words, common::kMessageTitle, style);
 }
 
 // Everything is read and worked out first; then the lines and the header are
@@ -104,12 +105,12 @@ void FrmDescuentoTotal::apply() {
 
     common::OpenFile headerFile(data, PedidosT::file, OpenMode::Update);
     if (!headerFile.ok()) {
-        say(common::tellingFailure(common::readProblemMessage(PedidosT::file, headerFile.opened())), kStyleStop);
+        say(common::failureWords(common::readProblemMessage(PedidosT::file, headerFile.opened())), kStyleStop);
         return;
     }
     const auto found = common::findByKey<PedidosT>(headerFile.file(), mesaLectura_.view());
     if (!found && !found.notFound()) {
-        say(common::tellingFailure(common::readProblemMessage(PedidosT::file, found.outcome)), kStyleStop);
+        say(common::failureWords(common::readProblemMessage(PedidosT::file, found.outcome)), kStyleStop);
         return;
     }
     records::Record<PedidosT> header;
@@ -150,7 +151,7 @@ void FrmDescuentoTotal::apply() {
             if (committed == common::Committed::Failed) refused = common::failureOr(kLinesNotDiscounted);
         }
     }
-    if (!refused.empty()) say(common::tellingFailure(refused), kStyleStop);
+    if (!refused.empty()) say(common::failureWordsOr(refused), kStyleStop);
 }
 
 // The table's lines in entry order; DESCUENTO-APLICADO "SI" once the file

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "formdefs/bind/frmDescuentoTotal.h"
+#include "forms/common/file_problem.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
@@ -40,7 +41,7 @@ private:
     std::vector<records::Record<records::PedidosR>> readLines(platform::data::IndexedFile& file);
     static void changeLines(std::vector<records::Record<records::PedidosR>>& lines, platform::values::Decimal discount,
                             platform::values::Decimal surcharge);
-    void say(std::string_view utf8Message, int style);
+    void say(const common::Words& words, int style);
 
     platform::items::Item mesaLectura_;
     platform::items::Item descuentoAplicado_;

@@ -116,7 +116,7 @@ void FrmEliminarRenglon::deleteLines() {
 
     common::OpenFile file(data, PedidosR::file, platform::data::OpenMode::Update);
     if (!file.ok()) {
-        tellFailure(lineFileProblem(file.opened()));
+        tellFailure(lineFileProblem(file.opened()).text);
         return;
     }
     const Gathered run = gatherDeletion(file.file(), facts);

@@ -7,6 +7,7 @@
 #include "forms/common/kitchen/ticket_redraw.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/print_reads.h"
+#include "forms/common/shown_words.h"
 #include "forms/orderdialogs/line_lookup.h"
 #include "forms/orderdialogs/line_number.h"
 #include "platform/data/data_context.h"
@@ -62,8 +63,8 @@ void FrmReducirRenglon::btnAceptar_Click() {
 }
 
 void FrmReducirRenglon::reduce() {
-    const auto say = [this](std::string_view text) {
-        showMessage(platform::text::cp(text), common::kMessageTitle, platform::forms::kStyleNone);
+    const auto say = [this](const common::Words& words) {
+        common::showWords(form(), words, common::kMessageTitle, platform::forms::kStyleNone);
     };
     const int number = typedLine(ctl(txtRenglon));
     const auto& data = context().service<platform::data::DataContext>();
@@ -78,7 +79,7 @@ void FrmReducirRenglon::reduce() {
     }
     const auto found = findLine(file.file(), mesaLectura_.view(), number);
     if (!found) {
-        say(found.notFound() ? std::string(kNoLineMessage) : lineFileProblem(found.outcome));
+        say(found.notFound() ? common::Words(kNoLineMessage) : lineFileProblem(found.outcome));
         return;
     }
     records::RecordRef<PedidosR> line(file->area());
@@ -90,7 +91,7 @@ void FrmReducirRenglon::reduce() {
     const std::string table(mesaLectura_.view());
     common::TicketRedraw redraw(data, table);
     if (!redraw.read()) {
-        say(common::tellingFailure(common::readProblemMessage(records::ComandasImpresion::file)));
+        say(common::failureWords(common::readProblemMessage(records::ComandasImpresion::file)));
         return;
     }
     line.move(PedidosR::quantity, reduced->quantity);
@@ -107,7 +108,7 @@ void FrmReducirRenglon::reduce() {
             if (committed == common::Committed::Failed) refused = common::failureOr(kLineNotUpdated);
         }
     }
-    if (!refused.empty()) say(common::tellingFailure(refused));
+    if (!refused.empty()) say(common::failureWordsOr(refused));
 }
 
 void FrmReducirRenglon::btnSalir_Click() { closeForm(); }

@@ -16,8 +16,8 @@ common::Found<PedidosR> findLine(platform::data::IndexedFile& file, std::string_
     return common::findByKey<PedidosR>(file, lineKey(table, line), PedidosR::byLineNumber);
 }
 
-std::string lineFileProblem(const platform::data::FileOutcome& outcome) {
-    return common::tellingFailure(common::readProblemMessage(PedidosR::file, outcome));
+common::Words lineFileProblem(const platform::data::FileOutcome& outcome) {
+    return common::failureWords(common::readProblemMessage(PedidosR::file, outcome));
 }
 
 }  // namespace forms::orderdialogs

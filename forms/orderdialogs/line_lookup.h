@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "records/pedidos_r.h"
 
@@ -18,7 +19,7 @@ common::Found<records::PedidosR> findLine(platform::data::IndexedFile& file, std
 
 // The message for a PEDIDOS-R that cannot be opened or read (UTF-8), logged
 // with its status.
-std::string lineFileProblem(const platform::data::FileOutcome& outcome);
+common::Words lineFileProblem(const platform::data::FileOutcome& outcome);
 
 inline constexpr std::string_view kNoLineMessage = "Renglón no existe!";
 

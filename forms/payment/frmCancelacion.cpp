@@ -4,6 +4,7 @@
 
 #include "forms/common/message_title.h"
 #include "forms/common/shared_files.h"
+#include "forms/common/shown_words.h"
 #include "forms/common/tables/lost_table.h"
 #include "forms/payment/item_values.h"
 #include "platform/data/data_context.h"
@@ -96,9 +97,8 @@ void FrmCancelacion::frmCancelacion_Opened() {
     ctl(CmRif).setCaption(ConstRecordRef<Empresas>(regEmpPar_.view()).text(Empresas::taxIdLabel));
     if (fromFloor()) {
         hold_->take(mesaLectura_.view());
-        const std::string message = hold_->message();
-        if (!message.empty()) {
-            showMessage(message, common::kMessageTitle, kStyleStop);
+        if (const common::Words message = hold_->message(); !message.empty()) {
+            common::showWords(form(), message, common::kMessageTitle, kStyleStop);
             loaded_ = false;
             closeForm();
             return;

@@ -37,8 +37,8 @@ void printStoredDocument(platform::forms::Form& form, platform::forms::Context& 
     const auto& paths = context.service<platform::data::StationPaths>();
     const std::string_view title = common::kMessageTitle;
     const common::PrintTitles titles{title, "QV (frmImprimirDocumento)", "FrmImprimirDocumento - ImprimirDocumento"};
-    const common::PrintNotice notice = [&form](std::string_view text, std::string_view t) {
-        common::printNotice(form, text, t);
+    const common::PrintNotice notice = [&form](const common::Words& words, std::string_view t) {
+        common::printNotice(form, words, t);
     };
 
     // The desk whose configuration applies.
@@ -56,7 +56,7 @@ void printStoredDocument(platform::forms::Form& form, platform::forms::Context& 
     const ReadResult printer = common::LEERIMPRESORA(
         printers, common::plainLastDigit(desk->code(Cajas::documentPrinter)), StatusRule::character('1'));
     if (printer == ReadResult::NoFile)
-        return notice(common::tellingFailure(common::readProblemMessage(Impresoras::file)), title);
+        return notice(common::failureWords(common::readProblemMessage(Impresoras::file)), title);
     if (printer == ReadResult::Missing) notice("Impresora asignada a caja no existe!", "QV - frmImprimirDocumento");
 
     const auto document = common::checkedDocument(data, reference, notice, titles, job.headerFile);
@@ -65,7 +65,7 @@ void printStoredDocument(platform::forms::Form& form, platform::forms::Context& 
 
     values.clear();
     const auto filled = fill(*document, *desk);
-    if (!filled) return notice(common::tellingFailure(common::readProblemMessage(job.linesFile)), title);
+    if (!filled) return notice(common::failureWords(common::readProblemMessage(job.linesFile)), title);
 
     const common::PageSizes sizes{common::deskCount(*desk, Cajas::headerLines), filled->items,
                                   common::deskCount(*desk, Cajas::linesPerItem),

@@ -39,8 +39,8 @@ void FrmImprimirDisenador::bindSharedFiles(platform::forms::Context& context) {
     impresoras_ = &common::bindSharedFile(context, Impresoras::file);
 }
 
-void FrmImprimirDisenador::notice(std::string_view utf8Text, std::string_view title) {
-    common::printNotice(form(), utf8Text, title);
+void FrmImprimirDisenador::notice(const common::Words& words, std::string_view title) {
+    common::printNotice(form(), words, title);
 }
 
 void FrmImprimirDisenador::frmImprimirDisenador_Opened() {
@@ -53,7 +53,7 @@ void FrmImprimirDisenador::IMPRIMIRDISENADOR(std::string_view reference, char ki
     const auto& data = context().service<platform::data::DataContext>();
     const std::string_view title = common::kMessageTitle;
     const common::PrintTitles titles{title, "QV (frmImprimirDisenador)", "FrmImprimirDisenador - ImprimirDisenador"};
-    const common::PrintNotice notices = [this](std::string_view text, std::string_view t) { notice(text, t); };
+    const common::PrintNotice notices = [this](const common::Words& words, std::string_view t) { notice(words, t); };
 
     const std::string deskCode = common::printingDesk(kind, reference, items_.reg07Par.view(), false);
     const auto desk = common::checkedDesk(data, deskCode, notices, titles);
@@ -77,7 +77,7 @@ void FrmImprimirDisenador::IMPRIMIRDISENADOR(std::string_view reference, char ki
         data, {reference, *document, items_.reg07Par.view(), items_.regEmpPar.view(), items_.regUsrPar.view(),
                closedDesk ? records::HistoricoR::file : records::FacturasR::file});
     if (!script)
-        return notice(common::tellingFailure(common::readProblemMessage(closedDesk ? records::HistoricoR::file
+        return notice(common::failureWords(common::readProblemMessage(closedDesk ? records::HistoricoR::file
                                                                                    : records::FacturasR::file)),
                       title);
     const auto& paths = context().service<platform::data::StationPaths>();

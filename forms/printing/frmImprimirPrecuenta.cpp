@@ -90,8 +90,8 @@ void FrmImprimirPrecuenta::bindSharedFiles(platform::forms::Context& context) {
     impresoras_ = &common::bindSharedFile(context, Impresoras::file);
 }
 
-void FrmImprimirPrecuenta::notice(std::string_view utf8Text, std::string_view title) {
-    common::printNotice(form(), utf8Text, title);
+void FrmImprimirPrecuenta::notice(const common::Words& words, std::string_view title) {
+    common::printNotice(form(), words, title);
 }
 
 void FrmImprimirPrecuenta::frmImprimirPrecuenta_Opened() {
@@ -110,7 +110,7 @@ void FrmImprimirPrecuenta::IMPRIMIRPRECUENTA(std::string_view tableCode) {
         ConstRecordRef<Cajas>(items_.reg07Par.view()).code(Cajas::preBillDesk));
     const auto desk = common::LEERCAJA(data, deskCode, StatusRule::character('1'));
     if (desk.result == ReadResult::NoFile)
-        return notice(common::tellingFailure(common::readProblemMessage(Cajas::file)), title);
+        return notice(common::failureWords(common::readProblemMessage(Cajas::file)), title);
     if (!desk.found()) return notice("Caja formato no existe!", title);
     if (ConstRecordRef<records::Mesas>(items_.reg08Par.view()).digit(records::Mesas::noPrintSwitch) == 1)
         return notice("Mesa tiene en configuración no imprime documento!", title);
@@ -122,13 +122,13 @@ void FrmImprimirPrecuenta::IMPRIMIRPRECUENTA(std::string_view tableCode) {
     const ReadResult printer = common::LEERIMPRESORA(
         *impresoras_, common::plainLastDigit(desk.record.code(Cajas::documentPrinter)), StatusRule::character('1'));
     if (printer == ReadResult::NoFile)
-        return notice(common::tellingFailure(common::readProblemMessage(Impresoras::file)), title);
+        return notice(common::failureWords(common::readProblemMessage(Impresoras::file)), title);
     if (printer == ReadResult::Missing) notice("Impresora asignada a caja no existe!", "QV - fmrImprimirPrecuenta");
 
     // The order, read only: the mark waits for the print.
     const auto read = common::LEERPEDIDO(data, tableCode, StatusRule::character('*'));
     if (read.result == ReadResult::NoFile)
-        return notice(common::tellingFailure(common::readProblemMessage(PedidosT::file)), title);
+        return notice(common::failureWords(common::readProblemMessage(PedidosT::file)), title);
     if (!read.found()) return notice("Mesa no existe!", title);
     const records::Record<PedidosT>& order = read.record;
 
@@ -137,7 +137,7 @@ void FrmImprimirPrecuenta::IMPRIMIRPRECUENTA(std::string_view tableCode) {
                                          {order, desk.record, items_.reg07Par.view(), items_.regEmpPar.view(),
                                           items_.regUsrPar.view(), fechaSistema_.view(), items_.referencia07.view()},
                                          values_);
-    if (!items) return notice(common::tellingFailure(common::readProblemMessage(records::PedidosR::file)), title);
+    if (!items) return notice(common::failureWords(common::readProblemMessage(records::PedidosR::file)), title);
 
     const std::string fileName = preBillFileName(order.text(PedidosT::tableCode), order.text(PedidosT::createdTime));
     const common::PageSizes sizes{common::deskCount(desk.record, Cajas::headerLines), *items,
@@ -158,7 +158,7 @@ void FrmImprimirPrecuenta::IMPRIMIRPRECUENTA(std::string_view tableCode) {
     if (printer == ReadResult::Missing) return;
     if (!startPrint(fileName)) return notice(common::kInvalidCommands, title);
     if (!markPrinted(tableCode))
-        notice(common::tellingFailureOr("Problemas al actualizar pedido marcando precuenta impresa!"), kUpdateTitle);
+        notice(common::failureWordsOr("Problemas al actualizar pedido marcando precuenta impresa!"), kUpdateTitle);
 }
 
 bool FrmImprimirPrecuenta::startPrint(std::string_view fileName) {

@@ -7,6 +7,7 @@
 #include "forms/common/message_title.h"
 #include "forms/common/printing/print_output.h"
 #include "forms/common/record_access.h"
+#include "forms/common/shown_words.h"
 #include "forms/receivables/receivable_walk.h"
 #include "forms/receivables/receivables_list.h"
 #include "forms/receivables/receivables_scripts.h"
@@ -134,12 +135,12 @@ void FrmCuentasPorCobrar::writeScriptAndView(bool debt) {
     const ScriptInput input{company, customer, today};
     const ScriptLines script = debt ? CONSTRUYEDEUDA(data, input) : CONSTRUYEESTADOCUENTA(data, input);
     const std::string_view file = debt ? kDebtScript : kStatementScript;
-    std::string problem = script.problem;
+    common::Words problem = script.problem;
     if (problem.empty() &&
         !common::writeWholeFile(context().service<platform::data::StationPaths>(), file, script.lines))
         problem = common::writeFailureMessage(file);
     if (!problem.empty()) {
-        showMessage(platform::text::cp(problem), common::kMessageTitle, kStyleStop);
+        common::showWords(form(), problem, common::kMessageTitle, kStyleStop);
         return;
     }
     form().startCommand("COBVIEW " + std::string(file));

@@ -30,7 +30,7 @@ struct Header {
 
 // The customer of the header, or the file problem that stops the script.
 std::optional<Header> customerHeader(const platform::data::DataContext& data, std::string_view customerText,
-                                     std::string& problem) {
+                                     common::Words& problem) {
     std::string code(customerText.substr(0, std::min<std::size_t>(customerText.size(), 12)));
     code.resize(12, ' ');
     const auto found = common::findByKey<Clientes>(data, code);
@@ -40,7 +40,7 @@ std::optional<Header> customerHeader(const platform::data::DataContext& data, st
                       std::string(found->text(Clientes::address))};
     }
     if (common::isFileFailure(found.outcome)) {
-        problem = common::tellingFailure(common::readProblemMessage(Clientes::file, found.outcome));
+        problem = common::failureWords(common::readProblemMessage(Clientes::file, found.outcome));
         return std::nullopt;
     }
     return Header{code, kUnknownName, std::string(12, ' '), std::string(120, ' ')};
@@ -81,7 +81,7 @@ ScriptLines build(const platform::data::DataContext& data, const ScriptInput& in
     writeHeader(script, input.company, *header, definition);
     const WalkResult walked = walk([&](const ReceivableRow& row) { writeDetail(script, row); });
     if (walked.unreadable()) {
-        out.problem = common::tellingFailure(
+        out.problem = common::failureWords(
             common::readProblemMessage(records::CuentasPorCobrar::file, walked.outcome));
         return out;
     }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/common/file_problem.h"
 #include "platform/data/data_context.h"
 #include "platform/values/decimal.h"
 
@@ -37,7 +38,7 @@ struct ScriptInput {
 // "Problemas al leer CUENTASPORCOBRAR: archivo dañado (93)!").
 struct ScriptLines {
     std::vector<std::string> lines;
-    std::string problem;
+    common::Words problem;
 };
 
 ScriptLines CONSTRUYEDEUDA(const platform::data::DataContext& data, const ScriptInput& input);

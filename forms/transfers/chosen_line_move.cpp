@@ -31,7 +31,7 @@ ChosenLineMove moveChosenLine(const platform::data::DataContext& data, platform:
     // and both headers are written, for the tables and waiters they now go to.
     common::TicketRedraw redraw(data, move.giving);
     if (!redraw.read()) {
-        out.problem = common::tellingFailure(common::readProblemMessage(records::ComandasImpresion::file));
+        out.problem = common::readProblemMessage(records::ComandasImpresion::file);
         return out;
     }
     LineMove redrawn = move;
@@ -67,7 +67,7 @@ ChosenLineMove moveChosenLine(const platform::data::DataContext& data, platform:
             if (common::toldByStation(done)) return out;
             append(out.messages, moved.messages);
             if (other) append(out.messages, other->messages);
-            if (out.messages.empty()) out.problem = common::tellingFailureOr(move.writeRefused);
+            if (out.messages.empty()) out.problem = common::failureOr(move.writeRefused);
         }
     }
     if (!mayGoOn()) return out;

@@ -3,9 +3,11 @@
 #include "formdefs/bind/frmMudarMesa.h"
 #include "formdefs/bind/frmMudarProductoMesa.h"
 #include "forms/common/campo_picture.h"
+#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/tables/pending_document.h"
 #include "forms/common/record_access.h"
+#include "forms/common/shown_words.h"
 #include "forms/common/tables/table_hold.h"
 #include "forms/common/tables/shown_areas.h"
 #include "platform/forms/keys.h"
@@ -43,7 +45,8 @@ void DestinationPicker<Names>::bindSharedItems(platform::forms::Context& context
 
 template <class Names>
 void DestinationPicker<Names>::notice(std::string_view message) {
-    this->showMessage(platform::text::cp(message), common::kMessageTitle, platform::forms::kStyleExclamation);
+    common::showWords(this->form(), common::failureWordsWhenDoomed(std::string(message)), common::kMessageTitle,
+                      platform::forms::kStyleExclamation);
 }
 
 template <class Names>
@@ -115,7 +118,7 @@ std::optional<records::Record<records::Mesas>> DestinationPicker<Names>::checked
 template <class Names>
 bool DestinationPicker<Names>::holdDestination(common::TableHold& hold, std::string_view tableCode) {
     if (hold.take(tableCode) == common::TableHold::Result::Held) return true;
-    this->showMessage(hold.message(), common::kMessageTitle, platform::forms::kStyleStop);
+    common::showWords(this->form(), hold.message(), common::kMessageTitle, platform::forms::kStyleStop);
     return false;
 }
 

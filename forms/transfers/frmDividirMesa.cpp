@@ -7,6 +7,7 @@
 #include "forms/common/done_before_failure.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
+#include "forms/common/shown_words.h"
 #include "forms/common/tables/seat_code.h"
 #include "forms/transfers/seat_tables.h"
 #include "platform/data/data_context.h"
@@ -48,7 +49,7 @@ bool FrmDividirMesa::holdSeats(int seats) {
         if (!code) break;
         auto hold = std::make_unique<common::TableHold>(data);
         if (hold->take(*code) != common::TableHold::Result::Held) {
-            showMessage(hold->message(), common::kMessageTitle, platform::forms::kStyleStop);
+            common::showWords(form(), hold->message(), common::kMessageTitle, platform::forms::kStyleStop);
             seatHolds_.clear();
             return false;
         }
@@ -81,13 +82,12 @@ void FrmDividirMesa::frmDividirMesa_Opened() {
         made == SeatTablesOutcome::NotWritten) {
         // A table another station holds (unblocking or splitting it) is busy, not missing.
         // A file or a disk that refused the seats is told as the write it was.
-        showMessage(platform::text::cp(made == SeatTablesOutcome::CodeTooLong
-                                           ? "Mesa no se puede dividir: su código tiene más de 4 caracteres!"
-                                       : made == SeatTablesOutcome::NotWritten
-                                           ? (refusal.empty() ? "Problemas al actualizar mesas! La mesa no se dividió."
-                                                              : common::tellingFailure(refusal))
-                                           : "Mesa bloqueada por otra estación!"),
-                    common::kMessageTitle, kStyleExclamation);
+        const std::string told =
+            made == SeatTablesOutcome::CodeTooLong ? "Mesa no se puede dividir: su código tiene más de 4 caracteres!"
+            : made == SeatTablesOutcome::NotWritten
+                ? (refusal.empty() ? "Problemas al actualizar mesas! La mesa no se dividió." : refusal)
+                : "Mesa bloqueada por otra estación!";
+        common::showWords(form(), common::failureWordsWhenDoomed(told), common::kMessageTitle, kStyleExclamation);
         seatHolds_.clear();
         closeForm();
         return;

@@ -7,6 +7,7 @@
 #include "forms/common/printing/desk_printer.h"
 #include "forms/common/printing/print_dispatch.h"
 #include "forms/common/record_access.h"
+#include "forms/common/shown_words.h"
 #include "forms/common/tables/pending_document.h"
 #include "forms/common/tables/shown_areas.h"
 #include "forms/common/tables/table_hold.h"
@@ -58,7 +59,7 @@ void FrmReabrirMesa::bindSharedItems(platform::forms::Context& context) {
 }
 
 void FrmReabrirMesa::notice(std::string_view message, int style) {
-    showMessage(platform::text::cp(message), common::kMessageTitle, style);
+    common::showWords(form(), common::failureWordsWhenDoomed(std::string(message)), common::kMessageTitle, style);
 }
 
 void FrmReabrirMesa::frmReabrirMesa_Opened() {
@@ -146,13 +147,13 @@ void FrmReabrirMesa::SELECCIONARMESA() {
         kAnswerYes)
         return end({});
     const auto model = REVISADONDEIMPRIME();
-    if (!model) return end(common::tellingFailureOr("Problemas al abrir IMPRESORAS!"));
+    if (!model) return end(common::failureOr("Problemas al abrir IMPRESORAS!"));
     if (!fiscalPrinterReady(*model)) return end("Documento no puede ser impreso, impresora fiscal no está lista!");
 
     // The table is held for the reopen, as the payment form holds it.
     common::TableHold hold(data);
     if (hold.take(tableCode) != common::TableHold::Result::Held) {
-        showMessage(hold.message(), common::kMessageTitle, kStyleStop);
+        common::showWords(form(), hold.message(), common::kMessageTitle, kStyleStop);
         return end({});
     }
     const ConstRecordRef<Empresas> company(regEmpPar_.view());

@@ -50,7 +50,7 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
     const std::string receiving = platform::text::fit(move.receiving, width);
 
     common::OpenFile lines(data, PedidosR::file, OpenMode::Update);
-    if (!lines.ok()) return common::tellingFailure(common::readProblemMessage(PedidosR::file, lines.opened()));
+    if (!lines.ok()) return common::readProblemMessage(PedidosR::file, lines.opened());
     const std::string key = secondKey(giving, move.lineNumber);
     const auto chosen = common::findByKey<PedidosR>(lines.file(), key, PedidosR::byLineNumber);
     if (!chosen) {
@@ -78,7 +78,7 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
     // new line written sent on its slot, unless it is drawn again for what
     // stays: the new line is then pending. One left with nothing goes along.
     common::LinesInPrint inPrint(data, common::KitchenSource::Order, giving);
-    if (!inPrint.read()) return common::tellingFailure(common::readProblemMessage(inPrint.unreadFile()));
+    if (!inPrint.read()) return common::readProblemMessage(inPrint.unreadFile());
     const std::string movedKey(chosen->key(0));
     std::vector<int> covered = inPrint.coveredWhenLeaving(movedKey, oneUnit);
     if (move.redraw) std::erase_if(covered, [&](int slot) { return move.redraw->drawsAgain(slot, movedKey); });
@@ -105,7 +105,7 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
     }
     // A file or a disk that refuses a write is told as that write.
     if (!written.ok())
-        return refuse(common::tellingFailure(common::writeRefusalMessage(lines.file(), move.writeRefused)));
+        return refuse(common::writeRefusalMessage(lines.file(), move.writeRefused));
     const std::string newKey(area.key(0));
 
     const auto again = common::findByKey<PedidosR>(lines.file(), key, PedidosR::byLineNumber);
@@ -122,7 +122,7 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
     } else {
         done = lines->remove().ok();
     }
-    if (!done) return refuse(common::tellingFailure(common::writeRefusalMessage(lines.file(), kLineNotRemoved)));
+    if (!done) return refuse(common::writeRefusalMessage(lines.file(), kLineNotRemoved));
     if (!inPrint.lineLeaves(movedKey, oneUnit,
                             common::LinesInPrint::Destination{common::KitchenSource::Order, receiving, receiving},
                             newKey))
@@ -131,7 +131,7 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
     // operator; nothing is claimed here.
     if (common::commitUnit(unit, "mover renglón de " + giving + " a " + receiving,
                            {"Renglón", "movido a la mesa " + std::string(platform::text::trimRight(receiving))}) == common::Committed::Failed)
-        return common::tellingFailureOr(move.writeRefused);
+        return common::failureOr(move.writeRefused);
     return {};
 }
 

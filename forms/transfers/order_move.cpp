@@ -190,7 +190,7 @@ platform::data::FileOutcome writeScratch(platform::data::IndexedFile& scratch, c
 // the move's own words.
 std::string scratchRefusal(const platform::data::FileOutcome& refused) {
     if (platform::data::isFailure(refused.status))
-        return common::tellingFailure(common::failureMessage(TemporalR::file, refused, common::FileAccess::Write));
+        return common::failureMessage(TemporalR::file, refused, common::FileAccess::Write);
     return std::string(kScratchNotWritten);
 }
 
@@ -200,9 +200,9 @@ std::string writeLines(platform::data::IndexedFile& lines, const MovePlan& plan,
                        const std::vector<std::string>& originLines) {
     // A file or a disk that refuses a write is told as that write.
     if (!writeAll(lines, plan.copies))
-        return common::tellingFailure(common::writeRefusalMessage(lines, kMovedLineNotWritten));
+        return common::writeRefusalMessage(lines, kMovedLineNotWritten);
     if (!removeAll(lines, originLines))
-        return common::tellingFailure(common::writeRefusalMessage(lines, kOriginLinesNotDeleted));
+        return common::writeRefusalMessage(lines, kOriginLinesNotDeleted);
     return {};
 }
 
@@ -212,10 +212,10 @@ std::string writeHeaders(platform::data::IndexedFile& headers, const MovePlan& p
                          const records::Record<PedidosT>& originHeader) {
     records::RecordRef<PedidosT>(headers.area()).assign(plan.header.bytes());
     if (!(plan.destinationHasHeader ? headers.rewrite() : headers.write()).ok())
-        return common::tellingFailure(common::writeRefusalMessage(headers, kMovedHeaderNotWritten));
+        return common::writeRefusalMessage(headers, kMovedHeaderNotWritten);
     records::RecordRef<PedidosT>(headers.area()).assign(originHeader.bytes());
     if (!headers.remove().ok())
-        return common::tellingFailure(common::writeRefusalMessage(headers, kOriginHeaderNotDeleted));
+        return common::writeRefusalMessage(headers, kOriginHeaderNotDeleted);
     return {};
 }
 
@@ -241,10 +241,10 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
     common::OpenFile scratch(data, TemporalR::file, OpenMode::Update);
     for (const common::OpenFile* file : {&headers, &lines, &scratch}) {
         if (!file->ok())
-            return common::tellingFailure(common::readProblemMessage(file == &headers ? PedidosT::file
+            return common::readProblemMessage(file == &headers ? PedidosT::file
                                                                      : file == &lines ? PedidosR::file
                                                                                       : TemporalR::file,
-                                                                     file->opened()));
+                                                                     file->opened());
     }
 
     // Everything is read and worked out before the first write, so each file
@@ -262,9 +262,9 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
     // The kitchen tickets in print of the origin's lines go with them, drawn
     // again for the destination's table and waiter.
     common::LinesInPrint inPrint(data, common::KitchenSource::Order, from);
-    if (!inPrint.read()) return common::tellingFailure(common::readProblemMessage(inPrint.unreadFile()));
+    if (!inPrint.read()) return common::readProblemMessage(inPrint.unreadFile());
     common::TicketRedraw redraw(data, from);
-    if (!redraw.read()) return common::tellingFailure(common::readProblemMessage(records::ComandasImpresion::file));
+    if (!redraw.read()) return common::readProblemMessage(records::ComandasImpresion::file);
     std::map<std::string, std::string> newKeys;
     for (std::size_t i = 0; i < originLines.size(); ++i)
         newKeys.emplace(records::Record<PedidosR>(originLines[i]).key(0),
@@ -278,14 +278,14 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
     if (auto refused = writeLines(lines.file(), plan, originLines); !refused.empty()) return refused;
     if (auto refused = writeHeaders(headers.file(), plan, *originHeader); !refused.empty()) return refused;
     if (!inPrint.handOver({common::KitchenSource::Order, plan.to, plan.to}, newKeys) || !redraw.redraw({plan.to}))
-        return common::tellingFailureOr(kMovedLineNotWritten);
+        return common::failureOr(kMovedLineNotWritten);
     // On disk or not, nobody can tell (or refused): the station tells the
     // cashier; nothing is claimed here.
     const common::Committed done = common::commitUnit(
         unit, "mudar mesa " + from + " a " + plan.to,
         {"Pedido de la mesa " + std::string(platform::text::trimRight(from)),
          "mudado a la mesa " + std::string(platform::text::trimRight(plan.to))});
-    if (done == common::Committed::Failed) return common::tellingFailureOr(kMovedLineNotWritten);
+    if (done == common::Committed::Failed) return common::failureOr(kMovedLineNotWritten);
     return {};
 }
 

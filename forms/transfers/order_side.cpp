@@ -96,13 +96,13 @@ namespace {
 bool listLines(const platform::data::DataContext& data, const std::string& table, SideRefresh& out, LineSums& sums) {
     common::OpenFile lines(data, PedidosR::file, OpenMode::Update);
     if (!lines.ok()) {
-        out.messages.push_back(common::tellingFailure(common::readProblemMessage(PedidosR::file, lines.opened())));
+        out.messages.push_back(common::readProblemMessage(PedidosR::file, lines.opened()));
         return false;
     }
     common::TableLines tableLines = common::readTableLines(lines.file(), table);
     if (!tableLines.read()) {
         platform::log::error("lista de la mesa " + table + ": " + common::fileProblem(lines.file()));
-        out.messages.push_back(common::tellingFailure(std::move(tableLines.failure)));
+        out.messages.push_back(std::move(tableLines.failure));
         return false;
     }
     std::vector<records::Record<PedidosR>>& read = tableLines.lines;
@@ -125,7 +125,7 @@ bool listLines(const platform::data::DataContext& data, const std::string& table
                 platform::log::error("lista de la mesa " + table + ": " + common::fileProblem(lines.file()));
                 if (!renumberFailed)
                     out.messages.push_back(
-                        common::tellingFailure(common::writeRefusalMessage(lines.file(), kLineNotRenumbered)));
+                        common::writeRefusalMessage(lines.file(), kLineNotRenumbered));
                 renumberFailed = true;
             }
         }
@@ -155,7 +155,7 @@ records::Record<PedidosT> newHeader(platform::data::IndexedFile& headers, platfo
 void commitOrTell(platform::data::UnitOfWork& unit, SideRefresh& out, const std::string& table,
                   std::string_view message) {
     if (common::commitUnit(unit, "encabezado de la mesa " + table) == common::Committed::Failed)
-        out.messages.push_back(common::tellingFailure(common::failureOr(message)));
+        out.messages.push_back(common::failureOr(message));
 }
 
 }  // namespace
@@ -175,7 +175,7 @@ SideRefresh refreshSide(const platform::data::DataContext& data, platform::value
     // granted at once).
     const common::CountersHeld counters(data, sideMayTakeNumber(data, table));
     if (!counters.ok()) {
-        out.messages.push_back(common::tellingFailure(std::string(kHeaderNotWritten)));
+        out.messages.push_back(std::string(kHeaderNotWritten));
         return out;
     }
     // The renumbering, the order number's draw and the header commit in one
@@ -189,13 +189,13 @@ SideRefresh refreshSide(const platform::data::DataContext& data, platform::value
 
     common::OpenFile headers(data, PedidosT::file, OpenMode::Update);
     if (!headers.ok()) {
-        out.messages.push_back(common::tellingFailure(common::readProblemMessage(PedidosT::file, headers.opened())));
+        out.messages.push_back(common::readProblemMessage(PedidosT::file, headers.opened()));
         return out;
     }
     const auto found = common::findByKey<PedidosT>(headers.file(), table);
     if (!found && !found.notFound()) {
         platform::log::error("encabezado de la mesa " + table + ": " + common::fileProblem(headers.file()));
-        out.messages.push_back(common::tellingFailure(common::readProblemMessage(PedidosT::file, found.outcome)));
+        out.messages.push_back(common::readProblemMessage(PedidosT::file, found.outcome));
         return out;
     }
     if (!found && isZero(out.figures.total)) {
@@ -220,12 +220,12 @@ SideRefresh refreshSide(const platform::data::DataContext& data, platform::value
         const auto draw = common::drawCounter(data, common::CounterKind::Order);
         if (draw.drawn()) header.setCode(PedidosT::orderNumber, draw.number);
         if (const auto message = common::counterMessage(draw.result); !message.empty())
-            out.messages.push_back(common::tellingFailureOr(message));
+            out.messages.push_back(common::failureOr(message));
     }
     records::RecordRef<PedidosT>(headers->area()).assign(header.bytes());
     const std::string_view refused = found ? kHeaderNotRewritten : kHeaderNotWritten;
     if (!(found ? headers->rewrite() : headers->write()).ok())
-        out.messages.push_back(common::tellingFailure(common::writeRefusalMessage(headers.file(), refused)));
+        out.messages.push_back(common::writeRefusalMessage(headers.file(), refused));
     else commitOrTell(unit, out, table, refused);
     return out;
 }

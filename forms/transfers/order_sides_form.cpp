@@ -2,8 +2,10 @@
 
 #include "formdefs/bind/frmDividirMesa.h"
 #include "formdefs/bind/frmMudarProducto.h"
+#include "forms/common/file_problem.h"
 #include "forms/common/kitchen/kitchen_send.h"
 #include "forms/common/message_title.h"
+#include "forms/common/shown_words.h"
 #include "forms/transfers/chosen_line_move.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/message.h"
@@ -74,7 +76,8 @@ void OrderSidesForm<Names>::fillSide(Side side, const SideRefresh& result) {
     this->ctl(origin ? Names::lblPorcentajeOrigen : Names::lblPorcentajeDestino).setNumber(result.figures.service);
     this->ctl(origin ? Names::lblTotalOrigen : Names::lblTotalDestino).setNumber(result.figures.total);
     for (const auto& message : result.messages)
-        this->showMessage(platform::text::cp(message), common::kMessageTitle, platform::forms::kStyleStop);
+        common::showWords(this->form(), common::failureWordsWhenDoomed(message), common::kMessageTitle,
+                          platform::forms::kStyleStop);
 }
 
 template <class Names>
@@ -109,9 +112,11 @@ void OrderSidesForm<Names>::moveChosen(Side from) {
                                       {mesaLectura_.view(), originSettings()},
                                       {mesaDestino_.view(), destinationSettings()});
     if (!moved.problem.empty())
-        this->showMessage(platform::text::cp(moved.problem), common::kMessageTitle, platform::forms::kStyleNone);
+        common::showWords(this->form(), common::failureWordsWhenDoomed(moved.problem), common::kMessageTitle,
+                          platform::forms::kStyleNone);
     for (const auto& message : moved.messages)
-        this->showMessage(platform::text::cp(message), common::kMessageTitle, platform::forms::kStyleStop);
+        common::showWords(this->form(), common::failureWordsWhenDoomed(message), common::kMessageTitle,
+                          platform::forms::kStyleStop);
     if (moved.origin) fillSide(Side::Origin, *moved.origin);
     if (moved.destination) fillSide(Side::Destination, *moved.destination);
 }

@@ -128,7 +128,7 @@ ReopenResult reopenDocument(const platform::data::DataContext& data, platform::v
     if (!common::forEachDocumentLine(data, documentId, [&](const records::ConstRecordRef<FacturasR>& line) {
             documentLines.emplace_back(line.bytes());
         }))
-        return refuse(common::tellingFailure(common::readProblemMessage(FacturasR::file)));
+        return refuse(common::readProblemMessage(FacturasR::file));
     common::OpenFile lines(data, PedidosR::file, OpenMode::Update);
     common::OpenFile headers(data, PedidosT::file, OpenMode::Update);
     common::OpenFile products(data, records::Productos::file, OpenMode::Update);
@@ -140,10 +140,10 @@ ReopenResult reopenDocument(const platform::data::DataContext& data, platform::v
     for (common::OpenFile* f :
          {&lines, &headers, &products, movements ? &*movements : nullptr, items ? &*items : nullptr})
         if (f && !f->ok())
-            return refuse(common::tellingFailure(common::readProblemMessage(f->file().entry().name, f->opened())));
+            return refuse(common::readProblemMessage(f->file().entry().name, f->opened()));
     // The kitchen tickets in print of the document's lines come back with them.
     common::LinesInPrint inPrint(data, common::KitchenSource::Document, documentId);
-    if (!inPrint.read()) return refuse(common::tellingFailure(common::readProblemMessage(inPrint.unreadFile())));
+    if (!inPrint.read()) return refuse(common::readProblemMessage(inPrint.unreadFile()));
 
     // Steps 1 to 4 in one unit: a refused line, annulment or header rolls
     // the whole reopen back, so the lines never stand on the table beside

@@ -218,7 +218,6 @@ void Runtime::waitForUser(const Form* waiting) {
     std::optional<platform::operation::Action> action;
     if (waiting) {
         action.emplace(waiting->openedUnder_);
-        lastFailureShown_ = nullptr;  // a new action: its failures are its own
     }
     if (!input_->waitForInput(*this)) {
         stopping_ = true;
@@ -280,9 +279,8 @@ EventArgs Runtime::invoke(Form& form, Control* control, Ev event, EventArgs args
     } catch (const RunStopped&) {
         throw;
     } catch (const platform::operation::Stopped& e) {
-        // A stop that tells a failure of a file tells the doom it caused.
-        if (e.failureStatus() != 0) platform::operation::markTold();
-        stoppedBy(form, event, e.what(), e.title());
+        // A stop that tells a failure of a file is shown as its words are: once.
+        stoppedBy(form, event, e.what(), e.title(), e.failureStatus() != 0);
     } catch (const std::exception& e) {
         unexpectedFailure(form, event, procedure, e.what());
     } catch (...) {
@@ -291,16 +289,16 @@ EventArgs Runtime::invoke(Form& form, Control* control, Ev event, EventArgs args
     // Whatever the procedure made of a failed read, the operator hears of it,
     // once: a doom already told (here, in a form this procedure opened, or in
     // the procedure that opened this form) is not told again.
-    if (const platform::operation::Doom* doom = operation.doomed(); doom && !doom->told) {
-        platform::operation::markTold();
+    if (const platform::operation::Doom* doom = operation.doomed(); doom && !doom->told)
         untoldFailure(form, event, *doom);
-    }
     for (const platform::operation::Notice& notice : operation.takeNotices()) {
         if (!input_ || stopping_) break;
         // A notice without a title of its own takes the form's (already in the system's bytes).
         const std::string title =
             notice.title.empty() ? form.title() : platform::text::utf8ToCp1252(notice.title).value_or(notice.title);
-        showMessage(&form, platform::text::utf8ToCp1252(notice.message).value_or(notice.message), title, kStyleStop);
+        const std::string text = platform::text::utf8ToCp1252(notice.message).value_or(notice.message);
+        if (notice.failure) showFailure(&form, text, title, kStyleStop);
+        else showMessage(&form, text, title, kStyleStop);
     }
     return copy;
 }
@@ -343,18 +341,6 @@ int Runtime::showMessage(Form* owner, std::string_view text, std::string_view ti
         reportFailure("ShowMessage mientras termina un procedimiento: " + platform::text::cp1252ToUtf8(text));
         return 0;
     }
-    // The same words again under the same failure (a notice raised where the
-    // write was refused, after the form already showed them) are that
-    // failure told twice: the operator sees them once.
-    const platform::operation::Doom* doom = platform::operation::doomed();
-    if (doom && doom == lastFailureShown_ && text == lastFailureText_) {
-        reportFailure("ya dicho: " + platform::text::cp1252ToUtf8(text));
-        return kAnswerOk;
-    }
-    if (doom) {
-        lastFailureShown_ = doom;
-        lastFailureText_.assign(text);
-    }
     // The first box after a failure that follows the operation's commit says
     // first what the operation did.
     std::string told(text);
@@ -373,6 +359,11 @@ int Runtime::showMessage(Form* owner, std::string_view text, std::string_view ti
 }
 
 int Runtime::showFailure(Form* owner, std::string_view text, std::string_view title, int style) {
+    // A failure is told once: a box that would tell it again is not shown.
+    if (const platform::operation::Doom* doom = platform::operation::doomed(); doom && doom->told) {
+        reportFailure("ya dicho: " + platform::text::cp1252ToUtf8(text));
+        return kAnswerOk;
+    }
     platform::operation::markTold();
     return showMessage(owner, text, title, style);
 }
@@ -409,9 +400,12 @@ std::string Runtime::tick(Control& timer) {
     return {};
 }
 
-void Runtime::stoppedBy(Form& form, Ev event, std::string_view message, std::string_view title) {
+void Runtime::stoppedBy(Form& form, Ev event, std::string_view message, std::string_view title, bool failure) {
     reportFailure(std::string("operación detenida: ") + std::string(message.empty() ? "(ya dicho)" : message));
-    if (!input_ || stopping_) return;
+    if (!input_ || stopping_) {
+        if (failure) platform::operation::markTold();  // nobody is left to tell
+        return;
+    }
     // Without a message: the failure that stopped it was told already.
     if (!message.empty()) {
         // Shown as the procedure's own message would be: in the system's bytes;
@@ -419,7 +413,8 @@ void Runtime::stoppedBy(Form& form, Ev event, std::string_view message, std::str
         const std::string text = platform::text::utf8ToCp1252(message).value_or(std::string(message));
         const std::string shownTitle =
             title.empty() ? form.title() : platform::text::utf8ToCp1252(title).value_or(std::string(title));
-        showMessage(&form, text, shownTitle, kStyleStop);
+        if (failure) showFailure(&form, text, shownTitle, kStyleStop);
+        else showMessage(&form, text, shownTitle, kStyleStop);
     }
     // A form that could not read what it opens with does not go on without it.
     if (event != Ev::Opened) return;
@@ -428,7 +423,7 @@ void Runtime::stoppedBy(Form& form, Ev event, std::string_view message, std::str
 }
 
 void Runtime::untoldFailure(Form& form, Ev event, const platform::operation::Doom& doom) {
-    stoppedBy(form, event, platform::operation::toldAs(doom), {});
+    stoppedBy(form, event, platform::operation::toldAs(doom), {}, true);
 }
 
 void Runtime::unexpectedFailure(Form& form, Ev event, const std::string& procedure, std::string_view what) {

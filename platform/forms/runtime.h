@@ -87,7 +87,9 @@ public:
     bool openForm(std::string_view formOrProgramName);
     void closeForm(Form& form);
     int showMessage(Form* owner, std::string_view text, std::string_view title, int style);
-    // showMessage for the failure dooming the running operation: told once.
+    // showMessage for the words of the failure dooming the running
+    // operation: it counts as told from here, and a box that would tell it
+    // again is not shown.
     int showFailure(Form* owner, std::string_view text, std::string_view title, int style);
     // The command's exit value (0 once started when not waiting), or
     // platform::run::kNotStarted when it could not be run: no runner, a
@@ -105,8 +107,9 @@ public:
     // "llamada fallida: <form>, <procedure>: <reason>"; nothing else happens.
     void reportFailure(std::string_view reason);
     // A procedure of `form` stopped with `message` (UTF-8): shown in a stop
-    // box; a form stopped while it opened is closed.
-    void stoppedBy(Form& form, Ev event, std::string_view message, std::string_view title);
+    // box (`failure`: the words of the failure dooming it, told once); a
+    // form stopped while it opened is closed.
+    void stoppedBy(Form& form, Ev event, std::string_view message, std::string_view title, bool failure = false);
     // A read of the procedure's operation failed and the procedure ended
     // without a word of it: the failure is told as a stop would tell it.
     void untoldFailure(Form& form, Ev event, const platform::operation::Doom& doom);
@@ -170,10 +173,6 @@ private:
     std::vector<Control*> rowsPending_;  // lists whose row changes are not told yet
     std::unique_ptr<Message> message_;
     std::uint64_t messagesShown_ = 0;  // message boxes raised so far
-    // The last box shown while an operation was failing, and the failure:
-    // the same words under the same failure are not shown twice.
-    const platform::operation::Doom* lastFailureShown_ = nullptr;
-    std::string lastFailureText_;
     InputSource* input_ = nullptr;
     Form* startFormOpen_ = nullptr;
     std::string startForm_;

@@ -129,6 +129,14 @@ void notify(Notice notice) {
     if (!scopes.empty()) scopes.back().notices.push_back(std::move(notice));
 }
 
+void notify(const Words& words, std::string title) { notify(Notice{words.text, std::move(title), words.failure}); }
+
+Words failureWords(std::string text) {
+    Words words(std::move(text));
+    words.failure = true;
+    return words;
+}
+
 void noteRefusalTold() { refusalToldSinceInput = true; }
 
 bool refusalTold() { return refusalToldSinceInput; }

@@ -39,6 +39,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::operation {
@@ -57,12 +58,35 @@ struct Doom {
 // error de entrada/salida (92)!").
 std::string toldAs(const Doom& doom);
 
+// What a box says (Spanish, UTF-8): a form's own words, or the words of the
+// failure dooming the running operation. Building them marks nothing: the
+// failure counts as told when the runtime shows them (its showFailure, a
+// notice or a stop that carries them), and a box that would tell a failure
+// told already is not shown. Own words convert implicitly; failure words are
+// made by failureWords().
+struct Words {
+    std::string text;
+    bool failure = false;  // tells the failure dooming the operation
+
+    Words() = default;
+    Words(std::string own) : text(std::move(own)) {}
+    Words(const char* own) : text(own) {}
+    Words(std::string_view own) : text(own) {}
+    bool empty() const { return text.empty(); }
+};
+// `text` as the words of the failure dooming the running operation.
+Words failureWords(std::string text);
+
 // A message for the operator that the layers below the forms raise (Spanish,
-// UTF-8): shown once the procedure has ended, whatever way it ended.
+// UTF-8): shown once the procedure has ended, whatever way it ended. One that
+// tells the operation's failure (`failure`) is shown as its words are.
 struct Notice {
     std::string message;
     std::string title;
+    bool failure = false;
 };
+// Raises `words` as a notice under `title`.
+void notify(const Words& words, std::string title);
 
 class Scope {
 public:
@@ -151,8 +175,8 @@ std::string takeDoneBeforeFailure();
 
 // Ends an operation with a message for the operator (Spanish, UTF-8) under
 // the title of the system's message boxes (empty: the form's). One that
-// tells a failure of a file carries its status (non-zero): once shown, the
-// doom counts as told. One without a message ends an operation whose
+// tells a failure of a file carries its status (non-zero): its words are
+// the failure's, shown once. One without a message ends an operation whose
 // failure was told already: nothing more is shown.
 class Stopped : public std::runtime_error {
 public:

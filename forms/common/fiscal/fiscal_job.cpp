@@ -102,9 +102,9 @@ public:
     void run();
 
 private:
-    void notice(std::string_view text, std::string_view title) {
-        platform::log::info("Impresión fiscal " + std::string(request_.reference) + ": " + std::string(text));
-        printNotice(form_, text, title);
+    void notice(const Words& words, std::string_view title) {
+        platform::log::info("Impresión fiscal " + std::string(request_.reference) + ": " + words.text);
+        printNotice(form_, words, title);
     }
     int wait(std::string_view line) {
         const int exit = form_.runCommandAndWait(line);
@@ -180,8 +180,8 @@ private:
         std::string bmc;
     };
     // Says `text` and stops: nothing of any step's result.
-    std::nullopt_t stop(std::string_view text, std::string_view title) {
-        notice(text, title);
+    std::nullopt_t stop(const Words& words, std::string_view title) {
+        notice(words, title);
         return std::nullopt;
     }
     std::optional<Checked> checkRequest();
@@ -212,7 +212,7 @@ std::optional<Job::Checked> Job::checkRequest() {
     if (request_.kind != "1" && request_.kind != "2") return stop("Tipo de documento fiscal inválido!", kTitle);
 
     const PrintTitles titles{kTitle, family_.deskTitle, family_.documentTitle};
-    const PrintNotice notices = [this](std::string_view text, std::string_view title) { notice(text, title); };
+    const PrintNotice notices = [this](const Words& words, std::string_view title) { notice(words, title); };
     std::string deskCode(reference->desk());
     const auto desk = checkedDesk(data_, deskCode, notices, titles);
     if (!desk) return std::nullopt;
@@ -228,7 +228,7 @@ std::optional<Job::Checked> Job::checkRequest() {
 std::optional<Job::Printer> Job::readPrinter(const records::Record<Cajas>& desk) {
     Printer printer{plainLastDigit(desk.code(Cajas::documentPrinter)), ReadResult::Missing, {}};
     printer.read = LEERIMPRESORA(printers_, printer.code, StatusRule::character('1'));
-    if (printer.read == ReadResult::NoFile) return stop(tellingFailure(readProblemMessage(Impresoras::file)), kTitle);
+    if (printer.read == ReadResult::NoFile) return stop(failureWords(readProblemMessage(Impresoras::file)), kTitle);
     if (printer.read == ReadResult::Missing) notice("Impresora asignada a caja no existe!", family_.printerTitle);
     printer.record = printer.read == ReadResult::Found ? std::string(printers_.record())
                                                        : std::string(Impresoras::length, ' ');
@@ -240,7 +240,7 @@ std::optional<Job::Document> Job::readDocument() {
     const std::string_view reference = request_.reference;
     const auto read = LEERDOCUMENTO(data_, reference, StatusRule::character('*'));
     if (read.result == ReadResult::NoFile)
-        return stop(tellingFailure(readProblemMessage(records::FacturasT::file)), kTitle);
+        return stop(failureWords(readProblemMessage(records::FacturasT::file)), kTitle);
     if (read.found()) return Document{read.record, false};
     const auto old = findByKey<records::HistoricoT>(data_, reference);
     if (old && old->text(records::HistoricoT::status) != "*")
@@ -340,7 +340,7 @@ void Job::run() {
         document->fromHistory,
         printer->record};
     const auto filled = fill(facts);
-    if (!filled) return notice(tellingFailure(readProblemMessage(records::FacturasR::file)), kTitle);
+    if (!filled) return notice(failureWords(readProblemMessage(records::FacturasR::file)), kTitle);
     if (!filled->refusal.empty()) return notice(filled->refusal, kTitle);
     if (filled->nameSplitReset) resetNameSplit();
 

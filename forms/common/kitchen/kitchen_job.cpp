@@ -125,7 +125,7 @@ void KitchenJob::run(const std::vector<int>& slots) {
         }
         if (taken == TableHold::Result::NotHeld && platform::operation::doomed()) {
             // BLOQUEO could not be read: nothing the send went on to write would be kept.
-            hooks_.notice(platform::text::cp1252ToUtf8(hold.message()), kStyleExclamation);
+            hooks_.notice(hold.message(), kStyleExclamation);
             return;
         }
         if (taken != TableHold::Result::Held)
@@ -233,7 +233,7 @@ KitchenJob::Step KitchenJob::pass(int slot) {
                 // in this failed action either.
                 platform::log::warning("Comanda: no se pudieron anotar las comandas en impresión; sus renglones "
                                        "quedan pendientes");
-                say(tellingFailureOr(kKitchenPrintFailed), kStyleExclamation);
+                say(failureWordsOr(kKitchenPrintFailed), kStyleExclamation);
                 return Step::End;
             }
         }
@@ -264,7 +264,7 @@ KitchenJob::Step KitchenJob::prepare(int printerCode, int slot, const std::strin
     const ReadResult found = readPrinter(printerCode);
     if (found == ReadResult::NoFile) {
         platform::log::warning("Comanda: no se pudo leer IMPRESORAS; la comanda termina");
-        say(tellingFailure(readProblemMessage(Impresoras::file)), kStyleExclamation);
+        say(failureWords(readProblemMessage(Impresoras::file)), kStyleExclamation);
         return Step::End;
     }
     if (found == ReadResult::Missing) {
@@ -378,8 +378,8 @@ ReadResult KitchenJob::readPrinter(int printerCode) {
 bool KitchenJob::printTicket(const TicketInPrint& ticket) {
     const ReadResult found = readPrinter(ticket.printer);
     if (found != ReadResult::Found) {
-        hooks_.notice(found == ReadResult::Missing ? std::string(kKitchenPrinterMissing)
-                                                   : tellingFailure(readProblemMessage(Impresoras::file)),
+        hooks_.notice(found == ReadResult::Missing ? Words(kKitchenPrinterMissing)
+                                                   : failureWords(readProblemMessage(Impresoras::file)),
                       kStyleExclamation);
         return false;
     }
@@ -436,7 +436,7 @@ KitchenJob::Step KitchenJob::markPrinted(const std::vector<const TicketInPrint*>
                                              });
         if (!marked) {
             platform::log::warning("Comanda: no se pudieron marcar los renglones enviados");
-            say(tellingFailureOr(markRefusedMessage(source)), kStyleExclamation);
+            say(failureWordsOr(markRefusedMessage(source)), kStyleExclamation);
             return Step::End;
         }
     }
@@ -472,13 +472,13 @@ KitchenJob::Step KitchenJob::markPrinted(const std::vector<const TicketInPrint*>
     // here and tells it, so that nothing of this action prints them again;
     // the table's next send does (at least once, never lost).
     platform::log::warning("Comanda: comandas impresas y sin marcar; quedan para imprimirse de nuevo");
-    for (const auto& [text, style] : refusals) say(tellingFailureOr(text), style);
+    for (const auto& [text, style] : refusals) say(failureWordsOr(text), style);
     return Step::End;
 }
 
-void KitchenJob::say(std::string_view text, int style) {
-    if (holding_) held_.emplace_back(text, style);
-    else hooks_.notice(text, style);
+void KitchenJob::say(const Words& words, int style) {
+    if (holding_) held_.emplace_back(words, style);
+    else hooks_.notice(words, style);
 }
 
 KitchenJob::Holding::Holding(KitchenJob& job) : job_(job), unwinding_(std::uncaught_exceptions()) {
@@ -489,10 +489,10 @@ KitchenJob::Holding::~Holding() noexcept(false) {
     job_.holding_ = false;
     const auto held = std::exchange(job_.held_, {});
     if (std::uncaught_exceptions() > unwinding_) {
-        for (const auto& message : held) platform::operation::notify({message.first, std::string(kMessageTitle)});
+        for (const auto& message : held) platform::operation::notify(message.first, std::string(kMessageTitle));
         return;
     }
-    for (const auto& [text, style] : held) job_.hooks_.notice(text, style);
+    for (const auto& [words, style] : held) job_.hooks_.notice(words, style);
 }
 
 // Runs the ticket's command (or the fixed firm's two) to its end; false,

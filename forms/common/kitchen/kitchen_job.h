@@ -46,6 +46,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/common/file_problem.h"
 #include "forms/common/kitchen/kitchen_in_print.h"
 #include "forms/common/kitchen/kitchen_items.h"
 #include "forms/common/kitchen/kitchen_lines.h"
@@ -79,7 +80,7 @@ public:
     virtual bool displayTicket(const Printer&, int /*printerCode*/, int /*slot*/) { return true; }
 
     // A message with title "QV" (style: exclamation or stop).
-    virtual void notice(std::string_view utf8Text, int style) = 0;
+    virtual void notice(const Words& words, int style) = 0;
     // The command's exit value (run to its end).
     virtual int runAndWait(std::string_view line) = 0;
     // The time of day, HHMMSScc.
@@ -132,7 +133,7 @@ private:
     Step markPrinted(const std::vector<const TicketInPrint*>& printed);
     bool printFile(const KitchenJobHooks::Printer& printer, const std::string& fileName, bool voidTicket);
     // Messages said while a unit is open wait for its end.
-    void say(std::string_view text, int style);
+    void say(const Words& words, int style);
     // The messages held meanwhile are shown at its end; when the job is
     // being stopped (a read that failed), they go with the stop's own
     // message as the operation's notices, since no message box may wait for
@@ -156,7 +157,7 @@ private:
     platform::data::IndexedFile ticketsInPrint_;  // COMANDAS-IMPRESION, opened once a send
     bool refusedByFile_ = false;  // a record of the pass's first unit refused by its file: the unit is doomed
     bool holding_ = false;
-    std::vector<std::pair<std::string, int>> held_;
+    std::vector<std::pair<Words, int>> held_;
 };
 
 }  // namespace forms::common

@@ -13,6 +13,7 @@
 #include "forms/common/printing/print_output.h"
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
+#include "forms/common/shown_words.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/forms/message.h"
 #include "platform/log/log.h"
@@ -108,8 +109,8 @@ VoidTickets::VoidTickets(const platform::data::DataContext& data, platform::valu
     if (!tickets_.empty()) counters_.emplace(data_);
 }
 
-void VoidTickets::say(std::string_view text, std::string_view title, int style) {
-    notices_.push_back({std::string(text), std::string(title), style});
+void VoidTickets::say(const Words& words, std::string_view title, int style) {
+    notices_.push_back({words, std::string(title), style});
 }
 
 // One slot's ticket read and rendered, its number still to draw.
@@ -226,7 +227,7 @@ int VoidTickets::print(const StartCommand& start) {
     platform::log::warning("Anulación: impresa y aún anotada en impresión; el próximo envío de la mesa " +
                            platform::text::cp1252ToUtf8(tickets_.front().owner) + " la imprime de nuevo");
     if (committing && done == Committed::Failed)
-        say(tellingFailure(writeRefusalMessage(due_, kKitchenPrintFailed)), kMessageTitle, kStyleExclamation);
+        say(failureWords(writeRefusalMessage(due_, kKitchenPrintFailed)), kMessageTitle, kStyleExclamation);
     return length;
 }
 
@@ -237,7 +238,7 @@ std::vector<VoidSlot> removedLineSlots() {
 }
 
 void tellVoidNotices(platform::forms::Form& form, VoidTickets& tickets) {
-    for (const VoidNotice& n : tickets.takeNotices()) form.showMessage(platform::text::cp(n.text), n.title, n.style);
+    for (const VoidNotice& n : tickets.takeNotices()) showWords(form, n.text, n.title, n.style);
 }
 
 int printVoidTickets(platform::forms::Form& form, VoidTickets& tickets) {

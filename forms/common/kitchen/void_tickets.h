@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "forms/common/counters.h"
+#include "forms/common/file_problem.h"
 #include "forms/common/kitchen/kitchen_in_print.h"
 #include "forms/common/printing/print_command.h"
 #include "platform/data/data_context.h"
@@ -59,7 +60,7 @@ struct VoidSlot {
 
 // A message for the cashier (UTF-8).
 struct VoidNotice {
-    std::string text;
+    Words text;
     std::string title;
     int style = 0;
 };
@@ -99,7 +100,7 @@ public:
 
 private:
     void prepare(const VoidTicketFacts& facts, const VoidSlot& slot);
-    void say(std::string_view text, std::string_view title, int style);
+    void say(const Words& words, std::string_view title, int style);
 
     const platform::data::DataContext& data_;
     const platform::data::StationPaths& paths_;

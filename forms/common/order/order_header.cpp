@@ -85,7 +85,7 @@ HeaderKeeper::Kept HeaderKeeper::keep(pv::Clock& clock, const OrderFacts& facts,
         const auto draw = drawCounter(data_, CounterKind::Order);
         if (draw.drawn()) h.setCode(PedidosT::orderNumber, draw.number);
         if (const auto message = counterMessage(draw.result); !message.empty())
-            kept.messages.push_back(tellingFailureOr(message));
+            kept.messages.push_back(failureWordsOr(message));
     }
 
     if (file_.isOpen()) {
@@ -95,9 +95,9 @@ HeaderKeeper::Kept HeaderKeeper::keep(pv::Clock& clock, const OrderFacts& facts,
             return !written.ok() && !toldByStation(written);
         };
         if (!found_ && refused(file_.write()))
-            kept.messages.push_back(tellingFailure(writeRefusalMessage(file_, kNotAdded)));
+            kept.messages.push_back(failureWords(writeRefusalMessage(file_, kNotAdded)));
         if (found_ && file_.record() != asRead_ && refused(file_.rewrite()))
-            kept.messages.push_back(tellingFailure(writeRefusalMessage(file_, kNotUpdated)));
+            kept.messages.push_back(failureWords(writeRefusalMessage(file_, kNotUpdated)));
         (void)file_.close();  // the write answered; the close commits nothing
     }
     kept.header = file_.record();

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/common/file_problem.h"
 #include "forms/common/order/order_figures.h"
 #include "platform/data/data_context.h"
 #include "platform/data/indexed_file.h"
@@ -45,7 +46,7 @@ public:
 
     struct Kept {
         std::string header;                 // the header as it stands
-        std::vector<std::string> messages;  // to show, in the order they arose
+        std::vector<Words> messages;  // to show, in the order they arose
     };
     // The order screen's upkeep of `totals` (worked out from the lines) and
     // the decree rate: stores, numbers, writes and closes.

@@ -1,13 +1,12 @@
 #include "forms/common/printing/print_notice.h"
 
-#include "platform/forms/form.h"
+#include "forms/common/shown_words.h"
 #include "platform/forms/message.h"
-#include "platform/text/cp1252.h"
 
 namespace forms::common {
 
-void printNotice(platform::forms::Form& form, std::string_view utf8Text, std::string_view title) {
-    form.showMessage(platform::text::cp(utf8Text), title, platform::forms::kStyleExclamation);
+void printNotice(platform::forms::Form& form, const platform::operation::Words& words, std::string_view title) {
+    showWords(form, words, title, platform::forms::kStyleExclamation);
 }
 
 }  // namespace forms::common

@@ -3,13 +3,15 @@
 
 #include <string_view>
 
+#include "platform/operation/operation.h"
+
 namespace platform::forms {
 class Form;
 }
 
 namespace forms::common {
 
-// Shows `utf8Text` with `title` (both converted to the system's bytes).
-void printNotice(platform::forms::Form& form, std::string_view utf8Text, std::string_view title);
+// Shows `words` (UTF-8) with `title` (forms/common/shown_words.h).
+void printNotice(platform::forms::Form& form, const platform::operation::Words& words, std::string_view title);
 
 }  // namespace forms::common

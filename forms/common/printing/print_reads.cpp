@@ -132,7 +132,7 @@ std::optional<records::Record<records::Cajas>> checkedDesk(const platform::data:
                                                            std::string_view deskCode, const PrintNotice& notice,
                                                            const PrintTitles& titles) {
     const auto desk = LEERCAJA(data, deskCode, StatusRule::character('1'));
-    if (desk.result == ReadResult::NoFile) notice(tellingFailure(readProblemMessage(records::Cajas::file)), titles.job);
+    if (desk.result == ReadResult::NoFile) notice(failureWords(readProblemMessage(records::Cajas::file)), titles.job);
     else if (!desk.found()) notice("Caja no existe!", titles.deskMissing);
     else return desk.record;
     return std::nullopt;
@@ -146,7 +146,7 @@ std::optional<records::Record<records::FacturasT>> checkedDocument(const platfor
                            reference.find_first_not_of("0123456789") == std::string_view::npos;
     const auto document = tenDigits ? LEERDOCUMENTO(data, reference, StatusRule::character('*'), file)
                                     : RecordRead<records::FacturasT>{ReadResult::Missing, {}};
-    if (document.result == ReadResult::NoFile) notice(tellingFailure(readProblemMessage(file)), titles.job);
+    if (document.result == ReadResult::NoFile) notice(failureWords(readProblemMessage(file)), titles.job);
     else if (!document.found()) notice("Documento no existe!", titles.documentMissing);
     else return document.record;
     return std::nullopt;

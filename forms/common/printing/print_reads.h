@@ -17,6 +17,7 @@
 #include "forms/common/printing/print_renderer.h"
 #include "platform/data/data_context.h"
 #include "platform/data/indexed_file.h"
+#include "platform/operation/operation.h"
 #include "records/cajas.h"
 #include "records/facturas_r.h"
 #include "records/facturas_t.h"
@@ -92,7 +93,7 @@ bool forEachDocumentLine(const platform::data::DataContext& data, std::string_vi
 // message when it fails: "Problemas al leer ...!" (the job's title), "Caja no
 // existe!" and "Documento no existe!" (their titles); a reference that is not
 // ten digits is no document. Nothing when the job ends there.
-using PrintNotice = std::function<void(std::string_view utf8Text, std::string_view title)>;
+using PrintNotice = std::function<void(const platform::operation::Words& words, std::string_view title)>;
 struct PrintTitles {
     std::string_view job, deskMissing, documentMissing;
 };

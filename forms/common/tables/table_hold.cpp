@@ -26,7 +26,7 @@ using records::Bloqueo;
 
 namespace {
 
-const std::string kHeldElsewhere = platform::text::cp("Mesa bloqueada por otra estación!");
+const std::string kHeldElsewhere = "Mesa bloqueada por otra estación!";
 const std::string kFileCreated = "Archivo de Bloqueo Inicializado!";
 
 // What the operator is told when the table's lock is found lost (UTF-8).
@@ -124,7 +124,7 @@ void TableHold::release() {
     go(TableLockState::Closed);
 }
 
-std::string TableHold::message() const {
+Words TableHold::message() const {
     switch (last_) {
         case Result::HeldElsewhere: return kHeldElsewhere;
         case Result::FileCreated: return kFileCreated;
@@ -132,10 +132,9 @@ std::string TableHold::message() const {
             // A lock file the station may no longer write (its folder closed
             // by a move, its writes stopped) is told in the station's words.
             if (const platform::operation::Doom* doom = platform::operation::doomed(); doom && !doom->message.empty())
-                return tellingFailure(platform::text::cp(doom->message));
-            // It names the file, its cause and its status: once shown, the
-            // failure that dooms the opening is told.
-            return tellingFailure(platform::text::cp(told_));
+                return failureWords(doom->message);
+            // It names the file, its cause and its status.
+            return failureWords(told_);
         case Result::Held: break;
     }
     return {};

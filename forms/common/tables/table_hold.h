@@ -81,10 +81,10 @@ public:
     // right after the operator has been told.
     void whenLost(std::function<void()> onLost) { onLost_ = std::move(onLost); }
 
-    // The message a screen shows when the last take() closes it (title "QV",
-    // stop icon), in Windows-1252; empty when the table is held. A failure of
-    // the lock file counts as told once asked for: the caller shows it.
-    std::string message() const;
+    // What a screen shows when the last take() closes it (title "QV", stop
+    // icon), UTF-8; empty when the table is held. A failure of the lock file
+    // comes as the failure's words: told once a box shows them.
+    Words message() const;
 
 private:
     // The take failed on BLOQUEO: its open or read, or the write of the

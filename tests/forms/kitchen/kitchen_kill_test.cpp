@@ -188,7 +188,7 @@ public:
         values.set(95, number.substr(4, 4));
     }
     void storeCommandLengths(int, int) override {}
-    void notice(std::string_view text, int) override { notices.emplace_back(text); }
+    void notice(const forms::common::Words& words, int) override { notices.emplace_back(words.text); }
     // The printer: the ticket's bytes appended to the print log and synced.
     int runAndWait(std::string_view line) override {
         if (refusing_) return 1;
@@ -330,7 +330,7 @@ forms::order::IssueOutcome issueK1(const platform::data::DataContext& data) {
     Record<Usuarios> user;
     platform::values::FixedClock clock("20261214", "12000000");
     const forms::order::IssueFacts facts{kTable, "20261214", company, deskRecord, ConstRecordRef<Mesas>(table), user};
-    return forms::order::issueDocument(data, clock, facts, [](std::string_view, int) {});
+    return forms::order::issueDocument(data, clock, facts, [](const forms::common::Words&, int) {});
 }
 
 TEST(KilledKitchenSend, AKilledIssueLeavesItsTicketsInPrintWithTheTableOrHandsThemAllToTheDocument) {

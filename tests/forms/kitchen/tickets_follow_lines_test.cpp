@@ -110,7 +110,7 @@ protected:
                                              ConstRecordRef<Cajas>(deskRecord),
                                              ConstRecordRef<records::Mesas>(table),
                                              ConstRecordRef<records::Usuarios>(user)};
-        const auto outcome = forms::order::issueDocument(station.data(), clock, facts, [](std::string_view, int) {});
+        const auto outcome = forms::order::issueDocument(station.data(), clock, facts, [](const forms::common::Words&, int) {});
         EXPECT_TRUE(outcome.issued());
         return outcome.documentId;
     }

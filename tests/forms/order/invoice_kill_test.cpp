@@ -125,7 +125,7 @@ forms::order::IssueOutcome issue(const platform::data::DataContext& data, int or
     std::string tableCode = tableOf(order);
     tableCode.resize(20, ' ');
     const forms::order::IssueFacts facts{tableCode, "20261214", company, desk, ConstRecordRef<Mesas>(table), user};
-    return forms::order::issueDocument(data, clock, facts, [told](std::string_view, int) {
+    return forms::order::issueDocument(data, clock, facts, [told](const forms::common::Words&, int) {
         if (told) ++*told;
     });
 }

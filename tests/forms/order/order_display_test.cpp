@@ -203,7 +203,8 @@ TEST_F(OrderDisplayFiles, AMissingCounterRecordIsSaidAndTheHeaderStillWritten) {
     ASSERT_TRUE(f.open(OpenMode::Create).ok());
     EXPECT_TRUE(f.close().ok());
     const auto shown = show();
-    EXPECT_EQ(shown.messages, (std::vector<std::string>{"Tabla consecutivos no existe!"}));
+    ASSERT_EQ(shown.messages.size(), 1u);
+    EXPECT_EQ(shown.messages[0].text, "Tabla consecutivos no existe!");
     EXPECT_EQ(all(PedidosT::file).size(), 1u);
 }
 

@@ -3,6 +3,8 @@
 // fields that would overflow, a refused delete putting the order back.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <algorithm>
@@ -16,6 +18,13 @@
 #include "tests/support/temp_workdir.h"
 
 namespace {
+
+// What the regrouping asks the order screen to show, as its texts.
+std::vector<std::string> regrouped(const platform::data::DataContext& data, std::string_view table) {
+    std::vector<std::string> texts;
+    for (const auto& words : forms::order::regroupLines(data, table)) texts.push_back(words.text);
+    return texts;
+}
 
 using platform::data::IndexedFile;
 using platform::data::OpenMode;
@@ -138,14 +147,14 @@ TEST_F(Regroup, ARefusedDeletePutsTheOrderBack) {
     held.setRecord(regroupLine({"0012", "003", "CAF01", "2.000", "10.00"}, 3));
     ASSERT_TRUE(held.read(0, platform::data::LockMode::With).ok());
     // The held line cannot be removed: the regrouping's unit is undone whole.
-    EXPECT_EQ(forms::order::regroupLines(data, "0012"),
+    EXPECT_EQ(regrouped(data, "0012"),
               (std::vector<std::string>{"No elimina renglones de pedidos!"}));
     EXPECT_EQ(shown("0012"), before);
 }
 
 TEST_F(Regroup, ACopyThatCannotBeMadeLeavesTheOrderUntouched) {
     load({{"a/b", "001", "CAF01", "1.000", "10.00"}, {"a/b", "002", "CAF01", "1.000", "10.00"}});
-    EXPECT_EQ(forms::order::regroupLines(data, "a/b"),
+    EXPECT_EQ(regrouped(data, "a/b"),
               (std::vector<std::string>{"No actualiza renglones en mesa temporal!"}));
     EXPECT_EQ(shown("a/b").size(), 2u);
 }

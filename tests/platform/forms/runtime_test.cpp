@@ -27,6 +27,7 @@ struct Shared {
     int binds = 0;
     bool failOpening = false;       // frmPrueba's opening meets a failed read
     bool failChildOpening = false;  // frmHijo's
+    bool tellChildOpening = false;  // frmHijo's opening tells a failed read itself and stays open
 };
 
 const char* kMain = R"({
@@ -51,11 +52,12 @@ const char* kMain = R"({
     {"name": "btnAviso", "kind": "commandButton", "id": "0x07000012", "caption": "Aviso"},
     {"name": "btnLectura", "kind": "commandButton", "id": "0x07000013", "caption": "Lectura", "array": true, "elements": [
       {"id": "0x07000014", "caption": "calla"}, {"id": "0x07000015", "caption": "dice"},
-      {"id": "0x07000017", "caption": "nombra"}]},
+      {"id": "0x07000017", "caption": "nombra"}, {"id": "0x0700001E", "caption": "prepara"},
+      {"id": "0x0700001F", "caption": "avisa"}]},
     {"name": "btnRompe", "kind": "commandButton", "id": "0x07000016", "caption": "Rompe"},
     {"name": "btnCondena", "kind": "commandButton", "id": "0x07000018", "caption": "Condena", "array": true, "elements": [
       {"id": "0x07000019", "caption": "abre"}, {"id": "0x0700001A", "caption": "graba"},
-      {"id": "0x0700001C", "caption": "falla"}]},
+      {"id": "0x0700001C", "caption": "falla"}, {"id": "0x0700001D", "caption": "dice"}]},
     {"name": "btnEstado", "kind": "commandButton", "id": "0x0700001B", "caption": "Estado"}
   ]})";
 
@@ -146,12 +148,20 @@ public:
     }
     // A read of the operation failed (as the data layer dooms it): element 1
     // only asks a question, element 2 shows words of its own for it, and
-    // element 3 tells it as the failure (showFailure).
+    // element 3 tells it as the failure (showFailure). Element 4 makes the
+    // failure's words and shows none of them; element 5 raises them as a
+    // notice, then tells them in a box of its own.
     void btnLectura_Click(EventArgs& e) {
         platform::operation::doom(92, "MESAS: error de entrada/salida (92)");
+        const std::string told = "Problemas al leer MESAS: error de entrada/salida (92)!";
         if (e.index == 1) showMessage("Desea Continuar?", "QV", 36);
         if (e.index == 2) showMessage("Problemas al abrir MESAS!", "QV", 16);
-        if (e.index == 3) showFailure("Problemas al leer MESAS: error de entrada/salida (92)!", "QV", 16);
+        if (e.index == 3) showFailure(told, "QV", 16);
+        if (e.index == 4) (void)platform::operation::failureWords(told);
+        if (e.index == 5) {
+            platform::operation::notify(platform::operation::failureWords(told), "QV");
+            showFailure(told, "QV", 16);
+        }
         note("Lectura sigue");
     }
     // A record's text parsed as a number it is not: an exception nobody expected.
@@ -163,11 +173,12 @@ public:
     // anyway. Element 2: frmHijo opened by a sound procedure, which reads
     // again once it is closed, and that read fails. Element 3: frmHijo's
     // opening fails a read (as a print form's can), and the procedure goes on.
+    // Element 4: frmHijo's opening fails a read, tells it, and stays open.
     void btnCondena_Click(EventArgs& e) {
-        if (e.index == 3) {
-            s_->failChildOpening = true;
+        if (e.index == 3 || e.index == 4) {
+            (e.index == 3 ? s_->failChildOpening : s_->tellChildOpening) = true;
             openForm("frmHijo");
-            s_->failChildOpening = false;
+            s_->failChildOpening = s_->tellChildOpening = false;
             note(std::string("Prueba tras hijo ") + (platform::operation::doomed() ? "condenado" : "limpio"));
             return;
         }
@@ -220,6 +231,10 @@ public:
         if (s_->failChildOpening) {
             platform::operation::doom(93, "MESAS: archivo dañado (93)");
             throw platform::operation::Stopped("Problemas al leer MESAS (93)!", "QV", 93);
+        }
+        if (s_->tellChildOpening) {
+            platform::operation::doom(93, "MESAS: archivo dañado (93)");
+            showFailure("Problemas al leer MESAS (93)!", "QV", 16);
         }
         s_->trace.push_back("Hijo Opened");
     }
@@ -509,6 +524,22 @@ TEST_F(FormsRun, AFailedReadTheProcedureLeftUntoldIsToldWhenItEnds) {
     EXPECT_EQ(std::count(trace().begin(), trace().end(), "Lectura sigue"), 3);
 }
 
+// A failure counts as told where a box shows it, never where its words are
+// made: words made and dropped leave it to the runtime to tell, and words
+// shown once are not shown again by a notice raised with them.
+TEST_F(FormsRun, AFailureIsToldWhereABoxShowsItAndOnlyOnce) {
+    std::vector<std::string> shown;
+    auto note = [&](Driver& d) {
+        if (!d.message()) return d.click("btnAceptar");  // no box
+        shown.push_back(d.message()->text);
+        return d.key("Enter");
+    };
+    run({[](Driver& d) { return d.click("btnLectura", 4); }, note, note,
+         [](Driver& d) { return d.click("btnLectura", 5); }, note, note, closeBox});
+    const std::string told = "Problemas al leer MESAS: error de entrada/salida (92)!";
+    EXPECT_EQ(shown, (std::vector<std::string>{told, told}));
+}
+
 // A doom reaches the dialog its doomed procedure opened, for every click in
 // it (nothing the dialog does can commit), and no further: the next click on
 // the form left open starts clean. A failure told once is not told again.
@@ -547,6 +578,29 @@ TEST_F(FormsRun, AFailureInAFormOpenedInTheActionDoomsItsOpenerUntilTheActionEnd
     for (const auto& line : trace())
         if (line.ends_with("condenado") || line.ends_with("limpio")) states.push_back(line);
     EXPECT_EQ(states, (std::vector<std::string>{"Prueba tras hijo condenado", "Prueba limpio"}));
+}
+
+// A form opened within a doomed action carries the doom its opener had when
+// it opened, not one met later in the same action: a dialog whose own
+// opening failed a read, told it and stayed open takes the cashier's next
+// click clean (a new input, a new chance), while the procedure that opened
+// it, once the dialog closes, goes on doomed and commits nothing.
+TEST_F(FormsRun, ADialogWhoseOpeningFailedTakesItsNextClickClean) {
+    std::vector<std::string> shown;
+    auto box = [&](Driver& d) {
+        if (d.message()) shown.push_back(platform::text::cp1252ToUtf8(d.message()->text));
+        return d.key("Enter");
+    };
+    run({[](Driver& d) { return d.click("btnCondena", 4); }, box,  //
+         [](Driver& d) { return d.click("btnEstado"); },           // in frmHijo, still open
+         [](Driver& d) { return d.click("btnNada"); },             //
+         [](Driver& d) { return d.click("btnEstado"); },           // back on frmPrueba: a new action
+         closeBox});
+    EXPECT_EQ(shown, std::vector<std::string>{"Problemas al leer MESAS (93)!"});
+    std::vector<std::string> states;
+    for (const auto& line : trace())
+        if (line.ends_with("condenado") || line.ends_with("limpio")) states.push_back(line);
+    EXPECT_EQ(states, (std::vector<std::string>{"Hijo limpio", "Prueba tras hijo condenado", "Prueba limpio"}));
 }
 
 // What a dialog's action committed is told before a failure of the
