@@ -38,6 +38,7 @@
 #include "bench/bench_run.h"
 #include "bench/bench_support.h"
 #include "bench/raw_reference.h"
+#include "bench/sales_records.h"
 #include "bench/write_capture.h"
 #include "forms/order/invoice_issue.h"
 #include "platform/data/file_location.h"
@@ -111,28 +112,8 @@ std::filesystem::path benchFolder() {
                 return std::string(r.bytes());
             },
             gOrders);
-        writeAll(
-            data, Productos::file,
-            [](int i) {
-                Record<Productos> r;
-                r.setText(Productos::productCode, code("P%06d", i));
-                r.move(Productos::stock, Decimal{100000, 2});
-                for (int c = 1; c <= 3; ++c) {
-                    r.setText(Productos::recipeComponent(c), code("I%04d", (i * 3 + c) % kItems));
-                    r.move(Productos::recipeQuantity(c), Decimal{10, 0});
-                }
-                return std::string(r.bytes());
-            },
-            gRecords);
-        writeAll(
-            data, Inventarios::file,
-            [](int i) {
-                Record<Inventarios> r;
-                r.setText(Inventarios::itemCode, code("I%04d", i));
-                r.move(Inventarios::itemStock, Decimal{100000000, 0});
-                return std::string(r.bytes());
-            },
-            kItems);
+        writeAll(data, Productos::file, [](int i) { return bench::recipeProduct(i, kItems); }, gRecords);
+        writeAll(data, Inventarios::file, bench::stockItem, kItems);
         // Documents of desk 9 already on file.
         writeAll(
             data, FacturasR::file,

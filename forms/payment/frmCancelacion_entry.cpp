@@ -216,6 +216,8 @@ void FrmCancelacion::txtMonto_LostFocus(platform::forms::EventArgs& e) {
 
 // The customer form for the bill, then the bill again with its customer.
 void FrmCancelacion::btnDatosCliente_Click() {
+    // A table lost meanwhile is told before the cashier types a customer in vain.
+    tellIfTableLost();
     if (isDocument()) {
         actualizacionCliente_.set("FACTURA ");
         documentoFiscal_.set(document_.key());

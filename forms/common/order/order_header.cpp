@@ -9,6 +9,8 @@
 #include "forms/common/record_access.h"
 #include "forms/common/tables/order_header_start.h"
 #include "platform/data/status.h"
+#include "platform/data/unit_of_work.h"
+#include "platform/text/fit.h"
 #include "records/pedidos_t.h"
 
 namespace forms::common {
@@ -88,18 +90,25 @@ HeaderKeeper::Kept HeaderKeeper::keep(pv::Clock& clock, const OrderFacts& facts,
             kept.messages.push_back(failureWordsOr(message));
     }
 
-    if (file_.isOpen()) {
-        // An unchanged header is not written again; a refusal of the stopped
-        // station is the station's to tell.
-        const auto refused = [](const platform::data::FileOutcome& written) {
-            return !written.ok() && !toldByStation(written);
-        };
-        if (!found_ && refused(file_.write()))
-            kept.messages.push_back(failureWords(writeRefusalMessage(file_, kNotAdded)));
-        if (found_ && file_.record() != asRead_ && refused(file_.rewrite()))
-            kept.messages.push_back(failureWords(writeRefusalMessage(file_, kNotUpdated)));
-        (void)file_.close();  // the write answered; the close commits nothing
+    // An unchanged header is not written again. A written one is a unit of
+    // its own, so that on a server it proves the table's lock as every write
+    // on a held table does; a refusal of the stopped station, or of the lost
+    // lock, is the station's to tell.
+    if (file_.isOpen() && (!found_ || file_.record() != asRead_)) {
+        const std::string what = "encabezado de la mesa " + std::string(platform::text::trimRight(facts.table));
+        const std::string_view own = found_ ? kNotUpdated : kNotAdded;
+        platform::data::UnitOfWork unit(data_);
+        const platform::data::FileOutcome written = found_ ? file_.rewrite() : file_.write();
+        if (!written.ok()) {
+            if (!toldByStation(written)) {
+                carryUnitFailure(unit, what);
+                kept.messages.push_back(failureWordsWhenDoomed(writeRefusalMessage(file_, own)));
+            }
+        } else if (commitUnit(unit, what) == Committed::Failed) {
+            kept.messages.push_back(failureWordsOr(own));
+        }
     }
+    if (file_.isOpen()) (void)file_.close();  // the unit answered; the close commits nothing
     kept.header = file_.record();
     return kept;
 }

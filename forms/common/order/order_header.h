@@ -1,7 +1,8 @@
 // The order header (PEDIDOS-T) kept with its lines, within one opening of
 // the file: the figures worked out from the lines, the waiter, the decree
 // rate and the exchange factors of the moment stored, and the header written
-// or rewritten (an unchanged header is not written again).
+// or rewritten in a unit of its own (an unchanged header is not written
+// again).
 //
 // The order screen keeps it at the end of each recomputation (keep): a new
 // header starts cleared with its creation time and pre-bill flag "N", and an

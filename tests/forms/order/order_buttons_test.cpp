@@ -251,8 +251,10 @@ TEST(Grouping, ACommitNotMadeSureOnDiskIsToldAsUnsureOnly) {
     LineStation station({.setup = {.user = {{Usuarios::rightGroup, '3'}}}});
     station.lines({{1, "P1", "1.000", "1.00"}, {2, "P2", "1.000", "2.00"}, {3, "P1", "2.000", "1.00"}});
     ostrel::testing::StationRun run;
+    // The first sync is the unit that keeps the order's header as the screen
+    // opens; the second, the regrouping's.
     const auto unsure = ostrel::testing::withSyncFailing(
-        1, [&] { run = station.order("key F5\nexpect-message Desea agrupar pedido?\nanswer yes\nanswer ok\n"); });
+        2, [&] { run = station.order("key F5\nexpect-message Desea agrupar pedido?\nanswer yes\nanswer ok\n"); });
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_TRUE(unsure.stopped);
     EXPECT_TRUE(ostrel::testing::toldUnsureOnly(run.transcript)) << run.transcript;

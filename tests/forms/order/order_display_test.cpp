@@ -315,8 +315,8 @@ TEST_F(OrderDisplayFiles, ARewrittenHeaderCarriesWhatOtherFormsWrote) {
 }
 
 
-// The lines a showing changes are written as one unit, and a showing that
-// changes none (most of them) opens none.
+// The lines a showing changes are written as one unit, the header it keeps
+// as another, and a showing that changes neither (most of them) opens none.
 TEST_F(OrderDisplayFiles, TheLinesItChangesAreOneUnitAndAnUnchangedShowingCommitsNone) {
     Record<PedidosT> header;  // on file already: the showing draws no order number
     header.setText(PedidosT::tableCode, "0012");
@@ -327,10 +327,10 @@ TEST_F(OrderDisplayFiles, TheLinesItChangesAreOneUnitAndAnUnchangedShowingCommit
     const auto commits = platform::data::unitCommitsSoFar();
     const auto writes = platform::data::unitWritesSoFar();
     EXPECT_TRUE(show().messages.empty());
-    EXPECT_EQ(platform::data::unitCommitsSoFar() - commits, 1u);
-    EXPECT_EQ(platform::data::unitWritesSoFar() - writes, 2u) << "only the two renumbered lines";
+    EXPECT_EQ(platform::data::unitCommitsSoFar() - commits, 2u);
+    EXPECT_EQ(platform::data::unitWritesSoFar() - writes, 3u) << "only the two renumbered lines and the header";
     (void)show();
-    EXPECT_EQ(platform::data::unitCommitsSoFar() - commits, 1u) << "a showing that changed nothing committed";
+    EXPECT_EQ(platform::data::unitCommitsSoFar() - commits, 2u) << "a showing that changed nothing committed";
 }
 
 // Another station holds the last line: its rewrite is refused, and the line

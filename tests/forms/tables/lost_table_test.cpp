@@ -67,6 +67,7 @@ const LostCase kCases[] = {
     {"IssueAfterTheOtherIssued", "click btnFacturar\n", false, "click btnFacturar\n"},
     {"PayAfterTheOtherPaid", kPay, false, kPay, true},
     {"ReceivablesAfterTheOtherPaid", kPay, false, "click btnCuentasPorCobrar\n", true},
+    {"CustomerAfterTheOtherPaid", kPay, false, "click btnDatosCliente\n", true},
     // The exchange-rate dialog closed, the order is shown again.
     {"ShowingBesideTheOtherStation", "", true, "click btnVr\nexpect-form frmVr\nclick btnSalir\n", false, true},
 };

@@ -301,6 +301,21 @@ protected:
     bool traced(const std::string& line) const {
         return std::find(trace().begin(), trace().end(), line) != trace().end();
     }
+    // Whether each procedure that looked found its operation doomed, in order.
+    std::vector<std::string> doomStates() const {
+        std::vector<std::string> states;
+        for (const auto& line : trace())
+            if (line.ends_with("condenado") || line.ends_with("limpio")) states.push_back(line);
+        return states;
+    }
+    // A step that notes the box showing (UTF-8) and answers it.
+    ScriptedInput::Step noteBox() {
+        return [this](Driver& d) {
+            if (d.message()) boxes.push_back(platform::text::cp1252ToUtf8(d.message()->text));
+            return d.key("Enter");
+        };
+    }
+    std::vector<std::string> boxes;  // noted by noteBox()
 
     ostrel::testing::TempWorkdir dir;
     Catalog catalog;
@@ -544,40 +559,25 @@ TEST_F(FormsRun, AFailureIsToldWhereABoxShowsItAndOnlyOnce) {
 // it (nothing the dialog does can commit), and no further: the next click on
 // the form left open starts clean. A failure told once is not told again.
 TEST_F(FormsRun, ADoomReachesTheDialogsOfItsActionAndEndsWithIt) {
-    std::vector<std::string> shown;
-    auto box = [&](Driver& d) {
-        if (d.message()) shown.push_back(platform::text::cp1252ToUtf8(d.message()->text));
-        return d.key("Enter");
-    };
+    const auto box = noteBox();
     run({[](Driver& d) { return d.click("btnCondena", 1); }, box,  //
          [](Driver& d) { return d.click("btnEstado"); },           // in frmHijo, opened doomed
          [](Driver& d) { return d.click("btnNada"); },             //
          [](Driver& d) { return d.click("btnEstado"); },           // back on frmPrueba: a new action
          closeBox});
-    EXPECT_EQ(shown, std::vector<std::string>{"Problemas al leer MESAS: error de entrada/salida (92)!"});
-    const std::vector<std::string> want{"Hijo condenado", "Prueba limpio"};
-    std::vector<std::string> states;
-    for (const auto& line : trace())
-        if (line.ends_with("condenado") || line.ends_with("limpio")) states.push_back(line);
-    EXPECT_EQ(states, want);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Problemas al leer MESAS: error de entrada/salida (92)!"});
+    EXPECT_EQ(doomStates(), (std::vector<std::string>{"Hijo condenado", "Prueba limpio"}));
 }
 
 // A failure in a form a procedure opened within the same action (its
 // opening, as a print form's) dooms that procedure too: what it does next
 // in the action commits nothing. The next click starts clean.
 TEST_F(FormsRun, AFailureInAFormOpenedInTheActionDoomsItsOpenerUntilTheActionEnds) {
-    std::vector<std::string> shown;
-    auto box = [&](Driver& d) {
-        if (d.message()) shown.push_back(platform::text::cp1252ToUtf8(d.message()->text));
-        return d.key("Enter");
-    };
+    const auto box = noteBox();
     run({[](Driver& d) { return d.click("btnCondena", 3); }, box,  //
          [](Driver& d) { return d.click("btnEstado"); }, closeBox});
-    EXPECT_EQ(shown, std::vector<std::string>{"Problemas al leer MESAS (93)!"});
-    std::vector<std::string> states;
-    for (const auto& line : trace())
-        if (line.ends_with("condenado") || line.ends_with("limpio")) states.push_back(line);
-    EXPECT_EQ(states, (std::vector<std::string>{"Prueba tras hijo condenado", "Prueba limpio"}));
+    EXPECT_EQ(boxes, std::vector<std::string>{"Problemas al leer MESAS (93)!"});
+    EXPECT_EQ(doomStates(), (std::vector<std::string>{"Prueba tras hijo condenado", "Prueba limpio"}));
 }
 
 // A form opened within a doomed action carries the doom its opener had when
@@ -586,21 +586,14 @@ TEST_F(FormsRun, AFailureInAFormOpenedInTheActionDoomsItsOpenerUntilTheActionEnd
 // click clean (a new input, a new chance), while the procedure that opened
 // it, once the dialog closes, goes on doomed and commits nothing.
 TEST_F(FormsRun, ADialogWhoseOpeningFailedTakesItsNextClickClean) {
-    std::vector<std::string> shown;
-    auto box = [&](Driver& d) {
-        if (d.message()) shown.push_back(platform::text::cp1252ToUtf8(d.message()->text));
-        return d.key("Enter");
-    };
+    const auto box = noteBox();
     run({[](Driver& d) { return d.click("btnCondena", 4); }, box,  //
          [](Driver& d) { return d.click("btnEstado"); },           // in frmHijo, still open
          [](Driver& d) { return d.click("btnNada"); },             //
          [](Driver& d) { return d.click("btnEstado"); },           // back on frmPrueba: a new action
          closeBox});
-    EXPECT_EQ(shown, std::vector<std::string>{"Problemas al leer MESAS (93)!"});
-    std::vector<std::string> states;
-    for (const auto& line : trace())
-        if (line.ends_with("condenado") || line.ends_with("limpio")) states.push_back(line);
-    EXPECT_EQ(states, (std::vector<std::string>{"Hijo limpio", "Prueba tras hijo condenado", "Prueba limpio"}));
+    EXPECT_EQ(boxes, std::vector<std::string>{"Problemas al leer MESAS (93)!"});
+    EXPECT_EQ(doomStates(), (std::vector<std::string>{"Hijo limpio", "Prueba tras hijo condenado", "Prueba limpio"}));
 }
 
 // What a dialog's action committed is told before a failure of the
@@ -608,15 +601,11 @@ TEST_F(FormsRun, ADialogWhoseOpeningFailedTakesItsNextClickClean) {
 // (the floor's click that opened the payment); the next action does not
 // tell it again.
 TEST_F(FormsRun, TheCommitOfADialogIsToldBeforeTheFailureOfItsOpener) {
-    std::vector<std::string> shown;
-    auto box = [&](Driver& d) {
-        if (d.message()) shown.push_back(platform::text::cp1252ToUtf8(d.message()->text));
-        return d.key("Enter");
-    };
+    const auto box = noteBox();
     run({[](Driver& d) { return d.click("btnCondena", 2); },  //
          [](Driver& d) { return d.click("btnGraba"); }, box,  // frmHijo commits and closes; the opener fails
          [](Driver& d) { return d.click("btnLectura", 3); }, box, closeBox});
-    EXPECT_EQ(shown,
+    EXPECT_EQ(boxes,
               (std::vector<std::string>{
                   "Documento 01-00000041 grabado; no se pudo seguir: Problemas al leer MESAS: archivo dañado (93)!",
                   "Problemas al leer MESAS: error de entrada/salida (92)!"}));
