@@ -24,6 +24,10 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${OSTREL_BUILD_DIR:-$root/build}"
 OSTREL_WERROR="${OSTREL_WERROR:-ON}" bash "$root/scripts/setup.sh"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+# A breach of the data layer's rules (a unit waiting for a record lock with
+# its write turn taken, a write no unit covers) ends the test that made it,
+# stations started by the end-to-end scripts included.
+export OSTREL_STRICT_CHECKS=1
 unset OSTREL_DATA OSTREL_TEST_PG OSTREL_TEST_CUPS OSTREL_TEST_CUPS_OUT
 
 # What runs on the server engine too (ctest names).

@@ -28,7 +28,6 @@ namespace {
 constexpr std::int64_t kWriteTurn = 0;
 
 thread_local std::vector<UnitState*> openUnits;
-thread_local int lockOrderWatches = 0;
 
 std::atomic<std::uint64_t> unitWrites{0};
 std::atomic<std::uint64_t> commitsSoFar{0};
@@ -71,10 +70,6 @@ std::uint64_t newLockConnection() {
     static std::atomic<std::uint64_t> counter{0};
     return ++counter;
 }
-
-LockOrderWatch::LockOrderWatch() { ++lockOrderWatches; }
-LockOrderWatch::~LockOrderWatch() { --lockOrderWatches; }
-bool lockOrderWatched() { return lockOrderWatches > 0; }
 
 std::uint64_t unitWritesSoFar() { return unitWrites.load(); }
 std::uint64_t unitCommitsSoFar() { return commitsSoFar.load(); }
@@ -321,6 +316,12 @@ void UnitOfWork::rollback() {
 void readFailed(Status status, const std::string& problem) {
     for (UnitState* unit : openUnits) unit->doom(status, problem);
     platform::operation::doom(static_cast<int>(status), problem);
+}
+
+void writeFailed(Status status, const std::string& problem) {
+    for (UnitState* unit : openUnits)
+        if (!unit->ended()) unit->doom(status, problem);
+    platform::operation::doom(static_cast<int>(status), problem, "Problemas al grabar " + problem + "!");
 }
 
 void stopWrites(const std::string& unitId, const std::string& problem) {
