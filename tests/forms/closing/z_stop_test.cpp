@@ -273,6 +273,8 @@ void stopAfterTheClosing(StationFixture& station) {
 // once a unit of the purge committed it says first that the closing was
 // recorded; then the next Z finishes the day.
 TEST(ZFinishing, AFailedReadIsToldAfterTheClosingItFinishes) {
+    // The clean Z first: on a server its stations share the database.
+    const Books& cleanBooks = clean().books;
     const std::string choose = "pick cmbCaja CAJA PRINCIPAL\n";
     int chosen = 0, whole = 0;  // reads up to the desk's choice, and of the whole finishing Z
     for (const auto& [script, count] : {std::pair{choose + "click btnSalir\n", &chosen},
@@ -285,7 +287,7 @@ TEST(ZFinishing, AFailedReadIsToldAfterTheClosingItFinishes) {
         *count = static_cast<int>(platform::data::readsSoFar() - start);
         ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
         if (count == &whole) {
-            EXPECT_EQ(books(station), clean().books);
+            EXPECT_EQ(books(station), cleanBooks);
         }
     }
     int toldAfterUnits = 0;
