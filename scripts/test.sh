@@ -46,8 +46,9 @@ server_tests+='|^ServerBulkStep/'
 server_tests+='|^Killed(Issue|ReceivablesSend|DocumentPayment|OrderPayment|PaymentOnAccount|OrderMove|Reopen|SeatTables|UnitMove|KitchenSend|Regroup)\.'
 # (ctest's expressions take at most nine groups)
 server_tests+='|^EveryPoint/KilledLineDeletion\.|^EveryPoint/KilledDeskRecord\.|^Points/ZTransferKilled\.|^EveryPoint/KilledOrderEntry\.'
-# A Z beside a station issuing, and a Z stopped after its closing finished by the next.
-server_tests+='|^ZBesideIssues\.|^Cases/ZTransferFailures\.'
+# A Z beside a station issuing, and a Z stopped after its closing finished by the next
+# (deleting only what that closing took; a failed read of it told after the closing).
+server_tests+='|^ZBesideIssues\.|^Cases/ZTransferFailures\.|^Modes/ZResumed\.|^ZFinishing\.'
 # Failed reads (the connection cut under a read) and tickets following their lines.
 server_tests+='|^FailedRead[A-Za-z]*\.|^TicketsFollowTheirLines[./]|^KilledChosenRow\.'
 server_tests+='|^EveryRead/FailedRead[A-Za-z]*\.|^KitchenOrder\.AFailedRead|^VoidTicket\.AFailedRead'
