@@ -57,8 +57,8 @@ CounterDraw drawCounter(const platform::data::DataContext& data, CounterKind kin
 // would give up after the wait. Made before the unit (declared ahead of it,
 // so that it ends after it), the guard waits for the record as a draw does,
 // holding nothing else, and keeps it while it lives: the unit's draws then
-// find it held by this station and wait for nobody. The data layer checks
-// that order on every draw (platform/data/breach.h).
+// find it held by this station and wait for nobody. Draws, and this hold,
+// are watched for that order (platform::data::LockOrderWatch).
 class CountersHeld {
 public:
     // `needed` false: nothing is taken (a unit that will not draw).

@@ -321,7 +321,7 @@ Status IndexedFile::acquire(StoreRow& row, int key, LockMode lock) {
         if (heldRow_ && *heldRow_ != row.id) releaseHeld();
         return Status::Ok;
     }
-    if (entry_->counter) checkLockOrder(row.id);
+    if (entry_->counter && lockOrderWatched()) checkLockOrder(row.id);
     bool got = locks_->tryLock(holder_, row.id);
     if (!got && entry_->counter) got = waitForLock(row.id);
     if (!got) {

@@ -182,7 +182,7 @@ private:
     Status writesRefused();
     Status acquire(StoreRow& row, int key, LockMode lock);
     bool waitForLock(std::int64_t rowid);
-    // The lock order of units (unit_of_work.h): a counter record is never
+    // Under a LockOrderWatch (unit_of_work.h): a counter record is never
     // waited for by a unit that has written, unless this station holds it
     // already. A breach is logged, and fails a test (breach.h).
     void checkLockOrder(std::int64_t rowid);

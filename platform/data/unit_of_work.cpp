@@ -28,6 +28,7 @@ namespace {
 constexpr std::int64_t kWriteTurn = 0;
 
 thread_local std::vector<UnitState*> openUnits;
+thread_local int lockOrderWatches = 0;
 
 std::atomic<std::uint64_t> unitWrites{0};
 std::atomic<std::uint64_t> commitsSoFar{0};
@@ -70,6 +71,10 @@ std::uint64_t newLockConnection() {
     static std::atomic<std::uint64_t> counter{0};
     return ++counter;
 }
+
+LockOrderWatch::LockOrderWatch() { ++lockOrderWatches; }
+LockOrderWatch::~LockOrderWatch() { --lockOrderWatches; }
+bool lockOrderWatched() { return lockOrderWatches > 0; }
 
 std::uint64_t unitWritesSoFar() { return unitWrites.load(); }
 std::uint64_t unitCommitsSoFar() { return commitsSoFar.load(); }
@@ -321,7 +326,7 @@ void readFailed(Status status, const std::string& problem) {
 void writeFailed(Status status, const std::string& problem) {
     for (UnitState* unit : openUnits)
         if (!unit->ended()) unit->doom(status, problem);
-    platform::operation::doom(static_cast<int>(status), problem, "Problemas al grabar " + problem + "!");
+    platform::operation::doomByRefusedWrite(static_cast<int>(status), problem);
 }
 
 void stopWrites(const std::string& unitId, const std::string& problem) {

@@ -213,8 +213,9 @@ TEST(OneWritePath, ASingleWriteWhoseSyncFailedStopsTheStation) {
     EXPECT_TRUE(operation.doomed()->told);
 }
 
-// A unit that waits for a counter record with its write turn taken breaks
-// the lock order: under strict checks (every test run) the process ends.
+// A unit that waits for the counters record with its write turn taken (a
+// draw, watched) breaks the lock order: under strict checks (every test
+// run) the process ends, in every build.
 TEST(OneWritePath, AUnitWaitingForACounterWithItsTurnTakenEndsTheTest) {
     WriteFolder folder;
     IndexedFile& tables = folder.tables;
@@ -226,6 +227,7 @@ TEST(OneWritePath, AUnitWaitingForACounterWithItsTurnTakenEndsTheTest) {
         {
             IndexedFile counters(context, "CONSECUTIVOS");
             if (!counters.open(OpenMode::Update).ok()) std::exit(3);
+            const platform::data::LockOrderWatch watch;  // as a counter draw is
             UnitOfWork unit(context);
             keyedRecord(tables, "M03");
             if (!tables.write().ok()) std::exit(4);
