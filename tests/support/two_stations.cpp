@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/data/data_location.h"
 #include "platform/data/file_location.h"
 #include "platform/data/record_locks.h"
 #include "tests/support/data_context.h"
@@ -122,9 +123,17 @@ bool someoneWaitsFor(const platform::data::DataContext& data, std::string_view f
     std::string error;
     const auto path = entry ? platform::data::catalogueFilePath(data, *entry, error) : std::nullopt;
     if (!path) return false;
+    // As a data file finds its locks: the server's by table name, the
+    // system's by the file's path.
+    const std::string location = data.location ? *data.location : platform::data::chooseDataLocation(std::nullopt);
+    const bool onServer = platform::data::isServerLocation(location);
+    const auto provider = data.locks            ? data.locks
+                          : onServer            ? platform::data::serverLocks(location)
+                                                : platform::data::systemLocks();
     std::error_code why;
-    const auto provider = data.locks ? data.locks : platform::data::systemLocks();
-    const auto locks = provider->forFile(*path, why);
+    const auto locks =
+        provider->forFile(onServer ? std::filesystem::path(platform::data::serverFileName(data, *entry, *path)) : *path,
+                          why);
     if (!locks) return false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (locks->waiting() == 0) {

@@ -727,6 +727,22 @@ protected:
         PQfinish(conn);
     }
 
+    // A session of the test's database is running a COMMIT (the slow check
+    // holds it there); gives up after 10 s.
+    void waitForActiveCommit() {
+        PGconn* conn = PQconnectdb(dir.dataLocation().c_str());
+        const std::string sql = "SELECT count(*) FROM pg_stat_activity WHERE datname=current_database() AND "
+                                "pid<>pg_backend_pid() AND state='active' AND query LIKE '%COMMIT%'";
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (bool running = false; !running && std::chrono::steady_clock::now() < deadline;) {
+            PGresult* r = PQexec(conn, sql.c_str());
+            running = PQresultStatus(r) == PGRES_TUPLES_OK && std::string(PQgetvalue(r, 0, 0)) != "0";
+            PQclear(r);
+            if (!running) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        PQfinish(conn);
+    }
+
     int ended = 0;
 };
 
@@ -763,7 +779,7 @@ TEST_F(UnitConnection, AConnectionLostDuringTheCommitIsAnsweredByWhatTheServerKe
         ASSERT_TRUE(writeKey(tables, "M03").ok());
         ASSERT_TRUE(writeKey(locks, "B02").ok());
         std::thread cut([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            waitForActiveCommit();
             endUnitSessions("active");
         });
         platform::log::Capture log;
