@@ -18,6 +18,7 @@
 
 #include "platform/data/fault_seams.h"
 #include "tests/forms/closing/z_fixture.h"
+#include "tests/support/armed_faults.h"
 #include "tests/support/data_context.h"
 #include "tests/support/folder_station.h"
 #include "tests/support/read_faults.h"
@@ -161,9 +162,9 @@ TEST(ZStopped, AtEachReadOfThePurgeToldOnceThenTheNextZFinishesTheDay) {
         StationFixture station({.demo = false});
         loadDay(station);
         const Books before = books(station);
-        platform::data::armReadFault(static_cast<std::uint64_t>(clean().readsUpToPurge + n));
+        ostrel::testing::ArmedReadFault readFault(static_cast<std::uint64_t>(clean().readsUpToPurge + n));
         const auto stopped = zClosing(station, std::string(kUpToPurge) + "answer yes\nanswer ok\nclick btnSalir\n");
-        platform::data::armReadFault(0);
+        readFault.disarm();
         ASSERT_EQ(stopped.exitStatus, 0) << stopped.transcript << stopped.diagnostics;
         const std::string failed = ostrel::testing::failedRead(stopped);
         ASSERT_NE(failed, "") << stopped.transcript;
@@ -231,9 +232,9 @@ TEST(ZStoppedAfterItsClosing, AFailedReadSaysTheClosingWasRecorded) {
     const int told = ostrel::testing::failEachReadAfterCommit(clean().readsWithFiscalZ, [&](int fail) {
         StationFixture station({.demo = false});
         loadDay(station);
-        platform::data::armReadFault(static_cast<std::uint64_t>(fail));
+        ostrel::testing::ArmedReadFault readFault(static_cast<std::uint64_t>(fail));
         const auto run = zClosing(station, script);
-        platform::data::armReadFault(0);
+        readFault.disarm();
         if (books(station) != clean().books) return false;
         const auto boxes = boxesAfterPurgeQuestion(run);
         const std::string failed = ostrel::testing::failedRead(run);

@@ -142,13 +142,13 @@ protected:
 TEST_P(LostTable, TheNextActionSaysTheTableWasLostFirstAndWritesNothing) {
     if (ostrel::testing::testServer().empty()) GTEST_SKIP() << "sin servidor de pruebas (OSTREL_TEST_PG)";
     const std::string road = lost().onPayment ? kOpenPayment : kOpen;
+    // ABIERTA.png is taken once the form waits for input: its opening, and
+    // with it the table's lock, is done.
     station("CAJA1").startScript(std::string(kLogin) + kOpen + (lost().onPayment ? kIssue + road : "") +
-                                 "wait-file SIGA.TXT 60000\n" + lost().work +
+                                 "snapshot ABIERTA.png\nwait-file SIGA.TXT 60000\n" + lost().work +
                                  "expect-message " + kLost + "\nanswer ok\nexpect-form frmEscogerMesa\n" +
                                  "snapshot DICHO.png\n" + kLeave);
-    ASSERT_TRUE(station("CAJA1").waitFor(lost().onPayment ? "open FRMCANCELACION" : "open FRMPEDIDOS"))
-        << transcript("CAJA1");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // its opening took the lock
+    ASSERT_TRUE(station("CAJA1").waitForFile("ABIERTA.png")) << transcript("CAJA1");
     cutLockSession();
 
     // CAJA2 opens the table, no longer refused; it stays there, or works
