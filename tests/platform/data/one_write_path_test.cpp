@@ -17,6 +17,7 @@
 #include "platform/text/fit.h"
 
 #include "tests/platform/data/data_test_support.h"
+#include "tests/support/armed_faults.h"
 
 using namespace datatest;
 using ostrel::testing::TempWorkdir;
@@ -29,11 +30,6 @@ void keyedRecord(IndexedFile& file, std::string_view key, std::string_view tail 
     put(file, 1, key);
     if (!tail.empty()) put(file, 100, tail);
 }
-
-// The write seam disarmed at the end of the scope, whatever the test's outcome.
-struct WriteSeamDisarm {
-    ~WriteSeamDisarm() { platform::data::armWriteFault(0); }
-};
 
 // A folder of its own: MESAS with M01 and M02, open for update.
 struct WriteFolder {
@@ -124,7 +120,7 @@ TEST(OneWritePath, EveryChangeTheDiskRefusesDoomsItsOperationInTheOneShape) {
                 if (inUnit) unit.emplace(folder.context);
                 FileOutcome refused;
                 {
-                    WriteSeamDisarm seam;
+                    const ostrel::testing::ArmedWriteFault seam(0);  // disarmed however the step ends
                     refused = change.run(folder.tables, true);
                 }
                 EXPECT_EQ(refused.code(), "95");
@@ -181,9 +177,8 @@ TEST(OneWritePath, ARecordsRefusalAndAFileKeptOutsideUnitsDoomNothing) {
     ASSERT_TRUE(kept.write().ok());
     EXPECT_EQ(platform::data::unitCommitsSoFar(), units) << "no unit for a file kept outside units";
     {
-        WriteSeamDisarm seam;
         keyedRecord(kept, "M05");
-        platform::data::armWriteFault(1);
+        const ostrel::testing::ArmedWriteFault seam(1);
         EXPECT_EQ(kept.write().code(), "95");
     }
     EXPECT_EQ(operation.doomed(), nullptr);
@@ -196,13 +191,10 @@ TEST(OneWritePath, ASingleWriteWhoseSyncFailedStopsTheStation) {
     WriteFolder folder;
     IndexedFile& tables = folder.tables;
     struct Restart {
-        ~Restart() {
-            platform::data::armSyncFault(0);
-            platform::data::resumeWrites();
-        }
+        ~Restart() { platform::data::resumeWrites(); }
     } restart;
     platform::operation::Scope operation;
-    platform::data::armSyncFault(1);
+    const ostrel::testing::ArmedSyncFault seam(1);
     keyedRecord(tables, "M03");
     EXPECT_EQ(tables.write().code(), "96");
     EXPECT_TRUE(platform::data::writesStopped());
