@@ -5,8 +5,8 @@
 // the list below is the one place a new writing program is added; the check
 // under every station run of the tests (tests/support/declared_writes.h)
 // fails a program that writes without saying so, which the last test shows.
-#include <gtest/gtest-spi.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -20,6 +20,8 @@
 #include "platform/data/unit_of_work.h"
 #include "platform/forms/program.h"
 #include "records/gastos.h"
+#include "records/record.h"
+#include "records/usuarios.h"
 #include "records/items/closing.h"
 #include "records/items/order_context.h"
 #include "tests/forms/documents/browser_station.h"
@@ -40,19 +42,37 @@ std::string refusalWords() { return platform::data::stoppedStationMessage(); }
 // The programs whose work is to write the shared files: a stopped station
 // refuses each before it opens. (The Z's closing form writes only as a Z.)
 const std::vector<std::string_view> kWritingForms = {
-    "FRMCANCELACION",          "FRMCANCELACIONCUENTASPORCOBRAR", "FRMCIERRECAJA",
-    "FRMCONTARDINERO",         "FRMDATOSCLIENTE",                "FRMDESCUENTOTOTAL",
-    "FRMDIVIDIRMESA",          "FRMELIMINARRENGLON",             "FRMGASTOS",
-    "FRMGENERARFACTURA",       "FRMIMPRIMIRANULACION",           "FRMIMPRIMIRANULACION2",
-    "FRMIMPRIMIRBEMATECH",     "FRMIMPRIMIRBIXOLON",             "FRMIMPRIMIRBMC",
-    "FRMIMPRIMIRCOMANDA",      "FRMIMPRIMIRCOMANDA2",            "FRMIMPRIMIRDT230",
-    "FRMIMPRIMIREPSON",        "FRMIMPRIMIRPP9",                 "FRMIMPRIMIRPRECUENTA",
-    "FRMMUDARMESA",            "FRMMUDARPRODUCTO",               "FRMPEDIDOS",
-    "FRMREABRIRMESA",          "FRMREDUCIRRENGLON",              "FRMVR",
+    "FRMCANCELACION",
+    "FRMCANCELACIONCUENTASPORCOBRAR",
+    "FRMCIERRECAJA",
+    "FRMCONTARDINERO",
+    "FRMDATOSCLIENTE",
+    "FRMDESCUENTOTOTAL",
+    "FRMDIVIDIRMESA",
+    "FRMELIMINARRENGLON",
+    "FRMGASTOS",
+    "FRMGENERARFACTURA",
+    "FRMIMPRIMIRANULACION",
+    "FRMIMPRIMIRANULACION2",
+    "FRMIMPRIMIRBEMATECH",
+    "FRMIMPRIMIRBIXOLON",
+    "FRMIMPRIMIRBMC",
+    "FRMIMPRIMIRCOMANDA",
+    "FRMIMPRIMIRCOMANDA2",
+    "FRMIMPRIMIRDT230",
+    "FRMIMPRIMIREPSON",
+    "FRMIMPRIMIRPP9",
+    "FRMIMPRIMIRPRECUENTA",
+    "FRMMUDARMESA",
+    "FRMMUDARPRODUCTO",
+    "FRMPEDIDOS",
+    "FRMREABRIRMESA",
+    "FRMREDUCIRRENGLON",
+    "FRMVR",
 };
 // The reading forms some of whose actions write, each refused first.
-const std::set<std::string_view> kWritingActions = {"FRMCONSULTADOCUMENTOS", "FRMCONSULTADOCUMENTOSH",
-                                                    "FRMESCOGERMESA", "FRMOPCIONESADICIONALES"};
+const std::set<std::string_view> kWritingActions = {"FRMCONSULTADOCUMENTOS", "FRMCONSULTADOCUMENTOSH", "FRMESCOGERMESA",
+                                                    "FRMOPCIONESADICIONALES"};
 
 // Stops the station's writes for one test, as a failed sync would; the
 // restart lets it write again.
@@ -100,7 +120,8 @@ TEST(StoppedStationRefusal, EachWritingFormIsRefusedBeforeItOpens) {
     for (const std::string_view name : kWritingForms) {
         SCOPED_TRACE(std::string(name));
         const StationRun run = station.run("type txtForma " + std::string(name) + "\nclick btnAbrir\nexpect-message " +
-                                               refusalWords() + "\nanswer ok\nexpect-form frmPruebaImpresion\nclick btnSalir\n",
+                                               refusalWords() +
+                                               "\nanswer ok\nexpect-form frmPruebaImpresion\nclick btnSalir\n",
                                            caller.module());
         EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
         EXPECT_EQ(boxesShown(run).size(), 1u) << run.transcript;
@@ -129,6 +150,21 @@ TEST(StoppedStationRefusal, TheFloorsReopeningIsRefusedBeforeItsForm) {
 // the supervisor's code for it.
 TEST(StoppedStationRefusal, EachWritingActionOfTheMenuIsRefusedBeforeTheSupervisorIsAsked) {
     StationFixture station;
+    // User 1111 without the rights of the menu's writing actions, so that
+    // each would ask a supervisor's code; while the station writes it does.
+    const auto user = station.find(records::Usuarios::file, "1111");
+    ASSERT_TRUE(user);
+    records::Record<records::Usuarios> bound(*user);
+    for (const auto right : {records::Usuarios::rightFiscalCut, records::Usuarios::rightCountMoney,
+                             records::Usuarios::rightExpenses, records::Usuarios::rightVoidDocument})
+        bound.setDigit(right, 0);
+    station.put(records::Usuarios::file, bound.bytes());
+    const StationRun writing = station.run(
+        "clock 20261214 18300000\ntype txtClave 1111\nclick btnAceptar\nexpect-form frmEscogerMesa\n"
+        "click btnOpciones\nexpect-form frmOpcionesAdicionales\nclick btnGastos\nexpect-form frmAutorizacion\n"
+        "click btnSalir\nexpect-form frmOpcionesAdicionales\nclick btnSalir\nexpect-form frmEscogerMesa\n"
+        "click btnSalir\nexpect-message Desea Salir del Sistema?\nanswer yes\n");
+    ASSERT_EQ(writing.exitStatus, 0) << writing.transcript << writing.diagnostics;
     const StoppedWrites stop;
     std::string script = "clock 20261214 18300000\ntype txtClave 1111\nclick btnAceptar\nexpect-message " +
                          refusalWords() +
@@ -188,9 +224,8 @@ public:
     }
 };
 template <SharedWrites declared, bool refusesFirst>
-const platform::forms::EventTable<ExpenseWriter<declared, refusesFirst>>
-    ExpenseWriter<declared, refusesFirst>::events = {
-        {"frmFecha", platform::forms::Ev::Opened, &ExpenseWriter::opened}};
+const platform::forms::EventTable<ExpenseWriter<declared, refusesFirst>> ExpenseWriter<declared, refusesFirst>::events =
+    {{"frmFecha", platform::forms::Ev::Opened, &ExpenseWriter::opened}};
 
 // Runs the writer in place of the calendar (a reading form).
 template <SharedWrites declared, bool refusesFirst>

@@ -14,7 +14,8 @@ std::optional<std::string> answer(platform::forms::Context& context, std::string
 
 class PaymentDouble : public platform::forms::Program {
 public:
-    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
+    // As the forms they stand in for.
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::Form; }
     static const platform::forms::EventTable<PaymentDouble> events;
     void frmCancelacion_Opened();
 };
@@ -28,7 +29,7 @@ public:
 
 class CustomerDouble : public platform::forms::Program {
 public:
-    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::Form; }
     static const platform::forms::EventTable<CustomerDouble> events;
     void frmDatosCliente_Opened();
 };
