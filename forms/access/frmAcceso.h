@@ -22,6 +22,7 @@ namespace forms::access {
 class FrmAcceso : public KeypadProcedures<FrmAcceso, platform::forms::FormProgram<formdefs::bind::frmAcceso>> {
 public:
     static const platform::forms::EventTable<FrmAcceso> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
 
     // A run stopped without the start form closing still gets its "SALIDA".
     ~FrmAcceso() override;

@@ -17,6 +17,7 @@ class FrmAutorizacion
     : public KeypadProcedures<FrmAutorizacion, platform::forms::FormProgram<formdefs::bind::frmAutorizacion>> {
 public:
     static const platform::forms::EventTable<FrmAutorizacion> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
 
     void frmAutorizacion_Opened();
 

@@ -20,6 +20,7 @@ class FrmAutorizacionMesonero
                               platform::forms::FormProgram<formdefs::bind::frmAutorizacionMesonero>> {
 public:
     static const platform::forms::EventTable<FrmAutorizacionMesonero> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
 
     void frmAutorizacionMesonero_Opened();
 

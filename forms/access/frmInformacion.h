@@ -13,6 +13,7 @@ namespace forms::access {
 class FrmInformacion : public platform::forms::FormProgram<formdefs::bind::frmInformacion> {
 public:
     static const platform::forms::EventTable<FrmInformacion> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
 
     void frmInformacion_Opened();
     void ListViewDocumentos_ColumnClick(platform::forms::EventArgs& e);

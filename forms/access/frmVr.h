@@ -16,6 +16,7 @@ namespace forms::access {
 class FrmVr : public platform::forms::FormProgram<formdefs::bind::frmVr> {
 public:
     static const platform::forms::EventTable<FrmVr> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::Form; }
 
     void frmVr_Opened();
     void txtVr_KeyPress(platform::forms::EventArgs& e);

@@ -39,8 +39,12 @@ public:
     static const platform::forms::EventTable<FrmCierreCaja> events;
 
     // A Z moves the day into history (an X only prints): a stopped station
-    // refuses the Z before its report is printed.
-    bool writesSharedFiles() const override { return zCut(); }
+    // refuses the Z before its report is printed. Before its items are
+    // bound the kind is not known, and it counts as writing.
+    platform::forms::SharedWrites sharedWrites() const override {
+        return !tipoCierre_.isBound() || zCut() ? platform::forms::SharedWrites::Form
+                                                : platform::forms::SharedWrites::None;
+    }
 
     void frmCierreCaja_Opened();
     void cmbCaja_EntryChosen();

@@ -31,7 +31,7 @@ public:
     static const platform::forms::EventTable<FrmContarDinero> events;
 
     // The count is written: a stopped station refuses the form.
-    bool writesSharedFiles() const override { return true; }
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::Form; }
 
     void frmContarDinero_Opened();
     void cmbCaja_EntryChosen();

@@ -18,7 +18,7 @@ public:
     static const platform::forms::EventTable<FrmGastos> events;
 
     // An expense is written: a stopped station refuses the form.
-    bool writesSharedFiles() const override { return true; }
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::Form; }
 
     void frmGastos_Opened();
     void btnActualizar_Click();

@@ -4,6 +4,7 @@
 #include "forms/common/printing/cash_drawer.h"
 #include "forms/common/record_access.h"
 #include "forms/common/reports/closing_lists.h"
+#include "forms/common/writing_action.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/program_list.h"
@@ -98,15 +99,21 @@ void FrmOpcionesAdicionales::btnCorteTotal_Click() { cut(items::TipoCierre::tota
 // The kind of cut is written before the guard, so it stays also after a refusal.
 void FrmOpcionesAdicionales::cut(std::string_view kind) {
     tipoCierre_.set(kind);
+    // A Z writes: a stopped station refuses it before the supervisor's code.
+    if (kind == items::TipoCierre::totalCut) common::refuseIfStopped();
     if (common::authorize(form(), "CIERRE FISCAL")) openForm(programs::FRMCIERRECAJA);
 }
 
+// The count, the expense and the voids write: a stopped station refuses
+// each before the supervisor's code or its form.
 void FrmOpcionesAdicionales::btnContarDinero_Click() {
+    common::refuseIfStopped();
     if (common::authorize(form(), "CONTAR DINERO")) openForm(programs::FRMCONTARDINERO);
     ctl(btnSalir).setFocus();
 }
 
 void FrmOpcionesAdicionales::btnGastos_Click() {
+    common::refuseIfStopped();
     if (common::authorize(form(), "GASTOS")) openForm(programs::FRMGASTOS);
 }
 
@@ -116,11 +123,13 @@ void FrmOpcionesAdicionales::btnCuentasPorCobrar_Click() {
 }
 
 void FrmOpcionesAdicionales::btnAnularDocumento_Click() {
+    common::refuseIfStopped();
     tipoConsulta_.set(items::TipoConsulta::voidDocument);
     if (common::authorize(form(), "ANULAR DOCUMENTO")) openForm(programs::FRMCONSULTADOCUMENTOS);
 }
 
 void FrmOpcionesAdicionales::btnAnularDocumentoHistorico_Click() {
+    common::refuseIfStopped();
     tipoConsulta_.set(items::TipoConsulta::voidDocument);
     if (common::authorize(form(), "ANULAR DOCUMENTO")) openForm(programs::FRMCONSULTADOCUMENTOSH);
 }

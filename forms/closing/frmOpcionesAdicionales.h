@@ -25,6 +25,7 @@ namespace forms::closing {
 class FrmOpcionesAdicionales : public platform::forms::FormProgram<formdefs::bind::frmOpcionesAdicionales> {
 public:
     static const platform::forms::EventTable<FrmOpcionesAdicionales> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::InActions; }
 
     void frmOpcionesAdicionales_Opened();
     void btnCorteParcial_Click();

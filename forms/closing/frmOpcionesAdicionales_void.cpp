@@ -22,6 +22,7 @@
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/table_lines.h"
+#include "forms/common/writing_action.h"
 #include "platform/data/data_context.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/forms/message.h"
@@ -61,6 +62,8 @@ constexpr std::size_t kReasonTo = 391;
 }  // namespace
 
 void FrmOpcionesAdicionales::btnAnularPedido_Click() {
+    // Refused on a stopped station before the supervisor's code or the question.
+    common::refuseIfStopped();
     // The tickets name the supervisor of this void, or nobody.
     usuarioQueAutoriza_.set("");
     if (!common::authorize(form(), "ANULAR MESA")) return;

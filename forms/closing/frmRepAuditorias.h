@@ -14,6 +14,7 @@ namespace forms::closing {
 class FrmRepAuditorias : public DeskReportProgram<formdefs::bind::frmRepAuditorias> {
 public:
     static const platform::forms::EventTable<FrmRepAuditorias> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     void frmRepAuditorias_Opened();
 
 private:

@@ -12,6 +12,7 @@ namespace forms::closing {
 class FrmRepContarDinero : public DeskReportProgram<formdefs::bind::frmRepContarDinero> {
 public:
     static const platform::forms::EventTable<FrmRepContarDinero> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     void frmRepContarDinero_Opened();
 
 private:

@@ -13,6 +13,7 @@ namespace forms::closing {
 class FrmRepGastos : public DeskReportProgram<formdefs::bind::frmRepGastos> {
 public:
     static const platform::forms::EventTable<FrmRepGastos> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     void frmRepGastos_Opened();
 
 private:

@@ -14,6 +14,7 @@ namespace forms::closing {
 class FrmRepVentasProdMeson : public DeskReportProgram<formdefs::bind::frmRepVentasProdMeson> {
 public:
     static const platform::forms::EventTable<FrmRepVentasProdMeson> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     void frmRepVentasProdMeson_Opened();
 
 private:

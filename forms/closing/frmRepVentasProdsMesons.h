@@ -13,6 +13,7 @@ namespace forms::closing {
 class FrmRepVentasProdsMesons : public DeskReportProgram<formdefs::bind::frmRepVentasProdsMesons> {
 public:
     static const platform::forms::EventTable<FrmRepVentasProdsMesons> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     void frmRepVentasProdsMesons_Opened();
 
 private:

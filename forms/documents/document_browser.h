@@ -30,6 +30,9 @@ class DocumentBrowser : public platform::forms::BoundProgram {
 public:
     explicit DocumentBrowser(DocumentFiles files) : files_(files) {}
 
+    // It lists and reprints; its void writes, refused first on a stopped station.
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::InActions; }
+
     void opened();  // the form's Opened
     void MUESTRADOCUMENTOS();
     void MOSTRARRENGLONES();

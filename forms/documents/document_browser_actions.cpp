@@ -17,6 +17,7 @@
 #include "forms/common/message_title.h"
 #include "forms/common/printing/print_dispatch.h"
 #include "forms/common/record_access.h"
+#include "forms/common/writing_action.h"
 #include "forms/documents/document_browser.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/message.h"
@@ -105,6 +106,9 @@ bool DocumentBrowser::refusedByStatus(VoidResult result) {
 }
 
 void DocumentBrowser::btnAnular_Click() {
+    // A stopped station refuses the void before its checks, the supervisor's
+    // code or its question.
+    common::refuseIfStopped();
     const std::string id = selectedDocument();
     if (id.empty()) return;
     chosenDocument_ = id;

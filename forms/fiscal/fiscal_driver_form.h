@@ -22,6 +22,8 @@ template <class Names, const platform::forms::EventName* opened, const common::F
 class FiscalDriverForm : public platform::forms::FormProgram<Names> {
 public:
     static const platform::forms::EventTable<FiscalDriverForm> events;
+    // The fiscal number read back is written into the document.
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::Form; }
 
     void Opened() {
         const auto reference = this->context().template service<platform::items::Registry>().bind(

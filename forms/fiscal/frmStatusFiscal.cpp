@@ -22,6 +22,7 @@ namespace items = records::items;
 class FrmStatusFiscal : public platform::forms::FormProgram<formdefs::bind::frmStatusFiscal> {
 public:
     static const platform::forms::EventTable<FrmStatusFiscal> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
 
     void frmStatusFiscal_Opened() {
         auto& registry = context().service<platform::items::Registry>();

@@ -18,6 +18,7 @@ class FrmCambiarMesonero
                                   platform::forms::FormProgram<formdefs::bind::frmCambiarMesonero>> {
 public:
     static const platform::forms::EventTable<FrmCambiarMesonero> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
 
     void frmCambiarMesonero_Opened();
 

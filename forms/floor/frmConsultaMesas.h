@@ -19,6 +19,7 @@ class FrmConsultaMesas
                                           platform::forms::FormProgram<formdefs::bind::frmConsultaMesas>> {
 public:
     static const platform::forms::EventTable<FrmConsultaMesas> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
 
     // The answer goes into MESA-TRAIDO.
     FrmConsultaMesas() : LookupListProcedures(records::items::kMesaTraido) {}

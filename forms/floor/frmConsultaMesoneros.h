@@ -19,6 +19,7 @@ class FrmConsultaMesoneros
                                           platform::forms::FormProgram<formdefs::bind::frmConsultaMesoneros>> {
 public:
     static const platform::forms::EventTable<FrmConsultaMesoneros> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
 
     // The answer goes into MESONERO-TRAIDO.
     FrmConsultaMesoneros() : LookupListProcedures(records::items::kMesoneroTraido) {}

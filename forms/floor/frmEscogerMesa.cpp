@@ -9,6 +9,7 @@
 #include "forms/common/message_title.h"
 #include "forms/common/shared_files.h"
 #include "forms/common/tables/shown_areas.h"
+#include "forms/common/writing_action.h"
 #include "forms/floor/floor_opening.h"
 #include "platform/data/indexed_file.h"
 #include "platform/data/unit_of_work.h"
@@ -139,7 +140,7 @@ void FrmEscogerMesa::txtMesa_KeyPress(EventArgs& e) {
     // Choosing a table writes its lock record: a station that stopped writing
     // refuses it before any form opens, the box emptied as after a choice.
     if (platform::data::writesStopped()) ctl(txtMesa).setText("");
-    platform::data::stopIfWritesStopped();
+    common::refuseIfStopped();
     // The code is taken as typed (its first 20 characters): no case change, no trimming, no check.
     mesaLectura_.set(ctl(txtMesa).text());
     SELECCIONARMESA();
@@ -150,7 +151,7 @@ void FrmEscogerMesa::txtMesa_KeyPress(EventArgs& e) {
 void FrmEscogerMesa::mesa_Click(EventArgs& e) {
     if (e.index < 1 || e.index > static_cast<int>(tableCodes_.size())) return;
     // Refused before the seat picker or any form of the table opens.
-    platform::data::stopIfWritesStopped();
+    common::refuseIfStopped();
     const std::size_t n = static_cast<std::size_t>(e.index - 1);
     origenOpciones_.set(it::OrigenOpciones::fromFloor);
     mesaLectura_.set(tableCodes_[n]);
@@ -202,7 +203,9 @@ void FrmEscogerMesa::btnInformacion_Click() {
 }
 
 void FrmEscogerMesa::btnReabrirMesa_Click() {
-    // The reopen form leaves in AMBIENTE-TRABAJO the area it showed last.
+    // The reopen form leaves in AMBIENTE-TRABAJO the area it showed last. A
+    // reopening writes: a stopped station refuses it before the supervisor's code.
+    common::refuseIfStopped();
     if (common::authorize(form(), "REABRIR MESA")) openForm(programs::FRMREABRIRMESA);
     focusTableBox();
     MUESTRAAMBIENTE(ambienteTrabajo_.int32());

@@ -26,6 +26,7 @@ struct ShownTable;
 class FrmEscogerMesa : public platform::forms::FormProgram<formdefs::bind::frmEscogerMesa> {
 public:
     static const platform::forms::EventTable<FrmEscogerMesa> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::InActions; }
 
     // Life cycle.
     void frmEscogerMesa_Opened();

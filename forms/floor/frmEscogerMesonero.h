@@ -18,6 +18,7 @@ class FrmEscogerMesonero
                                   platform::forms::FormProgram<formdefs::bind::frmEscogerMesonero>> {
 public:
     static const platform::forms::EventTable<FrmEscogerMesonero> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
 
     void frmEscogerMesonero_Opened();
 

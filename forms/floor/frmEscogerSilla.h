@@ -15,6 +15,7 @@ namespace forms::floor {
 class FrmEscogerSilla : public platform::forms::FormProgram<formdefs::bind::frmEscogerSilla> {
 public:
     static const platform::forms::EventTable<FrmEscogerSilla> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
 
     void frmEscogerSilla_Opened();
     void btnSilla_Click(platform::forms::EventArgs& e);

@@ -14,6 +14,7 @@ namespace forms::floor {
 class FrmSillas : public platform::forms::FormProgram<formdefs::bind::frmSillas> {
 public:
     static const platform::forms::EventTable<FrmSillas> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
 
     void btnSilla_Click(platform::forms::EventArgs& e);
     void btnSalir_Click();

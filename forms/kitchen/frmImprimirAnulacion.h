@@ -12,6 +12,7 @@ namespace forms::kitchen {
 class FrmImprimirAnulacion : public KitchenJobProgram<formdefs::bind::frmImprimirAnulacion> {
 public:
     static const platform::forms::EventTable<FrmImprimirAnulacion> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::Form; }
     void frmImprimirAnulacion_Opened();
     void IMPRIMIRANULACION();
 };

@@ -12,6 +12,7 @@ namespace forms::kitchen {
 class FrmImprimirAnulacion2 : public KitchenJobProgram<formdefs::bind::frmImprimirAnulacion2> {
 public:
     static const platform::forms::EventTable<FrmImprimirAnulacion2> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::Form; }
     void frmImprimirAnulacion2_Opened();
     void IMPRIMIRANULACION2();
 };

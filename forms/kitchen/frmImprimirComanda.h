@@ -13,6 +13,7 @@ namespace forms::kitchen {
 class FrmImprimirComanda : public KitchenJobProgram<formdefs::bind::frmImprimirComanda> {
 public:
     static const platform::forms::EventTable<FrmImprimirComanda> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::Form; }
     void frmImprimirComanda_Opened();
     void IMPRIMIRCOMANDA();
 };

@@ -13,6 +13,7 @@ namespace forms::kitchen {
 class FrmImprimirComanda2 : public KitchenJobProgram<formdefs::bind::frmImprimirComanda2> {
 public:
     static const platform::forms::EventTable<FrmImprimirComanda2> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::Form; }
     void frmImprimirComanda2_Opened();
     void IMPRIMIRCOMANDA2();
 };

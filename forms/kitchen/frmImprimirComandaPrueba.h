@@ -15,6 +15,7 @@ namespace forms::kitchen {
 class FrmImprimirComandaPrueba : public KitchenJobProgram<formdefs::bind::frmImprimirComandaPrueba> {
 public:
     static const platform::forms::EventTable<FrmImprimirComandaPrueba> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::Form; }
     void frmImprimirComandaPrueba_Opened();
     void IMPRIMIRCOMANDA();
 };

@@ -13,6 +13,7 @@ namespace forms::kitchen {
 class FrmImprimirComandaPrueba2 : public KitchenJobProgram<formdefs::bind::frmImprimirComandaPrueba2> {
 public:
     static const platform::forms::EventTable<FrmImprimirComandaPrueba2> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::Form; }
     void frmImprimirComandaPrueba2_Opened();
     void IMPRIMIRCOMANDA2();
 };

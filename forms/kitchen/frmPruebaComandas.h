@@ -22,6 +22,7 @@ namespace forms::kitchen {
 class FrmPruebaComandas : public platform::forms::FormProgram<formdefs::bind::frmPruebaComandas> {
 public:
     static const platform::forms::EventTable<FrmPruebaComandas> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     void frmPruebaComandas_Opened();
     void btnPrueba_Click();
     void btnPrueba2_Click();

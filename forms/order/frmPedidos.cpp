@@ -12,6 +12,7 @@
 #include "forms/common/authorization.h"
 #include "forms/common/shared_files.h"
 #include "forms/common/tables/lost_table.h"
+#include "forms/common/writing_action.h"
 #include "forms/order/frmPedidos_parts.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/form.h"
@@ -203,6 +204,8 @@ void FrmPedidos::btnPrecios_Click() {
 
 // The reference value and exchange factors sit behind the options right.
 void FrmPedidos::btnVr_Click() {
+    // The values are written: a stopped station refuses before the supervisor's code.
+    common::refuseIfStopped();
     if (common::authorize(form(), "OPCIONES")) openForm(programs::FRMVR);
     MOSTRARPEDIDO();
     focusProduct();

@@ -40,6 +40,7 @@ struct OrderDisplay;
 class FrmPedidos : public platform::forms::FormProgram<formdefs::bind::frmPedidos> {
 public:
     static const platform::forms::EventTable<FrmPedidos> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::Form; }
 
     FrmPedidos();
     ~FrmPedidos() override;

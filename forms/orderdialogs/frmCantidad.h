@@ -15,6 +15,7 @@ namespace forms::orderdialogs {
 class FrmCantidad : public platform::forms::FormProgram<formdefs::bind::frmCantidad> {
 public:
     static const platform::forms::EventTable<FrmCantidad> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
 
     void frmCantidad_Opened();
     void btnAcceso_Click(platform::forms::EventArgs& e);

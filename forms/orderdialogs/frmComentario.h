@@ -14,6 +14,7 @@ namespace forms::orderdialogs {
 class FrmComentario : public platform::forms::FormProgram<formdefs::bind::frmComentario> {
 public:
     static const platform::forms::EventTable<FrmComentario> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
 
     void frmComentario_Opened();
     void BtnComentario_Click(platform::forms::EventArgs& e);

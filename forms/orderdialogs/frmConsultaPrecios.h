@@ -21,6 +21,7 @@ namespace forms::orderdialogs {
 class FrmConsultaPrecios : public platform::forms::FormProgram<formdefs::bind::frmConsultaPrecios> {
 public:
     static const platform::forms::EventTable<FrmConsultaPrecios> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
 
     void frmConsultaPrecios_Opened();
     void txtCodigo_EntryCompleted();

@@ -17,6 +17,7 @@ struct ProductRow;
 class FrmConsultaProductos : public platform::forms::FormProgram<formdefs::bind::frmConsultaProductos> {
 public:
     static const platform::forms::EventTable<FrmConsultaProductos> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
 
     void frmConsultaProductos_Opened();
     void btnBuscar_Click();

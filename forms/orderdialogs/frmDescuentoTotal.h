@@ -25,6 +25,7 @@ namespace forms::orderdialogs {
 class FrmDescuentoTotal : public platform::forms::FormProgram<formdefs::bind::frmDescuentoTotal> {
 public:
     static const platform::forms::EventTable<FrmDescuentoTotal> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::Form; }
 
     void frmDescuentoTotal_Opened();
     void txtDescuento_KeyPress(platform::forms::EventArgs& e);

@@ -38,6 +38,7 @@ namespace forms::orderdialogs {
 class FrmEliminarRenglon : public platform::forms::FormProgram<formdefs::bind::frmEliminarRenglon> {
 public:
     static const platform::forms::EventTable<FrmEliminarRenglon> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::Form; }
 
     void frmEliminarRenglon_Opened();
     void btnAcceso_Click(platform::forms::EventArgs& e);

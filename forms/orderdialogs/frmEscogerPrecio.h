@@ -12,6 +12,7 @@ namespace forms::orderdialogs {
 class FrmEscogerPrecio : public platform::forms::FormProgram<formdefs::bind::frmEscogerPrecio> {
 public:
     static const platform::forms::EventTable<FrmEscogerPrecio> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
 
     void frmEscogerPrecio_Opened();
     void btnPrecio1_Click();

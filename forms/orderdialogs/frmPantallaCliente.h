@@ -17,6 +17,7 @@ namespace forms::orderdialogs {
 class FrmPantallaCliente : public platform::forms::FormProgram<formdefs::bind::frmPantallaCliente> {
 public:
     static const platform::forms::EventTable<FrmPantallaCliente> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
 
     void frmPantallaCliente_Opened();
     void CmTimer1_Tick();

@@ -13,6 +13,7 @@ namespace forms::orderdialogs {
 class FrmPrecio : public platform::forms::FormProgram<formdefs::bind::frmPrecio> {
 public:
     static const platform::forms::EventTable<FrmPrecio> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
 
     void frmPrecio_Opened();
     void btnPrecio_Click(platform::forms::EventArgs& e);

@@ -26,6 +26,7 @@ std::optional<Reduced> reducedLine(platform::values::Decimal quantity, platform:
 class FrmReducirRenglon : public platform::forms::FormProgram<formdefs::bind::frmReducirRenglon> {
 public:
     static const platform::forms::EventTable<FrmReducirRenglon> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::Form; }
 
     void frmReducirRenglon_Opened();
     void btnAcceso_Click(platform::forms::EventArgs& e);

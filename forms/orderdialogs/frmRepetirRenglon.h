@@ -12,6 +12,7 @@ namespace forms::orderdialogs {
 class FrmRepetirRenglon : public platform::forms::FormProgram<formdefs::bind::frmRepetirRenglon> {
 public:
     static const platform::forms::EventTable<FrmRepetirRenglon> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
 
     void frmRepetirRenglon_Opened();
     void btnAcceso_Click(platform::forms::EventArgs& e);

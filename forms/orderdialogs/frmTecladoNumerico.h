@@ -12,6 +12,7 @@ namespace forms::orderdialogs {
 class FrmTecladoNumerico : public platform::forms::FormProgram<formdefs::bind::frmTecladoNumerico> {
 public:
     static const platform::forms::EventTable<FrmTecladoNumerico> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
 
     void frmTecladoNumerico_Opened();
     void btnAcceso_Click(platform::forms::EventArgs& e);

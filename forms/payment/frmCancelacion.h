@@ -32,6 +32,7 @@ namespace forms::payment {
 class FrmCancelacion : public platform::forms::FormProgram<formdefs::bind::frmCancelacion> {
 public:
     static const platform::forms::EventTable<FrmCancelacion> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::Form; }
 
     FrmCancelacion();
     ~FrmCancelacion() override;

@@ -17,6 +17,7 @@ namespace forms::payment {
 class FrmConsultaClientes : public platform::forms::FormProgram<formdefs::bind::frmConsultaClientes> {
 public:
     static const platform::forms::EventTable<FrmConsultaClientes> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
 
     void frmConsultaClientes_Opened();
     void ListViewConsultaClientes_Click();

@@ -30,7 +30,7 @@ public:
 
     // The customer is written with the order or document: a stopped station
     // refuses the form.
-    bool writesSharedFiles() const override { return true; }
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::Form; }
 
     void frmDatosCliente_Opened();
     void txtDatosCliente_GotFocus(platform::forms::EventArgs& e);

@@ -38,6 +38,8 @@ using records::Impresoras;
 class FrmGenerarFactura : public platform::forms::FormProgram<formdefs::bind::frmGenerarFactura> {
 public:
     static const platform::forms::EventTable<FrmGenerarFactura> events;
+    // The copy is written to the fiscal desk's files.
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::Form; }
 
     void frmGenerarFactura_Opened() {
         ctl(lbldocumento).setCaption(registry().bind(items::kReferencia07).text());

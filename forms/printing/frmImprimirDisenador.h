@@ -16,6 +16,7 @@ namespace forms::printing {
 class FrmImprimirDisenador : public platform::forms::FormProgram<formdefs::bind::frmImprimirDisenador> {
 public:
     static const platform::forms::EventTable<FrmImprimirDisenador> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     void frmImprimirDisenador_Opened();
 
     void IMPRIMIRDISENADOR(std::string_view reference, char kind);

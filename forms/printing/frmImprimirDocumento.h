@@ -17,6 +17,7 @@ namespace forms::printing {
 class FrmImprimirDocumento : public platform::forms::FormProgram<formdefs::bind::frmImprimirDocumento> {
 public:
     static const platform::forms::EventTable<FrmImprimirDocumento> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     void frmImprimirDocumento_Opened();
 
     // The whole job for one reference and print kind.

@@ -18,6 +18,7 @@ namespace forms::printing {
 class FrmImprimirDocumentoH : public platform::forms::FormProgram<formdefs::bind::frmImprimirDocumentoH> {
 public:
     static const platform::forms::EventTable<FrmImprimirDocumentoH> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     void frmImprimirDocumentoH_Opened();
 
     // The whole job for one reference and print kind.

@@ -19,6 +19,7 @@ namespace forms::printing {
 class FrmImprimirPrecuenta : public platform::forms::FormProgram<formdefs::bind::frmImprimirPrecuenta> {
 public:
     static const platform::forms::EventTable<FrmImprimirPrecuenta> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::Form; }
     void frmImprimirPrecuenta_Opened();
 
     // The whole job for one table.

@@ -15,6 +15,7 @@ namespace forms::receivables {
 class FrmCancelaCuentasPorCobrar : public platform::forms::FormProgram<formdefs::bind::frmCancelaCuentasPorCobrar> {
 public:
     static const platform::forms::EventTable<FrmCancelaCuentasPorCobrar> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
 
     void frmCancelaCuentasPorCobrar_Opened();
     void ListViewCxC_ItemChosen();

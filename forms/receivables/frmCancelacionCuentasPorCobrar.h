@@ -25,7 +25,7 @@ public:
     static const platform::forms::EventTable<FrmCancelacionCuentasPorCobrar> events;
 
     // The payment is written: a stopped station refuses the form.
-    bool writesSharedFiles() const override { return true; }
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::Form; }
 
     void frmCancelacionCuentasPorCobrar_Opened();
     void btnNumero_Click(platform::forms::EventArgs& e);

@@ -16,6 +16,7 @@ namespace forms::receivables {
 class FrmCuentasPorCobrar : public platform::forms::FormProgram<formdefs::bind::frmCuentasPorCobrar> {
 public:
     static const platform::forms::EventTable<FrmCuentasPorCobrar> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
 
     void frmCuentasPorCobrar_Opened();
     void txtCodigoCliente_KeyPress(platform::forms::EventArgs& e);

@@ -14,6 +14,7 @@ namespace forms::reports {
 class FrmFecha : public platform::forms::FormProgram<formdefs::bind::frmFecha> {
 public:
     static const platform::forms::EventTable<FrmFecha> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     void frmFecha_Opened() {}
     void Calendario_Click();
     void Calendario_KeyPress() {}

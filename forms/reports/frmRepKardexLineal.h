@@ -18,6 +18,7 @@ namespace forms::reports {
 class FrmRepKardexLineal : public platform::forms::FormProgram<formdefs::bind::frmRepKardexLineal> {
 public:
     static const platform::forms::EventTable<FrmRepKardexLineal> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     void frmRepKardexLineal_Opened();
     void btnPreliminar_Click();
     void btnImprimir_Click();

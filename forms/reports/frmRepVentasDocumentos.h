@@ -17,6 +17,7 @@ namespace forms::reports {
 class FrmRepVentasDocumentos : public platform::forms::FormProgram<formdefs::bind::frmRepVentasDocumentos> {
 public:
     static const platform::forms::EventTable<FrmRepVentasDocumentos> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     void frmRepVentasDocumentos_Opened();
     void btnImprimir_Click();
     void btnPreliminar_Click();

@@ -17,6 +17,7 @@ namespace forms::reports {
 class FrmRepVentasMesoneros : public platform::forms::FormProgram<formdefs::bind::frmRepVentasMesoneros> {
 public:
     static const platform::forms::EventTable<FrmRepVentasMesoneros> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     void frmRepVentasMesoneros_Opened();
     void btnPreliminar_Click();
     void btnImprimir_Click();

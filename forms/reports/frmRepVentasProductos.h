@@ -22,6 +22,7 @@ namespace forms::reports {
 class FrmRepVentasProductos : public platform::forms::FormProgram<formdefs::bind::frmRepVentasProductos> {
 public:
     static const platform::forms::EventTable<FrmRepVentasProductos> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
 
     // Opening, output and exit.
     void frmRepVentasProductos_Opened();

@@ -22,6 +22,9 @@ using platform::forms::EventTable;
 namespace items = records::items;
 
 class OutsideLookup : public platform::forms::Program {
+public:
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
+
 protected:
     void standIn(std::string_view name, std::initializer_list<platform::items::ItemDecl> answer) {
         common::logStandIn(context(), name, answer);

@@ -26,6 +26,7 @@ namespace forms::transfers {
 class FrmDividirMesa : public OrderSidesForm<formdefs::bind::frmDividirMesa> {
 public:
     static const platform::forms::EventTable<FrmDividirMesa> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::Form; }
 
     void frmDividirMesa_Opened();
     void frmDividirMesa_Closed();

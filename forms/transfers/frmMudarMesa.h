@@ -17,6 +17,7 @@ namespace forms::transfers {
 class FrmMudarMesa : public DestinationPicker<formdefs::bind::frmMudarMesa> {
 public:
     static const platform::forms::EventTable<FrmMudarMesa> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::Form; }
 
     void frmMudarMesa_Opened() { pickerOpened(); }
     void SELECCIONARMESA() override;

@@ -13,6 +13,7 @@ namespace forms::transfers {
 class FrmMudarProducto : public OrderSidesForm<formdefs::bind::frmMudarProducto> {
 public:
     static const platform::forms::EventTable<FrmMudarProducto> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::Form; }
 
     void frmMudarProducto_Opened();
 

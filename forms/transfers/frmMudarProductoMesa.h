@@ -15,6 +15,7 @@ namespace forms::transfers {
 class FrmMudarProductoMesa : public DestinationPicker<formdefs::bind::frmMudarProductoMesa> {
 public:
     static const platform::forms::EventTable<FrmMudarProductoMesa> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
 
     void frmMudarProductoMesa_Opened() { pickerOpened(); }
     void SELECCIONARMESA() override;

@@ -28,6 +28,7 @@ namespace forms::transfers {
 class FrmReabrirMesa : public platform::forms::FormProgram<formdefs::bind::frmReabrirMesa> {
 public:
     static const platform::forms::EventTable<FrmReabrirMesa> events;
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::Form; }
 
     void frmReabrirMesa_Opened();
     void Ambiente_Click(platform::forms::EventArgs& e);

@@ -12,6 +12,7 @@
 #include "platform/data/fault_seams.h"
 #include "platform/data/file_location.h"
 #include "platform/data/unit_state.h"
+#include "platform/data/write_watch.h"
 #include "platform/log/log.h"
 
 namespace platform::data {
@@ -541,6 +542,7 @@ void IndexedFile::refusedInUnit(Status status) {
 }
 
 Status IndexedFile::inWriteTurn(std::string_view operation, const std::function<Status()>& transaction) {
+    if (!entry_->scratch) aboutToWriteShared(entry_->name);
     // A bulk scope holds the turn from its start to its end.
     if (store_->inBulk()) return transaction();
     if (bulkUnit_ && !bulkUnit_->joined() && std::chrono::steady_clock::now() - bulkSince_ >= bulkInterval_) {

@@ -95,15 +95,29 @@ private:
     std::vector<EventBinding> bindings_;
 };
 
+// What a program's form does to the shared data files. Every program says
+// it (Program::sharedWrites has no default), so a new form cannot forget.
+enum class SharedWrites {
+    // It reads them only; it may open forms that write (they say so).
+    None,
+    // Its work is to write them (an order, a payment, an expense, a Z): a
+    // station that stopped writing refuses the form before it opens, so
+    // nothing is typed, asked or printed in vain (Runtime::guardWritingForms).
+    Form,
+    // It reads, and some of its actions write (a void behind a button of a
+    // menu, a table's lock record): each such action is refused first,
+    // before it asks or opens anything (forms/common/writing_action.h).
+    InActions,
+};
+
 class Program {
 public:
     virtual ~Program() = default;
 
-    // The form's work is to write the shared files (an expense, a money
-    // count, a Z): asked as the form is about to open, so that a station
-    // that stopped writing refuses it before anything is typed, asked or
-    // printed (Runtime::guardWritingForms). Most forms answer no.
-    virtual bool writesSharedFiles() const { return false; }
+    // Asked as the form is about to open, after the program bound its shared
+    // items (the answer may depend on them: a Z writes, an X only prints),
+    // and as each of its procedures starts.
+    virtual SharedWrites sharedWrites() const = 0;
 
 protected:
     // First call of the run, in this order, once.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/forms/definition_loader.h"
+#include "platform/forms/write_declarations.h"
 #include "platform/log/log.h"
 #include "platform/operation/operation.h"
 #include "platform/run/command_runner.h"
@@ -153,7 +154,7 @@ bool Runtime::openForm(std::string_view name) {
     // (Bound first: whether it writes may depend on its shared items.)
     if (writingGuard_ && inst) {
         bindOnce(*inst);
-        if (inst->program->writesSharedFiles()) writingGuard_();
+        if (inst->program->sharedWrites() == SharedWrites::Form) writingGuard_();
     }
     Form* opener = topmost();
     Control* openerFocus = opener ? opener->focused_ : nullptr;
@@ -267,6 +268,7 @@ EventArgs Runtime::invoke(Form& form, Control* control, Ev event, EventArgs args
         }
     } guard{*this, form, *inst, entry, p.form_};
     running_.push_back({&form, procedure});
+    const RunningProcedure declared(form.name(), procedure, p.sharedWrites());
     ++form.busy_;
     inst->active[entry] = true;
     p.form_ = &form;

@@ -53,8 +53,8 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    // Called before a form whose program writes the shared files opens
-    // (Program::writesSharedFiles): it ends the opening procedure (by
+    // Called before a form whose work is to write the shared files opens
+    // (Program::sharedWrites, SharedWrites::Form): it ends the opening procedure (by
     // throwing platform::operation::Stopped) when the station may not
     // write, so the form never opens. The station sets it; none: no check.
     void guardWritingForms(std::function<void()> guard) { writingGuard_ = std::move(guard); }

@@ -71,6 +71,7 @@ const char* kHija = R"({
 
 class FrmPrueba : public platform::forms::Program {
 public:
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     static const EventTable<FrmPrueba> events;
 
     void frmPrueba_Opened() {
@@ -157,6 +158,7 @@ const EventTable<FrmPrueba> FrmPrueba::events = {
 
 class FrmHija : public platform::forms::Program {
 public:
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     static const EventTable<FrmHija> events;
     void btnCerrar_Click() { closeForm(); }
 };

@@ -34,6 +34,7 @@ struct Notes {
 // Notes the clicks a login form receives; btnSalir closes it.
 class Login : public Program {
 public:
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     static const EventTable<Login> events;
     void bindSharedItems(Context& ctx) override { notes_ = &ctx.service<Notes>(); }
     void btnAcceso_Click(EventArgs& e) {
@@ -57,6 +58,7 @@ const EventTable<Login> Login::events = {
 // Notes the floor plan's buttons and the keys its table box receives.
 class Floor : public Program {
 public:
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     static const EventTable<Floor> events;
     void bindSharedItems(Context& ctx) override { notes_ = &ctx.service<Notes>(); }
     void note(std::string s) { notes_->lines.push_back(std::move(s)); }
@@ -87,6 +89,7 @@ const EventTable<Floor> Floor::events = {
 // A form that only closes through btnSalir.
 class Leave : public Program {
 public:
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     static const EventTable<Leave> events;
     void bindSharedItems(Context& ctx) override { notes_ = &ctx.service<Notes>(); }
     void btnSalir_Click() {

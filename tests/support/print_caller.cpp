@@ -52,6 +52,7 @@ const char* kCaller = R"({
 
 class FrmPruebaImpresion : public platform::forms::Program {
 public:
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     static const platform::forms::EventTable<FrmPruebaImpresion> events;
 
     // Run alone (no login before it), the caller leaves the items as a login

@@ -12,6 +12,7 @@
 #include "platform/headless/engine.h"
 #include "platform/headless/station_clock.h"
 #include "platform/text/fit.h"
+#include "tests/support/declared_writes.h"
 #include "tools/demo/demo.h"
 
 namespace ostrel::testing {
@@ -136,6 +137,7 @@ StationRun runScriptOn(app::StationServices& services, platform::script::Station
     std::ostringstream transcript;
     std::ostringstream diagnostics;
     StationRun result;
+    const DeclaredWritesCheck declaredWrites;
     const auto parsed = platform::script::parseScriptText(script, diagnostics);
     result.exitStatus = parsed ? app::runScripted(services, clock, module, *parsed, transcript, diagnostics)
                                : platform::script::kUnreadable;

@@ -35,6 +35,11 @@ void sendKitchenOrders(platform::forms::Form& asker, std::string_view kind) {
     // told once (a failed sync's notice, the stopped station's refusal), is
     // all the waiter hears of it.
     if (platform::operation::doomed() || refusedInThisAction()) return;
+    // A stopped station refuses the send here, told once by the net under the
+    // procedure, so that the action goes on to what it does after the send
+    // (the order screen's leaving); the kitchen forms, which write, would be
+    // refused as they open, ending the procedure that opens them.
+    if (platform::data::refusedByStoppedStation()) return;
     auto& items = asker.runtime().context().service<platform::items::Registry>();
     items.bind(it::kTipoFactura).set(kind);
     const auto desk = items.bind(it::kReg07Par);

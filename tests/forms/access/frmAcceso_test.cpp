@@ -36,6 +36,7 @@ namespace it = records::items;
 // A working screen that closes as soon as it opens.
 class StandIn : public platform::forms::Program {
 public:
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     void opened() { closeForm(); }
 };
 

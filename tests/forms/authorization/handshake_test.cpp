@@ -36,6 +36,7 @@ const char* kAsker = R"({
 
 class FrmPregunta : public platform::forms::Program {
 public:
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     static const platform::forms::EventTable<FrmPregunta> events;
     void btnContar_Click() { tell(forms::common::authorize(form(), "CONTAR DINERO")); }
     void btnPrecios_Click() { tell(forms::common::authorize(form(), "MODIFICAR PRECIOS")); }

@@ -448,6 +448,7 @@ TEST(Expenses, AFailureAfterOrInTheWriteSaysWhatWasWritten) {
 // A sales-by-document report that leaves its file, as the real one will.
 class WritingReport : public platform::forms::Program {
 public:
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     static const platform::forms::EventTable<WritingReport> events;
     void opened() {
         std::filesystem::create_directories(context().service<platform::data::DataContext>().workdir / "REPORTES");

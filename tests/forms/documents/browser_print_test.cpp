@@ -32,6 +32,7 @@ std::string trimmed(std::string_view text) { return std::string(text.substr(0, t
 template <const char* Form>
 class Recorder : public platform::forms::Program {
 public:
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     static const platform::forms::EventTable<Recorder> events;
     void Form_Opened() {
         auto& registry = context().service<platform::items::Registry>();

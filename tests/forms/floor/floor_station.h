@@ -29,6 +29,7 @@ namespace floortest {
 // A form that runs `action` (if any) on opening and closes itself.
 class StandIn : public platform::forms::Program {
 public:
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     using Action = std::function<void(platform::forms::Form& self)>;
     explicit StandIn(Action action) : action_(std::move(action)) {}
     void opened() {

@@ -41,6 +41,7 @@ Request request;
 
 class PrintFromOrderScreen : public platform::forms::Program {
 public:
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     static const platform::forms::EventTable<PrintFromOrderScreen> events;
     void opened() {
         auto* screen = dynamic_cast<forms::order::FrmPedidos*>(form().runtime().program("FRMPEDIDOS"));

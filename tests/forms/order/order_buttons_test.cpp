@@ -270,6 +270,7 @@ namespace {
 // cash-desk work).
 class VoidingMenu : public platform::forms::Program {
 public:
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::Form; }
     static const platform::forms::EventTable<VoidingMenu> events;
     void opened() {
         auto& registry = context().service<platform::items::Registry>();

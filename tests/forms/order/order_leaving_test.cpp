@@ -114,6 +114,8 @@ std::string activeTable(const OrderStation& station) {
 // it, and may make it another station's table meanwhile.
 class ActiveTableProbe : public platform::forms::Program {
 public:
+    // It writes what the other station would.
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::Form; }
     static const platform::forms::EventTable<ActiveTableProbe> events;
     static OrderStation* station;
     static bool otherStationOpens;

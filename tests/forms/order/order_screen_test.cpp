@@ -128,6 +128,7 @@ TEST(OrderScreen, TableHeldByAnotherStationIsRefusedAndLeftAlone) {
 // tells what another station's locking read of the table gets meanwhile.
 class ProbeWhileOpen : public platform::forms::Program {
 public:
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     static const platform::forms::EventTable<ProbeWhileOpen> events;
     static OrderStation* station;
     void opened() {

@@ -39,6 +39,7 @@ constexpr std::string_view kReport = "REPORTES\\PRUEBA.TXT";
 
 class FrmPruebaReporte : public platform::forms::Program {
 public:
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     static const platform::forms::EventTable<FrmPruebaReporte> events;
 
     void btnFecha_Click() { forms::common::pickDate(form(), ctl("txtFecha")); }

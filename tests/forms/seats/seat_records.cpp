@@ -8,6 +8,7 @@ using platform::forms::EventTable;
 
 class OrderScreenStandIn : public platform::forms::Program {
 public:
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     static const EventTable<OrderScreenStandIn> events;
     void opened() { closeForm(); }
 };
@@ -17,6 +18,7 @@ const EventTable<OrderScreenStandIn> OrderScreenStandIn::events = {
 
 class SplitFormStandIn : public platform::forms::Program {
 public:
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     static const EventTable<SplitFormStandIn> events;
     void opened() { closeForm(); }
 };

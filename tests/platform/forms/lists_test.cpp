@@ -23,6 +23,7 @@ const char* kForm = R"({
 
 class FrmLista : public Program {
 public:
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     static const EventTable<FrmLista> events;
     std::vector<std::string> trace;
 

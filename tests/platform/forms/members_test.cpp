@@ -40,6 +40,7 @@ const char* kForm = R"({
 
 class FrmMiembros : public Program {
 public:
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     static const EventTable<FrmMiembros> events;
     std::vector<std::string> trace;
 

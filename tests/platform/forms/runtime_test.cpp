@@ -74,6 +74,7 @@ const char* kChild = R"({
 
 class FrmPrueba : public Program {
 public:
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     static const EventTable<FrmPrueba> events;
     int openings = 0;  // an own item: keeps its value from one opening to the next
 
@@ -237,6 +238,7 @@ const EventTable<FrmPrueba> FrmPrueba::events = {
 
 class FrmHijo : public Program {
 public:
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     static const EventTable<FrmHijo> events;
     void bindSharedItems(Context& ctx) override { s_ = &ctx.service<Shared>(); }
     void frmHijo_Opened() {

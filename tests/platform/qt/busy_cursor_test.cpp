@@ -58,6 +58,7 @@ const char* kForm = R"({
 
 class FrmLento : public Program {
 public:
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     static const EventTable<FrmLento> events;
     void bindSharedItems(Context& ctx) override { seen_ = &ctx.service<Seen>(); }
 

@@ -33,6 +33,7 @@ const char* kForm = R"({
 
 class FrmVentana : public Program {
 public:
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     static const EventTable<FrmVentana> events;
 
     void bindSharedItems(Context& ctx) override { trace_ = &ctx.service<Trace>(); }

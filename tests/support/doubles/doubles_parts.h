@@ -14,18 +14,22 @@ std::optional<std::string> answer(platform::forms::Context& context, std::string
 
 class PaymentDouble : public platform::forms::Program {
 public:
+    // As the forms they stand in for.
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::Form; }
     static const platform::forms::EventTable<PaymentDouble> events;
     void frmCancelacion_Opened();
 };
 
 class FiscalStatusDouble : public platform::forms::Program {
 public:
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
     static const platform::forms::EventTable<FiscalStatusDouble> events;
     void frmStatusFiscal_Opened();
 };
 
 class CustomerDouble : public platform::forms::Program {
 public:
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::Form; }
     static const platform::forms::EventTable<CustomerDouble> events;
     void frmDatosCliente_Opened();
 };
