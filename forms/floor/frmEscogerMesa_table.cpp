@@ -74,7 +74,8 @@ void FrmEscogerMesa::SELECCIONARMESA() {
             if (showMessage(platform::text::cp("Desea Desbloquear?"), common::kMessageTitle, kStyleQuestionNo) ==
                     platform::forms::kAnswerYes &&
                 !unblock(table))
-                showMessage(platform::text::cp("Problemas al desbloquear!"), common::kMessageTitle, kStyleExclamation);
+                showFailure(platform::text::cp(common::failureOr("Problemas al desbloquear!")), common::kMessageTitle,
+                            kStyleExclamation);
             table.release();
             finish();
             return;
