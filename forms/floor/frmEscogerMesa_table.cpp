@@ -3,6 +3,7 @@
 // to the payment form, otherwise the waiter and the order screen; and the
 // time-charged table test BUSCAMESAPOOL. Every road ends with a repaint.
 #include "forms/common/authorization.h"
+#include "forms/common/done_before_failure.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
@@ -12,6 +13,7 @@
 #include "forms/floor/table_orders.h"
 #include "platform/forms/message.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/fit.h"
 #include "records/cajas.h"
 #include "records/empresas.h"
 #include "records/items/conventions.h"
@@ -37,7 +39,12 @@ namespace {
 // Block flag to "0" and the held record rewritten; false when the rewrite failed.
 bool unblock(common::HeldRecord<Mesas>& table) {
     table.record().setDigit(Mesas::blockFlag, 0);
-    return table.rewrite().ok();
+    if (!table.rewrite().ok()) return false;
+    // The floor painted again after it can still fail: told after the unblock.
+    const records::ConstRecordRef<Mesas> record(table.bytes());
+    common::tellFailuresAfterDone("Mesa " + std::string(platform::text::trimRight(record.text(Mesas::tableCode))),
+                                  "desbloqueada");
+    return true;
 }
 
 }  // namespace
