@@ -109,8 +109,10 @@ public:
     void MOSTRARCONTORNOS(std::string_view productGroup);       // the side dishes of a product group
     void AGREGARENTRADA(int index);                             // the entry of button `index` to the order
     void SELECCIONARPRODUCTO();  // one product to the order, and its follow-on or components
-    void DECRETO2602();          // every taxed line to the rate ACTIVA-2602 asks
-    void DECRETO2602MOSTRAR();   // every taxed line toggled: general rate or decree rate
+    // Every taxed line re-taxed in one unit; false: nothing was, the refusal
+    // told once, and the action goes no further.
+    bool DECRETO2602();          // every taxed line to the rate ACTIVA-2602 asks
+    bool DECRETO2602MOSTRAR();   // every taxed line toggled: general rate or decree rate
 
     // The working values new lines are numbered from (after MOSTRARPEDIDO).
     int lineCounter() const { return lineCounter_; }
@@ -194,7 +196,7 @@ private:
     void backToGroups();
     void openProductSearch();
     common::DecreeFacts decreeFacts() const;
-    void retax(common::DecreeWalk walk);
+    bool retax(common::DecreeWalk walk);
 
     platform::items::Item regIvaPar_;
     platform::items::Item configuracionLocal_;
@@ -248,6 +250,8 @@ private:
     std::unique_ptr<common::TableHold> hold_;
     // The opening stopped at the table lock: the screen only closes.
     bool openingStopped_ = false;
+    // The whole-order void stopped at a failure it told: closing sends nothing.
+    bool leavingUnsent_ = false;
     // The header's total as last re-read on closing.
     bool orderHasTotal_ = false;
 

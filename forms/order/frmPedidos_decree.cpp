@@ -2,6 +2,7 @@
 // that toggles it while the order has no customer.
 #include "forms/common/sales/decree2602.h"
 #include "forms/common/message_title.h"
+#include "forms/common/shown_words.h"
 #include "forms/order/frmPedidos.h"
 #include "platform/forms/form.h"
 #include "platform/forms/message.h"
@@ -25,24 +26,26 @@ common::DecreeFacts FrmPedidos::decreeFacts() const {
             platform::values::digitOf(activa2602_.view().front()) == 1};
 }
 
-void FrmPedidos::retax(common::DecreeWalk walk) {
+// The lines re-taxed together or not at all; a refusal is told once.
+bool FrmPedidos::retax(common::DecreeWalk walk) {
     const auto outcome = common::retaxOrder(data(), mesaLectura_.view(), walk, decreeFacts());
     if (outcome.itemText) ivaDecreto2602_.set(*outcome.itemText);
-    for (int i = 0; i < outcome.failedRewrites; ++i)
-        showMessage(common::kDecreeRewriteFailed, common::kMessageTitle, platform::forms::kStyleStop);
+    if (!outcome.refused) return true;
+    if (!outcome.told.empty())
+        common::showWords(form(), outcome.told, common::kMessageTitle, platform::forms::kStyleStop);
+    return false;
 }
 
-void FrmPedidos::DECRETO2602() { retax(common::DecreeWalk::Apply); }
+bool FrmPedidos::DECRETO2602() { return retax(common::DecreeWalk::Apply); }
 
-void FrmPedidos::DECRETO2602MOSTRAR() { retax(common::DecreeWalk::Toggle); }
+bool FrmPedidos::DECRETO2602MOSTRAR() { return retax(common::DecreeWalk::Toggle); }
 
 // The button toggles the rates only until a customer is on the order; from
 // then on the customer's payment form decides.
 void FrmPedidos::btnIva_Click() {
-    if (platform::text::trimRight(ConstRecordRef<PedidosT>(orderHeader_).text(PedidosT::customerCode)).empty()) {
-        DECRETO2602MOSTRAR();
+    if (platform::text::trimRight(ConstRecordRef<PedidosT>(orderHeader_).text(PedidosT::customerCode)).empty() &&
+        DECRETO2602MOSTRAR())
         MOSTRARPEDIDO();
-    }
     focusProduct();
 }
 

@@ -103,7 +103,8 @@ bool FrmPedidos::orderHasCustomer() {
     actualizacionCliente_.set(items::kForOrder);
     openForm(programs::FRMDATOSCLIENTE);
     if (ConstRecordRef<Empresas>(regEmpPar_.view()).digit(Empresas::decree2602) == 1) {
-        DECRETO2602();
+        // A re-tax refused, told, stops the issue.
+        if (!DECRETO2602()) return false;
         MOSTRARPEDIDO();
     }
     REVISAEXISTEPEDIDO();
@@ -190,7 +191,10 @@ void FrmPedidos::sendDocumentKitchenOrders(const IssueOutcome& issued) {
 // issue; the date the issue dated the document becomes the working date.
 IssueOutcome FrmPedidos::FACTURAR() {
     if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::groupBeforeInvoicing) == 1) AGRUPARRENGLONES();
-    if (ConstRecordRef<Empresas>(regEmpPar_.view()).digit(Empresas::decree2602) == 1) DECRETO2602();
+    // No document is issued with the order's lines re-taxed in part, nor
+    // after a failure told in this action.
+    if (ConstRecordRef<Empresas>(regEmpPar_.view()).digit(Empresas::decree2602) == 1 && !DECRETO2602()) return {};
+    if (platform::operation::doomed() != nullptr) return {};
     const IssueFacts facts{mesaLectura_.view(),
                            fechaSistema_.view(),
                            ConstRecordRef<Empresas>(regEmpPar_.view()),

@@ -199,10 +199,8 @@ void FrmPedidos::BtnDatosCliente_Click() {
     actualizacionCliente_.set(items::kForOrder);
     openForm(programs::FRMDATOSCLIENTE);
     focusProduct();
-    if (ConstRecordRef<Empresas>(regEmpPar_.view()).digit(Empresas::decree2602) == 1) {
-        DECRETO2602();
+    if (ConstRecordRef<Empresas>(regEmpPar_.view()).digit(Empresas::decree2602) == 1 && DECRETO2602())
         MOSTRARPEDIDO();
-    }
 }
 
 void FrmPedidos::btnAgruparPedido_Click() {

@@ -1,6 +1,12 @@
 #include "forms/common/sales/decree2602.h"
 
+#include <utility>
+#include <vector>
+
+#include "forms/common/commit_outcome.h"
+#include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/text/fit.h"
 #include "platform/values/field.h"
 #include "records/pedidos_r.h"
@@ -35,20 +41,46 @@ DecreeOutcome retaxOrder(const platform::data::DataContext& data, std::string_vi
     DecreeOutcome outcome;
     OpenFile file(data, PedidosR::file, platform::data::OpenMode::Update);
     if (!file.ok()) return outcome;
+    // Every line read and its rate worked out before the unit, which only writes.
     std::string from = platform::text::fit(table, PedidosR::lineTableCode.length);
     from += "000";
-    KeyOrder<PedidosR> lines(file.file(), from, PedidosR::byLineNumber);
-    records::RecordRef<PedidosR> area(file->area());
-    while (const auto* line = lines.next()) {
-        if (line->text(PedidosR::tableCode) != from.substr(0, PedidosR::tableCode.length)) break;
-        const auto rate = walkedRate(walk, line->number(PedidosR::taxRate), facts);
-        if (rate) area.move(PedidosR::taxRate, *rate);
-        if (!file->rewrite().ok()) {
-            ++outcome.failedRewrites;
-            continue;
+    std::optional<std::string> itemText;
+    std::vector<records::Record<PedidosR>> changed;
+    {
+        KeyOrder<PedidosR> lines(file.file(), from, PedidosR::byLineNumber);
+        while (const auto* line = lines.next()) {
+            if (line->text(PedidosR::tableCode) != from.substr(0, PedidosR::tableCode.length)) break;
+            const auto rate = walkedRate(walk, line->number(PedidosR::taxRate), facts);
+            if (!rate) continue;
+            itemText = decreeItemText(*rate);
+            records::Record<PedidosR> retaxed(line->bytes());
+            retaxed.move(PedidosR::taxRate, *rate);
+            if (retaxed.bytes() != line->bytes()) changed.push_back(std::move(retaxed));
         }
-        if (rate) outcome.itemText = decreeItemText(*rate);
     }
+    if (changed.empty()) {
+        outcome.itemText = std::move(itemText);
+        return outcome;
+    }
+    const std::string what = "IVA del decreto en la mesa " + std::string(platform::text::trimRight(table));
+    platform::data::UnitOfWork unit(data);
+    for (const auto& line : changed) {
+        file->setRecord(line.bytes());
+        const platform::data::FileOutcome rewritten = file->rewrite();
+        if (rewritten.ok()) continue;
+        outcome.refused = true;
+        if (toldByStation(rewritten)) return outcome;
+        carryUnitFailure(unit, what);
+        outcome.told = failureWordsOr(kDecreeRewriteFailed);
+        return outcome;
+    }
+    const Committed committed = commitUnit(unit, what);
+    if (committed != Committed::Done) {
+        outcome.refused = true;
+        if (committed == Committed::Failed) outcome.told = failureWordsOr(kDecreeRewriteFailed);
+        return outcome;
+    }
+    outcome.itemText = std::move(itemText);
     return outcome;
 }
 

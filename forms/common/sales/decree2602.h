@@ -4,7 +4,8 @@
 // rate 3. An exempt line (rate zero) never changes.
 //
 // Two walks over the lines of a table, in line-number order, rewrite the
-// lines' rates: the toggle (the order screen's tax button) swaps each line
+// lines' rates in one unit of work (all of them or none, and on a server
+// under the table's lock like every write of a held table): the toggle (the order screen's tax button) swaps each line
 // between the general rate and the decree rate and keeps a rate that is none
 // of the three; the apply (before a document is issued, after the customer
 // data) sets every taxed line to the decree rate or back to rate 1 as the
@@ -17,6 +18,7 @@
 #include <string_view>
 
 #include "platform/data/data_context.h"
+#include "platform/operation/operation.h"
 #include "platform/values/decimal.h"
 #include "records/record.h"
 #include "records/tasasiva.h"
@@ -45,13 +47,21 @@ std::string decreeItemText(platform::values::Decimal rate);
 struct DecreeOutcome {
     // IVA-DECRETO-2602 after the walk: the rate of the last line changed.
     std::optional<std::string> itemText;
-    // Lines whose rewrite failed, each to be told once.
-    int failedRewrites = 0;
+    // Nothing was re-taxed: the unit was refused (a file's failure, which
+    // dooms the operation, or a line held elsewhere or gone) or the station
+    // stopped writing. The caller stops its action there (no document is
+    // issued with rates of both kinds).
+    bool refused = false;
+    // What the operator is told of the refusal, once: the failure in its
+    // one shape, or the form's own words for a refused line; empty when the
+    // station told it (a stopped station, a commit it could not make sure).
+    platform::operation::Words told;
 };
 
-// Walks the lines of `table` in PEDIDOS-R and rewrites each taxed line with
-// the rate the walk gives it. A file that cannot be opened or positioned, or a
-// read that fails, ends the walk with the lines rewritten so far.
+// Walks the lines of `table` in PEDIDOS-R and rewrites each line the walk
+// changes, all in one unit. A file that cannot be opened or read stops the
+// operation (ReadFailed) before anything is written; a missing file has no
+// lines to re-tax.
 DecreeOutcome retaxOrder(const platform::data::DataContext& data, std::string_view table, DecreeWalk walk,
                          const DecreeFacts& facts);
 

@@ -571,6 +571,50 @@ TEST(Invoicing, TheDecreeRetaxesTheLinesBeforeTheIssue) {
     }
 }
 
+// The re-tax before the issue with its second line's rewrite refused, as by
+// a damaged file: the lines are re-taxed all together or not at all, so
+// both keep their rate; the refusal is told once, in the one shape, and no
+// document is issued (no number drawn). Refused again by the tax button,
+// the same.
+TEST(Invoicing, ARetaxRefusedHalfWayStopsTheIssueWithNoLineRetaxed) {
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the refusal is injected into the embedded store";
+    InvoiceStation station({.company = {{records::Empresas::decree2602, '1'}}});
+    records::Record<records::Tasasiva> rates;
+    rates.move(records::Tasasiva::rate1, dec("16.00"));
+    rates.move(records::Tasasiva::rate2, dec("8.00"));
+    rates.move(records::Tasasiva::rate3, dec("12.00"));
+    station.item(records::items::kRegIvaPar).set(rates.bytes());
+    records::Record<records::Empresas> company(station.item(records::items::kRegEmpPar).view());
+    company.move(records::Empresas::decree2602AmountLimit, dec("50.00"));
+    station.item(records::items::kRegEmpPar).set(company.bytes());
+    // Taxed at rate 2: the issue's re-tax and the button both change every line.
+    std::vector<std::string> taxed = station.all("PEDIDOS-R");
+    for (auto& bytes : taxed) records::RecordRef<records::PedidosR>(bytes).move(records::PedidosR::taxRate, dec("8.00"));
+    station.load("PEDIDOS-R", taxed);
+    station.settle();
+    ASSERT_TRUE(ostrel::testing::sharedSql(
+        station.workdir().path(), "PEDIDOS-R",
+        "CREATE TABLE retaxed(n); "
+        "CREATE TRIGGER counted AFTER UPDATE ON rec BEGIN INSERT INTO retaxed VALUES (1); END; "
+        "CREATE TRIGGER refused BEFORE UPDATE ON rec WHEN (SELECT count(*) FROM retaxed) >= 1 "
+        "BEGIN SELECT abs(-9223372036854775808); END;"));
+    const std::string refused = "Problemas al grabar PEDIDOS-R: archivo dañado (93)!";
+    const std::string counter = counterOfDesk1(station);
+    for (const char* click : {"btnFacturar", "btnIva"}) {
+        const auto run = station.invoice("click " + std::string(click) + "\nexpect-message " + refused +
+                                         "\nanswer ok\nexpect-form frmPedidos\nclick BtnMesas\n");
+        ASSERT_EQ(run.exitStatus, 0) << click << run.transcript << run.diagnostics;
+        EXPECT_EQ(ostrel::testing::boxTexts(run), std::vector<std::string>{refused}) << click;
+        const auto lines = station.all("PEDIDOS-R");
+        ASSERT_EQ(lines.size(), 2u) << click;
+        for (const auto& bytes : lines)
+            EXPECT_EQ(ConstRecordRef<records::PedidosR>(bytes).number(records::PedidosR::taxRate), dec("8.00"))
+                << click;
+        EXPECT_TRUE(station.all("FACTURAS-T").empty()) << click;
+        EXPECT_EQ(counterOfDesk1(station), counter) << click;
+    }
+}
+
 }  // namespace
 
 namespace {
