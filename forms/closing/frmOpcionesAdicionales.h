@@ -15,10 +15,20 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "formdefs/bind/frmOpcionesAdicionales.h"
+#include "platform/data/indexed_file.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
+#include "records/pedidos_r.h"
+#include "records/pedidos_t.h"
+#include "records/record.h"
+
+namespace forms::common {
+class VoidTickets;
+struct VoidTicketFacts;
+}
 
 namespace forms::closing {
 
@@ -60,8 +70,14 @@ private:
     void fillPrinterList();
     void setDeskForForms();
     // The void's steps (frmOpcionesAdicionales_void.cpp).
-    bool voidLines(const std::string& table);
-    void voidHeader(const std::string& table);
+    void voidOrder(const std::string& table);
+    bool voidLines(platform::data::IndexedFile& file, std::vector<records::Record<records::PedidosR>>& lines,
+                   platform::data::IndexedFile* headers, const records::Record<records::PedidosT>* header);
+    bool printLastTickets(common::VoidTickets& voids, platform::data::IndexedFile& headers,
+                          const records::Record<records::PedidosT>& header);
+    void voidHeaderAlone(platform::data::IndexedFile& headers, const records::Record<records::PedidosT>& header);
+    bool removeHeader(platform::data::IndexedFile& headers, const records::Record<records::PedidosT>& header);
+    common::VoidTicketFacts voidTicketFacts();
     // Prints a report the form just wrote on the chosen printer.
     void printReport(std::string_view reportFile);
     bool removeReport(std::string_view reportFile);

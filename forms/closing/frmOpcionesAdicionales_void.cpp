@@ -1,12 +1,19 @@
 // The options menu's void of the table's whole order ("Anular Pedido").
 //
-// Each line is audited (kind 2) and deleted in one unit of work, with its
-// kitchen tickets in print settled (lines_in_print.h) or drawn again for the
-// lines they keep (ticket_redraw.h), and its void tickets recorded due
-// (void_tickets.h), committed before the void tickets print: a refused audit
-// write, delete or record leaves the line and no audit of it, and stops the
-// void before the tickets. The header goes only when no line of the table is
-// left. The lines are gathered first.
+// The lines are gathered and the header read first. Each line is audited
+// (kind 2) and deleted in one unit of work, with its kitchen tickets in
+// print settled (lines_in_print.h) or drawn again for the lines they keep
+// (ticket_redraw.h), and its void tickets recorded due (void_tickets.h),
+// committed before the void tickets print; a unit of its own then takes the
+// printed tickets out of print. The header goes in the void's last unit:
+// with the last line when it has no ticket printed, otherwise with the last
+// line's printed tickets taken out, so that no printed void ticket is left
+// due under a table whose order is gone. An order with no lines loses its
+// header in a unit of its own.
+//
+// The void stops at its first failure, told once after what it committed
+// ("1 renglón del pedido anulado; no se pudo seguir: …"): no further unit
+// commits and nothing more prints in that action.
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +27,7 @@
 #include "forms/common/kitchen/ticket_redraw.h"
 #include "forms/common/kitchen/void_tickets.h"
 #include "forms/common/message_title.h"
+#include "forms/common/printing/print_command.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/table_lines.h"
 #include "forms/common/writing_action.h"
@@ -28,6 +36,7 @@
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
 #include "platform/log/log.h"
+#include "platform/operation/operation.h"
 #include "platform/text/cp1252.h"
 #include "platform/values/clock.h"
 #include "records/auditorias.h"
@@ -58,6 +67,7 @@ constexpr int kVoidCounterRound = 1000;
 // the reason a single deleted line carries; a whole-order void has none.
 constexpr std::size_t kReasonFrom = 272;
 constexpr std::size_t kReasonTo = 391;
+constexpr std::string_view kHeaderNotRemoved = "Problemas al borrar titulo de pedidos!";
 
 }  // namespace
 
@@ -71,35 +81,64 @@ void FrmOpcionesAdicionales::btnAnularPedido_Click() {
         kAnswerYes)
         return;
     cajaLectura_.set(ConstRecordRef<Cajas>(reg07Par_.view()).bytesOf(Cajas::deskCode));
-    const std::string table(mesaLectura_.view());
-    if (voidLines(table)) voidHeader(table);
+    voidOrder(std::string(mesaLectura_.view()));
     closeForm();
 }
 
-// True when no line of the table is left.
-bool FrmOpcionesAdicionales::voidLines(const std::string& table) {
+void FrmOpcionesAdicionales::voidOrder(const std::string& table) {
     const auto& data = context().service<platform::data::DataContext>();
     {
         common::OpenFile audits(data, records::Auditorias::file, platform::data::OpenMode::Update);
         if (!audits.ok()) {
             showFailure(platform::text::cp(common::readProblemMessage(records::Auditorias::file, audits.opened())),
                         common::kMessageTitle, kStyleExclamation);
-            return false;
+            return;
         }
     }
     common::OpenFile file(data, PedidosR::file, platform::data::OpenMode::Update);
     if (!file.ok()) {
         showFailure(platform::text::cp(common::readProblemMessage(PedidosR::file, file.opened())),
                     common::kMessageTitle, kStyleExclamation);
-        return false;
+        return;
     }
     common::TableLines read = common::readTableLines(file.file(), table);
     if (!read.read()) {
         showFailure(platform::text::cp(read.failure), common::kMessageTitle, kStyleExclamation);
-        return false;
+        return;
     }
-    std::vector<records::Record<PedidosR>>& lines = read.lines;
+    // The header, read before any unit: a header that is not there is told
+    // once the lines are voided, as it always was.
+    common::OpenFile headers(data, PedidosT::file, platform::data::OpenMode::Update);
+    std::optional<records::Record<PedidosT>> header;
+    if (headers.ok()) {
+        header = common::findByKey<PedidosT>(headers.file(), table).record;
+    }
+    const auto tellNoHeader = [&] {
+        if (headers.ok())
+            showMessage(platform::text::cp("Pedidos titulos no existe!"), common::kMessageTitle, kStyleExclamation);
+        else
+            showFailure(platform::text::cp(common::readProblemMessage(PedidosT::file, headers.opened())),
+                        common::kMessageTitle, kStyleExclamation);
+    };
+    if (read.lines.empty()) {
+        if (header) voidHeaderAlone(headers.file(), *header);
+        else tellNoHeader();
+        return;
+    }
+    const bool whole =
+        voidLines(file.file(), read.lines, header ? &headers.file() : nullptr, header ? &*header : nullptr);
+    if (whole && !header) tellNoHeader();
+    // Some lines went, then a failure stopped the void: the order screen
+    // sends nothing more in this action.
+    if (!whole && pedidoEliminado_.view() == items::kOrderVoided) pedidoEliminado_.set(items::kOrderVoidStopped);
+}
 
+// True when every line went (and the header, when given, with the last).
+bool FrmOpcionesAdicionales::voidLines(platform::data::IndexedFile& file,
+                                       std::vector<records::Record<PedidosR>>& lines,
+                                       platform::data::IndexedFile* headers, const records::Record<PedidosT>* header) {
+    const auto& data = context().service<platform::data::DataContext>();
+    const std::string table(mesaLectura_.view());
     const ConstRecordRef<Cajas> desk(reg07Par_.view());
     const ConstRecordRef<Usuarios> user(regUsrPar_.view());
     const std::string deskCode(desk.bytesOf(Cajas::deskCode));
@@ -108,8 +147,9 @@ bool FrmOpcionesAdicionales::voidLines(const std::string& table) {
     auto& clock = context().service<platform::values::Clock>();
     const auto& paths = context().service<platform::data::StationPaths>();
     platform::data::IndexedFile printers(data, records::Impresoras::file);
-    int linesVoided = 0;  // told before a failure of a later line
-    for (auto& line : lines) {
+    int linesVoided = 0;  // told before a failure of a later unit
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        auto& line = lines[n];
         // A line still on a kitchen ticket in print is not sent: the ticket
         // leaves it with its deletion and is drawn again for the lines it
         // keeps, and the line gets no void ticket.
@@ -117,11 +157,14 @@ bool FrmOpcionesAdicionales::voidLines(const std::string& table) {
         common::TicketRedraw redraw(data, table, line.key(0));
         regAnulacion_.set(line.bytes());
         regAnulacion_.setField(kReasonFrom, kReasonTo - kReasonFrom + 1, "");
-        common::VoidTickets voids(
-            data, clock, paths, printers,
-            {cajaLectura_.view(), mesaLectura_.view(), reg07Par_.view(), regEmpPar_.view(), regUsrPar_.view(),
-             fechaSistema_.view(), usuarioQueAutoriza_.view(), regAnulacion_.view()},
-            common::removedLineSlots());
+        common::VoidTickets voids(data, clock, paths, printers, voidTicketFacts(), common::removedLineSlots());
+        // The last line's header goes in this unit unless void tickets are
+        // to print (the line's own, or the table's left due by an earlier
+        // action): then with those tickets taken out of print.
+        const bool last = n + 1 == lines.size();
+        if (last && header != nullptr) voids.takeDueOf(table);
+        const bool headerNow = last && header != nullptr && !voids.any();
+        const std::string what = "anular renglón de la mesa " + table;
         // The audit, the delete, the tickets in print settled or drawn again
         // and the void tickets recorded due commit together, before any
         // message box.
@@ -132,19 +175,30 @@ bool FrmOpcionesAdicionales::voidLines(const std::string& table) {
             const auto audit = common::writeAudit(data, clock, common::AuditKind::OrderVoided, facts,
                                                   ConstRecordRef<PedidosR>(line.bytes()), orderVoidCount_);
             if (!audit.written) {
+                common::carryUnitFailure(unit, what);
                 unit.rollback();
                 common::tellVoidNotices(form(), voids);
-                showFailure(platform::text::cp(audit.problem), kAuditTitle, kStyleExclamation);
+                showFailure(platform::text::cp(common::failureOr(audit.problem)), kAuditTitle, kStyleExclamation);
                 return false;
             }
         }
-        file->setRecord(line.bytes());
-        bool voided = inPrint.read() && redraw.read() && file->remove().ok() &&
+        file.setRecord(line.bytes());
+        bool voided = inPrint.read() && redraw.read() && file.remove().ok() &&
                       inPrint.lineLeaves(line.key(0), false, std::nullopt) && redraw.redraw({table}) && voids.record();
+        const bool headerGone = voided && headerNow && removeHeader(*headers, *header);
+        if (voided && headerNow && !headerGone) {
+            // The header refused: the line stays with it.
+            common::carryUnitFailure(unit, what);
+            unit.rollback();
+            common::tellVoidNotices(form(), voids);
+            showFailure(platform::text::cp(common::failureOr(kHeaderNotRemoved)), common::kMessageTitle,
+                        kStyleExclamation);
+            return false;
+        }
         if (voided) {
             const std::string count = std::to_string(linesVoided + 1);
             const common::Committed committed = common::commitUnit(
-                unit, "anular renglón de la mesa " + table,
+                unit, what,
                 linesVoided == 0 ? common::Saved{"1 renglón del pedido", "anulado"}
                                  : common::Saved{count + " renglones del pedido", "anulados"});
             if (committed == common::Committed::Done) ++linesVoided;
@@ -154,45 +208,72 @@ bool FrmOpcionesAdicionales::voidLines(const std::string& table) {
             voided = committed == common::Committed::Done;
         }
         if (!voided) {
-            platform::log::warning("renglón sin anular: " + common::fileProblem(file.file()));
+            platform::log::warning("renglón sin anular: " + common::fileProblem(file));
             // A file that refused a write under the unit is the failure told.
-            common::carryUnitFailure(unit, "anular renglón de la mesa " + table);
+            common::carryUnitFailure(unit, what);
             unit.rollback();
             common::tellVoidNotices(form(), voids);
             showFailure(platform::text::cp(common::failureOr("Problemas al borrar renglones del pedido!")),
                         common::kMessageTitle, kStyleExclamation);
             return false;
         }
-        common::printVoidTickets(form(), voids);
         pedidoEliminado_.set(items::kOrderVoided);
+        if (last && header != nullptr && !headerNow) return printLastTickets(voids, *headers, *header);
+        common::printVoidTickets(form(), voids);
+        // A take-out refused, told: the void goes no further in this action.
+        if (platform::operation::doomed() != nullptr) return false;
     }
     return true;
 }
 
-void FrmOpcionesAdicionales::voidHeader(const std::string& table) {
+// The last line's void tickets printed, then taken out of print in one unit
+// with the header: refused, the header stays with the tickets still due, and
+// the table's next send prints them.
+bool FrmOpcionesAdicionales::printLastTickets(common::VoidTickets& voids, platform::data::IndexedFile& headers,
+                                              const records::Record<PedidosT>& header) {
+    common::tellVoidNotices(form(), voids);
+    voids.printFiles(common::formStartCommand(form()));
+    common::tellVoidNotices(form(), voids);
+    const std::string what = "título del pedido de la mesa " + std::string(mesaLectura_.view());
+    platform::data::UnitOfWork unit(context().service<platform::data::DataContext>());
+    if (voids.takeOutPrinted() && removeHeader(headers, header)) {
+        const common::Committed committed = common::commitUnit(unit, what);
+        if (committed == common::Committed::Done) return true;
+        if (common::toldByStation(committed)) return false;
+    }
+    common::carryUnitFailure(unit, what);
+    unit.rollback();
+    showFailure(platform::text::cp(common::failureOr(kHeaderNotRemoved)), common::kMessageTitle, kStyleExclamation);
+    return false;
+}
+
+// An order with no lines: its header in a unit of its own, with the void
+// tickets an earlier action left due under the table printed again and
+// taken out of print.
+void FrmOpcionesAdicionales::voidHeaderAlone(platform::data::IndexedFile& headers,
+                                             const records::Record<PedidosT>& header) {
     const auto& data = context().service<platform::data::DataContext>();
-    common::OpenFile file(data, PedidosT::file, platform::data::OpenMode::Update);
-    if (!file.ok()) {
-        showFailure(platform::text::cp(common::readProblemMessage(PedidosT::file, file.opened())),
-                    common::kMessageTitle, kStyleExclamation);
-        return;
-    }
-    const auto header = common::findByKey<PedidosT>(file.file(), table);
-    if (!header) {
-        if (header.notFound()) {
-            showMessage(platform::text::cp("Pedidos titulos no existe!"), common::kMessageTitle, kStyleExclamation);
-        } else {
-            showFailure(platform::text::cp(common::readProblemMessage(PedidosT::file, header.outcome)),
-                        common::kMessageTitle, kStyleExclamation);
-        }
-        return;
-    }
-    if (!file->remove().ok()) {
-        platform::log::warning("título de pedido sin borrar: " + common::fileProblem(file.file()));
-        showFailure(
-            platform::text::cp(common::writeRefusalMessage(file.file(), "Problemas al borrar titulo de pedidos!")),
-            common::kMessageTitle, kStyleExclamation);
-    }
+    platform::data::IndexedFile printers(data, records::Impresoras::file);
+    common::VoidTickets voids(data, context().service<platform::values::Clock>(),
+                              context().service<platform::data::StationPaths>(), printers, voidTicketFacts(), {});
+    voids.takeDueOf(mesaLectura_.view());
+    printLastTickets(voids, headers, header);
+}
+
+// What the void tickets are made of, as the menu's items hold it.
+common::VoidTicketFacts FrmOpcionesAdicionales::voidTicketFacts() {
+    return {cajaLectura_.view(), mesaLectura_.view(), reg07Par_.view(),         regEmpPar_.view(),
+            regUsrPar_.view(),   fechaSistema_.view(), usuarioQueAutoriza_.view(), regAnulacion_.view()};
+}
+
+// Inside the caller's unit: the header as read removed.
+bool FrmOpcionesAdicionales::removeHeader(platform::data::IndexedFile& headers,
+                                          const records::Record<PedidosT>& header) {
+    headers.setRecord(header.bytes());
+    const platform::data::FileOutcome removed = headers.remove();
+    if (!removed.ok() && !common::toldByStation(removed))
+        platform::log::warning("título de pedido sin borrar: " + common::fileProblem(headers));
+    return removed.ok();
 }
 
 }  // namespace forms::closing

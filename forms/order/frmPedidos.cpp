@@ -172,6 +172,9 @@ void FrmPedidos::btnOpciones_Click() {
         APERTURAPEDIDO();
         focusProduct();
     } else {
+        // A void that stopped at a failure it told leaves the table unsent:
+        // what it left due prints at the table's next send, once.
+        leavingUnsent_ = itemReads(pedidoEliminado_, items::kOrderVoidStopped);
         closeForm();
     }
     if (itemReads(salirDelPedido_, items::kYes)) closeForm();

@@ -42,7 +42,11 @@ void FrmPedidos::frmPedidos_Closing(platform::forms::EventArgs&) {
     // A table whose lock was lost is written no more: the operator was told.
     if (hold_->lost()) return;
     REVISAEXISTEPEDIDO();
-    if (orderHasTotal_ && tableSendsKitchenOrders()) sendPendingKitchenOrders();
+    // After a failure told in this action, or in the whole-order void that
+    // closes the screen, the table is not sent: what was left due prints at
+    // the table's next send, once.
+    if (orderHasTotal_ && tableSendsKitchenOrders() && !leavingUnsent_ && platform::operation::doomed() == nullptr)
+        sendPendingKitchenOrders();
     if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::activeTableRecord) == 1) {
         const auto update = common::clearActiveTable(data(), mesaLectura_.view());
         if (const auto text = common::stateUpdateMessage(update); !text.empty())

@@ -32,6 +32,9 @@ inline constexpr std::array orderContextItems{kAmbienteSeleccionado, kMesoneroCa
 // PEDIDO-ELIMINADO values.
 inline constexpr std::string_view kOrderKept = "0";
 inline constexpr std::string_view kOrderVoided = "1";
+// Lines voided, then the void stopped at a failure it told: the order
+// screen leaves the table without sending it in that action.
+inline constexpr std::string_view kOrderVoidStopped = "2";
 static_assert(validFamily(orderContextItems));
 
 }  // namespace records::items

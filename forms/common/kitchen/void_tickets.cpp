@@ -103,6 +103,7 @@ VoidTickets::VoidTickets(const platform::data::DataContext& data, platform::valu
     : data_(data), paths_(paths), clock_(clock), printers_(printers), due_(data, records::ComandasImpresion::file) {
     if (ConstRecordRef<Cajas>(facts.stationDesk).digit(Cajas::voidTicketsPrinted) != 1) return;
     for (const VoidSlot& slot : slots) prepare(facts, slot);
+    own_ = tickets_.size();
     // Opened (made when missing) before the line's unit, as a kitchen send
     // opens it: a file that failed stops the operation here.
     if (!tickets_.empty() && !openTicketsInPrint(due_)) stopIfFailed(due_);
@@ -155,8 +156,30 @@ void VoidTickets::prepare(const VoidTicketFacts& facts, const VoidSlot& slot) {
     commands_.emplace_back(printerView.text(Impresoras::commandBefore));
 }
 
+void VoidTickets::takeDueOf(std::string_view table) {
+    FoundInPrint due = ticketsInPrint(data_, KitchenSource::Void, table);
+    for (const UnreadableTicket& t : due.unreadable) t.tell();
+    if (due.tickets.empty()) return;
+    if (!due_.isOpen() && !openTicketsInPrint(due_)) stopIfFailed(due_);
+    for (TicketInPrint& t : due.tickets) {
+        std::string printerKey = std::to_string(t.printer);
+        printerKey.insert(0, printerKey.size() < 3 ? 3 - printerKey.size() : 0, '0');
+        const ReadResult printer = LEERIMPRESORA(printers_, printerKey, StatusRule::value(1));
+        if (printer == ReadResult::NoFile) stopVoidTicketRead(Impresoras::file);
+        // A printer gone leaves its ticket due, told.
+        if (printer == ReadResult::Missing) {
+            say(kKitchenPrinterMissing, kMessageTitle, kStyleExclamation);
+            continue;
+        }
+        platform::log::info("Anulación: impresora " + std::to_string(t.printer) + ", la anulación " + t.number +
+                            " quedó pendiente; se imprime de nuevo");
+        commands_.emplace_back(ConstRecordRef<Impresoras>(printers_.record()).text(Impresoras::commandBefore));
+        tickets_.push_back(std::move(t));
+    }
+}
+
 bool VoidTickets::record() {
-    if (tickets_.empty()) return true;
+    if (own_ == 0) return true;
     if (!due_.isOpen()) {
         say(kKitchenPrintFailed, kMessageTitle, kStyleExclamation);
         return false;
@@ -165,7 +188,8 @@ bool VoidTickets::record() {
         say(failureWordsOr(kitchenCounterMessage(counters_->result())), kMessageTitle, kStyleStop);
         return false;
     }
-    for (TicketInPrint& t : tickets_) {
+    for (std::size_t k = 0; k < own_; ++k) {
+        TicketInPrint& t = tickets_[k];
         const int printerCode = t.printer % 100;
         const CounterDraw draw = drawCounter(data_, CounterKind::Kitchen, kitchenCounterFor(printerCode));
         if (!draw.drawn()) {
@@ -185,10 +209,10 @@ bool VoidTickets::record() {
     return true;
 }
 
-int VoidTickets::print(const StartCommand& start) {
+int VoidTickets::printFiles(const StartCommand& start) {
     counters_.reset();  // the unit that drew has ended
+    printed_.clear();
     int length = -1;
-    std::vector<const TicketInPrint*> printed;
     for (std::size_t k = 0; k < tickets_.size(); ++k) {
         const TicketInPrint& t = tickets_[k];
         if (!writeWholeFile(paths_, t.fileName, ticketFileLines(t))) {
@@ -210,12 +234,26 @@ int VoidTickets::print(const StartCommand& start) {
             say(kKitchenPrintFailed, kMessageTitle, kStyleExclamation);
             continue;
         }
-        printed.push_back(&t);
+        printed_.push_back(k);
     }
-    if (printed.empty()) return length;
+    return length;
+}
+
+bool VoidTickets::takeOutPrinted() {
+    for (const std::size_t k : printed_)
+        if (!removeTicketInPrint(due_, tickets_[k])) {
+            platform::log::warning("Anulación: impresa y aún anotada en impresión; el próximo envío de la mesa " +
+                                   platform::text::cp1252ToUtf8(tickets_[k].owner) + " la imprime de nuevo");
+            return false;
+        }
+    return true;
+}
+
+int VoidTickets::print(const StartCommand& start) {
+    const int length = printFiles(start);
+    if (printed_.empty()) return length;
     platform::data::UnitOfWork unit(data_);
-    bool whole = true;
-    for (const TicketInPrint* t : printed) whole = whole && removeTicketInPrint(due_, *t);
+    const bool whole = takeOutPrinted();
     const bool fileRefused = !whole && platform::data::isFailure(due_.last().status);
     // A unit a file refused (a full disk) is committed too: it writes
     // nothing, and its failure becomes the operation's, told here in the one
@@ -224,8 +262,9 @@ int VoidTickets::print(const StartCommand& start) {
     const bool committing = whole || fileRefused;
     const Committed done = committing ? commitUnit(unit, "anulación impresa") : Committed::Failed;
     if (done == Committed::Done) return length;
-    platform::log::warning("Anulación: impresa y aún anotada en impresión; el próximo envío de la mesa " +
-                           platform::text::cp1252ToUtf8(tickets_.front().owner) + " la imprime de nuevo");
+    if (whole)
+        platform::log::warning("Anulación: impresa y aún anotada en impresión; el próximo envío de la mesa " +
+                               platform::text::cp1252ToUtf8(tickets_.front().owner) + " la imprime de nuevo");
     if (committing && done == Committed::Failed)
         say(failureWords(writeRefusalMessage(due_, kKitchenPrintFailed)), kMessageTitle, kStyleExclamation);
     return length;

@@ -81,6 +81,14 @@ public:
 
     bool any() const { return !tickets_.empty(); }
 
+    // The void tickets of `table` still due from an earlier action (printed
+    // but not taken out of print, or never printed), read before the
+    // caller's unit: they print again with this object's own, same number
+    // and bytes, and go out of print with them. The whole-order void takes
+    // them with its last unit, so that none is left due under a table whose
+    // order is gone. A failed read throws ReadFailed.
+    void takeDueOf(std::string_view table);
+
     // Inside the caller's unit: each ticket's number drawn and the ticket
     // recorded due. False when a draw or a record was refused (its message
     // among the notices): the unit must not commit. The counters record is
@@ -93,7 +101,20 @@ public:
     // started, those started taken out of print in a unit of their own. A
     // ticket not printed stays due, told among the notices. The length of
     // the last command's text before the file name (TAMANO-COMANDO), or -1.
+    // That unit refused by a file dooms the operation, told among the
+    // notices in the one shape: the caller's action goes no further.
     int print(const StartCommand& start);
+
+    // The two halves of print(), for a caller whose own unit takes the
+    // printed tickets out with writes of its own (the whole-order void's
+    // header goes with its last tickets): each ticket written and its
+    // command started, the same length answered; then, inside the caller's
+    // unit, the tickets started taken out of print. False when a record was
+    // refused: by a file, the unit is doomed (carryUnitFailure tells it);
+    // held by another station, only logged, and the unit must not commit.
+    int printFiles(const StartCommand& start);
+    bool anyPrinted() const { return !printed_.empty(); }
+    bool takeOutPrinted();
 
     // The messages said so far, in order, taken once.
     std::vector<VoidNotice> takeNotices();
@@ -106,9 +127,11 @@ private:
     const platform::data::StationPaths& paths_;
     platform::values::Clock& clock_;
     platform::data::IndexedFile& printers_;
-    std::vector<TicketInPrint> tickets_;
+    std::vector<TicketInPrint> tickets_;  // this object's own first, then those taken due
+    std::size_t own_ = 0;                 // this object's own, whose numbers record() draws
     std::vector<std::string> commands_;  // each ticket's printer's text before the file name
     std::vector<VoidNotice> notices_;
+    std::vector<std::size_t> printed_;  // the tickets printFiles() started, by index
     platform::data::IndexedFile due_;  // COMANDAS-IMPRESION, opened when there is a ticket
     std::optional<CountersHeld> counters_;  // while there are tickets to draw for
 };
