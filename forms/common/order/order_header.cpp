@@ -81,36 +81,59 @@ HeaderKeeper::Kept HeaderKeeper::keep(pv::Clock& clock, const OrderFacts& facts,
     if (!found_) startOrderHeader(RecordRef<PedidosT>(file_.area()), clock, facts.table);
     RecordRef<PedidosT> h(file_.area());
     storeFigures(h, facts, totals, decreeRate);
-
-    // A header that cannot be written takes no number.
-    if (file_.isOpen() && (!found_ || pv::isZero(totals.total))) {
-        const auto draw = drawCounter(data_, CounterKind::Order);
-        if (draw.drawn()) h.setCode(PedidosT::orderNumber, draw.number);
-        if (const auto message = counterMessage(draw.result); !message.empty())
-            kept.messages.push_back(failureWordsOr(message));
-    }
-
-    // An unchanged header is not written again. A written one is a unit of
-    // its own, so that on a server it proves the table's lock as every write
-    // on a held table does; a refusal of the stopped station, or of the lost
-    // lock, is the station's to tell.
-    if (file_.isOpen() && (!found_ || file_.record() != asRead_)) {
-        const std::string what = "encabezado de la mesa " + std::string(platform::text::trimRight(facts.table));
-        const std::string_view own = found_ ? kNotUpdated : kNotAdded;
-        platform::data::UnitOfWork unit(data_);
-        const platform::data::FileOutcome written = found_ ? file_.rewrite() : file_.write();
-        if (!written.ok()) {
-            if (!toldByStation(written)) {
-                carryUnitFailure(unit, what);
-                kept.messages.push_back(failureWordsWhenDoomed(writeRefusalMessage(file_, own)));
-            }
-        } else if (commitUnit(unit, what) == Committed::Failed) {
-            kept.messages.push_back(failureWordsOr(own));
-        }
-    }
+    const bool numbering = file_.isOpen() && (!found_ || pv::isZero(totals.total));
+    // An unchanged header is not written again, and a header that cannot be
+    // written takes no number.
+    if (file_.isOpen() && (numbering || !found_ || file_.record() != asRead_)) write(numbering, facts, kept);
     if (file_.isOpen()) (void)file_.close();  // the unit answered; the close commits nothing
     kept.header = file_.record();
     return kept;
+}
+
+// The number drawn and the header written in one unit of its own, so that a
+// header refused takes its number back (no number is skipped) and, on a
+// server, the write proves the table's lock as every write on a held table
+// does. The draw is the unit's first write: the counters record is locked
+// before anything is written, never waited for with the data's turn held.
+// A refusal of the stopped station, or of the lost lock, is the station's to
+// tell.
+void HeaderKeeper::write(bool numbering, const OrderFacts& facts, Kept& kept) {
+    RecordRef<PedidosT> h(file_.area());
+    const std::string numberAsRead(h.code(PedidosT::orderNumber));
+    const std::string what = "encabezado de la mesa " + std::string(platform::text::trimRight(facts.table));
+    const std::string_view own = found_ ? kNotUpdated : kNotAdded;
+    bool committed = false;
+    {
+        platform::data::UnitOfWork unit(data_);
+        bool going = true;
+        if (numbering) {
+            const auto draw = drawCounter(data_, CounterKind::Order);
+            if (draw.drawn()) h.setCode(PedidosT::orderNumber, draw.number);
+            // A counters file that failed dooms the unit: the header is not
+            // written, and the failure is told once, in its one shape.
+            going = !unit.doomed();
+            if (!going) carryUnitFailure(unit, what);
+            if (const auto message = counterMessage(draw.result); !message.empty())
+                kept.messages.push_back(failureWordsOr(message));
+        }
+        if (going) {
+            const platform::data::FileOutcome written = found_ ? file_.rewrite() : file_.write();
+            if (!written.ok()) {
+                going = false;
+                if (!toldByStation(written)) {
+                    carryUnitFailure(unit, what);
+                    kept.messages.push_back(failureWordsWhenDoomed(writeRefusalMessage(file_, own)));
+                }
+            }
+        }
+        if (going) {
+            const Committed done = commitUnit(unit, what);
+            committed = done == Committed::Done;
+            if (done == Committed::Failed) kept.messages.push_back(failureWordsOr(own));
+        }
+    }
+    // A number the unit did not keep is not shown as the order's.
+    if (!committed) h.setCode(PedidosT::orderNumber, numberAsRead);
 }
 
 std::string HeaderKeeper::keepFigures(const OrderFacts& facts, const OrderFigures& figures) {

@@ -2,7 +2,7 @@
 // the file: the figures worked out from the lines, the waiter, the decree
 // rate and the exchange factors of the moment stored, and the header written
 // or rewritten in a unit of its own (an unchanged header is not written
-// again).
+// again), with the order number it draws.
 //
 // The order screen keeps it at the end of each recomputation (keep): a new
 // header starts cleared with its creation time and pre-bill flag "N", and an
@@ -60,6 +60,8 @@ public:
     std::string keepFigures(const OrderFacts& facts, const OrderFigures& figures);
 
 private:
+    void write(bool numbering, const OrderFacts& facts, Kept& kept);
+
     platform::data::DataContext data_;
     platform::data::IndexedFile file_;
     bool found_ = false;

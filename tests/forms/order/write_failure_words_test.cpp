@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/values/field.h"
+#include "records/consecutivos.h"
 #include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
 #include "records/record.h"
@@ -93,5 +95,45 @@ TEST_P(WriteFailureWords, OneBoxInTheOneShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Refused, WriteFailureWords, ::testing::ValuesIn(writeRefusals()), ostrel::testing::CaseNamer());
+
+// The order counter as its digits (the record may keep a sign zone).
+std::string orderCounter(const StationFixture& station) {
+    std::string digits = station.find(records::Consecutivos::file, records::Consecutivos::recordKey)
+                             ->substr(records::Consecutivos::orderCounter.offset, 8);
+    for (char& c : digits) c = static_cast<char>('0' + platform::values::digitOf(c));
+    return digits;
+}
+
+// A free table opened from the floor, its new header refused as by a
+// damaged file: the number drawn for it goes back with it (the draw and the
+// header are one unit), told in one box; opened again, the table takes that
+// same number.
+TEST(FreeTableOpening, AHeaderRefusedSkipsNoOrderNumber) {
+    StationFixture station;
+    const std::string number = orderCounter(station);
+    ASSERT_TRUE(ostrel::testing::sharedSql(station.workdir().path(), "PEDIDOS-T",
+                                           "CREATE TRIGGER refused BEFORE INSERT ON rec BEGIN SELECT no_such(); END;"));
+    const std::string open = std::string(kLogin) +
+                             "type txtMesa 0001\nkey Enter\nexpect-form frmEscogerMesonero\ntype txtMesonero 5\n"
+                             "key Enter\n";
+    const std::string refused = "Problemas al grabar PEDIDOS-T: archivo dañado (93)!";
+    // Left without a header, the screen's kitchen send finds no order.
+    const std::string noOrder = "expect-message Pedido no existe!\nanswer ok\n";
+    const StationRun run = station.run(open + "expect-message " + refused +
+                                       "\nanswer ok\nexpect-form frmPedidos\nkey F2\n" + noOrder + noOrder +
+                                       "expect-form frmEscogerMesa\n" + kLeave);
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(ostrel::testing::boxTexts(run),
+              (std::vector<std::string>{refused, "Pedido no existe!", "Pedido no existe!", "Desea Salir del Sistema?"}));
+    EXPECT_FALSE(station.find(records::PedidosT::file, "0001"));
+    EXPECT_EQ(orderCounter(station), number);
+
+    ASSERT_TRUE(ostrel::testing::sharedSql(station.workdir().path(), "PEDIDOS-T", "DROP TRIGGER refused;"));
+    const StationRun again = station.run(open + "expect-form frmPedidos\nkey F2\nexpect-form frmEscogerMesa\n" + kLeave);
+    ASSERT_EQ(again.exitStatus, 0) << again.transcript << again.diagnostics;
+    const auto header = station.find(records::PedidosT::file, "0001");
+    ASSERT_TRUE(header);
+    EXPECT_EQ(records::ConstRecordRef<records::PedidosT>(*header).code(records::PedidosT::orderNumber), number);
+}
 
 }  // namespace
