@@ -31,6 +31,7 @@
 #include "tests/support/kill_points.h"
 #include "tests/support/station_fixture.h"
 #include "tests/support/sync_faults.h"
+#include "tests/support/temp_workdir.h"
 
 namespace {
 
@@ -161,6 +162,7 @@ const UnitRefusal kUnitRefusals[] = {
 class OrderVoidRefused : public ::testing::TestWithParam<UnitRefusal> {};
 
 TEST_P(OrderVoidRefused, StopsThereToldOnceAndTheNextVoidFinishes) {
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the refusal is injected into the embedded store";
     const UnitRefusal& c = GetParam();
     StationFixture station;
     ASSERT_EQ(table0002(station).lines, 2u);
@@ -249,6 +251,7 @@ TEST(OrderVoidWriteSweep, EachRefusedWriteStopsTheVoidTold) {
 // make the commit sure and stops writing; nothing after it commits or
 // prints twice, and after the restart the next void finishes.
 TEST(OrderVoidSyncSweep, EachFailedSyncStopsTheStationOnce) {
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the sync seam fails the embedded store's log";
     std::uint64_t syncs = 0;
     {
         StationFixture station;

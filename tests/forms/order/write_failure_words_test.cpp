@@ -19,6 +19,7 @@
 #include "tests/support/data_files.h"
 #include "tests/support/kill_points.h"
 #include "tests/support/station_fixture.h"
+#include "tests/support/temp_workdir.h"
 
 namespace {
 
@@ -109,6 +110,7 @@ std::string orderCounter(const StationFixture& station) {
 // header are one unit), told in one box; opened again, the table takes that
 // same number.
 TEST(FreeTableOpening, AHeaderRefusedSkipsNoOrderNumber) {
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the refusal is injected into the embedded store";
     StationFixture station;
     const std::string number = orderCounter(station);
     ASSERT_TRUE(ostrel::testing::sharedSql(station.workdir().path(), "PEDIDOS-T",
