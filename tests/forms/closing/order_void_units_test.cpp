@@ -26,6 +26,7 @@
 #include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
 #include "records/record.h"
+#include "tests/support/armed_faults.h"
 #include "tests/support/case_name.h"
 #include "tests/support/data_files.h"
 #include "tests/support/kill_points.h"
@@ -218,9 +219,9 @@ TEST(OrderVoidWriteSweep, EachRefusedWriteStopsTheVoidTold) {
         SCOPED_TRACE("write " + std::to_string(n) + " refused");
         StationFixture station;
         station.commands().clear();
-        platform::data::armWriteFault(static_cast<std::uint64_t>(n));
+        ostrel::testing::ArmedWriteFault fault(static_cast<std::uint64_t>(n));
         const StationRun run = station.run(std::string(kWholeVoid) + kBackOnFloor + kStationLeft);
-        platform::data::armWriteFault(0);
+        fault.disarm();
         const VoidedTable left = table0002(station);
         const bool voided = left.lines == 0 && !left.header;
         if (run.exitStatus == 0 && voided) break;  // past the run's writes
@@ -265,9 +266,9 @@ TEST(OrderVoidSyncSweep, EachFailedSyncStopsTheStationOnce) {
         SCOPED_TRACE("sync " + std::to_string(k) + " failed");
         StationFixture station;
         station.commands().clear();
-        platform::data::armSyncFault(k);
+        ostrel::testing::ArmedSyncFault fault(k);
         const StationRun run = station.run(std::string(kWholeVoid) + kBackOnFloor + kStationLeft);
-        platform::data::armSyncFault(0);
+        fault.disarm();
         const bool stopped = platform::data::writesStopped();
         platform::data::resumeWrites();
         voidBooksWhole(table0002(station));
