@@ -27,7 +27,8 @@ constexpr std::string_view kLockGoneState = "22P02";  // invalid_text_representa
 constexpr std::string_view kSignature = "ostrel_lock_proof(int8[],int8[],int4[],int8[])";
 
 // The arguments: the locks' two keys, and the process id and start of the
-// session that took each.
+// session that took each. A process serves one database: its id names the
+// lock's database too.
 std::string body() {
     return "\nSELECT CASE WHEN g.gone IS NULL THEN true ELSE ('" + std::string(kLockGone) +
            "' || g.gone)::int4 IS NULL END\n"
@@ -36,9 +37,7 @@ std::string body() {
            "      WHERE NOT EXISTS (SELECT 1 FROM pg_catalog.pg_locks l\n"
            "                        WHERE l.locktype = 'advisory' AND l.granted AND l.objsubid = 2\n"
            "                          AND l.classid = p.space::int4::oid AND l.objid = p.item::int4::oid\n"
-           "                          AND l.pid = p.pid\n"
-           "                          AND l.database = (SELECT d.oid FROM pg_catalog.pg_database d\n"
-           "                                            WHERE d.datname = pg_catalog.current_database()))\n"
+           "                          AND l.pid = p.pid)\n"
            "         OR NOT EXISTS (SELECT 1 FROM pg_catalog.pg_stat_get_activity(p.pid) a\n"
            "                        WHERE " +
            startOf("a.backend_start") + " = p.started)) AS g\n";
