@@ -3,19 +3,15 @@
 // making of the function.
 #include "platform/data/pg_lock_proof.h"
 
+#include <unistd.h>
+
+#include <mutex>
+#include <random>
 #include <string_view>
 
 namespace platform::data {
 
 namespace {
-
-// The instant a session's backend started, in microseconds since 1970, from
-// its row of the server's activity: the lock session reads its own once, the
-// proof compares it with the holder's. The same expression on both sides,
-// so the two are computed alike on every server version.
-std::string startOf(std::string_view column) {
-    return "(extract(epoch FROM " + std::string(column) + ") * 1000000)::int8";
-}
 
 // What the function raises when a lock is gone, followed by the indexes of
 // the locks gone ("0,2"). A function in SQL raises no error of its own: the
@@ -26,21 +22,21 @@ constexpr std::string_view kLockGoneState = "22P02";  // invalid_text_representa
 
 constexpr std::string_view kSignature = "ostrel_lock_proof(int8[],int8[],int4[],int8[])";
 
-// The arguments: the locks' two keys, and the process id and start of the
-// session that took each. A process serves one database: its id names the
-// lock's database too.
+// The arguments: the locks' two keys, and the process id and token of the
+// session that took each. The session's process must hold both the lock
+// (two int4 keys) and its token's lock (one int8 key, split by the server
+// into its high and low halves), read in one pass over the lock table. A
+// process serves one database: its id names the lock's database too.
 std::string body() {
     return "\nSELECT CASE WHEN g.gone IS NULL THEN true ELSE ('" + std::string(kLockGone) +
            "' || g.gone)::int4 IS NULL END\n"
            "FROM (SELECT string_agg((p.n - 1)::text, ',' ORDER BY p.n) AS gone\n"
-           "      FROM unnest($1, $2, $3, $4) WITH ORDINALITY AS p(space, item, pid, started, n)\n"
-           "      WHERE NOT EXISTS (SELECT 1 FROM pg_catalog.pg_locks l\n"
-           "                        WHERE l.locktype = 'advisory' AND l.granted AND l.objsubid = 2\n"
-           "                          AND l.classid = p.space::int4::oid AND l.objid = p.item::int4::oid\n"
-           "                          AND l.pid = p.pid)\n"
-           "         OR NOT EXISTS (SELECT 1 FROM pg_catalog.pg_stat_get_activity(p.pid) a\n"
-           "                        WHERE " +
-           startOf("a.backend_start") + " = p.started)) AS g\n";
+           "      FROM unnest($1, $2, $3, $4) WITH ORDINALITY AS p(space, item, pid, token, n)\n"
+           "      WHERE (SELECT count(*) FROM pg_catalog.pg_locks l\n"
+           "             WHERE l.locktype = 'advisory' AND l.granted AND l.pid = p.pid\n"
+           "               AND ((l.objsubid = 2 AND l.classid = p.space::int4::oid AND l.objid = p.item::int4::oid)\n"
+           "                 OR (l.objsubid = 1 AND l.classid = ((p.token >> 32) & 4294967295)::oid\n"
+           "                                    AND l.objid = (p.token & 4294967295)::oid))) <> 2) AS g\n";
 }
 
 std::string definition() {
@@ -61,7 +57,7 @@ std::string array(const std::vector<HeldLook>& looks, std::int64_t HeldLook::*fi
 std::string lockProofCall(const std::vector<HeldLook>& looks) {
     return "SELECT ostrel_lock_proof(" + array(looks, &HeldLook::space, "int8[]") + "," +
            array(looks, &HeldLook::item, "int8[]") + "," + array(looks, &HeldLook::ownSession, "int4[]") + "," +
-           array(looks, &HeldLook::ownStart, "int8[]") + ")";
+           array(looks, &HeldLook::ownToken, "int8[]") + ")";
 }
 
 std::vector<std::size_t> locksGone(const PgResult& r) {
@@ -88,13 +84,20 @@ std::vector<std::size_t> locksGone(const PgResult& r) {
     return lost;
 }
 
-bool sessionStart(PgConnection& conn, std::int64_t& start) {
-    PgResult r = conn.run("SELECT " + startOf("backend_start") +
-                              " FROM pg_catalog.pg_stat_get_activity(pg_catalog.pg_backend_pid())",
-                          {});
-    if (!r.ok() || r.rows() != 1) return false;
-    start = r.integer(0, 0);
-    return start != 0;
+bool takeSessionToken(PgConnection& conn, std::int64_t& token) {
+    static std::mt19937_64 draw{(std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}() ^
+                                static_cast<std::uint64_t>(::getpid())};
+    static std::mutex drawing;
+    for (int tries = 0; tries < 8; ++tries) {
+        {
+            std::lock_guard lock(drawing);
+            token = static_cast<std::int64_t>(draw());
+        }
+        PgResult r = conn.run("SELECT pg_catalog.pg_try_advisory_lock($1::int8)", {PgParam::integer(token)});
+        if (!r.ok() || r.rows() != 1) return false;
+        if (r.integer(0, 0) != 0) return true;
+    }
+    return false;
 }
 
 bool lookAtLockProof(PgConnection& conn, LockProofLook& look, PgResult& failed) {

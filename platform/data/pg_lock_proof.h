@@ -5,9 +5,13 @@
 // lock session that took it, and fails the string before its COMMIT when one
 // is not, naming the locks gone.
 //
-// The lock session is known by its backend's process id and by the instant
-// that backend started: the server reuses process ids, and a session that
-// took the lock later under the same id is another station's.
+// The lock session is known by its backend's process id and by a number it
+// drew when it connected and holds a lock on (pg_advisory_lock of that
+// number) for as long as it lives: the server reuses process ids, and a
+// session that took the lock later under the same id holds no lock on that
+// number. The session's start (pg_stat_activity) would tell it too, but
+// reading the server's activity at every commit cost the payment more
+// than the lock table read the proof makes anyway.
 //
 // A function of the server (not a block sent each time) keeps the proof in
 // the COMMIT's message and needs only EXECUTE of the login that calls it;
@@ -27,15 +31,17 @@
 namespace platform::data {
 
 // The statement, without its ';', that proves `looks` (each one's lock
-// session named by ownSession and ownStart).
+// session named by ownSession and ownToken).
 std::string lockProofCall(const std::vector<HeldLook>& looks);
 // The indexes (into the looks) of the locks the error `r` names gone; none
 // for any other answer.
 std::vector<std::size_t> locksGone(const PgResult& r);
 
-// The instant the session of `conn` started, as the proof compares it (one
-// round trip); false when the server did not answer it.
-bool sessionStart(PgConnection& conn, std::int64_t& start);
+// Makes `conn` a lock session the proof can tell from any later one: it
+// draws a number no other session holds a lock on and takes that lock for
+// good (one round trip, another only on the rare number taken already);
+// false when the server did not answer.
+bool takeSessionToken(PgConnection& conn, std::int64_t& token);
 
 // What this login finds of the function.
 struct LockProofLook {

@@ -81,12 +81,12 @@ public:
     }
 
     // The lock (`table`, `row`) as this process's session would hold it: the
-    // server process that holds its locks and the instant it started; 0
-    // while the session is not connected (it then holds none).
+    // server process that holds its locks and the session's token; 0 while
+    // the session is not connected (it then holds none).
     HeldLook look(std::int64_t table, std::int64_t row) {
         std::lock_guard lock(mutex_);
         const bool on = conn_ && !conn_->broken();
-        return HeldLook{table, row, on ? conn_->backendPid() : 0, on ? start_ : 0};
+        return HeldLook{table, row, on ? conn_->backendPid() : 0, on ? token_ : 0};
     }
 
 private:
@@ -132,11 +132,10 @@ private:
         // the stations working on them. (A server older than the setting
         // refuses it, and ends no idle session either.)
         conn_->command("SET idle_session_timeout=0");
-        // With its process id, the session's start tells it from a later
-        // session the server gave the same id (lock_proofs.h).
-        if (!sessionStart(*conn_, start_)) {
-            platform::log::error("bloqueos: el servidor no dijo cuándo empezó la sesión de bloqueos (" +
-                                 conn_->error() + ")");
+        // With its process id, the session's token tells it from a later
+        // session the server gave the same id (pg_lock_proof.h).
+        if (!takeSessionToken(*conn_, token_)) {
+            platform::log::error("bloqueos: no se pudo marcar la sesión de bloqueos (" + conn_->error() + ")");
             conn_.reset();
             return false;
         }
@@ -182,7 +181,7 @@ private:
     std::mutex mutex_;
     std::string location_;
     std::unique_ptr<PgConnection> conn_;
-    std::int64_t start_ = 0;  // when the session's backend started
+    std::int64_t token_ = 0;  // the number whose lock marks this session
     std::uint64_t number_ = 1;
     bool waiting_ = false;
 };

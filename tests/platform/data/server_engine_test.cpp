@@ -219,7 +219,7 @@ TEST_F(ServerTableLocks, ALockLostBeforeTheCommitIsFoundByTheServerAndNothingIsW
 }
 
 // The server reuses process ids: a session that holds the table's lock
-// under the lock session's id, but started at another instant, is another
+// under the lock session's id, but not the lock session's token, is another
 // station's (as is one under another id), and the unit is rolled back whole.
 TEST_F(ServerTableLocks, ALockHeldUnderTheSameProcessIdByALaterSessionIsLost) {
     std::shared_ptr<RecordLocks> locks;
@@ -227,10 +227,10 @@ TEST_F(ServerTableLocks, ALockHeldUnderTheSameProcessIdByALaterSessionIsLost) {
     std::int64_t rowid = 0;
     ASSERT_TRUE(held[0]->heldLock(locks, holder, rowid));
     const HeldLook real = proofs[0]->look();
-    for (const auto& [name, fence] : {std::pair{"a later start", HeldLook{real.space, real.item, real.ownSession,
-                                                                          real.ownStart + 1}},
+    for (const auto& [name, fence] : {std::pair{"another token", HeldLook{real.space, real.item, real.ownSession,
+                                                                          real.ownToken + 1}},
                                       std::pair{"another process", HeldLook{real.space, real.item,
-                                                                            real.ownSession + 1, real.ownStart}}}) {
+                                                                            real.ownSession + 1, real.ownToken}}}) {
         SCOPED_TRACE(name);
         proofs.clear();
         closed.clear();
