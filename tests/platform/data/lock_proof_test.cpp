@@ -47,6 +47,8 @@ protected:
     void SetUp() override {
         if (!onServer()) GTEST_SKIP() << "sin servidor de pruebas (OSTREL_TEST_PG)";
         ASSERT_EQ(runTool(dir, {"load", "BLOQUEO"}, " 0002\r\n").exit, 0);
+        ASSERT_EQ(owner(std::string("SELECT to_regprocedure('") + kProofSignature + "') IS NOT NULL"), "t")
+            << "ostrel-data makes the proof with the tables";
         {
             IndexedFile mesas(contextFor(dir), "MESAS");
             ASSERT_TRUE(mesas.open(OpenMode::Create).ok());
