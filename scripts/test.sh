@@ -36,6 +36,8 @@ server_tests='^(IndexedFile|IndexedFileCreateMissing|IndexedFileHandles|RecordLo
 server_tests+='|^(Stations/)?TwoStations\.|TableOpenOnAnotherStation|^TableLockRecord\.'
 # A table's lock lost with the server's lock session: the next write refused and told.
 server_tests+='|^ServerTableLocks\.|^Stations/TableLockLost\.|^Stations/LostTable\.|^LostTableAfterTheIssue\.'
+# The lock proof as the stations' logins meet it at start (a hardened server).
+server_tests+='|^ServerLockProof\.'
 # A single write whose answer the connection lost, settled by its row.
 server_tests+='|^LostWriteAnswer\.|^ServerSingleWrite/'
 # Units of work on the server, and stations drawing inside units at once.

@@ -16,6 +16,7 @@
 #include <mutex>
 
 #include "platform/data/pg_connection.h"
+#include "platform/data/pg_lock_proof.h"
 #include "platform/data/pg_store.h"
 #include "platform/data/record_locks.h"
 #include "platform/log/log.h"
@@ -79,11 +80,13 @@ public:
                    table, row);
     }
 
-    // The server process that holds this process's locks; 0 while the
-    // session is not connected (it then holds none).
-    std::int64_t ownSession() {
+    // The lock (`table`, `row`) as this process's session would hold it: the
+    // server process that holds its locks and the session's token; 0 while
+    // the session is not connected (it then holds none).
+    HeldLook look(std::int64_t table, std::int64_t row) {
         std::lock_guard lock(mutex_);
-        return conn_ && !conn_->broken() ? conn_->backendPid() : 0;
+        const bool on = conn_ && !conn_->broken();
+        return HeldLook{table, row, on ? conn_->backendPid() : 0, on ? token_ : 0};
     }
 
 private:
@@ -129,6 +132,13 @@ private:
         // the stations working on them. (A server older than the setting
         // refuses it, and ends no idle session either.)
         conn_->command("SET idle_session_timeout=0");
+        // With its process id, the session's token tells it from a later
+        // session the server gave the same id (pg_lock_proof.h).
+        if (!takeSessionToken(*conn_, token_)) {
+            platform::log::error("bloqueos: no se pudo marcar la sesión de bloqueos (" + conn_->error() + ")");
+            conn_.reset();
+            return false;
+        }
         return true;
     }
     bool failed(const PgResult& r) {
@@ -171,6 +181,7 @@ private:
     std::mutex mutex_;
     std::string location_;
     std::unique_ptr<PgConnection> conn_;
+    std::int64_t token_ = 0;  // the number whose lock marks this session
     std::uint64_t number_ = 1;
     bool waiting_ = false;
 };
@@ -194,7 +205,7 @@ public:
     // The data connection reads the server's lock table inside the change
     // itself: one round trip where asking the lock session first took two.
     bool lookInChange(std::int64_t offset, HeldLook& look) override {
-        look = HeldLook{table_, positive31(offset), session_->ownSession()};
+        look = session_->look(table_, positive31(offset));
         return true;
     }
     std::uint64_t session() override { return session_->session(); }

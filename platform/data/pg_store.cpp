@@ -14,6 +14,7 @@
 
 #include "platform/data/data_location.h"
 #include "platform/data/fault_seams.h"
+#include "platform/data/pg_lock_proof.h"
 #include "platform/data/pg_lost_answer.h"
 #include "platform/data/pg_unit.h"
 #include "platform/data/store_columns.h"
@@ -288,12 +289,20 @@ StoreCode PgStore::createCatalogue() {
     }
     PgResult made = conn_->command("CREATE TABLE IF NOT EXISTS ostrel_files(name text PRIMARY KEY, record_length "
                                    "integer NOT NULL, keys text NOT NULL)");
+    // The stations' proof of their table locks is made with the tables
+    // (pg_lock_proof.h).
+    if (made.ok() && !conn_->checked.contains("ostrel_lock_proof")) {
+        PgResult failed;
+        if (!makeLockProof(*conn_, failed)) made = std::move(failed);
+    }
     if (!made.ok()) {
         StoreCode code = fail(made, "crear");
         if (conn_) conn_->command("ROLLBACK");
         return code;
     }
-    return command("COMMIT", "crear");
+    StoreCode code = command("COMMIT", "crear");
+    if (code == StoreCode::Ok) conn_->checked["ostrel_lock_proof"] = "";
+    return code;
 }
 
 StoreCode PgStore::createTable(bool inScope) {

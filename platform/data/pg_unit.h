@@ -5,8 +5,8 @@
 // The unit's id is written in its transaction (table ostrel_units); a commit
 // whose answer the connection lost is looked up by it once the cut session
 // has ended (pg_lost_answer.h). The table locks the operation holds are
-// proved still held inside the transaction, by a statement sent in the
-// COMMIT's own query string (lock_proofs.h).
+// proved still held inside the transaction, by the server's function called
+// in the COMMIT's own query string (pg_lock_proof.h).
 // For the data layer's server store only.
 #pragma once
 
@@ -14,9 +14,7 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <vector>
 
-#include "platform/data/held_look.h"
 #include "platform/data/pg_connection.h"
 #include "platform/data/store.h"
 
@@ -51,12 +49,6 @@ public:
 private:
     // The connection ended during the commit: asked again by the unit's id.
     StoreCode outcomeAfterLoss(const std::string& location, const std::string& why);
-    // The statement that proves the table locks of the operation still held
-    // (`looks`), raising an error when one is gone; sent before COMMIT.
-    static std::string lockCheck(const std::vector<HeldLook>& looks);
-    // The indexes (into `looks`) of the locks that error names gone; none
-    // for another error.
-    static std::vector<std::size_t> lostLocks(const PgResult& r);
 
     std::unique_ptr<PgConnection> conn_;
     std::string id_;

@@ -3,9 +3,72 @@
 
 #include "platform/data/data_location.h"
 #include "platform/data/pg_connection.h"
+#include "platform/data/pg_lock_proof.h"
+#include "platform/data/pg_unit.h"
 #include "platform/data/server_refusal.h"
 
 namespace platform::data {
+
+namespace {
+
+// libpq's words after an opening of the station's own, as a failed
+// connection's are: the station shows a Spanish reason, the words go to the log.
+std::string queryFailed(const PgResult& result, const std::string& location) {
+    std::string words = result.message();
+    while (!words.empty() && (words.back() == '\n' || words.back() == ' ')) words.pop_back();
+    return maskSecrets(std::string(kQueryFailedOpening) + shownLocation(location) + ": " + words, location);
+}
+
+// The lock proof made in a transaction of its own that holds the lock on
+// the making of tables: stations starting at once make it one after
+// another, and each after the first finds it made.
+bool makeLockProofAlone(PgConnection& conn, PgResult& failed) {
+    PgResult locked = conn.command("BEGIN;SELECT pg_advisory_xact_lock(" + std::to_string(kPgCreateLock) + ")");
+    if (locked.ok() && makeLockProof(conn, failed)) {
+        PgResult committed = conn.command("COMMIT");
+        if (committed.ok()) return true;
+        failed = std::move(committed);
+    } else if (!locked.ok()) {
+        failed = std::move(locked);
+    }
+    if (!conn.broken()) conn.command("ROLLBACK");
+    return false;
+}
+
+// What every unit that writes a held table calls with its COMMIT
+// (pg_lock_proof.h): a login that cannot call it would start, then have
+// every such write refused, so it is refused here and told what the
+// server's owner must grant. A server whose tables an older build made gets
+// the function here, from the first station whose login may make it.
+std::optional<std::string> lockProofRefusal(PgConnection& conn, const std::string& location) {
+    const std::string where = shownLocation(location);
+    const std::string why = ", con la que cada estación prueba sus bloqueos al grabar";
+    LockProofLook look;
+    PgResult failed;
+    if (!lookAtLockProof(conn, look, failed)) return queryFailed(failed, location);
+    if (!look.current) {
+        if (!makeLockProofAlone(conn, failed)) {
+            if (failed.state() != "42501") return queryFailed(failed, location);  // not a privilege refused
+            if (look.exists)
+                return where + ": la función " + look.schema + ".ostrel_lock_proof" + why +
+                       ", es de otra versión de Ostrel y el usuario " + look.login +
+                       " no puede reemplazarla: el dueño del servidor debe iniciar una vez una estación con el "
+                       "usuario dueño de la función, que la reemplaza";
+            return where + ": falta la función " + look.schema + ".ostrel_lock_proof" + why + ", y el usuario " +
+                   look.login + " no puede crearla: el dueño del servidor debe otorgar CREATE ON SCHEMA " +
+                   look.schema + " TO " + look.login + ", o iniciar una vez una estación con su propio usuario, "
+                   "que la crea";
+        }
+        if (!lookAtLockProof(conn, look, failed)) return queryFailed(failed, location);
+    }
+    if (!look.callable)
+        return where + ": el usuario " + look.login + " no puede ejecutar la función " + look.schema +
+               ".ostrel_lock_proof" + why + ": el dueño del servidor debe otorgar EXECUTE ON FUNCTION " +
+               look.schema + ".ostrel_lock_proof(int8[], int8[], int4[], int8[]) TO " + look.login;
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<std::string> checkServer(const std::string& location, const Catalogue* files) {
     if (!isServerLocation(location)) return std::nullopt;
@@ -14,20 +77,13 @@ std::optional<std::string> checkServer(const std::string& location, const Catalo
     if (!conn) return error;
     if (!files) return std::nullopt;
     const std::string where = shownLocation(location);
-    // libpq's words after an opening of the station's own, as a failed
-    // connection's are: the station shows a Spanish reason, the words go to the log.
-    const auto failedQuery = [&](const PgResult& result) {
-        std::string words = result.message();
-        while (!words.empty() && (words.back() == '\n' || words.back() == ' ')) words.pop_back();
-        return maskSecrets(std::string(kQueryFailedOpening) + where + ": " + words, location);
-    };
     PgResult made = conn->run("SELECT to_regclass('ostrel_files') IS NOT NULL", {});
-    if (!made.ok()) return failedQuery(made);
+    if (!made.ok()) return queryFailed(made, location);
     if (made.integer(0, 0) == 0)
         return where +
                ": la base de datos no tiene los archivos de datos de Ostrel (se crean con \"ostrel-data copy\")";
     PgResult rows = conn->run("SELECT name, record_length::text||'|'||keys FROM ostrel_files", {});
-    if (!rows.ok()) return failedQuery(rows);
+    if (!rows.ok()) return queryFailed(rows, location);
     for (int i = 0; i < rows.rows(); ++i) {
         const std::string name(rows.bytes(i, 0));
         const CatalogueEntry* entry = files->find(name);
@@ -39,7 +95,7 @@ std::optional<std::string> checkServer(const std::string& location, const Catalo
                    " bytes con claves " + stored.substr(stored.find('|') + 1) + ", se esperaban " +
                    std::to_string(entry->layout.recordLength) + " bytes con claves " + entry->layout.describeKeys();
     }
-    return std::nullopt;
+    return lockProofRefusal(*conn, location);
 }
 
 }  // namespace platform::data

@@ -236,6 +236,33 @@ TEST_F(ServerTableLocks, ALockLostBeforeTheCommitIsFoundByTheServerAndNothingIsW
     EXPECT_FALSE(written("M01"));
 }
 
+// The server reuses process ids: a session that holds the table's lock
+// under the lock session's id, but not the lock session's token, is another
+// station's (as is one under another id), and the unit is rolled back whole.
+TEST_F(ServerTableLocks, ALockHeldUnderTheSameProcessIdByALaterSessionIsLost) {
+    std::shared_ptr<RecordLocks> locks;
+    LockHolder holder;
+    std::int64_t rowid = 0;
+    ASSERT_TRUE(held[0]->heldLock(locks, holder, rowid));
+    const HeldLook real = proofs[0]->look();
+    for (const auto& [name, fence] : {std::pair{"another token", HeldLook{real.space, real.item, real.ownSession,
+                                                                          real.ownToken + 1}},
+                                      std::pair{"another process", HeldLook{real.space, real.item,
+                                                                            real.ownSession + 1, real.ownToken}}}) {
+        SCOPED_TRACE(name);
+        proofs.clear();
+        closed.clear();
+        proofs.push_back(std::make_unique<LockProof>(held[0]->location(), fence, locks, holder, rowid,
+                                                     "perdida 0002", [this] { closed += "0002"; }));
+        EXPECT_EQ(writeInOperation("M01"), "stopped: perdida 0002");
+        EXPECT_EQ(closed, "0002");
+        EXPECT_FALSE(written("M01"));
+    }
+    proofs.clear();
+    proofs.push_back(proveHeldLock(*held[0], "perdida 0002"));
+    EXPECT_EQ(writeInOperation("M01"), "00");
+}
+
 // The lock session ended by the server just before a table's lock is
 // taken: the station connects again and takes the lock there, and the
 // other station is refused.
