@@ -21,6 +21,7 @@
 #include "forms/common/kitchen/void_tickets.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
+#include "forms/common/tables/table_hold.h"
 #include "forms/common/tables/table_lines.h"
 #include "platform/data/data_context.h"
 #include "platform/data/unit_of_work.h"
@@ -177,6 +178,8 @@ void FrmOpcionesAdicionales::voidHeader(const std::string& table) {
     const auto header = common::findByKey<PedidosT>(file.file(), table);
     if (!header) {
         if (header.notFound()) {
+            // Gone: another station's work, maybe on a table this one lost.
+            common::stopIfTableLostNow(data);
             showMessage(platform::text::cp("Pedidos titulos no existe!"), common::kMessageTitle, kStyleExclamation);
         } else {
             showFailure(platform::text::cp(common::readProblemMessage(PedidosT::file, header.outcome)),
