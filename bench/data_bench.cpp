@@ -505,8 +505,8 @@ void printTable(const std::vector<Operation>& ops, int procIndex) {
                       procIndex, op.name, layer, raw, raw > 0 ? layer / raw : 0, sides["layer_p99"], sides["raw_p99"]);
         table += line;
     }
-    std::fwrite(table.data(), 1, table.size(), stdout);
-    std::fflush(stdout);
+    // Beside the reporter's output, which standard output is kept for.
+    std::fwrite(table.data(), 1, table.size(), stderr);
 }
 
 // Workers of a run with several processes print only their table.
@@ -571,9 +571,8 @@ int main(int argc, char** argv) {
     layerCreate(context, n);
     makeRaw(dir)->create(n);
     drainStorePool();
-    std::printf("loaded %ld records into each file in %.1f s\n", n,
-                std::chrono::duration<double>(Clock::now() - t0).count());
-    std::fflush(stdout);
+    std::fprintf(stderr, "loaded %ld records into each file in %.1f s\n", n,
+                 std::chrono::duration<double>(Clock::now() - t0).count());
     if (procs <= 1) return runBenchmarks(dir, n, 0, false);
     // The parent warms up and keeps both files open (so their logs stay)
     // while the workers run.

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     bench::HistoryStation station("bench_documents");
     gStation = &station;
-    std::cout << "historia: " << kHistory.headers() << " encabezados" << std::endl;
+    std::cerr << "historia: " << kHistory.headers() << " encabezados" << std::endl;
     tools::closingday::writeDatedHistory(station.data(), kHistory);
 
     const DocumentsRequest small = request(1);

@@ -57,7 +57,7 @@ bool sameBytes(HistoryStation& station, std::string_view name, const std::functi
     const std::string expected = station.report(name);
     if (!build()) return false;
     const auto built = std::chrono::steady_clock::now();
-    std::cout << "rango pequeño: recorrido simple " << std::chrono::duration<double>(referenced - start).count()
+    std::cerr << "rango pequeño: recorrido simple " << std::chrono::duration<double>(referenced - start).count()
               << " s, reporte " << std::chrono::duration<double>(built - referenced).count() << " s" << std::endl;
     return !expected.empty() && station.report(name) == expected;
 }

@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     bench::HistoryStation station("bench_kardex");
     gStation = &station;
     writeProducts(station.data());
-    std::cout << "historia: " << kHistory.headers() << " encabezados, " << kHistory.lines() << " renglones, "
+    std::cerr << "historia: " << kHistory.headers() << " encabezados, " << kHistory.lines() << " renglones, "
               << kHistory.detalles() << " movimientos" << std::endl;
     tools::closingday::writeDatedHistory(station.data(), kHistory);
 

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/bench_run.h"
 #include "bench/bench_support.h"
 #include "forms/common/audit_writer.h"
 #include "forms/common/record_access.h"
@@ -163,4 +164,4 @@ BENCHMARK(BM_ReduceLine_8Stations)->UseManualTime()->Unit(benchmark::kMillisecon
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::runMain(argc, argv); }

@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/bench_run.h"
 #include "bench/bench_support.h"
 #include "forms/common/tables/table_hold.h"
 #include "forms/order/line_repricing.h"
@@ -210,4 +211,4 @@ BENCHMARK(BM_Recompute200Lines)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::runMain(argc, argv); }

@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/bench_run.h"
 #include "bench/bench_support.h"
 #include "bench/sales_records.h"
 #include "forms/common/keypad_dialog.h"
@@ -155,4 +156,4 @@ BENCHMARK(BM_Receivables_8Stations)->UseManualTime()->Unit(benchmark::kMilliseco
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::runMain(argc, argv); }

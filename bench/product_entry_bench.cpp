@@ -202,6 +202,7 @@ public:
     bool ReportContext(const Context&) override { return true; }
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
+            if (run.error_occurred) continue;  // told by the runner, and no figures to show
             char line[160];
             std::snprintf(line, sizeof line, "CAJA%d | %s | lines %.0f | p50 %.2f ms | p99 %.2f ms\n", station_,
                           run.benchmark_name().c_str(), run.counters.at("lines").value, run.counters.at("p50_ms").value,

@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
     bench::writeAll(folder.data, Cajas::file,
                     {std::string(desk.bytes()), tools::closingday::deskRecord(2), tools::closingday::deskRecord(3)});
     folder.settings.stationDesk = std::string(desk.bytes());
-    std::cout << "historia: " << kHistory.headers() << " encabezados, " << kHistory.lines() << " renglones" << std::endl;
+    std::cerr << "historia: " << kHistory.headers() << " encabezados, " << kHistory.lines() << " renglones" << std::endl;
     tools::closingday::writeDatedHistory(folder.data, kHistory);
 
     // A small range of the same files, written by the per-product walk too.

@@ -6,6 +6,7 @@
 //      writes as one transaction a process, 8 processes in line, with the ratio.
 //   2. One line moved with both sides refreshed, two 30-line orders, 8
 //      stations at once. Target: p99 < 50 ms.
+// A move refused is the benchmark's error (the program fails), never a time.
 //
 //   build/bin/bench_transfers [--benchmark_filter=...] (OSTREL_BENCH_DIR: data folder)
 #include <benchmark/benchmark.h>
@@ -15,12 +16,14 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "bench/bench_run.h"
 #include "bench/bench_support.h"
 #include "bench/raw_reference.h"
 #include "bench/write_capture.h"
@@ -107,6 +110,30 @@ platform::data::DataContext benchData() {
 std::atomic<int> nextOrigin{0};
 std::atomic<int> nextDestination{kOrders - 1};
 
+// The first move a station saw refused, kept for the benchmark to record as
+// its error: a refused move wrote nothing, so its time is no move's time.
+class Refusals {
+public:
+    void note(const std::string& problem) {
+        std::lock_guard lock(mutex_);
+        if (first_.empty()) first_ = problem;
+    }
+    // Records the first refusal as the benchmark's error (and forgets it, for
+    // the next benchmark): true when there was one.
+    bool failed(benchmark::State& state) {
+        std::lock_guard lock(mutex_);
+        if (first_.empty()) return false;
+        state.SkipWithError(("traslado rechazado: " + first_).c_str());
+        first_.clear();
+        return true;
+    }
+
+private:
+    std::mutex mutex_;
+    std::string first_;
+};
+Refusals refusals;
+
 double timed(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
@@ -141,11 +168,13 @@ void round(const platform::data::DataContext& base,
 void atStations(benchmark::State& state, const std::function<double(const platform::data::DataContext&)>& work) {
     const auto base = benchData();
     round(base, work, nullptr);
+    if (refusals.failed(state)) return;
     std::vector<double> samples;
     const auto commits = platform::data::unitCommitsSoFar();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         round(base, work, &samples);
+        if (refusals.failed(state)) return;
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["p99_ms"] = p99(samples);
@@ -195,12 +224,14 @@ void BM_WholeOrderMove30Lines(benchmark::State& state) {
         const forms::transfers::SideService service{true, Decimal{1000, 2}, 0};
         const double ms = timed(
             [&] { problem = forms::transfers::moveOrder(data, tableOf(origin), destination, service); });
-        if (!problem.empty()) std::fprintf(stderr, "move refused: %s\n", problem.c_str());
+        if (!problem.empty()) refusals.note(problem);
         return ms;
     };
     const double same = sameWritesP99(move, 20);
+    if (refusals.failed(state)) return;
     state.counters["raw_same_p99_ms"] = same;
     atStations(state, move);
+    if (state.error_occurred()) return;
     state.counters["ratio"] = state.counters["p99_ms"] / raw;
     state.counters["ratio_same"] = same > 0 ? state.counters["p99_ms"] / same : 0;
     state.counters["ratio_onekey"] = state.counters["p99_ms"] / oneKey;
@@ -216,7 +247,7 @@ void BM_LineMoveWithBothRefreshes(benchmark::State& state) {
         return timed([&] {
             const forms::transfers::LineMove move{origin, destination, 1, kLinesPerOrder, false, "no"};
             const std::string problem = forms::transfers::moveLine(data, clock, move);
-            if (!problem.empty()) std::fprintf(stderr, "line move refused: %s\n", problem.c_str());
+            if (!problem.empty()) refusals.note(problem);
             forms::transfers::refreshSide(data, clock, origin, settings);
             forms::transfers::refreshSide(data, clock, destination, settings);
         });
@@ -226,4 +257,4 @@ BENCHMARK(BM_LineMoveWithBothRefreshes)->UseManualTime()->Unit(benchmark::kMilli
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::runMain(argc, argv); }

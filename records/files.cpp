@@ -8,6 +8,7 @@
 #include "records/bloqueo.h"
 #include "records/cajas.h"
 #include "records/cierres.h"
+#include "records/cierres_documentos.h"
 #include "records/clientes.h"
 #include "records/clientescne.h"
 #include "records/comandas_impresion.h"
@@ -53,6 +54,7 @@ constexpr std::array kFiles{
     fileInfo<Bloqueo>(),
     fileInfo<Cajas>(),
     fileInfo<Cierres>(),
+    fileInfo<CierresDocumentos>(),
     fileInfo<Clientes>(),
     fileInfo<ClientesCne>(),
     fileInfo<ComandasImpresion>(),

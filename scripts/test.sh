@@ -24,6 +24,10 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${OSTREL_BUILD_DIR:-$root/build}"
 OSTREL_WERROR="${OSTREL_WERROR:-ON}" bash "$root/scripts/setup.sh"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+# A breach of the data layer's rules (a unit waiting for a record lock with
+# its write turn taken, a write no unit covers) ends the test that made it,
+# stations started by the end-to-end scripts included.
+export OSTREL_STRICT_CHECKS=1
 unset OSTREL_DATA OSTREL_TEST_PG OSTREL_TEST_CUPS OSTREL_TEST_CUPS_OUT
 
 # What runs on the server engine too (ctest names).
@@ -42,8 +46,9 @@ server_tests+='|^ServerBulkStep/'
 server_tests+='|^Killed(Issue|ReceivablesSend|DocumentPayment|OrderPayment|PaymentOnAccount|OrderMove|Reopen|SeatTables|UnitMove|KitchenSend|Regroup)\.'
 # (ctest's expressions take at most nine groups)
 server_tests+='|^EveryPoint/KilledLineDeletion\.|^EveryPoint/KilledDeskRecord\.|^Points/ZTransferKilled\.|^EveryPoint/KilledOrderEntry\.'
-# A Z beside a station issuing, and a Z stopped after its closing finished by the next.
-server_tests+='|^ZBesideIssues\.|^Cases/ZTransferFailures\.'
+# A Z beside a station issuing, and a Z stopped after its closing finished by the next
+# (deleting only what that closing took; a failed read of it told after the closing).
+server_tests+='|^ZBesideIssues\.|^Cases/ZTransferFailures\.|^Modes/ZResumed\.|^ZFinishing\.'
 # Failed reads (the connection cut under a read) and tickets following their lines.
 server_tests+='|^FailedRead[A-Za-z]*\.|^TicketsFollowTheirLines[./]|^KilledChosenRow\.'
 server_tests+='|^EveryRead/FailedRead[A-Za-z]*\.|^KitchenOrder\.AFailedRead|^VoidTicket\.AFailedRead'

@@ -35,6 +35,8 @@ std::string writeLoginRecord(const platform::data::DataContext& data, platform::
     clock.readTime(time);
 
     IndexedFile file(data, Login::file);
+    // Not business data: a line of the station's sign-ins, written on its own.
+    file.keepOutsideUnits();
     // A missing file is made, but never emptied: another station may be making it too.
     auto opened = file.openCreatingMissing();
     if (!opened.ok()) return common::failureMessage(file, common::FileAccess::Read);

@@ -102,7 +102,8 @@ void FrmContarDinero::ELIMINARCONTEODINERO() {
     common::OpenFile file(context().service<platform::data::DataContext>(), ConteoDinero::file, OpenMode::Update);
     if (!file.ok()) {
         platform::log::error("conteo de la caja " + desk + " sin borrar: " + common::fileProblem(file.file()));
-        showMessage(platform::text::cp("Problemas al eliminar conteo dinero!"), common::kMessageTitle, kStyleStop);
+        showFailure(platform::text::cp(common::failureOr("Problemas al eliminar conteo dinero!")), common::kMessageTitle,
+                    kStyleStop);
         return;
     }
     // The desk's counts go together, or none of them.

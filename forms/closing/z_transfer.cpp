@@ -21,6 +21,7 @@
 #include "platform/values/whole_number.h"
 #include "records/auditorias.h"
 #include "records/cierres.h"
+#include "records/cierres_documentos.h"
 #include "records/conteodinero.h"
 #include "records/cuentasporcobrar.h"
 #include "records/facturas_r.h"
@@ -204,7 +205,8 @@ bool Run::open(File& slot, std::string_view name, bool creating) {
 bool Run::openFiles() {
     phase(ZPhase::Open);
     const bool history = !in_.deleteWithoutHistory;
-    return open(cierres_, records::Cierres::file, true) && open(facturasT_, records::FacturasT::file, false) &&
+    return open(cierres_, records::Cierres::file, true) && open(taken_, records::CierresDocumentos::file, true) &&
+           open(facturasT_, records::FacturasT::file, false) &&
            open(facturasR_, records::FacturasR::file, false) &&
            (!history || open(historicoT_, records::HistoricoT::file, true)) &&
            (!history || open(historicoR_, records::HistoricoR::file, true)) &&
@@ -215,22 +217,22 @@ bool Run::openFiles() {
 
 // The closing decided, in one short unit: the counter advanced from the
 // closing number (its record locked before the unit writes anything, so
-// that the unit never waits for it while holding the store's write turn)
-// and the CIERRES record written, marked until the purge is done. Finishing
-// an earlier run's closing records nothing again.
+// that the unit never waits for it while holding the store's write turn),
+// the CIERRES record written, marked until the purge is done, and the
+// documents taken written into CIERRES-DOCUMENTOS. Finishing an earlier
+// run's closing records nothing again.
 bool Run::recordClosing() {
     if (in_.finishing) {
         phase(ZPhase::Counter);
         phase(ZPhase::ClosingRecord);
-        result_.recorded = true;
-        return true;
-    }
-    {
+    } else {
         platform::data::UnitOfWork unit(data_);
-        if (!advanceCounter() || !writeClosingRecord() || !committed(unit, records::Cierres::file)) return false;
+        if (!advanceCounter() || !writeClosingRecord() || !writeTaken() || !committed(unit, records::Cierres::file))
+            return false;
     }
     result_.recorded = true;
-    // From here on, a failure of the run is told after the closing.
+    // From here on (this run's closing or the one it finishes), a failure of
+    // the run is told after the closing, whatever purge units committed.
     common::tellFailuresAfterDone("Cierre " + in_.closingNumber, "grabado");
     platform::log::info("cierre Z de la caja " + in_.desk + " numero " + in_.closingNumber +
                         ": cierre grabado, se depura el dia");
@@ -267,31 +269,6 @@ bool Run::inUnits(std::size_t count, std::size_t batch, std::string_view file,
         if (!committed(unit, file)) return false;
     }
     return true;
-}
-
-// The closing's mark cleared, the last unit of the purge: a closing no
-// longer marked is done, and no later Z finishes it again.
-bool Run::settle() {
-    using records::Cierres;
-    phase(ZPhase::Settle);
-    records::Record<Cierres> key;
-    key.setCode(Cierres::desk, in_.desk);
-    key.setDate(Cierres::closingDate, in_.runDate);
-    key.setCode(Cierres::closingNumber, in_.closingNumber);
-    cierres_->setRecord(key.bytes());
-    const FileOutcome read = cierres_->read(0, platform::data::LockMode::With);
-    if (read.status == Status::NotFound) return true;  // taken out meanwhile: nothing to settle
-    if (!read.ok() && common::isFileFailure(read)) return failedRead(*cierres_);
-    if (!read.ok()) return failedWrite(*cierres_, "Problemas al grabar cierres!");
-    if (cierres_->record()[0] != Cierres::purgePending) {
-        cierres_->releaseLock();
-        return true;
-    }
-    platform::data::UnitOfWork unit(data_);
-    records::RecordRef<Cierres>(cierres_->area()).setText(Cierres::status, " ");
-    if (!cierres_->rewrite().ok()) return failedWrite(*cierres_, "Problemas al grabar cierres!");
-    record();
-    return committed(unit, Cierres::file);
 }
 
 // Only Advanced goes on: the counter moved from the closing number to the

@@ -1,9 +1,10 @@
 // The Z closing's transfer to history and purge of one cash desk, without a
 // form: the desk's paid documents copied into HISTORICO-T / HISTORICO-R
-// under the closing number, the closing counter advanced and the CIERRES
-// record written, then the copied documents deleted, the expenses moved
-// into GASTOS-H, the open receivables stamped with the closing number, the
-// money count and the audit records deleted.
+// under the closing number (not with the desk's switch to delete without
+// history), the closing counter advanced and the CIERRES record written,
+// then the documents taken deleted, the expenses moved into GASTOS-H, the
+// open receivables stamped with the closing number, the money count and
+// the audit records deleted.
 //
 // Other stations go on working beside it: no unit of the run holds the
 // store's write turn for longer than a short batch, and no unit waits for a
@@ -12,19 +13,33 @@
 // whatever another station does meanwhile and wherever the run stops:
 // - the copies are committed and synced before anything is deleted;
 // - the closing is then decided in one short unit: the counter advanced
-//   (only while it still holds the closing number) and the CIERRES record
-//   written, marked as not yet purged;
+//   (only while it still holds the closing number), the CIERRES record
+//   written, marked as not yet purged, and what the closing took (each
+//   document with a digest of its header and lines as taken) written into
+//   CIERRES-DOCUMENTOS;
 // - the purge runs in short units, each all or nothing: only what was
-//   copied is deleted, and only while it still holds the bytes copied (a
-//   document paid, voided or changed on another station after the copy
+//   taken is deleted, and only while it still holds the bytes taken (a
+//   document paid, voided or changed on another station after it was taken
 //   stays in the working files for the next Z); its last unit clears the
-//   CIERRES record's mark.
-// A run stopped before the closing's unit commits leaves the counter and
-// CIERRES as they were: the next Z takes the same number over the same
-// history keys. A run stopped after it leaves a closing recorded but not
-// purged (pendingClosing()): the next Z of the desk finishes that closing
-// under its own number (ZTransferInput::finishing), without a second
-// counter advance or CIERRES record.
+//   CIERRES record's mark and removes what CIERRES-DOCUMENTOS holds of it.
+// A run stopped before the closing's unit commits leaves the counter,
+// CIERRES and CIERRES-DOCUMENTOS as they were: the next Z takes the same
+// number over the same history keys. A run stopped after it leaves a
+// closing recorded but not purged (pendingClosing()): the next Z of the
+// desk finishes that closing under its own number
+// (ZTransferInput::finishing), without a second counter advance or CIERRES
+// record, and deletes only the documents CIERRES-DOCUMENTOS lists for it,
+// unchanged since, whether or not the desk keeps history copies.
+//
+// Why a file of its own for what was taken: it is written in the closing's
+// own unit, so it exists exactly while the closing is recorded and not
+// purged, in both modes; the history copies exist only with history, are
+// committed before the closing is decided, and a later Z under the same
+// number rewrites them; CIERRES and the other files the back office shares
+// keep their layouts. Its records hold a digest for each document, 40 to a
+// record, so that the closing's unit, which holds the counters record,
+// stays short: a change of any one byte of a document always changes its
+// digest, and other changes are told apart as surely as 64 bits tell them.
 #pragma once
 
 #include <cstddef>
@@ -49,15 +64,15 @@ namespace forms::closing {
 // Counter and ClosingRecord are one unit, each later phase a few.
 enum class ZPhase {
     Open,           // every file the Z writes
-    Copy,           // the desk's documents into history (finishing: the copied ones found)
+    Copy,           // the desk's documents into history (finishing: the taken ones found)
     Counter,        // the closing counter advanced
-    ClosingRecord,  // CIERRES, marked as not yet purged
-    Delete,         // the copied documents out of FACTURAS-T / FACTURAS-R
+    ClosingRecord,  // CIERRES, marked as not yet purged, and CIERRES-DOCUMENTOS
+    Delete,         // the documents taken out of FACTURAS-T / FACTURAS-R
     Expenses,       // GASTOS into GASTOS-H
     Receivables,    // the open movements stamped
     MoneyCount,     // CONTEODINERO
     Audits,         // AUDITORIAS
-    Settle,         // the CIERRES record's mark cleared
+    Settle,         // the CIERRES record's mark cleared, CIERRES-DOCUMENTOS's records removed
     Completed,
 };
 

@@ -1,6 +1,7 @@
-// The Z transfer's documents: the desk's paid documents copied into history
-// (the moved set), and later deleted from the working files, only those
-// copied and only while they hold the bytes copied.
+// The Z transfer's documents: the desk's documents with a status taken (the
+// moved set) and copied into history (unless the desk deletes without
+// history), and later deleted from the working files, only those taken and
+// only while they hold the bytes taken.
 //
 // The copies are written in transactions of a few hundred records, all
 // committed and synced before anything is deleted. The delete, once the
@@ -8,8 +9,8 @@
 // documents, each document's lines and header in the same unit.
 //
 // A run that finishes a recorded closing copies nothing: its moved set is
-// the documents between the closing's first and last that are still in the
-// working files as they were copied into history under its number.
+// the documents the closing took that are still in the working files as it
+// took them (z_transfer_taken.cpp).
 #include <map>
 
 #include "forms/closing/z_transfer_run.h"
@@ -43,52 +44,12 @@ bool totalIsNumber(std::string_view header) {
            (static_cast<unsigned char>(total.back()) & 0x0F) <= 9;
 }
 
-// The header of `live` as the copy wrote it into history under `number`,
-// with or without the first date in its four date fields.
-bool copiedAs(std::string live, std::string_view history, std::string_view number) {
-    if (history.size() != live.size()) return false;
-    live.replace(96, 8, number);
-    if (live == history) return true;
-    const std::string date(history.substr(11, 8));
-    for (const std::size_t at : {11, 32, 60, 80}) live.replace(at, 8, date);
-    return live == history;
-}
-
 }  // namespace
 
 bool Run::copy() {
     phase(ZPhase::Copy);
-    if (in_.finishing) return in_.deleteWithoutHistory ? gatherMoved() : gatherCopied();
+    if (in_.finishing) return gatherTaken();
     return gatherMoved() && (in_.deleteWithoutHistory || writeHistory());
-}
-
-bool Run::gatherCopied() {
-    const PendingClosing& closing = *in_.finishing;
-    if (!facturasT_ || closing.firstDocument == std::string(kIdLength, '0')) return true;
-    std::vector<std::string> live;
-    if (!scanFrom(*facturasT_, closing.firstDocument, [&](std::string_view header) {
-            if (header.substr(1, 2) != in_.desk || idOf(header) > closing.lastDocument) return false;
-            if (header[0] != ' ') live.emplace_back(header);
-            return true;
-        }))
-        return failedRead(*facturasT_);
-    for (std::string& header : live) {
-        historicoT_->setRecord(header);
-        const FileOutcome found = historicoT_->read();
-        if (found.status == Status::NotFound) continue;
-        if (!found.ok()) return failedRead(*historicoT_);
-        if (!copiedAs(header, historicoT_->record(), in_.closingNumber)) continue;  // not this closing's copy
-        MovedDocument document{std::move(header), {}};
-        const std::string id(document.id());
-        if (!scanFrom(*historicoR_, id + "000", [&](std::string_view line) {
-                if (idOf(line) != id) return false;
-                document.lines.emplace_back(line);
-                return true;
-            }))
-            return failedRead(*historicoR_);
-        moved_.push_back(std::move(document));
-    }
-    return true;
 }
 
 // The desk's headers with a non-blank status, each with its lines, as read
@@ -155,15 +116,15 @@ bool Run::deleteDocuments() {
     // The documents are read again before any goes: a read that fails stops
     // the Z here, and the next Z finishes the delete.
     std::vector<const MovedDocument*> unchanged;
-    if (!unchangedSinceCopy(unchanged)) return false;
+    if (!unchangedSinceTaken(unchanged)) return false;
     return inUnits(unchanged.size(), kDeleteBatch, FacturasT::file,
                    [&](std::size_t n) { return deleteDocument(*unchanged[n]); });
 }
 
-// The moved documents whose header and lines are as the copy read them;
+// The moved documents whose header and lines are as the closing took them;
 // the others stay whole in the working files for the next Z. False, with
 // the failure set, when the files could not be read again.
-bool Run::unchangedSinceCopy(std::vector<const MovedDocument*>& unchanged) {
+bool Run::unchangedSinceTaken(std::vector<const MovedDocument*>& unchanged) {
     std::map<std::string, MovedDocument> now;
     const std::string from = in_.desk + std::string(8, '0');
     if (!scanFrom(*facturasT_, from, [&](std::string_view header) {
@@ -192,8 +153,8 @@ bool Run::unchangedSinceCopy(std::vector<const MovedDocument*>& unchanged) {
 }
 
 // The document's lines, then its header read under its lock and deleted
-// only while it holds the bytes copied; one changed since the copy keeps
-// its header and lines for the next Z (its lines are in history).
+// only while it holds the bytes taken; one changed since keeps its header
+// and lines for the next Z.
 bool Run::deleteDocument(const MovedDocument& document) {
     facturasT_->setRecord(document.header);
     const FileOutcome read = facturasT_->read(0, LockMode::With);

@@ -42,12 +42,17 @@ private:
     std::optional<platform::data::BulkScope> scope_;
 };
 
-// A document as the copy read it: its header and its lines, bytes as read.
+// A document as the closing took it: its header and its lines, bytes as read.
 struct MovedDocument {
     std::string header;
     std::vector<std::string> lines;
     std::string_view id() const { return std::string_view(header).substr(1, 10); }
 };
+
+// The digest CIERRES-DOCUMENTOS keeps of a document taken: 16 hexadecimal
+// digits over its header and lines, each with its length. A change of any
+// one byte always gives another digest.
+std::string takenDigest(const MovedDocument& document);
 
 // WRITE, and REWRITE when the primary key is on file already.
 platform::data::FileOutcome writeOrRewrite(platform::data::IndexedFile& file, std::string_view bytes);
@@ -68,9 +73,10 @@ public:
     // Phases (false: the run stops, with the failure set).
     bool openFiles();
     bool copy();
-    bool recordClosing();  // the two below, in one unit
+    bool recordClosing();  // the three below, in one unit
     bool advanceCounter();
     bool writeClosingRecord();
+    bool writeTaken();  // the documents taken, into CIERRES-DOCUMENTOS
     bool purge();  // the six below, each in units of its own
     bool deleteDocuments();
     bool moveExpenses();
@@ -84,9 +90,12 @@ private:
 
     bool open(File& slot, std::string_view name, bool creating);
     bool gatherMoved();
-    // Finishing a recorded closing: its documents still in the working
-    // files, as they were copied into history under its number.
-    bool gatherCopied();
+    // Finishing a recorded closing: the documents it took that are still in
+    // the working files as it took them.
+    bool gatherTaken();
+    // The keys of the closing's records in CIERRES-DOCUMENTOS, read in one
+    // pass; false with the failure set.
+    bool takenParts(std::vector<std::string>& parts);
     bool writeHistory();
     // `count` steps in units of `batch` steps each, each unit committed
     // before the next begins; `step` makes the writes of item n (false:
@@ -97,8 +106,8 @@ private:
     // A unit of the run committed; false with the failure set (or the
     // station's notice told) when it did not.
     bool committed(platform::data::UnitOfWork& unit, std::string_view file);
-    // The documents of the moved set still as copied, for the delete.
-    [[nodiscard]] bool unchangedSinceCopy(std::vector<const MovedDocument*>& unchanged);
+    // The documents of the moved set still as taken, for the delete.
+    [[nodiscard]] bool unchangedSinceTaken(std::vector<const MovedDocument*>& unchanged);
     bool deleteDocument(const MovedDocument& document);
 
     void phase(ZPhase phase);
@@ -123,7 +132,8 @@ private:
     std::size_t records_ = 0;
     ZTransferResult result_;
 
-    File facturasT_, facturasR_, historicoT_, historicoR_, cierres_, gastos_, gastosH_, receivables_, count_, audits_;
+    File facturasT_, facturasR_, historicoT_, historicoR_, cierres_, taken_, gastos_, gastosH_, receivables_, count_,
+        audits_;
 
     std::vector<MovedDocument> moved_;
     platform::values::Decimal paidTotal_{};

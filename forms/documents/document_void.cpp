@@ -11,6 +11,7 @@
 #include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
+#include "forms/common/sales/stock_held.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
 #include "records/cajas.h"
@@ -117,6 +118,14 @@ VoidOutcome voidDocument(const platform::data::DataContext& data, const Document
         headers->releaseLock();
         return {VoidResult::FileProblem, common::failureWords(common::readProblemMessage(inPrint.unreadFile())), {}};
     }
+    // The stock it gives back is held first: the unit then waits for no
+    // stock record with its write turn taken.
+    std::vector<std::string> productCodes;
+    if (switches.productStock)
+        for (const auto& [code, quantity] : lines) productCodes.push_back(code);
+    const common::StockHeld stockHeld(
+        data, std::move(productCodes),
+        switches.movements ? common::StockHeld::movementItems(data, documentId) : std::vector<std::string>{});
     // The mark, the stock back and the tickets out of print commit together,
     // or nothing does.
     platform::data::UnitOfWork unit(data);

@@ -256,7 +256,7 @@ bool BUMPBAR(platform::forms::Form& form, JobItems& items, const ConstRecordRef<
         const auto draw = common::drawCounter(data, common::CounterKind::Kitchen,
                                               common::kitchenCounterFor(printerCode));
         if (!draw.drawn()) {
-            notice(common::kitchenCounterMessage(draw.result), common::kMessageTitle, kStyleStop);
+            notice(common::failureWordsOr(common::kitchenCounterMessage(draw.result)), common::kMessageTitle, kStyleStop);
             return false;
         }
         if (heading.count < 1 || item.count < 1 || footer.count < 1) {

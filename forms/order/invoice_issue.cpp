@@ -505,7 +505,7 @@ private:
         area.setDate(Mesas::blockUntilDate, until->date);
         area.setText(Mesas::blockUntilTime, until->time);
         area.setDigit(Mesas::blockFlag, 1);
-        if (!file(kTables).rewrite().ok()) say(kBlockNotWritten, kStyleExclamation);
+        if (!file(kTables).rewrite().ok()) say(common::failureWordsOr(kBlockNotWritten), kStyleExclamation);
     }
 
     const platform::data::DataContext& data_;

@@ -9,6 +9,7 @@
 #include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
+#include "forms/common/sales/stock_held.h"
 #include "forms/common/sales/stock.h"
 #include "forms/common/tables/order_header_start.h"
 #include "platform/data/unit_of_work.h"
@@ -145,6 +146,15 @@ ReopenResult reopenDocument(const platform::data::DataContext& data, platform::v
     common::LinesInPrint inPrint(data, common::KitchenSource::Document, documentId);
     if (!inPrint.read()) return refuse(common::readProblemMessage(inPrint.unreadFile()));
 
+    // The stock it gives back is held first: the unit then waits for no
+    // stock record with its write turn taken.
+    std::vector<std::string> productCodes;
+    if (switches.productStock)
+        for (const std::string& line : documentLines)
+            productCodes.emplace_back(records::ConstRecordRef<FacturasR>(line).text(FacturasR::productCode));
+    const common::StockHeld stockHeld(
+        data, std::move(productCodes),
+        switches.inventory ? common::StockHeld::movementItems(data, documentId) : std::vector<std::string>{});
     // Steps 1 to 4 in one unit: a refused line, annulment or header rolls
     // the whole reopen back, so the lines never stand on the table beside
     // a document still issued.

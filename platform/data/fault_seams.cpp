@@ -67,7 +67,7 @@ void writeReadsReport() {
 }();
 
 // OSTREL_WRITES_REPORT=FILE: at its exit the process writes into FILE how many
-// new records it wrote to shared data files ("<writes>"), and, when the write
+// changes it made to shared data files ("<writes>"), and, when the write
 // seam refused one, "refused after read <reads>": a sweep of refused writes
 // learns where the run's writes lie and which of the books' states (noted
 // with their reads, books_report.h) came before the refusal.

@@ -12,14 +12,16 @@
 //                                   select) fails: an I/O error on the
 //                                   embedded engine; on a server the
 //                                   connection is cut under that read
-//   OSTREL_FAIL_WRITE=N             the Nth new record written to a shared
-//                                   data file is refused as on a full disk
+//   OSTREL_FAIL_WRITE=N             the Nth change of a shared data file
+//                                   (a new record, a rewrite, a delete, an
+//                                   emptying, a bulk scope's commit) is
+//                                   refused as on a full disk
 //   OSTREL_FAIL_SYNC=N              the Nth sync of the log after a unit's
 //                                   commit fails as fdatasync failing
 //   OSTREL_READS_REPORT=FILE        at exit, the count of reads of shared
 //                                   data files is written into FILE
-//   OSTREL_WRITES_REPORT=FILE       at exit, the count of new records
-//                                   written to shared data files, and the
+//   OSTREL_WRITES_REPORT=FILE       at exit, the count of changes made
+//                                   to shared data files, and the
 //                                   reads made before the refused one
 //                                   (when OSTREL_FAIL_WRITE refused one)
 //   OSTREL_BOOKS_REPORT=FILE        the books' state after each commit
@@ -46,9 +48,11 @@ void armReadFault(std::uint64_t n);
 // Counts one read of a shared file: true when it is the one to fail.
 bool readFaultDue();
 
-// The `n`th new record written from now is refused as on a full disk (0: none).
+// The `n`th change of a shared file from now (a new record, a rewrite, a
+// delete, an emptying, a bulk scope's commit) is refused as on a full disk
+// (0: none).
 void armWriteFault(std::uint64_t n);
-// Counts one write of a new record to a shared file: true when it is the one to fail.
+// Counts one change of a shared file: true when it is the one to fail.
 bool writeFaultDue();
 
 // The `n`th log sync from now fails (0: none).

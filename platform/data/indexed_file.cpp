@@ -2,12 +2,12 @@
 #include "platform/data/indexed_file.h"
 
 #include <atomic>
-#include <cassert>
 #include <stdexcept>
 #include <thread>
 #include <utility>
 
 #include "platform/data/books_report.h"
+#include "platform/data/breach.h"
 #include "platform/data/data_location.h"
 #include "platform/data/fault_seams.h"
 #include "platform/data/file_location.h"
@@ -308,10 +308,9 @@ void IndexedFile::checkLockOrder(std::int64_t rowid) {
     // refused). A record this station holds already is granted at once.
     const UnitState* unit = entry_->scratch || store_->inBulk() ? nullptr : activeUnit(context_, location_);
     if (!unit || !unit->writing() || locks_->sharedHere(holder_, rowid)) return;
-    platform::log::error(label() +
-                         ": leer: orden de bloqueos: el registro de contadores se pide después de la primera "
-                         "escritura de la operación, con su turno de escritura tomado");
-    assert(!"orden de bloqueos: registro de contadores pedido tras la primera escritura de la unidad");
+    breach(label() +
+           ": leer: orden de bloqueos: el registro de contadores se pide después de la primera escritura de la "
+           "operación, con su turno de escritura tomado");
 }
 
 Status IndexedFile::acquire(StoreRow& row, int key, LockMode lock) {
@@ -505,6 +504,7 @@ Status IndexedFile::inUnit(UnitState& unit, std::string_view operation, const st
                 platform::log::error(label() + ": " + std::string(operation) +
                                      ": otra estación sigue escribiendo el archivo");
                 unit.doom(Status::BusyTimeout, label() + ": otra estación sigue escribiendo el archivo");
+                refusedInUnit(Status::BusyTimeout);
                 return Status::BusyTimeout;
             }
             unit.addTurn(database, turnLocks_, kWriteTurn);
@@ -512,6 +512,7 @@ Status IndexedFile::inUnit(UnitState& unit, std::string_view operation, const st
         if (StoreCode code = store_->enterUnit(); code != StoreCode::Ok) {
             const Status status = fromStore(code, operation);
             unit.doom(status, store_->lastError());
+            refusedInUnit(status);
             pendingProblem_ = store_->lastError();
             return status;
         }
@@ -520,6 +521,7 @@ Status IndexedFile::inUnit(UnitState& unit, std::string_view operation, const st
     if (doomsUnit(status)) {
         const std::string& why = store_->lastError();
         unit.doom(status, why.empty() ? label() + ": " + std::string(statusText(status)) : why);
+        refusedInUnit(status);
     } else if (status == Status::Ok || status == Status::OkDuplicateKey) {
         unit.wrote();
     } else if (UnitLink* link = unit.link(store_->database()); link && link->broken()) {
@@ -529,12 +531,21 @@ Status IndexedFile::inUnit(UnitState& unit, std::string_view operation, const st
     return status;
 }
 
+void IndexedFile::refusedInUnit(Status status) {
+    // The station's own refusals (it stopped, or cannot tell what it wrote)
+    // doomed the operation already, and told it.
+    if (entry_->scratch || status == Status::Unsure || status == Status::StationStopped) return;
+    writeFailed(status, std::string(entry_->name) + ": " +
+                            (pendingProblem_.empty() ? std::string(statusText(status)) : pendingProblem_) + " (" +
+                            std::string(data::statusCode(status)) + ")");
+}
+
 Status IndexedFile::inWriteTurn(std::string_view operation, const std::function<Status()>& transaction) {
     // A bulk scope holds the turn from its start to its end.
     if (store_->inBulk()) return transaction();
     if (bulkUnit_ && !bulkUnit_->joined() && std::chrono::steady_clock::now() - bulkSince_ >= bulkInterval_) {
         // The scope's interval is up: what it wrote so far commits.
-        const FileOutcome committed = bulkUnit_->commit();
+        const FileOutcome committed = commitBulkUnit();
         // The old unit ends before the next begins: opened while it is still
         // open, the next would join it.
         bulkUnit_.reset();
@@ -545,10 +556,46 @@ Status IndexedFile::inWriteTurn(std::string_view operation, const std::function<
         if (!committed.ok()) return committed.status;
     }
     if (UnitState* unit = bindUnit()) return inUnit(*unit, operation, transaction);
+    if (!entry_->scratch && !outsideUnits_) return inOwnUnit(operation, transaction);
+    return onItsOwn(operation, transaction);
+}
+
+Status IndexedFile::onItsOwn(std::string_view operation, const std::function<Status()>& transaction) {
     if (!takeWriteTurn(operation)) return Status::BusyTimeout;
     const Status status = transaction();
     releaseWriteTurn();
     return status;
+}
+
+Status IndexedFile::inOwnUnit(std::string_view operation, const std::function<Status()>& transaction) {
+    // Opened in an operation that may not write (the station stopped, the
+    // lock its writes need was lost), the unit stops that operation here,
+    // before anything is written, as any unit does.
+    UnitOfWork own(context_);
+    UnitState* unit = bindUnit();
+    if (!unit) {
+        breach(label() + ": " + std::string(operation) + ": escritura fuera de toda unidad de trabajo");
+        own.rollback();
+        return onItsOwn(operation, transaction);
+    }
+    Status status = inUnit(*unit, operation, transaction);
+    if (status != Status::Ok && status != Status::OkDuplicateKey) {
+        // Refused (for its record, or doomed with the failure that refused
+        // it): nothing to commit.
+        own.rollback();
+        store_->useUnit(nullptr);
+        return status;
+    }
+    const FileOutcome committed = own.commit();
+    store_->useUnit(nullptr);
+    if (committed.ok()) return status;
+    // An unsure commit stopped the station and told it; one the stopped
+    // station refused is told by the station too.
+    if (committed.status != Status::Unsure && committed.status != Status::StationStopped)
+        writeFailed(committed.status, std::string(entry_->name) + ": " + std::string(statusText(committed.status)) +
+                                          " (" + std::string(data::statusCode(committed.status)) + ")");
+    pendingProblem_ = own.problem();
+    return committed.status;
 }
 
 Status IndexedFile::target(std::string_view primaryKey, std::string_view operation, StoreTarget& found, bool lookNow) {
@@ -580,6 +627,7 @@ Status IndexedFile::changeTarget(std::string_view operation, StoreTarget& found,
     const std::string primaryKey(entry_->layout.keyOf(record_, 0));
     if (Status status = target(primaryKey, operation, found); status != Status::Ok) return status;
     return inWriteTurn(operation, [&] {
+        if (!entry_->scratch && writeFaultDue()) return Status::DiskFull;  // the test seam: nothing changed
         if (StoreCode code = store_->beginWrite(); code != StoreCode::Ok) return fromStore(code, operation);
         StoreCode code = change(found);
         if (code == StoreCode::NotFound) {
@@ -632,7 +680,10 @@ FileOutcome IndexedFile::removeAll() {
     if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::RewriteNotAllowed, "vaciar");
     if (Status refused = writesRefused(); refused != Status::Ok) return finish(refused, "vaciar");
     if (lockLost("vaciar")) return finish(Status::IoError, "vaciar");
-    const Status status = inWriteTurn("vaciar", [&] { return fromStore(store_->removeAll(), "vaciar"); });
+    const Status status = inWriteTurn("vaciar", [&] {
+        if (!entry_->scratch && writeFaultDue()) return Status::DiskFull;  // the test seam: nothing emptied
+        return fromStore(store_->removeAll(), "vaciar");
+    });
     if (status != Status::Ok) return finish(status, "vaciar");
     releaseHeld();
     position_.valid = false;
@@ -674,14 +725,29 @@ FileOutcome IndexedFile::beginBulk(std::chrono::milliseconds interval) {
 FileOutcome IndexedFile::endBulk() {
     if (!open_) return finish(Status::NotOpen, "terminar copia");
     if (bulkUnit_) {
-        const FileOutcome committed = bulkUnit_->commit();
+        const FileOutcome committed = commitBulkUnit();
         if (!committed.ok()) pendingProblem_ = bulkUnit_->problem();
         bulkUnit_.reset();
         return finish(committed.status, "terminar copia");
     }
+    if (!entry_->scratch && writeFaultDue()) {  // the test seam: the scope's commit refused, nothing of it kept
+        store_->abandonBulk();
+        releaseScopeLocks();
+        return finish(Status::DiskFull, "terminar copia");
+    }
     StoreCode code = store_->endBulk();
     releaseScopeLocks();
     return finish(code == StoreCode::Ok ? Status::Ok : fromStore(code, "terminar copia"), "terminar copia");
+}
+
+FileOutcome IndexedFile::commitBulkUnit() {
+    if (entry_->scratch || !writeFaultDue()) return bulkUnit_->commit();
+    // The test seam: the commit refused as on a full disk, nothing of it
+    // kept (an outer unit the scope joined is doomed with that refusal first).
+    writeFailed(Status::DiskFull, std::string(entry_->name) + ": " + std::string(statusText(Status::DiskFull)) + " (" +
+                                      std::string(data::statusCode(Status::DiskFull)) + ")");
+    bulkUnit_->rollback();
+    return outcomeOf(Status::DiskFull);
 }
 
 void IndexedFile::abandonBulk() {

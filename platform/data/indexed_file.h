@@ -8,6 +8,17 @@
 // or deleted under its lock stays locked until the scope ends, so that no
 // station reads it for update before its change is committed. Read next re-seeks from the last
 // position on every call, so no statement or read transaction outlives a call.
+//
+// One write path: every change of a shared file belongs to a unit of work
+// (unit_of_work.h). A change made while none is open runs as a unit of its
+// own, with every unit's guarantees (the lock proof on a server, a failed
+// sync told once and the station stopped). A change the file or the disk
+// refuses (not one its record refuses: a key already there, a record not
+// found or held) dooms the running operation with that failure, told in the
+// one shape "Problemas al grabar NAME: cause (NN)!", as a failed read dooms
+// it; so no unit commits after it in that action. Scratch files and files
+// marked keepOutsideUnits() (records that are not business data) write on
+// their own, outside units.
 #pragma once
 
 #include <chrono>
@@ -54,6 +65,10 @@ public:
     // Before opening: a file outside the working folder, already mapped to
     // this machine (the national registry at the drive root).
     void setPath(std::filesystem::path path);
+    // Its writes are not business data (the login record, a table's lock
+    // record): outside a unit each is a write of its own, proves no lock and
+    // dooms no operation; inside a unit it joins it as any write does.
+    void keepOutsideUnits() { outsideUnits_ = true; }
 
     [[nodiscard]] FileOutcome open(OpenMode mode);
     // Opens for update, first making the file when it is missing; an existing
@@ -169,7 +184,7 @@ private:
     bool waitForLock(std::int64_t rowid);
     // Under a LockOrderWatch (unit_of_work.h): a counter record is never
     // waited for by a unit that has written, unless this station holds it
-    // already. A breach is logged, and stops a debug build.
+    // already. A breach is logged, and fails a test (breach.h).
     void checkLockOrder(std::int64_t rowid);
     // The record the primary key names, if this connection may change it:
     // Locked (logged) when another station holds it or a counter changed
@@ -192,6 +207,14 @@ private:
     // `transaction` (one write transaction of the engine) inside the turn;
     // BusyTimeout when the turn did not come.
     Status inWriteTurn(std::string_view operation, const std::function<Status()>& transaction);
+    // A write outside any unit: a unit of its own, committed here.
+    Status inOwnUnit(std::string_view operation, const std::function<Status()>& transaction);
+    // A write of a file kept outside units: the file's turn and `transaction`.
+    Status onItsOwn(std::string_view operation, const std::function<Status()>& transaction);
+    // A write of the unit refused by the file or the disk: the operation is doomed with it.
+    void refusedInUnit(Status status);
+    // The bulk scope's unit committed (or refused by the write seam).
+    FileOutcome commitBulkUnit();
     // The open unit of work this file's writes go into (none for a scratch
     // file or inside a bulk scope); binds the store to it for the next call.
     UnitState* bindUnit();
@@ -229,6 +252,7 @@ private:
     // A bulk scope on a table of the shared database is a unit of work,
     // committed and begun again every interval.
     std::unique_ptr<UnitOfWork> bulkUnit_;
+    bool outsideUnits_ = false;  // keepOutsideUnits()
     std::chrono::milliseconds bulkInterval_{0};
     std::chrono::steady_clock::time_point bulkSince_;
     LockHolder holder_;

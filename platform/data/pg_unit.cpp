@@ -49,9 +49,12 @@ StoreCode PgLink::commit(AfterTurn&) {
         return StoreCode::IoError;
     }
     // The lock proof rides in the COMMIT's own query string: no round trip
-    // of its own, and no gap between the check and the commit for a lock
-    // session to end in. A lock found gone raises an error, and the server
-    // skips the rest of the string: nothing is committed.
+    // of its own, and the gap between the check and the commit is only the
+    // server's own work on the string, the COMMIT's flush of its log above
+    // all. A lock session that ends in that gap leaves the unit committed,
+    // checked while the lock was still held. A lock found gone raises an
+    // error, and the server skips the rest of the string: nothing is
+    // committed.
     const std::string location = conn_->location();
     const std::vector<HeldLook> looks = lockLooks(location);
     std::string text = looks.empty() ? std::string() : lockCheck(looks) + ";";

@@ -97,6 +97,13 @@ bool RecordLocks::lockWithin(const LockHolder& holder, std::int64_t rowid,
     }
 }
 
+std::size_t RecordLocks::waiting() {
+    std::lock_guard lock(mutex_);
+    std::size_t count = 0;
+    for (const auto& [rowid, line] : queues_) count += line.size();
+    return count;
+}
+
 void RecordLocks::unlock(const LockHolder& holder, std::int64_t rowid) {
     std::lock_guard lock(mutex_);
     followSession();

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -97,6 +98,9 @@ public:
     // session holds the record (lock_proofs.h); false where locks live with
     // the process.
     bool look(std::int64_t rowid, HeldLook& look) { return bytes_->lookInChange(rowid, look); }
+    // Connections of this process waiting in lockWithin() for a record of the
+    // file just now: how a test sees a wait begin without waiting for time.
+    std::size_t waiting();
 
 private:
     struct Entry {

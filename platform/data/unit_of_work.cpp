@@ -323,6 +323,12 @@ void readFailed(Status status, const std::string& problem) {
     platform::operation::doom(static_cast<int>(status), problem);
 }
 
+void writeFailed(Status status, const std::string& problem) {
+    for (UnitState* unit : openUnits)
+        if (!unit->ended()) unit->doom(status, problem);
+    platform::operation::doomByRefusedWrite(static_cast<int>(status), problem);
+}
+
 void stopWrites(const std::string& unitId, const std::string& problem) {
     const std::string why = "la unidad de trabajo " + unitId + " no se pudo asegurar en disco (" + problem + ")";
     {

@@ -155,8 +155,9 @@ void stopIfWritesStopped();
 // wait runs out). While a watch lives on this thread, a locking read of a
 // counter record (one that waits for another station) asked by a unit that
 // has written, for a record no connection of this station holds yet, is a
-// breach: logged as an error, and stopped by an assertion in a debug build.
-// The counters record's draws are watched (forms/common/counters.h).
+// breach (breach.h): logged as an error, and the end of the test that made
+// it, in every build. The counters record's draws are watched
+// (forms/common/counters.h).
 class LockOrderWatch {
 public:
     LockOrderWatch();

@@ -341,9 +341,20 @@ int Runtime::showMessage(Form* owner, std::string_view text, std::string_view ti
         reportFailure("ShowMessage mientras termina un procedimiento: " + platform::text::cp1252ToUtf8(text));
         return 0;
     }
+    // A write the files refused dooms the operation: a notice of the form's
+    // own words that follows it, whatever it says, is that failure, told in
+    // its one shape (the data layer decides what a refusal means, not each
+    // call site). A question is left as it is.
+    std::string told(text);
+    if (const platform::operation::Doom* doom = platform::operation::doomed();
+        doom && doom->refusedWrite && !doom->told && makeMessage({}, {}, style).buttons.size() == 1) {
+        const std::string failure = platform::operation::toldAs(*doom);
+        platform::log::info("dicho como la falla de la operación: " + platform::text::cp1252ToUtf8(text));
+        told = platform::text::utf8ToCp1252(failure).value_or(failure);
+        platform::operation::markTold();
+    }
     // The first box after a failure that follows the operation's commit says
     // first what the operation did.
-    std::string told(text);
     if (const std::string done = platform::operation::takeDoneBeforeFailure(); !done.empty())
         told = platform::text::utf8ToCp1252(done).value_or(done) + told;
     auto saved = std::move(message_);

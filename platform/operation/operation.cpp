@@ -113,6 +113,12 @@ void doom(int status, std::string problem, std::string message) {
     scopes.back().doom = std::make_shared<Doom>(Doom{status, std::move(problem), false, std::move(message)});
 }
 
+void doomByRefusedWrite(int status, const std::string& problem) {
+    if (scopes.empty() || scopes.back().doom) return;
+    doom(status, problem, "Problemas al grabar " + problem + "!");
+    scopes.back().doom->refusedWrite = true;
+}
+
 bool inOperation() { return !scopes.empty(); }
 
 std::string toldAs(const Doom& doom) {

@@ -51,6 +51,9 @@ struct Doom {
     // What the operator is told of it when nobody told it (Spanish, UTF-8);
     // empty: the failed read of `problem`.
     std::string message;
+    // A write the files or the disk refused (doomByRefusedWrite): a notice
+    // of the form's own words shown for it is told as the failure.
+    bool refusedWrite = false;
 };
 
 // What the operator is told of `doom` (UTF-8): its own message, or the
@@ -140,6 +143,9 @@ public:
 // nothing when none is open. `message`: what the operator is told of it when
 // nobody told it (empty: the failed read of `problem`).
 void doom(int status, std::string problem, std::string message = {});
+// Dooms it with a write the files or the disk refused (`problem`: "NAME:
+// cause (NN)"), told in the one shape "Problemas al grabar NAME: cause (NN)!".
+void doomByRefusedWrite(int status, const std::string& problem);
 // A scope is open on this thread (an operation is running).
 bool inOperation();
 // What doomed the innermost scope open on this thread, or nullptr (also when none is open).

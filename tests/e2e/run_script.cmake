@@ -208,9 +208,9 @@ endif()
 # The fault sweeps (read_fault_sweep.cmake, sync_fault_sweep.cmake,
 # write_fault_sweep.cmake) arm the station alone, never the data tool around
 # it: FAIL_AT_READ=N fails its Nth read of a shared file, FAIL_SYNC=N its Nth
-# log sync, FAIL_WRITE=N refuses its Nth new record as on a full disk,
+# log sync, FAIL_WRITE=N refuses its Nth change of a shared file as on a full disk,
 # READS_REPORT=FILE has it write how many reads it made, WRITES_REPORT=FILE
-# how many new records it wrote (platform/data/fault_seams.h),
+# how many changes of shared files it made (platform/data/fault_seams.h),
 # BOOKS_REPORT=FILE the state of its books after each commit
 # (platform/data/books_report.h). A run under a fault is
 # judged by its sweep: the expectations on files and transcript are left out,

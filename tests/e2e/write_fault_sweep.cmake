@@ -3,9 +3,10 @@
 #   cmake -DSTATION=<exe> -DDATA_TOOL=<ostrel-data> -DSCRIPT=<file.script> -DWORK=<folder>
 #         [-DPOINTS=N] -P write_fault_sweep.cmake
 # The script first runs clean (run_script.cmake: it must pass), counting the
-# new records W it writes to shared data files (OSTREL_WRITES_REPORT,
+# changes W it makes to shared data files (new records, rewrites,
+# deletes, bulk commits) (OSTREL_WRITES_REPORT,
 # platform/data/fault_seams.h). Then, for each chosen N in 1..W, it runs
-# again with the Nth new record refused as on a full disk ("disco lleno",
+# again with the Nth change refused as on a full disk ("disco lleno",
 # 95). The points: N spread evenly over 1..W, the first and the last among
 # them (POINTS, default 4); every write with OSTREL_LONG_RUNS=1. A run
 # passes only when
@@ -41,7 +42,7 @@ if(NOT EXISTS "${WORK}/writes.txt")
 endif()
 file(STRINGS "${WORK}/writes.txt" writes LIMIT_COUNT 1)
 if(writes EQUAL 0)
-  message(FATAL_ERROR "${SCRIPT}: the clean run wrote no new record to a shared data file: nothing to sweep")
+  message(FATAL_ERROR "${SCRIPT}: the clean run changed no shared data file: nothing to sweep")
 endif()
 sweep_books("${WORK}/clean_books.txt" clean_books)
 

@@ -30,6 +30,7 @@ const std::map<std::string, Shape>& storedShapes() {
         {"BLOQUEO", {1041, {{1, 20}}}},
         {"CAJAS", {1209, {{1, 2}}}},
         {"CIERRES", {1079, {{1, 18}}}},
+        {"CIERRES-DOCUMENTOS", {1065, {{1, 22}}}},
         {"CLIENTES", {1056, {{1, 12}, {13, 50}}}},
         {"CLIENTESCNE", {163, {{1, 12}, {13, 50}}}},
         {"COMANDAS-IMPRESION", {4000, {{1, 36}}}},

@@ -13,7 +13,7 @@ namespace {
 TEST(RecordFiles, EveryFileOnceAndOnlyByItsExactName) {
     std::set<std::string_view> names;
     for (const auto& f : records::allFiles()) EXPECT_TRUE(names.insert(f.name).second) << f.name;
-    EXPECT_EQ(names.size(), 40u);
+    EXPECT_EQ(names.size(), 41u);
     EXPECT_EQ(records::findFile("ESTADO"), nullptr);
     EXPECT_EQ(records::findFile("mesas"), nullptr);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/data/fault_seams.h"
 #include "platform/operation/operation.h"
+#include "tests/support/armed_faults.h"
 #include "tests/support/data_context.h"
 #include "tests/support/kill_points.h"
 #include "tests/support/temp_workdir.h"
@@ -59,9 +60,9 @@ void failAtEveryRead(const FaultedOperation& test) {
         TempWorkdir folder;
         const auto data = dataContext(folder);
         test.prepare(data);
-        platform::data::armReadFault(static_cast<std::uint64_t>(n));
+        ArmedReadFault readFault(static_cast<std::uint64_t>(n));
         const bool told = runTold(test, data);
-        platform::data::armReadFault(0);
+        readFault.disarm();
         const Files after = filesOf(data, test.files);
         const bool isWhole = after == whole;
         EXPECT_TRUE(after == before || isWhole) << "the files are neither as before nor as a whole run leaves them";
@@ -75,9 +76,9 @@ void failAtEveryRead(const FaultedOperation& test) {
 
 int readsOf(int fail, const std::function<void()>& body) {
     const auto start = platform::data::readsSoFar();
-    platform::data::armReadFault(static_cast<std::uint64_t>(fail));
+    ArmedReadFault readFault(static_cast<std::uint64_t>(fail));
     body();
-    platform::data::armReadFault(0);
+    readFault.disarm();
     return static_cast<int>(platform::data::readsSoFar() - start);
 }
 
@@ -85,8 +86,8 @@ int failEachReadAfterCommit(int reads, const std::function<bool(int fail)>& run)
     int after = 0;
     for (int n = reads; n > 0; --n) {
         SCOPED_TRACE("read " + std::to_string(n) + " of " + std::to_string(reads) + " failed");
+        const ArmedReadFault left(0);  // what the run armed goes with the iteration
         const bool committed = run(n);
-        platform::data::armReadFault(0);
         if (!committed || ::testing::Test::HasFailure()) break;
         ++after;
     }

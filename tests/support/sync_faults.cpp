@@ -4,6 +4,7 @@
 
 #include "platform/data/fault_seams.h"
 #include "platform/data/unit_of_work.h"
+#include "tests/support/armed_faults.h"
 
 namespace ostrel::testing {
 
@@ -13,14 +14,11 @@ SyncFailed withSyncFailing(int sync, const std::function<void()>& operation) {
         platform::operation::Scope scope;
         // Disarmed and written again on every way out, so that no later test meets either.
         struct Restart {
-            ~Restart() {
-                platform::data::armSyncFault(0);
-                platform::data::resumeWrites();
-            }
+            ~Restart() { platform::data::resumeWrites(); }
         } restart;
-        platform::data::armSyncFault(static_cast<std::uint64_t>(sync));
+        ArmedSyncFault syncFault(static_cast<std::uint64_t>(sync));
         operation();
-        platform::data::armSyncFault(0);
+        syncFault.disarm();
         failed.notices = scope.takeNotices();
         failed.stopped = platform::data::writesStopped();
     }

@@ -6,6 +6,9 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/data/data_location.h"
+#include "platform/data/file_location.h"
+#include "platform/data/record_locks.h"
 #include "tests/support/data_context.h"
 #include "tests/support/temp_workdir.h"
 
@@ -106,6 +109,38 @@ bool OtherStation::waitFor(std::string_view text) const {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
+}
+
+bool OtherStation::waitForFile(std::string_view name) const {
+    const std::filesystem::path file = workdir_ / name;
+    for (int i = 0; i < 1200 && !std::filesystem::exists(file); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return std::filesystem::exists(file);
+}
+
+bool someoneWaitsFor(const platform::data::DataContext& data, std::string_view file) {
+    const platform::data::CatalogueEntry* entry = data.catalogue ? data.catalogue->find(file) : nullptr;
+    std::string error;
+    const auto path = entry ? platform::data::catalogueFilePath(data, *entry, error) : std::nullopt;
+    if (!path) return false;
+    // As a data file finds its locks: the server's by table name, the
+    // system's by the file's path.
+    const std::string location = data.location ? *data.location : platform::data::chooseDataLocation(std::nullopt);
+    const bool onServer = platform::data::isServerLocation(location);
+    const auto provider = data.locks            ? data.locks
+                          : onServer            ? platform::data::serverLocks(location)
+                                                : platform::data::systemLocks();
+    std::error_code why;
+    const auto locks =
+        provider->forFile(onServer ? std::filesystem::path(platform::data::serverFileName(data, *entry, *path)) : *path,
+                          why);
+    if (!locks) return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (locks->waiting() == 0) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
 }
 
 int OtherStation::waitForEnd() { return script_ ? script_->wait() : -1; }

@@ -71,6 +71,10 @@ public:
     void startScript(std::string_view script);
     // The transcript holds `text`; false after 20 s.
     bool waitFor(std::string_view text) const;
+    // The file `name` of the station's folder is there (a script's
+    // `snapshot` once the form on top waits for input, a file it wrote);
+    // false after 60 s.
+    bool waitForFile(std::string_view name) const;
     // The script's exit status once it ends.
     int waitForEnd();
 
@@ -94,6 +98,12 @@ private:
     std::optional<ChildProcess> script_;
     std::filesystem::path transcript_;
 };
+
+// A connection of this process waits in line for a record of the data file
+// `file` of `data` (record_locks.h: RecordLocks::waiting): true once one
+// does, false when none has within 20 s. How a test sees a station's wait
+// for a record begin, never by waiting for time.
+bool someoneWaitsFor(const platform::data::DataContext& data, std::string_view file);
 
 // Station A for data-layer tests: a temporary folder and a context over it.
 class DataStation {

@@ -325,7 +325,7 @@ KitchenJob::Step KitchenJob::ticket(const PrinterWork& work, const KitchenJobHoo
     }
     const CounterDraw draw = drawCounter(data_, CounterKind::Kitchen, counter);
     if (!draw.drawn()) {
-        say(kitchenCounterMessage(draw.result), kStyleStop);
+        say(failureWordsOr(kitchenCounterMessage(draw.result)), kStyleStop);
         return Step::End;
     }
     hooks_.fillNumber(values_, draw.number);
@@ -407,7 +407,7 @@ KitchenJob::Step KitchenJob::markPrinted(const std::vector<const TicketInPrint*>
                                        [](const TicketInPrint* t) { return !t->monitor.empty(); });
     const CountersHeld counters(data_, monitored);
     if (!counters.ok()) {
-        say(kitchenCounterMessage(counters.result()), kStyleStop);
+        say(failureWordsOr(kitchenCounterMessage(counters.result())), kStyleStop);
         return Step::End;
     }
     platform::data::UnitOfWork unit(data_);
@@ -445,7 +445,7 @@ KitchenJob::Step KitchenJob::markPrinted(const std::vector<const TicketInPrint*>
             const MonitorOutcome monitor = writeMonitorRecord(data_, ticket->monitor, ticket->tableCode,
                                                               hooks_.timeOfDay());
             if (monitor.result == MonitorWrite::NotDrawn) {
-                say(kitchenCounterMessage(monitor.draw), kStyleStop);
+                say(failureWordsOr(kitchenCounterMessage(monitor.draw)), kStyleStop);
                 return Step::End;
             }
             if (monitor.result == MonitorWrite::NotWritten) {

@@ -162,14 +162,14 @@ bool VoidTickets::record() {
         return false;
     }
     if (counters_ && !counters_->ok()) {
-        say(kitchenCounterMessage(counters_->result()), kMessageTitle, kStyleStop);
+        say(failureWordsOr(kitchenCounterMessage(counters_->result())), kMessageTitle, kStyleStop);
         return false;
     }
     for (TicketInPrint& t : tickets_) {
         const int printerCode = t.printer % 100;
         const CounterDraw draw = drawCounter(data_, CounterKind::Kitchen, kitchenCounterFor(printerCode));
         if (!draw.drawn()) {
-            say(kitchenCounterMessage(draw.result), kMessageTitle, kStyleStop);
+            say(failureWordsOr(kitchenCounterMessage(draw.result)), kMessageTitle, kStyleStop);
             return false;
         }
         t.number = draw.number;

@@ -17,6 +17,9 @@ using platform::data::FileOutcome;
 using platform::data::Status;
 
 FileOutcome writeTableLockRecord(IndexedFile& file, std::string_view tableCode) {
+    // Not business data: the record every station holds a table by, written
+    // once and never changed; it needs no lock of its own to be proved.
+    file.keepOutsideUnits();
     records::RecordRef<records::Bloqueo> lock(file.area());
     lock.clear();
     lock.setText(records::Bloqueo::tableCode, tableCode);

@@ -19,6 +19,7 @@
 #include "platform/data/fault_seams.h"
 #include "records/cierres.h"
 #include "tests/forms/closing/desk_day.h"
+#include "tests/support/armed_faults.h"
 #include "tests/support/case_name.h"
 #include "tests/support/folder_station.h"
 #include "tests/support/read_faults.h"
@@ -368,9 +369,9 @@ TEST(FailedReadIssue, AZNeverSaysDoneUnlessTheDayIsMoved) {
         SCOPED_TRACE("read " + std::to_string(n) + " of " + std::to_string(reads - chosen) + " failed");
         StationFixture station({.demo = false});
         zDay(station);
-        platform::data::armReadFault(static_cast<std::uint64_t>(chosen + n));
+        ostrel::testing::ArmedReadFault readFault(static_cast<std::uint64_t>(chosen + n));
         const auto faulted = closing(station, z);
-        platform::data::armReadFault(0);
+        readFault.disarm();
         const std::string failed = ostrel::testing::failedRead(faulted);
         ASSERT_NE(failed, "") << faulted.transcript << faulted.diagnostics;
         const bool moved = zDayMoved(station);
@@ -412,9 +413,9 @@ TEST(FailedReadIssue, AnXToldOfAReadThatFailsAfterItsQuestion) {
         SCOPED_TRACE("read " + std::to_string(n) + " of " + std::to_string(reads - asked) + " after the question");
         StationFixture station({.demo = false});
         load(station);
-        platform::data::armReadFault(static_cast<std::uint64_t>(asked + n));
+        ostrel::testing::ArmedReadFault readFault(static_cast<std::uint64_t>(asked + n));
         const auto faulted = closing(station, question + "answer yes\n");
-        platform::data::armReadFault(0);
+        readFault.disarm();
         const std::string failed = ostrel::testing::failedRead(faulted);
         ASSERT_NE(failed, "") << faulted.transcript << faulted.diagnostics;
         EXPECT_TRUE(ostrel::testing::toldOfProblem(faulted, failed)) << faulted.transcript << faulted.diagnostics;

@@ -22,6 +22,7 @@
 #include "records/items/order_context.h"
 #include "records/pedidos_t.h"
 #include "tests/forms/order/line_fixture.h"
+#include "tests/support/armed_faults.h"
 #include "tests/support/case_name.h"
 #include "tests/support/read_faults.h"
 
@@ -434,11 +435,11 @@ TEST(Expenses, AFailureAfterOrInTheWriteSaysWhatWasWritten) {
     EXPECT_GT(after, 0) << "no read after the expense's commit";
 
     LineStation full;
-    platform::data::armWriteFault(1);
+    ostrel::testing::ArmedWriteFault writeFault(1);
     const auto refused = full.run(entry + "expect-message Problemas al grabar GASTOS: disco lleno (95)!\nanswer ok\n"
                                           "expect-rows ListViewGastos 0\nkey Esc\n",
                                   "frmGastos");
-    platform::data::armWriteFault(0);
+    writeFault.disarm();
     EXPECT_EQ(refused.exitStatus, 0) << refused.transcript << refused.diagnostics;
     EXPECT_EQ(ostrel::testing::boxesShown(refused).size(), 1u) << refused.transcript;
     EXPECT_FALSE(full.find(records::Gastos::file, "0110150000"));

@@ -25,6 +25,7 @@
 #include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
 #include "records/record.h"
+#include "tests/support/armed_faults.h"
 #include "tests/support/data_context.h"
 #include "tests/support/folder_station.h"
 #include "tests/support/kill_points.h"
@@ -141,9 +142,9 @@ TEST(FailedReadIssue, AWholeOrderVoidGoesLineByLineAndTheNextVoidFinishesIt) {
         ostrel::testing::TempWorkdir folder;
         const auto data = ostrel::testing::dataContext(folder);
         ostrel::testing::buildDemoIn(data);
-        platform::data::armReadFault(static_cast<std::uint64_t>(n));
+        ostrel::testing::ArmedReadFault readFault(static_cast<std::uint64_t>(n));
         const auto faulted = ostrel::testing::runOver(data, voidOrder());
-        platform::data::armReadFault(0);
+        readFault.disarm();
         const Order after = orderIn(data);
         eachLineOnceSomewhere(untouched, after);
         if (!after.lines.empty()) {

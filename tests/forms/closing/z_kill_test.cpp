@@ -17,6 +17,7 @@
 #include "platform/operation/operation.h"
 #include "platform/values/clock.h"
 #include "tests/forms/closing/z_fixture.h"
+#include "tests/support/armed_faults.h"
 #include "tests/support/child_process.h"
 #include "tests/support/data_context.h"
 #include "tests/support/kill_points.h"
@@ -174,9 +175,9 @@ FaultedZ runFaultedZ(const platform::data::DataContext& data, int failing, const
     FaultedZ z;
     platform::operation::Scope operation;
     const auto start = platform::data::readsSoFar();
-    platform::data::armReadFault(static_cast<std::uint64_t>(failing));
+    ostrel::testing::ArmedReadFault readFault(static_cast<std::uint64_t>(failing));
     z.result = forms::closing::runZTransfer(data, clock, in);
-    platform::data::armReadFault(0);
+    readFault.disarm();
     z.reads = static_cast<int>(platform::data::readsSoFar() - start);
     if (const auto* doom = operation.doomed()) z.failed = doom->problem.substr(0, doom->problem.find(':'));
     return z;

@@ -8,17 +8,21 @@
 // nothing again): the books equal those one clean Z leaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <sstream>
+#include <string_view>
 #include <string>
 #include <vector>
 
 #include "platform/data/fault_seams.h"
 #include "tests/forms/closing/z_fixture.h"
+#include "tests/support/armed_faults.h"
 #include "tests/support/data_context.h"
 #include "tests/support/folder_station.h"
 #include "tests/support/read_faults.h"
+#include "tests/support/station_actions.h"
 #include "tests/support/sync_faults.h"
 
 namespace {
@@ -70,10 +74,10 @@ StationRun zClosing(StationFixture& station, const std::string& script) {
     return station.run(std::string(kStart) + script, "frmCierreCaja");
 }
 
-// The texts of the boxes shown after the purge's question, in order.
-std::vector<std::string> boxesAfterPurgeQuestion(const StationRun& run) {
+// The texts of the boxes shown after the box `marker` (empty: every box), in order.
+std::vector<std::string> boxesAfter(const StationRun& run, std::string_view marker) {
     std::vector<std::string> texts;
-    bool after = false;
+    bool after = marker.empty();
     std::istringstream lines(run.transcript);
     for (std::string line; std::getline(lines, line);) {
         const auto from = line.find(" text=\"");
@@ -81,10 +85,12 @@ std::vector<std::string> boxesAfterPurgeQuestion(const StationRun& run) {
         if (line.rfind("message ", 0) != 0 || from == std::string::npos || to == std::string::npos) continue;
         const std::string text = line.substr(from + 7, to - from - 7);
         if (after) texts.push_back(text);
-        if (text == kPurgeQuestion) after = true;
+        if (text == marker) after = true;
     }
     return texts;
 }
+
+std::vector<std::string> boxesAfterPurgeQuestion(const StationRun& run) { return boxesAfter(run, kPurgeQuestion); }
 
 struct CleanZ {
     Books books;
@@ -156,9 +162,9 @@ TEST(ZStopped, AtEachReadOfThePurgeToldOnceThenTheNextZFinishesTheDay) {
         StationFixture station({.demo = false});
         loadDay(station);
         const Books before = books(station);
-        platform::data::armReadFault(static_cast<std::uint64_t>(clean().readsUpToPurge + n));
+        ostrel::testing::ArmedReadFault readFault(static_cast<std::uint64_t>(clean().readsUpToPurge + n));
         const auto stopped = zClosing(station, std::string(kUpToPurge) + "answer yes\nanswer ok\nclick btnSalir\n");
-        platform::data::armReadFault(0);
+        readFault.disarm();
         ASSERT_EQ(stopped.exitStatus, 0) << stopped.transcript << stopped.diagnostics;
         const std::string failed = ostrel::testing::failedRead(stopped);
         ASSERT_NE(failed, "") << stopped.transcript;
@@ -226,9 +232,9 @@ TEST(ZStoppedAfterItsClosing, AFailedReadSaysTheClosingWasRecorded) {
     const int told = ostrel::testing::failEachReadAfterCommit(clean().readsWithFiscalZ, [&](int fail) {
         StationFixture station({.demo = false});
         loadDay(station);
-        platform::data::armReadFault(static_cast<std::uint64_t>(fail));
+        ostrel::testing::ArmedReadFault readFault(static_cast<std::uint64_t>(fail));
         const auto run = zClosing(station, script);
-        platform::data::armReadFault(0);
+        readFault.disarm();
         if (books(station) != clean().books) return false;
         const auto boxes = boxesAfterPurgeQuestion(run);
         const std::string failed = ostrel::testing::failedRead(run);
@@ -244,6 +250,85 @@ TEST(ZStoppedAfterItsClosing, AFailedReadSaysTheClosingWasRecorded) {
         return true;
     });
     EXPECT_GT(told, 0);
+}
+
+constexpr const char* kFinishing =
+    "El cierre 00000041 de la caja 01 quedó sin terminar: se termina ahora, sin imprimir de nuevo su reporte.";
+
+// A Z stopped after its closing record: another station holds one of the
+// documents it deletes, and the Z says so after the closing.
+void stopAfterTheClosing(StationFixture& station) {
+    ostrel::testing::StationActions other(station.workdir().path(), "ESTACIONB");
+    ASSERT_EQ(other.lock("FACTURAS-T", "0100000005"), "00");
+    const auto stopped = zClosing(station, std::string(kUpToPurge) +
+                                               "answer yes\n"
+                                               "expect-message Cierre 00000041 grabado; no se pudo seguir: Problemas "
+                                               "al eliminar facturas títulos!\n"
+                                               "answer ok\n");
+    ASSERT_EQ(stopped.exitStatus, 0) << stopped.transcript << stopped.diagnostics;
+    ASSERT_TRUE(closingRecorded(station));
+}
+
+// The Z that finishes that closing, with one of its reads failing, at each
+// read from "Ejecutar" on: one box, the failed read in its one shape, and
+// once a unit of the purge committed it says first that the closing was
+// recorded; then the next Z finishes the day.
+TEST(ZFinishing, AFailedReadIsToldAfterTheClosingItFinishes) {
+    // The clean Z first: on a server its stations share the database.
+    const Books& cleanBooks = clean().books;
+    const std::string choose = "pick cmbCaja CAJA PRINCIPAL\n";
+    int chosen = 0, whole = 0;  // reads up to the desk's choice, and of the whole finishing Z
+    for (const auto& [script, count] : {std::pair{choose + "click btnSalir\n", &chosen},
+                                        std::pair{choose + deskday::finishingZ(), &whole}}) {
+        StationFixture station({.demo = false});
+        loadDay(station);
+        stopAfterTheClosing(station);
+        const auto start = platform::data::readsSoFar();
+        const auto run = zClosing(station, script);
+        *count = static_cast<int>(platform::data::readsSoFar() - start);
+        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+        if (count == &whole) {
+            EXPECT_EQ(books(station), cleanBooks);
+        }
+    }
+    int toldAfterUnits = 0;
+    for (const int n : ostrel::testing::readPoints(whole - chosen)) {
+        SCOPED_TRACE("read " + std::to_string(n) + " of " + std::to_string(whole - chosen) + " failed");
+        StationFixture station({.demo = false});
+        loadDay(station);
+        stopAfterTheClosing(station);
+        const Books stopped = books(station);
+        platform::data::armReadFault(static_cast<std::uint64_t>(chosen + n));
+        const auto run = zClosing(station, choose + "click btnAceptar\nanswer ok\nanswer ok\nclick btnSalir\n");
+        platform::data::armReadFault(0);
+        const std::string failed = ostrel::testing::failedRead(run);
+        ASSERT_NE(failed, "") << run.transcript;
+        const auto shown = boxesAfter(run, "");
+        const auto afterFinishing = boxesAfter(run, kFinishing);
+        const bool finishingTold = std::find(shown.begin(), shown.end(), kFinishing) != shown.end();
+        const bool done = std::find(shown.begin(), shown.end(), "Ventas Borradas y Caja Inicializada con Exito!") !=
+                          shown.end();
+        const std::string oneShape = "Problemas al leer " + failed + ": .+ \\(\\d\\d\\)!";
+        if (!finishingTold) {
+            // The look for a closing to finish failed: nothing of it was done.
+            ASSERT_EQ(shown.size(), 1u) << run.transcript;
+            EXPECT_TRUE(std::regex_match(shown[0], std::regex(oneShape))) << shown[0];
+        } else if (!done) {
+            // One box; once a unit of the purge committed, it says first
+            // that the closing was recorded.
+            EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+            ASSERT_EQ(afterFinishing.size(), 1u) << run.transcript;
+            const bool unitsCommitted = books(station) != stopped;
+            const std::string after = "Cierre 00000041 grabado; no se pudo seguir: ";
+            EXPECT_TRUE(std::regex_match(afterFinishing[0], std::regex((unitsCommitted ? after : "(" + after + ")?") +
+                                                                       oneShape)))
+                << afterFinishing[0];
+            toldAfterUnits += unitsCommitted ? 1 : 0;
+        }
+        newZFinishesTheDay(station);
+        if (::testing::Test::HasFailure()) return;
+    }
+    EXPECT_GT(toldAfterUnits, 0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/data/fault_seams.h"
 #include "tests/forms/customers/customer_station.h"
 #include "tests/forms/customers/keyboard_script.h"
+#include "tests/support/armed_faults.h"
 #include "tests/support/data_files.h"
 #include "tests/support/read_faults.h"
 #include "tests/support/station_fixture.h"
@@ -246,11 +247,11 @@ TEST(CustomerDialogOverTheDemo, ACustomerRefusedByAFullDiskLeavesTheOrderWithout
     forTable0002(station);
     const std::string before = station.find("PEDIDOS-T", "0002")->substr(105, 12);
     const std::string give = pressKeys("V12") + "expect-text txtDatosCliente(2) VICTOR DIAZ\nclick btnAceptar\n";
-    platform::data::armWriteFault(1);
+    ostrel::testing::ArmedWriteFault writeFault(1);
     const auto refused = station.run(give + "expect-message Problemas al grabar CLIENTES: disco lleno (95)!\n"
                                             "answer ok\n",
                                      "frmDatosCliente");
-    platform::data::armWriteFault(0);
+    writeFault.disarm();
     EXPECT_EQ(refused.exitStatus, 0) << refused.transcript << refused.diagnostics;
     EXPECT_FALSE(station.find("CLIENTES", "V12"));
     EXPECT_EQ(station.find("PEDIDOS-T", "0002")->substr(105, 12), before);

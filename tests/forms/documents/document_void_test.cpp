@@ -15,6 +15,7 @@
 #include "platform/data/unit_of_work.h"
 #include "platform/operation/operation.h"
 #include "tests/forms/documents/browser_records.h"
+#include "tests/support/armed_faults.h"
 #include "tests/support/station_fixture.h"
 
 namespace {
@@ -146,9 +147,9 @@ TEST(DocumentVoid, ACommitNotMadeSureOnDiskIsUnsureNeverNothingWritten) {
     if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the embedded engine's log";
     VoidFiles files;
     platform::operation::Scope operation;
-    platform::data::armSyncFault(1);
+    ostrel::testing::ArmedSyncFault syncFault(1);
     const auto done = voidDocument(files.data(), kOpenDesk, "0100000001", kAll);
-    platform::data::armSyncFault(0);
+    syncFault.disarm();
     const bool stopped = platform::data::writesStopped();
     platform::data::resumeWrites();
     EXPECT_EQ(done.result, VoidResult::Unsure);

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/data/fault_seams.h"
+#include "tests/support/armed_faults.h"
 #include "tests/support/station_fixture.h"
 #include "tests/support/temp_workdir.h"
 
@@ -49,9 +50,9 @@ protected:
 
     // `script` on the floor plan with its `n`th read of a shared file failing.
     StationRun faulted(const std::string& script, int n) {
-        platform::data::armReadFault(static_cast<std::uint64_t>(n));
+        ostrel::testing::ArmedReadFault readFault(static_cast<std::uint64_t>(n));
         auto run = floor(script);
-        platform::data::armReadFault(0);
+        readFault.disarm();
         return run;
     }
 
@@ -137,9 +138,9 @@ TEST_F(FailedReadOpens, AFailedLoginRecordIsToldOnceAndTheSessionGoesOnSound) {
     const int reads = static_cast<int>(platform::data::readsSoFar() - start);
     int loginOpen = 0;
     for (int n = 1; n <= reads && loginOpen == 0; ++n) {
-        platform::data::armReadFault(static_cast<std::uint64_t>(n));
+        ostrel::testing::ArmedReadFault readFault(static_cast<std::uint64_t>(n));
         const auto run = station.run(login + "expect-form frmEscogerMesa\n");
-        platform::data::armReadFault(0);
+        readFault.disarm();
         std::istringstream lines(run.transcript + run.diagnostics);
         for (std::string line; std::getline(lines, line);)
             if (line.starts_with("log LOGIN ") && line.find(": abrir: 92 ") != std::string::npos) loginOpen = n;
@@ -148,12 +149,12 @@ TEST_F(FailedReadOpens, AFailedLoginRecordIsToldOnceAndTheSessionGoesOnSound) {
     const auto unpaid = station.find("FACTURAS-T", kDocument3);
     ASSERT_TRUE(unpaid);
 
-    platform::data::armReadFault(static_cast<std::uint64_t>(loginOpen));
+    ostrel::testing::ArmedReadFault readFault(static_cast<std::uint64_t>(loginOpen));
     const auto run = station.run(login +
                                  "expect-message Problemas al leer LOGIN: error de entrada/salida al leer (falla "
                                  "provocada) (92)!\nanswer ok\nexpect-form frmEscogerMesa\n" +
                                  std::string(kPayTable3));
-    platform::data::armReadFault(0);
+    readFault.disarm();
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(toldTimes(run, "LOGIN"), 1) << run.transcript;
     EXPECT_NE(station.find("FACTURAS-T", kDocument3), unpaid) << run.transcript;

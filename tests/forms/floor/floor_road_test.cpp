@@ -62,12 +62,15 @@ protected:
         else script += "expect-form frmPedidos\nexpect-caption lblMesa 0001\nclick BtnMesas\n";
         return stationA.run(script + "expect-form frmEscogerMesa\n" + kLeave);
     }
+    // The other station took ABIERTA.png, once the table's screen waited
+    // for input: its opening, and the table's lock with it, done.
+    bool opened() { return stationB().waitForFile("ABIERTA.png"); }
 };
 
 TEST_P(TwoStations, TableOpenElsewhereIsRefusedUntilThatStationDies) {
-    stationB().startScript(std::string(kLogin) + kOpenTable1 + "expect-form frmPedidos\nsleep 60000\n");
-    ASSERT_TRUE(stationB().waitFor("open FRMPEDIDOS"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // its opening takes the lock
+    stationB().startScript(std::string(kLogin) + kOpenTable1 + "expect-form frmPedidos\nsnapshot ABIERTA.png\n" +
+                           "sleep 60000\n");
+    ASSERT_TRUE(opened()) << "the other station never had the table open";
 
     auto run = tryTable(true);
     EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
@@ -78,12 +81,12 @@ TEST_P(TwoStations, TableOpenElsewhereIsRefusedUntilThatStationDies) {
 }
 
 TEST_P(TwoStations, TableIsFreeOnceTheOtherStationClosesIt) {
-    stationB().startScript(std::string(kLogin) + kOpenTable1 + "expect-form frmPedidos\nsleep 3000\nclick BtnMesas\n" +
-                           kLeave);
-    ASSERT_TRUE(stationB().waitFor("open FRMPEDIDOS"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    stationB().startScript(std::string(kLogin) + kOpenTable1 + "expect-form frmPedidos\nsnapshot ABIERTA.png\n" +
+                           "wait-file CIERRE.TXT 60000\nclick BtnMesas\n" + kLeave);
+    ASSERT_TRUE(opened()) << "the other station never had the table open";
     auto run = tryTable(true);
     EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+    std::ofstream(stationA.workdir().path() / "CIERRE.TXT") << "si\n";
 
     EXPECT_EQ(stationB().waitForEnd(), 0);
     run = tryTable(false);

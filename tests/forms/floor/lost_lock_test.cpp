@@ -36,7 +36,6 @@ struct LostCase {
     const char* table;
     const char* login;   // the user's code
     const char* open;    // from the floor to the table's screen
-    const char* opened;  // what the station's transcript says of it
     const char* work;    // CAJA1's operation once its lock is gone
     const char* other;   // CAJA2's work on the table, back to the floor
     const char* again;   // CAJA1 on the table again, back to the floor
@@ -48,13 +47,13 @@ constexpr const char* kOpenTable2 = "type txtMesa 0002\nkey Enter\nexpect-form f
 constexpr const char* kOpenTable3 = "click mesa(3)\nexpect-form frmCancelacion\n";
 
 const LostCase kCases[] = {
-    {"AddAndSend", "0002", "1234", kOpenTable2, "open FRMPEDIDOS", "type txtProducto HAMB01\nkey Enter\n", kVoidOrder,
+    {"AddAndSend", "0002", "1234", kOpenTable2, "type txtProducto HAMB01\nkey Enter\n", kVoidOrder,
      ""},
     // The void lives behind the options button: the lost table is told there.
-    {"WholeOrderVoid", "0002", "1234", kOpenTable2, "open FRMPEDIDOS", "click btnOpciones\n",
+    {"WholeOrderVoid", "0002", "1234", kOpenTable2, "click btnOpciones\n",
      "type txtProducto REF01\nkey Enter\nclick BtnMesas\n",
      "type txtMesa 0002\nkey Enter\nexpect-form frmPedidos\nclick BtnMesas\n"},
-    {"Payment", "0003", "5555", kOpenTable3, "open FRMCANCELACION",
+    {"Payment", "0003", "5555", kOpenTable3,
      "type txtMonto(1) 100\nkey Enter\nclick btnAceptar\nexpect-message Desea cancelar el documento?\nanswer yes\n",
      "click btnSalir\n", "click mesa(3)\nexpect-form frmCancelacion\nclick btnSalir\n"},
 };
@@ -123,12 +122,14 @@ TEST_P(TableLockLost, TheNextWriteIsRefusedToldOnceAndTheTableOpensAgain) {
                              " (conexión con el servidor de datos perdida): sus cambios no se grabaron; ábrala de "
                              "nuevo.";
     const auto go = stationA.workdir().path() / "SIGA.TXT";
-    station("CAJA1").startScript(login() + lost().open + "wait-file SIGA.TXT 60000\n" + lost().work +
+    // ABIERTA.png is taken once the form waits for input: its opening, and
+    // with it the table's lock, is done.
+    station("CAJA1").startScript(login() + lost().open + "snapshot ABIERTA.png\nwait-file SIGA.TXT 60000\n" +
+                                 lost().work +
                                  "expect-message " + told + "\nanswer ok\nexpect-form frmEscogerMesa\n" +
                                  "snapshot DICHO.png\nwait-file OTRAVEZ.TXT 60000\n" + lost().again +
                                  "expect-form frmEscogerMesa\n" + kLeaveStation);
-    ASSERT_TRUE(station("CAJA1").waitFor(lost().opened)) << transcript("CAJA1");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // its opening took the lock
+    ASSERT_TRUE(station("CAJA1").waitForFile("ABIERTA.png")) << transcript("CAJA1");
     cutLockSession();
 
     // CAJA2 opens the table (no longer refused), works on it and leaves it.

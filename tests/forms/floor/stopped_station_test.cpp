@@ -18,6 +18,7 @@
 #include "platform/data/fault_seams.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/data/unit_state.h"
+#include "tests/support/armed_faults.h"
 #include "tests/support/station_fixture.h"
 #include "tests/support/sync_faults.h"
 #include "tests/support/temp_workdir.h"
@@ -108,13 +109,13 @@ TEST(StoppedStation, ALockRecordRefusedByAFullDiskOpensNoTable) {
     const auto unpaid = station.find("FACTURAS-T", kUnpaidDocumentOf3);
     ASSERT_TRUE(unpaid);
 
-    platform::data::armWriteFault(1);
+    ostrel::testing::ArmedWriteFault writeFault(1);
     const StationRun run = station.run(
         "clock 20261214 12000000\nclick mesa(3)\nexpect-message Problemas al grabar BLOQUEO: disco lleno (95)!\n"
         "answer ok\nexpect-form frmEscogerMesa\nclick btnSalir\nexpect-message Desea Salir del Sistema?\n"
         "answer yes\n",
         "frmEscogerMesa");
-    platform::data::armWriteFault(0);
+    writeFault.disarm();
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(boxesShown(run).size(), 2u) << run.transcript;
     EXPECT_THAT(run.transcript, Not(HasSubstr("open FRMCANCELACION"))) << run.transcript;

@@ -18,6 +18,7 @@
 #include "platform/data/unit_of_work.h"
 #include "platform/forms/context.h"
 #include "tests/forms/kitchen/kitchen_fixture.h"
+#include "tests/support/armed_faults.h"
 #include "tests/support/case_name.h"
 
 namespace {
@@ -247,14 +248,11 @@ TEST(KitchenStoppedStation, EverySendAfterAFailedSyncIsToldOnceAndWritesNothing)
     }
     t.lines(all);
     struct Restart {
-        ~Restart() {
-            platform::data::armSyncFault(0);
-            platform::data::resumeWrites();
-        }
+        ~Restart() { platform::data::resumeWrites(); }
     } restart;
-    platform::data::armSyncFault(1);
+    ostrel::testing::ArmedSyncFault syncFault(1);
     const auto unsure = t.open("frmImprimirComanda", 1);
-    platform::data::armSyncFault(0);
+    syncFault.disarm();
     ASSERT_EQ(unsure.exitStatus, 0) << unsure.diagnostics << unsure.transcript;
     EXPECT_NE(unsure.transcript.find("Un supervisor debe revisar"), std::string::npos) << unsure.transcript;
     ASSERT_TRUE(platform::data::writesStopped());
@@ -373,9 +371,9 @@ TEST(KitchenLimits, AReadFailingAfterTheTicketIsRecordedSaysSo) {
         auto t = std::make_unique<KitchenStation>();
         t->lines({{"12000001", "001", "HAMB01", "HAMBURGUESA", "1.000", {"003"}}});
         const auto start = platform::data::readsSoFar();
-        platform::data::armReadFault(static_cast<std::uint64_t>(fail));
+        ostrel::testing::ArmedReadFault readFault(static_cast<std::uint64_t>(fail));
         const StationRun run = t->open("frmImprimirComanda");
-        platform::data::armReadFault(0);
+        readFault.disarm();
         const int reads = static_cast<int>(platform::data::readsSoFar() - start);
         return std::tuple{std::move(t), run, reads};
     };

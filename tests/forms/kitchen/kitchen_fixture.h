@@ -30,6 +30,7 @@
 #include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
 #include "records/record.h"
+#include "tests/support/armed_faults.h"
 #include "tests/support/kill_points.h"
 #include "tests/support/read_faults.h"
 #include "tests/support/station_fixture.h"
@@ -227,9 +228,9 @@ struct KitchenStation {
         for (int n : ostrel::testing::readPoints(reads)) {
             SCOPED_TRACE("read " + std::to_string(n) + " of " + std::to_string(reads) + " failed");
             for (const auto& [name, records] : before) station.load(name, records);
-            platform::data::armReadFault(static_cast<std::uint64_t>(n));
+            ostrel::testing::ArmedReadFault readFault(static_cast<std::uint64_t>(n));
             const StationRun run = open(test.form, 3);
-            platform::data::armReadFault(0);
+            readFault.disarm();
             const Files after = now(test.files);
             EXPECT_TRUE(after == was || after == whole) << "neither as before nor as a whole run leaves them";
             if (after != whole) {

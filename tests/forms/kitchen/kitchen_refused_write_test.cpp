@@ -22,6 +22,7 @@
 #include "platform/operation/operation.h"
 #include "records/cajas.h"
 #include "tests/forms/kitchen/kitchen_fixture.h"
+#include "tests/support/armed_faults.h"
 #include "tests/support/two_stations.h"
 
 namespace {
@@ -52,14 +53,11 @@ TEST(KitchenMarksNotMade, ASyncFailingAtTheMarksSaysTheTicketsPrinted) {
     KitchenStation t;
     t.lines(lines);
     struct Restart {
-        ~Restart() {
-            platform::data::armSyncFault(0);
-            platform::data::resumeWrites();
-        }
+        ~Restart() { platform::data::resumeWrites(); }
     } restart;
-    platform::data::armSyncFault(syncs);
+    ostrel::testing::ArmedSyncFault syncFault(syncs);
     const auto run = t.open("frmImprimirComanda", 1);
-    platform::data::armSyncFault(0);
+    syncFault.disarm();
     ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
     EXPECT_EQ(t.commands().size(), 2u);
     EXPECT_NE(run.transcript.find("Comandas 00000001, 00000001 impresas; no se pudo seguir: "), std::string::npos)
@@ -114,9 +112,9 @@ TEST(KitchenMarksNotMade, AFullDiskAtTheMarksIsToldOnceAndTheLeavingPrintsTheTic
     // The leaving's new records are refused one at a time up to the monitor's.
     for (std::uint64_t write = 1; write <= 20; ++write) {
         MonitorTable full;
-        platform::data::armWriteFault(write);
+        ostrel::testing::ArmedWriteFault writeFault(write);
         const auto run = full.leave(told);
-        platform::data::armWriteFault(0);
+        writeFault.disarm();
         if (run.transcript.find("tabla MONITOR): grabar: 95") == std::string::npos) continue;
         ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
         EXPECT_EQ(count(run.transcript, "message style="), 2u) << run.transcript;  // and the leaving's question

@@ -29,6 +29,7 @@
 #include "records/facturas_t.h"
 #include "records/usuarios.h"
 #include "tests/forms/kitchen/kitchen_fixture.h"
+#include "tests/support/armed_faults.h"
 #include "tests/support/case_name.h"
 
 namespace {
@@ -477,9 +478,9 @@ TEST_F(TicketsFollowTheirLines, AWholeOrderVoidStoppedPartwayPrintsOnlyTheLinesL
     for (int n : ostrel::testing::readPoints(reads)) {
         SCOPED_TRACE("read " + std::to_string(n) + " of " + std::to_string(reads) + " failed");
         for (const auto& [file, records] : before) station.load(file, records);
-        platform::data::armReadFault(static_cast<std::uint64_t>(n));
+        ostrel::testing::ArmedReadFault readFault(static_cast<std::uint64_t>(n));
         voidOrder("answer ok\nanswer ok\n");
-        platform::data::armReadFault(0);
+        readFault.disarm();
         std::vector<const Line*> left;
         for (const Line& line : all)
             if (sentOn("K1", line.time) != "none") left.push_back(&line);

@@ -64,8 +64,10 @@ TEST_P(NewOrderBesideCountersHolder, BothGoThroughAndTheOrderTakesItsNumber) {
     ASSERT_EQ(stationB().lock("CONSECUTIVOS", "01"), "00");
     const platform::log::Capture log;
     std::ofstream(go).put('\n');
-    // A reaches its line and waits (its draw would give up after 2 s).
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // A reaches its line and waits for the record (its draw would give up
+    // after 2 s): seen in the process's queue of the record's waiters.
+    EXPECT_TRUE(ostrel::testing::someoneWaitsFor(station.data(), "CONSECUTIVOS"))
+        << "station A never waited for the counters record";
     const auto before = std::chrono::steady_clock::now();
     const std::string written = stationB().writeInScope("MESAS", "ZZ99");
     const auto waited = std::chrono::steady_clock::now() - before;

@@ -18,6 +18,7 @@
 #include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
 #include "records/record.h"
+#include "tests/support/armed_faults.h"
 #include "tests/support/data_files.h"
 #include "tests/support/kill_points.h"
 #include "tests/support/station_fixture.h"
@@ -64,9 +65,9 @@ Left deleteOver(const std::string& script, int failAt, const std::function<void(
     StationFixture station;
     EXPECT_EQ(station.run(kLogin).exitStatus, 0);
     if (spoil) spoil(station);
-    platform::data::armReadFault(static_cast<std::uint64_t>(failAt));
+    ostrel::testing::ArmedReadFault readFault(static_cast<std::uint64_t>(failAt));
     Left left{station.run(script, "frmEscogerMesa")};
-    platform::data::armReadFault(0);
+    readFault.disarm();
     for (const std::string& bytes : ostrel::testing::allRecords(station.data(), PedidosR::file))
         if (records::ConstRecordRef<PedidosR>(bytes).text(PedidosR::tableCode).starts_with("0002 ")) ++left.lines;
     if (const auto header = station.find(PedidosT::file, "0002")) {

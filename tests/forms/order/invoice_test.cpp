@@ -22,6 +22,7 @@
 #include "records/operaciones.h"
 #include "records/tasasiva.h"
 #include "tests/forms/order/invoice_fixture.h"
+#include "tests/support/armed_faults.h"
 #include "tests/support/case_name.h"
 #include "tests/support/data_files.h"
 #include "tests/support/read_faults.h"
@@ -124,9 +125,9 @@ TEST(Invoicing, AReadFailingAfterTheCommitIsToldAfterTheDocumentSaved) {
     }
     const int after = ostrel::testing::failEachReadAfterCommit(reads, [](int fail) {
         InvoiceStation station;
-        platform::data::armReadFault(static_cast<std::uint64_t>(fail));
+        ostrel::testing::ArmedReadFault readFault(static_cast<std::uint64_t>(fail));
         const auto run = station.invoice("click btnFacturar\n");
-        platform::data::armReadFault(0);
+        readFault.disarm();
         if (!station.find("FACTURAS-T", "0100000041")) return false;
         const std::string told = run.transcript + run.diagnostics;
         EXPECT_NE(told.find("Documento 01-00000041 grabado; no se pudo seguir: Problemas al leer "), std::string::npos)
@@ -295,9 +296,9 @@ TEST(Invoicing, AScriptStoppedAtAHeldBoxEndsWithItsFailingLine) {
         SCOPED_TRACE("read " + std::to_string(n) + " of " + std::to_string(reads));
         InvoiceStation station;
         station.settle();
-        platform::data::armReadFault(static_cast<std::uint64_t>(n));
+        ostrel::testing::ArmedReadFault readFault(static_cast<std::uint64_t>(n));
         const auto run = station.invoice(script);
-        platform::data::armReadFault(0);
+        readFault.disarm();
         EXPECT_EQ(run.exitStatus, 1) << run.transcript << run.diagnostics;
         EXPECT_NE(run.diagnostics.find("line "), std::string::npos) << run.diagnostics;
         if (::testing::Test::HasFailure()) return;

@@ -25,6 +25,7 @@
 #include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
 #include "records/record.h"
+#include "tests/support/armed_faults.h"
 #include "tests/support/data_context.h"
 #include "tests/support/folder_station.h"
 #include "tests/support/kill_points.h"
@@ -190,10 +191,7 @@ TEST(StoppedStationLeaving, TheLeavingIsRefusedOnceAndOpensNoOtherKitchenForm) {
     const auto data = ostrel::testing::dataContext(folder);
     ostrel::testing::buildDemoIn(data);
     struct Restart {
-        ~Restart() {
-            platform::data::armSyncFault(0);
-            platform::data::resumeWrites();
-        }
+        ~Restart() { platform::data::resumeWrites(); }
     } restart;
     std::string script = kDeleteScript;
     const std::string stopped = platform::data::stoppedStationMessage();
@@ -201,7 +199,7 @@ TEST(StoppedStationLeaving, TheLeavingIsRefusedOnceAndOpensNoOtherKitchenForm) {
     script.replace(script.find("expect-form frmEscogerMesa\nclick btnSalir"), 0,
                    "expect-message " + stopped + "\nanswer ok\n");
     script = script.substr(0, script.find("click btnSalir"));
-    platform::data::armSyncFault(1);
+    const ostrel::testing::ArmedSyncFault syncFault(1);
     const auto run = ostrel::testing::runOver(data, script);
     ASSERT_EQ(run.exitStatus, 1) << run.transcript << run.diagnostics;  // the floor still waits
     EXPECT_NE(run.diagnostics.find("frmEscogerMesa still waiting"), std::string::npos) << run.diagnostics;

@@ -89,10 +89,13 @@ TEST(CustomerDisplay, FollowsALineAnotherStationAdds) {
     records::Record<records::PedidosT> header(ordertest::orderHeader("0012", "007"));
     station.load(records::PedidosT::file, {std::string(header.bytes())});
 
-    // The other station writes its line well after the display has shown the
-    // first, then leaves a file the script waits for.
+    // The other station writes its line once the display has shown the
+    // first (the script's MOSTRADO.png), then leaves a file the script
+    // waits for.
     std::thread other([&] {
-        std::this_thread::sleep_for(std::chrono::seconds(2));
+        const auto shown = station.workdir().path() / "MOSTRADO.png";
+        for (int i = 0; i < 1200 && !std::filesystem::exists(shown); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         platform::data::DataContext data = station.data();
         data.station = "OTRA";
         platform::data::IndexedFile lines(data, PedidosR::file);
@@ -104,7 +107,7 @@ TEST(CustomerDisplay, FollowsALineAnotherStationAdds) {
     });
     const auto run = station.run(
         "expect-rows ListViewPedido 1\nexpect-cell ListViewPedido 1 2 2,00\nexpect-cell ListViewPedido 1 3 CAFE\n"
-        "expect-text lblTotal 25,50\n"
+        "expect-text lblTotal 25,50\nsnapshot MOSTRADO.png\n"
         // Nothing changes until the next tick.
         "wait-file ESCRITO.TXT\nexpect-rows ListViewPedido 1\ntick CmTimer1\nexpect-rows ListViewPedido 2\n"
         "expect-cell ListViewPedido 2 4 3,00\nclose-window\n",

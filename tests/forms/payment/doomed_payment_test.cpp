@@ -14,6 +14,7 @@
 #include "platform/data/fault_seams.h"
 #include "records/facturas_t.h"
 #include "records/pedidos_r.h"
+#include "tests/support/armed_faults.h"
 #include "tests/support/folder_station.h"
 #include "tests/support/kill_points.h"
 #include "tests/support/read_faults.h"
@@ -59,10 +60,10 @@ TEST(FailedReadTablePayment, APaymentUnderAFailedReadPaysNothingAndSaysWhy) {
         StationFixture station;
         loadUsers(station);
         const auto documents = ostrel::testing::allRecords(station.data(), records::FacturasT::file);
-        platform::data::armReadFault(static_cast<std::uint64_t>(before + n));
+        ostrel::testing::ArmedReadFault readFault(static_cast<std::uint64_t>(before + n));
         // Whatever follows the failure, the cashier answers yes to go on paying.
         const StationRun run = station.run(std::string(kLogin) + kPay + "answer yes\n");
-        platform::data::armReadFault(0);
+        readFault.disarm();
         const std::string failed = ostrel::testing::failedRead(run);
         ASSERT_NE(failed, "") << run.transcript << run.diagnostics;
         EXPECT_EQ(ostrel::testing::allRecords(station.data(), records::FacturasT::file), documents)
@@ -89,9 +90,9 @@ TEST(FailedReadTablePayment, AnOpenThatFailsUnderTheClickIsToldByOneBox) {
         loadUsers(station);
         const auto documents = ostrel::testing::allRecords(station.data(), records::FacturasT::file);
         const auto lines = ostrel::testing::allRecords(station.data(), records::PedidosR::file);
-        platform::data::armReadFault(static_cast<std::uint64_t>(before + n));
+        ostrel::testing::ArmedReadFault readFault(static_cast<std::uint64_t>(before + n));
         const StationRun run = station.run(script);
-        platform::data::armReadFault(0);
+        readFault.disarm();
         const std::string failed = ostrel::testing::failedRead(run);
         if ((failed != "FACTURAS-T" && failed != "BLOQUEO") || run.transcript.find(": abrir: 92") == std::string::npos)
             continue;

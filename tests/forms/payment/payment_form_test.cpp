@@ -17,6 +17,7 @@
 #include "records/files.h"
 #include "records/payment_row.h"
 #include "tests/forms/payment/payment_station.h"
+#include "tests/support/armed_faults.h"
 #include "tests/support/case_name.h"
 #include "tests/support/data_files.h"
 #include "tests/support/field_kinds.h"
@@ -506,9 +507,9 @@ TEST_P(FailureAfterCommit, IsToldAfterWhatWasDone) {
     }
     const int after = ostrel::testing::failEachReadAfterCommit(reads, [&](int fail) {
         PaymentStation station(printing);
-        platform::data::armReadFault(static_cast<std::uint64_t>(fail));
+        ostrel::testing::ArmedReadFault readFault(static_cast<std::uint64_t>(fail));
         const auto run = station.pay(c.script);
-        platform::data::armReadFault(0);
+        readFault.disarm();
         if (station.documentHeader()[0] != c.stored) return false;
         const std::string told = run.transcript + run.diagnostics;
         EXPECT_NE(told.find(std::string(c.done) + "; no se pudo seguir: Problemas al leer "), std::string::npos)

@@ -56,12 +56,13 @@ protected:
 TEST_P(PaymentHeld, TableIsRefusedElsewhereUntilTheFormHasGone) {
     const WayOut& way = std::get<WayOut>(GetParam());
     const std::string go = "SIGA_" + std::string(way.name);
-    std::string holder = std::string(kLogin) + kChooseTable3 + "expect-form frmCancelacion\n";
+    // ABIERTA.png is taken once the payment form waits for input: its
+    // opening, and with it the table's lock, is done.
+    std::string holder = std::string(kLogin) + kChooseTable3 + "expect-form frmCancelacion\nsnapshot ABIERTA.png\n";
     if (way.steps) holder += "wait-file " + go + " 60000\n" + way.steps + "expect-form frmEscogerMesa\n" + kLeave;
     else holder += "sleep 60000\n";
     stationB().startScript(holder);
-    ASSERT_TRUE(stationB().waitFor("open FRMCANCELACION"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // its opening takes the lock
+    ASSERT_TRUE(stationB().waitForFile("ABIERTA.png")) << "the other station never had the payment form open";
 
     auto run = chooseTable("expect-message Mesa bloqueada por otra estación!\nanswer ok\n");
     EXPECT_EQ(run.exitStatus, 0) << way.name << run.diagnostics << run.transcript;

@@ -235,12 +235,13 @@ private:
 TEST_P(LostTable, TheNextActionSaysTheTableWasLostFirstAndWritesNothing) {
     if (ostrel::testing::testServer().empty()) GTEST_SKIP() << "sin servidor de pruebas (OSTREL_TEST_PG)";
     const std::string road = lost().onPayment ? kOpenPayment : kOpen;
+    // ABIERTA.png is taken once the form waits for input: its opening, and
+    // with it the table's lock, is done.
     station("CAJA1").startScript(std::string(kLogin) + kOpen + (lost().onPayment ? kIssue + road : "") +
                                  "snapshot ABIERTA.png\nwait-file SIGA.TXT 60000\n" + lost().work +
                                  "expect-message " + kLost + "\nanswer ok\nexpect-form frmEscogerMesa\n" +
                                  "snapshot DICHO.png\n" + kLeave);
-    // Its opening done, it holds the table's lock and no other.
-    ASSERT_TRUE(waitForFile(at("ABIERTA.png"))) << transcript("CAJA1");
+    ASSERT_TRUE(station("CAJA1").waitForFile("ABIERTA.png")) << transcript("CAJA1");
     ASSERT_TRUE(waitForRecordLocks(stationA.workdir().dataLocation(), "1"));
     cutLockSession();
 

@@ -15,6 +15,7 @@
 #include "records/mesas.h"
 #include "records/pedidos_t.h"
 #include "tests/forms/transfers/transfer_records.h"
+#include "tests/support/armed_faults.h"
 #include "tests/support/data_context.h"
 #include "tests/support/kill_points.h"
 #include "tests/support/read_faults.h"
@@ -48,12 +49,11 @@ TEST(FailedReadPlan, ATableIsPaintedAsTheFilesHoldItOrThePaintingStops) {
     for (int n : ostrel::testing::readPoints(reads)) {
         SCOPED_TRACE("read " + std::to_string(n) + " of " + std::to_string(reads) + " failed");
         platform::operation::Scope operation;
-        platform::data::armReadFault(static_cast<std::uint64_t>(n));
+        ostrel::testing::ArmedReadFault readFault(static_cast<std::uint64_t>(n));
         try {
             EXPECT_EQ(painted(forms::transfers::planTables(data, "A", false)), whole);
         } catch (const forms::common::ReadFailed&) {
         }
-        platform::data::armReadFault(0);
     }
 }
 

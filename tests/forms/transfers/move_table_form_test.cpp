@@ -14,6 +14,7 @@
 #include "records/items/table_context.h"
 #include "records/items/transfers.h"
 #include "tests/forms/transfers/transfer_records.h"
+#include "tests/support/armed_faults.h"
 #include "tests/support/station_fixture.h"
 
 namespace {
@@ -137,7 +138,7 @@ TEST_F(MoveTablePickerTest, ADestinationAnotherStationHoldsIsRefusedAndNothingMo
 // The destination's lock record, refused by a full disk, is told as the
 // write it was, and nothing moves.
 TEST_F(MoveTablePickerTest, ADestinationLockRecordRefusedIsToldAsAWrite) {
-    platform::data::armWriteFault(1);
+    ostrel::testing::ArmedWriteFault writeFault(1);
     const auto run = station.run("type txtMesa 0002\nkey Enter\n"
                                  "expect-message Desea destino tiene un pedido, desea continuar con la mudanza?\n"
                                  "answer yes\n"
@@ -145,7 +146,7 @@ TEST_F(MoveTablePickerTest, ADestinationLockRecordRefusedIsToldAsAWrite) {
                                  "expect-message Problemas al grabar BLOQUEO: disco lleno (95)!\nanswer ok\n"
                                  "expect-form frmMudarMesa\nclick btnSalir\n",
                                  "frmMudarMesa");
-    platform::data::armWriteFault(0);
+    writeFault.disarm();
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_TRUE(hasOrder("0001"));
     EXPECT_TRUE(station.find("PEDIDOS-R", fit("0001", 20) + "12000000").has_value());

@@ -21,6 +21,7 @@
 #include "records/pedidos_t.h"
 #include "records/temporal_r.h"
 #include "tests/forms/transfers/transfer_records.h"
+#include "tests/support/armed_faults.h"
 #include "tests/support/case_name.h"
 #include "tests/support/station_fixture.h"
 #include "tests/support/temp_workdir.h"
@@ -183,9 +184,9 @@ TEST_F(OrderMoveTest, AWriteTheDiskRefusesIsToldAsThatWrite) {
     const std::pair<std::uint64_t, const char*> cases[] = {{1, "PEDIDOS-R"}, {3, "PEDIDOS-T"}};
     for (const auto& [write, file] : cases) {
         SCOPED_TRACE(file);
-        platform::data::armWriteFault(write);
+        ostrel::testing::ArmedWriteFault writeFault(write);
         const std::string told = moveOrder(station.data(), "0001", tableRecord("0009"), kNoService);
-        platform::data::armWriteFault(0);
+        writeFault.disarm();
         EXPECT_EQ(told, std::string("Problemas al grabar ") + file + ": disco lleno (95)!");
         EXPECT_TRUE(header("0001"));
         EXPECT_FALSE(header("0009"));

@@ -22,6 +22,7 @@
 #include "records/items/table_context.h"
 #include "records/items/transfers.h"
 #include "tests/forms/transfers/transfer_records.h"
+#include "tests/support/armed_faults.h"
 #include "tests/support/read_faults.h"
 #include "tests/support/station_fixture.h"
 
@@ -143,11 +144,11 @@ TEST(SplitFormRefusedWrites, AreToldAsWrites) {
     for (const auto& [write, file] : cases) {
         SCOPED_TRACE(file);
         SplitTable t;
-        platform::data::armWriteFault(write);
+        ostrel::testing::ArmedWriteFault writeFault(write);
         const auto run = t.station.run(std::string("expect-message Problemas al grabar ") + file +
                                            ": disco lleno (95)!\nanswer ok\n",
                                        "frmDividirMesa");
-        platform::data::armWriteFault(0);
+        writeFault.disarm();
         EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
         EXPECT_FALSE(t.station.find("MESAS", fit("0012S1", 20)));
         EXPECT_FALSE(t.station.find("PEDIDOS-T", fit("0012S1", 20)));

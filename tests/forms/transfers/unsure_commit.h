@@ -12,6 +12,7 @@
 #include "platform/data/fault_seams.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/operation/operation.h"
+#include "tests/support/armed_faults.h"
 #include "tests/support/data_context.h"
 #include "tests/support/temp_workdir.h"
 
@@ -25,9 +26,9 @@ inline void expectNothingClaimedWhenUnsure(const std::function<void(const platfo
     const auto data = ostrel::testing::dataContext(folder);
     prepare(data);
     platform::operation::Scope operation;
-    platform::data::armSyncFault(1);
+    ostrel::testing::ArmedSyncFault syncFault(1);
     const bool told = run(data);
-    platform::data::armSyncFault(0);
+    syncFault.disarm();
     const bool stopped = platform::data::writesStopped();
     platform::data::resumeWrites();
     EXPECT_TRUE(stopped) << "the commit's sync did not fail";

@@ -4,8 +4,12 @@
 // They need the test server of scripts/test.sh (OSTREL_TEST_PG).
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <cerrno>
 #include <chrono>
 #include <ostream>
+#include <sstream>
 #include <thread>
 
 #include "platform/data/data_location.h"
@@ -38,17 +42,30 @@ std::string serverValue(const TempWorkdir& dir, const std::string& sql) {
     return value;
 }
 
+// The server's processes `pids` (as string_agg gives them) have ended, and
+// their sockets closed with them: a backend leaves the server's views before
+// its process has closed its socket. The test cluster runs on this machine;
+// a process still there after 10 s is left to the test.
+void waitForBackendsToEnd(const std::string& pids) {
+    std::istringstream list(pids);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (int pid; list >> pid;)
+        while (::kill(pid, 0) == 0 || errno != ESRCH) {
+            if (std::chrono::steady_clock::now() > deadline) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+}
+
 // The server ends every other session on the test's database, as when the
 // station's cable is pulled, and the sessions are gone when this returns.
 void cutEveryStation(const TempWorkdir& dir) {
     const std::string others = " FROM pg_stat_activity WHERE datname=current_database() AND pid<>pg_backend_pid()";
+    const std::string pids = serverValue(dir, "SELECT string_agg(pid::text, ' ')" + others);
     serverValue(dir, "SELECT count(pg_terminate_backend(pid))" + others);
     for (int i = 0; i < 500 && serverValue(dir, "SELECT count(*)" + others) != "0"; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    // A backend leaves the activity view before its process has closed the
-    // socket; on a busy machine the close comes a little later. The station
-    // is "idle between operations" only once it has.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The station is "idle between operations" only once the sockets closed.
+    waitForBackendsToEnd(pids);
 }
 
 std::string otherStationReads(const TempWorkdir& dir, const char* key) {
@@ -125,10 +142,11 @@ void cutLockSession(const TempWorkdir& dir) {
     const std::string holder =
         " FROM pg_locks WHERE locktype='advisory' AND objsubid=2 AND database=(SELECT oid FROM pg_database "
         "WHERE datname=current_database()) AND pid<>pg_backend_pid()";
+    const std::string pids = serverValue(dir, "SELECT string_agg(DISTINCT pid::text, ' ')" + holder);
     ASSERT_NE(serverValue(dir, "SELECT count(pg_terminate_backend(pid))" + holder), "0");
     for (int i = 0; i < 500 && serverValue(dir, "SELECT count(*)" + holder) != "0"; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the socket closed too
+    waitForBackendsToEnd(pids);  // the socket closed too
 }
 
 // Two tables held on a server as a screen holds each (a locking read of its

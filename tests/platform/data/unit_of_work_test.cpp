@@ -23,6 +23,7 @@
 #include "platform/operation/operation.h"
 
 #include "tests/platform/data/data_test_support.h"
+#include "tests/support/armed_faults.h"
 #include "tests/support/two_stations.h"
 
 using namespace datatest;
@@ -103,9 +104,9 @@ TEST_F(UnitOfWorkFiles, WritesToSeveralFilesAreSeenInsideTheUnitAndByOthersOnlyO
 TEST_F(UnitOfWorkFiles, AReadThatFailedDoomsEveryUnitOfItsOperation) {
     {
         platform::operation::Scope operation;
-        platform::data::armReadFault(1);
+        ostrel::testing::ArmedReadFault readFault(1);
         const FileOutcome read = readKey(tables, "M01");
-        platform::data::armReadFault(0);
+        readFault.disarm();
         EXPECT_EQ(read.code(), "92");
         EXPECT_TRUE(read.exception);
         EXPECT_FALSE(read.invalidKey) << "a failed read is never \"not found\"";
@@ -126,9 +127,9 @@ TEST_F(UnitOfWorkFiles, AReadThatFailsInsideAUnitDoomsItWhateverTheCallerMakesOf
     {
         UnitOfWork unit(context);
         ASSERT_TRUE(writeKey(locks, "B02").ok());
-        platform::data::armReadFault(1);
+        ostrel::testing::ArmedReadFault readFault(1);
         (void)readKey(tables, "M01");  // a caller that looks no further
-        platform::data::armReadFault(0);
+        readFault.disarm();
         EXPECT_FALSE(unit.commit().ok());
     }
     EXPECT_FALSE(holds(dir, "BLOQUEO", "B02"));
@@ -159,9 +160,9 @@ TEST_F(UnitOfWorkFiles, ACommitWhoseSyncFailedIsUnsureAndStopsTheStationsWrites)
         platform::operation::Scope operation;
         UnitOfWork unit(context);
         ASSERT_TRUE(writeKey(locks, "B02").ok());
-        platform::data::armSyncFault(1);
+        ostrel::testing::ArmedSyncFault syncFault(1);
         const FileOutcome done = unit.commit();
-        platform::data::armSyncFault(0);
+        syncFault.disarm();
         EXPECT_EQ(done.code(), "96");
         EXPECT_TRUE(platform::data::writesStopped());
         EXPECT_NE(platform::data::whyWritesStopped().find(unit.id()), std::string::npos);
@@ -219,9 +220,8 @@ TEST_F(UnitOfWorkFiles, TheStoppedStationsRefusalIsToldOnceForEachInput) {
         platform::operation::Scope operation;
         UnitOfWork unit(context);
         ASSERT_TRUE(writeKey(locks, "B02").ok());
-        platform::data::armSyncFault(1);
+        ostrel::testing::ArmedSyncFault syncFault(1);
         EXPECT_EQ(unit.commit().code(), "96");
-        platform::data::armSyncFault(0);
     }
     ASSERT_TRUE(platform::data::writesStopped());
     for (int input = 1; input <= 2; ++input) {
@@ -380,7 +380,7 @@ TEST_F(UnitOfWorkFiles, ACounterDrawnInAUnitIsTakenOnlyWhenTheUnitCommits) {
         UnitOfWork unit(context);
         EXPECT_EQ(draw(), 8);
         other.startDrawing(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the other station waits for the record
+        EXPECT_TRUE(ostrel::testing::someoneWaitsFor(context, "CONSECUTIVOS")) << "the other station never waited";
         EXPECT_EQ(unit.commit().code(), "00");
     }
     EXPECT_EQ(other.drawn(), std::vector<long>{9});
@@ -727,6 +727,22 @@ protected:
         PQfinish(conn);
     }
 
+    // A session of the test's database is running a COMMIT (the slow check
+    // holds it there); gives up after 10 s.
+    void waitForActiveCommit() {
+        PGconn* conn = PQconnectdb(dir.dataLocation().c_str());
+        const std::string sql = "SELECT count(*) FROM pg_stat_activity WHERE datname=current_database() AND "
+                                "pid<>pg_backend_pid() AND state='active' AND query LIKE '%COMMIT%'";
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (bool running = false; !running && std::chrono::steady_clock::now() < deadline;) {
+            PGresult* r = PQexec(conn, sql.c_str());
+            running = PQresultStatus(r) == PGRES_TUPLES_OK && std::string(PQgetvalue(r, 0, 0)) != "0";
+            PQclear(r);
+            if (!running) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        PQfinish(conn);
+    }
+
     int ended = 0;
 };
 
@@ -763,7 +779,7 @@ TEST_F(UnitConnection, AConnectionLostDuringTheCommitIsAnsweredByWhatTheServerKe
         ASSERT_TRUE(writeKey(tables, "M03").ok());
         ASSERT_TRUE(writeKey(locks, "B02").ok());
         std::thread cut([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            waitForActiveCommit();
             endUnitSessions("active");
         });
         platform::log::Capture log;

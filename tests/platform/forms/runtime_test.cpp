@@ -53,7 +53,8 @@ const char* kMain = R"({
     {"name": "btnLectura", "kind": "commandButton", "id": "0x07000013", "caption": "Lectura", "array": true, "elements": [
       {"id": "0x07000014", "caption": "calla"}, {"id": "0x07000015", "caption": "dice"},
       {"id": "0x07000017", "caption": "nombra"}, {"id": "0x0700001E", "caption": "prepara"},
-      {"id": "0x0700001F", "caption": "avisa"}]},
+      {"id": "0x0700001F", "caption": "avisa"}, {"id": "0x07000040", "caption": "graba"},
+      {"id": "0x07000041", "caption": "pregunta"}]},
     {"name": "btnRompe", "kind": "commandButton", "id": "0x07000016", "caption": "Rompe"},
     {"name": "btnCondena", "kind": "commandButton", "id": "0x07000018", "caption": "Condena", "array": true, "elements": [
       {"id": "0x07000019", "caption": "abre"}, {"id": "0x0700001A", "caption": "graba"},
@@ -152,6 +153,7 @@ public:
     // failure's words and shows none of them; element 5 raises them as a
     // notice, then tells them in a box of its own.
     void btnLectura_Click(EventArgs& e) {
+        if (e.index >= 6) return refusedWrite(e.index);
         platform::operation::doom(92, "MESAS: error de entrada/salida (92)");
         const std::string told = "Problemas al leer MESAS: error de entrada/salida (92)!";
         if (e.index == 1) showMessage("Desea Continuar?", "QV", 36);
@@ -163,6 +165,16 @@ public:
             showFailure(told, "QV", 16);
         }
         note("Lectura sigue");
+    }
+    // Elements 6 and 7: a write the files refused (the data layer dooms the
+    // operation with it), then the form's own words for it, after a
+    // question (7).
+    void refusedWrite(int index) {
+        platform::operation::doomByRefusedWrite(95, "PEDIDOS-T: disco lleno (95)");
+        if (index == 7) showMessage("Desea Continuar?", "QV", 36);
+        showMessage("Problemas al borrar titulo de pedidos!", "QV", 48);
+        showMessage("Problemas al grabar otra cosa!", "QV", 16);
+        note("Grabacion sigue");
     }
     // A record's text parsed as a number it is not: an exception nobody expected.
     void btnRompe_Click() {
@@ -553,6 +565,25 @@ TEST_F(FormsRun, AFailureIsToldWhereABoxShowsItAndOnlyOnce) {
          [](Driver& d) { return d.click("btnLectura", 5); }, note, note, closeBox});
     const std::string told = "Problemas al leer MESAS: error de entrada/salida (92)!";
     EXPECT_EQ(shown, (std::vector<std::string>{told, told}));
+}
+
+// A write the files refused: the data layer's doom decides what the form's
+// own notice for it says (the failure, in its one shape), and it is told
+// once; a question is asked as it is, and the notice after it still tells
+// the failure. A read's doom leaves the form's own words alone (above).
+TEST_F(FormsRun, AFormsOwnNoticeForARefusedWriteTellsTheFailureOnce) {
+    std::vector<std::string> shown;
+    auto note = [&](Driver& d) {
+        if (!d.message()) return d.click("btnAceptar");  // no box
+        shown.push_back(d.message()->text);
+        return d.key("Enter");
+    };
+    run({[](Driver& d) { return d.click("btnLectura", 6); }, note, note,
+         [](Driver& d) { return d.click("btnLectura", 7); }, note, note, note, closeBox});
+    const std::string told = "Problemas al grabar PEDIDOS-T: disco lleno (95)!";
+    EXPECT_EQ(shown, (std::vector<std::string>{told, "Problemas al grabar otra cosa!", "Desea Continuar?", told,
+                                               "Problemas al grabar otra cosa!"}));
+    EXPECT_EQ(std::count(trace().begin(), trace().end(), "Grabacion sigue"), 2);
 }
 
 // A doom reaches the dialog its doomed procedure opened, for every click in

@@ -1,0 +1,43 @@
+// The stock records an operation will change (products and inventory
+// items), each locked before its unit's first write and held while the guard
+// lives. Stock records are read for update waiting for their lock, as the
+// counters are; a unit that waited for one with its write turn taken could
+// wait for a station that waits for that turn (the lock order of units,
+// platform/data/unit_of_work.h). Held here first, each is found held by this
+// station when the unit reads it, and the unit waits for nobody.
+//
+// Records are taken in key order, products first, so that two stations
+// taking the same records never wait for each other in turn. A record
+// missing, or held by another station past the wait, is passed over: the
+// step that changes it meets that as before. Declared ahead of the unit, so
+// that it ends after it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/data/data_context.h"
+
+namespace forms::common {
+
+class StockHeld {
+public:
+    StockHeld(const platform::data::DataContext& data, std::vector<std::string> productCodes,
+              std::vector<std::string> itemKeys);
+    ~StockHeld();
+    StockHeld(const StockHeld&) = delete;
+    StockHeld& operator=(const StockHeld&) = delete;
+
+    // The item keys of the document's movements not reversed yet (read
+    // without lock): what a reversal of its movements gives back to.
+    static std::vector<std::string> movementItems(const platform::data::DataContext& data,
+                                                  std::string_view documentId);
+
+private:
+    struct Holds;
+    std::unique_ptr<Holds> holds_;
+};
+
+}  // namespace forms::common
