@@ -35,7 +35,7 @@ unset OSTREL_DATA OSTREL_TEST_PG OSTREL_TEST_CUPS OSTREL_TEST_CUPS_OUT
 server_tests='^(IndexedFile|IndexedFileCreateMissing|IndexedFileHandles|RecordLocks|Stations/StationLocks|Stations/StartedPrograms|Catalogue|OstrelData|ServerEngine|KilledLoad|ServerConnection|ServerCopy|SecondComputer)[./]'
 server_tests+='|^(Stations/)?TwoStations\.|TableOpenOnAnotherStation|^TableLockRecord\.'
 # A table's lock lost with the server's lock session: the next write refused and told.
-server_tests+='|^ServerTableLocks\.|^Stations/TableLockLost\.|^Stations/LostTable\.|^LostTableAfterTheIssue\.'
+server_tests+='|^ServerTableLocks\.|^Stations/TableLockLost\.|^Stations/LostTable\.|^Silent/LostTable\.|^LostTableAfterTheIssue\.'
 # The lock proof as the stations' logins meet it at start (a hardened server).
 server_tests+='|^ServerLockProof\.'
 # A single write whose answer the connection lost, settled by its row.

@@ -29,6 +29,7 @@
 #include "forms/common/message_title.h"
 #include "forms/common/printing/print_command.h"
 #include "forms/common/record_access.h"
+#include "forms/common/tables/table_hold.h"
 #include "forms/common/tables/table_lines.h"
 #include "forms/common/writing_action.h"
 #include "platform/data/data_context.h"
@@ -114,9 +115,11 @@ void FrmOpcionesAdicionales::voidOrder(const std::string& table) {
         header = common::findByKey<PedidosT>(headers.file(), table).record;
     }
     const auto tellNoHeader = [&] {
-        if (headers.ok())
+        if (headers.ok()) {
+            // Gone: another station's work, maybe on a table this one lost.
+            common::stopIfTableLostNow(data);
             showMessage(platform::text::cp("Pedidos titulos no existe!"), common::kMessageTitle, kStyleExclamation);
-        else
+        } else
             showFailure(platform::text::cp(common::readProblemMessage(PedidosT::file, headers.opened())),
                         common::kMessageTitle, kStyleExclamation);
     };

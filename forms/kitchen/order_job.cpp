@@ -8,6 +8,7 @@
 #include "forms/common/printing/print_header_values.h"
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
+#include "forms/common/tables/table_hold.h"
 #include "forms/kitchen/ticket_notice.h"
 #include "platform/forms/message.h"
 #include "platform/forms/runtime.h"
@@ -221,7 +222,11 @@ void runOrderJob(platform::forms::Form& form, JobItems& items, platform::data::I
         const auto read = common::LEERPEDIDO(data, items.mesaLectura.view(), StatusRule::character('*'));
         if (read.result == ReadResult::NoFile)
             return notice(common::failureWords(common::readProblemMessage(PedidosT::file)), title);
-        if (!read.found()) return notice("Pedido no existe!", title);
+        if (!read.found()) {
+            // Gone: another station's work, maybe on a table this one lost.
+            common::stopIfTableLostNow(data);
+            return notice("Pedido no existe!", title);
+        }
         header = std::string(read.record.bytes());
     }
 

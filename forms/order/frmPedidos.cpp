@@ -114,6 +114,8 @@ const platform::data::DataContext& FrmPedidos::data() { return context().service
 
 void FrmPedidos::tellIfTableLost() { common::stopIfTableLost(data()); }
 
+void FrmPedidos::proveTableHeld() { common::stopIfTableLostNow(data()); }
+
 // --- The form -----------------------------------------------------------
 
 void FrmPedidos::frmPedidos_Event7000103() {}

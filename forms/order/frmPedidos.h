@@ -160,6 +160,10 @@ private:
     // or paid the table since): told once, the procedure stops and the
     // screen goes back to the floor, before any refusal of the action's own.
     void tellIfTableLost();
+    // The same, proved with the server (one round trip): asked where the
+    // screen finds gone what it expected (the order, a line), before it
+    // says so, since a lock that died without a sound passes the look.
+    void proveTableHeld();
 
     // The repeat buttons' run from line `start` (frmPedidos_lines.cpp).
     void repeatRun(int start, bool fromDialog);

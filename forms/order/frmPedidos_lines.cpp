@@ -120,6 +120,8 @@ void FrmPedidos::repeatRun(int start, bool fromDialog) {
             }
             line = found.record;
         }
+        // The line asked for is gone (the end of an attached run is not).
+        if (first && !line) proveTableHeld();
         if (attached && !line) return;
         if (attached && !first && line->digit(PedidosR::groupFlag) == 0) return;
         if (attached && first && fromDialog && line->digit(PedidosR::groupFlag) == 1) return;

@@ -37,6 +37,10 @@ void FrmPedidos::MOSTRARPEDIDO() { presentOrder(recomputeOrder()); }
 // The order's lines and header worked out again and written where they
 // changed; nothing shown yet.
 OrderDisplay FrmPedidos::recomputeOrder() {
+    // A dialog of the screen that found the table lost told it: the showing
+    // after it writes nothing (not even the order number of a header
+    // another station removed meanwhile).
+    tellIfTableLost();
     descuento_.set(std::string(records::items::kDescuento.length, '0'));
     recargo_.set(std::string(records::items::kRecargo.length, '0'));
     montoVueltoLec_.set(std::string(records::items::kMontoVueltoLec.length, '0'));
@@ -84,6 +88,9 @@ void FrmPedidos::showOrderTotals(const OrderDisplay& shown) {
 // The header read again: a missing one counts as a total of 0.
 void FrmPedidos::REVISAEXISTEPEDIDO() {
     const auto header = common::findByKey<PedidosT>(data(), mesaLectura_.view());
+    // The screen's order gone: another station voided or issued it, which
+    // it may only have done once this station's lock was lost.
+    if (header.notFound()) proveTableHeld();
     orderHasTotal_ = header && !platform::values::isZero(header->number(PedidosT::total));
     showPrintingSwitch(common::printingSwitch(data()));
 }

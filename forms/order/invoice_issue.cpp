@@ -17,6 +17,7 @@
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
 #include "forms/common/sales/stock.h"
+#include "forms/common/tables/table_hold.h"
 #include "forms/order/table_block.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/forms/message.h"
@@ -138,6 +139,7 @@ private:
         if (header) return true;
         platform::log::error("FACTURAR: " + std::string(PedidosT::file) + " sin pedido de la mesa (estado " +
                              std::string(header.outcome.code()) + "), no se facturó");
+        common::stopIfTableLostNow(data_);
         return refuse(kNoOrderHeader);
     }
 

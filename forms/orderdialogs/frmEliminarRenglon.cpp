@@ -15,6 +15,7 @@
 #include "forms/common/kitchen/void_tickets.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/print_reads.h"
+#include "forms/common/tables/table_hold.h"
 #include "forms/orderdialogs/line_deletion.h"
 #include "forms/orderdialogs/line_lookup.h"
 #include "forms/orderdialogs/line_number.h"
@@ -122,7 +123,12 @@ void FrmEliminarRenglon::deleteLines() {
     const Gathered run = gatherDeletion(file.file(), facts);
     switch (run.result) {
         case Gathered::Outcome::FileProblem: tellFailure(run.problem); return;
-        case Gathered::Outcome::NoLine: stop(kNoLineMessage, kStyleExclamation); return;
+        case Gathered::Outcome::NoLine:
+            // A line of the order gone may be another station's work on a
+            // table whose lock this station lost without a sound.
+            if (facts.typedLine != kNoSuchLine) common::stopIfTableLostNow(data);
+            stop(kNoLineMessage, kStyleExclamation);
+            return;
         case Gathered::Outcome::Nothing: return;
         case Gathered::Outcome::Lines: break;
     }

@@ -8,6 +8,7 @@
 #include "forms/common/message_title.h"
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/shown_words.h"
+#include "forms/common/tables/table_hold.h"
 #include "forms/orderdialogs/line_lookup.h"
 #include "forms/orderdialogs/line_number.h"
 #include "platform/data/data_context.h"
@@ -79,6 +80,8 @@ void FrmReducirRenglon::reduce() {
     }
     const auto found = findLine(file.file(), mesaLectura_.view(), number);
     if (!found) {
+        // Gone: another station's work, maybe on a table this one lost.
+        if (found.notFound()) common::stopIfTableLostNow(data);
         say(found.notFound() ? common::Words(kNoLineMessage) : lineFileProblem(found.outcome));
         return;
     }

@@ -81,6 +81,10 @@ void FrmCancelacion::prepareFileBlocks(platform::forms::Context& context) {
 
 void FrmCancelacion::tellIfTableLost() { common::stopIfTableLost(context().service<platform::data::DataContext>()); }
 
+void FrmCancelacion::proveTableHeld() {
+    common::stopIfTableLostNow(context().service<platform::data::DataContext>());
+}
+
 // The whole 20 characters are compared: "ESCOGER MESA" and blanks.
 bool FrmCancelacion::fromFloor() const {
     return platform::text::holdsPadded(origenCancelacion_.view(), items::OrigenCancelacion::fromFloor);

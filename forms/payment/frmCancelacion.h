@@ -93,6 +93,10 @@ private:
     // back to the floor, before any refusal of the payment's own. Nothing
     // for a bill whose table no screen holds (the documents browser).
     void tellIfTableLost();
+    // The same, proved with the server (one round trip): asked before the
+    // form tells a refusal of the bill's store (no longer pending, gone),
+    // since a lock that died without a sound passes the look.
+    void proveTableHeld();
 
     // Acceptance (frmCancelacion_accept.cpp).
     bool storePayment();

@@ -77,6 +77,7 @@ bool FrmCancelacion::storePayment() {
     if (stored.unsure) return false;  // the data layer's notice says it all
     if (stored.document) document_ = *stored.document;
     if (!stored.failure.empty()) {
+        proveTableHeld();
         showFailure(platform::text::cp(common::failureOr(stored.failure)), common::kMessageTitle, kStyleExclamation);
         return false;
     }
@@ -173,6 +174,7 @@ void FrmCancelacion::btnCuentasPorCobrar_Click() {
     const auto sent = sendToReceivables(context().service<platform::data::DataContext>(), document_.key(), time);
     if (sent.unsure) return;  // the data layer's notice says it all
     if (!sent.failure.empty()) {
+        proveTableHeld();
         // A file that failed the send is told in its one shape.
         showFailure(platform::text::cp(common::failureOr(sent.failure)), common::kMessageTitle, kStyleExclamation);
         return;

@@ -17,6 +17,7 @@
 #include "forms/common/printing/print_templates.h"
 #include "forms/common/record_access.h"
 #include "forms/common/shared_files.h"
+#include "forms/common/tables/table_hold.h"
 #include "forms/printing/prebill_values.h"
 #include "platform/data/data_context.h"
 #include "platform/data/unit_of_work.h"
@@ -129,7 +130,10 @@ void FrmImprimirPrecuenta::IMPRIMIRPRECUENTA(std::string_view tableCode) {
     const auto read = common::LEERPEDIDO(data, tableCode, StatusRule::character('*'));
     if (read.result == ReadResult::NoFile)
         return notice(common::failureWords(common::readProblemMessage(PedidosT::file)), title);
-    if (!read.found()) return notice("Mesa no existe!", title);
+    if (!read.found()) {
+        common::stopIfTableLostNow(data);
+        return notice("Mesa no existe!", title);
+    }
     const records::Record<PedidosT>& order = read.record;
 
     values_.clear();
@@ -152,6 +156,10 @@ void FrmImprimirPrecuenta::IMPRIMIRPRECUENTA(std::string_view tableCode) {
     const common::Page page = common::assemblePage(templates.templates, sizes);
     std::vector<std::string> lines;
     for (int copy = 1; copy <= copies; ++copy) common::writeCopy(page, render, {}, lines);
+    // Paper cannot be taken back: the table's lock is proved with the server
+    // first, so that no pre-bill prints for a table another station holds
+    // (a lock that died without a sound passes the screen's look).
+    common::stopIfTableLostNow(data);
     if (!common::writeWholeFile(paths, fileName, lines)) return notice(common::writeFailureMessage(fileName), title);
 
     // A missing printer was said already: the file stays written, unprinted and unmarked.

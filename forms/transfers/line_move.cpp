@@ -8,6 +8,7 @@
 #include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
+#include "forms/common/tables/table_hold.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
 #include "platform/text/fit.h"
@@ -55,6 +56,7 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
     const auto chosen = common::findByKey<PedidosR>(lines.file(), key, PedidosR::byLineNumber);
     if (!chosen) {
         if (!chosen.notFound()) platform::log::error("mover renglón: " + common::fileProblem(lines.file()));
+        else common::stopIfTableLostNow(data);
         return std::string(kLineMissing);
     }
     if (move.receivingCount >= kMostLines) return std::string(kTooManyLines);

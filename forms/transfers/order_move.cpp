@@ -12,6 +12,7 @@
 #include "forms/common/kitchen/ticket_redraw.h"
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
+#include "forms/common/tables/table_hold.h"
 #include "platform/data/indexed_file.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
@@ -250,7 +251,11 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
     // Everything is read and worked out before the first write, so each file
     // is written once, in its own short turn: the lines, then the headers.
     const auto originHeader = common::findByKey<PedidosT>(headers.file(), from);
-    if (!originHeader) return std::string(kOriginMissing);
+    if (!originHeader) {
+        // Gone: another station's work, maybe on a table this one lost.
+        common::stopIfTableLostNow(data);
+        return std::string(kOriginMissing);
+    }
     const auto destinationHeader = common::findByKey<PedidosT>(headers.file(), plan.to);
     plan.destinationHasHeader = static_cast<bool>(destinationHeader);
     plan.header = destinationHeader ? *destinationHeader : *originHeader;

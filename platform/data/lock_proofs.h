@@ -16,6 +16,11 @@
 // "92"), and each registration's `onLost` runs then (the screen holding the
 // table closes); later units of the thread on that lock stop silently.
 //
+// A lock session that died without a sound (a dead network: its socket
+// hears nothing) passes the look; where the station would otherwise tell
+// something else (a record the operation expected is gone, a commit that
+// failed), proveLocksNow() asks the server itself, once.
+//
 // The embedded engine's locks live as long as the process: nothing is
 // registered for them.
 #pragma once
@@ -79,9 +84,22 @@ void lockLooksLost(const std::string& location, const std::vector<std::size_t>& 
 // The unit about to open on `location` may go on: every proof there is held
 // as far as this station can see. Otherwise `problem` names what was lost.
 bool lockProofsHold(const std::string& location, std::string& problem);
+// Proves now, with one round trip to the server on a connection of the
+// data location (never the lock session's own, which may hear nothing),
+// that every lock registered on this thread at `location` is still held by
+// the session that took it; those gone are marked lost. False when a lock
+// there is lost. No round trip when none is registered there or one is
+// known lost already; true when the server cannot be asked (the caller's
+// own failure stands).
+bool proveLocksNow(const std::string& location);
 // A proof of `location` was found lost and not told: the operation is
 // doomed and stopped with its message (throws platform::operation::Stopped);
 // told already, stopped silently; nothing when no proof there is lost.
+// Called for a unit whose commit failed: a lock not known lost is proved
+// first (the local look, then proveLocksNow()), since the failure may be
+// the same one that ended the lock session (a restarted server, a cut
+// cable); not once the station stopped writing, whose own message tells
+// what is known of the unit.
 void stopIfLockLost(const std::string& location);
 
 }  // namespace platform::data

@@ -140,11 +140,26 @@ Words TableHold::message() const {
     return {};
 }
 
+namespace {
+
+std::string locationOf(const platform::data::DataContext& data) {
+    return data.location ? *data.location : platform::data::chooseDataLocation(std::nullopt);
+}
+
+}  // namespace
+
 void stopIfTableLost(const platform::data::DataContext& data) {
     if (!platform::data::anyLockProofs()) return;
-    const std::string location = data.location ? *data.location : platform::data::chooseDataLocation(std::nullopt);
+    const std::string location = locationOf(data);
     std::string problem;
     if (platform::data::lockProofsHold(location, problem)) return;
+    platform::data::stopIfLockLost(location);
+}
+
+void stopIfTableLostNow(const platform::data::DataContext& data) {
+    if (!platform::data::anyLockProofs()) return;
+    const std::string location = locationOf(data);
+    if (platform::data::proveLocksNow(location)) return;
     platform::data::stopIfLockLost(location);
 }
 

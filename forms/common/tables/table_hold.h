@@ -113,5 +113,13 @@ private:
 // took meanwhile is told as lost, whatever that station did to it.
 // Nothing when no table is held there or every lock still holds.
 void stopIfTableLost(const platform::data::DataContext& data);
+// stopIfTableLost, proved with the server itself (one round trip, only while
+// a table is held there): asked on an action's refusal path, right before
+// the action tells that a record it expected is gone or changed ("Pedido no
+// existe!") or stops without a word, where another station may have worked
+// on the table after this station's lock died without a sound (a dead
+// network, which the look cannot see). The cashier then hears the lost
+// table, and the action's own words only while the table is still held.
+void stopIfTableLostNow(const platform::data::DataContext& data);
 
 }  // namespace forms::common
