@@ -253,8 +253,15 @@ TEST(Grouping, ACommitNotMadeSureOnDiskIsToldAsUnsureOnly) {
     ostrel::testing::StationRun run;
     // The first sync is the unit that keeps the order's header as the screen
     // opens; the second, the regrouping's.
-    const auto unsure = ostrel::testing::withSyncFailing(
-        2, [&] { run = station.order("key F5\nexpect-message Desea agrupar pedido?\nanswer yes\nanswer ok\n"); });
+    // Leaving the screen then sends the table's kitchen orders: a new input,
+    // refused by the stopped station and told once for it.
+    const auto unsure = ostrel::testing::withSyncFailing(2, [&] {
+        run = station.run("clock 20261214 10150000\nkey F5\nexpect-message Desea agrupar pedido?\nanswer yes\n"
+                          "answer ok\nexpect-form frmPedidos\nclick BtnMesas\n"
+                          "expect-message Esta estación dejó de grabar tras una grabación que no se pudo asegurar: "
+                          "reiníciela; un supervisor debe revisar la última operación.\nanswer ok\n",
+                          "frmPedidos");
+    });
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_TRUE(unsure.stopped);
     EXPECT_TRUE(ostrel::testing::toldUnsureOnly(run.transcript)) << run.transcript;
