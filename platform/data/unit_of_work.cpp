@@ -323,9 +323,11 @@ void readFailed(Status status, const std::string& problem) {
     platform::operation::doom(static_cast<int>(status), problem);
 }
 
-void writeFailed(Status status, const std::string& problem) {
+void writeFailed(const DataContext& context, std::string_view location, Status status, const std::string& problem) {
+    // The units of the station that wrote: a test may keep a second station
+    // on the same thread.
     for (UnitState* unit : openUnits)
-        if (!unit->ended()) unit->doom(status, problem);
+        if (!unit->ended() && unit->serves(context, location)) unit->doom(status, problem);
     platform::operation::doomByRefusedWrite(static_cast<int>(status), problem);
 }
 

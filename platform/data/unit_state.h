@@ -111,9 +111,9 @@ bool lockOrderWatched();
 // A read failed: every unit open on this thread, and the operation, are doomed.
 void readFailed(Status status, const std::string& problem);
 // A write was refused by the file or the disk (`problem`: "NAME: cause (NN)"):
-// every unit open on this thread, and the operation, are doomed, told in the
-// one shape "Problemas al grabar NAME: cause (NN)!".
-void writeFailed(Status status, const std::string& problem);
+// every unit of that station open on this thread, and the operation, are
+// doomed, told in the one shape "Problemas al grabar NAME: cause (NN)!".
+void writeFailed(const DataContext& context, std::string_view location, Status status, const std::string& problem);
 // A commit could not be made sure on disk: the station stops taking writes.
 void stopWrites(const std::string& unitId, const std::string& problem);
 // A write found the station's folder closed (`refusal`, the closed folder's

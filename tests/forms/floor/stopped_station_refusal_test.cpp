@@ -18,6 +18,7 @@
 #include "forms/common/writing_action.h"
 #include "platform/data/indexed_file.h"
 #include "platform/data/unit_of_work.h"
+#include "platform/data/unit_state.h"
 #include "platform/forms/program.h"
 #include "records/gastos.h"
 #include "records/record.h"

@@ -5,6 +5,7 @@
 // and a draw after a unit's first write, the record not held first, is
 // caught as a breach of the lock order.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
@@ -109,11 +110,11 @@ TEST(CountersLockOrder, ADrawAfterAUnitsFirstWriteNeedsTheRecordHeldFirst) {
         writeThenDraw();
         EXPECT_FALSE(log.contains(kBreach)) << log.text();
     }
-    const platform::log::Capture log;
-    EXPECT_DEBUG_DEATH(writeThenDraw(), "orden de bloqueos");
-#ifdef NDEBUG
-    EXPECT_TRUE(log.contains(kBreach)) << log.text();
-#endif
+    // A breach ends the test that makes it, in every build (strict checks,
+    // as every test run sets them).
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ::setenv("OSTREL_STRICT_CHECKS", "1", 1);
+    EXPECT_DEATH(writeThenDraw(), "orden de bloqueos");
 }
 
 }  // namespace

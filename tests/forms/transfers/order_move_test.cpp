@@ -181,7 +181,7 @@ TEST_F(OrderMoveTest, AScratchFileThatCannotBeMadeIsToldAsAWrite) {
 // A write of the move's unit refused as on a full disk (a moved line, the
 // destination's new header) is told as that write, and nothing moves.
 TEST_F(OrderMoveTest, AWriteTheDiskRefusesIsToldAsThatWrite) {
-    const std::pair<std::uint64_t, const char*> cases[] = {{1, "PEDIDOS-R"}, {3, "PEDIDOS-T"}};
+    const std::pair<std::uint64_t, const char*> cases[] = {{1, "PEDIDOS-R"}, {5, "PEDIDOS-T"}};
     for (const auto& [write, file] : cases) {
         SCOPED_TRACE(file);
         ostrel::testing::ArmedWriteFault writeFault(write);

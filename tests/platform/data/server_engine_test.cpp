@@ -530,6 +530,9 @@ TEST_P(ServerSingleWrite, ALostAnswerIsSettledByWhatTheRowShows) {
     };
 
     IndexedFile file(context, "MESONEROS");
+    // A single write of its own is what the files kept outside units make
+    // (the login record, a table's lock record): any other is a unit.
+    file.keepOutsideUnits();
     ASSERT_TRUE(file.open(OpenMode::Update).ok());
     if (kind != "write") {
         file.setRecord(" 001");
