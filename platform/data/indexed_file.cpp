@@ -536,9 +536,10 @@ void IndexedFile::refusedInUnit(Status status) {
     // The station's own refusals (it stopped, or cannot tell what it wrote)
     // doomed the operation already, and told it.
     if (entry_->scratch || status == Status::Unsure || status == Status::StationStopped) return;
-    writeFailed(context_, location_, status, std::string(entry_->name) + ": " +
-                            (pendingProblem_.empty() ? std::string(statusText(status)) : pendingProblem_) + " (" +
-                            std::string(data::statusCode(status)) + ")");
+    writeFailed(context_, location_, status,
+                std::string(entry_->name) + ": " +
+                    (pendingProblem_.empty() ? std::string(statusText(status)) : pendingProblem_) + " (" +
+                    std::string(data::statusCode(status)) + ")");
 }
 
 Status IndexedFile::inWriteTurn(std::string_view operation, const std::function<Status()>& transaction) {
@@ -594,8 +595,9 @@ Status IndexedFile::inOwnUnit(std::string_view operation, const std::function<St
     // An unsure commit stopped the station and told it; one the stopped
     // station refused is told by the station too.
     if (committed.status != Status::Unsure && committed.status != Status::StationStopped)
-        writeFailed(context_, location_, committed.status, std::string(entry_->name) + ": " + std::string(statusText(committed.status)) +
-                                          " (" + std::string(data::statusCode(committed.status)) + ")");
+        writeFailed(context_, location_, committed.status,
+                    std::string(entry_->name) + ": " + std::string(statusText(committed.status)) + " (" +
+                        std::string(data::statusCode(committed.status)) + ")");
     pendingProblem_ = own.problem();
     return committed.status;
 }
@@ -746,8 +748,9 @@ FileOutcome IndexedFile::commitBulkUnit() {
     if (entry_->scratch || !writeFaultDue()) return bulkUnit_->commit();
     // The test seam: the commit refused as on a full disk, nothing of it
     // kept (an outer unit the scope joined is doomed with that refusal first).
-    writeFailed(context_, location_, Status::DiskFull, std::string(entry_->name) + ": " + std::string(statusText(Status::DiskFull)) + " (" +
-                                      std::string(data::statusCode(Status::DiskFull)) + ")");
+    writeFailed(context_, location_, Status::DiskFull,
+                std::string(entry_->name) + ": " + std::string(statusText(Status::DiskFull)) + " (" +
+                    std::string(data::statusCode(Status::DiskFull)) + ")");
     bulkUnit_->rollback();
     return outcomeOf(Status::DiskFull);
 }
