@@ -72,7 +72,6 @@ struct CountersHeld::Hold {
 
 CountersHeld::CountersHeld(const platform::data::DataContext& data, bool needed) {
     if (!needed) return;
-    const platform::data::LockOrderWatch watch;
     hold_ = std::make_unique<Hold>(data);
     if (const auto refused = notHeld(hold_->counters)) {
         result_ = *refused;
@@ -85,7 +84,6 @@ CountersHeld::~CountersHeld() = default;
 CounterDraw drawCounter(const platform::data::DataContext& data, CounterKind kind, int selector) {
     const auto field = counterField(kind, selector);
     if (!field) return {DrawResult::NoSelector, {}};
-    const platform::data::LockOrderWatch watch;
     HeldCounters counters(data, Consecutivos::recordKey);
     if (const auto refused = notHeld(counters)) return {*refused, {}};
     auto record = counters.record();
@@ -102,7 +100,6 @@ AdvanceResult advanceClosingCounter(const platform::data::DataContext& data, int
                                     ClosingResets resets) {
     const auto field = counterField(CounterKind::Closing, desk);
     if (!field) return AdvanceResult::NoSelector;
-    const platform::data::LockOrderWatch watch;
     HeldCounters counters(data, Consecutivos::recordKey);
     if (const auto refused = notHeld(counters)) {
         if (*refused == DrawResult::NoFile) return AdvanceResult::NoFile;

@@ -57,8 +57,9 @@ CounterDraw drawCounter(const platform::data::DataContext& data, CounterKind kin
 // would give up after the wait. Made before the unit (declared ahead of it,
 // so that it ends after it), the guard waits for the record as a draw does,
 // holding nothing else, and keeps it while it lives: the unit's draws then
-// find it held by this station and wait for nobody. Draws, and this hold,
-// are watched for that order (platform::data::LockOrderWatch).
+// find it held by this station and wait for nobody. A draw that would wait
+// inside a unit that has written is a breach of that order
+// (platform/data/unit_of_work.h).
 class CountersHeld {
 public:
     // `needed` false: nothing is taken (a unit that will not draw).

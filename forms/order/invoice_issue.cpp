@@ -17,6 +17,7 @@
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
 #include "forms/common/sales/stock.h"
+#include "forms/common/sales/stock_held.h"
 #include "forms/common/tables/table_hold.h"
 #include "forms/order/table_block.h"
 #include "platform/data/unit_of_work.h"
@@ -97,6 +98,10 @@ public:
             return outcome_;
         buildDocumentLines();
         {
+            // The stock the issue changes is held before its unit, in key
+            // order: the unit then waits for no stock record with its write
+            // turn taken. A record another station holds stops the issue here.
+            const common::StockHeld stockHeld(data_, stock_->productCodes(), stock_->itemKeys());
             const HoldMessages holding(*this);
             writeDocument();
         }
@@ -189,14 +194,15 @@ private:
         });
         const bool recipes = recipesConsumed();
         const bool productStock = facts_.company.digit(Empresas::stockControl) == 1;
+        // Read without locks: the records the steps change are held later,
+        // all of them in key order (StockHeld).
+        OpenFile products(data_, records::Productos::file);
+        if (!products.ok()) return refuse(common::failureWords(
+                                   common::readProblemMessage(records::Productos::file, products.opened())));
         for (const std::string& bytes : lines_) {
             const ConstRecordRef<PedidosR> line(bytes);
-            const auto product = common::findByKey<records::Productos>(file(kProducts),
+            const auto product = common::findByKey<records::Productos>(products.file(),
                                                                        line.text(PedidosR::productCode));
-            // The read took the record's lock (as every read for update of
-            // the file does): let go before reading on, so that this issue
-            // never waits for a product while holding another.
-            file(kProducts).releaseLock();
             if (!product) continue;
             blockHours_ = std::max(blockHours_, common::blockHours(*product));
             stock_->planLine(*product, platform::values::abs(line.number(PedidosR::quantity)), recipes, productStock);
@@ -295,8 +301,9 @@ private:
                                      std::string(done.code()) + ")");
             return;
         }
-        if (!writeLines() || !takeStock() || doomed() || !writeHeader() || !removeOrder() || !handTicketsOver())
-            return notWritten();
+        if (!writeLines() || doomed()) return notWritten();
+        if (!takeStock()) return stockNotTaken();
+        if (doomed() || !writeHeader() || !removeOrder() || !handTicketsOver()) return notWritten();
         blockTable();
         const common::Committed done = common::commitUnit(unit, "FACTURAR: documento " + id_);
         if (common::toldByStation(done)) return unsure();
@@ -379,13 +386,24 @@ private:
         return true;
     }
 
-    // The stock steps planned, an item's stock before its movement. A failed
-    // write within a step gives its message and the issue goes on.
+    // The stock steps planned, an item's stock before its movement. A step
+    // is never skipped while the rest of the issue commits: a record not
+    // held or a write refused stops the issue (stockNotTaken()).
     bool takeStock() {
-        stock_->takeItemStock();
-        stock_->writeMovements(id_);
-        stock_->lowerProductStocks();
-        return true;
+        return stock_->takeItemStock() && stock_->writeMovements(id_) && stock_->lowerProductStocks();
+    }
+
+    // A stock step stopped the issue: nothing of it is on file. A failure of
+    // the files is told in its one shape (notWritten()); a record refused is
+    // told once, in the step's own words.
+    void stockNotTaken() {
+        failure_ = "existencias no actualizadas";
+        if (doomed() || stock_->refusal().empty()) return notWritten();
+        outcome_.result = IssueResult::NotWritten;
+        outcome_.header.clear();
+        platform::log::error("FACTURAR: documento " + id_ + " no se grabó (" + stock_->refusal() +
+                             "): el número no se consumió y el pedido sigue en la mesa");
+        say(stock_->refusal(), kStyleStop);
     }
 
     bool paidBeforeIssue() const {

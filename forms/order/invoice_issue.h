@@ -19,10 +19,12 @@
 // the header, an order line or header that cannot be removed) rolls the
 // whole unit back: the order stays whole on the table, the number is not
 // consumed and the outcome is NotWritten, as for a commit that did not reach
-// the files. A refused stock step is told and
-// the issue goes on, as before. Every message goes through `notice`, once
-// the unit has ended (no station waits for a message box), in the order
-// the messages came.
+// the files. The stock it changes is held before its unit, in key order
+// (forms/common/sales/stock_held.h): a record another station holds stops
+// the issue there, nothing written or printed, told once. A stock step is
+// never skipped: one refused stops the whole issue the same way. Every
+// message goes through `notice`, once the unit has ended (no station waits
+// for a message box), in the order the messages came.
 #pragma once
 
 #include <functional>

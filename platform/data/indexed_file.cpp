@@ -310,8 +310,8 @@ void IndexedFile::checkLockOrder(std::int64_t rowid) {
     const UnitState* unit = entry_->scratch || store_->inBulk() ? nullptr : activeUnit(context_, location_);
     if (!unit || !unit->writing() || locks_->sharedHere(holder_, rowid)) return;
     breach(label() +
-           ": leer: orden de bloqueos: el registro de contadores se pide después de la primera escritura de la "
-           "operación, con su turno de escritura tomado");
+           ": leer: orden de bloqueos: un registro que espera a otra estación se pide después de la primera "
+           "escritura de la operación, con su turno de escritura tomado");
 }
 
 Status IndexedFile::acquire(StoreRow& row, int key, LockMode lock) {
@@ -322,7 +322,7 @@ Status IndexedFile::acquire(StoreRow& row, int key, LockMode lock) {
         if (heldRow_ && *heldRow_ != row.id) releaseHeld();
         return Status::Ok;
     }
-    if (entry_->counter && lockOrderWatched()) checkLockOrder(row.id);
+    if (entry_->counter) checkLockOrder(row.id);
     bool got = locks_->tryLock(holder_, row.id);
     if (!got && entry_->counter) got = waitForLock(row.id);
     if (!got) {

@@ -182,9 +182,10 @@ private:
     Status writesRefused();
     Status acquire(StoreRow& row, int key, LockMode lock);
     bool waitForLock(std::int64_t rowid);
-    // Under a LockOrderWatch (unit_of_work.h): a counter record is never
-    // waited for by a unit that has written, unless this station holds it
-    // already. A breach is logged, and fails a test (breach.h).
+    // The lock order of units (unit_of_work.h): a record of a counter file
+    // (one whose update reads wait for its lock) is never waited for by a
+    // unit that has written, unless this station holds it already. A breach
+    // is logged, and fails a test (breach.h).
     void checkLockOrder(std::int64_t rowid);
     // The record the primary key names, if this connection may change it:
     // Locked (logged) when another station holds it or a counter changed

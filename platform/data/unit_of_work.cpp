@@ -28,7 +28,6 @@ namespace {
 constexpr std::int64_t kWriteTurn = 0;
 
 thread_local std::vector<UnitState*> openUnits;
-thread_local int lockOrderWatches = 0;
 
 std::atomic<std::uint64_t> unitWrites{0};
 std::atomic<std::uint64_t> commitsSoFar{0};
@@ -71,10 +70,6 @@ std::uint64_t newLockConnection() {
     static std::atomic<std::uint64_t> counter{0};
     return ++counter;
 }
-
-LockOrderWatch::LockOrderWatch() { ++lockOrderWatches; }
-LockOrderWatch::~LockOrderWatch() { --lockOrderWatches; }
-bool lockOrderWatched() { return lockOrderWatches > 0; }
 
 std::uint64_t unitWritesSoFar() { return unitWrites.load(); }
 std::uint64_t unitCommitsSoFar() { return commitsSoFar.load(); }

@@ -152,19 +152,13 @@ void stopIfWritesStopped();
 // write is locked before the unit's first write, never waited for while the
 // unit holds its write turn, for the station holding the record may be
 // waiting for that turn (each then waits for the other until the record's
-// wait runs out). While a watch lives on this thread, a locking read of a
-// counter record (one that waits for another station) asked by a unit that
-// has written, for a record no connection of this station holds yet, is a
-// breach (breach.h): logged as an error, and the end of the test that made
-// it, in every build. The counters record's draws are watched
-// (forms/common/counters.h).
-class LockOrderWatch {
-public:
-    LockOrderWatch();
-    ~LockOrderWatch();
-    LockOrderWatch(const LockOrderWatch&) = delete;
-    LockOrderWatch& operator=(const LockOrderWatch&) = delete;
-};
+// wait runs out). Every locking read that can wait for another station (a
+// record of a file whose update reads wait for its lock: the counters, the
+// stock of products and inventory items, the system state) asked by a unit
+// that has written, for a record no connection of this station holds yet,
+// is a breach (breach.h): logged as an error, and the end of the test that
+// made it, in every build. The counters are held before their unit by
+// forms/common/counters.h, the stock by forms/common/sales/stock_held.h.
 
 // Writes made inside units and units committed by this process so far.
 std::uint64_t unitWritesSoFar();

@@ -105,9 +105,6 @@ private:
 UnitState* activeUnit(const DataContext& context);
 UnitState* activeUnit(const DataContext& context, std::string_view location);
 
-// A LockOrderWatch lives on this thread.
-bool lockOrderWatched();
-
 // A read failed: every unit open on this thread, and the operation, are doomed.
 void readFailed(Status status, const std::string& problem);
 // A write was refused by the file or the disk (`problem`: "NAME: cause (NN)"):

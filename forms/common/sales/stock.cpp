@@ -6,6 +6,7 @@
 #include "forms/common/record_access.h"
 #include "platform/log/log.h"
 #include "platform/text/ascii.h"
+#include "platform/text/fit.h"
 #include "records/inventarios.h"
 #include "records/operaciones.h"
 #include "records/productos.h"
@@ -67,24 +68,53 @@ bool StockConsumption::movementsFit() {
     return count <= kMaxMovements;
 }
 
-void StockConsumption::refused(const platform::data::IndexedFile& file, std::string_view own) {
-    if (!platform::data::isFailure(file.last().status)) notice_(own);
+std::vector<std::string> StockConsumption::productCodes() const {
+    std::vector<std::string> codes;
+    for (const auto& [code, quantity] : products_) codes.push_back(code);
+    return codes;
 }
 
-void StockConsumption::takeItemStock() {
+std::vector<std::string> StockConsumption::itemKeys() const {
+    std::vector<std::string> keys;
+    for (const Component& c : components_) keys.push_back(c.itemKey);
+    return keys;
+}
+
+bool StockConsumption::refused(const platform::data::IndexedFile& file, std::string_view own) {
+    if (!platform::data::isFailure(file.last().status)) refusal_ = own;
+    return false;
+}
+
+bool StockConsumption::notHeld(StockRecord kind, std::string_view key) {
+    platform::log::error("existencias: " + std::string(platform::text::trimRight(key)) +
+                         " leído sin su bloqueo, otra estación lo tiene");
+    refusal_ = heldElsewhereMessage(kind, key);
+    return false;
+}
+
+bool StockConsumption::takeItemStock() {
     for (Component& c : components_) {
         const auto item = findByKey<Inventarios>(files_.items, c.itemKey, 0, LockMode::With);
-        if (!item) continue;
+        if (!item) {
+            if (!item.notFound()) return notHeld(StockRecord::Item, c.itemKey);
+            continue;
+        }
+        if (!files_.items.holdsLock()) return notHeld(StockRecord::Item, c.itemKey);
         c.itemName = std::string(item->text(Inventarios::itemName));
         RecordRef<Inventarios> area(files_.items.area());
-        if (!area.store(Inventarios::itemStock, area.number(Inventarios::itemStock) - c.quantity) ||
-            !files_.items.rewrite().ok())
-            refused(files_.items, kItemStockNotWritten);
-        else consumed_.emplace_back(c.itemKey, c.quantity);
+        if (!area.store(Inventarios::itemStock, area.number(Inventarios::itemStock) - c.quantity)) {
+            // Too large for its field: left as it is, told, and the sale goes on.
+            files_.items.releaseLock();
+            notice_(kItemStockNotWritten);
+            continue;
+        }
+        if (!files_.items.rewrite().ok()) return refused(files_.items, kItemStockNotWritten);
+        consumed_.emplace_back(c.itemKey, c.quantity);
     }
+    return true;
 }
 
-void StockConsumption::writeMovements(std::string_view documentId) {
+bool StockConsumption::writeMovements(std::string_view documentId) {
     for (const Component& c : components_) {
         if (!c.itemName) continue;
         ++counter_;
@@ -101,22 +131,34 @@ void StockConsumption::writeMovements(std::string_view documentId) {
         movement.move(Operaciones::quantity, c.quantity);
         movement.setText(Operaciones::zeroField, "0000000000");
         files_.movements.setRecord(movement.bytes());
-        if (!files_.movements.write().ok()) refused(files_.movements, kMovementNotWritten);
+        if (!files_.movements.write().ok()) return refused(files_.movements, kMovementNotWritten);
     }
+    return true;
 }
 
-void StockConsumption::lowerProductStocks() {
+bool StockConsumption::lowerProductStocks() {
     for (const auto& [code, lineQuantity] : products_) {
         const auto product = findByKey<Productos>(files_.products, code, 0, LockMode::With);
-        if (!product || product->digit(Productos::stockExempt) == 1) continue;
-        RecordRef<Productos> area(files_.products.area());
-        const Decimal stock = platform::values::truncate(area.number(Productos::stock) - lineQuantity, 2);
-        if (!area.store(Productos::stock, stock) || !files_.products.rewrite().ok()) {
-            refused(files_.products, kProductStockNotWritten);
+        if (!product) {
+            if (!product.notFound()) return notHeld(StockRecord::Product, code);
             continue;
         }
+        if (!files_.products.holdsLock()) return notHeld(StockRecord::Product, code);
+        if (product->digit(Productos::stockExempt) == 1) {
+            files_.products.releaseLock();
+            continue;
+        }
+        RecordRef<Productos> area(files_.products.area());
+        const Decimal stock = platform::values::truncate(area.number(Productos::stock) - lineQuantity, 2);
+        if (!area.store(Productos::stock, stock)) {
+            files_.products.releaseLock();
+            notice_(kProductStockNotWritten);
+            continue;
+        }
+        if (!files_.products.rewrite().ok()) return refused(files_.products, kProductStockNotWritten);
         lowered_.emplace_back(code, lineQuantity);
     }
+    return true;
 }
 
 int blockHours(const records::ConstRecordRef<Productos>& product) {

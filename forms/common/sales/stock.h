@@ -13,8 +13,12 @@
 //
 // PRODUCTOS and INVENTARIOS are read under the record's lock, waiting as the
 // counters do, and rewritten, so two stations never lose each other's
-// change. A failed write or rewrite gives its message and the work goes on; a
-// stock that would not fit its field is left unchanged with that message.
+// change. A consumption runs inside its caller's unit, which holds its
+// records first (stock_held.h): a step never waits for a record there, and a
+// record not held or a write refused stops the consumption (its step is
+// never skipped while the rest commits). A stock that would not fit its
+// field is left unchanged with that message and the work goes on. A
+// reversal's failed write or rewrite gives its message and the work goes on.
 // The caller opens the three files for update and shows the messages.
 #pragma once
 
@@ -24,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/common/sales/stock_held.h"
 #include "platform/data/indexed_file.h"
 #include "platform/values/decimal.h"
 #include "records/productos.h"
@@ -69,15 +74,26 @@ public:
 
     bool hasItemSteps() const { return !components_.empty(); }
     bool hasProductSteps() const { return !products_.empty(); }
+    // The records the planned steps change, for the caller to hold before
+    // its unit (StockHeld): the products' codes and the items' keys.
+    std::vector<std::string> productCodes() const;
+    std::vector<std::string> itemKeys() const;
 
+    // Each step below false: a record found but not held by this station,
+    // or a write refused; the consumption stops there and refusal() says
+    // why (empty for a failure of the file, which doomed the unit and is
+    // told once in its one shape by the unit's owner).
+    //
     // Each component's item read under lock and its stock lowered; a missing
     // item is passed over and gets no movement.
-    void takeItemStock();
+    [[nodiscard]] bool takeItemStock();
     // One movement per component whose item was found, numbered 001 upward
-    // within the document, written even where the item's stock could not be.
-    void writeMovements(std::string_view documentId);
+    // within the document, written even where the item's stock would not fit.
+    [[nodiscard]] bool writeMovements(std::string_view documentId);
     // Each product's stock lowered, unless it is stock-exempt or missing.
-    void lowerProductStocks();
+    [[nodiscard]] bool lowerProductStocks();
+    // Why a step stopped the consumption (Spanish, UTF-8); empty otherwise.
+    const std::string& refusal() const { return refusal_; }
 
     // Movements numbered so far (the document's movement counter).
     int movements() const { return counter_; }
@@ -95,15 +111,18 @@ private:
 
     StockFiles files_;
     std::string date_;
-    // A write of `file` that did not go: told in `own` words when its record
-    // was refused; a failure of the file (it dooms the unit) is left to the
-    // unit's owner, who tells it once in its one shape.
-    void refused(const platform::data::IndexedFile& file, std::string_view own);
+    // A write of `file` that did not go: false, with `own` words as the
+    // refusal when its record was refused; a failure of the file (it dooms
+    // the unit) is left to the unit's owner, who tells it once in its one shape.
+    bool refused(const platform::data::IndexedFile& file, std::string_view own);
+    // A record read but not held by this station (its wait ran out): false.
+    bool notHeld(StockRecord kind, std::string_view key);
 
     StockNotice notice_;
     std::vector<Component> components_;
     std::vector<std::pair<std::string, platform::values::Decimal>> products_;
     int counter_ = 0;
+    std::string refusal_;
     std::vector<std::pair<std::string, platform::values::Decimal>> lowered_;
     std::vector<std::pair<std::string, platform::values::Decimal>> consumed_;
 };

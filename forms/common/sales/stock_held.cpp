@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
+#include "platform/data/status.h"
+#include "platform/operation/operation.h"
+#include "platform/text/fit.h"
 #include "records/inventarios.h"
 #include "records/operaciones.h"
 #include "records/productos.h"
@@ -18,6 +22,21 @@ void sortUnique(std::vector<std::string>& keys) {
 
 }  // namespace
 
+std::string heldElsewhereMessage(StockRecord kind, std::string_view key) {
+    const std::string what = kind == StockRecord::Product ? "Producto " : "Artículo de inventario ";
+    return what + std::string(platform::text::trimRight(key)) + " bloqueado por otra estación, intente de nuevo!";
+}
+
+void stopHeldElsewhere(StockRecord kind, std::string_view key) {
+    const std::string message = heldElsewhereMessage(kind, key);
+    const auto status = static_cast<int>(platform::data::Status::Locked);
+    const std::string file(kind == StockRecord::Product ? records::Productos::file : records::Inventarios::file);
+    // The operation stops here, and nothing after it in that action commits.
+    platform::operation::doom(status, file + ": " + std::string(platform::text::trimRight(key)) +
+                                          " bloqueado por otra estación (99)", message);
+    throw platform::operation::Stopped(message, std::string(kMessageTitle), status);
+}
+
 struct StockHeld::Holds {
     std::vector<std::unique_ptr<HeldRecord<records::Productos>>> products;
     std::vector<std::unique_ptr<HeldRecord<records::Inventarios>>> items;
@@ -30,10 +49,12 @@ StockHeld::StockHeld(const platform::data::DataContext& data, std::vector<std::s
     sortUnique(itemKeys);
     for (const std::string& code : productCodes) {
         auto held = std::make_unique<HeldRecord<records::Productos>>(data, code);
+        if (held->heldElsewhere()) stopHeldElsewhere(StockRecord::Product, code);
         if (held->held()) holds_->products.push_back(std::move(held));
     }
     for (const std::string& key : itemKeys) {
         auto held = std::make_unique<HeldRecord<records::Inventarios>>(data, key);
+        if (held->heldElsewhere()) stopHeldElsewhere(StockRecord::Item, key);
         if (held->held()) holds_->items.push_back(std::move(held));
     }
 }

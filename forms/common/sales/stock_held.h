@@ -3,14 +3,18 @@
 // lives. Stock records are read for update waiting for their lock, as the
 // counters are; a unit that waited for one with its write turn taken could
 // wait for a station that waits for that turn (the lock order of units,
-// platform/data/unit_of_work.h). Held here first, each is found held by this
-// station when the unit reads it, and the unit waits for nobody.
+// platform/data/unit_of_work.h, checked as a breach). Held here first, each
+// is found held by this station when the unit reads it, and the unit waits
+// for nobody.
 //
 // Records are taken in key order, products first, so that two stations
 // taking the same records never wait for each other in turn. A record
-// missing, or held by another station past the wait, is passed over: the
-// step that changes it meets that as before. Declared ahead of the unit, so
-// that it ends after it.
+// missing (or its file) is passed over: the step that changes it meets that
+// as before. A record another station still holds once its wait ran out
+// stops the operation before its unit (nothing of it written): the
+// operation is doomed and stopped (platform::operation::Stopped) with
+// heldElsewhereMessage(), told once. Declared ahead of the unit, so that it
+// ends after it.
 #pragma once
 
 #include <memory>
@@ -21,6 +25,16 @@
 #include "platform/data/data_context.h"
 
 namespace forms::common {
+
+// What the operator is told of a stock record another station holds
+// (Spanish, UTF-8): "Producto HAMB01 bloqueado por otra estación, intente de
+// nuevo!", or the inventory item's ("Artículo de inventario CARNE …").
+enum class StockRecord { Product, Item };
+std::string heldElsewhereMessage(StockRecord kind, std::string_view key);
+
+// Dooms the running operation with a stock record another station holds and
+// ends it (platform::operation::Stopped), told once.
+[[noreturn]] void stopHeldElsewhere(StockRecord kind, std::string_view key);
 
 class StockHeld {
 public:

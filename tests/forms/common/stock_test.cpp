@@ -76,9 +76,9 @@ protected:
             if (const auto p = forms::common::findByKey<Productos>(products, code))
                 steps.planLine(*p, dec(quantity), recipe, productStock);
         products.releaseLock();
-        steps.takeItemStock();
-        steps.writeMovements("0100000007");
-        steps.lowerProductStocks();
+        const bool taken =
+            steps.takeItemStock() && steps.writeMovements("0100000007") && steps.lowerProductStocks();
+        EXPECT_TRUE(taken) << steps.refusal();
     }
     Decimal itemStock(std::string_view code) {
         return ConstRecordRef<Inventarios>(*forms::common::findByKey<Inventarios>(items, code))

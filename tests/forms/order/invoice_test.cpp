@@ -305,24 +305,6 @@ TEST(Invoicing, AScriptStoppedAtAHeldBoxEndsWithItsFailingLine) {
     }
 }
 
-// An item whose stock rewrite is refused: its message, once per item, and
-// the issue goes on; the movements are written, that stock stays.
-TEST(Invoicing, ARefusedStockRewriteIsToldAndTheIssueGoesOn) {
-    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the refusal is injected into the embedded store";
-    InvoiceStation station;
-    station.settle();
-    ASSERT_TRUE(refuseOn(station, "INVENTARIOS", "BEFORE UPDATE ON rec"));
-    const auto run = station.invoice("click btnFacturar\n"
-                                     "expect-message Problemas al actualicar existencias de inventario!\nanswer ok\n"
-                                     "expect-message Problemas al actualicar existencias de inventario!\nanswer ok\n");
-    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-    EXPECT_TRUE(station.find("FACTURAS-T", "0100000041"));
-    EXPECT_EQ(station.all("OPERACIONES").size(), 2u);
-    EXPECT_EQ(itemStock(station, "PAN"), (Decimal{100000, 0}));
-    EXPECT_EQ(stockOf(station, "HAMB01"), dec("48.00"));
-    EXPECT_TRUE(station.all("PEDIDOS-R").empty());
-}
-
 // The issue not written, told by `why` (the failure in its one shape),
 // back on the floor: every file as it was `before` (counters, order,
 // documents, stock) and no movement written.
@@ -349,6 +331,20 @@ TEST(Invoicing, AStockFileThatCannotBeWrittenRollsTheIssueBack) {
                                            "CREATE TRIGGER refuse BEFORE UPDATE ON rec BEGIN SELECT no_such(); END;"));
     const auto run = issueNotWritten(station, before, "Problemas al grabar PRODUCTOS: archivo dañado (93)!");
     EXPECT_NE(run.transcript.find("documento 0100000041 no se grabó"), std::string::npos) << run.transcript;
+    EXPECT_EQ(run.transcript.find("FRMIMPRIMIRDOCUMENTO"), std::string::npos) << run.transcript;
+}
+
+// An item whose stock rewrite is refused for its record: the step is never
+// skipped while the rest commits. The issue stops, told once in the step's
+// own words, with nothing of it on file and nothing printed.
+TEST(Invoicing, ARefusedStockRewriteStopsTheWholeIssue) {
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the refusal is injected into the embedded store";
+    InvoiceStation station;
+    station.settle();
+    const Files before(station);
+    ASSERT_TRUE(refuseOn(station, "INVENTARIOS", "BEFORE UPDATE ON rec"));
+    const auto run = issueNotWritten(station, before, "Problemas al actualicar existencias de inventario!");
+    EXPECT_EQ(ostrel::testing::boxesShown(run).size(), 1u) << run.transcript;
     EXPECT_EQ(run.transcript.find("FRMIMPRIMIRDOCUMENTO"), std::string::npos) << run.transcript;
 }
 

@@ -219,7 +219,6 @@ TEST(OneWritePath, AUnitWaitingForACounterWithItsTurnTakenEndsTheTest) {
         {
             IndexedFile counters(context, "CONSECUTIVOS");
             if (!counters.open(OpenMode::Update).ok()) std::exit(3);
-            const platform::data::LockOrderWatch watch;  // as a counter draw is
             UnitOfWork unit(context);
             keyedRecord(tables, "M03");
             if (!tables.write().ok()) std::exit(4);
