@@ -54,6 +54,8 @@ server_tests+='|^ZBesideIssues\.|^Cases/ZTransferFailures\.|^Modes/ZResumed\.|^Z
 # Failed reads (the connection cut under a read) and tickets following their lines.
 server_tests+='|^FailedRead[A-Za-z]*\.|^TicketsFollowTheirLines[./]|^KilledChosenRow\.'
 server_tests+='|^EveryRead/FailedRead[A-Za-z]*\.|^KitchenOrder\.AFailedRead|^VoidTicket\.AFailedRead'
+# Two stations changing the stock of the same products at once; a stock record held elsewhere.
+server_tests+='|^Others/StockStations\.|^StockBesideLineEntry\.|^Stations/StockHeldElsewhere\.'
 server_tests+='|^e2e\.(access\.(login_floor|login_refusals|login_fixed_table_payment)|floor\.(escoger_mesa|plano_demo)|order\.(dividir_mesa|salir_pedido)|seats\.silla_escoger|information\.listas_demo)$'
 
 # The print-spooler scripts (e2e.spooler.*) need a CUPS scheduler of their

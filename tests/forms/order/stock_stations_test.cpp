@@ -35,6 +35,7 @@
 #include "records/productos.h"
 #include "records/usuarios.h"
 #include "tests/forms/order/invoice_fixture.h"
+#include "tests/forms/order/product_entry_fixture.h"
 #include "tests/support/data_context.h"
 #include "tests/support/kill_points.h"
 #include "tests/support/temp_workdir.h"
@@ -209,6 +210,75 @@ TEST_P(StockStations, IssueBesideAnotherStockChangeNeitherStallsNorSkipsStock) {
 
 INSTANTIATE_TEST_SUITE_P(Others, StockStations, ::testing::Values(Other::Void, Other::Reopen),
                          [](const ::testing::TestParamInfo<Other>& param) { return std::string(nameOf(param.param)); });
+
+// The order screen's line entry changes no stock and holds none: station A
+// adds HAMB01 to table 0012 while station B issues the orders of HAMB01 on
+// tables T01..T04. Neither waits out the other, and the books end as the two
+// run one after the other leave them.
+struct EntryRun {
+    std::vector<std::string> books;
+    Clock::duration entry{}, issues{};
+};
+
+EntryRun entryBesideIssues(bool together) {
+    producttest::ProductStation station;
+    station.load(Productos::file, {producttest::product("HAMB01", "HAMBURGUESA", "10.00", [](auto& p) {
+                     p.setText(Productos::recipeComponent(1), "PAN");
+                     p.move(Productos::recipeQuantity(1), Decimal{250, 0});
+                 })});
+    station.load(Inventarios::file, {invoicetest::stockItem("PAN", "PAN DE HAMBURGUESA", 1000000)});
+    std::vector<std::string> lines, headers;
+    for (int t = 1; t <= kRounds; ++t) {
+        lines.push_back(orderLine(t, 1, "HAMB01", "40.000"));
+        headers.push_back(invoicetest::header(tableOf(t), "400.00"));
+    }
+    station.load(PedidosR::file, lines);
+    station.load(PedidosT::file, headers);
+    Record<Consecutivos> counters(ordertest::countersRecord());
+    counters.move(Consecutivos::documentCounter(1), Decimal{41, 0});
+    station.load(Consecutivos::file, {std::string(counters.bytes())});
+    for (auto name : {FacturasR::file, FacturasT::file, Operaciones::file}) station.load(name, {});
+    platform::data::DataContext b = ostrel::testing::dataContext(station.workdir().path(), "ESTACIONB");
+    b.location = station.workdir().dataLocation();
+
+    std::string script;
+    for (int r = 0; r < kRounds; ++r) script += "type txtProducto HAMB01\nkey Enter\nexpect-text txtProducto \"\"\n";
+    EntryRun out;
+    const auto issues = [&] {
+        out.issues = timed([&] {
+            for (int t = 1; t <= kRounds; ++t) EXPECT_TRUE(issue(b, t).issued()) << tableOf(t);
+        });
+    };
+    ostrel::testing::StationRun run;
+    if (together) {
+        std::latch start(2);
+        std::thread stationB([&] {
+            start.arrive_and_wait();
+            issues();
+        });
+        start.arrive_and_wait();
+        out.entry = timed([&] { run = station.order(script); });
+        stationB.join();
+    } else {
+        out.entry = timed([&] { run = station.order(script); });
+        issues();
+    }
+    EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_TRUE(ostrel::testing::boxesShown(run).empty()) << run.transcript;
+    EXPECT_EQ(station.lines().size(), static_cast<std::size_t>(kRounds));
+    for (auto name : {Productos::file, Inventarios::file, FacturasT::file, Operaciones::file, PedidosR::file})
+        for (std::string& r : ostrel::testing::allRecords(station.data(), name)) out.books.push_back(std::move(r));
+    return out;
+}
+
+TEST(StockBesideLineEntry, AnIssueBesideTheLineEntryNeitherStallsNorChangesWhatEitherDoes) {
+    const EntryRun apart = entryBesideIssues(false);
+    const EntryRun together = entryBesideIssues(true);
+    EXPECT_EQ(together.books, apart.books);
+    const auto bound = 3 * (apart.entry + apart.issues) + std::chrono::milliseconds(300);
+    EXPECT_LT(together.entry, bound);
+    EXPECT_LT(together.issues, bound);
+}
 
 // Another station (another process, or another station of this one) holds
 // HAMB01's stock record past the wait: the issue stops before its unit,

@@ -115,7 +115,12 @@ TEST_P(StationLocks, AWriteWaitsForTheFilesTurnAndIsRefusedWhenItDoesNotComeInTi
     put(refused, 1, "MESA04");
     {
         platform::log::Capture log;
+        const auto asked = std::chrono::steady_clock::now();
         EXPECT_EQ(refused.write().code(), "91");
+        // The station's own limit, not a longer one: refused once it ran out.
+        const auto waited = std::chrono::steady_clock::now() - asked;
+        EXPECT_GE(waited, impatient.writeWait);
+        EXPECT_LT(waited, impatient.writeWait + std::chrono::milliseconds(500));
         EXPECT_TRUE(log.contains("otra estación sigue escribiendo el archivo"));
     }
     put(patient, 1, "MESA05");
