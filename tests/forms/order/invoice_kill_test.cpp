@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "forms/order/invoice_issue.h"
+#include "tests/forms/order/issue_call.h"
 #include "platform/values/clock.h"
 #include "records/consecutivos.h"
 #include "records/facturas_r.h"
@@ -112,20 +113,7 @@ void prepare(const platform::data::DataContext& data) {
 // One issue of `order`'s table at desk 01, recipes and stock on; `told`
 // counts the messages shown.
 forms::order::IssueOutcome issue(const platform::data::DataContext& data, int order, int* told = nullptr) {
-    Record<Empresas> company;
-    company.setDigit(Empresas::inventoryPostingA, 1);
-    company.setDigit(Empresas::stockControl, 1);
-    company.setDigit(Empresas::tableTimeBlock, 1);
-    Record<Cajas> desk;
-    desk.setCode(Cajas::deskCode, "01");
-    desk.setDigit(Cajas::inventoryPostingC, 1);
-    Record<Mesas> table;
-    Record<Usuarios> user;
-    platform::values::FixedClock clock("20261214", "12000000");
-    std::string tableCode = tableOf(order);
-    tableCode.resize(20, ' ');
-    const forms::order::IssueFacts facts{tableCode, "20261214", company, desk, ConstRecordRef<Mesas>(table), user};
-    return forms::order::issueDocument(data, clock, facts, [told](const forms::common::Words&, int) {
+    return ordertest::issueAtDesk01(data, tableOf(order), true, [told](const forms::common::Words&, int) {
         if (told) ++*told;
     });
 }

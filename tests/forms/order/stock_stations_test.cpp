@@ -35,6 +35,7 @@
 #include "records/productos.h"
 #include "records/usuarios.h"
 #include "tests/forms/order/invoice_fixture.h"
+#include "tests/forms/order/issue_call.h"
 #include "tests/forms/order/product_entry_fixture.h"
 #include "tests/support/data_context.h"
 #include "tests/support/kill_points.h"
@@ -88,19 +89,7 @@ void prepare(const platform::data::DataContext& data) {
 }
 
 forms::order::IssueOutcome issue(const platform::data::DataContext& data, int table) {
-    Record<Empresas> company;
-    company.setDigit(Empresas::inventoryPostingA, 1);
-    company.setDigit(Empresas::stockControl, 1);
-    Record<Cajas> desk;
-    desk.setCode(Cajas::deskCode, "01");
-    desk.setDigit(Cajas::inventoryPostingC, 1);
-    Record<Mesas> tableRecord;
-    Record<Usuarios> user;
-    platform::values::FixedClock clock("20261214", "12000000");
-    std::string code = tableOf(table);
-    code.resize(20, ' ');
-    const forms::order::IssueFacts facts{code, "20261214", company, desk, ConstRecordRef<Mesas>(tableRecord), user};
-    return forms::order::issueDocument(data, clock, facts, [](const forms::common::Words& words, int) {
+    return ordertest::issueAtDesk01(data, tableOf(table), false, [](const forms::common::Words& words, int) {
         ADD_FAILURE() << "mensaje: " << words.text;
     });
 }
