@@ -50,10 +50,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRounds = 4;
 
-std::string tableOf(int n) { return (n < 10 ? "T0" : "T") + std::to_string(n); }
+std::string stockTable(int n) { return (n < 10 ? "T0" : "T") + std::to_string(n); }
 
-std::string orderLine(int table, int number, std::string_view product, const char* quantity) {
-    const std::string code = tableOf(table);
+std::string stockLine(int table, int number, std::string_view product, const char* quantity) {
+    const std::string code = stockTable(table);
     const std::string digits = "00" + std::to_string(number);
     const std::string time = "1200000" + std::to_string(number);
     return invoicetest::orderLine(code, {digits, time, product, quantity, "10.00"});
@@ -61,14 +61,14 @@ std::string orderLine(int table, int number, std::string_view product, const cha
 
 // Tables T01 to T08 with an order each (HAMB01 and REF01); HAMB01 takes
 // 250 of PAN and 100 of CARNE a unit. Desk 01 next 00000041.
-void prepare(const platform::data::DataContext& data) {
+void prepareStock(const platform::data::DataContext& data) {
     std::vector<std::string> lines, headers, tables;
     for (int t = 1; t <= 2 * kRounds; ++t) {
-        lines.push_back(orderLine(t, 1, "HAMB01", "40.000"));
-        lines.push_back(orderLine(t, 2, "REF01", "3.000"));
-        headers.push_back(invoicetest::header(tableOf(t), "430.00"));
+        lines.push_back(stockLine(t, 1, "HAMB01", "40.000"));
+        lines.push_back(stockLine(t, 2, "REF01", "3.000"));
+        headers.push_back(invoicetest::header(stockTable(t), "430.00"));
         Record<Mesas> table;
-        table.setText(Mesas::tableCode, tableOf(t));
+        table.setText(Mesas::tableCode, stockTable(t));
         tables.emplace_back(table.bytes());
     }
     Record<Consecutivos> counters;
@@ -88,8 +88,8 @@ void prepare(const platform::data::DataContext& data) {
     for (auto name : {FacturasR::file, FacturasT::file, Operaciones::file}) loadRecords(data, name, {});
 }
 
-forms::order::IssueOutcome issue(const platform::data::DataContext& data, int table) {
-    return ordertest::issueAtDesk01(data, tableOf(table), false, [](const forms::common::Words& words, int) {
+forms::order::IssueOutcome issueTable(const platform::data::DataContext& data, int table) {
+    return ordertest::issueAtDesk01(data, stockTable(table), false, [](const forms::common::Words& words, int) {
         ADD_FAILURE() << "mensaje: " << words.text;
     });
 }
@@ -109,7 +109,7 @@ void otherOperation(Other other, const platform::data::DataContext& data, const 
     }
     platform::values::FixedClock clock("20261214", "12300000");
     const auto out =
-        forms::transfers::reopenDocument(data, clock, id, tableOf(table), {.productStock = true, .inventory = true});
+        forms::transfers::reopenDocument(data, clock, id, stockTable(table), {.productStock = true, .inventory = true});
     EXPECT_TRUE(out.annulled) << id;
     for (const std::string& message : out.messages) ADD_FAILURE() << id << ": " << message;
 }
@@ -126,9 +126,9 @@ struct Folder {
         // Each folder names its own database on the test server: a second
         // folder names another in the environment.
         a.location = b.location = dir.dataLocation();
-        prepare(a);
+        prepareStock(a);
         for (int r = 0; r < kRounds; ++r) {
-            const auto out = issue(a, kRounds + 1 + r);
+            const auto out = issueTable(a, kRounds + 1 + r);
             EXPECT_TRUE(out.issued());
             documents.push_back(out.documentId);
         }
@@ -163,7 +163,7 @@ TEST_P(StockStations, IssueBesideAnotherStockChangeNeitherStallsNorSkipsStock) {
     std::vector<Durations> alone, side;
     for (int r = 0; r < kRounds; ++r) {
         Durations d;
-        d.a = timed([&] { EXPECT_TRUE(issue(apart.a, r + 1).issued()); });
+        d.a = timed([&] { EXPECT_TRUE(issueTable(apart.a, r + 1).issued()); });
         d.b = timed([&] { otherOperation(other, apart.b, apart.documents[r], kRounds + 1 + r); });
         alone.push_back(d);
     }
@@ -175,7 +175,7 @@ TEST_P(StockStations, IssueBesideAnotherStockChangeNeitherStallsNorSkipsStock) {
             d.b = timed([&] { otherOperation(other, together.b, together.documents[r], kRounds + 1 + r); });
         });
         start.arrive_and_wait();
-        d.a = timed([&] { EXPECT_TRUE(issue(together.a, r + 1).issued()); });
+        d.a = timed([&] { EXPECT_TRUE(issueTable(together.a, r + 1).issued()); });
         stationB.join();
         side.push_back(d);
     }
@@ -218,8 +218,8 @@ EntryRun entryBesideIssues(bool together) {
     station.load(Inventarios::file, {invoicetest::stockItem("PAN", "PAN DE HAMBURGUESA", 1000000)});
     std::vector<std::string> lines, headers;
     for (int t = 1; t <= kRounds; ++t) {
-        lines.push_back(orderLine(t, 1, "HAMB01", "40.000"));
-        headers.push_back(invoicetest::header(tableOf(t), "400.00"));
+        lines.push_back(stockLine(t, 1, "HAMB01", "40.000"));
+        headers.push_back(invoicetest::header(stockTable(t), "400.00"));
     }
     station.load(PedidosR::file, lines);
     station.load(PedidosT::file, headers);
@@ -235,7 +235,7 @@ EntryRun entryBesideIssues(bool together) {
     EntryRun out;
     const auto issues = [&] {
         out.issues = timed([&] {
-            for (int t = 1; t <= kRounds; ++t) EXPECT_TRUE(issue(b, t).issued()) << tableOf(t);
+            for (int t = 1; t <= kRounds; ++t) EXPECT_TRUE(issueTable(b, t).issued()) << stockTable(t);
         });
     };
     ostrel::testing::StationRun run;
