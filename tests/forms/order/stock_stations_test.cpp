@@ -13,6 +13,7 @@
 #include <chrono>
 #include <functional>
 #include <latch>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -48,7 +49,7 @@ using namespace records;
 using platform::values::Decimal;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRounds = 4;
+constexpr int kRounds = 8;
 
 std::string stockTable(int n) { return (n < 10 ? "T0" : "T") + std::to_string(n); }
 
@@ -98,6 +99,7 @@ forms::order::IssueOutcome issueTable(const platform::data::DataContext& data, i
 enum class Other { Void, Reopen };
 
 std::string_view nameOf(Other other) { return other == Other::Void ? "Void" : "Reopen"; }
+void PrintTo(Other other, std::ostream* out) { *out << nameOf(other); }
 
 void otherOperation(Other other, const platform::data::DataContext& data, const std::string& id, int table) {
     if (other == Other::Void) {
