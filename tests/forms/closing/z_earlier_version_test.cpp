@@ -31,7 +31,7 @@ constexpr const char* kDone = "Ventas Borradas y Caja Inicializada con Exito!";
 // Desk 01's day: documents 1, 2, 3 and 5 of deskday's, all taken by its Z,
 // with lines for two of them, no open order; with `withoutHistory`, the
 // station's desk deletes without history copies.
-void loadDay(StationFixture& station, bool withoutHistory) {
+void loadEarlierDay(StationFixture& station, bool withoutHistory) {
     deskday::load(station, "CORTE Z");
     const auto day = deskday::documents();
     station.load(records::FacturasT::file, {day[0], day[1], day[2], day[4], day[6]});
@@ -43,7 +43,7 @@ void loadDay(StationFixture& station, bool withoutHistory) {
     station.item(records::items::kReg07Par).set(desk.bytes());
 }
 
-StationRun zClosing(StationFixture& station, const std::string& script) {
+StationRun closingForm(StationFixture& station, const std::string& script) {
     return station.run(std::string(kOpen) + script, "frmCierreCaja");
 }
 
@@ -55,7 +55,7 @@ void stoppedByAnEarlierVersion(StationFixture& station) {
         ostrel::testing::StationActions other(station.workdir().path(), "ESTACIONB");
         ASSERT_EQ(other.lock("FACTURAS-T", "0100000005"), "00");
         const StationRun stopped =
-            zClosing(station, "click btnAceptar\nexpect-message Está Seguro de Imprimir el CORTE Z del Sistema?\n"
+            closingForm(station, "click btnAceptar\nexpect-message Está Seguro de Imprimir el CORTE Z del Sistema?\n"
                               "answer yes\nexpect-message Desea Borrar Ventas e Inicializar la Caja?\nanswer yes\n"
                               "expect-message Cierre 00000041 grabado; no se pudo seguir: Problemas al eliminar "
                               "facturas títulos!\nanswer ok\n");
@@ -67,11 +67,11 @@ void stoppedByAnEarlierVersion(StationFixture& station) {
 }
 
 // The finishing Z: the boxes it shows, each answered.
-StationRun finishingZ(StationFixture& station, const std::vector<std::string>& notices) {
+StationRun runFinishingZ(StationFixture& station, const std::vector<std::string>& notices) {
     std::string script = "click btnAceptar\nexpect-message " + std::string(kFinishing) + "\nanswer ok\n";
     for (const std::string& notice : notices) script += "expect-message " + notice + "\nanswer ok\n";
     script += "expect-message " + std::string(kDone) + "\nanswer ok\n" + kPrinterZ;
-    return zClosing(station, script);
+    return closingForm(station, script);
 }
 
 // Desk 01's documents left in the working files, by id.
@@ -84,7 +84,7 @@ std::vector<std::string> deskOneDocuments(const StationFixture& station) {
 
 using Books = std::map<std::string, std::vector<std::string>>;
 
-Books books(const StationFixture& station) {
+Books closingBooks(const StationFixture& station) {
     Books b;
     for (const char* file : {"FACTURAS-T", "FACTURAS-R", "HISTORICO-T", "HISTORICO-R", "CONSECUTIVOS"})
         b[file] = zfixture::all(station.data(), file);
@@ -97,24 +97,24 @@ TEST(ZEarlierVersion, TakesTheDocumentsItsHistoryCopiesEqual) {
     Books clean;
     {
         StationFixture reference({.demo = false});
-        loadDay(reference, false);
-        const StationRun run = zClosing(
+        loadEarlierDay(reference, false);
+        const StationRun run = closingForm(
             reference, "click btnAceptar\nexpect-message Está Seguro de Imprimir el CORTE Z del Sistema?\n"
                        "answer yes\nexpect-message Desea Borrar Ventas e Inicializar la Caja?\nanswer yes\n"
                        "expect-message " + std::string(kDone) + "\nanswer ok\n" + kPrinterZ);
         ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-        clean = books(reference);
+        clean = closingBooks(reference);
     }
     StationFixture station({.demo = false});
-    loadDay(station, false);
+    loadEarlierDay(station, false);
     stoppedByAnEarlierVersion(station);
     if (::testing::Test::HasFatalFailure()) return;
-    const StationRun finished = finishingZ(station, {});
+    const StationRun finished = runFinishingZ(station, {});
     ASSERT_EQ(finished.exitStatus, 0) << finished.transcript << finished.diagnostics;
     EXPECT_EQ(ostrel::testing::boxTexts(finished),
               (std::vector<std::string>{kFinishing, kDone, "Está Seguro de realizar el CORTE Z de la Impresora?"}));
     EXPECT_TRUE(deskOneDocuments(station).empty());
-    EXPECT_EQ(books(station), clean) << "a document left for a second closing, or history rewritten";
+    EXPECT_EQ(closingBooks(station), clean) << "a document left for a second closing, or history rewritten";
     EXPECT_FALSE(forms::closing::pendingClosing(station.data(), "01").closing);
 }
 
@@ -146,12 +146,12 @@ class ZEarlierVersionLeftover : public ::testing::TestWithParam<Leftover> {};
 TEST_P(ZEarlierVersionLeftover, StaysAndTheSupervisorIsToldWhich) {
     const Leftover& c = GetParam();
     StationFixture station({.demo = false});
-    loadDay(station, c.withoutHistory);
+    loadEarlierDay(station, c.withoutHistory);
     stoppedByAnEarlierVersion(station);
     if (::testing::Test::HasFatalFailure()) return;
     // A line of 0100000001 changed after the closing copied it.
     station.put(records::FacturasR::file, deskday::line("0100000001", 2, "P2", "3"));
-    const StationRun finished = finishingZ(station, {c.notice});
+    const StationRun finished = runFinishingZ(station, {c.notice});
     ASSERT_EQ(finished.exitStatus, 0) << finished.transcript << finished.diagnostics;
     EXPECT_EQ(ostrel::testing::boxTexts(finished),
               (std::vector<std::string>{kFinishing, c.notice, kDone,
