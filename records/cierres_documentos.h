@@ -5,7 +5,8 @@
 // here, and only those whose header and lines still give the digest taken.
 //
 // A closing takes as many records (parts 0001, 0002, ...) as its documents
-// need, 40 a record.
+// need, 40 a record, and one with no entry when it took none: a closing
+// with no record here was recorded by an earlier version.
 //
 //   OFFSET  SIZE  DESCRIPTION
 //        0     1  status byte (written blank)

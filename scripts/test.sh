@@ -51,6 +51,8 @@ server_tests+='|^EveryPoint/KilledLineDeletion\.|^EveryPoint/KilledDeskRecord\.|
 # A Z beside a station issuing, and a Z stopped after its closing finished by the next
 # (deleting only what that closing took; a failed read of it told after the closing).
 server_tests+='|^ZBesideIssues\.|^Cases/ZTransferFailures\.|^Modes/ZResumed\.|^ZFinishing\.'
+# A closing an earlier version left pending, and a table whose opening's write is refused.
+server_tests+='|^ZEarlierVersion\.|^Closing/ZEarlierVersionLeftover\.|^Table0002/TableOpening\.'
 # Failed reads (the connection cut under a read) and tickets following their lines.
 server_tests+='|^FailedRead[A-Za-z]*\.|^TicketsFollowTheirLines[./]|^KilledChosenRow\.'
 server_tests+='|^EveryRead/FailedRead[A-Za-z]*\.|^KitchenOrder\.AFailedRead|^VoidTicket\.AFailedRead'

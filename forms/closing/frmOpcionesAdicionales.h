@@ -73,8 +73,9 @@ private:
     void voidOrder(const std::string& table);
     bool voidLines(platform::data::IndexedFile& file, std::vector<records::Record<records::PedidosR>>& lines,
                    platform::data::IndexedFile* headers, const records::Record<records::PedidosT>* header);
-    bool printLastTickets(common::VoidTickets& voids, platform::data::IndexedFile& headers,
-                          const records::Record<records::PedidosT>& header);
+    bool headerAfterTickets(const common::VoidTickets& voids, platform::data::IndexedFile& headers,
+                            const records::Record<records::PedidosT>& header);
+    bool removeHeaderAlone(platform::data::IndexedFile& headers, const records::Record<records::PedidosT>& header);
     void voidHeaderAlone(platform::data::IndexedFile& headers, const records::Record<records::PedidosT>& header);
     bool removeHeader(platform::data::IndexedFile& headers, const records::Record<records::PedidosT>& header);
     common::VoidTicketFacts voidTicketFacts();

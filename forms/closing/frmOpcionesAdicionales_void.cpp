@@ -4,16 +4,21 @@
 // (kind 2) and deleted in one unit of work, with its kitchen tickets in
 // print settled (lines_in_print.h) or drawn again for the lines they keep
 // (ticket_redraw.h), and its void tickets recorded due (void_tickets.h),
-// committed before the void tickets print; a unit of its own then takes the
-// printed tickets out of print. The header goes in the void's last unit:
-// with the last line when it has no ticket printed, otherwise with the last
-// line's printed tickets taken out, so that no printed void ticket is left
-// due under a table whose order is gone. An order with no lines loses its
-// header in a unit of its own.
+// committed before the void tickets print; right after the prints a unit of
+// their own takes the printed tickets out of print, as the kitchen send
+// marks its tickets. The header goes in the void's last unit: with the last
+// line when it has no ticket to print, otherwise in a unit of its own once
+// the last line's tickets are out of print, so that no printed void ticket
+// is left due under a table whose order is gone and none prints again for
+// the header's refusal. An order with no lines loses its header the same
+// way, after the void tickets an earlier void left due.
 //
 // The void stops at its first failure, told once after what it committed
 // ("1 renglón del pedido anulado; no se pudo seguir: …"): no further unit
-// commits and nothing more prints in that action.
+// commits and nothing more prints in that action. The menu closes however
+// the void ended, and PEDIDO-ELIMINADO tells the order screen where the
+// books are: the order whole (it stays), some of it gone (it leaves for the
+// floor without sending the table), or all of it gone (the floor).
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,8 +87,14 @@ void FrmOpcionesAdicionales::btnAnularPedido_Click() {
         kAnswerYes)
         return;
     cajaLectura_.set(ConstRecordRef<Cajas>(reg07Par_.view()).bytesOf(Cajas::deskCode));
+    // The menu closes however the void ends, a step that stopped it with an
+    // exception included: the order screen then goes where PEDIDO-ELIMINADO
+    // says the books are.
+    struct MenuCloses {
+        FrmOpcionesAdicionales& menu;
+        ~MenuCloses() { menu.closeForm(); }
+    } closes{*this};
     voidOrder(std::string(mesaLectura_.view()));
-    closeForm();
 }
 
 void FrmOpcionesAdicionales::voidOrder(const std::string& table) {
@@ -130,10 +141,10 @@ void FrmOpcionesAdicionales::voidOrder(const std::string& table) {
     }
     const bool whole =
         voidLines(file.file(), read.lines, header ? &headers.file() : nullptr, header ? &*header : nullptr);
+    // Every line went, and the header with them (or it was gone already):
+    // the order is gone, and the order screen leaves as after a whole void.
+    if (whole) pedidoEliminado_.set(items::kOrderVoided);
     if (whole && !header) tellNoHeader();
-    // Some lines went, then a failure stopped the void: the order screen
-    // sends nothing more in this action.
-    if (!whole && pedidoEliminado_.view() == items::kOrderVoided) pedidoEliminado_.set(items::kOrderVoidStopped);
 }
 
 // True when every line went (and the header, when given, with the last).
@@ -163,7 +174,7 @@ bool FrmOpcionesAdicionales::voidLines(platform::data::IndexedFile& file,
         common::VoidTickets voids(data, clock, paths, printers, voidTicketFacts(), common::removedLineSlots());
         // The last line's header goes in this unit unless void tickets are
         // to print (the line's own, or the table's left due by an earlier
-        // action): then with those tickets taken out of print.
+        // action): then in a unit of its own once they are out of print.
         const bool last = n + 1 == lines.size();
         if (last && header != nullptr) voids.takeDueOf(table);
         const bool headerNow = last && header != nullptr && !voids.any();
@@ -220,26 +231,36 @@ bool FrmOpcionesAdicionales::voidLines(platform::data::IndexedFile& file,
                         common::kMessageTitle, kStyleExclamation);
             return false;
         }
-        pedidoEliminado_.set(items::kOrderVoided);
-        if (last && header != nullptr && !headerNow) return printLastTickets(voids, *headers, *header);
+        // Some of the order is gone: whatever stops the void from here on,
+        // the order screen leaves without sending the table in this action.
+        pedidoEliminado_.set(items::kOrderVoidStopped);
         common::printVoidTickets(form(), voids);
         // A take-out refused, told: the void goes no further in this action.
         if (platform::operation::doomed() != nullptr) return false;
+        if (last && header != nullptr && !headerNow) return headerAfterTickets(voids, *headers, *header);
     }
     return true;
 }
 
-// The last line's void tickets printed, then taken out of print in one unit
-// with the header: refused, the header stays with the tickets still due, and
-// the table's next send prints them.
-bool FrmOpcionesAdicionales::printLastTickets(common::VoidTickets& voids, platform::data::IndexedFile& headers,
-                                              const records::Record<PedidosT>& header) {
-    common::tellVoidNotices(form(), voids);
-    voids.printFiles(common::formStartCommand(form()));
-    common::tellVoidNotices(form(), voids);
+// The last void tickets out of print, the header goes in a unit of its
+// own; a ticket printed and still due (another station held its record)
+// keeps the header with it, told, and the table's next send prints it.
+bool FrmOpcionesAdicionales::headerAfterTickets(const common::VoidTickets& voids,
+                                                platform::data::IndexedFile& headers,
+                                                const records::Record<PedidosT>& header) {
+    if (voids.printedTakenOut()) return removeHeaderAlone(headers, header);
+    showMessage(platform::text::cp(kHeaderNotRemoved), common::kMessageTitle, kStyleExclamation);
+    return false;
+}
+
+// The header removed in a unit of its own, once no printed void ticket of
+// the table is due: refused, the header stays (with no lines), told once,
+// and nothing prints again for it.
+bool FrmOpcionesAdicionales::removeHeaderAlone(platform::data::IndexedFile& headers,
+                                               const records::Record<PedidosT>& header) {
     const std::string what = "título del pedido de la mesa " + std::string(mesaLectura_.view());
     platform::data::UnitOfWork unit(context().service<platform::data::DataContext>());
-    if (voids.takeOutPrinted() && removeHeader(headers, header)) {
+    if (removeHeader(headers, header)) {
         const common::Committed committed = common::commitUnit(unit, what);
         if (committed == common::Committed::Done) return true;
         if (common::toldByStation(committed)) return false;
@@ -250,9 +271,9 @@ bool FrmOpcionesAdicionales::printLastTickets(common::VoidTickets& voids, platfo
     return false;
 }
 
-// An order with no lines: its header in a unit of its own, with the void
-// tickets an earlier action left due under the table printed again and
-// taken out of print.
+// An order with no lines: the void tickets an earlier void left due under
+// the table printed again and taken out of print, then its header in a unit
+// of its own. Gone, the order screen leaves for the floor.
 void FrmOpcionesAdicionales::voidHeaderAlone(platform::data::IndexedFile& headers,
                                              const records::Record<PedidosT>& header) {
     const auto& data = context().service<platform::data::DataContext>();
@@ -260,7 +281,9 @@ void FrmOpcionesAdicionales::voidHeaderAlone(platform::data::IndexedFile& header
     common::VoidTickets voids(data, context().service<platform::values::Clock>(),
                               context().service<platform::data::StationPaths>(), printers, voidTicketFacts(), {});
     voids.takeDueOf(mesaLectura_.view());
-    printLastTickets(voids, headers, header);
+    common::printVoidTickets(form(), voids);
+    if (platform::operation::doomed() != nullptr) return;
+    if (headerAfterTickets(voids, headers, header)) pedidoEliminado_.set(items::kOrderVoided);
 }
 
 // What the void tickets are made of, as the menu's items hold it.

@@ -29,7 +29,10 @@
 // desk finishes that closing under its own number
 // (ZTransferInput::finishing), without a second counter advance or CIERRES
 // record, and deletes only the documents CIERRES-DOCUMENTOS lists for it,
-// unchanged since, whether or not the desk keeps history copies.
+// unchanged since, whether or not the desk keeps history copies. A closing
+// an earlier version recorded, with nothing listed there, is finished from
+// its history copies, and the documents that stay are named in the run's
+// notices (z_transfer_earlier.cpp).
 //
 // Why a file of its own for what was taken: it is written in the closing's
 // own unit, so it exists exactly while the closing is recorded and not

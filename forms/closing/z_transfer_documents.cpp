@@ -77,15 +77,30 @@ bool Run::gatherMoved() {
 // History headers: the live bytes with the closing number and, with the
 // switch, the first moved document's date in the four date fields; lines
 // unchanged. The total of the paid documents is gathered on the way.
+std::string historyHeader(std::string_view header, std::string_view closingNumber, std::string_view firstDate) {
+    std::string history(header);
+    const auto put = [&](int offset, std::string_view value) {
+        history.replace(static_cast<std::size_t>(offset), value.size(), value);
+    };
+    put(FacturasT::closingNumber.offset, closingNumber);
+    if (!firstDate.empty())
+        for (const int at : {FacturasT::dateAndId.offset, FacturasT::waiterDate.offset, FacturasT::documentDate.offset,
+                             FacturasT::customerDate.offset})
+            put(at, firstDate);
+    return history;
+}
+
+std::string_view documentDate(std::string_view header) {
+    return header.substr(static_cast<std::size_t>(FacturasT::dateAndId.offset), kDateLength);
+}
+
 bool Run::writeHistory() {
-    const std::string firstDate = moved_.empty() ? std::string() : moved_.front().header.substr(11, 8);
+    const std::string firstDate =
+        moved_.empty() || !in_.firstDateInHistory ? std::string() : std::string(documentDate(moved_.front().header));
     {
         ChunkedScope scope(*historicoT_, kHistoryChunk);
         for (const MovedDocument& document : moved_) {
-            std::string history = document.header;
-            history.replace(96, 8, in_.closingNumber);
-            if (in_.firstDateInHistory)
-                for (const std::size_t at : {11, 32, 60, 80}) history.replace(at, 8, firstDate);
+            const std::string history = historyHeader(document.header, in_.closingNumber, firstDate);
             if (history[0] == FacturasT::paid) {
                 if (totalIsNumber(document.header))
                     paidTotal_ = paidTotal_ +

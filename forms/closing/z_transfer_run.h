@@ -54,6 +54,14 @@ struct MovedDocument {
 // one byte always gives another digest.
 std::string takenDigest(const MovedDocument& document);
 
+// A document's header as the closing `closingNumber` copies it into
+// HISTORICO-T: the closing number stored, and with a first date (the
+// desk's switch) that date in its four date fields; otherwise as it is.
+std::string historyHeader(std::string_view header, std::string_view closingNumber, std::string_view firstDate);
+// The date a document header carries first (YYYYMMDD).
+inline constexpr std::size_t kDateLength = 8;
+std::string_view documentDate(std::string_view header);
+
 // WRITE, and REWRITE when the primary key is on file already.
 platform::data::FileOutcome writeOrRewrite(platform::data::IndexedFile& file, std::string_view bytes);
 
@@ -93,6 +101,10 @@ private:
     // Finishing a recorded closing: the documents it took that are still in
     // the working files as it took them.
     bool gatherTaken();
+    // Finishing a closing an earlier version recorded without saying what
+    // it took (no CIERRES-DOCUMENTOS record): the documents whose history
+    // copy under its number equals them; the supervisor told which stay.
+    bool gatherEarlier();
     // The keys of the closing's records in CIERRES-DOCUMENTOS, read in one
     // pass; false with the failure set.
     bool takenParts(std::vector<std::string>& parts);

@@ -3,7 +3,8 @@
 // a digest of its header and lines as taken. A Z that finishes a recorded
 // closing deletes only those documents, and only while their header and
 // lines still give that digest; a document paid, voided or changed after
-// the closing stays in the working files for the next Z.
+// the closing stays in the working files for the next Z. A closing with no
+// record here was recorded by an earlier version (z_transfer_earlier.cpp).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -54,11 +55,13 @@ std::string takenDigest(const MovedDocument& document) {
 }
 
 // In the closing's unit, after its CIERRES record: the documents taken, 40
-// a record, in the order taken.
+// a record, in the order taken; a closing that took none writes one record
+// with no entry, so that a closing with no record here is known as one an
+// earlier version recorded (gatherEarlier).
 bool Run::writeTaken() {
     constexpr std::size_t perPart = CierresDocumentos::entries;
     std::size_t part = 1;
-    for (std::size_t from = 0; from < moved_.size(); from += perPart, ++part) {
+    for (std::size_t from = 0; from < moved_.size() || part == 1; from += perPart, ++part) {
         const std::size_t used = std::min(perPart, moved_.size() - from);
         records::Record<CierresDocumentos> r;
         r.setCode(CierresDocumentos::desk, in_.desk);
@@ -96,6 +99,7 @@ bool Run::takenParts(std::vector<std::string>& parts) {
 bool Run::gatherTaken() {
     std::vector<std::string> parts;
     if (!takenParts(parts)) return false;
+    if (parts.empty()) return gatherEarlier();
     std::map<std::string, std::string, std::less<>> digests;  // document -> digest
     for (const std::string& bytes : parts) {
         const records::ConstRecordRef<CierresDocumentos> r(bytes);

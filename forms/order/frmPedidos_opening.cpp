@@ -1,7 +1,10 @@
 // frmPedidos: the opening of a table's order — lock first, then the active
 // table, the screen's set-up, the defaults and the order. A table held by
 // another station, or a lock file just created, stops the opening after its
-// message: such a screen writes nothing and only closes.
+// message: such a screen writes nothing and only closes. An opening that
+// failed (the order's lines or header not written, a read that failed) is
+// not worked on either: told once, the screen closes to the floor, and
+// nothing of the table is sent or printed in that action.
 #include <string>
 
 #include "forms/common/campo_picture.h"
@@ -14,6 +17,7 @@
 #include "forms/order/frmPedidos_parts.h"
 #include "platform/forms/form.h"
 #include "platform/forms/message.h"
+#include "platform/operation/operation.h"
 #include "platform/text/ascii.h"
 #include "platform/text/fit.h"
 #include "platform/values/clock.h"
@@ -61,6 +65,7 @@ bool itemReads(const platform::items::Item& item, std::string_view value) {
 }
 
 void FrmPedidos::APERTURAPEDIDO() {
+    const bool doomedBefore = platform::operation::doomed() != nullptr;
     salirDelPedido_.set(items::kNo);
     platform::values::refreshWorkingDate(context().service<platform::values::Clock>(), fechaSistema_.bytes());
 
@@ -91,6 +96,10 @@ void FrmPedidos::APERTURAPEDIDO() {
     }
     setUpScreen();
     openingDefaults();
+    // What the opening wrote (the active table, the order's lines and
+    // header as shown) was refused, or a read failed, told in the one
+    // shape: the screen does not stay open on a state the files do not hold.
+    if (!doomedBefore && platform::operation::doomed() != nullptr) closeForm();
 }
 
 void FrmPedidos::setUpScreen() {

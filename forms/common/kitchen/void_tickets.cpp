@@ -251,7 +251,8 @@ bool VoidTickets::takeOutPrinted() {
 
 int VoidTickets::print(const StartCommand& start) {
     const int length = printFiles(start);
-    if (printed_.empty()) return length;
+    takenOut_ = printed_.empty();
+    if (takenOut_) return length;
     platform::data::UnitOfWork unit(data_);
     const bool whole = takeOutPrinted();
     const bool fileRefused = !whole && platform::data::isFailure(due_.last().status);
@@ -261,7 +262,8 @@ int VoidTickets::print(const StartCommand& start) {
     // meanwhile is only logged.
     const bool committing = whole || fileRefused;
     const Committed done = committing ? commitUnit(unit, "anulación impresa") : Committed::Failed;
-    if (done == Committed::Done) return length;
+    takenOut_ = done == Committed::Done;
+    if (takenOut_) return length;
     if (whole)
         platform::log::warning("Anulación: impresa y aún anotada en impresión; el próximo envío de la mesa " +
                                platform::text::cp1252ToUtf8(tickets_.front().owner) + " la imprime de nuevo");
@@ -282,7 +284,15 @@ void tellVoidNotices(platform::forms::Form& form, VoidTickets& tickets) {
 
 int printVoidTickets(platform::forms::Form& form, VoidTickets& tickets) {
     tellVoidNotices(form, tickets);
-    const int length = tickets.print(formStartCommand(form));
+    int length = -1;
+    try {
+        length = tickets.print(formStartCommand(form));
+    } catch (...) {
+        // Ended where it was refused: what was said before the refusal is
+        // shown once the procedure ends, as it was.
+        for (const VoidNotice& n : tickets.takeNotices()) platform::operation::notify(n.text, n.title);
+        throw;
+    }
     tellVoidNotices(form, tickets);
     return length;
 }

@@ -84,9 +84,8 @@ public:
     // The void tickets of `table` still due from an earlier action (printed
     // but not taken out of print, or never printed), read before the
     // caller's unit: they print again with this object's own, same number
-    // and bytes, and go out of print with them. The whole-order void takes
-    // them with its last unit, so that none is left due under a table whose
-    // order is gone. A failed read throws ReadFailed.
+    // and bytes, and go out of print with them. A failed read throws
+    // ReadFailed.
     void takeDueOf(std::string_view table);
 
     // Inside the caller's unit: each ticket's number drawn and the ticket
@@ -98,29 +97,28 @@ public:
     bool record();
 
     // Once the unit has committed: each ticket written and its command
-    // started, those started taken out of print in a unit of their own. A
-    // ticket not printed stays due, told among the notices. The length of
-    // the last command's text before the file name (TAMANO-COMANDO), or -1.
-    // That unit refused by a file dooms the operation, told among the
-    // notices in the one shape: the caller's action goes no further.
+    // started, then those started taken out of print in a unit of their
+    // own, right after the prints and before any later step of the caller,
+    // so that no later step's refusal leaves a printed ticket due (only the
+    // refusal of that unit may, and its ticket prints again at the table's
+    // next send or void: at least once, never lost). A ticket not printed
+    // stays due, told among the notices. The length of the last command's
+    // text before the file name (TAMANO-COMANDO), or -1. That unit refused
+    // by a file dooms the operation, told among the notices in the one
+    // shape: the caller's action goes no further.
     int print(const StartCommand& start);
-
-    // The two halves of print(), for a caller whose own unit takes the
-    // printed tickets out with writes of its own (the whole-order void's
-    // header goes with its last tickets): each ticket written and its
-    // command started, the same length answered; then, inside the caller's
-    // unit, the tickets started taken out of print. False when a record was
-    // refused: by a file, the unit is doomed (carryUnitFailure tells it);
-    // held by another station, only logged, and the unit must not commit.
-    int printFiles(const StartCommand& start);
-    bool anyPrinted() const { return !printed_.empty(); }
-    bool takeOutPrinted();
+    // After print(): every ticket it printed is out of print.
+    bool printedTakenOut() const { return takenOut_; }
 
     // The messages said so far, in order, taken once.
     std::vector<VoidNotice> takeNotices();
 
 private:
     void prepare(const VoidTicketFacts& facts, const VoidSlot& slot);
+    // print()'s two halves: the files written and their commands started;
+    // then, inside a unit, the tickets started taken out of print.
+    int printFiles(const StartCommand& start);
+    bool takeOutPrinted();
     void say(const Words& words, std::string_view title, int style);
 
     const platform::data::DataContext& data_;
@@ -132,6 +130,7 @@ private:
     std::vector<std::string> commands_;  // each ticket's printer's text before the file name
     std::vector<VoidNotice> notices_;
     std::vector<std::size_t> printed_;  // the tickets printFiles() started, by index
+    bool takenOut_ = true;              // every ticket print() started is out of print
     platform::data::IndexedFile due_;  // COMANDAS-IMPRESION, opened when there is a ticket
     std::optional<CountersHeld> counters_;  // while there are tickets to draw for
 };
@@ -139,7 +138,9 @@ private:
 // The notices said so far shown on `form`, in order.
 void tellVoidNotices(platform::forms::Form& form, VoidTickets& tickets);
 // Once the unit has committed: the tickets printed through `form`'s
-// commands, and every notice shown; the TAMANO-COMANDO length or -1.
+// commands, and every notice shown; the TAMANO-COMANDO length or -1. A
+// refusal that ends the operation with an exception leaves the notices
+// said before it to the runtime (platform::operation::notify), none lost.
 int printVoidTickets(platform::forms::Form& form, VoidTickets& tickets);
 
 }  // namespace forms::common

@@ -166,14 +166,16 @@ TEST(OrderVoid, AHeldLineStopsTheVoidWithItsAuditTakenBackAndTheHeaderKept) {
     EXPECT_TRUE(station.find(PedidosT::file, "0012").has_value());
 }
 
-TEST(OrderVoid, ATableWithoutLinesLosesItsHeaderAndLeavesTheFlag) {
+// The order gone with its header, the order screen leaves as after a whole
+// void: the cashier is not left on a table whose order is gone.
+TEST(OrderVoid, ATableWithoutLinesLosesItsHeaderAndTheScreenLeaves) {
     LineStation station({.setup = {.user = {{Usuarios::rightVoidTable, '1'}}}});
     station.load(PedidosR::file, {});
     station.load(PedidosT::file, {header("0012")});
-    auto run = station.order(std::string(kOpenMenu) + kVoid);
+    auto run = station.run(std::string(kOpenMenu) + kVoid, "frmPedidos");
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_FALSE(station.find(PedidosT::file, "0012").has_value());
-    EXPECT_EQ(station.item(records::items::kPedidoEliminado).text(), "0");
+    EXPECT_EQ(station.item(records::items::kPedidoEliminado).text(), "1");
     EXPECT_TRUE(station.audits().empty());
 }
 

@@ -38,25 +38,21 @@ using records::ConstRecordRef;
 using records::PedidosR;
 
 // The supervisor voids table 0002's order from the order screen's options
-// menu. A void that finds no line left only takes the header: the order
-// screen stays, and is left by hand (F2), its ticket prints finding no order.
-std::string voidOrder(bool linesLeft = true) {
-    const std::string voided = "clock 20261214 13000000\n"
-                               "type txtClave 1234\n"
-                               "click btnAceptar\n"
-                               "expect-form frmEscogerMesa\n"
-                               "type txtMesa 0002\n"
-                               "key Enter\n"
-                               "expect-form frmPedidos\n"
-                               "click btnOpciones\n"
-                               "expect-form frmOpcionesAdicionales\n"
-                               "click btnAnularPedido\n"
-                               "expect-message Desea eliminar pedido?\n"
-                               "answer yes\n";
-    return voided +
-           (linesLeft ? ""
-                      : "expect-form frmPedidos\nkey F2\nexpect-message Pedido no existe!\nanswer ok\n"
-                        "expect-message Pedido no existe!\nanswer ok\n") +
+// menu, and is back on the floor: a void that finds no line left takes the
+// header alone, and the order gone, the order screen leaves too.
+std::string voidOrder() {
+    return "clock 20261214 13000000\n"
+           "type txtClave 1234\n"
+           "click btnAceptar\n"
+           "expect-form frmEscogerMesa\n"
+           "type txtMesa 0002\n"
+           "key Enter\n"
+           "expect-form frmPedidos\n"
+           "click btnOpciones\n"
+           "expect-form frmOpcionesAdicionales\n"
+           "click btnAnularPedido\n"
+           "expect-message Desea eliminar pedido?\n"
+           "answer yes\n"
            "expect-form frmEscogerMesa\n"
            "click btnSalir\n"
            "expect-message Desea Salir del Sistema?\n"
@@ -152,7 +148,7 @@ TEST(FailedReadIssue, AWholeOrderVoidGoesLineByLineAndTheNextVoidFinishesIt) {
         }
         if (!after.lines.empty() || after.header) {
             EXPECT_TRUE(ostrel::testing::toldOfProblem(faulted)) << faulted.transcript << faulted.diagnostics;
-            const auto next = ostrel::testing::runOver(data, voidOrder(!after.lines.empty()));
+            const auto next = ostrel::testing::runOver(data, voidOrder());
             EXPECT_EQ(next.exitStatus, 0) << next.transcript << next.diagnostics;
         }
         const Order done = orderIn(data);

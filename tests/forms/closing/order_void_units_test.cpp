@@ -1,14 +1,17 @@
 // The whole-order void of the demo's table 0002 on a real station, its two
 // lines printed on the kitchen (each owes a void ticket on printer 003),
 // with one of its units refused: a line's unit, a printed ticket's take-out
-// and the header, which goes with the last tickets taken out. The void stops
-// at the refusal, told in one box after what it voided; nothing commits
-// after it and nothing prints twice in that action (the order screen does
-// not send the table on its way out); no ticket is left due under a table
-// whose order is gone. The next void then finishes the order, printing
-// again, once, what the stopped one left due. A write refused at every
-// point of the void, and a sync failed at each of its commits, keep the
-// same books.
+// (its own "printed" mark) and the header, which goes in a unit of its own
+// once the last tickets are out of print. The void stops at the refusal,
+// told in one box after what it voided; nothing commits after it and
+// nothing prints twice in that action (the order screen does not send the
+// table on its way out); no ticket is left due under a table whose order is
+// gone, and the cashier is on the floor once some of the order went. The
+// next void then finishes the order, the cashier back on the floor:
+// across both, each void ticket prints exactly once, unless its own mark
+// was the write refused (then it may print again, once). A write refused at
+// every point of the void, and a sync failed at each of its commits, keep
+// the same books.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +19,7 @@
 #include <iterator>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,9 +49,6 @@ constexpr const char* kWholeVoid = "clock 20261214 13000000\ntype txtClave 1234\
                               "click btnOpciones\nexpect-form frmOpcionesAdicionales\nclick btnAnularPedido\n"
                               "expect-message Desea eliminar pedido?\nanswer yes\n";
 constexpr const char* kStationLeft = "click btnSalir\nexpect-message Desea Salir del Sistema?\nanswer yes\n";
-// A void that finds the header alone: the order screen stays, and is left.
-constexpr const char* kHeaderAloneVoided = "expect-form frmPedidos\nkey F2\nexpect-message Pedido no existe!\nanswer ok\n"
-                                         "expect-message Pedido no existe!\nanswer ok\n";
 
 bool onTable0002(std::string_view table) { return table.substr(0, 5) == "0002 "; }
 
@@ -98,15 +99,33 @@ bool printedOnceEach(const std::map<std::string, int>& prints) {
     return true;
 }
 
-// The next void, with nothing refused, finishes the order: no line, no
-// header, each line audited once, nothing left due, each void ticket
-// printed once more at most.
+// The void tickets still due under table 0002, by file name ("pp-nnnnnnnn.TXT").
+std::set<std::string> dueVoidTickets(const StationFixture& station) {
+    using records::ComandasImpresion;
+    std::set<std::string> due;
+    for (const std::string& r : ostrel::testing::allRecords(station.data(), ComandasImpresion::file)) {
+        const ConstRecordRef<ComandasImpresion> ticket(r);
+        if (ticket.text(ComandasImpresion::source) == "A" && ticket.text(ComandasImpresion::part) == "000" &&
+            onTable0002(ticket.text(ComandasImpresion::owner)))
+            due.insert("COMANDAS/" + std::string(ticket.text(ComandasImpresion::printer).substr(1)) + "-" +
+                       std::string(ticket.text(ComandasImpresion::ticketNumber)) + ".TXT");
+    }
+    return due;
+}
+
+// The next void, with nothing refused, finishes the order and leaves the
+// cashier on the floor (a void that finds the header alone included): no
+// line, no header, each line audited once, nothing left due. Across the
+// stopped void (`printedBefore`) and this one, each line's void ticket
+// prints once; one printed and left due by the stopped void (its own mark
+// refused) may print once more.
 void nextVoidFinishesIt(StationFixture& station, const std::map<std::string, int>& printedBefore) {
-    const VoidedTable before = table0002(station);
+    const std::set<std::string> due = dueVoidTickets(station);
     station.commands().clear();
-    const StationRun next = station.run(std::string(kWholeVoid) + (before.lines > 0 ? "" : kHeaderAloneVoided) +
-                                        "expect-form frmEscogerMesa\n" + kStationLeft);
+    const StationRun next = station.run(std::string(kWholeVoid) + "expect-form frmEscogerMesa\n" + kStationLeft);
     EXPECT_EQ(next.exitStatus, 0) << next.transcript << next.diagnostics;
+    EXPECT_EQ(ostrel::testing::boxTexts(next),
+              (std::vector<std::string>{"Desea eliminar pedido?", "Desea Salir del Sistema?"}));
     const VoidedTable done = table0002(station);
     EXPECT_EQ(done.lines, 0u);
     EXPECT_FALSE(done.header);
@@ -118,6 +137,10 @@ void nextVoidFinishesIt(StationFixture& station, const std::map<std::string, int
         all[file] += times;
     }
     EXPECT_EQ(all.size(), 2u) << "each line's void ticket printed";
+    for (const auto& [file, times] : all) {
+        const bool ownMarkRefused = due.count(file) > 0 && printedBefore.count(file) > 0;
+        EXPECT_EQ(times, ownMarkRefused ? 2 : 1) << file << " printed again for another write's refusal";
+    }
 }
 
 struct UnitRefusal {
@@ -155,9 +178,11 @@ const UnitRefusal kUnitRefusals[] = {
      "2 renglones del pedido anulados; no se pudo seguir: Problemas al grabar COMANDAS-IMPRESION: archivo dañado "
      "(93)!",
      kBackOnFloor, {0, 2, 1, true}, 2},
+    // The last unit, the header's, refused: its tickets are out of print
+    // already, and the next void prints none of them again.
     {"the header", "PEDIDOS-T", kFirstDeleteRefused,
      "2 renglones del pedido anulados; no se pudo seguir: Problemas al grabar PEDIDOS-T: archivo dañado (93)!",
-     kBackOnFloor, {0, 2, 1, true}, 2},
+     kBackOnFloor, {0, 2, 0, true}, 2},
 };
 
 class OrderVoidRefused : public ::testing::TestWithParam<UnitRefusal> {};

@@ -107,8 +107,9 @@ std::string orderCounter(const StationFixture& station) {
 
 // A free table opened from the floor, its new header refused as by a
 // damaged file: the number drawn for it goes back with it (the draw and the
-// header are one unit), told in one box; opened again, the table takes that
-// same number.
+// header are one unit), told in one box, and the order screen closes to the
+// floor (a table whose opening failed is not worked on); opened again, the
+// table takes that same number.
 TEST(FreeTableOpening, AHeaderRefusedSkipsNoOrderNumber) {
     if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "the refusal is injected into the embedded store";
     StationFixture station;
@@ -119,14 +120,10 @@ TEST(FreeTableOpening, AHeaderRefusedSkipsNoOrderNumber) {
                              "type txtMesa 0001\nkey Enter\nexpect-form frmEscogerMesonero\ntype txtMesonero 5\n"
                              "key Enter\n";
     const std::string refused = "Problemas al grabar PEDIDOS-T: archivo dañado (93)!";
-    // Left without a header, the screen's kitchen send finds no order.
-    const std::string noOrder = "expect-message Pedido no existe!\nanswer ok\n";
-    const StationRun run = station.run(open + "expect-message " + refused +
-                                       "\nanswer ok\nexpect-form frmPedidos\nkey F2\n" + noOrder + noOrder +
-                                       "expect-form frmEscogerMesa\n" + kLeave);
+    const StationRun run =
+        station.run(open + "expect-message " + refused + "\nanswer ok\nexpect-form frmEscogerMesa\n" + kLeave);
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-    EXPECT_EQ(ostrel::testing::boxTexts(run),
-              (std::vector<std::string>{refused, "Pedido no existe!", "Pedido no existe!", "Desea Salir del Sistema?"}));
+    EXPECT_EQ(ostrel::testing::boxTexts(run), (std::vector<std::string>{refused, "Desea Salir del Sistema?"}));
     EXPECT_FALSE(station.find(records::PedidosT::file, "0001"));
     EXPECT_EQ(orderCounter(station), number);
 
