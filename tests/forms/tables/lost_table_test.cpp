@@ -14,7 +14,9 @@
 // then taken to where it would refuse (a record it expects is gone), print
 // or commit.
 // A lock lost once the issue has committed costs nothing and is never told
-// as work not saved. Needs the test server.
+// as work not saved; one lost together with the unit's own connection (at
+// its COMMIT or under a write) is told first, never the write's failure.
+// Needs the test server.
 #include <gtest/gtest.h>
 
 #include <algorithm>
