@@ -37,7 +37,7 @@ server_tests+='|^(Stations/)?TwoStations\.|TableOpenOnAnotherStation|^TableLockR
 # A table's lock lost with the server's lock session: the next write refused and told.
 server_tests+='|^ServerTableLocks\.|^Stations/TableLockLost\.|^Stations/LostTable\.|^Silent/LostTable\.|^LostTableAfterTheIssue\.'
 # The lock proof as the stations' logins meet it at start (a hardened server).
-server_tests+='|^ServerLockProof\.|^LostTableAtTheCommit\.'
+server_tests+='|^ServerLockProof\.|^Unit/LostTableWithTheUnitConnection\.'
 # A single write whose answer the connection lost, settled by its row.
 server_tests+='|^LostWriteAnswer\.|^ServerSingleWrite/'
 # Units of work on the server, and stations drawing inside units at once.

@@ -204,6 +204,7 @@ bool FrmOpcionesAdicionales::voidLines(platform::data::IndexedFile& file,
             // The header refused: the line stays with it.
             common::carryUnitFailure(unit, what);
             unit.rollback();
+            common::stopIfTableLostNow(data);
             common::tellVoidNotices(form(), voids);
             showFailure(platform::text::cp(common::failureOr(kHeaderNotRemoved)), common::kMessageTitle,
                         kStyleExclamation);
@@ -226,6 +227,7 @@ bool FrmOpcionesAdicionales::voidLines(platform::data::IndexedFile& file,
             // A file that refused a write under the unit is the failure told.
             common::carryUnitFailure(unit, what);
             unit.rollback();
+            common::stopIfTableLostNow(data);
             common::tellVoidNotices(form(), voids);
             showFailure(platform::text::cp(common::failureOr("Problemas al borrar renglones del pedido!")),
                         common::kMessageTitle, kStyleExclamation);
@@ -267,6 +269,7 @@ bool FrmOpcionesAdicionales::removeHeaderAlone(platform::data::IndexedFile& head
     }
     common::carryUnitFailure(unit, what);
     unit.rollback();
+    common::stopIfTableLostNow(context().service<platform::data::DataContext>());
     showFailure(platform::text::cp(common::failureOr(kHeaderNotRemoved)), common::kMessageTitle, kStyleExclamation);
     return false;
 }

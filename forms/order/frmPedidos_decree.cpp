@@ -31,8 +31,10 @@ bool FrmPedidos::retax(common::DecreeWalk walk) {
     const auto outcome = common::retaxOrder(data(), mesaLectura_.view(), walk, decreeFacts());
     if (outcome.itemText) ivaDecreto2602_.set(*outcome.itemText);
     if (!outcome.refused) return true;
-    if (!outcome.told.empty())
-        common::showWords(form(), outcome.told, common::kMessageTitle, platform::forms::kStyleStop);
+    if (outcome.told.empty()) return false;
+    // A line gone or changed under the re-tax: the table's lock first.
+    proveTableHeld();
+    common::showWords(form(), outcome.told, common::kMessageTitle, platform::forms::kStyleStop);
     return false;
 }
 

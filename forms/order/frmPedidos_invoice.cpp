@@ -252,6 +252,7 @@ void FrmPedidos::IMPRIMIRFACTURA() {
 void FrmPedidos::SELECCIONARMESA() {
     const auto table = common::findByKey<Mesas>(data(), mesaLectura_.view());
     if (!table || table->digit(Mesas::status) == 1) {
+        proveTableHeld();
         showMessage(platform::text::cp("Mesa no existe o está desactivada!"), common::kMessageTitle, kStyleExclamation);
         return;
     }

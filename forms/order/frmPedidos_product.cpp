@@ -445,6 +445,7 @@ FrmPedidos::LineWrite FrmPedidos::writeLinesAndOrder(const std::vector<records::
         const common::CountersHeld counters(data(), common::mayTakeOrderNumber(data(), mesaLectura_.view()));
         if (!counters.ok()) {
             const std::string_view drawMessage = common::counterMessage(counters.result());
+            proveTableHeld();
             refuse(drawMessage.empty() ? message : drawMessage);
             MOSTRARPEDIDO();
             return LineWrite::Failed;
@@ -467,6 +468,7 @@ FrmPedidos::LineWrite FrmPedidos::writeLinesAndOrder(const std::vector<records::
         return committed == common::Committed::Done ? LineWrite::Written : LineWrite::Failed;
     }
     // A file that failed the write is told in its one shape.
+    proveTableHeld();
     showFailure(platform::text::cp(common::failureOr(message)), common::kMessageTitle, kStyleExclamation);
     MOSTRARPEDIDO();
     return LineWrite::Failed;

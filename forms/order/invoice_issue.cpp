@@ -124,6 +124,7 @@ private:
     // file) is told once, by notWritten(), in its one shape.
     bool refuseWrite(const platform::data::IndexedFile& written, std::string_view own) {
         if (platform::data::isFailure(written.last().status)) return false;
+        common::stopIfTableLostNow(data_);
         return refuse(own);
     }
 
@@ -465,6 +466,7 @@ private:
     bool writeHeader() {
         const auto order = common::findByKey<PedidosT>(file(kOrders), table_);
         if (!order) {
+            common::stopIfTableLostNow(data_);
             say(kNoOrderHeader, kStyleStop);
             failure_ = "el pedido desapareció antes de grabar el título";
             return false;
@@ -488,14 +490,17 @@ private:
             if (file(kLines).remove().ok()) continue;
             failure_ = "el renglón " + std::string(ConstRecordRef<PedidosR>(bytes).code(PedidosR::lineNumber)) +
                        " del pedido no se borró";
+            common::stopIfTableLostNow(data_);
             return refuse(kLineNotDeleted, kStyleExclamation);
         }
         if (!common::findByKey<PedidosT>(file(kOrders), table_)) {
+            common::stopIfTableLostNow(data_);
             say(kNoOrderHeader, kStyleExclamation);
             return true;
         }
         if (file(kOrders).remove().ok()) return true;
         failure_ = "el título del pedido no se borró";
+        common::stopIfTableLostNow(data_);
         return refuse(kHeaderNotDeleted, kStyleExclamation);
     }
 

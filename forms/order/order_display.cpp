@@ -7,6 +7,7 @@
 #include "forms/common/file_problem.h"
 #include "forms/common/order/order_header.h"
 #include "forms/common/record_access.h"
+#include "forms/common/tables/table_hold.h"
 #include "forms/order/line_repricing.h"
 #include "platform/data/indexed_file.h"
 #include "platform/data/unit_of_work.h"
@@ -89,6 +90,7 @@ void rewriteChanged(const platform::data::DataContext& data, IndexedFile& lines,
         if (rewritten.ok()) continue;
         if (common::toldByStation(rewritten)) return;
         common::carryUnitFailure(unit, what);
+        common::stopIfTableLostNow(data);
         out.messages.push_back(common::failureWordsOr(kLinesNotUpdated));
         return;
     }

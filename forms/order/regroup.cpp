@@ -6,6 +6,7 @@
 #include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
+#include "forms/common/tables/table_hold.h"
 #include "platform/data/indexed_file.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
@@ -174,6 +175,7 @@ private:
             if (kept == onFile_[i]) continue;
             lines_.setRecord(kept);
             if (!lines_.rewrite().ok()) {
+                common::stopIfTableLostNow(data_);
                 messages_.emplace_back(kLinesNotWritten);
                 return;
             }

@@ -6,6 +6,7 @@
 #include "forms/common/shown_words.h"
 #include "forms/common/tables/order_header_start.h"
 #include "forms/common/record_access.h"
+#include "forms/common/tables/table_hold.h"
 #include "forms/orderdialogs/line_lookup.h"
 #include "forms/orderdialogs/order_discount.h"
 #include "platform/data/data_context.h"
@@ -151,7 +152,9 @@ void FrmDescuentoTotal::apply() {
             if (committed == common::Committed::Failed) refused = common::failureOr(kLinesNotDiscounted);
         }
     }
-    if (!refused.empty()) say(common::failureWordsOr(refused), kStyleStop);
+    if (refused.empty()) return;
+    common::stopIfTableLostNow(data);
+    say(common::failureWordsOr(refused), kStyleStop);
 }
 
 // The table's lines in entry order; DESCUENTO-APLICADO "SI" once the file

@@ -197,6 +197,7 @@ void FrmEliminarRenglon::deleteLines() {
         // waiter; no void ticket claims it, and no more goes.
         if (unsure) break;
         if (!refused.empty()) {
+            common::stopIfTableLostNow(data);
             common::tellVoidNotices(form(), voids);
             tellFailure(refused);
             break;

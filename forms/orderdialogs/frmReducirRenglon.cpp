@@ -111,7 +111,9 @@ void FrmReducirRenglon::reduce() {
             if (committed == common::Committed::Failed) refused = common::failureOr(kLineNotUpdated);
         }
     }
-    if (!refused.empty()) say(common::failureWordsOr(refused));
+    if (refused.empty()) return;
+    common::stopIfTableLostNow(data);
+    say(common::failureWordsOr(refused));
 }
 
 void FrmReducirRenglon::btnSalir_Click() { closeForm(); }

@@ -5,6 +5,7 @@
 
 #include "forms/common/commit_outcome.h"
 #include "forms/common/file_problem.h"
+#include "forms/common/tables/table_hold.h"
 #include "forms/common/tables/table_lines.h"
 #include "forms/orderdialogs/line_number.h"
 #include "platform/data/unit_of_work.h"
@@ -139,7 +140,10 @@ std::string renumberTable(const platform::data::DataContext& data, IndexedFile& 
     // screen numbers the lines when it shows them). A refusal of the file
     // dooms the unit, whose commit writes nothing and makes its failure the
     // operation's, in the one shape.
-    if (refused && !fileRefused) return common::failureOr(kNotRenumbered);
+    if (refused && !fileRefused) {
+        common::stopIfTableLostNow(data);
+        return common::failureOr(kNotRenumbered);
+    }
     if (common::commitUnit(unit, "renumerar la mesa " + std::string(table)) == common::Committed::Done) return {};
     return common::failureOr(kNotRenumbered);
 }

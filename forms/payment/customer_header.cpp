@@ -2,6 +2,7 @@
 
 #include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
+#include "forms/common/tables/table_hold.h"
 #include "forms/payment/customer_entry.h"
 #include "platform/text/fit.h"
 #include "records/facturas_t.h"
@@ -29,7 +30,12 @@ template <class L>
 std::string putCustomerOn(const platform::data::DataContext& data, std::string_view key, std::string_view code,
                           char decreeForm, std::string_view notOnFile, std::string_view refused) {
     common::HeldRecord<L> header(data, key);
-    if (!header.held()) return std::string(header.heldElsewhere() ? refused : notOnFile);
+    if (!header.held()) {
+        // A header gone or held elsewhere may be another station's work on
+        // a table whose lock this station lost: that is told first.
+        common::stopIfTableLostNow(data);
+        return std::string(header.heldElsewhere() ? refused : notOnFile);
+    }
     header.record().setText(L::customerCode, platform::text::fit(code, kCodeWidth));
     header.record().setDigit(L::decreePaymentForm, decreeForm - '0');
     const platform::data::FileOutcome written = header.rewrite();
@@ -37,6 +43,7 @@ std::string putCustomerOn(const platform::data::DataContext& data, std::string_v
     // A file or disk that refused the rewrite is named with its cause.
     if (platform::data::isFailure(written.status))
         return common::failureOr(common::failureMessage(L::file, written, common::FileAccess::Write));
+    common::stopIfTableLostNow(data);
     return std::string(refused);
 }
 

@@ -95,6 +95,8 @@ void FrmCancelacion::ACTUALIZADATOSCANCELACION() {
     clearRows();
     loaded_ = readHeader();
     if (!loaded_) {
+        // Gone: another station's work, maybe on a table this one lost.
+        proveTableHeld();
         showMessage(platform::text::cp(isDocument() ? "Factura título no existe!" : "Pedido título no existe!"),
                     common::kMessageTitle, kStyleExclamation);
         formasPago_ = 0;

@@ -165,8 +165,9 @@ void FrmImprimirPrecuenta::IMPRIMIRPRECUENTA(std::string_view tableCode) {
     // A missing printer was said already: the file stays written, unprinted and unmarked.
     if (printer == ReadResult::Missing) return;
     if (!startPrint(fileName)) return notice(common::kInvalidCommands, title);
-    if (!markPrinted(tableCode))
-        notice(common::failureWordsOr("Problemas al actualizar pedido marcando precuenta impresa!"), kUpdateTitle);
+    if (markPrinted(tableCode)) return;
+    common::stopIfTableLostNow(data);
+    notice(common::failureWordsOr("Problemas al actualizar pedido marcando precuenta impresa!"), kUpdateTitle);
 }
 
 bool FrmImprimirPrecuenta::startPrint(std::string_view fileName) {

@@ -94,6 +94,8 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
         platform::log::error("mover renglón de " + giving + " a " + receiving + ": " +
                              common::fileProblem(lines.file()) + "; nada se escribió");
         unit.rollback();
+        // A line gone or changed under the move: the table's lock first.
+        common::stopIfTableLostNow(data);
         return std::string(message);
     };
     records::RecordRef<PedidosR> area(lines->area());

@@ -280,8 +280,13 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
     // The lines and the headers in one unit: the order is under exactly one
     // table, whatever happens; a refusal rolls the whole move back.
     platform::data::UnitOfWork unit(data);
-    if (auto refused = writeLines(lines.file(), plan, originLines); !refused.empty()) return refused;
-    if (auto refused = writeHeaders(headers.file(), plan, *originHeader); !refused.empty()) return refused;
+    std::string refused = writeLines(lines.file(), plan, originLines);
+    if (refused.empty()) refused = writeHeaders(headers.file(), plan, *originHeader);
+    if (!refused.empty()) {
+        // A record gone or changed under the move: the table's lock first.
+        common::stopIfTableLostNow(data);
+        return refused;
+    }
     if (!inPrint.handOver({common::KitchenSource::Order, plan.to, plan.to}, newKeys) || !redraw.redraw({plan.to}))
         return common::failureOr(kMovedLineNotWritten);
     // On disk or not, nobody can tell (or refused): the station tells the

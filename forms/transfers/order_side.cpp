@@ -5,6 +5,7 @@
 #include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/order_header_start.h"
+#include "forms/common/tables/table_hold.h"
 #include "forms/common/tables/table_lines.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
@@ -123,6 +124,7 @@ bool listLines(const platform::data::DataContext& data, const std::string& table
             records::RecordRef<PedidosR>(lines->area()).assign(line.bytes());
             if (!lines->rewrite().ok()) {
                 platform::log::error("lista de la mesa " + table + ": " + common::fileProblem(lines.file()));
+                if (!renumberFailed) common::stopIfTableLostNow(data);
                 if (!renumberFailed)
                     out.messages.push_back(
                         common::writeRefusalMessage(lines.file(), kLineNotRenumbered));
@@ -224,9 +226,12 @@ SideRefresh refreshSide(const platform::data::DataContext& data, platform::value
     }
     records::RecordRef<PedidosT>(headers->area()).assign(header.bytes());
     const std::string_view refused = found ? kHeaderNotRewritten : kHeaderNotWritten;
-    if (!(found ? headers->rewrite() : headers->write()).ok())
-        out.messages.push_back(common::writeRefusalMessage(headers.file(), refused));
-    else commitOrTell(unit, out, table, refused);
+    if ((found ? headers->rewrite() : headers->write()).ok()) {
+        commitOrTell(unit, out, table, refused);
+        return out;
+    }
+    common::stopIfTableLostNow(data);
+    out.messages.push_back(common::writeRefusalMessage(headers.file(), refused));
     return out;
 }
 

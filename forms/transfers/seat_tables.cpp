@@ -6,6 +6,7 @@
 #include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/seat_code.h"
+#include "forms/common/tables/table_hold.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/text/fit.h"
 #include "records/mesas.h"
@@ -23,8 +24,12 @@ SeatTablesOutcome makeSeatTables(const platform::data::DataContext& data, std::s
     if (!common::canTakeSeats(tableCode)) return SeatTablesOutcome::CodeTooLong;
 
     common::HeldRecord<Mesas> held(data, tableCode);
-    if (held.heldElsewhere()) return SeatTablesOutcome::HeldElsewhere;
-    if (!held.held()) return SeatTablesOutcome::TableMissing;
+    if (!held.held()) {
+        // Gone or held elsewhere: maybe another station's work on a table
+        // whose lock this station lost, which is told first.
+        common::stopIfTableLostNow(data);
+        return held.heldElsewhere() ? SeatTablesOutcome::HeldElsewhere : SeatTablesOutcome::TableMissing;
+    }
     // The copy is taken once: every seat gets the table's record as it stands now.
     const std::string table(held.bytes());
 

@@ -12,6 +12,7 @@
 #include "forms/common/sales/stock_held.h"
 #include "forms/common/sales/stock.h"
 #include "forms/common/tables/order_header_start.h"
+#include "forms/common/tables/table_hold.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
 #include "platform/text/fit.h"
@@ -115,6 +116,11 @@ ReopenResult reopenDocument(const platform::data::DataContext& data, platform::v
 
     // The header again, under its lock: still this table's and unpaid.
     common::HeldRecord<FacturasT> document(data, documentId);
+    // The document gone, paid or held elsewhere may be another station's
+    // work on a table whose lock this station lost: that is told first.
+    if (!document.held() || document.record().text(FacturasT::status) != " " ||
+        document.record().text(FacturasT::tableCode) != table)
+        common::stopIfTableLostNow(data);
     if (document.heldElsewhere()) return refuse(kDocumentHeld);
     if (!document.held() || document.record().text(FacturasT::status) != " " ||
         document.record().text(FacturasT::tableCode) != table) {

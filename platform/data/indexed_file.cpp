@@ -11,6 +11,7 @@
 #include "platform/data/data_location.h"
 #include "platform/data/fault_seams.h"
 #include "platform/data/file_location.h"
+#include "platform/data/lock_proofs.h"
 #include "platform/data/unit_state.h"
 #include "platform/data/write_watch.h"
 #include "platform/log/log.h"
@@ -91,6 +92,10 @@ FileOutcome IndexedFile::finish(Status status, std::string_view operation, bool 
     if (isFailure(status) && isRead(operation))
         readFailed(status, std::string(entry_->name) + ": " + (problem_.empty() ? std::string(statusText(status)) : problem_) +
                                " (" + std::string(data::statusCode(status)) + ")");
+    // The write failed with the lock its operation needs lost (found by
+    // lockLostUnder()): the write is undone by now, and the operation stops
+    // here with the lost lock, told once, in place of the write's failure.
+    if (std::exchange(lockLostInWrite_, false)) stopIfLockLost(location_);
     if (last_.exception && errorProcedure_ && !inErrorProcedure_) {
         FileOutcome kept = last_;
         inErrorProcedure_ = true;
@@ -513,7 +518,7 @@ Status IndexedFile::inUnit(UnitState& unit, std::string_view operation, const st
         if (StoreCode code = store_->enterUnit(); code != StoreCode::Ok) {
             const Status status = fromStore(code, operation);
             unit.doom(status, store_->lastError());
-            refusedInUnit(status);
+            if (!lockLostUnder(status)) refusedInUnit(status);
             pendingProblem_ = store_->lastError();
             return status;
         }
@@ -522,7 +527,7 @@ Status IndexedFile::inUnit(UnitState& unit, std::string_view operation, const st
     if (doomsUnit(status)) {
         const std::string& why = store_->lastError();
         unit.doom(status, why.empty() ? label() + ": " + std::string(statusText(status)) : why);
-        refusedInUnit(status);
+        if (!lockLostUnder(status)) refusedInUnit(status);
     } else if (status == Status::Ok || status == Status::OkDuplicateKey) {
         unit.wrote();
     } else if (UnitLink* link = unit.link(store_->database()); link && link->broken()) {
@@ -530,6 +535,15 @@ Status IndexedFile::inUnit(UnitState& unit, std::string_view operation, const st
         unit.doom(Status::IoError, label() + ": la transacción de la operación se deshizo");
     }
     return status;
+}
+
+bool IndexedFile::lockLostUnder(Status status) {
+    // The station's own refusals tell what is known already.
+    if (entry_->scratch || status == Status::Unsure || status == Status::StationStopped) return false;
+    if (!anyLockProofs() || writesStopped() || !isServerLocation(location_)) return false;
+    if (proveLocksNow(location_)) return false;
+    lockLostInWrite_ = true;
+    return true;
 }
 
 void IndexedFile::refusedInUnit(Status status) {

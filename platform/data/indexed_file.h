@@ -230,6 +230,13 @@ private:
     // of the bulk scope.
     void releaseChanged(std::int64_t id);
     void releaseScopeLocks();
+    // A write of a unit failed (`status`) on a server while this thread
+    // holds a table's lock there: the failure may be the one that ended the
+    // lock's session (a cut cable, a restarted server), so the lock is
+    // proved first, as a failed COMMIT's is. True when it was found lost:
+    // the write's failure is then not told, and finish() stops the
+    // operation with the lost lock.
+    bool lockLostUnder(Status status);
     // The record lock this connection held was lost with the server
     // connection: logged, and true so that the operation answers "92".
     bool lockLost(std::string_view operation);
@@ -271,6 +278,7 @@ private:
     FileOutcome last_;
     std::string problem_;
     std::string pendingProblem_;  // set by an operation for its finish()
+    bool lockLostInWrite_ = false;  // set by lockLostUnder() for finish()
 };
 
 // A day-end copy: one transaction committed at least every `interval` and at

@@ -176,6 +176,9 @@ void loseNextCommitAnswer();
 // connection is cut before the answer comes, whatever the server is still
 // doing with it (a commit held up there goes on without the station).
 void cutNextCommitAfterSending();
+// Test seam: the next unit that begins on the server finds its connection
+// cut under its first write (not its COMMIT), as a cable pulled mid-action.
+void cutNextUnitWrite();
 
 // Test seam: the next single write on the server (outside units and bulk
 // scopes) finds its connection cut before the statement that commits it is

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/data/data_location.h"
+#include "platform/data/fault_seams.h"
 #include "platform/data/lock_proofs.h"
 #include "platform/data/pg_lock_proof.h"
 #include "platform/data/pg_lost_answer.h"
@@ -22,6 +23,7 @@ namespace {
 // The test seams of the next unit commit (pg_store.h).
 std::atomic<bool> commitAnswerLost{false};
 std::atomic<bool> commitCutAfterSending{false};
+std::atomic<bool> unitWriteCut{false};
 
 }  // namespace
 
@@ -29,6 +31,7 @@ bool takeLostCommitAnswer() { return commitAnswerLost.exchange(false); }
 
 void loseNextCommitAnswer() { commitAnswerLost = true; }
 void cutNextCommitAfterSending() { commitCutAfterSending = true; }
+void cutNextUnitWrite() { unitWriteCut = true; }
 
 PgLink::PgLink(std::unique_ptr<PgConnection> conn, std::string id)
     : conn_(std::move(conn)), id_(std::move(id)), backend_(conn_->backendPid()) {}
@@ -138,6 +141,8 @@ StoreCode PgStore::enterUnit() {
         return StoreCode::IoError;
     }
     linked_ = static_cast<PgLink*>(unit_->addLink(location_, std::make_unique<PgLink>(std::move(conn), unit_->id())));
+    // The test seam: the write that follows is the next statement sent.
+    if (unitWriteCut.exchange(false)) cutNextStatement();
     return StoreCode::Ok;
 }
 

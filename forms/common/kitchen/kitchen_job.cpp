@@ -472,6 +472,9 @@ KitchenJob::Step KitchenJob::markPrinted(const std::vector<const TicketInPrint*>
     // here and tells it, so that nothing of this action prints them again;
     // the table's next send does (at least once, never lost).
     platform::log::warning("Comanda: comandas impresas y sin marcar; quedan para imprimirse de nuevo");
+    // Lines gone or changed under the marks: a table whose lock this
+    // station lost is told first.
+    stopIfTableLostNow(data_);
     for (const auto& [text, style] : refusals) say(failureWordsOr(text), style);
     return Step::End;
 }

@@ -14,6 +14,7 @@
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
 #include "forms/common/shown_words.h"
+#include "forms/common/tables/table_hold.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/forms/message.h"
 #include "platform/log/log.h"
@@ -123,7 +124,11 @@ void VoidTickets::prepare(const VoidTicketFacts& facts, const VoidSlot& slot) {
     if (ConstRecordRef<records::Empresas>(facts.company).digit(records::Empresas::kitchenPrinting) == 0) return;
     const auto order = LEERPEDIDO(data_, facts.table, StatusRule::character('*'));
     if (order.result == ReadResult::NoFile) stopVoidTicketRead(PedidosT::file);
-    if (!order.found()) return say("Pedido no existe!", kMessageTitle, kStyleExclamation);
+    if (!order.found()) {
+        // Gone: another station's work, maybe on a table this one lost.
+        stopIfTableLostNow(data_);
+        return say("Pedido no existe!", kMessageTitle, kStyleExclamation);
+    }
     const auto templates = loadKitchenTemplates(paths_, deskCode);
     if (!templates) return say(kKitchenTemplateMissing, kMessageTitle, kStyleExclamation);
 

@@ -8,6 +8,7 @@
 #include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/order_header_start.h"
+#include "forms/common/tables/table_hold.h"
 #include "platform/data/status.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/text/fit.h"
@@ -122,6 +123,7 @@ void HeaderKeeper::write(bool numbering, const OrderFacts& facts, Kept& kept) {
                 going = false;
                 if (!toldByStation(written)) {
                     carryUnitFailure(unit, what);
+                    stopIfTableLostNow(data_);
                     kept.messages.push_back(failureWordsWhenDoomed(writeRefusalMessage(file_, own)));
                 }
             }
@@ -140,8 +142,9 @@ std::string HeaderKeeper::keepFigures(const OrderFacts& facts, const OrderFigure
     if (failed_) return readProblemMessage(file_);
     if (!found_) return {};
     storeFigures(RecordRef<PedidosT>(file_.area()), facts, figures.totals(), figures.headerDecreeRate());
-    if (file_.record() != asRead_ && !file_.rewrite().ok()) return writeRefusalMessage(file_, kNotUpdated);
-    return {};
+    if (file_.record() == asRead_ || file_.rewrite().ok()) return {};
+    stopIfTableLostNow(data_);
+    return writeRefusalMessage(file_, kNotUpdated);
 }
 
 }  // namespace forms::common

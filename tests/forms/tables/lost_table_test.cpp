@@ -14,7 +14,9 @@
 // then taken to where it would refuse (a record it expects is gone), print
 // or commit.
 // A lock lost once the issue has committed costs nothing and is never told
-// as work not saved. Needs the test server.
+// as work not saved; one lost together with the unit's own connection (at
+// its COMMIT or under a write) is told first, never the write's failure.
+// Needs the test server.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,6 +101,9 @@ constexpr const char* kRepeatLine = "click btnRepetirRenglon\nexpect-form frmRep
                                     "click btnAceptar\n";
 constexpr const char* kMoveTable = "click BtnMudarMesa\nexpect-form frmMudarMesa\ntype txtMesa 0006\nkey Enter\n"
                                    "expect-message Desea mudar la mesa?\nanswer yes\n";
+// The order's customer given on the order screen.
+constexpr const char* kGiveCustomer = "key F7\nexpect-form frmDatosCliente\ntype txtDatosCliente(1) V1\n"
+                                      "type txtDatosCliente(2) ANA\nclick btnAceptar\n";
 
 const LostCase kSilentCases[] = {
     {"PreBillBesideTheOtherStation", "", true, "click BtnPrecuenta\n"},
@@ -113,6 +118,7 @@ const LostCase kSilentCases[] = {
     {"MoveAfterTheOtherVoided", kVoidOrder, false, kMoveTable},
     {"MoveAfterTheOtherIssued", kIssueOrder, false, kMoveTable},
     {"AddAfterTheOtherVoided", kVoidOrder, false, "type txtProducto HAMB01\nkey Enter\n"},
+    {"CustomerAfterTheOtherIssued", kIssueOrder, false, kGiveCustomer},
     {"PayAfterTheOtherPaid", kPay, false, kPay, true},
     {"ReceivablesAfterTheOtherPaid", kPay, false,
      "click btnCuentasPorCobrar\nexpect-message Desea enviar documento a cuentas por cobrar?\nanswer yes\n", true},
@@ -307,13 +313,27 @@ TEST(LostTableAfterTheIssue, SaysNoFalseWord) {
     EXPECT_EQ(run.transcript.find("no se grabaron"), std::string::npos) << run.transcript;
 }
 
-// The lock session's network dies without a sound, and the COMMIT of the
+// The lock session's network dies without a sound, and the unit of the
 // cashier's next product loses its own connection too (a cable cut under
-// both): the server refused the COMMIT for the lost lock, the station only
-// learns that its connection is gone and that nothing was written. The
-// lost table is told first and once, no write failure, and the screen goes
-// back to the floor.
-TEST(LostTableAtTheCommit, IsToldFirstWhenTheUnitConnectionGoesWithIt) {
+// both): at its COMMIT, which the server refused for the lost lock while
+// the station only learns that its connection is gone, or under the line's
+// write, before any COMMIT. The lost table is told first and once, no write
+// failure, nothing is written, and the screen goes back to the floor.
+struct UnitCut {
+    const char* name;
+    void (*arm)();  // the test seam that cuts the unit's connection
+};
+
+void PrintTo(const UnitCut& c, std::ostream* os) { *os << c.name; }
+
+const UnitCut kUnitCuts[] = {
+    {"AtTheCommit", platform::data::cutNextCommitAfterSending},
+    {"UnderTheWrite", platform::data::cutNextUnitWrite},
+};
+
+class LostTableWithTheUnitConnection : public ::testing::TestWithParam<UnitCut> {};
+
+TEST_P(LostTableWithTheUnitConnection, IsToldFirstAndOnce) {
     if (ostrel::testing::testServer().empty()) GTEST_SKIP() << "sin servidor de pruebas (OSTREL_TEST_PG)";
     StationFixture station;
     const std::string location = station.workdir().dataLocation();
@@ -341,7 +361,7 @@ TEST(LostTableAtTheCommit, IsToldFirstWhenTheUnitConnectionGoesWithIt) {
     const bool silenced = held && !port.empty() && network.silence(std::stoi(port));
     EXPECT_TRUE(silenced) << "the lock session was not found";
     EXPECT_TRUE(waitForRecordLocks(location, "0"));
-    if (silenced) platform::data::cutNextCommitAfterSending();
+    if (silenced) GetParam().arm();
     std::ofstream(station.workdir().path() / "SIGA.TXT") << "si\n";
     cashier.join();
 
@@ -352,5 +372,8 @@ TEST(LostTableAtTheCommit, IsToldFirstWhenTheUnitConnectionGoesWithIt) {
     EXPECT_EQ(run.transcript.find("Problemas al grabar"), std::string::npos) << run.transcript;
     EXPECT_EQ(lines(), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Unit, LostTableWithTheUnitConnection, ::testing::ValuesIn(kUnitCuts),
+                         [](const ::testing::TestParamInfo<UnitCut>& c) { return std::string(c.param.name); });
 
 }  // namespace
