@@ -42,12 +42,13 @@ constexpr std::string_view kSignature = "ostrel_lock_proof(int8[],int8[],int8[])
 // instant may find it free while the token still reads held; the COMMIT's
 // flush leaves the same instant open (pg_unit.cpp).
 std::string body() {
-    return "\nSELECT CASE WHEN g.gone IS NULL THEN true ELSE ('" + std::string(kLockGone) +
-           "' || g.gone)::int4 IS NULL END\n"
-           "FROM (SELECT string_agg((p.n - 1)::text, ',' ORDER BY p.n) AS gone\n"
-           "      FROM unnest($1, $2, $3) WITH ORDINALITY AS p(space, item, token, n)\n"
-           "      WHERE pg_catalog.pg_try_advisory_xact_lock_shared(p.token)\n"
-           "         OR pg_catalog.pg_try_advisory_xact_lock_shared(p.space::int4, p.item::int4)) AS g\n";
+    // A function in SQL is planned at every call: the body is kept to one
+    // scan of the arrays' subscripts, which plans fastest.
+    return "\nSELECT coalesce(('" + std::string(kLockGone) +
+           "' || string_agg((i - 1)::text, ','))::int4 IS NULL, true)\n"
+           "FROM pg_catalog.generate_subscripts($1, 1) AS i\n"
+           "WHERE pg_catalog.pg_try_advisory_xact_lock_shared($3[i])\n"
+           "   OR pg_catalog.pg_try_advisory_xact_lock_shared($1[i]::int4, $2[i]::int4)\n";
 }
 
 std::string definition() {
