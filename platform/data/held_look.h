@@ -1,8 +1,9 @@
-// What a store needs to look, inside the statement of a change, whether
-// another server session holds a record's lock: the lock's two keys and the
-// session of this process that may hold it itself (0: none), known by its
-// backend's process id and by the number it drew when it connected, which it
-// holds a lock on for as long as it lives (the server reuses process ids).
+// What a server's statement needs to prove a record's lock: the lock's two
+// keys and the token of the lock session of this process that took it,
+// the number the session drew when it connected and holds a lock on for as
+// long as it lives (0: no session, so no lock). The session's process id is
+// not part of it: the server reuses process ids, a token is never another
+// live session's.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,6 @@ namespace platform::data {
 struct HeldLook {
     std::int64_t space = 0;
     std::int64_t item = 0;
-    std::int64_t ownSession = 0;
     std::int64_t ownToken = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/data/data_location.h"
 #include "platform/data/indexed_file.h"
 #include "platform/data/pg_connection.h"
+#include "platform/data/pg_lock_proof.h"
 #include "platform/data/status.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
@@ -17,21 +18,6 @@ namespace platform::data {
 namespace {
 
 thread_local std::vector<LockProof*> registered;
-
-// The statement that answers the indexes (into `looks`) of the locks no
-// longer granted to the lock session that took them: the same question the
-// unit asks inside its COMMIT, here on its own. The values are this
-// process's own numbers.
-std::string goneLocksQuery(const std::vector<HeldLook>& looks) {
-    std::string values;
-    for (std::size_t i = 0; i < looks.size(); ++i)
-        values += (i ? ",(" : "(") + std::to_string(looks[i].space) + "::int8," + std::to_string(looks[i].item) +
-                  "::int8," + std::to_string(looks[i].ownSession) + "::int8," + std::to_string(i) + ")";
-    return "SELECT p.n FROM (VALUES " + values +
-           ") AS p(space,item,pid,n) WHERE NOT EXISTS(SELECT 1 FROM pg_locks l WHERE l.locktype='advisory' "
-           "AND l.granted AND l.objsubid=2 AND l.classid=p.space::int4::oid AND l.objid=p.item::int4::oid "
-           "AND l.pid=p.pid::int4 AND l.database=(SELECT oid FROM pg_database WHERE datname=current_database()))";
-}
 
 }  // namespace
 
@@ -111,15 +97,17 @@ bool proveLocksNow(const std::string& location) {
         platform::log::warning("bloqueos: no se pudieron probar con el servidor: " + error);
         return true;
     }
-    PgResult r = conn->command(goneLocksQuery(looks));
-    if (!r.ok()) {
+    // The same proof as the unit's COMMIT makes (pg_lock_proof.h), in a
+    // statement of its own: a lock gone fails it, naming the locks.
+    PgResult r = conn->command(lockProofCall(looks));
+    const std::vector<std::size_t> gone = r.ok() ? std::vector<std::size_t>{} : locksGone(r);
+    if (!r.ok() && gone.empty()) {
         platform::log::warning("bloqueos: no se pudieron probar con el servidor: " +
                                maskSecrets(r.message(), location));
+        giveConnection(std::move(conn));
         return true;
     }
     giveConnection(std::move(conn));
-    std::vector<std::size_t> gone;
-    for (int row = 0; row < r.rows(); ++row) gone.push_back(static_cast<std::size_t>(r.integer(row, 0)));
     lockLooksLost(location, gone);
     return gone.empty();
 }

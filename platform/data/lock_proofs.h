@@ -8,9 +8,9 @@
 //     writes anything;
 //   - on a server, right before its COMMIT and inside its transaction, the
 //     unit asks the server, in the COMMIT's own message, whether the lock
-//     session that took the lock still holds it (pg_lock_proof.h: by the
-//     session's backend and the instant it started); a lock lost meanwhile
-//     rolls the unit back whole.
+//     session that took the lock still lives and the lock is still held
+//     (pg_lock_proof.h: by the session's token, never its process id); a
+//     lock lost meanwhile rolls the unit back whole.
 // A lost lock is told once, in the operator's words given at registration,
 // as a failure of the operation (platform::operation::Stopped with status
 // "92"), and each registration's `onLost` runs then (the screen holding the

@@ -20,27 +20,39 @@ namespace {
 constexpr std::string_view kLockGone = "ostrel: bloqueo perdido ";
 constexpr std::string_view kLockGoneState = "22P02";  // invalid_text_representation
 
-constexpr std::string_view kSignature = "ostrel_lock_proof(int8[],int8[],int4[],int8[])";
+constexpr std::string_view kSignature = "ostrel_lock_proof(int8[],int8[],int8[])";
 
-// The arguments: the locks' two keys, and the process id and token of the
-// session that took each. The session's process must hold both the lock
-// (two int4 keys) and its token's lock (one int8 key, split by the server
-// into its high and low halves), read in one pass over the lock table. A
-// process serves one database: its id names the lock's database too.
+// The arguments: the locks' two keys and the token of the session that took
+// each. Both are asked of the lock manager, one key at a time, without
+// reading the lock table whole (pg_locks gathers every lock of the server):
+//   - a shared try of the token, which the session holds exclusively for
+//     its life, is refused while the session lives and granted only once it
+//     is gone (a later session under the same process id holds another
+//     token);
+//   - a shared try of the lock itself is refused while a session holds it,
+//     granted when nobody does.
+// A lock is proved when both are refused: the session that was granted it
+// lives, and the lock is still held; the session lets go of it only when
+// the station lets the table go (after the proof is withdrawn), or by
+// ending itself (lock_proofs.h), so the holder is that session. A try
+// granted is a lock of the transaction: the proof then fails, and the
+// rollback lets it go; a proof that holds takes nothing. Left open is the
+// instant a session ends in: it lets go of its locks one part of the lock
+// table after another, and a station taking the table's lock in that
+// instant may find it free while the token still reads held; the COMMIT's
+// flush leaves the same instant open (pg_unit.cpp).
 std::string body() {
-    return "\nSELECT CASE WHEN g.gone IS NULL THEN true ELSE ('" + std::string(kLockGone) +
-           "' || g.gone)::int4 IS NULL END\n"
-           "FROM (SELECT string_agg((p.n - 1)::text, ',' ORDER BY p.n) AS gone\n"
-           "      FROM unnest($1, $2, $3, $4) WITH ORDINALITY AS p(space, item, pid, token, n)\n"
-           "      WHERE (SELECT count(*) FROM pg_catalog.pg_locks l\n"
-           "             WHERE l.locktype = 'advisory' AND l.granted AND l.pid = p.pid\n"
-           "               AND ((l.objsubid = 2 AND l.classid = p.space::int4::oid AND l.objid = p.item::int4::oid)\n"
-           "                 OR (l.objsubid = 1 AND l.classid = ((p.token >> 32) & 4294967295)::oid\n"
-           "                                    AND l.objid = (p.token & 4294967295)::oid))) <> 2) AS g\n";
+    // A function in SQL is planned at every call: the body is kept to one
+    // scan of the arrays' subscripts, which plans fastest.
+    return "\nSELECT coalesce(('" + std::string(kLockGone) +
+           "' || string_agg((i - 1)::text, ','))::int4 IS NULL, true)\n"
+           "FROM pg_catalog.generate_subscripts($1, 1) AS i\n"
+           "WHERE pg_catalog.pg_try_advisory_xact_lock_shared($3[i])\n"
+           "   OR pg_catalog.pg_try_advisory_xact_lock_shared($1[i]::int4, $2[i]::int4)\n";
 }
 
 std::string definition() {
-    return "CREATE OR REPLACE FUNCTION ostrel_lock_proof(int8[], int8[], int4[], int8[]) RETURNS boolean "
+    return "CREATE OR REPLACE FUNCTION ostrel_lock_proof(int8[], int8[], int8[]) RETURNS boolean "
            "LANGUAGE sql AS $ostrel$" +
            body() + "$ostrel$";
 }
@@ -56,8 +68,7 @@ std::string array(const std::vector<HeldLook>& looks, std::int64_t HeldLook::*fi
 // The values are this process's own numbers.
 std::string lockProofCall(const std::vector<HeldLook>& looks) {
     return "SELECT ostrel_lock_proof(" + array(looks, &HeldLook::space, "int8[]") + "," +
-           array(looks, &HeldLook::item, "int8[]") + "," + array(looks, &HeldLook::ownSession, "int4[]") + "," +
-           array(looks, &HeldLook::ownToken, "int8[]") + ")";
+           array(looks, &HeldLook::item, "int8[]") + "," + array(looks, &HeldLook::ownToken, "int8[]") + ")";
 }
 
 std::vector<std::size_t> locksGone(const PgResult& r) {

@@ -1,17 +1,17 @@
 // The proof of a table's lock on a server (lock_proofs.h): a function made
 // with the data files' tables, ostrel_lock_proof, that a unit calls inside
-// its transaction in its COMMIT's own query string. It asks the server's
-// lock table whether each lock the operation holds is still granted to the
-// lock session that took it, and fails the string before its COMMIT when one
+// its transaction in its COMMIT's own query string, and the on-demand proof
+// calls on its own. It asks the server's lock manager, key by key, whether
+// the lock session that took each lock the operation holds still lives and
+// the lock is still held, and fails the string before its COMMIT when one
 // is not, naming the locks gone.
 //
-// The lock session is known by its backend's process id and by a number it
-// drew when it connected and holds a lock on (pg_advisory_lock of that
-// number) for as long as it lives: the server reuses process ids, and a
-// session that took the lock later under the same id holds no lock on that
-// number. The session's start (pg_stat_activity) would tell it too, but
-// reading the server's activity at every commit cost the payment more
-// than the lock table read the proof makes anyway.
+// The lock session is known by a number (its token) it drew when it
+// connected and holds a lock on (pg_advisory_lock of that number) for as
+// long as it lives: the server reuses process ids, and a later session
+// under the same id holds another number. A shared try of the token and of
+// the lock, inside the caller's transaction, answers both without reading
+// the server's whole lock table (pg_locks), which cost every payment.
 //
 // A function of the server (not a block sent each time) keeps the proof in
 // the COMMIT's message and needs only EXECUTE of the login that calls it;

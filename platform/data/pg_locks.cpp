@@ -73,20 +73,22 @@ public:
             {PgParam::integer(table), PgParam::integer(first), PgParam::integer(last)});
         if (!r.ok()) notLetGo(r);
     }
+    // Asked of the lock manager for the one key (never of the whole lock
+    // table): a shared try is refused only by another session's lock (this
+    // session's own does not conflict with it), and let go at once.
     bool heldElsewhere(std::int64_t table, std::int64_t row) {
-        return ask("SELECT EXISTS(SELECT 1 FROM pg_locks WHERE locktype='advisory' AND granted AND objsubid=2 "
-                   "AND classid=$1::int4::oid AND objid=$2::int4::oid AND pid<>pg_backend_pid() "
-                   "AND database=(SELECT oid FROM pg_database WHERE datname=current_database()))",
+        return ask("SELECT CASE WHEN pg_try_advisory_lock_shared($1::int4,$2::int4) "
+                   "THEN NOT pg_advisory_unlock_shared($1::int4,$2::int4) ELSE true END",
                    table, row);
     }
 
-    // The lock (`table`, `row`) as this process's session would hold it: the
-    // server process that holds its locks and the session's token; 0 while
-    // the session is not connected (it then holds none).
+    // The lock (`table`, `row`) as this process's session would hold it,
+    // with the session's token; 0 while the session is not connected (it
+    // then holds none).
     HeldLook look(std::int64_t table, std::int64_t row) {
         std::lock_guard lock(mutex_);
         const bool on = conn_ && !conn_->broken();
-        return HeldLook{table, row, on ? conn_->backendPid() : 0, on ? token_ : 0};
+        return HeldLook{table, row, on ? token_ : 0};
     }
 
 private:

@@ -57,18 +57,21 @@ std::string returning(int keys, int first) {
     return text;
 }
 
-// The change's condition that no session but this process's lock session
-// holds the target's record lock, its keys bound after `params`.
+// The change's condition that no session holds the target's record lock,
+// its keys bound after `params`: this process holds none of it (its record
+// locks know their own), so any holder is another station's, whatever its
+// process id. Asked of the lock manager for that one key, as the lock
+// proof asks (pg_lock_proof.h), never of the whole lock table: a shared try,
+// refused while a session holds the lock; granted, it is let go in the same
+// expression, so the change leaves no lock behind.
 std::string unlessHeld(const StoreTarget& target, std::vector<PgParam>& params) {
     if (!target.unlessHeld) return "";
-    const int first = static_cast<int>(params.size()) + 1;
+    const std::string keys = p(static_cast<int>(params.size()) + 1) + "::int4," +
+                             p(static_cast<int>(params.size()) + 2) + "::int4";
     params.push_back(PgParam::integer(target.unlessHeld->space));
     params.push_back(PgParam::integer(target.unlessHeld->item));
-    params.push_back(PgParam::integer(target.unlessHeld->ownSession));
-    return " AND NOT EXISTS(SELECT 1 FROM pg_locks WHERE locktype='advisory' AND granted AND objsubid=2 "
-           "AND classid=" +
-           p(first) + "::int4::oid AND objid=" + p(first + 1) + "::int4::oid AND pid<>" + p(first + 2) +
-           "::int4 AND database=(SELECT oid FROM pg_database WHERE datname=current_database()))";
+    return " AND CASE WHEN pg_catalog.pg_try_advisory_lock_shared(" + keys +
+           ") THEN pg_catalog.pg_advisory_unlock_shared(" + keys + ") ELSE false END";
 }
 
 void pgBindAlternatesAndRecord(std::vector<PgParam>& params, const Layout& layout, std::string_view record) {
@@ -289,11 +292,12 @@ StoreCode PgStore::createCatalogue() {
     }
     PgResult made = conn_->command("CREATE TABLE IF NOT EXISTS ostrel_files(name text PRIMARY KEY, record_length "
                                    "integer NOT NULL, keys text NOT NULL)");
-    // The stations' proof of their table locks is made with the tables
-    // (pg_lock_proof.h).
+    // The stations' proof of their table locks and the table of unit ids
+    // are made with the tables (pg_lock_proof.h, pg_unit.h): a station's
+    // units only write in it.
     if (made.ok() && !conn_->checked.contains("ostrel_lock_proof")) {
         PgResult failed;
-        if (!makeLockProof(*conn_, failed)) made = std::move(failed);
+        if (!makeLockProof(*conn_, failed) || !makeUnitsTable(*conn_, failed)) made = std::move(failed);
     }
     if (!made.ok()) {
         StoreCode code = fail(made, "crear");
@@ -307,14 +311,6 @@ StoreCode PgStore::createCatalogue() {
 
 StoreCode PgStore::createTable(bool inScope) {
     if (StoreCode code = createCatalogue(); code != StoreCode::Ok) return code;
-    // The scope that fills the table records its step's id in this transaction.
-    if (inScope) {
-        std::string error;
-        if (!unitsTableReady(*conn_, error)) {
-            error_ = describe() + ": " + error;
-            return conn_->broken() ? StoreCode::Lost : StoreCode::IoError;
-        }
-    }
     // One station makes the table; one that waited finds it made. The wait
     // is the table's own, so a load filling a table it makes holds up only
     // the stations that want that table, and them no longer than the limit.
@@ -833,17 +829,9 @@ StoreCode PgStore::importRow(const StoredRecord& row) {
 
 StoreCode PgStore::beginBulk(std::chrono::milliseconds interval) {
     if (bulk_) return StoreCode::Ok;
-    // A table made at open is already inside the scope's transaction (and
-    // the table of ids was made before it).
+    // A table made at open is already inside the scope's transaction.
     const bool begun = creation_ == Creation::Pending;
-    if (!begun) {
-        if (!connected()) return StoreCode::Lost;
-        std::string error;
-        if (!unitsTableReady(*conn_, error)) {
-            error_ = describe() + ": " + error;
-            return conn_->broken() ? StoreCode::Lost : StoreCode::IoError;
-        }
-    }
+    if (!begun && !connected()) return StoreCode::Lost;
     stepId_ = newBulkStepId();
     StoreCode code =
         command((begun ? "" : "BEGIN;") + sequenceLock() + ";" + stepRecord(), "iniciar copia");

@@ -58,9 +58,17 @@ public:
                          std::int64_t& lastId) override;
     StoreCode importRow(const StoredRecord& row) override;
 
-    // Each transaction of a bulk scope (a step) writes an id of its own in
-    // it, as a unit does: a step's commit whose answer was lost with the
-    // connection is looked up by it, and answers what the server kept.
+    // Every file of a location is a table of one database: a bulk scope on
+    // a shared file is a unit of work, with every unit's guarantees (the
+    // lock proof, a refusal dooming the operation). A scratch file's scope,
+    // and a load filling a table it makes (its making commits with the
+    // records), run in a transaction of their own (beginBulk), each of
+    // whose steps writes an id of its own in it, as a unit does: a step's
+    // commit whose answer was lost with the connection is looked up by it,
+    // and answers what the server kept.
+    bool sharesDatabase() const override {
+        return durability_ == Durability::Full && creation_ != Creation::Pending;
+    }
     StoreCode beginBulk(std::chrono::milliseconds interval) override;
     StoreCode endBulk() override;
     void abandonBulk() override;

@@ -15,6 +15,7 @@
 #include "platform/data/pg_lock_proof.h"
 #include "platform/data/pg_lost_answer.h"
 #include "platform/data/pg_store.h"
+#include "platform/log/log.h"
 
 namespace platform::data {
 
@@ -101,19 +102,22 @@ StoreCode PgLink::outcomeAfterLoss(const std::string& location, const std::strin
     return pgCommitAfterLoss(location, backend_, id_, "unidad de trabajo " + id_, why, error_);
 }
 
-bool unitsTableReady(PgConnection& conn, std::string& error) {
-    if (conn.checked.contains("ostrel_units")) return true;
-    PgResult made = conn.command("BEGIN;SELECT pg_advisory_xact_lock(" + std::to_string(kPgCreateLock) +
-                                 ");CREATE TABLE IF NOT EXISTS ostrel_units(id text PRIMARY KEY, at timestamptz NOT "
-                                 "NULL DEFAULT now());DELETE FROM ostrel_units WHERE at < now() - interval '7 days';"
-                                 "COMMIT");
-    if (!made.ok()) {
-        error = maskSecrets(made.message(), conn.location());
-        if (!conn.broken()) conn.command("ROLLBACK");
-        return false;
-    }
-    conn.checked["ostrel_units"] = "";
-    return true;
+bool makeUnitsTable(PgConnection& conn, PgResult& failed) {
+    PgResult there = conn.run("SELECT pg_catalog.to_regclass('ostrel_units') IS NOT NULL", {});
+    if (there.ok() && there.rows() == 1 && there.integer(0, 0) != 0) return true;
+    PgResult made = there.ok() ? conn.command("CREATE TABLE IF NOT EXISTS ostrel_units(id text PRIMARY KEY, at "
+                                              "timestamptz NOT NULL DEFAULT now())")
+                               : std::move(there);
+    if (made.ok()) return true;
+    failed = std::move(made);
+    return false;
+}
+
+void forgetOldUnits(PgConnection& conn) {
+    PgResult r = conn.command("DELETE FROM ostrel_units WHERE at < now() - interval '7 days'");
+    if (!r.ok())
+        platform::log::warning("unidades de trabajo: no se borraron las de hace más de 7 días: " +
+                               maskSecrets(r.message(), conn.location()));
 }
 
 void PgStore::useUnit(UnitLinks* unit) {
@@ -129,7 +133,7 @@ StoreCode PgStore::enterUnit() {
     }
     std::string error;
     std::unique_ptr<PgConnection> conn = takeConnection(location_, error);
-    if (!conn || !unitsTableReady(*conn, error)) {
+    if (!conn) {
         error_ = describe() + ": " + error;
         return StoreCode::IoError;
     }

@@ -58,8 +58,14 @@ private:
 };
 
 // The table of the ids of committed units (and bulk scopes' steps), made
-// once per connection; false with `error` set when it cannot be.
-bool unitsTableReady(PgConnection& conn, std::string& error);
+// with the data files' tables and by the start-up check, where missing, in
+// the caller's transaction that holds kPgCreateLock: never on a unit's
+// connection, whose login may not make tables. false with `failed` the
+// answer that failed.
+bool makeUnitsTable(PgConnection& conn, PgResult& failed);
+// Forgets the ids of units older than 7 days (a lost commit is looked up
+// within seconds): once, at a station's start-up; a failure is only logged.
+void forgetOldUnits(PgConnection& conn);
 
 // The test seam loseNextCommitAnswer() (pg_store.h), taken by the commit
 // that succeeded: true once after it was armed.

@@ -6,6 +6,7 @@
 #include "platform/data/pg_lock_proof.h"
 #include "platform/data/pg_unit.h"
 #include "platform/data/server_refusal.h"
+#include "platform/data/server_rights.h"
 
 namespace platform::data {
 
@@ -19,12 +20,31 @@ std::string queryFailed(const PgResult& result, const std::string& location) {
     return maskSecrets(std::string(kQueryFailedOpening) + shownLocation(location) + ": " + words, location);
 }
 
-// The lock proof made in a transaction of its own that holds the lock on
+// What the station's writes need of the server that it may lack: the
+// proof of the table locks, current (pg_lock_proof.h), and the table of unit
+// ids (pg_unit.h).
+struct Needed {
+    LockProofLook proof;
+    bool units = false;  // ostrel_units is there
+};
+
+bool lookAtNeeded(PgConnection& conn, Needed& needed, PgResult& failed) {
+    if (!lookAtLockProof(conn, needed.proof, failed)) return false;
+    PgResult units = conn.run("SELECT pg_catalog.to_regclass('ostrel_units') IS NOT NULL", {});
+    if (!units.ok() || units.rows() != 1) {
+        failed = std::move(units);
+        return false;
+    }
+    needed.units = units.integer(0, 0) != 0;
+    return true;
+}
+
+// What is missing made in a transaction of its own that holds the lock on
 // the making of tables: stations starting at once make it one after
 // another, and each after the first finds it made.
-bool makeLockProofAlone(PgConnection& conn, PgResult& failed) {
+bool makeNeededAlone(PgConnection& conn, PgResult& failed) {
     PgResult locked = conn.command("BEGIN;SELECT pg_advisory_xact_lock(" + std::to_string(kPgCreateLock) + ")");
-    if (locked.ok() && makeLockProof(conn, failed)) {
+    if (locked.ok() && makeLockProof(conn, failed) && makeUnitsTable(conn, failed)) {
         PgResult committed = conn.command("COMMIT");
         if (committed.ok()) return true;
         failed = std::move(committed);
@@ -35,36 +55,42 @@ bool makeLockProofAlone(PgConnection& conn, PgResult& failed) {
     return false;
 }
 
-// What every unit that writes a held table calls with its COMMIT
-// (pg_lock_proof.h): a login that cannot call it would start, then have
-// every such write refused, so it is refused here and told what the
-// server's owner must grant. A server whose tables an older build made gets
-// the function here, from the first station whose login may make it.
-std::optional<std::string> lockProofRefusal(PgConnection& conn, const std::string& location) {
+// What every unit that writes a held table calls with its COMMIT, and the
+// table every unit writes its id in: a login that cannot call or write
+// them would start, then have every write refused, so it is refused here
+// and told what the server's owner must grant. A server whose tables an
+// older build made gets them here, from the first station whose login may
+// make them.
+std::optional<std::string> neededRefusal(PgConnection& conn, const std::string& location, Needed& needed) {
     const std::string where = shownLocation(location);
     const std::string why = ", con la que cada estación prueba sus bloqueos al grabar";
-    LockProofLook look;
+    const LockProofLook& look = needed.proof;
     PgResult failed;
-    if (!lookAtLockProof(conn, look, failed)) return queryFailed(failed, location);
-    if (!look.current) {
-        if (!makeLockProofAlone(conn, failed)) {
+    if (!lookAtNeeded(conn, needed, failed)) return queryFailed(failed, location);
+    if (!look.current || !needed.units) {
+        const bool proofMissing = !look.current;
+        if (!makeNeededAlone(conn, failed)) {
             if (failed.state() != "42501") return queryFailed(failed, location);  // not a privilege refused
+            const std::string grant = ": el dueño del servidor debe otorgar CREATE ON SCHEMA " + look.schema +
+                                      " TO " + look.login + ", o iniciar una vez una estación con su propio usuario, "
+                                      "que la crea";
+            if (!proofMissing)
+                return where + ": falta la tabla " + look.schema + ".ostrel_units, en la que cada estación anota "
+                       "sus grabaciones, y el usuario " + look.login + " no puede crearla" + grant;
             if (look.exists)
                 return where + ": la función " + look.schema + ".ostrel_lock_proof" + why +
                        ", es de otra versión de Ostrel y el usuario " + look.login +
                        " no puede reemplazarla: el dueño del servidor debe iniciar una vez una estación con el "
                        "usuario dueño de la función, que la reemplaza";
             return where + ": falta la función " + look.schema + ".ostrel_lock_proof" + why + ", y el usuario " +
-                   look.login + " no puede crearla: el dueño del servidor debe otorgar CREATE ON SCHEMA " +
-                   look.schema + " TO " + look.login + ", o iniciar una vez una estación con su propio usuario, "
-                   "que la crea";
+                   look.login + " no puede crearla" + grant;
         }
-        if (!lookAtLockProof(conn, look, failed)) return queryFailed(failed, location);
+        if (!lookAtNeeded(conn, needed, failed)) return queryFailed(failed, location);
     }
     if (!look.callable)
         return where + ": el usuario " + look.login + " no puede ejecutar la función " + look.schema +
                ".ostrel_lock_proof" + why + ": el dueño del servidor debe otorgar EXECUTE ON FUNCTION " +
-               look.schema + ".ostrel_lock_proof(int8[], int8[], int4[], int8[]) TO " + look.login;
+               look.schema + ".ostrel_lock_proof(int8[], int8[], int8[]) TO " + look.login;
     return std::nullopt;
 }
 
@@ -95,7 +121,14 @@ std::optional<std::string> checkServer(const std::string& location, const Catalo
                    " bytes con claves " + stored.substr(stored.find('|') + 1) + ", se esperaban " +
                    std::to_string(entry->layout.recordLength) + " bytes con claves " + entry->layout.describeKeys();
     }
-    return lockProofRefusal(*conn, location);
+    Needed needed;
+    if (auto refused = neededRefusal(*conn, location, needed)) return refused;
+    PgResult failed;
+    if (auto refused = writeRightsRefusal(*conn, {needed.proof.login, needed.proof.schema}, where, *files, failed))
+        return refused->empty() ? queryFailed(failed, location) : *refused;
+    // Once, here, rather than on every connection of every station.
+    forgetOldUnits(*conn);
+    return std::nullopt;
 }
 
 }  // namespace platform::data

@@ -198,8 +198,9 @@ public:
     // database share a unit's transaction.
     virtual std::string database() const = 0;
     // The file is one table of a database other files live in too (the
-    // embedded engine's shared database): a write to it waits for the
-    // database's write turn, and a bulk scope on it is a unit of work.
+    // embedded engine's shared database, a server's shared files): a bulk
+    // scope on it is a unit of work (on the embedded engine a write to it
+    // waits for the database's write turn).
     virtual bool sharesDatabase() const { return false; }
     // The unit whose transaction the next calls go through where it has one
     // on this store's database (reads included, so a unit reads its own

@@ -23,7 +23,7 @@ using ostrel::testing::TempWorkdir;
 
 namespace {
 
-constexpr const char* kProofSignature = "ostrel_lock_proof(int8[],int8[],int4[],int8[])";
+constexpr const char* kProofSignature = "ostrel_lock_proof(int8[],int8[],int8[])";
 
 // The answer of `sql` on the test's database as `location`'s login: its
 // first value, or "error " and the SQLSTATE.
@@ -74,6 +74,52 @@ protected:
     std::optional<std::string> startAs(const std::string& location) {
         return checkServer(location, contextFor(dir).catalogue.get());
     }
+    // What the station's login is refused at start for, once the owner took
+    // a right back, and what makes it start: the owner's own start, what
+    // the owner grants, or both; in order, each case starting where the one
+    // before was granted.
+    struct Refusal {
+        const char* name;
+        std::string refuse;  // on the owner's side
+        std::string said;    // in the refusal
+        bool ownerStarts;
+        std::string grant;
+    };
+    void refusedUntilGranted(const std::vector<Refusal>& cases) {
+        for (const Refusal& c : cases) {
+            SCOPED_TRACE(c.name);
+            ASSERT_EQ(owner(c.refuse), "");
+            const auto refused = startAs(station);
+            ASSERT_TRUE(refused);
+            EXPECT_NE(refused->find(shownLocation(station) + ": " + c.said), std::string::npos) << *refused;
+            if (c.ownerStarts) {
+                EXPECT_EQ(startAs(dir.dataLocation()), std::nullopt);
+            }
+            if (!c.grant.empty()) {
+                ASSERT_EQ(owner(c.grant), "");
+            }
+            EXPECT_EQ(startAs(station), std::nullopt);
+        }
+    }
+    // The station's login holds table 0002 as a screen does and writes the
+    // table record `key` in a unit, which proves the lock at its COMMIT:
+    // the unit's status, and whether the lock was found lost.
+    std::string writesOnTheHeldTable(const char* key, bool& lost) {
+        DataContext context = contextFor(dir);
+        context.location = station;
+        IndexedFile held(context, "BLOQUEO"), mesas(context, "MESAS");
+        if (!held.open(OpenMode::Update).ok() || !mesas.open(OpenMode::Update).ok()) return "open";
+        put(held, 1, "0002");
+        if (!held.read(0, LockMode::With).ok()) return "lock " + std::string(held.statusCode());
+        const auto proof = proveHeldLock(held, "perdida 0002");
+        if (!proof) return "no proof";
+        UnitOfWork unit(context);
+        put(mesas, 1, key);
+        if (!mesas.write().ok()) return "write " + std::string(mesas.statusCode());
+        const std::string code(unit.commit().code());
+        lost = proof->lost();
+        return code;
+    }
 
     TempWorkdir dir;
     std::string login;    // the station's login
@@ -93,21 +139,9 @@ TEST_F(ServerLockProof, AHardenedLoginStartsAndCommitsOnAHeldTable) {
         }
         EXPECT_EQ(startAs(station), std::nullopt);
         EXPECT_EQ(answerAs(station, std::string("SELECT to_regprocedure('") + kProofSignature + "') IS NOT NULL"), "t");
-
-        DataContext context = contextFor(dir);
-        context.location = station;
-        IndexedFile held(context, "BLOQUEO"), mesas(context, "MESAS");
-        ASSERT_TRUE(held.open(OpenMode::Update).ok());
-        ASSERT_TRUE(mesas.open(OpenMode::Update).ok());
-        put(held, 1, "0002");
-        ASSERT_EQ(held.read(0, LockMode::With).code(), "00");
-        const auto proof = proveHeldLock(held, "perdida 0002");
-        ASSERT_TRUE(proof);
-        UnitOfWork unit(context);
-        put(mesas, 1, movedEarlier ? "M02" : "M01");
-        ASSERT_TRUE(mesas.write().ok()) << mesas.statusCode();
-        EXPECT_EQ(unit.commit().code(), "00") << unit.problem();
-        EXPECT_FALSE(proof->lost());
+        bool lost = true;
+        EXPECT_EQ(writesOnTheHeldTable(movedEarlier ? "M02" : "M01", lost), "00");
+        EXPECT_FALSE(lost);
     }
     EXPECT_EQ(owner("SELECT count(*) FROM \"MESAS\""), "2");
 }
@@ -118,43 +152,81 @@ TEST_F(ServerLockProof, AHardenedLoginStartsAndCommitsOnAHeldTable) {
 TEST_F(ServerLockProof, ALoginThatMayNotCallOrMakeTheProofIsRefusedWithWhatToGrant) {
     const std::string proof = "public.ostrel_lock_proof";
     const std::string user = "\"" + login + "\"";
-    struct Case {
-        const char* name;
-        std::string refuse;  // on the owner's side
-        std::string said;    // in the refusal
-        std::string grant;   // what the owner grants, or "" for the owner's own start
-    };
-    // In this order: each case starts where the one before was granted.
-    const std::vector<Case> cases{
+    refusedUntilGranted({
         {"no EXECUTE", std::string("REVOKE EXECUTE ON FUNCTION ") + kProofSignature + " FROM PUBLIC",
          "el usuario " + user + " no puede ejecutar la función " + proof +
              ", con la que cada estación prueba sus bloqueos al grabar: el dueño del servidor debe otorgar EXECUTE "
-             "ON FUNCTION " + proof + "(int8[], int8[], int4[], int8[]) TO " + user,
-         std::string("GRANT EXECUTE ON FUNCTION ") + kProofSignature + " TO " + user},
+             "ON FUNCTION " + proof + "(int8[], int8[], int8[]) TO " + user,
+         false, std::string("GRANT EXECUTE ON FUNCTION ") + kProofSignature + " TO " + user},
         {"another version", std::string("CREATE OR REPLACE FUNCTION ") + kProofSignature +
                                 " RETURNS boolean LANGUAGE sql AS 'SELECT true'",
          "la función " + proof + ", con la que cada estación prueba sus bloqueos al grabar, es de otra versión de "
              "Ostrel y el usuario " + user + " no puede reemplazarla",
-         ""},
+         true, ""},
         {"missing, no CREATE",
          std::string("DROP FUNCTION ") + kProofSignature + ";REVOKE CREATE ON SCHEMA public FROM " + user,
          "falta la función " + proof + ", con la que cada estación prueba sus bloqueos al grabar, y el usuario " +
              user + " no puede crearla: el dueño del servidor debe otorgar CREATE ON SCHEMA public TO " + user,
-         "GRANT CREATE ON SCHEMA public TO " + user},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_EQ(owner(c.refuse), "");
-        const auto refused = startAs(station);
-        ASSERT_TRUE(refused);
-        EXPECT_NE(refused->find(shownLocation(station) + ": " + c.said), std::string::npos) << *refused;
-        if (c.grant.empty()) {
-            EXPECT_EQ(startAs(dir.dataLocation()), std::nullopt);
-        } else {
-            ASSERT_EQ(owner(c.grant), "");
-        }
-        EXPECT_EQ(startAs(station), std::nullopt);
-    }
+         false, "GRANT CREATE ON SCHEMA public TO " + user},
+    });
+}
+
+// A login on the server's default privileges for a role that does not own
+// the schema (no CREATE on it, as PostgreSQL 15 makes it), with the rights
+// on the tables: the station either starts and writes, or is refused at
+// start with the grant the owner must give, never a station that starts
+// and fails every write. So for every right a write needs: the schema's
+// (the station makes its scratch tables there), the table of unit ids'
+// (every unit writes its id), a data file's; and on a server an older
+// build made without the table of unit ids, only a login that may make it
+// starts. Once started, no write of the station makes a table: CREATE taken
+// back, it still writes.
+TEST_F(ServerLockProof, ALoginOnTheDefaultPrivilegesStartsAndWritesOrIsRefusedAtStart) {
+    const std::string user = "\"" + login + "\"";
+    const std::string units = "public.ostrel_units";
+    refusedUntilGranted({
+        {"no CREATE on the schema", "REVOKE CREATE ON SCHEMA public FROM PUBLIC, " + user,
+         "el usuario " + user + " no puede crear en el esquema public las tablas de trabajo de cada estación "
+             "(falta CREATE): el dueño del servidor debe otorgar CREATE ON SCHEMA public TO " + user,
+         false, "GRANT CREATE ON SCHEMA public TO " + user},
+        {"no DELETE on the unit ids", "REVOKE DELETE ON " + units + " FROM " + user,
+         "el usuario " + user + " no puede anotar sus grabaciones en la tabla " + units +
+             " (falta DELETE): el dueño del servidor debe otorgar SELECT, INSERT, DELETE ON TABLE " + units + " TO " +
+             user,
+         false, "GRANT DELETE ON " + units + " TO " + user},
+        {"no UPDATE on a data file", "REVOKE UPDATE ON \"MESAS\" FROM " + user,
+         "el usuario " + user + " no puede grabar la tabla MESAS (falta UPDATE): el dueño del servidor debe otorgar "
+             "SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO " + user +
+             " y USAGE ON ALL SEQUENCES IN SCHEMA public TO " + user,
+         false, "GRANT UPDATE ON \"MESAS\" TO " + user},
+        {"no table of unit ids, no CREATE", "DROP TABLE " + units + ";REVOKE CREATE ON SCHEMA public FROM " + user,
+         "falta la tabla " + units + ", en la que cada estación anota sus grabaciones, y el usuario " + user +
+             " no puede crearla: el dueño del servidor debe otorgar CREATE ON SCHEMA public TO " + user,
+         // The table the owner's start makes is the owner's.
+         true, "GRANT SELECT, INSERT, DELETE ON " + units + " TO " + user + ";GRANT CREATE ON SCHEMA public TO " + user},
+    });
+
+    // Started, it writes with CREATE taken back: a unit on a held table, a
+    // single write of its own, on connections new to the station.
+    ASSERT_EQ(owner("INSERT INTO " + units + "(id, at) VALUES('vieja', now() - interval '8 days')"), "");
+    EXPECT_EQ(startAs(station), std::nullopt);
+    EXPECT_EQ(owner("SELECT count(*) FROM " + units + " WHERE id = 'vieja'"), "0") << "old ids forgotten at start";
+    ASSERT_EQ(owner("REVOKE CREATE ON SCHEMA public FROM " + user), "");
+    drainStorePool();
+    bool lost = true;
+    EXPECT_EQ(writesOnTheHeldTable("M01", lost), "00");
+    EXPECT_FALSE(lost);
+    DataContext context = contextFor(dir);
+    context.location = station;
+    IndexedFile mesas(context, "MESAS");
+    ASSERT_TRUE(mesas.open(OpenMode::Update).ok());
+    put(mesas, 1, "M02");
+    EXPECT_TRUE(mesas.write().ok()) << mesas.statusCode();
+    put(mesas, 1, "M01");
+    ASSERT_EQ(mesas.read(0, LockMode::With).code(), "00");
+    put(mesas, 100, "X");
+    EXPECT_TRUE(mesas.rewrite().ok()) << mesas.statusCode();
+    EXPECT_EQ(owner("SELECT count(*) FROM \"MESAS\""), "2");
 }
 
 // Stations starting at once on a server moved without the proof: each

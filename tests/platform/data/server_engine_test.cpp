@@ -236,31 +236,41 @@ TEST_F(ServerTableLocks, ALockLostBeforeTheCommitIsFoundByTheServerAndNothingIsW
     EXPECT_FALSE(written("M01"));
 }
 
-// The server reuses process ids: a session that holds the table's lock
-// under the lock session's id, but not the lock session's token, is another
-// station's (as is one under another id), and the unit is rolled back whole.
-TEST_F(ServerTableLocks, ALockHeldUnderTheSameProcessIdByALaterSessionIsLost) {
+// The server reuses process ids: a later session under the lock session's
+// id holds another token, the dead session's token is held by nobody, and
+// every proof (the unit's COMMIT, and the on-demand one a form makes before
+// it tells a record gone or prints) finds the lock lost, as it does a lock
+// the living session no longer holds; the unit is rolled back whole.
+TEST_F(ServerTableLocks, ALockWhoseSessionOrLockIsGoneIsLostToEveryProofWhateverTheProcessId) {
     std::shared_ptr<RecordLocks> locks;
     LockHolder holder;
     std::int64_t rowid = 0;
     ASSERT_TRUE(held[0]->heldLock(locks, holder, rowid));
     const HeldLook real = proofs[0]->look();
-    for (const auto& [name, fence] : {std::pair{"another token", HeldLook{real.space, real.item, real.ownSession,
-                                                                          real.ownToken + 1}},
-                                      std::pair{"another process", HeldLook{real.space, real.item,
-                                                                            real.ownSession + 1, real.ownToken}}}) {
-        SCOPED_TRACE(name);
-        proofs.clear();
-        closed.clear();
-        proofs.push_back(std::make_unique<LockProof>(held[0]->location(), fence, locks, holder, rowid,
-                                                     "perdida 0002", [this] { closed += "0002"; }));
-        EXPECT_EQ(writeInOperation("M01"), "stopped: perdida 0002");
-        EXPECT_EQ(closed, "0002");
-        EXPECT_FALSE(written("M01"));
+    for (const auto& [name, fence] :
+         {std::pair{"a dead session's token", HeldLook{real.space, real.item, real.ownToken + 1}},
+          std::pair{"a lock the session let go", HeldLook{real.space, real.item + 1000, real.ownToken}}}) {
+        for (const bool onDemand : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (onDemand ? ", proved on demand" : ", proved at the commit"));
+            proofs.clear();
+            closed.clear();
+            proofs.push_back(std::make_unique<LockProof>(held[0]->location(), fence, locks, holder, rowid,
+                                                         "perdida 0002", [this] { closed += "0002"; }));
+            if (onDemand) {
+                EXPECT_FALSE(proveLocksNow(held[0]->location()));
+                EXPECT_TRUE(proofs[0]->lost());
+                EXPECT_EQ(closed, "") << "found, not told yet";
+            }
+            EXPECT_EQ(writeInOperation("M01"), "stopped: perdida 0002");
+            EXPECT_EQ(closed, "0002");
+            EXPECT_FALSE(written("M01"));
+        }
     }
     proofs.clear();
     proofs.push_back(proveHeldLock(*held[0], "perdida 0002"));
+    EXPECT_TRUE(proveLocksNow(held[0]->location()));
     EXPECT_EQ(writeInOperation("M01"), "00");
+    EXPECT_EQ(otherStationReads(dir, "0002"), "99") << "the proofs took nothing of the table's lock";
 }
 
 // The lock session ended by the server just before a table's lock is

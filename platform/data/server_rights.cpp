@@ -1,0 +1,70 @@
+// The rights every write of a station needs, asked of the server at start.
+#include "platform/data/server_rights.h"
+
+#include <initializer_list>
+
+namespace platform::data {
+
+namespace {
+
+// The column that names, comma separated, the `rights` this login lacks on
+// `object` as `check` asks them; empty when none.
+std::string missing(const std::string& check, const std::string& object, std::initializer_list<const char*> rights) {
+    std::string text = "concat_ws(', '";
+    for (const char* right : rights)
+        text += ",CASE WHEN NOT pg_catalog." + check + "(" + object + ",'" + right + "') THEN '" + right + "' END";
+    return text + ")";
+}
+
+}  // namespace
+
+std::optional<std::string> writeRightsRefusal(PgConnection& conn, const ServerLogin& who, const std::string& where,
+                                              const Catalogue& files, PgResult& failed) {
+    const std::string user = " TO " + who.login;
+    PgResult own = conn.run("SELECT " + missing("has_schema_privilege", "pg_catalog.current_schema()", {"USAGE", "CREATE"}) +
+                                "," + missing("has_table_privilege", "'ostrel_units'", {"SELECT", "INSERT", "DELETE"}) +
+                                "," + missing("has_table_privilege", "'ostrel_files'", {"SELECT"}),
+                            {});
+    if (!own.ok() || own.rows() != 1) {
+        failed = std::move(own);
+        return "";
+    }
+    if (const std::string schema(own.bytes(0, 0)); !schema.empty())
+        return where + ": el usuario " + who.login + " no puede crear en el esquema " + who.schema +
+               " las tablas de trabajo de cada estación (falta " + schema +
+               "): el dueño del servidor debe otorgar " + schema + " ON SCHEMA " + who.schema + user;
+    if (const std::string units(own.bytes(0, 1)); !units.empty())
+        return where + ": el usuario " + who.login + " no puede anotar sus grabaciones en la tabla " + who.schema +
+               ".ostrel_units (falta " + units + "): el dueño del servidor debe otorgar SELECT, INSERT, DELETE ON TABLE " +
+               who.schema + ".ostrel_units" + user;
+    const std::string tables = "el dueño del servidor debe otorgar SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN "
+                               "SCHEMA " + who.schema + user + " y USAGE ON ALL SEQUENCES IN SCHEMA " + who.schema +
+                               user;
+    if (const std::string catalogue(own.bytes(0, 2)); !catalogue.empty())
+        return where + ": el usuario " + who.login + " no puede leer la tabla " + who.schema +
+               ".ostrel_files, la lista de los archivos de datos: " + tables;
+    // Each data file's table, and the sequence that numbers its rows.
+    PgResult rows = conn.run(
+        "SELECT f.name, " + missing("has_table_privilege", "t.oid", {"SELECT", "INSERT", "UPDATE", "DELETE"}) +
+            ", coalesce(pg_catalog.has_sequence_privilege(pg_catalog.pg_get_serial_sequence(t.oid::regclass::text, "
+            "'id'), 'USAGE'), true) FROM ostrel_files f CROSS JOIN LATERAL (SELECT "
+            "pg_catalog.to_regclass(pg_catalog.quote_ident(f.name)) AS oid) t WHERE t.oid IS NOT NULL ORDER BY f.name",
+        {});
+    if (!rows.ok()) {
+        failed = std::move(rows);
+        return "";
+    }
+    for (int i = 0; i < rows.rows(); ++i) {
+        const std::string name(rows.bytes(i, 0));
+        const CatalogueEntry* entry = files.find(name);
+        if (!entry || entry->scratch) continue;  // another station's scratch file, a name given at run time
+        std::string lacking(rows.bytes(i, 1));
+        if (rows.integer(i, 2) == 0) lacking += std::string(lacking.empty() ? "" : ", ") + "USAGE de su secuencia";
+        if (!lacking.empty())
+            return where + ": el usuario " + who.login + " no puede grabar la tabla " + name + " (falta " + lacking +
+                   "): " + tables;
+    }
+    return std::nullopt;
+}
+
+}  // namespace platform::data
