@@ -10,15 +10,18 @@
 # CUPS scheduler of its own (scripts/test_spooler.sh) and runs every test
 # (in parallel) on the embedded engine, the station in real windows on a
 # virtual X server among them (scripts/test_real_window.sh, skipped without
-# Xvfb and xdotool); then runs the sanitizer pass (scripts/test_sanitizers.sh:
-# builds of their own with the address, undefined-behaviour and thread
-# sanitizers); then starts a
-# throwaway PostgreSQL cluster of its own and runs the data-layer tests, the
-# two-station tests and a set of end-to-end scripts again on the server
-# engine. The scheduler and the cluster are stopped at the end, also when
-# tests fail. Each run ends with ctest's summary and keeps its own log
-# (build/ctest-embedded.log, build/ctest-server.log, and the sanitizer
-# folders' build-asan/ctest-asan.log and build-tsan/ctest-tsan.log).
+# Xvfb and xdotool); then starts a throwaway PostgreSQL cluster of its own
+# and runs the data-layer tests, the two-station tests and a set of
+# end-to-end scripts again on the server engine, beside the sanitizer pass
+# (scripts/test_sanitizers.sh: builds of their own with the address,
+# undefined-behaviour and thread sanitizers): the server tests wait on the
+# server, on killed sessions and on lost connections more than they compute,
+# and the sanitizer builds fill the cores meanwhile; the server run's words
+# are printed once the sanitizer pass ends. The scheduler and the cluster
+# are stopped at the end, also when tests fail. Each run ends with ctest's
+# summary and keeps its own log (build/ctest-embedded.log,
+# build/ctest-server.log, and the sanitizer folders' build-asan/ctest-asan.log
+# and build-tsan/ctest-tsan.log).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${OSTREL_BUILD_DIR:-$root/build}"
@@ -67,7 +70,9 @@ server_tests+='|^e2e\.(access\.(login_floor|login_refusals|login_fixed_table_pay
 source "$root/scripts/test_spooler.sh"
 source "$root/scripts/test_server.sh"
 alone_pid=""
-trap 'test_spooler_stop; test_server_stop; [ -z "$alone_pid" ] || kill -- "-$alone_pid" 2>/dev/null || true' EXIT
+server_pid=""
+trap 'for group in $alone_pid $server_pid; do kill -- "-$group" 2>/dev/null || true; done
+      test_spooler_stop; test_server_stop' EXIT
 test_spooler_start || echo "No se pudo iniciar el planificador de impresión de pruebas: se omiten e2e.spooler.*" >&2
 
 status=0
@@ -78,12 +83,22 @@ setsid nice -n 19 bash "$root/scripts/check_sources_alone.sh" "$build" >"$build/
 alone_pid=$!
 ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 600 \
       --output-log "$build/ctest-embedded.log" || status=1
-bash "$root/scripts/test_sanitizers.sh" || status=1
 
+# The server run in a process group of its own (setsid), its words kept for
+# after the sanitizer pass (which leaves the server alone: it unsets
+# OSTREL_TEST_PG).
 test_server_start
-echo "Pruebas sobre PostgreSQL ($OSTREL_TEST_PG)"
-ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 600 -R "$server_tests" \
-      --output-log "$build/ctest-server.log" || status=1
+setsid bash -c 'echo "Pruebas sobre PostgreSQL ($OSTREL_TEST_PG)"
+                exec ctest --test-dir "$1" -j "$(nproc)" --output-on-failure --timeout 600 -R "$2" \
+                           --output-log "$1/ctest-server.log"' _ "$build" "$server_tests" \
+  >"$build/ctest-server.out" 2>&1 &
+server_pid=$!
+bash "$root/scripts/test_sanitizers.sh" || status=1
+server=0
+wait "$server_pid" || server=$?
+server_pid=""
+cat "$build/ctest-server.out"
+((server == 0)) || status=1
 
 alone=0
 wait "$alone_pid" || alone=$?

@@ -82,7 +82,9 @@ build_sanitized() {
           -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
   fi
   local log="$dir/build.log"
-  if ! cmake --build "$dir" -j "$(nproc)" --target "$@" >"$log" 2>&1; then
+  # Below the tests' priority: scripts/test.sh runs the server tests beside
+  # this pass, and they must not wait on the compiler.
+  if ! nice -n 10 cmake --build "$dir" -j "$(nproc)" --target "$@" >"$log" 2>&1; then
     grep -vE '^\[[0-9]+/[0-9]+\] ' "$log" >&2
     echo "La compilación con sanitizadores ($sanitize) falló (registro completo: $log)" >&2
     return 1

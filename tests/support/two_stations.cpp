@@ -1,9 +1,17 @@
 #include "tests/support/two_stations.h"
 
+#include <libpq-fe.h>
+#include <signal.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "platform/data/data_location.h"
@@ -13,6 +21,80 @@
 #include "tests/support/temp_workdir.h"
 
 namespace ostrel::testing {
+namespace {
+
+// The local ports of the TCP sockets process `pid` holds open (its
+// connections to the test server, which listens on loopback): the socket
+// inodes among its descriptors, looked up in its network namespace's tables.
+std::set<int> tcpPortsOf(pid_t pid) {
+    const std::filesystem::path proc = "/proc/" + std::to_string(pid);
+    std::set<std::string> inodes;
+    std::error_code ec;
+    for (const auto& fd : std::filesystem::directory_iterator(proc / "fd", ec)) {
+        const std::string target = std::filesystem::read_symlink(fd.path(), ec).string();
+        if (target.rfind("socket:[", 0) == 0) inodes.insert(target.substr(8, target.size() - 9));
+    }
+    std::set<int> ports;
+    for (const char* table : {"net/tcp", "net/tcp6"}) {
+        std::ifstream in(proc / table);
+        std::string line;
+        std::getline(in, line);  // the column heads
+        while (std::getline(in, line)) {
+            // sl local_address rem_address st queues timer retransmits uid timeout inode
+            std::istringstream fields(line);
+            std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
+            fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >> inode;
+            if (inodes.count(inode) == 0) continue;
+            const auto colon = local.rfind(':');
+            if (colon != std::string::npos) ports.insert(std::stoi(local.substr(colon + 1), nullptr, 16));
+        }
+    }
+    return ports;
+}
+
+// Whether a session of the test's database still has a client on one of `ports`.
+bool sessionOnPorts(const std::set<int>& ports) {
+    const char* location = std::getenv("OSTREL_DATA");
+    if (ports.empty() || location == nullptr) return false;
+    std::string list;
+    for (int port : ports) list += (list.empty() ? "" : ",") + std::to_string(port);
+    PGconn* conn = PQconnectdb(location);
+    bool found = false;
+    if (PQstatus(conn) == CONNECTION_OK) {
+        PGresult* r = PQexec(conn, ("SELECT 1 FROM pg_stat_activity WHERE datname = current_database() "
+                                    "AND client_port IN (" + list + ")").c_str());
+        found = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0;
+        PQclear(r);
+    }
+    PQfinish(conn);
+    return found;
+}
+
+// Stops `child` where it is (SIGSTOP, seen in its state), so that it opens
+// no connection more, and returns the ports of those it has; then kills it.
+std::set<int> killHoldingPorts(ChildProcess& child) {
+    std::set<int> ports;
+    if (!child.started()) return ports;
+    if (!testServer().empty() && ::kill(child.pid(), SIGSTOP) == 0) {
+        const auto stat = "/proc/" + std::to_string(child.pid()) + "/stat";
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        for (;;) {
+            std::ifstream in(stat);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const auto close = text.rfind(')');  // "pid (name) STATE ...": stopped, or ended on its own
+            if (close == std::string::npos || close + 2 >= text.size() ||
+                std::string_view("TtZX").find(text[close + 2]) != std::string_view::npos ||
+                std::chrono::steady_clock::now() > deadline)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ports = tcpPortsOf(child.pid());
+    }
+    child.kill();
+    return ports;
+}
+
+}  // namespace
 
 std::string_view nameOf(StationProcess process) {
     return process == StationProcess::SameProcess ? "SameProcess" : "ChildProcess";
@@ -148,14 +230,19 @@ int OtherStation::waitForEnd() { return script_ ? script_->wait() : -1; }
 void OtherStation::end() {
     if (drawing_.joinable()) drawing_.join();
     here_.reset();
-    const bool killed = child_ || script_;
-    if (child_) child_->kill();
+    std::set<int> ports;
+    if (child_) ports = killHoldingPorts(*child_);
     child_.reset();
-    if (script_) script_->kill();
+    if (script_) ports.merge(killHoldingPorts(*script_));
     script_.reset();
-    // A server ends a killed station's session (and its locks) once it reads
-    // the closed connection: a moment after the process is gone.
-    if (killed && !testServer().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // A server ends a killed station's sessions (and their locks) once it
+    // reads the closed connections: a moment after the process is gone.
+    // Waited for until no session of the test's database has its client on
+    // one of the killed station's ports (a script that ended on its own
+    // released what it held and closed its sessions itself).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (sessionOnPorts(ports) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 }  // namespace ostrel::testing
