@@ -178,7 +178,6 @@ bool FrmOpcionesAdicionales::voidLines(platform::data::IndexedFile& file,
             const auto audit = common::writeAudit(data, clock, common::AuditKind::OrderVoided, facts,
                                                   ConstRecordRef<PedidosR>(line.bytes()), orderVoidCount_);
             if (!audit.written) {
-                common::carryUnitFailure(unit, what);
                 unit.rollback();
                 common::tellVoidNotices(form(), voids);
                 showFailure(platform::text::cp(common::failureOr(audit.problem)), kAuditTitle, kStyleExclamation);
@@ -191,7 +190,6 @@ bool FrmOpcionesAdicionales::voidLines(platform::data::IndexedFile& file,
         const bool headerGone = voided && headerNow && removeHeader(*headers, *header);
         if (voided && headerNow && !headerGone) {
             // The header refused: the line stays with it.
-            common::carryUnitFailure(unit, what);
             unit.rollback();
             common::tellVoidNotices(form(), voids);
             showFailure(platform::text::cp(common::failureOr(kHeaderNotRemoved)), common::kMessageTitle,
@@ -212,8 +210,6 @@ bool FrmOpcionesAdicionales::voidLines(platform::data::IndexedFile& file,
         }
         if (!voided) {
             platform::log::warning("renglón sin anular: " + common::fileProblem(file));
-            // A file that refused a write under the unit is the failure told.
-            common::carryUnitFailure(unit, what);
             unit.rollback();
             common::tellVoidNotices(form(), voids);
             showFailure(platform::text::cp(common::failureOr("Problemas al borrar renglones del pedido!")),
@@ -244,7 +240,6 @@ bool FrmOpcionesAdicionales::printLastTickets(common::VoidTickets& voids, platfo
         if (committed == common::Committed::Done) return true;
         if (common::toldByStation(committed)) return false;
     }
-    common::carryUnitFailure(unit, what);
     unit.rollback();
     showFailure(platform::text::cp(common::failureOr(kHeaderNotRemoved)), common::kMessageTitle, kStyleExclamation);
     return false;

@@ -190,7 +190,6 @@ void FrmEliminarRenglon::deleteLines() {
                     common::commitUnit(unit, "eliminar renglón de la mesa " + std::string(mesaLectura_.view()),
                                        {"Renglón", "eliminado"});
                 unsure = common::toldByStation(committed);
-                if (committed == common::Committed::Failed) refused = common::failureOr(kNotDeleted);
             }
         }
         // Deleted or not, nobody can say (or refused): the station tells the

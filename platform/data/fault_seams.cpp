@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <string>
 
 namespace platform::data {
 
@@ -46,6 +48,9 @@ Seam& writes() {
 }
 
 std::atomic<bool> cutArmed{false};
+// The file whose change the write seam refused last.
+std::mutex refusedFileMutex;
+std::string refusedFile;
 // The reads made before the write the write seam refused (0: none refused).
 std::atomic<std::uint64_t> readsBeforeRefusedWrite{0};
 
@@ -104,10 +109,19 @@ void armReadFault(std::uint64_t n) { reads().arm(n); }
 bool readFaultDue() { return reads().due(); }
 
 void armWriteFault(std::uint64_t n) { writes().arm(n); }
-bool writeFaultDue() {
+bool writeFaultDue(std::string_view file) {
     if (!writes().due()) return false;
     readsBeforeRefusedWrite = reads().count.load();
+    std::lock_guard<std::mutex> lock(refusedFileMutex);
+    refusedFile.assign(file);
     return true;
+}
+
+std::uint64_t writesSoFar() { return writes().count.load(); }
+
+std::string writeFaultFile() {
+    std::lock_guard<std::mutex> lock(refusedFileMutex);
+    return refusedFile;
 }
 
 void armSyncFault(std::uint64_t n) { syncs().arm(n); }
