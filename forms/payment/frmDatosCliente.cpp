@@ -160,15 +160,11 @@ void FrmDatosCliente::btnAceptar_Click() {
     if (fileFailed(stored)) showFailure(platform::text::cp(told), common::kMessageTitle, platform::forms::kStyleStop);
     else if (stored != StoreOutcome::Stored) stop(told);
     const bool tried = !fileFailed(stored) && failed.empty();
+    // A commit not made sure, or refused by the stopped station, is the
+    // station's to tell; one the files refused ended the procedure there.
     if (!failed.empty()) {
         showFailure(platform::text::cp(failed), common::kMessageTitle, platform::forms::kStyleStop);
-    } else if (tried && !committed.ok()) {
-        // Not made sure, or refused by the stopped station: the station tells it.
-        if (!common::toldByStation(committed) && committed.status != platform::data::Status::Unsure)
-            showFailure(platform::text::cp(common::failureOr(common::failureMessage(
-                            records::Clientes::file, committed, common::FileAccess::Write))),
-                        common::kMessageTitle, platform::forms::kStyleStop);
-    } else if (tried && onHeader) {
+    } else if (tried && committed.ok() && onHeader) {
         // On file: a failure showing the order or the document again says so first.
         common::tellFailuresAfterDone(
             kind == HeaderKind::Order ? "Cliente de la mesa " + std::string(platform::text::trimRight(key))

@@ -73,7 +73,8 @@ void writeReadsReport() {
 
 // OSTREL_WRITES_REPORT=FILE: at its exit the process writes into FILE how many
 // changes it made to shared data files ("<writes>"), and, when the write
-// seam refused one, "refused after read <reads>": a sweep of refused writes
+// seam refused one, "refused after read <reads>" and "refused file <NAME>"
+// (the catalogue name of the file refused): a sweep of refused writes
 // learns where the run's writes lie and which of the books' states (noted
 // with their reads, books_report.h) came before the refusal.
 void writeWritesReport() {
@@ -81,8 +82,10 @@ void writeWritesReport() {
     if (!path) return;
     if (std::FILE* out = std::fopen(path, "w")) {
         std::fprintf(out, "%llu\n", static_cast<unsigned long long>(writes().count.load()));
-        if (const std::uint64_t reads = readsBeforeRefusedWrite.load(); reads != 0)
+        if (const std::uint64_t reads = readsBeforeRefusedWrite.load(); reads != 0) {
             std::fprintf(out, "refused after read %llu\n", static_cast<unsigned long long>(reads));
+            std::fprintf(out, "refused file %s\n", writeFaultFile().c_str());
+        }
         std::fclose(out);
     }
 }

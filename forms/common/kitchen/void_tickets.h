@@ -101,8 +101,8 @@ public:
     // started, those started taken out of print in a unit of their own. A
     // ticket not printed stays due, told among the notices. The length of
     // the last command's text before the file name (TAMANO-COMANDO), or -1.
-    // That unit refused by a file dooms the operation, told among the
-    // notices in the one shape: the caller's action goes no further.
+    // That unit refused by a file ends the operation there
+    // (platform/data/write_failed.h), told once by the runtime.
     int print(const StartCommand& start);
 
     // The two halves of print(), for a caller whose own unit takes the
@@ -110,8 +110,8 @@ public:
     // header goes with its last tickets): each ticket written and its
     // command started, the same length answered; then, inside the caller's
     // unit, the tickets started taken out of print. False when a record was
-    // refused: by a file, the unit is doomed (carryUnitFailure tells it);
-    // held by another station, only logged, and the unit must not commit.
+    // held by another station: only logged, and the unit must not commit (a
+    // refusal of the file ends the operation at the write).
     int printFiles(const StartCommand& start);
     bool anyPrinted() const { return !printed_.empty(); }
     bool takeOutPrinted();
