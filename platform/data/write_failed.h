@@ -11,8 +11,9 @@
 // scope: the status is answered as before), nor while the stack unwinds (a
 // guard writing in its destructor). A write refused for its record ("22",
 // "23", "99") is never a WriteFailed: the operation decides what it means.
-// The station's own refusals ("96" unsure, "97" stopped) are told by the
-// station, as unit_of_work.h says.
+// The station's own refusals ("96" unsure, "97" stopped, and any refusal
+// once it stopped writing, its folder closed under it included) are told by
+// the station, as unit_of_work.h says.
 #pragma once
 
 #include <string>

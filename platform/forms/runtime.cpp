@@ -299,8 +299,10 @@ EventArgs Runtime::invoke(Form& form, Control* control, Ev event, EventArgs args
         const std::string title =
             notice.title.empty() ? form.title() : platform::text::utf8ToCp1252(notice.title).value_or(notice.title);
         const std::string text = platform::text::utf8ToCp1252(notice.message).value_or(notice.message);
+        // The station's own notices (a commit it could not make sure) tell
+        // the failure that ends the action: after what the action committed.
         if (notice.failure) showFailure(&form, text, title, kStyleStop);
-        else showMessage(&form, text, title, kStyleStop);
+        else showMessage(&form, afterDone(text), title, kStyleStop);
     }
     return copy;
 }
@@ -363,11 +365,14 @@ int Runtime::showFailure(Form* owner, std::string_view text, std::string_view ti
         return kAnswerOk;
     }
     platform::operation::markTold();
+    return showMessage(owner, afterDone(text), title, style);
+}
+
+std::string Runtime::afterDone(std::string_view text) {
     // The failure that follows the action's commit says first what the
-    // action did.
-    if (const std::string done = platform::operation::takeDoneBeforeFailure(); !done.empty())
-        return showMessage(owner, platform::text::utf8ToCp1252(done).value_or(done) + std::string(text), title, style);
-    return showMessage(owner, text, title, style);
+    // action did (once).
+    const std::string done = platform::operation::takeDoneBeforeFailure();
+    return (done.empty() ? std::string() : platform::text::utf8ToCp1252(done).value_or(done)) + std::string(text);
 }
 
 bool Runtime::answerMessage(int button) {

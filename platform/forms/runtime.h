@@ -141,6 +141,9 @@ public:
     void deferRowsChanged(Control& control);
 
 private:
+    // `text` (the system's bytes) after what the action committed, when a
+    // failure follows it and that was not told yet.
+    static std::string afterDone(std::string_view text);
     struct Running {
         Form* form;
         std::string procedure;

@@ -247,11 +247,8 @@ constexpr const char* kReceivablePassedOver = "Problemas al grabar Cuetas x Cobr
 // then the failure armed (file, cause, status) after the closing; nothing
 // after it (no printer's question).
 TEST(ZStopped, AReceivableHeldElsewhereIsToldAsItIsBeforeALaterRefusal) {
-    const std::string passOver = std::string(kUpToPurge) + "answer yes
-expect-message " + kReceivablePassedOver +
-                                 "
-answer ok
-";
+    const std::string passOver = std::string(kUpToPurge) + "answer yes\nexpect-message " + kReceivablePassedOver +
+                                 "\nanswer ok\n";
     std::uint64_t writes = 0;
     {
         StationFixture station({.demo = false});
@@ -259,13 +256,9 @@ answer ok
         ostrel::testing::StationActions other(station.workdir().path(), "ESTACIONB");
         ASSERT_EQ(other.lock("CUENTASPORCOBRAR", deskReceivable(station)), "00");
         const std::uint64_t before = platform::data::writesSoFar();
-        const auto run = zClosing(station, passOver + "expect-message Ventas Borradas y Caja Inicializada con Exito!
-"
-                                                      "answer ok
-expect-message Está Seguro de realizar el CORTE Z "
-                                                      "de la Impresora?
-answer no
-");
+        const auto run = zClosing(station, passOver + "expect-message Ventas Borradas y Caja Inicializada con Exito!\n"
+                                                      "answer ok\nexpect-message Está Seguro de realizar el CORTE Z "
+                                                      "de la Impresora?\nanswer no\n");
         ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
         writes = platform::data::writesSoFar() - before;
     }
@@ -278,11 +271,7 @@ answer no
         ostrel::testing::StationActions other(station.workdir().path(), "ESTACIONB");
         ASSERT_EQ(other.lock("CUENTASPORCOBRAR", deskReceivable(station)), "00");
         ostrel::testing::ArmedWriteFault fault(n);
-        const auto run = zClosing(station, std::string(kUpToPurge) + "answer yes
-answer ok
-answer ok
-click btnSalir
-");
+        const auto run = zClosing(station, std::string(kUpToPurge) + "answer yes\nanswer ok\nanswer ok\nclick btnSalir\n");
         fault.disarm();
         const std::string file = platform::data::writeFaultFile();
         if (file == "CUENTASPORCOBRAR") break;
@@ -312,10 +301,7 @@ TEST(ZStopped, AHistoryCommitTheDiskRefusesIsToldOnceInTheOneShape) {
         loadDay(station);
         const Books before = books(station);
         ostrel::testing::ArmedWriteFault fault(n);
-        const auto run = zClosing(station, std::string(kUpToPurge) + "answer yes
-answer ok
-click btnSalir
-");
+        const auto run = zClosing(station, std::string(kUpToPurge) + "answer yes\nanswer ok\nclick btnSalir\n");
         fault.disarm();
         refused.push_back(platform::data::writeFaultFile());
         if (refused.back() != "HISTORICO-R") continue;
@@ -325,10 +311,7 @@ click btnSalir
         StationFixture again({.demo = false});
         loadDay(again);
         ostrel::testing::ArmedWriteFault commit(n - 1);
-        const auto stopped = zClosing(again, std::string(kUpToPurge) + "answer yes
-answer ok
-click btnSalir
-");
+        const auto stopped = zClosing(again, std::string(kUpToPurge) + "answer yes\nanswer ok\nclick btnSalir\n");
         commit.disarm();
         EXPECT_EQ(stopped.exitStatus, 0) << stopped.transcript << stopped.diagnostics;
         EXPECT_EQ(boxesAfterPurgeQuestion(stopped),

@@ -19,6 +19,7 @@
 #include "platform/data/fault_seams.h"
 #include "platform/data/indexed_file.h"
 #include "platform/data/unit_of_work.h"
+#include "platform/data/write_failed.h"
 #include "platform/operation/operation.h"
 #include "records/cajas.h"
 #include "tests/forms/kitchen/kitchen_fixture.h"
@@ -151,8 +152,10 @@ TEST(KitchenMarksNotMade, AVoidTicketNotTakenOutOfPrintIsToldAfterTheDeletion) {
         return 0;
     });
     t.station.item(items::kMesaLectura).set("K1");
-    const auto run = t.station.run("clock 20261214 12300000\ntype txtRenglon 1\nclick btnAceptar\nanswer ok\n",
-                                   "frmEliminarRenglon");
+    // The refusal ends the deletion's procedure: the dialog stays, and is left.
+    const auto run = t.station.run(
+        "clock 20261214 12300000\ntype txtRenglon 1\nclick btnAceptar\nanswer ok\nclick btnSalir\n",
+        "frmEliminarRenglon");
     other.release();
     ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
     EXPECT_EQ(prints, 1);
@@ -181,7 +184,12 @@ TEST(KitchenMarksNotMade, ARenumberingTheFilesRefuseIsToldInTheOneShape) {
         forms::common::tellFailuresAfterDone("Rengl\xc3\xb3n", "eliminado");
         platform::data::IndexedFile lines(t.station.data(), records::PedidosR::file);
         ASSERT_TRUE(lines.open(platform::data::OpenMode::Update).ok());
-        told = forms::orderdialogs::renumberTable(t.station.data(), lines, "K1");
+        // The refused rewrite ends the operation there (write_failed.h).
+        try {
+            told = forms::orderdialogs::renumberTable(t.station.data(), lines, "K1");
+        } catch (const platform::data::WriteFailed& stopped) {
+            told = stopped.what();
+        }
         told = platform::operation::takeDoneBeforeFailure() + told;
     }
     other.release();

@@ -146,10 +146,11 @@ TEST(OneWritePath, EveryChangeTheDiskRefusesEndsItsOperationInTheOneShape) {
                 });
                 ASSERT_TRUE(ended.has_value()) << "the refusal ends the operation";
                 EXPECT_EQ(ended->words, kRefusedMesas);
-                EXPECT_EQ(ended->status, 95);
+                EXPECT_EQ(ended->status, static_cast<int>(platform::data::Status::DiskFull));
                 // A bulk scope joined to a unit commits with it: refused there.
-                if (std::string_view(change.name) != "BulkCommit")
+                if (std::string_view(change.name) != "BulkCommit") {
                     EXPECT_FALSE(answered.has_value()) << "the change itself did not come back";
+                }
                 ASSERT_NE(operation.doomed(), nullptr) << "the data layer dooms the operation";
                 EXPECT_EQ(platform::operation::toldAs(*operation.doomed()), kRefusedMesas);
                 EXPECT_FALSE(operation.doomed()->told) << "the runtime tells it";
