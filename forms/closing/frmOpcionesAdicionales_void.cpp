@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "forms/closing/frmOpcionesAdicionales.h"
+#include "forms/common/closes_when_done.h"
 #include "forms/common/audit_writer.h"
 #include "forms/common/authorization.h"
 #include "forms/common/commit_outcome.h"
@@ -82,8 +83,8 @@ void FrmOpcionesAdicionales::btnAnularPedido_Click() {
         kAnswerYes)
         return;
     cajaLectura_.set(ConstRecordRef<Cajas>(reg07Par_.view()).bytesOf(Cajas::deskCode));
+    const common::ClosesWhenDone leaving(form());
     voidOrder(std::string(mesaLectura_.view()));
-    closeForm();
 }
 
 void FrmOpcionesAdicionales::voidOrder(const std::string& table) {

@@ -1,5 +1,6 @@
 #include "forms/payment/frmDatosCliente.h"
 
+#include "forms/common/closes_when_done.h"
 #include "forms/common/campo_picture.h"
 #include "forms/common/commit_outcome.h"
 #include "forms/common/done_before_failure.h"
@@ -135,6 +136,8 @@ void FrmDatosCliente::btnAceptar_Click() {
         platform::values::storeLength(tamanoVariable_.bytes(), platform::values::tamanoVariable(variable_.view()));
     }
     if (refusal != Refusal::None) return refuse(refusal);
+    // From here the dialog is left however the store ends.
+    const common::ClosesWhenDone leaving(form());
 
     // The code stored is looked up again when it is not the one last looked up.
     const std::string code = platform::text::fit(boxes.code, kCodeWidth);
@@ -172,7 +175,6 @@ void FrmDatosCliente::btnAceptar_Click() {
             "grabado");
     }
     activa2602_.set(decreeForm() == it::kDecreeElectronic ? "1" : "0");
-    closeForm();
 }
 
 void FrmDatosCliente::refuse(Refusal refusal) {

@@ -152,10 +152,8 @@ TEST(KitchenMarksNotMade, AVoidTicketNotTakenOutOfPrintIsToldAfterTheDeletion) {
         return 0;
     });
     t.station.item(items::kMesaLectura).set("K1");
-    // The refusal ends the deletion's procedure: the dialog stays, and is left.
-    const auto run = t.station.run(
-        "clock 20261214 12300000\ntype txtRenglon 1\nclick btnAceptar\nanswer ok\nclick btnSalir\n",
-        "frmEliminarRenglon");
+    const auto run = t.station.run("clock 20261214 12300000\ntype txtRenglon 1\nclick btnAceptar\nanswer ok\n",
+                                   "frmEliminarRenglon");
     other.release();
     ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
     EXPECT_EQ(prints, 1);
