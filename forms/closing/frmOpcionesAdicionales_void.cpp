@@ -129,12 +129,19 @@ void FrmOpcionesAdicionales::voidOrder(const std::string& table) {
         else tellNoHeader();
         return;
     }
-    const bool whole =
-        voidLines(file.file(), read.lines, header ? &headers.file() : nullptr, header ? &*header : nullptr);
+    // Some lines went, then a failure stopped the void (told here, or ending
+    // the procedure where it happened): the order screen sends nothing more
+    // in this action.
+    bool whole = false;
+    struct MarkStopped {
+        decltype(pedidoEliminado_)& voided;
+        const bool& whole;
+        ~MarkStopped() {
+            if (!whole && voided.view() == items::kOrderVoided) voided.set(items::kOrderVoidStopped);
+        }
+    } mark{pedidoEliminado_, whole};
+    whole = voidLines(file.file(), read.lines, header ? &headers.file() : nullptr, header ? &*header : nullptr);
     if (whole && !header) tellNoHeader();
-    // Some lines went, then a failure stopped the void: the order screen
-    // sends nothing more in this action.
-    if (!whole && pedidoEliminado_.view() == items::kOrderVoided) pedidoEliminado_.set(items::kOrderVoidStopped);
 }
 
 // True when every line went (and the header, when given, with the last).
