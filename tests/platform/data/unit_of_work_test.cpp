@@ -114,7 +114,10 @@ TEST_F(UnitOfWorkFiles, AReadThatFailedDoomsEveryUnitOfItsOperation) {
         UnitOfWork unit(context);
         // A doomed unit takes no write, nor commits: either ends the
         // operation with the read that doomed it (write_failed.h).
-        const std::string told = "Problemas al leer MESAS: error de entrada/salida al leer (falla provocada) (92)!";
+        const std::string told = std::string("Problemas al leer MESAS: ") +
+                                 (onServer() ? "se perdió la conexión con el servidor de datos"
+                                             : "error de entrada/salida al leer (falla provocada)") +
+                                 " (92)!";
         try {
             (void)writeKey(locks, "B02");
             ADD_FAILURE() << "the write into a doomed unit went on";
