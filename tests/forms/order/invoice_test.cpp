@@ -254,7 +254,9 @@ TEST_P(InvoicingRefusedWrite, RollsTheWholeIssueBack) {
     // under the id, stock as before.
     EXPECT_TRUE(after == before) << c.file;
     EXPECT_TRUE(station.all("OPERACIONES").empty()) << c.file;
-    EXPECT_NE(run.transcript.find("documento 0100000041 no se grabó"), std::string::npos) << run.transcript;
+    // The refusal ended the issue where it happened: nothing after it.
+    EXPECT_NE(run.transcript.find("btnFacturar_Click: operación detenida: Problemas al grabar "), std::string::npos)
+        << run.transcript;
     EXPECT_EQ(run.transcript.find("FRMIMPRIMIRDOCUMENTO"), std::string::npos) << run.transcript;
 }
 
@@ -348,7 +350,9 @@ TEST(Invoicing, AStockFileThatCannotBeWrittenRollsTheIssueBack) {
     ASSERT_TRUE(ostrel::testing::sharedSql(station.workdir().path(), "PRODUCTOS",
                                            "CREATE TRIGGER refuse BEFORE UPDATE ON rec BEGIN SELECT no_such(); END;"));
     const auto run = issueNotWritten(station, before, "Problemas al grabar PRODUCTOS: archivo dañado (93)!");
-    EXPECT_NE(run.transcript.find("documento 0100000041 no se grabó"), std::string::npos) << run.transcript;
+    // The refusal ended the issue where it happened: nothing after it.
+    EXPECT_NE(run.transcript.find("btnFacturar_Click: operación detenida: Problemas al grabar "), std::string::npos)
+        << run.transcript;
     EXPECT_EQ(run.transcript.find("FRMIMPRIMIRDOCUMENTO"), std::string::npos) << run.transcript;
 }
 

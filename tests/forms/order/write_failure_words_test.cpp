@@ -119,14 +119,11 @@ TEST(FreeTableOpening, AHeaderRefusedSkipsNoOrderNumber) {
                              "type txtMesa 0001\nkey Enter\nexpect-form frmEscogerMesonero\ntype txtMesonero 5\n"
                              "key Enter\n";
     const std::string refused = "Problemas al grabar PEDIDOS-T: archivo dañado (93)!";
-    // Left without a header, the screen's kitchen send finds no order.
-    const std::string noOrder = "expect-message Pedido no existe!\nanswer ok\n";
-    const StationRun run = station.run(open + "expect-message " + refused +
-                                       "\nanswer ok\nexpect-form frmPedidos\nkey F2\n" + noOrder + noOrder +
-                                       "expect-form frmEscogerMesa\n" + kLeave);
+    // The opening stopped at the refusal: the order screen closes, back on the floor.
+    const StationRun run =
+        station.run(open + "expect-message " + refused + "\nanswer ok\nexpect-form frmEscogerMesa\n" + kLeave);
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-    EXPECT_EQ(ostrel::testing::boxTexts(run),
-              (std::vector<std::string>{refused, "Pedido no existe!", "Pedido no existe!", "Desea Salir del Sistema?"}));
+    EXPECT_EQ(ostrel::testing::boxTexts(run), (std::vector<std::string>{refused, "Desea Salir del Sistema?"}));
     EXPECT_FALSE(station.find(records::PedidosT::file, "0001"));
     EXPECT_EQ(orderCounter(station), number);
 
