@@ -254,8 +254,12 @@ TEST_P(InvoicingRefusedWrite, RollsTheWholeIssueBack) {
     // under the id, stock as before.
     EXPECT_TRUE(after == before) << c.file;
     EXPECT_TRUE(station.all("OPERACIONES").empty()) << c.file;
-    // The refusal ended the issue where it happened: nothing after it.
-    EXPECT_NE(run.transcript.find("btnFacturar_Click: operación detenida: Problemas al grabar "), std::string::npos)
+    // A refusal of the file ended the issue where it happened; a record's
+    // refusal (a key there already) is the issue's own to tell.
+    const bool byTheFile = std::string(c.told).find("Problemas al grabar ") != std::string::npos;
+    EXPECT_NE(run.transcript.find(byTheFile ? "btnFacturar_Click: operación detenida: Problemas al grabar "
+                                            : "documento 0100000041 no se grabó"),
+              std::string::npos)
         << run.transcript;
     EXPECT_EQ(run.transcript.find("FRMIMPRIMIRDOCUMENTO"), std::string::npos) << run.transcript;
 }
