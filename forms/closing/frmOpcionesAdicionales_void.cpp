@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "forms/closing/frmOpcionesAdicionales.h"
+#include "forms/common/closes_when_done.h"
 #include "forms/common/audit_writer.h"
 #include "forms/common/authorization.h"
 #include "forms/common/commit_outcome.h"
@@ -87,13 +88,9 @@ void FrmOpcionesAdicionales::btnAnularPedido_Click() {
         kAnswerYes)
         return;
     cajaLectura_.set(ConstRecordRef<Cajas>(reg07Par_.view()).bytesOf(Cajas::deskCode));
-    // The menu closes however the void ends, a step that stopped it with an
-    // exception included: the order screen then goes where PEDIDO-ELIMINADO
-    // says the books are.
-    struct MenuCloses {
-        FrmOpcionesAdicionales& menu;
-        ~MenuCloses() { menu.closeForm(); }
-    } closes{*this};
+    // The menu closes however the void ends, a step that stopped it included:
+    // the order screen then goes where PEDIDO-ELIMINADO says the books are.
+    const common::ClosesWhenDone leaving(form());
     voidOrder(std::string(mesaLectura_.view()));
 }
 
@@ -189,7 +186,6 @@ bool FrmOpcionesAdicionales::voidLines(platform::data::IndexedFile& file,
             const auto audit = common::writeAudit(data, clock, common::AuditKind::OrderVoided, facts,
                                                   ConstRecordRef<PedidosR>(line.bytes()), orderVoidCount_);
             if (!audit.written) {
-                common::carryUnitFailure(unit, what);
                 unit.rollback();
                 common::tellVoidNotices(form(), voids);
                 showFailure(platform::text::cp(common::failureOr(audit.problem)), kAuditTitle, kStyleExclamation);
@@ -202,7 +198,6 @@ bool FrmOpcionesAdicionales::voidLines(platform::data::IndexedFile& file,
         const bool headerGone = voided && headerNow && removeHeader(*headers, *header);
         if (voided && headerNow && !headerGone) {
             // The header refused: the line stays with it.
-            common::carryUnitFailure(unit, what);
             unit.rollback();
             common::stopIfTableLostNow(data);
             common::tellVoidNotices(form(), voids);
@@ -224,8 +219,6 @@ bool FrmOpcionesAdicionales::voidLines(platform::data::IndexedFile& file,
         }
         if (!voided) {
             platform::log::warning("renglón sin anular: " + common::fileProblem(file));
-            // A file that refused a write under the unit is the failure told.
-            common::carryUnitFailure(unit, what);
             unit.rollback();
             common::stopIfTableLostNow(data);
             common::tellVoidNotices(form(), voids);
@@ -267,7 +260,6 @@ bool FrmOpcionesAdicionales::removeHeaderAlone(platform::data::IndexedFile& head
         if (committed == common::Committed::Done) return true;
         if (common::toldByStation(committed)) return false;
     }
-    common::carryUnitFailure(unit, what);
     unit.rollback();
     common::stopIfTableLostNow(context().service<platform::data::DataContext>());
     showFailure(platform::text::cp(common::failureOr(kHeaderNotRemoved)), common::kMessageTitle, kStyleExclamation);

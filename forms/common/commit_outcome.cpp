@@ -5,6 +5,7 @@
 #include "forms/common/done_before_failure.h"
 #include "forms/common/file_problem.h"
 #include "platform/data/unit_of_work.h"
+#include "platform/data/write_failed.h"
 #include "platform/log/log.h"
 #include "platform/operation/operation.h"
 
@@ -13,7 +14,7 @@ namespace forms::common {
 using platform::data::Status;
 
 Committed commitUnit(platform::data::UnitOfWork& unit, std::string_view what) {
-    const platform::data::FileOutcome done = unit.commit();
+    const platform::data::FileOutcome done = unit.settle();
     if (done.ok()) return Committed::Done;
     const std::string named = std::string(what) + " (unidad " + unit.id() + ")";
     if (done.status == Status::Unsure) {
@@ -24,27 +25,21 @@ Committed commitUnit(platform::data::UnitOfWork& unit, std::string_view what) {
         platform::log::warning(named + ": nada se grabó, la estación dejó de grabar");
         return Committed::Refused;
     }
+    // Refused by the files: the data layer doomed the operation with it,
+    // which ends here (write_failed.h); outside any operation (a tool, a
+    // test) the caller ends the same way.
     platform::log::error(named + ": nada se grabó (" + std::string(done.code()) + "): " + unit.problem());
-    // A failure that doomed the operation before (a read the unit's work
-    // rests on) is the one told; otherwise this one, as a write.
-    if (!platform::operation::doomed()) {
-        const std::string& file = unit.lastFile();
-        platform::operation::doom(static_cast<int>(done.status), unit.problem(),
-                                  failureMessage(file.empty() ? std::string_view("DATOS") : std::string_view(file),
-                                                 done, FileAccess::Write));
-    }
-    return Committed::Failed;
+    platform::data::stopAtRefusal(done.status);
+    const std::string& file = unit.lastFile();
+    throw platform::data::WriteFailed(
+        failureMessage(file.empty() ? std::string_view("DATOS") : std::string_view(file), done, FileAccess::Write),
+        done.status);
 }
 
 Committed commitUnit(platform::data::UnitOfWork& unit, std::string_view what, Saved saved) {
     const Committed committed = commitUnit(unit, what);
     if (committed == Committed::Done) tellFailuresAfterDone(saved.subject, saved.done);
     return committed;
-}
-
-void carryUnitFailure(platform::data::UnitOfWork& unit, std::string_view what) {
-    if (!unit.doomed() || platform::operation::doomed()) return;
-    (void)commitUnit(unit, what);
 }
 
 bool toldByStation(const platform::data::FileOutcome& written) {

@@ -7,12 +7,13 @@
 //            checked.
 //   Refused  "97": nothing written, the station had stopped writing; the
 //            stopped station's message tells it.
-//   Failed   nothing written, for a reason of the files (a full disk, a
-//            damaged file, a lost connection): the running operation is
-//            doomed with it, in the one shape ("Problemas al grabar
-//            FACTURAS-T: disco lleno (95)!", the file the unit last wrote),
-//            so that failureOr() and writeRefusalMessage() answer it and
-//            the runtime tells it once if the operation does not.
+//
+// A commit the files refuse (a full disk, a damaged file, a lost
+// connection: "91"–"95") never comes back: the data layer dooms the
+// operation with it and ends it there (platform/data/write_failed.h), told
+// once by the runtime in the one shape ("Problemas al grabar FACTURAS-T:
+// disco lleno (95)!", the file the unit last wrote). The operation keeps no
+// words of its own for it.
 //
 // An unsure or refused commit is told by the station, not by the operation:
 // the operation claims nothing either way, says nothing more and goes no
@@ -36,7 +37,7 @@ class UnitOfWork;
 
 namespace forms::common {
 
-enum class Committed { Done, Unsure, Refused, Failed };
+enum class Committed { Done, Unsure, Refused };
 
 // What a unit made, as the operator hears it before a failure that follows
 // it in the same action: the subject and what was done to it ("Renglón",
@@ -52,12 +53,6 @@ Committed commitUnit(platform::data::UnitOfWork& unit, std::string_view what, Sa
 // The same for a step whose operation notes what it made itself, once the
 // whole of it is done (a later unit of the same action tells it).
 Committed commitUnit(platform::data::UnitOfWork& unit, std::string_view what);
-
-// A unit given up after a write that a file refused (the unit is doomed:
-// a full disk, a damaged file): its failure becomes the operation's, as its
-// refused commit would make it, so that it is told in the one shape
-// (failureOr()). Nothing for a unit that only met a record's refusal.
-void carryUnitFailure(platform::data::UnitOfWork& unit, std::string_view what);
 
 // Unsure or refused: told by the station; the operation says nothing more.
 inline bool toldByStation(Committed committed) {

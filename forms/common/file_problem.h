@@ -44,16 +44,17 @@ std::string failureMessage(const platform::data::IndexedFile& file, FileAccess a
 // its cause told by the status alone: a unit's problem may name a path.
 std::string failureMessage(std::string_view fileName, const platform::data::FileOutcome& outcome, FileAccess access);
 
-// What the operator is told of a write to `file` that failed: the failure
-// that doomed the operation before it when one did (a write refused because
-// a read failed tells that read, never a write of its own), otherwise the
-// write's own failure in the one shape.
+// What the operator is told of a write to `file` that failed and came back:
+// in an operation only the stopped station's refusal ("97") does (a refusal
+// of the files ended the operation at the write, platform/data/write_failed.h),
+// told in the station's words; outside one (the data tool, a test), the
+// failure dooming the operation or the write's own in the one shape.
 std::string writeProblemMessage(const platform::data::IndexedFile& file);
 
-// What the operator is told of a write to `file` that did not go: a
-// failure of the file (or the one dooming the operation) in the one shape,
-// as writeProblemMessage; a refusal of the record itself (held by another
-// station, a key already there) in the form's own words, `refused`.
+// What the operator is told of a write to `file` that did not go: a refusal
+// of the record itself (held by another station, a key already there, gone)
+// in the form's own words, `refused`; the stopped station's refusal in its
+// words (writeProblemMessage).
 std::string writeRefusalMessage(const platform::data::IndexedFile& file, std::string_view refused);
 
 // The failure dooming the running operation, in its words (a step that

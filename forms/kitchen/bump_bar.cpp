@@ -171,8 +171,6 @@ std::optional<int> markTicket(const platform::data::DataContext& data, KitchenSo
     const common::Committed done = common::commitUnit(unit, "BumpBar: marcas de los renglones de la comanda",
                                                       {"Renglones de la comanda", "marcados"});
     if (common::toldByStation(done)) return std::nullopt;
-    // A unit that did not commit marked none of them.
-    if (done == common::Committed::Failed) refused = static_cast<int>(lines.size());
     return refused;
 }
 

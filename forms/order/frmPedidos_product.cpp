@@ -9,6 +9,7 @@
 // line, or a combo's components, and the order's lines and header worked out
 // again for them are written in one unit, after every dialog.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -438,7 +439,7 @@ bool FrmPedidos::writeLine(records::Record<PedidosR>& record) {
 FrmPedidos::LineWrite FrmPedidos::writeLinesAndOrder(const std::vector<records::Record<PedidosR>*>& records,
                                                      std::string_view message) {
     OrderDisplay shown;
-    common::Committed committed = common::Committed::Failed;
+    std::optional<common::Committed> committed;
     {
         // A new order draws its number after its lines are written: the
         // counters record is taken first, waiting with nothing written.
@@ -459,17 +460,17 @@ FrmPedidos::LineWrite FrmPedidos::writeLinesAndOrder(const std::vector<records::
             committed = common::commitUnit(unit, what,
                                            records.size() == 1 ? common::Saved{"Renglón", "grabado"}
                                                                : common::Saved{"Renglones", "grabados"});
-        } else {
-            common::carryUnitFailure(unit, what);
         }
     }
-    if (committed == common::Committed::Done || common::toldByStation(committed)) {
+    if (committed) {
         presentOrder(shown);
         return committed == common::Committed::Done ? LineWrite::Written : LineWrite::Failed;
     }
-    // A file that failed the write is told in its one shape.
+    // A line refused for its record is told in the form's words, once the
+    // table's lock is proved; the files' refusals ended the operation at the
+    // write (platform/data/write_failed.h).
     proveTableHeld();
-    showFailure(platform::text::cp(common::failureOr(message)), common::kMessageTitle, kStyleExclamation);
+    showMessage(platform::text::cp(message), common::kMessageTitle, kStyleExclamation);
     MOSTRARPEDIDO();
     return LineWrite::Failed;
 }

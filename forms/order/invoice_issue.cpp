@@ -308,10 +308,6 @@ private:
         blockTable();
         const common::Committed done = common::commitUnit(unit, "FACTURAR: documento " + id_);
         if (common::toldByStation(done)) return unsure();
-        if (done == common::Committed::Failed) {
-            failure_ = unit.problem().empty() ? "la unidad no se pudo confirmar" : unit.problem();
-            return notWritten();
-        }
         outcome_.result = IssueResult::Issued;
     }
 
@@ -333,9 +329,6 @@ private:
         outcome_.header.clear();
         platform::log::error("FACTURAR: documento " + id_ + " no se grabó (" + failure_ +
                              "): el número no se consumió y el pedido sigue en la mesa");
-        // A file that refused a write doomed the unit: its commit, refused,
-        // makes that failure the operation's, told here in its one shape.
-        if (unit_ != nullptr) common::carryUnitFailure(*unit_, "FACTURAR: documento " + id_);
         // A failure of the files is told alone, in its one shape: nothing
         // was written, and the order is still on the table.
         if (platform::operation::doomed()) return say(common::failureWordsOr(""), kStyleStop);

@@ -78,8 +78,9 @@ ShownLine rowOf(const ConstRecordRef<PedidosR>& line, int number, bool amountsSh
 // none, and on a server they carry the table's lock like every other write
 // of the table, so a table lost to another station is refused (told as
 // lost) and nothing lands on it. A refusal of the stopped station is the
-// station's to tell; a refusal of the file is told in the unit's one shape,
-// a refused record (a line gone, held elsewhere) by the form's words.
+// station's to tell; a refusal of the file ends the operation where it
+// happens (platform/data/write_failed.h), a refused record (a line gone,
+// held elsewhere) is told in the form's words.
 void rewriteChanged(const platform::data::DataContext& data, IndexedFile& lines,
                     const std::vector<std::string>& changed, std::string_view table, OrderDisplay& out) {
     platform::data::UnitOfWork unit(data);
@@ -89,14 +90,11 @@ void rewriteChanged(const platform::data::DataContext& data, IndexedFile& lines,
         const platform::data::FileOutcome rewritten = lines.rewrite();
         if (rewritten.ok()) continue;
         if (common::toldByStation(rewritten)) return;
-        common::carryUnitFailure(unit, what);
         common::stopIfTableLostNow(data);
-        out.messages.push_back(common::failureWordsOr(kLinesNotUpdated));
+        out.messages.push_back(kLinesNotUpdated);
         return;
     }
-    const common::Committed committed = common::commitUnit(unit, what);
-    if (committed == common::Committed::Failed)
-        out.messages.push_back(common::failureWordsOr(kLinesNotUpdated));
+    (void)common::commitUnit(unit, what);
 }
 
 // The lines: repriced, renumbered, rewritten; their figures gathered.

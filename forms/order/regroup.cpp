@@ -181,9 +181,8 @@ private:
             }
         }
         // Unsure or refused: the station tells the cashier.
-        if (common::commitUnit(unit, "agrupar renglones de la mesa " + table_, {"Renglones de la mesa " + table_, "agrupados"}) ==
-            common::Committed::Failed)
-            messages_.push_back(common::failureWordsOr(kLinesNotWritten));
+        (void)common::commitUnit(unit, "agrupar renglones de la mesa " + table_,
+                                 {"Renglones de la mesa " + table_, "agrupados"});
     }
 
     const platform::data::DataContext& data_;

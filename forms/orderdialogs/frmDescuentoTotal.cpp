@@ -146,10 +146,9 @@ void FrmDescuentoTotal::apply() {
         if (refused.empty()) {
             const std::string table(platform::text::trimRight(mesaLectura_.view()));
             // On file: a failure showing the order again says so first.
-            const common::Committed committed = common::commitUnit(
+            (void)common::commitUnit(
                 unit, "descuento en la mesa " + table,
                 {(aboveZero(discount) ? "Descuento de la mesa " : "Recargo de la mesa ") + table, "grabado"});
-            if (committed == common::Committed::Failed) refused = common::failureOr(kLinesNotDiscounted);
         }
     }
     if (refused.empty()) return;

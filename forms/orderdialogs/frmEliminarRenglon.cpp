@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/common/closes_when_done.h"
 #include "forms/common/audit_writer.h"
 #include "forms/common/authorization.h"
 #include "forms/common/commit_outcome.h"
@@ -95,8 +96,8 @@ void FrmEliminarRenglon::btnAceptar_Click() { AUTORIZACION(); }
 void FrmEliminarRenglon::btnSalir_Click() { closeForm(); }
 
 void FrmEliminarRenglon::AUTORIZACION() {
+    const common::ClosesWhenDone leaving(form());
     deleteLines();
-    closeForm();
 }
 
 void FrmEliminarRenglon::stop(std::string_view utf8Message, int style) {
@@ -190,7 +191,6 @@ void FrmEliminarRenglon::deleteLines() {
                     common::commitUnit(unit, "eliminar renglón de la mesa " + std::string(mesaLectura_.view()),
                                        {"Renglón", "eliminado"});
                 unsure = common::toldByStation(committed);
-                if (committed == common::Committed::Failed) refused = common::failureOr(kNotDeleted);
             }
         }
         // Deleted or not, nobody can say (or refused): the station tells the

@@ -106,9 +106,7 @@ void FrmReducirRenglon::reduce() {
         else if (!redraw.redraw({table})) refused = common::failureOr(kLineNotUpdated);
         else {
             // On disk or not, nobody can tell (or refused): the station tells the cashier.
-            const common::Committed committed =
-                common::commitUnit(unit, "reducir renglón de la mesa " + table, {"Renglón", "reducido"});
-            if (committed == common::Committed::Failed) refused = common::failureOr(kLineNotUpdated);
+            (void)common::commitUnit(unit, "reducir renglón de la mesa " + table, {"Renglón", "reducido"});
         }
     }
     if (refused.empty()) return;

@@ -46,21 +46,16 @@ void createWhenMissing(const platform::data::DataContext& data) {
     common::OpenFile created(data, CuentasPorCobrar::file, OpenMode::Create);
 }
 
-// The unit's commit as a payment tells it: stored, refused (`refused`), or
-// told by the station (commit_outcome.h).
-Stored paymentCommitted(platform::data::UnitOfWork& unit, const std::string& what, std::string_view refused) {
-    const common::Committed done = common::commitUnit(unit, what);
-    if (common::toldByStation(done)) return {{}, std::nullopt, true};
-    if (done == common::Committed::Failed) return {refused, std::nullopt};
+// The unit's commit as a payment tells it: stored, or told by the station
+// (commit_outcome.h); one the files refused ended the operation there.
+Stored paymentCommitted(platform::data::UnitOfWork& unit, const std::string& what) {
+    if (common::toldByStation(common::commitUnit(unit, what))) return {{}, std::nullopt, true};
     return {};
 }
 
-// A write of the unit refused: `refused`, unless a file failed under it,
-// which the operation then tells in its one shape (failureOr()).
-Stored refusedIn(platform::data::UnitOfWork& unit, const std::string& what, std::string_view refused) {
-    common::carryUnitFailure(unit, what);
-    return {refused, std::nullopt};
-}
+// A write of the unit refused for its record: `refused` (the files'
+// refusals end the operation at the write, platform/data/write_failed.h).
+Stored refusedIn(std::string_view refused) { return {refused, std::nullopt}; }
 
 }  // namespace
 
@@ -74,8 +69,8 @@ Stored storeDocumentPayment(const platform::data::DataContext& data, ConstRecord
     held.record().setText(FacturasT::userKey, cashier);
     platform::data::UnitOfWork unit(data);
     const std::string what = "pago del documento " + std::string(paid.key());
-    if (!held.rewrite().ok()) return refusedIn(unit, what, kDocumentRefused);
-    Stored stored = paymentCommitted(unit, what, kDocumentRefused);
+    if (!held.rewrite().ok()) return refusedIn(kDocumentRefused);
+    Stored stored = paymentCommitted(unit, what);
     if (stored.failure.empty() && !stored.unsure) stored.document = records::Record<FacturasT>(held.bytes());
     return stored;
 }
@@ -86,8 +81,8 @@ Stored storeOrderPayment(const platform::data::DataContext& data, ConstRecordRef
     copyPaymentBlock<PedidosT>(paid, held.record(), PedidosT::keptWithIgtf);
     platform::data::UnitOfWork unit(data);
     const std::string what = "pago del pedido de la mesa " + std::string(paid.key());
-    if (!held.rewrite().ok()) return refusedIn(unit, what, kOrderRefused);
-    return paymentCommitted(unit, what, kOrderRefused);
+    if (!held.rewrite().ok()) return refusedIn(kOrderRefused);
+    return paymentCommitted(unit, what);
 }
 
 Stored sendToReceivables(const platform::data::DataContext& data, std::string_view documentKey, std::string time) {
@@ -118,9 +113,9 @@ Stored sendToReceivables(const platform::data::DataContext& data, std::string_vi
         written = outcome.ok();
         if (!written && outcome.status != Status::DuplicateKey) break;
     }
-    if (!written) return refusedIn(unit, what, kReceivablesRefused);
-    if (!held.rewrite().ok()) return refusedIn(unit, what, kDocumentRefused);
-    Stored stored = paymentCommitted(unit, what, kDocumentRefused);
+    if (!written) return refusedIn(kReceivablesRefused);
+    if (!held.rewrite().ok()) return refusedIn(kDocumentRefused);
+    Stored stored = paymentCommitted(unit, what);
     if (stored.failure.empty() && !stored.unsure) stored.document = records::Record<FacturasT>(held.bytes());
     return stored;
 }

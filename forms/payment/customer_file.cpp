@@ -62,6 +62,14 @@ std::string storeMessage(StoreOutcome outcome, const IndexedFile& clientes) {
 }  // namespace
 
 StoreOutcome storeCustomer(IndexedFile& clientes, bool onFile, const CustomerBoxes& boxes, std::string& told) {
+    // Closed on every way out, a refused write's stop included: the write
+    // answered, the close commits nothing.
+    struct Closing {
+        IndexedFile& file;
+        ~Closing() {
+            if (file.isOpen()) (void)file.close();
+        }
+    } closing{clientes};
     if (!clientes.openCreatingMissing().ok()) {
         told = storeMessage(StoreOutcome::ReadFailed, clientes);
         return StoreOutcome::ReadFailed;
@@ -91,7 +99,6 @@ StoreOutcome storeCustomer(IndexedFile& clientes, bool onFile, const CustomerBox
                                                                 : StoreOutcome::WriteRefused;
     }
     told = storeMessage(outcome, clientes);
-    (void)clientes.close();  // the write answered; the close commits nothing
     return outcome;
 }
 

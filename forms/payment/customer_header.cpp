@@ -39,10 +39,9 @@ std::string putCustomerOn(const platform::data::DataContext& data, std::string_v
     header.record().setText(L::customerCode, platform::text::fit(code, kCodeWidth));
     header.record().setDigit(L::decreePaymentForm, decreeForm - '0');
     const platform::data::FileOutcome written = header.rewrite();
+    // Refused for its record; a file or disk that refused the rewrite ended
+    // the operation there (platform/data/write_failed.h).
     if (written.ok()) return {};
-    // A file or disk that refused the rewrite is named with its cause.
-    if (platform::data::isFailure(written.status))
-        return common::failureOr(common::failureMessage(L::file, written, common::FileAccess::Write));
     common::stopIfTableLostNow(data);
     return std::string(refused);
 }

@@ -103,7 +103,6 @@ DeskCopy copyToFiscalDesk(const platform::data::DataContext& data, std::string_v
         // The number stays drawn: the next copy takes the one after it.
         const common::Committed drawn = common::commitUnit(unit, copyNamed(sourceId));
         if (common::toldByStation(drawn)) return {};
-        if (drawn == common::Committed::Failed) return refusal(common::failureOr(""));
         return refusal("Documento " + DocumentRef::fromStored(newId).shown() + " ya existe! Revise consecutivos.");
     }
 
@@ -129,7 +128,6 @@ DeskCopy copyToFiscalDesk(const platform::data::DataContext& data, std::string_v
     const common::Committed done =
         common::commitUnit(unit, copyNamed(sourceId), {"Documento " + DocumentRef::fromStored(newId).shown(), "grabado"});
     if (common::toldByStation(done)) return {};
-    if (done == common::Committed::Failed) return refusal(common::failureOr(incomplete));
     platform::log::info("Copia fiscal del documento " + DocumentRef::fromStored(sourceId).shown() + " como " +
                         DocumentRef::fromStored(newId).shown());
     return {newId, {}, false};

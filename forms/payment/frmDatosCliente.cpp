@@ -1,5 +1,6 @@
 #include "forms/payment/frmDatosCliente.h"
 
+#include "forms/common/closes_when_done.h"
 #include "forms/common/campo_picture.h"
 #include "forms/common/commit_outcome.h"
 #include "forms/common/done_before_failure.h"
@@ -135,6 +136,8 @@ void FrmDatosCliente::btnAceptar_Click() {
         platform::values::storeLength(tamanoVariable_.bytes(), platform::values::tamanoVariable(variable_.view()));
     }
     if (refusal != Refusal::None) return refuse(refusal);
+    // From here the dialog is left however the store ends.
+    const common::ClosesWhenDone leaving(form());
 
     // The code stored is looked up again when it is not the one last looked up.
     const std::string code = platform::text::fit(boxes.code, kCodeWidth);
@@ -160,15 +163,11 @@ void FrmDatosCliente::btnAceptar_Click() {
     if (fileFailed(stored)) showFailure(platform::text::cp(told), common::kMessageTitle, platform::forms::kStyleStop);
     else if (stored != StoreOutcome::Stored) stop(told);
     const bool tried = !fileFailed(stored) && failed.empty();
+    // A commit not made sure, or refused by the stopped station, is the
+    // station's to tell; one the files refused ended the procedure there.
     if (!failed.empty()) {
         showFailure(platform::text::cp(failed), common::kMessageTitle, platform::forms::kStyleStop);
-    } else if (tried && !committed.ok()) {
-        // Not made sure, or refused by the stopped station: the station tells it.
-        if (!common::toldByStation(committed) && committed.status != platform::data::Status::Unsure)
-            showFailure(platform::text::cp(common::failureOr(common::failureMessage(
-                            records::Clientes::file, committed, common::FileAccess::Write))),
-                        common::kMessageTitle, platform::forms::kStyleStop);
-    } else if (tried && onHeader) {
+    } else if (tried && committed.ok() && onHeader) {
         // On file: a failure showing the order or the document again says so first.
         common::tellFailuresAfterDone(
             kind == HeaderKind::Order ? "Cliente de la mesa " + std::string(platform::text::trimRight(key))
@@ -176,7 +175,6 @@ void FrmDatosCliente::btnAceptar_Click() {
             "grabado");
     }
     activa2602_.set(decreeForm() == it::kDecreeElectronic ? "1" : "0");
-    closeForm();
 }
 
 void FrmDatosCliente::refuse(Refusal refusal) {

@@ -192,11 +192,10 @@ bool FrmImprimirPrecuenta::markPrinted(std::string_view tableCode) {
         order.record().setText(PedidosT::preBillFlag, PedidosT::preBillPrinted);
         if (!order.rewrite().ok()) return false;
     }
-    const common::Committed done =
-        common::commitUnit(unit, "precuenta " + std::string(platform::text::trimRight(tableCode)),
-                           {"Precuenta de la mesa " + std::string(platform::text::trimRight(tableCode)), "impresa"});
     // Unsure or refused, the station told the cashier: nothing more is said.
-    return done != common::Committed::Failed;
+    (void)common::commitUnit(unit, "precuenta " + std::string(platform::text::trimRight(tableCode)),
+                             {"Precuenta de la mesa " + std::string(platform::text::trimRight(tableCode)), "impresa"});
+    return true;
 }
 
 const platform::forms::EventTable<FrmImprimirPrecuenta> FrmImprimirPrecuenta::events = {

@@ -133,9 +133,8 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
         return refuse(move.writeRefused);
     // On disk or not, nobody can tell (or refused): the station tells the
     // operator; nothing is claimed here.
-    if (common::commitUnit(unit, "mover renglón de " + giving + " a " + receiving,
-                           {"Renglón", "movido a la mesa " + std::string(platform::text::trimRight(receiving))}) == common::Committed::Failed)
-        return common::failureOr(move.writeRefused);
+    (void)common::commitUnit(unit, "mover renglón de " + giving + " a " + receiving,
+                             {"Renglón", "movido a la mesa " + std::string(platform::text::trimRight(receiving))});
     return {};
 }
 

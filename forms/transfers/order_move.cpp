@@ -291,11 +291,9 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
         return common::failureOr(kMovedLineNotWritten);
     // On disk or not, nobody can tell (or refused): the station tells the
     // cashier; nothing is claimed here.
-    const common::Committed done = common::commitUnit(
-        unit, "mudar mesa " + from + " a " + plan.to,
-        {"Pedido de la mesa " + std::string(platform::text::trimRight(from)),
-         "mudado a la mesa " + std::string(platform::text::trimRight(plan.to))});
-    if (done == common::Committed::Failed) return common::failureOr(kMovedLineNotWritten);
+    (void)common::commitUnit(unit, "mudar mesa " + from + " a " + plan.to,
+                             {"Pedido de la mesa " + std::string(platform::text::trimRight(from)),
+                              "mudado a la mesa " + std::string(platform::text::trimRight(plan.to))});
     return {};
 }
 

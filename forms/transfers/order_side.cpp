@@ -151,13 +151,11 @@ records::Record<PedidosT> newHeader(platform::data::IndexedFile& headers, platfo
     return header;
 }
 
-// Commits the refresh's unit; a commit that failed is told by `message`.
-// One the station tells (unsure or refused) is not: nothing here claims
-// either way.
-void commitOrTell(platform::data::UnitOfWork& unit, SideRefresh& out, const std::string& table,
-                  std::string_view message) {
-    if (common::commitUnit(unit, "encabezado de la mesa " + table) == common::Committed::Failed)
-        out.messages.push_back(common::failureOr(message));
+// Commits the refresh's unit. One the station tells (unsure or refused) is
+// not told here, nor one the files refused (it ended the operation):
+// nothing here claims either way.
+void commitOrTell(platform::data::UnitOfWork& unit, const std::string& table) {
+    (void)common::commitUnit(unit, "encabezado de la mesa " + table);
 }
 
 }  // namespace
@@ -202,7 +200,7 @@ SideRefresh refreshSide(const platform::data::DataContext& data, platform::value
     }
     if (!found && isZero(out.figures.total)) {
         // The renumbering, if any, is all the unit holds.
-        commitOrTell(unit, out, table, kHeaderNotRewritten);
+        commitOrTell(unit, table);
         return out;
     }
 
@@ -214,7 +212,7 @@ SideRefresh refreshSide(const platform::data::DataContext& data, platform::value
     }
     // A header that already holds these figures is not written again.
     if (found && header.bytes() == before) {
-        commitOrTell(unit, out, table, kHeaderNotRewritten);
+        commitOrTell(unit, table);
         return out;
     }
 
@@ -227,11 +225,13 @@ SideRefresh refreshSide(const platform::data::DataContext& data, platform::value
     records::RecordRef<PedidosT>(headers->area()).assign(header.bytes());
     const std::string_view refused = found ? kHeaderNotRewritten : kHeaderNotWritten;
     if ((found ? headers->rewrite() : headers->write()).ok()) {
-        commitOrTell(unit, out, table, refused);
+        commitOrTell(unit, table);
         return out;
     }
+    // Held elsewhere or gone (the files' refusals stopped at the write): the
+    // table's lock is proved before the form's own words.
     common::stopIfTableLostNow(data);
-    out.messages.push_back(common::writeRefusalMessage(headers.file(), refused));
+    out.messages.emplace_back(refused);
     return out;
 }
 

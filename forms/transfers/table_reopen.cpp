@@ -206,11 +206,7 @@ ReopenResult reopenDocument(const platform::data::DataContext& data, platform::v
     // On disk or not, nobody can tell (or refused): the station tells the
     // cashier; nothing is claimed here, and no credit note prints for a
     // document that may stand issued.
-    if (common::toldByStation(done)) {
-        out.annulled = false;
-        return out;
-    }
-    if (done == common::Committed::Failed) return rollBack(kNotAnnulled, "la unidad no se confirmó");
+    if (common::toldByStation(done)) out.annulled = false;
     return out;
 }
 

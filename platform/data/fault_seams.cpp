@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <string>
 
 namespace platform::data {
 
@@ -46,6 +48,9 @@ Seam& writes() {
 }
 
 std::atomic<bool> cutArmed{false};
+// The file whose change the write seam refused last.
+std::mutex refusedFileMutex;
+std::string refusedFile;
 // The reads made before the write the write seam refused (0: none refused).
 std::atomic<std::uint64_t> readsBeforeRefusedWrite{0};
 
@@ -68,7 +73,8 @@ void writeReadsReport() {
 
 // OSTREL_WRITES_REPORT=FILE: at its exit the process writes into FILE how many
 // changes it made to shared data files ("<writes>"), and, when the write
-// seam refused one, "refused after read <reads>": a sweep of refused writes
+// seam refused one, "refused after read <reads>" and "refused file <NAME>"
+// (the catalogue name of the file refused): a sweep of refused writes
 // learns where the run's writes lie and which of the books' states (noted
 // with their reads, books_report.h) came before the refusal.
 void writeWritesReport() {
@@ -76,8 +82,10 @@ void writeWritesReport() {
     if (!path) return;
     if (std::FILE* out = std::fopen(path, "w")) {
         std::fprintf(out, "%llu\n", static_cast<unsigned long long>(writes().count.load()));
-        if (const std::uint64_t reads = readsBeforeRefusedWrite.load(); reads != 0)
+        if (const std::uint64_t reads = readsBeforeRefusedWrite.load(); reads != 0) {
             std::fprintf(out, "refused after read %llu\n", static_cast<unsigned long long>(reads));
+            std::fprintf(out, "refused file %s\n", writeFaultFile().c_str());
+        }
         std::fclose(out);
     }
 }
@@ -104,10 +112,19 @@ void armReadFault(std::uint64_t n) { reads().arm(n); }
 bool readFaultDue() { return reads().due(); }
 
 void armWriteFault(std::uint64_t n) { writes().arm(n); }
-bool writeFaultDue() {
+bool writeFaultDue(std::string_view file) {
     if (!writes().due()) return false;
     readsBeforeRefusedWrite = reads().count.load();
+    std::lock_guard<std::mutex> lock(refusedFileMutex);
+    refusedFile.assign(file);
     return true;
+}
+
+std::uint64_t writesSoFar() { return writes().count.load(); }
+
+std::string writeFaultFile() {
+    std::lock_guard<std::mutex> lock(refusedFileMutex);
+    return refusedFile;
 }
 
 void armSyncFault(std::uint64_t n) { syncs().arm(n); }

@@ -15,7 +15,10 @@
 //   OSTREL_FAIL_WRITE=N             the Nth change of a shared data file
 //                                   (a new record, a rewrite, a delete, an
 //                                   emptying, a bulk scope's commit) is
-//                                   refused as on a full disk
+//                                   refused at the store as on a full disk
+//                                   ("95"; a bulk scope's at its unit's
+//                                   COMMIT), so that the refusal takes the
+//                                   same way up as a real one
 //   OSTREL_FAIL_SYNC=N              the Nth sync of the log after a unit's
 //                                   commit fails as fdatasync failing
 //   OSTREL_READS_REPORT=FILE        at exit, the count of reads of shared
@@ -34,6 +37,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace platform::data {
 
@@ -52,8 +57,14 @@ bool readFaultDue();
 // delete, an emptying, a bulk scope's commit) is refused as on a full disk
 // (0: none).
 void armWriteFault(std::uint64_t n);
-// Counts one change of a shared file: true when it is the one to fail.
-bool writeFaultDue();
+// Counts one change of the shared file named `file` (its catalogue name):
+// true when it is the one to fail.
+bool writeFaultDue(std::string_view file);
+// Changes of shared files made by this process so far.
+std::uint64_t writesSoFar();
+// The catalogue name of the file whose change the seam refused last (empty:
+// none), so that a test asserts the exact failure it armed.
+std::string writeFaultFile();
 
 // The `n`th log sync from now fails (0: none).
 void armSyncFault(std::uint64_t n);

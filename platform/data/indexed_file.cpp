@@ -14,6 +14,7 @@
 #include "platform/data/lock_proofs.h"
 #include "platform/data/unit_state.h"
 #include "platform/data/write_watch.h"
+#include "platform/data/write_failed.h"
 #include "platform/log/log.h"
 
 namespace platform::data {
@@ -35,6 +36,13 @@ bool doomsUnit(Status status) {
 // The operations that read: a failure of one dooms the operation.
 bool isRead(std::string_view operation) {
     return operation == "abrir" || operation == "leer" || operation == "posicionar" || operation == "leer siguiente";
+}
+
+// The operations that write (a bulk scope's start and end commit): one the
+// files refuse ends the operation.
+bool isWrite(std::string_view operation) {
+    return operation == "grabar" || operation == "regrabar" || operation == "borrar" || operation == "vaciar" ||
+           operation == "iniciar copia" || operation == "terminar copia";
 }
 
 }  // namespace
@@ -103,7 +111,25 @@ FileOutcome IndexedFile::finish(Status status, std::string_view operation, bool 
         inErrorProcedure_ = false;
         last_ = kept;
     }
+    // A file kept outside units (the login record, a table's lock record)
+    // is the caller's to tell: its refusal dooms nothing else.
+    if (isWrite(operation) && refusedByFiles(status) && !entry_->scratch && !outsideUnits_) refusedWrite(status);
     return last_;
+}
+
+void IndexedFile::refusedWrite(Status status) {
+    // Every way a write or a commit is refused dooms the operation: in a
+    // unit it did already (refusedInUnit); a file kept outside units, or a
+    // record whose lock was lost, dooms it here.
+    if (!platform::operation::doomed())
+        writeFailed(context_, location_, status, std::string(entry_->name) + ": " + causeOf(status));
+    // The operation ends here, told once by the runtime.
+    stopAtRefusal(status);
+}
+
+std::string IndexedFile::causeOf(Status status) const {
+    return (problem_.empty() ? std::string(statusText(status)) : problem_) + " (" +
+           std::string(data::statusCode(status)) + ")";
 }
 
 Status IndexedFile::fromStore(StoreCode code, std::string_view operation) {
@@ -465,7 +491,7 @@ FileOutcome IndexedFile::write() {
     bindUnit();
     bool shares = false;
     const Status status = inWriteTurn("grabar", [&] {
-        if (!entry_->scratch && writeFaultDue()) return Status::DiskFull;  // the test seam: nothing written
+        if (!entry_->scratch && writeFaultDue(entry_->name)) return Status::DiskFull;  // the test seam: nothing written
         if (StoreCode code = store_->beginWrite(); code != StoreCode::Ok) return fromStore(code, "grabar");
         if (StoreCode code = store_->insert(record_, shares); code != StoreCode::Ok) {
             store_->rollbackWrite();
@@ -603,15 +629,11 @@ Status IndexedFile::inOwnUnit(std::string_view operation, const std::function<St
         store_->useUnit(nullptr);
         return status;
     }
-    const FileOutcome committed = own.commit();
+    // Refused at its commit, the unit dooms the operation (UnitOfWork::settle);
+    // the write's finish() ends it.
+    const FileOutcome committed = own.settle();
     store_->useUnit(nullptr);
     if (committed.ok()) return status;
-    // An unsure commit stopped the station and told it; one the stopped
-    // station refused is told by the station too.
-    if (committed.status != Status::Unsure && committed.status != Status::StationStopped)
-        writeFailed(context_, location_, committed.status,
-                    std::string(entry_->name) + ": " + std::string(statusText(committed.status)) + " (" +
-                        std::string(data::statusCode(committed.status)) + ")");
     pendingProblem_ = own.problem();
     return committed.status;
 }
@@ -645,7 +667,7 @@ Status IndexedFile::changeTarget(std::string_view operation, StoreTarget& found,
     const std::string primaryKey(entry_->layout.keyOf(record_, 0));
     if (Status status = target(primaryKey, operation, found); status != Status::Ok) return status;
     return inWriteTurn(operation, [&] {
-        if (!entry_->scratch && writeFaultDue()) return Status::DiskFull;  // the test seam: nothing changed
+        if (!entry_->scratch && writeFaultDue(entry_->name)) return Status::DiskFull;  // the test seam: nothing changed
         if (StoreCode code = store_->beginWrite(); code != StoreCode::Ok) return fromStore(code, operation);
         StoreCode code = change(found);
         if (code == StoreCode::NotFound) {
@@ -699,7 +721,7 @@ FileOutcome IndexedFile::removeAll() {
     if (Status refused = writesRefused(); refused != Status::Ok) return finish(refused, "vaciar");
     if (lockLost("vaciar")) return finish(Status::IoError, "vaciar");
     const Status status = inWriteTurn("vaciar", [&] {
-        if (!entry_->scratch && writeFaultDue()) return Status::DiskFull;  // the test seam: nothing emptied
+        if (!entry_->scratch && writeFaultDue(entry_->name)) return Status::DiskFull;  // the test seam: nothing emptied
         return fromStore(store_->removeAll(), "vaciar");
     });
     if (status != Status::Ok) return finish(status, "vaciar");
@@ -748,25 +770,20 @@ FileOutcome IndexedFile::endBulk() {
         bulkUnit_.reset();
         return finish(committed.status, "terminar copia");
     }
-    if (!entry_->scratch && writeFaultDue()) {  // the test seam: the scope's commit refused, nothing of it kept
-        store_->abandonBulk();
-        releaseScopeLocks();
-        return finish(Status::DiskFull, "terminar copia");
-    }
-    StoreCode code = store_->endBulk();
+    // The write seam refuses the scope's commit as a full disk does: nothing of it kept.
+    StoreCode code = StoreCode::Full;
+    if (!entry_->scratch && writeFaultDue(entry_->name)) store_->abandonBulk();
+    else code = store_->endBulk();
     releaseScopeLocks();
     return finish(code == StoreCode::Ok ? Status::Ok : fromStore(code, "terminar copia"), "terminar copia");
 }
 
 FileOutcome IndexedFile::commitBulkUnit() {
-    if (entry_->scratch || !writeFaultDue()) return bulkUnit_->commit();
-    // The test seam: the commit refused as on a full disk, nothing of it
-    // kept (an outer unit the scope joined is doomed with that refusal first).
-    writeFailed(context_, location_, Status::DiskFull,
-                std::string(entry_->name) + ": " + std::string(statusText(Status::DiskFull)) + " (" +
-                    std::string(data::statusCode(Status::DiskFull)) + ")");
-    bulkUnit_->rollback();
-    return outcomeOf(Status::DiskFull);
+    // The write seam refuses the scope's commit at the store, as a full disk
+    // does there: the unit dooms the operation with it (an outer unit the
+    // scope joined first), and the step's finish() ends it.
+    if (!entry_->scratch && writeFaultDue(entry_->name)) bulkUnit_->refuseCommitAsFull();
+    return bulkUnit_->settle();
 }
 
 void IndexedFile::abandonBulk() {

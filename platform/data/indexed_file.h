@@ -214,6 +214,11 @@ private:
     Status onItsOwn(std::string_view operation, const std::function<Status()>& transaction);
     // A write of the unit refused by the file or the disk: the operation is doomed with it.
     void refusedInUnit(Status status);
+    // A write or a commit of a shared file the files refused: the operation
+    // is doomed with it and ends (write_failed.h).
+    void refusedWrite(Status status);
+    // "disco lleno (95)": the cause of the last operation and its status.
+    std::string causeOf(Status status) const;
     // The bulk scope's unit committed (or refused by the write seam).
     FileOutcome commitBulkUnit();
     // The open unit of work this file's writes go into (none for a scratch

@@ -17,6 +17,7 @@
 #include "platform/data/log_sync.h"
 #include "platform/data/sqlite_checkpointer.h"
 #include "platform/data/unit_state.h"
+#include "platform/data/write_failed.h"
 #include "platform/log/log.h"
 #include "platform/operation/operation.h"
 
@@ -177,12 +178,13 @@ FileOutcome UnitState::commit() {
             link->rollback();
             continue;
         }
-        const StoreCode code = link->commit(afterTurn);
+        const StoreCode code = commitLink(*link, afterTurn);
         ++storeCommitsSoFar;
         if (code == StoreCode::Ok) committed.push_back(database);
         if (code != StoreCode::Ok) {
             status = statusOfCode(code);
-            problem_ = link->lastError();
+            problem_ = link->lastError().empty() ? database + ": COMMIT: " + std::string(statusText(status))
+                                                 : link->lastError();
             platform::log::error("unidad de trabajo " + id_ + ": " + problem_);
         }
     }
@@ -209,6 +211,15 @@ FileOutcome UnitState::commit() {
     phase_.go(UnitPhase::Committed);
     if (wroteAny) killAfterUnitCommit(++commitsSoFar);
     return outcomeOf(Status::Ok);
+}
+
+StoreCode UnitState::commitLink(UnitLink& link, AfterTurn& afterTurn) {
+    if (!refuseCommit_) return link.commit(afterTurn);
+    // The write seam: the engine's COMMIT answers a full disk, and the link
+    // undoes the transaction, as a real one does (sqlite_link.cpp, pg_unit.cpp).
+    refuseCommit_ = false;
+    link.rollback();
+    return StoreCode::Full;
 }
 
 void UnitState::rollback() {
@@ -277,6 +288,13 @@ UnitOfWork::~UnitOfWork() {
 }
 
 FileOutcome UnitOfWork::commit() {
+    const FileOutcome outcome = settle();
+    // A commit the files refused ends the operation here (write_failed.h).
+    stopAtRefusal(outcome.status);
+    return outcome;
+}
+
+FileOutcome UnitOfWork::settle() {
     if (done_) return outcome_;
     done_ = true;
     if (joined_) {
@@ -293,6 +311,17 @@ FileOutcome UnitOfWork::commit() {
     // The server found a lock the unit needed lost: nothing was written,
     // and the operation stops with what was lost.
     if (!outcome_.ok() && anyLockProofs()) stopIfLockLost(state_->location());
+    // Refused by the files at its commit (under the embedded engine's log a
+    // full disk arrives here, not at the write): the operation is doomed
+    // with it as with a refused write, naming the file the unit last wrote.
+    // A unit doomed before its commit doomed the operation already.
+    if (refusedByFiles(outcome_.status)) {
+        const std::string& file = state_->lastFile();
+        writeFailed(state_->context(), state_->location(), outcome_.status,
+                    (file.empty() ? std::string("DATOS") : file) + ": " +
+                        std::string(statusText(outcome_.status)) + " (" +
+                        std::string(statusCode(outcome_.status)) + ")");
+    }
     return outcome_;
 }
 
@@ -432,6 +461,7 @@ void resumeWrites() {
     stoppedStatus = Status::StationStopped;
 }
 
+void UnitOfWork::refuseCommitAsFull() { state_->refuseCommitAsFull(); }
 bool UnitOfWork::doomed() const { return state_->doomed(); }
 const std::string& UnitOfWork::problem() const { return state_->problem(); }
 const std::string& UnitOfWork::lastFile() const { return state_->lastFile(); }

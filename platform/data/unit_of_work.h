@@ -27,12 +27,14 @@
 // and no other station draws the same number. Record locks held across
 // dialogs (record_locks.h) are otherwise unchanged.
 //
-// Refusals: a write the store refuses for a reason of the file or the disk
-// (damaged, read-only, full disk, lost connection, busy past the wait)
-// answers its status as today and dooms the unit: commit() then writes
-// nothing and answers that status (problem() tells the file and reason). A
-// write refused for its record (duplicate key, not found, locked) changes
-// nothing and leaves the unit as it was: the operation decides.
+// Refusals: a write or a commit the store refuses for a reason of the file
+// or the disk (damaged, read-only, full disk, lost connection, busy past the
+// wait) dooms the unit and the operation, and in an operation ends it where
+// it happens (write_failed.h); outside one it answers its status, and
+// commit() then writes nothing and answers that status (problem() tells the
+// file and reason). A write refused for its record (duplicate key, not
+// found, locked) changes nothing and leaves the unit as it was: the
+// operation decides.
 //
 // Failed reads: a read of any file that fails (isFailure(): an I/O error, a
 // damaged file, a lost connection, no permission) dooms every unit open on
@@ -93,7 +95,16 @@ public:
     // nothing. A doomed unit writes nothing and answers the status of the
     // write that doomed it. A joined unit commits nothing itself: it answers
     // the outer unit's state so far. Called once; later calls answer the same.
+    // A commit the files refused ("91"–"95") dooms the operation with it, and
+    // in an operation ends it there (WriteFailed, write_failed.h).
     [[nodiscard]] FileOutcome commit();
+    // The same without ending the operation: for the file layer, which ends
+    // it once its own step is over (a write in a unit of its own, a bulk
+    // scope's commit).
+    [[nodiscard]] FileOutcome settle();
+    // The write seam (fault_seams.h): the commit is refused at the store as
+    // a full disk refuses it there.
+    void refuseCommitAsFull();
     // Undoes every write of the unit (of the outer unit too when joined).
     void rollback();
     // Opened inside another unit.

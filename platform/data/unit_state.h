@@ -15,6 +15,7 @@
 #include "platform/data/record_locks.h"
 #include "platform/data/status.h"
 #include "platform/data/store.h"
+#include "platform/data/store.h"
 #include "platform/data/unit_phase.h"
 
 namespace platform::data {
@@ -33,6 +34,7 @@ public:
     // data location is `location`.
     bool serves(const DataContext& context, std::string_view location) const;
     const std::string& location() const { return location_; }
+    const DataContext& context() const { return context_; }
 
     UnitLink* link(const std::string& database) override;
     UnitLink* addLink(const std::string& database, std::unique_ptr<UnitLink> link) override;
@@ -65,6 +67,9 @@ public:
 
     // Commits every link (Ok when there is none), then lets turns and locks go.
     FileOutcome commit();
+    // The write seam (fault_seams.h): the next commit is refused at its
+    // first database as a full disk refuses it there, nothing of it kept.
+    void refuseCommitAsFull() { refuseCommit_ = true; }
     void rollback();
 
     // Where the unit is in its life (unit_phase.h); ended once committed,
@@ -76,6 +81,7 @@ public:
 
 private:
     void letGo();
+    StoreCode commitLink(UnitLink& link, AfterTurn& afterTurn);
 
     DataContext context_;
     std::string location_;
@@ -97,6 +103,7 @@ private:
     std::optional<Status> doomed_;
     std::string problem_;
     std::string lastFile_;
+    bool refuseCommit_ = false;
     UnitPhaseTrack phase_;
 };
 

@@ -299,8 +299,10 @@ EventArgs Runtime::invoke(Form& form, Control* control, Ev event, EventArgs args
         const std::string title =
             notice.title.empty() ? form.title() : platform::text::utf8ToCp1252(notice.title).value_or(notice.title);
         const std::string text = platform::text::utf8ToCp1252(notice.message).value_or(notice.message);
+        // The station's own notices (a commit it could not make sure) tell
+        // the failure that ends the action: after what the action committed.
         if (notice.failure) showFailure(&form, text, title, kStyleStop);
-        else showMessage(&form, text, title, kStyleStop);
+        else showMessage(&form, afterDone(text), title, kStyleStop);
     }
     return copy;
 }
@@ -343,24 +345,9 @@ int Runtime::showMessage(Form* owner, std::string_view text, std::string_view ti
         reportFailure("ShowMessage mientras termina un procedimiento: " + platform::text::cp1252ToUtf8(text));
         return 0;
     }
-    // A write the files refused dooms the operation: a notice of the form's
-    // own words that follows it, whatever it says, is that failure, told in
-    // its one shape (the data layer decides what a refusal means, not each
-    // call site). A question is left as it is.
-    std::string told(text);
-    if (const platform::operation::Doom* doom = platform::operation::doomed();
-        doom && doom->refusedWrite && !doom->told && makeMessage({}, {}, style).buttons.size() == 1) {
-        const std::string failure = platform::operation::toldAs(*doom);
-        platform::log::info("dicho como la falla de la operación: " + platform::text::cp1252ToUtf8(text));
-        told = platform::text::utf8ToCp1252(failure).value_or(failure);
-        platform::operation::markTold();
-    }
-    // The first box after a failure that follows the operation's commit says
-    // first what the operation did.
-    if (const std::string done = platform::operation::takeDoneBeforeFailure(); !done.empty())
-        told = platform::text::utf8ToCp1252(done).value_or(done) + told;
+    // A box says what its caller gave it, none another's words.
     auto saved = std::move(message_);
-    message_ = std::make_unique<Message>(makeMessage(told, title, style));
+    message_ = std::make_unique<Message>(makeMessage(text, title, style));
     ++messagesShown_;
     message_->owner = owner;
     for (auto* o : observers_) o->messageShown(*message_);
@@ -378,7 +365,14 @@ int Runtime::showFailure(Form* owner, std::string_view text, std::string_view ti
         return kAnswerOk;
     }
     platform::operation::markTold();
-    return showMessage(owner, text, title, style);
+    return showMessage(owner, afterDone(text), title, style);
+}
+
+std::string Runtime::afterDone(std::string_view text) {
+    // The failure that follows the action's commit says first what the
+    // action did (once).
+    const std::string done = platform::operation::takeDoneBeforeFailure();
+    return (done.empty() ? std::string() : platform::text::utf8ToCp1252(done).value_or(done)) + std::string(text);
 }
 
 bool Runtime::answerMessage(int button) {

@@ -89,7 +89,8 @@ public:
     int showMessage(Form* owner, std::string_view text, std::string_view title, int style);
     // showMessage for the words of the failure dooming the running
     // operation: it counts as told from here, and a box that would tell it
-    // again is not shown.
+    // again is not shown. After a commit of the same action it begins with
+    // what that commit made (platform::operation::takeDoneBeforeFailure).
     int showFailure(Form* owner, std::string_view text, std::string_view title, int style);
     // The command's exit value (0 once started when not waiting), or
     // platform::run::kNotStarted when it could not be run: no runner, a
@@ -140,6 +141,9 @@ public:
     void deferRowsChanged(Control& control);
 
 private:
+    // `text` (the system's bytes) after what the action committed, when a
+    // failure follows it and that was not told yet.
+    static std::string afterDone(std::string_view text);
     struct Running {
         Form* form;
         std::string procedure;

@@ -114,9 +114,7 @@ void doom(int status, std::string problem, std::string message) {
 }
 
 void doomByRefusedWrite(int status, const std::string& problem) {
-    if (scopes.empty() || scopes.back().doom) return;
     doom(status, problem, "Problemas al grabar " + problem + "!");
-    scopes.back().doom->refusedWrite = true;
 }
 
 bool inOperation() { return !scopes.empty(); }

@@ -51,9 +51,6 @@ struct Doom {
     // What the operator is told of it when nobody told it (Spanish, UTF-8);
     // empty: the failed read of `problem`.
     std::string message;
-    // A write the files or the disk refused (doomByRefusedWrite): a notice
-    // of the form's own words shown for it is told as the failure.
-    bool refusedWrite = false;
 };
 
 // What the operator is told of `doom` (UTF-8): its own message, or the
@@ -144,7 +141,8 @@ public:
 // nobody told it (empty: the failed read of `problem`).
 void doom(int status, std::string problem, std::string message = {});
 // Dooms it with a write the files or the disk refused (`problem`: "NAME:
-// cause (NN)"), told in the one shape "Problemas al grabar NAME: cause (NN)!".
+// cause (NN)"), told in the one shape "Problemas al grabar NAME: cause (NN)!"
+// (the data layer then ends the operation there: platform/data/write_failed.h).
 void doomByRefusedWrite(int status, const std::string& problem);
 // A scope is open on this thread (an operation is running).
 bool inOperation();

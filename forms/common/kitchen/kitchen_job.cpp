@@ -228,14 +228,6 @@ KitchenJob::Step KitchenJob::pass(int slot) {
                 for (std::size_t i = before; i < tickets.size(); ++i) recorded.push_back(&tickets[i]);
                 tellTicketsDone(recorded, TicketsDone::Recorded);
             }
-            if (done == Committed::Failed) {
-                // Nothing is printed: no ticket printed now could be marked
-                // in this failed action either.
-                platform::log::warning("Comanda: no se pudieron anotar las comandas en impresión; sus renglones "
-                                       "quedan pendientes");
-                say(failureWordsOr(kKitchenPrintFailed), kStyleExclamation);
-                return Step::End;
-            }
         }
     }
 

@@ -259,21 +259,14 @@ int VoidTickets::print(const StartCommand& start) {
     takenOut_ = printed_.empty();
     if (takenOut_) return length;
     platform::data::UnitOfWork unit(data_);
-    const bool whole = takeOutPrinted();
-    const bool fileRefused = !whole && platform::data::isFailure(due_.last().status);
-    // A unit a file refused (a full disk) is committed too: it writes
-    // nothing, and its failure becomes the operation's, told here in the one
-    // shape after what the operation did. A ticket another station holds
+    // A file that refuses the take-out (a full disk) ends the operation
+    // there (platform/data/write_failed.h); a ticket another station holds
     // meanwhile is only logged.
-    const bool committing = whole || fileRefused;
-    const Committed done = committing ? commitUnit(unit, "anulación impresa") : Committed::Failed;
-    takenOut_ = done == Committed::Done;
-    if (takenOut_) return length;
-    if (whole)
+    if (!takeOutPrinted()) return length;
+    takenOut_ = commitUnit(unit, "anulación impresa") == Committed::Done;
+    if (!takenOut_)
         platform::log::warning("Anulación: impresa y aún anotada en impresión; el próximo envío de la mesa " +
                                platform::text::cp1252ToUtf8(tickets_.front().owner) + " la imprime de nuevo");
-    if (committing && done == Committed::Failed)
-        say(failureWords(writeRefusalMessage(due_, kKitchenPrintFailed)), kMessageTitle, kStyleExclamation);
     return length;
 }
 

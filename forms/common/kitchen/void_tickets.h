@@ -104,8 +104,8 @@ public:
     // next send or void: at least once, never lost). A ticket not printed
     // stays due, told among the notices. The length of the last command's
     // text before the file name (TAMANO-COMANDO), or -1. That unit refused
-    // by a file dooms the operation, told among the notices in the one
-    // shape: the caller's action goes no further.
+    // by a file ends the operation there (platform/data/write_failed.h),
+    // told once by the runtime.
     int print(const StartCommand& start);
     // After print(): every ticket it printed is out of print.
     bool printedTakenOut() const { return takenOut_; }

@@ -113,26 +113,23 @@ void HeaderKeeper::write(bool numbering, const OrderFacts& facts, Kept& kept) {
             // A counters file that failed dooms the unit: the header is not
             // written, and the failure is told once, in its one shape.
             going = !unit.doomed();
-            if (!going) carryUnitFailure(unit, what);
             if (const auto message = counterMessage(draw.result); !message.empty())
                 kept.messages.push_back(failureWordsOr(message));
         }
         if (going) {
             const platform::data::FileOutcome written = found_ ? file_.rewrite() : file_.write();
+            // Refused for its record (held elsewhere, gone): the form's words.
+            // The files' refusals end the operation at the write
+            // (platform/data/write_failed.h).
             if (!written.ok()) {
                 going = false;
                 if (!toldByStation(written)) {
-                    carryUnitFailure(unit, what);
                     stopIfTableLostNow(data_);
-                    kept.messages.push_back(failureWordsWhenDoomed(writeRefusalMessage(file_, own)));
+                    kept.messages.push_back(own);
                 }
             }
         }
-        if (going) {
-            const Committed done = commitUnit(unit, what);
-            committed = done == Committed::Done;
-            if (done == Committed::Failed) kept.messages.push_back(failureWordsOr(own));
-        }
+        if (going) committed = commitUnit(unit, what) == Committed::Done;
     }
     // A number the unit did not keep is not shown as the order's.
     if (!committed) h.setCode(PedidosT::orderNumber, numberAsRead);

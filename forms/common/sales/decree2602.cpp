@@ -70,14 +70,13 @@ DecreeOutcome retaxOrder(const platform::data::DataContext& data, std::string_vi
         if (rewritten.ok()) continue;
         outcome.refused = true;
         if (toldByStation(rewritten)) return outcome;
-        carryUnitFailure(unit, what);
-        outcome.told = failureWordsOr(kDecreeRewriteFailed);
+        // A line another station holds: the files' refusals end the
+        // operation at the write (platform/data/write_failed.h).
+        outcome.told = kDecreeRewriteFailed;
         return outcome;
     }
-    const Committed committed = commitUnit(unit, what);
-    if (committed != Committed::Done) {
+    if (commitUnit(unit, what) != Committed::Done) {
         outcome.refused = true;
-        if (committed == Committed::Failed) outcome.told = failureWordsOr(kDecreeRewriteFailed);
         return outcome;
     }
     outcome.itemText = std::move(itemText);

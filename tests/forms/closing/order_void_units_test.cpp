@@ -252,17 +252,16 @@ TEST(OrderVoidWriteSweep, EachRefusedWriteStopsTheVoidTold) {
         if (run.exitStatus == 0 && voided) break;  // past the run's writes
         ++refusedRuns;
         voidBooksWhole(left);
-        // The script stops at the box that tells the refusal: the one
-        // shape, after what the void had committed.
+        // The script stops at the box that tells the refusal: the exact
+        // failure armed (the file the seam refused, its cause and status),
+        // after what the void had committed.
         const std::string told = boxMet(run);
-        EXPECT_NE(told.find("Problemas al grabar "), std::string::npos) << run.transcript << run.diagnostics;
-        if (left.audits > 0 && !voided) {
-            EXPECT_EQ(told.rfind(left.audits == 1 ? "1 renglón del pedido anulado; no se pudo seguir: "
-                                                  : "2 renglones del pedido anulados; no se pudo seguir: ",
-                                 0),
-                      0u)
-                << told;
-        }
+        std::string before;
+        if (left.audits > 0 && !voided)
+            before = left.audits == 1 ? "1 renglón del pedido anulado; no se pudo seguir: "
+                                      : "2 renglones del pedido anulados; no se pudo seguir: ";
+        EXPECT_EQ(told, before + "Problemas al grabar " + platform::data::writeFaultFile() + ": disco lleno (95)!")
+            << run.transcript << run.diagnostics;
         for (const std::string& box : ostrel::testing::boxTexts(run))
             EXPECT_EQ(box.find("Problemas al"), std::string::npos) << "a second box for the failure: " << box;
         const auto printed = voidTicketPrints(station);

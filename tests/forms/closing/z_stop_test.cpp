@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "platform/data/fault_seams.h"
+#include "records/cuentasporcobrar.h"
+#include "records/record.h"
 #include "tests/forms/closing/z_fixture.h"
 #include "tests/support/armed_faults.h"
 #include "tests/support/data_context.h"
@@ -223,6 +225,102 @@ TEST(ZStopped, ByEachCommitNotMadeSureTheNoticeOnlyThenTheNextZFinishesTheDay) {
     // the expenses, the receivables, the money count, the audits and the
     // closing's mark cleared.
     EXPECT_EQ(commits, 9);
+}
+
+// The key of one of desk 01's receivables the Z stamps.
+std::string deskReceivable(const StationFixture& station) {
+    using records::CuentasPorCobrar;
+    for (const std::string& r : zfixture::all(station.data(), CuentasPorCobrar::file)) {
+        const records::ConstRecordRef<CuentasPorCobrar> m(r);
+        if (m.code(CuentasPorCobrar::desk) == "01" && m.code(CuentasPorCobrar::closingNumber) == "00000000")
+            return r.substr(1, 28);
+    }
+    return {};
+}
+
+constexpr const char* kReceivablePassedOver = "Problemas al grabar Cuetas x Cobrar!";
+
+// A receivable another station holds is passed over and told (a record's
+// refusal: the Z goes on); then a change the disk refuses later in the purge
+// (the money count's or an audit's delete, the closing's mark) ends the Z
+// there. Both are told once, each as it is: the receivable's notice first,
+// then the failure armed (file, cause, status) after the closing; nothing
+// after it (no printer's question).
+TEST(ZStopped, AReceivableHeldElsewhereIsToldAsItIsBeforeALaterRefusal) {
+    const std::string passOver = std::string(kUpToPurge) + "answer yes\nexpect-message " + kReceivablePassedOver +
+                                 "\nanswer ok\n";
+    std::uint64_t writes = 0;
+    {
+        StationFixture station({.demo = false});
+        loadDay(station);
+        ostrel::testing::StationActions other(station.workdir().path(), "ESTACIONB");
+        ASSERT_EQ(other.lock("CUENTASPORCOBRAR", deskReceivable(station)), "00");
+        const std::uint64_t before = platform::data::writesSoFar();
+        const auto run = zClosing(station, passOver + "expect-message Ventas Borradas y Caja Inicializada con Exito!\n"
+                                                      "answer ok\nexpect-message Está Seguro de realizar el CORTE Z "
+                                                      "de la Impresora?\nanswer no\n");
+        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+        writes = platform::data::writesSoFar() - before;
+    }
+    int refusedAfterIt = 0;
+    // From the purge's last change back to the receivables'.
+    for (std::uint64_t n = writes; n > 0; --n) {
+        SCOPED_TRACE("change " + std::to_string(n) + " refused");
+        StationFixture station({.demo = false});
+        loadDay(station);
+        ostrel::testing::StationActions other(station.workdir().path(), "ESTACIONB");
+        ASSERT_EQ(other.lock("CUENTASPORCOBRAR", deskReceivable(station)), "00");
+        ostrel::testing::ArmedWriteFault fault(n);
+        const auto run = zClosing(station, std::string(kUpToPurge) + "answer yes\nanswer ok\nanswer ok\nclick btnSalir\n");
+        fault.disarm();
+        const std::string file = platform::data::writeFaultFile();
+        if (file == "CUENTASPORCOBRAR") break;
+        ++refusedAfterIt;
+        EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+        EXPECT_EQ(boxesAfterPurgeQuestion(run),
+                  (std::vector<std::string>{kReceivablePassedOver, "Cierre 00000041 grabado; no se pudo seguir: "
+                                                                   "Problemas al grabar " +
+                                                                       file + ": disco lleno (95)!"}))
+            << run.transcript;
+        if (::testing::Test::HasFailure()) return;
+    }
+    EXPECT_GE(refusedAfterIt, 3) << "the money count, the audits and the closing's mark";
+}
+
+// The history copy's commit refused at the store (where the embedded
+// engine's log meets a full disk, not at the write): the Z ends there, told
+// once in the one shape, naming the history file; nothing after it, and
+// nothing of the day is closed.
+TEST(ZStopped, AHistoryCommitTheDiskRefusesIsToldOnceInTheOneShape) {
+    // The changes of the purge in order: the history headers' copy, its
+    // commit, then the lines' copy. The commit is the last header change
+    // before the first line's.
+    std::vector<std::string> refused;
+    for (std::uint64_t n = 1; n <= 20; ++n) {
+        StationFixture station({.demo = false});
+        loadDay(station);
+        const Books before = books(station);
+        ostrel::testing::ArmedWriteFault fault(n);
+        const auto run = zClosing(station, std::string(kUpToPurge) + "answer yes\nanswer ok\nclick btnSalir\n");
+        fault.disarm();
+        refused.push_back(platform::data::writeFaultFile());
+        if (refused.back() != "HISTORICO-R") continue;
+        ASSERT_GE(n, 2u);
+        ASSERT_EQ(refused[n - 2], "HISTORICO-T") << "the headers' commit comes before the first line";
+        // Again, the headers' commit refused.
+        StationFixture again({.demo = false});
+        loadDay(again);
+        ostrel::testing::ArmedWriteFault commit(n - 1);
+        const auto stopped = zClosing(again, std::string(kUpToPurge) + "answer yes\nanswer ok\nclick btnSalir\n");
+        commit.disarm();
+        EXPECT_EQ(stopped.exitStatus, 0) << stopped.transcript << stopped.diagnostics;
+        EXPECT_EQ(boxesAfterPurgeQuestion(stopped),
+                  std::vector<std::string>{"Problemas al grabar HISTORICO-T: disco lleno (95)!"})
+            << stopped.transcript;
+        EXPECT_EQ(books(again), before) << "nothing of the day closed, no history kept";
+        return;
+    }
+    FAIL() << "no history line was copied";
 }
 
 // After the closing's commit, a read that fails (the printer's, for its Z)

@@ -19,6 +19,7 @@
 #include "platform/data/fault_seams.h"
 #include "platform/data/indexed_file.h"
 #include "platform/data/unit_of_work.h"
+#include "platform/data/write_failed.h"
 #include "platform/operation/operation.h"
 #include "records/cajas.h"
 #include "tests/forms/kitchen/kitchen_fixture.h"
@@ -181,7 +182,12 @@ TEST(KitchenMarksNotMade, ARenumberingTheFilesRefuseIsToldInTheOneShape) {
         forms::common::tellFailuresAfterDone("Rengl\xc3\xb3n", "eliminado");
         platform::data::IndexedFile lines(t.station.data(), records::PedidosR::file);
         ASSERT_TRUE(lines.open(platform::data::OpenMode::Update).ok());
-        told = forms::orderdialogs::renumberTable(t.station.data(), lines, "K1");
+        // The refused rewrite ends the operation there (write_failed.h).
+        try {
+            told = forms::orderdialogs::renumberTable(t.station.data(), lines, "K1");
+        } catch (const platform::data::WriteFailed& stopped) {
+            told = stopped.what();
+        }
         told = platform::operation::takeDoneBeforeFailure() + told;
     }
     other.release();

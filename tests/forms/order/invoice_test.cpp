@@ -254,7 +254,13 @@ TEST_P(InvoicingRefusedWrite, RollsTheWholeIssueBack) {
     // under the id, stock as before.
     EXPECT_TRUE(after == before) << c.file;
     EXPECT_TRUE(station.all("OPERACIONES").empty()) << c.file;
-    EXPECT_NE(run.transcript.find("documento 0100000041 no se grabó"), std::string::npos) << run.transcript;
+    // A refusal of the file ended the issue where it happened; a record's
+    // refusal (a key there already) is the issue's own to tell.
+    const bool byTheFile = std::string(c.told).find("Problemas al grabar ") != std::string::npos;
+    EXPECT_NE(run.transcript.find(byTheFile ? "btnFacturar_Click: operación detenida: Problemas al grabar "
+                                            : "documento 0100000041 no se grabó"),
+              std::string::npos)
+        << run.transcript;
     EXPECT_EQ(run.transcript.find("FRMIMPRIMIRDOCUMENTO"), std::string::npos) << run.transcript;
 }
 
@@ -330,7 +336,9 @@ TEST(Invoicing, AStockFileThatCannotBeWrittenRollsTheIssueBack) {
     ASSERT_TRUE(ostrel::testing::sharedSql(station.workdir().path(), "PRODUCTOS",
                                            "CREATE TRIGGER refuse BEFORE UPDATE ON rec BEGIN SELECT no_such(); END;"));
     const auto run = issueNotWritten(station, before, "Problemas al grabar PRODUCTOS: archivo dañado (93)!");
-    EXPECT_NE(run.transcript.find("documento 0100000041 no se grabó"), std::string::npos) << run.transcript;
+    // The refusal ended the issue where it happened: nothing after it.
+    EXPECT_NE(run.transcript.find("btnFacturar_Click: operación detenida: Problemas al grabar "), std::string::npos)
+        << run.transcript;
     EXPECT_EQ(run.transcript.find("FRMIMPRIMIRDOCUMENTO"), std::string::npos) << run.transcript;
 }
 

@@ -120,6 +120,7 @@ TEST(FreeTableOpening, AHeaderRefusedSkipsNoOrderNumber) {
                              "type txtMesa 0001\nkey Enter\nexpect-form frmEscogerMesonero\ntype txtMesonero 5\n"
                              "key Enter\n";
     const std::string refused = "Problemas al grabar PEDIDOS-T: archivo dañado (93)!";
+    // The opening stopped at the refusal: the order screen closes, back on the floor.
     const StationRun run =
         station.run(open + "expect-message " + refused + "\nanswer ok\nexpect-form frmEscogerMesa\n" + kLeave);
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;

@@ -1,8 +1,8 @@
 // One write path: a change of a shared file made outside any unit is a unit
-// of its own; a change the file or the disk refuses, inside a unit or not,
-// dooms the running operation in the one shape, as a failed read does; the
-// write seam refuses every kind of change; a breach of the lock order ends
-// the process under strict checks.
+// of its own; a change or a commit the file or the disk refuses, inside a
+// unit or not, dooms the running operation in the one shape and ends it
+// there; the write seam refuses every kind of change at the store; a breach
+// of the lock order ends the process under strict checks.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -13,6 +13,7 @@
 
 #include "platform/data/fault_seams.h"
 #include "platform/data/unit_of_work.h"
+#include "platform/data/write_failed.h"
 #include "platform/operation/operation.h"
 #include "platform/text/fit.h"
 
@@ -105,11 +106,30 @@ const OneWriteChange kOneWriteChanges[] = {
      "CAMBIADA"},
 };
 
-// Every kind of change, outside any unit and inside one: refused by the
-// seam it changes nothing, answers "95" and dooms the operation in the one
-// shape, so a unit opened later in that operation commits nothing; the next
-// operation writes as usual. Unrefused, it goes through as a unit of its own.
-TEST(OneWritePath, EveryChangeTheDiskRefusesDoomsItsOperationInTheOneShape) {
+// What ended an operation: the failure's words and status, or nothing.
+struct Ended {
+    std::string words;
+    int status = 0;
+};
+std::optional<Ended> stoppedBy(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const platform::data::WriteFailed& failed) {
+        return Ended{failed.what(), failed.failureStatus()};
+    }
+    return std::nullopt;
+}
+
+constexpr const char* kRefusedMesas = "Problemas al grabar MESAS: disco lleno (95)!";
+
+// Every kind of change, outside any unit and inside one: refused by the seam
+// at the store it changes nothing, dooms the operation in the one shape and
+// ends it there (WriteFailed), at the change itself or, for a bulk scope
+// inside a unit, at the unit's commit, where the store refuses it. A unit
+// opened later in that operation commits nothing; the next operation writes
+// as usual. Outside any operation the change answers "95" and nothing stops.
+// Unrefused, it goes through as a unit of its own.
+TEST(OneWritePath, EveryChangeTheDiskRefusesEndsItsOperationInTheOneShape) {
     for (const OneWriteChange& change : kOneWriteChanges) {
         for (const bool inUnit : {false, true}) {
             SCOPED_TRACE(std::string(change.name) + (inUnit ? " in a unit" : " outside units"));
@@ -118,23 +138,28 @@ TEST(OneWritePath, EveryChangeTheDiskRefusesDoomsItsOperationInTheOneShape) {
                 platform::operation::Scope operation;
                 std::optional<UnitOfWork> unit;
                 if (inUnit) unit.emplace(folder.context);
-                FileOutcome refused;
-                {
+                std::optional<FileOutcome> answered;
+                const std::optional<Ended> ended = stoppedBy([&] {
                     const ostrel::testing::ArmedWriteFault seam(0);  // disarmed however the step ends
-                    refused = change.run(folder.tables, true);
-                }
-                EXPECT_EQ(refused.code(), "95");
-                if (unit) {
-                    EXPECT_EQ(unit->commit().code(), "95");
+                    answered = change.run(folder.tables, true);
+                    if (unit) (void)unit->commit();
+                });
+                ASSERT_TRUE(ended.has_value()) << "the refusal ends the operation";
+                EXPECT_EQ(ended->words, kRefusedMesas);
+                EXPECT_EQ(ended->status, static_cast<int>(platform::data::Status::DiskFull));
+                // A bulk scope joined to a unit commits with it: refused there.
+                if (std::string_view(change.name) != "BulkCommit") {
+                    EXPECT_FALSE(answered.has_value()) << "the change itself did not come back";
                 }
                 ASSERT_NE(operation.doomed(), nullptr) << "the data layer dooms the operation";
-                EXPECT_EQ(platform::operation::toldAs(*operation.doomed()),
-                          "Problemas al grabar MESAS: disco lleno (95)!");
-                EXPECT_FALSE(operation.doomed()->told);
+                EXPECT_EQ(platform::operation::toldAs(*operation.doomed()), kRefusedMesas);
+                EXPECT_FALSE(operation.doomed()->told) << "the runtime tells it";
+                unit.reset();
                 UnitOfWork later(folder.context);
                 keyedRecord(folder.tables, "M09");
-                EXPECT_FALSE(folder.tables.write().ok()) << "nothing more of the action is written";
-                EXPECT_FALSE(later.commit().ok());
+                EXPECT_THROW((void)folder.tables.write(), platform::data::WriteFailed)
+                    << "nothing more of the action is written";
+                EXPECT_THROW((void)later.commit(), platform::data::WriteFailed);
             }
             EXPECT_EQ(folder.onFile("M01"), std::optional<std::string>("")) << "the refused change left M01 as it was";
             EXPECT_EQ(folder.onFile("M03"), std::nullopt);
@@ -144,6 +169,14 @@ TEST(OneWritePath, EveryChangeTheDiskRefusesDoomsItsOperationInTheOneShape) {
             keyedRecord(folder.tables, "M10");
             EXPECT_TRUE(folder.tables.write().ok());
         }
+    }
+    // Outside any operation (the data tool) the change answers its status.
+    for (const OneWriteChange& change : kOneWriteChanges) {
+        SCOPED_TRACE(std::string(change.name) + " outside any operation");
+        WriteFolder folder;
+        const ostrel::testing::ArmedWriteFault seam(0);
+        EXPECT_EQ(change.run(folder.tables, true).code(), "95");
+        EXPECT_EQ(folder.onFile("M01"), std::optional<std::string>(""));
     }
     // Unrefused, each change goes through as a unit of its own.
     for (const OneWriteChange& change : kOneWriteChanges) {

@@ -19,6 +19,7 @@
 #include "platform/data/log_sync.h"
 #include "platform/data/pg_store.h"
 #include "platform/data/unit_of_work.h"
+#include "platform/data/write_failed.h"
 #include "platform/log/log.h"
 #include "platform/operation/operation.h"
 
@@ -111,8 +112,24 @@ TEST_F(UnitOfWorkFiles, AReadThatFailedDoomsEveryUnitOfItsOperation) {
         EXPECT_TRUE(read.exception);
         EXPECT_FALSE(read.invalidKey) << "a failed read is never \"not found\"";
         UnitOfWork unit(context);
-        EXPECT_FALSE(writeKey(locks, "B02").ok()) << "a doomed unit takes no write";
-        EXPECT_EQ(unit.commit().code(), "92");
+        // A doomed unit takes no write, nor commits: either ends the
+        // operation with the read that doomed it (write_failed.h).
+        const std::string told = std::string("Problemas al leer MESAS: ") +
+                                 (onServer() ? "se perdió la conexión con el servidor de datos"
+                                             : "error de entrada/salida al leer (falla provocada)") +
+                                 " (92)!";
+        try {
+            (void)writeKey(locks, "B02");
+            ADD_FAILURE() << "the write into a doomed unit went on";
+        } catch (const platform::data::WriteFailed& stopped) {
+            EXPECT_EQ(stopped.what(), told);
+        }
+        try {
+            (void)unit.commit();
+            ADD_FAILURE() << "the doomed unit's commit went on";
+        } catch (const platform::data::WriteFailed& stopped) {
+            EXPECT_EQ(stopped.what(), told);
+        }
         EXPECT_NE(unit.problem().find("MESAS"), std::string::npos) << unit.problem();
     }
     EXPECT_FALSE(holds(dir, "BLOQUEO", "B02"));

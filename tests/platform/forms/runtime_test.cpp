@@ -167,14 +167,20 @@ public:
         }
         note("Lectura sigue");
     }
-    // Elements 6 and 7: a write the files refused (the data layer dooms the
-    // operation with it), then the form's own words for it, after a
-    // question (7).
+    // Element 6: after a commit of the action, a notice of the form's own
+    // (a receivable another station holds), then a write the files refuse:
+    // the data layer dooms the operation and ends it there with the failure
+    // (as platform::data::WriteFailed does). Element 7: the doom, then a box
+    // of the form's own words, and the procedure goes on.
     void refusedWrite(int index) {
+        if (index == 6) {
+            platform::operation::noteDone("Cierre 00000041 grabado; no se pudo seguir: ");
+            showMessage("Problemas al grabar Cuetas x Cobrar!", "QV", 16);
+            platform::operation::doomByRefusedWrite(95, "AUDITORIAS: disco lleno (95)");
+            throw platform::operation::Stopped("Problemas al grabar AUDITORIAS: disco lleno (95)!", {}, 95);
+        }
         platform::operation::doomByRefusedWrite(95, "PEDIDOS-T: disco lleno (95)");
-        if (index == 7) showMessage("Desea Continuar?", "QV", 36);
         showMessage("Problemas al borrar titulo de pedidos!", "QV", 48);
-        showMessage("Problemas al grabar otra cosa!", "QV", 16);
         note("Grabacion sigue");
     }
     // A record's text parsed as a number it is not: an exception nobody expected.
@@ -569,11 +575,12 @@ TEST_F(FormsRun, AFailureIsToldWhereABoxShowsItAndOnlyOnce) {
     EXPECT_EQ(shown, (std::vector<std::string>{told, told}));
 }
 
-// A write the files refused: the data layer's doom decides what the form's
-// own notice for it says (the failure, in its one shape), and it is told
-// once; a question is asked as it is, and the notice after it still tells
-// the failure. A read's doom leaves the form's own words alone (above).
-TEST_F(FormsRun, AFormsOwnNoticeForARefusedWriteTellsTheFailureOnce) {
+// A write the files refused ends its procedure where it happens, told once
+// in the one shape after what the action committed; a box shown before it
+// stands as it was, and no box's text is replaced by the failure's: a form's
+// own words shown after a doom are its own, and the failure is told after
+// them by the net under the procedure.
+TEST_F(FormsRun, ARefusedWriteIsToldOnceAndNoBoxIsRewritten) {
     std::vector<std::string> shown;
     auto note = [&](Driver& d) {
         if (!d.message()) return d.click("btnAceptar");  // no box
@@ -581,11 +588,13 @@ TEST_F(FormsRun, AFormsOwnNoticeForARefusedWriteTellsTheFailureOnce) {
         return d.key("Enter");
     };
     run({[](Driver& d) { return d.click("btnLectura", 6); }, note, note,
-         [](Driver& d) { return d.click("btnLectura", 7); }, note, note, note, closeBox});
-    const std::string told = "Problemas al grabar PEDIDOS-T: disco lleno (95)!";
-    EXPECT_EQ(shown, (std::vector<std::string>{told, "Problemas al grabar otra cosa!", "Desea Continuar?", told,
-                                               "Problemas al grabar otra cosa!"}));
-    EXPECT_EQ(std::count(trace().begin(), trace().end(), "Grabacion sigue"), 2);
+         [](Driver& d) { return d.click("btnLectura", 7); }, note, note, closeBox});
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "Problemas al grabar Cuetas x Cobrar!",
+                         "Cierre 00000041 grabado; no se pudo seguir: Problemas al grabar AUDITORIAS: disco lleno (95)!",
+                         "Problemas al borrar titulo de pedidos!",
+                         "Problemas al grabar PEDIDOS-T: disco lleno (95)!"}));
+    EXPECT_EQ(std::count(trace().begin(), trace().end(), "Grabacion sigue"), 1);
 }
 
 // A doom reaches the dialog its doomed procedure opened, for every click in

@@ -1,0 +1,23 @@
+#include "platform/data/write_failed.h"
+
+#include <exception>
+
+#include "platform/data/unit_of_work.h"
+
+namespace platform::data {
+
+bool refusedByFiles(Status status) {
+    return isFailure(status) && status != Status::Unsure && status != Status::StationStopped;
+}
+
+void stopAtRefusal(Status status) {
+    if (!refusedByFiles(status) || !platform::operation::inOperation() || std::uncaught_exceptions() > 0) return;
+    // A station that stopped writing (its folder closed under it answers
+    // "94") tells its refusals itself, once for each input of the user.
+    if (writesStopped()) return;
+    const platform::operation::Doom* doom = platform::operation::doomed();
+    if (!doom) return;
+    throw WriteFailed(platform::operation::toldAs(*doom), status);
+}
+
+}  // namespace platform::data
