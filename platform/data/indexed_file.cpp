@@ -65,6 +65,7 @@ IndexedFile::~IndexedFile() {
     if (open_) abandonBulk();
     if (open_) {
         releaseHeld();
+        releaseKept();
         store_->close();
         releaseScopeLocks();
     }
@@ -254,6 +255,7 @@ FileOutcome IndexedFile::close() {
     if (unfinished) abandonBulk();
     const bool lost = lockLost("cerrar");
     releaseHeld();
+    releaseKept();
     store_->close();
     releaseScopeLocks();
     locks_.reset();
@@ -269,6 +271,7 @@ FileOutcome IndexedFile::close() {
 FileOutcome IndexedFile::discard() {
     if (!open_) return finish(Status::NotOpen, "borrar archivo");
     releaseHeld();
+    releaseKept();
     store_->discard();
     releaseScopeLocks();
     locks_.reset();
@@ -301,6 +304,19 @@ void IndexedFile::releaseHeld() {
     if (heldRow_ && locks_ && !changedInScope_.count(*heldRow_) && !keptByUnit(*heldRow_))
         locks_->unlock(holder_, *heldRow_);
     heldRow_.reset();
+}
+
+void IndexedFile::keepHeld() {
+    if (!heldRow_) return;
+    keptHeld_.push_back(*heldRow_);
+    heldRow_.reset();
+}
+
+void IndexedFile::releaseKept() {
+    // Taken one after another, let go together: records next to each other
+    // go back in one range (on the server in one statement).
+    if (locks_ && !keptHeld_.empty()) locks_->unlockAll(holder_, std::move(keptHeld_));
+    keptHeld_.clear();
 }
 
 void IndexedFile::releaseChanged(std::int64_t id) {

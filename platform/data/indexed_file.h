@@ -147,6 +147,11 @@ public:
     // Lets go of the record this connection holds: a read for update that no
     // rewrite follows (a check before the work), so no station waits for it.
     void releaseLock() { releaseHeld(); }
+    // The record held now stays locked while this connection reads on, until
+    // the file closes: records taken one after another before a unit (the
+    // stock an operation will change), each found held by this station when
+    // the unit reads it. Nothing when no record is held.
+    void keepHeld();
     const CatalogueEntry& entry() const { return *entry_; }
     const Layout& layout() const { return entry_->layout; }
     // The file on disk (resolved at open; on a server, the name its table is made from).
@@ -234,6 +239,7 @@ private:
     // After a rewrite or delete of `id`: its lock let go, or kept to the end
     // of the bulk scope.
     void releaseChanged(std::int64_t id);
+    void releaseKept();
     void releaseScopeLocks();
     // A write of a unit failed (`status`) on a server while this thread
     // holds a table's lock there: the failure may be the one that ended the
@@ -271,6 +277,7 @@ private:
     LockHolder holder_;
     LockHolder turnHolder_;  // holder_ made strict: the turn is one connection's, never shared
     std::optional<std::int64_t> heldRow_;
+    std::vector<std::int64_t> keptHeld_;     // keepHeld(): let go together when the file closes
     std::set<std::int64_t> changedInScope_;  // locks kept until the bulk scope ends
     bool inScopeTurn_ = false;               // this connection's scope holds the file's turn
     std::set<std::int64_t> keptByUnit_;      // locks a unit lets go at its end

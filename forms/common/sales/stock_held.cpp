@@ -1,6 +1,7 @@
 #include "forms/common/sales/stock_held.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
@@ -37,26 +38,46 @@ void stopHeldElsewhere(StockRecord kind, std::string_view key) {
     throw platform::operation::Stopped(message, std::string(kMessageTitle), status);
 }
 
+// One connection a file holds every record taken from it: records taken
+// one after another, each kept held as the next is read, and let go
+// together when the guard ends.
 struct StockHeld::Holds {
-    std::vector<std::unique_ptr<HeldRecord<records::Productos>>> products;
-    std::vector<std::unique_ptr<HeldRecord<records::Inventarios>>> items;
+    std::optional<OpenFile> products;
+    std::optional<OpenFile> items;
 };
+
+namespace {
+
+// Each of `keys` of `L` held on `file` (opened here), in order; a record
+// another station holds past the wait stops the operation, one missing is
+// passed over.
+template <typename L>
+void holdEach(const platform::data::DataContext& data, std::optional<OpenFile>& file,
+              const std::vector<std::string>& keys, StockRecord kind) {
+    if (keys.empty()) return;
+    file.emplace(data, L::file, platform::data::OpenMode::Update);
+    if (!file->ok()) return;
+    for (const std::string& key : keys) {
+        // A failed read throws ReadFailed (findByKey).
+        const platform::data::FileOutcome read =
+            findByKey<L>(file->file(), key, 0, platform::data::LockMode::With).outcome;
+        // A stock record's read goes on unlocked once its wait runs out: the
+        // record is then another station's still.
+        const bool elsewhere = read.status == platform::data::Status::Locked || (read.ok() && !file->file().holdsLock());
+        if (elsewhere) stopHeldElsewhere(kind, key);
+        if (read.ok()) file->file().keepHeld();
+    }
+}
+
+}  // namespace
 
 StockHeld::StockHeld(const platform::data::DataContext& data, std::vector<std::string> productCodes,
                      std::vector<std::string> itemKeys)
     : holds_(std::make_unique<Holds>()) {
     sortUnique(productCodes);
     sortUnique(itemKeys);
-    for (const std::string& code : productCodes) {
-        auto held = std::make_unique<HeldRecord<records::Productos>>(data, code);
-        if (held->heldElsewhere()) stopHeldElsewhere(StockRecord::Product, code);
-        if (held->held()) holds_->products.push_back(std::move(held));
-    }
-    for (const std::string& key : itemKeys) {
-        auto held = std::make_unique<HeldRecord<records::Inventarios>>(data, key);
-        if (held->heldElsewhere()) stopHeldElsewhere(StockRecord::Item, key);
-        if (held->held()) holds_->items.push_back(std::move(held));
-    }
+    holdEach<records::Productos>(data, holds_->products, productCodes, StockRecord::Product);
+    holdEach<records::Inventarios>(data, holds_->items, itemKeys, StockRecord::Item);
 }
 
 StockHeld::~StockHeld() = default;
