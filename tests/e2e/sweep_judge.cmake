@@ -36,7 +36,7 @@ get_filename_component(script_name "${SCRIPT}" NAME_WE)
 # from a copy of the folder, as run_script.cmake would (status.txt,
 # stderr.txt and transcript.txt in the folder). The -D arguments are
 # run_script.cmake's: FAIL_AT_READ, FAIL_SYNC, FAIL_WRITE, READS_REPORT,
-# WRITES_REPORT, BOOKS_REPORT.
+# WRITES_REPORT, BOOKS_REPORT; and, for the later runs, STATION_ENV=NAME=VALUE.
 function(sweep_run folder script)
   if(NOT EXISTS "${WORK}/station_args.txt")
     execute_process(
@@ -53,6 +53,10 @@ function(sweep_run folder script)
   foreach(argument IN LISTS ARGN)
     if(argument MATCHES "^-D(FAIL_AT_READ|FAIL_SYNC|FAIL_WRITE|READS_REPORT|WRITES_REPORT|BOOKS_REPORT)=(.*)$")
       list(APPEND station_env "OSTREL_${CMAKE_MATCH_1}=${CMAKE_MATCH_2}")
+    elseif(argument MATCHES "^-DSTATION_ENV=(.*)$")
+      # A variable of the station's environment as it is (the full-disk
+      # sweep's LD_PRELOAD and OSTREL_FULL_DISK_*); later runs only.
+      list(APPEND station_env "${CMAKE_MATCH_1}")
     else()
       message(FATAL_ERROR "sweep_run: unknown argument ${argument}")
     endif()
