@@ -6,23 +6,28 @@
 #         -DSHIM=<the shim's library> [-DPOINTS=N] -P full_disk_sweep.cmake
 # The script first runs clean (run_script.cmake: it must pass), then once
 # more with the shim counting, not refusing: W writes to the data folder,
-# S of them made before the station opened its first form (its start-up).
+# S of them made before the station first wrote a record (its start-up:
+# the shared-memory index of the databases it opens).
 # Then, for each chosen N, it runs with the disk full from the Nth write on
 # (a full disk stays full). The points: N = 1 (a station that cannot start)
 # and POINTS (default 4) spread evenly over S+1..W, the first and the last
 # among them; every write with OSTREL_LONG_RUNS=1. The shim's report names
-# the file first refused and the call. A run of the script's writes passes
-# only when
-#   exit: it stopped at a line of the script (status 1) with a write refused,
-#     or ran every line (status 0) with its books the clean run's whole: a
-#     refused copy of the log into the database (a checkpoint) loses nothing;
+# the file first refused and the call. A run passes only when
+#   exit: it stopped at a line of the script (status 1) with a write refused;
+#     or ran every line (status 0) with its books the clean run's whole (a
+#     refused copy of the log into the database, a checkpoint, loses
+#     nothing); or, refused during its start-up, did not start, saying
+#     "disco lleno" on standard error;
 #   rule a: the first box after the refusal is "Problemas al grabar NAME:
 #     disco lleno (95)!", or "…; no se pudo seguir: <that>" after what the
 #     action saved, or the stopped station's message; NAME is the data file
 #     the refused write belonged to: the file's own name for a file of its
-#     own, and for the shared database (OSTREL.DB, its log and its index)
-#     one of the files the unit that could not commit changes in the clean
-#     run (the next commit of the clean run after the run's last one);
+#     own (a scratch file's without the station's name), and for the shared
+#     database (OSTREL.DB and its log) one of the files the unit that could
+#     not commit changes in the clean run (the clean run's next commit after
+#     the run's last one). The database's index ("-shm") serves every
+#     access: refused, it is told by the access that needed it, a read's as
+#     "Problemas al leer NAME: disco lleno (95)!", NAME any shared file;
 #   rule b: no later box names the same failure again;
 #   rule e: run again with that box answered and nothing typed after it,
 #     the station shows no second box;
@@ -30,13 +35,12 @@
 #     clean run's at the same place, so the books end at a state before the
 #     refusal (no unit half written, nothing committed after it), and the
 #     station wrote nothing after its script stopped.
-# A run refused during the start-up passes when the station does not start
-# (a status other than 0 and 1), saying "disco lleno" on standard error.
 # Each run that fails says "sweep-fault: <script> full disk N of W rule <r>: …".
 if(NOT DEFINED POINTS)
   set(POINTS 4)
 endif()
-set(sweep_one_shape "Problemas al grabar [A-Z0-9-]+: disco lleno \\(95\\)!")
+# A read is told so only where the index was refused (see rule a).
+set(sweep_one_shape "Problemas al (leer|grabar) [A-Z0-9-]+: disco lleno \\(95\\)!")
 get_filename_component(here "${CMAKE_CURRENT_LIST_FILE}" DIRECTORY)
 include("${here}/sweep_judge.cmake")
 sweep_clean_run(-DBOOKS_REPORT=${WORK}/clean_books.txt)
@@ -96,14 +100,14 @@ foreach(n IN LISTS points)
   if(refused STREQUAL "")
     string(APPEND found "${head} rule exit: the station ended (status ${status}) without a write refused; "
                         "boxes:${said}\n")
-  elseif(n LESS_EQUAL started)
-    # Its start-up refused: the station does not start, and says why.
+  elseif(NOT status STREQUAL "0" AND NOT status STREQUAL "1")
+    # Only its start-up refused may stop the station: it does not start,
+    # and says why.
     file(READ "${run}/stderr.txt" err)
-    if(status STREQUAL "0" OR status STREQUAL "1" OR NOT err MATCHES "disco lleno")
-      string(APPEND found "${head} rule start: ${refused} during the start-up; the station ended with status "
-                          "${status}, not refusing to start for a full disk:\n${sweep_said}\n")
+    if(n GREATER started OR NOT err MATCHES "disco lleno")
+      string(APPEND found "${head} rule exit: the station ended with status ${status} (${refused}), not "
+                          "refusing to start for a full disk:\n${sweep_said}\n")
     endif()
-    set(refused "")
   elseif(status STREQUAL "0")
     # Right only when nothing the script did was lost: a refused copy of the
     # log into the database (a checkpoint) or a write after the last commit.
@@ -111,8 +115,6 @@ foreach(n IN LISTS points)
       string(APPEND found "${head} rule exit: every line of the script ran although a write was refused "
                           "(${refused}) and the books are not the clean run's; boxes:${said}\n")
     endif()
-  elseif(NOT status STREQUAL "1")
-    string(APPEND found "${head} rule exit: the station ended with status ${status}:\n${sweep_said}\n")
   endif()
   if(NOT refused STREQUAL "" AND status STREQUAL "1")
     # The data file the refused write belonged to.
@@ -121,7 +123,13 @@ foreach(n IN LISTS points)
     list(LENGTH books_states noted)
     list(LENGTH clean_books_states clean_noted)
     set(expected "")
-    if(refused_base STREQUAL "OSTREL.DB")
+    if(refused_path STREQUAL "OSTREL.DB-shm" AND clean_noted GREATER 0)
+      # The shared database's index serves every access, a read's too: the
+      # file told is the one whose access could not map it, any shared file.
+      list(GET clean_books_states -1 state_last)
+      string(REGEX REPLACE "=[^,]*" "" expected "${state_last}")
+      string(REPLACE "," ";" expected "${expected}")
+    elseif(refused_base STREQUAL "OSTREL.DB")
       # The shared database: the unit that could not commit is the clean
       # run's next commit after the run's last one.
       if(noted GREATER 0 AND noted LESS clean_noted)
@@ -146,6 +154,8 @@ foreach(n IN LISTS points)
       if(NOT kind STREQUAL "one-shape" AND NOT kind STREQUAL "done" AND NOT kind STREQUAL "stopped")
         string(APPEND found "${head} rule a: the first box after the refused write (${refused}) is not the one "
                             "shape (\"Problemas al grabar NAME: disco lleno (95)!\"); boxes:${said}\n")
+      elseif(first MATCHES "Problemas al leer " AND NOT refused_path MATCHES "-shm$")
+        string(APPEND found "${head} rule a: the refused write (${refused}) is told as a read; boxes:${said}\n")
       elseif(NOT kind STREQUAL "stopped")
         sweep_failure_named("${first}" named)
         string(REGEX REPLACE " .*" "" named_file "${named}")
