@@ -21,7 +21,7 @@
  *
  * Counted: write, pwrite, writev, pwritev (and their 64-bit and v2 forms),
  * fallocate and posix_fallocate, and an ftruncate that makes a file longer
- * (SQLite grows its log index, the "-shm" file, that way; making a file
+ * (SQLite sets up its shared-memory index, the "-shm" file, with one; making a file
  * shorter frees space and goes through). A sync goes through: it asks for
  * no new space, and what the station does with what it could not write is
  * the point. Only files under the data folder are counted: the station's log,
