@@ -38,11 +38,11 @@ bool isRead(std::string_view operation) {
     return operation == "abrir" || operation == "leer" || operation == "posicionar" || operation == "leer siguiente";
 }
 
-// The operations that write (a bulk scope's start and end commit): one the
-// files refuse ends the operation.
+// The operations that write (a bulk scope's start and end commit, an open
+// refused the space it had to make): one the files refuse ends the operation.
 bool isWrite(std::string_view operation) {
     return operation == "grabar" || operation == "regrabar" || operation == "borrar" || operation == "vaciar" ||
-           operation == "iniciar copia" || operation == "terminar copia";
+           operation == "iniciar copia" || operation == "terminar copia" || operation == "abrir para grabar";
 }
 
 }  // namespace
@@ -113,8 +113,10 @@ FileOutcome IndexedFile::finish(Status status, std::string_view operation, bool 
         last_ = kept;
     }
     // A file kept outside units (the login record, a table's lock record)
-    // is the caller's to tell: its refusal dooms nothing else.
-    if (isWrite(operation) && refusedByFiles(status) && !entry_->scratch && !outsideUnits_) refusedWrite(status);
+    // is the caller's to tell: its refusal dooms nothing else. A scratch
+    // file the disk refuses stops its operation as a shared file does: the
+    // work it was gathered for cannot go on (a full disk refuses both alike).
+    if (isWrite(operation) && refusedByFiles(status) && !outsideUnits_) refusedWrite(status);
     return last_;
 }
 
@@ -221,7 +223,11 @@ FileOutcome IndexedFile::openAs(OpenMode mode, StoreOpen how) {
     StoreCode code = store_->open(address, entry_->layout, durability, how);
     if (code != StoreCode::Ok) {
         // A failed open goes to the log (finish), never to a message box.
-        return finish(fromStore(code, "abrir"), "abrir");
+        const Status status = fromStore(code, "abrir");
+        // An open that may write, refused for want of space (the file's
+        // table or its log's index could not be made), is a refused write.
+        const bool refusedWriting = status == Status::DiskFull && mode != OpenMode::ReadOnly;
+        return finish(status, refusedWriting ? "abrir para grabar" : "abrir");
     }
     if (mode != OpenMode::ReadOnly) {
         std::error_code why;

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <system_error>
 #include <unordered_map>
 
@@ -15,6 +16,7 @@
 #include "platform/data/sqlite_pool.h"
 #include "platform/data/sqlite_statement.h"
 #include "platform/data/sqlite_vfs.h"
+#include "platform/data/status.h"
 #include "platform/files/file_modes.h"
 #include "platform/log/log.h"
 
@@ -236,7 +238,7 @@ StoreCode SqliteStore::readMeta(StoreMeta& meta, bool& noMeta) {
         }
         // Only a database that answers is judged: a refused access, a busy
         // file or a failed read keep their own status.
-        StoreCode code = fail(rc, "no es un archivo de datos válido");
+        StoreCode code = failReading(rc);
         return code == StoreCode::Duplicate ? StoreCode::Damaged : code;
     }
     const std::string prefix = shared_ ? table_ + "/" : std::string();
@@ -247,13 +249,29 @@ StoreCode SqliteStore::readMeta(StoreMeta& meta, bool& noMeta) {
         if (shared_ && name == "format") databaseFormat = std::string(q.blobAt(1));
         if (name.starts_with(prefix)) meta.values[std::string(name.substr(prefix.size()))] = std::string(q.blobAt(1));
     }
-    if (rc != SQLITE_DONE) return fail(rc, "no es un archivo de datos válido");
+    if (rc != SQLITE_DONE) return failReading(rc);
     if (shared_ && databaseFormat != kSharedFormat) {
         error_ = path_.string() + ": no es una base de datos de archivos compartidos";
         return StoreCode::Damaged;
     }
     noMeta = meta.values.empty();
     return StoreCode::Ok;
+}
+
+// A failed read of the meta rows: a database that answered with something
+// else is no data file of ours; one the files or the disk refused (a full
+// disk where the shared-memory index could not grow, a refused access, an
+// I/O error) is told by its cause, not as a damaged file.
+StoreCode SqliteStore::failReading(int rc) {
+    const StoreCode code = fail(rc, "no es un archivo de datos válido");
+    std::optional<Status> cause;
+    if (code == StoreCode::Full) cause = Status::DiskFull;
+    if (code == StoreCode::Denied) cause = Status::PermissionDenied;
+    if (code == StoreCode::Busy) cause = Status::BusyTimeout;
+    if (code == StoreCode::IoError) cause = Status::IoError;
+    if (cause)
+        error_ = label_ + ": " + std::string(statusText(*cause)) + (engineWords_.empty() ? "" : ": " + engineWords_);
+    return code;
 }
 
 // Makes the store's tables in an empty database, then reads what the meta

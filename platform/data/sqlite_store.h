@@ -105,6 +105,7 @@ private:
     // Denied, with the reason, for a folder where the log cannot be made.
     StoreCode folderRefusesWrites();
     StoreCode readMeta(StoreMeta& meta, bool& noMeta);
+    StoreCode failReading(int rc);
     StoreCode createSchema(StoreMeta& meta, bool create);
     StoreCode createSharedTable(StoreMeta& meta, bool create);
     StoreCode checkMeta(StoreMeta& meta);

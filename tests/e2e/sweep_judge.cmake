@@ -36,7 +36,7 @@ get_filename_component(script_name "${SCRIPT}" NAME_WE)
 # from a copy of the folder, as run_script.cmake would (status.txt,
 # stderr.txt and transcript.txt in the folder). The -D arguments are
 # run_script.cmake's: FAIL_AT_READ, FAIL_SYNC, FAIL_WRITE, READS_REPORT,
-# WRITES_REPORT, BOOKS_REPORT.
+# WRITES_REPORT, BOOKS_REPORT; and, for the later runs, STATION_ENV=NAME=VALUE.
 function(sweep_run folder script)
   if(NOT EXISTS "${WORK}/station_args.txt")
     execute_process(
@@ -53,6 +53,10 @@ function(sweep_run folder script)
   foreach(argument IN LISTS ARGN)
     if(argument MATCHES "^-D(FAIL_AT_READ|FAIL_SYNC|FAIL_WRITE|READS_REPORT|WRITES_REPORT|BOOKS_REPORT)=(.*)$")
       list(APPEND station_env "OSTREL_${CMAKE_MATCH_1}=${CMAKE_MATCH_2}")
+    elseif(argument MATCHES "^-DSTATION_ENV=(.*)$")
+      # A variable of the station's environment as it is (the full-disk
+      # sweep's LD_PRELOAD and OSTREL_FULL_DISK_*); later runs only.
+      list(APPEND station_env "${CMAKE_MATCH_1}")
     else()
       message(FATAL_ERROR "sweep_run: unknown argument ${argument}")
     endif()
@@ -148,15 +152,15 @@ function(sweep_boxes run marker clean var)
     math(EXPR index "${index} + 1")
   endforeach()
   # A helper program of the station may write into the same standard error
-  # (a stand-in's "OK …"), even within the line: the line's number and the
-  # box are looked for apart.
+  # (a stand-in's "OK …"), even within the line, after the box's text too:
+  # the line's number and the box are looked for apart.
   sweep_lines("${run}/stderr.txt" err)
   set(number "-")
   foreach(line IN LISTS err)
     if(line MATCHES "^line ([0-9]+): ")
       set(number ${CMAKE_MATCH_1})
     endif()
-    if(line MATCHES "found message \"(.*)\"( still waiting)?$")
+    if(line MATCHES "found message \"(.*)\"( still waiting)?(OK .*)?$")
       list(APPEND boxes "${CMAKE_MATCH_1}")
       list(APPEND where "${number}")
     endif()
@@ -396,4 +400,62 @@ function(sweep_rule_stops checked tag fault marker what)
     file(REMOVE_RECURSE "${run}_answered")
     file(REMOVE "${follow_script}")
   endif()
+endfunction()
+
+# The end of rule c, for the caller's run (its `books_closing`, `said` and
+# `head`): the station wrote nothing after its script stopped but the
+# release of what it held. Appends the fault to the caller's `found`.
+function(sweep_rule_closing)
+  if(books_closing)
+    set(found "${found}${head} rule c: after its script stopped the station wrote ${books_closing}; boxes:${said}\n"
+        PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The end of one run, for the caller's `run` and `found`: a run that passed
+# leaves no folder; one that failed adds its faults to the caller's
+# `problems` and counts in its `failed_runs`.
+function(sweep_run_judged)
+  if(found STREQUAL "")
+    file(REMOVE_RECURSE "${run}")
+  else()
+    set(problems "${problems}${found}" PARENT_SCOPE)
+    math(EXPR failed "${failed_runs} + 1")
+    set(failed_runs ${failed} PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The sweep's verdict, for the caller's `problems` and `failed_runs`: each
+# fault printed as it is, one a line with its boxes under it (a fatal
+# error's text would be wrapped), then the failure naming `tried` runs and
+# what they were (`what`); or, when none failed, `passed`.
+function(sweep_verdict tried what passed)
+  if(NOT problems STREQUAL "")
+    sweep_shown("${problems}" shown)
+    message(NOTICE "${shown}")
+    message(FATAL_ERROR "${SCRIPT}: ${failed_runs} of ${tried} runs (${what}) broke the rule, as listed above; each "
+                        "run's folder is kept under ${WORK}")
+  endif()
+  message(STATUS "${passed}")
+endfunction()
+
+# sweep_points(<first> <last> <count> <var>): `count` points spread evenly
+# over first..last, the first and the last among them (every one when
+# `count` covers them all, or with OSTREL_LONG_RUNS=1).
+function(sweep_points first last count var)
+  set(points "")
+  math(EXPR span "${last} - ${first}")
+  if("$ENV{OSTREL_LONG_RUNS}" STREQUAL "1" OR count GREATER span OR count LESS 2)
+    foreach(n RANGE ${first} ${last})
+      list(APPEND points ${n})
+    endforeach()
+  else()
+    math(EXPR last_step "${count} - 1")
+    foreach(i RANGE 0 ${last_step})
+      math(EXPR n "${first} + (${i} * ${span}) / ${last_step}")
+      list(APPEND points ${n})
+    endforeach()
+    list(REMOVE_DUPLICATES points)
+  endif()
+  set(${var} "${points}" PARENT_SCOPE)
 endfunction()
