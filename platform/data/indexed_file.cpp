@@ -367,10 +367,14 @@ void IndexedFile::checkLockOrder(std::int64_t rowid) {
            "escritura de la operación, con su turno de escritura tomado");
 }
 
-Status IndexedFile::acquire(StoreRow& row, int key, LockMode lock) {
+std::uint64_t IndexedFile::lockMark() {
+    return mode_ != OpenMode::ReadOnly && locks_ ? locks_->mark() : 0;
+}
+
+Status IndexedFile::acquire(StoreRow& row, int key, LockMode lock, std::uint64_t mark) {
     // Counter records are locked on every update-mode read, so that two
     // stations never draw the same number from them.
-    bool wantLock = mode_ != OpenMode::ReadOnly && (lock == LockMode::With || entry_->counter);
+    bool wantLock = mode_ != OpenMode::ReadOnly && (lock != LockMode::Without || entry_->counter);
     if (!wantLock || heldRow_ == row.id) {
         if (heldRow_ && *heldRow_ != row.id) releaseHeld();
         return Status::Ok;
@@ -386,8 +390,11 @@ Status IndexedFile::acquire(StoreRow& row, int key, LockMode lock) {
     }
     // The record may have changed or gone between the look-up and the lock,
     // unless no other station could commit in between (the row read is then
-    // the row on file).
-    if (store_->othersCannotCommit()) {
+    // the row on file): none can while a connection of this station held the
+    // record since before the look-up (the stock an operation holds before
+    // its unit). A Hold keeps the look-up's row: its connection takes the
+    // record for a unit to come and never rewrites it.
+    if (lock == LockMode::Hold || store_->othersCannotCommit() || locks_->sharedHereSince(holder_, row.id, mark)) {
         releaseHeld();
         heldRow_ = row.id;
         return Status::Ok;
@@ -422,13 +429,14 @@ FileOutcome IndexedFile::read(int key, LockMode lock) {
     if (lockLost("leer")) return finish(Status::IoError, "leer");
     std::string value(entry_->layout.keyOf(record_, key));
     StoreRow row;
+    const std::uint64_t mark = lockMark();
     StoreCode code = store_->findEqual(key, value, row);
     if (code == StoreCode::NotFound) {
         position_.valid = false;
         return finish(Status::NotFound, "leer");
     }
     if (code != StoreCode::Ok) return finish(fromStore(code, "leer"), "leer");
-    Status status = acquire(row, key, lock);
+    Status status = acquire(row, key, lock, mark);
     if (status == Status::NotFound) position_.valid = false;
     if (status != Status::Ok) return finish(status, "leer");
     accept(row, key);
@@ -463,11 +471,12 @@ FileOutcome IndexedFile::readNext(LockMode lock) {
     if (lockLost("leer siguiente")) return finish(Status::IoError, "leer siguiente", true);
     for (;;) {
         StoreRow row;
+        const std::uint64_t mark = lockMark();
         StoreCode code = store_->findFrom(position_.key, position_.value, position_.seq, position_.inclusive, row);
         if (code == StoreCode::NotFound) return finish(Status::AtEnd, "leer siguiente", true);
         if (code != StoreCode::Ok) return finish(fromStore(code, "leer siguiente"), "leer siguiente", true);
         Position past{position_.key, row.key, row.seq, false, true};
-        Status status = acquire(row, position_.key, lock);
+        Status status = acquire(row, position_.key, lock, mark);
         if (status == Status::NotFound) {  // deleted meanwhile: go on after it
             position_ = past;
             continue;

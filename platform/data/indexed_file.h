@@ -48,7 +48,11 @@ enum class OpenMode { ReadOnly = 1, Update = 2, Create = 3 };
 // The problem of a close that abandoned a bulk scope left unfinished.
 inline constexpr std::string_view kUnfinishedScopeProblem =
     "se cerró con una copia sin terminar: lo escrito en ella desde su última grabación se descartó";
-enum class LockMode { Without, With };
+// With: the record locked, and read again after the lock unless nobody
+// else could have changed it since the look-up. Hold: locked as With, the
+// record as the look-up found it (not read again): a guard that takes
+// records for a unit to come and never changes them itself.
+enum class LockMode { Without, With, Hold };
 
 class IndexedFile {
 public:
@@ -185,7 +189,9 @@ private:
     Status readFault();
     // Unsure once the station stopped taking writes (a shared file), Ok otherwise.
     Status writesRefused();
-    Status acquire(StoreRow& row, int key, LockMode lock);
+    // `mark`: lockMark() read before the look-up that found `row`.
+    Status acquire(StoreRow& row, int key, LockMode lock, std::uint64_t mark);
+    std::uint64_t lockMark();
     bool waitForLock(std::int64_t rowid);
     // The lock order of units (unit_of_work.h): a record of a counter file
     // (one whose update reads wait for its lock) is never waited for by a

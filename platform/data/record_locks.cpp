@@ -44,7 +44,7 @@ RecordLocks::Here RecordLocks::takeHere(const LockHolder& holder, std::int64_t r
     if (othersHold(holder, it->second)) return Here::HeldByOthers;
     for (const Entry& e : it->second)
         if (e.connection == holder.connection) return Here::Taken;
-    it->second.push_back({holder.station, holder.connection});
+    it->second.push_back({holder.station, holder.connection, ++takes_});
     return Here::Taken;
 }
 
@@ -62,7 +62,7 @@ bool RecordLocks::tryLock(const LockHolder& holder, std::int64_t rowid) {
         followSession();
         if (!bytes_->tryLock(rowid)) return false;
     }
-    holders_[rowid].push_back({holder.station, holder.connection});
+    holders_[rowid].push_back({holder.station, holder.connection, ++takes_});
     return true;
 }
 
@@ -90,7 +90,7 @@ bool RecordLocks::lockWithin(const LockHolder& holder, std::int64_t rowid,
             lock.unlock();
             const bool got = bytes_->lockWithin(rowid, deadline);
             lock.lock();
-            if (got) holders_[rowid].push_back({holder.station, holder.connection});
+            if (got) holders_[rowid].push_back({holder.station, holder.connection, ++takes_});
             return leave(got);
         }
         if (released_.wait_until(lock, deadline) == std::cv_status::timeout) return leave(false);
@@ -169,6 +169,21 @@ bool RecordLocks::sharedHere(const LockHolder& holder, std::int64_t rowid) {
     followSession();
     auto it = holders_.find(rowid);
     return it != holders_.end() && !othersHold(holder, it->second);
+}
+
+std::uint64_t RecordLocks::mark() {
+    std::lock_guard lock(mutex_);
+    return takes_;
+}
+
+bool RecordLocks::sharedHereSince(const LockHolder& holder, std::int64_t rowid, std::uint64_t mark) {
+    std::lock_guard lock(mutex_);
+    followSession();
+    auto it = holders_.find(rowid);
+    if (it == holders_.end() || othersHold(holder, it->second)) return false;
+    // An entry stays while its connection holds the record: one taken at or
+    // before the mark has held it since.
+    return std::any_of(it->second.begin(), it->second.end(), [&](const Entry& e) { return e.taken <= mark; });
 }
 
 bool FakeByteLocks::tryLock(std::int64_t offset) {

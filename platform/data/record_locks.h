@@ -94,6 +94,13 @@ public:
     // A connection of this process that the holder may share with holds the
     // record: tryLock() grants it at once, waiting for nobody.
     bool sharedHere(const LockHolder& holder, std::int64_t rowid);
+    // A mark of the locks taken so far in this process, read before a look-up.
+    std::uint64_t mark();
+    // A connection of this process that the holder may share with has held
+    // the record without a break since `mark` was read: no other station
+    // could change it in between, so a look-up made after the mark read the
+    // record as it is on file.
+    bool sharedHereSince(const LockHolder& holder, std::int64_t rowid, std::uint64_t mark);
     // What a server's statement looks for to see that this process's lock
     // session holds the record (lock_proofs.h); false where locks live with
     // the process.
@@ -106,6 +113,7 @@ private:
     struct Entry {
         std::string station;
         std::uint64_t connection;
+        std::uint64_t taken = 0;  // the mark it was taken at
     };
     bool othersHold(const LockHolder& holder, const std::vector<Entry>& entries) const;
     // The holder is among `entries`: only a holder lets go of a lock (asserted).
@@ -128,6 +136,7 @@ private:
     std::map<std::int64_t, std::deque<std::uint64_t>> queues_;
     std::uint64_t tickets_ = 0;
     std::uint64_t session_ = 0;
+    std::uint64_t takes_ = 0;  // holders added so far: mark()
 };
 
 // Hands out the record locks of each data file.

@@ -58,9 +58,11 @@ void holdEach(const platform::data::DataContext& data, std::optional<OpenFile>& 
     file.emplace(data, L::file, platform::data::OpenMode::Update);
     if (!file->ok()) return;
     for (const std::string& key : keys) {
-        // A failed read throws ReadFailed (findByKey).
+        // A failed read throws ReadFailed (findByKey). Only the lock is
+        // wanted here: the record is not read again once it is taken (the
+        // unit reads it under this hold).
         const platform::data::FileOutcome read =
-            findByKey<L>(file->file(), key, 0, platform::data::LockMode::With).outcome;
+            findByKey<L>(file->file(), key, 0, platform::data::LockMode::Hold).outcome;
         // A stock record's read goes on unlocked once its wait runs out: the
         // record is then another station's still.
         const bool elsewhere = read.status == platform::data::Status::Locked || (read.ok() && !file->file().holdsLock());

@@ -138,6 +138,36 @@ TEST(RecordLocks, ConnectionsOfOneStationShareALockThatOtherStationsMeetAs99) {
     EXPECT_EQ(readUser(second, "U05").code(), "99");
 }
 
+// A look-up needs no second read after its lock only when a connection of
+// its station held the record without a break since before it (no other
+// station could change it in between): a lock taken after the mark, let go
+// and taken again, another station's, or one a strict holder may not share
+// does not count.
+TEST(RecordLocks, ARecordCountsAsHeldSinceTheMarkOnlyWhenHeldHereWithoutABreak) {
+    RecordLocks locks(std::make_unique<FakeByteLocks>(std::make_shared<FakeByteLocks::State>()));
+    const LockHolder guard{"CAJA1", 1, false}, unit{"CAJA1", 2, false}, strict{"CAJA1", 3, true},
+        other{"CAJA2", 4, false};
+    ASSERT_TRUE(locks.tryLock(guard, 1));
+    ASSERT_TRUE(locks.tryLock(guard, 2));
+    ASSERT_TRUE(locks.tryLock(other, 4));
+    const std::uint64_t mark = locks.mark();
+    ASSERT_TRUE(locks.tryLock(guard, 3));  // taken after the mark
+    locks.unlock(guard, 2);
+    ASSERT_TRUE(locks.tryLock(guard, 2));  // a break since the mark
+
+    EXPECT_TRUE(locks.sharedHereSince(unit, 1, mark));
+    ASSERT_TRUE(locks.tryLock(unit, 1));  // the unit's own lock, beside the guard's
+    EXPECT_TRUE(locks.sharedHereSince(unit, 1, mark));
+    EXPECT_FALSE(locks.sharedHereSince(unit, 2, mark));
+    EXPECT_FALSE(locks.sharedHereSince(unit, 3, mark));
+    EXPECT_FALSE(locks.sharedHereSince(unit, 4, mark));
+    EXPECT_FALSE(locks.sharedHereSince(unit, 5, mark));
+    locks.unlock(unit, 1);
+    EXPECT_FALSE(locks.sharedHereSince(strict, 1, mark));
+    locks.unlock(guard, 1);
+    EXPECT_FALSE(locks.sharedHereSince(unit, 1, mark));
+}
+
 // Records let go of together go back to the system in runs; a record
 // another connection of the process still holds, or another station's, stays
 // held in the middle of a run. Looked at through a second open of the lock
