@@ -55,6 +55,11 @@ public:
 private:
     void onInput() {
         if (failed_) {
+            // Settled after the stop's box was answered (OSTREL_ANSWER_AT_STOP):
+            // a box showing now is the action going on without new input.
+            if (answeredStop_ && ctx_.transcript)
+                if (auto box = ctx_.station.message())
+                    ctx_.transcript->logLine("tras la parada: caja en espera " + quoteText(box->text));
             ctx_.station.abort();
             return;
         }
@@ -73,7 +78,24 @@ private:
     void failRun(int line, const Failure& f) {
         report(line, f);
         failed_ = true;
+        if (answerStop()) return;  // the station goes on to its next wait, then ends
         ctx_.station.abort();
+    }
+
+    // Test seam OSTREL_ANSWER_AT_STOP=1 (engine.h): the box showing at the
+    // stop answered "ok", told in the transcript. True when it was taken.
+    bool answerStop() {
+        static const bool armed = [] {
+            const char* value = std::getenv("OSTREL_ANSWER_AT_STOP");
+            return value && std::string(value) == "1";
+        }();
+        if (!armed || answeredStop_ || !ctx_.transcript || !ctx_.station.message()) return false;
+        ctx_.transcript->logLine("tras la parada: respuesta ok");
+        Line answer;
+        answer.verb = Verb::Answer;
+        answer.answer = Answer::Ok;
+        answeredStop_ = !ctx_.station.act(answer);
+        return answeredStop_;
     }
 
     void report(int line, const Failure& f) {
@@ -158,6 +180,7 @@ private:
     EngineContext& ctx_;
     size_t cursor_ = 0;
     bool failed_ = false;
+    bool answeredStop_ = false;
 };
 
 }  // namespace

@@ -18,9 +18,10 @@
 #     shape>" after what the action saved before it, or is the stopped
 #     station's message;
 #   rule b: no later box of the run names the same failure again;
-#   rule e: the refusal stops its action: run again with that box answered
-#     and nothing typed after it, the station shows no second box (but for
-#     a refused login record, told while the login goes on);
+#   rule e: the refusal stops its action: with that box answered and
+#     nothing typed after it, the station shows no second box (but for a
+#     refused login record, told while the login goes on); the run itself
+#     answers the box it stops at and settles before it ends (sweep_run);
 #   rule c: its books (books_report.h) at the end equal a state they had
 #     before the refused write, and the station wrote nothing after its
 #     script stopped. Up to that write a run is the clean run: the states
@@ -60,9 +61,6 @@ else()
   endforeach()
   list(REMOVE_DUPLICATES points)
 endif()
-
-# The script's lines, for the runs of rule e.
-sweep_script_lines(script_lines)
 
 set(problems "")
 set(failed_runs 0)
@@ -113,8 +111,8 @@ foreach(n IN LISTS points)
     endif()
   endif()
   # Rule e: the refusal stops its action, told once. The script stopped at
-  # the first box; the same run with that box answered and nothing after it
-  # must show no further box: with no new input, any box would be the same
+  # the first box; with that box answered (the run answered it at its stop)
+  # and nothing after it, it must show no further box: with no new input, any box would be the same
   # action going on, or telling its failure a second time in other words.
   sweep_rule_stops(TRUE write -DFAIL_WRITE=${n} "^$." "a second box in the action after the refusal was told")
   # Rule c: the books at the end equal a state reached before the refused
