@@ -49,8 +49,12 @@ get_filename_component(script_name "${SCRIPT}" NAME_WE)
 # sweep_rule_stops, reads it from the same run).
 function(sweep_run folder script)
   if(NOT EXISTS "${WORK}/station_args.txt")
+    set(demo_cache "")
+    if(DEFINED DEMO_CACHE)
+      set(demo_cache -DDEMO_CACHE=${DEMO_CACHE})
+    endif()
     execute_process(
-      COMMAND "${CMAKE_COMMAND}" -DSTATION=${STATION} -DDATA_TOOL=${DATA_TOOL} -DSCRIPT=${script}
+      COMMAND "${CMAKE_COMMAND}" -DSTATION=${STATION} -DDATA_TOOL=${DATA_TOOL} -DSCRIPT=${script} ${demo_cache}
               -DWORK=${folder} -DPREPARED=${WORK}/prepared -DARGS_REPORT=${WORK}/station_args.txt
               ${ARGN} -P "${sweep_runner}"
       RESULT_VARIABLE ran OUTPUT_VARIABLE out ERROR_VARIABLE err)
