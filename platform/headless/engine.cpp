@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -85,11 +86,9 @@ private:
     // Test seam OSTREL_ANSWER_AT_STOP=1 (engine.h): the box showing at the
     // stop answered "ok", told in the transcript. True when it was taken.
     bool answerStop() {
-        static const bool armed = [] {
-            const char* value = std::getenv("OSTREL_ANSWER_AT_STOP");
-            return value && std::string(value) == "1";
-        }();
-        if (!armed || answeredStop_ || !ctx_.transcript || !ctx_.station.message()) return false;
+        const char* armed = std::getenv("OSTREL_ANSWER_AT_STOP");  // read at the stop: a run stops once
+        if (!armed || std::string_view(armed) != "1" || answeredStop_ || !ctx_.transcript || !ctx_.station.message())
+            return false;
         ctx_.transcript->logLine("tras la parada: respuesta ok");
         Line answer;
         answer.verb = Verb::Answer;
