@@ -132,13 +132,16 @@ endfunction()
 # stop (the seam OSTREL_ANSWER_AT_STOP, see sweep_run) is not among them:
 # <var>_answered is TRUE when the box showing at the stop was answered
 # there, and <var>_after lists the boxes shown after that answer (answered
-# or still showing when the station settled).
+# or still showing when the station settled); <var>_stop_told is TRUE when
+# the transcript tells the stop at all (the seam was armed and a box showed).
 function(sweep_boxes run marker clean var)
   sweep_lines("${run}/transcript.txt" lines)
   set(after "")
   set(answered FALSE)
   list(FIND lines "log tras la parada: respuesta ok" stop_at)
+  set(stop_told FALSE)
   if(NOT stop_at EQUAL -1)
+    set(stop_told TRUE)
     math(EXPR first_after "${stop_at} + 1")
     list(SUBLIST lines ${first_after} -1 after_lines)
     list(SUBLIST lines 0 ${stop_at} lines)
@@ -155,6 +158,7 @@ function(sweep_boxes run marker clean var)
       endif()
     endforeach()
   endif()
+  set(${var}_stop_told ${stop_told} PARENT_SCOPE)
   set(${var}_answered ${answered} PARENT_SCOPE)
   set(${var}_after "${after}" PARENT_SCOPE)
   set(start -1)
@@ -398,7 +402,7 @@ function(sweep_rule_told_twice)
   endforeach()
 endfunction()
 
-# Rule e, for the caller's run (its `status`, `boxes`, `boxes_lines`,
+# Rule e, for the caller's run (its `status`, `run`, `n`, `boxes`, `boxes_lines`,
 # `boxes_answered`, `boxes_after` and `head`): the failure stops its action.
 # The script stopped at the box; the same run with that box answered and
 # nothing after it typed must show no further box: with no new input, any
@@ -406,11 +410,13 @@ endfunction()
 # telling it again in other words. The run itself answered the box at its
 # stop and settled (sweep_run): the boxes it showed after the fault, the
 # answered one among them, are counted as that run's would be. A failure of
-# a file in `sweep_goes_on` goes on by design. `checked`: whether the first
-# box is one the rule holds to; `what` how the fault reads. (`tag`, `fault`
-# and `marker` named the run made again for the rule, when it took a second
-# run; kept so that every sweep calls it alike.) Appends it to the caller's
-# `found`.
+# a file in `sweep_goes_on` goes on by design. A run whose transcript does
+# not tell the stop (made without the seam) is made again with that box
+# answered, as a second run: `tag` names its script ("read", "write"),
+# `fault` is the option that makes the run's fault again, `marker` what
+# marks the fault's box in a transcript. `checked`: whether the first box is
+# one the rule holds to; `what` how the fault reads. Appends it to the
+# caller's `found`.
 function(sweep_rule_stops checked tag fault marker what)
   if(NOT checked OR NOT status STREQUAL "1" OR NOT boxes)
     return()
@@ -424,6 +430,30 @@ function(sweep_rule_stops checked tag fault marker what)
   endif()
   list(GET boxes_lines -1 stopped_line)
   if(stopped_line STREQUAL "-" OR NOT stopped_line GREATER 1)
+    return()
+  endif()
+  if(NOT boxes_stop_told)
+    # A run made without the seam (a sweep that started the station its own
+    # way): the same run again, that box answered and nothing typed after it.
+    if(NOT DEFINED script_lines)
+      sweep_script_lines(script_lines)
+    endif()
+    math(EXPR keep "${stopped_line} - 1")
+    list(SUBLIST script_lines 0 ${keep} follow_lines)
+    list(APPEND follow_lines "answer ok")
+    set(follow_script "${WORK}/${script_name}.${tag}${n}.script")
+    sweep_write_script("${follow_lines}" "${follow_script}")
+    sweep_run("${run}_answered" "${follow_script}" ${fault})
+    sweep_boxes("${run}_answered" "${marker}" "${WORK}/clean/transcript.txt" answered_boxes)
+    list(LENGTH answered_boxes answered_count)
+    if(answered_count GREATER 1)
+      sweep_boxes_said("${answered_boxes}" "${answered_boxes_lines}" answered_said)
+      set(found "${found}${head} rule e: ${what} (its box answered, nothing more typed); boxes:${answered_said}\n"
+          PARENT_SCOPE)
+    else()
+      file(REMOVE_RECURSE "${run}_answered")
+      file(REMOVE "${follow_script}")
+    endif()
     return()
   endif()
   # The boxes of the answered run: those before the stop, the stop's own
