@@ -98,7 +98,9 @@ private:
     }
 
     void report(int line, const Failure& f) {
-        ctx_.diagnostics << "line " << line << ": expected " << f.expected << ", found " << f.found << '\n';
+        // One write: a program the station started may write into the same
+        // standard error, and must not land inside the line.
+        ctx_.diagnostics << ("line " + std::to_string(line) + ": expected " + f.expected + ", found " + f.found + '\n');
         ctx_.diagnostics.flush();
         markBooksReport("stopped");
     }
