@@ -36,8 +36,8 @@ enum ExitStatus { kPassed = 0, kFailed = 1, kUnreadable = 2 };
 struct EngineContext {
     Station& station;
     StationClock& clock;
-    std::filesystem::path workdir;  // base of relative paths in file verbs
-    std::ostream& diagnostics;      // standard error on a station
+    std::filesystem::path workdir;     // base of relative paths in file verbs
+    std::ostream& diagnostics;         // standard error on a station
     Transcript* transcript = nullptr;  // where the seam above tells what followed the stop
 };
 
