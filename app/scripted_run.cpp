@@ -45,7 +45,8 @@ int runScripted(StationServices& services, script::StationClock& clock, const St
             if (platform::qt::snapshotForm(form, file.string(), error)) return std::nullopt;
             return script::Failure{"a picture in " + file.string(), error};
         });
-        return script::runScript(parsed, script::EngineContext{station, clock, services.paths().workdir, diagnostics});
+        return script::runScript(
+            parsed, script::EngineContext{station, clock, services.paths().workdir, diagnostics, &transcript});
     } catch (const std::exception& e) {
         diagnostics << "ostrel: " << e.what() << '\n';
         return script::kUnreadable;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -55,6 +56,11 @@ public:
 private:
     void onInput() {
         if (failed_) {
+            // Settled after the stop's box was answered (OSTREL_ANSWER_AT_STOP):
+            // a box showing now is the action going on without new input.
+            if (answeredStop_ && ctx_.transcript)
+                if (auto box = ctx_.station.message())
+                    ctx_.transcript->logLine("tras la parada: caja en espera " + quoteText(box->text));
             ctx_.station.abort();
             return;
         }
@@ -73,11 +79,28 @@ private:
     void failRun(int line, const Failure& f) {
         report(line, f);
         failed_ = true;
+        if (answerStop()) return;  // the station goes on to its next wait, then ends
         ctx_.station.abort();
     }
 
+    // Test seam OSTREL_ANSWER_AT_STOP=1 (engine.h): the box showing at the
+    // stop answered "ok", told in the transcript. True when it was taken.
+    bool answerStop() {
+        const char* armed = std::getenv("OSTREL_ANSWER_AT_STOP");  // read at the stop: a run stops once
+        if (!armed || std::string_view(armed) != "1" || answeredStop_ || !ctx_.transcript || !ctx_.station.message())
+            return false;
+        ctx_.transcript->logLine("tras la parada: respuesta ok");
+        Line answer;
+        answer.verb = Verb::Answer;
+        answer.answer = Answer::Ok;
+        answeredStop_ = !ctx_.station.act(answer);
+        return answeredStop_;
+    }
+
     void report(int line, const Failure& f) {
-        ctx_.diagnostics << "line " << line << ": expected " << f.expected << ", found " << f.found << '\n';
+        // One write: a program the station started may write into the same
+        // standard error, and must not land inside the line.
+        ctx_.diagnostics << ("line " + std::to_string(line) + ": expected " + f.expected + ", found " + f.found + '\n');
         ctx_.diagnostics.flush();
         markBooksReport("stopped");
     }
@@ -158,6 +181,7 @@ private:
     EngineContext& ctx_;
     size_t cursor_ = 0;
     bool failed_ = false;
+    bool answeredStop_ = false;
 };
 
 }  // namespace

@@ -16,9 +16,11 @@
 #     message (or the closed folder's), or the unexpected failure's;
 #   rule b: no later box of the run names the same failure (file and
 #     status) again;
-#   rule e: the failure stops its action: run again with that box answered
-#     and nothing typed after it, the station shows no further box (but for
-#     a failure of the login record, told while the login goes on);
+#   rule e: the failure stops its action: with that box answered and
+#     nothing typed after it, the station shows no further box (but for a
+#     failure of the login record, told while the login goes on); the run
+#     itself answers the box it stops at and settles before it ends
+#     (sweep_run), so that no second run is needed;
 #   rule c: its books (every record of every shared data file, hashed by
 #     the station's books report, platform/data/books_report.h) equal a
 #     state they had before the failed read, and the station wrote nothing
@@ -42,23 +44,7 @@ if(reads EQUAL 0)
   return()
 endif()
 
-set(points "")
-if("$ENV{OSTREL_LONG_RUNS}" STREQUAL "1" OR POINTS GREATER_EQUAL reads)
-  foreach(n RANGE 1 ${reads})
-    list(APPEND points ${n})
-  endforeach()
-else()
-  math(EXPR last_step "${POINTS} - 1")
-  foreach(i RANGE 0 ${last_step})
-    # 1 + i * (R - 1) / (POINTS - 1): the first read, the last, and evenly between.
-    math(EXPR n "1 + (${i} * (${reads} - 1)) / ${last_step}")
-    list(APPEND points ${n})
-  endforeach()
-  list(REMOVE_DUPLICATES points)
-endif()
-
-# The script's lines, for the runs of rule e.
-sweep_script_lines(script_lines)
+sweep_points(1 ${reads} ${POINTS} points)
 
 set(problems "")
 set(failed_runs 0)

@@ -4,7 +4,7 @@
 #   cmake -DSTATION=<exe> -DSCRIPT=<file.script> -DWORK=<folder> [-DDATA_TOOL=<ostrel-data>]
 #         [-DFAIL_AT_READ=N | -DFAIL_SYNC=N | -DFAIL_WRITE=N] [-DREADS_REPORT=FILE]
 #         [-DWRITES_REPORT=FILE] [-DBOOKS_REPORT=FILE]
-#         [-DPREPARED=<folder>] -P run_script.cmake
+#         [-DPREPARED=<folder>] [-DDEMO_CACHE=<folder>] -P run_script.cmake
 # The script's first lines may say "# exit: N" (default 0),
 # "# stderr: TEXT" (a text the diagnostics must contain), "# stdout: TEXT" (a
 # text the transcript must contain), "# local-root: DIR" (passed as
@@ -160,12 +160,40 @@ if(DEFINED PREPARED AND EXISTS "${PREPARED}")
   set(prepared_ready TRUE)
 endif()
 
+# DEMO_CACHE=<folder> (the e2e tests, on the embedded engine): the demo
+# restaurant of a date is made once there, by this build's data tool, and
+# copied into each working folder (it is the same whatever folder it is
+# made in); a test that finds none makes it aside and renames it into
+# place (a rename onto another test's, never empty, fails), so that tests
+# running at once never see half of one.
 if(DATA_TOOL AND NOT prepared_ready)
   if(NOT demo_date STREQUAL "none")
-    execute_process(COMMAND "${DATA_TOOL}" --workdir "${WORK}" demo --date "${demo_date}"
-                    RESULT_VARIABLE made ERROR_VARIABLE made_err)
-    if(NOT made EQUAL 0)
-      message(FATAL_ERROR "demo failed: ${made_err}")
+    set(demo_into "${WORK}")
+    if(DEFINED DEMO_CACHE AND NOT database)
+      file(TIMESTAMP "${DATA_TOOL}" tool_made "%Y%m%d%H%M%S" UTC)
+      set(cached_demo "${DEMO_CACHE}/${demo_date}-${tool_made}")
+      string(MD5 work_hash "${WORK}")
+      set(demo_into "${cached_demo}.${work_hash}")
+      if(EXISTS "${cached_demo}")
+        set(demo_into "")
+      endif()
+    endif()
+    if(NOT demo_into STREQUAL "")
+      file(REMOVE_RECURSE "${demo_into}")
+      execute_process(COMMAND "${DATA_TOOL}" --workdir "${demo_into}" demo --date "${demo_date}"
+                      RESULT_VARIABLE made ERROR_VARIABLE made_err)
+      if(NOT made EQUAL 0)
+        message(FATAL_ERROR "demo failed: ${made_err}")
+      endif()
+    endif()
+    if(DEFINED cached_demo)
+      if(NOT demo_into STREQUAL "")
+        file(RENAME "${demo_into}" "${cached_demo}" RESULT renamed)
+        if(NOT renamed STREQUAL "0")
+          file(REMOVE_RECURSE "${demo_into}")  # another test's is there already
+        endif()
+      endif()
+      file(COPY "${cached_demo}/" DESTINATION "${WORK}")
     endif()
   endif()
   foreach(load IN LISTS loads)

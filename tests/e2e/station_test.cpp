@@ -3,6 +3,7 @@
 // forms with the diagnostic a script writer reads.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -173,5 +174,35 @@ TEST_P(StationLineFailures, FailWithExitOneAndTheLineAndWhatWasFound) {
 
 INSTANTIATE_TEST_SUITE_P(StationLines, StationLineFailures, ::testing::ValuesIn(kStationLineFailuresCases),
                          ostrel::testing::CaseNamer());
+
+// The fault sweeps' seam OSTREL_ANSWER_AT_STOP: a run stopped at a box
+// answers it, settles and ends as the stop would have, the transcript
+// telling what followed; a box it cannot answer "ok" is left as it was.
+TEST(AnswerAtStop, TheBoxTheRunStoppedAtIsAnsweredAndWhatFollowedTold) {
+    static const e2e::TestModule module;
+    const app::StationModule testForms{module.catalog, module.programs, {}};
+    const auto runOnce = [&](const char* script, bool armed) {
+        ostrel::testing::StationFixture station(ostrel::testing::StationFixture::Options{.demo = false});
+        if (armed) ::setenv("OSTREL_ANSWER_AT_STOP", "1", 1);
+        auto run = station.run(script, testForms);
+        ::unsetenv("OSTREL_ANSWER_AT_STOP");
+        return run;
+    };
+    // The wrong code's box ends its action: answered, the form waits again.
+    const char* stopped = "click btnAceptar\nclock 20240101 10000000\n";
+    const auto plain = runOnce(stopped, false);
+    const auto answered = runOnce(stopped, true);
+    EXPECT_EQ(answered.exitStatus, 1);
+    EXPECT_EQ(answered.diagnostics, plain.diagnostics);
+    ASSERT_EQ(answered.transcript.rfind(plain.transcript, 0), 0u) << answered.transcript;
+    EXPECT_EQ(answered.transcript.substr(plain.transcript.size()),
+              "log tras la parada: respuesta ok\n"
+              "message style=48 title=\"QV\" text=\"Clave inválida\" answer=1\n")
+        << answered.transcript;
+    // A question takes no "ok": left showing, the run ends as before.
+    const auto question = runOnce("click btnSalir\nclock 20240101 10000000\n", true);
+    EXPECT_EQ(question.exitStatus, 1);
+    EXPECT_EQ(ostrel::testing::boxesShown(question).size(), 0u) << question.transcript;
+}
 
 }  // namespace

@@ -14,6 +14,12 @@ endif()
 set(sweep_stopped "Esta estación dejó de grabar tras una grabación que no se pudo asegurar: .+")
 set(sweep_closed "[Ll]a carpeta de trabajo .+ está cerrada: .+")
 set(sweep_unexpected "Falla inesperada en .+: la operación no se realizó\\. Avise al supervisor\\.")
+# Whether the runs under a fault answer the box they stop at (sweep_run);
+# rule e (sweep_rule_stops) reads what followed. A sweep that judges no
+# rule e may set it FALSE before including this file.
+if(NOT DEFINED sweep_answer_at_stop)
+  set(sweep_answer_at_stop TRUE)
+endif()
 # Records an action writes on its way that are not what it commits: the
 # table's lock record and the login record (a log of the session).
 set(sweep_housekeeping BLOQUEO LOGIN)
@@ -37,10 +43,19 @@ get_filename_component(script_name "${SCRIPT}" NAME_WE)
 # stderr.txt and transcript.txt in the folder). The -D arguments are
 # run_script.cmake's: FAIL_AT_READ, FAIL_SYNC, FAIL_WRITE, READS_REPORT,
 # WRITES_REPORT, BOOKS_REPORT; and, for the later runs, STATION_ENV=NAME=VALUE.
+# The later runs are made with the station's seam OSTREL_ANSWER_AT_STOP
+# (unless sweep_answer_at_stop is FALSE) (platform/headless/engine.h): where
+# the run stops at a box, the station answers it and goes on to its next wait
+# for input, and its transcript tells after the stop what followed (rule e,
+# sweep_rule_stops, reads it from the same run).
 function(sweep_run folder script)
   if(NOT EXISTS "${WORK}/station_args.txt")
+    set(demo_cache "")
+    if(DEFINED DEMO_CACHE)
+      set(demo_cache -DDEMO_CACHE=${DEMO_CACHE})
+    endif()
     execute_process(
-      COMMAND "${CMAKE_COMMAND}" -DSTATION=${STATION} -DDATA_TOOL=${DATA_TOOL} -DSCRIPT=${script}
+      COMMAND "${CMAKE_COMMAND}" -DSTATION=${STATION} -DDATA_TOOL=${DATA_TOOL} -DSCRIPT=${script} ${demo_cache}
               -DWORK=${folder} -DPREPARED=${WORK}/prepared -DARGS_REPORT=${WORK}/station_args.txt
               ${ARGN} -P "${sweep_runner}"
       RESULT_VARIABLE ran OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -50,6 +65,9 @@ function(sweep_run folder script)
   endif()
   file(STRINGS "${WORK}/station_args.txt" station_args)
   set(station_env "")
+  if(sweep_answer_at_stop)
+    list(APPEND station_env OSTREL_ANSWER_AT_STOP=1)
+  endif()
   foreach(argument IN LISTS ARGN)
     if(argument MATCHES "^-D(FAIL_AT_READ|FAIL_SYNC|FAIL_WRITE|READS_REPORT|WRITES_REPORT|BOOKS_REPORT)=(.*)$")
       list(APPEND station_env "OSTREL_${CMAKE_MATCH_1}=${CMAKE_MATCH_2}")
@@ -115,9 +133,39 @@ endfunction()
 # transcript CLEAN), then the box still showing when the script stopped
 # (standard error's "found message"). Sets <var> (a list, kept as by
 # sweep_lines) and <var>_lines (the script line at which each was met, "-"
-# where the transcript does not say).
+# where the transcript does not say). What the transcript tells after the
+# stop (the seam OSTREL_ANSWER_AT_STOP, see sweep_run) is not among them:
+# <var>_answered is TRUE when the box showing at the stop was answered
+# there, and <var>_after lists the boxes shown after that answer (answered
+# or still showing when the station settled); <var>_stop_told is TRUE when
+# the transcript tells the stop at all (the seam was armed and a box showed).
 function(sweep_boxes run marker clean var)
   sweep_lines("${run}/transcript.txt" lines)
+  set(after "")
+  set(answered FALSE)
+  list(FIND lines "log tras la parada: respuesta ok" stop_at)
+  set(stop_told FALSE)
+  if(NOT stop_at EQUAL -1)
+    set(stop_told TRUE)
+    math(EXPR first_after "${stop_at} + 1")
+    list(SUBLIST lines ${first_after} -1 after_lines)
+    list(SUBLIST lines 0 ${stop_at} lines)
+    foreach(line IN LISTS after_lines)
+      if(line MATCHES "^message style=[0-9]+ title=\".*\" text=\"(.*)\" answer=[0-9]+$")
+        if(NOT answered)
+          # The answer to the stop's own box.
+          set(answered TRUE)
+        else()
+          list(APPEND after "${CMAKE_MATCH_1}")
+        endif()
+      elseif(line MATCHES "^log tras la parada: caja en espera \"(.*)\"$")
+        list(APPEND after "${CMAKE_MATCH_1}")
+      endif()
+    endforeach()
+  endif()
+  set(${var}_stop_told ${stop_told} PARENT_SCOPE)
+  set(${var}_answered ${answered} PARENT_SCOPE)
+  set(${var}_after "${after}" PARENT_SCOPE)
   set(start -1)
   set(index 0)
   foreach(line IN LISTS lines)
@@ -359,16 +407,21 @@ function(sweep_rule_told_twice)
   endforeach()
 endfunction()
 
-# Rule e, for the caller's run (its `status`, `boxes`, `boxes_lines`,
-# `script_lines`, `run`, `n` and `head`): the failure stops its action. The
-# script stopped at the box; the same run with that box answered and nothing
-# after it typed must show no further box: with no new input, any box would
-# be the same action going on after its failure was told, or telling it
-# again in other words. A failure of a file in `sweep_goes_on` goes on by
-# design. `checked`: whether the first box is one the rule holds to; `tag`
-# names the follow script ("read", "write"), `fault` is the option that
-# makes the run's fault again, `marker` what marks the fault's box in a
-# transcript, `what` how the fault reads. Appends it to the caller's `found`.
+# Rule e, for the caller's run (its `status`, `run`, `n`, `boxes`, `boxes_lines`,
+# `boxes_answered`, `boxes_after` and `head`): the failure stops its action.
+# The script stopped at the box; the same run with that box answered and
+# nothing after it typed must show no further box: with no new input, any
+# box would be the same action going on after its failure was told, or
+# telling it again in other words. The run itself answered the box at its
+# stop and settled (sweep_run): the boxes it showed after the fault, the
+# answered one among them, are counted as that run's would be. A failure of
+# a file in `sweep_goes_on` goes on by design. A run whose transcript does
+# not tell the stop (made without the seam) is made again with that box
+# answered, as a second run: `tag` names its script ("read", "write"),
+# `fault` is the option that makes the run's fault again, `marker` what
+# marks the fault's box in a transcript. `checked`: whether the first box is
+# one the rule holds to; `what` how the fault reads. Appends it to the
+# caller's `found`.
 function(sweep_rule_stops checked tag fault marker what)
   if(NOT checked OR NOT status STREQUAL "1" OR NOT boxes)
     return()
@@ -384,21 +437,49 @@ function(sweep_rule_stops checked tag fault marker what)
   if(stopped_line STREQUAL "-" OR NOT stopped_line GREATER 1)
     return()
   endif()
-  math(EXPR keep "${stopped_line} - 1")
-  list(SUBLIST script_lines 0 ${keep} follow_lines)
-  list(APPEND follow_lines "answer ok")
-  set(follow_script "${WORK}/${script_name}.${tag}${n}.script")
-  sweep_write_script("${follow_lines}" "${follow_script}")
-  sweep_run("${run}_answered" "${follow_script}" ${fault})
-  sweep_boxes("${run}_answered" "${marker}" "${WORK}/clean/transcript.txt" answered_boxes)
+  if(NOT boxes_stop_told)
+    # A run made without the seam (a sweep that started the station its own
+    # way): the same run again, that box answered and nothing typed after it.
+    if(NOT DEFINED script_lines)
+      sweep_script_lines(script_lines)
+    endif()
+    math(EXPR keep "${stopped_line} - 1")
+    list(SUBLIST script_lines 0 ${keep} follow_lines)
+    list(APPEND follow_lines "answer ok")
+    set(follow_script "${WORK}/${script_name}.${tag}${n}.script")
+    sweep_write_script("${follow_lines}" "${follow_script}")
+    sweep_run("${run}_answered" "${follow_script}" ${fault})
+    sweep_boxes("${run}_answered" "${marker}" "${WORK}/clean/transcript.txt" answered_boxes)
+    list(LENGTH answered_boxes answered_count)
+    if(answered_count GREATER 1)
+      sweep_boxes_said("${answered_boxes}" "${answered_boxes_lines}" answered_said)
+      set(found "${found}${head} rule e: ${what} (its box answered, nothing more typed); boxes:${answered_said}\n"
+          PARENT_SCOPE)
+    else()
+      file(REMOVE_RECURSE "${run}_answered")
+      file(REMOVE "${follow_script}")
+    endif()
+    return()
+  endif()
+  # The boxes of the answered run: those before the stop, the stop's own
+  # (the last, when answered: else it never closed), and those after it.
+  set(answered_boxes "${boxes}")
+  if(NOT boxes_answered)
+    list(REMOVE_AT answered_boxes -1)
+  endif()
+  set(answered_lines "")
+  foreach(text IN LISTS answered_boxes)
+    list(APPEND answered_lines "-")
+  endforeach()
+  foreach(text IN LISTS boxes_after)
+    list(APPEND answered_boxes "${text}")
+    list(APPEND answered_lines "${stopped_line}")
+  endforeach()
   list(LENGTH answered_boxes answered_count)
   if(answered_count GREATER 1)
-    sweep_boxes_said("${answered_boxes}" "${answered_boxes_lines}" answered_said)
+    sweep_boxes_said("${answered_boxes}" "${answered_lines}" answered_said)
     set(found "${found}${head} rule e: ${what} (its box answered, nothing more typed); boxes:${answered_said}\n"
         PARENT_SCOPE)
-  else()
-    file(REMOVE_RECURSE "${run}_answered")
-    file(REMOVE "${follow_script}")
   endif()
 endfunction()
 

@@ -24,6 +24,9 @@ if(NOT DEFINED FOLLOW)
   set(FOLLOW 3)
 endif()
 get_filename_component(here "${CMAKE_CURRENT_LIST_FILE}" DIRECTORY)
+# Each follow-up here is a run of its own that answers the box and goes on
+# with the script (rule e's answer at the stop is not needed).
+set(sweep_answer_at_stop FALSE)
 include("${here}/sweep_judge.cmake")
 sweep_clean_run(-DBOOKS_REPORT=${WORK}/clean_books.txt)
 sweep_books("${WORK}/clean_books.txt" clean_books)

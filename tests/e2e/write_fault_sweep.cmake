@@ -18,9 +18,10 @@
 #     shape>" after what the action saved before it, or is the stopped
 #     station's message;
 #   rule b: no later box of the run names the same failure again;
-#   rule e: the refusal stops its action: run again with that box answered
-#     and nothing typed after it, the station shows no second box (but for
-#     a refused login record, told while the login goes on);
+#   rule e: the refusal stops its action: with that box answered and
+#     nothing typed after it, the station shows no second box (but for a
+#     refused login record, told while the login goes on); the run itself
+#     answers the box it stops at and settles before it ends (sweep_run);
 #   rule c: its books (books_report.h) at the end equal a state they had
 #     before the refused write, and the station wrote nothing after its
 #     script stopped. Up to that write a run is the clean run: the states
@@ -46,23 +47,7 @@ if(writes EQUAL 0)
 endif()
 sweep_books("${WORK}/clean_books.txt" clean_books)
 
-set(points "")
-if("$ENV{OSTREL_LONG_RUNS}" STREQUAL "1" OR POINTS GREATER_EQUAL writes)
-  foreach(n RANGE 1 ${writes})
-    list(APPEND points ${n})
-  endforeach()
-else()
-  math(EXPR last_step "${POINTS} - 1")
-  foreach(i RANGE 0 ${last_step})
-    # 1 + i * (W - 1) / (POINTS - 1): the first write, the last, and evenly between.
-    math(EXPR n "1 + (${i} * (${writes} - 1)) / ${last_step}")
-    list(APPEND points ${n})
-  endforeach()
-  list(REMOVE_DUPLICATES points)
-endif()
-
-# The script's lines, for the runs of rule e.
-sweep_script_lines(script_lines)
+sweep_points(1 ${writes} ${POINTS} points)
 
 set(problems "")
 set(failed_runs 0)
@@ -113,8 +98,8 @@ foreach(n IN LISTS points)
     endif()
   endif()
   # Rule e: the refusal stops its action, told once. The script stopped at
-  # the first box; the same run with that box answered and nothing after it
-  # must show no further box: with no new input, any box would be the same
+  # the first box; with that box answered (the run answered it at its stop)
+  # and nothing after it, it must show no further box: with no new input, any box would be the same
   # action going on, or telling its failure a second time in other words.
   sweep_rule_stops(TRUE write -DFAIL_WRITE=${n} "^$." "a second box in the action after the refusal was told")
   # Rule c: the books at the end equal a state reached before the refused

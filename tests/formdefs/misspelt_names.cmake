@@ -5,8 +5,29 @@
 #   - with WRONG (one of its WRONG_ macros) and EXPECT (a regular
 #     expression): the compiler must refuse it with a message matching EXPECT,
 #     so that the refusal comes from the misspelt name and from nothing else.
+# With HEADERS (a copy of misspelt_names_headers.h): with MAKE set, that
+# header is precompiled beside itself (HEADERS.gch), once for every case;
+# else each case takes it first (-include), so that the compiler reads the
+# precompiled one where it is valid and the header itself where not. Either
+# way the snippet is parsed after the very headers it includes.
 
-set(flags -std=c++20 -fsyntax-only -I${SOURCE_ROOT} -I${BIND_ROOT})
+set(flags -std=c++20 -I${SOURCE_ROOT} -I${BIND_ROOT})
+if(HEADERS AND MAKE)
+  file(REMOVE "${HEADERS}.gch")
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${CXX} ${flags} -x c++-header -o ${HEADERS}.gch ${HEADERS}
+    RESULT_VARIABLE result
+    OUTPUT_VARIABLE out
+    ERROR_VARIABLE out)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the snippet's headers do not compile:\n${out}")
+  endif()
+  return()
+endif()
+list(APPEND flags -fsyntax-only)
+if(HEADERS)
+  list(APPEND flags -include ${HEADERS})
+endif()
 if(WRONG)
   list(APPEND flags -D${WRONG})
 endif()
