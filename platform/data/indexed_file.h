@@ -185,6 +185,10 @@ private:
     Status readFault();
     // Unsure once the station stopped taking writes (a shared file), Ok otherwise.
     Status writesRefused();
+    // A change refused by writesRefused(), finished; in an operation (a shared
+    // file in units, not while the stack unwinds) the operation ends there
+    // as a unit opened then would end it (stopIfWritesStopped), told once.
+    FileOutcome refusedByStation(Status status, std::string_view operation);
     Status acquire(StoreRow& row, int key, LockMode lock);
     bool waitForLock(std::int64_t rowid);
     // The lock order of units (unit_of_work.h): a record of a counter file
