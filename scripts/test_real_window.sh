@@ -106,10 +106,22 @@ gone() {
 }
 
 # Clicks at x, y inside window $1, then moves the pointer (which Xvfb draws
-# on the screen) out of every window.
+# on the screen) out of every window, each move made before the next step
+# (--sync). The server hands the station its input in the order it came, so
+# a click needs no pause after it: what it does is waited for by the step
+# that looks for it (window, expect, gone).
 click() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1 mousemove 1020 760
-  sleep 0.15
+  xdotool mousemove --sync --window "$1" "$2" "$3" click 1 mousemove --sync 1020 760
+}
+
+# Waits until window $1 has the keyboard focus (up to 10 s): keys sent
+# before that would reach the window that had it.
+focused() {
+  for _ in $(seq 1 100); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "la ventana $1 no tomó el foco del teclado"
 }
 
 # The part $2 (WxH+X+Y) of the screen as the monitor shows it, into $1.
@@ -186,6 +198,7 @@ click "$login" 371 94
 click "$login" 303 316
 box="$(window QV)"
 expect box_painted "$box" usuario_no_existe
+focused "$box"
 xdotool key Return
 gone "$box"
 expect form_painted "$login" acceso_de_nuevo '#00ffff' 0.4 '#000080'
@@ -203,9 +216,9 @@ expect form_painted "$floor" mesas '#f4e8d0' 0.3 black
 click "$floor" 742 477
 box="$(window QV)"
 expect box_painted "$box" desea_salir
-xdotool key shift+Tab
-sleep 0.2
-xdotool key space
+focused "$box"
+# One key after the other, in the order the server hands them on.
+xdotool key shift+Tab space
 for _ in $(seq 1 100); do
   kill -0 "$station_pid" 2>/dev/null || break
   sleep 0.1

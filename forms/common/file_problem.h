@@ -45,10 +45,12 @@ std::string failureMessage(const platform::data::IndexedFile& file, FileAccess a
 std::string failureMessage(std::string_view fileName, const platform::data::FileOutcome& outcome, FileAccess access);
 
 // What the operator is told of a write to `file` that failed and came back:
-// in an operation only the stopped station's refusal ("97") does (a refusal
-// of the files ended the operation at the write, platform/data/write_failed.h),
-// told in the station's words; outside one (the data tool, a test), the
-// failure dooming the operation or the write's own in the one shape.
+// in an operation only the stopped station's refusal ("97") of a file kept
+// outside units does (a refusal of the files, or the stopped station's of
+// any other file, ended the operation at the write,
+// platform/data/write_failed.h), told in the station's words; outside one
+// (the data tool, a test), the failure dooming the operation or the write's
+// own in the one shape.
 std::string writeProblemMessage(const platform::data::IndexedFile& file);
 
 // What the operator is told of a write to `file` that did not go: a refusal

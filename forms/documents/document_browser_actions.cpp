@@ -159,9 +159,6 @@ void DocumentBrowser::showReversalProblems(const common::Reversal& reversal) {
     using common::ReversalProblem;
     for (const ReversalProblem problem : reversal.problems) {
         switch (problem) {
-            case ReversalProblem::MovementNotMarked:
-                notice("Problemas al anular operaciones de inventario!", kStyleStop);
-                break;
             case ReversalProblem::ItemMissing: notice("Inventario no Existe!", kStyleExclamation); break;
             case ReversalProblem::ProductMissing: notice("Producto no Existe!", kStyleExclamation); break;
             case ReversalProblem::ItemNotRewritten:

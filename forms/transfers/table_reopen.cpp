@@ -95,7 +95,9 @@ bool writeHeader(platform::data::IndexedFile& headers, platform::values::Clock& 
     return headers.write().ok();
 }
 
-// Stock not given back is logged and told once; the reopen goes on.
+// A stock that would not fit its field with the quantity back is left as
+// it is, logged and told once; the reopen goes on. A stock record held
+// elsewhere or refused stopped the reopen where it happened (stock.h).
 void reportFailures(ReopenResult& out, const std::string& table, const common::Reversal& reversal,
                     std::string_view message) {
     if (reversal.failures.empty()) return;

@@ -2,6 +2,7 @@
 #include "platform/data/indexed_file.h"
 
 #include <atomic>
+#include <exception>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "platform/data/fault_seams.h"
 #include "platform/data/file_location.h"
 #include "platform/data/lock_proofs.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/data/unit_state.h"
 #include "platform/data/write_watch.h"
 #include "platform/data/write_failed.h"
@@ -182,6 +184,15 @@ Status IndexedFile::writesRefused() {
     writeRefused(status, std::string(entry_->name) + ": " + pendingProblem_ + " (" +
                              std::string(data::statusCode(status)) + ")");
     return status;
+}
+
+FileOutcome IndexedFile::refusedByStation(Status status, std::string_view operation) {
+    const FileOutcome refused = finish(status, operation);
+    // A file kept outside units (the login record, a table's lock record)
+    // answers its caller, which tells it; so does a write while the stack
+    // unwinds (a guard's), and every write outside an operation (the data tool).
+    if (!outsideUnits_ && std::uncaught_exceptions() == 0) stopIfWritesStopped();
+    return refused;
 }
 
 FileOutcome IndexedFile::open(OpenMode mode) {
@@ -518,7 +529,7 @@ FileOutcome IndexedFile::select(const std::function<bool(std::string_view record
 
 FileOutcome IndexedFile::write() {
     if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::WriteNotAllowed, "grabar");
-    if (Status refused = writesRefused(); refused != Status::Ok) return finish(refused, "grabar");
+    if (Status refused = writesRefused(); refused != Status::Ok) return refusedByStation(refused, "grabar");
     bindUnit();
     bool shares = false;
     const Status status = inWriteTurn("grabar", [&] {
@@ -718,7 +729,7 @@ Status IndexedFile::changeTarget(std::string_view operation, StoreTarget& found,
 
 FileOutcome IndexedFile::rewrite() {
     if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::RewriteNotAllowed, "regrabar");
-    if (Status refused = writesRefused(); refused != Status::Ok) return finish(refused, "regrabar");
+    if (Status refused = writesRefused(); refused != Status::Ok) return refusedByStation(refused, "regrabar");
     if (lockLost("regrabar")) return finish(Status::IoError, "regrabar");
     bindUnit();
     StoreTarget found;
@@ -734,7 +745,7 @@ FileOutcome IndexedFile::rewrite() {
 
 FileOutcome IndexedFile::remove() {
     if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::RewriteNotAllowed, "borrar");
-    if (Status refused = writesRefused(); refused != Status::Ok) return finish(refused, "borrar");
+    if (Status refused = writesRefused(); refused != Status::Ok) return refusedByStation(refused, "borrar");
     if (lockLost("borrar")) return finish(Status::IoError, "borrar");
     bindUnit();
     StoreTarget found;
@@ -749,7 +760,7 @@ FileOutcome IndexedFile::remove() {
 
 FileOutcome IndexedFile::removeAll() {
     if (!open_ || mode_ == OpenMode::ReadOnly) return finish(Status::RewriteNotAllowed, "vaciar");
-    if (Status refused = writesRefused(); refused != Status::Ok) return finish(refused, "vaciar");
+    if (Status refused = writesRefused(); refused != Status::Ok) return refusedByStation(refused, "vaciar");
     if (lockLost("vaciar")) return finish(Status::IoError, "vaciar");
     const Status status = inWriteTurn("vaciar", [&] {
         if (!entry_->scratch && writeFaultDue(entry_->name)) return Status::DiskFull;  // the test seam: nothing emptied

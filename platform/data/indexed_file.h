@@ -189,6 +189,10 @@ private:
     Status readFault();
     // Unsure once the station stopped taking writes (a shared file), Ok otherwise.
     Status writesRefused();
+    // A change refused by writesRefused(), finished; in an operation (a shared
+    // file in units, not while the stack unwinds) the operation ends there
+    // as a unit opened then would end it (stopIfWritesStopped), told once.
+    FileOutcome refusedByStation(Status status, std::string_view operation);
     // `mark`: lockMark() read before the look-up that found `row`.
     Status acquire(StoreRow& row, int key, LockMode lock, std::uint64_t mark);
     std::uint64_t lockMark();

@@ -167,6 +167,7 @@ bool Runtime::openForm(std::string_view name) {
     if (!startFormOpen_) startFormOpen_ = form.get();
     for (auto* o : observers_) o->formOpened(*form);
     dispatch(*form, nullptr, Ev::Opened);
+    tellOpeningStop(*form);
     if (form->state_ == Form::State::Opening) form->state_ = Form::State::Open;
     if (form->isOpen() && !form->focused_) {
         const auto stops = form->tabStops();
@@ -359,13 +360,27 @@ int Runtime::showMessage(Form* owner, std::string_view text, std::string_view ti
 }
 
 int Runtime::showFailure(Form* owner, std::string_view text, std::string_view title, int style) {
+    const auto told = failureText(text);
+    return told ? showMessage(owner, *told, title, style) : kAnswerOk;
+}
+
+std::optional<std::string> Runtime::failureText(std::string_view text) {
     // A failure is told once: a box that would tell it again is not shown.
     if (const platform::operation::Doom* doom = platform::operation::doomed(); doom && doom->told) {
         reportFailure("ya dicho: " + platform::text::cp1252ToUtf8(text));
-        return kAnswerOk;
+        return std::nullopt;
     }
     platform::operation::markTold();
-    return showMessage(owner, afterDone(text), title, style);
+    return afterDone(text);
+}
+
+void Runtime::tellOpeningStop(const Form& form) {
+    const auto it = std::find_if(openingStops_.begin(), openingStops_.end(),
+                                 [&](const OpeningStop& stop) { return stop.form == &form; });
+    if (it == openingStops_.end()) return;
+    const OpeningStop stop = std::move(*it);
+    openingStops_.erase(it);
+    showMessage(topmost(), stop.text, stop.title, kStyleStop);
 }
 
 std::string Runtime::afterDone(std::string_view text) {
@@ -420,8 +435,15 @@ void Runtime::stoppedBy(Form& form, Ev event, std::string_view message, std::str
         const std::string text = platform::text::utf8ToCp1252(message).value_or(std::string(message));
         const std::string shownTitle =
             title.empty() ? form.title() : platform::text::utf8ToCp1252(title).value_or(std::string(title));
-        if (failure) showFailure(&form, text, shownTitle, kStyleStop);
-        else showMessage(&form, text, shownTitle, kStyleStop);
+        if (event == Ev::Opened && &form != startFormOpen_) {
+            // Told by the form below once this one has closed (openForm).
+            const auto told = failure ? failureText(text) : std::optional<std::string>(text);
+            if (told) openingStops_.push_back({&form, *told, shownTitle});
+        } else if (failure) {
+            showFailure(&form, text, shownTitle, kStyleStop);
+        } else {
+            showMessage(&form, text, shownTitle, kStyleStop);
+        }
     }
     // A form that could not read what it opens with does not go on without it.
     if (event != Ev::Opened) return;

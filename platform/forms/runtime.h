@@ -15,6 +15,7 @@
 #include <map>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,7 +110,8 @@ public:
     void reportFailure(std::string_view reason);
     // A procedure of `form` stopped with `message` (UTF-8): shown in a stop
     // box (`failure`: the words of the failure dooming it, told once); a
-    // form stopped while it opened is closed.
+    // form stopped while it opened is closed, and a form below it says why
+    // once it is gone (the box never stands over a form going away).
     void stoppedBy(Form& form, Ev event, std::string_view message, std::string_view title, bool failure = false);
     // A read of the procedure's operation failed and the procedure ended
     // without a word of it: the failure is told as a stop would tell it.
@@ -144,6 +146,17 @@ private:
     // `text` (the system's bytes) after what the action committed, when a
     // failure follows it and that was not told yet.
     static std::string afterDone(std::string_view text);
+    // A failure's box text (afterDone), the failure marked told; nothing
+    // when it was told already (logged).
+    std::optional<std::string> failureText(std::string_view text);
+    // The box of a form stopped while it opened, shown by the form below it
+    // once the stopped form has closed (openForm).
+    struct OpeningStop {
+        const Form* form;
+        std::string text;  // the system's bytes
+        std::string title;
+    };
+    void tellOpeningStop(const Form& form);
     struct Running {
         Form* form;
         std::string procedure;
@@ -184,6 +197,7 @@ private:
     bool stopping_ = false;
     std::function<void()> writingGuard_;
     bool startStopped_ = false;  // the start form's opening was stopped
+    std::vector<OpeningStop> openingStops_;
 };
 
 }  // namespace platform::forms

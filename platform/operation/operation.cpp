@@ -106,6 +106,13 @@ Action::Action(const Carried& opening) {
 Action::~Action() {
     if (!done) done = std::move(actions.back().enclosing);
     actions.pop_back();
+    // The last action ended with no procedure below it waiting (the start
+    // form's loop, or a run in a test): what it committed is not told for
+    // whatever runs next outside any action (the next run's opening).
+    if (actions.empty() && scopes.empty()) {
+        done.reset();
+        refusalToldSinceInput = false;
+    }
 }
 
 void doom(int status, std::string problem, std::string message) {

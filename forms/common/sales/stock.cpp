@@ -165,6 +165,30 @@ int blockHours(const records::ConstRecordRef<Productos>& product) {
     return static_cast<int>(platform::values::wholePart(product.number(Productos::blockHours)));
 }
 
+namespace {
+
+// A give-back's record read under its lock: found and held by this station,
+// or missing (false). A record another station still holds, or one that
+// could not be taken, stops the operation there (stopStockStep): its stock
+// is never left ungiven while the rest commits.
+template <typename L>
+bool heldForGiveBack(IndexedFile& file, std::string_view key, StockRecord kind, std::string_view words) {
+    const auto found = findByKey<L>(file, key, 0, LockMode::With);
+    if (found && file.holdsLock()) return true;
+    if (!found && found.notFound()) return false;
+    if (found.outcome.status == platform::data::Status::Locked || found) stopHeldElsewhere(kind, key);
+    stopStockStep(L::file, key, static_cast<int>(found.outcome.status), words);
+}
+
+// The give-back's rewrite of `file`'s record `key`; refused, the operation
+// stops there (a refusal of the files ended it at the write already).
+void rewriteForGiveBack(IndexedFile& file, std::string_view key, std::string_view words) {
+    const platform::data::FileOutcome done = file.rewrite();
+    if (!done.ok()) stopStockStep(file.entry().name, key, static_cast<int>(done.status), words);
+}
+
+}  // namespace
+
 void reverseMovements(StockFiles files, std::string_view documentId, Reversal& done) {
     // The document's movement keys first: marking one rewrites the record
     // the browse stands on.
@@ -175,75 +199,61 @@ void reverseMovements(StockFiles files, std::string_view documentId, Reversal& d
         keys.emplace_back(m->key());
     }
     for (const std::string& key : keys) {
+        // Listed a moment ago: a movement gone or held elsewhere now stops
+        // the give-back as a refused one does.
         const auto movement = findByKey<Operaciones>(files.movements, key, 0, LockMode::With);
-        if (!movement) {
-            done.failures.push_back("movimiento " + key + " no se leyó");
-            done.problems.push_back(ReversalProblem::MovementNotMarked);
-            continue;
-        }
+        if (!movement || !files.movements.holdsLock())
+            stopStockStep(Operaciones::file, key, static_cast<int>(movement ? platform::data::Status::Locked
+                                                                             : movement.outcome.status),
+                          kMovementNotReversed);
         // A movement given back before is never given back twice.
         if (movement->text(Operaciones::status)[0] == Operaciones::reversed) continue;
         RecordRef<Operaciones> area(files.movements.area());
         area.setText(Operaciones::status, std::string(1, Operaciones::reversed));
-        if (!files.movements.rewrite().ok()) {
-            done.failures.push_back("movimiento " + key + " no se anuló");
-            done.problems.push_back(ReversalProblem::MovementNotMarked);
-            continue;
-        }
+        rewriteForGiveBack(files.movements, key, kMovementNotReversed);
         ++done.movementsMarked;
         raiseItemStock(files, movement->text(Operaciones::itemCode), movement->number(Operaciones::quantity), done);
     }
 }
 
 void raiseItemStock(StockFiles files, std::string_view itemKey, Decimal quantity, Reversal& done) {
-    const auto item = findByKey<Inventarios>(files.items, itemKey, 0, LockMode::With);
-    const std::string failure = "existencia de " + std::string(platform::text::trimRight(itemKey)) + " no se devolvió";
-    if (!item) {
-        if (item.notFound()) {
-            done.problems.push_back(ReversalProblem::ItemMissing);
-            return;
-        }
-        // Held by another station or unreadable: never rewritten blind.
-        done.failures.push_back(failure + " (estado " + std::string(item.outcome.code()) + ")");
-        done.problems.push_back(ReversalProblem::ItemNotRewritten);
+    if (!heldForGiveBack<Inventarios>(files.items, itemKey, StockRecord::Item, kItemStockNotGivenBack)) {
+        done.problems.push_back(ReversalProblem::ItemMissing);
         return;
     }
     RecordRef<Inventarios> itemArea(files.items.area());
-    if (itemArea.store(Inventarios::itemStock, itemArea.number(Inventarios::itemStock) + quantity) &&
-        files.items.rewrite().ok())
-        ++done.itemsRestored;
-    else {
+    if (!itemArea.store(Inventarios::itemStock, itemArea.number(Inventarios::itemStock) + quantity)) {
+        // Too large for its field: left as it is, told, and the rest goes on.
         files.items.releaseLock();
-        done.failures.push_back(failure);
+        done.failures.push_back("existencia de " + std::string(platform::text::trimRight(itemKey)) +
+                                " no se devolvió: no cabe en su campo");
         done.problems.push_back(ReversalProblem::ItemNotRewritten);
+        return;
     }
+    rewriteForGiveBack(files.items, itemKey, kItemStockNotGivenBack);
+    ++done.itemsRestored;
 }
 
 void raiseProductStock(StockFiles files, std::string_view productCode, Decimal quantity, Reversal& done) {
-    const auto product = findByKey<Productos>(files.products, productCode, 0, LockMode::With);
-    const std::string failure = "existencia del producto " + std::string(platform::text::trimRight(productCode)) +
-                                " no se devolvió";
-    if (!product) {
-        if (product.notFound()) {
-            done.problems.push_back(ReversalProblem::ProductMissing);
-            return;
-        }
-        done.failures.push_back(failure + " (estado " + std::string(product.outcome.code()) + ")");
-        done.problems.push_back(ReversalProblem::ProductNotRewritten);
+    if (!heldForGiveBack<Productos>(files.products, productCode, StockRecord::Product, kProductStockNotGivenBack)) {
+        done.problems.push_back(ReversalProblem::ProductMissing);
         return;
     }
-    if (product->digit(Productos::stockExempt) == 1) {
+    if (RecordRef<Productos>(files.products.area()).digit(Productos::stockExempt) == 1) {
         files.products.releaseLock();
         return;
     }
     RecordRef<Productos> area(files.products.area());
     const Decimal stock = platform::values::truncate(area.number(Productos::stock) + quantity, 2);
-    if (area.store(Productos::stock, stock) && files.products.rewrite().ok()) ++done.productsRestored;
-    else {
+    if (!area.store(Productos::stock, stock)) {
         files.products.releaseLock();
-        done.failures.push_back(failure);
+        done.failures.push_back("existencia del producto " + std::string(platform::text::trimRight(productCode)) +
+                                " no se devolvió: no cabe en su campo");
         done.problems.push_back(ReversalProblem::ProductNotRewritten);
+        return;
     }
+    rewriteForGiveBack(files.products, productCode, kProductStockNotGivenBack);
+    ++done.productsRestored;
 }
 
 }  // namespace forms::common

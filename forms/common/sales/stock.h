@@ -18,7 +18,9 @@
 // record not held or a write refused stops the consumption (its step is
 // never skipped while the rest commits). A stock that would not fit its
 // field is left unchanged with that message and the work goes on. A
-// reversal's failed write or rewrite gives its message and the work goes on.
+// reversal (a give-back) holds its records the same way: a record another
+// station still holds, or a rewrite refused, ends the running operation
+// there (stopStockStep, stock_held.h), nothing of it committed, told once.
 // The caller opens the three files for update and shows the messages.
 #pragma once
 
@@ -49,6 +51,11 @@ inline constexpr std::string_view kMovementNotWritten = "Problemas al agregar op
 inline constexpr std::string_view kItemStockNotWritten = "Problemas al actualicar existencias de inventario!";
 inline constexpr std::string_view kProductStockNotWritten =
     "Problemas al actualicar existencias de inventario de productos!";
+// A give-back's step refused for its record: the operation stops with these.
+inline constexpr std::string_view kMovementNotReversed = "Problemas al anular operaciones de inventario!";
+inline constexpr std::string_view kItemStockNotGivenBack = "Problemas al actualizar existencias de inventario!";
+inline constexpr std::string_view kProductStockNotGivenBack =
+    "Problemas al actualizar existencias de inventario de productos!";
 
 // The highest movement number a document can take.
 inline constexpr int kMaxMovements = 999;
@@ -130,24 +137,29 @@ private:
 // The product's block hours (whole hours).
 int blockHours(const records::ConstRecordRef<records::Productos>& product);
 
-// The kinds of trouble a reversal meets, for a caller that names each one.
+// The kinds of trouble a reversal meets and goes on after, for a caller
+// that names each one once its unit committed. A record held elsewhere or a
+// rewrite refused is none of them: it stops the operation (stock.h's top).
 enum class ReversalProblem {
-    MovementNotMarked,    // the movement not read under lock, or not rewritten
     ItemMissing,          // the movement's item is not on file
-    ItemNotRewritten,     // the item not read under lock, its sum too large, or not rewritten
+    ItemNotRewritten,     // the item's stock with the quantity back would not fit its field
     ProductMissing,       // the line's product is not on file
-    ProductNotRewritten,  // the product not read under lock, its sum too large, or not rewritten
+    ProductNotRewritten,  // the product's stock with the quantity back would not fit its field
 };
 
-// What a reversal did and could not do, for the caller's log line.
+// What a reversal did and passed over, for the caller's log line.
 struct Reversal {
     int movementsMarked = 0;
     int itemsRestored = 0;
     int productsRestored = 0;
-    std::vector<std::string> failures;      // one text per step that failed (a missing record is no failure)
+    std::vector<std::string> failures;      // one text per stock that would not fit (a missing record is no failure)
     std::vector<ReversalProblem> problems;  // every problem met, in walk order, missing records too
 };
 
+// Each function below runs inside its caller's unit, whose records it holds
+// first (StockHeld): a movement, item or product held by another station or
+// refused stops the running operation there (platform::operation::Stopped).
+//
 // Marks every movement of `documentId` "A" and gives its quantity back to
 // its item (a missing item is passed over); a movement already "A" is left.
 void reverseMovements(StockFiles files, std::string_view documentId, Reversal& done);

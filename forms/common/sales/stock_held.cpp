@@ -29,13 +29,21 @@ std::string heldElsewhereMessage(StockRecord kind, std::string_view key) {
 }
 
 void stopHeldElsewhere(StockRecord kind, std::string_view key) {
-    const std::string message = heldElsewhereMessage(kind, key);
-    const auto status = static_cast<int>(platform::data::Status::Locked);
-    const std::string file(kind == StockRecord::Product ? records::Productos::file : records::Inventarios::file);
+    stopStockStep(kind == StockRecord::Product ? records::Productos::file : records::Inventarios::file, key,
+                  static_cast<int>(platform::data::Status::Locked), heldElsewhereMessage(kind, key));
+}
+
+void stopStockStep(std::string_view file, std::string_view key, int status, std::string_view message) {
+    // A failure of the files doomed the operation first: told as it is.
+    if (platform::operation::doomed()) throw platform::operation::Stopped({}, {});
+    const auto refused = static_cast<platform::data::Status>(status);
     // The operation stops here, and nothing after it in that action commits.
-    platform::operation::doom(status, file + ": " + std::string(platform::text::trimRight(key)) +
-                                          " bloqueado por otra estación (99)", message);
-    throw platform::operation::Stopped(message, std::string(kMessageTitle), status);
+    platform::operation::doom(status,
+                              std::string(file) + ": " + std::string(platform::text::trimRight(key)) + " " +
+                                  std::string(platform::data::statusText(refused)) + " (" +
+                                  std::string(platform::data::statusCode(refused)) + ")",
+                              std::string(message));
+    throw platform::operation::Stopped(std::string(message), std::string(kMessageTitle), status);
 }
 
 // One connection a file holds every record taken from it: records taken

@@ -36,6 +36,13 @@ std::string heldElsewhereMessage(StockRecord kind, std::string_view key);
 // ends it (platform::operation::Stopped), told once.
 [[noreturn]] void stopHeldElsewhere(StockRecord kind, std::string_view key);
 
+// Ends the running operation at a stock step that could not be made (the
+// record of `key` in `file` refused with `status`), told once in `message`
+// (Spanish, UTF-8), so that no step is skipped while the rest commits. An
+// operation doomed already (a failure of the files) stops without words of
+// its own: that failure is told, in its own shape.
+[[noreturn]] void stopStockStep(std::string_view file, std::string_view key, int status, std::string_view message);
+
 class StockHeld {
 public:
     StockHeld(const platform::data::DataContext& data, std::vector<std::string> productCodes,

@@ -3,20 +3,27 @@
 // of the list (and a missing or unreadable headers file), another desk
 // through the combo, the lines and customer of a chosen document, the void
 // from the form (supervisor, question, refusals, a second void, a header
-// held by another station), the reprint of the selected row only (never
+// held by another station, every write of it refused and each give-back
+// step refused for its record), the reprint of the selected row only (never
 // after a relist), the history's reprint through its own print form, the
 // invoice hand-off and the keys.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "platform/data/fault_seams.h"
 #include "records/items/authorization.h"
 #include "records/items/closing.h"
 #include "records/items/invoicing.h"
 #include "records/items/order_entry.h"
 #include "records/items/startup.h"
 #include "tests/forms/documents/browser_station.h"
+#include "tests/support/armed_faults.h"
 #include "tests/support/data_files.h"
+#include "tests/support/give_back_refusals.h"
+#include "tests/support/kill_points.h"
 
 namespace {
 
@@ -207,6 +214,56 @@ TEST(DocumentBrowser, AHeaderHeldByAnotherStationAfterYesIsRefusedWithNothingWri
     EXPECT_EQ(records::Record<records::Inventarios>(*station.find("INVENTARIOS", fit("I1", 20)))
                   .number(records::Inventarios::itemStock),
               (Decimal{10, 0}));
+}
+
+// A step of the void refused inside its unit stops the whole void where it
+// happens: nothing of it on file (the mark, the movement, the item's and
+// the product's stock), one box after the question, nothing printed. Each
+// write refused in turn as on a full disk is told in the one shape, naming
+// the file the seam refused; a give-back refused for its record, in the
+// step's own words.
+TEST(DocumentBrowser, ARefusedStepOfTheVoidStopsItWhole) {
+    const std::string voidRow2 = std::string("choose ListViewDocumentos 2\nclick btnAnular\n") + kAuthorize +
+                                 "expect-message Desea anular documento?\nanswer yes\n";
+    const std::vector<std::string_view> books{"FACTURAS-T", "FACTURAS-R", "PRODUCTOS", "INVENTARIOS", "OPERACIONES",
+                                              "COMANDAS-IMPRESION"};
+    // Refused, the void leaves the books, shows what `told` says after its
+    // question (asked once the run is over) and prints nothing.
+    const auto refusedRun = [&](BrowserStation& station, auto&& armed, auto&& told) {
+        const auto before = ostrel::testing::filesOf(station.data(), books);
+        const auto run = station.browse(voidRow2 + "answer ok\nclick btnSalir\n");
+        armed.disarm();
+        EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+        EXPECT_EQ(ostrel::testing::boxTexts(run), (std::vector<std::string>{"Desea anular documento?", told()}))
+            << run.transcript;
+        EXPECT_TRUE(ostrel::testing::filesOf(station.data(), books) == before) << told();
+        EXPECT_TRUE(station.commands().commands().empty()) << run.transcript;
+        EXPECT_EQ(run.transcript.find("open FRMIMPRIMIR"), std::string::npos) << run.transcript;
+    };
+
+    std::uint64_t writes = 0;
+    {
+        BrowserStation clean;
+        const std::uint64_t from = platform::data::writesSoFar();
+        const auto run = clean.browse(voidRow2 + "expect-message Documento anulado!\nanswer ok\nclick btnSalir\n");
+        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+        writes = platform::data::writesSoFar() - from;
+    }
+    ASSERT_GE(writes, 4u) << "the mark, the movement, the item and the product";
+    for (std::uint64_t n = 1; n <= writes; ++n) {
+        SCOPED_TRACE("write " + std::to_string(n) + " of " + std::to_string(writes));
+        BrowserStation station;
+        refusedRun(station, ostrel::testing::ArmedWriteFault(n),
+                   [] { return "Problemas al grabar " + platform::data::writeFaultFile() + ": disco lleno (95)!"; });
+    }
+
+    if (!ostrel::testing::testServer().empty()) return;  // the record's refusal is injected into the embedded store
+    for (const auto& c : ostrel::testing::kGiveBackRefusals) {
+        SCOPED_TRACE(c.file);
+        BrowserStation station;
+        ASSERT_TRUE(ostrel::testing::refuseRewrites(station.workdir().path(), c.file));
+        refusedRun(station, ostrel::testing::ArmedWriteFault(0), [&] { return std::string(c.told); });
+    }
 }
 
 TEST(DocumentBrowser, AReprintPrintsTheSelectedRowOnlyAndAsksBothRights) {

@@ -3,8 +3,9 @@
 // by one (so that the opening rewrites the header, as after a change of
 // prices or rates), is opened from the floor on the real station with that
 // rewrite refused as on a full disk (the data layer's write seam, the
-// station's OSTREL_FAIL_WRITE=3): one box in the one shape, the order screen closed
-// to the floor, nothing sent or printed, the books as before. Opened
+// station's OSTREL_FAIL_WRITE=3): the order screen closed to the floor, then
+// one box in the one shape over the floor, nothing sent or printed, the
+// books as before. Opened
 // clean, the same table sends its line on the way out, so the refused run
 // has something it could have sent.
 #include <gtest/gtest.h>
@@ -90,6 +91,15 @@ TEST_P(TableOpening, AFailedOpeningClosesToTheFloorWithNothingSent) {
     fault.disarm();
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(ostrel::testing::boxTexts(run), c.boxes) << run.transcript;
+    // The failure's box shows over the floor: the order screen closed before
+    // it. (A box's line is written once it is answered, and a box shown over
+    // the order screen would be answered before that screen closes.)
+    if (c.refusedWrite != 0) {
+        const auto closed = run.transcript.find("close FRMPEDIDOS");
+        const auto told = run.transcript.find(std::string("text=\"") + kRefused);
+        ASSERT_NE(told, std::string::npos) << run.transcript;
+        EXPECT_LT(closed, told) << run.transcript;
+    }
     EXPECT_EQ(!station.commands().commands().empty(), c.printed) << run.transcript;
     if (!c.printed) {
         EXPECT_EQ(ostrel::testing::allRecords(station.data(), PedidosR::file), lines);

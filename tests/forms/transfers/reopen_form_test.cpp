@@ -2,13 +2,18 @@
 // its floor of pending tables, the refusals that change nothing, a reopen
 // that rebuilds the order (price number kept, a taken time moved on, the
 // header from the document), gives stock back (a movement already reversed
-// left alone) and hands the credit note to the fiscal driver, and a table
-// or its document another station holds, in this process or in another.
+// left alone) and hands the credit note to the fiscal driver, a step of it
+// refused (every write in turn, and each give-back refused for its record)
+// stopping it whole, and a table or its document another station holds, in
+// this process or in another.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "forms/common/tables/table_hold.h"
+#include "platform/data/fault_seams.h"
 #include "platform/text/fit.h"
 #include "records/cajas.h"
 #include "records/empresas.h"
@@ -22,6 +27,10 @@
 #include "records/operaciones.h"
 #include "records/productos.h"
 #include "tests/forms/transfers/transfer_records.h"
+#include "tests/support/armed_faults.h"
+#include "tests/support/data_files.h"
+#include "tests/support/give_back_refusals.h"
+#include "tests/support/kill_points.h"
 #include "tests/support/station_fixture.h"
 #include "tests/support/two_stations.h"
 
@@ -204,6 +213,54 @@ TEST_F(ReopenFormTest, ReopenRebuildsTheOrderGivesStockBackAndPrintsTheCreditNot
     const records::Record<records::Inventarios> item(*station.find("INVENTARIOS", fit("I1", 20)));
     EXPECT_EQ(item.number(records::Inventarios::itemStock), (Decimal{12, 0}));  // the "A" movement not again
     EXPECT_EQ(station.find("OPERACIONES", "0100000001001")->substr(0, 1), "A");
+}
+
+// A step of the reopen refused inside its unit stops the whole reopen where
+// it happens: the document still issued, no order on the table, every
+// stock as it was, one box after the question, no credit note. Each write
+// refused in turn as on a full disk is told in the one shape, naming the
+// file the seam refused; a give-back refused for its record, in the step's
+// own words.
+TEST_F(ReopenFormTest, ARefusedStepStopsTheWholeReopen) {
+    const std::string reopen = "type txtMesa 0003\nkey Enter\nexpect-message Desea reabrir la mesa?\nanswer yes\n";
+    const std::vector<std::string_view> books{"FACTURAS-T", "FACTURAS-R", "PEDIDOS-T",   "PEDIDOS-R",
+                                              "PRODUCTOS",  "INVENTARIOS", "OPERACIONES", "COMANDAS-IMPRESION"};
+    const auto refusedRun = [&](ReopenStation& refused, auto&& armed, auto&& told) {
+        const auto before = ostrel::testing::filesOf(refused.data(), books);
+        // Stopped, the form stays on the pending tables, the books' own state.
+        const auto run = refused.run(reopen + "answer ok\nexpect-visible mesa(3) yes\nclick btnSalir\n",
+                                     "frmReabrirMesa");
+        armed.disarm();
+        EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+        EXPECT_EQ(ostrel::testing::boxTexts(run), (std::vector<std::string>{"Desea reabrir la mesa?", told()}))
+            << run.transcript;
+        EXPECT_TRUE(ostrel::testing::filesOf(refused.data(), books) == before) << told();
+        EXPECT_EQ(run.transcript.find("open FRMIMPRIMIRBIXOLON"), std::string::npos) << run.transcript;
+    };
+
+    const std::uint64_t from = platform::data::writesSoFar();
+    const auto clean = station.run(reopen + "expect-message Caja no existe!\nanswer ok\n", "frmReabrirMesa");
+    ASSERT_EQ(clean.exitStatus, 0) << clean.transcript << clean.diagnostics;
+    ASSERT_NE(clean.transcript.find("open FRMIMPRIMIRBIXOLON"), std::string::npos) << clean.transcript;
+    const std::uint64_t writes = platform::data::writesSoFar() - from;
+    ASSERT_GE(writes, 10u) << "the table's lock record, 3 lines, 2 products, the mark, the header, the movement, "
+                              "the item";
+    // From the reopen's own writes on: the table's lock record, written
+    // first, keeps the table shut when refused (the table hold's tests).
+    for (std::uint64_t n = 2; n <= writes; ++n) {
+        SCOPED_TRACE("write " + std::to_string(n) + " of " + std::to_string(writes));
+        ReopenStation refused;
+        refusedRun(refused, ostrel::testing::ArmedWriteFault(n),
+                   [] { return "Problemas al grabar " + platform::data::writeFaultFile() + ": disco lleno (95)!"; });
+    }
+
+    if (!ostrel::testing::testServer().empty()) return;  // the record's refusal is injected into the embedded store
+    for (const auto& c : ostrel::testing::kGiveBackRefusals) {
+        SCOPED_TRACE(c.file);
+        ReopenStation refused;
+        ASSERT_TRUE(ostrel::testing::refuseRewrites(refused.workdir().path(), c.file));
+        refusedRun(refused, ostrel::testing::ArmedWriteFault(0), [&] { return std::string(c.told); });
+    }
 }
 
 TEST_F(ReopenFormTest, NoCreditNoteWhenTheDeskSaysSoAndATableHeldElsewhereIsRefused) {

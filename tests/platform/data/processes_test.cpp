@@ -3,12 +3,17 @@
 // (tests/support/two_stations.h).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <fstream>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/data/file_location.h"
+#include "platform/data/record_locks.h"
 #include "platform/log/log.h"
 
 #include "tests/platform/data/data_test_support.h"
@@ -32,7 +37,48 @@ protected:
         stationB().release();
         return status;
     }
+
+    // Station B waits for a record of `file`: in this process, in line at
+    // the file's record locks; in a child, blocked at the system's lock of
+    // the file's lock file. Seen as it begins, never by waiting for time.
+    bool stationBWaitsFor(std::string_view file) {
+        if (process() == ostrel::testing::StationProcess::SameProcess)
+            return ostrel::testing::someoneWaitsFor(stationA.data(), file);
+        return blockedAtLockFile(stationA.workdir().path() / "DATA" / (std::string(file) + ".DAT.lck"));
+    }
+
+    // Another process is blocked on a lock of `lockFile`: a "->" line of
+    // /proc/locks on its inode. False when none is within 20 s.
+    static bool blockedAtLockFile(const std::filesystem::path& lockFile) {
+        struct stat st {};
+        if (::stat(lockFile.c_str(), &st) != 0) return false;
+        const std::string inode = ":" + std::to_string(st.st_ino) + " ";
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (;;) {
+            std::ifstream locks("/proc/locks");
+            for (std::string line; std::getline(locks, line);)
+                if (line.find("->") != std::string::npos && line.find(inode) != std::string::npos) return true;
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
 };
+
+// A connection of this process waits for the folder's write turn (the record
+// locks of its shared database, record_locks.h): false when none does
+// within 20 s.
+bool someoneWaitsForTheTurn(const DataContext& data) {
+    std::error_code why;
+    const auto locks = (data.locks ? data.locks : platform::data::systemLocks())
+                           ->forFile(platform::data::sharedDatabasePath(data.workdir), why);
+    if (!locks) return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (locks->waiting() == 0) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 FileOutcome lockTable(IndexedFile& file, std::string_view key) {
     file.setRecord("");
@@ -92,7 +138,7 @@ TEST_P(StationLocks, AStationAskingAgainAtOnceComesAfterTheStationWaiting) {
     ASSERT_EQ(counters.read().code(), "00");
     ASSERT_TRUE(counters.holdsLock());
     stationB().startDrawing(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // B waits for the record (up to 2 s)
+    ASSERT_TRUE(stationBWaitsFor("CONSECUTIVOS")) << "station B never waited for the record";
     counters.releaseLock();
     ASSERT_EQ(counters.read().code(), "00");
     EXPECT_EQ(counters.record().substr(3, 8), "00000001");
@@ -126,8 +172,8 @@ TEST_P(StationLocks, AWriteWaitsForTheFilesTurnAndIsRefusedWhenItDoesNotComeInTi
     put(patient, 1, "MESA05");
     std::string status;
     std::thread writer([&] { status = patient.write().code(); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the write waits for its turn
-    stationB().release();                                          // B's scope commits
+    EXPECT_TRUE(someoneWaitsForTheTurn(stationA.data())) << "the write never waited for its turn";
+    stationB().release();  // B's scope commits
     writer.join();
     EXPECT_EQ(status, "00");
     EXPECT_EQ(lockTable(refused, "MESA03").code(), "00");

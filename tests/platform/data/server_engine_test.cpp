@@ -4,10 +4,13 @@
 // They need the test server of scripts/test.sh (OSTREL_TEST_PG).
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <thread>
@@ -338,6 +341,52 @@ TEST(ServerConnection, AnIdleStationCutBetweenOperationsGoesOnWithoutAFailure) {
     EXPECT_EQ(mesas.readNext().code(), "10");
 }
 
+// A session of its own listening to the change notices of `table`, on the
+// channel a station's browse of it listens on: heard() is true once one has
+// arrived, false when none has within 20 s.
+class ChangeNotices {
+public:
+    ChangeNotices(const TempWorkdir& dir, std::string_view table) : conn_(PQconnectdb(dir.dataLocation().c_str())) {
+        char channel[24];
+        std::snprintf(channel, sizeof channel, "ostrel_%016llx",
+                      static_cast<unsigned long long>(platform::data::nameHash(table)));
+        PQclear(PQexec(conn_, ("LISTEN " + std::string(channel)).c_str()));
+    }
+    ~ChangeNotices() { PQfinish(conn_); }
+    ChangeNotices(const ChangeNotices&) = delete;
+    ChangeNotices& operator=(const ChangeNotices&) = delete;
+
+    bool heard() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (!PQconsumeInput(conn_)) return false;
+            if (PGnotify* n = PQnotifies(conn_)) {
+                PQfreemem(n);
+                return true;
+            }
+            pollfd ready{PQsocket(conn_), POLLIN, 0};
+            ::poll(&ready, 1, 100);
+        }
+        return false;
+    }
+
+private:
+    PGconn* conn_;
+};
+
+// Some session of the test's database waits for a lock a moment after it
+// asked (a statement blocked on another transaction): false when none has
+// within 20 s.
+bool aSessionWaitsForALock(const TempWorkdir& dir) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (serverValue(dir, "SELECT count(*) FROM pg_stat_activity WHERE datname=current_database() "
+                            "AND wait_event_type='Lock'") == "0") {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
 // A browse goes on through the records it fetched ahead only while no other
 // station has changed the file: once the other station's change is heard,
 // the next read asks the data again (on the server, the browse's batch is
@@ -350,9 +399,14 @@ TEST(ServerEngine, ABrowseSeesAnotherStationsChangeToARecordItHadFetchedAhead) {
     ASSERT_TRUE(waiters.readNext().ok());
     ASSERT_TRUE(waiters.readNext().ok());  // 002, and on the server 003 fetched beside it
     ASSERT_EQ(std::string(waiters.record().substr(0, 8)), " 002BETO");
+    std::optional<ChangeNotices> notices;
+    if (onServer()) notices.emplace(dir, "MESONEROS");
     ASSERT_EQ(runTool(dir, {"load", "MESONEROS"}, " 001ANA\n 002BETO\n 003CRUZ\n 004DORA\n 005EVA\n").exit, 0);
-    // The other station's notice crosses the server on its own time.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // The other station's notice crosses the server on its own time: heard
+    // by a listener of the same channel, it has been sent to every one.
+    if (notices) {
+        ASSERT_TRUE(notices->heard()) << "no change notice came";
+    }
     ASSERT_TRUE(waiters.readNext().ok());
     EXPECT_EQ(std::string(waiters.record().substr(0, 8)), " 003CRUZ");
 }
@@ -427,7 +481,7 @@ TEST(ServerEngine, ATableALoadMakesAppearsWithItsRecordsOrNotAtAll) {
         other.setRecord(" 002");
         found = other.read().ok() ? std::string(other.record().substr(0, 8)) : std::string(other.statusCode());
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(aSessionWaitsForALock(dir)) << "the other station never waited for the load";
     ASSERT_TRUE(scope.finish().ok());
     station.join();
     EXPECT_EQ(made, "00");

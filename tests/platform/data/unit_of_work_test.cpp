@@ -42,6 +42,18 @@ FileOutcome writeKey(IndexedFile& file, std::string_view key, std::string_view t
     return file.write();
 }
 
+// A write in an operation that the stopped station refuses ends the
+// operation there (platform::operation::Stopped) with the status it got:
+// the status, or "not stopped" when the write went on.
+std::string writeStopsIt(IndexedFile& file, std::string_view key) {
+    try {
+        (void)writeKey(file, key);
+    } catch (const platform::operation::Stopped&) {
+        return std::string(file.statusCode());
+    }
+    return "not stopped";
+}
+
 FileOutcome readKey(IndexedFile& file, std::string_view key) {
     file.setRecord("");
     put(file, 1, key);
@@ -157,8 +169,9 @@ TEST_F(UnitOfWorkFiles, AReadThatFailsInsideAUnitDoomsItWhateverTheCallerMakesOf
 // no more writes until it is restarted. Every later refusal is the stopped
 // station's own ("97", nothing written): a unit opened in an operation stops
 // it before it writes, with the stopped station's message, or silently in
-// the operation whose commit it was (told by its notice); outside any
-// operation the unit and every write answer "97".
+// the operation whose commit it was (told by its notice), and so does a
+// write outside a unit; outside any operation the unit and every write
+// answer "97".
 TEST_F(UnitOfWorkFiles, ACommitWhoseSyncFailedIsUnsureAndStopsTheStationsWrites) {
     if (onServer()) GTEST_SKIP() << "the embedded engine's log";
     struct Restart {
@@ -202,7 +215,7 @@ TEST_F(UnitOfWorkFiles, ACommitWhoseSyncFailedIsUnsureAndStopsTheStationsWrites)
     }
     {
         platform::operation::Scope operation;
-        EXPECT_EQ(writeKey(locks, "B03").code(), "97");
+        EXPECT_EQ(writeStopsIt(locks, "B03"), "97");
         ASSERT_TRUE(operation.doomed()) << "a refused write dooms its operation";
         EXPECT_EQ(operation.doomed()->message, platform::data::stoppedStationMessage());
     }
@@ -250,7 +263,7 @@ TEST_F(UnitOfWorkFiles, TheStoppedStationsRefusalIsToldOnceForEachInput) {
         }
         {
             platform::operation::Scope close;
-            EXPECT_EQ(writeKey(locks, "B03").code(), "97");
+            EXPECT_EQ(writeStopsIt(locks, "B03"), "97");
             ASSERT_TRUE(close.doomed());
             EXPECT_TRUE(close.doomed()->told) << "told by the click's box";
             EXPECT_EQ(unitStops(), "");
@@ -442,7 +455,7 @@ TEST_F(UnitOfWorkFiles, AFolderClosedUnderTheStationRefusesItsNextUnitWithTheClo
     // Every later write is refused the same way, without a second notice; reads go on.
     {
         platform::operation::Scope operation;
-        EXPECT_EQ(writeKey(tables, "M09").code(), "94");
+        EXPECT_EQ(writeStopsIt(tables, "M09"), "94");
         EXPECT_NE(tables.problem().find(said), std::string::npos) << tables.problem();
         EXPECT_TRUE(operation.takeNotices().empty());
     }

@@ -87,7 +87,10 @@ public:
     void frmPrueba_Opened() {
         ++openings;
         // As a failed read of what the form opens with stops it (ReadFailed).
-        if (s_->failOpening) throw platform::operation::Stopped("Problemas al leer EMPRESAS (93)!", "QV", 93);
+        if (s_->failOpening) {
+            platform::operation::doom(93, "EMPRESAS: archivo dañado (93)");
+            throw platform::operation::Stopped("Problemas al leer EMPRESAS (93)!", "QV", 93);
+        }
         note("Opened");
         ctl("txtCodigo").setFocus();
     }
@@ -651,6 +654,16 @@ TEST_F(FormsRun, TheCommitOfADialogIsToldBeforeTheFailureOfItsOpener) {
               (std::vector<std::string>{
                   "Documento 01-00000041 grabado; no se pudo seguir: Problemas al leer MESAS: archivo dañado (93)!",
                   "Problemas al leer MESAS: error de entrada/salida (92)!"}));
+}
+
+// What an action committed is told with a failure of that action alone:
+// once the last action of a run ended, the next run's opening (outside any
+// action) tells its own failure without it.
+TEST_F(FormsRun, TheCommitOfAnEndedRunIsNotToldWithTheNextRunsFailure) {
+    run({[](Driver& d) { return d.click("btnAbrir"); }, [](Driver& d) { return d.click("btnGraba"); }, closeBox});
+    shared.failOpening = true;
+    run({noteBox()});
+    EXPECT_EQ(boxes, std::vector<std::string>{"Problemas al leer EMPRESAS (93)!"});
 }
 
 // An exception nobody expected ends its procedure with a stop box that says
