@@ -17,7 +17,9 @@
 #     or ran every line (status 0) with its books the clean run's whole (a
 #     refused copy of the log into the database, a checkpoint, loses
 #     nothing); or, refused during its start-up, did not start, saying
-#     "disco lleno" on standard error;
+#     "disco lleno" on standard error; a run whose own writes ended before
+#     N (the database's checkpoints vary from run to run) never met a full
+#     disk and must be the clean run;
 #   rule a: the first box after the refusal is "Problemas al grabar NAME:
 #     disco lleno (95)!", or "…; no se pudo seguir: <that>" after what the
 #     action saved, or the stopped station's message; NAME is the data file
@@ -97,7 +99,20 @@ foreach(n IN LISTS points)
   sweep_boxes("${run}" "^$." "${WORK}/clean/transcript.txt" boxes)
   sweep_boxes_said("${boxes}" "${boxes_lines}" said)
   sweep_books("${run}/books.txt" books)
-  if(refused STREQUAL "")
+  # The writes of this run (the database's checkpoints and log frames vary
+  # from run to run: a point near the end may lie past this run's last).
+  set(run_writes "")
+  if(EXISTS "${run}/full_disk.txt")
+    file(STRINGS "${run}/full_disk.txt" run_writes REGEX "^writes ")
+    string(REGEX REPLACE "^writes " "" run_writes "${run_writes}")
+  endif()
+  if(refused STREQUAL "" AND NOT run_writes STREQUAL "" AND run_writes LESS n)
+    # The disk never filled for this run: it must be the clean run.
+    if(NOT status STREQUAL "0" OR NOT books_states STREQUAL clean_books_states)
+      string(APPEND found "${head} rule exit: the disk never filled (${run_writes} writes in this run) and the "
+                          "run is not the clean run (status ${status}); boxes:${said}\n")
+    endif()
+  elseif(refused STREQUAL "")
     string(APPEND found "${head} rule exit: the station ended (status ${status}) without a write refused; "
                         "boxes:${said}\n")
   elseif(NOT status STREQUAL "0" AND NOT status STREQUAL "1")
