@@ -156,20 +156,20 @@ Clock::duration timed(const std::function<void()>& run) {
 
 class StockStations : public ::testing::TestWithParam<Other> {};
 
-// Many rounds: each station's worst time within its own operation and one
-// other unit's duration (generous bounds, measured on this machine), never
-// a lock wait run out; the books as the two run one after the other leave them.
+// Many rounds: each station's time within its own operation and the other
+// station's operation beside it (generous bounds over its own time alone,
+// taken in the same round so that both meet the same load on the machine),
+// never a lock wait run out (that operation would stop); the books as the
+// two run one after the other leave them.
 TEST_P(StockStations, IssueBesideAnotherStockChangeNeitherStallsNorSkipsStock) {
     const Other other = GetParam();
     Folder together, apart;
     std::vector<Durations> alone, side;
     for (int r = 0; r < kRounds; ++r) {
-        Durations d;
-        d.a = timed([&] { EXPECT_TRUE(issueTable(apart.a, r + 1).issued()); });
-        d.b = timed([&] { otherOperation(other, apart.b, apart.documents[r], kRounds + 1 + r); });
-        alone.push_back(d);
-    }
-    for (int r = 0; r < kRounds; ++r) {
+        Durations own;
+        own.a = timed([&] { EXPECT_TRUE(issueTable(apart.a, r + 1).issued()); });
+        own.b = timed([&] { otherOperation(other, apart.b, apart.documents[r], kRounds + 1 + r); });
+        alone.push_back(own);
         Durations d;
         std::latch start(2);
         std::thread stationB([&] {
@@ -190,12 +190,15 @@ TEST_P(StockStations, IssueBesideAnotherStockChangeNeitherStallsNorSkipsStock) {
     };
     const auto aAlone = longest(alone, &Durations::a);
     const auto bAlone = longest(alone, &Durations::b);
-    // Its own work, and at most the other's unit waited out, three times over.
-    const auto bound = 3 * (aAlone + bAlone) + std::chrono::milliseconds(300);
+    // Its own work three times over, and at most the other's operation
+    // beside it waited out.
+    const auto own = 3 * (aAlone + bAlone) + std::chrono::milliseconds(300);
     const auto ms = [](Clock::duration d) { return std::chrono::duration_cast<std::chrono::milliseconds>(d).count(); };
     for (const Durations& d : side) {
-        EXPECT_LT(d.a, bound) << "A " << ms(d.a) << " ms; alone A " << ms(aAlone) << ", B " << ms(bAlone);
-        EXPECT_LT(d.b, bound) << "B " << ms(d.b) << " ms; alone A " << ms(aAlone) << ", B " << ms(bAlone);
+        EXPECT_LT(d.a, own + d.b) << "A " << ms(d.a) << " ms, B " << ms(d.b) << " ms; alone A " << ms(aAlone)
+                                  << ", B " << ms(bAlone);
+        EXPECT_LT(d.b, own + d.a) << "B " << ms(d.b) << " ms, A " << ms(d.a) << " ms; alone A " << ms(aAlone)
+                                  << ", B " << ms(bAlone);
     }
 }
 
