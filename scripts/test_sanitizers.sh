@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The sanitizer pass (scripts/test.sh runs it after the embedded run; its
 # failures fail the run). Two build folders beside the normal one, built
-# without NDEBUG (Debug at -O1, so the code's assertions run) and with only
+# without NDEBUG (Debug, so the code's assertions run) and with only
 # the targets the pass needs:
 #   <build>-asan  address and undefined-behaviour sanitizers: the data
 #                 layer's tests, the kill and fault tests of the business
@@ -63,21 +63,22 @@ export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:die_after_fork=0"
 
-# build_sanitized FOLDER SANITIZERS TARGET...: configures the folder once
-# (again when its settings differ) and builds only the targets named, as a
-# unity build (a few sources of a target compiled as one: a cold build on two
-# cores parses the standard and Qt headers far fewer times; some tests stay
-# source by source, see tests/CMakeLists.txt).
+# build_sanitized FOLDER SANITIZERS LEVEL TARGET...: configures the folder
+# once (again when its settings differ) and builds only the targets named at
+# optimisation LEVEL, as a unity build (a few sources of a target compiled
+# as one: a cold build on two cores parses the standard and Qt headers far
+# fewer times; some tests stay source by source, see tests/CMakeLists.txt).
 build_sanitized() {
-  local dir="$1" sanitize="$2"
-  shift 2
+  local dir="$1" sanitize="$2" level="$3"
+  shift 3
   local werror="${OSTREL_WERROR:-ON}"
   if [ ! -f "$dir/build.ninja" ] ||
      ! grep -q "^OSTREL_SANITIZE:STRING=$sanitize\$" "$dir/CMakeCache.txt" ||
      ! grep -q "^OSTREL_WERROR:BOOL=$werror\$" "$dir/CMakeCache.txt" ||
-     ! grep -q "^CMAKE_UNITY_BUILD:BOOL=ON\$" "$dir/CMakeCache.txt"; then
+     ! grep -q "^CMAKE_UNITY_BUILD:BOOL=ON\$" "$dir/CMakeCache.txt" ||
+     ! grep -q "^CMAKE_CXX_FLAGS_DEBUG:STRING=$level -D_GLIBCXX_ASSERTIONS\$" "$dir/CMakeCache.txt"; then
     cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-          -DCMAKE_C_FLAGS_DEBUG=-O1 -DCMAKE_CXX_FLAGS_DEBUG="-O1 -D_GLIBCXX_ASSERTIONS" \
+          -DCMAKE_C_FLAGS_DEBUG="$level" -DCMAKE_CXX_FLAGS_DEBUG="$level -D_GLIBCXX_ASSERTIONS" \
           -DOSTREL_SANITIZE="$sanitize" -DOSTREL_WERROR="$werror" -DCMAKE_UNITY_BUILD:BOOL=ON \
           -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
   fi
@@ -101,13 +102,16 @@ run_sanitized() {
 
 status=0
 echo "Pruebas con AddressSanitizer y UndefinedBehaviorSanitizer"
-if build_sanitized "$build-asan" address,undefined "${asan_targets[@]}"; then
+# The address folder without optimisation: its build is the pass's largest
+# cost (instrumented code at -O1 takes about three fifths longer to compile),
+# and its tests are short. The thread sanitizer is meant to run optimised.
+if build_sanitized "$build-asan" address,undefined -O0 "${asan_targets[@]}"; then
   run_sanitized "$build-asan" "$asan_tests" asan || status=1
 else
   status=1
 fi
 echo "Pruebas con ThreadSanitizer"
-if build_sanitized "$build-tsan" thread "${tsan_targets[@]}"; then
+if build_sanitized "$build-tsan" thread -O1 "${tsan_targets[@]}"; then
   run_sanitized "$build-tsan" "$tsan_tests" tsan || status=1
 else
   status=1
