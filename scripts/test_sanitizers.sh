@@ -104,7 +104,8 @@ status=0
 echo "Pruebas con AddressSanitizer y UndefinedBehaviorSanitizer"
 # The address folder without optimisation: its build is the pass's largest
 # cost (instrumented code at -O1 takes about three fifths longer to compile
-# than at -O0), and its tests are short. The thread sanitizer is meant to run optimised.
+# than at -O0), and its tests are short. The thread sanitizer is meant to
+# run optimised.
 if build_sanitized "$build-asan" address,undefined -O0 "${asan_targets[@]}"; then
   run_sanitized "$build-asan" "$asan_tests" asan || status=1
 else
