@@ -14,7 +14,8 @@
 # and runs the data-layer tests, the two-station tests and a set of
 # end-to-end scripts again on the server engine, beside the sanitizer pass
 # (scripts/test_sanitizers.sh: builds of their own with the address,
-# undefined-behaviour and thread sanitizers): the server tests wait on the
+# undefined-behaviour and thread sanitizers, whose builds start beside the
+# embedded run at the lowest priority): the server tests wait on the
 # server, on killed sessions and on lost connections more than they compute,
 # and the sanitizer builds fill the cores meanwhile; the server run's words
 # are printed once the sanitizer pass ends. The scheduler and the cluster
@@ -72,8 +73,9 @@ server_tests+='|^e2e\.(access\.(login_floor|login_refusals|login_fixed_table_pay
 source "$root/scripts/test_spooler.sh"
 source "$root/scripts/test_server.sh"
 alone_pid=""
+sanitizers_pid=""
 server_pid=""
-trap 'for group in $alone_pid $server_pid; do kill -- "-$group" 2>/dev/null || true; done
+trap 'for group in $alone_pid $sanitizers_pid $server_pid; do kill -- "-$group" 2>/dev/null || true; done
       test_spooler_stop; test_server_stop' EXIT
 test_spooler_start || echo "No se pudo iniciar el planificador de impresión de pruebas: se omiten e2e.spooler.*" >&2
 
@@ -83,8 +85,16 @@ bash "$root/scripts/check_local_names.sh" || status=1
 # A process group of its own (setsid), so that an early end stops all of it.
 setsid nice -n 19 bash "$root/scripts/check_sources_alone.sh" "$build" >"$build/sources-alone.log" 2>&1 &
 alone_pid=$!
+# The sanitizer folders are built beside the embedded run too, at the same
+# lowest priority: the embedded tests wait on their processes, files and
+# fsyncs for about a third of their time, and those cores build them.
+setsid nice -n 19 bash "$root/scripts/test_sanitizers.sh" build >"$build/sanitizer-build.log" 2>&1 &
+sanitizers_pid=$!
 ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 600 \
       --output-log "$build/ctest-embedded.log" || status=1
+# What is left of their build then goes at the priority it has beside the
+# server tests (where raising it is not allowed, it stays as it was).
+renice -n 10 -g "$sanitizers_pid" >/dev/null 2>&1 || true
 
 # The server run in a process group of its own (setsid), its words kept for
 # after the sanitizer pass (which leaves the server alone: it unsets
@@ -95,6 +105,10 @@ setsid bash -c 'echo "Pruebas sobre PostgreSQL ($OSTREL_TEST_PG)"
                            --output-log "$1/ctest-server.log"' _ "$build" "$server_tests" \
   >"$build/ctest-server.out" 2>&1 &
 server_pid=$!
+# The pass finds its folders built (a build that failed is tried again
+# there, and its words are printed).
+wait "$sanitizers_pid" || true
+sanitizers_pid=""
 bash "$root/scripts/test_sanitizers.sh" || status=1
 server=0
 wait "$server_pid" || server=$?

@@ -100,19 +100,34 @@ run_sanitized() {
         --no-tests=error --output-log "$dir/ctest-$name.log"
 }
 
-status=0
-echo "Pruebas con AddressSanitizer y UndefinedBehaviorSanitizer"
+# "build" as the first argument builds both folders and runs nothing
+# (scripts/test.sh starts that beside the embedded run, at the lowest
+# priority, so that the cores the tests leave idle build them); the pass
+# then finds them built.
+build_only=0
+[ "${1:-}" = build ] && build_only=1
 # The address folder without optimisation: its build is the pass's largest
 # cost (instrumented code at -O1 takes about three fifths longer to compile
 # than at -O0), and its tests are short. The thread sanitizer is meant to
 # run optimised.
-if build_sanitized "$build-asan" address,undefined -O0 "${asan_targets[@]}"; then
+asan_level=-O0
+tsan_level=-O1
+if ((build_only)); then
+  status=0
+  build_sanitized "$build-asan" address,undefined $asan_level "${asan_targets[@]}" || status=1
+  build_sanitized "$build-tsan" thread $tsan_level "${tsan_targets[@]}" || status=1
+  exit $status
+fi
+
+status=0
+echo "Pruebas con AddressSanitizer y UndefinedBehaviorSanitizer"
+if build_sanitized "$build-asan" address,undefined $asan_level "${asan_targets[@]}"; then
   run_sanitized "$build-asan" "$asan_tests" asan || status=1
 else
   status=1
 fi
 echo "Pruebas con ThreadSanitizer"
-if build_sanitized "$build-tsan" thread -O1 "${tsan_targets[@]}"; then
+if build_sanitized "$build-tsan" thread $tsan_level "${tsan_targets[@]}"; then
   run_sanitized "$build-tsan" "$tsan_tests" tsan || status=1
 else
   status=1
