@@ -10,9 +10,11 @@
 #include <string>
 
 #include "platform/data/catalogue.h"
-#include "platform/data/record_locks.h"
 
 namespace platform::data {
+
+// The record locks between stations (record_locks.h).
+class LockProvider;
 
 struct DataContext {
     // The data files by name (the records' catalogue, records/data_catalogue.h);

@@ -35,12 +35,14 @@
 
 #include "platform/data/catalogue.h"
 #include "platform/data/data_context.h"
+#include "platform/data/lock_holder.h"
 #include "platform/data/status.h"
 #include "platform/data/store.h"
 #include "platform/data/unit_of_work.h"
 
 namespace platform::data {
 
+class RecordLocks;
 class UnitState;
 
 enum class OpenMode { ReadOnly = 1, Update = 2, Create = 3 };

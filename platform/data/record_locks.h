@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/data/held_look.h"
+#include "platform/data/lock_holder.h"
 
 namespace platform::data {
 
@@ -55,14 +56,6 @@ public:
     // was lost at once (a server connection that ended). Operating-system
     // locks live as long as the process: always 0.
     virtual std::uint64_t session() { return 0; }
-};
-
-// A connection that may hold locks: its station, its own number, and whether
-// the station refuses to share a lock between its own connections.
-struct LockHolder {
-    std::string station;
-    std::uint64_t connection = 0;
-    bool strict = false;
 };
 
 // The record locks of one data file as this process sees them.

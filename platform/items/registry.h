@@ -10,9 +10,7 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -60,14 +58,10 @@ private:
     std::shared_ptr<void> bindSharedErased(std::string_view name, std::type_index type,
                                            const std::function<std::shared_ptr<void>()>& make);
 
-    struct SharedEntry {
-        std::type_index type;
-        std::shared_ptr<void> object;
-    };
-
-    mutable std::recursive_mutex mutex_;
-    std::map<std::string, std::unique_ptr<detail::ItemStorage>, std::less<>> items_;
-    std::map<std::string, SharedEntry, std::less<>> shared_;
+    // The items' storage and the shared objects by name, under their lock
+    // (registry.cpp).
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace platform::items

@@ -7,6 +7,7 @@
 
 #include <ostream>
 
+#include "platform/data/record_locks.h"
 #include "platform/log/log.h"
 #include "tests/platform/data/data_test_support.h"
 #include "tests/support/case_name.h"

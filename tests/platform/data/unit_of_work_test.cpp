@@ -18,6 +18,7 @@
 #include "platform/data/fault_seams.h"
 #include "platform/data/log_sync.h"
 #include "platform/data/pg_store.h"
+#include "platform/data/record_locks.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/data/write_failed.h"
 #include "platform/log/log.h"
