@@ -106,10 +106,13 @@ setsid bash -c 'echo "Pruebas sobre PostgreSQL ($OSTREL_TEST_PG)"
   >"$build/ctest-server.out" 2>&1 &
 server_pid=$!
 # The pass finds its folders built (a build that failed is tried again
-# there, and its words are printed).
+# there, and its words are printed). Its tests go below the server tests'
+# priority, as its builds did: the server tests wait on the server's own
+# processes (a change notice crossing it, a killed session's locks let go),
+# which must not queue behind instrumented programs on a two-core machine.
 wait "$sanitizers_pid" || true
 sanitizers_pid=""
-bash "$root/scripts/test_sanitizers.sh" || status=1
+nice -n 10 bash "$root/scripts/test_sanitizers.sh" || status=1
 server=0
 wait "$server_pid" || server=$?
 server_pid=""
