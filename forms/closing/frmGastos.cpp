@@ -130,7 +130,7 @@ bool FrmGastos::amountFits() {
 
 // Writes the typed expense.
 FrmGastos::Recorded FrmGastos::record(std::string& refusal) {
-    refusal = common::failureOr(kNotRecorded);
+    refusal = std::string(kNotRecorded);
     std::string time;
     if (!context().service<platform::values::Clock>().readTime(time)) return Recorded::Refused;
     common::OpenFile file(context().service<platform::data::DataContext>(), Gastos::file,

@@ -30,10 +30,7 @@ Committed commitUnit(platform::data::UnitOfWork& unit, std::string_view what) {
     // test) the caller ends the same way.
     platform::log::error(named + ": nada se grabó (" + std::string(done.code()) + "): " + unit.problem());
     platform::data::stopAtRefusal(done.status);
-    const std::string& file = unit.lastFile();
-    throw platform::data::WriteFailed(
-        failureMessage(file.empty() ? std::string_view("DATOS") : std::string_view(file), done, FileAccess::Write),
-        done.status);
+    throw platform::data::FileFailed(unit.failure());
 }
 
 Committed commitUnit(platform::data::UnitOfWork& unit, std::string_view what, Saved saved) {

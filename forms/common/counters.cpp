@@ -7,7 +7,9 @@
 #include <string>
 
 #include "forms/common/record_access.h"
+#include "platform/data/failure.h"
 #include "platform/data/unit_of_work.h"
+#include "platform/operation/operation.h"
 #include "platform/log/log.h"
 #include "records/consecutivos.h"
 #include "records/record.h"
@@ -81,17 +83,33 @@ CountersHeld::CountersHeld(const platform::data::DataContext& data, bool needed)
 
 CountersHeld::~CountersHeld() = default;
 
+namespace {
+
+// A draw that gave no number ends the operation that asked for it, in the
+// words of its refusal: nothing is written without its number. A failure
+// of the files (a failed read, the record held elsewhere past its wait, a
+// refused rewrite) ended it in the data layer already. Outside an operation
+// (a tool, a test) the result is the caller's.
+CounterDraw refusedDraw(DrawResult result) {
+    if (platform::data::failureEndsOperation())
+        throw platform::operation::Stopped(std::string(counterMessage(result)),
+                                           std::string(platform::data::kSystemTitle));
+    return {result, {}};
+}
+
+}  // namespace
+
 CounterDraw drawCounter(const platform::data::DataContext& data, CounterKind kind, int selector) {
     const auto field = counterField(kind, selector);
-    if (!field) return {DrawResult::NoSelector, {}};
+    if (!field) return refusedDraw(DrawResult::NoSelector);
     HeldCounters counters(data, Consecutivos::recordKey);
-    if (const auto refused = notHeld(counters)) return {*refused, {}};
+    if (const auto refused = notHeld(counters)) return refusedDraw(*refused);
     auto record = counters.record();
     CounterDraw draw{DrawResult::Drawn, magnitude(record.bytesOf(*field))};
     record.addOne(*field);
     if (!counters.rewrite().ok()) {
         logRefusal("no se pudo regrabar el registro de contadores; no se tomó número");
-        draw = {DrawResult::NotRewritten, {}};
+        return refusedDraw(DrawResult::NotRewritten);
     }
     return draw;
 }
@@ -131,9 +149,10 @@ std::string peekCounter(const platform::data::DataContext& data, CounterKind kin
 
 std::string_view counterMessage(DrawResult result) {
     switch (result) {
+        case DrawResult::Drawn: return {};
+        case DrawResult::NoFile:
         case DrawResult::NoRecord: return "Tabla consecutivos no existe!";
-        case DrawResult::NotRewritten: return "Problemas al actualizar consecutivos!";
-        default: return {};
+        default: return "Problemas al actualizar consecutivos!";
     }
 }
 

@@ -30,7 +30,11 @@ enum class CounterKind {
     Order,     // next order number
 };
 
-// What became of a draw. Only Drawn carries a number.
+// What became of a draw. Only Drawn carries a number. In an operation a draw
+// that gives none ends it (nothing is written without its number): a failure
+// of the files, or the record held by another station past its wait, in the
+// data layer's words; the others in counterMessage()'s. Outside one (a tool,
+// a test) the result is answered.
 enum class DrawResult {
     Drawn,          // the record was held, its counter taken and rewritten
     NoSelector,     // a desk or printer outside the counters kept
@@ -69,9 +73,9 @@ public:
     CountersHeld& operator=(const CountersHeld&) = delete;
 
     // False when another station still held the record after the wait
-    // (HeldElsewhere, logged): the operation refuses as that draw's refusal
-    // does, before anything is written. A missing file or record is left to
-    // the draw, which answers it at once, waiting for nobody.
+    // (HeldElsewhere, logged), outside an operation: in one the data layer
+    // ended it there, before anything was written. A missing file or record
+    // is left to the draw, which answers it at once, waiting for nobody.
     bool ok() const { return result_ != DrawResult::HeldElsewhere; }
     DrawResult result() const { return result_; }
 
@@ -108,9 +112,9 @@ struct ClosingResets {
 AdvanceResult advanceClosingCounter(const platform::data::DataContext& data, int desk, std::string_view closingNumber,
                                     ClosingResets resets = {});
 
-// The message the order screen and the other takers show for a failed draw,
-// empty when the draw has none of its own ("Tabla consecutivos no existe!",
-// "Problemas al actualizar consecutivos!").
+// The words a draw that gave no number ends its operation with ("Tabla
+// consecutivos no existe!", "Problemas al actualizar consecutivos!"); empty
+// for a number drawn.
 std::string_view counterMessage(DrawResult result);
 
 }  // namespace forms::common

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/data/failure.h"
 #include "platform/data/indexed_file.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/operation/operation.h"
@@ -25,33 +26,25 @@ std::string stationName(const platform::data::IndexedFile& file) {
     return name;
 }
 
-// The cause of the file's last operation and its status: "archivo dañado (93)".
-std::string lastCauseOf(const platform::data::IndexedFile& file) {
-    const auto& last = file.last();
-    const std::string what = file.problem().empty() ? std::string(platform::data::statusText(last.status))
-                                                    : file.problem();
-    return what + " (" + std::string(last.code()) + ")";
+platform::data::FailureKind kindOf(FileAccess access) {
+    return access == FileAccess::Read ? platform::data::FailureKind::Read : platform::data::FailureKind::Write;
 }
 
-// The one shape: "Problemas al leer NAME: cause (NN)!".
-std::string shaped(FileAccess access, std::string_view name, std::string_view cause) {
-    return std::string(access == FileAccess::Read ? "Problemas al leer " : "Problemas al grabar ") +
-           std::string(name) + ": " + std::string(cause) + "!";
-}
-
-// The cause an outcome alone gives: "archivo no existe (35)".
-std::string causeOf(const platform::data::FileOutcome& outcome) {
-    return std::string(platform::data::statusText(outcome.status)) + " (" + std::string(outcome.code()) + ")";
+// The one shape, as the data layer makes it: "Problemas al leer NAME: cause (NN)!".
+std::string shaped(FileAccess access, std::string_view name, const platform::data::FileOutcome& outcome) {
+    return platform::data::failureOf(kindOf(access), name, outcome.status).text();
 }
 
 }  // namespace
 
 std::string fileProblem(const platform::data::IndexedFile& file) {
-    return stationName(file) + ": " + lastCauseOf(file);
+    platform::data::Failure failure = file.failure(platform::data::FailureKind::Read);
+    failure.file = stationName(file);
+    return failure.problem();
 }
 
 std::string readProblemMessage(const platform::data::IndexedFile& file) {
-    return shaped(FileAccess::Read, file.entry().name, lastCauseOf(file));
+    return file.failure(platform::data::FailureKind::Read).text();
 }
 
 std::string readProblemMessage(std::string_view fileName) {
@@ -60,42 +53,26 @@ std::string readProblemMessage(std::string_view fileName) {
 }
 
 std::string readProblemMessage(std::string_view fileName, const platform::data::FileOutcome& outcome) {
-    return shaped(FileAccess::Read, fileName, causeOf(outcome));
+    return shaped(FileAccess::Read, fileName, outcome);
 }
 
 std::string failureMessage(const platform::data::IndexedFile& file, FileAccess access) {
     if (file.last().status == platform::data::Status::StationStopped) return platform::data::stoppedStationMessage();
-    return shaped(access, file.entry().name, lastCauseOf(file));
+    return file.failure(kindOf(access)).text();
 }
 
 std::string writeProblemMessage(const platform::data::IndexedFile& file) {
-    return failureOr(failureMessage(file, FileAccess::Write));
+    return failureMessage(file, FileAccess::Write);
 }
 
 std::string writeRefusalMessage(const platform::data::IndexedFile& file, std::string_view refused) {
     if (platform::data::isFailure(file.last().status)) return writeProblemMessage(file);
-    return failureOr(refused);
-}
-
-std::string failureOr(std::string_view own) {
-    if (const platform::operation::Doom* doom = platform::operation::doomed())
-        return platform::operation::toldAs(*doom);
-    return std::string(own);
-}
-
-platform::operation::Words failureWordsWhenDoomed(std::string text) {
-    if (platform::operation::doomed()) return platform::operation::failureWords(std::move(text));
-    return text;
-}
-
-platform::operation::Words failureWordsOr(std::string_view own) {
-    if (platform::operation::doomed()) return platform::operation::failureWords(failureOr(own));
-    return own;
+    return std::string(refused);
 }
 
 std::string failureMessage(std::string_view fileName, const platform::data::FileOutcome& outcome, FileAccess access) {
     if (outcome.status == platform::data::Status::StationStopped) return platform::data::stoppedStationMessage();
-    return shaped(access, fileName, causeOf(outcome));
+    return shaped(access, fileName, outcome);
 }
 
 bool isFileFailure(const platform::data::FileOutcome& outcome) {

@@ -59,25 +59,10 @@ std::string writeProblemMessage(const platform::data::IndexedFile& file);
 // words (writeProblemMessage).
 std::string writeRefusalMessage(const platform::data::IndexedFile& file, std::string_view refused);
 
-// The failure dooming the running operation, in its words (a step that
-// could not go on because a read before it failed tells that read), or
-// `own` when nothing doomed it (a write refused for a reason of its own).
-std::string failureOr(std::string_view own);
-
 // A box's words (platform/operation/operation.h): a form's own, or the
 // failure's, told once a box shows them.
 using platform::operation::failureWords;
 using platform::operation::Words;
-
-// A step's message (UTF-8) as the words of a box: when a failure dooms the
-// running operation the message is that failure's (built by failureOr(),
-// readProblemMessage() and the like), told once a box shows it; otherwise
-// the form's own words.
-Words failureWordsWhenDoomed(std::string text);
-
-// failureOr(own) as the words of a box: the failure's words when it is the
-// failure dooming the operation (told once a box shows them), `own` otherwise.
-Words failureWordsOr(std::string_view own);
 
 // A look-up that failed for another reason than a missing record: the file
 // could not be opened or read ("35", "9x" …), never "not found".

@@ -1,7 +1,5 @@
 #include "forms/common/record_access.h"
 
-#include "forms/common/file_problem.h"
-#include "forms/common/message_title.h"
 
 namespace forms::common {
 
@@ -9,13 +7,13 @@ void stopIfFailed(const platform::data::IndexedFile& file) { stopIfFailed(file, 
 
 void stopIfFailed(const platform::data::IndexedFile& file, const platform::data::FileOutcome& outcome) {
     if (!platform::data::isFailure(outcome.status)) return;
-    // fileProblem() names the file's last operation: the one that failed.
-    throw ReadFailed(readProblemMessage(file), std::string(kMessageTitle), outcome.status);
+    // The file names its last operation: the one that failed.
+    throw ReadFailed(file.failure(platform::data::FailureKind::Read));
 }
 
 void stopIfFailed(std::string_view fileName, const platform::data::FileOutcome& outcome) {
     if (!platform::data::isFailure(outcome.status)) return;
-    throw ReadFailed(readProblemMessage(fileName, outcome), std::string(kMessageTitle), outcome.status);
+    throw ReadFailed(platform::data::failureOf(platform::data::FailureKind::Read, fileName, outcome.status));
 }
 
 OpenFile::OpenFile(const platform::data::DataContext& data, std::string_view name, platform::data::OpenMode mode)

@@ -25,6 +25,7 @@
 #include <string_view>
 
 #include "platform/data/data_context.h"
+#include "platform/data/failure.h"
 #include "platform/data/indexed_file.h"
 #include "platform/data/status.h"
 #include "platform/operation/operation.h"
@@ -33,16 +34,9 @@
 namespace forms::common {
 
 // A read of a data file failed: the operation stops with the file's message
-// ("Problemas al leer MESAS: error de entrada/salida (92)!").
-class ReadFailed : public platform::operation::Stopped {
-public:
-    ReadFailed(const std::string& message, std::string title, platform::data::Status status)
-        : platform::operation::Stopped(message, std::move(title), static_cast<int>(status)), status_(status) {}
-    platform::data::Status status() const { return status_; }
-
-private:
-    platform::data::Status status_;
-};
+// ("Problemas al leer MESAS: error de entrada/salida (92)!"), the data
+// layer's one failure value (platform/data/failure.h).
+using ReadFailed = platform::data::FileFailed;
 
 // Throws ReadFailed for `file`'s last operation when it failed (isFailure).
 void stopIfFailed(const platform::data::IndexedFile& file);

@@ -138,7 +138,7 @@ void DocumentBrowser::voidSelected(const std::string& documentId) {
     if (done.result == VoidResult::FileProblem) return notice(done.problem, kStyleExclamation);
     if (refusedByStatus(done.result)) return;
     if (done.result == VoidResult::NotMarked)
-        return notice(common::failureWordsOr("Problemas al actualizar factura títulos!"), kStyleExclamation);
+        return notice(common::Words("Problemas al actualizar factura títulos!"), kStyleExclamation);
     if (done.result == VoidResult::Unsure) return;  // the data layer said so; no credit note claims it
 
     if (ready) printCreditNote(*model, documentId);

@@ -254,7 +254,7 @@ bool BUMPBAR(platform::forms::Form& form, JobItems& items, const ConstRecordRef<
         const auto draw = common::drawCounter(data, common::CounterKind::Kitchen,
                                               common::kitchenCounterFor(printerCode));
         if (!draw.drawn()) {
-            notice(common::failureWordsOr(common::kitchenCounterMessage(draw.result)), common::kMessageTitle, kStyleStop);
+            notice(common::counterMessage(draw.result), common::kMessageTitle, kStyleStop);
             return false;
         }
         if (heading.count < 1 || item.count < 1 || footer.count < 1) {
@@ -273,7 +273,7 @@ bool BUMPBAR(platform::forms::Form& form, JobItems& items, const ConstRecordRef<
         const std::optional<int> refused = markTicket(data, source, slot, ticket);
         if (!refused) return false;
         for (int i = 0; i < *refused; ++i)
-            notice(common::failureWordsOr(common::markRefusedMessage(source)), common::kMessageTitle,
+            notice(common::Words(common::markRefusedMessage(source)), common::kMessageTitle,
                    kStyleExclamation);
         first += count;
     } while (first < taken.size());

@@ -75,7 +75,6 @@ constexpr records::UnsignedField<FacturasT> kTotalDigits{"total", FacturasT::tot
 
 constexpr std::string_view kNoOrderHeader = "Pedidos titulos no existe!";
 constexpr std::string_view kTooManyMovements = "Pedido con más de 999 movimientos de inventario, no se puede facturar!";
-constexpr std::string_view kCountersNotUpdated = "Problemas al actualizar consecutivos!";
 constexpr std::string_view kLineNotWritten = "Problemas al actualizar facturas renglones!";
 constexpr std::string_view kHeaderNotWritten = "Problemas al agregar facturas titulos!";
 constexpr std::string_view kLineNotDeleted = "Problemas al borrar renglones del pedido!";
@@ -216,10 +215,7 @@ private:
 
     bool drawNumber() {
         const auto draw = common::drawCounter(data_, common::CounterKind::Document, desk_);
-        if (!draw.drawn()) {
-            const auto message = common::counterMessage(draw.result);
-            return refuse(common::failureWordsOr(message.empty() ? kCountersNotUpdated : message));
-        }
+        if (!draw.drawn()) return refuse(common::counterMessage(draw.result));
         id_ = std::string(facts_.desk.code(Cajas::deskCode)) + draw.number;
         outcome_.documentId = id_;
         return true;
@@ -331,7 +327,7 @@ private:
                              "): el número no se consumió y el pedido sigue en la mesa");
         // A failure of the files is told alone, in its one shape: nothing
         // was written, and the order is still on the table.
-        if (platform::operation::doomed()) return say(common::failureWordsOr(""), kStyleStop);
+        if (platform::operation::doomed()) return;
         say("Documento " + DocumentRef::fromStored(id_).shown() +
                 " no se grabó, el pedido sigue en la mesa. Avise al supervisor!",
             kStyleStop);
@@ -521,7 +517,7 @@ private:
         area.setDate(Mesas::blockUntilDate, until->date);
         area.setText(Mesas::blockUntilTime, until->time);
         area.setDigit(Mesas::blockFlag, 1);
-        if (!file(kTables).rewrite().ok()) say(common::failureWordsOr(kBlockNotWritten), kStyleExclamation);
+        if (!file(kTables).rewrite().ok()) say(common::Words(kBlockNotWritten), kStyleExclamation);
     }
 
     const platform::data::DataContext& data_;

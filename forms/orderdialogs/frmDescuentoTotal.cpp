@@ -153,7 +153,7 @@ void FrmDescuentoTotal::apply() {
     }
     if (refused.empty()) return;
     common::stopIfTableLostNow(data);
-    say(common::failureWordsOr(refused), kStyleStop);
+    say(common::Words(refused), kStyleStop);
 }
 
 // The table's lines in entry order; DESCUENTO-APLICADO "SI" once the file

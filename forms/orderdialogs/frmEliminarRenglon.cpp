@@ -231,7 +231,7 @@ std::string FrmEliminarRenglon::deleteInUnit(platform::data::IndexedFile& file, 
     if (!deleteLine(file, line).ok()) return common::writeRefusalMessage(file, kNotDeleted);
     if (!inPrint.lineLeaves(line.key(0), false, std::nullopt) || !redraw.redraw({std::string(mesaLectura_.view())}) ||
         !voids.record())
-        return common::failureOr(kNotDeleted);
+        return std::string(kNotDeleted);
     return {};
 }
 

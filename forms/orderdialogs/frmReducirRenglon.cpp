@@ -103,7 +103,7 @@ void FrmReducirRenglon::reduce() {
     {
         platform::data::UnitOfWork unit(data);
         if (!file->rewrite().ok()) refused = common::writeRefusalMessage(file.file(), kLineNotUpdated);
-        else if (!redraw.redraw({table})) refused = common::failureOr(kLineNotUpdated);
+        else if (!redraw.redraw({table})) refused = std::string(kLineNotUpdated);
         else {
             // On disk or not, nobody can tell (or refused): the station tells the cashier.
             (void)common::commitUnit(unit, "reducir renglón de la mesa " + table, {"Renglón", "reducido"});
@@ -111,7 +111,7 @@ void FrmReducirRenglon::reduce() {
     }
     if (refused.empty()) return;
     common::stopIfTableLostNow(data);
-    say(common::failureWordsOr(refused));
+    say(common::Words(refused));
 }
 
 void FrmReducirRenglon::btnSalir_Click() { closeForm(); }

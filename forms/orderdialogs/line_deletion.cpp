@@ -142,10 +142,10 @@ std::string renumberTable(const platform::data::DataContext& data, IndexedFile& 
     // operation's, in the one shape.
     if (refused && !fileRefused) {
         common::stopIfTableLostNow(data);
-        return common::failureOr(kNotRenumbered);
+        return std::string(kNotRenumbered);
     }
     if (common::commitUnit(unit, "renumerar la mesa " + std::string(table)) == common::Committed::Done) return {};
-    return common::failureOr(kNotRenumbered);
+    return std::string(kNotRenumbered);
 }
 
 }  // namespace forms::orderdialogs

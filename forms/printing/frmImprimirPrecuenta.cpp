@@ -167,7 +167,7 @@ void FrmImprimirPrecuenta::IMPRIMIRPRECUENTA(std::string_view tableCode) {
     if (!startPrint(fileName)) return notice(common::kInvalidCommands, title);
     if (markPrinted(tableCode)) return;
     common::stopIfTableLostNow(data);
-    notice(common::failureWordsOr("Problemas al actualizar pedido marcando precuenta impresa!"), kUpdateTitle);
+    notice(common::Words("Problemas al actualizar pedido marcando precuenta impresa!"), kUpdateTitle);
 }
 
 bool FrmImprimirPrecuenta::startPrint(std::string_view fileName) {

@@ -61,7 +61,7 @@ OnAccountWritten recordPaymentOnAccount(const platform::data::DataContext& data,
     if (!file.ok() && file.opened().status == Status::NotPresent) (void)file->openCreatingMissing();  // told by isOpen() below
     if (!file->isOpen()) {
         platform::log::error("pago de cuentas por cobrar sin grabar: " + common::fileProblem(file.file()));
-        return tell(common::failureOr(common::failureMessage(file.file(), common::FileAccess::Read)));
+        return tell(std::string(common::failureMessage(file.file(), common::FileAccess::Read)));
     }
     platform::data::UnitOfWork unit(data);
     bool written = false;
@@ -81,7 +81,7 @@ OnAccountWritten recordPaymentOnAccount(const platform::data::DataContext& data,
                            {"Pago del documento " + payment.reference, "grabado"});
     if (common::toldByStation(done)) return OnAccountWritten::ToldByStation;
     if (done == common::Committed::Done) return OnAccountWritten::Yes;
-    return tell(common::failureOr(kOnAccountNotWritten));
+    return tell(std::string(kOnAccountNotWritten));
 }
 
 }  // namespace forms::receivables

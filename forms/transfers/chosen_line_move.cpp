@@ -67,7 +67,7 @@ ChosenLineMove moveChosenLine(const platform::data::DataContext& data, platform:
             if (common::toldByStation(done)) return out;
             append(out.messages, moved.messages);
             if (other) append(out.messages, other->messages);
-            if (out.messages.empty()) out.problem = common::failureOr(move.writeRefused);
+            if (out.messages.empty()) out.problem = std::string(move.writeRefused);
         }
     }
     if (!mayGoOn()) return out;

@@ -87,7 +87,7 @@ void FrmDividirMesa::frmDividirMesa_Opened() {
             : made == SeatTablesOutcome::NotWritten
                 ? (refusal.empty() ? "Problemas al actualizar mesas! La mesa no se dividió." : refusal)
                 : "Mesa bloqueada por otra estación!";
-        common::showWords(form(), common::failureWordsWhenDoomed(told), common::kMessageTitle, kStyleExclamation);
+        common::showWords(form(), common::Words(told), common::kMessageTitle, kStyleExclamation);
         seatHolds_.clear();
         closeForm();
         return;

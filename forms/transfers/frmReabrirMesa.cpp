@@ -59,7 +59,7 @@ void FrmReabrirMesa::bindSharedItems(platform::forms::Context& context) {
 }
 
 void FrmReabrirMesa::notice(std::string_view message, int style) {
-    common::showWords(form(), common::failureWordsWhenDoomed(std::string(message)), common::kMessageTitle, style);
+    common::showWords(form(), common::Words(std::string(message)), common::kMessageTitle, style);
 }
 
 void FrmReabrirMesa::frmReabrirMesa_Opened() {
@@ -147,7 +147,7 @@ void FrmReabrirMesa::SELECCIONARMESA() {
         kAnswerYes)
         return end({});
     const auto model = REVISADONDEIMPRIME();
-    if (!model) return end(common::failureOr("Problemas al abrir IMPRESORAS!"));
+    if (!model) return end(std::string("Problemas al abrir IMPRESORAS!"));
     if (!fiscalPrinterReady(*model)) return end("Documento no puede ser impreso, impresora fiscal no está lista!");
 
     // The table is held for the reopen, as the payment form holds it.

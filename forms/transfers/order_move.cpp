@@ -288,7 +288,7 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
         return refused;
     }
     if (!inPrint.handOver({common::KitchenSource::Order, plan.to, plan.to}, newKeys) || !redraw.redraw({plan.to}))
-        return common::failureOr(kMovedLineNotWritten);
+        return std::string(kMovedLineNotWritten);
     // On disk or not, nobody can tell (or refused): the station tells the
     // cashier; nothing is claimed here.
     (void)common::commitUnit(unit, "mudar mesa " + from + " a " + plan.to,

@@ -217,10 +217,14 @@ SideRefresh refreshSide(const platform::data::DataContext& data, platform::value
     }
 
     if (!found) {
+        // A number that cannot be drawn ends the move here (the draw stops
+        // it, told once): no header is written without its number.
         const auto draw = common::drawCounter(data, common::CounterKind::Order);
-        if (draw.drawn()) header.setCode(PedidosT::orderNumber, draw.number);
-        if (const auto message = common::counterMessage(draw.result); !message.empty())
-            out.messages.push_back(common::failureOr(message));
+        if (!draw.drawn()) {
+            out.messages.emplace_back(common::counterMessage(draw.result));
+            return out;
+        }
+        header.setCode(PedidosT::orderNumber, draw.number);
     }
     records::RecordRef<PedidosT>(headers->area()).assign(header.bytes());
     const std::string_view refused = found ? kHeaderNotRewritten : kHeaderNotWritten;

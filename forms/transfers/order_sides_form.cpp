@@ -76,7 +76,7 @@ void OrderSidesForm<Names>::fillSide(Side side, const SideRefresh& result) {
     this->ctl(origin ? Names::lblPorcentajeOrigen : Names::lblPorcentajeDestino).setNumber(result.figures.service);
     this->ctl(origin ? Names::lblTotalOrigen : Names::lblTotalDestino).setNumber(result.figures.total);
     for (const auto& message : result.messages)
-        common::showWords(this->form(), common::failureWordsWhenDoomed(message), common::kMessageTitle,
+        common::showWords(this->form(), common::Words(message), common::kMessageTitle,
                           platform::forms::kStyleStop);
 }
 
@@ -112,10 +112,10 @@ void OrderSidesForm<Names>::moveChosen(Side from) {
                                       {mesaLectura_.view(), originSettings()},
                                       {mesaDestino_.view(), destinationSettings()});
     if (!moved.problem.empty())
-        common::showWords(this->form(), common::failureWordsWhenDoomed(moved.problem), common::kMessageTitle,
+        common::showWords(this->form(), common::Words(moved.problem), common::kMessageTitle,
                           platform::forms::kStyleNone);
     for (const auto& message : moved.messages)
-        common::showWords(this->form(), common::failureWordsWhenDoomed(message), common::kMessageTitle,
+        common::showWords(this->form(), common::Words(message), common::kMessageTitle,
                           platform::forms::kStyleStop);
     if (moved.origin) fillSide(Side::Origin, *moved.origin);
     if (moved.destination) fillSide(Side::Destination, *moved.destination);

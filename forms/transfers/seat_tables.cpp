@@ -59,7 +59,7 @@ SeatTablesOutcome makeSeatTables(const platform::data::DataContext& data, std::s
     if (done == common::Committed::Done) return SeatTablesOutcome::Made;
     if (common::toldByStation(done)) return SeatTablesOutcome::Unsure;
     // A commit the files refused dooms the operation with its words.
-    if (refusal) *refusal = common::failureOr({});
+    if (refusal) refusal->clear();
     return SeatTablesOutcome::NotWritten;
 }
 

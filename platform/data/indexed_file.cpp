@@ -18,6 +18,8 @@
 #include "platform/data/write_watch.h"
 #include "platform/data/write_failed.h"
 #include "platform/log/log.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/fit.h"
 
 namespace platform::data {
 
@@ -96,13 +98,15 @@ FileOutcome IndexedFile::finish(Status status, std::string_view operation, bool 
     last_ = outcomeOf(status, readNext);
     problem_ = last_.exception ? std::exchange(pendingProblem_, {}) : std::string();
     pendingProblem_.clear();
-    if (last_.exception && status != Status::Locked)
+    // A record another station still held once its wait ran out (acquire()).
+    const bool heldPastWait = std::exchange(waitRanOut_, false);
+    if (heldPastWait) problem_ = "registro " + std::exchange(heldKey_, {}) + " bloqueado por otra estación";
+    if ((last_.exception && status != Status::Locked) || heldPastWait)
         platform::log::error(label() + ": " + std::string(operation) + ": " + std::string(data::statusCode(status)) +
                              " " + std::string(statusText(status)) + (problem_.empty() ? "" : ": " + problem_));
+    const bool readFailure = heldPastWait || (isFailure(status) && isRead(operation));
     // Whatever the caller makes of it, the operation can no longer commit.
-    if (isFailure(status) && isRead(operation))
-        readFailed(status, std::string(entry_->name) + ": " + (problem_.empty() ? std::string(statusText(status)) : problem_) +
-                               " (" + std::string(data::statusCode(status)) + ")");
+    if (readFailure) readFailed(failure(FailureKind::Read));
     // The write failed with the lock its operation needs lost (found by
     // lockLostUnder()): the write is undone by now, and the operation stops
     // here with the lost lock, told once, in place of the write's failure.
@@ -119,22 +123,23 @@ FileOutcome IndexedFile::finish(Status status, std::string_view operation, bool 
     // file the disk refuses stops its operation as a shared file does: the
     // work it was gathered for cannot go on (a full disk refuses both alike).
     if (isWrite(operation) && refusedByFiles(status) && !outsideUnits_) refusedWrite(status);
+    // A failed read ends its operation here, as a refused write does: no
+    // caller goes on from what it could not read.
+    if (readFailure) raise(failure(FailureKind::Read));
     return last_;
+}
+
+Failure IndexedFile::failure(FailureKind kind) const {
+    return failureOf(kind, entry_->name, last_.status, problem_);
 }
 
 void IndexedFile::refusedWrite(Status status) {
     // Every way a write or a commit is refused dooms the operation: in a
     // unit it did already (refusedInUnit); a file kept outside units, or a
     // record whose lock was lost, dooms it here.
-    if (!platform::operation::doomed())
-        writeFailed(context_, location_, status, std::string(entry_->name) + ": " + causeOf(status));
+    if (!platform::operation::doomed()) writeFailed(context_, location_, failure(FailureKind::Write));
     // The operation ends here, told once by the runtime.
     stopAtRefusal(status);
-}
-
-std::string IndexedFile::causeOf(Status status) const {
-    return (problem_.empty() ? std::string(statusText(status)) : problem_) + " (" +
-           std::string(data::statusCode(status)) + ")";
 }
 
 Status IndexedFile::fromStore(StoreCode code, std::string_view operation) {
@@ -181,8 +186,7 @@ Status IndexedFile::writesRefused() {
     std::string why;
     const Status status = writesStoppedStatus(why);
     pendingProblem_ = why;
-    writeRefused(status, std::string(entry_->name) + ": " + pendingProblem_ + " (" +
-                             std::string(data::statusCode(status)) + ")");
+    writeRefused(status, failureOf(FailureKind::Write, entry_->name, status, pendingProblem_).problem());
     return status;
 }
 
@@ -395,9 +399,14 @@ Status IndexedFile::acquire(StoreRow& row, int key, LockMode lock, std::uint64_t
     if (!got && entry_->counter) got = waitForLock(row.id);
     if (!got) {
         if (!entry_->counter) return Status::Locked;
-        // The wait ran out: read on unlocked; a conflicting rewrite fails on the version.
         releaseHeld();
-        return Status::Ok;
+        // The wait ran out: in an operation that ends it (finish() raises the
+        // record held elsewhere); elsewhere (the data tool) the read goes on
+        // unlocked, and a conflicting rewrite fails on the version.
+        if (!failureEndsOperation()) return Status::Ok;
+        waitRanOut_ = true;
+        heldKey_ = platform::text::cp1252ToUtf8(platform::text::trimRight(entry_->layout.keyOf(row.data, 0)));
+        return Status::Locked;
     }
     // The record may have changed or gone between the look-up and the lock,
     // unless no other station could commit in between (the row read is then
@@ -618,10 +627,7 @@ void IndexedFile::refusedInUnit(Status status) {
     // The station's own refusals (it stopped, or cannot tell what it wrote)
     // doomed the operation already, and told it.
     if (entry_->scratch || status == Status::Unsure || status == Status::StationStopped) return;
-    writeFailed(context_, location_, status,
-                std::string(entry_->name) + ": " +
-                    (pendingProblem_.empty() ? std::string(statusText(status)) : pendingProblem_) + " (" +
-                    std::string(data::statusCode(status)) + ")");
+    writeFailed(context_, location_, failureOf(FailureKind::Write, entry_->name, status, pendingProblem_));
 }
 
 Status IndexedFile::inWriteTurn(std::string_view operation, const std::function<Status()>& transaction) {

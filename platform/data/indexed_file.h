@@ -35,6 +35,7 @@
 
 #include "platform/data/catalogue.h"
 #include "platform/data/data_context.h"
+#include "platform/data/failure.h"
 #include "platform/data/lock_holder.h"
 #include "platform/data/status.h"
 #include "platform/data/store.h"
@@ -134,6 +135,9 @@ public:
     void setRecord(std::string_view bytes);
 
     const FileOutcome& last() const { return last_; }
+    // The last operation's failure as the data layer tells it (failure.h):
+    // this file, the cause it met, its status.
+    Failure failure(FailureKind kind) const;
     // What went wrong with the last failed operation when the layer knows
     // more than its status (Spanish, UTF-8); empty otherwise.
     const std::string& problem() const { return problem_; }
@@ -234,8 +238,6 @@ private:
     // A write or a commit of a shared file the files refused: the operation
     // is doomed with it and ends (write_failed.h).
     void refusedWrite(Status status);
-    // "disco lleno (95)": the cause of the last operation and its status.
-    std::string causeOf(Status status) const;
     // The bulk scope's unit committed (or refused by the write seam).
     FileOutcome commitBulkUnit();
     // The open unit of work this file's writes go into (none for a scratch
@@ -303,6 +305,8 @@ private:
     std::string problem_;
     std::string pendingProblem_;  // set by an operation for its finish()
     bool lockLostInWrite_ = false;  // set by lockLostUnder() for finish()
+    bool waitRanOut_ = false;       // set by acquire() for finish(): the record stayed another's
+    std::string heldKey_;           // that record's primary key, as the operator reads it
 };
 
 // A day-end copy: one transaction committed at least every `interval` and at

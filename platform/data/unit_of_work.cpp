@@ -25,6 +25,17 @@ namespace platform::data {
 
 namespace {
 
+// The cause of a refused commit in the engine's own words beside the
+// status's ("disco lleno: database or disk is full"), without the database
+// the engine names (a path): the unit's last file names where it was.
+std::string commitCauseOf(Status status, const std::string& engineError) {
+    const std::string cause(statusText(status));
+    const std::size_t at = engineError.rfind("COMMIT: ");
+    if (at == std::string::npos) return cause;
+    const std::string words = engineError.substr(at + 8);
+    return words.empty() ? cause : cause + ": " + words;
+}
+
 // Row ids start at 1: byte 0 of a lock file is the file's write turn.
 constexpr std::int64_t kWriteTurn = 0;
 
@@ -185,6 +196,7 @@ FileOutcome UnitState::commit() {
             status = statusOfCode(code);
             problem_ = link->lastError().empty() ? database + ": COMMIT: " + std::string(statusText(status))
                                                  : link->lastError();
+            commitCause_ = commitCauseOf(status, link->lastError());
             platform::log::error("unidad de trabajo " + id_ + ": " + problem_);
         }
     }
@@ -315,14 +327,14 @@ FileOutcome UnitOfWork::settle() {
     // full disk arrives here, not at the write): the operation is doomed
     // with it as with a refused write, naming the file the unit last wrote.
     // A unit doomed before its commit doomed the operation already.
-    if (refusedByFiles(outcome_.status)) {
-        const std::string& file = state_->lastFile();
-        writeFailed(state_->context(), state_->location(), outcome_.status,
-                    (file.empty() ? std::string("DATOS") : file) + ": " +
-                        std::string(statusText(outcome_.status)) + " (" +
-                        std::string(statusCode(outcome_.status)) + ")");
-    }
+    if (refusedByFiles(outcome_.status)) writeFailed(state_->context(), state_->location(), failure());
     return outcome_;
+}
+
+Failure UnitOfWork::failure() const {
+    const std::string& file = state_->lastFile();
+    return failureOf(FailureKind::Write, file.empty() ? std::string_view("DATOS") : std::string_view(file),
+                     outcome_.status, state_->commitCause());
 }
 
 void UnitOfWork::rollback() {
@@ -342,17 +354,17 @@ void UnitOfWork::rollback() {
     std::erase(openUnits, own_.get());
 }
 
-void readFailed(Status status, const std::string& problem) {
-    for (UnitState* unit : openUnits) unit->doom(status, problem);
-    platform::operation::doom(static_cast<int>(status), problem);
+void readFailed(const Failure& failure) {
+    for (UnitState* unit : openUnits) unit->doom(failure.status, failure.problem());
+    platform::operation::doom(static_cast<int>(failure.status), failure.problem(), failure.text());
 }
 
-void writeFailed(const DataContext& context, std::string_view location, Status status, const std::string& problem) {
+void writeFailed(const DataContext& context, std::string_view location, const Failure& failure) {
     // The units of the station that wrote: a test may keep a second station
     // on the same thread.
     for (UnitState* unit : openUnits)
-        if (!unit->ended() && unit->serves(context, location)) unit->doom(status, problem);
-    platform::operation::doomByRefusedWrite(static_cast<int>(status), problem);
+        if (!unit->ended() && unit->serves(context, location)) unit->doom(failure.status, failure.problem());
+    platform::operation::doom(static_cast<int>(failure.status), failure.problem(), failure.text());
 }
 
 void stopWrites(const std::string& unitId, const std::string& problem) {

@@ -78,6 +78,7 @@
 #include <string>
 
 #include "platform/data/data_context.h"
+#include "platform/data/failure.h"
 #include "platform/data/status.h"
 
 namespace platform::data {
@@ -118,6 +119,9 @@ public:
     // the one whose write was refused when a write doomed it, the last one
     // written before a commit that failed; empty when it wrote nothing.
     const std::string& lastFile() const;
+    // What refused the unit's commit, as the data layer tells it (failure.h):
+    // the file it last wrote, the cause, the status.
+    Failure failure() const;
     // The unit's own id (written inside its transaction on the server).
     const std::string& id() const;
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "platform/data/data_context.h"
+#include "platform/data/failure.h"
 #include "platform/data/record_locks.h"
 #include "platform/data/status.h"
-#include "platform/data/store.h"
 #include "platform/data/store.h"
 #include "platform/data/unit_phase.h"
 
@@ -64,6 +64,9 @@ public:
     bool doomed() const { return doomed_.has_value(); }
     Status doomStatus() const { return doomed_.value_or(Status::Ok); }
     const std::string& problem() const { return problem_; }
+    // A refused commit's cause in the engine's words ("disco lleno: database
+    // or disk is full"); empty when no commit was refused.
+    const std::string& commitCause() const { return commitCause_; }
 
     // Commits every link (Ok when there is none), then lets turns and locks go.
     FileOutcome commit();
@@ -102,6 +105,7 @@ private:
     std::shared_ptr<int> token_ = std::make_shared<int>(0);
     std::optional<Status> doomed_;
     std::string problem_;
+    std::string commitCause_;
     std::string lastFile_;
     bool refuseCommit_ = false;
     UnitPhaseTrack phase_;
@@ -112,12 +116,14 @@ private:
 UnitState* activeUnit(const DataContext& context);
 UnitState* activeUnit(const DataContext& context, std::string_view location);
 
-// A read failed: every unit open on this thread, and the operation, are doomed.
-void readFailed(Status status, const std::string& problem);
-// A write was refused by the file or the disk (`problem`: "NAME: cause (NN)"):
-// every unit of that station open on this thread, and the operation, are
-// doomed, told in the one shape "Problemas al grabar NAME: cause (NN)!".
-void writeFailed(const DataContext& context, std::string_view location, Status status, const std::string& problem);
+// A read failed (or a write no station names): every unit open on this
+// thread, and the operation, are doomed with it, told in its one text
+// (failure.h); raise() is the way in.
+void readFailed(const Failure& failure);
+// A write was refused by the file or the disk: every unit of that station
+// open on this thread, and the operation, are doomed with it, told in its
+// one text ("Problemas al grabar NAME: cause (NN)!").
+void writeFailed(const DataContext& context, std::string_view location, const Failure& failure);
 // A commit could not be made sure on disk: the station stops taking writes.
 void stopWrites(const std::string& unitId, const std::string& problem);
 // A write found the station's folder closed (`refusal`, the closed folder's

@@ -1,7 +1,5 @@
 #include "platform/data/write_failed.h"
 
-#include <exception>
-
 #include "platform/data/unit_of_work.h"
 
 namespace platform::data {
@@ -11,13 +9,13 @@ bool refusedByFiles(Status status) {
 }
 
 void stopAtRefusal(Status status) {
-    if (!refusedByFiles(status) || !platform::operation::inOperation() || std::uncaught_exceptions() > 0) return;
+    if (!refusedByFiles(status) || !failureEndsOperation()) return;
     // A station that stopped writing (its folder closed under it answers
     // "94") tells its refusals itself, once for each input of the user.
     if (writesStopped()) return;
     const platform::operation::Doom* doom = platform::operation::doomed();
     if (!doom) return;
-    throw WriteFailed(platform::operation::toldAs(*doom), status);
+    throw FileFailed(platform::operation::toldAs(*doom), status, FailureKind::Write);
 }
 
 }  // namespace platform::data

@@ -317,7 +317,7 @@ KitchenJob::Step KitchenJob::ticket(const PrinterWork& work, const KitchenJobHoo
     }
     const CounterDraw draw = drawCounter(data_, CounterKind::Kitchen, counter);
     if (!draw.drawn()) {
-        say(failureWordsOr(kitchenCounterMessage(draw.result)), kStyleStop);
+        say(counterMessage(draw.result), kStyleStop);
         return Step::End;
     }
     hooks_.fillNumber(values_, draw.number);
@@ -399,7 +399,7 @@ KitchenJob::Step KitchenJob::markPrinted(const std::vector<const TicketInPrint*>
                                        [](const TicketInPrint* t) { return !t->monitor.empty(); });
     const CountersHeld counters(data_, monitored);
     if (!counters.ok()) {
-        say(failureWordsOr(kitchenCounterMessage(counters.result())), kStyleStop);
+        say(counterMessage(counters.result()), kStyleStop);
         return Step::End;
     }
     platform::data::UnitOfWork unit(data_);
@@ -428,7 +428,7 @@ KitchenJob::Step KitchenJob::markPrinted(const std::vector<const TicketInPrint*>
                                              });
         if (!marked) {
             platform::log::warning("Comanda: no se pudieron marcar los renglones enviados");
-            say(failureWordsOr(markRefusedMessage(source)), kStyleExclamation);
+            say(Words(markRefusedMessage(source)), kStyleExclamation);
             return Step::End;
         }
     }
@@ -437,7 +437,7 @@ KitchenJob::Step KitchenJob::markPrinted(const std::vector<const TicketInPrint*>
             const MonitorOutcome monitor = writeMonitorRecord(data_, ticket->monitor, ticket->tableCode,
                                                               hooks_.timeOfDay());
             if (monitor.result == MonitorWrite::NotDrawn) {
-                say(failureWordsOr(kitchenCounterMessage(monitor.draw)), kStyleStop);
+                say(counterMessage(monitor.draw), kStyleStop);
                 return Step::End;
             }
             if (monitor.result == MonitorWrite::NotWritten) {
@@ -467,7 +467,7 @@ KitchenJob::Step KitchenJob::markPrinted(const std::vector<const TicketInPrint*>
     // Lines gone or changed under the marks: a table whose lock this
     // station lost is told first.
     stopIfTableLostNow(data_);
-    for (const auto& [text, style] : refusals) say(failureWordsOr(text), style);
+    for (const auto& [text, style] : refusals) say(Words(text), style);
     return Step::End;
 }
 

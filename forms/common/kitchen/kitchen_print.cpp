@@ -68,16 +68,6 @@ PrinterHeadings printerHeadings(const records::ConstRecordRef<records::Impresora
 
 int kitchenCounterFor(int printerCode) { return ((printerCode - 1) % 12 + 12) % 12 + 1; }
 
-std::string_view kitchenCounterMessage(DrawResult result) {
-    switch (result) {
-        case DrawResult::NoFile:
-        case DrawResult::NoRecord: return "Tabla consecutivos no existe!";
-        case DrawResult::HeldElsewhere:
-        case DrawResult::NotRewritten: return "Problemas al actualizar consecutivos!";
-        default: return {};
-    }
-}
-
 std::optional<std::string> kitchenTicketName(std::string_view deskCode, int printerCode, std::string_view number) {
     if (deskCode.size() != 2 ||
         !std::all_of(deskCode.begin(), deskCode.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))

@@ -81,9 +81,6 @@ PrinterHeadings printerHeadings(const records::ConstRecordRef<records::Impresora
 // The counter a printer code draws from.
 int kitchenCounterFor(int printerCode);
 
-// The message of a failed counter draw (stop style, title "QV").
-std::string_view kitchenCounterMessage(DrawResult result);
-
 // "COMANDAS\dd-pp-nnnnnnnn.TXT"; nothing for a desk code that is not two letters or digits.
 std::optional<std::string> kitchenTicketName(std::string_view deskCode, int printerCode, std::string_view number);
 // "COMANDAS\pp-nnnnnnnn.TXT".

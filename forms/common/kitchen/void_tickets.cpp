@@ -48,13 +48,11 @@ int voidTicketPrinter(const ConstRecordRef<PedidosR>& line, int slot) {
         platform::values::wholePart(line.number(slot == 1 ? PedidosR::printer1 : PedidosR::printer2)));
 }
 
-// A read that failed before the line's unit stops the operation with the
-// failure that doomed it: nothing of the removal is written.
+// A file the ticket needs is missing: the removal stops as at a failed read
+// of it (one the data layer raised already), nothing of it written.
 [[noreturn]] void stopVoidTicketRead(std::string_view file) {
-    const platform::operation::Doom* doom = platform::operation::doomed();
-    const auto status = doom != nullptr ? static_cast<platform::data::Status>(doom->status)
-                                        : platform::data::Status::NotPresent;
-    throw ReadFailed(readProblemMessage(file), std::string(kMessageTitle), status);
+    throw ReadFailed(platform::data::failureOf(platform::data::FailureKind::Read, file,
+                                               platform::data::Status::NotPresent));
 }
 
 // The ticket's values: the order's header, then the removed line as its
@@ -190,7 +188,7 @@ bool VoidTickets::record() {
         return false;
     }
     if (counters_ && !counters_->ok()) {
-        say(failureWordsOr(kitchenCounterMessage(counters_->result())), kMessageTitle, kStyleStop);
+        say(counterMessage(counters_->result()), kMessageTitle, kStyleStop);
         return false;
     }
     for (std::size_t k = 0; k < own_; ++k) {
@@ -198,7 +196,7 @@ bool VoidTickets::record() {
         const int printerCode = t.printer % 100;
         const CounterDraw draw = drawCounter(data_, CounterKind::Kitchen, kitchenCounterFor(printerCode));
         if (!draw.drawn()) {
-            say(failureWordsOr(kitchenCounterMessage(draw.result)), kMessageTitle, kStyleStop);
+            say(counterMessage(draw.result), kMessageTitle, kStyleStop);
             return false;
         }
         t.number = draw.number;

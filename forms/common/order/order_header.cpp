@@ -108,13 +108,11 @@ void HeaderKeeper::write(bool numbering, const OrderFacts& facts, Kept& kept) {
         platform::data::UnitOfWork unit(data_);
         bool going = true;
         if (numbering) {
+            // A number that cannot be drawn ends the opening here (the draw
+            // stops it, told once): the header is never written without it.
             const auto draw = drawCounter(data_, CounterKind::Order);
-            if (draw.drawn()) h.setCode(PedidosT::orderNumber, draw.number);
-            // A counters file that failed dooms the unit: the header is not
-            // written, and the failure is told once, in its one shape.
-            going = !unit.doomed();
-            if (const auto message = counterMessage(draw.result); !message.empty())
-                kept.messages.push_back(failureWordsOr(message));
+            going = draw.drawn();
+            if (going) h.setCode(PedidosT::orderNumber, draw.number);
         }
         if (going) {
             const platform::data::FileOutcome written = found_ ? file_.rewrite() : file_.write();

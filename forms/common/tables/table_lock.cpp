@@ -33,9 +33,7 @@ FileOutcome ensureTableLockRecord(const platform::data::DataContext& data, std::
     // A lock file that cannot be opened stops the opening of the table, as
     // the table's hold tells it: the order screen and the payment form would
     // find no record to hold.
-    if (platform::data::isFailure(opened.status))
-        throw ReadFailed(failureMessage(file, FileAccess::Read),
-                         std::string(kMessageTitle), opened.status);
+    stopIfFailed(file, opened);
     if (!opened.ok()) return opened;
 
     const FileOutcome written = writeTableLockRecord(file, tableCode);
