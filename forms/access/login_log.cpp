@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/common/file_problem.h"
+#include "platform/data/failure.h"
 #include "platform/data/indexed_file.h"
 #include "platform/log/log.h"
 #include "platform/operation/operation.h"
@@ -23,12 +24,8 @@ using records::Login;
 // hundredths is more than enough room.
 constexpr int kMaxHundredthSteps = 100;
 
-}  // namespace
-
-std::string writeLoginRecord(const platform::data::DataContext& data, platform::values::Clock& clock,
-                             std::string_view workingDate, LoginKind kind, std::string_view userName) {
-    // An operation of its own: a failed open dooms this write, not the login.
-    platform::operation::Scope own(platform::operation::Scope::Reach::Own);
+std::string writeLine(const platform::data::DataContext& data, platform::values::Clock& clock,
+                      std::string_view workingDate, LoginKind kind, std::string_view userName) {
     std::string date(workingDate);
     if (auto today = platform::values::readWorkingDate(clock)) date = *today;
     std::string time = "00000000";
@@ -60,6 +57,20 @@ std::string writeLoginRecord(const platform::data::DataContext& data, platform::
     (void)file.close();  // the write answered; the close commits nothing
     if (!problem.empty()) platform::log::error("LOGIN: " + problem);
     return problem;
+}
+
+}  // namespace
+
+std::string writeLoginRecord(const platform::data::DataContext& data, platform::values::Clock& clock,
+                             std::string_view workingDate, LoginKind kind, std::string_view userName) {
+    // An operation of its own: a failure of the file ends this write (its
+    // words the caller's notice), not the login.
+    platform::operation::Scope own(platform::operation::Scope::Reach::Own);
+    try {
+        return writeLine(data, clock, workingDate, kind, userName);
+    } catch (const platform::data::FileFailed& failed) {
+        return failed.what();  // logged by the data layer
+    }
 }
 
 }  // namespace forms::access

@@ -236,8 +236,9 @@ void FrmCierreCaja::purge(const std::optional<PendingClosing>& finishing) {
     for (const std::string& notice : result.notices)
         showMessage(platform::text::cp(notice), common::kMessageTitle, kStyleStop);
     if (!result.completed && !result.unsure) {
-        // A failed read, or the stopped station, ends the action at its one
-        // box; a step's own refusal (a counter held) goes on to the exit.
+        // A failure of the files (a failed read, a counter held elsewhere
+        // past its wait), or the stopped station, ends the action at its one
+        // box; a step's own refusal goes on to the exit.
         if (const platform::operation::Doom* doom = platform::operation::doomed())
             throw platform::operation::Stopped(result.failure, std::string(common::kMessageTitle), doom->status);
         const std::string after = result.recorded ? "Cierre " + closingNumber_ + " grabado; no se pudo seguir: " : "";

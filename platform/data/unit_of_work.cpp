@@ -25,15 +25,11 @@ namespace platform::data {
 
 namespace {
 
-// The cause of a refused commit in the engine's own words beside the
-// status's ("disco lleno: database or disk is full"), without the database
-// the engine names (a path): the unit's last file names where it was.
-std::string commitCauseOf(Status status, const std::string& engineError) {
-    const std::string cause(statusText(status));
+// The engine's own words of a refused commit ("database or disk is full"),
+// without the database it names (a path): the unit's last file names where.
+std::string engineWordsOf(const std::string& engineError) {
     const std::size_t at = engineError.rfind("COMMIT: ");
-    if (at == std::string::npos) return cause;
-    const std::string words = engineError.substr(at + 8);
-    return words.empty() ? cause : cause + ": " + words;
+    return at == std::string::npos ? engineError : engineError.substr(at + 8);
 }
 
 // Row ids start at 1: byte 0 of a lock file is the file's write turn.
@@ -196,7 +192,7 @@ FileOutcome UnitState::commit() {
             status = statusOfCode(code);
             problem_ = link->lastError().empty() ? database + ": COMMIT: " + std::string(statusText(status))
                                                  : link->lastError();
-            commitCause_ = commitCauseOf(status, link->lastError());
+            commitCause_ = engineWordsOf(link->lastError());
             platform::log::error("unidad de trabajo " + id_ + ": " + problem_);
         }
     }
@@ -334,7 +330,7 @@ FileOutcome UnitOfWork::settle() {
 Failure UnitOfWork::failure() const {
     const std::string& file = state_->lastFile();
     return failureOf(FailureKind::Write, file.empty() ? std::string_view("DATOS") : std::string_view(file),
-                     outcome_.status, state_->commitCause());
+                     outcome_.status, {}, state_->commitCause());
 }
 
 void UnitOfWork::rollback() {

@@ -64,8 +64,8 @@ public:
     bool doomed() const { return doomed_.has_value(); }
     Status doomStatus() const { return doomed_.value_or(Status::Ok); }
     const std::string& problem() const { return problem_; }
-    // A refused commit's cause in the engine's words ("disco lleno: database
-    // or disk is full"); empty when no commit was refused.
+    // A refused commit's cause in the engine's words ("database or disk is
+    // full"); empty when no commit was refused.
     const std::string& commitCause() const { return commitCause_; }
 
     // Commits every link (Ok when there is none), then lets turns and locks go.

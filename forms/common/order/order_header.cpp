@@ -113,6 +113,7 @@ void HeaderKeeper::write(bool numbering, const OrderFacts& facts, Kept& kept) {
             const auto draw = drawCounter(data_, CounterKind::Order);
             going = draw.drawn();
             if (going) h.setCode(PedidosT::orderNumber, draw.number);
+            else kept.messages.emplace_back(counterMessage(draw.result));
         }
         if (going) {
             const platform::data::FileOutcome written = found_ ? file_.rewrite() : file_.write();

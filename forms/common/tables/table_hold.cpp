@@ -8,6 +8,7 @@
 #include "forms/common/record_access.h"
 #include "forms/common/tables/table_lock.h"
 #include "platform/data/data_location.h"
+#include "platform/data/failure.h"
 #include "platform/data/indexed_file.h"
 #include "platform/data/lock_proofs.h"
 #include "platform/log/log.h"
@@ -53,6 +54,17 @@ void TableHold::go(TableLockState to) {
 }
 
 TableHold::Result TableHold::take(std::string_view tableCode) {
+    // A failure of the lock file ends the opening where the data layer met
+    // it; on its way out the hold lets go of what it took, and logs why.
+    try {
+        return tryTake(tableCode);
+    } catch (const platform::data::FileFailed&) {
+        fail(tableCode);
+        throw;
+    }
+}
+
+TableHold::Result TableHold::tryTake(std::string_view tableCode) {
     // One hold, one table: a screen takes its own table again, never another
     // while it holds one (the locking read would let the first go unseen).
     assert((state_ != TableLockState::Held || tableCode == table_) && "table lock: another table asked while held");

@@ -90,6 +90,7 @@ private:
     // The take failed on BLOQUEO: its open or read, or the write of the
     // table's lock record, told in the one shape for that access.
     Result fail(std::string_view tableCode, FileAccess access = FileAccess::Read);
+    Result tryTake(std::string_view tableCode);
     // The lock's state changes to `to` (asserted legal, table_lock_state.h).
     void go(TableLockState to);
 

@@ -263,9 +263,10 @@ TEST(ClosingForm, AZDeclinedChangesNothing) {
     EXPECT_EQ(station.find("CONSECUTIVOS", "01"), counters);
 }
 
-// A counter another station holds stops the Z before anything is deleted,
-// with no success and no printer's Z after it; the copies are there, and
-// the next Z takes the same number.
+// A counter another station holds past its wait stops the Z before anything
+// is deleted, told once as a failure of the files (the form stays for
+// another try), with no success and no printer's Z after it; the copies are
+// there, and the next Z takes the same number.
 TEST(ClosingForm, AZWhileTheCountersAreHeldThenItsRerun) {
     StationFixture station({.demo = false});
     load(station, "CORTE Z");
@@ -274,8 +275,8 @@ TEST(ClosingForm, AZWhileTheCountersAreHeldThenItsRerun) {
     const auto counters = station.find("CONSECUTIVOS", "01");
     const std::string stopped = std::string(kChoose) + kZRun +
                                 "answer yes\n"
-                                "expect-message Problemas al actualizar consecutivos!\n"
-                                "answer ok\n";
+                                "expect-message Problemas al leer CONSECUTIVOS: registro 01 bloqueado por otra estación (99)!\n"
+                                "answer ok\nexpect-form frmCierreCaja\nclick btnSalir\n";
     {
         platform::data::DataContext other = station.data();
         other.station = "OTRA";

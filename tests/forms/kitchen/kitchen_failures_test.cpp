@@ -132,7 +132,7 @@ const Failure kFailures[] = {
          auto held = std::make_shared<forms::common::HeldRecord<records::Consecutivos>>(other, "01");
          t.keep = held;
      },
-     {message("Problemas al actualizar consecutivos!", 16)},
+     {message("Problemas al leer CONSECUTIVOS: registro 01 bloqueado por otra estación (99)!", 16)},
      "0000",
      "0000",
      "00000001",

@@ -419,7 +419,7 @@ const Refusal kRefusals[] = {
          other.station = "OTRA";
          t.keep = std::make_shared<forms::common::HeldRecord<records::Consecutivos>>(other, "01");
      },
-     {message("Problemas al actualizar consecutivos!", 16)},
+     {message("Problemas al leer CONSECUTIVOS: registro 01 bloqueado por otra estación (99)!", 16)},
      "0000",
      "0000",
      "00000001",

@@ -34,7 +34,7 @@ const PreviewCase kPreviewCases[] = {
     {"DeskNineIsTheLastWithACounter", "09", 12, "09-00000001"},
     {"DeskTwelveHasNoCounter", "12", 12, "12-"},
     {"DeskZeroHasNoCounter", "00", 12, "00-"},
-    {"MissingRecordStillWritesTheLabel", "03", std::nullopt, "03-"},
+    {"MissingRecordStopsTheOpening", "03", std::nullopt, "03-"},
 };
 
 class NextDocumentPreview : public ::testing::TestWithParam<PreviewCase> {};
@@ -51,17 +51,16 @@ TEST_P(NextDocumentPreview, LabelAtOpening) {
         station.load("CONSECUTIVOS", {});
     }
     // Without the record the empty order's header cannot draw its order
-    // number either: that says so too, after the label's look-up.
-    const std::string missing = c.desk03 ? ""
-                                         : "expect-message Tabla consecutivos no existe!\nanswer ok\n"
-                                           "expect-message Tabla consecutivos no existe!\nanswer ok\n";
-    const auto run = station.run(missing + "expect-caption lblProximoDocumento \"" + c.caption + "\"\nclick BtnMesas\n",
-                                 "frmPedidos");
+    // number either: that says so too, after the label's look-up, and the
+    // screen closes with no header written without its number.
+    const std::string script = c.desk03 ? "expect-caption lblProximoDocumento \"" + std::string(c.caption) +
+                                              "\"\nclick BtnMesas\n"
+                                        : "expect-message Tabla consecutivos no existe!\nanswer ok\n"
+                                          "expect-message Tabla consecutivos no existe!\nanswer ok\n";
+    const auto run = station.run(script, "frmPedidos");
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     if (!c.desk03) {
-        EXPECT_NE(run.transcript.find("message style=16 title=\"QV\" text=\"Tabla consecutivos no existe!\""),
-                  std::string::npos)
-            << run.transcript;
+        EXPECT_FALSE(station.find("PEDIDOS-T", "0012"));
     }
 }
 
@@ -70,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(OrderScreen, NextDocumentPreview, ::testing::ValuesIn(k
 
 // The number read at the opening stays for the rest of the run: once the
 // counters record has gone (here at the pole display's first command, after
-// the opening's look-up), the issue refuses and the look-up after it says
-// so, and the label keeps desk 01's number.
+// the opening's look-up), the issue stops at its draw, said once, and the
+// label keeps desk 01's number.
 TEST(NextDocumentPreview, KeepsTheLastNumberReadWhenTheRecordGoes) {
     InvoiceStation station({.desk = {{Cajas::poleDisplay, '1'}}});
     station.commands().onProgram("MENSAJE.BAT", [&station](const auto&) {
@@ -81,7 +80,6 @@ TEST(NextDocumentPreview, KeepsTheLastNumberReadWhenTheRecordGoes) {
     const auto run = station.invoice(
         "expect-caption lblProximoDocumento 01-00000041\n"
         "click btnFacturar\n"
-        "expect-message Tabla consecutivos no existe!\nanswer ok\n"
         "expect-message Tabla consecutivos no existe!\nanswer ok\n"
         "expect-form frmPedidos\nexpect-caption lblProximoDocumento 01-00000041\nclick BtnMesas\n");
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;

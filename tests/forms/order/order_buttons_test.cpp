@@ -168,8 +168,9 @@ TEST(PrintingSwitch, TwoPressesRestoreItAndTheLabelShowsWhatIsStored) {
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
 }
 
-// Another station holds the working state: the switch cannot turn, and the
-// label goes on showing the stored "SI".
+// Another station holds the working state past its wait: the switch cannot
+// turn, told in the data layer's words, and the label goes on showing the
+// stored "SI".
 TEST(PrintingSwitch, HeldElsewhereTheLabelKeepsWhatIsStored) {
     LineStation station({.setup = {.user = {{Usuarios::printingToggle, '1'}}}});
     station.load(records::EstadoSistema::file, {stateRecord(1)});
@@ -181,7 +182,8 @@ TEST(PrintingSwitch, HeldElsewhereTheLabelKeepsWhatIsStored) {
     ASSERT_TRUE(held.read(0, platform::data::LockMode::With).ok());
     const auto run = station.order(
         "expect-caption lblImpresionActiva SI\nkey Ctrl+Shift+F11\n"
-        "expect-message Problemas al actualizar impresión activa!\nanswer ok\nexpect-caption lblImpresionActiva SI\n");
+        "expect-message Problemas al leer ESTADO-SISTEMA: registro 01 bloqueado por otra estación (99)!\nanswer ok\n"
+        "expect-caption lblImpresionActiva SI\n");
     EXPECT_TRUE(held.close().ok());
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(storedPrinting(station), 1);

@@ -198,14 +198,15 @@ TEST_F(OrderDisplayFiles, AZeroTotalDrawsAtEveryShowingAndTheCounterWraps) {
     EXPECT_EQ(orderCounter(), "00000000");
 }
 
-TEST_F(OrderDisplayFiles, AMissingCounterRecordIsSaidAndTheHeaderStillWritten) {
+// No header is written without its number.
+TEST_F(OrderDisplayFiles, AMissingCounterRecordIsSaidAndNoHeaderWritten) {
     IndexedFile f(data, records::Consecutivos::file);
     ASSERT_TRUE(f.open(OpenMode::Create).ok());
     EXPECT_TRUE(f.close().ok());
     const auto shown = show();
     ASSERT_EQ(shown.messages.size(), 1u);
     EXPECT_EQ(shown.messages[0].text, "Tabla consecutivos no existe!");
-    EXPECT_EQ(all(PedidosT::file).size(), 1u);
+    EXPECT_TRUE(all(PedidosT::file).empty());
 }
 
 // Currency repricing: F1 36,50, rate 16,00, quantity 1.

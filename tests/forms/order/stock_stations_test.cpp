@@ -293,7 +293,7 @@ TEST_P(StockHeldElsewhere, StopsTheIssueBeforeAnythingIsWritten) {
     const auto before = files();
     ASSERT_EQ(stationB().lock(Productos::file, "HAMB01"), "00");
     const auto run = station.invoice("click btnFacturar\n"
-                                     "expect-message Producto HAMB01 bloqueado por otra estación, intente de nuevo!\n"
+                                     "expect-message Problemas al leer PRODUCTOS: registro HAMB01 bloqueado por otra estación (99)!\n"
                                      "answer ok\nexpect-form frmPedidos\nclick BtnMesas\n");
     stationB().release();
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;

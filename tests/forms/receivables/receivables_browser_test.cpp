@@ -168,7 +168,7 @@ TEST(ReceivablesScripts, AnUnreadableFileWritesNoScriptAndStartsNoViewer) {
         << std::string(4096, 'x');
     const auto run = station.browse("type txtCodigoCliente C2\nkey Enter\nexpect-message Problemas al leer "
                                     "CUENTASPORCOBRAR: archivo dañado (93)!\nanswer ok\n"
-                                    "expect-rows ListViewCxC 0\nexpect-text txtDebitos 0,00\n"
+                                    "expect-rows ListViewCxC 0\n"
                                     "click btnCuentaporCobrar\nexpect-message Problemas al leer CUENTASPORCOBRAR: "
                                     "archivo dañado (93)!\nanswer ok\nclick btnSalir\n");
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;

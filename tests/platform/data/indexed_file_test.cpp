@@ -639,10 +639,16 @@ TEST(IndexedFile, ADiskReadThatFailsIsAnIoErrorNotADamagedFile) {
         platform::log::Capture log;
         IndexedFile mesas(contextFor(dir), "MESAS");
         armDiskReadFault(at);
-        FileOutcome outcome = mesas.open(OpenMode::ReadOnly);
-        if (outcome.ok()) {
-            put(mesas, 1, "377");
-            outcome = mesas.read();
+        FileOutcome outcome;
+        // In an operation a failed read ends it there.
+        try {
+            outcome = mesas.open(OpenMode::ReadOnly);
+            if (outcome.ok()) {
+                put(mesas, 1, "377");
+                outcome = mesas.read();
+            }
+        } catch (const platform::data::FileFailed& stopped) {
+            outcome = platform::data::outcomeOf(stopped.status());
         }
         armDiskReadFault(0);
         told.insert(std::string(outcome.code()));

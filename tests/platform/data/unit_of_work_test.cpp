@@ -119,18 +119,23 @@ TEST_F(UnitOfWorkFiles, AReadThatFailedDoomsEveryUnitOfItsOperation) {
     {
         platform::operation::Scope operation;
         ostrel::testing::ArmedReadFault readFault(1);
-        const FileOutcome read = readKey(tables, "M01");
-        readFault.disarm();
-        EXPECT_EQ(read.code(), "92");
-        EXPECT_TRUE(read.exception);
-        EXPECT_FALSE(read.invalidKey) << "a failed read is never \"not found\"";
-        UnitOfWork unit(context);
-        // A doomed unit takes no write, nor commits: either ends the
-        // operation with the read that doomed it (write_failed.h).
         const std::string told = std::string("Problemas al leer MESAS: ") +
                                  (onServer() ? "se perdió la conexión con el servidor de datos"
                                              : "error de entrada/salida al leer (falla provocada)") +
                                  " (92)!";
+        // The failed read ends the operation where it happens, told once in
+        // its one text; it is never "not found".
+        try {
+            (void)readKey(tables, "M01");
+            ADD_FAILURE() << "the operation went on past a failed read";
+        } catch (const platform::data::FileFailed& stopped) {
+            EXPECT_EQ(stopped.what(), told);
+            EXPECT_EQ(stopped.status(), platform::data::Status::IoError);
+        }
+        readFault.disarm();
+        UnitOfWork unit(context);
+        // A unit opened later in the operation is doomed: it takes no write,
+        // nor commits; either ends the operation with the read that doomed it.
         try {
             (void)writeKey(locks, "B02");
             ADD_FAILURE() << "the write into a doomed unit went on";
