@@ -59,6 +59,8 @@ server_tests+='|^EveryPoint/KilledLineDeletion\.|^EveryPoint/KilledDeskRecord\.|
 server_tests+='|^ZBesideIssues\.|^Cases/ZTransferFailures\.|^Modes/ZResumed\.|^ZFinishing\.'
 # A closing an earlier version left pending, and a table whose opening's write is refused.
 server_tests+='|^ZEarlierVersion\.|^Closing/ZEarlierVersionLeftover\.|^Table0002/TableOpening\.'
+# A finishing Z naming the documents it leaves because they changed since its closing took them.
+server_tests+='|^ZFinishingLeaves\.|^Changes/ZFinishingLeaves\.'
 # Failed reads (the connection cut under a read) and tickets following their lines.
 server_tests+='|^FailedRead[A-Za-z]*\.|^TicketsFollowTheirLines[./]|^KilledChosenRow\.'
 server_tests+='|^EveryRead/FailedRead[A-Za-z]*\.|^KitchenOrder\.AFailedRead|^VoidTicket\.AFailedRead'

@@ -116,11 +116,15 @@ FileOutcome writeOrRewrite(IndexedFile& file, std::string_view bytes) {
     return file.rewrite();
 }
 
-bool scanFrom(IndexedFile& file, std::string_view from, const std::function<bool(std::string_view record)>& keep) {
+void placeKey(IndexedFile& file, std::string_view key) {
     file.setRecord("");
-    const auto& key = file.layout().keys.at(0);
-    std::copy(from.begin(), from.begin() + std::min(from.size(), static_cast<std::size_t>(key.length)),
-              file.area().begin() + key.offset);
+    const auto& primary = file.layout().keys.at(0);
+    std::copy(key.begin(), key.begin() + std::min(key.size(), static_cast<std::size_t>(primary.length)),
+              file.area().begin() + primary.offset);
+}
+
+bool scanFrom(IndexedFile& file, std::string_view from, const std::function<bool(std::string_view record)>& keep) {
+    placeKey(file, from);
     return file.scan(keep).ok();
 }
 

@@ -29,10 +29,11 @@
 // desk finishes that closing under its own number
 // (ZTransferInput::finishing), without a second counter advance or CIERRES
 // record, and deletes only the documents CIERRES-DOCUMENTOS lists for it,
-// unchanged since, whether or not the desk keeps history copies. A closing
-// an earlier version recorded, with nothing listed there, is finished from
-// its history copies, and the documents that stay are named in the run's
-// notices (z_transfer_earlier.cpp).
+// unchanged since, whether or not the desk keeps history copies; those that
+// changed since are named in the run's notices (z_transfer_changed.cpp). A
+// closing an earlier version recorded, with nothing listed there, is
+// finished from its history copies, and the documents that stay are named
+// in the run's notices (z_transfer_earlier.cpp).
 //
 // Why a file of its own for what was taken: it is written in the closing's
 // own unit, so it exists exactly while the closing is recorded and not
@@ -142,9 +143,10 @@ struct ZTransferResult {
     // sure on disk, its notice shown; forms/common/commit_outcome.h): no
     // failure of its own, and nothing more is to be asked.
     bool unsure = false;
-    // Messages of records passed over on the way (UTF-8), in order: an
-    // expense whose history record another station held, a receivable or an
-    // audit record held elsewhere.
+    // Messages of records passed over on the way (UTF-8), in order: the
+    // documents a finishing run leaves because they changed since its
+    // closing took them, an expense whose history record another station
+    // held, a receivable or an audit record held elsewhere.
     std::vector<std::string> notices;
 };
 

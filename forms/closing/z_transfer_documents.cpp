@@ -90,6 +90,11 @@ std::string historyHeader(std::string_view header, std::string_view closingNumbe
     return history;
 }
 
+platform::values::Decimal paidAmount(std::string_view header) {
+    if (header.empty() || header[0] != FacturasT::paid || !totalIsNumber(header)) return {};
+    return records::ConstRecordRef<FacturasT>(header).number(FacturasT::total);
+}
+
 std::string_view documentDate(std::string_view header) {
     return header.substr(static_cast<std::size_t>(FacturasT::dateAndId.offset), kDateLength);
 }
@@ -101,14 +106,10 @@ bool Run::writeHistory() {
         ChunkedScope scope(*historicoT_, kHistoryChunk);
         for (const MovedDocument& document : moved_) {
             const std::string history = historyHeader(document.header, in_.closingNumber, firstDate);
-            if (history[0] == FacturasT::paid) {
-                if (totalIsNumber(document.header))
-                    paidTotal_ = paidTotal_ +
-                                 records::ConstRecordRef<FacturasT>(document.header).number(FacturasT::total);
-                else
-                    platform::log::warning("cierre Z: documento " + std::string(document.id()) +
-                                           " con total no numerico, fuera del total del cierre");
-            }
+            if (history[0] == FacturasT::paid && !totalIsNumber(history))
+                platform::log::warning("cierre Z: documento " + std::string(document.id()) +
+                                       " con total no numerico, fuera del total del cierre");
+            paidTotal_ = paidTotal_ + paidAmount(history);
             if (!scope.ready() || !writeOrRewrite(*historicoT_, history).ok() || !scope.counted())
                 return fail("Problemas al grabar en histórico títulos!");
             record();

@@ -11,7 +11,7 @@
 // stays, and the next Z counts it again. Without history copies nothing
 // tells, and every document of the desk stays. Either way the documents
 // that stay and may be counted in two closings are named to the supervisor,
-// never left unsaid.
+// never left unsaid (z_transfer_changed.cpp).
 #include <algorithm>
 #include <map>
 #include <string>
@@ -19,7 +19,6 @@
 
 #include "forms/closing/z_transfer_run.h"
 #include "platform/log/log.h"
-#include "platform/values/whole_number.h"
 #include "records/document_ref.h"
 #include "records/facturas_t.h"
 #include "records/record.h"
@@ -34,30 +33,6 @@ constexpr std::string_view kNoDocument = "0000000000";
 
 std::string_view documentOf(std::string_view record) {
     return record.substr(static_cast<std::size_t>(FacturasT::issuingDesk.offset), records::DocumentRef::length);
-}
-
-// Document `b` follows document `a`: the same desk, the next number.
-bool follows(const std::string& a, const std::string& b) {
-    const auto refA = records::DocumentRef::fromStored(a);
-    const auto refB = records::DocumentRef::fromStored(b);
-    const auto numberA = platform::values::wholeNumber(refA.number());
-    const auto numberB = platform::values::wholeNumber(refB.number());
-    return refA.desk() == refB.desk() && numberA && numberB && *numberB == *numberA + 1;
-}
-
-// "01-00000002, 01-00000005 a 01-00000007": runs of consecutive numbers of
-// one desk shown as their first and last.
-std::string documentList(const std::vector<std::string>& ids) {
-    std::string out;
-    for (std::size_t k = 0; k < ids.size();) {
-        std::size_t last = k;
-        while (last + 1 < ids.size() && follows(ids[last], ids[last + 1])) ++last;
-        if (!out.empty()) out += ", ";
-        out += records::DocumentRef::fromStored(ids[k]).shown();
-        if (last > k) out += " a " + records::DocumentRef::fromStored(ids[last]).shown();
-        k = last + 1;
-    }
-    return out;
 }
 
 bool digitsOnly(std::string_view text) { return text.find_first_not_of("0123456789") == std::string_view::npos; }
@@ -115,13 +90,8 @@ bool Run::gatherEarlier() {
     platform::log::info(closing + ": " + std::to_string(moved_.size()) +
                         " documento(s) iguales a su copia en el historico; se borran");
     if (staying.empty()) return true;
-    notice("Cierre " + in_.closingNumber + " (de una versión anterior): " +
-           (staying.size() == 1 ? "el documento " + documentList(staying) + " cambió"
-                                : "los documentos " + documentList(staying) + " cambiaron") +
-           " después de copiarse al histórico. Quedan para el próximo cierre, que los contará también. Revíselos "
-           "antes de cerrar de nuevo.");
     platform::log::warning(closing + ": cambiaron despues de la copia y quedan " + documentList(staying));
-    return true;
+    return tellChanged(staying, "Cierre " + in_.closingNumber + " (de una versión anterior)", "copiarse al histórico");
 }
 
 }  // namespace forms::closing::ztransfer

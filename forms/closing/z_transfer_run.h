@@ -58,12 +58,25 @@ std::string takenDigest(const MovedDocument& document);
 // HISTORICO-T: the closing number stored, and with a first date (the
 // desk's switch) that date in its four date fields; otherwise as it is.
 std::string historyHeader(std::string_view header, std::string_view closingNumber, std::string_view firstDate);
+// What a document header, as the closing copies it, adds to the closing's
+// total of paid documents: its total when it is paid and that total is a
+// number; zero otherwise.
+platform::values::Decimal paidAmount(std::string_view header);
 // The date a document header carries first (YYYYMMDD).
 inline constexpr std::size_t kDateLength = 8;
 std::string_view documentDate(std::string_view header);
 
 // WRITE, and REWRITE when the primary key is on file already.
 platform::data::FileOutcome writeOrRewrite(platform::data::IndexedFile& file, std::string_view bytes);
+
+// "01-00000002, 01-00000005 a 01-00000007": documents (10 digits each, in
+// key order) with runs of consecutive numbers of one desk shown as their
+// first and last.
+std::string documentList(const std::vector<std::string>& ids);
+
+// The record area of the open `file` blank but for primary key `key`, for
+// a read or a start by it.
+void placeKey(platform::data::IndexedFile& file, std::string_view key);
 
 // Every record of the open `file` from primary key `from` on while `keep`
 // says so (false ends the pass), in key order, without locks.
@@ -85,7 +98,7 @@ public:
     bool advanceCounter();
     bool writeClosingRecord();
     bool writeTaken();  // the documents taken, into CIERRES-DOCUMENTOS
-    bool purge();  // the six below, each in units of its own
+    bool purge();       // the six below, each in units of its own
     bool deleteDocuments();
     bool moveExpenses();
     bool stampReceivables();
@@ -108,6 +121,13 @@ private:
     // The keys of the closing's records in CIERRES-DOCUMENTOS, read in one
     // pass; false with the failure set.
     bool takenParts(std::vector<std::string>& parts);
+    // The supervisor told (a notice of the run) that the documents `ids`,
+    // taken by the closing (`closing`: "Cierre 00000041" and what else
+    // names it), stay for the next Z because they changed after `since`
+    // ("copiarse al histórico"), and how much of the closing's total they
+    // make by their history copies under its number; false with the failure
+    // set when those copies could not be read.
+    bool tellChanged(const std::vector<std::string>& ids, std::string_view closing, std::string_view since);
     bool writeHistory();
     // `count` steps in units of `batch` steps each, each unit committed
     // before the next begins; `step` makes the writes of item n (false:

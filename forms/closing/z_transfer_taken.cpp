@@ -3,12 +3,15 @@
 // a digest of its header and lines as taken. A Z that finishes a recorded
 // closing deletes only those documents, and only while their header and
 // lines still give that digest; a document paid, voided or changed after
-// the closing stays in the working files for the next Z. A closing with no
+// the closing stays in the working files for the next Z, and the supervisor
+// is told which (z_transfer_changed.cpp). A closing with no
 // record here was recorded by an earlier version (z_transfer_earlier.cpp).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "forms/closing/z_transfer_run.h"
 #include "forms/common/file_problem.h"
@@ -110,15 +113,17 @@ bool Run::gatherTaken() {
     }
     if (digests.empty()) return true;
     if (!gatherMoved()) return false;
+    std::vector<std::string> changed;  // taken, and left for the next Z
     std::erase_if(moved_, [&](const MovedDocument& document) {
         const auto found = digests.find(document.id());
         if (found == digests.end()) return true;  // not taken by this closing
         if (found->second == takenDigest(document)) return false;
-        platform::log::warning("cierre Z: el documento " + std::string(document.id()) +
-                               " cambio despues del cierre " + in_.closingNumber + "; queda para el proximo cierre");
+        platform::log::warning("cierre Z: el documento " + std::string(document.id()) + " cambio despues del cierre " +
+                               in_.closingNumber + "; queda para el proximo cierre");
+        changed.emplace_back(document.id());
         return true;
     });
-    return true;
+    return tellChanged(changed, "Cierre " + in_.closingNumber, "tomarse para el cierre");
 }
 
 // The closing's mark cleared and what it took forgotten, in the purge's
