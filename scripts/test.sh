@@ -42,6 +42,8 @@ server_tests+='|^(Stations/)?TwoStations\.|TableOpenOnAnotherStation|^TableLockR
 server_tests+='|^ServerTableLocks\.|^Stations/TableLockLost\.|^Stations/LostTable\.|^Silent/LostTable\.|^LostTableAfterTheIssue\.'
 # The lock proof as the stations' logins meet it at start (a hardened server).
 server_tests+='|^ServerLockProof\.|^Unit/LostTableWithTheUnitConnection\.'
+# What the server refuses a login the owner configured, at start and during work.
+server_tests+='|^ServerRefusal\.|^ServerStartRefusals\.|^ServerWorkRefusals\.|^ServerWaits\.'
 # A single write whose answer the connection lost, settled by its row.
 server_tests+='|^LostWriteAnswer\.|^ServerSingleWrite/'
 # Units of work on the server, and stations drawing inside units at once.

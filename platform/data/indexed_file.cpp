@@ -152,6 +152,7 @@ Status IndexedFile::fromStore(StoreCode code, std::string_view operation) {
     }
     platform::log::error(std::string(operation) + ": " + store_->lastError());
     // The cause in the operator's words; the store's own text stays in the log.
+    if (const std::string_view cause = store_->refusalCause(); !cause.empty()) pendingProblem_ = cause;
     switch (code) {
         case StoreCode::Busy: return Status::BusyTimeout;
         case StoreCode::Damaged: return Status::DamagedFile;

@@ -21,8 +21,15 @@ constexpr const char* kKeepAliveIdle = "5";
 constexpr const char* kKeepAliveInterval = "2";
 constexpr const char* kKeepAliveCount = "3";
 constexpr const char* kUserTimeoutMs = "10000";
+// The station's waits are its own, whatever the login's or the database's
+// defaults: no statement is cut short by the server's clock, a lock is
+// waited for as long as the station asks (its own limit where it sets one,
+// as for a table's lock or the making of a table), and a unit's
+// transaction is never ended between its statements. Settings sent when
+// connecting win over those the owner set for the login or the database.
 constexpr const char* kServerSettings =
-    "-c tcp_keepalives_idle=5 -c tcp_keepalives_interval=2 -c tcp_keepalives_count=3 -c tcp_user_timeout=10000";
+    "-c tcp_keepalives_idle=5 -c tcp_keepalives_interval=2 -c tcp_keepalives_count=3 -c tcp_user_timeout=10000 "
+    "-c statement_timeout=0 -c lock_timeout=0 -c idle_in_transaction_session_timeout=0";
 constexpr const char* kConnectTimeout = "10";
 constexpr std::size_t kPoolIdleMax = 16;
 

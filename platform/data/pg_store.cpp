@@ -146,6 +146,7 @@ std::string PgStore::sql(std::string_view text) const {
 }
 
 bool PgStore::connected() {
+    unconnected_ = StoreCode::Lost;
     // Inside a unit only the unit's connection is used: once it is lost,
     // every call of the unit fails, and nothing runs on another connection.
     if (linked_) {
@@ -179,6 +180,7 @@ bool PgStore::connected() {
     conn_ = takeConnection(location_, error);
     if (!conn_) {
         error_ = error;
+        unconnected_ = refusedAs(unconnectedRefusal(error));
         return false;
     }
     quoted_ = conn_->identifier(table_);
@@ -205,15 +207,19 @@ StoreCode PgStore::fail(const PgResult& result, std::string_view what) {
     error_ = describe() + ": " + std::string(what) + ": " + maskSecrets(result.message(), location_);
     const std::string state = result.state();
     if (state == "23505") return StoreCode::Duplicate;
-    if (state == "55P03" || state == "40001" || state == "40P01" || state == "57014") return StoreCode::Busy;
-    if (state == "42501") return StoreCode::Denied;  // insufficient privilege
-    if (state == "53100") return StoreCode::Full;    // disk full
+    if (const auto refusal = serverRefusalOf(state)) return refusedAs(*refusal);
     if (state.starts_with("42") || state.starts_with("XX")) return StoreCode::Damaged;
     return StoreCode::IoError;
 }
 
+StoreCode PgStore::refusedAs(const ServerRefusalKind& refusal) {
+    cause_ = refusal.cause;
+    causeOf_ = error_;
+    return refusal.code;
+}
+
 StoreCode PgStore::command(const std::string& text, std::string_view what) {
-    if (!connected()) return StoreCode::Lost;
+    if (!connected()) return unconnected_;
     PgResult r = db()->command(text);
     return r.ok() ? StoreCode::Ok : fail(r, what);
 }
@@ -230,7 +236,7 @@ StoreCode PgStore::open(const StoreAddress& address, const Layout& layout, Durab
     std::snprintf(channel, sizeof channel, "ostrel_%016llx", static_cast<unsigned long long>(nameHash(table_)));
     channel_ = channel;
     batch_ = Batch{};
-    if (!connected()) return StoreCode::Lost;
+    if (!connected()) return unconnected_;
     StoreCode code = checkTable();
     if (code == StoreCode::Missing && how != StoreOpen::Existing && how != StoreOpen::ReadOnly) {
         code = createTable(how == StoreOpen::CreateInScope);
@@ -393,7 +399,7 @@ void PgStore::close() {
 }
 
 StoreCode PgStore::rows(const std::string& text, const std::vector<PgParam>& params, int key, StoreRow& row) {
-    if (!connected()) return StoreCode::Lost;
+    if (!connected()) return unconnected_;
     PgResult r = db()->run(text, params);
     if (!r.ok()) return fail(r, "lectura");
     if (r.rows() == 0) return StoreCode::NotFound;
@@ -472,7 +478,7 @@ bool PgStore::fromBatch(int key, std::string_view value, std::int64_t seq, bool 
 }
 
 StoreCode PgStore::fetchBatch(int key, std::string_view value, std::int64_t seq, bool inclusive, StoreRow& row) {
-    if (!connected()) return StoreCode::Lost;
+    if (!connected()) return unconnected_;
     if (!conn_->heard.contains(channel_)) {
         PgResult listen = conn_->command("LISTEN " + channel_);
         if (!listen.ok()) return fail(listen, "lectura");
@@ -539,7 +545,7 @@ StoreCode PgStore::findById(std::int64_t id, int key, StoreRow& row) {
 
 StoreCode PgStore::lookupPrimary(std::string_view primaryKey, StoreTarget& target) {
     if (lastRead_.take(primaryKey, target)) return StoreCode::Ok;
-    if (!connected()) return StoreCode::Lost;
+    if (!connected()) return unconnected_;
     const int keys = static_cast<int>(layout_.keys.size());
     std::string text = "SELECT id,ver";
     for (int i = 1; i < keys; ++i) text += "," + k(i);
@@ -598,7 +604,7 @@ StoreCode PgStore::beginWrite() {
     if (!bulk_) {
         // No transaction yet: a write of one statement commits on its own,
         // in one round trip, as a raw statement does.
-        if (!connected()) return StoreCode::Lost;
+        if (!connected()) return unconnected_;
         singleWrite_ = true;
         inWrite_ = false;
         sequencesLocked_ = false;
@@ -715,7 +721,7 @@ StoreCode PgStore::insert(std::string_view record, bool& sharesAlternate) {
                                  (linked_ ? " ON CONFLICT (k0) DO NOTHING" : "") + returning(keys, 2));
     std::vector<PgParam> params{PgParam::blob(layout_.keyOf(record, 0))};
     pgBindAlternatesAndRecord(params, layout_, record);
-    if (!connected()) return StoreCode::Lost;
+    if (!connected()) return unconnected_;
     if (keys > 1 && !bulk_)
         if (StoreCode code = lockSequences(); code != StoreCode::Ok) return code;
     changed();
@@ -747,7 +753,7 @@ StoreCode PgStore::update(const StoreTarget& target, std::string_view record, bo
     pgBindAlternatesAndRecord(params, layout_, record);
     text += ",data=" + p(3 + keys) + " WHERE id=$1::int8 AND ver=$2::int8 AND k0=$3" + unlessHeld(target, params) +
             returning(keys, 4);
-    if (!connected()) return StoreCode::Lost;
+    if (!connected()) return unconnected_;
     if (newSequence && !bulk_)
         if (StoreCode code = lockSequences(); code != StoreCode::Ok) return code;
     changed();
@@ -764,7 +770,7 @@ StoreCode PgStore::update(const StoreTarget& target, std::string_view record, bo
 }
 
 StoreCode PgStore::remove(const StoreTarget& target, std::string_view primaryKey) {
-    if (!connected()) return StoreCode::Lost;
+    if (!connected()) return unconnected_;
     changed();
     std::vector<PgParam> params{PgParam::integer(target.id), PgParam::integer(target.ver), PgParam::blob(primaryKey)};
     const std::string text = "DELETE FROM {T} WHERE id=$1::int8 AND ver=$2::int8 AND k0=$3" +
@@ -788,7 +794,7 @@ StoreCode PgStore::removeAll() {
 }
 
 StoreCode PgStore::exportRows(std::int64_t afterId, int limit, std::vector<StoredRecord>& rows, std::int64_t& lastId) {
-    if (!connected()) return StoreCode::Lost;
+    if (!connected()) return unconnected_;
     const int keys = static_cast<int>(layout_.keys.size());
     std::string text = "SELECT id,data";
     for (int i = 1; i < keys; ++i) text += "," + s(i);
@@ -811,7 +817,7 @@ StoreCode PgStore::exportRows(std::int64_t afterId, int limit, std::vector<Store
 }
 
 StoreCode PgStore::importRow(const StoredRecord& row) {
-    if (!connected()) return StoreCode::Lost;
+    if (!connected()) return unconnected_;
     const int keys = static_cast<int>(layout_.keys.size());
     std::string columns = "INSERT INTO {T}(k0", values = "$1";
     std::vector<PgParam> params{PgParam::blob(layout_.keyOf(row.data, 0))};
@@ -831,7 +837,7 @@ StoreCode PgStore::beginBulk(std::chrono::milliseconds interval) {
     if (bulk_) return StoreCode::Ok;
     // A table made at open is already inside the scope's transaction.
     const bool begun = creation_ == Creation::Pending;
-    if (!begun && !connected()) return StoreCode::Lost;
+    if (!begun && !connected()) return unconnected_;
     stepId_ = newBulkStepId();
     StoreCode code =
         command((begun ? "" : "BEGIN;") + sequenceLock() + ";" + stepRecord(), "iniciar copia");

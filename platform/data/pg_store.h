@@ -22,6 +22,7 @@
 #include "platform/data/last_read.h"
 #include "platform/data/pg_connection.h"
 #include "platform/data/pg_lost_answer.h"
+#include "platform/data/server_states.h"
 #include "platform/data/store.h"
 
 namespace platform::data {
@@ -38,6 +39,9 @@ public:
     void discard() override;
     bool isOpen() const override { return open_; }
     const std::string& lastError() const override { return error_; }
+    // The server's kind of refusal while error_ is still the failure it was
+    // given for (server_states.h).
+    std::string_view refusalCause() const override { return error_ == causeOf_ ? cause_ : std::string_view(); }
     std::string describe() const override;
 
     StoreCode lookupPrimary(std::string_view primaryKey, StoreTarget& target) override;
@@ -106,6 +110,8 @@ private:
     void creationUndone();
     // The code of a failed result; a lost connection is dropped here.
     StoreCode fail(const PgResult& result, std::string_view what);
+    // `refusal`'s code, its cause kept for error_ as it is now.
+    StoreCode refusedAs(const ServerRefusalKind& refusal);
     StoreCode command(const std::string& sql, std::string_view what);
     StoreCode rows(const std::string& sql, const std::vector<PgParam>& params, int key, StoreRow& row);
     std::string sql(std::string_view text) const;  // "{T}" replaced by the quoted table name
@@ -155,6 +161,11 @@ private:
     Layout layout_;
     Durability durability_ = Durability::Full;
     std::string error_;
+    std::string_view cause_;  // the server's kind of refusal of causeOf_
+    std::string causeOf_;
+    // What a call answers that found no connection: Lost, or Busy when the
+    // server admits no more connections.
+    StoreCode unconnected_ = StoreCode::Lost;
     bool open_ = false;
     bool inWrite_ = false;  // a transaction is open on conn_
     // A write outside units and scopes: one statement commits on its own;

@@ -5,6 +5,7 @@
 #include "platform/data/pg_unit.h"
 
 #include <atomic>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/data/pg_lock_proof.h"
 #include "platform/data/pg_lost_answer.h"
 #include "platform/data/pg_store.h"
+#include "platform/data/server_states.h"
 #include "platform/log/log.h"
 
 namespace platform::data {
@@ -79,10 +81,10 @@ StoreCode PgLink::commit(AfterTurn&) {
     }
     if (!conn_->broken()) {
         error_ = "COMMIT: " + maskSecrets(r.message(), conn_->location());
-        const std::string state = r.state();
+        const auto refusal = serverRefusalOf(r.state());
         conn_->command("ROLLBACK");
         giveConnection(std::move(conn_));
-        return state == "53100" ? StoreCode::Full : StoreCode::IoError;
+        return refusal ? refusal->code : StoreCode::IoError;
     }
     const std::string why = conn_->error();
     conn_.reset();
@@ -135,14 +137,17 @@ StoreCode PgStore::enterUnit() {
     std::unique_ptr<PgConnection> conn = takeConnection(location_, error);
     if (!conn) {
         error_ = describe() + ": " + error;
-        return StoreCode::IoError;
+        const ServerRefusalKind refusal = unconnectedRefusal(error);
+        return refusal.code == StoreCode::Lost ? StoreCode::IoError : refusedAs(refusal);
     }
-    // The id is the unit's own text (letters, digits, '-' and '_').
+    // The id is the unit's own text (letters, digits, '-' and '_'). The
+    // unit's first write: a server or login that only reads refuses it here.
     PgResult begun = conn->command("BEGIN;INSERT INTO ostrel_units(id) VALUES('" + unit_->id() + "')");
     if (!begun.ok()) {
         error_ = describe() + ": " + maskSecrets(begun.message(), location_);
+        const auto refusal = conn->broken() ? std::nullopt : serverRefusalOf(begun.state());
         if (!conn->broken()) conn->command("ROLLBACK");
-        return StoreCode::IoError;
+        return refusal ? refusedAs(*refusal) : StoreCode::IoError;
     }
     linked_ = static_cast<PgLink*>(unit_->addLink(location_, std::make_unique<PgLink>(std::move(conn), unit_->id())));
     // The test seam: the write that follows is the next statement sent.

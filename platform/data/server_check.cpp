@@ -7,6 +7,7 @@
 #include "platform/data/pg_unit.h"
 #include "platform/data/server_refusal.h"
 #include "platform/data/server_rights.h"
+#include "platform/data/server_writable.h"
 
 namespace platform::data {
 
@@ -121,10 +122,16 @@ std::optional<std::string> checkServer(const std::string& location, const Catalo
                    " bytes con claves " + stored.substr(stored.find('|') + 1) + ", se esperaban " +
                    std::to_string(entry->layout.recordLength) + " bytes con claves " + entry->layout.describeKeys();
     }
+    // A server or login that only reads is told so before anything is made.
+    PgResult failed;
+    if (auto refused = readOnlyRefusal(*conn, where, failed))
+        return refused->empty() ? queryFailed(failed, location) : *refused;
     Needed needed;
     if (auto refused = neededRefusal(*conn, location, needed)) return refused;
-    PgResult failed;
-    if (auto refused = writeRightsRefusal(*conn, {needed.proof.login, needed.proof.schema}, where, *files, failed))
+    const ServerLogin who{needed.proof.login, needed.proof.schema};
+    if (auto refused = writeRightsRefusal(*conn, who, where, *files, failed))
+        return refused->empty() ? queryFailed(failed, location) : *refused;
+    if (auto refused = writeProofRefusal(*conn, who, where, failed))
         return refused->empty() ? queryFailed(failed, location) : *refused;
     // Once, here, rather than on every connection of every station.
     forgetOldUnits(*conn);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/data/data_location.h"
+#include "platform/data/server_states.h"
 
 namespace platform::data {
 namespace {
@@ -56,8 +57,20 @@ std::string spanishReason(std::string_view words, const std::string& otherwise) 
                "de la red";
     if (has("starting up") || has("shutting down"))
         return "el servidor de datos está arrancando o deteniéndose: intente de nuevo en un momento";
-    if (has("too many clients") || has("connection slots"))
-        return "el servidor de datos no admite más conexiones por ahora";
+    // The limits on connections (53300), each named with what raises it.
+    const std::string limit = " llegó a su límite de conexiones (CONNECTION LIMIT): el dueño del servidor debe subirlo (";
+    const std::string unused = " CONNECTION LIMIT …) o cerrar las conexiones que sobran";
+    if (has("too many connections for role")) {
+        const std::string role = quoted(quotedAfter(words, "for role"));
+        return "el usuario " + role + limit + "ALTER ROLE " + role + unused;
+    }
+    if (has("too many connections for database")) {
+        const std::string database = quoted(quotedAfter(words, "for database"));
+        return "la base de datos " + database + limit + "ALTER DATABASE " + database + unused;
+    }
+    if (connectionsExhausted(words))
+        return "el servidor de datos llegó a su máximo de conexiones (max_connections): el dueño del servidor debe "
+               "subirlo o cerrar las conexiones que sobran";
     if (has("no route to host") || has("network is unreachable") || has("could not connect"))
         return "no hay conexión de red con el servidor de datos";
     if (has("server closed the connection") || has("terminating connection") || has("could not send data") ||

@@ -2,6 +2,8 @@
 #include "platform/data/server_rights.h"
 
 #include <initializer_list>
+#include <string_view>
+#include <utility>
 
 namespace platform::data {
 
@@ -16,6 +18,15 @@ std::string missing(const std::string& check, const std::string& object, std::in
     return text + ")";
 }
 
+// Row-level security on `table` (`quoted` as an identifier) limits the rows
+// `who` reads and writes there: a station reads and writes its files whole.
+std::string rowSecurityReason(const ServerLogin& who, const std::string& table, std::string_view quoted) {
+    return "la tabla " + table + " tiene seguridad por filas (row level security), que limita lo que el usuario " +
+           who.login + " lee y graba en ella: el dueño del servidor debe ejecutar ALTER TABLE " + who.schema + "." +
+           std::string(quoted) + " DISABLE ROW LEVEL SECURITY, o dar al usuario " + who.login +
+           " el atributo BYPASSRLS";
+}
+
 }  // namespace
 
 std::optional<std::string> writeRightsRefusal(PgConnection& conn, const ServerLogin& who, const std::string& where,
@@ -23,7 +34,9 @@ std::optional<std::string> writeRightsRefusal(PgConnection& conn, const ServerLo
     const std::string user = " TO " + who.login;
     PgResult own = conn.run("SELECT " + missing("has_schema_privilege", "pg_catalog.current_schema()", {"USAGE", "CREATE"}) +
                                 "," + missing("has_table_privilege", "'ostrel_units'", {"SELECT", "INSERT", "DELETE"}) +
-                                "," + missing("has_table_privilege", "'ostrel_files'", {"SELECT"}),
+                                "," + missing("has_table_privilege", "'ostrel_files'", {"SELECT"}) +
+                                ",pg_catalog.row_security_active('ostrel_units'),"
+                                "pg_catalog.row_security_active('ostrel_files')",
                             {});
     if (!own.ok() || own.rows() != 1) {
         failed = std::move(own);
@@ -43,11 +56,14 @@ std::optional<std::string> writeRightsRefusal(PgConnection& conn, const ServerLo
     if (const std::string catalogue(own.bytes(0, 2)); !catalogue.empty())
         return where + ": el usuario " + who.login + " no puede leer la tabla " + who.schema +
                ".ostrel_files, la lista de los archivos de datos: " + tables;
+    for (const auto& [column, table] : {std::pair{3, "ostrel_units"}, std::pair{4, "ostrel_files"}})
+        if (own.integer(0, column) != 0) return where + ": " + rowSecurityReason(who, table, table);
     // Each data file's table, and the sequence that numbers its rows.
     PgResult rows = conn.run(
         "SELECT f.name, " + missing("has_table_privilege", "t.oid", {"SELECT", "INSERT", "UPDATE", "DELETE"}) +
             ", coalesce(pg_catalog.has_sequence_privilege(pg_catalog.pg_get_serial_sequence(t.oid::regclass::text, "
-            "'id'), 'USAGE'), true) FROM ostrel_files f CROSS JOIN LATERAL (SELECT "
+            "'id'), 'USAGE'), true), pg_catalog.row_security_active(t.oid), pg_catalog.quote_ident(f.name) "
+            "FROM ostrel_files f CROSS JOIN LATERAL (SELECT "
             "pg_catalog.to_regclass(pg_catalog.quote_ident(f.name)) AS oid) t WHERE t.oid IS NOT NULL ORDER BY f.name",
         {});
     if (!rows.ok()) {
@@ -63,6 +79,7 @@ std::optional<std::string> writeRightsRefusal(PgConnection& conn, const ServerLo
         if (!lacking.empty())
             return where + ": el usuario " + who.login + " no puede grabar la tabla " + name + " (falta " + lacking +
                    "): " + tables;
+        if (rows.integer(i, 3) != 0) return where + ": " + rowSecurityReason(who, name, rows.bytes(i, 4));
     }
     return std::nullopt;
 }

@@ -1,8 +1,9 @@
 // What the station's own login may do on a server, asked before any form
-// runs (server_check.h): every right a write needs, so that a station that
+// runs (server_check.h): every right a write needs, and no row-level
+// security limiting the rows it reads and writes, so that a station that
 // starts can write. Asked with the server's own answers
-// (has_schema_privilege, has_table_privilege, has_sequence_privilege), never
-// by trying a write. For the start-up check only.
+// (has_schema_privilege, has_table_privilege, has_sequence_privilege,
+// row_security_active), never by trying a write. For the start-up check only.
 #pragma once
 
 #include <optional>
@@ -21,8 +22,11 @@ struct ServerLogin {
 
 // nullopt when `who` may make its scratch tables in the schema, write the
 // units' ids (ostrel_units) and read, write, rewrite and delete every data
-// file of `files` on the server; otherwise the first right missing and the
-// grant the server's owner must give, in Spanish, opened by `where`.
+// file of `files` on the server, no table of them limiting its rows by
+// row-level security (not its owner's, not a login that bypasses it);
+// otherwise the first right missing and the grant the server's owner must
+// give, or the table and how to lift its row security, in Spanish, opened
+// by `where`.
 // `failed` holds the answer when a question failed (then "" is returned).
 std::optional<std::string> writeRightsRefusal(PgConnection& conn, const ServerLogin& who, const std::string& where,
                                               const Catalogue& files, PgResult& failed);

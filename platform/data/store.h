@@ -140,6 +140,10 @@ public:
     // The engine's own words at the end of lastError() (English), which a
     // box never shows: for the log only. Empty when it has none.
     virtual std::string_view engineWords() const { return {}; }
+    // The engine's kind of refusal of the last failed call, in Spanish, as
+    // the cause a box shows ("el servidor de datos sólo admite lectura");
+    // empty where the status's own words say it.
+    virtual std::string_view refusalCause() const { return {}; }
     // The file for log lines (a path, or a server with its password masked and a table).
     virtual std::string describe() const = 0;
 

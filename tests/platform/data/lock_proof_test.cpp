@@ -7,8 +7,11 @@
 // scripts/test.sh (OSTREL_TEST_PG).
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/data/data_location.h"
@@ -16,7 +19,8 @@
 #include "platform/data/pg_store.h"
 #include "platform/data/server_check.h"
 #include "platform/data/unit_of_work.h"
-#include "tests/platform/data/data_test_support.h"
+#include "platform/operation/operation.h"
+#include "tests/platform/data/server_login_support.h"
 
 using namespace datatest;
 using ostrel::testing::TempWorkdir;
@@ -25,111 +29,61 @@ namespace {
 
 constexpr const char* kProofSignature = "ostrel_lock_proof(int8[],int8[],int8[])";
 
-// The answer of `sql` on the test's database as `location`'s login: its
-// first value, or "error " and the SQLSTATE.
-std::string answerAs(const std::string& location, const std::string& sql) {
-    PGconn* conn = PQconnectdb(location.c_str());
-    PGresult* r = PQexec(conn, sql.c_str());
-    std::string answer;
-    if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0) answer = PQgetvalue(r, 0, 0);
-    else if (PQresultStatus(r) != PGRES_COMMAND_OK) answer = std::string("error ") + PQresultErrorField(r, PG_DIAG_SQLSTATE);
-    PQclear(r);
-    PQfinish(conn);
-    return answer;
-}
-
-// A database whose tables the server's superuser made (as the owner runs
-// ostrel-data), and a station login of its own: no superuser, no
-// procedural language, the rights a station needs on the tables and the
-// schema (a station makes its scratch tables).
-class ServerLockProof : public ::testing::Test {
+// The station's own login (server_login_support.h) and the proof made
+// with the tables.
+class ServerLockProof : public StationLoginTest {
 protected:
     void SetUp() override {
-        if (!onServer()) GTEST_SKIP() << "sin servidor de pruebas (OSTREL_TEST_PG)";
-        ASSERT_EQ(runTool(dir, {"load", "BLOQUEO"}, " 0002\r\n").exit, 0);
+        StationLoginTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_EQ(owner(std::string("SELECT to_regprocedure('") + kProofSignature + "') IS NOT NULL"), "t")
             << "ostrel-data makes the proof with the tables";
-        {
-            IndexedFile mesas(contextFor(dir), "MESAS");
-            ASSERT_TRUE(mesas.open(OpenMode::Create).ok());
-        }
-        login = "cajero_" + dir.dataLocation().substr(dir.dataLocation().rfind('/') + 1);
-        ASSERT_TRUE(ostrel::testing::onTestServer("CREATE ROLE \"" + login + "\" LOGIN"));
-        ASSERT_EQ(owner("REVOKE USAGE ON LANGUAGE plpgsql FROM PUBLIC;"
-                        "GRANT CREATE ON SCHEMA public TO \"" + login + "\";"
-                        "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO \"" + login + "\";"
-                        "GRANT USAGE ON ALL SEQUENCES IN SCHEMA public TO \"" + login + "\""),
-                  "");
-        const std::string& location = dir.dataLocation();
-        station = location.substr(0, location.find("postgres@")) + login + "@" +
-                  location.substr(location.find("postgres@") + 9);
-    }
-    void TearDown() override {
-        if (login.empty()) return;
-        drainStorePool();
-        owner("DROP OWNED BY \"" + login + "\"");
-        ostrel::testing::onTestServer("DROP ROLE IF EXISTS \"" + login + "\"");
-    }
-    std::string owner(const std::string& sql) { return answerAs(dir.dataLocation(), sql); }
-    std::optional<std::string> startAs(const std::string& location) {
-        return checkServer(location, contextFor(dir).catalogue.get());
-    }
-    // What the station's login is refused at start for, once the owner took
-    // a right back, and what makes it start: the owner's own start, what
-    // the owner grants, or both; in order, each case starting where the one
-    // before was granted.
-    struct Refusal {
-        const char* name;
-        std::string refuse;  // on the owner's side
-        std::string said;    // in the refusal
-        bool ownerStarts;
-        std::string grant;
-    };
-    void refusedUntilGranted(const std::vector<Refusal>& cases) {
-        for (const Refusal& c : cases) {
-            SCOPED_TRACE(c.name);
-            ASSERT_EQ(owner(c.refuse), "");
-            const auto refused = startAs(station);
-            ASSERT_TRUE(refused);
-            EXPECT_NE(refused->find(shownLocation(station) + ": " + c.said), std::string::npos) << *refused;
-            if (c.ownerStarts) {
-                EXPECT_EQ(startAs(dir.dataLocation()), std::nullopt);
-            }
-            if (!c.grant.empty()) {
-                ASSERT_EQ(owner(c.grant), "");
-            }
-            EXPECT_EQ(startAs(station), std::nullopt);
-        }
     }
     // The station's login holds table 0002 as a screen does and writes the
-    // table record `key` in a unit, which proves the lock at its COMMIT:
-    // the unit's status, and whether the lock was found lost.
-    std::string writesOnTheHeldTable(const char* key, bool& lost) {
-        DataContext context = contextFor(dir);
-        context.location = station;
+    // table record `key` in a unit, which proves the lock at its COMMIT, in
+    // an operation as a screen's action is; `beforeCommit` runs between the
+    // write and the COMMIT. The unit's status ("told " and the message when
+    // a lock found lost stopped the action), and whether the lock was lost.
+    std::string writesOnTheHeldTable(const char* key, bool& lost, const std::function<void()>& beforeCommit = {}) {
+        DataContext context = stationContext();
         IndexedFile held(context, "BLOQUEO"), mesas(context, "MESAS");
         if (!held.open(OpenMode::Update).ok() || !mesas.open(OpenMode::Update).ok()) return "open";
         put(held, 1, "0002");
         if (!held.read(0, LockMode::With).ok()) return "lock " + std::string(held.statusCode());
         const auto proof = proveHeldLock(held, "perdida 0002");
         if (!proof) return "no proof";
-        UnitOfWork unit(context);
-        put(mesas, 1, key);
-        if (!mesas.write().ok()) return "write " + std::string(mesas.statusCode());
-        const std::string code(unit.commit().code());
+        std::string code;
+        try {
+            platform::operation::Scope operation;
+            UnitOfWork unit(context);
+            put(mesas, 1, key);
+            if (!mesas.write().ok()) return "write " + std::string(mesas.statusCode());
+            if (beforeCommit) beforeCommit();
+            code = unit.commit().code();
+        } catch (const platform::operation::Stopped& stopped) {
+            code = std::string("told ") + stopped.what();
+        }
         lost = proof->lost();
         return code;
     }
-
-    TempWorkdir dir;
-    std::string login;    // the station's login
-    std::string station;  // the data location as that login
+    // The server ends the session that holds the station's table locks, and
+    // it is gone from the server.
+    void endLockSession() {
+        const std::string pid = owner("SELECT pid FROM pg_locks WHERE locktype='advisory' AND objsubid=2 AND granted "
+                                      "AND database=(SELECT oid FROM pg_database WHERE datname=current_database())");
+        ASSERT_FALSE(pid.empty() || pid.starts_with("error")) << pid;
+        ASSERT_EQ(owner("SELECT pg_terminate_backend(" + pid + ")"), "t");
+        for (int i = 0; i < 500 && owner("SELECT count(*) FROM pg_stat_activity WHERE pid=" + pid) != "0"; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_EQ(owner("SELECT count(*) FROM pg_stat_activity WHERE pid=" + pid), "0");
+    }
 };
 
-// The issue of a hardened server: the login may not run a block of the
-// procedural language, yet it starts, and a unit on a table it holds
-// proves the lock and commits; on a server whose tables an older build
-// made, the station's start makes the proof first.
+// A hardened server: the login may not run a block of the procedural
+// language, yet it starts, and a unit on a table it holds proves the lock
+// and commits; on a server whose tables an older build made, the station's
+// start makes the proof first. With the lock's session ended, the same
+// proof refuses the unit's COMMIT.
 TEST_F(ServerLockProof, AHardenedLoginStartsAndCommitsOnAHeldTable) {
     ASSERT_EQ(answerAs(station, "DO $$BEGIN END$$"), "error 42501") << "the login should be hardened";
     for (const bool movedEarlier : {false, true}) {
@@ -143,6 +97,11 @@ TEST_F(ServerLockProof, AHardenedLoginStartsAndCommitsOnAHeldTable) {
         EXPECT_EQ(writesOnTheHeldTable(movedEarlier ? "M02" : "M01", lost), "00");
         EXPECT_FALSE(lost);
     }
+    // The proof refuses too: the lock session ended under the unit, its
+    // COMMIT is refused and the lost lock told.
+    bool lost = false;
+    EXPECT_EQ(writesOnTheHeldTable("M03", lost, [this] { endLockSession(); }), "told perdida 0002");
+    EXPECT_TRUE(lost);
     EXPECT_EQ(owner("SELECT count(*) FROM \"MESAS\""), "2");
 }
 
@@ -151,7 +110,6 @@ TEST_F(ServerLockProof, AHardenedLoginStartsAndCommitsOnAHeldTable) {
 // server's owner must grant; once granted, it starts.
 TEST_F(ServerLockProof, ALoginThatMayNotCallOrMakeTheProofIsRefusedWithWhatToGrant) {
     const std::string proof = "public.ostrel_lock_proof";
-    const std::string user = "\"" + login + "\"";
     refusedUntilGranted({
         {"no EXECUTE", std::string("REVOKE EXECUTE ON FUNCTION ") + kProofSignature + " FROM PUBLIC",
          "el usuario " + user + " no puede ejecutar la función " + proof +
@@ -182,7 +140,6 @@ TEST_F(ServerLockProof, ALoginThatMayNotCallOrMakeTheProofIsRefusedWithWhatToGra
 // starts. Once started, no write of the station makes a table: CREATE taken
 // back, it still writes.
 TEST_F(ServerLockProof, ALoginOnTheDefaultPrivilegesStartsAndWritesOrIsRefusedAtStart) {
-    const std::string user = "\"" + login + "\"";
     const std::string units = "public.ostrel_units";
     refusedUntilGranted({
         {"no CREATE on the schema", "REVOKE CREATE ON SCHEMA public FROM PUBLIC, " + user,
@@ -216,9 +173,7 @@ TEST_F(ServerLockProof, ALoginOnTheDefaultPrivilegesStartsAndWritesOrIsRefusedAt
     bool lost = true;
     EXPECT_EQ(writesOnTheHeldTable("M01", lost), "00");
     EXPECT_FALSE(lost);
-    DataContext context = contextFor(dir);
-    context.location = station;
-    IndexedFile mesas(context, "MESAS");
+    IndexedFile mesas(stationContext(), "MESAS");
     ASSERT_TRUE(mesas.open(OpenMode::Update).ok());
     put(mesas, 1, "M02");
     EXPECT_TRUE(mesas.write().ok()) << mesas.statusCode();

@@ -46,6 +46,17 @@ const RefusalCase kServerRefusalsCases[] = {
      "no se encuentra el servidor \"srv\" en la red"},
     {"no route", "connection to server at \"srv\" (10.0.0.5), port 5432 failed: No route to host",
      "no hay conexión de red con el servidor de datos"},
+    {"the login at its connection limit",
+     "connection to server at \"srv\", port 5432 failed: FATAL:  too many connections for role \"caja\"",
+     "el usuario \"caja\" llegó a su límite de conexiones (CONNECTION LIMIT): el dueño del servidor debe subirlo "
+     "(ALTER ROLE \"caja\" CONNECTION LIMIT …) o cerrar las conexiones que sobran"},
+    {"the database at its connection limit",
+     "connection to server at \"srv\", port 5432 failed: FATAL:  too many connections for database \"rest\"",
+     "la base de datos \"rest\" llegó a su límite de conexiones (CONNECTION LIMIT): el dueño del servidor debe "
+     "subirlo (ALTER DATABASE \"rest\" CONNECTION LIMIT …) o cerrar las conexiones que sobran"},
+    {"the server at its connection limit", "connection to server at \"srv\", port 5432 failed: FATAL:  sorry, too many clients already",
+     "el servidor de datos llegó a su máximo de conexiones (max_connections): el dueño del servidor debe subirlo o "
+     "cerrar las conexiones que sobran"},
     {"words in the server's language",
      "connection to server at \"srv\", port 5432 failed: FATAL:  la autentificación password falló para el usuario "
      "«caja»",

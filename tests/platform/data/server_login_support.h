@@ -1,0 +1,110 @@
+// A station's own login on the test server, for the tests of what the
+// start-up check and the server make of a login the owner configured: a
+// database whose tables the server's superuser made (as the owner runs
+// ostrel-data), and a login that is no superuser and may not run the
+// procedural language, with the rights a station needs on the tables and
+// the schema (a station makes its scratch tables). They need the test
+// server of scripts/test.sh (OSTREL_TEST_PG) and skip without it.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/data/data_location.h"
+#include "platform/data/server_check.h"
+#include "platform/data/store.h"
+#include "tests/platform/data/data_test_support.h"
+
+namespace datatest {
+
+// The answer of `sql` on the test's database as `location`'s login: its
+// first value, or "error " and the SQLSTATE.
+inline std::string answerAs(const std::string& location, const std::string& sql) {
+    PGconn* conn = PQconnectdb(location.c_str());
+    PGresult* r = PQexec(conn, sql.c_str());
+    std::string answer;
+    if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0) answer = PQgetvalue(r, 0, 0);
+    else if (PQresultStatus(r) != PGRES_COMMAND_OK) answer = std::string("error ") + PQresultErrorField(r, PG_DIAG_SQLSTATE);
+    PQclear(r);
+    PQfinish(conn);
+    return answer;
+}
+
+class StationLoginTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!onServer()) GTEST_SKIP() << "sin servidor de pruebas (OSTREL_TEST_PG)";
+        ASSERT_EQ(runTool(dir, {"load", "BLOQUEO"}, " 0002\r\n").exit, 0);
+        {
+            IndexedFile mesas(contextFor(dir), "MESAS");
+            ASSERT_TRUE(mesas.open(OpenMode::Create).ok());
+        }
+        login = "cajero_" + dir.dataLocation().substr(dir.dataLocation().rfind('/') + 1);
+        user = "\"" + login + "\"";
+        ASSERT_TRUE(ostrel::testing::onTestServer("CREATE ROLE " + user + " LOGIN"));
+        ASSERT_EQ(owner("REVOKE USAGE ON LANGUAGE plpgsql FROM PUBLIC;"
+                        "GRANT CREATE ON SCHEMA public TO " + user + ";"
+                        "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO " + user + ";"
+                        "GRANT USAGE ON ALL SEQUENCES IN SCHEMA public TO " + user),
+                  "");
+        const std::string& location = dir.dataLocation();
+        station = location.substr(0, location.find("postgres@")) + login + "@" +
+                  location.substr(location.find("postgres@") + 9);
+    }
+    void TearDown() override {
+        if (login.empty()) return;
+        platform::data::drainStorePool();
+        owner("DROP OWNED BY " + user);
+        ostrel::testing::onTestServer("DROP ROLE IF EXISTS " + user);
+    }
+    std::string owner(const std::string& sql) { return answerAs(dir.dataLocation(), sql); }
+    std::optional<std::string> startAs(const std::string& location) {
+        return platform::data::checkServer(location, contextFor(dir).catalogue.get());
+    }
+    // The station's data context, as its own login.
+    DataContext stationContext() {
+        DataContext context = contextFor(dir);
+        context.location = station;
+        return context;
+    }
+
+    // What the station's login is refused at start for, once the owner took
+    // a right back or changed a setting, and what makes it start: the
+    // owner's own start, what the owner grants, or both; in order, each case
+    // starting where the one before was granted.
+    struct Refusal {
+        const char* name;
+        std::string refuse;  // on the owner's side
+        std::string said;    // in the refusal
+        bool ownerStarts;
+        std::string grant;
+    };
+    void refusedUntilGranted(const std::vector<Refusal>& cases) {
+        for (const Refusal& c : cases) {
+            SCOPED_TRACE(c.name);
+            ASSERT_EQ(owner(c.refuse), "");
+            const auto refused = startAs(station);
+            ASSERT_TRUE(refused);
+            EXPECT_NE(refused->find(platform::data::shownLocation(station) + ": " + c.said), std::string::npos)
+                << *refused;
+            if (c.ownerStarts) {
+                EXPECT_EQ(startAs(dir.dataLocation()), std::nullopt);
+            }
+            if (!c.grant.empty()) {
+                ASSERT_EQ(owner(c.grant), "");
+            }
+            EXPECT_EQ(startAs(station), std::nullopt);
+        }
+    }
+
+    ostrel::testing::TempWorkdir dir;
+    std::string login;    // the station's login
+    std::string user;     // quoted as an identifier
+    std::string station;  // the data location as that login
+};
+
+}  // namespace datatest
