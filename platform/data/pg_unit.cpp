@@ -41,6 +41,11 @@ PgLink::~PgLink() { rollback(); }
 
 StoreCode PgLink::commit(AfterTurn&) {
     if (lost_ || !conn_) return StoreCode::Lost;
+    if (conn_->dropAhead()) {
+        // No statement of the unit reached the server: nothing to commit.
+        giveConnection(std::move(conn_));
+        return StoreCode::Ok;
+    }
     if (conn_->transactionFailed()) {
         // A statement of the unit failed: the server would only roll it back.
         error_ = "una instrucción de la operación falló; no se grabó nada";
@@ -92,7 +97,8 @@ StoreCode PgLink::commit(AfterTurn&) {
 void PgLink::rollback() {
     if (!conn_) return;
     if (!lost_ && !conn_->broken()) {
-        conn_->command("ROLLBACK");
+        // A transaction whose BEGIN was never sent has nothing to undo.
+        if (!conn_->dropAhead()) conn_->command("ROLLBACK");
         giveConnection(std::move(conn_));
     }
     conn_.reset();
@@ -137,13 +143,10 @@ StoreCode PgStore::enterUnit() {
         error_ = describe() + ": " + error;
         return StoreCode::IoError;
     }
-    // The id is the unit's own text (letters, digits, '-' and '_').
-    PgResult begun = conn->command("BEGIN;INSERT INTO ostrel_units(id) VALUES('" + unit_->id() + "')");
-    if (!begun.ok()) {
-        error_ = describe() + ": " + maskSecrets(begun.message(), location_);
-        if (!conn->broken()) conn->command("ROLLBACK");
-        return StoreCode::IoError;
-    }
+    // The transaction and its id row go with the unit's first statement, in
+    // its round trip (a failure of theirs is told as the unit's entry's).
+    conn->sendAhead("BEGIN");
+    conn->sendAhead("INSERT INTO ostrel_units(id) VALUES(" + conn->literal(unit_->id()) + ")");
     linked_ = static_cast<PgLink*>(unit_->addLink(location_, std::make_unique<PgLink>(std::move(conn), unit_->id())));
     // The test seam: the write that follows is the next statement sent.
     if (unitWriteCut.exchange(false)) cutNextStatement();
