@@ -30,6 +30,7 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -174,22 +175,30 @@ public:
         sqlite3_bind_blob(ins_, 2, r.data() + 29, 23, SQLITE_STATIC);
         sqlite3_bind_blob(ins_, 3, r.data() + 52, 20, SQLITE_STATIC);
         sqlite3_bind_blob(ins_, 4, r.data(), 1217, SQLITE_STATIC);
-        sqlite3_step(ins_);
+        const int stepped = sqlite3_step(ins_);
         sqlite3_reset(ins_);
-        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        commit(stepped);
     }
     void rewrite(std::int64_t id, const std::string& data) override {
         sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_bind_blob(upd_, 1, data.data(), int(data.size()), SQLITE_STATIC);
         sqlite3_bind_int64(upd_, 2, id);
-        sqlite3_step(upd_);
+        const int stepped = sqlite3_step(upd_);
         sqlite3_reset(upd_);
-        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        commit(stepped);
     }
     bool lock(std::int64_t id) override { return ofd(F_WRLCK, id); }
     void unlock(std::int64_t id) override { ofd(F_UNLCK, id); }
 
 private:
+    // Commits a write whose statement answered `stepped`; a refused one is the benchmark's error.
+    void commit(int stepped) {
+        if (stepped != SQLITE_DONE || sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const std::string why = sqlite3_errmsg(db_);
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw std::runtime_error("sqlite: " + why);
+        }
+    }
     sqlite3_stmt* prepare(const char* sql) {
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
@@ -232,6 +241,8 @@ public:
     void open() override {
         conn_ = PQconnectdb(location_.c_str());
         locks_ = PQconnectdb(location_.c_str());
+        for (PGconn* conn : {conn_, locks_})
+            if (PQstatus(conn) != CONNECTION_OK) throw std::runtime_error("libpq: " + std::string(PQerrorMessage(conn)));
     }
     void close() override {
         PQfinish(conn_);
@@ -274,6 +285,14 @@ public:
                     {Value{data}, Value{std::to_string(id), true}}));
         exec("COMMIT");
     }
+    // A raw call the server refused: the figures beside it would be of nothing.
+    static PGresult* checked(PGresult* r, PGconn* conn) {
+        const ExecStatusType status = PQresultStatus(r);
+        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return r;
+        const std::string why = PQerrorMessage(conn);
+        PQclear(r);
+        throw std::runtime_error("libpq: " + why);
+    }
     bool lock(std::int64_t id) override {
         PGresult* r = run("lock", "SELECT pg_try_advisory_lock(77,$1::int4)", {Value{std::to_string(id), true}},
                           locks_);
@@ -290,12 +309,12 @@ private:
         std::string bytes;
         bool text = false;
     };
-    void exec(const char* sql) { PQclear(PQexec(conn_, sql)); }
+    void exec(const char* sql) { PQclear(checked(PQexec(conn_, sql), conn_)); }
     PGresult* run(const std::string& name, const char* sql, const std::vector<Value>& values, PGconn* on = nullptr) {
         PGconn* conn = on ? on : conn_;
         auto& prepared = on ? preparedLocks_ : prepared_;
         if (!prepared.count(name)) {
-            PQclear(PQprepare(conn, name.c_str(), sql, 0, nullptr));
+            PQclear(checked(PQprepare(conn, name.c_str(), sql, 0, nullptr), conn));
             prepared.insert(name);
         }
         std::vector<const char*> v;
@@ -305,7 +324,8 @@ private:
             lengths.push_back(int(x.bytes.size()));
             formats.push_back(x.text ? 0 : 1);
         }
-        return PQexecPrepared(conn, name.c_str(), int(v.size()), v.data(), lengths.data(), formats.data(), 1);
+        return checked(PQexecPrepared(conn, name.c_str(), int(v.size()), v.data(), lengths.data(), formats.data(), 1),
+                       conn);
     }
     std::string location_;
     PGconn* conn_ = nullptr;
@@ -469,9 +489,15 @@ void timeBoth(benchmark::State& state, const Operation& op) {
     barrier();
     bool layerFirst = true;
     for (auto _ : state) {
-        if (layerFirst) timeOne(op.layer, layerUs);
-        timeOne(op.raw, rawUs);
-        if (!layerFirst) timeOne(op.layer, layerUs);
+        try {
+            if (layerFirst) timeOne(op.layer, layerUs);
+            timeOne(op.raw, rawUs);
+            if (!layerFirst) timeOne(op.layer, layerUs);
+        } catch (const std::exception& e) {
+            // Recorded as the benchmark's error: the run ends non-zero (bench_run.h).
+            state.SkipWithError(e.what());
+            break;
+        }
         layerFirst = !layerFirst;
     }
     const double layer = median(layerUs), raw = median(rawUs);

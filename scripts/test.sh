@@ -49,6 +49,8 @@ server_tests+='|^LostWriteAnswer\.|^ServerSingleWrite/'
 # Units of work on the server, and stations drawing inside units at once.
 server_tests+='|^(UnitOfWorkFiles|UnitOfWork/UnitRefusals|EveryWrite/KilledUnit|EveryWrite/KilledVoid|UnitConnection)[./]'
 server_tests+='|^Stations/UnitStations\.'
+# The connections one station holds, counted on the server through a table's day and a Z.
+server_tests+='|^StationConnections\.'
 # One write path: every change a unit, a refused one dooming its operation, bulk scopes included.
 server_tests+='|^OneWritePath\.|^UnitPhaseDeathTest\.'
 # A bulk scope's last commit whose connection ended, looked up by its step's id.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -31,6 +32,18 @@ public:
     void give(std::unique_ptr<T> item) {
         std::lock_guard lock(mutex_);
         idle_.push_front(std::move(item));
+        while (idle_.size() > idleMax_) idle_.pop_back();
+    }
+
+    // The same, keeping besides at most `kindMax` idle items `sameKind`
+    // accepts (the newest): the older of that kind go.
+    template <typename Match>
+    void give(std::unique_ptr<T> item, Match sameKind, std::size_t kindMax) {
+        std::lock_guard lock(mutex_);
+        idle_.push_front(std::move(item));
+        std::size_t kept = 0;
+        for (auto it = idle_.begin(); it != idle_.end();)
+            it = sameKind(**it) && ++kept > kindMax ? idle_.erase(it) : std::next(it);
         while (idle_.size() > idleMax_) idle_.pop_back();
     }
 

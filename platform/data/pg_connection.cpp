@@ -6,6 +6,8 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <map>
+
 #include "platform/data/data_location.h"
 #include "platform/data/fault_seams.h"
 #include "platform/data/idle_pool.h"
@@ -32,12 +34,22 @@ constexpr const char* kServerSettings =
     "-c statement_timeout=0 -c lock_timeout=0 -c idle_in_transaction_session_timeout=0";
 constexpr const char* kConnectTimeout = "10";
 constexpr std::size_t kPoolIdleMax = 16;
+// A location's idle connections: a unit's, and the shared one while no file is open.
+constexpr std::size_t kPoolIdlePerLocation = 2;
 
 std::int64_t bigEndian(const char* p, int length) {
     std::uint64_t value = 0;
     for (int i = 0; i < length; ++i) value = (value << 8) | static_cast<unsigned char>(p[i]);
     if (length == 4) return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
     return static_cast<std::int64_t>(value);
+}
+
+// What libpq escaped, freed; `none` when it could not (out of memory).
+std::string escaped(char* quoted, const char* none) {
+    if (!quoted) return none;
+    std::string text(quoted);
+    PQfreemem(quoted);
+    return text;
 }
 
 }  // namespace
@@ -132,16 +144,27 @@ void PgConnection::settle() {
     while (PGresult* r = PQgetResult(conn_)) PQclear(r);
 }
 
-PgResult PgConnection::run(const std::string& sql, const std::vector<PgParam>& params) {
-    settle();
-    cutIfDue();
+const std::string* PgConnection::prepared(const std::string& sql, PgResult& failed) {
     auto it = statements_.find(sql);
     if (it == statements_.end()) {
         std::string name = "s" + std::to_string(statements_.size());
-        PgResult prepared(PQprepare(conn_, name.c_str(), sql.c_str(), 0, nullptr));
-        if (!prepared.ok()) return prepared;
+        PgResult made(PQprepare(conn_, name.c_str(), sql.c_str(), 0, nullptr));
+        if (!made.ok()) {
+            failed = std::move(made);
+            return nullptr;
+        }
         it = statements_.emplace(sql, name).first;
     }
+    return &it->second;
+}
+
+PgResult PgConnection::run(const std::string& sql, const std::vector<PgParam>& params) {
+    settle();
+    cutIfDue();
+    failedAhead_ = false;
+    PgResult failed;
+    const std::string* name = prepared(sql, failed);
+    if (!name) return failed;
     std::vector<std::string> numbers(params.size());
     std::vector<const char*> values(params.size());
     std::vector<int> lengths(params.size()), formats(params.size());
@@ -157,20 +180,72 @@ PgResult PgConnection::run(const std::string& sql, const std::vector<PgParam>& p
             formats[i] = 1;
         }
     }
-    return PgResult(PQexecPrepared(conn_, it->second.c_str(), static_cast<int>(params.size()), values.data(),
+    if (!ahead_.empty())
+        return runAfterAhead(*name, static_cast<int>(params.size()), values.data(), lengths.data(), formats.data());
+    return PgResult(PQexecPrepared(conn_, name->c_str(), static_cast<int>(params.size()), values.data(),
                                    lengths.data(), formats.data(), 1));
+}
+
+PgResult PgConnection::runAfterAhead(const std::string& name, int count, const char* const* values,
+                                     const int* lengths, const int* formats) {
+    const std::vector<std::string> ahead = std::move(ahead_);
+    ahead_.clear();
+    if (PQenterPipelineMode(conn_) != 1) return PgResult();
+    bool sent = true;
+    for (const std::string& text : ahead)
+        sent = sent && PQsendQueryParams(conn_, text.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    sent = sent && PQsendQueryPrepared(conn_, name.c_str(), count, values, lengths, formats, 1) == 1;
+    sent = sent && PQpipelineSync(conn_) == 1;
+    // Each statement's answers end with a null; the sync's answer ends the
+    // round trip. The first failure is the answer: the server skipped
+    // every statement after it.
+    PgResult answer;
+    bool failed = false;
+    for (std::size_t n = 0; sent && n <= ahead.size(); ++n) {
+        PgResult last;
+        while (PGresult* r = PQgetResult(conn_)) last = PgResult(r);
+        if (failed) continue;
+        failed = !last.ok();
+        failedAhead_ = failed && n < ahead.size();
+        if (failed || n == ahead.size()) answer = std::move(last);
+    }
+    if (sent)
+        while (PGresult* r = PQgetResult(conn_)) PQclear(r);  // the sync's
+    PQexitPipelineMode(conn_);
+    if (!sent || broken()) return PgResult();
+    return answer;
 }
 
 PgResult PgConnection::command(const std::string& sql) {
     settle();
     cutIfDue();
-    return PgResult(PQexec(conn_, sql.c_str()));
+    failedAhead_ = false;
+    if (ahead_.empty()) return PgResult(PQexec(conn_, sql.c_str()));
+    // A text command takes the statements sent ahead in its own string.
+    std::string text;
+    for (const std::string& statement : ahead_) text += statement + ";";
+    ahead_.clear();
+    return PgResult(PQexec(conn_, (text + sql).c_str()));
 }
 
-void PgConnection::cutIfDue() {
+void PgConnection::sendAhead(std::string sql) { ahead_.push_back(std::move(sql)); }
+
+bool PgConnection::dropAhead() {
+    const bool any = !ahead_.empty();
+    ahead_.clear();
+    return any;
+}
+
+std::string PgConnection::literal(std::string_view text) {
+    return escaped(PQescapeLiteral(conn_, text.data(), text.size()), "''");
+}
+
+bool PgConnection::cutIfDue() {
     // The test seam: the connection is cut under the statement about to be
     // sent, as a cable pulled mid-read would.
-    if (cutDue()) ::shutdown(PQsocket(conn_), SHUT_RDWR);
+    if (!cutDue()) return false;
+    ::shutdown(PQsocket(conn_), SHUT_RDWR);
+    return true;
 }
 
 bool PgConnection::broken() { return PQstatus(conn_) != CONNECTION_OK; }
@@ -206,11 +281,7 @@ bool PgConnection::aliveLately() {
 std::int64_t PgConnection::backendPid() const { return PQbackendPID(conn_); }
 
 std::string PgConnection::identifier(std::string_view name) {
-    char* quoted = PQescapeIdentifier(conn_, name.data(), name.size());
-    if (!quoted) return "\"\"";
-    std::string text(quoted);
-    PQfreemem(quoted);
-    return text;
+    return escaped(PQescapeIdentifier(conn_, name.data(), name.size()), "\"\"");
 }
 
 std::string PgConnection::error() const {
@@ -236,7 +307,24 @@ std::unique_ptr<PgConnection> takeConnection(const std::string& location, std::s
 }
 
 void giveConnection(std::unique_ptr<PgConnection> connection) {
-    if (connection && connection->alive()) pool().give(std::move(connection));
+    if (!connection || !connection->alive()) return;
+    connection->dropAhead();
+    const std::string location = connection->location();
+    pool().give(
+        std::move(connection), [&](const PgConnection& idle) { return idle.location() == location; },
+        kPoolIdlePerLocation);
+}
+
+std::shared_ptr<PgConnection> sharedConnection(const std::string& location, std::string& error) {
+    thread_local std::map<std::string, std::weak_ptr<PgConnection>> shared;
+    std::weak_ptr<PgConnection>& slot = shared[location];
+    if (std::shared_ptr<PgConnection> held = slot.lock(); held && held->alive()) return held;
+    std::unique_ptr<PgConnection> taken = takeConnection(location, error);
+    if (!taken) return nullptr;
+    std::shared_ptr<PgConnection> connection(
+        taken.release(), [](PgConnection* last) { giveConnection(std::unique_ptr<PgConnection>(last)); });
+    slot = connection;
+    return connection;
 }
 
 void drainConnections() { pool().drain(); }

@@ -65,6 +65,17 @@ public:
     PgResult run(const std::string& sql, const std::vector<PgParam>& params);
     // Text commands without parameters (BEGIN, COMMIT, DDL built from escaped names).
     PgResult command(const std::string& sql);
+    // A text statement without parameters (its data, if any, escaped with
+    // literal()) sent ahead of the next run() or command(), in that call's
+    // round trip (libpq's pipeline mode): a unit's BEGIN, its id row, a
+    // lock. A failure of one is that call's answer, and the statements
+    // after it are not run; failedAhead() then tells it from the call's own.
+    void sendAhead(std::string sql);
+    // Forgets the statements not sent yet: true when there were some.
+    bool dropAhead();
+    bool failedAhead() const { return failedAhead_; }
+    // `text` as a quoted SQL literal.
+    std::string literal(std::string_view text);
     // A text command sent without waiting for its answer, which the next
     // call on the connection takes first (a NOTIFY after a commit).
     void commandLater(const std::string& sql);
@@ -86,6 +97,10 @@ public:
     bool aliveLately();
     // The server process serving this connection (no round trip).
     std::int64_t backendPid() const;
+    // The test seam cutNextStatement() (fault_seams.h) taken by a call that
+    // sends nothing (a file opened on a connection that checked its table):
+    // the connection is cut, and true says so.
+    bool cutIfDue();
     // `name` quoted as an identifier.
     std::string identifier(std::string_view name);
     // The last error, password masked.
@@ -101,19 +116,36 @@ private:
     PgConnection(pg_conn* conn, std::string location) : conn_(conn), location_(std::move(location)) {}
     // Takes the answers of a command sent without waiting.
     void settle();
-    void cutIfDue();
+    // The prepared statement of `sql`, prepared now when new; its name, or
+    // empty with `failed` the answer.
+    const std::string* prepared(const std::string& sql, PgResult& failed);
+    // The statements sent ahead, then the prepared `name`, in one round trip.
+    PgResult runAfterAhead(const std::string& name, int count, const char* const* values, const int* lengths,
+                           const int* formats);
 
     pg_conn* conn_;
     std::string location_;
     bool pending_ = false;
+    std::vector<std::string> ahead_;
+    bool failedAhead_ = false;
     std::chrono::steady_clock::time_point lastLook_{};
     std::unordered_map<std::string, std::string> statements_;
 };
 
 // Connections of one location kept between opens (a station opens and closes
-// files all day). take() connects when none is idle.
+// files all day). take() connects when none is idle. Two idle connections of
+// a location are kept (a unit's for the next unit, and the one the stores
+// shared while no file is open), so that a station holds its lock session
+// and two data connections: the shared one and a unit's.
 std::unique_ptr<PgConnection> takeConnection(const std::string& location, std::string& error);
 void giveConnection(std::unique_ptr<PgConnection> connection);
 void drainConnections();
+
+// The data connection every store of `location` on this thread reads and
+// writes through outside units and bulk scopes (libpq connections are not
+// for two threads at once): made from the pool when the thread has none, or
+// the one it had ended, and given back to the pool once no store holds it.
+// nullptr with `error` set when none can be had.
+std::shared_ptr<PgConnection> sharedConnection(const std::string& location, std::string& error);
 
 }  // namespace platform::data

@@ -163,6 +163,9 @@ bool PgStore::connected() {
         error_ = describe() + ": conexión con el servidor perdida durante la copia";
         return false;
     }
+    // A store used on another thread than the one whose connection it
+    // shares takes that thread's, between its transactions.
+    if (conn_ && !inWrite_ && !ownConnection_ && connThread_ != std::this_thread::get_id()) conn_.reset();
     // A connection the server ended while idle is replaced at once: nothing
     // was in flight. One that ended inside a transaction fails the call.
     if (conn_ && conn_->alive()) return true;
@@ -176,15 +179,40 @@ bool PgStore::connected() {
         return false;
     }
     conn_.reset();
+    ownConnection_ = false;
     std::string error;
-    conn_ = takeConnection(location_, error);
+    conn_ = sharedConnection(location_, error);
     if (!conn_) {
         error_ = error;
         unconnected_ = refusedAs(unconnectedRefusal(error));
         return false;
     }
+    connThread_ = std::this_thread::get_id();
     quoted_ = conn_->identifier(table_);
     return true;
+}
+
+bool PgStore::ownConnection() {
+    if (ownConnection_ && conn_ && conn_->alive()) return true;
+    conn_.reset();
+    std::string error;
+    std::unique_ptr<PgConnection> taken = takeConnection(location_, error);
+    if (!taken) {
+        error_ = error;
+        unconnected_ = refusedAs(unconnectedRefusal(error));
+        return false;
+    }
+    conn_ = std::shared_ptr<PgConnection>(
+        taken.release(), [](PgConnection* done) { giveConnection(std::unique_ptr<PgConnection>(done)); });
+    ownConnection_ = true;
+    quoted_ = conn_->identifier(table_);
+    return true;
+}
+
+void PgStore::leaveOwnConnection() {
+    if (!ownConnection_ || inWrite_ || creation_ == Creation::Pending) return;
+    conn_.reset();
+    ownConnection_ = false;
 }
 
 StoreCode PgStore::fail(const PgResult& result, std::string_view what) {
@@ -193,6 +221,12 @@ StoreCode PgStore::fail(const PgResult& result, std::string_view what) {
                  linked_->conn()->error() + ")";
         linked_->lose(error_);
         return StoreCode::Lost;
+    }
+    if (linked_ && linked_->conn()->failedAhead()) {
+        // The unit's BEGIN, its id row or a lock sent with this statement:
+        // the unit could not begin.
+        error_ = describe() + ": " + maskSecrets(result.message(), location_);
+        return StoreCode::IoError;
     }
     if (!linked_ && conn_ && conn_->broken()) {
         error_ = describe() + ": " + std::string(what) + ": conexión con el servidor perdida (" + conn_->error() + ")";
@@ -236,7 +270,16 @@ StoreCode PgStore::open(const StoreAddress& address, const Layout& layout, Durab
     std::snprintf(channel, sizeof channel, "ostrel_%016llx", static_cast<unsigned long long>(nameHash(table_)));
     channel_ = channel;
     batch_ = Batch{};
-    if (!connected()) return unconnected_;
+    // A table made in a load's scope stays in that transaction until the
+    // scope commits: on a connection of the store's own.
+    if (how == StoreOpen::CreateInScope ? !ownConnection() : !connected()) return unconnected_;
+    // A read failed by the test seam at an open that sends nothing (its
+    // table checked already on the connection) fails here.
+    if (conn_->cutIfDue()) {
+        error_ = describe() + ": abrir: conexión con el servidor perdida (conexión cortada)";
+        conn_.reset();
+        return StoreCode::Lost;
+    }
     StoreCode code = checkTable();
     if (code == StoreCode::Missing && how != StoreOpen::Existing && how != StoreOpen::ReadOnly) {
         code = createTable(how == StoreOpen::CreateInScope);
@@ -246,7 +289,8 @@ StoreCode PgStore::open(const StoreAddress& address, const Layout& layout, Durab
         if (creation_ == Creation::Pending && conn_) conn_->command("ROLLBACK");
         creationUndone();
         inWrite_ = false;
-        giveConnection(std::move(conn_));
+        conn_.reset();
+        ownConnection_ = false;
         return code;
     }
     open_ = true;
@@ -382,7 +426,8 @@ void PgStore::discard() {
         if (!dropped.ok() || !forgotten.ok())
             platform::log::error(describe() + ": no se pudo borrar: " + (dropped.ok() ? forgotten : dropped).message());
     }
-    giveConnection(std::move(conn_));
+    conn_.reset();
+    ownConnection_ = false;
 }
 
 void PgStore::close() {
@@ -395,7 +440,8 @@ void PgStore::close() {
     creationUndone();
     inWrite_ = false;
     open_ = false;
-    giveConnection(std::move(conn_));
+    conn_.reset();
+    ownConnection_ = false;
 }
 
 StoreCode PgStore::rows(const std::string& text, const std::vector<PgParam>& params, int key, StoreRow& row) {
@@ -572,10 +618,12 @@ std::string PgStore::notify() const { return ";NOTIFY " + channel_; }
 
 StoreCode PgStore::lockSequences() {
     if (linked_) {
+        // Taken in the round trip of the write that needs it.
         if (linked_->sequenceLocks.contains(writeLock_)) return StoreCode::Ok;
-        StoreCode code = command(sequenceLock(), "escritura");
-        if (code == StoreCode::Ok) linked_->sequenceLocks.insert(writeLock_);
-        return code;
+        if (!connected()) return unconnected_;
+        linked_->conn()->sendAhead(sequenceLock());
+        linked_->sequenceLocks.insert(writeLock_);
+        return StoreCode::Ok;
     }
     if (sequencesLocked_) return StoreCode::Ok;
     // A single write takes its transaction here, with the lock.
@@ -702,9 +750,11 @@ StoreCode PgStore::settleSingleWrite() {
         error_ = error;
         return code;
     }
-    // Made: the browsing stations hear of it on a connection of the store's again.
+    // Made: the browsing stations hear of it on the shared connection again.
     std::string unused;
-    conn_ = takeConnection(location_, unused);
+    conn_ = sharedConnection(location_, unused);
+    connThread_ = std::this_thread::get_id();
+    ownConnection_ = false;
     return code;
 }
 
@@ -837,7 +887,7 @@ StoreCode PgStore::beginBulk(std::chrono::milliseconds interval) {
     if (bulk_) return StoreCode::Ok;
     // A table made at open is already inside the scope's transaction.
     const bool begun = creation_ == Creation::Pending;
-    if (!begun && !connected()) return unconnected_;
+    if (!begun && !ownConnection()) return unconnected_;
     stepId_ = newBulkStepId();
     StoreCode code =
         command((begun ? "" : "BEGIN;") + sequenceLock() + ";" + stepRecord(), "iniciar copia");
@@ -856,6 +906,7 @@ void PgStore::abandonBulk() {
     inWrite_ = false;
     if (conn_ && !conn_->broken()) conn_->command("ROLLBACK");
     creationUndone();
+    leaveOwnConnection();
 }
 
 StoreCode PgStore::endBulk() {
@@ -886,6 +937,7 @@ StoreCode PgStore::endBulk() {
     if (code != StoreCode::Ok && conn_ && !conn_->broken()) conn_->command("ROLLBACK");
     if (code == StoreCode::Ok) creation_ = Creation::None;
     creationUndone();
+    leaveOwnConnection();
     return code;
 }
 

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/data/last_read.h"
 #include "platform/data/pg_connection.h"
@@ -154,7 +155,16 @@ private:
     std::string channel_;
 
     std::string location_;
-    std::unique_ptr<PgConnection> conn_;
+    // The thread's shared data connection (sharedConnection), or, for a bulk
+    // scope or a table made in one, a connection of the store's own, whose
+    // open transaction no other store's call may join.
+    std::shared_ptr<PgConnection> conn_;
+    bool ownConnection_ = false;
+    std::thread::id connThread_;  // the thread whose shared connection conn_ is
+    // Takes a connection of the store's own for a transaction that spans calls.
+    bool ownConnection();
+    // Back to the shared connection at the next call once that transaction ended.
+    void leaveOwnConnection();
     std::string table_;
     std::string quoted_;
     std::int64_t writeLock_ = 0;

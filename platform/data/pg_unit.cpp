@@ -43,6 +43,11 @@ PgLink::~PgLink() { rollback(); }
 
 StoreCode PgLink::commit(AfterTurn&) {
     if (lost_ || !conn_) return StoreCode::Lost;
+    if (conn_->dropAhead()) {
+        // No statement of the unit reached the server: nothing to commit.
+        giveConnection(std::move(conn_));
+        return StoreCode::Ok;
+    }
     if (conn_->transactionFailed()) {
         // A statement of the unit failed: the server would only roll it back.
         error_ = "una instrucción de la operación falló; no se grabó nada";
@@ -94,7 +99,8 @@ StoreCode PgLink::commit(AfterTurn&) {
 void PgLink::rollback() {
     if (!conn_) return;
     if (!lost_ && !conn_->broken()) {
-        conn_->command("ROLLBACK");
+        // A transaction whose BEGIN was never sent has nothing to undo.
+        if (!conn_->dropAhead()) conn_->command("ROLLBACK");
         giveConnection(std::move(conn_));
     }
     conn_.reset();
@@ -140,15 +146,10 @@ StoreCode PgStore::enterUnit() {
         const ServerRefusalKind refusal = unconnectedRefusal(error);
         return refusal.code == StoreCode::Lost ? StoreCode::IoError : refusedAs(refusal);
     }
-    // The id is the unit's own text (letters, digits, '-' and '_'). The
-    // unit's first write: a server or login that only reads refuses it here.
-    PgResult begun = conn->command("BEGIN;INSERT INTO ostrel_units(id) VALUES('" + unit_->id() + "')");
-    if (!begun.ok()) {
-        error_ = describe() + ": " + maskSecrets(begun.message(), location_);
-        const auto refusal = conn->broken() ? std::nullopt : serverRefusalOf(begun.state());
-        if (!conn->broken()) conn->command("ROLLBACK");
-        return refusal ? refusedAs(*refusal) : StoreCode::IoError;
-    }
+    // The transaction and its id row go with the unit's first statement, in
+    // its round trip (a failure of theirs is told as the unit's entry's).
+    conn->sendAhead("BEGIN");
+    conn->sendAhead("INSERT INTO ostrel_units(id) VALUES(" + conn->literal(unit_->id()) + ")");
     linked_ = static_cast<PgLink*>(unit_->addLink(location_, std::make_unique<PgLink>(std::move(conn), unit_->id())));
     // The test seam: the write that follows is the next statement sent.
     if (unitWriteCut.exchange(false)) cutNextStatement();
