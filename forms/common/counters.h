@@ -60,10 +60,9 @@ CounterDraw drawCounter(const platform::data::DataContext& data, CounterKind kin
 // while the station holding the record may wait for that turn: the draw
 // would give up after the wait. Made before the unit (declared ahead of it,
 // so that it ends after it), the guard waits for the record as a draw does,
-// holding nothing else, and keeps it while it lives: the unit's draws then
-// find it held by this station and wait for nobody. A draw that would wait
-// inside a unit that has written is a breach of that order
-// (platform/data/unit_of_work.h).
+// after the stock and before the working state (platform/data/lock_order.h),
+// and keeps it while it lives: the unit's draws then find it held by this
+// station and wait for nobody.
 class CountersHeld {
 public:
     // `needed` false: nothing is taken (a unit that will not draw).

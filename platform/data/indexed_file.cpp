@@ -12,6 +12,7 @@
 #include "platform/data/data_location.h"
 #include "platform/data/fault_seams.h"
 #include "platform/data/file_location.h"
+#include "platform/data/lock_order.h"
 #include "platform/data/lock_proofs.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/data/unit_state.h"
@@ -371,13 +372,16 @@ bool IndexedFile::waitForLock(std::int64_t rowid) {
     return locks_->lockWithin(holder_, rowid, std::chrono::steady_clock::now() + context_.counterWait);
 }
 
-void IndexedFile::checkLockOrder(std::int64_t rowid) {
+void IndexedFile::checkLockOrder(std::int64_t rowid, std::string_view key) {
+    // A record this station holds already is granted at once: nobody waits.
+    if (locks_->sharedHere(holder_, rowid)) return;
+    checkWaitOrder(holder_, entry_->name, key);
     // A unit holds its write turn from its first write to its end; the
     // station holding the record may be waiting for that turn, and each would
     // wait for the other until the counter's wait runs out (the draw then
-    // refused). A record this station holds already is granted at once.
+    // refused).
     const UnitState* unit = entry_->scratch || store_->inBulk() ? nullptr : activeUnit(context_, location_);
-    if (!unit || !unit->writing() || locks_->sharedHere(holder_, rowid)) return;
+    if (!unit || !unit->writing()) return;
     breach(label() +
            ": leer: orden de bloqueos: un registro que espera a otra estación se pide después de la primera "
            "escritura de la operación, con su turno de escritura tomado");
@@ -395,9 +399,16 @@ Status IndexedFile::acquire(StoreRow& row, int key, LockMode lock, std::uint64_t
         if (heldRow_ && *heldRow_ != row.id) releaseHeld();
         return Status::Ok;
     }
-    if (entry_->counter) checkLockOrder(row.id);
+    const std::string_view primary = entry_->counter ? entry_->layout.keyOf(row.data, 0) : std::string_view();
+    if (entry_->counter) {
+        // The record this connection held goes whatever the wait answers:
+        // let go first, so that it is never held while another is waited for.
+        if (heldRow_) releaseHeld();
+        checkLockOrder(row.id, primary);
+    }
     bool got = locks_->tryLock(holder_, row.id);
     if (!got && entry_->counter) got = waitForLock(row.id);
+    if (got && entry_->counter) noteWaitedRecord(locks_, holder_, row.id, entry_->name, primary);
     if (!got) {
         if (!entry_->counter) return Status::Locked;
         releaseHeld();
@@ -406,7 +417,7 @@ Status IndexedFile::acquire(StoreRow& row, int key, LockMode lock, std::uint64_t
         // unlocked, and a conflicting rewrite fails on the version.
         if (!failureEndsOperation()) return Status::Ok;
         waitRanOut_ = true;
-        heldKey_ = platform::text::cp1252ToUtf8(platform::text::trimRight(entry_->layout.keyOf(row.data, 0)));
+        heldKey_ = platform::text::cp1252ToUtf8(platform::text::trimRight(primary));
         return Status::Locked;
     }
     // The record may have changed or gone between the look-up and the lock,

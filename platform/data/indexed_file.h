@@ -203,11 +203,11 @@ private:
     Status acquire(StoreRow& row, int key, LockMode lock, std::uint64_t mark);
     std::uint64_t lockMark();
     bool waitForLock(std::int64_t rowid);
-    // The lock order of units (unit_of_work.h): a record of a counter file
-    // (one whose update reads wait for its lock) is never waited for by a
-    // unit that has written, unless this station holds it already. A breach
-    // is logged, and fails a test (breach.h).
-    void checkLockOrder(std::int64_t rowid);
+    // The lock order (lock_order.h): a record of a counter file (one whose
+    // update reads wait for its lock), unless this station holds it already,
+    // is waited for only in rank order, and never by a unit that has
+    // written. A breach is logged, and fails a test (breach.h).
+    void checkLockOrder(std::int64_t rowid, std::string_view key);
     // The record the primary key names, if this connection may change it:
     // Locked (logged) when another station holds it or a counter changed
     // since it was read. On a server the look for another station's lock is

@@ -164,16 +164,8 @@ bool refusedByStoppedStation();
 void stopIfWritesStopped();
 
 // The lock order of units (see "Turns and locks"): a record a unit will
-// write is locked before the unit's first write, never waited for while the
-// unit holds its write turn, for the station holding the record may be
-// waiting for that turn (each then waits for the other until the record's
-// wait runs out). Every locking read that can wait for another station (a
-// record of a file whose update reads wait for its lock: the counters, the
-// stock of products and inventory items, the system state) asked by a unit
-// that has written, for a record no connection of this station holds yet,
-// is a breach (breach.h): logged as an error, and the end of the test that
-// made it, in every build. The counters are held before their unit by
-// forms/common/counters.h, the stock by forms/common/sales/stock_held.h.
+// write is locked before the unit's first write, in the one ranked order of
+// platform/data/lock_order.h, which is checked at every wait.
 
 // Writes made inside units and units committed by this process so far.
 std::uint64_t unitWritesSoFar();

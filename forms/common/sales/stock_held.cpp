@@ -5,6 +5,7 @@
 
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
+#include "platform/data/failure.h"
 #include "platform/data/status.h"
 #include "platform/operation/operation.h"
 #include "platform/text/fit.h"
@@ -38,10 +39,10 @@ void stopStockStep(std::string_view file, std::string_view key, int status, std:
     if (platform::operation::doomed()) throw platform::operation::Stopped({}, {});
     const auto refused = static_cast<platform::data::Status>(status);
     // The operation stops here, and nothing after it in that action commits.
+    const std::string cause =
+        std::string(platform::text::trimRight(key)) + " " + std::string(platform::data::statusText(refused));
     platform::operation::doom(status,
-                              std::string(file) + ": " + std::string(platform::text::trimRight(key)) + " " +
-                                  std::string(platform::data::statusText(refused)) + " (" +
-                                  std::string(platform::data::statusCode(refused)) + ")",
+                              platform::data::failureOf(platform::data::FailureKind::Write, file, refused, cause).problem(),
                               std::string(message));
     throw platform::operation::Stopped(std::string(message), std::string(kMessageTitle), status);
 }

@@ -1,20 +1,15 @@
 // The stock records an operation will change (products and inventory
 // items), each locked before its unit's first write and held while the guard
 // lives. Stock records are read for update waiting for their lock, as the
-// counters are; a unit that waited for one with its write turn taken could
-// wait for a station that waits for that turn (the lock order of units,
-// platform/data/unit_of_work.h, checked as a breach). Held here first, each
+// counters are, in the ranked order of platform/data/lock_order.h (products,
+// then items, each in key order, before the counters): held here first, each
 // is found held by this station when the unit reads it, and the unit waits
-// for nobody.
-//
-// Records are taken in key order, products first, so that two stations
-// taking the same records never wait for each other in turn. A record
-// missing (or its file) is passed over: the step that changes it meets that
-// as before. A record another station still holds once its wait ran out
-// stops the operation before its unit (nothing of it written): the
-// operation is doomed and stopped (platform::operation::Stopped) with
-// heldElsewhereMessage(), told once. Declared ahead of the unit, so that it
-// ends after it.
+// for nobody. A record missing (or its file) is passed over: the step that
+// changes it meets that as before. A record another station still holds
+// once its wait ran out stops the operation before its unit (nothing of it
+// written), told once: in an operation by the data layer, which raises it
+// where the wait ran out; elsewhere with heldElsewhereMessage(). Declared
+// ahead of the unit, so that it ends after it.
 #pragma once
 
 #include <memory>

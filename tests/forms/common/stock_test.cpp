@@ -9,6 +9,7 @@
 
 #include "forms/common/record_access.h"
 #include "forms/common/sales/stock.h"
+#include "forms/common/sales/stock_held.h"
 #include "platform/data/indexed_file.h"
 #include "records/inventarios.h"
 #include "records/operaciones.h"
@@ -76,16 +77,22 @@ protected:
             if (const auto p = forms::common::findByKey<Productos>(products, code))
                 steps.planLine(*p, dec(quantity), recipe, productStock);
         products.releaseLock();
+        // Held first, in the stations' one order, as an issue holds them.
+        const forms::common::StockHeld held(data, steps.productCodes(), steps.itemKeys());
         const bool taken =
             steps.takeItemStock() && steps.writeMovements("0100000007") && steps.lowerProductStocks();
         EXPECT_TRUE(taken) << steps.refusal();
     }
+    // A look that holds nothing after it, as every check before the work.
     Decimal itemStock(std::string_view code) {
-        return ConstRecordRef<Inventarios>(*forms::common::findByKey<Inventarios>(items, code))
-            .number(Inventarios::itemStock);
+        const auto found = forms::common::findByKey<Inventarios>(items, code);
+        items.releaseLock();
+        return ConstRecordRef<Inventarios>(*found).number(Inventarios::itemStock);
     }
     Decimal productStock(std::string_view code) {
-        return forms::common::findByKey<Productos>(products, code)->number(Productos::stock);
+        const auto found = forms::common::findByKey<Productos>(products, code);
+        products.releaseLock();
+        return found->number(Productos::stock);
     }
     std::vector<std::string> allMovements() {
         std::vector<std::string> out;
@@ -217,9 +224,14 @@ TEST_F(Stock, ReversalGivesEveryThingBackAndMarksTheMovements) {
     EXPECT_EQ(productStock("HAMB"), dec("1.00"));
 
     forms::common::Reversal done;
-    forms::common::reverseMovements({products, items, movements}, "0100000007", done);
-    for (const auto& [code, quantity] : steps.lowered())
-        forms::common::raiseProductStock({products, items, movements}, code, quantity, done);
+    {
+        // Held first, in the stations' one order, as a void holds them.
+        const forms::common::StockHeld held(data, {"HAMB"},
+                                            forms::common::StockHeld::movementItems(data, "0100000007"));
+        forms::common::reverseMovements({products, items, movements}, "0100000007", done);
+        for (const auto& [code, quantity] : steps.lowered())
+            forms::common::raiseProductStock({products, items, movements}, code, quantity, done);
+    }
     EXPECT_EQ(itemStock("PAN"), (Decimal{1, 0}));
     EXPECT_EQ(productStock("HAMB"), dec("2.00"));
     EXPECT_EQ(done.movementsMarked, 1);

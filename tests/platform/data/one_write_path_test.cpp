@@ -263,3 +263,40 @@ TEST(OneWritePath, AUnitWaitingForACounterWithItsTurnTakenEndsTheTest) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ranked order of waits: the counters held, a stock record is waited for
+// after them, against the order every operation takes them in (stock, then
+// counters): under strict checks the process ends. Taken in order, both are
+// held and nothing breaks.
+TEST(OneWritePath, AStockRecordWaitedForAfterTheCountersEndsTheTest) {
+    WriteFolder folder;
+    const DataContext& context = folder.context;
+    ASSERT_EQ(runTool(folder.dir, {"load", "CONSECUTIVOS"}, " 0100000007\n").exit, 0);
+    ASSERT_EQ(runTool(folder.dir, {"load", "PRODUCTOS"}, " HAMB01\n").exit, 0);
+    const auto take = [&](IndexedFile& file, std::string_view key) {
+        if (!file.open(OpenMode::Update).ok()) std::exit(3);
+        file.setRecord("");
+        put(file, 1, std::string(key));
+        if (!file.read(0, LockMode::With).ok() || !file.holdsLock()) std::exit(4);
+    };
+    {
+        IndexedFile products(context, "PRODUCTOS");
+        IndexedFile counters(context, "CONSECUTIVOS");
+        take(products, "HAMB01");
+        take(counters, "01");
+    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ::setenv("OSTREL_STRICT_CHECKS", "1", 1);
+    EXPECT_DEATH(
+        {
+            IndexedFile counters(context, "CONSECUTIVOS");
+            IndexedFile products(context, "PRODUCTOS");
+            take(counters, "01");
+            take(products, "HAMB01");
+        },
+        "orden de bloqueos: se espera el registro HAMB01");
+}
+
+}  // namespace
