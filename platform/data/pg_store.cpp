@@ -224,8 +224,10 @@ StoreCode PgStore::fail(const PgResult& result, std::string_view what) {
     }
     if (linked_ && linked_->conn()->failedAhead()) {
         // The unit's BEGIN, its id row or a lock sent with this statement:
-        // the unit could not begin.
+        // the unit could not begin (a server or login that only reads
+        // refuses it there), told for what the server refused.
         error_ = describe() + ": " + maskSecrets(result.message(), location_);
+        if (const auto refusal = serverRefusalOf(result.state())) return refusedAs(*refusal);
         return StoreCode::IoError;
     }
     if (!linked_ && conn_ && conn_->broken()) {

@@ -87,6 +87,7 @@ StoreCode PgLink::commit(AfterTurn&) {
     if (!conn_->broken()) {
         error_ = "COMMIT: " + maskSecrets(r.message(), conn_->location());
         const auto refusal = serverRefusalOf(r.state());
+        if (refusal) cause_ = refusal->cause;
         conn_->command("ROLLBACK");
         giveConnection(std::move(conn_));
         return refusal ? refusal->code : StoreCode::IoError;

@@ -45,6 +45,7 @@ public:
     void rollback() override;
     bool broken() const override { return lost_ || !conn_ || conn_->transactionFailed(); }
     const std::string& lastError() const override { return error_; }
+    std::string_view refusalCause() const override { return cause_; }
 
 private:
     // The connection ended during the commit: asked again by the unit's id.
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<PgConnection> conn_;
     std::string id_;
     std::string error_;
+    std::string_view cause_;  // a refused commit's, in the operator's words
     std::int64_t backend_ = 0;  // the server process of the unit's connection
     bool lost_ = false;
 };

@@ -111,6 +111,9 @@ public:
     // engine undid it after a failed write).
     virtual bool broken() const = 0;
     virtual const std::string& lastError() const = 0;
+    // A refused commit's cause in the operator's words (a server that only
+    // reads, say); empty where the status's own words tell it.
+    virtual std::string_view refusalCause() const { return {}; }
 };
 
 // The open transactions of a unit, by database, as a store sees them.

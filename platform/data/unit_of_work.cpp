@@ -193,6 +193,7 @@ FileOutcome UnitState::commit() {
             problem_ = link->lastError().empty() ? database + ": COMMIT: " + std::string(statusText(status))
                                                  : link->lastError();
             commitCause_ = engineWordsOf(link->lastError());
+            commitRefusal_ = std::string(link->refusalCause());
             platform::log::error("unidad de trabajo " + id_ + ": " + problem_);
         }
     }
@@ -330,7 +331,7 @@ FileOutcome UnitOfWork::settle() {
 Failure UnitOfWork::failure() const {
     const std::string& file = state_->lastFile();
     return failureOf(FailureKind::Write, file.empty() ? std::string_view("DATOS") : std::string_view(file),
-                     outcome_.status, {}, state_->commitCause());
+                     outcome_.status, state_->commitRefusal(), state_->commitCause());
 }
 
 void UnitOfWork::rollback() {

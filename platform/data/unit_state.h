@@ -67,6 +67,9 @@ public:
     // A refused commit's cause in the engine's words ("database or disk is
     // full"); empty when no commit was refused.
     const std::string& commitCause() const { return commitCause_; }
+    // The same in the operator's words, where the engine gave its kind of
+    // refusal (a server that only reads); empty otherwise.
+    const std::string& commitRefusal() const { return commitRefusal_; }
 
     // Commits every link (Ok when there is none), then lets turns and locks go.
     FileOutcome commit();
@@ -106,6 +109,7 @@ private:
     std::optional<Status> doomed_;
     std::string problem_;
     std::string commitCause_;
+    std::string commitRefusal_;
     std::string lastFile_;
     bool refuseCommit_ = false;
     UnitPhaseTrack phase_;
