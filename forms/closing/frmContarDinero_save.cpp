@@ -81,7 +81,7 @@ bool FrmContarDinero::saveCount() {
     if (!saved) {
         platform::log::error("conteo de la caja " + std::string(count_.code(ConteoDinero::deskCode)) +
                              " sin grabar: " + common::fileProblem(file.file()));
-        showFailure(platform::text::cp(std::string(refused)), common::kMessageTitle, kStyleStop);
+        showFailure(platform::text::cp(refused), common::kMessageTitle, kStyleStop);
     }
     return saved;
 }
@@ -102,7 +102,7 @@ void FrmContarDinero::ELIMINARCONTEODINERO() {
     common::OpenFile file(context().service<platform::data::DataContext>(), ConteoDinero::file, OpenMode::Update);
     if (!file.ok()) {
         platform::log::error("conteo de la caja " + desk + " sin borrar: " + common::fileProblem(file.file()));
-        showFailure(platform::text::cp(std::string("Problemas al eliminar conteo dinero!")), common::kMessageTitle,
+        showFailure(platform::text::cp("Problemas al eliminar conteo dinero!"), common::kMessageTitle,
                     kStyleStop);
         return;
     }
@@ -126,7 +126,7 @@ void FrmContarDinero::ELIMINARCONTEODINERO() {
         }
     }
     if (!removed)
-        showFailure(platform::text::cp(std::string("Problemas al eliminar conteo dinero!")), common::kMessageTitle,
+        showFailure(platform::text::cp("Problemas al eliminar conteo dinero!"), common::kMessageTitle,
                     kStyleStop);
 }
 

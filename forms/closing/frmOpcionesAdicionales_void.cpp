@@ -188,7 +188,7 @@ bool FrmOpcionesAdicionales::voidLines(platform::data::IndexedFile& file,
             if (!audit.written) {
                 unit.rollback();
                 common::tellVoidNotices(form(), voids);
-                showFailure(platform::text::cp(std::string(audit.problem)), kAuditTitle, kStyleExclamation);
+                showFailure(platform::text::cp(audit.problem), kAuditTitle, kStyleExclamation);
                 return false;
             }
         }
@@ -201,7 +201,7 @@ bool FrmOpcionesAdicionales::voidLines(platform::data::IndexedFile& file,
             unit.rollback();
             common::stopIfTableLostNow(data);
             common::tellVoidNotices(form(), voids);
-            showFailure(platform::text::cp(std::string(kHeaderNotRemoved)), common::kMessageTitle,
+            showFailure(platform::text::cp(kHeaderNotRemoved), common::kMessageTitle,
                         kStyleExclamation);
             return false;
         }
@@ -222,7 +222,7 @@ bool FrmOpcionesAdicionales::voidLines(platform::data::IndexedFile& file,
             unit.rollback();
             common::stopIfTableLostNow(data);
             common::tellVoidNotices(form(), voids);
-            showFailure(platform::text::cp(std::string("Problemas al borrar renglones del pedido!")),
+            showFailure(platform::text::cp("Problemas al borrar renglones del pedido!"),
                         common::kMessageTitle, kStyleExclamation);
             return false;
         }
@@ -262,7 +262,7 @@ bool FrmOpcionesAdicionales::removeHeaderAlone(platform::data::IndexedFile& head
     }
     unit.rollback();
     common::stopIfTableLostNow(context().service<platform::data::DataContext>());
-    showFailure(platform::text::cp(std::string(kHeaderNotRemoved)), common::kMessageTitle, kStyleExclamation);
+    showFailure(platform::text::cp(kHeaderNotRemoved), common::kMessageTitle, kStyleExclamation);
     return false;
 }
 

@@ -67,7 +67,7 @@ AuditWrite writeAudit(const platform::data::DataContext& data, platform::values:
     result.outcome = file.open(OpenMode::Update);
     if (!result.outcome.ok()) {
         platform::log::warning("auditoría no escrita: " + fileProblem(file));
-        result.problem = std::string(failureMessage(file, FileAccess::Read));
+        result.problem = failureMessage(file, FileAccess::Read);
         return result;
     }
     records::Record<Auditorias> record(auditRecord(kind, facts, line));

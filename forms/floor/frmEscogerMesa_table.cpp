@@ -81,7 +81,7 @@ void FrmEscogerMesa::SELECCIONARMESA() {
             if (showMessage(platform::text::cp("Desea Desbloquear?"), common::kMessageTitle, kStyleQuestionNo) ==
                     platform::forms::kAnswerYes &&
                 !unblock(table))
-                showFailure(platform::text::cp(std::string("Problemas al desbloquear!")), common::kMessageTitle,
+                showFailure(platform::text::cp("Problemas al desbloquear!"), common::kMessageTitle,
                             kStyleExclamation);
             table.release();
             finish();

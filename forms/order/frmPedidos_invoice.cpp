@@ -80,7 +80,7 @@ void FrmPedidos::btnFacturar_Click() {
         return;
     }
     if (!REVISADONDEIMPRIME()) {
-        showFailure(platform::text::cp(std::string(kPrinterNotRead)), common::kMessageTitle, kStyleStop);
+        showFailure(platform::text::cp(kPrinterNotRead), common::kMessageTitle, kStyleStop);
         focusProduct();
         return;
     }

@@ -165,7 +165,7 @@ void FrmPedidos::btnImpresionActiva_Click() {
         const common::PrintingToggle toggled = common::togglePrintingSwitch(data());
         showPrintingSwitch(toggled.stored);
         if (toggled.update != common::StateUpdate::Written)
-            showFailure(platform::text::cp(std::string("Problemas al actualizar impresión activa!")),
+            showFailure(platform::text::cp("Problemas al actualizar impresión activa!"),
                         common::kMessageTitle, platform::forms::kStyleExclamation);
     }
     focusProduct();

@@ -52,7 +52,7 @@ std::string storeMessage(StoreOutcome outcome, const IndexedFile& clientes) {
         case StoreOutcome::RewriteRefused: return "Problemas al actualizar clientes!";
         case StoreOutcome::WriteRefused: return "Problemas al grabar clientes!";
         case StoreOutcome::ReadFailed:
-            return std::string(common::failureMessage(clientes, common::FileAccess::Read));
+            return common::failureMessage(clientes, common::FileAccess::Read);
         case StoreOutcome::WriteFailed: return common::writeProblemMessage(clientes);
         case StoreOutcome::Stored: break;
     }

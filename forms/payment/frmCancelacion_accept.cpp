@@ -78,7 +78,7 @@ bool FrmCancelacion::storePayment() {
     if (stored.document) document_ = *stored.document;
     if (!stored.failure.empty()) {
         proveTableHeld();
-        showFailure(platform::text::cp(std::string(stored.failure)), common::kMessageTitle, kStyleExclamation);
+        showFailure(platform::text::cp(stored.failure), common::kMessageTitle, kStyleExclamation);
         return false;
     }
     const std::string paid = isDocument()
@@ -176,7 +176,7 @@ void FrmCancelacion::btnCuentasPorCobrar_Click() {
     if (!sent.failure.empty()) {
         proveTableHeld();
         // A file that failed the send is told in its one shape.
-        showFailure(platform::text::cp(std::string(sent.failure)), common::kMessageTitle, kStyleExclamation);
+        showFailure(platform::text::cp(sent.failure), common::kMessageTitle, kStyleExclamation);
         return;
     }
     document_ = *sent.document;

@@ -61,7 +61,7 @@ OnAccountWritten recordPaymentOnAccount(const platform::data::DataContext& data,
     if (!file.ok() && file.opened().status == Status::NotPresent) (void)file->openCreatingMissing();  // told by isOpen() below
     if (!file->isOpen()) {
         platform::log::error("pago de cuentas por cobrar sin grabar: " + common::fileProblem(file.file()));
-        return tell(std::string(common::failureMessage(file.file(), common::FileAccess::Read)));
+        return tell(common::failureMessage(file.file(), common::FileAccess::Read));
     }
     platform::data::UnitOfWork unit(data);
     bool written = false;

@@ -45,7 +45,7 @@ void DestinationPicker<Names>::bindSharedItems(platform::forms::Context& context
 
 template <class Names>
 void DestinationPicker<Names>::notice(std::string_view message) {
-    common::showWords(this->form(), common::Words(std::string(message)), common::kMessageTitle,
+    common::showWords(this->form(), common::Words(message), common::kMessageTitle,
                       platform::forms::kStyleExclamation);
 }
 

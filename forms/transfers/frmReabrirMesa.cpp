@@ -59,7 +59,7 @@ void FrmReabrirMesa::bindSharedItems(platform::forms::Context& context) {
 }
 
 void FrmReabrirMesa::notice(std::string_view message, int style) {
-    common::showWords(form(), common::Words(std::string(message)), common::kMessageTitle, style);
+    common::showWords(form(), common::Words(message), common::kMessageTitle, style);
 }
 
 void FrmReabrirMesa::frmReabrirMesa_Opened() {
