@@ -282,7 +282,9 @@ EventArgs Runtime::invoke(Form& form, Control* control, Ev event, EventArgs args
     } catch (const RunStopped&) {
         throw;
     } catch (const platform::operation::Stopped& e) {
-        // A stop that tells a failure of a file is shown as its words are: once.
+        // What was raised to be said before the stop is said first, as it
+        // was; then the stop, a failure of a file as its words are: once.
+        showNotices(form, operation);
         stoppedBy(form, event, e.what(), e.title(), e.failureStatus() != 0);
     } catch (const std::exception& e) {
         unexpectedFailure(form, event, procedure, e.what());
@@ -294,6 +296,11 @@ EventArgs Runtime::invoke(Form& form, Control* control, Ev event, EventArgs args
     // the procedure that opened this form) is not told again.
     if (const platform::operation::Doom* doom = operation.doomed(); doom && !doom->told)
         untoldFailure(form, event, *doom);
+    showNotices(form, operation);
+    return copy;
+}
+
+void Runtime::showNotices(Form& form, platform::operation::Scope& operation) {
     for (const platform::operation::Notice& notice : operation.takeNotices()) {
         if (!input_ || stopping_) break;
         // A notice without a title of its own takes the form's (already in the system's bytes).
@@ -305,7 +312,6 @@ EventArgs Runtime::invoke(Form& form, Control* control, Ev event, EventArgs args
         if (notice.failure) showFailure(&form, text, title, kStyleStop);
         else showMessage(&form, afterDone(text), title, kStyleStop);
     }
-    return copy;
 }
 
 EventArgs Runtime::dispatch(Form& form, Control* control, Ev event, EventArgs args) {

@@ -115,6 +115,8 @@ public:
     void stoppedBy(Form& form, Ev event, std::string_view message, std::string_view title, bool failure = false);
     // A read of the procedure's operation failed and the procedure ended
     // without a word of it: the failure is told as a stop would tell it.
+    // The notices raised in `operation` so far, shown in the order raised.
+    void showNotices(Form& form, platform::operation::Scope& operation);
     void untoldFailure(Form& form, Ev event, const platform::operation::Doom& doom);
     // An exception nobody expected ended `procedure`: logged as an error,
     // the operation doomed and the operator told it did not happen.

@@ -1,6 +1,7 @@
 // The void tickets of a removed line, due until printed; see void_tickets.h.
 #include "forms/common/kitchen/void_tickets.h"
 
+#include <exception>
 #include <utility>
 
 #include "forms/common/commit_outcome.h"
@@ -280,15 +281,16 @@ void tellVoidNotices(platform::forms::Form& form, VoidTickets& tickets) {
 
 int printVoidTickets(platform::forms::Form& form, VoidTickets& tickets) {
     tellVoidNotices(form, tickets);
-    int length = -1;
-    try {
-        length = tickets.print(formStartCommand(form));
-    } catch (...) {
-        // Ended where it was refused: what was said before the refusal is
-        // shown once the procedure ends, as it was.
-        for (const VoidNotice& n : tickets.takeNotices()) platform::operation::notify(n.text, n.title);
-        throw;
-    }
+    // Ended where it was refused: what was said before the refusal is raised
+    // as it goes, and the runtime shows it before the refusal, as it was.
+    struct SaidBeforeAStop {
+        VoidTickets& tickets;
+        ~SaidBeforeAStop() {
+            if (std::uncaught_exceptions() == 0) return;
+            for (const VoidNotice& n : tickets.takeNotices()) platform::operation::notify(n.text, n.title);
+        }
+    } said{tickets};
+    const int length = tickets.print(formStartCommand(form));
     tellVoidNotices(form, tickets);
     return length;
 }
