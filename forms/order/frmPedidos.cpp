@@ -164,7 +164,10 @@ void FrmPedidos::btnOpciones_Click() {
     origenOpciones_.set(items::OrigenOpciones::fromOrder);
     mesoneroCambiado_.set(items::kNo);
     descuentoAplicado_.set(items::kNo);
-    if (common::authorize(form(), "OPCIONES")) openForm(programs::FRMOPCIONESADICIONALES);
+    // The menu's void goes by what it left: one that stopped at a failure
+    // (told) closes the screen all the same, to the floor.
+    if (common::authorize(form(), "OPCIONES"))
+        openForm(programs::FRMOPCIONESADICIONALES, platform::forms::AfterFailure::GoesOn);
 
     // Each answer of the menu is looked at in turn, whatever the one before did.
     if (itemReads(pedidoEliminado_, items::kOrderKept)) {

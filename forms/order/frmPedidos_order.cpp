@@ -12,6 +12,7 @@
 #include "forms/order/order_display.h"
 #include "platform/forms/form.h"
 #include "platform/forms/message.h"
+#include "platform/operation/operation.h"
 #include "platform/values/clock.h"
 #include "platform/values/mask.h"
 #include "records/items/order_entry.h"
@@ -32,7 +33,13 @@ enum Column { kNumber = 1, kQuantity, kDescription, kAmount, kPriceNumber };
 
 }  // namespace
 
-void FrmPedidos::MOSTRARPEDIDO() { presentOrder(recomputeOrder()); }
+// A step of the procedure that a failure stopped (a read told, a regroup
+// refused) ends it here: the order is not worked out, written and shown
+// again past the told failure (the forms it opened: platform/forms/runtime.h).
+void FrmPedidos::MOSTRARPEDIDO() {
+    if (platform::operation::doomed()) throw platform::operation::Stopped({}, {});
+    presentOrder(recomputeOrder());
+}
 
 // The order's lines and header worked out again and written where they
 // changed; nothing shown yet.

@@ -44,7 +44,9 @@ void Form::setBackColor(std::uint32_t bgr) {
     runtime_->notifyFormChanged(*this);
 }
 
-bool Form::openForm(std::string_view formOrProgramName) { return runtime_->openForm(formOrProgramName); }
+bool Form::openForm(std::string_view formOrProgramName, AfterFailure after) {
+    return runtime_->openForm(formOrProgramName, after);
+}
 
 void Form::close() { runtime_->closeForm(*this); }
 

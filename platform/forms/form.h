@@ -23,6 +23,12 @@ namespace platform::forms {
 class Runtime;
 class Program;
 
+// What a procedure does once the form it opened was left by an action a
+// failure stopped (runtime.h): it ends there, or, where it goes by what that
+// form left it (the order screen, by where a void that stopped left the
+// books), it goes on.
+enum class AfterFailure { Ends, GoesOn };
+
 class Form {
 public:
     Form(Runtime& runtime, const FormDef& def, Program* program);
@@ -50,7 +56,9 @@ public:
     const std::string& title() const { return title_; }
     void setBackColor(std::uint32_t bgr);
     std::uint32_t backColor() const { return backColor_; }
-    bool openForm(std::string_view formOrProgramName);  // modal; false: unknown form (reported)
+    // Modal; false: unknown form (reported). `after`: whether the calling
+    // procedure ends when the form was left by an action a failure stopped.
+    bool openForm(std::string_view formOrProgramName, AfterFailure after = AfterFailure::Ends);
     void close();                                       // CloseForm
     // ShowMessage (text and title of 8192) and the direct message entry (text
     // of 256, title of 60): the answer.
@@ -96,6 +104,9 @@ private:
     // The doom in effect where the form opened, carried into each user
     // action taken in it.
     platform::operation::Carried openedUnder_;
+    // The form was left by an action a failure stopped: the procedure that
+    // opened it ends there (Runtime::openForm).
+    bool leftByFailure_ = false;
     int busy_ = 0;
 };
 

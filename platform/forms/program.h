@@ -21,7 +21,9 @@
 //   ctl(txtClave).setFocus();   ctl(btnAcceso, e.index).caption();   openForm(programs::FRMVR);
 //
 // Procedures never see an exception from the runtime: failed calls are
-// reported to the station log and the procedure goes on.
+// reported to the station log and the procedure goes on. (A procedure whose
+// form was left by an action a failure stopped ends inside openForm:
+// runtime.h.)
 #pragma once
 
 #include <concepts>
@@ -132,7 +134,9 @@ protected:
 
     // Shorthands on the own form.
     Control& ctl(std::string_view name, int index = 0) { return form().control(name, index); }
-    bool openForm(std::string_view name) { return form().openForm(name); }
+    bool openForm(std::string_view name, AfterFailure after = AfterFailure::Ends) {
+        return form().openForm(name, after);
+    }
     void closeForm() { form().close(); }
     int showMessage(std::string_view text, std::string_view title, int style) {
         return form().showMessage(text, title, style);
@@ -164,7 +168,9 @@ protected:
     Control& ctl(ControlArrayName<Size> array, int index) {
         return form().control(array.text(), index);
     }
-    bool openForm(ProgramName name) { return form().openForm(name.text()); }
+    bool openForm(ProgramName name, AfterFailure after = AfterFailure::Ends) {
+        return form().openForm(name.text(), after);
+    }
 };
 
 // The program of the form whose generated names are `Names`
@@ -178,7 +184,9 @@ template <int Size>
 Control& control(Form& form, ControlArrayName<Size> array, int index) {
     return form.control(array.text(), index);
 }
-inline bool openForm(Form& form, ProgramName name) { return form.openForm(name.text()); }
+inline bool openForm(Form& form, ProgramName name, AfterFailure after = AfterFailure::Ends) {
+    return form.openForm(name.text(), after);
+}
 
 // Program name (capitals) → how to make the program and its event table.
 class ProgramRegistry {

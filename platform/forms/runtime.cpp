@@ -21,6 +21,12 @@ namespace {
 // Unwinds the procedures still waiting when the input source stops the run.
 struct RunStopped {};
 
+// Ends the procedure whose form was left by an action a failure stopped:
+// that failure was told, in the form it opened.
+struct LeftByFailure : platform::operation::Stopped {
+    LeftByFailure() : platform::operation::Stopped({}, {}) {}
+};
+
 // What dooms the operation of a procedure an unexpected exception ended: no
 // status of a file (the data layer takes it as a failure all the same).
 constexpr int kUnexpectedStatus = -1;
@@ -139,7 +145,7 @@ void Runtime::bindOnce(Instance& inst) {
     }
 }
 
-bool Runtime::openForm(std::string_view name) {
+bool Runtime::openForm(std::string_view name, AfterFailure after) {
     if (!input_ || stopping_) {
         reportFailure("OpenForm " + trimmedUtf8(name) + " fuera de una ejecución");
         return false;
@@ -177,6 +183,7 @@ bool Runtime::openForm(std::string_view name) {
 
     if (opener && opener->isOpen() && topmost() == opener && opener->focused_ == openerFocus && openerFocus)
         dispatch(*opener, openerFocus, Ev::GotFocus, {.index = openerFocus->index()});
+    if (form->leftByFailure_ && after == AfterFailure::Ends && !running_.empty()) throw LeftByFailure{};
     return true;
 }
 
@@ -277,10 +284,15 @@ EventArgs Runtime::invoke(Form& form, Control* control, Ev event, EventArgs args
     // One procedure, one operation: a read that fails in it dooms what it
     // would commit after it.
     platform::operation::Scope operation;
+    const bool doomedAtStart = operation.doomed() != nullptr;  // carried in, not met here
+    bool endedByItsForm = false;
     try {
         inst->events->invoke(p, entry, copy);
     } catch (const RunStopped&) {
         throw;
+    } catch (const LeftByFailure& e) {
+        endedByItsForm = true;
+        stoppedBy(form, event, e.what(), e.title(), false);
     } catch (const platform::operation::Stopped& e) {
         // What was raised to be said before the stop is said first, as it
         // was; then the stop, a failure of a file as its words are: once.
@@ -296,6 +308,12 @@ EventArgs Runtime::invoke(Form& form, Control* control, Ev event, EventArgs args
     // the procedure that opened this form) is not told again.
     if (const platform::operation::Doom* doom = operation.doomed(); doom && !doom->told)
         untoldFailure(form, event, *doom);
+    // Left by this action, which a failure stopped: the procedure waiting in
+    // the form's opening ends there too (openForm). A failure of the opening
+    // itself dooms that procedure already, and the form below tells it; a
+    // doom carried in (the close of a form under it) was met elsewhere.
+    const bool metFailure = !doomedAtStart && operation.doomed() != nullptr && event != Ev::Opened;
+    if (form.closeRequested_ && (endedByItsForm || metFailure)) form.leftByFailure_ = true;
     showNotices(form, operation);
     return copy;
 }

@@ -9,6 +9,14 @@
 // log with form, procedure and reason, and the procedure goes on. (Stopping a
 // run unwinds the procedures still waiting in OpenForm or a message box by an
 // exception of the runtime's own, so procedures must not catch (...).)
+//
+// A failure ends the operation it met, across the forms it opened: a form
+// left by an action that a failure stopped (the action asked for its close,
+// doomed, or itself ended so by a form it opened) ends the procedure that
+// opened it, inside OpenForm, with nothing more told (a message-less
+// platform::operation::Stopped): it neither shows the screen again, nor
+// writes, nor waits for the user once more. A form stopped while it opens
+// is told by the form below, whose procedure goes on doomed by it.
 #pragma once
 
 #include <cstdint>
@@ -85,7 +93,7 @@ public:
     Program* program(std::string_view programName) const;
 
     // What Form's members do.
-    bool openForm(std::string_view formOrProgramName);
+    bool openForm(std::string_view formOrProgramName, AfterFailure after = AfterFailure::Ends);
     void closeForm(Form& form);
     int showMessage(Form* owner, std::string_view text, std::string_view title, int style);
     // showMessage for the words of the failure dooming the running

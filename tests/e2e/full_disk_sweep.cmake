@@ -11,7 +11,9 @@
 # Then, for each chosen N, it runs with the disk full from the Nth write on
 # (a full disk stays full). The points: N = 1 (a station that cannot start)
 # and POINTS (default 4) spread evenly over S+1..W, the first and the last
-# among them; every write with OSTREL_LONG_RUNS=1. The shim's report names
+# among them, or each of S+1..W (POINTS=every); every write from the first
+# with OSTREL_LONG_RUNS=1 (the start-up's too, alike in every script). A
+# script that writes nothing to the data folder passes. The shim's report names
 # the file first refused and the call. A run passes only when
 #   exit: it stopped at a line of the script (status 1) with a write refused;
 #     or ran every line (status 0) with its books the clean run's whole (a
@@ -54,16 +56,19 @@ if(NOT sweep_ran EQUAL 0)
   message(FATAL_ERROR "the run counting the writes failed:\n${sweep_said}")
 endif()
 file(STRINGS "${WORK}/count/full_disk.txt" counted)
-if(NOT counted MATCHES "started ([0-9]+)")
-  message(FATAL_ERROR "the counting run opened no form")
-endif()
-set(started ${CMAKE_MATCH_1})
 if(NOT counted MATCHES "writes ([0-9]+)")
   message(FATAL_ERROR "the counting run wrote no count of its writes")
 endif()
 set(writes ${CMAKE_MATCH_1})
+if(NOT counted MATCHES "started ([0-9]+)")
+  # Only the start-up's index was written: the script writes no record.
+  message(STATUS "${SCRIPT}: the script wrote nothing to the data folder past its start-up: nothing to refuse")
+  return()
+endif()
+set(started ${CMAKE_MATCH_1})
 if(NOT writes GREATER started)
-  message(FATAL_ERROR "${SCRIPT}: the script wrote nothing to the data folder: nothing to sweep")
+  message(STATUS "${SCRIPT}: the script wrote nothing to the data folder: nothing to refuse")
+  return()
 endif()
 
 # A station that cannot start, then the script's own writes (every write
@@ -126,7 +131,12 @@ foreach(n IN LISTS points)
   elseif(status STREQUAL "0")
     # Right only when nothing the script did was lost: a refused copy of the
     # log into the database (a checkpoint) or a write after the last commit.
-    if(NOT books_states STREQUAL clean_books_states)
+    # The session's log records carry the time of the station's clock,
+    # which runs in a script without a clock line: they differ from run to
+    # run whatever the disk did.
+    string(REGEX REPLACE "LOGIN=[0-9a-f]+" "LOGIN=" run_kept "${books_states}")
+    string(REGEX REPLACE "LOGIN=[0-9a-f]+" "LOGIN=" clean_kept "${clean_books_states}")
+    if(NOT run_kept STREQUAL clean_kept)
       string(APPEND found "${head} rule exit: every line of the script ran although a write was refused "
                           "(${refused}) and the books are not the clean run's; boxes:${said}\n")
     endif()
@@ -171,7 +181,9 @@ foreach(n IN LISTS points)
                             "shape (\"Problemas al grabar NAME: disco lleno (95)!\"); boxes:${said}\n")
       elseif(first MATCHES "Problemas al leer " AND NOT refused_path MATCHES "-shm$")
         string(APPEND found "${head} rule a: the refused write (${refused}) is told as a read; boxes:${said}\n")
-      elseif(NOT kind STREQUAL "stopped")
+      elseif(NOT kind STREQUAL "stopped" AND NOT (refused_base STREQUAL "OSTREL.DB" AND expected STREQUAL ""))
+        # (A unit whose commit changed no table's hash in the clean run, a
+        # rewrite of what was there, names no file to hold the box to.)
         sweep_failure_named("${first}" named)
         string(REGEX REPLACE " .*" "" named_file "${named}")
         list(FIND expected "${named_file}" named_at)

@@ -254,6 +254,19 @@ function(sweep_failure_named text var)
   endif()
 endfunction()
 
+# Whether `text` tells a failure of a file in `sweep_goes_on` (the session's
+# log record, an operation of its own: told, it stops nothing else).
+function(sweep_goes_on_box text var)
+  sweep_failure_named("${text}" named)
+  string(REGEX REPLACE " .*" "" named_file "${named}")
+  list(FIND sweep_goes_on "${named_file}" at)
+  if(at EQUAL -1)
+    set(${var} FALSE PARENT_SCOPE)
+  else()
+    set(${var} TRUE PARENT_SCOPE)
+  endif()
+endfunction()
+
 # The books report of a run, up to where its script stopped, as lists:
 # <var>_reads and <var>_syncs (reads and syncs made before each state),
 # <var>_kinds (start, commit, unsure), <var>_states (the tables' hashes,
@@ -407,6 +420,21 @@ function(sweep_rule_told_twice)
   endforeach()
 endfunction()
 
+# How many of the boxes in list `boxes_var` count for rule e: the first, and
+# every later one but those telling a failure of the session's log record
+# (sweep_goes_on: an operation of its own, as the login's closing record
+# written when the session ends after the failure).
+function(sweep_count_stopping boxes_var var)
+  set(count 0)
+  foreach(text IN LISTS ${boxes_var})
+    sweep_goes_on_box("${text}" goes_on)
+    if(count EQUAL 0 OR NOT goes_on)
+      math(EXPR count "${count} + 1")
+    endif()
+  endforeach()
+  set(${var} ${count} PARENT_SCOPE)
+endfunction()
+
 # Rule e, for the caller's run (its `status`, `run`, `n`, `boxes`, `boxes_lines`,
 # `boxes_answered`, `boxes_after` and `head`): the failure stops its action.
 # The script stopped at the box; the same run with that box answered and
@@ -427,10 +455,8 @@ function(sweep_rule_stops checked tag fault marker what)
     return()
   endif()
   list(GET boxes 0 first)
-  sweep_failure_named("${first}" named)
-  string(REGEX REPLACE " .*" "" named_file "${named}")
-  list(FIND sweep_goes_on "${named_file}" goes_on_at)
-  if(NOT goes_on_at EQUAL -1)
+  sweep_goes_on_box("${first}" goes_on)
+  if(goes_on)
     return()
   endif()
   list(GET boxes_lines -1 stopped_line)
@@ -450,7 +476,7 @@ function(sweep_rule_stops checked tag fault marker what)
     sweep_write_script("${follow_lines}" "${follow_script}")
     sweep_run("${run}_answered" "${follow_script}" ${fault})
     sweep_boxes("${run}_answered" "${marker}" "${WORK}/clean/transcript.txt" answered_boxes)
-    list(LENGTH answered_boxes answered_count)
+    sweep_count_stopping(answered_boxes answered_count)
     if(answered_count GREATER 1)
       sweep_boxes_said("${answered_boxes}" "${answered_boxes_lines}" answered_said)
       set(found "${found}${head} rule e: ${what} (its box answered, nothing more typed); boxes:${answered_said}\n"
@@ -475,7 +501,7 @@ function(sweep_rule_stops checked tag fault marker what)
     list(APPEND answered_boxes "${text}")
     list(APPEND answered_lines "${stopped_line}")
   endforeach()
-  list(LENGTH answered_boxes answered_count)
+  sweep_count_stopping(answered_boxes answered_count)
   if(answered_count GREATER 1)
     sweep_boxes_said("${answered_boxes}" "${answered_lines}" answered_said)
     set(found "${found}${head} rule e: ${what} (its box answered, nothing more typed); boxes:${answered_said}\n"
@@ -483,11 +509,18 @@ function(sweep_rule_stops checked tag fault marker what)
   endif()
 endfunction()
 
-# The end of rule c, for the caller's run (its `books_closing`, `said` and
-# `head`): the station wrote nothing after its script stopped but the
-# release of what it held. Appends the fault to the caller's `found`.
+# The end of rule c, for the caller's run (its `books_closing`, `boxes`,
+# `said` and `head`): the station wrote nothing after its script stopped but
+# the release of what it held, or, after a failure of the session's log
+# record (which stops nothing: sweep_goes_on), what the session went on to do.
+# Appends the fault to the caller's `found`.
 function(sweep_rule_closing)
-  if(books_closing)
+  set(goes_on FALSE)
+  if(boxes)
+    list(GET boxes 0 first)
+    sweep_goes_on_box("${first}" goes_on)
+  endif()
+  if(books_closing AND NOT goes_on)
     set(found "${found}${head} rule c: after its script stopped the station wrote ${books_closing}; boxes:${said}\n"
         PARENT_SCOPE)
   endif()
@@ -522,11 +555,11 @@ endfunction()
 
 # sweep_points(<first> <last> <count> <var>): `count` points spread evenly
 # over first..last, the first and the last among them (every one when
-# `count` covers them all, or with OSTREL_LONG_RUNS=1).
+# `count` is "every" or covers them all, or with OSTREL_LONG_RUNS=1).
 function(sweep_points first last count var)
   set(points "")
   math(EXPR span "${last} - ${first}")
-  if("$ENV{OSTREL_LONG_RUNS}" STREQUAL "1" OR count GREATER span OR count LESS 2)
+  if("$ENV{OSTREL_LONG_RUNS}" STREQUAL "1" OR count STREQUAL "every" OR count GREATER span OR count LESS 2)
     foreach(n RANGE ${first} ${last})
       list(APPEND points ${n})
     endforeach()

@@ -8,7 +8,9 @@
 # platform/data/fault_seams.h). Then, for each chosen N in 1..W, it runs
 # again with the Nth change refused as on a full disk ("disco lleno",
 # 95). The points: N spread evenly over 1..W, the first and the last among
-# them (POINTS, default 4); every write with OSTREL_LONG_RUNS=1. A run
+# them (POINTS, default 4), or every one (POINTS=every, or with
+# OSTREL_LONG_RUNS=1). A script that changes no shared file passes: there
+# is nothing to refuse. A run
 # passes only when
 #   exit: it stopped at a line of the script (status 1): a refused write
 #     is told;
@@ -43,7 +45,8 @@ if(NOT EXISTS "${WORK}/writes.txt")
 endif()
 file(STRINGS "${WORK}/writes.txt" writes LIMIT_COUNT 1)
 if(writes EQUAL 0)
-  message(FATAL_ERROR "${SCRIPT}: the clean run changed no shared data file: nothing to sweep")
+  message(STATUS "${SCRIPT}: the clean run changed no shared data file: nothing to refuse")
+  return()
 endif()
 sweep_books("${WORK}/clean_books.txt" clean_books)
 
@@ -139,10 +142,7 @@ foreach(n IN LISTS points)
                           "differ: ${differ}; boxes:${said}\n")
     endif()
   endif()
-  if(books_closing)
-    string(APPEND found "${head} rule c: after its script stopped the station wrote ${books_closing}; "
-                        "boxes:${said}\n")
-  endif()
+  sweep_rule_closing()
   if(found STREQUAL "")
     file(REMOVE_RECURSE "${run}")
   else()

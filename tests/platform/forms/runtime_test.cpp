@@ -58,7 +58,8 @@ const char* kMain = R"({
     {"name": "btnRompe", "kind": "commandButton", "id": "0x07000016", "caption": "Rompe"},
     {"name": "btnCondena", "kind": "commandButton", "id": "0x07000018", "caption": "Condena", "array": true, "elements": [
       {"id": "0x07000019", "caption": "abre"}, {"id": "0x0700001A", "caption": "graba"},
-      {"id": "0x0700001C", "caption": "falla"}, {"id": "0x0700001D", "caption": "dice"}]},
+      {"id": "0x0700001C", "caption": "falla"}, {"id": "0x0700001D", "caption": "dice"},
+      {"id": "0x07000042", "caption": "termina"}, {"id": "0x07000043", "caption": "sigue"}]},
     {"name": "btnEstado", "kind": "commandButton", "id": "0x0700001B", "caption": "Estado"}
   ]})";
 
@@ -69,7 +70,9 @@ const char* kChild = R"({
     {"name": "btnSi", "kind": "commandButton", "id": "0x07000003", "caption": "Si"},
     {"name": "btnNada", "kind": "commandButton", "id": "0x07000004", "caption": "Nada"},
     {"name": "btnEstado", "kind": "commandButton", "id": "0x07000005", "caption": "Estado"},
-    {"name": "btnGraba", "kind": "commandButton", "id": "0x07000006", "caption": "Graba"}
+    {"name": "btnGraba", "kind": "commandButton", "id": "0x07000006", "caption": "Graba"},
+    {"name": "btnFalla", "kind": "commandButton", "id": "0x07000007", "caption": "Falla"},
+    {"name": "btnFallaQueda", "kind": "commandButton", "id": "0x07000008", "caption": "Falla y queda"}
   ]})";
 
 class FrmPrueba : public Program {
@@ -196,7 +199,14 @@ public:
     // again once it is closed, and that read fails. Element 3: frmHijo's
     // opening fails a read (as a print form's can), and the procedure goes on.
     // Element 4: frmHijo's opening fails a read, tells it, and stays open.
+    // Elements 5 and 6: frmHijo opened by a sound procedure that goes on
+    // after it, which a failure that left frmHijo ends (5) or not (6).
     void btnCondena_Click(EventArgs& e) {
+        if (e.index == 5 || e.index == 6) {
+            openForm("frmHijo", e.index == 5 ? AfterFailure::Ends : AfterFailure::GoesOn);
+            note(std::string("Prueba tras hijo ") + (platform::operation::doomed() ? "condenado" : "limpio"));
+            return;
+        }
         if (e.index == 3 || e.index == 4) {
             (e.index == 3 ? s_->failChildOpening : s_->tellChildOpening) = true;
             openForm("frmHijo");
@@ -278,6 +288,19 @@ public:
     void txtX_KeyPress(EventArgs& e) {
         if (e.key == kKeyEsc) closeForm();
     }
+    // What a refused write does to a dialog that closes however its action
+    // ends: the operation doomed and ended there (platform::data::WriteFailed),
+    // the dialog left all the same.
+    void btnFalla_Click() {
+        closeForm();
+        platform::operation::doomByRefusedWrite(95, "PEDIDOS-R: disco lleno (95)");
+        throw platform::operation::Stopped("Problemas al grabar PEDIDOS-R: disco lleno (95)!", {}, 95);
+    }
+    // The same failure told by a dialog that stays open.
+    void btnFallaQueda_Click() {
+        platform::operation::doomByRefusedWrite(95, "PEDIDOS-R: disco lleno (95)");
+        showFailure("Problemas al grabar PEDIDOS-R: disco lleno (95)!", "QV", 16);
+    }
 
 private:
     Shared* s_ = nullptr;
@@ -287,7 +310,8 @@ const EventTable<FrmHijo> FrmHijo::events = {
     {"frmHijo", Ev::Opened, &FrmHijo::frmHijo_Opened}, {"frmHijo", Ev::Closed, &FrmHijo::frmHijo_Closed},
     {"btnSi", Ev::Click, &FrmHijo::btnSi_Click},       {"btnNada", Ev::Click, &FrmHijo::btnNada_Click},
     {"txtX", Ev::KeyPress, &FrmHijo::txtX_KeyPress},   {"btnEstado", Ev::Click, &FrmHijo::btnEstado_Click},
-    {"btnGraba", Ev::Click, &FrmHijo::btnGraba_Click},
+    {"btnGraba", Ev::Click, &FrmHijo::btnGraba_Click}, {"btnFalla", Ev::Click, &FrmHijo::btnFalla_Click},
+    {"btnFallaQueda", Ev::Click, &FrmHijo::btnFallaQueda_Click},
 };
 
 // Records what a transcript would print.
@@ -639,6 +663,39 @@ TEST_F(FormsRun, ADialogWhoseOpeningFailedTakesItsNextClickClean) {
          closeBox});
     EXPECT_EQ(boxes, std::vector<std::string>{"Problemas al leer MESAS (93)!"});
     EXPECT_EQ(doomStates(), (std::vector<std::string>{"Hijo limpio", "Prueba tras hijo condenado", "Prueba limpio"}));
+}
+
+// A dialog left by an action a failure stopped ends the procedure that
+// opened it there, nothing more told: it neither shows the screen again nor
+// writes nor waits. One that goes by what the dialog left goes on, and so
+// does the opener of a dialog that told its failure and stayed open, closed
+// by a later click (a new action). The next click starts clean.
+TEST_F(FormsRun, ADialogLeftByAFailureEndsTheProcedureThatOpenedIt) {
+    const auto box = noteBox();
+    auto click = [](const char* name) { return [name](Driver& d) { return d.click(name); }; };
+    auto condena = [](int element) { return [element](Driver& d) { return d.click("btnCondena", element); }; };
+    const struct {
+        const char* name;
+        std::vector<ScriptedInput::Step> steps;
+        std::vector<std::string> states;
+    } cases[] = {
+        {"left by its failure", {condena(5), click("btnFalla"), box}, {"Prueba limpio"}},
+        {"its opener goes on", {condena(6), click("btnFalla"), box}, {"Prueba tras hijo limpio", "Prueba limpio"}},
+        {"stayed open, then left",
+         {condena(5), click("btnFallaQueda"), box, click("btnNada")},
+         {"Prueba tras hijo limpio", "Prueba limpio"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shared.trace.clear();
+        boxes.clear();
+        std::vector<ScriptedInput::Step> steps = c.steps;
+        steps.push_back(click("btnEstado"));
+        steps.push_back(closeBox);
+        EXPECT_EQ(run(std::move(steps)), Runtime::RunEnd::StartFormClosed);
+        EXPECT_EQ(boxes, std::vector<std::string>{"Problemas al grabar PEDIDOS-R: disco lleno (95)!"});
+        EXPECT_EQ(doomStates(), c.states);
+    }
 }
 
 // What a dialog's action committed is told before a failure of the
