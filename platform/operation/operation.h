@@ -159,8 +159,8 @@ void notify(Notice notice);
 // for each input of the user: noted once it has been told or raised to be
 // told, and forgotten at the user's next input (an Action begins), or,
 // outside any user action, when the outermost scope ends. A procedure that
-// goes on after a dialog whose click was refused (the order screen once the
-// deletion's dialog closed) is still within that input: nothing more is told.
+// goes on after a dialog whose click was refused (a form that leaves itself
+// all the same) is still within that input: nothing more is told.
 void noteRefusalTold();
 bool refusalTold();
 

@@ -62,7 +62,7 @@ const HeldCase kCases[] = {
      "frmMudarProductoMesa", "click btnSalir\nexpect-form frmEscogerMesa\n"},
     {"SplitIntoSeats",
      "type txtMesa 0002\nkey Enter\nexpect-form frmPedidos\nkey Ctrl+F4\nexpect-form frmSillas\nclick btnSilla(2)\n"
-     , "frmEscogerMesa", "", "Sillas de la mesa 0002 grabadas; no se pudo seguir: "},
+     , "frmPedidos", "key F2\nexpect-form frmEscogerMesa\n", "Sillas de la mesa 0002 grabadas; no se pudo seguir: "},
 };
 
 void PrintTo(const HeldCase& c, std::ostream* out) { *out << c.name; }
