@@ -12,6 +12,7 @@
 #include "forms/common/record_access.h"
 #include "forms/common/shown_words.h"
 #include "forms/common/tables/table_selection.h"
+#include "platform/forms/form.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/message.h"
 #include "platform/forms/program_list.h"
@@ -218,11 +219,13 @@ void FrmAcceso::SELECCIONARMESA() {
     }
     if (settlement.pending) {
         origenCancelacion_.set(kPaymentFromFloor);
-        openForm(programs::FRMCANCELACION);
+        openForm(programs::FRMCANCELACION, platform::forms::AfterFailure::GoesOn);
         return;
     }
     mesoneroLectura_.set(ConstRecordRef<Cajas>(reg07Par_.view()).code(Cajas::deskWaiter));
-    openForm(programs::FRMPEDIDOS);
+    // The desk's fixed table: the login goes on to its exit however the
+    // table's forms ended.
+    openForm(programs::FRMPEDIDOS, platform::forms::AfterFailure::GoesOn);
 }
 
 // --- Closing -----------------------------------------------------------------------

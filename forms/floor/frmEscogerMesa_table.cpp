@@ -11,6 +11,7 @@
 #include "forms/floor/frmEscogerMesa.h"
 #include "forms/floor/table_opening.h"
 #include "forms/floor/table_orders.h"
+#include "platform/forms/form.h"
 #include "platform/forms/message.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fit.h"
@@ -134,9 +135,12 @@ void FrmEscogerMesa::openCheckedTable() {
         return;
     }
     origenCancelacion_.set(it::OrigenCancelacion::fromFloor);
-    if (common::authorize(form(), "CANCELAR DOCUMENTOS")) openForm(programs::FRMCANCELACION);
+    if (common::authorize(form(), "CANCELAR DOCUMENTOS")) openForm(programs::FRMCANCELACION, platform::forms::AfterFailure::GoesOn);
 }
 
+// The table's forms (the order screen, the waiter picker, the payment) leave
+// the floor as it was whatever ended them, a failure included: the floor then
+// shows itself again and clears its box (SELECCIONARMESA).
 void FrmEscogerMesa::openFreeOrOccupiedTable(std::string_view tableCode) {
     const auto& data = context().service<platform::data::DataContext>();
     const TableOrder order = readTableOrder(data, tableCode);
@@ -148,10 +152,10 @@ void FrmEscogerMesa::openFreeOrOccupiedTable(std::string_view tableCode) {
         if (table.digit(Mesas::waiterChoiceSwitch) == 0) {
             const records::ConstRecordRef<Cajas> desk(reg07Par_.view());
             mesoneroLectura_.set(plainCode(desk.number(Cajas::deskWaiter)));
-            openForm(programs::FRMPEDIDOS);
+            openForm(programs::FRMPEDIDOS, platform::forms::AfterFailure::GoesOn);
         } else {
             // The picker opens the order screen once a waiter is chosen.
-            openForm(programs::FRMESCOGERMESONERO);
+            openForm(programs::FRMESCOGERMESONERO, platform::forms::AfterFailure::GoesOn);
         }
         return;
     }
@@ -160,7 +164,7 @@ void FrmEscogerMesa::openFreeOrOccupiedTable(std::string_view tableCode) {
     const records::ConstRecordRef<Usuarios> user(regUsrPar_.view());
     if (!common::waiterPasswordAsked(user.digit(Usuarios::waiterPassword), common::WaiterPasswordRule::DigitReadsOne) ||
         common::askWaiterPassword(form()))
-        openForm(programs::FRMPEDIDOS);
+        openForm(programs::FRMPEDIDOS, platform::forms::AfterFailure::GoesOn);
 }
 
 void FrmEscogerMesa::BUSCAMESAPOOL(std::string_view tableCode) {
