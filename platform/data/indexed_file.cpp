@@ -681,7 +681,22 @@ Status IndexedFile::inOwnUnit(std::string_view operation, const std::function<St
         own.rollback();
         return onItsOwn(operation, transaction);
     }
-    Status status = inUnit(*unit, operation, transaction);
+    // Its one write carries the unit's commit where the engine can send both
+    // in one round trip; the commit is told by the unit's settle as ever.
+    // The hint ends with the write, also when a refusal ends the operation
+    // from inside it (write_failed.h): a later unit must commit on its own.
+    struct EndsUnit {
+        Store& store;
+        explicit EndsUnit(Store& s) : store(s) { store.endsUnit(true); }
+        ~EndsUnit() { store.endsUnit(false); }
+        EndsUnit(const EndsUnit&) = delete;
+        EndsUnit& operator=(const EndsUnit&) = delete;
+    };
+    Status status = Status::Ok;
+    {
+        const EndsUnit last(*store_);
+        status = inUnit(*unit, operation, transaction);
+    }
     if (status != Status::Ok && status != Status::OkDuplicateKey) {
         // Refused (for its record, or doomed with the failure that refused
         // it): nothing to commit.

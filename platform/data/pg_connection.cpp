@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 
 #include <map>
+#include <utility>
 
 #include "platform/data/data_location.h"
 #include "platform/data/fault_seams.h"
@@ -162,9 +163,13 @@ PgResult PgConnection::run(const std::string& sql, const std::vector<PgParam>& p
     settle();
     cutIfDue();
     failedAhead_ = false;
+    behind_ = behindSql_.empty() ? Behind::None : Behind::NotRun;
     PgResult failed;
     const std::string* name = prepared(sql, failed);
-    if (!name) return failed;
+    if (!name) {
+        behindSql_.clear();
+        return failed;
+    }
     std::vector<std::string> numbers(params.size());
     std::vector<const char*> values(params.size());
     std::vector<int> lengths(params.size()), formats(params.size());
@@ -180,39 +185,60 @@ PgResult PgConnection::run(const std::string& sql, const std::vector<PgParam>& p
             formats[i] = 1;
         }
     }
-    if (!ahead_.empty())
-        return runAfterAhead(*name, static_cast<int>(params.size()), values.data(), lengths.data(), formats.data());
+    if (!ahead_.empty() || !behindSql_.empty())
+        return runPipelined(*name, static_cast<int>(params.size()), values.data(), lengths.data(), formats.data());
     return PgResult(PQexecPrepared(conn_, name->c_str(), static_cast<int>(params.size()), values.data(),
                                    lengths.data(), formats.data(), 1));
 }
 
-PgResult PgConnection::runAfterAhead(const std::string& name, int count, const char* const* values,
-                                     const int* lengths, const int* formats) {
+PgResult PgConnection::runPipelined(const std::string& name, int count, const char* const* values,
+                                    const int* lengths, const int* formats) {
     const std::vector<std::string> ahead = std::move(ahead_);
+    const std::vector<std::string> behind = std::move(behindSql_);
     ahead_.clear();
+    behindSql_.clear();
+    const bool cut = std::exchange(cutBehind_, false);
     if (PQenterPipelineMode(conn_) != 1) return PgResult();
+    const auto sendText = [&](const std::string& text) {
+        return PQsendQueryParams(conn_, text.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    };
     bool sent = true;
-    for (const std::string& text : ahead)
-        sent = sent && PQsendQueryParams(conn_, text.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    for (const std::string& text : ahead) sent = sent && sendText(text);
     sent = sent && PQsendQueryPrepared(conn_, name.c_str(), count, values, lengths, formats, 1) == 1;
+    for (const std::string& text : behind) sent = sent && sendText(text);
     sent = sent && PQpipelineSync(conn_) == 1;
+    if (sent && cut) {
+        PQflush(conn_);
+        ::shutdown(PQsocket(conn_), SHUT_RDWR);
+    }
     // Each statement's answers end with a null; the sync's answer ends the
     // round trip. The first failure is the answer: the server skipped
-    // every statement after it.
+    // every statement after it. The statements behind have their own.
     PgResult answer;
     bool failed = false;
-    for (std::size_t n = 0; sent && n <= ahead.size(); ++n) {
+    const std::size_t own = ahead.size();
+    for (std::size_t n = 0; sent && n <= own + behind.size(); ++n) {
         PgResult last;
         while (PGresult* r = PQgetResult(conn_)) last = PgResult(r);
         if (failed) continue;
         failed = !last.ok();
-        failedAhead_ = failed && n < ahead.size();
-        if (failed || n == ahead.size()) answer = std::move(last);
+        if (n < own) failedAhead_ = failed;
+        if (n <= own && (failed || n == own)) answer = std::move(last);
+        if (n > own && (failed || n == own + behind.size())) {
+            behindAnswer_ = std::move(last);
+            behind_ = Behind::Answered;
+        }
     }
     if (sent)
         while (PGresult* r = PQgetResult(conn_)) PQclear(r);  // the sync's
     PQexitPipelineMode(conn_);
-    if (!sent || broken()) return PgResult();
+    if (!sent || broken()) {
+        // What the server did with the statements behind is unknown once
+        // they may have reached it.
+        if (!behind.empty()) behind_ = Behind::Lost;
+        behindAnswer_ = PgResult();
+        return PgResult();
+    }
     return answer;
 }
 
@@ -229,6 +255,16 @@ PgResult PgConnection::command(const std::string& sql) {
 }
 
 void PgConnection::sendAhead(std::string sql) { ahead_.push_back(std::move(sql)); }
+
+void PgConnection::sendBehind(std::vector<std::string> sql, bool cutAfterSending) {
+    behindSql_ = std::move(sql);
+    cutBehind_ = cutAfterSending;
+}
+
+PgResult PgConnection::takeBehind() {
+    behind_ = Behind::None;
+    return std::move(behindAnswer_);
+}
 
 bool PgConnection::dropAhead() {
     const bool any = !ahead_.empty();

@@ -74,6 +74,17 @@ public:
     // Forgets the statements not sent yet: true when there were some.
     bool dropAhead();
     bool failedAhead() const { return failedAhead_; }
+    // Text statements without parameters sent behind the next run()'s own
+    // statement, in its round trip: a unit's COMMIT with its proof and
+    // notifications. They run only where every statement before them did;
+    // their answer (the first that failed, else the last) is kept for
+    // takeBehind(). `cutAfterSending` is the test seam that cuts the
+    // connection once the round trip is sent, before any answer comes.
+    void sendBehind(std::vector<std::string> sql, bool cutAfterSending);
+    // What became of the statements sent behind the last run().
+    enum class Behind { None, NotRun, Answered, Lost };
+    Behind behind() const { return behind_; }
+    PgResult takeBehind();
     // `text` as a quoted SQL literal.
     std::string literal(std::string_view text);
     // A text command sent without waiting for its answer, which the next
@@ -119,8 +130,9 @@ private:
     // The prepared statement of `sql`, prepared now when new; its name, or
     // empty with `failed` the answer.
     const std::string* prepared(const std::string& sql, PgResult& failed);
-    // The statements sent ahead, then the prepared `name`, in one round trip.
-    PgResult runAfterAhead(const std::string& name, int count, const char* const* values, const int* lengths,
+    // The statements sent ahead, then the prepared `name`, then those sent
+    // behind, in one round trip.
+    PgResult runPipelined(const std::string& name, int count, const char* const* values, const int* lengths,
                            const int* formats);
 
     pg_conn* conn_;
@@ -128,6 +140,10 @@ private:
     bool pending_ = false;
     std::vector<std::string> ahead_;
     bool failedAhead_ = false;
+    std::vector<std::string> behindSql_;
+    bool cutBehind_ = false;
+    Behind behind_ = Behind::None;
+    PgResult behindAnswer_;
     std::chrono::steady_clock::time_point lastLook_{};
     std::unordered_map<std::string, std::string> statements_;
 };

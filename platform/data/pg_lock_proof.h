@@ -1,10 +1,11 @@
 // The proof of a table's lock on a server (lock_proofs.h): a function made
 // with the data files' tables, ostrel_lock_proof, that a unit calls inside
-// its transaction in its COMMIT's own query string, and the on-demand proof
-// calls on its own. It asks the server's lock manager, key by key, whether
-// the lock session that took each lock the operation holds still lives and
-// the lock is still held, and fails the string before its COMMIT when one
-// is not, naming the locks gone.
+// its transaction right before its COMMIT, in the COMMIT's round trip (its
+// query string, or the pipeline of a unit's last statement), and the
+// on-demand proof calls on its own. It asks the server's lock manager, key
+// by key, whether the lock session that took each lock the operation holds
+// still lives and the lock is still held, and fails before the COMMIT when
+// one is not, naming the locks gone.
 //
 // The lock session is known by a number (its token) it drew when it
 // connected and holds a lock on (pg_advisory_lock of that number) for as

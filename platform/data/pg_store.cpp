@@ -154,7 +154,10 @@ bool PgStore::connected() {
             error_ = describe() + ": " + linked_->lastError();
             return false;
         }
-        if (linked_->conn()->alive()) return true;
+        if (linked_->conn()->alive()) {
+            linked_->reopenIfEnded();
+            return true;
+        }
         error_ = describe() + ": conexión con el servidor perdida (" + linked_->conn()->error() + ")";
         linked_->lose(error_);
         return false;
@@ -726,7 +729,14 @@ StoreCode PgStore::runWrite(const std::string& text, const std::vector<PgParam>&
         sent_ = std::move(write);
     }
     const bool loseAnswer = commitsAlone && takeWriteFault();
+    // The last write of a unit of its own carries the unit's commit.
+    const bool commitsUnit = linked_ && endsUnit_;
+    if (commitsUnit) linked_->sendCommitBehind();
     result = db()->run(text, params);
+    if (commitsUnit && !linked_->tookCommitBehind()) {
+        result = PgResult();
+        return settleLostUnit(std::move(write), what);
+    }
     if (result.ok() && !loseAnswer) return StoreCode::Ok;
     if (result.ok()) {
         result = PgResult();
@@ -758,6 +768,25 @@ StoreCode PgStore::settleSingleWrite() {
     connThread_ = std::this_thread::get_id();
     ownConnection_ = false;
     return code;
+}
+
+StoreCode PgStore::settleLostUnit(PgSingleWrite write, std::string_view what) {
+    const std::string why = describe() + ": " + std::string(what) + ": conexión con el servidor perdida (" +
+                            linked_->conn()->error() + ")";
+    const StoreCode unit = linked_->settleLostCommit(why);
+    if (unit != StoreCode::Ok) {
+        error_ = describe() + ": " + linked_->lastError();
+        // Not committed: the write was cut, as one cut before it was sent.
+        return unit == StoreCode::IoError ? StoreCode::Lost : unit;
+    }
+    // Committed: whether the statement changed its record is the row's to
+    // tell. The cut session has ended already.
+    write.table = quoted_;
+    write.backend = 0;
+    std::string error;
+    if (pgWriteAfterLoss(location_, write, describe(), why, error) == StoreCode::Ok) return StoreCode::Ok;
+    error_ = describe() + ": la operación se grabó sin que su registro muestre el cambio (" + why + ")";
+    return StoreCode::Unsure;
 }
 
 StoreCode PgStore::insert(std::string_view record, bool& sharesAlternate) {

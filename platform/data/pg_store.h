@@ -89,12 +89,15 @@ public:
     void useUnit(UnitLinks* unit) override;
     StoreCode enterUnit() override;
     bool inUnit() const override { return linked_ != nullptr; }
+    // The unit's COMMIT is sent behind the write's statement, in its round trip.
+    void endsUnit(bool last) override { endsUnit_ = last; }
 
 private:
     // The connection calls go through: the unit's inside a unit, else the store's own.
     PgConnection* db() const;
     UnitLinks* unit_ = nullptr;
     class PgLink* linked_ = nullptr;
+    bool endsUnit_ = false;
     // The connection was lost inside a bulk scope: every write until the
     // scope ends fails, and so does its end.
     bool scopeLost_ = false;
@@ -135,6 +138,9 @@ private:
                        std::string_view what, PgResult& result);
     // What the server kept of the single write sent last (sent_), its answer lost.
     StoreCode settleSingleWrite();
+    // A write sent with its unit's commit, the connection lost before the
+    // commit's answer: the unit looked up by its id, then the row by `write`.
+    StoreCode settleLostUnit(PgSingleWrite write, std::string_view what);
     // The test seam: the server made the write; its answer never came.
     void dropAnswer(std::string_view what);
     void changed();

@@ -37,12 +37,39 @@ void cutNextCommitAfterSending() { commitCutAfterSending = true; }
 void cutNextUnitWrite() { unitWriteCut = true; }
 
 PgLink::PgLink(std::unique_ptr<PgConnection> conn, std::string id)
-    : conn_(std::move(conn)), id_(std::move(id)), backend_(conn_->backendPid()) {}
+    : conn_(std::move(conn)), id_(id), baseId_(std::move(id)), backend_(conn_->backendPid()) {}
 
 PgLink::~PgLink() { rollback(); }
 
+std::vector<std::string> PgLink::commitStatements(const std::vector<HeldLook>& looks) const {
+    // The lock proof goes with the COMMIT, a call of the server's function
+    // (pg_lock_proof.h): no round trip of its own. A lock found gone fails
+    // the call, and the server skips what follows it: nothing is
+    // committed. What is left between the proof and the commit is the
+    // server's own work on the COMMIT (its flush): a station that takes the
+    // lock of a session ending in that instant may read the table before
+    // this commit shows.
+    std::vector<std::string> statements;
+    if (!looks.empty()) statements.push_back(lockProofCall(looks));
+    statements.emplace_back("COMMIT");
+    for (const std::string& channel : channels) statements.push_back("NOTIFY " + channel);
+    return statements;
+}
+
 StoreCode PgLink::commit(AfterTurn&) {
+    if (settled_) {
+        // Committed with the unit's last statement, its lost answer settled then.
+        const StoreCode code = *settled_;
+        settled_.reset();
+        return code;
+    }
     if (lost_ || !conn_) return StoreCode::Lost;
+    if (answer_) {
+        // Sent with the unit's last statement: its answer came with that one's.
+        PgResult r = std::move(*answer_);
+        answer_.reset();
+        return committed(std::move(r), sentLooks_);
+    }
     if (conn_->dropAhead()) {
         // No statement of the unit reached the server: nothing to commit.
         giveConnection(std::move(conn_));
@@ -54,19 +81,54 @@ StoreCode PgLink::commit(AfterTurn&) {
         rollback();
         return StoreCode::IoError;
     }
-    // The lock proof rides in the COMMIT's own query string, a call of the
-    // server's function (pg_lock_proof.h): no round trip of its own. A lock
-    // found gone fails the call, and the server skips the rest of the
-    // string: nothing is committed. What is left between the proof and the
-    // commit is the server's own work on the COMMIT (its flush): a station
-    // that takes the lock of a session ending in that instant may read the
-    // table before this commit shows.
-    const std::string location = conn_->location();
-    const std::vector<HeldLook> looks = lockLooks(location);
-    std::string text = looks.empty() ? std::string() : lockProofCall(looks) + ";";
-    text += "COMMIT";
-    for (const std::string& channel : channels) text += ";NOTIFY " + channel;
+    const std::vector<HeldLook> looks = lockLooks(conn_->location());
+    std::string text;
+    for (const std::string& statement : commitStatements(looks)) text += (text.empty() ? "" : ";") + statement;
     PgResult r = commitCutAfterSending.exchange(false) ? conn_->commandCutAfterSending(text) : conn_->command(text);
+    return committed(std::move(r), looks);
+}
+
+void PgLink::sendCommitBehind() {
+    sentLooks_ = lockLooks(conn_->location());
+    conn_->sendBehind(commitStatements(sentLooks_), commitCutAfterSending.exchange(false));
+}
+
+bool PgLink::tookCommitBehind() {
+    switch (conn_->behind()) {
+        case PgConnection::Behind::Answered: answer_ = conn_->takeBehind(); return true;
+        case PgConnection::Behind::Lost: conn_->takeBehind(); return false;
+        case PgConnection::Behind::None:
+        case PgConnection::Behind::NotRun: conn_->takeBehind(); return true;
+    }
+    return true;
+}
+
+StoreCode PgLink::settleLostCommit(const std::string& why) {
+    const std::string location = conn_->location();
+    conn_.reset();
+    lost_ = true;
+    // The connection is gone either way: nothing more of the unit runs.
+    const StoreCode code = outcomeAfterLoss(location, why);
+    if (code == StoreCode::Ok) settled_ = StoreCode::Ok;
+    return code;
+}
+
+void PgLink::reopenIfEnded() {
+    if (!answer_) return;
+    // The unit's last statement changed nothing (its record was not there
+    // as looked up, or was taken), and the commit sent with it ended the
+    // transaction: the write tries again in a transaction of its own, under
+    // an id of its own, for the first one's id may be committed.
+    if (!answer_->ok()) conn_->command("ROLLBACK");
+    answer_.reset();
+    id_ = baseId_ + "." + std::to_string(++reopened_);
+    conn_->sendAhead("BEGIN");
+    conn_->sendAhead("INSERT INTO ostrel_units(id) VALUES(" + conn_->literal(id_) + ")");
+    sequenceLocks.clear();
+}
+
+StoreCode PgLink::committed(PgResult r, const std::vector<HeldLook>& looks) {
+    const std::string location = conn_->location();
     if (r.ok() && takeLostCommitAnswer()) {
         conn_.reset();
         return outcomeAfterLoss(location, "respuesta perdida");
@@ -98,10 +160,14 @@ StoreCode PgLink::commit(AfterTurn&) {
 }
 
 void PgLink::rollback() {
+    settled_.reset();
     if (!conn_) return;
     if (!lost_ && !conn_->broken()) {
-        // A transaction whose BEGIN was never sent has nothing to undo.
-        if (!conn_->dropAhead()) conn_->command("ROLLBACK");
+        // A transaction whose BEGIN was never sent has nothing to undo, nor
+        // one the commit sent with its last statement ended.
+        const bool ended = answer_ && answer_->ok();
+        answer_.reset();
+        if (!conn_->dropAhead() && !ended) conn_->command("ROLLBACK");
         giveConnection(std::move(conn_));
     }
     conn_.reset();

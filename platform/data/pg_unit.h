@@ -6,15 +6,20 @@
 // whose answer the connection lost is looked up by it once the cut session
 // has ended (pg_lost_answer.h). The table locks the operation holds are
 // proved still held inside the transaction, by the server's function called
-// in the COMMIT's own query string (pg_lock_proof.h).
+// with the COMMIT, in its round trip (pg_lock_proof.h). A write that is a
+// unit of its own sends its statement, the unit's BEGIN and id row and
+// the COMMIT with its proof in one round trip (PgConnection::sendBehind).
 // For the data layer's server store only.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "platform/data/held_look.h"
 #include "platform/data/pg_connection.h"
 #include "platform/data/store.h"
 
@@ -43,16 +48,41 @@ public:
     // The server's commit is durable when it answers: nothing is left for after the turn.
     StoreCode commit(AfterTurn&) override;
     void rollback() override;
-    bool broken() const override { return lost_ || !conn_ || conn_->transactionFailed(); }
+    // A commit sent with the unit's last statement is told by commit(), as
+    // one sent on its own: until then the transaction is not taken for broken.
+    bool broken() const override {
+        if (settled_) return false;
+        return lost_ || !conn_ || (!answer_ && conn_->transactionFailed());
+    }
     const std::string& lastError() const override { return error_; }
     std::string_view refusalCause() const override { return cause_; }
+
+    // The unit's COMMIT, with its lock proof and notifications, sent behind
+    // the next statement in its round trip (a write that is a unit of its
+    // own); tookCommitBehind() after that statement keeps its answer for
+    // commit(), or answers false when the connection was lost with it
+    // (settleLostCommit() then asks the server by the unit's id).
+    void sendCommitBehind();
+    bool tookCommitBehind();
+    StoreCode settleLostCommit(const std::string& why);
+    // The commit sent behind a statement that changed nothing ended the
+    // transaction: a new one is begun ahead of the next statement.
+    void reopenIfEnded();
 
 private:
     // The connection ended during the commit: asked again by the unit's id.
     StoreCode outcomeAfterLoss(const std::string& location, const std::string& why);
+    std::vector<std::string> commitStatements(const std::vector<HeldLook>& looks) const;
+    // The COMMIT's answer `r`, for a commit that proved `looks`.
+    StoreCode committed(PgResult r, const std::vector<HeldLook>& looks);
 
     std::unique_ptr<PgConnection> conn_;
-    std::string id_;
+    std::string id_;      // of the transaction now open
+    std::string baseId_;  // the unit's
+    int reopened_ = 0;
+    std::optional<PgResult> answer_;      // of the commit sent behind the last statement
+    std::vector<HeldLook> sentLooks_;     // the locks that commit proves
+    std::optional<StoreCode> settled_;    // that commit's lost answer, as settled
     std::string error_;
     std::string_view cause_;  // a refused commit's, in the operator's words
     std::int64_t backend_ = 0;  // the server process of the unit's connection

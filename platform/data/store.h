@@ -220,6 +220,11 @@ public:
     [[nodiscard]] virtual StoreCode enterUnit() = 0;
     // The next writes go through a unit's transaction.
     virtual bool inUnit() const = 0;
+    // The writes that follow, until told otherwise, are the last of their
+    // unit (a write that is a unit of its own): an engine may send the
+    // unit's commit in the round trip of such a write's statement. The
+    // commit's answer is still told by the unit's commit (UnitLink::commit).
+    virtual void endsUnit(bool last) { (void)last; }
     // Whether the reads made now see every change another station could
     // commit before this store's next read: true where the unit's
     // transaction keeps every other writer of the database out until it ends.

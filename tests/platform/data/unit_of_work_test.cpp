@@ -840,6 +840,90 @@ TEST_F(UnitConnection, AConnectionLostDuringTheCommitIsAnsweredByWhatTheServerKe
     EXPECT_TRUE(holds(dir, "MESAS", "M04"));
 }
 
+// A write outside units is a unit of its own whose COMMIT goes in the
+// round trip of its statement: the answers of both lost, what the server
+// kept is learnt by the unit's id and the record's row, as for a commit.
+TEST_F(UnitConnection, AWriteCommittedWithItsStatementIsSettledWhenItsAnswerIsLost) {
+    struct Case {
+        const char* name;
+        void (*arm)();
+        bool kept;  // told written ("00", "02"), else "92"
+    };
+    const Case cases[] = {
+        {"cut under its statement", cutNextUnitWrite, false},
+        {"cut once sent", cutNextCommitAfterSending, true},
+        {"commit's answer lost", loseNextCommitAnswer, true},
+    };
+    int n = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string key = "M0" + std::to_string(n++);
+        platform::log::Capture log;
+        c.arm();
+        const FileOutcome written = writeKey(tables, key);
+        EXPECT_TRUE(c.kept ? written.ok() : written.code() == "92") << written.code() << log.text();
+        EXPECT_EQ(holds(dir, "MESAS", key), c.kept);
+        if (c.kept) {
+            EXPECT_TRUE(log.contains("el servidor la grabó")) << log.text();
+        }
+    }
+    // Not committed: the session ends while the commit runs.
+    ASSERT_TRUE(rawSql(dir, "MESAS",
+                       "CREATE FUNCTION slow_check() RETURNS trigger LANGUAGE plpgsql AS "
+                       "'BEGIN PERFORM pg_sleep(1); RETURN NULL; END';"
+                       "CREATE CONSTRAINT TRIGGER slow AFTER INSERT ON rec DEFERRABLE INITIALLY DEFERRED "
+                       "FOR EACH ROW EXECUTE FUNCTION slow_check()"));
+    std::thread cut([&] {
+        waitForActiveCommit();
+        endUnitSessions("active");
+    });
+    EXPECT_EQ(writeKey(tables, "M09").code(), "92");
+    cut.join();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(holds(dir, "MESAS", "M09"));
+    EXPECT_FALSE(platform::data::writesStopped());
+}
+
+// The commit went with a change that found its record changed since it was
+// read: that transaction ended with nothing of the change, and the change is
+// made again, looked up anew, in a transaction of its own with its commit.
+TEST_F(UnitConnection, AChangeThatFoundItsRecordChangedGoesAgainInATransactionOfItsOwn) {
+    ASSERT_TRUE(readKey(tables, "M01").ok());
+    IndexedFile other(contextFor(dir, "OTRA"), "MESAS");
+    ASSERT_TRUE(other.open(OpenMode::Update).ok());
+    ASSERT_TRUE(readKey(other, "M01").ok());
+    put(other, 100, "OTRA");
+    ASSERT_TRUE(other.rewrite().ok());
+    put(tables, 100, "ESTA");
+    const std::uint64_t units = platform::data::unitCommitsSoFar();
+    EXPECT_TRUE(tables.rewrite().ok());
+    EXPECT_GT(platform::data::unitCommitsSoFar(), units);
+    ASSERT_TRUE(readKey(other, "M01").ok());
+    EXPECT_EQ(other.record().substr(100, 4), "ESTA");
+    // Nothing is left open on the unit's connection: the next write commits.
+    ASSERT_TRUE(writeKey(tables, "M05").ok());
+    EXPECT_TRUE(holds(dir, "MESAS", "M05"));
+}
+
+// A write of a unit of its own that a refusal ended from inside leaves no
+// trace on its file: a later unit's write does not carry that unit's commit,
+// and the unit undone leaves nothing.
+TEST_F(UnitConnection, AnOwnUnitsRefusalLeavesTheNextUnitToCommitOnItsOwn) {
+    {
+        platform::operation::Scope operation;
+        const ostrel::testing::ArmedWriteFault seam(0);
+        platform::data::armWriteFault(1);
+        EXPECT_THROW((void)writeKey(tables, "M03"), platform::data::WriteFailed);
+    }
+    {
+        UnitOfWork unit(context);
+        ASSERT_TRUE(writeKey(tables, "M04").ok());
+        unit.rollback();
+    }
+    EXPECT_FALSE(holds(dir, "MESAS", "M03"));
+    EXPECT_FALSE(holds(dir, "MESAS", "M04"));
+}
+
 // The connection is cut right after the commit reached the server, while the
 // server still works on it (a deferred check waits for a lock this test
 // holds). The station does not answer before that session has ended: it ends
