@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -98,11 +100,13 @@ public:
         buildDocumentLines();
         {
             // The stock the issue changes is held before its unit, in key
-            // order: the unit then waits for no stock record with its write
-            // turn taken. A record another station holds stops the issue here.
-            const common::StockHeld stockHeld(data_, stock_->productCodes(), stock_->itemKeys());
+            // order, products first (planStock): the unit then waits for no
+            // stock record with its write turn taken. A record another
+            // station holds stops the issue there.
+            stockHeld_->holdItems(stock_->itemKeys());
             const HoldMessages holding(*this);
             writeDocument();
+            stockHeld_.reset();
         }
         // Shown here, never from a destructor: a box waits for the operator,
         // and a run that stops meanwhile unwinds from the wait.
@@ -194,23 +198,42 @@ private:
         });
         const bool recipes = recipesConsumed();
         const bool productStock = facts_.company.digit(Empresas::stockControl) == 1;
-        // Read without locks: the records the steps change are held later,
-        // all of them in key order (StockHeld).
-        OpenFile products(data_, records::Productos::file);
-        if (!products.ok()) return refuse(common::failureWords(
-                                   common::readProblemMessage(records::Productos::file, products.opened())));
+        // The products whose stock the issue lowers are held as they are
+        // read, in key order (StockHeld), the items after them; without
+        // product stock they are read without locks.
+        std::vector<std::string> codes;
+        for (const std::string& bytes : lines_)
+            codes.emplace_back(ConstRecordRef<PedidosR>(bytes).text(PedidosR::productCode));
+        stockHeld_.emplace(data_);
+        std::map<std::string, Record<records::Productos>> products;
+        if (productStock) products = stockHeld_->holdProducts(std::move(codes));
+        else if (!readProducts(codes, products)) return false;
         for (const std::string& bytes : lines_) {
             const ConstRecordRef<PedidosR> line(bytes);
-            const auto product = common::findByKey<records::Productos>(products.file(),
-                                                                       line.text(PedidosR::productCode));
-            if (!product) continue;
-            blockHours_ = std::max(blockHours_, common::blockHours(*product));
-            stock_->planLine(*product, platform::values::abs(line.number(PedidosR::quantity)), recipes, productStock);
+            const auto product = products.find(std::string(line.text(PedidosR::productCode)));
+            if (product == products.end()) continue;
+            blockHours_ = std::max(blockHours_, common::blockHours(product->second));
+            stock_->planLine(product->second, platform::values::abs(line.number(PedidosR::quantity)), recipes,
+                             productStock);
         }
         if (stock_->movementsFit()) return true;
+        // Nothing held past a refusal: its box waits for the operator.
+        stockHeld_.reset();
         platform::log::error("FACTURAR: el pedido escribiría más de " + std::to_string(common::kMaxMovements) +
                              " movimientos de inventario, no se facturó");
         return refuse(kTooManyMovements);
+    }
+
+    // Each product of `codes` found, read without locks, by code.
+    bool readProducts(const std::vector<std::string>& codes, std::map<std::string, Record<records::Productos>>& found) {
+        OpenFile products(data_, records::Productos::file);
+        if (!products.ok())
+            return refuse(
+                common::failureWords(common::readProblemMessage(records::Productos::file, products.opened())));
+        for (const std::string& code : codes)
+            if (auto product = common::findByKey<records::Productos>(products.file(), code); product)
+                found.emplace(code, std::move(*product.record));
+        return true;
     }
 
     bool drawNumber() {
@@ -535,6 +558,7 @@ private:
     std::unique_ptr<common::StockConsumption> stock_;
     std::unique_ptr<common::LinesInPrint> inPrint_;
     platform::data::UnitOfWork* unit_ = nullptr;  // while the writes run
+    std::optional<common::StockHeld> stockHeld_;  // from planStock() to the unit's end
     std::string failure_;
     bool holding_ = false;
     std::vector<std::pair<common::Words, int>> held_;

@@ -1,6 +1,7 @@
 #include "forms/common/sales/stock_held.h"
 
 #include <algorithm>
+#include <cassert>
 #include <optional>
 
 #include "forms/common/message_title.h"
@@ -57,41 +58,62 @@ struct StockHeld::Holds {
 
 namespace {
 
-// Each of `keys` of `L` held on `file` (opened here), in order; a record
-// another station holds past the wait stops the operation, one missing is
-// passed over.
-template <typename L>
+// Each of `keys` of `L` held on `file` (opened here), in order, and each
+// record found handed to `found` (key, record) as the look-up found it; a
+// record another station holds past the wait stops the operation, one
+// missing is passed over.
+template <typename L, typename Found>
 void holdEach(const platform::data::DataContext& data, std::optional<OpenFile>& file,
-              const std::vector<std::string>& keys, StockRecord kind) {
+              const std::vector<std::string>& keys, StockRecord kind, Found found) {
     if (keys.empty()) return;
     file.emplace(data, L::file, platform::data::OpenMode::Update);
     if (!file->ok()) return;
     for (const std::string& key : keys) {
-        // A failed read throws ReadFailed (findByKey). Only the lock is
-        // wanted here: the record is not read again once it is taken (the
-        // unit reads it under this hold).
-        const platform::data::FileOutcome read =
-            findByKey<L>(file->file(), key, 0, platform::data::LockMode::Hold).outcome;
+        // A failed read throws ReadFailed (findByKey). The record is not read
+        // again once it is taken: the unit reads it under this hold.
+        auto read = findByKey<L>(file->file(), key, 0, platform::data::LockMode::Hold);
         // A stock record's read goes on unlocked once its wait runs out: the
         // record is then another station's still.
-        const bool elsewhere = read.status == platform::data::Status::Locked || (read.ok() && !file->file().holdsLock());
+        const bool elsewhere = read.outcome.status == platform::data::Status::Locked ||
+                               (read.outcome.ok() && !file->file().holdsLock());
         if (elsewhere) stopHeldElsewhere(kind, key);
-        if (read.ok()) file->file().keepHeld();
+        if (!read) continue;
+        file->file().keepHeld();
+        found(key, std::move(*read.record));
     }
 }
 
 }  // namespace
 
+StockHeld::StockHeld(const platform::data::DataContext& data) : data_(data), holds_(std::make_unique<Holds>()) {}
+
 StockHeld::StockHeld(const platform::data::DataContext& data, std::vector<std::string> productCodes,
                      std::vector<std::string> itemKeys)
-    : holds_(std::make_unique<Holds>()) {
-    sortUnique(productCodes);
-    sortUnique(itemKeys);
-    holdEach<records::Productos>(data, holds_->products, productCodes, StockRecord::Product);
-    holdEach<records::Inventarios>(data, holds_->items, itemKeys, StockRecord::Item);
+    : StockHeld(data) {
+    holdProducts(std::move(productCodes));
+    holdItems(std::move(itemKeys));
 }
 
 StockHeld::~StockHeld() = default;
+
+std::map<std::string, records::Record<records::Productos>> StockHeld::holdProducts(std::vector<std::string> codes) {
+    // Products before items, each file's records once.
+    assert(!holds_->products && !holds_->items && "products held once, before the items");
+    sortUnique(codes);
+    std::map<std::string, records::Record<records::Productos>> found;
+    holdEach<records::Productos>(data_, holds_->products, codes, StockRecord::Product,
+                                 [&](const std::string& code, records::Record<records::Productos>&& product) {
+                                     found.emplace(code, std::move(product));
+                                 });
+    return found;
+}
+
+void StockHeld::holdItems(std::vector<std::string> keys) {
+    assert(!holds_->items && "items held once");
+    sortUnique(keys);
+    holdEach<records::Inventarios>(data_, holds_->items, keys, StockRecord::Item,
+                                   [](const std::string&, records::Record<records::Inventarios>&&) {});
+}
 
 std::vector<std::string> StockHeld::movementItems(const platform::data::DataContext& data,
                                                   std::string_view documentId) {

@@ -12,12 +12,15 @@
 // ahead of the unit, so that it ends after it.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/data/data_context.h"
+#include "records/productos.h"
+#include "records/record.h"
 
 namespace forms::common {
 
@@ -42,9 +45,18 @@ class StockHeld {
 public:
     StockHeld(const platform::data::DataContext& data, std::vector<std::string> productCodes,
               std::vector<std::string> itemKeys);
+    // Nothing held yet: holdProducts(), then holdItems(), each once.
+    explicit StockHeld(const platform::data::DataContext& data);
     ~StockHeld();
     StockHeld(const StockHeld&) = delete;
     StockHeld& operator=(const StockHeld&) = delete;
+
+    // Holds each of `codes` and hands back each product found, as the look-up
+    // that took it found it, by code: one read of a product both plans the
+    // operation and holds its record (no second read before the unit).
+    std::map<std::string, records::Record<records::Productos>> holdProducts(std::vector<std::string> codes);
+    // Holds each of `keys`; after the products.
+    void holdItems(std::vector<std::string> keys);
 
     // The item keys of the document's movements not reversed yet (read
     // without lock): what a reversal of its movements gives back to.
@@ -52,6 +64,7 @@ public:
                                                   std::string_view documentId);
 
 private:
+    const platform::data::DataContext& data_;
     struct Holds;
     std::unique_ptr<Holds> holds_;
 };
