@@ -102,7 +102,10 @@ FileOutcome IndexedFile::finish(Status status, std::string_view operation, bool 
     // A record another station still held once its wait ran out (acquire()).
     const bool heldPastWait = std::exchange(waitRanOut_, false);
     if (heldPastWait) problem_ = "registro " + std::exchange(heldKey_, {}) + " bloqueado por otra estación";
-    if ((last_.exception && status != Status::Locked) || heldPastWait)
+    if (heldPastWait)
+        platform::log::error(label() + ": " + std::string(operation) + ": " + std::string(data::statusCode(status)) +
+                             " " + problem_ + " tras la espera");
+    else if (last_.exception && status != Status::Locked)
         platform::log::error(label() + ": " + std::string(operation) + ": " + std::string(data::statusCode(status)) +
                              " " + std::string(statusText(status)) + (problem_.empty() ? "" : ": " + problem_));
     const bool readFailure = heldPastWait || (isFailure(status) && isRead(operation));
