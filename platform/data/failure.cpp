@@ -12,16 +12,12 @@ std::string Failure::problem() const {
     return file + ": " + cause + " (" + std::string(statusCode(status)) + ")";
 }
 
-std::string Failure::logged() const { return detail.empty() ? problem() : problem() + ": " + detail; }
-
 std::string Failure::text() const {
     return std::string(kind == FailureKind::Read ? "Problemas al leer " : "Problemas al grabar ") + problem() + "!";
 }
 
-Failure failureOf(FailureKind kind, std::string_view file, Status status, std::string_view cause,
-                  std::string_view detail) {
-    return Failure{kind, std::string(file), cause.empty() ? std::string(statusText(status)) : std::string(cause), status,
-                   std::string(detail)};
+Failure failureOf(FailureKind kind, std::string_view file, Status status, std::string_view cause) {
+    return Failure{kind, std::string(file), cause.empty() ? std::string(statusText(status)) : std::string(cause), status};
 }
 
 FileFailed::FileFailed(const Failure& failure) : FileFailed(failure.text(), failure.status, failure.kind) {}

@@ -33,22 +33,18 @@ struct Failure {
     std::string file;   // the catalogue name ("PEDIDOS-R"), or "DATOS" for a commit that names none
     std::string cause;  // what the layer knows of it, or the status's words ("disco lleno")
     Status status = Status::IoError;
-    // The engine's own words, for the log ("database or disk is full"): the
-    // operator reads the cause in the station's words only.
-    std::string detail = {};
 
-    // "PEDIDOS-R: disco lleno (95)": what dooms record.
+    // "PEDIDOS-R: disco lleno (95)": what dooms record. The engine's own
+    // words stay in the log lines of the layer that met them: the operator
+    // reads the cause in the station's words only.
     std::string problem() const;
-    // The same with the engine's words, for the log.
-    std::string logged() const;
     // "Problemas al grabar PEDIDOS-R: disco lleno (95)!": what the operator reads.
     std::string text() const;
 };
 
-// The failure as its record area's owner would make it from a status and
-// what the layer knows more of it (`cause`, empty: the status's own words).
-Failure failureOf(FailureKind kind, std::string_view file, Status status, std::string_view cause = {},
-                  std::string_view detail = {});
+// The failure of `file` with `status`, and what the layer knows more of it
+// (`cause`, in the station's words; empty: the status's own words).
+Failure failureOf(FailureKind kind, std::string_view file, Status status, std::string_view cause = {});
 
 // The title of the system's message boxes, under which a failed read is told
 // (a refused write is told under the form's own).

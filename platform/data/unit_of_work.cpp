@@ -25,13 +25,6 @@ namespace platform::data {
 
 namespace {
 
-// The engine's own words of a refused commit ("database or disk is full"),
-// without the database it names (a path): the unit's last file names where.
-std::string engineWordsOf(const std::string& engineError) {
-    const std::size_t at = engineError.rfind("COMMIT: ");
-    return at == std::string::npos ? engineError : engineError.substr(at + 8);
-}
-
 // Row ids start at 1: byte 0 of a lock file is the file's write turn.
 constexpr std::int64_t kWriteTurn = 0;
 
@@ -192,7 +185,6 @@ FileOutcome UnitState::commit() {
             status = statusOfCode(code);
             problem_ = link->lastError().empty() ? database + ": COMMIT: " + std::string(statusText(status))
                                                  : link->lastError();
-            commitCause_ = engineWordsOf(link->lastError());
             commitRefusal_ = std::string(link->refusalCause());
             platform::log::error("unidad de trabajo " + id_ + ": " + problem_);
         }
@@ -331,7 +323,7 @@ FileOutcome UnitOfWork::settle() {
 Failure UnitOfWork::failure() const {
     const std::string& file = state_->lastFile();
     return failureOf(FailureKind::Write, file.empty() ? std::string_view("DATOS") : std::string_view(file),
-                     outcome_.status, state_->commitRefusal(), state_->commitCause());
+                     outcome_.status, state_->commitRefusal());
 }
 
 void UnitOfWork::rollback() {

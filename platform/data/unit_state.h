@@ -64,11 +64,9 @@ public:
     bool doomed() const { return doomed_.has_value(); }
     Status doomStatus() const { return doomed_.value_or(Status::Ok); }
     const std::string& problem() const { return problem_; }
-    // A refused commit's cause in the engine's words ("database or disk is
-    // full"); empty when no commit was refused.
-    const std::string& commitCause() const { return commitCause_; }
-    // The same in the operator's words, where the engine gave its kind of
-    // refusal (a server that only reads); empty otherwise.
+    // A refused commit's cause in the operator's words, where the engine
+    // gave its kind of refusal (a server that only reads); empty otherwise
+    // (the engine's own words are in problem(), which the log tells).
     const std::string& commitRefusal() const { return commitRefusal_; }
 
     // Commits every link (Ok when there is none), then lets turns and locks go.
@@ -108,7 +106,6 @@ private:
     std::shared_ptr<int> token_ = std::make_shared<int>(0);
     std::optional<Status> doomed_;
     std::string problem_;
-    std::string commitCause_;
     std::string commitRefusal_;
     std::string lastFile_;
     bool refuseCommit_ = false;
