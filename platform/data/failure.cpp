@@ -3,9 +3,6 @@
 
 #include <exception>
 
-#include "platform/data/unit_of_work.h"
-#include "platform/data/unit_state.h"
-
 namespace platform::data {
 
 std::string Failure::problem() const {
@@ -30,23 +27,11 @@ FileFailed::FileFailed(std::string text, Status status, FailureKind kind)
 
 bool failureEndsOperation() { return platform::operation::inOperation() && std::uncaught_exceptions() == 0; }
 
-void raise(const Failure& failure, const DataContext* writer, std::string_view location) {
-    if (failure.kind == FailureKind::Write) {
-        // A station that stopped writing tells its refusals itself, once for
-        // each input of the user.
-        if (writesStopped()) return;
-        if (!platform::operation::doomed()) {
-            if (writer) writeFailed(*writer, location, failure);
-            else readFailed(failure);
-        }
-    } else {
-        readFailed(failure);
-    }
+void stopAtFailure(FailureKind kind, Status status) {
     if (!failureEndsOperation()) return;
-    // The operation's first failure is the one told.
     const platform::operation::Doom* doom = platform::operation::doomed();
     if (!doom) return;
-    throw FileFailed(platform::operation::toldAs(*doom), failure.status, failure.kind);
+    throw FileFailed(platform::operation::toldAs(*doom), status, kind);
 }
 
 }  // namespace platform::data

@@ -4,9 +4,9 @@
 // A read that failed, a write or a commit the files or the disk refused, and
 // a record another station still held once its wait ran out (a counter, a
 // stock record) are each made here as a Failure: the file's catalogue name,
-// the cause in the engine's own words (or the status's), the status. Raised
-// (raise()), it dooms the operation and every unit it concerns, and in an
-// operation ends it there with FileFailed: the forms runtime shows its text
+// the cause in the station's words (or the status's), the status. It dooms
+// the operation and every unit it concerns, and in an operation ends it
+// there with FileFailed (stopAtFailure()): the forms runtime shows its text
 // once, after what the action committed before. Callers never word a failure
 // of the files themselves; they word only the refusals of their business
 // ("Mesa bloqueada por otra estación!").
@@ -23,8 +23,6 @@
 #include "platform/operation/operation.h"
 
 namespace platform::data {
-
-struct DataContext;
 
 enum class FailureKind { Read, Write };
 
@@ -68,11 +66,10 @@ private:
 // open and no exception is unwinding the stack.
 bool failureEndsOperation();
 
-// Makes `failure` the operation's (every unit open on this thread, or, for a
-// write, every unit of `writer`'s station, is doomed; the scope is doomed
-// with it: the first failure is kept) and, where failureEndsOperation(),
-// ends the operation with it (FileFailed). A station that stopped writing
-// tells its own refusals (unit_of_work.h): those are never raised here.
-void raise(const Failure& failure, const DataContext* writer = nullptr, std::string_view location = {});
+// Ends the running operation, where failureEndsOperation(), with the
+// failure that doomed it (its first: the one told), a failure of `kind`
+// with `status` having just doomed it (readFailed, writeFailed in
+// unit_state.h). Nothing when the operation is not doomed.
+void stopAtFailure(FailureKind kind, Status status);
 
 }  // namespace platform::data

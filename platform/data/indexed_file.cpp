@@ -129,7 +129,7 @@ FileOutcome IndexedFile::finish(Status status, std::string_view operation, bool 
     if (isWrite(operation) && refusedByFiles(status) && !outsideUnits_) refusedWrite(status);
     // A failed read ends its operation here, as a refused write does: no
     // caller goes on from what it could not read.
-    if (readFailure) raise(failure(FailureKind::Read));
+    if (readFailure) stopAtFailure(FailureKind::Read, status);
     return last_;
 }
 

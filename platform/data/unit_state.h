@@ -117,9 +117,9 @@ private:
 UnitState* activeUnit(const DataContext& context);
 UnitState* activeUnit(const DataContext& context, std::string_view location);
 
-// A read failed (or a write no station names): every unit open on this
-// thread, and the operation, are doomed with it, told in its one text
-// (failure.h); raise() is the way in.
+// A read failed (or a record stayed another's past its wait): every unit
+// open on this thread, and the operation, are doomed with it, told in its
+// one text (failure.h), which stopAtFailure() then ends the operation with.
 void readFailed(const Failure& failure);
 // A write was refused by the file or the disk: every unit of that station
 // open on this thread, and the operation, are doomed with it, told in its

@@ -13,9 +13,7 @@ void stopAtRefusal(Status status) {
     // A station that stopped writing (its folder closed under it answers
     // "94") tells its refusals itself, once for each input of the user.
     if (writesStopped()) return;
-    const platform::operation::Doom* doom = platform::operation::doomed();
-    if (!doom) return;
-    throw FileFailed(platform::operation::toldAs(*doom), status, FailureKind::Write);
+    stopAtFailure(FailureKind::Write, status);
 }
 
 }  // namespace platform::data
