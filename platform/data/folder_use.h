@@ -12,6 +12,9 @@
 // holds it alone as well; a station refused meanwhile is told which of the
 // two holds it.
 //
+// ostrel-data's read and hold take it in common, as a station does: a record
+// they hold keeps a load out of the folder until they end.
+//
 // The hold is an operating-system lock on "DATA\OSTREL.DB.uso.lck" (an
 // open-file-description lock on Linux, LockFileEx on Windows), on a
 // close-on-exec descriptor: it vanishes with the process that holds it and
