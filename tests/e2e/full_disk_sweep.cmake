@@ -13,8 +13,9 @@
 # and POINTS (default 4) spread evenly over S+1..W, the first and the last
 # among them, or each of S+1..W (POINTS=every); every write from the first
 # with OSTREL_LONG_RUNS=1 (the start-up's too, alike in every script). A
-# script that writes nothing to the data folder passes. The shim's report names
-# the file first refused and the call. A run passes only when
+# script that writes nothing to the data folder past its start-up has
+# nothing to refuse: the sweep is skipped (sweep_skipped). The shim's report
+# names the file first refused and the call. A run passes only when
 #   exit: it stopped at a line of the script (status 1) with a write refused;
 #     or ran every line (status 0) with its books the clean run's whole (a
 #     refused copy of the log into the database, a checkpoint, loses
@@ -62,12 +63,12 @@ endif()
 set(writes ${CMAKE_MATCH_1})
 if(NOT counted MATCHES "started ([0-9]+)")
   # Only the start-up's index was written: the script writes no record.
-  message(STATUS "${SCRIPT}: the script wrote nothing to the data folder past its start-up: nothing to refuse")
+  sweep_skipped("the script wrote nothing to the data folder past its start-up: nothing to refuse")
   return()
 endif()
 set(started ${CMAKE_MATCH_1})
 if(NOT writes GREATER started)
-  message(STATUS "${SCRIPT}: the script wrote nothing to the data folder: nothing to refuse")
+  sweep_skipped("the script wrote nothing to the data folder: nothing to refuse")
   return()
 endif()
 

@@ -6,8 +6,9 @@
 # station's reads R. Then, for each chosen N in 1..R, it runs again with the
 # Nth read failing (an I/O error). The points: N spread evenly over 1..R,
 # the first and the last among them (POINTS, default 4); every read with
-# OSTREL_LONG_RUNS=1. The folder the script starts on is made once and
-# copied for each run. A run passes only when
+# OSTREL_LONG_RUNS=1 (a script that reads no shared file is skipped:
+# sweep_skipped). The folder the script starts on is made once and copied
+# for each run. A run passes only when
 #   exit: it stopped at a line of the script (status 1), or the station
 #     refused to start (status 2) saying why on standard error;
 #   rule a: the first box shown after the failed read is a file failure in
@@ -40,7 +41,7 @@ if(NOT EXISTS "${WORK}/reads.txt")
 endif()
 file(STRINGS "${WORK}/reads.txt" reads LIMIT_COUNT 1)
 if(reads EQUAL 0)
-  message(STATUS "the script reads no shared data file")
+  sweep_skipped("the script reads no shared data file: nothing to fail")
   return()
 endif()
 

@@ -539,6 +539,15 @@ function(sweep_run_judged)
   endif()
 endfunction()
 
+# A sweep whose clean run gave it nothing to fail (no read, no change of a
+# shared file, no write to the data folder): said as skipped, `why` after
+# it, and ctest counts the test skipped (its SKIP_REGULAR_EXPRESSION,
+# tests/e2e/CMakeLists.txt), never passed as if it had swept. The caller
+# returns after it.
+function(sweep_skipped why)
+  message(STATUS "SKIPPED: nothing to sweep: ${script_name}: ${why}")
+endfunction()
+
 # The sweep's verdict, for the caller's `problems` and `failed_runs`: each
 # fault printed as it is, one a line with its boxes under it (a fatal
 # error's text would be wrapped), then the failure naming `tried` runs and

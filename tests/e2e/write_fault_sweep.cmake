@@ -9,9 +9,8 @@
 # again with the Nth change refused as on a full disk ("disco lleno",
 # 95). The points: N spread evenly over 1..W, the first and the last among
 # them (POINTS, default 4), or every one (POINTS=every, or with
-# OSTREL_LONG_RUNS=1). A script that changes no shared file passes: there
-# is nothing to refuse. A run
-# passes only when
+# OSTREL_LONG_RUNS=1). A script that changes no shared file has nothing
+# to refuse: the sweep is skipped (sweep_skipped). A run passes only when
 #   exit: it stopped at a line of the script (status 1): a refused write
 #     is told;
 #   rule a: the first box shown after the refusal tells it in the one
@@ -45,7 +44,7 @@ if(NOT EXISTS "${WORK}/writes.txt")
 endif()
 file(STRINGS "${WORK}/writes.txt" writes LIMIT_COUNT 1)
 if(writes EQUAL 0)
-  message(STATUS "${SCRIPT}: the clean run changed no shared data file: nothing to refuse")
+  sweep_skipped("the clean run changed no shared data file: nothing to refuse")
   return()
 endif()
 sweep_books("${WORK}/clean_books.txt" clean_books)
