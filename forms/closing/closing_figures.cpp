@@ -60,8 +60,9 @@ void add(CountAndAmount& pair, Decimal amount) {
 
 class Computation {
 public:
-    Computation(const platform::data::DataContext& data, const FigureSettings& settings)
-        : data_(data), settings_(settings) {
+    Computation(const platform::data::DataContext& data, const FigureSettings& settings,
+                const std::vector<std::string>* documents)
+        : data_(data), settings_(settings), taken_(documents) {
         f_.userTotal.assign(settings.userCodes.size(), Decimal{});
         f_.userCurrency.assign(settings.userCodes.size(), Decimal{});
     }
@@ -181,6 +182,10 @@ private:
 
     void documents() {
         const std::string& desk = settings_.desk;
+        if (taken_) {
+            for (const std::string& header : *taken_) document(ConstRecordRef<FacturasT>(header));
+            return;
+        }
         scanFigures<FacturasT>(data_, desk + "00000000", 0, [&](const auto& doc) {
             if (doc.bytesOf(FacturasT::issuingDesk) != desk) return false;
             document(doc);
@@ -247,13 +252,15 @@ private:
 
     const platform::data::DataContext& data_;
     const FigureSettings& settings_;
+    const std::vector<std::string>* taken_;
     DeskFigures f_;
 };
 
 }  // namespace
 
-DeskFigures computeDeskFigures(const platform::data::DataContext& data, const FigureSettings& settings) {
-    return Computation(data, settings).run();
+DeskFigures computeDeskFigures(const platform::data::DataContext& data, const FigureSettings& settings,
+                               const std::vector<std::string>* documents) {
+    return Computation(data, settings, documents).run();
 }
 
 std::uint32_t differenceColour(Decimal difference) {

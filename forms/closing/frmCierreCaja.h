@@ -77,15 +77,21 @@ private:
     void showDifferences();
     bool readDeskBuffer();  // false: the desk is no longer on file
     FigureSettings figureSettings() const;
+    FigureSettings deskSettings(const std::string& desk);  // with the typed share reduction
+    void retakeFigures(const std::vector<std::string>* documents);
 
     // The run (frmCierreCaja_run.cpp).
     bool guards();
     void CONSTRUYEREPORTE();
+    bool reportAndChain();
     bool printReport();
     void reportChain();  // frmCierreCaja_chain.cpp
     void warnClosingReplaced();
     bool finishPendingClosing();
-    void purge(const std::optional<PendingClosing>& finishing = {});
+    void closeDesk();
+    bool reportTaken(const std::vector<std::string>& documents);
+    ZTransferInput transferInput(const std::optional<PendingClosing>& finishing);
+    void purge(const ZTransferInput& in);
     void commonExit();
 
     // Fiscal cuts (frmCierreCaja_cuts.cpp).
@@ -100,7 +106,9 @@ private:
     platform::items::Item reg07Par_, regUsrPar_, regEmpPar_, fechaSistema_, configuracionLocal_;
 
     std::optional<std::string> desk_;  // the chosen desk, while its figures stand
-    DeskFigures figures_;
+    DeskFigures figures_;        // on the screen, and printed by the report
+    DeskFigures chosenFigures_;  // as the desk's choice computed them
+    bool refusedInRun_ = false;  // the Z's own figures refused the closing: the form stays open
     records::Record<records::Cajas> deskBuffer_;
     std::vector<ReportUser> users_;
     std::array<std::string, 12> printerNames_;

@@ -48,6 +48,21 @@ FigureSettings FrmCierreCaja::figureSettings() const {
     return s;
 }
 
+FigureSettings FrmCierreCaja::deskSettings(const std::string& desk) {
+    FigureSettings settings = figureSettings();
+    settings.desk = desk;
+    if (settings.waitersReduction) settings.waitersReduction = ctl(TxtPorcentajeTumbarMesonero).number();
+    return settings;
+}
+
+// The chosen desk's figures as they are now (with `documents`, the desk's
+// documents as a Z took them), shown in place of those on the screen.
+void FrmCierreCaja::retakeFigures(const std::vector<std::string>* documents) {
+    figures_ = computeDeskFigures(context().service<platform::data::DataContext>(), deskSettings(chosenDesk()),
+                                  documents);
+    showFigures();
+}
+
 void FrmCierreCaja::cmbCaja_EntryChosen() {
     const std::string entry = ctl(cmbCaja).selectedEntry();
     std::string code = entry.size() >= common::kListEntryCodeAt + 2 ? entry.substr(common::kListEntryCodeAt, 2)
@@ -57,14 +72,12 @@ void FrmCierreCaja::cmbCaja_EntryChosen() {
     ctl(btnSoloReporteX).setEnabled(false);
     ctl(btnSoloReporteZ).setEnabled(false);
 
-    FigureSettings settings = figureSettings();
-    settings.desk = code;
-    if (settings.waitersReduction) settings.waitersReduction = ctl(TxtPorcentajeTumbarMesonero).number();
     // A file that cannot be read stops the choice with its message: the
     // figures stay cleared and no cut is offered.
     figures_ = DeskFigures{};
     showFigures();
-    figures_ = computeDeskFigures(context().service<platform::data::DataContext>(), settings);
+    figures_ = computeDeskFigures(context().service<platform::data::DataContext>(), deskSettings(code));
+    chosenFigures_ = figures_;
     showFigures();
     if (readDeskBuffer()) {
         if (zCut()) ctl(btnSoloReporteZ).setEnabled(true);

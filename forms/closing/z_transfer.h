@@ -121,6 +121,13 @@ struct ZTransferInput {
     // The recorded closing this run finishes (closingNumber and runDate are
     // then its own): nothing is copied, counted or recorded again.
     std::optional<PendingClosing> finishing;
+    // Told once the run has taken the desk's documents (every header of the
+    // desk, unpaid ones included, in key order, as the run read them) and
+    // before it writes anything: the closing's report is made from them, so
+    // that it counts exactly the documents and totals the closing records.
+    // False ends the run there with nothing written (declined). A finishing
+    // run takes nothing and does not tell it.
+    std::function<bool(const std::vector<std::string>& documents)> taken;
 };
 
 // Told at the start of every phase (records 0) and after every record the
@@ -143,9 +150,11 @@ struct ZTransferResult {
     // sure on disk, its notice shown; forms/common/commit_outcome.h): no
     // failure of its own, and nothing more is to be asked.
     bool unsure = false;
+    // ZTransferInput::taken answered false: nothing was written.
+    bool declined = false;
     // Messages of records passed over on the way (UTF-8), in order: the
-    // documents a finishing run leaves because they changed since its
-    // closing took them, an expense whose history record another station
+    // documents the run leaves because they changed since its closing took
+    // them (since an earlier run's closing, for a finishing run), an expense whose history record another station
     // held, a receivable or an audit record held elsewhere.
     std::vector<std::string> notices;
 };

@@ -49,7 +49,14 @@ bool totalIsNumber(std::string_view header) {
 bool Run::copy() {
     phase(ZPhase::Copy);
     if (in_.finishing) return gatherTaken();
-    return gatherMoved() && (in_.deleteWithoutHistory || writeHistory());
+    if (!gatherMoved()) return false;
+    if (in_.taken && !in_.taken(deskHeaders_)) {
+        platform::log::info("cierre Z de la caja " + in_.desk + " numero " + in_.closingNumber +
+                            ": no se cierra, nada se grabo");
+        result_.declined = true;
+        return false;
+    }
+    return in_.deleteWithoutHistory || writeHistory();
 }
 
 // The desk's headers with a non-blank status, each with its lines, as read
@@ -58,6 +65,7 @@ bool Run::gatherMoved() {
     const std::string from = in_.desk + std::string(8, '0');
     if (facturasT_ && !scanFrom(*facturasT_, from, [&](std::string_view header) {
             if (header.substr(1, 2) != in_.desk) return false;
+            deskHeaders_.emplace_back(header);
             if (header[0] != ' ') moved_.push_back({std::string(header), {}});
             return true;
         }))
@@ -155,17 +163,21 @@ bool Run::unchangedSinceTaken(std::vector<const MovedDocument*>& unchanged) {
             return true;
         }))
         return failedRead(*facturasR_);
+    std::vector<std::string> changed;
     for (const MovedDocument& document : moved_) {
         const auto found = now.find(std::string(document.id()));
         if (found == now.end() || found->second.header.empty()) continue;  // gone meanwhile
         if (found->second.header != document.header || found->second.lines != document.lines) {
             platform::log::warning("cierre Z: el documento " + std::string(document.id()) +
                                    " cambio despues de copiarlo; queda para el proximo cierre");
+            changed.emplace_back(document.id());
             continue;
         }
         unchanged.push_back(&document);
     }
-    return true;
+    // A finishing run told its own before its copy phase ended; this run's
+    // report and closing counted these as taken: the supervisor hears which.
+    return in_.finishing || tellChanged(changed, "Cierre " + in_.closingNumber, "tomarse para el cierre");
 }
 
 // The document's lines, then its header read under its lock and deleted

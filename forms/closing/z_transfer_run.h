@@ -168,6 +168,7 @@ private:
         audits_;
 
     std::vector<MovedDocument> moved_;
+    std::vector<std::string> deskHeaders_;  // every header of the desk as taken, unpaid ones included
     platform::values::Decimal paidTotal_{};
 };
 
