@@ -12,6 +12,12 @@
 // before the fiscal Z, and closes. The "Solo Fiscal" buttons send only the
 // printer's own cut.
 //
+// A Z closes what it reports: "Ejecutar" checks the desk's figures as they
+// are then (another station may have paid, voided or closed since the
+// choice), and the report is made from the documents the transfer takes,
+// before it writes anything; when those figures differ from the choice's
+// the supervisor is told before the report prints.
+//
 // Each opening starts clean: no desk is chosen and no figure, desk record or
 // printer name of an earlier opening is kept.
 #pragma once

@@ -8,7 +8,9 @@
 // record's lock). The report is written whole before it is printed; a report
 // that could not be written is not printed. A Z of a desk whose last closing
 // was recorded but not purged finishes that closing first, under its own
-// number, and prints nothing again.
+// number, and prints nothing again. A Z's report, chain and question come
+// inside the transfer, between the take of the desk's documents and their
+// copy (closeDesk), so that the report counts what the closing records.
 #include <cassert>
 #include <cstdio>
 #include <string>
