@@ -7,7 +7,6 @@
 
 #include "forms/closing/frmCierreCaja.h"
 #include "forms/common/reports/closing_lists.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "platform/data/data_context.h"

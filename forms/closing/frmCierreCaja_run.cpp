@@ -17,7 +17,6 @@
 
 #include "forms/closing/frmCierreCaja.h"
 #include "forms/closing/z_transfer.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/print_output.h"
 #include "forms/common/record_access.h"
@@ -84,11 +83,10 @@ void FrmCierreCaja::btnAceptar_Click() {
 
     const auto& data = context().service<platform::data::DataContext>();
     const auto counters = common::findByKey<Consecutivos>(data, Consecutivos::recordKey);
+    // A read that fails ends the click where the data layer meets it: what
+    // is left to say is the missing record.
     if (!counters) {
-        if (counters.notFound()) showMessage("Tabla consecutivos no existe!", common::kMessageTitle, kStyleStop);
-        else
-            showFailure(platform::text::cp(common::readProblemMessage(Consecutivos::file, counters.outcome)),
-                        common::kMessageTitle, kStyleStop);
+        showMessage("Tabla consecutivos no existe!", common::kMessageTitle, kStyleStop);
         return commonExit();
     }
     // The counter's value as eight plain digits, whatever zone its last byte carries.
@@ -231,12 +229,8 @@ void FrmCierreCaja::warnClosingReplaced() {
 // the Z's own. False when there is none.
 bool FrmCierreCaja::finishPendingClosing() {
     const auto& data = context().service<platform::data::DataContext>();
+    // A read of CIERRES that fails ends the click where the data layer meets it.
     const PendingLook pending = pendingClosing(data, chosenDesk());
-    if (!pending.failure.empty()) {
-        showFailure(platform::text::cp(pending.failure), common::kMessageTitle, kStyleStop);
-        commonExit();
-        return true;
-    }
     if (!pending.closing) return false;
     closingNumber_ = pending.closing->number;
     runDate_ = pending.closing->date;

@@ -462,7 +462,8 @@ TEST(ZBesideIssues, EveryZCompletesAndNoIssueBesideItIsRefused) {
 
 // The child station (ostrel-test-z-station) pays one document and voids
 // another once the copy is committed: both stay in the working files as the
-// other station left them, history holds neither change, and the next Z moves them.
+// other station left them, history holds neither change, the supervisor is
+// told of the voided one the closing counted, and the next Z moves them.
 TEST(ZTransferTwoStations, ADocumentPaidAndOneVoidedAfterTheCopyWaitForTheNextZ) {
     StationFixture station({.demo = false});
     const std::string unpaid = header("0100000001", ' '), paid = header("0100000002", 'C', "20261214", "20");
@@ -481,6 +482,10 @@ TEST(ZTransferTwoStations, ADocumentPaidAndOneVoidedAfterTheCopyWaitForTheNextZ)
         child("void", "0100000002");
     });
     ASSERT_TRUE(result.completed) << result.failure;
+    EXPECT_EQ(result.notices,
+              std::vector<std::string>{"Cierre 00000041: el documento 01-00000002 cambió después de tomarse para el "
+                                       "cierre. Quedan para el próximo cierre, que los contará también. El total de "
+                                       "este cierre ya incluye 20.00 de ellos. Revíselos antes de cerrar de nuevo."});
     auto nowPaid = unpaid, nowVoided = paid;
     nowPaid[0] = 'C';
     nowVoided[0] = 'A';
