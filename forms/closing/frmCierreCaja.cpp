@@ -47,7 +47,8 @@ bool FrmCierreCaja::zCut() const {
 void FrmCierreCaja::frmCierreCaja_Opened() {
     // Nothing of an earlier opening stands.
     desk_.reset();
-    figures_ = DeskFigures{};
+    figures_ = chosenFigures_ = DeskFigures{};
+    chosenSettings_ = FigureSettings{};
     deskBuffer_.clear();
     printerNames_.fill(std::string());
     users_.clear();

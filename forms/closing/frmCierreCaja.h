@@ -113,7 +113,8 @@ private:
 
     std::optional<std::string> desk_;  // the chosen desk, while its figures stand
     DeskFigures figures_;        // on the screen, and printed by the report
-    DeskFigures chosenFigures_;  // as the desk's choice computed them
+    DeskFigures chosenFigures_;      // as the desk's choice computed them
+    FigureSettings chosenSettings_;  // with which it computed them
     bool refusedInRun_ = false;  // the Z's own figures refused the closing: the form stays open
     records::Record<records::Cajas> deskBuffer_;
     std::vector<ReportUser> users_;

@@ -54,11 +54,11 @@ FigureSettings FrmCierreCaja::deskSettings(const std::string& desk) {
     return settings;
 }
 
-// The chosen desk's figures as they are now (with `documents`, the desk's
-// documents as a Z took them), shown in place of those on the screen.
+// The chosen desk's figures as they are now, with the settings of its
+// choice (with `documents`, the desk's documents as a Z took them), shown in
+// place of those on the screen.
 void FrmCierreCaja::retakeFigures(const std::vector<std::string>* documents) {
-    figures_ = computeDeskFigures(context().service<platform::data::DataContext>(), deskSettings(chosenDesk()),
-                                  documents);
+    figures_ = computeDeskFigures(context().service<platform::data::DataContext>(), chosenSettings_, documents);
     showFigures();
 }
 
@@ -75,7 +75,8 @@ void FrmCierreCaja::cmbCaja_EntryChosen() {
     // figures stay cleared and no cut is offered.
     figures_ = DeskFigures{};
     showFigures();
-    figures_ = computeDeskFigures(context().service<platform::data::DataContext>(), deskSettings(code));
+    chosenSettings_ = deskSettings(code);
+    figures_ = computeDeskFigures(context().service<platform::data::DataContext>(), chosenSettings_);
     chosenFigures_ = figures_;
     showFigures();
     if (readDeskBuffer()) {
