@@ -94,12 +94,19 @@ struct FigureSettings {
     std::optional<Decimal> waitersReduction;
 };
 
-// A file that cannot be opened or read throws ReadFailed. With `documents`
-// (the desk's document headers as a Z took them, in key order), the
-// documents' figures are those headers' and FACTURAS-T is not read: the
+// The desk's records as a Z took them, each in key order: its documents
+// (FACTURAS-T headers, unpaid ones included), its expenses (GASTOS) and its
+// open payments on account (CUENTASPORCOBRAR with closing number zero).
+struct TakenRecords {
+    std::vector<std::string> documents, expenses, receivables;
+};
+
+// A file that cannot be opened or read throws ReadFailed. With `taken`, the
+// figures of the documents, expenses and payments on account are those
+// records' and FACTURAS-T, GASTOS and CUENTASPORCOBRAR are not read: the
 // report of a Z then counts exactly what its closing takes.
 DeskFigures computeDeskFigures(const platform::data::DataContext& data, const FigureSettings& settings,
-                               const std::vector<std::string>* documents = nullptr);
+                               const TakenRecords* taken = nullptr);
 
 // The colour of a difference on the screen, as 0x00BBGGRR: red (255, 0, 0)
 // when less was counted than computed, blue (0, 0, 255) otherwise.

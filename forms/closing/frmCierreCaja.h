@@ -84,7 +84,7 @@ private:
     bool readDeskBuffer();  // false: the desk is no longer on file
     FigureSettings figureSettings() const;
     FigureSettings deskSettings(const std::string& desk);  // with the typed share reduction
-    void retakeFigures(const std::vector<std::string>* documents);
+    void retakeFigures(const TakenRecords* day);
 
     // The run (frmCierreCaja_run.cpp).
     bool guards();
@@ -95,7 +95,7 @@ private:
     void warnClosingReplaced();
     bool finishPendingClosing();
     void closeDesk();
-    bool reportTaken(const std::vector<std::string>& documents);
+    bool reportTaken(const TakenRecords& day);
     ZTransferInput transferInput(const std::optional<PendingClosing>& finishing);
     void purge(const ZTransferInput& in);
     void commonExit();

@@ -55,10 +55,10 @@ FigureSettings FrmCierreCaja::deskSettings(const std::string& desk) {
 }
 
 // The chosen desk's figures as they are now, with the settings of its
-// choice (with `documents`, the desk's documents as a Z took them), shown in
+// choice (with `day`, from the desk's records as a Z took them), shown in
 // place of those on the screen.
-void FrmCierreCaja::retakeFigures(const std::vector<std::string>* documents) {
-    figures_ = computeDeskFigures(context().service<platform::data::DataContext>(), chosenSettings_, documents);
+void FrmCierreCaja::retakeFigures(const TakenRecords* day) {
+    figures_ = computeDeskFigures(context().service<platform::data::DataContext>(), chosenSettings_, day);
     showFigures();
 }
 

@@ -129,17 +129,17 @@ bool FrmCierreCaja::reportAndChain() {
 // have at the choice.
 void FrmCierreCaja::closeDesk() {
     ZTransferInput in = transferInput({});
-    in.taken = [this](const std::vector<std::string>& documents) { return reportTaken(documents); };
+    in.taken = [this](const TakenRecords& day) { return reportTaken(day); };
     purge(in);
     if (refusedInRun_) return;
     commonExit();
 }
 
-// What the Z does with the documents its closing took: the figures taken
+// What the Z does with the records its closing took: the figures taken
 // again from them and checked, the report printed and the question asked;
 // true to close the desk.
-bool FrmCierreCaja::reportTaken(const std::vector<std::string>& documents) {
-    retakeFigures(&documents);
+bool FrmCierreCaja::reportTaken(const TakenRecords& day) {
+    retakeFigures(&day);
     if (!guards()) {
         refusedInRun_ = true;
         return false;

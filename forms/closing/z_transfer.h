@@ -53,6 +53,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/closing/closing_figures.h"
 #include "platform/data/data_context.h"
 
 namespace platform::values {
@@ -121,13 +122,13 @@ struct ZTransferInput {
     // The recorded closing this run finishes (closingNumber and runDate are
     // then its own): nothing is copied, counted or recorded again.
     std::optional<PendingClosing> finishing;
-    // Told once the run has taken the desk's documents (every header of the
-    // desk, unpaid ones included, in key order, as the run read them) and
-    // before it writes anything: the closing's report is made from them, so
-    // that it counts exactly the documents and totals the closing records.
-    // False ends the run there with nothing written (declined). A finishing
-    // run takes nothing and does not tell it.
-    std::function<bool(const std::vector<std::string>& documents)> taken;
+    // Told once the run has taken the desk's records (its documents, unpaid
+    // ones included, its expenses and its open payments on account, as the
+    // run read them) and before it writes anything: the closing's report is
+    // made from them, so that it counts exactly what the closing records
+    // and moves. False ends the run there with nothing written (declined).
+    // A finishing run takes nothing and does not tell it.
+    std::function<bool(const TakenRecords& day)> taken;
 };
 
 // Told at the start of every phase (records 0) and after every record the

@@ -49,8 +49,10 @@ bool totalIsNumber(std::string_view header) {
 bool Run::copy() {
     phase(ZPhase::Copy);
     if (in_.finishing) return gatherTaken();
-    if (!gatherMoved()) return false;
-    if (in_.taken && !in_.taken(deskHeaders_)) {
+    if (!gatherMoved() || !gatherExpenses(day_.expenses)) return false;
+    gatherReceivables(day_.receivables);
+    dayTaken_ = true;
+    if (in_.taken && !in_.taken(day_)) {
         platform::log::info("cierre Z de la caja " + in_.desk + " numero " + in_.closingNumber +
                             ": no se cierra, nada se grabo");
         result_.declined = true;
@@ -65,7 +67,7 @@ bool Run::gatherMoved() {
     const std::string from = in_.desk + std::string(8, '0');
     if (facturasT_ && !scanFrom(*facturasT_, from, [&](std::string_view header) {
             if (header.substr(1, 2) != in_.desk) return false;
-            deskHeaders_.emplace_back(header);
+            day_.documents.emplace_back(header);
             if (header[0] != ' ') moved_.push_back({std::string(header), {}});
             return true;
         }))

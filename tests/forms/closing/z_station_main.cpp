@@ -3,6 +3,8 @@
 //   pay ID / void ID  -> document ID of FACTURAS-T paid ("C") or voided ("A")
 //                        under its lock, as a station's payment or void does
 //   paycash ID        -> pay, with its whole total received in cash (type 1)
+//   spend KEY AMOUNT  -> an expense of GASTOS written (KEY: desk and number)
+//   collect TIME AMOUNT -> a payment on account of desk 01 written, in cash
 //   z PHASE N         -> the Z of desk 01 with the number its counter holds,
 //                        or the closing an earlier one recorded and did not
 //                        purge; with PHASE other than "none", the process kills
@@ -31,7 +33,9 @@
 #include "platform/operation/operation.h"
 #include "platform/values/clock.h"
 #include "records/facturas_r.h"
+#include "records/cuentasporcobrar.h"
 #include "records/facturas_t.h"
+#include "records/gastos.h"
 #include "tests/forms/closing/z_fixture.h"
 #include "tests/support/data_context.h"
 
@@ -50,6 +54,16 @@ int mark(const platform::data::DataContext& data, const std::string& id, char st
         header.move(FacturasT::paymentRow(1).amountPaid, total);
     }
     return held.rewrite().ok() ? 0 : 1;
+}
+
+// One record more in `file`, in a unit of its own, as a station's entry writes it.
+int add(const platform::data::DataContext& data, std::string_view file, const std::string& record) {
+    platform::operation::Scope operation;
+    platform::data::IndexedFile f(data, file);
+    if (!f.open(platform::data::OpenMode::Update).ok()) return 1;
+    platform::data::UnitOfWork unit(data);
+    f.setRecord(record);
+    return f.write().ok() && unit.commit().ok() ? 0 : 1;
 }
 
 int act(const platform::data::DataContext& data, int argc, char** argv);
@@ -114,6 +128,11 @@ int act(const platform::data::DataContext& data, int argc, char** argv) {
     if (action == "pay") return mark(data, argv[3], 'C');
     if (action == "paycash") return mark(data, argv[3], 'C', true);
     if (action == "void") return mark(data, argv[3], 'A');
+    if (action == "spend" && argc == 5) return add(data, records::Gastos::file, deskday::expense(argv[3], argv[4]));
+    if (action == "collect" && argc == 5)
+        return add(data, records::CuentasPorCobrar::file,
+                   deskday::movement(
+                       {.time = argv[3], .desk = "01", .closing = "00000000", .amount = argv[4], .rows = {{1, argv[4]}}}));
     if (action == "issue") return issue(data, argv[3]);
     if (action == "z" && argc == 5) return z(data, argv[3], std::stoul(argv[4]));
     if (action == "after" && argc >= 7) return after(data, argv[1], argc, argv);
@@ -124,7 +143,8 @@ int act(const platform::data::DataContext& data, int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::cerr << "usage: ostrel-test-z-station WORKDIR pay|paycash|void ID | z PHASE N | issue STOPFILE"
+        std::cerr << "usage: ostrel-test-z-station WORKDIR pay|paycash|void ID | spend KEY AMOUNT | collect TIME AMOUNT"
+                     " | z PHASE N | issue STOPFILE"
                      " | after READY DONE ACTION ...\n";
         return 2;
     }
