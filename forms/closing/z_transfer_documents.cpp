@@ -14,8 +14,10 @@
 #include <map>
 
 #include "forms/closing/z_transfer_run.h"
+#include "forms/common/counters.h"
 #include "forms/common/file_problem.h"
 #include "platform/log/log.h"
+#include "platform/values/whole_number.h"
 #include "records/facturas_r.h"
 #include "records/facturas_t.h"
 #include "records/record.h"
@@ -57,6 +59,16 @@ bool Run::copy() {
                             ": no se cierra, nada se grabo");
         result_.declined = true;
         return false;
+    }
+    // Another Z of the desk that recorded its closing after this run read
+    // the number (while this one's report printed and its question waited)
+    // closed the day: nothing is copied over that closing's history.
+    const int desk = static_cast<int>(platform::values::wholeNumber(in_.desk).value_or(0));
+    const std::string counter = common::peekCounter(data_, common::CounterKind::Closing, desk);
+    if (!counter.empty() && counter != in_.closingNumber) {
+        platform::log::warning("cierre Z de la caja " + in_.desk + ": el contador ya no tiene el numero " +
+                               in_.closingNumber + " (" + counter + "), otro cierre tomo la caja");
+        return fail("Problemas al actualizar consecutivos!");
     }
     return in_.deleteWithoutHistory || writeHistory();
 }

@@ -575,3 +575,43 @@ TEST(ZTransferTwoStations, AnExpenseAndAPaymentOnAccountAfterTheTakeWaitForTheNe
 }
 
 }  // namespace
+
+namespace {
+
+// Another station voids a paid document and runs the desk's Z while this Z
+// waits after its take (its report printing, its question asked): this Z
+// then copies nothing over that closing's history and records nothing, and
+// says the counter was not advanced.
+TEST(ZTransferTwoStations, AnotherZOfTheDeskAfterTheTakeKeepsItsHistory) {
+    StationFixture station({.demo = false});
+    const std::string paid = header("0100000002", 'C', "20261214", "20"), other3 = header("0100000003", 'C');
+    station.load(records::FacturasT::file, {paid, other3});
+    station.load(records::FacturasR::file, {line("0100000002", 1), line("0100000003", 1)});
+    station.load(records::Consecutivos::file, {deskday::counters()});
+    const auto child = [&](std::vector<std::string> action) {
+        action.insert(action.begin(), {(ostrel::testing::binaryDir() / "ostrel-test-z-station").string(),
+                                       station.workdir().path().string()});
+        ostrel::testing::ChildProcess p(action);
+        ASSERT_TRUE(p.started());
+        EXPECT_EQ(p.wait(), 0);
+    };
+    ZTransferInput in = input();
+    in.workingDate = "20261214";
+    in.taken = [&](const forms::closing::TakenRecords&) {
+        child({"void", "0100000002"});
+        child({"z", "none", "0"});
+        return true;
+    };
+    const auto result = runZ(station, in);
+    EXPECT_FALSE(result.completed);
+    EXPECT_FALSE(result.recorded);
+    EXPECT_EQ(result.failure, "Problemas al actualizar consecutivos!");
+    auto voided = paid;
+    voided[0] = 'A';
+    EXPECT_EQ(all(station.data(), "HISTORICO-T"), (std::vector<std::string>{history(voided), history(other3)}));
+    EXPECT_EQ(all(station.data(), "CIERRES").size(), 1u);
+    EXPECT_TRUE(all(station.data(), "FACTURAS-T").empty());
+    EXPECT_EQ(station.find("CONSECUTIVOS", "01")->substr(75, 8), "00000042");
+}
+
+}  // namespace
