@@ -11,6 +11,10 @@
 // record lock while it holds the turn (the counters record is locked before
 // the unit that advances it writes anything). Nothing is ever lost,
 // whatever another station does meanwhile and wherever the run stops:
+// - the desk's documents, expenses and open payments on account are taken
+//   once, before anything is written, and the closing's report is made
+//   from them (ZTransferInput::taken): only what was taken is copied,
+//   moved or stamped, so the report counts what the closing records;
 // - the copies are committed and synced before anything is deleted;
 // - the closing is then decided in one short unit: the counter advanced
 //   (only while it still holds the closing number), the CIERRES record
