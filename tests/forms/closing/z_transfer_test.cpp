@@ -511,6 +511,15 @@ TEST(ZTransferTwoStations, ADocumentPaidAndOneVoidedAfterTheCopyWaitForTheNextZ)
 
 namespace {
 
+// The child station (ostrel-test-z-station) does `action` on the station's folder, to the end.
+void otherStation(const StationFixture& station, std::vector<std::string> action) {
+    action.insert(action.begin(), {(ostrel::testing::binaryDir() / "ostrel-test-z-station").string(),
+                                   station.workdir().path().string()});
+    ostrel::testing::ChildProcess p(action);
+    ASSERT_TRUE(p.started());
+    EXPECT_EQ(p.wait(), 0);
+}
+
 // Another station writes an expense and a payment on account of the desk
 // once the Z has taken the desk's records (while its report prints and its
 // question waits): the report's figures are those taken, the closing moves
@@ -520,13 +529,7 @@ TEST(ZTransferTwoStations, AnExpenseAndAPaymentOnAccountAfterTheTakeWaitForTheNe
     StationFixture station({.demo = false});
     zfixture::killDay([&](std::string_view file, const std::vector<std::string>& records) { station.load(file, records); },
                       6);
-    const auto child = [&](std::vector<std::string> action) {
-        action.insert(action.begin(), {(ostrel::testing::binaryDir() / "ostrel-test-z-station").string(),
-                                       station.workdir().path().string()});
-        ostrel::testing::ChildProcess p(action);
-        ASSERT_TRUE(p.started());
-        EXPECT_EQ(p.wait(), 0);
-    };
+    const auto child = [&](const std::vector<std::string>& action) { otherStation(station, action); };
     const auto deskOne = [](const std::vector<std::string>& records) {
         std::vector<std::string> mine;
         for (const std::string& r : records)
@@ -588,13 +591,7 @@ TEST(ZTransferTwoStations, AnotherZOfTheDeskAfterTheTakeKeepsItsHistory) {
     station.load(records::FacturasT::file, {paid, other3});
     station.load(records::FacturasR::file, {line("0100000002", 1), line("0100000003", 1)});
     station.load(records::Consecutivos::file, {deskday::counters()});
-    const auto child = [&](std::vector<std::string> action) {
-        action.insert(action.begin(), {(ostrel::testing::binaryDir() / "ostrel-test-z-station").string(),
-                                       station.workdir().path().string()});
-        ostrel::testing::ChildProcess p(action);
-        ASSERT_TRUE(p.started());
-        EXPECT_EQ(p.wait(), 0);
-    };
+    const auto child = [&](const std::vector<std::string>& action) { otherStation(station, action); };
     ZTransferInput in = input();
     in.workingDate = "20261214";
     in.taken = [&](const forms::closing::TakenRecords&) {
