@@ -60,8 +60,9 @@ void add(CountAndAmount& pair, Decimal amount) {
 
 class Computation {
 public:
-    Computation(const platform::data::DataContext& data, const FigureSettings& settings)
-        : data_(data), settings_(settings) {
+    Computation(const platform::data::DataContext& data, const FigureSettings& settings,
+                const TakenRecords* taken)
+        : data_(data), settings_(settings), taken_(taken) {
         f_.userTotal.assign(settings.userCodes.size(), Decimal{});
         f_.userCurrency.assign(settings.userCodes.size(), Decimal{});
     }
@@ -181,6 +182,10 @@ private:
 
     void documents() {
         const std::string& desk = settings_.desk;
+        if (taken_) {
+            for (const std::string& header : taken_->documents) document(ConstRecordRef<FacturasT>(header));
+            return;
+        }
         scanFigures<FacturasT>(data_, desk + "00000000", 0, [&](const auto& doc) {
             if (doc.bytesOf(FacturasT::issuingDesk) != desk) return false;
             document(doc);
@@ -190,16 +195,26 @@ private:
 
     void expenses() {
         const std::string& desk = settings_.desk;
-        scanFigures<Gastos>(data_, desk + "00000000", 0, [&](const auto& expense) {
-            if (expense.text(Gastos::expenseKey).substr(0, Gastos::deskCodeLength) != desk) return false;
-            f_.expenses = f_.expenses + expense.number(Gastos::amount);
-            return true;
-        });
+        if (taken_) {
+            for (const std::string& expense : taken_->expenses)
+                f_.expenses = f_.expenses + ConstRecordRef<Gastos>(expense).number(Gastos::amount);
+        } else {
+            scanFigures<Gastos>(data_, desk + "00000000", 0, [&](const auto& expense) {
+                if (expense.text(Gastos::expenseKey).substr(0, Gastos::deskCodeLength) != desk) return false;
+                f_.expenses = f_.expenses + expense.number(Gastos::amount);
+                return true;
+            });
+        }
         if (settings_.expensesFromCash) f_.cash = f_.cash - f_.expenses;
     }
 
     void paymentsOnAccount() {
         const std::string& desk = settings_.desk;
+        if (taken_) {
+            for (const std::string& movement : taken_->receivables)
+                paymentOnAccount(ConstRecordRef<CuentasPorCobrar>(movement));
+            return;
+        }
         scanFigures<CuentasPorCobrar>(data_, desk + "0000000000000000", CuentasPorCobrar::deskClosingKey,
                                       [&](const auto& movement) {
                                           if (movement.bytesOf(CuentasPorCobrar::desk) != desk) return false;
@@ -247,13 +262,15 @@ private:
 
     const platform::data::DataContext& data_;
     const FigureSettings& settings_;
+    const TakenRecords* taken_;
     DeskFigures f_;
 };
 
 }  // namespace
 
-DeskFigures computeDeskFigures(const platform::data::DataContext& data, const FigureSettings& settings) {
-    return Computation(data, settings).run();
+DeskFigures computeDeskFigures(const platform::data::DataContext& data, const FigureSettings& settings,
+                               const TakenRecords* taken) {
+    return Computation(data, settings, taken).run();
 }
 
 std::uint32_t differenceColour(Decimal difference) {

@@ -34,12 +34,14 @@ using platform::values::Decimal;
 struct CountAndAmount {
     long long count = 0;
     Decimal amount{};
+    bool operator==(const CountAndAmount&) const = default;
 };
 
 // Paid documents of one table type (1..9).
 struct TableTypeSums {
     Decimal documents{};  // 1.00 a document
     Decimal subtotal{}, tax{}, service{}, total{};
+    bool operator==(const TableTypeSums&) const = default;
 };
 
 // The desk's CONTEODINERO amounts (zeros when it has no count).
@@ -48,6 +50,7 @@ struct CountedMoney {
     Decimal cash{}, debit{}, credit{}, vouchers{}, cheques{}, others{}, total{};
     Decimal currencyUnits{};  // in the currency's own units
     Decimal currencyLocal{};  // units × the company's factor 1, cut to 2 decimals
+    bool operator==(const CountedMoney&) const = default;
 };
 
 // The order of the difference fields on the screen and in the report.
@@ -74,6 +77,9 @@ struct DeskFigures {
 
     CountedMoney counted;
     std::array<Decimal, kDifferences> differences{};  // counted − computed, signed
+
+    // Every figure the screen shows and the report prints, the same.
+    bool operator==(const DeskFigures&) const = default;
 };
 
 struct FigureSettings {
@@ -88,8 +94,19 @@ struct FigureSettings {
     std::optional<Decimal> waitersReduction;
 };
 
-// A file that cannot be opened or read throws ReadFailed.
-DeskFigures computeDeskFigures(const platform::data::DataContext& data, const FigureSettings& settings);
+// The desk's records as a Z took them, each in key order: its documents
+// (FACTURAS-T headers, unpaid ones included), its expenses (GASTOS) and its
+// open payments on account (CUENTASPORCOBRAR with closing number zero).
+struct TakenRecords {
+    std::vector<std::string> documents, expenses, receivables;
+};
+
+// A file that cannot be opened or read throws ReadFailed. With `taken`, the
+// figures of the documents, expenses and payments on account are those
+// records' and FACTURAS-T, GASTOS and CUENTASPORCOBRAR are not read: the
+// report of a Z then counts exactly what its closing takes.
+DeskFigures computeDeskFigures(const platform::data::DataContext& data, const FigureSettings& settings,
+                               const TakenRecords* taken = nullptr);
 
 // The colour of a difference on the screen, as 0x00BBGGRR: red (255, 0, 0)
 // when less was counted than computed, blue (0, 0, 255) otherwise.

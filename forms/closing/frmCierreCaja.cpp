@@ -47,7 +47,8 @@ bool FrmCierreCaja::zCut() const {
 void FrmCierreCaja::frmCierreCaja_Opened() {
     // Nothing of an earlier opening stands.
     desk_.reset();
-    figures_ = DeskFigures{};
+    figures_ = chosenFigures_ = DeskFigures{};
+    chosenSettings_ = FigureSettings{};
     deskBuffer_.clear();
     printerNames_.fill(std::string());
     users_.clear();
@@ -85,8 +86,8 @@ void FrmCierreCaja::loadDesks() {
     while (list.entryCount() > 0) list.removeEntry(1);
     const std::string own(ConstRecordRef<Cajas>(reg07Par_.view()).code(Cajas::deskCode));
     const bool anyDesk = ConstRecordRef<Usuarios>(regUsrPar_.view()).digit(Usuarios::anyStationSwitch) != 0;
-    common::stopIfFailed(Cajas::file,
-                         common::fillDeskList(list, context().service<platform::data::DataContext>(), anyDesk, own));
+    // A desk file that cannot be read ends the opening where the data layer meets it.
+    (void)common::fillDeskList(list, context().service<platform::data::DataContext>(), anyDesk, own);
 }
 
 // The active printers, listed and named by code (001 to 012) for the report.

@@ -12,6 +12,12 @@
 // before the fiscal Z, and closes. The "Solo Fiscal" buttons send only the
 // printer's own cut.
 //
+// A Z closes what it reports: "Ejecutar" checks the desk's figures as they
+// are then (another station may have paid, voided or closed since the
+// choice), and the report is made from the documents the transfer takes,
+// before it writes anything; when those figures differ from the choice's
+// the supervisor is told before the report prints.
+//
 // Each opening starts clean: no desk is chosen and no figure, desk record or
 // printer name of an earlier opening is kept.
 #pragma once
@@ -77,15 +83,21 @@ private:
     void showDifferences();
     bool readDeskBuffer();  // false: the desk is no longer on file
     FigureSettings figureSettings() const;
+    FigureSettings deskSettings(const std::string& desk);  // with the typed share reduction
+    void retakeFigures(const TakenRecords* day);
 
     // The run (frmCierreCaja_run.cpp).
     bool guards();
     void CONSTRUYEREPORTE();
+    bool reportAndChain();
     bool printReport();
     void reportChain();  // frmCierreCaja_chain.cpp
     void warnClosingReplaced();
     bool finishPendingClosing();
-    void purge(const std::optional<PendingClosing>& finishing = {});
+    void closeDesk();
+    bool reportTaken(const TakenRecords& day);
+    ZTransferInput transferInput(const std::optional<PendingClosing>& finishing);
+    void purge(const ZTransferInput& in);
     void commonExit();
 
     // Fiscal cuts (frmCierreCaja_cuts.cpp).
@@ -100,7 +112,10 @@ private:
     platform::items::Item reg07Par_, regUsrPar_, regEmpPar_, fechaSistema_, configuracionLocal_;
 
     std::optional<std::string> desk_;  // the chosen desk, while its figures stand
-    DeskFigures figures_;
+    DeskFigures figures_;        // on the screen, and printed by the report
+    DeskFigures chosenFigures_;      // as the desk's choice computed them
+    FigureSettings chosenSettings_;  // with which it computed them
+    bool refusedInRun_ = false;  // the Z's own figures refused the closing: the form stays open
     records::Record<records::Cajas> deskBuffer_;
     std::vector<ReportUser> users_;
     std::array<std::string, 12> printerNames_;

@@ -7,7 +7,6 @@
 
 #include "forms/closing/frmCierreCaja.h"
 #include "forms/common/reports/closing_lists.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "platform/data/data_context.h"
@@ -48,6 +47,21 @@ FigureSettings FrmCierreCaja::figureSettings() const {
     return s;
 }
 
+FigureSettings FrmCierreCaja::deskSettings(const std::string& desk) {
+    FigureSettings settings = figureSettings();
+    settings.desk = desk;
+    if (settings.waitersReduction) settings.waitersReduction = ctl(TxtPorcentajeTumbarMesonero).number();
+    return settings;
+}
+
+// The chosen desk's figures as they are now, with the settings of its
+// choice (with `day`, from the desk's records as a Z took them), shown in
+// place of those on the screen.
+void FrmCierreCaja::retakeFigures(const TakenRecords* day) {
+    figures_ = computeDeskFigures(context().service<platform::data::DataContext>(), chosenSettings_, day);
+    showFigures();
+}
+
 void FrmCierreCaja::cmbCaja_EntryChosen() {
     const std::string entry = ctl(cmbCaja).selectedEntry();
     std::string code = entry.size() >= common::kListEntryCodeAt + 2 ? entry.substr(common::kListEntryCodeAt, 2)
@@ -57,14 +71,13 @@ void FrmCierreCaja::cmbCaja_EntryChosen() {
     ctl(btnSoloReporteX).setEnabled(false);
     ctl(btnSoloReporteZ).setEnabled(false);
 
-    FigureSettings settings = figureSettings();
-    settings.desk = code;
-    if (settings.waitersReduction) settings.waitersReduction = ctl(TxtPorcentajeTumbarMesonero).number();
     // A file that cannot be read stops the choice with its message: the
     // figures stay cleared and no cut is offered.
     figures_ = DeskFigures{};
     showFigures();
-    figures_ = computeDeskFigures(context().service<platform::data::DataContext>(), settings);
+    chosenSettings_ = deskSettings(code);
+    figures_ = computeDeskFigures(context().service<platform::data::DataContext>(), chosenSettings_);
+    chosenFigures_ = figures_;
     showFigures();
     if (readDeskBuffer()) {
         if (zCut()) ctl(btnSoloReporteZ).setEnabled(true);

@@ -8,14 +8,15 @@
 // record's lock). The report is written whole before it is printed; a report
 // that could not be written is not printed. A Z of a desk whose last closing
 // was recorded but not purged finishes that closing first, under its own
-// number, and prints nothing again.
+// number, and prints nothing again. A Z's report, chain and question come
+// inside the transfer, between the take of the desk's documents and their
+// copy (closeDesk), so that the report counts what the closing records.
 #include <cassert>
 #include <cstdio>
 #include <string>
 
 #include "forms/closing/frmCierreCaja.h"
 #include "forms/closing/z_transfer.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/print_output.h"
 #include "forms/common/record_access.h"
@@ -68,7 +69,12 @@ void FrmCierreCaja::btnAceptar_Click() {
     }
     purgeDone_ = false;
     purgeStopped_ = false;
-    if (zCut() && desk_ && *desk_ != "00" && finishPendingClosing()) return;
+    refusedInRun_ = false;
+    const bool deskChosen = desk_ && *desk_ != "00";
+    if (zCut() && deskChosen && finishPendingClosing()) return;
+    // A Z checks the desk as it is now (paid, voided or closed on another
+    // station since it was chosen), as it would had it been chosen now.
+    if (zCut() && deskChosen) retakeFigures(nullptr);
     if (!guards()) return;
     if (showMessage(platform::text::cp("Está Seguro de Imprimir el " + std::string(tipoCierre_.view().substr(0, 7)) +
                                        " del Sistema?"),
@@ -77,11 +83,10 @@ void FrmCierreCaja::btnAceptar_Click() {
 
     const auto& data = context().service<platform::data::DataContext>();
     const auto counters = common::findByKey<Consecutivos>(data, Consecutivos::recordKey);
+    // A read that fails ends the click where the data layer meets it: what
+    // is left to say is the missing record.
     if (!counters) {
-        if (counters.notFound()) showMessage("Tabla consecutivos no existe!", common::kMessageTitle, kStyleStop);
-        else
-            showFailure(platform::text::cp(common::readProblemMessage(Consecutivos::file, counters.outcome)),
-                        common::kMessageTitle, kStyleStop);
+        showMessage("Tabla consecutivos no existe!", common::kMessageTitle, kStyleStop);
         return commonExit();
     }
     // The counter's value as eight plain digits, whatever zone its last byte carries.
@@ -93,28 +98,60 @@ void FrmCierreCaja::btnAceptar_Click() {
     for (int n = 1; n <= Consecutivos::kitchenPrinters; ++n)
         kitchenCounters_[static_cast<std::size_t>(n - 1)] = counters->number(Consecutivos::kitchenCounter(n));
 
+    if (zCut()) return closeDesk();
+    if (reportAndChain()) REPORTE_FISCAL_X();
+    commonExit();
+}
+
+// The closing report written whole, printed, and the chain of closing
+// reports after it; false (told) when the run goes no further: the report
+// could not be written or printed, or a report of the chain failed a read
+// (the next closing starts over).
+bool FrmCierreCaja::reportAndChain() {
     const std::string report = closingReportName(closingNumber_);
     CONSTRUYEREPORTE();
     if (!writeReportFile(context().service<platform::data::StationPaths>(), report,
                          closingReportLines(figures_, reportInput_))) {
         showMessage(platform::text::cp(common::writeFailureMessage(common::reportPath(report))), common::kMessageTitle,
                     kStyleStop);
-        return commonExit();
+        return false;
     }
-    if (!printReport()) return commonExit();
+    if (!printReport()) return false;
     reportChain();
-    // A report of the chain that failed a read, told, ends the closing
-    // before anything of it is written: the next one starts it over.
-    if (platform::operation::doomed()) return commonExit();
-    if (!zCut()) {
-        REPORTE_FISCAL_X();
-        return commonExit();
-    }
-    warnClosingReplaced();
-    if (showMessage("Desea Borrar Ventas e Inicializar la Caja?", common::kMessageTitle, kStyleQuestionNo) ==
-        kAnswerYes)
-        purge();
+    return !platform::operation::doomed();
+}
+
+// A Z: the report is made from the documents the closing takes, once the
+// transfer has taken them and before it writes anything, so that the
+// report printed, the closing record and the history hold the same
+// documents and totals. What changed since the desk was chosen is told
+// first; a refusal of the figures taken leaves the form open, as it would
+// have at the choice.
+void FrmCierreCaja::closeDesk() {
+    ZTransferInput in = transferInput({});
+    in.taken = [this](const TakenRecords& day) { return reportTaken(day); };
+    purge(in);
+    if (refusedInRun_) return;
     commonExit();
+}
+
+// What the Z does with the records its closing took: the figures taken
+// again from them and checked, the report printed and the question asked;
+// true to close the desk.
+bool FrmCierreCaja::reportTaken(const TakenRecords& day) {
+    retakeFigures(&day);
+    if (!guards()) {
+        refusedInRun_ = true;
+        return false;
+    }
+    if (figures_ != chosenFigures_)
+        showMessage(platform::text::cp("Los montos cambiaron desde que escogió la caja; se imprime el corte con los "
+                                       "montos actuales."),
+                    common::kMessageTitle, kStyleExclamation);
+    if (!reportAndChain()) return false;
+    warnClosingReplaced();
+    return showMessage("Desea Borrar Ventas e Inicializar la Caja?", common::kMessageTitle, kStyleQuestionNo) ==
+           kAnswerYes;
 }
 
 // The refusals before the confirmation: no desk, a zero total, open business
@@ -192,27 +229,22 @@ void FrmCierreCaja::warnClosingReplaced() {
 // the Z's own. False when there is none.
 bool FrmCierreCaja::finishPendingClosing() {
     const auto& data = context().service<platform::data::DataContext>();
+    // A read of CIERRES that fails ends the click where the data layer meets it.
     const PendingLook pending = pendingClosing(data, chosenDesk());
-    if (!pending.failure.empty()) {
-        showFailure(platform::text::cp(pending.failure), common::kMessageTitle, kStyleStop);
-        commonExit();
-        return true;
-    }
     if (!pending.closing) return false;
     closingNumber_ = pending.closing->number;
     runDate_ = pending.closing->date;
     showMessage(platform::text::cp("El cierre " + closingNumber_ + " de la caja " + chosenDesk() +
                                    " quedó sin terminar: se termina ahora, sin imprimir de nuevo su reporte."),
                 common::kMessageTitle, kStyleExclamation);
-    purge(pending.closing);
+    purge(transferInput(pending.closing));
     commonExit();
     return true;
 }
 
-// The desk's day into history (z_transfer.h): what it passed over and what
-// stopped it are said once it is done, no file held. A failure after the
-// closing was recorded says so first: the next Z finishes that closing.
-void FrmCierreCaja::purge(const std::optional<PendingClosing>& finishing) {
+// The transfer of the chosen desk's day under the closing number read, or
+// the finishing of the closing `finishing` under its own.
+ZTransferInput FrmCierreCaja::transferInput(const std::optional<PendingClosing>& finishing) {
     // Only a Z of a desk chosen and checked by guards() empties a desk.
     assert(zCut() && desk_ && *desk_ != "00" && !purgeDone_);
     const auto& data = context().service<platform::data::DataContext>();
@@ -230,11 +262,21 @@ void FrmCierreCaja::purge(const std::optional<PendingClosing>& finishing) {
     in.keepAudits = station.digit(Cajas::closingAudit) == 1;
     in.resetKitchenCounters = closedDesk && closedDesk->digit(Cajas::kitchenOrderNumbersInClosing) == 1;
     in.finishing = finishing;
+    return in;
+}
+
+// The desk's day into history (z_transfer.h): what it passed over and what
+// stopped it are said once it is done, no file held. A failure after the
+// closing was recorded says so first: the next Z finishes that closing. A
+// run declined before it wrote anything says nothing more.
+void FrmCierreCaja::purge(const ZTransferInput& in) {
+    const auto& data = context().service<platform::data::DataContext>();
     // The transfer notes its closing once recorded: from there on, a
     // failure is told after the closing it follows.
     const ZTransferResult result = runZTransfer(data, context().service<platform::values::Clock>(), in);
     for (const std::string& notice : result.notices)
         showMessage(platform::text::cp(notice), common::kMessageTitle, kStyleStop);
+    if (result.declined) return;
     if (!result.completed && !result.unsure) {
         // A failure of the files (a failed read, a counter held elsewhere
         // past its wait), or the stopped station, ends the action at its one

@@ -11,6 +11,10 @@
 // record lock while it holds the turn (the counters record is locked before
 // the unit that advances it writes anything). Nothing is ever lost,
 // whatever another station does meanwhile and wherever the run stops:
+// - the desk's documents, expenses and open payments on account are taken
+//   once, before anything is written, and the closing's report is made
+//   from them (ZTransferInput::taken): only what was taken is copied,
+//   moved or stamped, so the report counts what the closing records;
 // - the copies are committed and synced before anything is deleted;
 // - the closing is then decided in one short unit: the counter advanced
 //   (only while it still holds the closing number), the CIERRES record
@@ -53,6 +57,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/closing/closing_figures.h"
 #include "platform/data/data_context.h"
 
 namespace platform::values {
@@ -121,6 +126,13 @@ struct ZTransferInput {
     // The recorded closing this run finishes (closingNumber and runDate are
     // then its own): nothing is copied, counted or recorded again.
     std::optional<PendingClosing> finishing;
+    // Told once the run has taken the desk's records (its documents, unpaid
+    // ones included, its expenses and its open payments on account, as the
+    // run read them) and before it writes anything: the closing's report is
+    // made from them, so that it counts exactly what the closing records
+    // and moves. False ends the run there with nothing written (declined).
+    // A finishing run takes nothing and does not tell it.
+    std::function<bool(const TakenRecords& day)> taken;
 };
 
 // Told at the start of every phase (records 0) and after every record the
@@ -143,9 +155,11 @@ struct ZTransferResult {
     // sure on disk, its notice shown; forms/common/commit_outcome.h): no
     // failure of its own, and nothing more is to be asked.
     bool unsure = false;
+    // ZTransferInput::taken answered false: nothing was written.
+    bool declined = false;
     // Messages of records passed over on the way (UTF-8), in order: the
-    // documents a finishing run leaves because they changed since its
-    // closing took them, an expense whose history record another station
+    // documents the run leaves because they changed since its closing took
+    // them (since an earlier run's closing, for a finishing run), an expense whose history record another station
     // held, a receivable or an audit record held elsewhere.
     std::vector<std::string> notices;
 };

@@ -14,8 +14,10 @@
 #include <map>
 
 #include "forms/closing/z_transfer_run.h"
+#include "forms/common/counters.h"
 #include "forms/common/file_problem.h"
 #include "platform/log/log.h"
+#include "platform/values/whole_number.h"
 #include "records/facturas_r.h"
 #include "records/facturas_t.h"
 #include "records/record.h"
@@ -49,7 +51,26 @@ bool totalIsNumber(std::string_view header) {
 bool Run::copy() {
     phase(ZPhase::Copy);
     if (in_.finishing) return gatherTaken();
-    return gatherMoved() && (in_.deleteWithoutHistory || writeHistory());
+    if (!gatherMoved() || !gatherExpenses(day_.expenses)) return false;
+    gatherReceivables(day_.receivables);
+    dayTaken_ = true;
+    if (in_.taken && !in_.taken(day_)) {
+        platform::log::info("cierre Z de la caja " + in_.desk + " numero " + in_.closingNumber +
+                            ": no se cierra, nada se grabo");
+        result_.declined = true;
+        return false;
+    }
+    // Another Z of the desk that recorded its closing after this run read
+    // the number (while this one's report printed and its question waited)
+    // closed the day: nothing is copied over that closing's history.
+    const int desk = static_cast<int>(platform::values::wholeNumber(in_.desk).value_or(0));
+    const std::string counter = common::peekCounter(data_, common::CounterKind::Closing, desk);
+    if (!counter.empty() && counter != in_.closingNumber) {
+        platform::log::warning("cierre Z de la caja " + in_.desk + ": el contador ya no tiene el numero " +
+                               in_.closingNumber + " (" + counter + "), otro cierre tomo la caja");
+        return fail("Problemas al actualizar consecutivos!");
+    }
+    return in_.deleteWithoutHistory || writeHistory();
 }
 
 // The desk's headers with a non-blank status, each with its lines, as read
@@ -58,6 +79,7 @@ bool Run::gatherMoved() {
     const std::string from = in_.desk + std::string(8, '0');
     if (facturasT_ && !scanFrom(*facturasT_, from, [&](std::string_view header) {
             if (header.substr(1, 2) != in_.desk) return false;
+            day_.documents.emplace_back(header);
             if (header[0] != ' ') moved_.push_back({std::string(header), {}});
             return true;
         }))
@@ -155,17 +177,21 @@ bool Run::unchangedSinceTaken(std::vector<const MovedDocument*>& unchanged) {
             return true;
         }))
         return failedRead(*facturasR_);
+    std::vector<std::string> changed;
     for (const MovedDocument& document : moved_) {
         const auto found = now.find(std::string(document.id()));
         if (found == now.end() || found->second.header.empty()) continue;  // gone meanwhile
         if (found->second.header != document.header || found->second.lines != document.lines) {
             platform::log::warning("cierre Z: el documento " + std::string(document.id()) +
                                    " cambio despues de copiarlo; queda para el proximo cierre");
+            changed.emplace_back(document.id());
             continue;
         }
         unchanged.push_back(&document);
     }
-    return true;
+    // A finishing run told its own before its copy phase ended; this run's
+    // report and closing counted these as taken: the supervisor hears which.
+    return in_.finishing || tellChanged(changed, "Cierre " + in_.closingNumber, "tomarse para el cierre");
 }
 
 // The document's lines, then its header read under its lock and deleted

@@ -111,6 +111,9 @@ private:
 
     bool open(File& slot, std::string_view name, bool creating);
     bool gatherMoved();
+    // The desk's expenses, and its open payments on account, as they are now.
+    bool gatherExpenses(std::vector<std::string>& expenses);
+    void gatherReceivables(std::vector<std::string>& movements);
     // Finishing a recorded closing: the documents it took that are still in
     // the working files as it took them.
     bool gatherTaken();
@@ -168,6 +171,11 @@ private:
         audits_;
 
     std::vector<MovedDocument> moved_;
+    // What the run took of the desk before writing anything (not when it
+    // finishes a recorded closing): the expenses moved and the movements
+    // stamped are those taken, as taken.
+    TakenRecords day_;
+    bool dayTaken_ = false;
     platform::values::Decimal paidTotal_{};
 };
 

@@ -2,11 +2,15 @@
 // receivables stamped with the closing number, its money count and its
 // audit records deleted.
 //
-// Each pass gathers first and writes after, in units of a few dozen records
-// once the closing is recorded (z_transfer.cpp): an expense is deleted only
-// with its history record, in the same unit, and only while it holds the
-// bytes moved; the receivables are found on the key that the stamp
-// rewrites, so they are all gathered before the first is stamped. A record
+// The expenses and the open receivables are those the run took with the
+// desk's documents, before it wrote anything (the closing's report counts
+// them); a finishing run gathers the desk's at their pass. Each pass writes
+// in units of a few dozen records once the closing is recorded
+// (z_transfer.cpp): an expense is deleted only with its history record, in
+// the same unit, and only while it holds the bytes taken, and a receivable
+// is stamped only while it holds them; the receivables are found on the key
+// that the stamp rewrites, so they are all gathered before the first is
+// stamped. A record
 // another station holds is passed over and told; any other failure stops
 // the Z with nothing of that unit written, and the next Z finishes the pass.
 #include <algorithm>
@@ -67,17 +71,38 @@ FileOutcome readLocked(IndexedFile& file, std::string_view bytes) {
 
 }  // namespace
 
-bool Run::moveExpenses() {
-    phase(ZPhase::Expenses);
+bool Run::gatherExpenses(std::vector<std::string>& expenses) {
     if (!gastos_) return true;
-    std::vector<std::string> expenses;
     if (!scanFrom(*gastos_, in_.desk + std::string(8, '0'), [&](std::string_view expense) {
             if (expense.substr(1, 2) != in_.desk) return false;
             expenses.emplace_back(expense);
             return true;
         }))
         return fail(common::readProblemMessage(Gastos::file, gastos_->last()));
+    return true;
+}
 
+void Run::gatherReceivables(std::vector<std::string>& movements) {
+    using records::CuentasPorCobrar;
+    if (!receivables_) return;
+    const std::string zero(8, '0');
+    common::KeyOrder<CuentasPorCobrar> open(*receivables_, in_.desk + zero + zero, CuentasPorCobrar::deskClosingKey);
+    while (const auto* movement = open.next()) {
+        if (movement->code(CuentasPorCobrar::desk) != in_.desk ||
+            movement->code(CuentasPorCobrar::closingNumber) != zero)
+            break;
+        movements.emplace_back(movement->bytes());
+    }
+}
+
+// The expenses the run took (a finishing run: those of the desk now), each
+// deleted with its history record written, while it holds the bytes taken.
+bool Run::moveExpenses() {
+    phase(ZPhase::Expenses);
+    if (!gastos_) return true;
+    std::vector<std::string> gathered;
+    if (!dayTaken_ && !gatherExpenses(gathered)) return false;
+    const std::vector<std::string>& expenses = dayTaken_ ? day_.expenses : gathered;
     return inUnits(expenses.size(), kBatch, GastosH::file, [&](std::size_t n) {
         const std::string& expense = expenses[n];
         const FileOutcome written = writeOrRewrite(*gastosH_, expenseHistory(expense, in_.workingDate));
@@ -108,17 +133,9 @@ bool Run::stampReceivables() {
     phase(ZPhase::Receivables);
     if (!receivables_) return true;
     const std::string zero(8, '0');
-    std::vector<std::string> keys;
-    {
-        common::KeyOrder<CuentasPorCobrar> open(*receivables_, in_.desk + zero + zero,
-                                                CuentasPorCobrar::deskClosingKey);
-        while (const auto* movement = open.next()) {
-            if (movement->code(CuentasPorCobrar::desk) != in_.desk ||
-                movement->code(CuentasPorCobrar::closingNumber) != zero)
-                break;
-            keys.emplace_back(movement->bytes());
-        }
-    }
+    std::vector<std::string> gathered;
+    if (!dayTaken_) gatherReceivables(gathered);
+    const std::vector<std::string>& keys = dayTaken_ ? day_.receivables : gathered;
     // A read that failed stops the Z; a movement held elsewhere is passed
     // over and told.
     return inUnits(keys.size(), kBatch, CuentasPorCobrar::file, [&](std::size_t n) {
@@ -134,6 +151,13 @@ bool Run::stampReceivables() {
         if (movement.code(CuentasPorCobrar::desk) != in_.desk ||
             movement.code(CuentasPorCobrar::closingNumber) != zero) {
             receivables_->releaseLock();  // stamped or moved meanwhile
+            return true;
+        }
+        if (dayTaken_ && receivables_->record() != keys[n]) {
+            // Changed since the closing took it: the next Z counts it as it is.
+            platform::log::warning("cierre Z: un movimiento de cuentas por cobrar cambio despues de tomarse para el "
+                                   "cierre; queda para el proximo cierre");
+            receivables_->releaseLock();
             return true;
         }
         movement.setCode(CuentasPorCobrar::closingNumber, in_.closingNumber);

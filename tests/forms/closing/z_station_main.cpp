@@ -2,6 +2,9 @@
 // transfer's tests, in a process of its own.
 //   pay ID / void ID  -> document ID of FACTURAS-T paid ("C") or voided ("A")
 //                        under its lock, as a station's payment or void does
+//   paycash ID        -> pay, with its whole total received in cash (type 1)
+//   spend KEY AMOUNT  -> an expense of GASTOS written (KEY: desk and number)
+//   collect TIME AMOUNT -> a payment on account of desk 01 written, in cash
 //   z PHASE N         -> the Z of desk 01 with the number its counter holds,
 //                        or the closing an earlier one recorded and did not
 //                        purge; with PHASE other than "none", the process kills
@@ -11,10 +14,14 @@
 //                        in a unit of its own (its number drawn first, then
 //                        its header and three lines), until STOPFILE
 //                        exists; then "ISSUED REFUSED" on standard output
+//   after READY DONE ACTION ... -> ACTION once the file READY (under
+//                        WORKDIR) is there, then the file DONE made, whatever
+//                        ACTION answered (a station's form waits for it)
 // Exit status 0 when done, 1 when refused or failed, 2 for a wrong call.
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -26,17 +33,51 @@
 #include "platform/operation/operation.h"
 #include "platform/values/clock.h"
 #include "records/facturas_r.h"
+#include "records/cuentasporcobrar.h"
 #include "records/facturas_t.h"
+#include "records/gastos.h"
 #include "tests/forms/closing/z_fixture.h"
 #include "tests/support/data_context.h"
 
 namespace {
 
-int mark(const platform::data::DataContext& data, const std::string& id, char status) {
-    forms::common::HeldRecord<records::FacturasT> held(data, id);
+int mark(const platform::data::DataContext& data, const std::string& id, char status, bool inCash = false) {
+    using records::FacturasT;
+    forms::common::HeldRecord<FacturasT> held(data, id);
     if (!held.held()) return 1;
-    held.record().setText(records::FacturasT::status, std::string(1, status));
+    auto header = held.record();
+    header.setText(FacturasT::status, std::string(1, status));
+    if (inCash) {
+        const platform::values::Decimal total = header.number(FacturasT::total);
+        header.move(FacturasT::amountReceived, total);
+        header.setDigit(FacturasT::paymentRow(1).type, 1);
+        header.move(FacturasT::paymentRow(1).amountPaid, total);
+    }
     return held.rewrite().ok() ? 0 : 1;
+}
+
+// One record more in `file`, in a unit of its own, as a station's entry writes it.
+int add(const platform::data::DataContext& data, std::string_view file, const std::string& record) {
+    platform::operation::Scope operation;
+    platform::data::IndexedFile f(data, file);
+    if (!f.open(platform::data::OpenMode::Update).ok()) return 1;
+    platform::data::UnitOfWork unit(data);
+    f.setRecord(record);
+    return f.write().ok() && unit.commit().ok() ? 0 : 1;
+}
+
+int act(const platform::data::DataContext& data, int argc, char** argv);
+
+// ACTION once READY is there (a poll of the folder, for at most a minute),
+// then DONE made.
+int after(const platform::data::DataContext& data, const std::filesystem::path& workdir, int argc, char** argv) {
+    const std::filesystem::path ready = workdir / argv[3], done = workdir / argv[4];
+    for (int i = 0; i < 1200 && !std::filesystem::exists(ready); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!std::filesystem::exists(ready)) return 1;
+    const int status = act(data, argc - 3, argv + 3);
+    std::ofstream(done) << status << "\n";
+    return status;
 }
 
 int z(const platform::data::DataContext& data, const std::string& phase, std::size_t at) {
@@ -80,18 +121,32 @@ int issue(const platform::data::DataContext& data, const std::filesystem::path& 
     return 0;
 }
 
+// argv[1] the folder, argv[2] the action, its arguments after it.
+int act(const platform::data::DataContext& data, int argc, char** argv) {
+    if (argc < 4) return 2;
+    const std::string action = argv[2];
+    if (action == "pay") return mark(data, argv[3], 'C');
+    if (action == "paycash") return mark(data, argv[3], 'C', true);
+    if (action == "void") return mark(data, argv[3], 'A');
+    if (action == "spend" && argc == 5) return add(data, records::Gastos::file, deskday::expense(argv[3], argv[4]));
+    if (action == "collect" && argc == 5)
+        return add(data, records::CuentasPorCobrar::file,
+                   deskday::movement(
+                       {.time = argv[3], .desk = "01", .closing = "00000000", .amount = argv[4], .rows = {{1, argv[4]}}}));
+    if (action == "issue") return issue(data, argv[3]);
+    if (action == "z" && argc == 5) return z(data, argv[3], std::stoul(argv[4]));
+    if (action == "after" && argc >= 7) return after(data, argv[1], argc, argv);
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::cerr << "usage: ostrel-test-z-station WORKDIR pay|void ID | z PHASE N | issue STOPFILE\n";
+        std::cerr << "usage: ostrel-test-z-station WORKDIR pay|paycash|void ID | spend KEY AMOUNT | collect TIME AMOUNT"
+                     " | z PHASE N | issue STOPFILE"
+                     " | after READY DONE ACTION ...\n";
         return 2;
     }
-    const auto data = ostrel::testing::dataContext(argv[1], "ESTACIONZ");
-    const std::string action = argv[2];
-    if (action == "pay") return mark(data, argv[3], 'C');
-    if (action == "void") return mark(data, argv[3], 'A');
-    if (action == "issue") return issue(data, argv[3]);
-    if (action == "z" && argc == 5) return z(data, argv[3], std::stoul(argv[4]));
-    return 2;
+    return act(ostrel::testing::dataContext(argv[1], "ESTACIONZ"), argc, argv);
 }

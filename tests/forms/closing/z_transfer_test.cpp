@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "forms/closing/closing_figures.h"
 #include "forms/closing/z_transfer.h"
 #include "platform/data/store.h"
 #include "platform/values/clock.h"
@@ -462,7 +463,8 @@ TEST(ZBesideIssues, EveryZCompletesAndNoIssueBesideItIsRefused) {
 
 // The child station (ostrel-test-z-station) pays one document and voids
 // another once the copy is committed: both stay in the working files as the
-// other station left them, history holds neither change, and the next Z moves them.
+// other station left them, history holds neither change, the supervisor is
+// told of the voided one the closing counted, and the next Z moves them.
 TEST(ZTransferTwoStations, ADocumentPaidAndOneVoidedAfterTheCopyWaitForTheNextZ) {
     StationFixture station({.demo = false});
     const std::string unpaid = header("0100000001", ' '), paid = header("0100000002", 'C', "20261214", "20");
@@ -481,6 +483,10 @@ TEST(ZTransferTwoStations, ADocumentPaidAndOneVoidedAfterTheCopyWaitForTheNextZ)
         child("void", "0100000002");
     });
     ASSERT_TRUE(result.completed) << result.failure;
+    EXPECT_EQ(result.notices,
+              std::vector<std::string>{"Cierre 00000041: el documento 01-00000002 cambió después de tomarse para el "
+                                       "cierre. Quedan para el próximo cierre, que los contará también. El total de "
+                                       "este cierre ya incluye 20.00 de ellos. Revíselos antes de cerrar de nuevo."});
     auto nowPaid = unpaid, nowVoided = paid;
     nowPaid[0] = 'C';
     nowVoided[0] = 'A';
@@ -499,6 +505,110 @@ TEST(ZTransferTwoStations, ADocumentPaidAndOneVoidedAfterTheCopyWaitForTheNextZ)
     EXPECT_EQ(all(station.data(), "HISTORICO-T"),
               (std::vector<std::string>{history(nowPaid, "00000042"), history(nowVoided, "00000042"),
                                         history(header("0100000003", 'C'))}));
+}
+
+}  // namespace
+
+namespace {
+
+// The child station (ostrel-test-z-station) does `action` on the station's folder, to the end.
+void otherStation(const StationFixture& station, std::vector<std::string> action) {
+    action.insert(action.begin(), {(ostrel::testing::binaryDir() / "ostrel-test-z-station").string(),
+                                   station.workdir().path().string()});
+    ostrel::testing::ChildProcess p(action);
+    ASSERT_TRUE(p.started());
+    EXPECT_EQ(p.wait(), 0);
+}
+
+// Another station writes an expense and a payment on account of the desk
+// once the Z has taken the desk's records (while its report prints and its
+// question waits): the report's figures are those taken, the closing moves
+// and stamps only what it took, and the next Z takes the rest.
+TEST(ZTransferTwoStations, AnExpenseAndAPaymentOnAccountAfterTheTakeWaitForTheNextZ) {
+    using records::CuentasPorCobrar;
+    StationFixture station({.demo = false});
+    zfixture::killDay([&](std::string_view file, const std::vector<std::string>& records) { station.load(file, records); },
+                      6);
+    const auto child = [&](const std::vector<std::string>& action) { otherStation(station, action); };
+    const auto deskOne = [](const std::vector<std::string>& records) {
+        std::vector<std::string> mine;
+        for (const std::string& r : records)
+            if (r.substr(1, 2) == "01") mine.push_back(r);
+        return mine;
+    };
+    const auto openOnes = [&] {
+        std::vector<std::string> open;
+        for (const std::string& r : all(station.data(), "CUENTASPORCOBRAR"))
+            if (records::ConstRecordRef<CuentasPorCobrar>(r).code(CuentasPorCobrar::desk) == "01" &&
+                records::ConstRecordRef<CuentasPorCobrar>(r).code(CuentasPorCobrar::closingNumber) == "00000000")
+                open.push_back(r);
+        return open;
+    };
+    const auto expenses = deskOne(all(station.data(), "GASTOS"));
+    const auto documents = deskOne(all(station.data(), "FACTURAS-T"));
+    const auto movements = openOnes();
+    forms::closing::TakenRecords taken;
+    ZTransferInput in = input();
+    in.taken = [&](const forms::closing::TakenRecords& day) {
+        taken = day;
+        child({"spend", "0190000000", "9"});
+        child({"collect", "13000000", "7"});
+        return true;
+    };
+    const auto result = runZ(station, in);
+    ASSERT_TRUE(result.completed) << result.failure;
+    EXPECT_EQ(taken.documents, documents);
+    EXPECT_EQ(taken.expenses, expenses);
+    EXPECT_EQ(taken.receivables, movements);
+    // The report's expenses and payments on account are those taken (ten of 5.00; 40.00 and 5.00).
+    const auto figures = forms::closing::computeDeskFigures(station.data(), {.desk = "01"}, &taken);
+    EXPECT_EQ(figures.expenses, deskday::d("50"));
+    EXPECT_EQ(figures.onAccount.amount, deskday::d("45"));
+    EXPECT_EQ(deskOne(all(station.data(), "GASTOS")), (std::vector<std::string>{deskday::expense("0190000000", "9")}));
+    EXPECT_EQ(all(station.data(), "GASTOS-H").size(), expenses.size());
+    const auto left = openOnes();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(records::ConstRecordRef<CuentasPorCobrar>(left[0]).text(CuentasPorCobrar::timeWritten), "13000000");
+
+    ZTransferInput next = input();
+    next.closingNumber = "00000042";
+    ASSERT_TRUE(runZ(station, next).completed);
+    EXPECT_TRUE(deskOne(all(station.data(), "GASTOS")).empty());
+    EXPECT_TRUE(openOnes().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Another station voids a paid document and runs the desk's Z while this Z
+// waits after its take (its report printing, its question asked): this Z
+// then copies nothing over that closing's history and records nothing, and
+// says the counter was not advanced.
+TEST(ZTransferTwoStations, AnotherZOfTheDeskAfterTheTakeKeepsItsHistory) {
+    StationFixture station({.demo = false});
+    const std::string paid = header("0100000002", 'C', "20261214", "20"), other3 = header("0100000003", 'C');
+    station.load(records::FacturasT::file, {paid, other3});
+    station.load(records::FacturasR::file, {line("0100000002", 1), line("0100000003", 1)});
+    station.load(records::Consecutivos::file, {deskday::counters()});
+    const auto child = [&](const std::vector<std::string>& action) { otherStation(station, action); };
+    ZTransferInput in = input();
+    in.workingDate = "20261214";
+    in.taken = [&](const forms::closing::TakenRecords&) {
+        child({"void", "0100000002"});
+        child({"z", "none", "0"});
+        return true;
+    };
+    const auto result = runZ(station, in);
+    EXPECT_FALSE(result.completed);
+    EXPECT_FALSE(result.recorded);
+    EXPECT_EQ(result.failure, "Problemas al actualizar consecutivos!");
+    auto voided = paid;
+    voided[0] = 'A';
+    EXPECT_EQ(all(station.data(), "HISTORICO-T"), (std::vector<std::string>{history(voided), history(other3)}));
+    EXPECT_EQ(all(station.data(), "CIERRES").size(), 1u);
+    EXPECT_TRUE(all(station.data(), "FACTURAS-T").empty());
+    EXPECT_EQ(station.find("CONSECUTIVOS", "01")->substr(75, 8), "00000042");
 }
 
 }  // namespace
