@@ -5,6 +5,7 @@
 #include "platform/data/pg_connection.h"
 #include "platform/data/pg_lock_proof.h"
 #include "platform/data/pg_unit.h"
+#include "platform/data/server_connections.h"
 #include "platform/data/server_refusal.h"
 #include "platform/data/server_rights.h"
 #include "platform/data/server_writable.h"
@@ -135,7 +136,10 @@ std::optional<std::string> checkServer(const std::string& location, const Catalo
         return refused->empty() ? queryFailed(failed, location) : *refused;
     // Once, here, rather than on every connection of every station.
     forgetOldUnits(*conn);
-    return std::nullopt;
+    // The station's connections, held from here on: a limit it would meet
+    // during work is met now.
+    giveConnection(std::move(conn));
+    return holdStationConnections(location);
 }
 
 }  // namespace platform::data

@@ -2,6 +2,8 @@
 // server_states.h).
 #include "platform/data/server_states.h"
 
+#include "platform/data/server_refusal.h"
+
 namespace platform::data {
 
 namespace {
@@ -32,11 +34,7 @@ std::optional<ServerRefusalKind> serverRefusalOf(std::string_view state) {
     return std::nullopt;
 }
 
-bool connectionsExhausted(std::string_view words) {
-    for (std::string_view part : {"too many clients", "too many connections", "connection slots"})
-        if (words.find(part) != std::string_view::npos) return true;
-    return false;
-}
+bool connectionsExhausted(std::string_view words) { return connectionLimitOf(words) != ConnectionLimit::None; }
 
 ServerRefusalKind unconnectedRefusal(std::string_view words) {
     if (connectionsExhausted(words)) return {StoreCode::Busy, kNoMoreConnections};

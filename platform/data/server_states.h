@@ -30,7 +30,7 @@ std::optional<ServerRefusalKind> serverRefusalOf(std::string_view state);
 
 // libpq's words for a connection refused because the server, the database
 // or the login has all the connections it admits (53300, which libpq gives
-// only in words, as the server writes them in English).
+// only in words, as the server writes them, in English or in Spanish).
 bool connectionsExhausted(std::string_view words);
 
 // A connection that could not be made, as `words` (libpq's) tell why: busy

@@ -27,6 +27,8 @@ std::string readOnlyReason(const std::string& source, const std::string& login, 
     if (source == "database user")
         return "el usuario " + login + " está puesto en sólo lectura en la base de datos " + database + setting +
                "ALTER ROLE " + login + " IN DATABASE " + database + reset;
+    if (source == "global")
+        return "todos los usuarios están puestos en sólo lectura" + setting + "ALTER ROLE ALL" + reset;
     return "el servidor de datos está puesto en sólo lectura (" + std::string(kReadOnly) + "=on en su "
            "configuración): el dueño del servidor debe ponerlo en off (postgresql.conf o ALTER SYSTEM) y recargar "
            "la configuración";

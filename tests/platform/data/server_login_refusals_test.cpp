@@ -18,6 +18,7 @@
 
 #include "platform/data/data_location.h"
 #include "platform/data/pg_store.h"
+#include "platform/data/server_connections.h"
 #include "platform/data/server_refusal.h"
 #include "platform/data/write_failed.h"
 #include "platform/operation/operation.h"
@@ -105,10 +106,11 @@ TEST_F(ServerStartRefusals, AServerThatWouldRefuseTheWritesIsRefusedAtStartWithW
     EXPECT_EQ(owner("SELECT count(*) FROM ostrel_units WHERE id LIKE 'prueba%'"), "0");
 }
 
-// A login with every connection its limit allows is refused at start,
-// told the limit and how to raise it; once one ends, it starts.
+// A login whose limit leaves the station fewer connections than it holds
+// (another session took one) is refused at start, told the limit and how
+// to raise it; once that session ends, it starts.
 TEST_F(ServerStartRefusals, ALoginAtItsConnectionLimitIsRefusedAtStartNamingTheLimit) {
-    ASSERT_EQ(owner("ALTER ROLE " + user + " CONNECTION LIMIT 1"), "");
+    ASSERT_EQ(owner("ALTER ROLE " + user + " CONNECTION LIMIT " + std::to_string(platform::data::kStationConnections)), "");
     const std::string sessions = "SELECT count(*) FROM pg_stat_activity WHERE usename = '" + login + "'";
     {
         PGconn* other = PQconnectdb(station.c_str());

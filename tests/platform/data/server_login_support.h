@@ -16,6 +16,7 @@
 
 #include "platform/data/data_location.h"
 #include "platform/data/server_check.h"
+#include "platform/data/server_connections.h"
 #include "platform/data/store.h"
 #include "tests/platform/data/data_test_support.h"
 
@@ -58,6 +59,7 @@ protected:
     void TearDown() override {
         if (login.empty()) return;
         platform::data::drainStorePool();
+        platform::data::endIdleLockSession(station);
         owner("DROP OWNED BY " + user);
         ostrel::testing::onTestServer("DROP ROLE IF EXISTS " + user);
     }
