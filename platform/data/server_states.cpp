@@ -24,6 +24,8 @@ constexpr StateRefusal kStateRefusals[] = {
     {"40P01", {StoreCode::Busy, ""}},  // a deadlock the server broke
     {"53300", {StoreCode::Busy, kNoMoreConnections}},
     {"53100", {StoreCode::Full, ""}},
+    // An owner's trigger or rule that raised: the owner refused the write.
+    {"P0001", {StoreCode::Denied, "una regla del dueño del servidor de datos rechazó la grabación"}},
 };
 
 }  // namespace

@@ -48,18 +48,6 @@ private:
     PGconn* conn_;
 };
 
-// A write of MESAS in an operation (a unit of its own): what it told, or
-// "written" and its status.
-std::string toldForAWrite(IndexedFile& mesas, const char* key) {
-    platform::operation::Scope operation;
-    put(mesas, 1, key);
-    try {
-        return "written " + std::string(mesas.write().code());
-    } catch (const platform::data::WriteFailed& stopped) {
-        return stopped.what();
-    }
-}
-
 class ServerStartRefusals : public StationLoginTest {};
 
 // A login, a login in this database or a database that only reads, row

@@ -18,6 +18,8 @@
 #include "platform/data/server_check.h"
 #include "platform/data/server_connections.h"
 #include "platform/data/store.h"
+#include "platform/data/write_failed.h"
+#include "platform/operation/operation.h"
 #include "tests/platform/data/data_test_support.h"
 
 namespace datatest {
@@ -33,6 +35,18 @@ inline std::string answerAs(const std::string& location, const std::string& sql)
     PQclear(r);
     PQfinish(conn);
     return answer;
+}
+
+// A write of MESAS in an operation (a unit of its own): what it told, or
+// "written" and its status.
+inline std::string toldForAWrite(IndexedFile& mesas, const char* key) {
+    platform::operation::Scope operation;
+    put(mesas, 1, key);
+    try {
+        return "written " + std::string(mesas.write().code());
+    } catch (const platform::data::WriteFailed& stopped) {
+        return stopped.what();
+    }
 }
 
 class StationLoginTest : public ::testing::Test {

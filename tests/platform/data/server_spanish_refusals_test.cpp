@@ -2,7 +2,9 @@
 // gives a server installed with a Venezuelan locale): its refusals of a
 // connection are told as a server in C has them told, and a refusal for
 // connections during work is still told as one. They need the Spanish test
-// server of scripts/test_server.sh (OSTREL_TEST_PG_ES) and skip without it.
+// server of scripts/test_server.sh (OSTREL_TEST_PG_ES) and skip without it;
+// its changes are transactions that write, as another test there makes
+// every login read-only for a moment (server_owner_refusals_test.cpp).
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 #include <unistd.h>
@@ -75,7 +77,8 @@ TEST_F(ServerSpanishRefusals, ARefusedConnectionIsToldAsOnAServerInC) {
         EXPECT_EQ(said.reason, opening(location) + "el usuario \"" + nobody + "\" no existe en el servidor de datos");
         EXPECT_NE(said.detail.find("no existe el rol"), std::string::npos) << said.detail;
     }
-    ASSERT_EQ(answer(as("postgres", "postgres"), "CREATE ROLE " + limited + " LOGIN CONNECTION LIMIT 1"), "");
+    ASSERT_EQ(answer(as("postgres", "postgres"),
+                     "BEGIN READ WRITE;CREATE ROLE " + limited + " LOGIN CONNECTION LIMIT 1;COMMIT"), "");
     {
         const std::string location = as(limited, "postgres");
         PGconn* other = PQconnectdb(location.c_str());
@@ -94,7 +97,7 @@ TEST_F(ServerSpanishRefusals, ARefusedConnectionIsToldAsOnAServerInC) {
     const std::string sessions = "SELECT count(*) FROM pg_stat_activity WHERE usename = '" + limited + "'";
     for (int i = 0; i < 500 && answer(as("postgres", "postgres"), sessions) != "0"; ++i)
         answer(as("postgres", "postgres"), "SELECT pg_sleep(0.01)");
-    EXPECT_EQ(answer(as("postgres", "postgres"), "DROP ROLE " + limited), "");
+    EXPECT_EQ(answer(as("postgres", "postgres"), "BEGIN READ WRITE;DROP ROLE " + limited + ";COMMIT"), "");
     EXPECT_EQ(answer(as("postgres", "postgres"), "SELECT count(*) FROM pg_roles WHERE rolname LIKE '%_" + suffix + "'"),
               "0");
 }
