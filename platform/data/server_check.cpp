@@ -6,6 +6,7 @@
 #include "platform/data/pg_lock_proof.h"
 #include "platform/data/pg_unit.h"
 #include "platform/data/server_connections.h"
+#include "platform/data/server_pooler.h"
 #include "platform/data/server_refusal.h"
 #include "platform/data/server_rights.h"
 #include "platform/data/server_search_path.h"
@@ -124,9 +125,13 @@ std::optional<std::string> checkServer(const std::string& location, const Catalo
     std::string error;
     auto conn = PgConnection::connect(location, error);
     if (!conn) return error;
-    if (!files) return std::nullopt;
     const std::string where = shownLocation(location);
     PgResult failed;
+    // Sessions of its own first: through a pooler every later answer may
+    // come from another session.
+    if (auto refused = poolerRefusal(*conn, where, failed))
+        return refused->empty() ? queryFailed(failed, location) : *refused;
+    if (!files) return std::nullopt;
     // The schema first: a search_path that hides the data files is told as
     // itself, not as files missing.
     if (auto refused = searchPathRefusal(*conn, where, failed))
