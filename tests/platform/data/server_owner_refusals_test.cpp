@@ -12,9 +12,6 @@
 
 #include "platform/data/data_location.h"
 #include "platform/data/pg_connection.h"
-#include "platform/data/pg_store.h"
-#include "platform/data/write_failed.h"
-#include "platform/operation/operation.h"
 #include "tests/platform/data/server_login_support.h"
 
 using namespace datatest;
