@@ -227,14 +227,20 @@ private:
     std::string refused_;    // why the last connection was refused
 };
 
+// One `T` of each location in the process, made on first asking.
+template <class T>
+std::shared_ptr<T> onePerLocation(const std::string& location) {
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<T>> all;
+    std::lock_guard lock(mutex);
+    auto& one = all[location];
+    if (!one) one = std::make_shared<T>(location);
+    return one;
+}
+
 // The lock session of each location, one a process.
 std::shared_ptr<LockSession> lockSessionOf(const std::string& location) {
-    static std::mutex mutex;
-    static std::map<std::string, std::shared_ptr<LockSession>> sessions;
-    std::lock_guard lock(mutex);
-    auto& session = sessions[location];
-    if (!session) session = std::make_shared<LockSession>(location);
-    return session;
+    return onePerLocation<LockSession>(location);
 }
 
 // A lock asked of a session the server would not connect: no station holds
@@ -314,12 +320,7 @@ bool holdLockSession(const std::string& location, std::string& error) { return l
 void endIdleLockSession(const std::string& location) { lockSessionOf(location)->endIfIdle(); }
 
 std::shared_ptr<LockProvider> serverLocks(const std::string& location) {
-    static std::mutex mutex;
-    static std::map<std::string, std::shared_ptr<LockProvider>> providers;
-    std::lock_guard lock(mutex);
-    auto& provider = providers[location];
-    if (!provider) provider = std::make_shared<ServerLockProvider>(location);
-    return provider;
+    return onePerLocation<ServerLockProvider>(location);
 }
 
 }  // namespace platform::data
