@@ -21,6 +21,9 @@ namespace {
 std::string queryFailed(const PgResult& result, const std::string& location) {
     std::string words = result.message();
     while (!words.empty() && (words.back() == '\n' || words.back() == ' ')) words.pop_back();
+    // The server's SQLSTATE goes with its words: it tells the refusal
+    // whatever the server's language (server_refusal.h).
+    if (const std::string state = result.state(); !state.empty()) words += " (SQLSTATE " + state + ")";
     return maskSecrets(std::string(kQueryFailedOpening) + shownLocation(location) + ": " + words, location);
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/data/data_location.h"
+#include "platform/data/server_states.h"
 
 namespace platform::data {
 namespace {
@@ -138,7 +139,13 @@ const RefusalCase* caseOf(std::string_view words, std::size_t& at) {
 }
 
 // What libpq's words say, in Spanish; `otherwise` when no case knows them.
+// A statement's refusal that carries its SQLSTATE ("… (SQLSTATE 42501)")
+// is told by it, as during work.
 std::string spanishReason(std::string_view words, const std::string& otherwise) {
+    constexpr std::string_view kState = "(SQLSTATE ";
+    if (const auto at = words.rfind(kState); at != std::string_view::npos && words.size() >= at + kState.size() + 6)
+        if (const auto refusal = serverRefusalOf(words.substr(at + kState.size(), 5)); refusal && !refusal->cause.empty())
+            return std::string(refusal->cause);
     std::size_t at = 0;
     const RefusalCase* c = caseOf(words, at);
     if (!c) return otherwise;

@@ -12,6 +12,7 @@
 
 #include "platform/data/data_location.h"
 #include "platform/data/pg_connection.h"
+#include "platform/data/server_refusal.h"
 #include "tests/platform/data/server_login_support.h"
 
 using namespace datatest;
@@ -86,6 +87,22 @@ TEST_F(ServerOwnerRefusals, DuringWorkTheOwnersTriggerAndIsolationAreTheirOwn) {
     conn.reset();
     ASSERT_EQ(owner("ALTER DATABASE " + db + " RESET default_transaction_isolation"), "");
     EXPECT_EQ(owner("SELECT count(*) FROM \"MESAS\""), "1");
+}
+
+// A statement of the start-up check the server refuses (a function the
+// owner took from every login) is told by its SQLSTATE, not as a server that
+// did not answer; once given back, the station starts.
+TEST_F(ServerOwnerRefusals, AStartUpStatementRefusedIsToldByItsState) {
+    const std::string function = "pg_catalog.pg_backend_pid()";
+    ASSERT_EQ(owner("REVOKE EXECUTE ON FUNCTION " + function + " FROM PUBLIC"), "");
+    const auto refused = startAs(station);
+    ASSERT_EQ(owner("GRANT EXECUTE ON FUNCTION " + function + " TO PUBLIC"), "");
+    ASSERT_TRUE(refused);
+    const auto said = platform::data::explainServerRefusal(*refused, station);
+    EXPECT_EQ(said.reason, "no se pudo consultar " + platform::data::shownLocation(station) +
+                               ": el servidor de datos no da permiso al usuario de la estación");
+    EXPECT_NE(said.detail.find("SQLSTATE 42501"), std::string::npos) << said.detail;
+    EXPECT_EQ(startAs(station), std::nullopt);
 }
 
 // The test server every other test shares cannot have all its logins made

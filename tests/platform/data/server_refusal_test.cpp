@@ -116,6 +116,13 @@ TEST(ServerRefusal, AFailedStatementIsToldInSpanishWithLibpqsWordsForTheLog) {
          "se perdió la conexión con el servidor de datos"},
         {"permission denied for table ostrel_files",
          "el servidor de datos no respondió a la consulta (el detalle está en el registro de la estación)"},
+        // Told by its SQLSTATE, in any language.
+        {"permission denied for table ostrel_files (SQLSTATE 42501)",
+         "el servidor de datos no da permiso al usuario de la estación"},
+        {"permiso denegado a la tabla ostrel_files (SQLSTATE 42501)",
+         "el servidor de datos no da permiso al usuario de la estación"},
+        {"se ha cancelado la sentencia debido a que se agotó el tiempo de espera (SQLSTATE 57014)",
+         "el servidor de datos canceló la instrucción"},
     };
     for (const auto& c : cases) {
         const auto said = platform::data::explainServerRefusal(std::string(kQuery) + c.words, kLocation);
