@@ -7,7 +7,9 @@
 #                       (lc_messages es_VE.UTF-8, the locale made when
 #                       missing and this is root); exports OSTREL_TEST_PG_ES,
 #                       left unset when the locale cannot be had (its tests
-#                       then skip, saying why)
+#                       then skip, saying why). And a small cluster of 8
+#                       connections (3 kept for the superuser), for a server
+#                       with its slots all but taken; exports OSTREL_TEST_PG_SMALL
 #   test_server_stop    stops them and removes their folders (test.sh traps it on EXIT)
 
 # One cluster in a new folder: $1 the variable to export its location in,
@@ -55,10 +57,13 @@ test_server_spanish_locale() {
 test_server_start() {
   test_server_dirs=()
   test_server_cluster OSTREL_TEST_PG "" || return 1
-  unset OSTREL_TEST_PG_ES
+  unset OSTREL_TEST_PG_ES OSTREL_TEST_PG_SMALL
   if test_server_spanish_locale && [ -f "$(ls /usr/share/locale/es/LC_MESSAGES/postgres-*.mo 2>/dev/null | head -n 1)" ]; then
     test_server_cluster OSTREL_TEST_PG_ES "-c lc_messages=es_VE.UTF-8" || unset OSTREL_TEST_PG_ES
   fi
+  # The options after the shared ones win: max_connections given twice.
+  test_server_cluster OSTREL_TEST_PG_SMALL "-c max_connections=8 -c superuser_reserved_connections=3" ||
+    unset OSTREL_TEST_PG_SMALL
   return 0
 }
 

@@ -9,6 +9,7 @@
 #include <libpq-fe.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/data/data_location.h"
 #include "platform/data/failure.h"
@@ -26,14 +27,6 @@ namespace {
 
 class ServerConnectionLimits : public StationLoginTest {
 protected:
-    // The station's sessions on the server once it gave them back.
-    std::string sessionsLeft() {
-        platform::data::drainStorePool();
-        platform::data::endIdleLockSession(station);
-        const std::string sessions = "SELECT count(*) FROM pg_stat_activity WHERE usename = '" + login + "'";
-        for (int i = 0; i < 500 && owner(sessions) != "0"; ++i) owner("SELECT pg_sleep(0.01)");
-        return owner(sessions);
-    }
     std::string limitReason(const std::string& what, const std::string& raise) {
         return "no se pudo conectar con " + platform::data::shownLocation(station) + ": " + what +
                " llegó a su límite de conexiones (CONNECTION LIMIT): el dueño del servidor debe subirlo (" + raise +
@@ -133,6 +126,49 @@ TEST_F(ServerConnectionLimits, ALostAnswerIsSettledOnTheStationsOwnConnections) 
     EXPECT_EQ(owner("SELECT count(*)" + ofTheLogin + " AND pid NOT IN (" + held + ")"), "0");
     ASSERT_TRUE(mesas.close().ok());
     ASSERT_EQ(owner("ALTER ROLE " + user + " CONNECTION LIMIT -1"), "");
+    EXPECT_EQ(sessionsLeft(), "0");
+}
+
+// A server of 8 connections, 3 kept for the superuser (scripts/
+// test_server.sh): stations of its own.
+class ServerSlots : private OnAServerOfItsOwn, public StationLoginTest {
+protected:
+    ServerSlots() : OnAServerOfItsOwn("OSTREL_TEST_PG_SMALL") {}
+};
+
+// Other sessions leave the server two connections short of a station's: the
+// station is refused at start naming max_connections, and the sessions
+// working go on; once one ends, the station starts.
+TEST_F(ServerSlots, AServerWithItsSlotsAllButTakenRefusesTheStationThatWouldStarveOthers) {
+    platform::data::drainStorePool();
+    const std::string others = "SELECT count(*) FROM pg_stat_activity WHERE backend_type = 'client backend' AND pid <> "
+                               "pg_backend_pid()";
+    for (int i = 0; i < 500 && owner(others) != "0"; ++i) owner("SELECT pg_sleep(0.01)");
+    ASSERT_EQ(owner(others), "0");
+    const int open = std::stoi(owner("SELECT current_setting('max_connections')::int - "
+                                     "current_setting('superuser_reserved_connections')::int"));
+    std::vector<PGconn*> working;
+    for (int i = 0; i < open - (platform::data::kStationConnections - 1); ++i) {
+        working.push_back(PQconnectdb(station.c_str()));
+        ASSERT_EQ(PQstatus(working.back()), CONNECTION_OK) << PQerrorMessage(working.back());
+    }
+    const auto refused = startAs(station);
+    ASSERT_TRUE(refused);
+    const auto said = platform::data::explainServerRefusal(*refused, station);
+    EXPECT_EQ(said.reason, "no se pudo conectar con " + platform::data::shownLocation(station) +
+                               ": el servidor de datos llegó a su máximo de conexiones (max_connections): el dueño "
+                               "del servidor debe subirlo o cerrar las conexiones que sobran");
+    EXPECT_NE(said.detail.find("remaining connection slots are reserved"), std::string::npos) << said.detail;
+    for (PGconn* session : working) {
+        PGresult* r = PQexec(session, "SELECT 1");
+        EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << "a working session starved";
+        PQclear(r);
+    }
+    PQfinish(working.back());
+    working.pop_back();
+    for (int i = 0; i < 500 && owner(others) != std::to_string(working.size()); ++i) owner("SELECT pg_sleep(0.01)");
+    EXPECT_EQ(startAs(station), std::nullopt);
+    for (PGconn* session : working) PQfinish(session);
     EXPECT_EQ(sessionsLeft(), "0");
 }
 

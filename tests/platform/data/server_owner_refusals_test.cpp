@@ -108,20 +108,11 @@ TEST_F(ServerOwnerRefusals, AStartUpStatementRefusedIsToldByItsState) {
 // The test server every other test shares cannot have all its logins made
 // read-only: the Spanish server of scripts/test_server.sh, which no other
 // test writes, stands for it (its language changes nothing here).
-struct OnTheSpanishServer {
-    OnTheSpanishServer() : shared(ostrel::testing::testServer()) {
-        const char* spanish = std::getenv("OSTREL_TEST_PG_ES");
-        if (spanish && *spanish) ::setenv("OSTREL_TEST_PG", spanish, 1);
-        else ::unsetenv("OSTREL_TEST_PG");  // the fixture then skips
-    }
-    ~OnTheSpanishServer() {
-        if (shared.empty()) ::unsetenv("OSTREL_TEST_PG");
-        else ::setenv("OSTREL_TEST_PG", shared.c_str(), 1);
-    }
-    std::string shared;
-};
 
-class ServerEveryLogin : private OnTheSpanishServer, public StationLoginTest {};
+class ServerEveryLogin : private OnAServerOfItsOwn, public StationLoginTest {
+protected:
+    ServerEveryLogin() : OnAServerOfItsOwn("OSTREL_TEST_PG_ES") {}
+};
 
 // ALTER ROLE ALL SET default_transaction_read_only: told with the command
 // that undoes it; the owner's own sessions only read too, so its undo is a
