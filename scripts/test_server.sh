@@ -68,6 +68,7 @@ test_server_start() {
 }
 
 test_server_stop() {
+  [ -n "${test_server_dirs+x}" ] || return 0
   local dir
   for dir in "${test_server_dirs[@]}"; do
     if [ "$(id -u)" -eq 0 ]; then
