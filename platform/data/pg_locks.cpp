@@ -15,6 +15,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/data/data_location.h"
 #include "platform/data/failure.h"
 #include "platform/data/pg_connection.h"
 #include "platform/data/pg_lock_proof.h"
@@ -62,7 +63,11 @@ public:
     bool hold(std::string& error) {
         std::lock_guard lock(mutex_);
         if (connected()) return true;
-        error = refused_;
+        // Connected, but its token could not be taken: told as a failed
+        // connection with the reason (the log has the server's words).
+        error = !refused_.empty() ? refused_
+                                  : "no se pudo conectar con " + shownLocation(location_) +
+                                        ": no se pudo marcar la sesión de bloqueos";
         return false;
     }
     // Ended when it holds no lock (a test's login given back).
