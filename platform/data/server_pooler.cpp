@@ -7,8 +7,10 @@ namespace platform::data {
 
 std::optional<std::string> poolerRefusal(PgConnection& conn, const std::string& where, PgResult& failed) {
     // A plain statement, not a prepared one: through a pooler in
-    // transaction mode a statement prepared here may be run elsewhere.
-    PgResult r = conn.command("SELECT pg_catalog.pg_backend_pid()");
+    // transaction mode a statement prepared here may be run elsewhere. A
+    // pooler drops the station's own settings too, so the owner's statement
+    // timeout is put aside first (the station's own is 0 already).
+    PgResult r = conn.command("SET statement_timeout = 0;SELECT pg_catalog.pg_backend_pid()");
     if (!r.ok() || r.rows() != 1) {
         failed = std::move(r);
         return "";

@@ -1,7 +1,8 @@
-// A connection pooler in transaction mode in front of the server (pgbouncer
-// with pool_mode = transaction, the station's options ignored as its owner
-// must configure it to let the station in): the station is refused at start
-// in the pooler's own words, and starts on the server itself. The pooler is
+// A connection pooler in front of the server (pgbouncer with pool_mode =
+// transaction, or session with the owner's 1 ms statement timeout; the
+// station's options ignored, as its owner must configure it to let the
+// station in): the station is refused at start in the pooler's own words,
+// and starts on the server itself. The pooler is
 // started and stopped by the test; it needs the test server of
 // scripts/test.sh (OSTREL_TEST_PG) and pgbouncer (scripts/setup.sh), and
 // skips without them.
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/data/data_location.h"
 #include "platform/data/server_check.h"
@@ -43,11 +45,11 @@ int freePort() {
     return ntohs(address.sin_port);
 }
 
-// pgbouncer in transaction mode in front of `server` (host and port), run
-// as the "postgres" user when this is root (pgbouncer will not run as root).
+// pgbouncer in `mode` in front of `server` (host and port), run as the
+// "postgres" user when this is root (pgbouncer will not run as root).
 class Pooler {
 public:
-    Pooler(const std::string& host, const std::string& port) : port_(freePort()) {
+    Pooler(const std::string& host, const std::string& port, const std::string& mode) : port_(freePort()) {
         char folder[] = "/tmp/ostrel-pgbouncer-XXXXXX";
         dir_ = ::mkdtemp(folder);
         const bool root = ::geteuid() == 0;
@@ -55,7 +57,7 @@ public:
         std::ofstream(dir_ / "pgbouncer.ini")
             << "[databases]\n* = host=" << host << " port=" << port << "\n[pgbouncer]\nlisten_addr = 127.0.0.1\n"
             << "listen_port = " << port_ << "\nunix_socket_dir =\nauth_type = trust\nauth_file = "
-            << (dir_ / "userlist.txt").string() << "\npool_mode = transaction\nignore_startup_parameters = options\n"
+            << (dir_ / "userlist.txt").string() << "\npool_mode = " << mode << "\nignore_startup_parameters = options\n"
             << "pidfile = " << (dir_ / "pgbouncer.pid").string() << "\nlogfile = " << (dir_ / "pgbouncer.log").string()
             << "\n";
         if (root) {
@@ -98,7 +100,7 @@ private:
     pid_t pid_ = 0;
 };
 
-TEST(ServerPooler, ATransactionPoolerIsRefusedAtStartInItsOwnWords) {
+TEST(ServerPooler, APoolerIsRefusedAtStartInItsOwnWords) {
     if (!onServer()) GTEST_SKIP() << "sin servidor de pruebas (OSTREL_TEST_PG)";
     if (::access(kPgbouncer, X_OK) != 0)
         GTEST_SKIP() << "sin pgbouncer (" << kPgbouncer << "): scripts/setup.sh lo instala para las pruebas";
@@ -110,12 +112,23 @@ TEST(ServerPooler, ATransactionPoolerIsRefusedAtStartInItsOwnWords) {
     // postgresql://postgres@HOST:PORT/DB
     const std::string& direct = dir.dataLocation();
     const auto hostAt = direct.find('@') + 1, portAt = direct.find(':', hostAt) + 1, dbAt = direct.find('/', portAt);
-    {
-        Pooler pooler(direct.substr(hostAt, portAt - 1 - hostAt), direct.substr(portAt, dbAt - portAt));
+    // In transaction mode; in session mode with the owner's 1 ms statement
+    // timeout on the database, which the station's settings, dropped by the
+    // pooler, no longer override.
+    const std::string db = answerAs(direct, "SELECT quote_ident(current_database())");
+    for (const auto& [mode, setting] : {std::pair{"transaction", ""}, std::pair{"session", "statement_timeout = '1ms'"}}) {
+        SCOPED_TRACE(mode);
+        if (*setting) {
+            ASSERT_EQ(answerAs(direct, "ALTER DATABASE " + db + " SET " + setting), "");
+        }
+        Pooler pooler(direct.substr(hostAt, portAt - 1 - hostAt), direct.substr(portAt, dbAt - portAt), mode);
         ASSERT_TRUE(pooler.running()) << pooler.log();
         const std::string pooled = direct.substr(0, hostAt) + "127.0.0.1:" + std::to_string(pooler.port()) +
                                    direct.substr(dbAt);
         const auto refused = platform::data::checkServer(pooled, contextFor(dir).catalogue.get());
+        if (*setting) {
+            EXPECT_EQ(answerAs(direct, "ALTER DATABASE " + db + " RESET statement_timeout"), "");
+        }
         ASSERT_TRUE(refused) << pooler.log();
         EXPECT_EQ(*refused,
                   platform::data::shownLocation(pooled) +
