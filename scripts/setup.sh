@@ -38,8 +38,10 @@ packages=(cmake ninja-build g++ pkg-config ccache
           fonts-dejavu-core fonts-liberation2 cups cups-client)
 # What the tests and benchmarks add: their own PostgreSQL cluster (and
 # print scheduler, of the same cups) and X server, and the tools that drive
-# and read real windows.
-((station_only)) || packages+=(libbenchmark-dev postgresql xvfb xdotool x11-utils imagemagick)
+# and read real windows; a connection pooler (pgbouncer) the pooler test
+# puts in front of that cluster, and the locales the Spanish-language
+# cluster's locale is made from.
+((station_only)) || packages+=(libbenchmark-dev postgresql pgbouncer locales xvfb xdotool x11-utils imagemagick)
 
 source "$root/scripts/apt_install.sh"
 installed=0

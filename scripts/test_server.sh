@@ -1,11 +1,20 @@
-# A throwaway PostgreSQL cluster for the tests of the server engine, sourced
+# Throwaway PostgreSQL clusters for the tests of the server engine, sourced
 # by scripts/test.sh:
 #   test_server_start   initdb in a temporary folder (as the "postgres" user
 #                       when run as root, made when missing), listening on
-#                       loopback only on a free port; exports OSTREL_TEST_PG
-#   test_server_stop    stops it and removes the folder (test.sh traps it on EXIT)
+#                       loopback only on a free port; exports OSTREL_TEST_PG.
+#                       Beside it, a cluster whose messages are Spanish
+#                       (lc_messages es_VE.UTF-8, the locale made when
+#                       missing and this is root); exports OSTREL_TEST_PG_ES,
+#                       left unset when the locale cannot be had (its tests
+#                       then skip, saying why). And a small cluster of 8
+#                       connections (3 kept for the superuser), for a server
+#                       with its slots all but taken; exports OSTREL_TEST_PG_SMALL
+#   test_server_stop    stops them and removes their folders (test.sh traps it on EXIT)
 
-test_server_start() {
+# One cluster in a new folder: $1 the variable to export its location in,
+# $2 more server options. Its folder is added to test_server_dirs.
+test_server_cluster() {
   local bin
   bin="$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)"
   if [ -z "$bin" ] || [ ! -x "$bin/initdb" ]; then
@@ -17,27 +26,57 @@ test_server_start() {
     id postgres >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin postgres
     as=(runuser -u postgres --)
   fi
-  test_server_dir="$(mktemp -d "${TMPDIR:-/tmp}/ostrel-pg-XXXXXX")"
-  chmod 755 "$test_server_dir"
-  [ ${#as[@]} -gt 0 ] && chown postgres "$test_server_dir"
+  local dir
+  dir="$(mktemp -d "${TMPDIR:-/tmp}/ostrel-pg-XXXXXX")"
+  chmod 755 "$dir"
+  [ ${#as[@]} -gt 0 ] && chown postgres "$dir"
+  test_server_dirs+=("$dir")
   local port
   for _ in $(seq 1 50); do
     port=$((20000 + RANDOM % 20000))
     (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null || break
   done
-  test_server_ctl=("${as[@]}" "$bin/pg_ctl" -D "$test_server_dir/data")
-  "${as[@]}" "$bin/initdb" -D "$test_server_dir/data" -U postgres -A trust --no-sync -E UTF8 >"$test_server_dir/initdb.log" 2>&1 ||
-    { cat "$test_server_dir/initdb.log" >&2; return 1; }
+  "${as[@]}" "$bin/initdb" -D "$dir/data" -U postgres -A trust --no-sync -E UTF8 >"$dir/initdb.log" 2>&1 ||
+    { cat "$dir/initdb.log" >&2; return 1; }
   # Throwaway data: no fsync. Many test processes at once: many connections.
-  "${test_server_ctl[@]}" -w -l "$test_server_dir/server.log" \
-    -o "-c listen_addresses=127.0.0.1 -p $port -k $test_server_dir -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=400" \
-    start >/dev/null || { cat "$test_server_dir/server.log" >&2; return 1; }
-  export OSTREL_TEST_PG="postgresql://postgres@127.0.0.1:$port"
+  "${as[@]}" "$bin/pg_ctl" -D "$dir/data" -w -l "$dir/server.log" \
+    -o "-c listen_addresses=127.0.0.1 -p $port -k $dir -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=400 $2" \
+    start >/dev/null || { cat "$dir/server.log" >&2; return 1; }
+  export "$1=postgresql://postgres@127.0.0.1:$port"
+}
+
+# The Spanish locale a server installed in Venezuela gets from initdb, made
+# here when missing (root only); false when it cannot be had.
+test_server_spanish_locale() {
+  locale -a 2>/dev/null | grep -qix 'es_VE.utf8' && return 0
+  [ "$(id -u)" -eq 0 ] || return 1
+  localedef -i es_VE -f UTF-8 es_VE.UTF-8 >/dev/null 2>&1 || return 1
+  locale -a 2>/dev/null | grep -qix 'es_VE.utf8'
+}
+
+test_server_start() {
+  test_server_dirs=()
+  test_server_cluster OSTREL_TEST_PG "" || return 1
+  unset OSTREL_TEST_PG_ES OSTREL_TEST_PG_SMALL
+  if test_server_spanish_locale && [ -f "$(ls /usr/share/locale/es/LC_MESSAGES/postgres-*.mo 2>/dev/null | head -n 1)" ]; then
+    test_server_cluster OSTREL_TEST_PG_ES "-c lc_messages=es_VE.UTF-8" || unset OSTREL_TEST_PG_ES
+  fi
+  # The options after the shared ones win: max_connections given twice.
+  test_server_cluster OSTREL_TEST_PG_SMALL "-c max_connections=8 -c superuser_reserved_connections=3" ||
+    unset OSTREL_TEST_PG_SMALL
+  return 0
 }
 
 test_server_stop() {
-  [ -n "${test_server_dir:-}" ] || return 0
-  "${test_server_ctl[@]}" -m immediate stop >/dev/null 2>&1 || true
-  rm -rf "$test_server_dir"
-  test_server_dir=""
+  [ -n "${test_server_dirs+x}" ] || return 0
+  local dir
+  for dir in "${test_server_dirs[@]}"; do
+    if [ "$(id -u)" -eq 0 ]; then
+      runuser -u postgres -- "$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)/pg_ctl" -D "$dir/data" -m immediate stop >/dev/null 2>&1 || true
+    else
+      "$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)/pg_ctl" -D "$dir/data" -m immediate stop >/dev/null 2>&1 || true
+    fi
+    rm -rf "$dir"
+  done
+  test_server_dirs=()
 }

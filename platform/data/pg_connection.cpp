@@ -28,11 +28,15 @@ constexpr const char* kUserTimeoutMs = "10000";
 // defaults: no statement is cut short by the server's clock, a lock is
 // waited for as long as the station asks (its own limit where it sets one,
 // as for a table's lock or the making of a table), and a unit's
-// transaction is never ended between its statements. Settings sent when
+// transaction is never ended between its statements. Its transactions are
+// read committed, as every wait and version check of the station counts on:
+// a serializable default of the owner's would make stations writing other
+// tables refuse each other. Settings sent when
 // connecting win over those the owner set for the login or the database.
 constexpr const char* kServerSettings =
     "-c tcp_keepalives_idle=5 -c tcp_keepalives_interval=2 -c tcp_keepalives_count=3 -c tcp_user_timeout=10000 "
-    "-c statement_timeout=0 -c lock_timeout=0 -c idle_in_transaction_session_timeout=0";
+    "-c statement_timeout=0 -c lock_timeout=0 -c idle_in_transaction_session_timeout=0 "
+    "-c default_transaction_isolation=read\\ committed";
 constexpr const char* kConnectTimeout = "10";
 constexpr std::size_t kPoolIdleMax = 16;
 // A location's idle connections: a unit's, and the shared one while no file is open.

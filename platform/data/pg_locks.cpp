@@ -15,10 +15,15 @@
 #include <map>
 #include <mutex>
 
+#include "platform/data/data_location.h"
+#include "platform/data/failure.h"
 #include "platform/data/pg_connection.h"
 #include "platform/data/pg_lock_proof.h"
 #include "platform/data/pg_store.h"
 #include "platform/data/record_locks.h"
+#include "platform/data/server_connections.h"
+#include "platform/data/server_states.h"
+#include "platform/data/unit_state.h"
 #include "platform/log/log.h"
 
 namespace platform::data {
@@ -42,7 +47,33 @@ public:
     }
 
     bool tryLock(std::int64_t table, std::int64_t row) {
-        return ask("SELECT pg_try_advisory_lock($1::int4,$2::int4)", table, row);
+        std::lock_guard lock(mutex_);
+        const bool got = askLocked("SELECT pg_try_advisory_lock($1::int4,$2::int4)", table, row);
+        if (got) ++held_;
+        return got;
+    }
+    // Why the last connection of the session could not be made (libpq's
+    // words); empty once it is connected.
+    std::string refused() {
+        std::lock_guard lock(mutex_);
+        return refused_;
+    }
+    // Connected now, as a station holds it from its start; false with
+    // `error` (libpq's words) when the server refuses the connection.
+    bool hold(std::string& error) {
+        std::lock_guard lock(mutex_);
+        if (connected()) return true;
+        // Connected, but its token could not be taken: told as a failed
+        // connection with the reason (the log has the server's words).
+        error = !refused_.empty() ? refused_
+                                  : "no se pudo conectar con " + shownLocation(location_) +
+                                        ": no se pudo marcar la sesión de bloqueos";
+        return false;
+    }
+    // Ended when it holds no lock (a test's login given back).
+    void endIfIdle() {
+        std::lock_guard lock(mutex_);
+        if (conn_ && held_ == 0) lost();
     }
     // Waits on the server until `deadline`, in slices of at most kSlice so
     // that other threads of this process get the session between them.
@@ -61,7 +92,8 @@ public:
         if (conn_->broken()) return lost();  // the locks went with the session
         PgResult r = conn_->run("SELECT pg_advisory_unlock($1::int4,$2::int4)",
                                 {PgParam::integer(table), PgParam::integer(row)});
-        if (!r.ok()) notLetGo(r);
+        if (!r.ok()) return notLetGo(r);
+        if (r.rows() == 1 && r.integer(0, 0) != 0 && held_ > 0) --held_;
     }
     // The records `first`…`last` in one round trip.
     void unlockRun(std::int64_t table, std::int64_t first, std::int64_t last) {
@@ -71,7 +103,8 @@ public:
         PgResult r = conn_->run(
             "SELECT bool_and(pg_advisory_unlock($1::int4,g)) FROM generate_series($2::int4,$3::int4) g",
             {PgParam::integer(table), PgParam::integer(first), PgParam::integer(last)});
-        if (!r.ok()) notLetGo(r);
+        if (!r.ok()) return notLetGo(r);
+        held_ = std::max<std::int64_t>(0, held_ - (last - first + 1));
     }
     // Asked of the lock manager for the one key (never of the whole lock
     // table): a shared try is refused only by another session's lock (this
@@ -105,7 +138,7 @@ private:
         if (!set.ok()) return failed(set);
         PgResult r = conn_->run("SELECT pg_advisory_lock($1::int4,$2::int4)",
                                 {PgParam::integer(table), PgParam::integer(row)});
-        if (r.ok()) return true;
+        if (r.ok()) return ++held_, true;
         waiting_ = r.state() == "55P03";  // lock_not_available: the slice ran out
         if (!waiting_) return failed(r);
         // The server can grant the lock in the same instant the timeout ends
@@ -116,7 +149,10 @@ private:
             "SELECT EXISTS(SELECT 1 FROM pg_locks WHERE locktype='advisory' AND granted AND objsubid=2 "
             "AND classid=$1::int4::oid AND objid=$2::int4::oid AND pid=pg_backend_pid())",
             {PgParam::integer(table), PgParam::integer(row)});
-        if (held.ok() && held.rows() == 1) return held.integer(0, 0) != 0;
+        if (held.ok() && held.rows() == 1) {
+            if (held.integer(0, 0) == 0) return false;
+            return ++held_, true;
+        }
         waiting_ = false;
         return failed(held);
     }
@@ -127,8 +163,10 @@ private:
         conn_ = PgConnection::connect(location_, error);
         if (!conn_) {
             platform::log::error("bloqueos: " + error);
+            refused_ = error;
             return false;
         }
+        refused_.clear();
         // The session is idle while a cashier works on a table: a server that
         // ends idle sessions must not end this one and free its tables under
         // the stations working on them. (A server older than the setting
@@ -154,6 +192,7 @@ private:
     }
     void lost() {
         conn_.reset();
+        held_ = 0;
         ++number_;
     }
     // A lock the server did not let go of while the session lives would
@@ -174,6 +213,9 @@ private:
     // One boolean question; false when the server cannot be reached (logged).
     bool ask(const std::string& sql, std::int64_t table, std::int64_t row) {
         std::lock_guard lock(mutex_);
+        return askLocked(sql, table, row);
+    }
+    bool askLocked(const std::string& sql, std::int64_t table, std::int64_t row) {
         if (!connected()) return false;
         PgResult r = conn_->run(sql, {PgParam::integer(table), PgParam::integer(row)});
         if (r.ok() && r.rows() == 1) return r.integer(0, 0) != 0;
@@ -186,13 +228,50 @@ private:
     std::int64_t token_ = 0;  // the number whose lock marks this session
     std::uint64_t number_ = 1;
     bool waiting_ = false;
+    std::int64_t held_ = 0;  // the locks taken and not let go, as far as this session knows
+    std::string refused_;    // why the last connection was refused
 };
+
+// One `T` of each location in the process, made on first asking.
+template <class T>
+std::shared_ptr<T> onePerLocation(const std::string& location) {
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<T>> all;
+    std::lock_guard lock(mutex);
+    auto& one = all[location];
+    if (!one) one = std::make_shared<T>(location);
+    return one;
+}
+
+// The lock session of each location, one a process.
+std::shared_ptr<LockSession> lockSessionOf(const std::string& location) {
+    return onePerLocation<LockSession>(location);
+}
+
+// A lock asked of a session the server would not connect: no station holds
+// the record, the server refused the connection. In an operation that is a
+// failure of the file, told in the server's words ("Problemas al leer
+// BLOQUEO: el servidor de datos no admite más conexiones (91)!"), never as
+// a record another station holds; outside one the lock is only not granted.
+void refusedConnection(const std::string& words, const std::string& file) {
+    if (!failureEndsOperation()) return;
+    const ServerRefusalKind kind = unconnectedRefusal(words);
+    const bool full = kind.code == StoreCode::Busy;
+    const Failure failure = failureOf(FailureKind::Read, file, full ? Status::BusyTimeout : Status::IoError,
+                                      full ? kind.cause : "no se pudo conectar con el servidor de datos");
+    readFailed(failure);
+    stopAtFailure(FailureKind::Read, failure.status);
+}
 
 class AdvisoryLocks : public ByteLocks {
 public:
-    AdvisoryLocks(std::shared_ptr<LockSession> session, std::int64_t table)
-        : session_(std::move(session)), table_(table) {}
-    bool tryLock(std::int64_t offset) override { return session_->tryLock(table_, positive31(offset)); }
+    AdvisoryLocks(std::shared_ptr<LockSession> session, std::int64_t table, std::string name)
+        : session_(std::move(session)), table_(table), name_(std::move(name)) {}
+    bool tryLock(std::int64_t offset) override {
+        if (session_->tryLock(table_, positive31(offset))) return true;
+        if (const std::string words = session_->refused(); !words.empty()) refusedConnection(words, name_);
+        return false;
+    }
     bool lockWithin(std::int64_t offset, std::chrono::steady_clock::time_point deadline) override {
         return session_->lockWithin(table_, positive31(offset), deadline);
     }
@@ -215,11 +294,12 @@ public:
 private:
     std::shared_ptr<LockSession> session_;
     std::int64_t table_;
+    std::string name_;  // the table's, as its failures name it
 };
 
 class ServerLockProvider : public LockProvider {
 public:
-    explicit ServerLockProvider(const std::string& location) : session_(std::make_shared<LockSession>(location)) {}
+    explicit ServerLockProvider(const std::string& location) : session_(lockSessionOf(location)) {}
     std::shared_ptr<RecordLocks> forFile(const std::filesystem::path& table, std::error_code& why) override {
         why.clear();
         const std::string name = serverTableName(table.string());
@@ -227,7 +307,7 @@ public:
         auto& weak = files_[name];
         if (auto locks = weak.lock()) return locks;
         auto locks = std::make_shared<RecordLocks>(
-            std::make_unique<AdvisoryLocks>(session_, positive31(nameHash("r:" + name))));
+            std::make_unique<AdvisoryLocks>(session_, positive31(nameHash("r:" + name)), name));
         weak = locks;
         return locks;
     }
@@ -240,13 +320,12 @@ private:
 
 }  // namespace
 
+bool holdLockSession(const std::string& location, std::string& error) { return lockSessionOf(location)->hold(error); }
+
+void endIdleLockSession(const std::string& location) { lockSessionOf(location)->endIfIdle(); }
+
 std::shared_ptr<LockProvider> serverLocks(const std::string& location) {
-    static std::mutex mutex;
-    static std::map<std::string, std::shared_ptr<LockProvider>> providers;
-    std::lock_guard lock(mutex);
-    auto& provider = providers[location];
-    if (!provider) provider = std::make_shared<ServerLockProvider>(location);
-    return provider;
+    return onePerLocation<ServerLockProvider>(location);
 }
 
 }  // namespace platform::data

@@ -49,11 +49,14 @@ StoreCode settle(const std::string& location, std::int64_t backend, const std::s
     const bool outOfReach = lookUpOutOfReach.exchange(false);
     std::string reason = "la sesión cortada sigue en el servidor";
     while (std::chrono::steady_clock::now() < deadline) {
-        std::unique_ptr<PgConnection> conn;
+        // The connection this thread's stores share (one of the station's
+        // own, server_connections.h), or an idle one of the pool when that
+        // is the one cut: settling takes no connection beyond the station's.
+        std::shared_ptr<PgConnection> conn;
         if (outOfReach)
             reason = "no se pudo conectar con el servidor (falla provocada)";
         else
-            conn = takeConnection(location, reason);
+            conn = sharedConnection(location, reason);
         if (conn && !cutSessionEnded(*conn, backend, deadline)) {
             reason = conn->broken() ? conn->error() : "la sesión cortada sigue en el servidor";
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -62,7 +65,7 @@ StoreCode settle(const std::string& location, std::int64_t backend, const std::s
         if (conn) {
             const std::optional<Kept> kept = look(*conn);
             if (kept) {
-                giveConnection(std::move(conn));
+                conn.reset();
                 switch (*kept) {
                     case Kept::Written:
                         platform::log::warning(what + ": la conexión se perdió al grabar; el servidor la grabó");

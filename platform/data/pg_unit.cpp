@@ -174,7 +174,10 @@ void PgLink::rollback() {
 }
 
 StoreCode PgLink::outcomeAfterLoss(const std::string& location, const std::string& why) {
-    return pgCommitAfterLoss(location, backend_, id_, "unidad de trabajo " + id_, why, error_);
+    const StoreCode code = pgCommitAfterLoss(location, backend_, id_, "unidad de trabajo " + id_, why, error_);
+    // Not committed: the connection was lost, and the operator is told so.
+    if (code == StoreCode::IoError) cause_ = "se perdió la conexión con el servidor de datos";
+    return code;
 }
 
 bool makeUnitsTable(PgConnection& conn, PgResult& failed) {

@@ -5,8 +5,11 @@
 #include "platform/data/pg_connection.h"
 #include "platform/data/pg_lock_proof.h"
 #include "platform/data/pg_unit.h"
+#include "platform/data/server_connections.h"
+#include "platform/data/server_pooler.h"
 #include "platform/data/server_refusal.h"
 #include "platform/data/server_rights.h"
+#include "platform/data/server_search_path.h"
 #include "platform/data/server_writable.h"
 
 namespace platform::data {
@@ -18,6 +21,9 @@ namespace {
 std::string queryFailed(const PgResult& result, const std::string& location) {
     std::string words = result.message();
     while (!words.empty() && (words.back() == '\n' || words.back() == ' ')) words.pop_back();
+    // The server's SQLSTATE goes with its words: it tells the refusal
+    // whatever the server's language (server_refusal.h).
+    if (const std::string state = result.state(); !state.empty()) words += " (SQLSTATE " + state + ")";
     return maskSecrets(std::string(kQueryFailedOpening) + shownLocation(location) + ": " + words, location);
 }
 
@@ -95,25 +101,15 @@ std::optional<std::string> neededRefusal(PgConnection& conn, const std::string& 
     return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<std::string> checkServer(const std::string& location, const Catalogue* files) {
-    if (!isServerLocation(location)) return std::nullopt;
-    std::string error;
-    auto conn = PgConnection::connect(location, error);
-    if (!conn) return error;
-    if (!files) return std::nullopt;
+// Each data file's record length and keys as ostrel_files has them,
+// against the catalogue's.
+std::optional<std::string> layoutRefusal(PgConnection& conn, const std::string& location, const Catalogue& files) {
     const std::string where = shownLocation(location);
-    PgResult made = conn->run("SELECT to_regclass('ostrel_files') IS NOT NULL", {});
-    if (!made.ok()) return queryFailed(made, location);
-    if (made.integer(0, 0) == 0)
-        return where +
-               ": la base de datos no tiene los archivos de datos de Ostrel (se crean con \"ostrel-data copy\")";
-    PgResult rows = conn->run("SELECT name, record_length::text||'|'||keys FROM ostrel_files", {});
+    PgResult rows = conn.run("SELECT name, record_length::text||'|'||keys FROM ostrel_files", {});
     if (!rows.ok()) return queryFailed(rows, location);
     for (int i = 0; i < rows.rows(); ++i) {
         const std::string name(rows.bytes(i, 0));
-        const CatalogueEntry* entry = files->find(name);
+        const CatalogueEntry* entry = files.find(name);
         if (!entry) continue;  // a scratch file or a name given at run time
         const std::string expected = std::to_string(entry->layout.recordLength) + "|" + entry->layout.describeKeys();
         const std::string stored(rows.bytes(i, 1));
@@ -122,20 +118,51 @@ std::optional<std::string> checkServer(const std::string& location, const Catalo
                    " bytes con claves " + stored.substr(stored.find('|') + 1) + ", se esperaban " +
                    std::to_string(entry->layout.recordLength) + " bytes con claves " + entry->layout.describeKeys();
     }
-    // A server or login that only reads is told so before anything is made.
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> checkServer(const std::string& location, const Catalogue* files) {
+    if (!isServerLocation(location)) return std::nullopt;
+    std::string error;
+    auto conn = PgConnection::connect(location, error);
+    if (!conn) return error;
+    const std::string where = shownLocation(location);
     PgResult failed;
+    // Sessions of its own first: through a pooler every later answer may
+    // come from another session.
+    if (auto refused = poolerRefusal(*conn, where, failed))
+        return refused->empty() ? queryFailed(failed, location) : *refused;
+    if (!files) return std::nullopt;
+    // The schema first: a search_path that hides the data files is told as
+    // itself, not as files missing.
+    if (auto refused = searchPathRefusal(*conn, where, failed))
+        return refused->empty() ? queryFailed(failed, location) : *refused;
+    PgResult made = conn->run("SELECT to_regclass('ostrel_files') IS NOT NULL", {});
+    if (!made.ok()) return queryFailed(made, location);
+    if (made.integer(0, 0) == 0)
+        return where +
+               ": la base de datos no tiene los archivos de datos de Ostrel (se crean con \"ostrel-data copy\")";
+    // A server or login that only reads is told so before anything is made.
     if (auto refused = readOnlyRefusal(*conn, where, failed))
         return refused->empty() ? queryFailed(failed, location) : *refused;
     Needed needed;
     if (auto refused = neededRefusal(*conn, location, needed)) return refused;
+    // The rights before the layout: a grant missing is told as the grant,
+    // not as the layout's read refused.
     const ServerLogin who{needed.proof.login, needed.proof.schema};
     if (auto refused = writeRightsRefusal(*conn, who, where, *files, failed))
         return refused->empty() ? queryFailed(failed, location) : *refused;
+    if (auto wrong = layoutRefusal(*conn, location, *files)) return wrong;
     if (auto refused = writeProofRefusal(*conn, who, where, failed))
         return refused->empty() ? queryFailed(failed, location) : *refused;
     // Once, here, rather than on every connection of every station.
     forgetOldUnits(*conn);
-    return std::nullopt;
+    // The station's connections, held from here on: a limit it would meet
+    // during work is met now.
+    giveConnection(std::move(conn));
+    return holdStationConnections(location);
 }
 
 }  // namespace platform::data

@@ -1,6 +1,6 @@
 // How a station or the data tool tells that the data server refused it.
 // libpq says why a connection failed in its own words (English, or the
-// server's language); the station and the tool show a Spanish reason a
+// server's language: both are known, case by case, in server_refusal.cpp); the station and the tool show a Spanish reason a
 // cashier or the person who keeps the server can act on, and keep libpq's
 // words for the log (the tool: for its --server-detail flag).
 #pragma once
@@ -14,6 +14,13 @@ struct ServerRefusal {
     std::string reason;  // for the screen and standard error, in Spanish
     std::string detail;  // libpq's own words, for the log; empty when none
 };
+
+// The limit on connections a refusal tells of (53300, which libpq gives in
+// the server's words, English or Spanish): the login's, the database's
+// (CONNECTION LIMIT) or the server's (max_connections); None for any other
+// refusal.
+enum class ConnectionLimit { None, Login, Database, Server };
+ConnectionLimit connectionLimitOf(std::string_view words);
 
 // How the start-up check opens a statement that failed on the server:
 // "no se pudo consultar <location>: <libpq's words>".

@@ -2,6 +2,8 @@
 // server_states.h).
 #include "platform/data/server_states.h"
 
+#include "platform/data/server_refusal.h"
+
 namespace platform::data {
 
 namespace {
@@ -22,6 +24,8 @@ constexpr StateRefusal kStateRefusals[] = {
     {"40P01", {StoreCode::Busy, ""}},  // a deadlock the server broke
     {"53300", {StoreCode::Busy, kNoMoreConnections}},
     {"53100", {StoreCode::Full, ""}},
+    // An owner's trigger or rule that raised: the owner refused the write.
+    {"P0001", {StoreCode::Denied, "una regla del dueño del servidor de datos rechazó la grabación"}},
 };
 
 }  // namespace
@@ -32,11 +36,7 @@ std::optional<ServerRefusalKind> serverRefusalOf(std::string_view state) {
     return std::nullopt;
 }
 
-bool connectionsExhausted(std::string_view words) {
-    for (std::string_view part : {"too many clients", "too many connections", "connection slots"})
-        if (words.find(part) != std::string_view::npos) return true;
-    return false;
-}
+bool connectionsExhausted(std::string_view words) { return connectionLimitOf(words) != ConnectionLimit::None; }
 
 ServerRefusalKind unconnectedRefusal(std::string_view words) {
     if (connectionsExhausted(words)) return {StoreCode::Busy, kNoMoreConnections};

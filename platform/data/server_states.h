@@ -22,7 +22,8 @@ struct ServerRefusalKind {
 
 // The refusal the server gave with `state` (the result's SQLSTATE): a
 // server or login that only reads (25006) and a privilege the login lacks
-// (42501) as a refused access ("94"); a statement the server cancelled
+// (42501) and an owner's trigger that raised (P0001) as a refused access
+// ("94"); a statement the server cancelled
 // (57014), a lock wait it ended (55P03), a conflict with another session
 // (40001, 40P01) and no more connections (53300) as busy ("91"); no room
 // on its disk (53100) as a full disk ("95"). nullopt for any other state.
@@ -30,7 +31,7 @@ std::optional<ServerRefusalKind> serverRefusalOf(std::string_view state);
 
 // libpq's words for a connection refused because the server, the database
 // or the login has all the connections it admits (53300, which libpq gives
-// only in words, as the server writes them in English).
+// only in words, as the server writes them, in English or in Spanish).
 bool connectionsExhausted(std::string_view words);
 
 // A connection that could not be made, as `words` (libpq's) tell why: busy

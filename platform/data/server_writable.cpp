@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/data/data_location.h"
+#include "platform/data/server_settings.h"
 #include "platform/data/server_states.h"
 #include "platform/log/log.h"
 
@@ -17,16 +18,13 @@ constexpr const char* kReadOnly = "default_transaction_read_only";
 // What sets the login's transactions read-only, as pg_settings names where
 // the setting came from, and the command that undoes it.
 std::string readOnlyReason(const std::string& source, const std::string& login, const std::string& database) {
-    const std::string setting = std::string(" (") + kReadOnly + "=on): el dueño del servidor debe ejecutar ";
-    const std::string reset = std::string(" RESET ") + kReadOnly;
-    if (source == "user")
-        return "el usuario " + login + " está puesto en sólo lectura" + setting + "ALTER ROLE " + login + reset;
-    if (source == "database")
-        return "la base de datos " + database + " está puesta en sólo lectura" + setting + "ALTER DATABASE " +
-               database + reset;
+    const std::string setting = std::string(" (") + kReadOnly + "=on): el dueño del servidor debe ejecutar " +
+                                resetCommand(kReadOnly, source, login, database);
+    if (source == "user") return "el usuario " + login + " está puesto en sólo lectura" + setting;
+    if (source == "database") return "la base de datos " + database + " está puesta en sólo lectura" + setting;
     if (source == "database user")
-        return "el usuario " + login + " está puesto en sólo lectura en la base de datos " + database + setting +
-               "ALTER ROLE " + login + " IN DATABASE " + database + reset;
+        return "el usuario " + login + " está puesto en sólo lectura en la base de datos " + database + setting;
+    if (source == "global") return "todos los usuarios están puestos en sólo lectura" + setting;
     return "el servidor de datos está puesto en sólo lectura (" + std::string(kReadOnly) + "=on en su "
            "configuración): el dueño del servidor debe ponerlo en off (postgresql.conf o ALTER SYSTEM) y recargar "
            "la configuración";

@@ -33,7 +33,8 @@ const std::string kFileCreated = "Archivo de Bloqueo Inicializado!";
 // What the operator is told when the table's lock is found lost (UTF-8).
 std::string lostMessage(std::string_view tableCode) {
     return "Se perdió el bloqueo de la mesa " + std::string(platform::text::trimRight(tableCode)) +
-           " (conexión con el servidor de datos perdida): sus cambios no se grabaron; ábrala de nuevo.";
+           " (conexión con el servidor de datos perdida): esta operación no se grabó (lo grabado antes queda); "
+           "ábrala de nuevo.";
 }
 
 }  // namespace

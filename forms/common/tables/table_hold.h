@@ -16,7 +16,9 @@
 // backend, a restarted server, a cut network), the next unit is refused
 // before it writes, or at its commit, and the operator is told once
 // "Se perdió el bloqueo de la mesa 0002 (conexión con el servidor de datos
-// perdida): sus cambios no se grabaron; ábrala de nuevo."; whenLost() tells
+// perdida): esta operación no se grabó (lo grabado antes queda); ábrala de
+// nuevo." (what the operator did before this operation, committed, stays
+// in the books; only this one was rolled back); whenLost() tells
 // the screen to close, and the table opens again on any station.
 //
 // Any other failure (a damaged BLOQUEO, a lock file that cannot be opened,

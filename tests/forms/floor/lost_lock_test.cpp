@@ -119,8 +119,8 @@ TEST_P(TableLockLost, TheNextWriteIsRefusedToldOnceAndTheTableOpensAgain) {
         stationA.load("USUARIOS", records);
     }
     const std::string told = std::string("Se perdió el bloqueo de la mesa ") + lost().table +
-                             " (conexión con el servidor de datos perdida): sus cambios no se grabaron; ábrala de "
-                             "nuevo.";
+                             " (conexión con el servidor de datos perdida): esta operación no se grabó (lo "
+                             "grabado antes queda); ábrala de nuevo.";
     const auto go = stationA.workdir().path() / "SIGA.TXT";
     // ABIERTA.png is taken once the form waits for input: its opening, and
     // with it the table's lock, is done.

@@ -375,7 +375,8 @@ TEST(UnitConnection, AnIssueWhoseCommitTheStationEndedIsToldAsNotWritten) {
                               "DEFERRED FOR EACH ROW EXECUTE FUNCTION slow_check()")
                     .ok());
     platform::data::cutNextCommitAfterSending();
-    const auto run = issueNotWritten(station, before, "Problemas al grabar PEDIDOS-T: error de entrada/salida (92)!");
+    const auto run = issueNotWritten(station, before,
+                                     "Problemas al grabar PEDIDOS-T: se perdió la conexión con el servidor de datos (92)!");
     EXPECT_NE(run.transcript.find("conexión con el servidor perdida al grabar"), std::string::npos) << run.transcript;
     EXPECT_NE(run.transcript.find("no se grabó nada"), std::string::npos) << run.transcript;
     EXPECT_EQ(run.transcript.find("incompleto"), std::string::npos) << run.transcript;

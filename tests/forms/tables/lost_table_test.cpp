@@ -58,8 +58,8 @@ constexpr const char* kIssue = "click btnFacturar\nexpect-form frmEscogerMesa\n"
 constexpr const char* kOpenPayment = "type txtMesa 0002\nkey Enter\nexpect-form frmCancelacion\n";
 constexpr const char* kPay = "type txtMonto(1) 100\nkey Enter\nclick btnAceptar\n"
                              "expect-message Desea cancelar el documento?\nanswer yes\n";
-constexpr const char* kLost = "Se perdió el bloqueo de la mesa 0002 (conexión con el servidor de datos perdida): sus "
-                              "cambios no se grabaron; ábrala de nuevo.";
+constexpr const char* kLost = "Se perdió el bloqueo de la mesa 0002 (conexión con el servidor de datos perdida): esta "
+                              "operación no se grabó (lo grabado antes queda); ábrala de nuevo.";
 
 struct LostCase {
     const char* name;
@@ -70,6 +70,8 @@ struct LostCase {
     // A line of the table taken off behind CAJA1's back (as work of
     // another station it has not shown yet): its next showing renumbers.
     bool dropsLine = false;
+    // CAJA1's work saved before its lock is lost: it stays in the books.
+    const char* before = "";
 };
 
 void PrintTo(const LostCase& c, std::ostream* os) { *os << c.name; }
@@ -90,6 +92,9 @@ const LostCase kCases[] = {
     {"CustomerAfterTheOtherPaid", kPay, false, "click btnDatosCliente\n", true},
     // The exchange-rate dialog closed, the order is shown again.
     {"ShowingBesideTheOtherStation", "", true, "click btnVr\nexpect-form frmVr\nclick btnSalir\n", false, true},
+    // A line written, the lock lost, the next line refused: the first stays.
+    {"AddAfterALineWritten", "", true, "type txtProducto HAMB01\nkey Enter\n", false, false,
+     "type txtProducto HAMB01\nkey Enter\n"},
 };
 
 // The whole action, up to where it refuses, prints or commits: with a lock
@@ -241,14 +246,19 @@ private:
 TEST_P(LostTable, TheNextActionSaysTheTableWasLostFirstAndWritesNothing) {
     if (ostrel::testing::testServer().empty()) GTEST_SKIP() << "sin servidor de pruebas (OSTREL_TEST_PG)";
     const std::string road = lost().onPayment ? kOpenPayment : kOpen;
+    const auto atStart = written();
     // ABIERTA.png is taken once the form waits for input: its opening, and
     // with it the table's lock, is done.
     station("CAJA1").startScript(std::string(kLogin) + kOpen + (lost().onPayment ? kIssue + road : "") +
-                                 "snapshot ABIERTA.png\nwait-file SIGA.TXT 60000\n" + lost().work +
+                                 lost().before + "snapshot ABIERTA.png\nwait-file SIGA.TXT 60000\n" + lost().work +
                                  "expect-message " + kLost + "\nanswer ok\nexpect-form frmEscogerMesa\n" +
                                  "snapshot DICHO.png\n" + kLeave);
     ASSERT_TRUE(station("CAJA1").waitForFile("ABIERTA.png")) << transcript("CAJA1");
     ASSERT_TRUE(waitForRecordLocks(stationA.workdir().dataLocation(), "1"));
+    const auto saved = written();
+    if (*lost().before) {
+        EXPECT_EQ(saved.at("PEDIDOS-R").size(), atStart.at("PEDIDOS-R").size() + 1) << "the first line not saved";
+    }
     cutLockSession();
 
     // CAJA2 opens the table, no longer refused; it stays there, or works
@@ -274,6 +284,11 @@ TEST_P(LostTable, TheNextActionSaysTheTableWasLostFirstAndWritesNothing) {
     const std::string box = "text=\"Se perdió el bloqueo";
     EXPECT_NE(shown.find(box), std::string::npos) << shown;
     EXPECT_EQ(shown.find(box), shown.rfind(box)) << "told more than once:\n" << shown;
+    // What was saved before the lock was lost stays, as the box says (the
+    // other station's leaving sends it to the kitchen, marking it sent).
+    if (*lost().before) {
+        EXPECT_EQ(written().at("PEDIDOS-R").size(), saved.at("PEDIDOS-R").size());
+    }
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<LostCase, Cut, StationProcess>>& instance) {

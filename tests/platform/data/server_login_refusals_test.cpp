@@ -17,8 +17,11 @@
 #include <thread>
 
 #include "platform/data/data_location.h"
+#include "platform/data/fault_seams.h"
 #include "platform/data/pg_store.h"
+#include "platform/data/server_connections.h"
 #include "platform/data/server_refusal.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/data/write_failed.h"
 #include "platform/operation/operation.h"
 #include "tests/platform/data/server_login_support.h"
@@ -46,18 +49,6 @@ public:
 private:
     PGconn* conn_;
 };
-
-// A write of MESAS in an operation (a unit of its own): what it told, or
-// "written" and its status.
-std::string toldForAWrite(IndexedFile& mesas, const char* key) {
-    platform::operation::Scope operation;
-    put(mesas, 1, key);
-    try {
-        return "written " + std::string(mesas.write().code());
-    } catch (const platform::data::WriteFailed& stopped) {
-        return stopped.what();
-    }
-}
 
 class ServerStartRefusals : public StationLoginTest {};
 
@@ -105,10 +96,11 @@ TEST_F(ServerStartRefusals, AServerThatWouldRefuseTheWritesIsRefusedAtStartWithW
     EXPECT_EQ(owner("SELECT count(*) FROM ostrel_units WHERE id LIKE 'prueba%'"), "0");
 }
 
-// A login with every connection its limit allows is refused at start,
-// told the limit and how to raise it; once one ends, it starts.
+// A login whose limit leaves the station fewer connections than it holds
+// (another session took one) is refused at start, told the limit and how
+// to raise it; once that session ends, it starts.
 TEST_F(ServerStartRefusals, ALoginAtItsConnectionLimitIsRefusedAtStartNamingTheLimit) {
-    ASSERT_EQ(owner("ALTER ROLE " + user + " CONNECTION LIMIT 1"), "");
+    ASSERT_EQ(owner("ALTER ROLE " + user + " CONNECTION LIMIT " + std::to_string(platform::data::kStationConnections)), "");
     const std::string sessions = "SELECT count(*) FROM pg_stat_activity WHERE usename = '" + login + "'";
     {
         PGconn* other = PQconnectdb(station.c_str());
@@ -173,6 +165,29 @@ TEST_F(ServerWorkRefusals, ALoginAtItsConnectionLimitIsToldSo) {
     EXPECT_EQ(toldForAWrite(mesas, "M01"), "Problemas al grabar MESAS: el servidor de datos no admite más conexiones (91)!");
     ASSERT_EQ(owner("ALTER ROLE " + user + " CONNECTION LIMIT -1"), "");
     EXPECT_EQ(toldForAWrite(mesas, "M01"), "written 00");
+}
+
+// A unit's COMMIT that never left (the connection cut as it was about to
+// be sent) is the connection lost, in its words: nothing was written.
+TEST_F(ServerWorkRefusals, ACommitThatNeverLeftIsTheConnectionLost) {
+    DataContext context = stationContext();
+    IndexedFile mesas(context, "MESAS");
+    ASSERT_TRUE(mesas.open(OpenMode::Update).ok());
+    std::string told = "committed";
+    {
+        platform::operation::Scope operation;
+        platform::data::UnitOfWork unit(context);
+        put(mesas, 1, "M01");
+        ASSERT_TRUE(mesas.write().ok());
+        platform::data::cutNextStatement();
+        try {
+            told = std::string(unit.commit().code());
+        } catch (const platform::data::WriteFailed& stopped) {
+            told = stopped.what();
+        }
+    }
+    EXPECT_EQ(told, "Problemas al grabar MESAS: se perdió la conexión con el servidor de datos (92)!");
+    EXPECT_EQ(owner("SELECT count(*) FROM \"MESAS\""), "0");
 }
 
 // The owner gave the login statement and lock timeouts of 1 ms: the

@@ -10,13 +10,17 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/data/data_location.h"
 #include "platform/data/server_check.h"
+#include "platform/data/server_connections.h"
 #include "platform/data/store.h"
+#include "platform/data/write_failed.h"
+#include "platform/operation/operation.h"
 #include "tests/platform/data/data_test_support.h"
 
 namespace datatest {
@@ -33,6 +37,39 @@ inline std::string answerAs(const std::string& location, const std::string& sql)
     PQfinish(conn);
     return answer;
 }
+
+// A write of MESAS in an operation (a unit of its own): what it told, or
+// "written" and its status.
+inline std::string toldForAWrite(IndexedFile& mesas, const char* key) {
+    platform::operation::Scope operation;
+    put(mesas, 1, key);
+    try {
+        return "written " + std::string(mesas.write().code());
+    } catch (const platform::data::WriteFailed& stopped) {
+        return stopped.what();
+    }
+}
+
+// A test server of its own in place of the shared one, while the fixture
+// that derives from it first lives: the server `variable` names
+// (scripts/test_server.sh), or none (the fixture then skips).
+class OnAServerOfItsOwn {
+public:
+    explicit OnAServerOfItsOwn(const char* variable) : shared_(ostrel::testing::testServer()) {
+        const char* own = std::getenv(variable);
+        if (own && *own) ::setenv("OSTREL_TEST_PG", own, 1);
+        else ::unsetenv("OSTREL_TEST_PG");
+    }
+    ~OnAServerOfItsOwn() {
+        if (shared_.empty()) ::unsetenv("OSTREL_TEST_PG");
+        else ::setenv("OSTREL_TEST_PG", shared_.c_str(), 1);
+    }
+    OnAServerOfItsOwn(const OnAServerOfItsOwn&) = delete;
+    OnAServerOfItsOwn& operator=(const OnAServerOfItsOwn&) = delete;
+
+private:
+    std::string shared_;
+};
 
 class StationLoginTest : public ::testing::Test {
 protected:
@@ -58,10 +95,19 @@ protected:
     void TearDown() override {
         if (login.empty()) return;
         platform::data::drainStorePool();
+        platform::data::endIdleLockSession(station);
         owner("DROP OWNED BY " + user);
         ostrel::testing::onTestServer("DROP ROLE IF EXISTS " + user);
     }
     std::string owner(const std::string& sql) { return answerAs(dir.dataLocation(), sql); }
+    // The login's sessions on the server once the station gave them back.
+    std::string sessionsLeft() {
+        platform::data::drainStorePool();
+        platform::data::endIdleLockSession(station);
+        const std::string sessions = "SELECT count(*) FROM pg_stat_activity WHERE usename = '" + login + "'";
+        for (int i = 0; i < 500 && owner(sessions) != "0"; ++i) owner("SELECT pg_sleep(0.01)");
+        return owner(sessions);
+    }
     std::optional<std::string> startAs(const std::string& location) {
         return platform::data::checkServer(location, contextFor(dir).catalogue.get());
     }

@@ -57,9 +57,35 @@ const RefusalCase kServerRefusalsCases[] = {
     {"the server at its connection limit", "connection to server at \"srv\", port 5432 failed: FATAL:  sorry, too many clients already",
      "el servidor de datos llegó a su máximo de conexiones (max_connections): el dueño del servidor debe subirlo o "
      "cerrar las conexiones que sobran"},
-    {"words in the server's language",
+    // A server whose messages are Spanish: the same reasons.
+    {"wrong password, in Spanish",
      "connection to server at \"srv\", port 5432 failed: FATAL:  la autentificación password falló para el usuario "
      "«caja»",
+     "el servidor de datos rechazó la contraseña del usuario \"caja\""},
+    {"unknown user, in Spanish", "connection to server at \"srv\", port 5432 failed: FATAL:  no existe el rol «cajero»",
+     "el usuario \"cajero\" no existe en el servidor de datos"},
+    {"unknown database, in Spanish",
+     "connection to server at \"srv\", port 5432 failed: FATAL:  no existe la base de datos «rest»",
+     "la base de datos \"rest\" no existe en el servidor de datos"},
+    {"the login at its connection limit, in Spanish",
+     "connection to server at \"srv\", port 5432 failed: FATAL:  demasiadas conexiones para el rol «caja»",
+     "el usuario \"caja\" llegó a su límite de conexiones (CONNECTION LIMIT): el dueño del servidor debe subirlo "
+     "(ALTER ROLE \"caja\" CONNECTION LIMIT …) o cerrar las conexiones que sobran"},
+    {"the database at its connection limit, in Spanish",
+     "connection to server at \"srv\", port 5432 failed: FATAL:  demasiadas conexiones para la base de datos «rest»",
+     "la base de datos \"rest\" llegó a su límite de conexiones (CONNECTION LIMIT): el dueño del servidor debe "
+     "subirlo (ALTER DATABASE \"rest\" CONNECTION LIMIT …) o cerrar las conexiones que sobran"},
+    {"the server's slots reserved, in Spanish",
+     "connection to server at \"srv\", port 5432 failed: FATAL:  las conexiones restantes están reservadas a "
+     "superusuarios y no de replicación",
+     "el servidor de datos llegó a su máximo de conexiones (max_connections): el dueño del servidor debe subirlo o "
+     "cerrar las conexiones que sobran"},
+    {"the server full, in Spanish",
+     "connection to server at \"srv\", port 5432 failed: FATAL:  lo siento, ya tenemos demasiados clientes",
+     "el servidor de datos llegó a su máximo de conexiones (max_connections): el dueño del servidor debe subirlo o "
+     "cerrar las conexiones que sobran"},
+    {"words no case knows",
+     "connection to server at \"srv\", port 5432 failed: FATAL:  al rol «caja» no se le permite conectarse",
      "el servidor de datos rechazó la conexión (el detalle está en el registro de la estación)"},
 };
 
@@ -90,6 +116,13 @@ TEST(ServerRefusal, AFailedStatementIsToldInSpanishWithLibpqsWordsForTheLog) {
          "se perdió la conexión con el servidor de datos"},
         {"permission denied for table ostrel_files",
          "el servidor de datos no respondió a la consulta (el detalle está en el registro de la estación)"},
+        // Told by its SQLSTATE, in any language.
+        {"permission denied for table ostrel_files (SQLSTATE 42501)",
+         "el servidor de datos no da permiso al usuario de la estación"},
+        {"permiso denegado a la tabla ostrel_files (SQLSTATE 42501)",
+         "el servidor de datos no da permiso al usuario de la estación"},
+        {"se ha cancelado la sentencia debido a que se agotó el tiempo de espera (SQLSTATE 57014)",
+         "el servidor de datos canceló la instrucción"},
     };
     for (const auto& c : cases) {
         const auto said = platform::data::explainServerRefusal(std::string(kQuery) + c.words, kLocation);
