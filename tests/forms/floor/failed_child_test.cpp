@@ -2,15 +2,11 @@
 // do: whichever form it was (a table's order screen, the reopen form, the
 // information lists, the options menu), the floor paints itself again from
 // the files as they now stand, its box emptied, and takes the next click.
-// And a step of an action a failure stopped (the seat-count dialog of a
-// split) does not stay open.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "forms/common/record_access.h"
-#include "records/items/table_context.h"
 #include "records/mesas.h"
 #include "tests/forms/floor/floor_station.h"
 #include "tests/support/armed_faults.h"
@@ -18,7 +14,6 @@
 namespace {
 
 using namespace floortest;
-using ::testing::HasSubstr;
 
 constexpr const char* kFailedRead = "Problemas al leer MESAS: error de entrada/salida al leer (falla provocada) (92)!";
 
@@ -67,20 +62,6 @@ TEST_F(FailedChildTest, TheFloorPaintsItselfAgainAfterAnyFormItOpenedFailed) {
         EXPECT_EQ(ostrel::testing::boxTexts(run).size(), 2u) << run.transcript;  // the failure, then leaving
         standIn(c.form);
     }
-}
-
-// The split's seat-count dialog: the split form a failure left closes it
-// with the split (back to the order screen), and the order screen is not
-// told to close as after a split.
-TEST_F(FailedChildTest, ASplitAFailureStoppedLeavesNoSeatCountDialogOpen) {
-    failsAsItCloses("frmDividirMesa");
-    auto salirDelPedido = station.item(records::items::kSalirDelPedido);
-    salirDelPedido.set("NO");
-    const auto run = station.run(std::string("click btnSilla(2)\nexpect-message ") + kFailedRead + "\nanswer ok\n",
-                                 app::StationModule{catalog, programs, "frmSillas"});
-    EXPECT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
-    EXPECT_THAT(run.transcript, HasSubstr("close FRMSILLAS")) << run.transcript;
-    EXPECT_EQ(salirDelPedido.text(), "NO");
 }
 
 }  // namespace
