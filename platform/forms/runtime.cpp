@@ -293,14 +293,20 @@ EventArgs Runtime::invoke(Form& form, Control* control, Ev event, EventArgs args
     const bool doomedAtStart = operation.doomed() != nullptr;  // carried in, not met here
     const bool endedByItsForm =
         guarded(form, event, procedure, operation, [&] { inst->events->invoke(p, entry, copy); });
-    // A form it opened was left by a failed action: the form is put back in
-    // its known state, once, whatever form that was.
-    if (running_.back().metFailedForm) guarded(form, event, procedure, operation, [&] { p.afterFailedForm(); });
     // Whatever the procedure made of a failed read, the operator hears of it,
     // once: a doom already told (here, in a form this procedure opened, or in
     // the procedure that opened this form) is not told again.
-    if (const platform::operation::Doom* doom = operation.doomed(); doom && !doom->told)
-        untoldFailure(form, event, *doom);
+    const auto tellUntold = [&] {
+        if (const platform::operation::Doom* doom = operation.doomed(); doom && !doom->told)
+            untoldFailure(form, event, *doom);
+    };
+    tellUntold();
+    // A form it opened was left by a failed action: once that is told, the
+    // form is put back in its known state, once, whatever form that was.
+    if (running_.back().metFailedForm) {
+        guarded(form, event, procedure, operation, [&] { p.afterFailedForm(); });
+        tellUntold();
+    }
     // Left by this action, which a failure stopped: the procedure waiting in
     // the form's opening ends there too (openForm). A failure of the opening
     // itself dooms that procedure already, and the form below tells it; a
