@@ -219,13 +219,13 @@ void FrmAcceso::SELECCIONARMESA() {
     }
     if (settlement.pending) {
         origenCancelacion_.set(kPaymentFromFloor);
-        openForm(programs::FRMCANCELACION, platform::forms::AfterFailure::GoesOn);
+        openForm(programs::FRMCANCELACION);
         return;
     }
     mesoneroLectura_.set(ConstRecordRef<Cajas>(reg07Par_.view()).code(Cajas::deskWaiter));
     // The desk's fixed table: the login goes on to its exit however the
     // table's forms ended.
-    openForm(programs::FRMPEDIDOS, platform::forms::AfterFailure::GoesOn);
+    openForm(programs::FRMPEDIDOS);
 }
 
 // --- Closing -----------------------------------------------------------------------

@@ -38,6 +38,9 @@ public:
 
 protected:
     void bindSharedItems(platform::forms::Context& context) override;
+    // Whatever form a failure left (the working screen, the fixed table's
+    // forms), the login goes on to its exit: the start form closes.
+    void afterFailedForm() override { closeForm(); }
 
 private:
     bool perStation() const;

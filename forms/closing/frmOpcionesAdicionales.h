@@ -36,6 +36,9 @@ class FrmOpcionesAdicionales : public platform::forms::FormProgram<formdefs::bin
 public:
     static const platform::forms::EventTable<FrmOpcionesAdicionales> events;
     platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::InActions; }
+    // The order screen goes where the menu's answers say, however it was
+    // left: a void a failure stopped leaves PEDIDO-ELIMINADO for it.
+    platform::forms::AfterFailure leavesOpener() const override { return platform::forms::AfterFailure::GoesOn; }
 
     void frmOpcionesAdicionales_Opened();
     void btnCorteParcial_Click();

@@ -131,6 +131,11 @@ void FrmEscogerMesa::txtMesa_LostFocus() { ctl(Timer).setTimerEnabled(false); }
 
 void FrmEscogerMesa::focusTableBox() { ctl(txtMesa).setFocus(); }
 
+void FrmEscogerMesa::afterFailedForm() {
+    ctl(txtMesa).setText("");
+    showAgain();
+}
+
 void FrmEscogerMesa::txtMesa_KeyPress(EventArgs& e) {
     if (e.key == kKeyEsc) {
         SALIR();

@@ -59,6 +59,10 @@ public:
 protected:
     void bindSharedItems(platform::forms::Context& context) override;
     void bindSharedFiles(platform::forms::Context& context) override;
+    // The floor stays open under everything it opens: after a failure that
+    // left any of those forms (a table's, the reopen, the information lists,
+    // the options menu) it shows itself again, its box emptied.
+    void afterFailedForm() override;
 
 private:
     // One entry per area button: the area shown there and its authorization switch.
@@ -71,6 +75,9 @@ private:
     void paintTable(int area, const ShownTable& table);
     void checkBlock(const ShownTable& table);
     void focusTableBox();
+    // The end of every table opening: back to the first area when the user
+    // lacks the right of the one shown, the area painted, the focus in the box.
+    void showAgain();
     // The area button's authorization switch is on and the user lacks the area right.
     bool areaNeedsRight(int area) const;
     // SELECCIONARMESA's road once the table has passed its checks.

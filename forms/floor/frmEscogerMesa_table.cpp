@@ -11,7 +11,6 @@
 #include "forms/floor/frmEscogerMesa.h"
 #include "forms/floor/table_opening.h"
 #include "forms/floor/table_orders.h"
-#include "platform/forms/form.h"
 #include "platform/forms/message.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fit.h"
@@ -58,12 +57,6 @@ void FrmEscogerMesa::SELECCIONARMESA() {
     // record; a lock file that fails to open stops here.
     common::prepareTableLock(data, code);
 
-    const auto finish = [this] {
-        if (areaNeedsRight(ambienteTrabajo_.int32())) ambienteTrabajo_.setInt32(1);
-        MUESTRAAMBIENTE(ambienteTrabajo_.int32());
-        focusTableBox();
-    };
-
     {
         common::HeldRecord<Mesas> table(data, code);
         if (table.heldElsewhere()) {
@@ -72,7 +65,7 @@ void FrmEscogerMesa::SELECCIONARMESA() {
             table.release();
             showMessage(platform::text::cp("Mesa bloqueada por otra estación!"), common::kMessageTitle,
                         kStyleExclamation);
-            finish();
+            showAgain();
             return;
         }
         const records::ConstRecordRef<Mesas> record(table.bytes());
@@ -85,7 +78,7 @@ void FrmEscogerMesa::SELECCIONARMESA() {
                 showFailure(platform::text::cp("Problemas al desbloquear!"), common::kMessageTitle,
                             kStyleExclamation);
             table.release();
-            finish();
+            showAgain();
             return;
         }
         table.release();
@@ -93,18 +86,24 @@ void FrmEscogerMesa::SELECCIONARMESA() {
         if (common::isFileFailure(table.outcome())) {
             showFailure(platform::text::cp(common::readProblemMessage(Mesas::file, table.outcome())),
                         common::kMessageTitle, kStyleExclamation);
-            finish();
+            showAgain();
             return;
         }
         if (!common::isOpenableTable(table.held(), record)) {
             showMessage(platform::text::cp(common::kTableNotOpenable), common::kMessageTitle, kStyleExclamation);
-            finish();
+            showAgain();
             return;
         }
     }
 
     openCheckedTable();
-    finish();
+    showAgain();
+}
+
+void FrmEscogerMesa::showAgain() {
+    if (areaNeedsRight(ambienteTrabajo_.int32())) ambienteTrabajo_.setInt32(1);
+    MUESTRAAMBIENTE(ambienteTrabajo_.int32());
+    focusTableBox();
 }
 
 void FrmEscogerMesa::openCheckedTable() {
@@ -135,12 +134,12 @@ void FrmEscogerMesa::openCheckedTable() {
         return;
     }
     origenCancelacion_.set(it::OrigenCancelacion::fromFloor);
-    if (common::authorize(form(), "CANCELAR DOCUMENTOS")) openForm(programs::FRMCANCELACION, platform::forms::AfterFailure::GoesOn);
+    if (common::authorize(form(), "CANCELAR DOCUMENTOS")) openForm(programs::FRMCANCELACION);
 }
 
-// The table's forms (the order screen, the waiter picker, the payment) leave
-// the floor as it was whatever ended them, a failure included: the floor then
-// shows itself again and clears its box (SELECCIONARMESA).
+// A failure that left the table's forms (the order screen, the waiter
+// picker, the payment) ends the opening there, and the floor shows itself
+// again (afterFailedForm).
 void FrmEscogerMesa::openFreeOrOccupiedTable(std::string_view tableCode) {
     const auto& data = context().service<platform::data::DataContext>();
     const TableOrder order = readTableOrder(data, tableCode);
@@ -152,10 +151,10 @@ void FrmEscogerMesa::openFreeOrOccupiedTable(std::string_view tableCode) {
         if (table.digit(Mesas::waiterChoiceSwitch) == 0) {
             const records::ConstRecordRef<Cajas> desk(reg07Par_.view());
             mesoneroLectura_.set(plainCode(desk.number(Cajas::deskWaiter)));
-            openForm(programs::FRMPEDIDOS, platform::forms::AfterFailure::GoesOn);
+            openForm(programs::FRMPEDIDOS);
         } else {
             // The picker opens the order screen once a waiter is chosen.
-            openForm(programs::FRMESCOGERMESONERO, platform::forms::AfterFailure::GoesOn);
+            openForm(programs::FRMESCOGERMESONERO);
         }
         return;
     }
@@ -164,7 +163,7 @@ void FrmEscogerMesa::openFreeOrOccupiedTable(std::string_view tableCode) {
     const records::ConstRecordRef<Usuarios> user(regUsrPar_.view());
     if (!common::waiterPasswordAsked(user.digit(Usuarios::waiterPassword), common::WaiterPasswordRule::DigitReadsOne) ||
         common::askWaiterPassword(form()))
-        openForm(programs::FRMPEDIDOS, platform::forms::AfterFailure::GoesOn);
+        openForm(programs::FRMPEDIDOS);
 }
 
 void FrmEscogerMesa::BUSCAMESAPOOL(std::string_view tableCode) {

@@ -4,7 +4,6 @@
 #include "forms/floor/waiter_code.h"
 #include "forms/floor/waiter_grid.h"
 #include "forms/floor/waiter_picker_caption.h"
-#include "platform/forms/form.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/program_list.h"
 #include "platform/items/registry.h"
@@ -40,8 +39,7 @@ void FrmEscogerMesonero::SELECCIONARMESONERO() {
     nombreMesoneroLectura_.set(waiter.name);
     const WaiterChoice choice = checkChosenWaiter(form(), waiter, items_.regUsrPar);
     if (choice == WaiterChoice::Refused) return;
-    // The picker closes however the order screen ended, a failure included.
-    if (choice == WaiterChoice::Confirmed) openForm(programs::FRMPEDIDOS, platform::forms::AfterFailure::GoesOn);
+    if (choice == WaiterChoice::Confirmed) openForm(programs::FRMPEDIDOS);
     closeForm();
 }
 

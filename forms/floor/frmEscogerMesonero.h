@@ -27,6 +27,9 @@ public:
 
 protected:
     void bindSharedItems(platform::forms::Context& context) override;
+    // A step of the floor's table opening: whatever form it opened a failure
+    // left (the order screen among them), the picker closes with that action.
+    void afterFailedForm() override { closeForm(); }
 
 private:
     platform::items::Item nombreMesoneroLectura_;

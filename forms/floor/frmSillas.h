@@ -22,6 +22,9 @@ public:
 
 protected:
     void bindSharedItems(platform::forms::Context& context) override;
+    // A step of the order screen's split: a split a failure stopped closes it
+    // with that action, back to the order screen.
+    void afterFailedForm() override { closeForm(); }
 
 private:
     platform::items::Item sillas_;

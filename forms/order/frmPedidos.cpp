@@ -166,8 +166,7 @@ void FrmPedidos::btnOpciones_Click() {
     descuentoAplicado_.set(items::kNo);
     // The menu's void goes by what it left: one that stopped at a failure
     // (told) closes the screen all the same, to the floor.
-    if (common::authorize(form(), "OPCIONES"))
-        openForm(programs::FRMOPCIONESADICIONALES, platform::forms::AfterFailure::GoesOn);
+    if (common::authorize(form(), "OPCIONES")) openForm(programs::FRMOPCIONESADICIONALES);
 
     // Each answer of the menu is looked at in turn, whatever the one before did.
     if (itemReads(pedidoEliminado_, items::kOrderKept)) {

@@ -44,8 +44,8 @@ void Form::setBackColor(std::uint32_t bgr) {
     runtime_->notifyFormChanged(*this);
 }
 
-bool Form::openForm(std::string_view formOrProgramName, AfterFailure after) {
-    return runtime_->openForm(formOrProgramName, after);
+bool Form::openForm(std::string_view formOrProgramName) {
+    return runtime_->openForm(formOrProgramName);
 }
 
 void Form::close() { runtime_->closeForm(*this); }

@@ -23,10 +23,11 @@ namespace platform::forms {
 class Runtime;
 class Program;
 
-// What a procedure does once the form it opened was left by an action a
-// failure stopped (runtime.h): it ends there, or, where it goes by what that
-// form left it (the order screen, by where a void that stopped left the
-// books), it goes on.
+// What a failure that left a form leaves the procedure that opened it to do
+// (runtime.h), a property of the form that failed (Program::leavesOpener):
+// that procedure ends there (every form but one whose answers its opener
+// reads however it was left), or it goes on by what the form left (the
+// options menu: the order screen goes where its void left the books).
 enum class AfterFailure { Ends, GoesOn };
 
 class Form {
@@ -56,9 +57,9 @@ public:
     const std::string& title() const { return title_; }
     void setBackColor(std::uint32_t bgr);
     std::uint32_t backColor() const { return backColor_; }
-    // Modal; false: unknown form (reported). `after`: whether the calling
-    // procedure ends when the form was left by an action a failure stopped.
-    bool openForm(std::string_view formOrProgramName, AfterFailure after = AfterFailure::Ends);
+    // Modal; false: unknown form (reported). A form left by an action a
+    // failure stopped ends the calling procedure inside the call (runtime.h).
+    bool openForm(std::string_view formOrProgramName);
     void close();                                       // CloseForm
     // ShowMessage (text and title of 8192) and the direct message entry (text
     // of 256, title of 60): the answer.

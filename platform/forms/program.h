@@ -22,8 +22,8 @@
 //
 // Procedures never see an exception from the runtime: failed calls are
 // reported to the station log and the procedure goes on. (A procedure whose
-// form was left by an action a failure stopped ends inside openForm:
-// runtime.h.)
+// form was left by an action a failure stopped ends inside openForm, and its
+// form is then put back in its known state, afterFailedForm: runtime.h.)
 #pragma once
 
 #include <concepts>
@@ -121,7 +121,24 @@ public:
     // and as each of its procedures starts.
     virtual SharedWrites sharedWrites() const = 0;
 
+    // What a failure that left this program's form leaves the procedure
+    // that opened it to do (form.h): it ends there, unless the opener goes
+    // by what this form left, a failure included.
+    virtual AfterFailure leavesOpener() const { return AfterFailure::Ends; }
+
 protected:
+    // The form's known state after a failure: the runtime calls it, once,
+    // when a procedure of the form is over (ended inside openForm, or gone
+    // on by what the form left) in which a form it opened was left by an
+    // action a failure stopped, whichever form that was. The default
+    // leaves the form as it stands (the order screen after its line delete
+    // shows nothing again, writes nothing, waits for nothing). A hub that
+    // stays open under what it opens paints itself again (the floor); a
+    // dialog that is a step of its opener's action closes, so that no
+    // dialog of a stopped action is left open (the seat count, the waiter
+    // picker); the start form closes (the run ends).
+    virtual void afterFailedForm() {}
+
     // First call of the run, in this order, once.
     virtual void bindSharedItems(Context&) {}
     virtual void bindSharedFiles(Context&) {}
@@ -134,9 +151,7 @@ protected:
 
     // Shorthands on the own form.
     Control& ctl(std::string_view name, int index = 0) { return form().control(name, index); }
-    bool openForm(std::string_view name, AfterFailure after = AfterFailure::Ends) {
-        return form().openForm(name, after);
-    }
+    bool openForm(std::string_view name) { return form().openForm(name); }
     void closeForm() { form().close(); }
     int showMessage(std::string_view text, std::string_view title, int style) {
         return form().showMessage(text, title, style);
@@ -168,9 +183,7 @@ protected:
     Control& ctl(ControlArrayName<Size> array, int index) {
         return form().control(array.text(), index);
     }
-    bool openForm(ProgramName name, AfterFailure after = AfterFailure::Ends) {
-        return form().openForm(name.text(), after);
-    }
+    bool openForm(ProgramName name) { return form().openForm(name.text()); }
 };
 
 // The program of the form whose generated names are `Names`
@@ -184,9 +197,7 @@ template <int Size>
 Control& control(Form& form, ControlArrayName<Size> array, int index) {
     return form.control(array.text(), index);
 }
-inline bool openForm(Form& form, ProgramName name, AfterFailure after = AfterFailure::Ends) {
-    return form.openForm(name.text(), after);
-}
+inline bool openForm(Form& form, ProgramName name) { return form.openForm(name.text()); }
 
 // Program name (capitals) → how to make the program and its event table.
 class ProgramRegistry {

@@ -145,7 +145,7 @@ void Runtime::bindOnce(Instance& inst) {
     }
 }
 
-bool Runtime::openForm(std::string_view name, AfterFailure after) {
+bool Runtime::openForm(std::string_view name) {
     if (!input_ || stopping_) {
         reportFailure("OpenForm " + trimmedUtf8(name) + " fuera de una ejecución");
         return false;
@@ -183,7 +183,13 @@ bool Runtime::openForm(std::string_view name, AfterFailure after) {
 
     if (opener && opener->isOpen() && topmost() == opener && opener->focused_ == openerFocus && openerFocus)
         dispatch(*opener, openerFocus, Ev::GotFocus, {.index = openerFocus->index()});
-    if (form->leftByFailure_ && after == AfterFailure::Ends && !running_.empty()) throw LeftByFailure{};
+    // Left by a failed action: the procedure that opened it ends here, unless
+    // it goes by what the form left; its form is put back in its known state
+    // once it is over (invoke).
+    if (form->leftByFailure_ && !running_.empty()) {
+        running_.back().metFailedForm = true;
+        if (!inst || inst->program->leavesOpener() == AfterFailure::Ends) throw LeftByFailure{};
+    }
     return true;
 }
 
@@ -285,14 +291,41 @@ EventArgs Runtime::invoke(Form& form, Control* control, Ev event, EventArgs args
     // would commit after it.
     platform::operation::Scope operation;
     const bool doomedAtStart = operation.doomed() != nullptr;  // carried in, not met here
-    bool endedByItsForm = false;
+    const bool endedByItsForm =
+        guarded(form, event, procedure, operation, [&] { inst->events->invoke(p, entry, copy); });
+    // Whatever the procedure made of a failed read, the operator hears of it,
+    // once: a doom already told (here, in a form this procedure opened, or in
+    // the procedure that opened this form) is not told again.
+    const auto tellUntold = [&] {
+        if (const platform::operation::Doom* doom = operation.doomed(); doom && !doom->told)
+            untoldFailure(form, event, *doom);
+    };
+    tellUntold();
+    // A form it opened was left by a failed action: once that is told, the
+    // form is put back in its known state, once, whatever form that was.
+    if (running_.back().metFailedForm) {
+        guarded(form, event, procedure, operation, [&] { p.afterFailedForm(); });
+        tellUntold();
+    }
+    // Left by this action, which a failure stopped: the procedure waiting in
+    // the form's opening ends there too (openForm). A failure of the opening
+    // itself dooms that procedure already, and the form below tells it; a
+    // doom carried in (the close of a form under it) was met elsewhere.
+    const bool metFailure = !doomedAtStart && operation.doomed() != nullptr && event != Ev::Opened;
+    if (form.closeRequested_ && (endedByItsForm || metFailure)) form.leftByFailure_ = true;
+    showNotices(form, operation);
+    return copy;
+}
+
+bool Runtime::guarded(Form& form, Ev event, const std::string& procedure, platform::operation::Scope& operation,
+                      const std::function<void()>& body) {
     try {
-        inst->events->invoke(p, entry, copy);
+        body();
     } catch (const RunStopped&) {
         throw;
     } catch (const LeftByFailure& e) {
-        endedByItsForm = true;
         stoppedBy(form, event, e.what(), e.title(), false);
+        return true;
     } catch (const platform::operation::Stopped& e) {
         // What was raised to be said before the stop is said first, as it
         // was; then the stop, a failure of a file as its words are: once.
@@ -303,19 +336,7 @@ EventArgs Runtime::invoke(Form& form, Control* control, Ev event, EventArgs args
     } catch (...) {
         unexpectedFailure(form, event, procedure, "excepción desconocida");
     }
-    // Whatever the procedure made of a failed read, the operator hears of it,
-    // once: a doom already told (here, in a form this procedure opened, or in
-    // the procedure that opened this form) is not told again.
-    if (const platform::operation::Doom* doom = operation.doomed(); doom && !doom->told)
-        untoldFailure(form, event, *doom);
-    // Left by this action, which a failure stopped: the procedure waiting in
-    // the form's opening ends there too (openForm). A failure of the opening
-    // itself dooms that procedure already, and the form below tells it; a
-    // doom carried in (the close of a form under it) was met elsewhere.
-    const bool metFailure = !doomedAtStart && operation.doomed() != nullptr && event != Ev::Opened;
-    if (form.closeRequested_ && (endedByItsForm || metFailure)) form.leftByFailure_ = true;
-    showNotices(form, operation);
-    return copy;
+    return false;
 }
 
 void Runtime::showNotices(Form& form, platform::operation::Scope& operation) {

@@ -15,8 +15,14 @@
 // doomed, or itself ended so by a form it opened) ends the procedure that
 // opened it, inside OpenForm, with nothing more told (a message-less
 // platform::operation::Stopped): it neither shows the screen again, nor
-// writes, nor waits for the user once more. A form stopped while it opens
-// is told by the form below, whose procedure goes on doomed by it.
+// writes, nor waits for the user once more; only a form whose opener goes
+// by what it left lets that procedure go on (Program::leavesOpener). Once
+// that procedure is over, its form is put back in its known state, the
+// same after whichever form failed (Program::afterFailedForm): a hub paints
+// itself again, a dialog that was a step of the stopped action closes, so
+// that none is left open, and is then a form left by that failure in turn.
+// A form stopped while it opens is told by the form below, whose procedure
+// goes on doomed by it.
 #pragma once
 
 #include <cstdint>
@@ -93,7 +99,7 @@ public:
     Program* program(std::string_view programName) const;
 
     // What Form's members do.
-    bool openForm(std::string_view formOrProgramName, AfterFailure after = AfterFailure::Ends);
+    bool openForm(std::string_view formOrProgramName);
     void closeForm(Form& form);
     int showMessage(Form* owner, std::string_view text, std::string_view title, int style);
     // showMessage for the words of the failure dooming the running
@@ -170,6 +176,7 @@ private:
     struct Running {
         Form* form;
         std::string procedure;
+        bool metFailedForm = false;  // a form it opened was left by a failed action
     };
     struct Instance {
         std::unique_ptr<Program> program;
@@ -186,6 +193,11 @@ private:
     // action of that form); none while a message box waits for its answer.
     void waitForUser(const Form* waiting);
     EventArgs invoke(Form& form, Control* control, Ev event, EventArgs args);
+    // Runs `body` (a procedure of `form`, or its known state after it) under
+    // the failure guard: a stop is shown, an unexpected exception told.
+    // True when it ended inside openForm, left by a failed form.
+    bool guarded(Form& form, Ev event, const std::string& procedure, platform::operation::Scope& operation,
+                 const std::function<void()>& body);
     void flushRowsChanged();
     void forgetRowsChanged();  // a stopped run: nobody draws them any more
 

@@ -26,19 +26,28 @@
 
 namespace floortest {
 
-// A form that runs `action` (if any) on opening and closes itself.
+// A form that runs `action` (if any) on opening and closes itself; one
+// given `closing` runs it as it closes (a failure there leaves the form by
+// an action a failure stopped, as the order screen's kitchen send can), and
+// writes what its actions write (it says so).
 class StandIn : public platform::forms::Program {
 public:
-    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
+    platform::forms::SharedWrites sharedWrites() const override {
+        return closing_ ? platform::forms::SharedWrites::Form : platform::forms::SharedWrites::None;
+    }
     using Action = std::function<void(platform::forms::Form& self)>;
-    explicit StandIn(Action action) : action_(std::move(action)) {}
+    explicit StandIn(Action action, Action closing = {}) : action_(std::move(action)), closing_(std::move(closing)) {}
     void opened() {
         if (action_) action_(form());
         closeForm();
     }
+    void closing() {
+        if (closing_) closing_(form());
+    }
 
 private:
     Action action_;
+    Action closing_;
 };
 
 class FloorStation : public ::testing::Test {
@@ -55,15 +64,17 @@ protected:
         station.item(records::items::kFechaSistema).set("20261214");
     }
 
-    // Replaces the form `name` by a stand-in running `action`.
-    void standIn(const std::string& name, StandIn::Action action = {}) {
+    // Replaces the form `name` by a stand-in running `action` (and `closing`).
+    void standIn(const std::string& name, StandIn::Action action = {}, StandIn::Action closing = {}) {
         if (!catalog.find(name)) catalog.addStandIn(name);
         const std::string formName = catalog.find(name)->name;
         auto table = std::make_unique<platform::forms::EventTable<StandIn>>(
             std::initializer_list<platform::forms::EventTable<StandIn>::Entry>{
-                {formName, platform::forms::Ev::Opened, &StandIn::opened}});
+                {formName, platform::forms::Ev::Opened, &StandIn::opened},
+                {formName, platform::forms::Ev::Closing, &StandIn::closing}});
         programs.add(
-            catalog.find(name)->program, [action] { return std::make_unique<StandIn>(action); }, table.get());
+            catalog.find(name)->program, [action, closing] { return std::make_unique<StandIn>(action, closing); },
+            table.get());
         tables_.push_back(std::move(table));
     }
 

@@ -28,6 +28,8 @@ struct Shared {
     bool failOpening = false;       // frmPrueba's opening meets a failed read
     bool failChildOpening = false;  // frmHijo's
     bool tellChildOpening = false;  // frmHijo's opening tells a failed read itself and stays open
+    bool childGoesOn = false;       // frmHijo's opener goes by what it left, a failure included
+    bool childIsStep = false;       // frmHijo is a step of its opener's action: it closes after a failed form
 };
 
 const char* kMain = R"({
@@ -59,7 +61,7 @@ const char* kMain = R"({
     {"name": "btnCondena", "kind": "commandButton", "id": "0x07000018", "caption": "Condena", "array": true, "elements": [
       {"id": "0x07000019", "caption": "abre"}, {"id": "0x0700001A", "caption": "graba"},
       {"id": "0x0700001C", "caption": "falla"}, {"id": "0x0700001D", "caption": "dice"},
-      {"id": "0x07000042", "caption": "termina"}, {"id": "0x07000043", "caption": "sigue"}]},
+      {"id": "0x07000042", "caption": "termina"}]},
     {"name": "btnEstado", "kind": "commandButton", "id": "0x0700001B", "caption": "Estado"}
   ]})";
 
@@ -72,8 +74,22 @@ const char* kChild = R"({
     {"name": "btnEstado", "kind": "commandButton", "id": "0x07000005", "caption": "Estado"},
     {"name": "btnGraba", "kind": "commandButton", "id": "0x07000006", "caption": "Graba"},
     {"name": "btnFalla", "kind": "commandButton", "id": "0x07000007", "caption": "Falla"},
-    {"name": "btnFallaQueda", "kind": "commandButton", "id": "0x07000008", "caption": "Falla y queda"}
+    {"name": "btnFallaQueda", "kind": "commandButton", "id": "0x07000008", "caption": "Falla y queda"},
+    {"name": "btnNieto", "kind": "commandButton", "id": "0x07000009", "caption": "Nieto"}
   ]})";
+
+const char* kGrandchild = R"({
+  "form": "frmNieto", "width": 100, "height": 50,
+  "controls": [{"name": "btnFalla", "kind": "commandButton", "id": "0x07000002", "caption": "Falla"}]})";
+
+// What a refused write does to a dialog that closes however its action
+// ends: the operation doomed and ended there (platform::data::WriteFailed),
+// the dialog left all the same.
+[[noreturn]] void refuseTheWrite(Form& form) {
+    form.close();
+    platform::operation::doomByRefusedWrite(95, "PEDIDOS-R: disco lleno (95)");
+    throw platform::operation::Stopped("Problemas al grabar PEDIDOS-R: disco lleno (95)!", {}, 95);
+}
 
 class FrmPrueba : public Program {
 public:
@@ -199,11 +215,11 @@ public:
     // again once it is closed, and that read fails. Element 3: frmHijo's
     // opening fails a read (as a print form's can), and the procedure goes on.
     // Element 4: frmHijo's opening fails a read, tells it, and stays open.
-    // Elements 5 and 6: frmHijo opened by a sound procedure that goes on
-    // after it, which a failure that left frmHijo ends (5) or not (6).
+    // Element 5: frmHijo opened by a sound procedure that goes on after it,
+    // unless a failure that left frmHijo ends it.
     void btnCondena_Click(EventArgs& e) {
-        if (e.index == 5 || e.index == 6) {
-            openForm("frmHijo", e.index == 5 ? AfterFailure::Ends : AfterFailure::GoesOn);
+        if (e.index == 5) {
+            openForm("frmHijo");
             note(std::string("Prueba tras hijo ") + (platform::operation::doomed() ? "condenado" : "limpio"));
             return;
         }
@@ -226,6 +242,8 @@ public:
         showFailure(*platform::text::utf8ToCp1252("Problemas al leer MESAS: archivo dañado (93)!"), "QV", 16);
     }
     void btnEstado_Click() { note(std::string("Prueba ") + (platform::operation::doomed() ? "condenado" : "limpio")); }
+    // The hub of these tests: it notes being put back in its known state.
+    void afterFailedForm() override { note("Prueba de nuevo"); }
 
 private:
     Shared* s_ = nullptr;
@@ -288,18 +306,19 @@ public:
     void txtX_KeyPress(EventArgs& e) {
         if (e.key == kKeyEsc) closeForm();
     }
-    // What a refused write does to a dialog that closes however its action
-    // ends: the operation doomed and ended there (platform::data::WriteFailed),
-    // the dialog left all the same.
-    void btnFalla_Click() {
-        closeForm();
-        platform::operation::doomByRefusedWrite(95, "PEDIDOS-R: disco lleno (95)");
-        throw platform::operation::Stopped("Problemas al grabar PEDIDOS-R: disco lleno (95)!", {}, 95);
-    }
+    void btnFalla_Click() { refuseTheWrite(form()); }
     // The same failure told by a dialog that stays open.
     void btnFallaQueda_Click() {
         platform::operation::doomByRefusedWrite(95, "PEDIDOS-R: disco lleno (95)");
         showFailure("Problemas al grabar PEDIDOS-R: disco lleno (95)!", "QV", 16);
+    }
+    void btnNieto_Click() {
+        openForm("frmNieto");
+        s_->trace.push_back("Hijo tras nieto");
+    }
+    AfterFailure leavesOpener() const override { return s_->childGoesOn ? AfterFailure::GoesOn : AfterFailure::Ends; }
+    void afterFailedForm() override {
+        if (s_->childIsStep) closeForm();
     }
 
 private:
@@ -311,8 +330,17 @@ const EventTable<FrmHijo> FrmHijo::events = {
     {"btnSi", Ev::Click, &FrmHijo::btnSi_Click},       {"btnNada", Ev::Click, &FrmHijo::btnNada_Click},
     {"txtX", Ev::KeyPress, &FrmHijo::txtX_KeyPress},   {"btnEstado", Ev::Click, &FrmHijo::btnEstado_Click},
     {"btnGraba", Ev::Click, &FrmHijo::btnGraba_Click}, {"btnFalla", Ev::Click, &FrmHijo::btnFalla_Click},
-    {"btnFallaQueda", Ev::Click, &FrmHijo::btnFallaQueda_Click},
+    {"btnFallaQueda", Ev::Click, &FrmHijo::btnFallaQueda_Click}, {"btnNieto", Ev::Click, &FrmHijo::btnNieto_Click},
 };
+
+class FrmNieto : public Program {
+public:
+    platform::forms::SharedWrites sharedWrites() const override { return platform::forms::SharedWrites::None; }
+    static const EventTable<FrmNieto> events;
+    void btnFalla_Click() { refuseTheWrite(form()); }
+};
+
+const EventTable<FrmNieto> FrmNieto::events = {{"btnFalla", Ev::Click, &FrmNieto::btnFalla_Click}};
 
 // Records what a transcript would print.
 struct Transcript : Observer {
@@ -330,8 +358,10 @@ protected:
     FormsRun() {
         catalog.addJson(kMain, "frmPrueba.json");
         catalog.addJson(kChild, "frmHijo.json");
+        catalog.addJson(kGrandchild, "frmNieto.json");
         programs.add<FrmPrueba>("FRMPRUEBA");
         programs.add<FrmHijo>("FRMHIJO");
+        programs.add<FrmNieto>("FRMNIETO");
         context.workdir = dir.path();
         context.station = dir.station();
         context.provide(&shared);
@@ -667,35 +697,70 @@ TEST_F(FormsRun, ADialogWhoseOpeningFailedTakesItsNextClickClean) {
 
 // A dialog left by an action a failure stopped ends the procedure that
 // opened it there, nothing more told: it neither shows the screen again nor
-// writes nor waits. One that goes by what the dialog left goes on, and so
-// does the opener of a dialog that told its failure and stayed open, closed
-// by a later click (a new action). The next click starts clean.
-TEST_F(FormsRun, ADialogLeftByAFailureEndsTheProcedureThatOpenedIt) {
+// writes nor waits; then the opener's form is put back in its known state
+// (frmPrueba, a hub, notes it), whichever dialog failed. Only a dialog whose
+// opener goes by what it left lets it go on. A plain dialog whose own dialog
+// failed stays open with its procedure ended; one that is a step of its
+// opener's action closes, so the stopped action leaves no dialog open, and
+// its opener ends in turn. A dialog that told its failure and stayed open,
+// closed by a later click (a new action), fails nothing. The next click
+// starts clean.
+TEST_F(FormsRun, AFailedDialogEndsItsOpenerAndPutsTheFormBelowBackInItsKnownState) {
     const auto box = noteBox();
     auto click = [](const char* name) { return [name](Driver& d) { return d.click(name); }; };
-    auto condena = [](int element) { return [element](Driver& d) { return d.click("btnCondena", element); }; };
+    const auto condena = [](Driver& d) { return d.click("btnCondena", 5); };
     const struct {
         const char* name;
+        bool childGoesOn, childIsStep;
         std::vector<ScriptedInput::Step> steps;
-        std::vector<std::string> states;
+        std::vector<std::string> trace;  // the notes of the procedures after the failure
     } cases[] = {
-        {"left by its failure", {condena(5), click("btnFalla"), box}, {"Prueba limpio"}},
-        {"its opener goes on", {condena(6), click("btnFalla"), box}, {"Prueba tras hijo limpio", "Prueba limpio"}},
+        {"the hub's procedure ends, the hub is shown again",
+         false,
+         false,
+         {condena, click("btnFalla"), box},
+         {"Hijo Closed", "Prueba de nuevo", "Prueba limpio"}},
+        {"an opener that goes by what the dialog left goes on",
+         true,
+         false,
+         {condena, click("btnFalla"), box},
+         {"Hijo Closed", "Prueba tras hijo limpio", "Prueba de nuevo", "Prueba limpio"}},
+        {"a plain dialog's procedure ends at its failed dialog; it stays open",
+         false,
+         false,
+         {condena, click("btnNieto"), click("btnFalla"), box, click("btnEstado"), click("btnNada")},
+         {"Hijo limpio", "Hijo Closed", "Prueba tras hijo limpio", "Prueba limpio"}},
+        {"a step of the stopped action closes, down to the hub",
+         false,
+         true,
+         {condena, click("btnNieto"), click("btnFalla"), box},
+         {"Hijo Closed", "Prueba de nuevo", "Prueba limpio"}},
         {"stayed open, then left",
-         {condena(5), click("btnFallaQueda"), box, click("btnNada")},
-         {"Prueba tras hijo limpio", "Prueba limpio"}},
+         false,
+         false,
+         {condena, click("btnFallaQueda"), box, click("btnNada")},
+         {"Hijo Closed", "Prueba tras hijo limpio", "Prueba limpio"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         shared.trace.clear();
+        shared.childGoesOn = c.childGoesOn;
+        shared.childIsStep = c.childIsStep;
         boxes.clear();
         std::vector<ScriptedInput::Step> steps = c.steps;
         steps.push_back(click("btnEstado"));
         steps.push_back(closeBox);
         EXPECT_EQ(run(std::move(steps)), Runtime::RunEnd::StartFormClosed);
+        EXPECT_TRUE(input->refusals.empty()) << input->refusals.front();
         EXPECT_EQ(boxes, std::vector<std::string>{"Problemas al grabar PEDIDOS-R: disco lleno (95)!"});
-        EXPECT_EQ(doomStates(), c.states);
+        std::vector<std::string> after;
+        for (const auto& line : trace())
+            if (line.starts_with("Prueba ") || line.starts_with("Hijo ")) after.push_back(line);
+        // What ran before the failure is the same in every case.
+        std::erase(after, "Hijo Opened");
+        EXPECT_EQ(after, c.trace);
     }
+    shared.childGoesOn = shared.childIsStep = false;
 }
 
 // What a dialog's action committed is told before a failure of the
