@@ -58,7 +58,7 @@ const BesideCase kCases[] = {
 // Desk 01's day: paid 0100000001 (126.00) and 0100000002 (252.00), with
 // `unpaid` the unpaid 0100000004 (50.40), each with a line, and desk 02's
 // document; no open table; the station's desk closes with unpaid documents.
-void loadDay(StationFixture& station, bool unpaid) {
+void loadBesideDay(StationFixture& station, bool unpaid) {
     deskday::load(station, "CORTE Z");
     const auto day = deskday::documents();
     std::vector<std::string> headers = {day[0], day[1], day[6]};
@@ -76,7 +76,7 @@ void loadDay(StationFixture& station, bool unpaid) {
     station.item(records::items::kReg07Par).set(desk.bytes());
 }
 
-std::string script(const BesideCase& c, bool beside) {
+std::string besideScript(const BesideCase& c, bool beside) {
     std::string s = "clock 20261214 18304512\nexpect-form frmCierreCaja\npick cmbCaja CAJA PRINCIPAL\n"
                     "snapshot A_LISTO.png\nwait-file B_LISTO 60000\nclick btnAceptar\n";
     if (!c.closes)
@@ -90,7 +90,7 @@ std::string script(const BesideCase& c, bool beside) {
                "expect-message Está Seguro de realizar el CORTE Z de la Impresora?\nanswer no\n";
 }
 
-std::string readFile(const std::filesystem::path& path) {
+std::string readReport(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
@@ -105,7 +105,7 @@ struct Outcome {
 
 Outcome zWith(const BesideCase& c, bool beside) {
     StationFixture station({.demo = false});
-    loadDay(station, c.unpaidDocument);
+    loadBesideDay(station, c.unpaidDocument);
     const auto folder = station.workdir().path();
     std::vector<std::string> args = {(ostrel::testing::binaryDir() / "ostrel-test-z-station").string(),
                                      folder.string()};
@@ -119,13 +119,13 @@ Outcome zWith(const BesideCase& c, bool beside) {
             EXPECT_EQ(stationB.wait(), 0);
             std::ofstream(folder / "B_LISTO") << "0\n";
         }
-        out.run = station.run(script(c, beside), "frmCierreCaja");
+        out.run = station.run(besideScript(c, beside), "frmCierreCaja");
         if (beside) {
             EXPECT_EQ(stationB.wait(), 0);
         }
     }
-    out.report = readFile(folder / "REPORTES" / "CI-00000041.TXT");
-    out.nextReport = readFile(folder / "REPORTES" / "CI-00000042.TXT");
+    out.report = readReport(folder / "REPORTES" / "CI-00000041.TXT");
+    out.nextReport = readReport(folder / "REPORTES" / "CI-00000042.TXT");
     out.cierres = zfixture::all(station.data(), "CIERRES");
     out.historyT = zfixture::all(station.data(), "HISTORICO-T");
     out.historyR = zfixture::all(station.data(), "HISTORICO-R");
