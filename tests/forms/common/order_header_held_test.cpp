@@ -50,7 +50,7 @@ using Param = std::tuple<StationProcess, HeldCase>;
 
 class OrderHeaderHeldElsewhere : public ostrel::testing::TwoStations<ostrel::testing::StationFixture, Param> {};
 
-ostrel::testing::Files orderFiles(const platform::data::DataContext& data) {
+ostrel::testing::Files filesAHeldHeaderKeeps(const platform::data::DataContext& data) {
     return ostrel::testing::filesOf(data, {records::PedidosT::file, records::PedidosR::file, records::FacturasT::file,
                                            records::FacturasR::file});
 }
@@ -58,11 +58,11 @@ ostrel::testing::Files orderFiles(const platform::data::DataContext& data) {
 // The files as the box left them are taken once the cashier answered it.
 TEST_P(OrderHeaderHeldElsewhere, TheOperationStopsOnceInTheOneShapeWithNothingWritten) {
     const HeldCase& c = std::get<HeldCase>(GetParam());
-    const auto before = orderFiles(stationA.data());
+    const auto before = filesAHeldHeaderKeeps(stationA.data());
     ASSERT_EQ(stationB().lock(records::PedidosT::file, "0002"), "00");
     const auto held = ostrel::testing::runWhileHeld(
         stationA, {std::string(kLogin) + c.steps, kHeld, c.formAfter, c.leaving},
-        [&] { return orderFiles(stationA.data()); }, [&] { stationB().release(); });
+        [&] { return filesAHeldHeaderKeeps(stationA.data()); }, [&] { stationB().release(); });
     ASSERT_EQ(held.run.exitStatus, 0) << held.run.transcript << held.run.diagnostics;
     EXPECT_EQ(held.failures, std::vector<std::string>{kHeld}) << held.run.transcript;
     EXPECT_EQ(held.told, before);
