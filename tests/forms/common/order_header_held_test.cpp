@@ -1,5 +1,6 @@
 // Another station holds the order's header (PEDIDOS-T of the table) while
-// the cashier runs an operation that rewrites it: the data layer raises the
+// the cashier runs an operation that rewrites it (a line entered, the
+// document issued, a line deleted with its audit record): the data layer raises the
 // held record as the one failure value where it finds it, told once in one
 // box that names the file, the record and the cause, and nothing of the
 // operation is written.
@@ -10,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "records/auditorias.h"
 #include "records/facturas_r.h"
 #include "records/facturas_t.h"
 #include "records/pedidos_r.h"
@@ -42,6 +44,10 @@ struct HeldCase {
 const HeldCase kCases[] = {
     {"LineEntry", "type txtProducto HAMB01\nkey Enter\n", "frmPedidos", "key F2\nexpect-form frmEscogerMesa\n"},
     {"Issue", "click btnFacturar\n", "frmPedidos", "key F2\nexpect-form frmEscogerMesa\n"},
+    {"LineDelete",
+     "key F4\nexpect-form frmEliminarRenglon\nclick btnAcceso(1)\ntype txtMotivo CLIENTE CAMBIO DE IDEA\n"
+     "click btnAceptar\n",
+     "frmPedidos", "key F2\nexpect-form frmEscogerMesa\n"},
 };
 
 void PrintTo(const HeldCase& c, std::ostream* out) { *out << c.name; }
@@ -52,7 +58,7 @@ class OrderHeaderHeldElsewhere : public ostrel::testing::TwoStations<ostrel::tes
 
 ostrel::testing::Files filesAHeldHeaderKeeps(const platform::data::DataContext& data) {
     return ostrel::testing::filesOf(data, {records::PedidosT::file, records::PedidosR::file, records::FacturasT::file,
-                                           records::FacturasR::file});
+                                           records::FacturasR::file, records::Auditorias::file});
 }
 
 // The files as the box left them are taken once the cashier answered it.
