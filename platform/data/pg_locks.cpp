@@ -259,8 +259,7 @@ void refusedConnection(const std::string& words, const std::string& file) {
     const bool full = kind.code == StoreCode::Busy;
     const Failure failure = failureOf(FailureKind::Read, file, full ? Status::BusyTimeout : Status::IoError,
                                       full ? kind.cause : "no se pudo conectar con el servidor de datos");
-    readFailed(failure);
-    stopAtFailure(FailureKind::Read, failure.status);
+    failOperation(failure);
 }
 
 class AdvisoryLocks : public ByteLocks {
