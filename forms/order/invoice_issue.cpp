@@ -16,6 +16,7 @@
 #include "forms/common/counters.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/kitchen/lines_in_print.h"
+#include "forms/common/order/order_held.h"
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
 #include "forms/common/sales/stock.h"
@@ -95,7 +96,8 @@ public:
           table_(platform::text::fit(facts.tableCode, 20)) {}
 
     IssueOutcome run() {
-        if (!openFiles() || !checkOrder() || !checkDesk() || !readLines() || !readTicketsInPrint() || !planStock())
+        if (!openFiles() || !checkOrder() || !holdOrder() || !checkDesk() || !readLines() || !readTicketsInPrint() ||
+            !planStock())
             return outcome_;
         buildDocumentLines();
         {
@@ -150,6 +152,14 @@ private:
                              std::string(header.outcome.code()) + "), no se facturó");
         common::stopIfTableLostNow(data_);
         return refuse(kNoOrderHeader);
+    }
+
+    // The order's header and lines, which the unit deletes, held from here
+    // to the end of the issue: one another station holds stops the issue
+    // before its number is drawn, told once, with nothing written.
+    bool holdOrder() {
+        orderHeld_.emplace(data_, table_);
+        return orderHeld_->held();
     }
 
     bool checkDesk() {
@@ -558,6 +568,7 @@ private:
     std::unique_ptr<common::StockConsumption> stock_;
     std::unique_ptr<common::LinesInPrint> inPrint_;
     platform::data::UnitOfWork* unit_ = nullptr;  // while the writes run
+    std::optional<common::OrderHeld> orderHeld_;  // from holdOrder() to the end of the issue
     std::optional<common::StockHeld> stockHeld_;  // from planStock() to the unit's end
     std::string failure_;
     bool holding_ = false;

@@ -15,6 +15,7 @@
 #include "forms/common/kitchen/ticket_redraw.h"
 #include "forms/common/kitchen/void_tickets.h"
 #include "forms/common/message_title.h"
+#include "forms/common/order/order_held.h"
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/tables/table_hold.h"
 #include "forms/orderdialogs/line_deletion.h"
@@ -145,6 +146,12 @@ void FrmEliminarRenglon::deleteLines() {
     for (const auto& line : lines)
         if (asksForSentLines && line.digit(PedidosR::sentFlag1) == 1 && !common::askSupervisor(form(), kOperation))
             return;
+
+    // The header and every line the deletions and the renumbering rewrite
+    // are held before the first write: one another station holds stops the
+    // deletion there, told once, with nothing deleted.
+    const common::OrderHeld order(data, mesaLectura_.view());
+    if (!order.held()) return;
 
     // The reason as the box holds it, 120 characters.
     const std::string reason = platform::text::fit(ctl(txtMotivo).text(), items::kVoidReason.length);

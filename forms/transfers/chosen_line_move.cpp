@@ -3,6 +3,7 @@
 #include "forms/common/commit_outcome.h"
 #include "forms/common/counters.h"
 #include "forms/common/file_problem.h"
+#include "forms/common/order/order_held.h"
 #include "forms/common/printing/print_reads.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
@@ -37,6 +38,13 @@ ChosenLineMove moveChosenLine(const platform::data::DataContext& data, platform:
     LineMove redrawn = move;
     redrawn.redraw = &redraw;
     {
+        // Both sides' headers and lines, which the move and the refreshes
+        // rewrite, are held before anything is written: one another station
+        // holds stops the move there, told once, with nothing moved.
+        const common::OrderHeld giving(data, origin.table);
+        if (!giving.held()) return out;
+        const common::OrderHeld receiving(data, destination.table);
+        if (!receiving.held()) return out;
         // A side without a header draws its order number after the line is
         // moved: the counters record is taken first, waiting with nothing
         // written.

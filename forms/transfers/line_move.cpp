@@ -132,9 +132,9 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
                             newKey))
         return refuse(move.writeRefused);
     // On disk or not, nobody can tell (or refused): the station tells the
-    // operator; nothing is claimed here.
-    (void)common::commitUnit(unit, "mover renglón de " + giving + " a " + receiving,
-                             {"Renglón", "movido a la mesa " + std::string(platform::text::trimRight(receiving))});
+    // operator. Nothing is claimed here: the unit joins the caller's, whose
+    // commit says what moved once the whole of it is on file.
+    (void)common::commitUnit(unit, "mover renglón de " + giving + " a " + receiving);
     return {};
 }
 
