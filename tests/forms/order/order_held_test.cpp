@@ -75,13 +75,12 @@ const std::string kToSplit = kOpenTable + "key Ctrl+F4\nexpect-form frmSillas\nc
 const std::string kVoid = "click btnOpciones\nexpect-form frmOpcionesAdicionales\nclick btnAnularPedido\n"
                           "expect-message Desea eliminar pedido?\nanswer yes\n";
 const std::string kIssue = "click btnFacturar\n";
-const std::string kSplitNotice = "Sillas de la mesa 0002 grabadas; no se pudo seguir: ";
 
 const std::vector<HeldCase>& cases() {
     static const std::vector<HeldCase> all = [] {
         std::vector<HeldCase> c;
         c.push_back({"LineEntryHeader", kHeader, kHeaderHeld, kLineEntry, "frmPedidos",
-                     "type txtProducto CAF01\nkey Enter\nexpect-rows ListViewPedido 3\n", kToFloor});
+                     "clear txtProducto\ntype txtProducto CAF01\nkey Enter\nexpect-rows ListViewPedido 3\n", kToFloor});
         for (const auto& [name, held, told] : {std::tuple{"Header", kHeader, kHeaderHeld},
                                                std::tuple{"OtherLine", kOtherLine, kLineHeld}}) {
             c.push_back({std::string("LineDelete") + name, held, told, kOpenTable + kLineDelete, "frmPedidos",
@@ -90,7 +89,7 @@ const std::vector<HeldCase>& cases() {
                          kLineMove + "expect-rows ListViewPedidoOrigen 1\nexpect-rows ListViewPedidoDestino 1\n",
                          "click btnSalir\nexpect-form frmMudarProductoMesa\nclick btnSalir\n"
                          "expect-form frmEscogerMesa\n"});
-            c.push_back({std::string("Split") + name, held, kSplitNotice + told, kToSplit + kLineMove,
+            c.push_back({std::string("Split") + name, held, told, kToSplit + kLineMove,
                          "frmDividirMesa",
                          kLineMove + "expect-rows ListViewPedidoOrigen 1\nexpect-rows ListViewPedidoDestino 1\n",
                          "click btnSalir\nexpect-form frmEscogerMesa\n"});
