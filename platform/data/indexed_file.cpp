@@ -144,7 +144,11 @@ bool IndexedFile::heldEndsOperation(LockMode lock) const {
 
 void IndexedFile::noteHeld(HeldElsewhere how, std::string_view primaryKey) {
     heldElsewhere_ = how;
-    heldKey_ = platform::text::cp1252ToUtf8(platform::text::trimRight(primaryKey));
+    // As the operator reads it: the key's parts one blank apart ("0012 10000003").
+    std::string key;
+    for (const char c : platform::text::trimRight(primaryKey))
+        if (c != ' ' || (!key.empty() && key.back() != ' ')) key += c;
+    heldKey_ = platform::text::cp1252ToUtf8(key);
 }
 
 Failure IndexedFile::failure(FailureKind kind) const {
