@@ -44,7 +44,7 @@ const std::string kToFloor = "key F2\nexpect-form frmEscogerMesa\n";
 
 const std::string kHeaderHeld = "Problemas al grabar PEDIDOS-T: registro 0002 bloqueado por otra estación (99)!";
 const std::string kLineHeld =
-    "Problemas al grabar PEDIDOS-R: registro 0002                12151000 bloqueado por otra estación (99)!";
+    "Problemas al grabar PEDIDOS-R: registro 0002 12151000 bloqueado por otra estación (99)!";
 
 // What another station holds: a file and a record's primary key.
 struct Held {
