@@ -139,7 +139,8 @@ private:
             if (!files_[i]->ok()) {
                 platform::log::error("FACTURAR: no se pudo abrir " + std::string(kFileNames[i]) + " (estado " +
                                      std::string(files_[i]->opened().code()) + "), no se facturó");
-                return refuse(common::failureWords(common::readProblemMessage(kFileNames[i], files_[i]->opened())));
+                common::stopIfMissing(kFileNames[i], files_[i]->opened());
+                return false;
             }
         }
         return true;
@@ -186,7 +187,7 @@ private:
         inPrint_ = std::make_unique<common::LinesInPrint>(data_, common::KitchenSource::Order, table_);
         if (inPrint_->read()) return true;
         platform::log::error("FACTURAR: no se pudo leer " + std::string(inPrint_->unreadFile()) + ", no se facturó");
-        return refuse(common::failureWords(common::readProblemMessage(inPrint_->unreadFile())));
+        common::stopUnread(inPrint_->unreadFile());
     }
 
     bool recipesConsumed() const {
@@ -237,9 +238,7 @@ private:
     // Each product of `codes` found, read without locks, by code.
     bool readProducts(const std::vector<std::string>& codes, std::map<std::string, Record<records::Productos>>& found) {
         OpenFile products(data_, records::Productos::file);
-        if (!products.ok())
-            return refuse(
-                common::failureWords(common::readProblemMessage(records::Productos::file, products.opened())));
+        common::stopIfMissing(records::Productos::file, products.opened());
         for (const std::string& code : codes)
             if (auto product = common::findByKey<records::Productos>(products.file(), code); product)
                 found.emplace(code, std::move(*product.record));

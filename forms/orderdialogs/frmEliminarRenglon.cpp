@@ -8,7 +8,6 @@
 #include "forms/common/audit_writer.h"
 #include "forms/common/authorization.h"
 #include "forms/common/commit_outcome.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/keypad.h"
 #include "forms/common/keypad_dialog.h"
 #include "forms/common/kitchen/lines_in_print.h"
@@ -118,10 +117,7 @@ void FrmEliminarRenglon::deleteLines() {
                               ConstRecordRef<Empresas>(regEmpPar_.view()).digit(Empresas::dependentLines) == 1};
 
     common::OpenFile file(data, PedidosR::file, platform::data::OpenMode::Update);
-    if (!file.ok()) {
-        tellFailure(lineFileProblem(file.opened()).text);
-        return;
-    }
+    common::stopIfMissing(PedidosR::file, file.opened());
     const Gathered run = gatherDeletion(file.file(), facts);
     switch (run.result) {
         case Gathered::Outcome::FileProblem: tellFailure(run.problem); return;
@@ -233,9 +229,9 @@ void FrmEliminarRenglon::deleteLines() {
 std::string FrmEliminarRenglon::deleteInUnit(platform::data::IndexedFile& file, const records::Record<PedidosR>& line,
                                              common::LinesInPrint& inPrint, common::TicketRedraw& redraw,
                                              common::VoidTickets& voids) {
-    if (!inPrint.read()) return common::readProblemMessage(inPrint.unreadFile());
-    if (!redraw.read()) return common::readProblemMessage(records::ComandasImpresion::file);
-    if (!deleteLine(file, line).ok()) return common::writeRefusalMessage(file, kNotDeleted);
+    if (!inPrint.read()) common::stopUnread(inPrint.unreadFile());
+    if (!redraw.read()) common::stopUnread(records::ComandasImpresion::file);
+    if (!deleteLine(file, line).ok()) return std::string(kNotDeleted);
     if (!inPrint.lineLeaves(line.key(0), false, std::nullopt) || !redraw.redraw({std::string(mesaLectura_.view())}) ||
         !voids.record())
         return std::string(kNotDeleted);

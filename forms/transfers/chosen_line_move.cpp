@@ -2,7 +2,7 @@
 
 #include "forms/common/commit_outcome.h"
 #include "forms/common/counters.h"
-#include "forms/common/file_problem.h"
+#include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/order/order_held.h"
 #include "forms/common/printing/print_reads.h"
 #include "platform/data/unit_of_work.h"
@@ -31,10 +31,7 @@ ChosenLineMove moveChosenLine(const platform::data::DataContext& data, platform:
     // The giving table's kitchen tickets in print, drawn again once the line
     // and both headers are written, for the tables and waiters they now go to.
     common::TicketRedraw redraw(data, move.giving);
-    if (!redraw.read()) {
-        out.problem = common::readProblemMessage(records::ComandasImpresion::file);
-        return out;
-    }
+    if (!redraw.read()) common::stopUnread(records::ComandasImpresion::file);
     LineMove redrawn = move;
     redrawn.redraw = &redraw;
     {

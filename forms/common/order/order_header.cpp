@@ -5,7 +5,6 @@
 
 #include "forms/common/commit_outcome.h"
 #include "forms/common/counters.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/order_header_start.h"
 #include "forms/common/tables/table_hold.h"
@@ -135,12 +134,11 @@ void HeaderKeeper::write(bool numbering, const OrderFacts& facts, Kept& kept) {
 }
 
 std::string HeaderKeeper::keepFigures(const OrderFacts& facts, const OrderFigures& figures) {
-    if (failed_) return readProblemMessage(file_);
     if (!found_) return {};
     storeFigures(RecordRef<PedidosT>(file_.area()), facts, figures.totals(), figures.headerDecreeRate());
     if (file_.record() == asRead_ || file_.rewrite().ok()) return {};
     stopIfTableLostNow(data_);
-    return writeRefusalMessage(file_, kNotUpdated);
+    return std::string(kNotUpdated);
 }
 
 }  // namespace forms::common
