@@ -79,7 +79,8 @@ private:
 };
 
 // What a look-up by key found: a copy of the record, or no record and the
-// outcome that says why ("23" not found, "35" no file, "99" held elsewhere …).
+// outcome that says why ("23" not found, "35" no file, "99" held elsewhere
+// under LockMode::TryWith …).
 template <class L>
 struct Found {
     std::optional<records::Record<L>> record;

@@ -13,10 +13,11 @@
 // (unit_of_work.h). A change made while none is open runs as a unit of its
 // own, with every unit's guarantees (the lock proof on a server, a failed
 // sync told once and the station stopped). A change the file or the disk
-// refuses (not one its record refuses: a key already there, a record not
-// found or held) dooms the running operation with that failure, told in the
-// one shape "Problemas al grabar NAME: cause (NN)!", as a failed read dooms
-// it; so no unit commits after it in that action. Scratch files and files
+// refuses, or one of a record another station holds (not one its record
+// refuses: a key already there, a record not found), dooms the running
+// operation with that failure, told in the one shape "Problemas al grabar
+// NAME: cause (NN)!", as a failed read dooms it; so no unit commits after it
+// in that action. Scratch files and files
 // marked keepOutsideUnits() (records that are not business data) write on
 // their own, outside units.
 #pragma once

@@ -10,7 +10,9 @@
 // Nothing is thrown outside an operation (the data tool, a test without a
 // scope: the status is answered as before), nor while the stack unwinds (a
 // guard writing in its destructor). A write refused for its record ("22",
-// "23", "99") is never a failure: the operation decides what it means.
+// "23") is never a failure: the operation decides what it means; one held
+// by another station ("99") is, in an operation, the failure of that
+// record (indexed_file.h, LockMode).
 // The station's own refusals ("96" unsure, "97" stopped, and any refusal
 // once it stopped writing, its folder closed under it included) are told by
 // the station, as unit_of_work.h says.
