@@ -7,12 +7,7 @@
 // the same operation goes through.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <ostream>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -23,6 +18,7 @@
 #include "records/facturas_t.h"
 #include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
+#include "tests/support/held_elsewhere.h"
 #include "tests/support/kill_points.h"
 #include "tests/support/station_fixture.h"
 #include "tests/support/two_stations.h"
@@ -131,41 +127,20 @@ ostrel::testing::Files orderFiles(const platform::data::DataContext& data) {
                records::Consecutivos::file, records::Auditorias::file, records::ComandasImpresion::file});
 }
 
-// The file is there; false when it has not come within a minute.
-bool fileAppears(const std::filesystem::path& path) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (!std::filesystem::exists(path))
-        if (std::chrono::steady_clock::now() > until) return false;
-        else std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    return true;
-}
-
-// The files as the box left them are taken once the cashier answered it
-// (the script leaves a picture of the form then, and waits for the other
-// station to let the record go before it runs the operation again).
+// The files as the box left them are taken once the cashier answered it;
+// the other station lets go only then, and the same operation runs again.
 TEST_P(OrderRecordHeldElsewhere, TheOperationStopsBeforeItWritesToldOnceAndGoesThroughOnceLetGo) {
     const HeldCase& c = cases()[std::get<std::size_t>(GetParam())];
     const auto before = orderFiles(stationA.data());
     ASSERT_EQ(stationB().lock(c.held.file, c.held.key), "00");
-    const std::filesystem::path folder = stationA.workdir().path();
-    ostrel::testing::Files told;
-    std::thread other([&] {
-        if (fileAppears(folder / "TOLD.png")) told = orderFiles(stationA.data());
-        stationB().release();
-        std::ofstream(folder / "RELEASED").put('1');
-    });
-    const auto run = stationA.run(kLogin + c.steps + "expect-message " + c.told + "\nanswer ok\nexpect-form " +
-                                  c.formAfter + "\nsnapshot TOLD.png\nwait-file RELEASED 60000\n" + c.retry +
-                                  c.leaving + "click btnSalir\nexpect-message Desea Salir del Sistema?\nanswer yes\n");
-    if (!std::filesystem::exists(folder / "TOLD.png")) std::ofstream(folder / "TOLD.png").put('1');
-    other.join();
+    const auto held = ostrel::testing::runWhileHeld(
+        stationA, {kLogin + c.steps, c.told, c.formAfter, c.retry + c.leaving},
+        [&] { return orderFiles(stationA.data()); }, [&] { stationB().release(); });
+    const auto& run = held.run;
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     // One box tells it; the rest are the questions the script answers.
-    std::vector<std::string> failures;
-    for (const std::string& text : ostrel::testing::boxTexts(run))
-        if (text.find("Problemas") != std::string::npos) failures.push_back(text);
-    EXPECT_EQ(failures, std::vector<std::string>{c.told}) << run.transcript;
-    EXPECT_EQ(told, before);
+    EXPECT_EQ(held.failures, std::vector<std::string>{c.told}) << run.transcript;
+    EXPECT_EQ(held.told, before);
     // Nothing printed for what did not happen (a void ticket, a document);
     // the pre-bill's paper goes before its mark, as it always did.
     const std::string untilTold = run.transcript.substr(0, run.transcript.find(c.told));
