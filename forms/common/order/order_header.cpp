@@ -57,16 +57,13 @@ bool mayTakeOrderNumber(const platform::data::DataContext& data, std::string_vie
 
 HeaderKeeper::HeaderKeeper(const platform::data::DataContext& data, std::string_view table)
     : data_(data), file_(data, PedidosT::file) {
-    // A header that could not be read is never taken for a new order's.
-    if (!file_.open(OpenMode::Update).ok()) {
-        failed_ = platform::data::isFailure(file_.last().status);
-        return;
-    }
+    // A header that could not be read is never taken for a new order's: the
+    // failed read ended the operation there.
+    if (!file_.open(OpenMode::Update).ok()) return;
     RecordRef<PedidosT> area(file_.area());
     area.clear();
     area.setText(PedidosT::tableCode, table);
     found_ = file_.read().ok();
-    failed_ = platform::data::isFailure(file_.last().status);
     if (found_) asRead_ = file_.record();
 }
 
