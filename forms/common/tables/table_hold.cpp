@@ -143,7 +143,7 @@ Words TableHold::message() const {
         case Result::NotHeld:
             // A lock file the station may no longer write (its folder closed
             // by a move, its writes stopped) is told in the station's words.
-            if (const platform::operation::Doom* doom = platform::operation::doomed())
+            if (const platform::operation::Doom* doom = platform::operation::doomed(); doom && !doom->failure.text().empty())
                 return failureWords(doom->failure.text());
             // It names the file, its cause and its status.
             return failureWords(told_);
