@@ -74,6 +74,7 @@ server_tests+='|^Others/StockStations\.|^StockBesideLineEntry\.|^Stations/StockH
 # The counters held by another station beside every operation that draws a number.
 server_tests+='|^Operations/CountersHeldElsewhere\.'
 server_tests+='|^Operations/OrderHeaderHeldElsewhere\.'
+server_tests+='|^Operations/OrderRecordHeldElsewhere\.'
 server_tests+='|^FailureValue\.'
 # A void's and a reopen's step refused at every write: the whole operation stops.
 server_tests+='|^DocumentBrowser\.ARefusedStepOfTheVoidStopsItWhole$|^ReopenFormTest\.ARefusedStepStopsTheWholeReopen$'

@@ -33,6 +33,7 @@
 #include "forms/common/kitchen/ticket_redraw.h"
 #include "forms/common/kitchen/void_tickets.h"
 #include "forms/common/message_title.h"
+#include "forms/common/order/order_held.h"
 #include "forms/common/printing/print_command.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/table_hold.h"
@@ -131,6 +132,11 @@ void FrmOpcionesAdicionales::voidOrder(const std::string& table) {
             showFailure(platform::text::cp(common::readProblemMessage(PedidosT::file, headers.opened())),
                         common::kMessageTitle, kStyleExclamation);
     };
+    // Every record the void deletes is held before its first unit: one
+    // another station holds stops the void there, told once, with nothing
+    // voided or printed.
+    const common::OrderHeld held(data, table);
+    if (!held.held()) return;
     if (read.lines.empty()) {
         if (header) voidHeaderAlone(headers.file(), *header);
         else tellNoHeader();

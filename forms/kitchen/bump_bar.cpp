@@ -9,6 +9,7 @@
 #include "forms/common/commit_outcome.h"
 #include "forms/common/counters.h"
 #include "forms/common/file_problem.h"
+#include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/kitchen/kitchen_lines.h"
 #include "forms/common/kitchen/kitchen_print.h"
 #include "forms/common/lookup.h"
@@ -206,12 +207,8 @@ bool BUMPBAR(platform::forms::Form& form, JobItems& items, const ConstRecordRef<
     // A header or desk that could not be read ends the job: a file that
     // failed dooms whatever it would go on to write.
     const Owner owner = readOwner(data, items, document);
-    if (owner.read == common::ReadResult::NoFile) {
-        notice(common::failureWords(
-                   common::readProblemMessage(document ? records::FacturasT::file : records::PedidosT::file)),
-               common::kMessageTitle, kStyleExclamation);
-        return false;
-    }
+    if (owner.read == common::ReadResult::NoFile)
+        common::stopUnread(document ? records::FacturasT::file : records::PedidosT::file);
     if (owner.read == common::ReadResult::Missing) {
         notice(document ? "Documento no existe!" : "Pedido no existe!", kBumpBarTitle, kStyleExclamation);
         return true;
@@ -231,11 +228,7 @@ bool BUMPBAR(platform::forms::Form& form, JobItems& items, const ConstRecordRef<
         if (line.slot(slot).printer == printerCode && line.slot(slot).sent != 1) taken.push_back(&line);
 
     const auto desk = common::LEERCAJA(data, items.cajaLectura.view(), common::StatusRule::character('1'));
-    if (desk.result == common::ReadResult::NoFile) {
-        notice(common::failureWords(common::readProblemMessage(records::Cajas::file)), common::kMessageTitle,
-               kStyleExclamation);
-        return false;
-    }
+    if (desk.result == common::ReadResult::NoFile) common::stopUnread(records::Cajas::file);
     const TicketFacts facts{
         .deskCode = std::string(items.cajaLectura.view()),
         .printerName = std::string(printer.text(Impresoras::printerName)),

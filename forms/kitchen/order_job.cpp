@@ -1,6 +1,7 @@
 #include "forms/kitchen/order_job.h"
 
 #include "forms/common/file_problem.h"
+#include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/kitchen/kitchen_job.h"
 #include "forms/common/kitchen/kitchen_print.h"
 #include "forms/common/kitchen/kitchen_values.h"
@@ -194,8 +195,7 @@ void runOrderJob(platform::forms::Form& form, JobItems& items, platform::data::I
 
     const std::string deskCode(items.cajaLectura.view());
     const auto desk = common::LEERCAJA(data, deskCode, StatusRule::character('1'));
-    if (desk.result == ReadResult::NoFile)
-        return notice(common::failureWords(common::readProblemMessage(Cajas::file)), title);
+    if (desk.result == ReadResult::NoFile) common::stopUnread(Cajas::file);
     if (!desk.found()) return notice("Caja no existe!", profile.deskTitle);
     if (desk.record.digit(Cajas::kitchenOrdersPrinted) == 0)
         return notice("Caja tiene en configuración no imprime!", title);
@@ -214,14 +214,12 @@ void runOrderJob(platform::forms::Form& form, JobItems& items, platform::data::I
     std::string header;
     if (document) {
         const auto read = common::LEERDOCUMENTO(data, items.referencia07.view(), StatusRule::character('*'));
-        if (read.result == ReadResult::NoFile)
-            return notice(common::failureWords(common::readProblemMessage(FacturasT::file)), title);
+        if (read.result == ReadResult::NoFile) common::stopUnread(FacturasT::file);
         if (!read.found()) return notice("Documento no existe!", profile.documentTitle);
         header = std::string(read.record.bytes());
     } else {
         const auto read = common::LEERPEDIDO(data, items.mesaLectura.view(), StatusRule::character('*'));
-        if (read.result == ReadResult::NoFile)
-            return notice(common::failureWords(common::readProblemMessage(PedidosT::file)), title);
+        if (read.result == ReadResult::NoFile) common::stopUnread(PedidosT::file);
         if (!read.found()) {
             // Gone: another station's work, maybe on a table this one lost.
             common::stopIfTableLostNow(data);

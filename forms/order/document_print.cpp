@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/common/file_problem.h"
+#include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/printing/print_command.h"
 #include "forms/common/printing/print_copy.h"
 #include "forms/common/printing/print_output.h"
@@ -51,8 +51,7 @@ void printStoredDocument(const DocumentPrintServices& s, std::string_view docume
 
     const ReadResult printer = common::LEERIMPRESORA(
         s.printers, common::plainLastDigit(desk->code(Cajas::documentPrinter)), StatusRule::character('1'));
-    if (printer == ReadResult::NoFile)
-        return notice(common::failureWords(common::readProblemMessage(Impresoras::file)), kJobTitle);
+    if (printer == ReadResult::NoFile) common::stopUnread(Impresoras::file);
     if (printer == ReadResult::Missing) notice("Impresora asignada a caja no existe!", kJobTitle);
 
     const auto document = common::checkedDocument(s.data, documentId, notice, titles);
@@ -61,7 +60,7 @@ void printStoredDocument(const DocumentPrintServices& s, std::string_view docume
 
     common::ValueTable values(kValues, 50);
     const auto items = fillOrderScreenValues(s.data, {documentId, *document, *desk, s.regEmpPar, s.regUsrPar}, values);
-    if (!items) return notice(common::failureWords(common::readProblemMessage(records::FacturasR::file)), kJobTitle);
+    if (!items) common::stopUnread(records::FacturasR::file);
 
     const auto count = [&](const records::UnsignedField<Cajas>& f) {
         return static_cast<int>(platform::values::wholePart(desk->number(f)));

@@ -254,6 +254,9 @@ private:
     std::unique_ptr<common::TableHold> hold_;
     // The opening stopped at the table lock: the screen only closes.
     bool openingStopped_ = false;
+    // The opening's update of the active table ran to its end (the desk
+    // records it, and the update did not stop the opening): closing clears it.
+    bool activeTableAsked_ = false;
     // The whole-order void stopped at a failure it told: closing sends nothing.
     bool leavingUnsent_ = false;
     // The header's total as last re-read on closing.

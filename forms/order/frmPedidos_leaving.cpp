@@ -47,7 +47,7 @@ void FrmPedidos::frmPedidos_Closing(platform::forms::EventArgs&) {
     // the table's next send, once.
     if (orderHasTotal_ && tableSendsKitchenOrders() && !leavingUnsent_ && platform::operation::doomed() == nullptr)
         sendPendingKitchenOrders();
-    if (ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::activeTableRecord) == 1) {
+    if (activeTableAsked_) {
         const auto update = common::clearActiveTable(data(), mesaLectura_.view());
         if (const auto text = common::stateUpdateMessage(update); !text.empty())
             showMessage(text, common::kMessageTitle, kStyleExclamation);

@@ -112,12 +112,8 @@ void FrmPedidos::repeatRun(int start, bool fromDialog) {
             key += static_cast<char>('0' + number % 10);
             const auto found = file.ok() ? common::findByKey<PedidosR>(file.file(), key, PedidosR::byLineNumber)
                                          : common::Found<PedidosR>{std::nullopt, file.opened()};
-            // A file that fails is not a missing line: said as such, and the run ends.
-            if (common::isFileFailure(found.outcome)) {
-                showFailure(platform::text::cp(common::readProblemMessage(PedidosR::file, found.outcome)),
-                            common::kMessageTitle, platform::forms::kStyleStop);
-                return;
-            }
+            // A missing file is not a missing line: the run ends there.
+            common::stopIfMissing(PedidosR::file, found.outcome);
             line = found.record;
         }
         // The line asked for is gone (the end of an attached run is not).

@@ -67,6 +67,7 @@ bool itemReads(const platform::items::Item& item, std::string_view value) {
 void FrmPedidos::APERTURAPEDIDO() {
     const bool doomedBefore = platform::operation::doomed() != nullptr;
     salirDelPedido_.set(items::kNo);
+    activeTableAsked_ = false;
     platform::values::refreshWorkingDate(context().service<platform::values::Clock>(), fechaSistema_.bytes());
 
     const ConstRecordRef<Cajas> desk(reg07Par_.view());
@@ -91,6 +92,10 @@ void FrmPedidos::APERTURAPEDIDO() {
 
     if (desk.digit(Cajas::activeTableRecord) == 1) {
         const auto update = common::setActiveTable(data(), mesaLectura_.view());
+        // Reached only when the update did not stop the opening: only then
+        // does the closing clear it (a record held past its wait is waited
+        // for once).
+        activeTableAsked_ = true;
         if (const auto text = common::stateUpdateMessage(update); !text.empty())
             showMessage(text, common::kMessageTitle, kStyleExclamation);
     }

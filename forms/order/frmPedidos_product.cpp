@@ -16,6 +16,7 @@
 #include "forms/common/authorization.h"
 #include "forms/common/commit_outcome.h"
 #include "forms/common/counters.h"
+#include "forms/common/order/order_held.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/hundredth.h"
 #include "forms/common/message_title.h"
@@ -441,6 +442,11 @@ FrmPedidos::LineWrite FrmPedidos::writeLinesAndOrder(const std::vector<records::
     OrderDisplay shown;
     std::optional<common::Committed> committed;
     {
+        // The header the unit rewrites is held before anything is written
+        // (a header another station holds stops the entry there, told in
+        // the data layer's words).
+        const common::OrderHeld order(data(), mesaLectura_.view(), common::OrderHeld::Lines::None);
+        if (!order.held()) return LineWrite::Failed;
         // A new order draws its number after its lines are written: the
         // counters record is taken first, waiting with nothing written.
         const common::CountersHeld counters(data(), common::mayTakeOrderNumber(data(), mesaLectura_.view()));

@@ -16,6 +16,7 @@
 #include "forms/common/counters.h"
 #include "forms/common/file_problem.h"
 #include "forms/common/kitchen/lines_in_print.h"
+#include "forms/common/order/order_held.h"
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/record_access.h"
 #include "forms/common/sales/stock.h"
@@ -95,7 +96,8 @@ public:
           table_(platform::text::fit(facts.tableCode, 20)) {}
 
     IssueOutcome run() {
-        if (!openFiles() || !checkOrder() || !checkDesk() || !readLines() || !readTicketsInPrint() || !planStock())
+        if (!openFiles() || !checkOrder() || !holdOrder() || !checkDesk() || !readLines() || !readTicketsInPrint() ||
+            !planStock())
             return outcome_;
         buildDocumentLines();
         {
@@ -137,7 +139,8 @@ private:
             if (!files_[i]->ok()) {
                 platform::log::error("FACTURAR: no se pudo abrir " + std::string(kFileNames[i]) + " (estado " +
                                      std::string(files_[i]->opened().code()) + "), no se facturó");
-                return refuse(common::failureWords(common::readProblemMessage(kFileNames[i], files_[i]->opened())));
+                common::stopIfMissing(kFileNames[i], files_[i]->opened());
+                return false;
             }
         }
         return true;
@@ -150,6 +153,14 @@ private:
                              std::string(header.outcome.code()) + "), no se facturó");
         common::stopIfTableLostNow(data_);
         return refuse(kNoOrderHeader);
+    }
+
+    // The order's header and lines, which the unit deletes, held from here
+    // to the end of the issue: one another station holds stops the issue
+    // before its number is drawn, told once, with nothing written.
+    bool holdOrder() {
+        orderHeld_.emplace(data_, table_);
+        return orderHeld_->held();
     }
 
     bool checkDesk() {
@@ -176,7 +187,7 @@ private:
         inPrint_ = std::make_unique<common::LinesInPrint>(data_, common::KitchenSource::Order, table_);
         if (inPrint_->read()) return true;
         platform::log::error("FACTURAR: no se pudo leer " + std::string(inPrint_->unreadFile()) + ", no se facturó");
-        return refuse(common::failureWords(common::readProblemMessage(inPrint_->unreadFile())));
+        common::stopUnread(inPrint_->unreadFile());
     }
 
     bool recipesConsumed() const {
@@ -227,9 +238,7 @@ private:
     // Each product of `codes` found, read without locks, by code.
     bool readProducts(const std::vector<std::string>& codes, std::map<std::string, Record<records::Productos>>& found) {
         OpenFile products(data_, records::Productos::file);
-        if (!products.ok())
-            return refuse(
-                common::failureWords(common::readProblemMessage(records::Productos::file, products.opened())));
+        common::stopIfMissing(records::Productos::file, products.opened());
         for (const std::string& code : codes)
             if (auto product = common::findByKey<records::Productos>(products.file(), code); product)
                 found.emplace(code, std::move(*product.record));
@@ -558,6 +567,7 @@ private:
     std::unique_ptr<common::StockConsumption> stock_;
     std::unique_ptr<common::LinesInPrint> inPrint_;
     platform::data::UnitOfWork* unit_ = nullptr;  // while the writes run
+    std::optional<common::OrderHeld> orderHeld_;  // from holdOrder() to the end of the issue
     std::optional<common::StockHeld> stockHeld_;  // from planStock() to the unit's end
     std::string failure_;
     bool holding_ = false;

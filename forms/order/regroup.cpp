@@ -90,10 +90,7 @@ public:
         // A line on a kitchen ticket in print keeps apart: the ticket marks
         // it, and only it, once printed.
         const common::LinesInPrint inPrint(data_, common::KitchenSource::Order, table_);
-        if (!inPrint.read()) {
-            messages_.push_back(common::failureWords(common::readProblemMessage(inPrint.unreadFile())));
-            return messages_;
-        }
+        if (!inPrint.read()) common::stopUnread(inPrint.unreadFile());
         if (!openFiles() || !copyLines() || read_.empty()) return messages_;
         onFile_ = read_;
         std::size_t kept = 0;

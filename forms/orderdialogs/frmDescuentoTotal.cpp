@@ -96,24 +96,14 @@ void FrmDescuentoTotal::apply() {
     }
     const auto& data = context().service<platform::data::DataContext>();
     common::OpenFile lineFile(data, PedidosR::file, OpenMode::Update);
-    if (!lineFile.ok()) {
-        say(lineFileProblem(lineFile.opened()), kStyleStop);
-        return;
-    }
+    common::stopIfMissing(PedidosR::file, lineFile.opened());
     std::vector<records::Record<PedidosR>> lines = readLines(lineFile.file());
     if (!aboveZero(discount) && !aboveZero(surcharge)) return;
     changeLines(lines, discount, surcharge);
 
     common::OpenFile headerFile(data, PedidosT::file, OpenMode::Update);
-    if (!headerFile.ok()) {
-        say(common::failureWords(common::readProblemMessage(PedidosT::file, headerFile.opened())), kStyleStop);
-        return;
-    }
+    common::stopIfMissing(PedidosT::file, headerFile.opened());
     const auto found = common::findByKey<PedidosT>(headerFile.file(), mesaLectura_.view());
-    if (!found && !found.notFound()) {
-        say(common::failureWords(common::readProblemMessage(PedidosT::file, found.outcome)), kStyleStop);
-        return;
-    }
     records::Record<PedidosT> header;
     if (found) header = *found;
     else common::startOrderHeader(records::RecordRef<PedidosT>(header), context().service<pv::Clock>(),
@@ -132,16 +122,14 @@ void FrmDescuentoTotal::apply() {
         for (const auto& line : lines) {
             lineFile->setRecord(line.bytes());
             if (!lineFile->rewrite().ok()) {
-                refused = common::writeRefusalMessage(lineFile.file(), kLinesNotDiscounted);
+                refused = std::string(kLinesNotDiscounted);
                 break;
             }
         }
         if (refused.empty()) {
             headerFile->setRecord(header.bytes());
             if (!(found ? headerFile->rewrite() : headerFile->write()).ok())
-                refused = common::writeRefusalMessage(
-                    headerFile.file(),
-                    found ? "Problemas al actualizar Pedidos Titulos!" : "Problemas al agregar pedidos titulos!");
+                refused = found ? "Problemas al actualizar Pedidos Titulos!" : "Problemas al agregar pedidos titulos!";
         }
         if (refused.empty()) {
             const std::string table(platform::text::trimRight(mesaLectura_.view()));

@@ -8,13 +8,13 @@
 #include "forms/common/audit_writer.h"
 #include "forms/common/authorization.h"
 #include "forms/common/commit_outcome.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/keypad.h"
 #include "forms/common/keypad_dialog.h"
 #include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/kitchen/ticket_redraw.h"
 #include "forms/common/kitchen/void_tickets.h"
 #include "forms/common/message_title.h"
+#include "forms/common/order/order_held.h"
 #include "forms/common/printing/print_reads.h"
 #include "forms/common/tables/table_hold.h"
 #include "forms/orderdialogs/line_deletion.h"
@@ -117,10 +117,7 @@ void FrmEliminarRenglon::deleteLines() {
                               ConstRecordRef<Empresas>(regEmpPar_.view()).digit(Empresas::dependentLines) == 1};
 
     common::OpenFile file(data, PedidosR::file, platform::data::OpenMode::Update);
-    if (!file.ok()) {
-        tellFailure(lineFileProblem(file.opened()).text);
-        return;
-    }
+    common::stopIfMissing(PedidosR::file, file.opened());
     const Gathered run = gatherDeletion(file.file(), facts);
     switch (run.result) {
         case Gathered::Outcome::FileProblem: tellFailure(run.problem); return;
@@ -145,6 +142,12 @@ void FrmEliminarRenglon::deleteLines() {
     for (const auto& line : lines)
         if (asksForSentLines && line.digit(PedidosR::sentFlag1) == 1 && !common::askSupervisor(form(), kOperation))
             return;
+
+    // The header and every line the deletions and the renumbering rewrite
+    // are held before the first write: one another station holds stops the
+    // deletion there, told once, with nothing deleted.
+    const common::OrderHeld order(data, mesaLectura_.view());
+    if (!order.held()) return;
 
     // The reason as the box holds it, 120 characters.
     const std::string reason = platform::text::fit(ctl(txtMotivo).text(), items::kVoidReason.length);
@@ -226,9 +229,9 @@ void FrmEliminarRenglon::deleteLines() {
 std::string FrmEliminarRenglon::deleteInUnit(platform::data::IndexedFile& file, const records::Record<PedidosR>& line,
                                              common::LinesInPrint& inPrint, common::TicketRedraw& redraw,
                                              common::VoidTickets& voids) {
-    if (!inPrint.read()) return common::readProblemMessage(inPrint.unreadFile());
-    if (!redraw.read()) return common::readProblemMessage(records::ComandasImpresion::file);
-    if (!deleteLine(file, line).ok()) return common::writeRefusalMessage(file, kNotDeleted);
+    if (!inPrint.read()) common::stopUnread(inPrint.unreadFile());
+    if (!redraw.read()) common::stopUnread(records::ComandasImpresion::file);
+    if (!deleteLine(file, line).ok()) return std::string(kNotDeleted);
     if (!inPrint.lineLeaves(line.key(0), false, std::nullopt) || !redraw.redraw({std::string(mesaLectura_.view())}) ||
         !voids.record())
         return std::string(kNotDeleted);

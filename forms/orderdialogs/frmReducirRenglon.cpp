@@ -2,6 +2,7 @@
 
 #include "forms/common/commit_outcome.h"
 #include "forms/common/file_problem.h"
+#include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/keypad.h"
 #include "forms/common/keypad_dialog.h"
 #include "forms/common/kitchen/ticket_redraw.h"
@@ -70,10 +71,7 @@ void FrmReducirRenglon::reduce() {
     const int number = typedLine(ctl(txtRenglon));
     const auto& data = context().service<platform::data::DataContext>();
     common::OpenFile file(data, PedidosR::file, platform::data::OpenMode::Update);
-    if (!file.ok()) {
-        say(lineFileProblem(file.opened()));
-        return;
-    }
+    common::stopIfMissing(PedidosR::file, file.opened());
     if (number == kNoSuchLine) {
         say(kNoLineMessage);
         return;
@@ -82,7 +80,7 @@ void FrmReducirRenglon::reduce() {
     if (!found) {
         // Gone: another station's work, maybe on a table this one lost.
         if (found.notFound()) common::stopIfTableLostNow(data);
-        say(found.notFound() ? common::Words(kNoLineMessage) : lineFileProblem(found.outcome));
+        say(common::Words(kNoLineMessage));
         return;
     }
     records::RecordRef<PedidosR> line(file->area());
@@ -93,16 +91,13 @@ void FrmReducirRenglon::reduce() {
     // the new quantity, in the line's own unit.
     const std::string table(mesaLectura_.view());
     common::TicketRedraw redraw(data, table);
-    if (!redraw.read()) {
-        say(common::failureWords(common::readProblemMessage(records::ComandasImpresion::file)));
-        return;
-    }
+    if (!redraw.read()) common::stopUnread(records::ComandasImpresion::file);
     line.move(PedidosR::quantity, reduced->quantity);
     line.move(PedidosR::lineAmount, reduced->amount);
     std::string refused;
     {
         platform::data::UnitOfWork unit(data);
-        if (!file->rewrite().ok()) refused = common::writeRefusalMessage(file.file(), kLineNotUpdated);
+        if (!file->rewrite().ok()) refused = std::string(kLineNotUpdated);
         else if (!redraw.redraw({table})) refused = std::string(kLineNotUpdated);
         else {
             // On disk or not, nobody can tell (or refused): the station tells the cashier.

@@ -1,6 +1,5 @@
 #include "forms/orderdialogs/line_lookup.h"
 
-#include "forms/common/file_problem.h"
 #include "forms/orderdialogs/line_number.h"
 #include "platform/text/fit.h"
 
@@ -14,10 +13,6 @@ std::string lineKey(std::string_view table, int line) {
 
 common::Found<PedidosR> findLine(platform::data::IndexedFile& file, std::string_view table, int line) {
     return common::findByKey<PedidosR>(file, lineKey(table, line), PedidosR::byLineNumber);
-}
-
-common::Words lineFileProblem(const platform::data::FileOutcome& outcome) {
-    return common::failureWords(common::readProblemMessage(PedidosR::file, outcome));
 }
 
 }  // namespace forms::orderdialogs

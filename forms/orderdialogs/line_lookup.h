@@ -1,11 +1,10 @@
 // An order line named by its table and line number (PEDIDOS-R key 2), as the
-// line dialogs read it, and what they say when the file fails them.
+// line dialogs read it, and what they say when the line is not there.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "records/pedidos_r.h"
 
@@ -16,10 +15,6 @@ std::string lineKey(std::string_view table, int line);
 
 // Reads that line from the open file.
 common::Found<records::PedidosR> findLine(platform::data::IndexedFile& file, std::string_view table, int line);
-
-// The message for a PEDIDOS-R that cannot be opened or read (UTF-8), logged
-// with its status.
-common::Words lineFileProblem(const platform::data::FileOutcome& outcome);
 
 inline constexpr std::string_view kNoLineMessage = "Renglón no existe!";
 

@@ -2,7 +2,8 @@
 
 #include "forms/common/commit_outcome.h"
 #include "forms/common/counters.h"
-#include "forms/common/file_problem.h"
+#include "forms/common/kitchen/lines_in_print.h"
+#include "forms/common/order/order_held.h"
 #include "forms/common/printing/print_reads.h"
 #include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
@@ -30,13 +31,17 @@ ChosenLineMove moveChosenLine(const platform::data::DataContext& data, platform:
     // The giving table's kitchen tickets in print, drawn again once the line
     // and both headers are written, for the tables and waiters they now go to.
     common::TicketRedraw redraw(data, move.giving);
-    if (!redraw.read()) {
-        out.problem = common::readProblemMessage(records::ComandasImpresion::file);
-        return out;
-    }
+    if (!redraw.read()) common::stopUnread(records::ComandasImpresion::file);
     LineMove redrawn = move;
     redrawn.redraw = &redraw;
     {
+        // Both sides' headers and lines, which the move and the refreshes
+        // rewrite, are held before anything is written: one another station
+        // holds stops the move there, told once, with nothing moved.
+        const common::OrderHeld giving(data, origin.table);
+        if (!giving.held()) return out;
+        const common::OrderHeld receiving(data, destination.table);
+        if (!receiving.held()) return out;
         // A side without a header draws its order number after the line is
         // moved: the counters record is taken first, waiting with nothing
         // written.

@@ -69,8 +69,7 @@ void FrmDividirMesa::frmDividirMesa_Opened() {
         closeForm();
         return;
     }
-    std::string refusal;
-    const auto made = makeSeatTables(data, mesaLectura_.view(), seats, &refusal);
+    const auto made = makeSeatTables(data, mesaLectura_.view(), seats);
     // Seats on disk or not, nobody can tell: the data layer tells the
     // cashier to have them checked, and the form says nothing of its own.
     if (made == SeatTablesOutcome::Unsure) {
@@ -81,11 +80,10 @@ void FrmDividirMesa::frmDividirMesa_Opened() {
     if (made == SeatTablesOutcome::CodeTooLong || made == SeatTablesOutcome::HeldElsewhere ||
         made == SeatTablesOutcome::NotWritten) {
         // A table another station holds (unblocking or splitting it) is busy, not missing.
-        // A file or a disk that refused the seats is told as the write it was.
         const std::string told =
             made == SeatTablesOutcome::CodeTooLong ? "Mesa no se puede dividir: su código tiene más de 4 caracteres!"
             : made == SeatTablesOutcome::NotWritten
-                ? (refusal.empty() ? "Problemas al actualizar mesas! La mesa no se dividió." : refusal)
+                ? "Problemas al actualizar mesas! La mesa no se dividió."
                 : "Mesa bloqueada por otra estación!";
         common::showWords(form(), common::Words(told), common::kMessageTitle, kStyleExclamation);
         seatHolds_.clear();

@@ -51,7 +51,7 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
     const std::string receiving = platform::text::fit(move.receiving, width);
 
     common::OpenFile lines(data, PedidosR::file, OpenMode::Update);
-    if (!lines.ok()) return common::readProblemMessage(PedidosR::file, lines.opened());
+    common::stopIfMissing(PedidosR::file, lines.opened());
     const std::string key = secondKey(giving, move.lineNumber);
     const auto chosen = common::findByKey<PedidosR>(lines.file(), key, PedidosR::byLineNumber);
     if (!chosen) {
@@ -80,7 +80,7 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
     // new line written sent on its slot, unless it is drawn again for what
     // stays: the new line is then pending. One left with nothing goes along.
     common::LinesInPrint inPrint(data, common::KitchenSource::Order, giving);
-    if (!inPrint.read()) return common::readProblemMessage(inPrint.unreadFile());
+    if (!inPrint.read()) common::stopUnread(inPrint.unreadFile());
     const std::string movedKey(chosen->key(0));
     std::vector<int> covered = inPrint.coveredWhenLeaving(movedKey, oneUnit);
     if (move.redraw) std::erase_if(covered, [&](int slot) { return move.redraw->drawsAgain(slot, movedKey); });
@@ -107,9 +107,8 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
         area.setText(PedidosR::entryTime, later);
         written = lines->write();
     }
-    // A file or a disk that refuses a write is told as that write.
-    if (!written.ok())
-        return refuse(common::writeRefusalMessage(lines.file(), move.writeRefused));
+    // A file or a disk that refuses a write ended the operation there.
+    if (!written.ok()) return refuse(move.writeRefused);
     const std::string newKey(area.key(0));
 
     const auto again = common::findByKey<PedidosR>(lines.file(), key, PedidosR::byLineNumber);
@@ -126,15 +125,15 @@ std::string moveLine(const platform::data::DataContext& data, platform::values::
     } else {
         done = lines->remove().ok();
     }
-    if (!done) return refuse(common::writeRefusalMessage(lines.file(), kLineNotRemoved));
+    if (!done) return refuse(kLineNotRemoved);
     if (!inPrint.lineLeaves(movedKey, oneUnit,
                             common::LinesInPrint::Destination{common::KitchenSource::Order, receiving, receiving},
                             newKey))
         return refuse(move.writeRefused);
     // On disk or not, nobody can tell (or refused): the station tells the
-    // operator; nothing is claimed here.
-    (void)common::commitUnit(unit, "mover renglón de " + giving + " a " + receiving,
-                             {"Renglón", "movido a la mesa " + std::string(platform::text::trimRight(receiving))});
+    // operator. Nothing is claimed here: the unit joins the caller's, whose
+    // commit says what moved once the whole of it is on file.
+    (void)common::commitUnit(unit, "mover renglón de " + giving + " a " + receiving);
     return {};
 }
 

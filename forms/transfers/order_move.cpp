@@ -201,9 +201,9 @@ std::string writeLines(platform::data::IndexedFile& lines, const MovePlan& plan,
                        const std::vector<std::string>& originLines) {
     // A file or a disk that refuses a write is told as that write.
     if (!writeAll(lines, plan.copies))
-        return common::writeRefusalMessage(lines, kMovedLineNotWritten);
+        return std::string(kMovedLineNotWritten);
     if (!removeAll(lines, originLines))
-        return common::writeRefusalMessage(lines, kOriginLinesNotDeleted);
+        return std::string(kOriginLinesNotDeleted);
     return {};
 }
 
@@ -213,10 +213,10 @@ std::string writeHeaders(platform::data::IndexedFile& headers, const MovePlan& p
                          const records::Record<PedidosT>& originHeader) {
     records::RecordRef<PedidosT>(headers.area()).assign(plan.header.bytes());
     if (!(plan.destinationHasHeader ? headers.rewrite() : headers.write()).ok())
-        return common::writeRefusalMessage(headers, kMovedHeaderNotWritten);
+        return std::string(kMovedHeaderNotWritten);
     records::RecordRef<PedidosT>(headers.area()).assign(originHeader.bytes());
     if (!headers.remove().ok())
-        return common::writeRefusalMessage(headers, kOriginHeaderNotDeleted);
+        return std::string(kOriginHeaderNotDeleted);
     return {};
 }
 
@@ -240,13 +240,9 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
     common::OpenFile headers(data, PedidosT::file, OpenMode::Update);
     common::OpenFile lines(data, PedidosR::file, OpenMode::Update);
     common::OpenFile scratch(data, TemporalR::file, OpenMode::Update);
-    for (const common::OpenFile* file : {&headers, &lines, &scratch}) {
-        if (!file->ok())
-            return common::readProblemMessage(file == &headers ? PedidosT::file
-                                                                     : file == &lines ? PedidosR::file
-                                                                                      : TemporalR::file,
-                                                                     file->opened());
-    }
+    for (const common::OpenFile* file : {&headers, &lines, &scratch})
+        common::stopIfMissing(file == &headers ? PedidosT::file : file == &lines ? PedidosR::file : TemporalR::file,
+                              file->opened());
 
     // Everything is read and worked out before the first write, so each file
     // is written once, in its own short turn: the lines, then the headers.
@@ -267,9 +263,9 @@ std::string moveOrder(const platform::data::DataContext& data, std::string_view 
     // The kitchen tickets in print of the origin's lines go with them, drawn
     // again for the destination's table and waiter.
     common::LinesInPrint inPrint(data, common::KitchenSource::Order, from);
-    if (!inPrint.read()) return common::readProblemMessage(inPrint.unreadFile());
+    if (!inPrint.read()) common::stopUnread(inPrint.unreadFile());
     common::TicketRedraw redraw(data, from);
-    if (!redraw.read()) return common::readProblemMessage(records::ComandasImpresion::file);
+    if (!redraw.read()) common::stopUnread(records::ComandasImpresion::file);
     std::map<std::string, std::string> newKeys;
     for (std::size_t i = 0; i < originLines.size(); ++i)
         newKeys.emplace(records::Record<PedidosR>(originLines[i]).key(0),

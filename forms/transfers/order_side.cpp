@@ -96,10 +96,7 @@ namespace {
 // turn); false when they could not be read (told in `out`).
 bool listLines(const platform::data::DataContext& data, const std::string& table, SideRefresh& out, LineSums& sums) {
     common::OpenFile lines(data, PedidosR::file, OpenMode::Update);
-    if (!lines.ok()) {
-        out.messages.push_back(common::readProblemMessage(PedidosR::file, lines.opened()));
-        return false;
-    }
+    common::stopIfMissing(PedidosR::file, lines.opened());
     common::TableLines tableLines = common::readTableLines(lines.file(), table);
     if (!tableLines.read()) {
         platform::log::error("lista de la mesa " + table + ": " + common::fileProblem(lines.file()));
@@ -125,9 +122,7 @@ bool listLines(const platform::data::DataContext& data, const std::string& table
             if (!lines->rewrite().ok()) {
                 platform::log::error("lista de la mesa " + table + ": " + common::fileProblem(lines.file()));
                 if (!renumberFailed) common::stopIfTableLostNow(data);
-                if (!renumberFailed)
-                    out.messages.push_back(
-                        common::writeRefusalMessage(lines.file(), kLineNotRenumbered));
+                if (!renumberFailed) out.messages.emplace_back(kLineNotRenumbered);
                 renumberFailed = true;
             }
         }
@@ -188,16 +183,8 @@ SideRefresh refreshSide(const platform::data::DataContext& data, platform::value
     out.figures = sums.figures(settings.service);
 
     common::OpenFile headers(data, PedidosT::file, OpenMode::Update);
-    if (!headers.ok()) {
-        out.messages.push_back(common::readProblemMessage(PedidosT::file, headers.opened()));
-        return out;
-    }
+    common::stopIfMissing(PedidosT::file, headers.opened());
     const auto found = common::findByKey<PedidosT>(headers.file(), table);
-    if (!found && !found.notFound()) {
-        platform::log::error("encabezado de la mesa " + table + ": " + common::fileProblem(headers.file()));
-        out.messages.push_back(common::readProblemMessage(PedidosT::file, found.outcome));
-        return out;
-    }
     if (!found && isZero(out.figures.total)) {
         // The renumbering, if any, is all the unit holds.
         commitOrTell(unit, table);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "forms/common/commit_outcome.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/seat_code.h"
 #include "forms/common/tables/table_hold.h"
@@ -17,8 +16,7 @@ namespace forms::transfers {
 using platform::data::Status;
 using records::Mesas;
 
-SeatTablesOutcome makeSeatTables(const platform::data::DataContext& data, std::string_view tableCode, int seats,
-                                 std::string* refusal) {
+SeatTablesOutcome makeSeatTables(const platform::data::DataContext& data, std::string_view tableCode, int seats) {
     // A longer code would lose its own fifth and sixth characters to the seat
     // mark, and its seats could be another table ("MESA10" -> "MESAS1").
     if (!common::canTakeSeats(tableCode)) return SeatTablesOutcome::CodeTooLong;
@@ -48,7 +46,6 @@ SeatTablesOutcome makeSeatTables(const platform::data::DataContext& data, std::s
         if (written.status == Status::DuplicateKey) written = tables.rewrite();
         if (platform::data::isFailure(written.status)) {
             const bool stopped = written.status == Status::StationStopped;
-            if (!stopped && refusal) *refusal = common::writeProblemMessage(tables);
             unit.rollback();
             return stopped ? SeatTablesOutcome::Unsure : SeatTablesOutcome::NotWritten;
         }
@@ -59,7 +56,6 @@ SeatTablesOutcome makeSeatTables(const platform::data::DataContext& data, std::s
     if (done == common::Committed::Done) return SeatTablesOutcome::Made;
     if (common::toldByStation(done)) return SeatTablesOutcome::Unsure;
     // A commit the files refused dooms the operation with its words.
-    if (refusal) refusal->clear();
     return SeatTablesOutcome::NotWritten;
 }
 

@@ -25,10 +25,8 @@ enum class SeatTablesOutcome {
 // mode does, and held until the seats are written. A seat whose write and
 // rewrite both fail is passed over silently, as the split form does; the
 // next one is still tried.
-// NotWritten for a reason of the file or the disk leaves in `refusal`, when
-// given, what the cashier is told of it in the one shape ("Problemas al
-// grabar MESAS: disco lleno (95)!"); empty for a refusal of its own.
-SeatTablesOutcome makeSeatTables(const platform::data::DataContext& data, std::string_view tableCode, int seats,
-                                 std::string* refusal = nullptr);
+// A file or a disk that refuses a seat's write ends the operation there
+// (NotWritten outside one).
+SeatTablesOutcome makeSeatTables(const platform::data::DataContext& data, std::string_view tableCode, int seats);
 
 }  // namespace forms::transfers

@@ -137,7 +137,7 @@ ReopenResult reopenDocument(const platform::data::DataContext& data, platform::v
     if (!common::forEachDocumentLine(data, documentId, [&](const records::ConstRecordRef<FacturasR>& line) {
             documentLines.emplace_back(line.bytes());
         }))
-        return refuse(common::readProblemMessage(FacturasR::file));
+        common::stopUnread(FacturasR::file);
     common::OpenFile lines(data, PedidosR::file, OpenMode::Update);
     common::OpenFile headers(data, PedidosT::file, OpenMode::Update);
     common::OpenFile products(data, records::Productos::file, OpenMode::Update);
@@ -148,11 +148,10 @@ ReopenResult reopenDocument(const platform::data::DataContext& data, platform::v
     }
     for (common::OpenFile* f :
          {&lines, &headers, &products, movements ? &*movements : nullptr, items ? &*items : nullptr})
-        if (f && !f->ok())
-            return refuse(common::readProblemMessage(f->file().entry().name, f->opened()));
+        if (f) common::stopIfMissing(f->file().entry().name, f->opened());
     // The kitchen tickets in print of the document's lines come back with them.
     common::LinesInPrint inPrint(data, common::KitchenSource::Document, documentId);
-    if (!inPrint.read()) return refuse(common::readProblemMessage(inPrint.unreadFile()));
+    if (!inPrint.read()) common::stopUnread(inPrint.unreadFile());
 
     // The stock it gives back is held first: the unit then waits for no
     // stock record with its write turn taken.

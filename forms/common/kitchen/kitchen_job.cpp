@@ -12,6 +12,7 @@
 #include "forms/common/counters.h"
 #include "forms/common/done_before_failure.h"
 #include "forms/common/file_problem.h"
+#include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/kitchen/kitchen_in_print.h"
 #include "forms/common/kitchen/kitchen_monitor.h"
 #include "forms/common/kitchen/kitchen_print.h"
@@ -121,11 +122,6 @@ void KitchenJob::run(const std::vector<int>& slots) {
         if (taken == TableHold::Result::HeldElsewhere) {
             platform::log::info("Comanda: la mesa " + platform::text::cp1252ToUtf8(setup_.tableCode) +
                                 " la tiene otra estación; sus comandas quedan para ella");
-            return;
-        }
-        if (taken == TableHold::Result::NotHeld && platform::operation::doomed()) {
-            // BLOQUEO could not be read: nothing the send went on to write would be kept.
-            hooks_.notice(hold.message(), kStyleExclamation);
             return;
         }
         if (taken != TableHold::Result::Held)
@@ -256,8 +252,7 @@ KitchenJob::Step KitchenJob::prepare(int printerCode, int slot, const std::strin
     const ReadResult found = readPrinter(printerCode);
     if (found == ReadResult::NoFile) {
         platform::log::warning("Comanda: no se pudo leer IMPRESORAS; la comanda termina");
-        say(failureWords(readProblemMessage(Impresoras::file)), kStyleExclamation);
-        return Step::End;
+        stopUnread(Impresoras::file);
     }
     if (found == ReadResult::Missing) {
         w.missing = true;
@@ -369,10 +364,9 @@ ReadResult KitchenJob::readPrinter(int printerCode) {
 // false, with its message, when either failed (the ticket stays in print).
 bool KitchenJob::printTicket(const TicketInPrint& ticket) {
     const ReadResult found = readPrinter(ticket.printer);
+    if (found == ReadResult::NoFile) stopUnread(Impresoras::file);
     if (found != ReadResult::Found) {
-        hooks_.notice(found == ReadResult::Missing ? Words(kKitchenPrinterMissing)
-                                                   : failureWords(readProblemMessage(Impresoras::file)),
-                      kStyleExclamation);
+        hooks_.notice(Words(kKitchenPrinterMissing), kStyleExclamation);
         return false;
     }
     const records::Record<Impresoras> record(printers_.record());

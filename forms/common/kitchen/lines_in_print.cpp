@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <array>
 
+#include "forms/common/record_access.h"
+#include "platform/data/failure.h"
+#include "platform/data/status.h"
 #include "platform/log/log.h"
 #include "records/comandas_impresion.h"
 #include "records/facturas_r.h"
@@ -48,6 +51,10 @@ std::vector<int> LinesInPrint::slotsOf(std::string_view key) const {
     for (const TicketInPrint& t : found_.tickets)
         if (carries(t, key) && std::find(slots.begin(), slots.end(), t.slot) == slots.end()) slots.push_back(t.slot);
     return slots;
+}
+
+void stopUnread(std::string_view file) {
+    stopWith(platform::data::failureOf(platform::data::FailureKind::Read, file, platform::data::Status::NotPresent));
 }
 
 void markSent(records::Record<records::PedidosR>& line, const std::vector<int>& slots) {

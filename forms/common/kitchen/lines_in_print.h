@@ -44,6 +44,12 @@
 
 namespace forms::common {
 
+// Ends the operation with a file it requires that was not there (a
+// LinesInPrint's unreadFile(), COMANDAS-IMPRESION for a TicketRedraw that
+// did not read), in the data layer's one failure value: "Problemas al leer
+// COMANDAS-IMPRESION: archivo no existe (35)!".
+[[noreturn]] void stopUnread(std::string_view file);
+
 // The order line's sent flags of `slots` (1..4) set to 1.
 void markSent(records::Record<records::PedidosR>& line, const std::vector<int>& slots);
 
@@ -64,7 +70,7 @@ public:
     // its lines, or COMANDAS-IMPRESION did not open for the changes: the
     // operation must not go on. A file that cannot be read throws ReadFailed.
     bool read() const { return read_; }
-    // The file that was not there, for readProblemMessage.
+    // The file that was not there, for stopUnread.
     std::string_view unreadFile() const { return unreadFile_; }
 
     // The slots (1..4) on which line `key` is on a ticket in print.

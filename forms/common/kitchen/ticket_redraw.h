@@ -45,7 +45,7 @@ public:
     TicketRedraw(const platform::data::DataContext& data, std::string_view table, std::string_view leaving = {});
 
     // False: COMANDAS-IMPRESION did not open for the changes (the operation
-    // must not go on; readProblemMessage tells it). A file that cannot be
+    // must not go on; stopUnread ends it). A file that cannot be
     // read or opened throws ReadFailed.
     bool read() const { return read_; }
 

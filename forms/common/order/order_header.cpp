@@ -5,7 +5,6 @@
 
 #include "forms/common/commit_outcome.h"
 #include "forms/common/counters.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "forms/common/tables/order_header_start.h"
 #include "forms/common/tables/table_hold.h"
@@ -58,16 +57,13 @@ bool mayTakeOrderNumber(const platform::data::DataContext& data, std::string_vie
 
 HeaderKeeper::HeaderKeeper(const platform::data::DataContext& data, std::string_view table)
     : data_(data), file_(data, PedidosT::file) {
-    // A header that could not be read is never taken for a new order's.
-    if (!file_.open(OpenMode::Update).ok()) {
-        failed_ = platform::data::isFailure(file_.last().status);
-        return;
-    }
+    // A header that could not be read is never taken for a new order's: the
+    // failed read ended the operation there.
+    if (!file_.open(OpenMode::Update).ok()) return;
     RecordRef<PedidosT> area(file_.area());
     area.clear();
     area.setText(PedidosT::tableCode, table);
     found_ = file_.read().ok();
-    failed_ = platform::data::isFailure(file_.last().status);
     if (found_) asRead_ = file_.record();
 }
 
@@ -135,12 +131,11 @@ void HeaderKeeper::write(bool numbering, const OrderFacts& facts, Kept& kept) {
 }
 
 std::string HeaderKeeper::keepFigures(const OrderFacts& facts, const OrderFigures& figures) {
-    if (failed_) return readProblemMessage(file_);
     if (!found_) return {};
     storeFigures(RecordRef<PedidosT>(file_.area()), facts, figures.totals(), figures.headerDecreeRate());
     if (file_.record() == asRead_ || file_.rewrite().ok()) return {};
     stopIfTableLostNow(data_);
-    return writeRefusalMessage(file_, kNotUpdated);
+    return std::string(kNotUpdated);
 }
 
 }  // namespace forms::common

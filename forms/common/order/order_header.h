@@ -36,11 +36,10 @@ bool mayTakeOrderNumber(const platform::data::DataContext& data, std::string_vie
 class HeaderKeeper {
 public:
     // Opens PEDIDOS-T for update and reads the table's header. A failed open
-    // or read dooms the operation as any does; failed() then says so.
+    // or read ends the operation in the data layer, as any does.
     HeaderKeeper(const platform::data::DataContext& data, std::string_view table);
 
     bool found() const { return found_; }
-    bool failed() const { return failed_; }
     const platform::data::IndexedFile& file() const { return file_; }
     // The factor of currency 1 the header kept; none without a header.
     std::optional<Decimal> storedFactor() const;
@@ -55,8 +54,9 @@ public:
               std::string_view decreeRate);
 
     // A found header's figures stored and rewritten, in the caller's unit.
-    // Empty when done (or when there is no header); otherwise the failure as
-    // the operator is told it.
+    // Empty when done (or when there is no header); otherwise the refusal of
+    // the record in the form's words (a failure of the file ended the
+    // operation at the rewrite).
     std::string keepFigures(const OrderFacts& facts, const OrderFigures& figures);
 
 private:
@@ -65,7 +65,6 @@ private:
     platform::data::DataContext data_;
     platform::data::IndexedFile file_;
     bool found_ = false;
-    bool failed_ = false;
     std::string asRead_;
 };
 

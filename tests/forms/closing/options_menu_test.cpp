@@ -147,7 +147,9 @@ INSTANTIATE_TEST_SUITE_P(OrderVoid, OrderVoidNothing, ::testing::Bool(),
                              return std::string(named.param ? "AnsweredNo" : "RightRefused");
                          });
 
-TEST(OrderVoid, AHeldLineStopsTheVoidWithItsAuditTakenBackAndTheHeaderKept) {
+// Every record the void deletes is held before its first unit: a line held
+// elsewhere stops it with nothing voided, audited or printed.
+TEST(OrderVoid, AHeldLineStopsTheVoidBeforeItVoidsAnything) {
     LineStation station({.setup = {.user = {{Usuarios::rightVoidTable, '1'}}}});
     fiveLinesAndANeighbour(station);
     platform::data::DataContext other = station.data();
@@ -157,12 +159,15 @@ TEST(OrderVoid, AHeldLineStopsTheVoidWithItsAuditTakenBackAndTheHeaderKept) {
     held.setRecord(line({.number = 3, .quantity = "0.125"}));
     ASSERT_TRUE(held.read(0, platform::data::LockMode::With).ok());
     const auto run = station.run(
-        std::string(kOpenMenu) + kVoid + "expect-message Problemas al borrar renglones del pedido!\nanswer ok\n",
+        std::string(kOpenMenu) + kVoid +
+            "expect-message Problemas al grabar PEDIDOS-R: registro 0012 10000003 bloqueado por otra estación "
+            "(99)!\nanswer ok\nexpect-form frmPedidos\nclick BtnMesas\n",
         "frmPedidos");
     EXPECT_TRUE(held.close().ok());
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-    EXPECT_EQ(allLines(station).size(), 4u);  // lines 3-5 and the neighbour's
-    EXPECT_EQ(station.audits().size(), 2u);
+    EXPECT_EQ(allLines(station).size(), 6u);  // the five lines and the neighbour's
+    EXPECT_TRUE(station.audits().empty());
+    EXPECT_EQ(run.transcript.find("command start"), std::string::npos) << run.transcript;
     EXPECT_TRUE(station.find(PedidosT::file, "0012").has_value());
 }
 

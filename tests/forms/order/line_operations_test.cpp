@@ -155,9 +155,9 @@ TEST(DeleteLine, ARefusedAuditWriteLeavesTheLine) {
     EXPECT_EQ(station.lines().size(), 5u);
 }
 
-// Another station holds the line: the delete is refused after its audit
-// record was written, and the record is taken back.
-TEST(DeleteLine, ARefusedDeleteTakesItsAuditRecordBack) {
+// Another station holds the line: the delete stops before anything is
+// written (no audit record), told once in the data layer's words.
+TEST(DeleteLine, ALineHeldElsewhereStopsTheDeleteBeforeItsAudit) {
     LineStation station({.setup = {.user = {{Usuarios::rightDeleteLine, '1'}}}});
     station.lines(fiveLines());
     platform::data::DataContext other = station.data();
@@ -168,7 +168,8 @@ TEST(DeleteLine, ARefusedDeleteTakesItsAuditRecordBack) {
     ASSERT_TRUE(held.read(0, platform::data::LockMode::With).ok());
 
     const auto run = station.order(std::string(kDeleteThird) +
-                                   "expect-message Problemas al eliminar renglón!\nanswer ok\n");
+                                   "expect-message Problemas al grabar PEDIDOS-R: registro 0012 10000003 bloqueado por "
+                                   "otra estación (99)!\nanswer ok\n");
     EXPECT_TRUE(held.close().ok());
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(station.lines().size(), 5u);

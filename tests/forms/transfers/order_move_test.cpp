@@ -14,7 +14,9 @@
 #include "forms/common/record_access.h"
 #include "forms/common/tables/table_hold.h"
 #include "forms/transfers/order_move.h"
+#include "platform/data/failure.h"
 #include "platform/data/fault_seams.h"
+#include "platform/operation/operation.h"
 #include "platform/text/fit.h"
 #include "platform/values/decimal.h"
 #include "records/pedidos_r.h"
@@ -179,13 +181,22 @@ TEST_F(OrderMoveTest, AScratchFileThatCannotBeMadeIsToldAsAWrite) {
 }
 
 // A write of the move's unit refused as on a full disk (a moved line, the
-// destination's new header) is told as that write, and nothing moves.
-TEST_F(OrderMoveTest, AWriteTheDiskRefusesIsToldAsThatWrite) {
+// destination's new header) ends the move's operation there with that
+// write's failure, and nothing moves.
+TEST_F(OrderMoveTest, AWriteTheDiskRefusesEndsTheMoveAsThatWrite) {
     const std::pair<std::uint64_t, const char*> cases[] = {{1, "PEDIDOS-R"}, {5, "PEDIDOS-T"}};
     for (const auto& [write, file] : cases) {
         SCOPED_TRACE(file);
         ostrel::testing::ArmedWriteFault writeFault(write);
-        const std::string told = moveOrder(station.data(), "0001", tableRecord("0009"), kNoService);
+        std::string told;
+        {
+            platform::operation::Scope operation;
+            try {
+                told = moveOrder(station.data(), "0001", tableRecord("0009"), kNoService);
+            } catch (const platform::data::FileFailed& stopped) {
+                told = stopped.what();
+            }
+        }
         writeFault.disarm();
         EXPECT_EQ(told, std::string("Problemas al grabar ") + file + ": disco lleno (95)!");
         EXPECT_TRUE(header("0001"));

@@ -1,0 +1,47 @@
+// The records of a table's order an operation will rewrite or delete (its
+// header, its lines), held against other stations before the operation's
+// unit writes anything and kept until the guard ends, after the commit.
+//
+// A record another station holds stops the operation at its locking read,
+// in the data layer's one failure value ("Problemas al grabar PEDIDOS-T:
+// registro 0002 bloqueado por otra estación (99)!"), with nothing written:
+// never a line moved, voided or deleted under a header the operation then
+// cannot rewrite. A record that is not there needs no hold. Outside an
+// operation (nothing is thrown there) held() is false and the caller writes
+// nothing.
+//
+// The locks of the order files are tried once and never waited for (lock
+// order: platform/data/lock_order.h), so the guard may be taken before or
+// after the counters or the stock.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "forms/common/record_access.h"
+#include "platform/data/data_context.h"
+
+namespace forms::common {
+
+class OrderHeld {
+public:
+    enum class Lines { None, All };
+
+    // The header of `table` held, and with Lines::All every line of it.
+    OrderHeld(const platform::data::DataContext& data, std::string_view table, Lines lines = Lines::All);
+    OrderHeld(const OrderHeld&) = delete;
+    OrderHeld& operator=(const OrderHeld&) = delete;
+
+    // Every record asked for that is there is held by this station.
+    bool held() const { return held_; }
+
+private:
+    bool holdHeader(const platform::data::DataContext& data, std::string_view table);
+    bool holdLines(const platform::data::DataContext& data, std::string_view table);
+
+    std::optional<OpenFile> headers_;
+    std::optional<OpenFile> lines_;
+    bool held_ = false;
+};
+
+}  // namespace forms::common
