@@ -59,7 +59,7 @@ TEST(ReceivablesBrowser, EveryMovementThenTheDebtOfTheCustomerFound) {
 // failing in turn: the list shows none of the rows read before the failure,
 // nor the movements it showed before, beside blank totals; told once, and
 // the same click afterwards shows the whole debt.
-TEST(ReceivablesBrowser, AListWhoseReadFailedShowsNothingItHalfRead) {
+TEST(FailedReadReceivablesList, ShowsNothingItHalfRead) {
     const std::string leave = "click btnSalir\n";
     const std::string debt = "click Tipo(2)\n";
     auto readsOf = [](const std::string& script) {
