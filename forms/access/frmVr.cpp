@@ -3,7 +3,6 @@
 #include <array>
 
 #include "forms/access/exchange_values.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/done_before_failure.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
@@ -82,10 +81,7 @@ void FrmVr::btnActualizar_Click() {
                                       : common::Found<Empresas>{std::nullopt, empresas.opened()};
     if (!stored) {
         empresas.close();
-        if (common::isFileFailure(stored.outcome))
-            showFailure(platform::text::cp(common::readProblemMessage(Empresas::file, stored.outcome)),
-                        common::kMessageTitle, kStyleStop);
-        else showMessage("Error en Empresas", common::kMessageTitle, kStyleStop);
+        showMessage("Error en Empresas", common::kMessageTitle, kStyleStop);
         return;
     }
 
@@ -111,14 +107,12 @@ void FrmVr::btnActualizar_Click() {
     }
 
     // The station converts with the new values from here on, even when the
-    // file refuses them; the message says they were not saved.
+    // rewrite is refused; the message says they were not saved (a rewrite
+    // the files refuse ends the operation at the write).
     const bool saved = empresas->rewrite().ok();
-    const std::string problem = saved
-                                    ? std::string()
-                                    : common::writeRefusalMessage(empresas.file(), "Problemas al actualizar EMPRESAS!");
     empresas.close();
     if (saved) common::tellFailuresAfterDone("Valores de cambio", "grabados");
-    else showFailure(platform::text::cp(problem), common::kMessageTitle, kStyleStop);
+    else showFailure(platform::text::cp("Problemas al actualizar EMPRESAS!"), common::kMessageTitle, kStyleStop);
     closeForm();
 }
 

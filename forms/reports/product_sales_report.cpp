@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "forms/reports/product_sales_figures.h"
 #include "forms/reports/product_sales_lines.h"
@@ -198,19 +197,15 @@ bool writeProductSales(const platform::data::DataContext& data, const ProductSal
                        const ProductSalesSettings& settings, common::ReportFile& report) {
     if (!report.ok()) return false;
     std::string problem;
-    const auto desk = LEERCAJA(data, request.desk, settings.stationDesk, problem);
-    if (!desk) {
-        report.abandon(problem);
-        return false;
-    }
+    const DeskLayout desk = LEERCAJA(data, request.desk, settings.stationDesk);
     const auto sold = documentFigures(data, request, problem);
     if (!sold) {
         report.abandon(problem);
         return false;
     }
-    ProductSalesLines lines(report, request, settings, *desk);
+    ProductSalesLines lines(report, request, settings, desk);
     if (!ProductWalk(data, request, *sold, lines, report).run(ProductWalk::Section::Documents)) return false;
-    if (request.origin == SalesOrigin::OpenDesk && desk->openOrders) {
+    if (request.origin == SalesOrigin::OpenDesk && desk.openOrders) {
         const auto held = openOrderFigures(data, problem);
         if (!held) {
             report.abandon(problem);

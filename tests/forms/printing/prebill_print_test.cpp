@@ -238,8 +238,14 @@ TEST_P(PreBillRefusals, ShowTheirMessageAndLeaveTheMarkAsItWas) {
     const auto run = t.printPreBill(c.table, static_cast<int>(c.messages.size() / 2));
     ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
     std::size_t from = 0;
+    // A failure of the files ends the job and is told by the runtime, with
+    // the stop symbol; the job's own refusals carry the exclamation.
+    const auto told = [](const std::string& title, const std::string& text) {
+        if (!text.starts_with("Problemas al leer ")) return message(title, text);
+        return "message style=16 title=\"" + title + "\" text=\"" + text + "\"";
+    };
     for (std::size_t i = 0; i < c.messages.size(); i += 2) {
-        from = run.transcript.find(message(c.messages[i], c.messages[i + 1]), from);
+        from = run.transcript.find(told(c.messages[i], c.messages[i + 1]), from);
         EXPECT_NE(from, std::string::npos) << c.messages[i + 1] << "\n" << run.transcript;
     }
     EXPECT_EQ(fs::is_regular_file(t.documents() / kFile), c.fileWritten);
