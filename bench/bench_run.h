@@ -19,16 +19,29 @@
 // OSTREL_BENCH_ERROR=TEXT runs, in place of the benchmarks chosen, one that
 // records TEXT as its error: how a test proves that a benchmark program
 // fails when a benchmark of it does.
+//
+// Each benchmark runs inside an operation of its own, as every caller of
+// the forms does (platform/operation/operation.h): the data layer never
+// answers it a failure of the files by status. A failure that ends the
+// benchmark, or that doomed its operation and was told, is its error. The
+// data layer's own benchmarks, which measure statuses (a record held
+// elsewhere answered "99"), run outside one (Caller::DataLayer).
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/operation/operation.h"
+
 namespace bench {
+
+// Who the benchmarks of a program call: the forms, or the data layer alone.
+enum class Caller { Forms, DataLayer };
 
 namespace detail {
 
@@ -37,24 +50,41 @@ inline int& errors() {
     return count;
 }
 
-// Hands everything to the reporter it wraps and counts the runs with an error.
+// Hands everything to the reporter it wraps and counts the runs with an
+// error; opens each benchmark's operation (the next one's once a run is
+// reported).
 class ErrorCounter : public benchmark::BenchmarkReporter {
 public:
-    explicit ErrorCounter(benchmark::BenchmarkReporter& inner) : inner_(inner) {}
-    bool ReportContext(const Context& context) override { return inner_.ReportContext(context); }
+    ErrorCounter(benchmark::BenchmarkReporter& inner, Caller caller) : inner_(inner), caller_(caller) {}
+    bool ReportContext(const Context& context) override {
+        begin();
+        return inner_.ReportContext(context);
+    }
     void ReportRuns(const std::vector<Run>& runs) override {
+        const platform::operation::Doom* doom = operation_ ? operation_->doomed() : nullptr;
         for (const Run& run : runs)
-            if (run.error_occurred) {
+            if (run.error_occurred || doom) {
                 ++errors();
                 std::fprintf(stderr, "benchmark con error: %s: %s\n", run.benchmark_name().c_str(),
-                             run.error_message.c_str());
+                             run.error_occurred ? run.error_message.c_str() : doom->failure.text().c_str());
             }
         inner_.ReportRuns(runs);
+        begin();
     }
-    void Finalize() override { inner_.Finalize(); }
+    void Finalize() override {
+        operation_.reset();
+        inner_.Finalize();
+    }
 
 private:
+    void begin() {
+        operation_.reset();
+        if (caller_ == Caller::Forms) operation_.emplace();
+    }
+
     benchmark::BenchmarkReporter& inner_;
+    Caller caller_;
+    std::optional<platform::operation::Scope> operation_;
 };
 
 inline constexpr const char* kForcedError = "error_forzado";
@@ -63,9 +93,11 @@ inline constexpr const char* kForcedError = "error_forzado";
 
 // benchmark::RunSpecifiedBenchmarks through `display` (when none, the
 // reporter --benchmark_format chose), counting the runs that recorded an
-// error; --benchmark_out is written by the library beside it.
-inline std::size_t runSpecified(benchmark::BenchmarkReporter* display = nullptr) {
-    detail::ErrorCounter counter(display ? *display : *benchmark::CreateDefaultDisplayReporter());
+// error; --benchmark_out is written by the library beside it. A failure
+// that ended a benchmark (platform::operation::Stopped) ends the run as an
+// error.
+inline std::size_t runSpecified(benchmark::BenchmarkReporter* display = nullptr, Caller caller = Caller::Forms) {
+    detail::ErrorCounter counter(display ? *display : *benchmark::CreateDefaultDisplayReporter(), caller);
     if (const char* forced = std::getenv("OSTREL_BENCH_ERROR"); forced && *forced) {
         benchmark::RegisterBenchmark(detail::kForcedError, [text = std::string(forced)](benchmark::State& state) {
             state.SkipWithError(text.c_str());
@@ -74,7 +106,13 @@ inline std::size_t runSpecified(benchmark::BenchmarkReporter* display = nullptr)
         });
         return benchmark::RunSpecifiedBenchmarks(&counter, std::string("^") + detail::kForcedError + "$");
     }
-    return benchmark::RunSpecifiedBenchmarks(&counter);
+    try {
+        return benchmark::RunSpecifiedBenchmarks(&counter);
+    } catch (const platform::operation::Stopped& stop) {
+        ++detail::errors();
+        std::fprintf(stderr, "benchmark detenido: %s\n", stop.what());
+        return 0;
+    }
 }
 
 // 1 once any run recorded an error, else 0: what main() returns.

@@ -549,8 +549,8 @@ int runBenchmarks(const std::string& dir, long n, int procIndex, bool quiet) {
     const std::vector<Operation> ops = operations();
     registerAll(ops);
     QuietReporter silent;
-    if (quiet) bench::runSpecified(&silent);
-    else bench::runSpecified();
+    if (quiet) bench::runSpecified(&silent, bench::Caller::DataLayer);
+    else bench::runSpecified(nullptr, bench::Caller::DataLayer);
     closeBench();
     printTable(ops, procIndex);
     benchmark::Shutdown();

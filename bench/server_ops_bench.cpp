@@ -458,7 +458,7 @@ int main(int argc, char** argv) {
              {"BM_Payment_TableHeld", BM_Payment_TableHeld}})
         benchmark::RegisterBenchmark(name, fn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(gRounds);
     benchmark::Initialize(&argc, argv);
-    bench::runSpecified();
+    bench::runSpecified(nullptr, bench::Caller::DataLayer);
     benchmark::Shutdown();
     return bench::exitStatus();
 }

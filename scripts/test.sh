@@ -71,7 +71,11 @@ server_tests+='|^EveryRead/FailedRead[A-Za-z]*\.|^KitchenOrder\.AFailedRead|^Voi
 # Two stations changing the stock of the same products at once; a stock record held elsewhere.
 server_tests+='|^Others/StockStations\.|^StockBesideLineEntry\.|^Stations/StockHeldElsewhere\.'
 # The counters held by another station beside every operation that draws a number.
-server_tests+='|^Operations/CountersHeldElsewhere\.|^Stations/MoneyCountHeldElsewhere\.'
+server_tests+='|^Operations/CountersHeldElsewhere\.'
+server_tests+='|^Operations/OrderHeaderHeldElsewhere\.'
+server_tests+='|^FailureValue\.'
+# The stored money count held by another station while it is saved.
+server_tests+='|^Stations/MoneyCountHeldElsewhere\.'
 # A void's and a reopen's step refused at every write: the whole operation stops.
 server_tests+='|^DocumentBrowser\.ARefusedStepOfTheVoidStopsItWhole$|^ReopenFormTest\.ARefusedStepStopsTheWholeReopen$'
 server_tests+='|^e2e\.(access\.(login_floor|login_refusals|login_fixed_table_payment)|floor\.(escoger_mesa|plano_demo)|order\.(dividir_mesa|salir_pedido)|seats\.silla_escoger|information\.listas_demo)$'

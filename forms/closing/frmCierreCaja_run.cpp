@@ -240,7 +240,7 @@ void FrmCierreCaja::purge(const std::optional<PendingClosing>& finishing) {
         // past its wait), or the stopped station, ends the action at its one
         // box; a step's own refusal goes on to the exit.
         if (const platform::operation::Doom* doom = platform::operation::doomed())
-            throw platform::operation::Stopped(result.failure, std::string(common::kMessageTitle), doom->status);
+            throw platform::operation::Stopped(result.failure, std::string(common::kMessageTitle), doom->failure.status);
         const std::string after = result.recorded ? "Cierre " + closingNumber_ + " grabado; no se pudo seguir: " : "";
         showMessage(platform::text::cp(after + result.failure), common::kMessageTitle, kStyleStop);
     }

@@ -180,7 +180,7 @@ bool Run::fail(std::string message) {
             result_.unsure = true;
             message.clear();
         } else {
-            message = platform::operation::toldAs(*doom);
+            message = doom->failure.text();
         }
     }
     platform::log::error("cierre Z de la caja " + in_.desk + " numero " + in_.closingNumber + ", fase " +

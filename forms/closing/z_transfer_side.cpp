@@ -62,7 +62,7 @@ std::string expenseHistory(std::string_view expense, std::string_view workingDat
 // The record whose primary key `bytes` carries, read under its lock.
 FileOutcome readLocked(IndexedFile& file, std::string_view bytes) {
     file.setRecord(bytes);
-    return file.read(0, LockMode::With);
+    return file.read(0, LockMode::TryWith);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ std::string readProblemMessage(const platform::data::IndexedFile& file) {
 }
 
 std::string readProblemMessage(std::string_view fileName) {
-    if (const platform::operation::Doom* doom = platform::operation::doomed()) return platform::operation::toldAs(*doom);
+    if (const platform::operation::Doom* doom = platform::operation::doomed()) return doom->failure.text();
     return readProblemMessage(fileName, platform::data::outcomeOf(platform::data::Status::NotPresent));
 }
 

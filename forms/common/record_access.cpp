@@ -3,17 +3,29 @@
 
 namespace forms::common {
 
+void stopWith(const platform::data::Failure& failure) {
+    // In an operation the data layer dooms and ends it, with the failure
+    // that doomed it first; outside one the stop carries this one.
+    platform::data::failOperation(failure);
+    throw ReadFailed(failure);
+}
+
 void stopIfFailed(const platform::data::IndexedFile& file) { stopIfFailed(file, file.last()); }
 
 void stopIfFailed(const platform::data::IndexedFile& file, const platform::data::FileOutcome& outcome) {
     if (!platform::data::isFailure(outcome.status)) return;
     // The file names its last operation: the one that failed.
-    throw ReadFailed(file.failure(platform::data::FailureKind::Read));
+    stopWith(file.failure(platform::data::FailureKind::Read));
 }
 
 void stopIfFailed(std::string_view fileName, const platform::data::FileOutcome& outcome) {
     if (!platform::data::isFailure(outcome.status)) return;
-    throw ReadFailed(platform::data::failureOf(platform::data::FailureKind::Read, fileName, outcome.status));
+    stopWith(platform::data::failureOf(platform::data::FailureKind::Read, fileName, outcome.status));
+}
+
+void stopIfMissing(std::string_view fileName, const platform::data::FileOutcome& outcome) {
+    if (outcome.status != platform::data::Status::NotPresent) return;
+    stopWith(platform::data::failureOf(platform::data::FailureKind::Read, fileName, outcome.status));
 }
 
 OpenFile::OpenFile(const platform::data::DataContext& data, std::string_view name, platform::data::OpenMode mode)

@@ -38,6 +38,11 @@ namespace forms::common {
 // layer's one failure value (platform/data/failure.h).
 using ReadFailed = platform::data::FileFailed;
 
+// Ends the operation with `failure` (platform::data::failOperation): the
+// operation's doom, the first failure, in an operation; `failure` itself
+// outside one (a data-layer test, the data tool).
+[[noreturn]] void stopWith(const platform::data::Failure& failure);
+
 // Throws ReadFailed for `file`'s last operation when it failed (isFailure).
 void stopIfFailed(const platform::data::IndexedFile& file);
 // Throws ReadFailed for an outcome of `file` that failed.
@@ -45,6 +50,9 @@ void stopIfFailed(const platform::data::IndexedFile& file, const platform::data:
 // Throws ReadFailed for an outcome of the file named `fileName` that failed
 // (a look-up that opened and closed its file itself).
 void stopIfFailed(std::string_view fileName, const platform::data::FileOutcome& outcome);
+// The same for a file the operation requires that was found missing ("35"),
+// the one failure value as a failed read is.
+void stopIfMissing(std::string_view fileName, const platform::data::FileOutcome& outcome);
 
 // A data file open for as long as the scope lives. An open that failed
 // (isFailure) throws ReadFailed; otherwise the file is open, or missing.
@@ -166,21 +174,26 @@ void scanFrom(OpenFile& file, std::string_view from, Visit&& visit,
 
 // A record held against other stations while the guard lives: L's file
 // opened for update and the record read under lock. Another station's locking
-// read of it meanwhile answers "99". A rewrite ends the hold (the file layer's
+// read of it meanwhile answers "99" (with TryWith; otherwise, in an
+// operation, it ends that operation with the one failure value). A rewrite ends the hold (the file layer's
 // rule); the file is closed, and the lock freed, by release() or on every way
 // out of the scope. An open or a locking read that failed throws ReadFailed;
 // a missing file ("35") is the outcome.
 template <class L>
 class HeldRecord {
 public:
-    HeldRecord(const platform::data::DataContext& data, std::string_view keyValue)
+    // `lock`: With, a record another station holds ends the operation (the
+    // one failure value, platform/data/indexed_file.h); TryWith, it is the
+    // caller's refusal of its business (heldElsewhere()).
+    HeldRecord(const platform::data::DataContext& data, std::string_view keyValue,
+               platform::data::LockMode lock = platform::data::LockMode::With)
         : file_(data, L::file, platform::data::OpenMode::Update) {
         if (!file_.ok()) {
             outcome_ = file_.opened();
             return;
         }
         // A failed read throws ReadFailed (findByKey).
-        outcome_ = findByKey<L>(file_.file(), keyValue, 0, platform::data::LockMode::With).outcome;
+        outcome_ = findByKey<L>(file_.file(), keyValue, 0, lock).outcome;
         // A counter file's read goes on unlocked once its wait runs out: the
         // record is then another station's still.
         if (outcome_.ok() && !file_->holdsLock()) outcome_ = platform::data::outcomeOf(platform::data::Status::Locked);

@@ -65,7 +65,7 @@ void FrmEscogerMesa::SELECCIONARMESA() {
     };
 
     {
-        common::HeldRecord<Mesas> table(data, code);
+        common::HeldRecord<Mesas> table(data, code, platform::data::LockMode::TryWith);
         if (table.heldElsewhere()) {
             // Another station holds the table's record (unblocking, invoicing or
             // splitting it): it exists, it is busy.

@@ -23,7 +23,7 @@ SeatTablesOutcome makeSeatTables(const platform::data::DataContext& data, std::s
     // mark, and its seats could be another table ("MESA10" -> "MESAS1").
     if (!common::canTakeSeats(tableCode)) return SeatTablesOutcome::CodeTooLong;
 
-    common::HeldRecord<Mesas> held(data, tableCode);
+    common::HeldRecord<Mesas> held(data, tableCode, platform::data::LockMode::TryWith);
     if (!held.held()) {
         // Gone or held elsewhere: maybe another station's work on a table
         // whose lock this station lost, which is told first.

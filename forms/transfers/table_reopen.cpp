@@ -117,7 +117,7 @@ ReopenResult reopenDocument(const platform::data::DataContext& data, platform::v
     };
 
     // The header again, under its lock: still this table's and unpaid.
-    common::HeldRecord<FacturasT> document(data, documentId);
+    common::HeldRecord<FacturasT> document(data, documentId, platform::data::LockMode::TryWith);
     // The document gone, paid or held elsewhere may be another station's
     // work on a table whose lock this station lost: that is told first.
     if (!document.held() || document.record().text(FacturasT::status) != " " ||

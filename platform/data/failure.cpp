@@ -1,37 +1,51 @@
-// The one failure value of the files and its one text; see failure.h.
+// The data layer's side of the one failure value; see failure.h.
 #include "platform/data/failure.h"
 
 #include <exception>
+#include <utility>
+
+#include "platform/data/unit_state.h"
 
 namespace platform::data {
 
-std::string Failure::problem() const {
-    return file + ": " + cause + " (" + std::string(statusCode(status)) + ")";
+int statusNumber(Status status) {
+    const std::string_view code = statusCode(status);
+    return (code[0] - '0') * 10 + (code[1] - '0');
 }
 
-std::string Failure::text() const {
-    return std::string(kind == FailureKind::Read ? "Problemas al leer " : "Problemas al grabar ") + problem() + "!";
+Status statusOfNumber(int number) {
+    for (int s = static_cast<int>(Status::Ok); s <= static_cast<int>(Status::Locked); ++s)
+        if (statusNumber(static_cast<Status>(s)) == number) return static_cast<Status>(s);
+    return Status::IoError;
 }
 
 Failure failureOf(FailureKind kind, std::string_view file, Status status, std::string_view cause) {
-    return Failure{kind, std::string(file), cause.empty() ? std::string(statusText(status)) : std::string(cause), status};
+    return Failure{kind, std::string(file), cause.empty() ? std::string(statusText(status)) : std::string(cause),
+                   statusNumber(status), {}};
 }
 
-FileFailed::FileFailed(const Failure& failure) : FileFailed(failure.text(), failure.status, failure.kind) {}
+Failure stationRefusal(Status status, std::string problem, std::string words) {
+    return Failure{FailureKind::Station, {}, std::move(problem), statusNumber(status), std::move(words)};
+}
 
-FileFailed::FileFailed(std::string text, Status status, FailureKind kind)
-    : platform::operation::Stopped(text, kind == FailureKind::Read ? std::string(kSystemTitle) : std::string(),
-                                   static_cast<int>(status)),
-      status_(status),
-      kind_(kind) {}
+FileFailed::FileFailed(Failure failure)
+    : platform::operation::Stopped(failure.text(),
+                                   failure.kind == FailureKind::Read ? std::string(kSystemTitle) : std::string(),
+                                   failure.status),
+      failure_(std::move(failure)) {}
 
 bool failureEndsOperation() { return platform::operation::inOperation() && std::uncaught_exceptions() == 0; }
 
-void stopAtFailure(FailureKind kind, Status status) {
+void failOperation(const Failure& failure) {
+    readFailed(failure);
+    stopAtFailure();
+}
+
+void stopAtFailure() {
     if (!failureEndsOperation()) return;
     const platform::operation::Doom* doom = platform::operation::doomed();
     if (!doom) return;
-    throw FileFailed(platform::operation::toldAs(*doom), status, kind);
+    throw FileFailed(doom->failure);
 }
 
 }  // namespace platform::data

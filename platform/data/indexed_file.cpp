@@ -99,18 +99,22 @@ FileOutcome IndexedFile::finish(Status status, std::string_view operation, bool 
     last_ = outcomeOf(status, readNext);
     problem_ = last_.exception ? std::exchange(pendingProblem_, {}) : std::string();
     pendingProblem_.clear();
-    // A record another station still held once its wait ran out (acquire()).
-    const bool heldPastWait = std::exchange(waitRanOut_, false);
-    if (heldPastWait) problem_ = "registro " + std::exchange(heldKey_, {}) + " bloqueado por otra estación";
-    if (heldPastWait)
+    // A record another station holds, that ends the operation (acquire(), target()).
+    const HeldElsewhere held = std::exchange(heldElsewhere_, HeldElsewhere::No);
+    const bool heldPastWait = held == HeldElsewhere::PastWait, heldAtOnce = held == HeldElsewhere::AtOnce;
+    if (held != HeldElsewhere::No) problem_ = "registro " + std::exchange(heldKey_, {}) + " bloqueado por otra estación";
+    if (held != HeldElsewhere::No)
         platform::log::error(label() + ": " + std::string(operation) + ": " + std::string(data::statusCode(status)) +
-                             " " + problem_ + " tras la espera");
+                             " " + problem_ + (heldPastWait ? " tras la espera" : ""));
     else if (last_.exception && status != Status::Locked)
         platform::log::error(label() + ": " + std::string(operation) + ": " + std::string(data::statusCode(status)) +
                              " " + std::string(statusText(status)) + (problem_.empty() ? "" : ": " + problem_));
     const bool readFailure = heldPastWait || (isFailure(status) && isRead(operation));
     // Whatever the caller makes of it, the operation can no longer commit.
+    // A counter's draw is told as the read it is; any other record held is
+    // taken, or changed, to be written.
     if (readFailure) readFailed(failure(FailureKind::Read));
+    if (heldAtOnce) writeFailed(context_, location_, failure(FailureKind::Write));
     // The write failed with the lock its operation needs lost (found by
     // lockLostUnder()): the write is undone by now, and the operation stops
     // here with the lost lock, told once, in place of the write's failure.
@@ -127,10 +131,24 @@ FileOutcome IndexedFile::finish(Status status, std::string_view operation, bool 
     // file the disk refuses stops its operation as a shared file does: the
     // work it was gathered for cannot go on (a full disk refuses both alike).
     if (isWrite(operation) && refusedByFiles(status) && !outsideUnits_) refusedWrite(status);
-    // A failed read ends its operation here, as a refused write does: no
-    // caller goes on from what it could not read.
-    if (readFailure) stopAtFailure(FailureKind::Read, status);
+    // A failed read, or a record held elsewhere, ends its operation here,
+    // as a refused write does: no caller goes on from what it could not
+    // read or take.
+    if (readFailure || heldAtOnce) stopAtFailure();
     return last_;
+}
+
+bool IndexedFile::heldEndsOperation(LockMode lock) const {
+    return lock != LockMode::TryWith && !outsideUnits_ && !entry_->scratch && failureEndsOperation();
+}
+
+void IndexedFile::noteHeld(HeldElsewhere how, std::string_view primaryKey) {
+    heldElsewhere_ = how;
+    // As the operator reads it: the key's parts one blank apart ("0012 10000003").
+    std::string key;
+    for (const char c : platform::text::trimRight(primaryKey))
+        if (c != ' ' || (!key.empty() && key.back() != ' ')) key += c;
+    heldKey_ = platform::text::cp1252ToUtf8(key);
 }
 
 Failure IndexedFile::failure(FailureKind kind) const {
@@ -402,7 +420,7 @@ Status IndexedFile::acquire(StoreRow& row, int key, LockMode lock, std::uint64_t
         if (heldRow_ && *heldRow_ != row.id) releaseHeld();
         return Status::Ok;
     }
-    const std::string_view primary = entry_->counter ? entry_->layout.keyOf(row.data, 0) : std::string_view();
+    const std::string_view primary = entry_->layout.keyOf(row.data, 0);
     if (entry_->counter) {
         // The record this connection held goes whatever the wait answers:
         // let go first, so that it is never held while another is waited for.
@@ -413,14 +431,18 @@ Status IndexedFile::acquire(StoreRow& row, int key, LockMode lock, std::uint64_t
     if (!got && entry_->counter) got = waitForLock(row.id);
     if (got && entry_->counter) noteWaitedRecord(locks_, holder_, row.id, entry_->name, primary);
     if (!got) {
-        if (!entry_->counter) return Status::Locked;
+        if (!entry_->counter) {
+            // Held elsewhere, and no wait for it: in an operation that ends
+            // it (finish() raises it), unless the caller asked to hear it.
+            if (heldEndsOperation(lock)) noteHeld(HeldElsewhere::AtOnce, primary);
+            return Status::Locked;
+        }
         releaseHeld();
         // The wait ran out: in an operation that ends it (finish() raises the
         // record held elsewhere); elsewhere (the data tool) the read goes on
         // unlocked, and a conflicting rewrite fails on the version.
         if (!failureEndsOperation()) return Status::Ok;
-        waitRanOut_ = true;
-        heldKey_ = platform::text::cp1252ToUtf8(platform::text::trimRight(primary));
+        noteHeld(HeldElsewhere::PastWait, primary);
         return Status::Locked;
     }
     // The record may have changed or gone between the look-up and the lock,
@@ -729,6 +751,12 @@ Status IndexedFile::target(std::string_view primaryKey, std::string_view operati
     // A counter read unlocked after the wait must not overwrite a newer number.
     bool stale = entry_->counter && lastReadId_ == id && lastReadVer_ != ver;
     if (!lockedElsewhere && !stale) return Status::Ok;
+    // Another station holds the record this one changes: in an operation
+    // the one failure value (finish() raises it).
+    if (lockedElsewhere && heldEndsOperation(LockMode::With)) {
+        noteHeld(HeldElsewhere::AtOnce, primaryKey);
+        return Status::Locked;
+    }
     platform::log::warning(
         label() + ": " + std::string(operation) + ": " +
         (lockedElsewhere ? "registro bloqueado por otra estación" : "el registro cambió desde que se leyó") +

@@ -55,7 +55,16 @@ inline constexpr std::string_view kUnfinishedScopeProblem =
 // else could have changed it since the look-up. Hold: locked as With, the
 // record as the look-up found it (not read again): a guard that takes
 // records for a unit to come and never changes them itself.
-enum class LockMode { Without, With, Hold };
+//
+// A record another station holds is, in an operation, the one failure value
+// (failure.h): "Problemas al grabar PEDIDOS-T: registro 0002 bloqueado por
+// otra estación (99)!", raised where it is found, at the locking read or at
+// the rewrite or delete of a record held elsewhere (a counter's read waits
+// first, and is told as a read: "Problemas al leer CONSECUTIVOS: ..."). Only
+// TryWith, locked as With, answers it "99" to its caller, whose refusal of
+// its business it is ("Mesa bloqueada por otra estación!", a printer in
+// use); so do files kept outside units, and every call outside an operation.
+enum class LockMode { Without, With, Hold, TryWith };
 
 class IndexedFile {
 public:
@@ -305,8 +314,15 @@ private:
     std::string problem_;
     std::string pendingProblem_;  // set by an operation for its finish()
     bool lockLostInWrite_ = false;  // set by lockLostUnder() for finish()
-    bool waitRanOut_ = false;       // set by acquire() for finish(): the record stayed another's
-    std::string heldKey_;           // that record's primary key, as the operator reads it
+    // Set by acquire() and target() for finish(): a record another station
+    // holds, once the wait for it ran out (a counter) or at once, that ends
+    // the operation (LockMode).
+    enum class HeldElsewhere { No, PastWait, AtOnce };
+    HeldElsewhere heldElsewhere_ = HeldElsewhere::No;
+    std::string heldKey_;  // that record's primary key, as the operator reads it
+    // A record another station holds ends the running operation here.
+    bool heldEndsOperation(LockMode lock) const;
+    void noteHeld(HeldElsewhere how, std::string_view primaryKey);
 };
 
 // A day-end copy: one transaction committed at least every `interval` and at

@@ -133,9 +133,9 @@ void stopIfLockLost(const std::string& location) {
     problem = shownLocation(location) + ": se perdió el bloqueo con la conexión al servidor de datos";
     platform::log::error(problem + "; nada de la operación se grabó: " + message);
     for (LockProof* proof : untold) LockProofs::tell(*proof);
-    const int status = static_cast<int>(Status::IoError);
-    platform::operation::doom(status, problem, message);
-    if (platform::operation::inOperation()) throw platform::operation::Stopped(message, {}, status);
+    const Failure lostLock = stationRefusal(Status::IoError, problem, message);
+    platform::operation::doom(lostLock);
+    if (platform::operation::inOperation()) throw FileFailed(lostLock);
 }
 
 }  // namespace platform::data

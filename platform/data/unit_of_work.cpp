@@ -272,8 +272,8 @@ UnitOfWork::UnitOfWork(const DataContext& context) {
     if (const platform::operation::Doom* doom = platform::operation::doomed()) {
         // Doomed by what the data layer does not know (an exception the
         // procedure met): a failure all the same.
-        const auto status = static_cast<Status>(doom->status);
-        state_->doom(isFailure(status) ? status : Status::IoError, doom->problem);
+        const Status status = statusOfNumber(doom->failure.status);
+        state_->doom(isFailure(status) ? status : Status::IoError, doom->failure.problem());
     } else if (writesStopped()) {
         std::string problem;
         const Status status = writesStoppedStatus(problem);
@@ -344,16 +344,17 @@ void UnitOfWork::rollback() {
 }
 
 void readFailed(const Failure& failure) {
-    for (UnitState* unit : openUnits) unit->doom(failure.status, failure.problem());
-    platform::operation::doom(static_cast<int>(failure.status), failure.problem(), failure.text());
+    for (UnitState* unit : openUnits) unit->doom(statusOfNumber(failure.status), failure.problem());
+    platform::operation::doom(failure);
 }
 
 void writeFailed(const DataContext& context, std::string_view location, const Failure& failure) {
     // The units of the station that wrote: a test may keep a second station
     // on the same thread.
     for (UnitState* unit : openUnits)
-        if (!unit->ended() && unit->serves(context, location)) unit->doom(failure.status, failure.problem());
-    platform::operation::doom(static_cast<int>(failure.status), failure.problem(), failure.text());
+        if (!unit->ended() && unit->serves(context, location))
+            unit->doom(statusOfNumber(failure.status), failure.problem());
+    platform::operation::doom(failure);
 }
 
 void stopWrites(const std::string& unitId, const std::string& problem) {
@@ -369,7 +370,7 @@ void stopWrites(const std::string& unitId, const std::string& problem) {
     }
     platform::log::error("la estación deja de grabar: " + why + "; un supervisor debe revisar esa operación");
     // The operation goes no further: told by the notice below, once.
-    platform::operation::doom(static_cast<int>(Status::Unsure), why);
+    platform::operation::doom(stationRefusal(Status::Unsure, why, {}));
     platform::operation::markTold();
     platform::operation::noteRefusalTold();
     platform::operation::notify({"No se pudo asegurar en disco la última operación (unidad " + unitId +
@@ -391,7 +392,7 @@ void stopWritesOfClosedFolder(const std::string& refusal) {
     platform::log::error("la estación deja de grabar: " + refusal);
     // The operation goes no further: told by the notice below, once.
     // A step that goes on to tell why it could not write says these words.
-    platform::operation::doom(static_cast<int>(Status::PermissionDenied), refusal, refusal);
+    platform::operation::doom(stationRefusal(Status::PermissionDenied, refusal, refusal));
     platform::operation::markTold();
     platform::operation::noteRefusalTold();
     platform::operation::notify({refusal, {}});
@@ -401,7 +402,7 @@ void writeRefused(Status status, const std::string& problem) {
     for (UnitState* unit : openUnits)
         if (!unit->ended()) unit->doom(status, problem);
     const bool fresh = platform::operation::inOperation() && !platform::operation::doomed();
-    platform::operation::doom(static_cast<int>(status), problem, stoppedStationMessage());
+    platform::operation::doom(stationRefusal(status, problem, stoppedStationMessage()));
     if (!fresh) return;
     // Told once for each input of the user: a later refusal says nothing.
     if (platform::operation::refusalTold()) platform::operation::markTold();
@@ -427,7 +428,7 @@ void stopIfWritesStopped() {
     const platform::operation::Doom* refusal = platform::operation::doomed();
     // Told already since the user's last input: nothing more is said.
     if (refusal->told) throw platform::operation::Stopped({}, {});
-    throw platform::operation::Stopped(stoppedStationMessage(), {}, refusal->status);
+    throw FileFailed(refusal->failure);
 }
 
 bool writesStopped() { return stopped.load(std::memory_order_relaxed); }

@@ -13,7 +13,7 @@ void stopAtRefusal(Status status) {
     // A station that stopped writing (its folder closed under it answers
     // "94") tells its refusals itself, once for each input of the user.
     if (writesStopped()) return;
-    stopAtFailure(FailureKind::Write, status);
+    stopAtFailure();
 }
 
 }  // namespace platform::data

@@ -485,7 +485,8 @@ void Runtime::unexpectedFailure(Form& form, Ev event, const std::string& procedu
     // Whatever the procedure opened unwound and undid; nothing more of the
     // operation commits, and the operator is told it did not happen.
     const bool doomedBefore = platform::operation::doomed() != nullptr;  // a failure of its own, told on its own
-    platform::operation::doom(kUnexpectedStatus, "excepción inesperada en " + procedure + ": " + std::string(what));
+    platform::operation::doom({platform::operation::FailureKind::Station, {},
+                               "excepción inesperada en " + procedure + ": " + std::string(what), kUnexpectedStatus, {}});
     if (!doomedBefore) platform::operation::markTold();
     stoppedBy(form, event, "Falla inesperada en " + procedure + ": la operación no se realizó. Avise al supervisor.",
               {});

@@ -115,20 +115,12 @@ Action::~Action() {
     }
 }
 
-void doom(int status, std::string problem, std::string message) {
+void doom(Failure failure) {
     if (scopes.empty() || scopes.back().doom) return;
-    scopes.back().doom = std::make_shared<Doom>(Doom{status, std::move(problem), false, std::move(message)});
-}
-
-void doomByRefusedWrite(int status, const std::string& problem) {
-    doom(status, problem, "Problemas al grabar " + problem + "!");
+    scopes.back().doom = std::make_shared<Doom>(Doom{std::move(failure), false});
 }
 
 bool inOperation() { return !scopes.empty(); }
-
-std::string toldAs(const Doom& doom) {
-    return doom.message.empty() ? "Problemas al leer " + doom.problem + "!" : doom.message;
-}
 
 const Doom* doomed() { return scopes.empty() ? nullptr : scopes.back().doom.get(); }
 

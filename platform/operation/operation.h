@@ -42,21 +42,20 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/operation/failure.h"
+
 namespace platform::operation {
 
+// What doomed an operation: the failure itself, whole, and whether the
+// operator has been shown it.
 struct Doom {
-    int status = 0;       // the data layer's status (platform::data::Status)
-    std::string problem;  // the file and the reason, Spanish, UTF-8
-    bool told = false;    // the operator has been shown this failure
-    // What the operator is told of it when nobody told it (Spanish, UTF-8);
-    // empty: the failed read of `problem`.
-    std::string message;
+    Failure failure;
+    bool told = false;
 };
 
-// What the operator is told of `doom` (UTF-8): its own message, or the
-// failed read of its file in the one shape ("Problemas al leer PEDIDOS-R:
-// error de entrada/salida (92)!").
-std::string toldAs(const Doom& doom);
+// What the operator is told of `doom` (UTF-8): its failure's one text
+// ("Problemas al leer PEDIDOS-R: error de entrada/salida (92)!").
+inline std::string toldAs(const Doom& doom) { return doom.failure.text(); }
 
 // What a box says (Spanish, UTF-8): a form's own words, or the words of the
 // failure dooming the running operation. Building them marks nothing: the
@@ -136,14 +135,10 @@ public:
     Action& operator=(const Action&) = delete;
 };
 
-// Dooms the innermost scope open on this thread (the first reason is kept);
-// nothing when none is open. `message`: what the operator is told of it when
-// nobody told it (empty: the failed read of `problem`).
-void doom(int status, std::string problem, std::string message = {});
-// Dooms it with a write the files or the disk refused (`problem`: "NAME:
-// cause (NN)"), told in the one shape "Problemas al grabar NAME: cause (NN)!"
-// (the data layer then ends the operation there: platform/data/write_failed.h).
-void doomByRefusedWrite(int status, const std::string& problem);
+// Dooms the innermost scope open on this thread with `failure` (the first
+// is kept); nothing when none is open. The data layer's one call that dooms
+// and ends the operation is platform::data::failOperation (failure.h).
+void doom(Failure failure);
 // A scope is open on this thread (an operation is running).
 bool inOperation();
 // What doomed the innermost scope open on this thread, or nullptr (also when none is open).
@@ -179,8 +174,8 @@ std::string takeDoneBeforeFailure();
 
 // Ends an operation with a message for the operator (Spanish, UTF-8) under
 // the title of the system's message boxes (empty: the form's). One that
-// tells a failure of a file carries its status (non-zero): its words are
-// the failure's, shown once. One without a message ends an operation whose
+// tells a failure of a file carries its status (non-zero, the number of
+// Failure::status): its words are the failure's, shown once. One without a message ends an operation whose
 // failure was told already: nothing more is shown.
 class Stopped : public std::runtime_error {
 public:

@@ -44,7 +44,7 @@ std::string StationActions::writeInScope(std::string_view file, std::string_view
 std::string StationActions::lock(std::string_view file, std::string_view key) {
     auto connection = connectionAt(context_, file, key);
     if (!connection->open(OpenMode::Update).ok()) return std::string(connection->statusCode());
-    (void)connection->read(0, LockMode::With);  // its status is the answer
+    (void)connection->read(0, LockMode::TryWith);  // its status is the answer
     std::string status(connection->statusCode());
     if (connection->holdsLock()) held_.push_back(std::move(connection));
     return status;

@@ -69,7 +69,7 @@ public:
         const auto until = std::chrono::steady_clock::now() + limit;
         bool waiting = false;
         for (;;) {
-            hold_.emplace(data, printerCode);
+            hold_.emplace(data, printerCode, platform::data::LockMode::TryWith);
             if (!hold_->heldElsewhere()) return;
             hold_.reset();
             if (!waiting)

@@ -42,9 +42,9 @@ void stopStockStep(std::string_view file, std::string_view key, int status, std:
     // The operation stops here, and nothing after it in that action commits.
     const std::string cause =
         std::string(platform::text::trimRight(key)) + " " + std::string(platform::data::statusText(refused));
-    platform::operation::doom(status,
-                              platform::data::failureOf(platform::data::FailureKind::Write, file, refused, cause).problem(),
-                              std::string(message));
+    platform::operation::doom(platform::data::stationRefusal(
+        refused, platform::data::failureOf(platform::data::FailureKind::Write, file, refused, cause).problem(),
+        std::string(message)));
     throw platform::operation::Stopped(std::string(message), std::string(kMessageTitle), status);
 }
 

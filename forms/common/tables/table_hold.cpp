@@ -82,7 +82,7 @@ TableHold::Result TableHold::tryTake(std::string_view tableCode) {
         if (!opened.ok()) return fail(tableCode);
     }
 
-    auto read = findByKey<Bloqueo>(*file_, tableCode, 0, LockMode::With).outcome;
+    auto read = findByKey<Bloqueo>(*file_, tableCode, 0, LockMode::TryWith).outcome;
     if (read.status == Status::NotFound) {
         // A table never chosen on the floor plan (a desk's fixed table): its
         // record is written now, so that it is held like any other. Another
@@ -93,7 +93,7 @@ TableHold::Result TableHold::tryTake(std::string_view tableCode) {
         // that refusal is told as the write it was.
         if (platform::data::isFailure(writeTableLockRecord(*file_, tableCode).status))
             return fail(tableCode, FileAccess::Write);
-        read = findByKey<Bloqueo>(*file_, tableCode, 0, LockMode::With).outcome;
+        read = findByKey<Bloqueo>(*file_, tableCode, 0, LockMode::TryWith).outcome;
     }
     if (read.ok()) {
         assert(file_->holdsLock() && "table lock: taken without holding its record");
@@ -143,8 +143,8 @@ Words TableHold::message() const {
         case Result::NotHeld:
             // A lock file the station may no longer write (its folder closed
             // by a move, its writes stopped) is told in the station's words.
-            if (const platform::operation::Doom* doom = platform::operation::doomed(); doom && !doom->message.empty())
-                return failureWords(doom->message);
+            if (const platform::operation::Doom* doom = platform::operation::doomed())
+                return failureWords(doom->failure.text());
             // It names the file, its cause and its status.
             return failureWords(told_);
         case Result::Held: break;

@@ -179,7 +179,7 @@ FaultedZ runFaultedZ(const platform::data::DataContext& data, int failing, const
     z.result = forms::closing::runZTransfer(data, clock, in);
     readFault.disarm();
     z.reads = static_cast<int>(platform::data::readsSoFar() - start);
-    if (const auto* doom = operation.doomed()) z.failed = doom->problem.substr(0, doom->problem.find(':'));
+    if (const auto* doom = operation.doomed()) z.failed = doom->failure.file;
     return z;
 }
 

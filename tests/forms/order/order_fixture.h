@@ -131,7 +131,7 @@ public:
         platform::data::IndexedFile file(other, records::Bloqueo::file);
         EXPECT_TRUE(file.open(platform::data::OpenMode::Update).ok());
         file.setRecord(lockRecord(table));
-        const std::string status(file.read(0, platform::data::LockMode::With).code());
+        const std::string status(file.read(0, platform::data::LockMode::TryWith).code());
         (void)file.close();
         return status;
     }

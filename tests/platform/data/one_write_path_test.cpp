@@ -146,7 +146,7 @@ TEST(OneWritePath, EveryChangeTheDiskRefusesEndsItsOperationInTheOneShape) {
                 });
                 ASSERT_TRUE(ended.has_value()) << "the refusal ends the operation";
                 EXPECT_EQ(ended->words, kRefusedMesas);
-                EXPECT_EQ(ended->status, static_cast<int>(platform::data::Status::DiskFull));
+                EXPECT_EQ(ended->status, platform::data::statusNumber(platform::data::Status::DiskFull));
                 // A bulk scope joined to a unit commits with it: refused there.
                 if (std::string_view(change.name) != "BulkCommit") {
                     EXPECT_FALSE(answered.has_value()) << "the change itself did not come back";

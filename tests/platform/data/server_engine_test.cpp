@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "platform/data/data_location.h"
+#include "platform/data/failure.h"
 #include "platform/data/fault_seams.h"
 #include "platform/data/lock_proofs.h"
 #include "platform/data/pg_store.h"
@@ -180,7 +181,7 @@ protected:
             if (cutBeforeCommit) cutLockSession(dir);
             return std::string(unit.commit().code());
         } catch (const platform::operation::Stopped& stop) {
-            doomStatus = operation.doomed() ? operation.doomed()->status : 0;
+            doomStatus = operation.doomed() ? operation.doomed()->failure.status : 0;
             return "stopped: " + std::string(stop.what());
         }
     }
@@ -210,7 +211,7 @@ TEST_F(ServerTableLocks, ALockSessionCutWhileTwoTablesAreHeldRefusesTheNextWrite
     EXPECT_EQ(otherStationReads(dir, "0005"), "00");
 
     EXPECT_EQ(writeInOperation("M02"), "stopped: perdida 0002\nperdida 0005");
-    EXPECT_EQ(doomStatus, static_cast<int>(Status::IoError));
+    EXPECT_EQ(doomStatus, platform::data::statusNumber(Status::IoError));
     EXPECT_EQ(closed, "00020005");
     EXPECT_TRUE(proofs[0]->lost() && proofs[1]->lost());
     EXPECT_EQ(writeInOperation("M03"), "stopped: ");
@@ -234,7 +235,7 @@ TEST_F(ServerTableLocks, ALockSessionCutWhileTwoTablesAreHeldRefusesTheNextWrite
 // the unit's transaction, right before its commit: nothing of it is written.
 TEST_F(ServerTableLocks, ALockLostBeforeTheCommitIsFoundByTheServerAndNothingIsWritten) {
     EXPECT_EQ(writeInOperation("M01", true), "stopped: perdida 0002\nperdida 0005");
-    EXPECT_EQ(doomStatus, static_cast<int>(Status::IoError));
+    EXPECT_EQ(doomStatus, platform::data::statusNumber(Status::IoError));
     EXPECT_EQ(closed, "00020005");
     EXPECT_FALSE(written("M01"));
 }

@@ -217,13 +217,13 @@ TEST_F(UnitOfWorkFiles, ACommitWhoseSyncFailedIsUnsureAndStopsTheStationsWrites)
         EXPECT_TRUE(unitStops(message));
         EXPECT_EQ(message, platform::data::stoppedStationMessage());
         ASSERT_TRUE(operation.doomed());
-        EXPECT_EQ(operation.doomed()->message, platform::data::stoppedStationMessage());
+        EXPECT_EQ(operation.doomed()->failure.text(), platform::data::stoppedStationMessage());
     }
     {
         platform::operation::Scope operation;
         EXPECT_EQ(writeStopsIt(locks, "B03"), "97");
         ASSERT_TRUE(operation.doomed()) << "a refused write dooms its operation";
-        EXPECT_EQ(operation.doomed()->message, platform::data::stoppedStationMessage());
+        EXPECT_EQ(operation.doomed()->failure.text(), platform::data::stoppedStationMessage());
     }
     {
         UnitOfWork unit(context);

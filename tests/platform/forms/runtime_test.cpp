@@ -91,7 +91,7 @@ public:
         ++openings;
         // As a failed read of what the form opens with stops it (ReadFailed).
         if (s_->failOpening) {
-            platform::operation::doom(93, "EMPRESAS: archivo dañado (93)");
+            platform::operation::doom({platform::operation::FailureKind::Read, "EMPRESAS", "archivo dañado", 93, {}});
             throw platform::operation::Stopped("Problemas al leer EMPRESAS (93)!", "QV", 93);
         }
         note("Opened");
@@ -161,7 +161,7 @@ public:
     // notice, then tells them in a box of its own.
     void btnLectura_Click(EventArgs& e) {
         if (e.index >= 6) return refusedWrite(e.index);
-        platform::operation::doom(92, "MESAS: error de entrada/salida (92)");
+        platform::operation::doom({platform::operation::FailureKind::Read, "MESAS", "error de entrada/salida", 92, {}});
         const std::string told = "Problemas al leer MESAS: error de entrada/salida (92)!";
         if (e.index == 1) showMessage("Desea Continuar?", "QV", 36);
         if (e.index == 2) showMessage("Problemas al abrir MESAS!", "QV", 16);
@@ -182,10 +182,10 @@ public:
         if (index == 6) {
             platform::operation::noteDone("Cierre 00000041 grabado; no se pudo seguir: ");
             showMessage("Problemas al grabar Cuetas x Cobrar!", "QV", 16);
-            platform::operation::doomByRefusedWrite(95, "AUDITORIAS: disco lleno (95)");
+            platform::operation::doom({platform::operation::FailureKind::Write, "AUDITORIAS", "disco lleno", 95, {}});
             throw platform::operation::Stopped("Problemas al grabar AUDITORIAS: disco lleno (95)!", {}, 95);
         }
-        platform::operation::doomByRefusedWrite(95, "PEDIDOS-T: disco lleno (95)");
+        platform::operation::doom({platform::operation::FailureKind::Write, "PEDIDOS-T", "disco lleno", 95, {}});
         showMessage("Problemas al borrar titulo de pedidos!", "QV", 48);
         note("Grabacion sigue");
     }
@@ -215,13 +215,13 @@ public:
             return;
         }
         if (e.index == 1) {
-            platform::operation::doom(92, "MESAS: error de entrada/salida (92)");
+            platform::operation::doom({platform::operation::FailureKind::Read, "MESAS", "error de entrada/salida", 92, {}});
             showFailure("Problemas al leer MESAS: error de entrada/salida (92)!", "QV", 16);
             openForm("frmHijo");
             return;
         }
         openForm("frmHijo");
-        platform::operation::doom(93, "MESAS: archivo dañado (93)");
+        platform::operation::doom({platform::operation::FailureKind::Read, "MESAS", "archivo dañado", 93, {}});
         // In the system's bytes, as a form shows it.
         showFailure(*platform::text::utf8ToCp1252("Problemas al leer MESAS: archivo dañado (93)!"), "QV", 16);
     }
@@ -262,11 +262,11 @@ public:
     void bindSharedItems(Context& ctx) override { s_ = &ctx.service<Shared>(); }
     void frmHijo_Opened() {
         if (s_->failChildOpening) {
-            platform::operation::doom(93, "MESAS: archivo dañado (93)");
+            platform::operation::doom({platform::operation::FailureKind::Read, "MESAS", "archivo dañado", 93, {}});
             throw platform::operation::Stopped("Problemas al leer MESAS (93)!", "QV", 93);
         }
         if (s_->tellChildOpening) {
-            platform::operation::doom(93, "MESAS: archivo dañado (93)");
+            platform::operation::doom({platform::operation::FailureKind::Read, "MESAS", "archivo dañado", 93, {}});
             showFailure("Problemas al leer MESAS (93)!", "QV", 16);
         }
         s_->trace.push_back("Hijo Opened");
@@ -293,12 +293,12 @@ public:
     // the dialog left all the same.
     void btnFalla_Click() {
         closeForm();
-        platform::operation::doomByRefusedWrite(95, "PEDIDOS-R: disco lleno (95)");
+        platform::operation::doom({platform::operation::FailureKind::Write, "PEDIDOS-R", "disco lleno", 95, {}});
         throw platform::operation::Stopped("Problemas al grabar PEDIDOS-R: disco lleno (95)!", {}, 95);
     }
     // The same failure told by a dialog that stays open.
     void btnFallaQueda_Click() {
-        platform::operation::doomByRefusedWrite(95, "PEDIDOS-R: disco lleno (95)");
+        platform::operation::doom({platform::operation::FailureKind::Write, "PEDIDOS-R", "disco lleno", 95, {}});
         showFailure("Problemas al grabar PEDIDOS-R: disco lleno (95)!", "QV", 16);
     }
 
