@@ -4,6 +4,7 @@
 
 #include "forms/access/exchange_values.h"
 #include "forms/common/done_before_failure.h"
+#include "forms/common/closes_when_done.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "platform/forms/keys.h"
@@ -107,13 +108,15 @@ void FrmVr::btnActualizar_Click() {
     }
 
     // The station converts with the new values from here on, even when the
-    // rewrite is refused; the message says they were not saved (a rewrite
-    // the files refuse ends the operation at the write).
+    // rewrite is refused; the message says they were not saved. A rewrite
+    // the files refuse, or of a record another station holds, ends the
+    // operation at the write, told in the data layer's words: the dialog
+    // closes all the same.
+    const common::ClosesWhenDone leaving(form());
     const bool saved = empresas->rewrite().ok();
     empresas.close();
     if (saved) common::tellFailuresAfterDone("Valores de cambio", "grabados");
     else showFailure(platform::text::cp("Problemas al actualizar EMPRESAS!"), common::kMessageTitle, kStyleStop);
-    closeForm();
 }
 
 const platform::forms::EventTable<FrmVr> FrmVr::events = {

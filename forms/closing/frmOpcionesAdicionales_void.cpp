@@ -108,11 +108,15 @@ void FrmOpcionesAdicionales::voidOrder(const std::string& table) {
         showFailure(platform::text::cp(read.failure), common::kMessageTitle, kStyleExclamation);
         return;
     }
-    // The header, read before any unit: a header that is not there is told
-    // once the lines are voided, as it always was.
+    // The header, held before any unit until the void removes it: one
+    // another station holds ends the void here with nothing written (the
+    // data layer's failure), never a header left with its totals and no
+    // lines. A header that is not there is told once the lines are voided,
+    // as it always was.
     common::OpenFile headers(data, PedidosT::file, platform::data::OpenMode::Update);
     if (!headers.ok()) common::stopAtMissingFile(PedidosT::file);
-    const std::optional<records::Record<PedidosT>> header = common::findByKey<PedidosT>(headers.file(), table).record;
+    const std::optional<records::Record<PedidosT>> header =
+        common::findByKey<PedidosT>(headers.file(), table, 0, platform::data::LockMode::With).record;
     const auto tellNoHeader = [&] {
         // Gone: another station's work, maybe on a table this one lost.
         common::stopIfTableLostNow(data);

@@ -85,7 +85,6 @@ bool DocumentBrowser::refusedByStatus(VoidResult result) {
         case VoidResult::SentToReceivables:
             notice("Documento enviado a cuentas por cobrar, no se puede anular!", kStyleExclamation);
             return true;
-        case VoidResult::Held: notice("Documento bloqueado por otra estación!", kStyleExclamation); return true;
         default: return false;
     }
 }

@@ -39,12 +39,6 @@ VoidResult byStatus(char status) {
     return VoidResult::Voided;
 }
 
-// The result of a header read that found nothing (a read that failed ended
-// the operation in the data layer).
-VoidOutcome notRead(const platform::data::FileOutcome& outcome) {
-    if (outcome.status == Status::Locked) return {VoidResult::Held, {}};
-    return {VoidResult::Missing, {}};
-}
 
 // A file the void writes, opened for update: a missing one stops the void.
 void openRequired(std::optional<common::OpenFile>& file, const platform::data::DataContext& data,
@@ -67,9 +61,9 @@ VoidSwitches voidSwitches(std::string_view companyRecord, std::string_view stati
 VoidOutcome checkVoidable(const platform::data::DataContext& data, const DocumentFiles& files,
                           std::string_view documentId) {
     common::OpenFile headers(data, files.headers);
-    if (!headers.ok()) return notRead(headers.opened());
+    if (!headers.ok()) return {VoidResult::Missing, {}};
     const auto header = common::findByKey<FacturasT>(headers.file(), documentId);
-    if (!header) return notRead(header.outcome);
+    if (!header) return {VoidResult::Missing, {}};
     return {byStatus(header->text(FacturasT::status)[0]), {}};
 }
 
@@ -77,7 +71,7 @@ VoidOutcome voidDocument(const platform::data::DataContext& data, const Document
                          std::string_view documentId, const VoidSwitches& switches) {
     // Every file open, and the lines read, before anything is written.
     common::OpenFile headers(data, files.headers, OpenMode::Update);
-    if (!headers.ok()) return notRead(headers.opened());
+    if (!headers.ok()) return {VoidResult::Missing, {}};
     std::optional<common::OpenFile> movements, items, products;
     if (switches.movements) {
         openRequired(movements, data, records::Operaciones::file);
@@ -97,9 +91,11 @@ VoidOutcome voidDocument(const platform::data::DataContext& data, const Document
     }
 
     // The header under its lock, checked again: another station may have
-    // voided it, or sent it to receivables, since the list was read.
+    // voided it, or sent it to receivables, since the list was read. One
+    // another station holds ends the void here, with nothing written (the
+    // data layer's failure).
     const auto header = common::findByKey<FacturasT>(headers.file(), documentId, 0, LockMode::With);
-    if (!header) return notRead(header.outcome);
+    if (!header) return {VoidResult::Missing, {}};
     VoidOutcome out;
     out.result = byStatus(header->text(FacturasT::status)[0]);
     if (out.result != VoidResult::Voided) {

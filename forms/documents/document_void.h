@@ -36,7 +36,6 @@ VoidSwitches voidSwitches(std::string_view companyRecord, std::string_view stati
 enum class VoidResult {
     Voided,             // marked "A", stock given back as the switches say
     Missing,            // no such header
-    Held,               // another station holds the header
     AlreadyVoided,      // status "A"
     SentToReceivables,  // status "P"
     NotMarked,          // the header's rewrite or the unit's commit failed: nothing written

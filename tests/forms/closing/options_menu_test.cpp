@@ -3,12 +3,14 @@
 // the header, refusals and failures), the guarded buttons and the drawer.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <ostream>
-
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -25,6 +27,7 @@
 #include "tests/support/armed_faults.h"
 #include "tests/support/case_name.h"
 #include "tests/support/read_faults.h"
+#include "tests/support/two_stations.h"
 
 namespace {
 
@@ -157,13 +160,61 @@ TEST(OrderVoid, AHeldLineStopsTheVoidWithItsAuditTakenBackAndTheHeaderKept) {
     held.setRecord(line({.number = 3, .quantity = "0.125"}));
     ASSERT_TRUE(held.read(0, platform::data::LockMode::With).ok());
     const auto run = station.run(
-        std::string(kOpenMenu) + kVoid + "expect-message Problemas al borrar renglones del pedido!\nanswer ok\n",
+        std::string(kOpenMenu) + kVoid +
+            "expect-message 2 renglones del pedido anulados; no se pudo seguir: Problemas al grabar PEDIDOS-R: "
+            "registro 0012 10000003 bloqueado por otra estación (99)!\nanswer ok\n",
         "frmPedidos");
     EXPECT_TRUE(held.close().ok());
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(allLines(station).size(), 4u);  // lines 3-5 and the neighbour's
     EXPECT_EQ(station.audits().size(), 2u);
     EXPECT_TRUE(station.find(PedidosT::file, "0012").has_value());
+}
+
+// Another station holds the order's header: the void stops before it
+// writes anything, told once in the data layer's words, never voiding the
+// lines and leaving the header with its totals.
+TEST(OrderVoid, AHeldHeaderStopsTheVoidBeforeAnythingIsWritten) {
+    LineStation station({.setup = {.user = {{Usuarios::rightVoidTable, '1'}}}});
+    fiveLinesAndANeighbour(station);
+    // The other station takes the header once the order screen is open, and
+    // lets it go once the box is answered; the files are taken then.
+    const std::filesystem::path folder = station.workdir().path();
+    ostrel::testing::OtherStation other(ostrel::testing::StationProcess::SameProcess, folder, "OTRA");
+    std::string locked;
+    std::size_t linesTold = 0, auditsTold = 0;
+    std::optional<std::string> header, headerTold;
+    const auto appears = [](const std::filesystem::path& path) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!std::filesystem::exists(path) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
+    std::thread holder([&] {
+        appears(folder / "OPEN.png");
+        locked = other.lock(PedidosT::file, "0012");
+        header = station.find(PedidosT::file, "0012");  // as the order screen left it
+        std::ofstream(folder / "HELD").put('1');
+        appears(folder / "TOLD.png");
+        linesTold = allLines(station).size();
+        auditsTold = station.audits().size();
+        headerTold = station.find(PedidosT::file, "0012");
+        other.release();
+        std::ofstream(folder / "RELEASED").put('1');
+    });
+    const auto run = station.run("snapshot OPEN.png\nwait-file HELD 60000\n" + std::string(kOpenMenu) + kVoid +
+                                     "expect-message Problemas al grabar PEDIDOS-T: registro 0012 bloqueado por otra "
+                                     "estación (99)!\nanswer ok\nsnapshot TOLD.png\nwait-file RELEASED 60000\nkey F2\n",
+                                 "frmPedidos");
+    for (const char* name : {"OPEN.png", "TOLD.png"})
+        if (!std::filesystem::exists(folder / name)) std::ofstream(folder / name).put('1');
+    holder.join();
+    EXPECT_EQ(locked, "00");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(ostrel::testing::boxTexts(run).size(), 2u) << run.transcript;  // the question, then the hold
+    EXPECT_EQ(linesTold, 6u);  // the order's five and the neighbour's
+    EXPECT_EQ(auditsTold, 0u);
+    ASSERT_TRUE(header.has_value());
+    EXPECT_EQ(headerTold, header);
 }
 
 // The order gone with its header, the order screen leaves as after a whole
