@@ -59,7 +59,10 @@ TEST(ReceivablesBrowser, EveryMovementThenTheDebtOfTheCustomerFound) {
 // failing in turn: the list shows none of the rows read before the failure,
 // nor the movements it showed before, beside blank totals; told once, and
 // the same click afterwards shows the whole debt.
-TEST(FailedReadReceivablesList, ShowsNothingItHalfRead) {
+TEST(ReceivablesBrowser, AListWhoseReadFailedShowsNothingItHalfRead) {
+    // The list's rule is the form's, whatever the engine; the reads counted
+    // to reach the middle of the walk are the embedded engine's.
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "read points counted on the embedded engine";
     const std::string leave = "click btnSalir\n";
     const std::string debt = "click Tipo(2)\n";
     auto readsOf = [](const std::string& script) {
