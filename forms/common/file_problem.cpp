@@ -30,9 +30,18 @@ platform::data::FailureKind kindOf(FileAccess access) {
     return access == FileAccess::Read ? platform::data::FailureKind::Read : platform::data::FailureKind::Write;
 }
 
-// The one shape, as the data layer makes it: "Problemas al leer NAME: cause (NN)!".
+// The one value's text (platform/operation/failure.h). A file the
+// operation requires found missing ("35") is that value too: in an
+// operation it dooms and ends it here, as a failed read does at the read.
+std::string told(const platform::data::Failure& failure) {
+    if (failure.kind == platform::data::FailureKind::Read &&
+        failure.status == platform::data::statusNumber(platform::data::Status::NotPresent))
+        platform::data::failOperation(failure);
+    return failure.text();
+}
+
 std::string shaped(FileAccess access, std::string_view name, const platform::data::FileOutcome& outcome) {
-    return platform::data::failureOf(kindOf(access), name, outcome.status).text();
+    return told(platform::data::failureOf(kindOf(access), name, outcome.status));
 }
 
 }  // namespace
@@ -44,7 +53,7 @@ std::string fileProblem(const platform::data::IndexedFile& file) {
 }
 
 std::string readProblemMessage(const platform::data::IndexedFile& file) {
-    return file.failure(platform::data::FailureKind::Read).text();
+    return told(file.failure(platform::data::FailureKind::Read));
 }
 
 std::string readProblemMessage(std::string_view fileName) {
@@ -58,7 +67,7 @@ std::string readProblemMessage(std::string_view fileName, const platform::data::
 
 std::string failureMessage(const platform::data::IndexedFile& file, FileAccess access) {
     if (file.last().status == platform::data::Status::StationStopped) return platform::data::stoppedStationMessage();
-    return file.failure(kindOf(access)).text();
+    return told(file.failure(kindOf(access)));
 }
 
 std::string writeProblemMessage(const platform::data::IndexedFile& file) {

@@ -43,6 +43,11 @@ enum class StationProcess { SameProcess, ChildProcess };
 inline auto bothProcesses() { return ::testing::Values(StationProcess::SameProcess, StationProcess::ChildProcess); }
 inline auto childProcessOnly() { return ::testing::Values(StationProcess::ChildProcess); }
 std::string processName(const ::testing::TestParamInfo<StationProcess>& info);
+// "SameProcess_Name": a test over the process and a case that has a `name`.
+template <class Case>
+std::string processCaseName(const ::testing::TestParamInfo<std::tuple<StationProcess, Case>>& info) {
+    return std::string(nameOf(std::get<StationProcess>(info.param))) + "_" + std::get<Case>(info.param).name;
+}
 std::string_view nameOf(StationProcess process);
 inline void PrintTo(StationProcess process, std::ostream* out) { *out << nameOf(process); }
 

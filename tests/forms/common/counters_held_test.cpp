@@ -5,12 +5,8 @@
 // second wait or box after it.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -19,6 +15,7 @@
 #include "records/facturas_t.h"
 #include "records/pedidos_r.h"
 #include "records/pedidos_t.h"
+#include "tests/support/held_elsewhere.h"
 #include "tests/support/kill_points.h"
 #include "tests/support/station_fixture.h"
 #include "tests/support/two_stations.h"
@@ -69,11 +66,6 @@ void PrintTo(const HeldCase& c, std::ostream* out) { *out << c.name; }
 
 using Param = std::tuple<StationProcess, HeldCase>;
 
-std::string caseName(const ::testing::TestParamInfo<Param>& param) {
-    return std::string(ostrel::testing::nameOf(std::get<StationProcess>(param.param))) + "_" +
-           std::get<HeldCase>(param.param).name;
-}
-
 class CountersHeldElsewhere : public ostrel::testing::TwoStations<ostrel::testing::StationFixture, Param> {};
 
 // What an operation that draws may write: the order and its lines, the
@@ -84,46 +76,23 @@ ostrel::testing::Files orderFiles(const platform::data::DataContext& data, bool 
                                            records::FacturasR::file, records::Consecutivos::file});
 }
 
-// The file is there; false when it has not come within a minute.
-bool fileAppears(const std::filesystem::path& path) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (!std::filesystem::exists(path))
-        if (std::chrono::steady_clock::now() > until) return false;
-        else std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    return true;
-}
-
-// The files as the box left them are taken once the cashier answered it
-// (the script leaves a picture of the form then, and waits for the other
-// station to let the record go before it leaves the way a cashier would).
+// The files as the box left them are taken once the cashier answered it.
 TEST_P(CountersHeldElsewhere, TheOperationStopsAtTheDrawOnceWithNothingWrittenWithoutItsNumber) {
     const HeldCase& c = std::get<HeldCase>(GetParam());
     const auto before = orderFiles(stationA.data(), c.entersLines);
     ASSERT_EQ(stationB().lock(records::Consecutivos::file, "01"), "00");
-    const std::filesystem::path folder = stationA.workdir().path();
-    ostrel::testing::Files told;
-    std::thread other([&] {
-        if (fileAppears(folder / "TOLD.png")) told = orderFiles(stationA.data(), c.entersLines);
-        stationB().release();
-        std::ofstream(folder / "RELEASED").put('1');
-    });
-    const auto run = stationA.run(std::string(kLogin) + c.steps + "expect-message " + c.notice + kHeld +
-                                  "\nanswer ok\nexpect-form " + c.formAfter +
-                                  "\nsnapshot TOLD.png\nwait-file RELEASED 60000\n" + c.leaving +
-                                  "click btnSalir\nexpect-message Desea Salir del Sistema?\nanswer yes\n");
-    if (!std::filesystem::exists(folder / "TOLD.png")) std::ofstream(folder / "TOLD.png").put('1');
-    other.join();
-    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    const std::string box = std::string(c.notice) + kHeld;
+    const auto held = ostrel::testing::runWhileHeld(
+        stationA, {std::string(kLogin) + c.steps, box, c.formAfter, c.leaving},
+        [&] { return orderFiles(stationA.data(), c.entersLines); }, [&] { stationB().release(); });
+    ASSERT_EQ(held.run.exitStatus, 0) << held.run.transcript << held.run.diagnostics;
     // One box tells it; the rest are the questions the script answers.
-    std::vector<std::string> failures;
-    for (const std::string& text : ostrel::testing::boxTexts(run))
-        if (text.find("Problemas") != std::string::npos) failures.push_back(text);
-    EXPECT_EQ(failures, std::vector<std::string>{std::string(c.notice) + kHeld}) << run.transcript;
-    EXPECT_EQ(told, before);
+    EXPECT_EQ(held.failures, std::vector<std::string>{box}) << held.run.transcript;
+    EXPECT_EQ(held.told, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, CountersHeldElsewhere,
                          ::testing::Combine(ostrel::testing::bothProcesses(), ::testing::ValuesIn(kCases)),
-                         caseName);
+                         ostrel::testing::processCaseName<HeldCase>);
 
 }  // namespace
