@@ -5,7 +5,6 @@
 // print through the count report, and each refusal leaving the file as it was.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -28,6 +27,7 @@
 #include "records/record.h"
 #include "tests/support/case_name.h"
 #include "tests/support/data_files.h"
+#include "tests/support/held_elsewhere.h"
 #include "tests/support/station_fixture.h"
 
 namespace {
@@ -283,9 +283,7 @@ INSTANTIATE_TEST_SUITE_P(MoneyCount, MoneyCountRefusals, ::testing::ValuesIn(ref
 TEST_F(MoneyCount, ARewriteOfACountGoneSinceTheChoiceIsRefused) {
     const std::filesystem::path folder = station.workdir().path();
     std::thread other([&] {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (!std::filesystem::exists(folder / "CHOSEN.png") && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ostrel::testing::fileAppears(folder / "CHOSEN.png");
         platform::data::DataContext elsewhere = station.data();
         elsewhere.station = "OTRA";
         platform::data::IndexedFile file(elsewhere, ConteoDinero::file);

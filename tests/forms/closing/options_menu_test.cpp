@@ -3,7 +3,6 @@
 // the header, refusals and failures), the guarded buttons and the drawer.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -26,6 +25,7 @@
 #include "tests/forms/order/line_fixture.h"
 #include "tests/support/armed_faults.h"
 #include "tests/support/case_name.h"
+#include "tests/support/held_elsewhere.h"
 #include "tests/support/read_faults.h"
 #include "tests/support/two_stations.h"
 
@@ -184,17 +184,12 @@ TEST(OrderVoid, AHeldHeaderStopsTheVoidBeforeAnythingIsWritten) {
     std::string locked;
     std::size_t linesTold = 0, auditsTold = 0;
     std::optional<std::string> header, headerTold;
-    const auto appears = [](const std::filesystem::path& path) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (!std::filesystem::exists(path) && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    };
     std::thread holder([&] {
-        appears(folder / "OPEN.png");
+        ostrel::testing::fileAppears(folder / "OPEN.png");
         locked = other.lock(PedidosT::file, "0012");
         header = station.find(PedidosT::file, "0012");  // as the order screen left it
         std::ofstream(folder / "HELD").put('1');
-        appears(folder / "TOLD.png");
+        ostrel::testing::fileAppears(folder / "TOLD.png");
         linesTold = allLines(station).size();
         auditsTold = station.audits().size();
         headerTold = station.find(PedidosT::file, "0012");
