@@ -86,13 +86,12 @@ public:
     enum class Section { Documents, OpenTables };
 
     ProductWalk(const platform::data::DataContext& data, const ProductSalesRequest& request,
-                const FiguresByProduct& figures, ProductSalesLines& lines, common::ReportFile& report)
-        : data_(data), request_(request), figures_(figures), lines_(lines), report_(report) {}
+                const FiguresByProduct& figures, ProductSalesLines& lines)
+        : data_(data), request_(request), figures_(figures), lines_(lines) {}
 
     bool run(Section section) {
         common::OpenFile products(data_, Productos::file);
         common::OpenFile groups(data_, records::Grupos::file);
-        if (!report_.readable(products) || !report_.readable(groups)) return false;
         if (!products.ok()) return true;
         groups_ = &groups;
         common::KeyOrder<Productos> walk(products.file(), startValue(), keyNumber());
@@ -105,7 +104,7 @@ public:
             if (!headed) {
                 section == Section::Documents ? lines_.IMPRIMIRENCABEZADO() : lines_.IMPRIMIRENCABEZADOMESAS();
                 if (byGroup()) {
-                    if (!LEERGRUPO(group)) return false;
+                    LEERGRUPO(group);
                     lines_.IMPRIMIRGRUPO(groupName_);
                     currentGroup_ = group;
                 }
@@ -113,7 +112,7 @@ public:
             }
             if (byGroup() && group != currentGroup_) {
                 lines_.IMPRIMIRTOTALGRUPO(groupName_, groupQuantity_, groupAmount_);
-                if (!LEERGRUPO(group)) return false;
+                LEERGRUPO(group);
                 lines_.IMPRIMIRGRUPO(groupName_);
                 currentGroup_ = group;
                 groupQuantity_ = Decimal{0, 3};
@@ -132,7 +131,6 @@ public:
                 detail = true;
             }
         }
-        if (!report_.readable(products)) return false;
         if (detail) {
             if (byGroup()) lines_.IMPRIMIRTOTALGRUPO(groupName_, groupQuantity_, groupAmount_);
             if (section == Section::Documents) lines_.IMPRIMIRTOTALES(quantity_, subtotal_, tax_);
@@ -167,20 +165,18 @@ private:
     }
 
     // The name of `group`; "???.." for a group not on file or deactivated.
-    bool LEERGRUPO(std::string_view group) {
+    void LEERGRUPO(std::string_view group) {
         using records::Grupos;
         groupName_ = platform::text::fit("???..", Grupos::groupName.length);
-        if (!groups_->ok()) return true;
+        if (!groups_->ok()) return;
         const auto found = common::findByKey<Grupos>(groups_->file(), group);
         if (found && found->digit(Grupos::status) != 1) groupName_ = std::string(found->text(Grupos::groupName));
-        return report_.readable(*groups_);
     }
 
     const platform::data::DataContext& data_;
     const ProductSalesRequest& request_;
     const FiguresByProduct& figures_;
     ProductSalesLines& lines_;
-    common::ReportFile& report_;
     common::OpenFile* groups_ = nullptr;
     std::string currentGroup_;
     std::string groupName_;
@@ -204,14 +200,14 @@ bool writeProductSales(const platform::data::DataContext& data, const ProductSal
         return false;
     }
     ProductSalesLines lines(report, request, settings, desk);
-    if (!ProductWalk(data, request, *sold, lines, report).run(ProductWalk::Section::Documents)) return false;
+    if (!ProductWalk(data, request, *sold, lines).run(ProductWalk::Section::Documents)) return false;
     if (request.origin == SalesOrigin::OpenDesk && desk.openOrders) {
         const auto held = openOrderFigures(data, problem);
         if (!held) {
             report.abandon(problem);
             return false;
         }
-        if (!ProductWalk(data, request, *held, lines, report).run(ProductWalk::Section::OpenTables)) return false;
+        if (!ProductWalk(data, request, *held, lines).run(ProductWalk::Section::OpenTables)) return false;
     }
     return report.finish();
 }
