@@ -76,6 +76,8 @@ server_tests+='|^Operations/CountersHeldElsewhere\.'
 server_tests+='|^Operations/OrderHeaderHeldElsewhere\.'
 server_tests+='|^Operations/OrderRecordHeldElsewhere\.'
 server_tests+='|^FailureValue\.'
+# The stored money count held by another station while it is saved.
+server_tests+='|^Stations/MoneyCountHeldElsewhere\.'
 # A void's and a reopen's step refused at every write: the whole operation stops.
 server_tests+='|^DocumentBrowser\.ARefusedStepOfTheVoidStopsItWhole$|^ReopenFormTest\.ARefusedStepStopsTheWholeReopen$'
 server_tests+='|^e2e\.(access\.(login_floor|login_refusals|login_fixed_table_payment)|floor\.(escoger_mesa|plano_demo)|order\.(dividir_mesa|salir_pedido)|seats\.silla_escoger|information\.listas_demo)$'

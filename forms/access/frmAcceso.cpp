@@ -8,7 +8,7 @@
 #include "forms/access/startup_loading.h"
 #include "forms/access/station_config.h"
 #include "forms/common/campo_picture.h"
-#include "forms/common/file_problem.h"
+#include "forms/common/missing_file.h"
 #include "forms/common/record_access.h"
 #include "forms/common/shown_words.h"
 #include "forms/common/tables/table_selection.h"
@@ -136,9 +136,6 @@ void FrmAcceso::AUTORIZACION() {
     switch (checkUser(lookup, perStation(), options.text(ConfiguracionLocal::stationUser))) {
         case UserCheck::NotOnThisStation: refuse("Usuario no puede entrar en esta caja!", true); return;
         case UserCheck::UnknownOrInactive: refuse("Usuario no existe o está desactivado!", true); return;
-        case UserCheck::FileFailed:
-            refuse(common::failureWords(common::readProblemMessage(Usuarios::file, *lookup.failure)), true);
-            return;
         case UserCheck::Accepted: break;
     }
 
@@ -149,9 +146,8 @@ void FrmAcceso::AUTORIZACION() {
     RecordRef<Usuarios> loggedIn(regUsrPar_.bytes());
     if (perStation()) loggedIn.setCode(Usuarios::defaultDesk, options.code(ConfiguracionLocal::stationDesk));
 
+    // A desk file that cannot be read ends the login at its read.
     const auto desk = common::findByKey<Cajas>(*data_, loggedIn.code(Usuarios::defaultDesk));
-    // A desk file that cannot be read refuses the login with its own message.
-    common::stopIfFailed(Cajas::file, desk.outcome);
 
     // The login goes on: a login record that could not be written is told, once.
     if (const std::string problem =
@@ -172,7 +168,7 @@ void FrmAcceso::AUTORIZACION() {
     closeForm();
 }
 
-void FrmAcceso::refuse(const common::Words& words, bool clearCode) {
+void FrmAcceso::refuse(const platform::operation::Words& words, bool clearCode) {
     notice(words);
     auto& box = ctl(txtClave);
     if (clearCode) box.setText("");
@@ -196,10 +192,7 @@ void FrmAcceso::route() {
 
 void FrmAcceso::SELECCIONARMESA() {
     const auto table = common::findByKey<Mesas>(*data_, mesaLectura_.view());
-    if (common::isFileFailure(table.outcome)) {
-        notice(common::failureWords(common::readProblemMessage(Mesas::file, table.outcome)));
-        return;
-    }
+    if (table.outcome.status == platform::data::Status::NotPresent) common::stopAtMissingFile(Mesas::file);
     if (!common::isOpenableTable(table)) {
         notice(common::kTableNotOpenable);
         return;
@@ -242,7 +235,7 @@ void FrmAcceso::writeExitRecord(bool showFailure) {
     else platform::log::error("LOGIN: no se pudo escribir el registro de salida");
 }
 
-void FrmAcceso::notice(const common::Words& words, std::string_view title) {
+void FrmAcceso::notice(const platform::operation::Words& words, std::string_view title) {
     common::showWords(form(), words, title, kStyleExclamation);
 }
 

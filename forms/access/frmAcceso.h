@@ -9,7 +9,7 @@
 
 #include "formdefs/bind/frmAcceso.h"
 #include "forms/access/keypad_box.h"
-#include "forms/common/file_problem.h"
+#include "platform/operation/operation.h"
 #include "forms/common/message_title.h"
 #include "platform/data/data_context.h"
 #include "platform/forms/program.h"
@@ -45,10 +45,10 @@ protected:
 private:
     bool perStation() const;
     void showDistributor(int number);
-    void refuse(const common::Words& words, bool clearCode);
+    void refuse(const platform::operation::Words& words, bool clearCode);
     void route();
     void writeExitRecord(bool showFailure);
-    void notice(const common::Words& words, std::string_view title = common::kMessageTitle);
+    void notice(const platform::operation::Words& words, std::string_view title = common::kMessageTitle);
 
     // Station services, kept from the first call: they outlive the run.
     const platform::data::DataContext* data_ = nullptr;

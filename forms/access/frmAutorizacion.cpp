@@ -36,11 +36,7 @@ void FrmAutorizacion::AUTORIZACION() {
     // USUARIOS is open for reading only while the code (and its link) is read.
     common::OpenFile usuarios(context().service<platform::data::DataContext>(), records::Usuarios::file);
     const UserReader read = [&](std::string_view code) -> std::optional<std::string> {
-        if (!usuarios.ok()) {
-            // An open that failed is never "no such user".
-            common::stopIfFailed(usuarios.file(), usuarios.opened());
-            return std::nullopt;
-        }
+        if (!usuarios.ok()) return std::nullopt;  // missing (a failed open ended the operation)
         const auto user = common::findByKey<records::Usuarios>(usuarios.file(), code);
         if (!user) return std::nullopt;
         return std::string(user->bytes());

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "forms/access/exchange_values.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/done_before_failure.h"
+#include "forms/common/closes_when_done.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "platform/forms/keys.h"
@@ -82,10 +82,7 @@ void FrmVr::btnActualizar_Click() {
                                       : common::Found<Empresas>{std::nullopt, empresas.opened()};
     if (!stored) {
         empresas.close();
-        if (common::isFileFailure(stored.outcome))
-            showFailure(platform::text::cp(common::readProblemMessage(Empresas::file, stored.outcome)),
-                        common::kMessageTitle, kStyleStop);
-        else showMessage("Error en Empresas", common::kMessageTitle, kStyleStop);
+        showMessage("Error en Empresas", common::kMessageTitle, kStyleStop);
         return;
     }
 
@@ -111,15 +108,15 @@ void FrmVr::btnActualizar_Click() {
     }
 
     // The station converts with the new values from here on, even when the
-    // file refuses them; the message says they were not saved.
+    // rewrite is refused; the message says they were not saved. A rewrite
+    // the files refuse, or of a record another station holds, ends the
+    // operation at the write, told in the data layer's words: the dialog
+    // closes all the same.
+    const common::ClosesWhenDone leaving(form());
     const bool saved = empresas->rewrite().ok();
-    const std::string problem = saved
-                                    ? std::string()
-                                    : common::writeRefusalMessage(empresas.file(), "Problemas al actualizar EMPRESAS!");
     empresas.close();
     if (saved) common::tellFailuresAfterDone("Valores de cambio", "grabados");
-    else showFailure(platform::text::cp(problem), common::kMessageTitle, kStyleStop);
-    closeForm();
+    else showFailure(platform::text::cp("Problemas al actualizar EMPRESAS!"), common::kMessageTitle, kStyleStop);
 }
 
 const platform::forms::EventTable<FrmVr> FrmVr::events = {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "forms/common/file_problem.h"
 #include "platform/data/failure.h"
 #include "platform/data/indexed_file.h"
+#include "platform/data/unit_of_work.h"
 #include "platform/log/log.h"
 #include "platform/operation/operation.h"
 #include "platform/values/date.h"
@@ -24,6 +24,14 @@ using records::Login;
 // hundredths is more than enough room.
 constexpr int kMaxHundredthSteps = 100;
 
+// The sign-in file is kept outside units, so the data layer ends nothing at
+// its refusal: the failure it made of the refused make or write is told as
+// it is, the stopped station's refusal in the station's words.
+std::string refusalOf(const IndexedFile& file, platform::data::FailureKind kind) {
+    if (file.last().status == Status::StationStopped) return platform::data::stoppedStationMessage();
+    return file.failure(kind).text();
+}
+
 std::string writeLine(const platform::data::DataContext& data, platform::values::Clock& clock,
                       std::string_view workingDate, LoginKind kind, std::string_view userName) {
     std::string date(workingDate);
@@ -36,7 +44,7 @@ std::string writeLine(const platform::data::DataContext& data, platform::values:
     file.keepOutsideUnits();
     // A missing file is made, but never emptied: another station may be making it too.
     auto opened = file.openCreatingMissing();
-    if (!opened.ok()) return common::failureMessage(file, common::FileAccess::Read);
+    if (!opened.ok()) return refusalOf(file, platform::data::FailureKind::Read);
 
     records::RecordRef<Login> record(file.area());
     std::string problem;
@@ -49,7 +57,7 @@ std::string writeLine(const platform::data::DataContext& data, platform::values:
         const auto outcome = file.write();
         if (outcome.ok()) break;
         if (outcome.status != Status::DuplicateKey || step + 1 == kMaxHundredthSteps) {
-            problem = common::failureMessage(file, common::FileAccess::Write);
+            problem = refusalOf(file, platform::data::FailureKind::Write);
             break;
         }
         time = nextHundredth(time);

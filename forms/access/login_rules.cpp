@@ -1,6 +1,6 @@
 #include "forms/access/login_rules.h"
 
-#include "forms/common/file_problem.h"
+#include "forms/common/missing_file.h"
 #include "forms/common/record_access.h"
 #include "platform/text/fit.h"
 
@@ -11,11 +11,9 @@ namespace {
 using platform::text::isBlank;
 using records::Usuarios;
 
-std::optional<UserRecord> readUser(platform::data::IndexedFile& usuarios, std::string_view code, UserLookup& lookup) {
+std::optional<UserRecord> readUser(platform::data::IndexedFile& usuarios, std::string_view code) {
     if (isBlank(code)) return std::nullopt;
-    auto found = common::findByKey<Usuarios>(usuarios, code);
-    if (common::isFileFailure(found.outcome)) lookup.failure = found.outcome;
-    return std::move(found.record);
+    return common::findByKey<Usuarios>(usuarios, code).record;
 }
 
 const UserRecord& finalRecord(const UserLookup& lookup) { return lookup.linked ? *lookup.linked : *lookup.own; }
@@ -26,30 +24,25 @@ UserLookup lookUpUser(platform::data::IndexedFile& usuarios, std::string_view ty
     const std::string code = platform::text::fit(typedCode, static_cast<std::size_t>(Usuarios::accessCode.length));
 
     UserLookup lookup;
-    lookup.own = readUser(usuarios, code, lookup);
+    lookup.own = readUser(usuarios, code);
     if (!lookup.own) return lookup;
     const std::string_view link = lookup.own->text(Usuarios::linkedUserCode);
     if (link == kNoLinkedUser) {
         lookup.exists = true;
         return lookup;
     }
-    lookup.linked = readUser(usuarios, link, lookup);
+    lookup.linked = readUser(usuarios, link);
     lookup.exists = lookup.linked.has_value();
     return lookup;
 }
 
 UserLookup lookUpUser(const platform::data::DataContext& data, std::string_view typedCode) {
     common::OpenFile usuarios(data, Usuarios::file);
-    if (!usuarios.ok()) {
-        UserLookup lookup;
-        lookup.failure = usuarios.opened();
-        return lookup;
-    }
+    if (!usuarios.ok()) common::stopAtMissingFile(Usuarios::file);
     return lookUpUser(usuarios.file(), typedCode);
 }
 
 UserCheck checkUser(const UserLookup& lookup, bool perStation, std::string_view stationUser) {
-    if (lookup.failure) return UserCheck::FileFailed;
     if (lookup.exists && perStation && !isBlank(stationUser)) {
         const UserRecord& user = finalRecord(lookup);
         const std::string wanted = platform::text::fit(stationUser,

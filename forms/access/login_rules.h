@@ -25,23 +25,19 @@ struct UserLookup {
     bool exists = false;               // EXISTE-USUARIO: both records found
     std::optional<UserRecord> own;     // the typed code's own record
     std::optional<UserRecord> linked;  // the linked record, when found
-    // USUARIOS could not be opened or read: nobody is known, and the
-    // station says the file failed, not that the user does not exist.
-    std::optional<platform::data::FileOutcome> failure;
 };
 
 // Reads the typed code (its first 12 characters) and the linked record from
 // the open USUARIOS file.
 UserLookup lookUpUser(platform::data::IndexedFile& usuarios, std::string_view typedCode);
-// The same with USUARIOS open read-only for this look-up only; a file that
-// cannot be opened or read finds nobody and says so (failure).
+// The same with USUARIOS open read-only for this look-up only; a missing
+// file stops the operation as at a failed read of it (missing_file.h).
 UserLookup lookUpUser(const platform::data::DataContext& data, std::string_view typedCode);
 
 enum class UserCheck {
     Accepted,
     NotOnThisStation,   // "Usuario no puede entrar en esta caja!"
     UnknownOrInactive,  // "Usuario no existe o está desactivado!"
-    FileFailed,         // "Problemas al leer USUARIOS: archivo no existe (35)!"
 };
 
 // The station's restriction, then existence and status of both records.

@@ -20,9 +20,8 @@ using records::items::Distribuidor;
 
 bool loadCompany(const platform::data::DataContext& data, platform::items::Item& regEmpPar) {
     const auto company = common::findByKey<Empresas>(data, kCompanyRecordCode);
-    // A company file that cannot be read is never "no company": the station
-    // would print documents without the company and take no stock.
-    common::stopIfFailed(Empresas::file, company.outcome);
+    // A company file that cannot be read is never "no company": its read
+    // ends the operation in the data layer.
     if (!company) {
         platform::log::warning("EMPRESAS: no hay empresa con código 1; la estación trabaja sin datos de empresa");
         return false;

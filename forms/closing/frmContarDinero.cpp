@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "forms/common/reports/closing_lists.h"
@@ -29,11 +28,9 @@
 
 namespace forms::closing {
 
-using platform::data::Status;
 using platform::forms::kAnswerYes;
 using platform::forms::kStyleExclamation;
 using platform::forms::kStyleQuestionNo;
-using platform::forms::kStyleStop;
 using records::Cajas;
 using records::ConstRecordRef;
 using records::ConteoDinero;
@@ -66,16 +63,6 @@ void FrmContarDinero::bindSharedItems(platform::forms::Context& context) {
     cantidad_ = registry.bind(items::kCantidad);
 }
 
-// A missing file leaves its list or rows empty (logged where it was opened);
-// one that cannot be read says so. False when the file could not be read.
-bool FrmContarDinero::reportUnreadable(std::string_view fileName, const platform::data::FileOutcome& outcome) {
-    if (outcome.ok()) return true;
-    if (outcome.status != Status::NotPresent)
-        showFailure(platform::text::cp(common::readProblemMessage(fileName, outcome)), common::kMessageTitle,
-                    kStyleStop);
-    return false;
-}
-
 void FrmContarDinero::frmContarDinero_Opened() {
     deskChosen_ = false;
     fundAboveCash_ = false;
@@ -86,8 +73,9 @@ void FrmContarDinero::frmContarDinero_Opened() {
     const bool everyDesk =
         ConstRecordRef<records::Usuarios>(regUsrPar_.view()).digit(records::Usuarios::anyStationSwitch) != 0;
     const std::string ownDesk(ConstRecordRef<Cajas>(reg07Par_.view()).code(Cajas::deskCode));
-    reportUnreadable(Cajas::file, common::fillDeskList(ctl(cmbCaja), data, everyDesk, ownDesk));
-    reportUnreadable(records::Impresoras::file, common::fillPrinterList(ctl(cmbImpresoraCierre), data));
+    // A missing file leaves its list empty (logged where it was opened).
+    (void)common::fillDeskList(ctl(cmbCaja), data, everyDesk, ownDesk);
+    (void)common::fillPrinterList(ctl(cmbImpresoraCierre), data);
 
     ctl(cmbCaja).setFocus();
     indiceTexto_.set("01");
@@ -98,8 +86,7 @@ void FrmContarDinero::loadDenominations() {
     denominations_ = 0;
     common::OpenFile file(context().service<platform::data::DataContext>(), Denominaciones::file);
     if (!file.ok()) {
-        platform::log::warning("conteo sin denominaciones: " + common::fileProblem(file.file()));
-        reportUnreadable(Denominaciones::file, file.opened());
+        platform::log::warning("conteo sin denominaciones: falta DENOMINACIONES");
         return;
     }
     RecordRef<items::Arreglo> faceValues(arreglo_.bytes());
@@ -121,28 +108,21 @@ void FrmContarDinero::cmbCaja_EntryChosen() {
     cajaGlobalExternal_.set(desk);
 
     // The stored count, or a blank one: a new count never carries another
-    // desk's status byte, reserved amount or filler. A count that could not
-    // be read is named, and leaves no desk chosen to save.
-    common::Found<ConteoDinero> stored;
-    try {
-        stored = common::findByKey<ConteoDinero>(context().service<platform::data::DataContext>(), desk);
-    } catch (const common::ReadFailed& failed) {
-        stored.outcome = platform::data::outcomeOf(failed.status());
-    }
-    bool readable = true;
+    // desk's status byte, reserved amount or filler. A read that fails ends
+    // the choice there with no desk chosen to save.
+    deskChosen_ = false;
+    const auto stored = common::findByKey<ConteoDinero>(context().service<platform::data::DataContext>(), desk);
     if (stored) {
         existeRegistro_.set(items::kRecordFound);
         count_ = *stored;
     } else {
         existeRegistro_.set(items::kRecordMissing);
-        if (stored.outcome.status != Status::NotFound && stored.outcome.status != Status::NotPresent)
-            readable = reportUnreadable(ConteoDinero::file, stored.outcome);
         count_.clear();
         count_.setCode(ConteoDinero::deskCode, desk);
         count_.move(ConteoDinero::reservedAmount, kZero);
         LIMPIACAMPOS();
     }
-    deskChosen_ = readable && desk != common::kNoDesk;
+    deskChosen_ = desk != common::kNoDesk;
 
     showCount();
     TOTALIZARCONTEODINERO();
@@ -184,7 +164,6 @@ void FrmContarDinero::setCutPrinter() {
     const auto& data = context().service<platform::data::DataContext>();
     const std::string desk(count_.code(ConteoDinero::deskCode));
     const auto record = common::findByKey<Cajas>(data, desk);
-    if (!record && !record.notFound()) reportUnreadable(Cajas::file, record.outcome);
     common::chooseEntryByCode(ctl(cmbImpresoraCierre), record ? record->code(Cajas::closingReportPrinter) : "000");
     if (!record) {
         impresoraParaCortesXZ_.set("");

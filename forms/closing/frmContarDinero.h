@@ -14,10 +14,13 @@
 // chosen, and nothing is saved until a desk other than "<NINGUNA>" is.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "formdefs/bind/frmContarDinero.h"
 #include "forms/closing/count_totals.h"
+#include "forms/common/commit_outcome.h"
+#include "platform/data/indexed_file.h"
 #include "platform/data/status.h"
 #include "platform/forms/program.h"
 #include "platform/items/item.h"
@@ -64,11 +67,11 @@ private:
     void refuseDroppedDigits();
     void ELIMINARCONTEODINERO();
     bool saveCount();
+    std::optional<common::Committed> commitCount(platform::data::IndexedFile& file, bool rewrite);
     void printCount();
     // The current box of the keypad, nullptr when there is none yet.
     platform::forms::Control* currentBox();
     Decimal boxAmount(platform::forms::Control& box);
-    bool reportUnreadable(std::string_view fileName, const platform::data::FileOutcome& outcome);
 
     platform::items::Item reg07Par_;
     platform::items::Item regUsrPar_;

@@ -1,12 +1,12 @@
 // "Aceptar": the count written (a new desk's) or rewritten (a stored one's),
 // then printed on request through the count report; and the deletion of a
 // desk's count. Every refusal comes before anything is written.
+#include <optional>
 #include <string>
 
 #include "forms/closing/frmContarDinero.h"
 #include "forms/common/commit_outcome.h"
 #include "forms/common/reports/closing_lists.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/reports/printed_report.h"
 #include "forms/common/record_access.h"
@@ -20,7 +20,6 @@
 namespace forms::closing {
 
 using platform::data::OpenMode;
-using platform::data::Status;
 using platform::forms::kAnswerYes;
 using platform::forms::kStyleExclamation;
 using platform::forms::kStyleQuestionNo;
@@ -57,33 +56,41 @@ void FrmContarDinero::btnAceptar_Click() {
 }
 
 // Rewrites the count the desk had when it was chosen, or writes a new one; a
-// missing CONTEODINERO is made. False, with the message shown, otherwise (a
-// commit the station tells, commit_outcome.h, shows nothing here).
+// missing CONTEODINERO is made for a new one. The stored count is held while
+// it is rewritten: another station holding it ends the save at the hold, in
+// the data layer's words, with nothing written. False, with the refusal
+// shown, when the count is gone or already there (a commit the station
+// tells, commit_outcome.h, shows nothing here).
 bool FrmContarDinero::saveCount() {
+    const auto& data = context().service<platform::data::DataContext>();
+    const std::string desk(count_.code(ConteoDinero::deskCode));
     const bool rewrite = existeRegistro_.view() == items::kRecordFound;
-    std::string_view refused = rewrite ? "Problemas al conteo de dinero!" : "Problemas al agregar conteo de dinero!";
-    common::OpenFile file(context().service<platform::data::DataContext>(), ConteoDinero::file, OpenMode::Update);
-    if (!file.ok() && file.opened().status == Status::NotPresent && !rewrite) (void)file->openCreatingMissing();  // told by isOpen() below
-    bool saved = false;
-    if (file->isOpen()) {
-        platform::data::UnitOfWork unit(context().service<platform::data::DataContext>());
-        file->setRecord(count_.bytes());
-        if ((rewrite ? file->rewrite() : file->write()).ok()) {
-            const common::Committed committed =
-                common::commitUnit(unit, "conteo de la caja " + std::string(count_.code(ConteoDinero::deskCode)),
-                                   {"Conteo de dinero", "grabado"});
-            // On file or not, nobody can say (or refused): the station tells
-            // the cashier, and nothing here claims either.
-            if (common::toldByStation(committed)) return false;
-            saved = committed == common::Committed::Done;
-        }
+    std::optional<common::Committed> committed;
+    if (rewrite) {
+        common::HeldRecord<ConteoDinero> stored(data, desk);
+        if (stored.held()) committed = commitCount(stored.file(), true);
+    } else {
+        common::OpenFile file(data, ConteoDinero::file, OpenMode::Update);
+        if (file.missing()) (void)file->openCreatingMissing();  // a refused make ends the save there
+        if (file->isOpen()) committed = commitCount(file.file(), false);
     }
-    if (!saved) {
-        platform::log::error("conteo de la caja " + std::string(count_.code(ConteoDinero::deskCode)) +
-                             " sin grabar: " + common::fileProblem(file.file()));
-        showFailure(platform::text::cp(refused), common::kMessageTitle, kStyleStop);
-    }
-    return saved;
+    if (committed) return *committed == common::Committed::Done;
+    platform::log::error("conteo de la caja " + desk + " sin grabar");
+    showFailure(platform::text::cp(rewrite ? "Problemas al conteo de dinero!" : "Problemas al agregar conteo de dinero!"),
+                common::kMessageTitle, kStyleStop);
+    return false;
+}
+
+// The count written, or rewritten over the record `file` holds, in its own
+// unit, and what its commit left (an unsure or refused one the station
+// tells); nothing when the file has no record to rewrite or has the key
+// already.
+std::optional<common::Committed> FrmContarDinero::commitCount(platform::data::IndexedFile& file, bool rewrite) {
+    platform::data::UnitOfWork unit(context().service<platform::data::DataContext>());
+    file.setRecord(count_.bytes());
+    if (!(rewrite ? file.rewrite() : file.write()).ok()) return std::nullopt;
+    return common::commitUnit(unit, "conteo de la caja " + std::string(count_.code(ConteoDinero::deskCode)),
+                              {"Conteo de dinero", "grabado"});
 }
 
 // The report form writes the count of CAJA-GLOBAL-EXTERNAL; only a file it
@@ -100,21 +107,14 @@ void FrmContarDinero::printCount() {
 void FrmContarDinero::ELIMINARCONTEODINERO() {
     const std::string desk(cajaGlobalExternal_.view());
     common::OpenFile file(context().service<platform::data::DataContext>(), ConteoDinero::file, OpenMode::Update);
-    if (!file.ok()) {
-        platform::log::error("conteo de la caja " + desk + " sin borrar: " + common::fileProblem(file.file()));
-        showFailure(platform::text::cp("Problemas al eliminar conteo dinero!"), common::kMessageTitle,
-                    kStyleStop);
-        return;
-    }
     // The desk's counts go together, or none of them.
-    bool removed = true;
-    {
+    bool removed = file.ok();
+    if (removed) {
         platform::data::UnitOfWork unit(context().service<platform::data::DataContext>());
         common::KeyOrder<ConteoDinero> counts(file.file(), desk);
         while (const auto* count = counts.next()) {
             if (count->code(ConteoDinero::deskCode) != desk) break;
             if (!file->remove().ok()) {
-                platform::log::error("conteo de la caja " + desk + " sin borrar: " + common::fileProblem(file.file()));
                 removed = false;
                 break;
             }
@@ -125,9 +125,11 @@ void FrmContarDinero::ELIMINARCONTEODINERO() {
             removed = committed == common::Committed::Done;
         }
     }
-    if (!removed)
+    if (!removed) {
+        platform::log::error("conteo de la caja " + desk + " sin borrar");
         showFailure(platform::text::cp("Problemas al eliminar conteo dinero!"), common::kMessageTitle,
                     kStyleStop);
+    }
 }
 
 }  // namespace forms::closing

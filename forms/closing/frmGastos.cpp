@@ -4,7 +4,7 @@
 
 #include "forms/common/campo_picture.h"
 #include "forms/common/commit_outcome.h"
-#include "forms/common/file_problem.h"
+#include "forms/common/list_filled_by_read.h"
 #include "forms/common/hundredth.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
@@ -62,10 +62,10 @@ void FrmGastos::frmGastos_Opened() {
 // The desk's expenses in key order (time of day) and their exact total.
 void FrmGastos::MUESTRAGASTOS() {
     auto& list = ctl(ListViewGastos);
-    list.clearItems();
+    const common::ListFilledByRead filling(list);
     Decimal total{};
     const std::string desk(records::ConstRecordRef<Cajas>(reg07Par_.view()).bytesOf(Cajas::deskCode));
-    common::OpenFile file(context().service<platform::data::DataContext>(), Gastos::file);
+    common::OpenFile file(context().service<platform::data::DataContext>(), Gastos::file);  // missing: no expenses
     if (file.ok()) {
         common::KeyOrder<Gastos> expenses(file.file(), desk + "00000000");
         while (const auto* expense = expenses.next()) {
@@ -76,9 +76,6 @@ void FrmGastos::MUESTRAGASTOS() {
             list.setCellNumber(row, 3, expense->number(Gastos::amount));
             total = total + expense->number(Gastos::amount);
         }
-    } else if (file.opened().status != Status::NotPresent) {
-        showFailure(platform::text::cp(common::readProblemMessage(Gastos::file, file.opened())), common::kMessageTitle,
-                    kStyleStop);
     }
     total_ = total;
     ctl(lbltotal).setNumber(total);
@@ -135,12 +132,9 @@ FrmGastos::Recorded FrmGastos::record(std::string& refusal) {
     if (!context().service<platform::values::Clock>().readTime(time)) return Recorded::Refused;
     common::OpenFile file(context().service<platform::data::DataContext>(), Gastos::file,
                           platform::data::OpenMode::Update);
-    if (!file.ok() && file.opened().status == Status::NotPresent) (void)file->openCreatingMissing();  // told by isOpen() below
-    if (!file->isOpen()) {
-        platform::log::error("gasto sin grabar: " + common::fileProblem(file.file()));
-        refusal = common::writeProblemMessage(file.file());
-        return Recorded::Refused;
-    }
+    // A make the files refuse ends the operation there (the data layer's failure).
+    if (file.missing()) (void)file->openCreatingMissing();
+    if (!file->isOpen()) return Recorded::Refused;
     records::Record<Gastos> expense;
     expense.setText(Gastos::description, ctl(txtConcepto).text());
     expense.move(Gastos::amount, ctl(txtMonto).number());
@@ -161,10 +155,9 @@ FrmGastos::Recorded FrmGastos::record(std::string& refusal) {
         if (written.status != Status::DuplicateKey) break;
         time = common::nextHundredth(time);
     }
-    platform::log::error("gasto sin grabar: " + common::fileProblem(file.file()));
-    // A file or disk that refused the write is named with its cause; a
-    // failed commit or a hundred clashing hundredths is the form's own.
-    refusal = common::writeRefusalMessage(file.file(), kNotRecorded);
+    // A hundred clashing hundredths (a write the files refused ended the
+    // operation at the write).
+    platform::log::error("gasto sin grabar: sin hora libre para la caja " + desk);
     return Recorded::Refused;
 }
 

@@ -83,8 +83,7 @@ void FrmOpcionesAdicionales::frmOpcionesAdicionales_Opened() {
 // chosen, else the first entry.
 void FrmOpcionesAdicionales::fillPrinterList() {
     auto& list = ctl(cmbImpresoraCierre);
-    common::stopIfFailed(records::Impresoras::file,
-                         common::fillPrinterList(list, context().service<platform::data::DataContext>()));
+    (void)common::fillPrinterList(list, context().service<platform::data::DataContext>());  // missing: an empty list
     common::chooseEntryByCode(list, ConstRecordRef<Cajas>(reg07Par_.view()).bytesOf(Cajas::closingReportPrinter));
 }
 

@@ -28,7 +28,7 @@
 #include "forms/common/audit_writer.h"
 #include "forms/common/authorization.h"
 #include "forms/common/commit_outcome.h"
-#include "forms/common/file_problem.h"
+#include "forms/common/missing_file.h"
 #include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/kitchen/ticket_redraw.h"
 #include "forms/common/kitchen/void_tickets.h"
@@ -97,40 +97,31 @@ void FrmOpcionesAdicionales::btnAnularPedido_Click() {
 
 void FrmOpcionesAdicionales::voidOrder(const std::string& table) {
     const auto& data = context().service<platform::data::DataContext>();
+    // Every file the void writes is there before anything is written.
     {
         common::OpenFile audits(data, records::Auditorias::file, platform::data::OpenMode::Update);
-        if (!audits.ok()) {
-            showFailure(platform::text::cp(common::readProblemMessage(records::Auditorias::file, audits.opened())),
-                        common::kMessageTitle, kStyleExclamation);
-            return;
-        }
+        if (!audits.ok()) common::stopAtMissingFile(records::Auditorias::file);
     }
     common::OpenFile file(data, PedidosR::file, platform::data::OpenMode::Update);
-    if (!file.ok()) {
-        showFailure(platform::text::cp(common::readProblemMessage(PedidosR::file, file.opened())),
-                    common::kMessageTitle, kStyleExclamation);
-        return;
-    }
+    if (!file.ok()) common::stopAtMissingFile(PedidosR::file);
     common::TableLines read = common::readTableLines(file.file(), table);
     if (!read.read()) {
         showFailure(platform::text::cp(read.failure), common::kMessageTitle, kStyleExclamation);
         return;
     }
-    // The header, read before any unit: a header that is not there is told
-    // once the lines are voided, as it always was.
+    // The header, held before any unit until the void removes it: one
+    // another station holds ends the void here with nothing written (the
+    // data layer's failure), never a header left with its totals and no
+    // lines. A header that is not there is told once the lines are voided,
+    // as it always was.
     common::OpenFile headers(data, PedidosT::file, platform::data::OpenMode::Update);
-    std::optional<records::Record<PedidosT>> header;
-    if (headers.ok()) {
-        header = common::findByKey<PedidosT>(headers.file(), table).record;
-    }
+    if (!headers.ok()) common::stopAtMissingFile(PedidosT::file);
+    const std::optional<records::Record<PedidosT>> header =
+        common::findByKey<PedidosT>(headers.file(), table, 0, platform::data::LockMode::With).record;
     const auto tellNoHeader = [&] {
-        if (headers.ok()) {
-            // Gone: another station's work, maybe on a table this one lost.
-            common::stopIfTableLostNow(data);
-            showMessage(platform::text::cp("Pedidos titulos no existe!"), common::kMessageTitle, kStyleExclamation);
-        } else
-            showFailure(platform::text::cp(common::readProblemMessage(PedidosT::file, headers.opened())),
-                        common::kMessageTitle, kStyleExclamation);
+        // Gone: another station's work, maybe on a table this one lost.
+        common::stopIfTableLostNow(data);
+        showMessage(platform::text::cp("Pedidos titulos no existe!"), common::kMessageTitle, kStyleExclamation);
     };
     // Every record the void deletes is held before its first unit: one
     // another station holds stops the void there, told once, with nothing
@@ -224,7 +215,7 @@ bool FrmOpcionesAdicionales::voidLines(platform::data::IndexedFile& file,
             voided = committed == common::Committed::Done;
         }
         if (!voided) {
-            platform::log::warning("renglón sin anular: " + common::fileProblem(file));
+            platform::log::warning("renglón sin anular (" + std::string(file.last().code()) + ")");
             unit.rollback();
             common::stopIfTableLostNow(data);
             common::tellVoidNotices(form(), voids);
@@ -236,8 +227,8 @@ bool FrmOpcionesAdicionales::voidLines(platform::data::IndexedFile& file,
         // the order screen leaves without sending the table in this action.
         pedidoEliminado_.set(items::kOrderVoidStopped);
         common::printVoidTickets(form(), voids);
-        // A take-out refused, told: the void goes no further in this action.
-        if (platform::operation::doomed() != nullptr) return false;
+        // A take-out the station refused, told: the void goes no further.
+        platform::data::stopIfWritesStopped();
         if (last && header != nullptr && !headerNow) return headerAfterTickets(voids, *headers, *header);
     }
     return true;
@@ -283,7 +274,7 @@ void FrmOpcionesAdicionales::voidHeaderAlone(platform::data::IndexedFile& header
                               context().service<platform::data::StationPaths>(), printers, voidTicketFacts(), {});
     voids.takeDueOf(mesaLectura_.view());
     common::printVoidTickets(form(), voids);
-    if (platform::operation::doomed() != nullptr) return;
+    platform::data::stopIfWritesStopped();  // a take-out the station refused, told
     if (headerAfterTickets(voids, headers, header)) pedidoEliminado_.set(items::kOrderVoided);
 }
 
@@ -299,7 +290,7 @@ bool FrmOpcionesAdicionales::removeHeader(platform::data::IndexedFile& headers,
     headers.setRecord(header.bytes());
     const platform::data::FileOutcome removed = headers.remove();
     if (!removed.ok() && !common::toldByStation(removed))
-        platform::log::warning("título de pedido sin borrar: " + common::fileProblem(headers));
+        platform::log::warning("título de pedido sin borrar (" + std::string(removed.code()) + ")");
     return removed.ok();
 }
 

@@ -62,7 +62,6 @@ void FrmRepAuditorias::CONSTRUYEREPORTE() {
     const common::ReportHeading heading = common::reportHeading(context());
     common::ReportFile report(context(), "AUDITORIAS");
     common::OpenFile file(context().service<platform::data::DataContext>(), Auditorias::file);
-    if (!report.readable(file)) return;
     const std::string desk(cajaGlobalExternal_.view());
     Decimal quantity{0, 2};
     Decimal amount{0, 2};
@@ -84,7 +83,6 @@ void FrmRepAuditorias::CONSTRUYEREPORTE() {
             quantity = quantity + audit->number(Auditorias::quantity);
             amount = amount + audit->number(Auditorias::lineAmount);
         }
-        if (!report.readable(file)) return;
     }
     if (any) {
         report.write(ReportLine()

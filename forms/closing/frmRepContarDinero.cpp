@@ -71,10 +71,8 @@ void FrmRepContarDinero::CONSTRUYEREPORTE() {
     const common::ReportHeading heading = common::reportHeading(context());
     common::ReportFile report(context(), "CONTEO");
     common::OpenFile file(context().service<platform::data::DataContext>(), ConteoDinero::file);
-    if (!report.readable(file)) return;
     const auto count = file.ok() ? common::findByKey<ConteoDinero>(file.file(), cajaGlobalExternal_.view())
                                  : common::Found<ConteoDinero>{};
-    if (!report.readable(file)) return;
     if (!count) {
         report.finish();
         return;

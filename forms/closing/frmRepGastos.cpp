@@ -40,7 +40,6 @@ void FrmRepGastos::CONSTRUYEREPORTE() {
     const common::ReportHeading heading = common::reportHeading(context());
     common::ReportFile report(context(), "GASTOS");
     common::OpenFile file(context().service<platform::data::DataContext>(), Gastos::file);
-    if (!report.readable(file)) return;
     const std::string desk(cajaGlobalExternal_.view());
     Decimal total{0, 2};
     bool any = false;
@@ -59,7 +58,6 @@ void FrmRepGastos::CONSTRUYEREPORTE() {
             total = total + amount;
             report.write(expenseAmountLine(expense->text(Gastos::description), 22, amount), Spacing::One);
         }
-        if (!report.readable(file)) return;
     }
     if (any) {
         report.write(ReportLine().put(3, std::string(kExpensesRule, '-')), Spacing::One);

@@ -55,7 +55,6 @@ void FrmRepVentasProdMeson::CONSTRUYEREPORTE() {
     if (!sales) return report.abandon(problem.what);
 
     common::OpenFile waiters(data, Mesoneros::file);
-    if (!report.readable(waiters)) return;
     Decimal quantity{0, 3};
     Decimal amount{0, 2};
     bool any = false;
@@ -81,7 +80,6 @@ void FrmRepVentasProdMeson::CONSTRUYEREPORTE() {
             report.write(figuresLine(w->text(Mesoneros::waiterName).substr(0, 10), waiterQuantity, waiterAmount),
                          Spacing::One);
         }
-        if (!report.readable(waiters)) return;
     }
     if (any) {
         report.write(ReportLine().put(3, std::string(40, '-')), Spacing::One);

@@ -56,14 +56,12 @@ void FrmRepVentasProdsMesons::CONSTRUYEREPORTE() {
     std::set<std::string, std::less<>> codes;
     {
         common::OpenFile products(data, Productos::file);
-        if (!report.readable(products)) return;
         if (products.ok()) {
             common::KeyOrder<Productos> all(products.file(), std::string(20, ' '));
             while (const auto* p = all.next()) {
                 codes.emplace(p->text(Productos::productCode));
                 names.emplace(p->text(Productos::productCode), p->text(Productos::productName).substr(0, 12));
             }
-            if (!report.readable(products)) return;
         }
     }
     common::SalesProblem problem;
@@ -74,7 +72,6 @@ void FrmRepVentasProdsMesons::CONSTRUYEREPORTE() {
         context().service<platform::items::Registry>().bind(records::items::kRegEmpPar).view());
     const bool codeLines = company.digit(records::Empresas::productCodesInSalesReports) == 1;
     common::OpenFile waiters(data, Mesoneros::file);
-    if (!report.readable(waiters)) return;
     bool heading8 = false;
     bool anyProduct = false;
     if (waiters.ok()) {
@@ -115,7 +112,6 @@ void FrmRepVentasProdsMesons::CONSTRUYEREPORTE() {
             report.write(waitersFiguresLine("Total.......", std::nullopt, sums.total), Spacing::One);
             report.feed(Spacing::One);
         }
-        if (!report.readable(waiters)) return;
     }
     if (anyProduct) report.feed(Spacing::Ten);
     report.finish();

@@ -1,7 +1,7 @@
 // AUDITORIAS records of voided lines; see audit_writer.h.
 #include "forms/common/audit_writer.h"
 
-#include "forms/common/file_problem.h"
+#include "forms/common/missing_file.h"
 #include "forms/common/hundredth.h"
 #include "platform/data/indexed_file.h"
 #include "platform/log/log.h"
@@ -65,11 +65,7 @@ AuditWrite writeAudit(const platform::data::DataContext& data, platform::values:
     AuditWrite result;
     IndexedFile file(data, Auditorias::file);
     result.outcome = file.open(OpenMode::Update);
-    if (!result.outcome.ok()) {
-        platform::log::warning("auditoría no escrita: " + fileProblem(file));
-        result.problem = failureMessage(file, FileAccess::Read);
-        return result;
-    }
+    if (!result.outcome.ok()) stopAtMissingFile(Auditorias::file);  // a failed open ended it already
     records::Record<Auditorias> record(auditRecord(kind, facts, line));
     std::string time = auditTime(clock, kind, orderVoidCount);
     for (int step = 0; step < kMaxHundredthSteps && !time.empty(); ++step) {
@@ -84,9 +80,11 @@ AuditWrite writeAudit(const platform::data::DataContext& data, platform::values:
         if (result.outcome.status != Status::DuplicateKey) break;
         time = nextHundredth(time);
     }
+    // Every hundredth of the second taken already (a write the files refused
+    // ended the operation at the write).
     if (!result.written) {
-        platform::log::warning("auditoría no escrita: " + fileProblem(file));
-        result.problem = writeRefusalMessage(file, "Problemas al actualizar auditorias!");
+        platform::log::warning("auditoría no escrita: sin hora libre (" + std::string(result.outcome.code()) + ")");
+        result.problem = "Problemas al actualizar auditorias!";
     }
     (void)file.close();  // the write answered; the close commits nothing
     return result;

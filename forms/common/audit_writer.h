@@ -45,14 +45,15 @@ struct AuditWrite {
     bool written = false;
     std::string key;                      // desk, date, time and kind as written
     platform::data::FileOutcome outcome;  // what stopped it when not written
-    // What the operator is told when not written, in the one shape
-    // ("Problemas al grabar AUDITORIAS: disco lleno (95)!").
+    // What the operator is told when not written: every time of the key
+    // taken ("Problemas al actualizar auditorias!").
     std::string problem;
 };
 
 // Writes one record; `orderVoidCount` is n, the station's count of kind-2
-// records including this one (unused for kind 1). A failure is logged with
-// the file and its status; the caller shows its `problem` with showFailure.
+// records including this one (unused for kind 1). A missing file, and a
+// write the files refuse, end the operation there (the data layer's one
+// failure); the caller shows `problem` with showFailure.
 AuditWrite writeAudit(const platform::data::DataContext& data, platform::values::Clock& clock, AuditKind kind,
                       const AuditFacts& facts, records::ConstRecordRef<records::PedidosR> line, int orderVoidCount = 0);
 

@@ -5,7 +5,7 @@
 
 #include "forms/common/campo_picture.h"
 #include "forms/common/date_box.h"
-#include "forms/common/file_problem.h"
+#include "forms/common/list_filled_by_read.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "forms/common/shared_files.h"
@@ -83,7 +83,7 @@ void DocumentBrowser::bindSharedFiles(platform::forms::Context& context) {
 
 const platform::data::DataContext& DocumentBrowser::data() { return context().service<platform::data::DataContext>(); }
 
-void DocumentBrowser::notice(const common::Words& words, int style) {
+void DocumentBrowser::notice(const platform::operation::Words& words, int style) {
     common::showWords(form(), words, common::kMessageTitle, style);
 }
 
@@ -126,17 +126,13 @@ void DocumentBrowser::opened() {
 
 void DocumentBrowser::MUESTRADOCUMENTOS() {
     auto& list = ctl(names::ListViewDocumentos);
-    list.clearItems();
+    const common::ListFilledByRead filling(list);
     const DocumentFilter filter = documentFilter(ctl(names::txtFecha).text(), ctl(names::txtMesa).text(),
                                                  ctl(names::txtMesonero).text(), ctl(names::txtMesonero).number());
     const auto addend =
         ConstRecordRef<records::Empresas>(regEmpPar_.view()).number(records::Empresas::equivalentAdjustment);
-    common::OpenFile headers(data(), files_.headers);
-    if (!headers.ok()) {
-        if (headers.opened().status != Status::NotPresent)
-            notice(common::failureWords(common::readProblemMessage(files_.headers, headers.opened())),
-                   kStyleExclamation);
-    } else if (!filter.matchesNothing()) {
+    common::OpenFile headers(data(), files_.headers);  // missing: no documents
+    if (headers.ok() && !filter.matchesNothing()) {
         // A date filter reads that day's documents of the desk by the date key;
         // otherwise the desk's documents are read in one pass by the id.
         const bool byDate = filter.date.has_value();
@@ -154,9 +150,6 @@ void DocumentBrowser::MUESTRADOCUMENTOS() {
         } else {
             common::scanFrom<FacturasT>(headers, chosenDesk_ + "00000000", take);
         }
-        const auto& last = headers->last();
-        if (common::isFileFailure(last) && last.status != Status::AtEnd)
-            notice(common::failureWords(common::readProblemMessage(files_.headers, last)), kStyleExclamation);
     }
     list.setSortColumn(list.sortColumn() > 0 ? list.sortColumn() : 1);
     list.setFocus();
@@ -215,8 +208,8 @@ void DocumentBrowser::ListViewDocumentos_ItemChosen() {
 
 void DocumentBrowser::MOSTRARRENGLONES() {
     auto& lines = ctl(names::ListViewRenglones);
-    lines.clearItems();
-    common::OpenFile lineFile(data(), files_.lines);
+    const common::ListFilledByRead filling(lines);
+    common::OpenFile lineFile(data(), files_.lines);  // missing: no lines
     if (lineFile.ok()) {
         common::KeyOrder<FacturasR> order(lineFile.file(), chosenDocument_ + "000");
         while (const auto* line = order.next()) {
@@ -228,8 +221,6 @@ void DocumentBrowser::MOSTRARRENGLONES() {
             lines.setCell(r, 3, line->text(FacturasR::description));
             lines.setCellNumber(r, 4, line->number(FacturasR::lineAmount));
         }
-    } else if (lineFile.opened().status != Status::NotPresent) {
-        notice(common::failureWords(common::readProblemMessage(files_.lines, lineFile.opened())), kStyleExclamation);
     }
     lineFile.close();
     lines.setSortColumn(lines.sortColumn() > 0 ? lines.sortColumn() : 1);

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "formdefs/bind/frmConsultaDocumentos.h"
-#include "forms/common/file_problem.h"
+#include "platform/operation/operation.h"
 #include "forms/documents/document_void.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/program.h"
@@ -77,12 +77,11 @@ private:
     const platform::data::DataContext& data();
     // The selected row's document id, or empty when no row is selected.
     std::string selectedDocument();
-    // The chosen desk's printer code ("000" for a desk not on file); nothing
-    // (after its message) when CAJAS cannot be read.
-    std::optional<std::string> deskPrinter();
+    // The chosen desk's printer code ("000" for a desk not on file).
+    std::string deskPrinter();
     // The printer's model into the shared printers area ("<NINGUNA>" for a
-    // printer not on file); nothing when IMPRESORAS cannot be read.
-    std::optional<std::string> REVISADONDEIMPRIME(const std::string& printerCode);
+    // printer not on file).
+    std::string REVISADONDEIMPRIME(const std::string& printerCode);
     // frmStatusFiscal for the models that have it, where the station's desk asks.
     bool fiscalPrinterReady(const std::string& model);
     void printCreditNote(const std::string& model, const std::string& documentId);
@@ -93,7 +92,7 @@ private:
     // currency cells cannot be worked out (a factor 1 of zero) is logged.
     void addDocumentRow(platform::forms::Control& list, const records::ConstRecordRef<records::FacturasT>& header,
                         platform::values::Decimal addend, bool& zeroFactor);
-    void notice(const common::Words& words, int style);
+    void notice(const platform::operation::Words& words, int style);
     void pressOnEnter(platform::forms::EventArgs& e, void (DocumentBrowser::*click)());
 
     DocumentFiles files_;

@@ -13,7 +13,6 @@
 #include <optional>
 
 #include "forms/common/authorization.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/print_dispatch.h"
 #include "forms/common/record_access.h"
@@ -48,32 +47,18 @@ constexpr std::string_view kFiscalNotReady = "Documento no puede ser impreso, im
 
 }  // namespace
 
-std::optional<std::string> DocumentBrowser::deskPrinter() {
+std::string DocumentBrowser::deskPrinter() {
     const auto desk = common::findByKey<Cajas>(data(), chosenDesk_);
-    if (desk) return std::string(desk->code(Cajas::documentPrinter));
-    if (desk.notFound() || desk.outcome.status == platform::data::Status::NotPresent) return std::string("000");
-    notice(common::failureWords(common::readProblemMessage(Cajas::file, desk.outcome)), kStyleExclamation);
-    return std::nullopt;
+    return desk ? std::string(desk->code(Cajas::documentPrinter)) : std::string("000");
 }
 
-std::optional<std::string> DocumentBrowser::REVISADONDEIMPRIME(const std::string& printerCode) {
+std::string DocumentBrowser::REVISADONDEIMPRIME(const std::string& printerCode) {
     records::RecordRef<records::Impresoras> area(printers_->area());
-    const auto opened = printers_->open(platform::data::OpenMode::Update);
-    if (!opened.ok() && opened.status != platform::data::Status::NotPresent) {
-        notice(common::failureWords(common::readProblemMessage(records::Impresoras::file, opened)),
-               kStyleExclamation);
-        return std::nullopt;
-    }
     std::optional<std::string> model;
-    if (opened.ok()) {
+    if (printers_->open(platform::data::OpenMode::Update).ok()) {
         const auto printer = common::findByKey<records::Impresoras>(*printers_, printerCode);
         (void)printers_->close();
         if (printer) model = std::string(printer->text(records::Impresoras::model));
-        else if (!printer.notFound()) {
-            notice(common::failureWords(common::readProblemMessage(records::Impresoras::file, printer.outcome)),
-                   kStyleExclamation);
-            return std::nullopt;
-        }
     }
     if (!model) {
         // A printer not on file: its model reads "<NINGUNA>", its code kept.
@@ -81,7 +66,7 @@ std::optional<std::string> DocumentBrowser::REVISADONDEIMPRIME(const std::string
         area.setText(records::Impresoras::model, records::Impresoras::noModel);
         model = platform::text::fit(records::Impresoras::noModel, 20);
     }
-    return model;
+    return *model;
 }
 
 bool DocumentBrowser::fiscalPrinterReady(const std::string& model) {
@@ -100,7 +85,6 @@ bool DocumentBrowser::refusedByStatus(VoidResult result) {
         case VoidResult::SentToReceivables:
             notice("Documento enviado a cuentas por cobrar, no se puede anular!", kStyleExclamation);
             return true;
-        case VoidResult::Held: notice("Documento bloqueado por otra estación!", kStyleExclamation); return true;
         default: return false;
     }
 }
@@ -118,30 +102,26 @@ void DocumentBrowser::btnAnular_Click() {
 
 void DocumentBrowser::voidSelected(const std::string& documentId) {
     auto& list = ctl(names::ListViewDocumentos);
-    const auto printerCode = deskPrinter();
-    if (!printerCode) return;
+    const std::string printerCode = deskPrinter();
     const VoidOutcome check = checkVoidable(data(), files_, documentId);
-    if (check.result == VoidResult::FileProblem) return notice(check.problem, kStyleExclamation);
     if (refusedByStatus(check.result)) return;
     if (!common::askSupervisor(form(), "ANULAR DOCUMENTO")) return;
     if (showMessage("Desea anular documento?", common::kMessageTitle, kStyleQuestionNo) != kAnswerYes) {
         list.setFocus();
         return;
     }
-    const auto model = REVISADONDEIMPRIME(*printerCode);
-    if (!model) return;
-    const bool ready = fiscalPrinterReady(*model);
+    const std::string model = REVISADONDEIMPRIME(printerCode);
+    const bool ready = fiscalPrinterReady(model);
     if (!ready) notice(kFiscalNotReady, kStyleExclamation);
 
     const VoidSwitches switches = voidSwitches(regEmpPar_.view(), reg07Par_.view());
     const VoidOutcome done = voidDocument(data(), files_, documentId, switches);
-    if (done.result == VoidResult::FileProblem) return notice(done.problem, kStyleExclamation);
     if (refusedByStatus(done.result)) return;
     if (done.result == VoidResult::NotMarked)
-        return notice(common::Words("Problemas al actualizar factura títulos!"), kStyleExclamation);
+        return notice("Problemas al actualizar factura títulos!", kStyleExclamation);
     if (done.result == VoidResult::Unsure) return;  // the data layer said so; no credit note claims it
 
-    if (ready) printCreditNote(*model, documentId);
+    if (ready) printCreditNote(model, documentId);
     showReversalProblems(done.reversal);
     notice("Documento anulado!", kStyleExclamation);
     list.setFocus();
@@ -177,19 +157,17 @@ void DocumentBrowser::btnImprimir_Click() {
     const std::string id = selectedDocument();
     if (id.empty()) return end();
     referencia07_.set(id);
-    const auto printerCode = deskPrinter();
-    if (!printerCode) return end();
+    const std::string printerCode = deskPrinter();
     tipoFactura_.set(records::items::kDeskDocument);
-    const auto model = REVISADONDEIMPRIME(*printerCode);
-    if (!model) return end();
-    if (!fiscalPrinterReady(*model)) {
+    const std::string model = REVISADONDEIMPRIME(printerCode);
+    if (!fiscalPrinterReady(model)) {
         notice(kFiscalNotReady, kStyleExclamation);
         return end();
     }
     if (!common::authorize(form(), "IMPRIMIR DOCUMENTO")) return end();
     const bool noSale = ConstRecordRef<records::Mesas>(reg08Par_.view()).digit(records::Mesas::noSaleTableSwitch) == 1;
     const bool designed = ConstRecordRef<Cajas>(reg07Par_.view()).digit(Cajas::designedLayoutDocuments) == 1;
-    if (const auto chosen = common::reprintFormFor(*model, noSale, designed, files_.history)) {
+    if (const auto chosen = common::reprintFormFor(model, noSale, designed, files_.history)) {
         referencia07_.set(id);
         tipoFactura_.set(chosen->value);
         form().openForm(chosen->form);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "forms/common/commit_outcome.h"
-#include "forms/common/file_problem.h"
+#include "forms/common/missing_file.h"
 #include "records/document_ref.h"
 #include "forms/common/kitchen/lines_in_print.h"
 #include "forms/common/printing/print_reads.h"
@@ -39,16 +39,12 @@ VoidResult byStatus(char status) {
     return VoidResult::Voided;
 }
 
-VoidOutcome fileProblem(std::string_view name, const platform::data::FileOutcome& outcome) {
-    return {VoidResult::FileProblem, common::failureWords(common::readProblemMessage(name, outcome)), {}};
-}
 
-// The result of a header read that found nothing.
-VoidOutcome notRead(std::string_view name, const platform::data::FileOutcome& outcome) {
-    if (outcome.status == Status::NotFound || outcome.status == Status::NotPresent)
-        return {VoidResult::Missing, {}, {}};
-    if (outcome.status == Status::Locked) return {VoidResult::Held, {}, {}};
-    return fileProblem(name, outcome);
+// A file the void writes, opened for update: a missing one stops the void.
+void openRequired(std::optional<common::OpenFile>& file, const platform::data::DataContext& data,
+                  std::string_view name) {
+    file.emplace(data, name, OpenMode::Update);
+    if (!file->ok()) common::stopAtMissingFile(name);
 }
 
 }  // namespace
@@ -65,46 +61,41 @@ VoidSwitches voidSwitches(std::string_view companyRecord, std::string_view stati
 VoidOutcome checkVoidable(const platform::data::DataContext& data, const DocumentFiles& files,
                           std::string_view documentId) {
     common::OpenFile headers(data, files.headers);
-    if (!headers.ok()) return notRead(files.headers, headers.opened());
+    if (!headers.ok()) return {VoidResult::Missing, {}};
     const auto header = common::findByKey<FacturasT>(headers.file(), documentId);
-    if (!header) return notRead(files.headers, header.outcome);
-    return {byStatus(header->text(FacturasT::status)[0]), {}, {}};
+    if (!header) return {VoidResult::Missing, {}};
+    return {byStatus(header->text(FacturasT::status)[0]), {}};
 }
 
 VoidOutcome voidDocument(const platform::data::DataContext& data, const DocumentFiles& files,
                          std::string_view documentId, const VoidSwitches& switches) {
     // Every file open, and the lines read, before anything is written.
     common::OpenFile headers(data, files.headers, OpenMode::Update);
-    if (!headers.ok()) return notRead(files.headers, headers.opened());
+    if (!headers.ok()) return {VoidResult::Missing, {}};
     std::optional<common::OpenFile> movements, items, products;
     if (switches.movements) {
-        movements.emplace(data, records::Operaciones::file, OpenMode::Update);
-        items.emplace(data, records::Inventarios::file, OpenMode::Update);
-        if (!movements->ok()) return fileProblem(records::Operaciones::file, movements->opened());
-        if (!items->ok()) return fileProblem(records::Inventarios::file, items->opened());
+        openRequired(movements, data, records::Operaciones::file);
+        openRequired(items, data, records::Inventarios::file);
     }
     std::vector<std::pair<std::string, platform::values::Decimal>> lines;
     if (switches.productStock) {
-        products.emplace(data, records::Productos::file, OpenMode::Update);
-        if (!products->ok()) return fileProblem(records::Productos::file, products->opened());
-        common::OpenFile lineFile(data, files.lines);
-        if (!lineFile.ok() && lineFile.opened().status != Status::NotPresent)
-            return fileProblem(files.lines, lineFile.opened());
+        openRequired(products, data, records::Productos::file);
+        common::OpenFile lineFile(data, files.lines);  // missing: a document without lines
         if (lineFile.ok()) {
             common::KeyOrder<FacturasR> order(lineFile.file(), std::string(documentId) + "000");
             while (const auto* line = order.next()) {
                 if (line->key().substr(0, documentId.size()) != documentId) break;
                 lines.emplace_back(line->text(FacturasR::productCode), line->number(FacturasR::quantity));
             }
-            if (common::isFileFailure(lineFile->last()) && lineFile->last().status != Status::AtEnd)
-                return fileProblem(files.lines, lineFile->last());
         }
     }
 
     // The header under its lock, checked again: another station may have
-    // voided it, or sent it to receivables, since the list was read.
+    // voided it, or sent it to receivables, since the list was read. One
+    // another station holds ends the void here, with nothing written (the
+    // data layer's failure).
     const auto header = common::findByKey<FacturasT>(headers.file(), documentId, 0, LockMode::With);
-    if (!header) return notRead(files.headers, header.outcome);
+    if (!header) return {VoidResult::Missing, {}};
     VoidOutcome out;
     out.result = byStatus(header->text(FacturasT::status)[0]);
     if (out.result != VoidResult::Voided) {
@@ -114,10 +105,7 @@ VoidOutcome voidDocument(const platform::data::DataContext& data, const Document
     // The document's kitchen tickets still in print leave print with the
     // void: nothing of a voided document is for the kitchen to cook.
     common::LinesInPrint inPrint(data, common::KitchenSource::Document, documentId);
-    if (!inPrint.read()) {
-        headers->releaseLock();
-        return {VoidResult::FileProblem, common::failureWords(common::readProblemMessage(inPrint.unreadFile())), {}};
-    }
+    if (!inPrint.read()) common::stopAtMissingFile(inPrint.unreadFile());
     // The stock it gives back is held first: the unit then waits for no
     // stock record with its write turn taken.
     std::vector<std::string> productCodes;
@@ -131,8 +119,8 @@ VoidOutcome voidDocument(const platform::data::DataContext& data, const Document
     platform::data::UnitOfWork unit(data);
     records::RecordRef<FacturasT>(headers->area()).setText(FacturasT::status, std::string(1, FacturasT::annulled));
     if (!headers->rewrite().ok() || !inPrint.handOver({common::KitchenSource::Document, std::string(documentId), {}}, {})) {
-        platform::log::error("anular documento " + std::string(documentId) + ": " +
-                             common::fileProblem(headers.file()));
+        platform::log::error("anular documento " + std::string(documentId) + ": título sin marcar (" +
+                             std::string(headers->last().code()) + ")");
         headers->releaseLock();
         out.result = VoidResult::NotMarked;
         return out;

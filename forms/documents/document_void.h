@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/common/file_problem.h"
+#include "platform/operation/operation.h"
 #include "forms/common/sales/stock.h"
 #include "platform/data/data_context.h"
 
@@ -36,18 +36,15 @@ VoidSwitches voidSwitches(std::string_view companyRecord, std::string_view stati
 enum class VoidResult {
     Voided,             // marked "A", stock given back as the switches say
     Missing,            // no such header
-    Held,               // another station holds the header
     AlreadyVoided,      // status "A"
     SentToReceivables,  // status "P"
     NotMarked,          // the header's rewrite or the unit's commit failed: nothing written
-    FileProblem,        // a file could not be opened or read: nothing written
     Unsure,             // told by the station (not made sure on disk, or refused): voided or not, nobody can say
                         // (the data layer tells the supervisor to have it checked)
 };
 
 struct VoidOutcome {
     VoidResult result = VoidResult::Missing;
-    common::Words problem;  // FileProblem: the message naming the file (UTF-8)
     common::Reversal reversal;
 };
 

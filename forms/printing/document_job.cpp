@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/common/file_problem.h"
+#include "forms/common/missing_file.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/print_command.h"
 #include "forms/common/printing/print_copy.h"
@@ -37,7 +37,7 @@ void printStoredDocument(platform::forms::Form& form, platform::forms::Context& 
     const auto& paths = context.service<platform::data::StationPaths>();
     const std::string_view title = common::kMessageTitle;
     const common::PrintTitles titles{title, "QV (frmImprimirDocumento)", "FrmImprimirDocumento - ImprimirDocumento"};
-    const common::PrintNotice notice = [&form](const common::Words& words, std::string_view t) {
+    const common::PrintNotice notice = [&form](const platform::operation::Words& words, std::string_view t) {
         common::printNotice(form, words, t);
     };
 
@@ -55,8 +55,7 @@ void printStoredDocument(platform::forms::Form& form, platform::forms::Context& 
     // A printer not on file leaves a blank record: no headings, no command.
     const ReadResult printer = common::LEERIMPRESORA(
         printers, common::plainLastDigit(desk->code(Cajas::documentPrinter)), StatusRule::character('1'));
-    if (printer == ReadResult::NoFile)
-        return notice(common::failureWords(common::readProblemMessage(Impresoras::file)), title);
+    if (printer == ReadResult::NoFile) common::stopAtMissingFile(Impresoras::file);
     if (printer == ReadResult::Missing) notice("Impresora asignada a caja no existe!", "QV - frmImprimirDocumento");
 
     const auto document = common::checkedDocument(data, reference, notice, titles, job.headerFile);
@@ -65,7 +64,7 @@ void printStoredDocument(platform::forms::Form& form, platform::forms::Context& 
 
     values.clear();
     const auto filled = fill(*document, *desk);
-    if (!filled) return notice(common::failureWords(common::readProblemMessage(job.linesFile)), title);
+    if (!filled) common::stopAtMissingFile(job.linesFile);  // the lines could not be walked
 
     const common::PageSizes sizes{common::deskCount(*desk, Cajas::headerLines), filled->items,
                                   common::deskCount(*desk, Cajas::linesPerItem),

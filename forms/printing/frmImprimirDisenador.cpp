@@ -3,7 +3,7 @@
 // status is "1", has no command and ends at "Comandos de impresora inválidos!".
 #include "forms/printing/frmImprimirDisenador.h"
 
-#include "forms/common/file_problem.h"
+#include "forms/common/missing_file.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/print_command.h"
 #include "forms/common/printing/print_notice.h"
@@ -39,7 +39,7 @@ void FrmImprimirDisenador::bindSharedFiles(platform::forms::Context& context) {
     impresoras_ = &common::bindSharedFile(context, Impresoras::file);
 }
 
-void FrmImprimirDisenador::notice(const common::Words& words, std::string_view title) {
+void FrmImprimirDisenador::notice(const platform::operation::Words& words, std::string_view title) {
     common::printNotice(form(), words, title);
 }
 
@@ -53,7 +53,7 @@ void FrmImprimirDisenador::IMPRIMIRDISENADOR(std::string_view reference, char ki
     const auto& data = context().service<platform::data::DataContext>();
     const std::string_view title = common::kMessageTitle;
     const common::PrintTitles titles{title, "QV (frmImprimirDisenador)", "FrmImprimirDisenador - ImprimirDisenador"};
-    const common::PrintNotice notices = [this](const common::Words& words, std::string_view t) { notice(words, t); };
+    const common::PrintNotice notices = [this](const platform::operation::Words& words, std::string_view t) { notice(words, t); };
 
     const std::string deskCode = common::printingDesk(kind, reference, items_.reg07Par.view(), false);
     const auto desk = common::checkedDesk(data, deskCode, notices, titles);
@@ -76,10 +76,7 @@ void FrmImprimirDisenador::IMPRIMIRDISENADOR(std::string_view reference, char ki
     const auto script = designerScript(
         data, {reference, *document, items_.reg07Par.view(), items_.regEmpPar.view(), items_.regUsrPar.view(),
                closedDesk ? records::HistoricoR::file : records::FacturasR::file});
-    if (!script)
-        return notice(common::failureWords(common::readProblemMessage(closedDesk ? records::HistoricoR::file
-                                                                                   : records::FacturasR::file)),
-                      title);
+    if (!script) common::stopAtMissingFile(closedDesk ? records::HistoricoR::file : records::FacturasR::file);
     const auto& paths = context().service<platform::data::StationPaths>();
     if (!common::writeWholeFile(paths, fileName, script->lines()))
         return notice(common::writeFailureMessage(fileName), title);

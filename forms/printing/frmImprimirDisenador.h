@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "formdefs/bind/frmImprimirDisenador.h"
-#include "forms/common/file_problem.h"
+#include "platform/operation/operation.h"
 #include "forms/printing/print_items.h"
 #include "platform/data/indexed_file.h"
 #include "platform/forms/program.h"
@@ -26,7 +26,7 @@ protected:
     void bindSharedFiles(platform::forms::Context& context) override;
 
 private:
-    void notice(const common::Words& words, std::string_view title);
+    void notice(const platform::operation::Words& words, std::string_view title);
 
     PrintItems items_;
     platform::data::IndexedFile* impresoras_ = nullptr;

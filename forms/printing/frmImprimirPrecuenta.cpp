@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "forms/common/commit_outcome.h"
-#include "forms/common/file_problem.h"
+#include "forms/common/missing_file.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/print_command.h"
 #include "forms/common/printing/print_copy.h"
@@ -91,7 +91,7 @@ void FrmImprimirPrecuenta::bindSharedFiles(platform::forms::Context& context) {
     impresoras_ = &common::bindSharedFile(context, Impresoras::file);
 }
 
-void FrmImprimirPrecuenta::notice(const common::Words& words, std::string_view title) {
+void FrmImprimirPrecuenta::notice(const platform::operation::Words& words, std::string_view title) {
     common::printNotice(form(), words, title);
 }
 
@@ -110,8 +110,7 @@ void FrmImprimirPrecuenta::IMPRIMIRPRECUENTA(std::string_view tableCode) {
     const std::string deskCode = common::plainLastDigit(
         ConstRecordRef<Cajas>(items_.reg07Par.view()).code(Cajas::preBillDesk));
     const auto desk = common::LEERCAJA(data, deskCode, StatusRule::character('1'));
-    if (desk.result == ReadResult::NoFile)
-        return notice(common::failureWords(common::readProblemMessage(Cajas::file)), title);
+    if (desk.result == ReadResult::NoFile) common::stopAtMissingFile(Cajas::file);
     if (!desk.found()) return notice("Caja formato no existe!", title);
     if (ConstRecordRef<records::Mesas>(items_.reg08Par.view()).digit(records::Mesas::noPrintSwitch) == 1)
         return notice("Mesa tiene en configuración no imprime documento!", title);
@@ -122,14 +121,12 @@ void FrmImprimirPrecuenta::IMPRIMIRPRECUENTA(std::string_view tableCode) {
     // A printer not on file leaves a blank record: no model, no command.
     const ReadResult printer = common::LEERIMPRESORA(
         *impresoras_, common::plainLastDigit(desk.record.code(Cajas::documentPrinter)), StatusRule::character('1'));
-    if (printer == ReadResult::NoFile)
-        return notice(common::failureWords(common::readProblemMessage(Impresoras::file)), title);
+    if (printer == ReadResult::NoFile) common::stopAtMissingFile(Impresoras::file);
     if (printer == ReadResult::Missing) notice("Impresora asignada a caja no existe!", "QV - fmrImprimirPrecuenta");
 
     // The order, read only: the mark waits for the print.
     const auto read = common::LEERPEDIDO(data, tableCode, StatusRule::character('*'));
-    if (read.result == ReadResult::NoFile)
-        return notice(common::failureWords(common::readProblemMessage(PedidosT::file)), title);
+    if (read.result == ReadResult::NoFile) common::stopAtMissingFile(PedidosT::file);
     if (!read.found()) {
         common::stopIfTableLostNow(data);
         return notice("Mesa no existe!", title);
@@ -141,7 +138,7 @@ void FrmImprimirPrecuenta::IMPRIMIRPRECUENTA(std::string_view tableCode) {
                                          {order, desk.record, items_.reg07Par.view(), items_.regEmpPar.view(),
                                           items_.regUsrPar.view(), fechaSistema_.view(), items_.referencia07.view()},
                                          values_);
-    if (!items) return notice(common::failureWords(common::readProblemMessage(records::PedidosR::file)), title);
+    if (!items) common::stopAtMissingFile(records::PedidosR::file);  // the lines could not be walked
 
     const std::string fileName = preBillFileName(order.text(PedidosT::tableCode), order.text(PedidosT::createdTime));
     const common::PageSizes sizes{common::deskCount(desk.record, Cajas::headerLines), *items,
@@ -167,7 +164,7 @@ void FrmImprimirPrecuenta::IMPRIMIRPRECUENTA(std::string_view tableCode) {
     if (!startPrint(fileName)) return notice(common::kInvalidCommands, title);
     if (markPrinted(tableCode)) return;
     common::stopIfTableLostNow(data);
-    notice(common::Words("Problemas al actualizar pedido marcando precuenta impresa!"), kUpdateTitle);
+    notice(platform::operation::Words("Problemas al actualizar pedido marcando precuenta impresa!"), kUpdateTitle);
 }
 
 bool FrmImprimirPrecuenta::startPrint(std::string_view fileName) {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "formdefs/bind/frmImprimirPrecuenta.h"
-#include "forms/common/file_problem.h"
+#include "platform/operation/operation.h"
 #include "forms/common/printing/print_values.h"
 #include "forms/printing/print_items.h"
 #include "platform/data/indexed_file.h"
@@ -30,7 +30,7 @@ protected:
     void bindSharedFiles(platform::forms::Context& context) override;
 
 private:
-    void notice(const common::Words& words, std::string_view title);
+    void notice(const platform::operation::Words& words, std::string_view title);
     // Starts the pre-bill's command: BIXOLON.EXE for the fiscal models, the
     // printer's text before the file name otherwise. False when refused.
     bool startPrint(std::string_view fileName);

@@ -60,7 +60,7 @@ void FrmCancelaCuentasPorCobrar::frmCancelaCuentasPorCobrar_Opened() {
 void FrmCancelaCuentasPorCobrar::MOSTRARDEUDA() {
     const auto& data = context().service<platform::data::DataContext>();
     const std::string customer = clienteTraido_.text();
-    showReceivables(form(), {ctl(ListViewCxC), ctl(txtDebitos), ctl(txtCreditos), ctl(txtSaldo)},
+    showReceivables({ctl(ListViewCxC), ctl(txtDebitos), ctl(txtCreditos), ctl(txtSaldo)},
                     [&](const RowSink& sink) { return walkBalances(data, customer, "", sink); });
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "forms/common/done_before_failure.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/record_access.h"
 #include "forms/receivables/payment_on_account.h"

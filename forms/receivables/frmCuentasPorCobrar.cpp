@@ -3,7 +3,6 @@
 #include <string>
 
 #include "forms/common/campo_picture.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/print_output.h"
 #include "forms/common/record_access.h"
@@ -76,10 +75,7 @@ void FrmCuentasPorCobrar::txtCodigoCliente_LostFocus() {
         MOSTRARMOVIMIENTO();
         return;
     }
-    if (common::isFileFailure(found.outcome))
-        showFailure(platform::text::cp(common::readProblemMessage(Clientes::file, found.outcome)),
-                    common::kMessageTitle, kStyleStop);
-    else showMessage(platform::text::cp("Cliente no existe ó está desactivado!"), common::kMessageTitle, kStyleStop);
+    showMessage(platform::text::cp("Cliente no existe ó está desactivado!"), common::kMessageTitle, kStyleStop);
     ctl(ListViewCxC).clearItems();
 }
 
@@ -92,7 +88,7 @@ void FrmCuentasPorCobrar::btnConsultarCliente_Click() {
 void FrmCuentasPorCobrar::MOSTRARMOVIMIENTO() {
     const auto& data = context().service<platform::data::DataContext>();
     const std::string customer = ctl(txtCodigoCliente).text();
-    showReceivables(form(), {ctl(ListViewCxC), ctl(txtDebitos), ctl(txtCreditos), ctl(txtSaldo)},
+    showReceivables({ctl(ListViewCxC), ctl(txtDebitos), ctl(txtCreditos), ctl(txtSaldo)},
                     [&](const RowSink& sink) { return walkMovements(data, customer, sink); });
 }
 
@@ -100,7 +96,7 @@ void FrmCuentasPorCobrar::MOSTRARDEUDA() {
     const auto& data = context().service<platform::data::DataContext>();
     const std::string customer = ctl(txtCodigoCliente).text();
     const std::string today = fechaSistema_.text();
-    showReceivables(form(), {ctl(ListViewCxC), ctl(txtDebitos), ctl(txtCreditos), ctl(txtSaldo)},
+    showReceivables({ctl(ListViewCxC), ctl(txtDebitos), ctl(txtCreditos), ctl(txtSaldo)},
                     [&](const RowSink& sink) { return walkBalances(data, customer, today, sink); });
 }
 
@@ -135,12 +131,8 @@ void FrmCuentasPorCobrar::writeScriptAndView(bool debt) {
     const ScriptInput input{company, customer, today};
     const ScriptLines script = debt ? CONSTRUYEDEUDA(data, input) : CONSTRUYEESTADOCUENTA(data, input);
     const std::string_view file = debt ? kDebtScript : kStatementScript;
-    common::Words problem = script.problem;
-    if (problem.empty() &&
-        !common::writeWholeFile(context().service<platform::data::StationPaths>(), file, script.lines))
-        problem = common::writeFailureMessage(file);
-    if (!problem.empty()) {
-        common::showWords(form(), problem, common::kMessageTitle, kStyleStop);
+    if (!common::writeWholeFile(context().service<platform::data::StationPaths>(), file, script.lines)) {
+        common::showWords(form(), common::writeFailureMessage(file), common::kMessageTitle, kStyleStop);
         return;
     }
     form().startCommand("COBVIEW " + std::string(file));

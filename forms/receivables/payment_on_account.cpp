@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "forms/common/commit_outcome.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/hundredth.h"
 #include "forms/common/record_access.h"
 #include "platform/data/indexed_file.h"
@@ -59,10 +58,8 @@ OnAccountWritten recordPaymentOnAccount(const platform::data::DataContext& data,
     };
     common::OpenFile file(data, CuentasPorCobrar::file, OpenMode::Update);
     if (!file.ok() && file.opened().status == Status::NotPresent) (void)file->openCreatingMissing();  // told by isOpen() below
-    if (!file->isOpen()) {
-        platform::log::error("pago de cuentas por cobrar sin grabar: " + common::fileProblem(file.file()));
-        return tell(common::failureMessage(file.file(), common::FileAccess::Read));
-    }
+    // A make the files refuse ends the operation there (the data layer's failure).
+    if (!file->isOpen()) return tell(std::string(kOnAccountNotWritten));
     platform::data::UnitOfWork unit(data);
     bool written = false;
     for (int tries = 0; tries < kHundredthTries && !time.empty() && !written; ++tries) {
@@ -72,9 +69,12 @@ OnAccountWritten recordPaymentOnAccount(const platform::data::DataContext& data,
         if (!written && outcome.status != Status::DuplicateKey) break;
         time = common::nextHundredth(time);
     }
+    // Every hundredth of the minute taken already (a refused write ended the
+    // operation at the write).
     if (!written) {
-        platform::log::error("pago de cuentas por cobrar sin grabar: " + common::fileProblem(file.file()));
-        return tell(common::writeRefusalMessage(file.file(), kOnAccountNotWritten));
+        platform::log::error("pago de cuentas por cobrar sin grabar: sin hora libre para el documento " +
+                             payment.reference);
+        return tell(std::string(kOnAccountNotWritten));
     }
     const common::Committed done =
         common::commitUnit(unit, "pago de cuentas por cobrar del documento " + payment.reference,

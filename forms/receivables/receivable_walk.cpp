@@ -2,15 +2,12 @@
 
 #include <optional>
 
-#include "platform/data/indexed_file.h"
+#include "forms/common/record_access.h"
 #include "records/cuentasporcobrar.h"
 #include "records/record.h"
 
 namespace forms::receivables {
 
-using platform::data::FileOutcome;
-using platform::data::IndexedFile;
-using platform::data::Status;
 using records::CuentasPorCobrar;
 
 namespace {
@@ -40,38 +37,20 @@ void count(ReceivableTotals& totals, Decimal amount) {
     else totals.credits = totals.credits + platform::values::abs(amount);
 }
 
-// Reads the customer's records in key order, handing each to `visit`.
-FileOutcome eachRecord(const platform::data::DataContext& data, std::string_view customerText,
-                       const std::function<void(const records::ConstRecordRef<CuentasPorCobrar>&)>& visit) {
+// Reads the customer's records in key order, handing each to `visit`. A
+// missing file has no records; a failed open or read ends the operation
+// (record_access.h).
+void eachRecord(const platform::data::DataContext& data, std::string_view customerText,
+                const std::function<void(const records::ConstRecordRef<CuentasPorCobrar>&)>& visit) {
     const auto key = customerKey(customerText);
-    IndexedFile file(data, CuentasPorCobrar::file);
-    const FileOutcome opened = file.open(platform::data::OpenMode::ReadOnly);
-    if (opened.status == Status::NotPresent) return {};
-    if (!opened.ok()) return opened;
-    FileOutcome outcome;
-    if (key) {
-        records::RecordRef<CuentasPorCobrar> area(file.area());
-        area.clear();
-        area.setKey(0, *key + std::string(16, '0'));
-        const FileOutcome started = file.start(0);
-        if (started.ok()) {
-            const records::ConstRecordRef<CuentasPorCobrar> record(file.record());
-            for (;;) {
-                const FileOutcome read = file.readNext();
-                if (read.status == Status::AtEnd) break;
-                if (!read.ok()) {
-                    outcome = read;
-                    break;
-                }
-                if (record.text(CuentasPorCobrar::customerCode) != *key) break;
-                visit(record);
-            }
-        } else if (started.status != Status::NotFound && started.status != Status::AtEnd) {
-            outcome = started;
-        }
+    if (!key) return;
+    common::OpenFile file(data, CuentasPorCobrar::file);
+    if (!file.ok()) return;
+    common::KeyOrder<CuentasPorCobrar> records(file.file(), *key + std::string(16, '0'));
+    while (const auto* record = records.next()) {
+        if (record->text(CuentasPorCobrar::customerCode) != *key) break;
+        visit(*record);
     }
-    (void)file.close();
-    return outcome;
 }
 
 }  // namespace
@@ -80,7 +59,7 @@ Decimal ReceivableTotals::balance() const { return platform::values::abs(debits 
 
 WalkResult walkMovements(const platform::data::DataContext& data, std::string_view customerText, const RowSink& sink) {
     WalkResult result;
-    result.outcome = eachRecord(data, customerText, [&](const records::ConstRecordRef<CuentasPorCobrar>& r) {
+    eachRecord(data, customerText, [&](const records::ConstRecordRef<CuentasPorCobrar>& r) {
         const ReceivableRow row = rowOf(r, false);
         count(result.totals, row.amount);
         sink(row);
@@ -102,7 +81,7 @@ WalkResult walkBalances(const platform::data::DataContext& data, std::string_vie
         }
         sink(*current);
     };
-    result.outcome = eachRecord(data, customerText, [&](const records::ConstRecordRef<CuentasPorCobrar>& r) {
+    eachRecord(data, customerText, [&](const records::ConstRecordRef<CuentasPorCobrar>& r) {
         const Decimal amount = r.number(CuentasPorCobrar::amount);
         if (current && r.number(CuentasPorCobrar::documentNumber2) == reference) {
             current->amount = current->amount + amount;
@@ -112,7 +91,7 @@ WalkResult walkBalances(const platform::data::DataContext& data, std::string_vie
         current = rowOf(r, true);
         reference = r.number(CuentasPorCobrar::documentNumber2);
     });
-    if (result.outcome.ok()) close();
+    close();
     return result;
 }
 

@@ -12,8 +12,10 @@
 // the key, and the text must equal the record's 12-character code as a
 // whole, so a text with more than 12 characters matches nothing.
 //
-// A missing CUENTASPORCOBRAR is a file without movements; one that cannot be
-// opened or read answers its outcome and hands on nothing more.
+// A missing CUENTASPORCOBRAR is a file without movements; an open or a read
+// that fails ends the operation there (the data layer's failure), after the
+// rows handed on so far: a caller that shows rows keeps them until the walk
+// has ended.
 #pragma once
 
 #include <cstddef>
@@ -22,7 +24,6 @@
 #include <string_view>
 
 #include "platform/data/data_context.h"
-#include "platform/data/status.h"
 #include "platform/values/decimal.h"
 
 namespace forms::receivables {
@@ -52,9 +53,6 @@ struct ReceivableTotals {
 
 struct WalkResult {
     ReceivableTotals totals;
-    // Ok, or what stopped the walk (a missing file is Ok: no movements).
-    platform::data::FileOutcome outcome;
-    bool unreadable() const { return !outcome.ok(); }
 };
 
 using RowSink = std::function<void(const ReceivableRow&)>;

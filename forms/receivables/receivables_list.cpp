@@ -1,13 +1,9 @@
 #include "forms/receivables/receivables_list.h"
 
-#include "forms/common/file_problem.h"
-#include "forms/common/message_title.h"
+#include <vector>
+
 #include "forms/receivables/receivables_scripts.h"
 #include "platform/forms/control.h"
-#include "platform/forms/form.h"
-#include "platform/forms/message.h"
-#include "platform/text/cp1252.h"
-#include "records/cuentasporcobrar.h"
 #include "platform/values/whole_number.h"
 
 namespace forms::receivables {
@@ -16,11 +12,17 @@ using platform::values::Decimal;
 
 std::string listDate(std::string_view yyyymmdd) { return scriptDateText(yyyymmdd); }
 
-WalkResult showReceivables(platform::forms::Form& form, const ListControls& c, const Walk& walk) {
+WalkResult showReceivables(const ListControls& c, const Walk& walk) {
+    // Nothing of an earlier customer stays while this one is read, and the
+    // rows go on the list only once the whole walk is read: a read that
+    // fails ends the procedure in the walk, leaving the list empty.
     c.list.clearItems();
-    WalkResult result = walk([&](const ReceivableRow& r) {
+    for (platform::forms::Control* total : {&c.debits, &c.credits, &c.balance}) total->setText("");
+    std::vector<ReceivableRow> rows;
+    const WalkResult result = walk([&](const ReceivableRow& r) { rows.push_back(r); });
+    for (const ReceivableRow& r : rows) {
         const int row = c.list.addItem();
-        if (row <= 0) return;
+        if (row <= 0) continue;
         c.list.setCellNumber(
             row, 1, Decimal{platform::values::wholeNumber(r.document.substr(0, r.document.find_first_not_of("0123456789"))).value_or(0), 0});
         c.list.setCell(row, 2, r.type);
@@ -28,13 +30,6 @@ WalkResult showReceivables(platform::forms::Form& form, const ListControls& c, c
         c.list.setCell(row, 4, listDate(r.dueDate));
         c.list.setCell(row, 5, r.description);
         c.list.setCellNumber(row, r.amount > Decimal{} ? 6 : 7, r.amount);
-    });
-    if (result.unreadable()) {
-        c.list.clearItems();
-        result.totals = {};
-        form.showFailure(
-            platform::text::cp(common::readProblemMessage(records::CuentasPorCobrar::file, result.outcome)),
-            common::kMessageTitle, platform::forms::kStyleStop);
     }
     c.debits.setNumber(result.totals.debits);
     c.credits.setNumber(result.totals.credits);

@@ -1,9 +1,9 @@
 // The receivables list of the browser and of the selection form: one row per
 // walk row (reference as a number, type, dates DD/MM/YYYY, description, the
 // amount under "Débitos" when above zero, else under "Créditos" with its
-// sign), and the three totals. A file that cannot be read leaves the list
-// empty and the totals zero, and shows "Problemas al leer
-// CUENTASPORCOBRAR: archivo dañado (93)!".
+// sign), and the three totals. The list and the totals are emptied first
+// and filled once the whole walk is read: a read that fails (it ends the
+// procedure in the walk) leaves nothing half read on screen.
 #pragma once
 
 #include <functional>
@@ -12,7 +12,6 @@
 
 namespace platform::forms {
 class Control;
-class Form;
 }  // namespace platform::forms
 
 namespace forms::receivables {
@@ -26,7 +25,7 @@ struct ListControls {
 
 using Walk = std::function<WalkResult(const RowSink&)>;
 
-WalkResult showReceivables(platform::forms::Form& form, const ListControls& controls, const Walk& walk);
+WalkResult showReceivables(const ListControls& controls, const Walk& walk);
 
 // "01/12/2026" from "20261201".
 std::string listDate(std::string_view yyyymmdd);

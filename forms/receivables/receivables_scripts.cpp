@@ -1,6 +1,5 @@
 #include "forms/receivables/receivables_scripts.h"
 
-#include "forms/common/file_problem.h"
 #include "forms/common/printing/print_script.h"
 #include "forms/common/record_access.h"
 #include "forms/receivables/receivable_walk.h"
@@ -28,9 +27,9 @@ struct Header {
     std::string code, name, identity, address;
 };
 
-// The customer of the header, or the file problem that stops the script.
-std::optional<Header> customerHeader(const platform::data::DataContext& data, std::string_view customerText,
-                                     common::Words& problem) {
+// The customer of the header; one not on file (or no customer file) is
+// written unknown.
+Header customerHeader(const platform::data::DataContext& data, std::string_view customerText) {
     std::string code(customerText.substr(0, std::min<std::size_t>(customerText.size(), 12)));
     code.resize(12, ' ');
     const auto found = common::findByKey<Clientes>(data, code);
@@ -38,10 +37,6 @@ std::optional<Header> customerHeader(const platform::data::DataContext& data, st
         return Header{std::string(found->text(Clientes::customerCode)),
                       std::string(found->text(Clientes::customerName)), std::string(found->text(Clientes::fiscalId)),
                       std::string(found->text(Clientes::address))};
-    }
-    if (common::isFileFailure(found.outcome)) {
-        problem = common::failureWords(common::readProblemMessage(Clientes::file, found.outcome));
-        return std::nullopt;
     }
     return Header{code, kUnknownName, std::string(12, ' '), std::string(120, ' ')};
 }
@@ -75,16 +70,9 @@ template <class Walk>
 ScriptLines build(const platform::data::DataContext& data, const ScriptInput& input, std::string_view definition,
                   Walk walk, const std::function<void(common::LayoutScript&, const ReceivableTotals&)>& footer) {
     ScriptLines out;
-    const auto header = customerHeader(data, input.customerText, out.problem);
-    if (!header) return out;
     common::LayoutScript script;
-    writeHeader(script, input.company, *header, definition);
+    writeHeader(script, input.company, customerHeader(data, input.customerText), definition);
     const WalkResult walked = walk([&](const ReceivableRow& row) { writeDetail(script, row); });
-    if (walked.unreadable()) {
-        out.problem = common::failureWords(
-            common::readProblemMessage(records::CuentasPorCobrar::file, walked.outcome));
-        return out;
-    }
     footer(script, walked.totals);
     script.print("PIEPAGINA");
     out.lines = script.lines();

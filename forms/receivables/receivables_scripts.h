@@ -3,14 +3,14 @@
 // with a balance, the overdue amount and count against the working date) and
 // the account statement "REPORTES\EDOCUENTA.TXT" (one detail per movement).
 // Each is built whole from one walk over the customer's movements and then
-// written whole; a file that cannot be read writes nothing.
+// written whole: a read that fails ends the operation before anything is
+// written.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "forms/common/file_problem.h"
 #include "platform/data/data_context.h"
 #include "platform/values/decimal.h"
 
@@ -34,11 +34,9 @@ struct ScriptInput {
     std::string_view workingDate;   // FECHA-SISTEMA, for the overdue debt
 };
 
-// The lines of a script, or the file that could not be read (UTF-8 message,
-// "Problemas al leer CUENTASPORCOBRAR: archivo dañado (93)!").
+// The lines of a script.
 struct ScriptLines {
     std::vector<std::string> lines;
-    common::Words problem;
 };
 
 ScriptLines CONSTRUYEDEUDA(const platform::data::DataContext& data, const ScriptInput& input);

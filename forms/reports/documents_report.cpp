@@ -113,17 +113,17 @@ private:
     bool any_ = false;
 };
 
-// The selection of one origin over `file`, ended by the range's end.
-bool walk(common::ReportFile& report, common::OpenFile& file, const DocumentsRequest& r, DocumentsWriter& writer) {
-    if (!report.readable(file)) return false;
-    if (!file.ok()) return true;  // missing: no document
+// The selection of one origin over `file`, ended by the range's end (a
+// failed read ends the operation, the report abandoned unfinished).
+void walk(common::OpenFile& file, const DocumentsRequest& r, DocumentsWriter& writer) {
+    if (!file.ok()) return;  // missing: no document
     std::string from;
     std::size_t key = 0;
     switch (r.origin) {
         case 1: from = "0000000000"; break;
         case 2: from = r.closingFrom, key = 6; break;
         case 3: from = r.dateFrom + "0000000000", key = 1; break;
-        default: return true;
+        default: return;
     }
     common::KeyOrder<FacturasT> documents(file.file(), from, key);
     while (const auto* doc = documents.next()) {
@@ -131,7 +131,6 @@ bool walk(common::ReportFile& report, common::OpenFile& file, const DocumentsReq
         if (r.origin == 3 && doc->bytesOf(FacturasT::dateAndId).substr(0, 8) > r.dateTo) break;
         writer.take(*doc);
     }
-    return report.readable(file);
 }
 
 }  // namespace
@@ -143,7 +142,7 @@ bool buildDocumentsReport(platform::forms::Context& context, const DocumentsRequ
     const auto& data = context.service<platform::data::DataContext>();
     common::OpenFile file(data, request.origin == 1 ? FacturasT::file : records::HistoricoT::file);
     DocumentsWriter writer(report, heading, request);
-    if (!walk(report, file, request, writer)) return false;
+    walk(file, request, writer);
     writer.finish();
     return report.finish();
 }

@@ -50,9 +50,7 @@ void FrmRepKardexLineal::frmRepKardexLineal_Opened() {
                                   {btnPreliminar.text(), "MONITOR.BMP"},
                                   {btnFechaDesde.text(), "CALENDAR.BMP"},
                                   {btnFechaHasta.text(), "CALENDAR.BMP"}});
-    common::stopIfFailed(
-        records::Impresoras::file,
-        common::fillReportPrinterList(ctl(cmbImpresora), context().service<platform::data::DataContext>()));
+    (void)common::fillReportPrinterList(ctl(cmbImpresora), context().service<platform::data::DataContext>());
     ctl(optOrdenamiento, 1).setFocus();
 }
 

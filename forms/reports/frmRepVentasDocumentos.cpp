@@ -70,9 +70,8 @@ void FrmRepVentasDocumentos::frmRepVentasDocumentos_Opened() {
                                   {btnImprimir.text(), "IMPRESOR.BMP"},
                                   {btnPreliminar.text(), "MONITOR.BMP"}});
     const auto& data = context().service<platform::data::DataContext>();
-    common::stopIfFailed(records::Cajas::file,
-                         common::fillReportDeskList(ctl(cmbCaja), data, common::stationDeskRule(form(), false)));
-    common::stopIfFailed(records::Impresoras::file, common::fillReportPrinterList(ctl(cmbImpresora), data));
+    (void)common::fillReportDeskList(ctl(cmbCaja), data, common::stationDeskRule(form(), false));
+    (void)common::fillReportPrinterList(ctl(cmbImpresora), data);
     showClosingGroup(false);
     showDateGroup(false);
     const std::string today = common::workingDateText(context());

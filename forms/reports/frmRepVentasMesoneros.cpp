@@ -54,9 +54,8 @@ void FrmRepVentasMesoneros::frmRepVentasMesoneros_Opened() {
                                   {btnImprimir.text(), "IMPRESOR.BMP"},
                                   {btnPreliminar.text(), "MONITOR.BMP"}});
     const auto& data = context().service<platform::data::DataContext>();
-    common::stopIfFailed(records::Cajas::file,
-                         common::fillReportDeskList(ctl(cmbCaja), data, common::stationDeskRule(form(), true)));
-    common::stopIfFailed(records::Impresoras::file, common::fillReportPrinterList(ctl(cmbImpresora), data));
+    (void)common::fillReportDeskList(ctl(cmbCaja), data, common::stationDeskRule(form(), true));
+    (void)common::fillReportPrinterList(ctl(cmbImpresora), data);
     const std::string today = common::workingDateText(context());
     ctl(txtFechaDesde).setText(today);
     ctl(txtFechaHasta).setText(today);

@@ -64,9 +64,8 @@ void FrmRepVentasProductos::frmRepVentasProductos_Opened() {
                                   {btnPreliminar.text(), "MONITOR.BMP"}});
     const auto& data = context().service<platform::data::DataContext>();
     // The all-desks entry for every user; the desks themselves by the user's right.
-    common::stopIfFailed(records::Cajas::file,
-                         common::fillReportDeskList(ctl(cmbCaja), data, common::stationDeskRule(form(), true)));
-    common::stopIfFailed(records::Impresoras::file, common::fillReportPrinterList(ctl(cmbImpresora), data));
+    (void)common::fillReportDeskList(ctl(cmbCaja), data, common::stationDeskRule(form(), true));
+    (void)common::fillReportPrinterList(ctl(cmbImpresora), data);
     for (const auto name : {txtCierreDesde, txtCierreHasta, lblCierreDesde, lblCierreHasta, btnConsultarCierreDesde,
                             btnConsultarCierreHasta, txtFechaDesde, txtFechaHasta, lblFechaDesde, lblFechaHasta,
                             btnFechaDesde, btnFechaHasta, lblHoraDesde, lblHoraHasta, txtHoraDesde, txtHoraHasta})

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "forms/common/reports/report_file.h"
 #include "platform/values/field.h"
@@ -54,7 +53,7 @@ std::int64_t valueOf(std::string_view digits) {
 
 bool failed(OpenFile& file, std::string& problem) {
     if (common::readFine(file)) return false;
-    problem = common::fileProblem(file.file());
+    problem = common::unreadFile(file);
     return true;
 }
 
@@ -74,7 +73,7 @@ bool addLines(OpenFile& lines, std::string_view lineKey, std::size_t sameLength,
         return true;
     });
     if (scanned.ok()) return true;
-    problem = common::fileProblem(lines.file());
+    problem = common::unreadFile(lines);
     return false;
 }
 
@@ -102,7 +101,7 @@ bool openDeskDocuments(const platform::data::DataContext& data, const ProductSal
         return true;
     });
     if (!scanned.ok()) {
-        problem = common::fileProblem(headers.file());
+        problem = common::unreadFile(headers);
         return false;
     }
     for (const std::string& id : counted)

@@ -1,6 +1,5 @@
 #include "forms/reports/product_sales_lines.h"
 
-#include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "forms/common/reports/report_heading.h"
 #include "forms/common/reports/report_masks.h"
@@ -38,8 +37,7 @@ constexpr Columns kWhole{21, 25, kMaskWhole5, 31, 7};
 
 }  // namespace
 
-std::optional<DeskLayout> LEERCAJA(const platform::data::DataContext& data, std::string_view desk,
-                                   std::string_view stationDesk, std::string& problem) {
+DeskLayout LEERCAJA(const platform::data::DataContext& data, std::string_view desk, std::string_view stationDesk) {
     auto layoutOf = [](const records::ConstRecordRef<Cajas>& record) {
         return DeskLayout{record.digit(Cajas::quantityDecimals) == 1, record.digit(Cajas::openOrdersSection) == 1,
                           record.digit(Cajas::platesLine) == 1};
@@ -48,10 +46,6 @@ std::optional<DeskLayout> LEERCAJA(const platform::data::DataContext& data, std:
     if (desk == "00") return layoutOf(station);
     const auto found = common::findByKey<Cajas>(data, desk);
     if (found) return layoutOf(*found);
-    if (common::isFileFailure(found.outcome) && found.outcome.status != platform::data::Status::NotPresent) {
-        problem = "CAJAS: " + std::string(found.outcome.code());
-        return std::nullopt;
-    }
     return layoutOf(station);
 }
 

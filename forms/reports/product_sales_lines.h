@@ -31,10 +31,8 @@ struct DeskLayout {
 
 // LEERCAJA: the switches of the report's desk as read, a deactivated desk
 // too; for every desk ("00") or a desk not on file, those of the station's
-// desk record `stationDesk`. nullopt, and `problem`, when CAJAS could not be
-// read.
-std::optional<DeskLayout> LEERCAJA(const platform::data::DataContext& data, std::string_view desk,
-                                   std::string_view stationDesk, std::string& problem);
+// desk record `stationDesk` (also when CAJAS is missing).
+DeskLayout LEERCAJA(const platform::data::DataContext& data, std::string_view desk, std::string_view stationDesk);
 
 class ProductSalesLines {
 public:

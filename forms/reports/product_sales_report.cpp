@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "forms/reports/product_sales_figures.h"
 #include "forms/reports/product_sales_lines.h"
@@ -87,13 +86,12 @@ public:
     enum class Section { Documents, OpenTables };
 
     ProductWalk(const platform::data::DataContext& data, const ProductSalesRequest& request,
-                const FiguresByProduct& figures, ProductSalesLines& lines, common::ReportFile& report)
-        : data_(data), request_(request), figures_(figures), lines_(lines), report_(report) {}
+                const FiguresByProduct& figures, ProductSalesLines& lines)
+        : data_(data), request_(request), figures_(figures), lines_(lines) {}
 
     bool run(Section section) {
         common::OpenFile products(data_, Productos::file);
         common::OpenFile groups(data_, records::Grupos::file);
-        if (!report_.readable(products) || !report_.readable(groups)) return false;
         if (!products.ok()) return true;
         groups_ = &groups;
         common::KeyOrder<Productos> walk(products.file(), startValue(), keyNumber());
@@ -106,7 +104,7 @@ public:
             if (!headed) {
                 section == Section::Documents ? lines_.IMPRIMIRENCABEZADO() : lines_.IMPRIMIRENCABEZADOMESAS();
                 if (byGroup()) {
-                    if (!LEERGRUPO(group)) return false;
+                    LEERGRUPO(group);
                     lines_.IMPRIMIRGRUPO(groupName_);
                     currentGroup_ = group;
                 }
@@ -114,7 +112,7 @@ public:
             }
             if (byGroup() && group != currentGroup_) {
                 lines_.IMPRIMIRTOTALGRUPO(groupName_, groupQuantity_, groupAmount_);
-                if (!LEERGRUPO(group)) return false;
+                LEERGRUPO(group);
                 lines_.IMPRIMIRGRUPO(groupName_);
                 currentGroup_ = group;
                 groupQuantity_ = Decimal{0, 3};
@@ -133,7 +131,6 @@ public:
                 detail = true;
             }
         }
-        if (!report_.readable(products)) return false;
         if (detail) {
             if (byGroup()) lines_.IMPRIMIRTOTALGRUPO(groupName_, groupQuantity_, groupAmount_);
             if (section == Section::Documents) lines_.IMPRIMIRTOTALES(quantity_, subtotal_, tax_);
@@ -168,20 +165,18 @@ private:
     }
 
     // The name of `group`; "???.." for a group not on file or deactivated.
-    bool LEERGRUPO(std::string_view group) {
+    void LEERGRUPO(std::string_view group) {
         using records::Grupos;
         groupName_ = platform::text::fit("???..", Grupos::groupName.length);
-        if (!groups_->ok()) return true;
+        if (!groups_->ok()) return;
         const auto found = common::findByKey<Grupos>(groups_->file(), group);
         if (found && found->digit(Grupos::status) != 1) groupName_ = std::string(found->text(Grupos::groupName));
-        return report_.readable(*groups_);
     }
 
     const platform::data::DataContext& data_;
     const ProductSalesRequest& request_;
     const FiguresByProduct& figures_;
     ProductSalesLines& lines_;
-    common::ReportFile& report_;
     common::OpenFile* groups_ = nullptr;
     std::string currentGroup_;
     std::string groupName_;
@@ -198,25 +193,21 @@ bool writeProductSales(const platform::data::DataContext& data, const ProductSal
                        const ProductSalesSettings& settings, common::ReportFile& report) {
     if (!report.ok()) return false;
     std::string problem;
-    const auto desk = LEERCAJA(data, request.desk, settings.stationDesk, problem);
-    if (!desk) {
-        report.abandon(problem);
-        return false;
-    }
+    const DeskLayout desk = LEERCAJA(data, request.desk, settings.stationDesk);
     const auto sold = documentFigures(data, request, problem);
     if (!sold) {
         report.abandon(problem);
         return false;
     }
-    ProductSalesLines lines(report, request, settings, *desk);
-    if (!ProductWalk(data, request, *sold, lines, report).run(ProductWalk::Section::Documents)) return false;
-    if (request.origin == SalesOrigin::OpenDesk && desk->openOrders) {
+    ProductSalesLines lines(report, request, settings, desk);
+    if (!ProductWalk(data, request, *sold, lines).run(ProductWalk::Section::Documents)) return false;
+    if (request.origin == SalesOrigin::OpenDesk && desk.openOrders) {
         const auto held = openOrderFigures(data, problem);
         if (!held) {
             report.abandon(problem);
             return false;
         }
-        if (!ProductWalk(data, request, *held, lines, report).run(ProductWalk::Section::OpenTables)) return false;
+        if (!ProductWalk(data, request, *held, lines).run(ProductWalk::Section::OpenTables)) return false;
     }
     return report.finish();
 }

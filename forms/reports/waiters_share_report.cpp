@@ -42,11 +42,9 @@ struct WaiterEntry {
 using WaiterTable = std::array<WaiterEntry, kWaiters + 1>;  // by code; entry 0 unused
 
 // The waiters from the first code on, to the last code when there is one.
-bool loadWaiters(common::ReportFile& report, const platform::data::DataContext& data, const WaitersShareRequest& r,
-                 WaiterTable& table) {
+void loadWaiters(const platform::data::DataContext& data, const WaitersShareRequest& r, WaiterTable& table) {
     common::OpenFile file(data, Mesoneros::file);
-    if (!report.readable(file)) return false;
-    if (!file.ok()) return true;
+    if (!file.ok()) return;
     common::KeyOrder<Mesoneros> waiters(file.file(), waiterCodeText(r.firstWaiter));
     while (const auto* waiter = waiters.next()) {
         const int code = codeNumber(waiter->code(Mesoneros::waiterCode));
@@ -55,7 +53,6 @@ bool loadWaiters(common::ReportFile& report, const platform::data::DataContext& 
         table[static_cast<std::size_t>(code)].code = std::string(waiter->code(Mesoneros::waiterCode));
         table[static_cast<std::size_t>(code)].name = std::string(waiter->text(Mesoneros::waiterName));
     }
-    return report.readable(file);
 }
 
 }  // namespace
@@ -66,10 +63,9 @@ bool buildWaitersShareReport(platform::forms::Context& context, const WaitersSha
     if (!report.ok()) return false;
     const auto& data = context.service<platform::data::DataContext>();
     WaiterTable table;
-    if (!loadWaiters(report, data, request, table)) return false;
+    loadWaiters(data, request, table);
 
     common::OpenFile file(data, FacturasT::file);
-    if (!report.readable(file)) return false;
     const int desk = codeNumber(request.desk);
     bool any = false;
     if (file.ok()) {
@@ -94,7 +90,6 @@ bool buildWaitersShareReport(platform::forms::Context& context, const WaitersSha
                 entry.sum = entry.sum + doc->number(FacturasT::signedSubtotal);
             }
         }
-        if (!report.readable(file)) return false;
     }
     if (!any) return report.finish();
 

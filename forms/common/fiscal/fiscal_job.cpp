@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "forms/common/file_problem.h"
+#include "forms/common/missing_file.h"
 #include "forms/common/fiscal/fiscal_commands.h"
 #include "forms/common/fiscal/fiscal_family_values.h"
 #include "forms/common/fiscal/fiscal_readback.h"
@@ -40,6 +40,7 @@
 
 namespace forms::common {
 
+using platform::operation::Words;
 using records::Cajas;
 using records::ConstRecordRef;
 using records::Impresoras;
@@ -228,7 +229,7 @@ std::optional<Job::Checked> Job::checkRequest() {
 std::optional<Job::Printer> Job::readPrinter(const records::Record<Cajas>& desk) {
     Printer printer{plainLastDigit(desk.code(Cajas::documentPrinter)), ReadResult::Missing, {}};
     printer.read = LEERIMPRESORA(printers_, printer.code, StatusRule::character('1'));
-    if (printer.read == ReadResult::NoFile) return stop(failureWords(readProblemMessage(Impresoras::file)), kTitle);
+    if (printer.read == ReadResult::NoFile) stopAtMissingFile(Impresoras::file);
     if (printer.read == ReadResult::Missing) notice("Impresora asignada a caja no existe!", family_.printerTitle);
     printer.record = printer.read == ReadResult::Found ? std::string(printers_.record())
                                                        : std::string(Impresoras::length, ' ');
@@ -239,8 +240,7 @@ std::optional<Job::Printer> Job::readPrinter(const records::Record<Cajas>& desk)
 std::optional<Job::Document> Job::readDocument() {
     const std::string_view reference = request_.reference;
     const auto read = LEERDOCUMENTO(data_, reference, StatusRule::character('*'));
-    if (read.result == ReadResult::NoFile)
-        return stop(failureWords(readProblemMessage(records::FacturasT::file)), kTitle);
+    if (read.result == ReadResult::NoFile) stopAtMissingFile(records::FacturasT::file);
     if (read.found()) return Document{read.record, false};
     const auto old = findByKey<records::HistoricoT>(data_, reference);
     if (old && old->text(records::HistoricoT::status) != "*")
@@ -340,7 +340,7 @@ void Job::run() {
         document->fromHistory,
         printer->record};
     const auto filled = fill(facts);
-    if (!filled) return notice(failureWords(readProblemMessage(records::FacturasR::file)), kTitle);
+    if (!filled) stopAtMissingFile(records::FacturasR::file);  // the lines could not be walked
     if (!filled->refusal.empty()) return notice(filled->refusal, kTitle);
     if (filled->nameSplitReset) resetNameSplit();
 

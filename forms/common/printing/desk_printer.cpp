@@ -34,7 +34,6 @@ std::optional<std::string> deskPrinterModel(platform::data::IndexedFile& printer
     const bool wasOpen = printers.isOpen();
     Found<Impresoras> found;
     found.outcome = wasOpen ? platform::data::FileOutcome{} : printers.open(platform::data::OpenMode::ReadOnly);
-    stopIfFailed(printers, found.outcome);
     if (found.outcome.ok()) {
         found = findByKey<Impresoras>(printers, code);
         if (!wasOpen) (void)printers.close();

@@ -1,6 +1,6 @@
 #include "forms/common/printing/print_reads.h"
 
-#include "forms/common/file_problem.h"
+#include "forms/common/missing_file.h"
 #include "forms/common/record_access.h"
 #include "platform/values/field.h"
 #include "records/document_ref.h"
@@ -80,7 +80,6 @@ ReadResult LEERIMPRESORA(platform::data::IndexedFile& printers, std::string_view
     records::RecordRef<records::Impresoras> area(printers.area());
     ReadResult result = ReadResult::NoFile;
     const auto opened = printers.open(OpenMode::ReadOnly);
-    stopIfFailed(printers, opened);
     if (opened.ok()) {
         // Closed on every way out, a read that failed (ReadFailed) too: the
         // file is the caller's, opened again by its next read.
@@ -104,11 +103,9 @@ bool forEachFromKey(const platform::data::DataContext& data, std::string_view fi
     image.replace(1, from.size(), from);
     file->setRecord(image);
     const auto started = file->start(0);
-    stopIfFailed(file.file(), started);
     if (!started.ok()) return true;  // nothing at or after `from`
     for (;;) {
         const auto read = file->readNext();
-        stopIfFailed(file.file(), read);
         if (!read.ok()) return true;
         if (!record(file->record())) return true;
     }
@@ -132,8 +129,8 @@ std::optional<records::Record<records::Cajas>> checkedDesk(const platform::data:
                                                            std::string_view deskCode, const PrintNotice& notice,
                                                            const PrintTitles& titles) {
     const auto desk = LEERCAJA(data, deskCode, StatusRule::character('1'));
-    if (desk.result == ReadResult::NoFile) notice(failureWords(readProblemMessage(records::Cajas::file)), titles.job);
-    else if (!desk.found()) notice("Caja no existe!", titles.deskMissing);
+    if (desk.result == ReadResult::NoFile) stopAtMissingFile(records::Cajas::file);
+    if (!desk.found()) notice("Caja no existe!", titles.deskMissing);
     else return desk.record;
     return std::nullopt;
 }
@@ -146,8 +143,8 @@ std::optional<records::Record<records::FacturasT>> checkedDocument(const platfor
                            reference.find_first_not_of("0123456789") == std::string_view::npos;
     const auto document = tenDigits ? LEERDOCUMENTO(data, reference, StatusRule::character('*'), file)
                                     : RecordRead<records::FacturasT>{ReadResult::Missing, {}};
-    if (document.result == ReadResult::NoFile) notice(failureWords(readProblemMessage(file)), titles.job);
-    else if (!document.found()) notice("Documento no existe!", titles.documentMissing);
+    if (document.result == ReadResult::NoFile) stopAtMissingFile(file);
+    if (!document.found()) notice("Documento no existe!", titles.documentMissing);
     else return document.record;
     return std::nullopt;
 }

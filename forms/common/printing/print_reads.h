@@ -89,10 +89,11 @@ bool forEachDocumentLine(const platform::data::DataContext& data, std::string_vi
                          const std::function<void(const records::ConstRecordRef<records::FacturasR>&)>& line,
                          std::string_view linesFile = records::FacturasR::file);
 
-// The desk and document reads as the print jobs check them, each showing its
-// message when it fails: "Problemas al leer ...!" (the job's title), "Caja no
-// existe!" and "Documento no existe!" (their titles); a reference that is not
-// ten digits is no document. Nothing when the job ends there.
+// The desk and document reads as the print jobs check them: "Caja no
+// existe!" and "Documento no existe!" under their titles; a reference that is
+// not ten digits is no document. Nothing when the job ends there. A missing
+// desk or document file stops the operation (missing_file.h). `job`: the
+// job's own title, for the caller's notices.
 using PrintNotice = std::function<void(const platform::operation::Words& words, std::string_view title)>;
 struct PrintTitles {
     std::string_view job, deskMissing, documentMissing;

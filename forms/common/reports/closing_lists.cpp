@@ -1,6 +1,5 @@
 #include "forms/common/reports/closing_lists.h"
 
-#include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "platform/forms/control.h"
 #include "platform/log/log.h"
@@ -15,10 +14,10 @@ using records::Impresoras;
 
 namespace {
 
-// A list filled from a file that is not there is empty; the caller decides
-// what it shows for one that cannot be read.
-void logEmptyList(std::string_view list, platform::data::IndexedFile& file) {
-    platform::log::warning(std::string(list) + " vacía: " + fileProblem(file));
+// A list filled from a file that is not there is empty (a file that cannot
+// be read ends the operation at its open).
+void logEmptyList(std::string_view list, const platform::data::IndexedFile& file) {
+    platform::log::warning(std::string(list) + " vacía: no existe " + std::string(file.entry().name));
 }
 
 }  // namespace

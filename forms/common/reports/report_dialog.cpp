@@ -3,7 +3,6 @@
 
 #include "forms/common/campo_picture.h"
 #include "forms/common/reports/closing_lists.h"
-#include "forms/common/file_problem.h"
 #include "forms/common/message_title.h"
 #include "forms/common/printing/print_command.h"
 #include "forms/common/record_access.h"
@@ -60,7 +59,7 @@ platform::data::FileOutcome fillReportDeskList(platform::forms::Control& list, c
     if (rule.allDesksFirst) list.addEntry(listEntry(kAllDesksName, kAllDesks));
     OpenFile file(data, Cajas::file);
     if (!file.ok()) {
-        platform::log::warning("lista de cajas del reporte sin cajas: " + fileProblem(file.file()));
+        platform::log::warning("lista de cajas del reporte sin cajas: no existe " + std::string(Cajas::file));
         return file.opened();
     }
     KeyOrder<Cajas> desks(file.file(), "00");
@@ -81,7 +80,7 @@ platform::data::FileOutcome fillReportPrinterList(platform::forms::Control& list
                                                   const platform::data::DataContext& data) {
     OpenFile file(data, Impresoras::file);
     if (!file.ok()) {
-        platform::log::warning("lista de impresoras del reporte vacía: " + fileProblem(file.file()));
+        platform::log::warning("lista de impresoras del reporte vacía: no existe " + std::string(Impresoras::file));
         return file.opened();
     }
     KeyOrder<Impresoras> printers(file.file(), "000");

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "forms/common/file_problem.h"
 #include "platform/log/log.h"
 
 namespace forms::common {
@@ -54,9 +53,14 @@ bool readFine(OpenFile& file) {
            status == Status::NotFound;
 }
 
+std::string unreadFile(OpenFile& file) {
+    const platform::data::FileOutcome& last = file->isOpen() ? file->last() : file.opened();
+    return std::string(file->entry().name) + " (" + std::string(last.code()) + ")";
+}
+
 bool ReportFile::readable(OpenFile& file) {
     if (readFine(file)) return true;
-    if (open_) abandon(fileProblem(file.file()));
+    if (open_) abandon(unreadFile(file));
     return false;
 }
 

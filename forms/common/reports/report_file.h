@@ -44,6 +44,10 @@ private:
 // ended normally (read, end of file, or nothing found), or missing, which
 // reads as empty.
 bool readFine(OpenFile& file);
+// The file a report could not take as read, for the station log: its name
+// and the status of its last operation ("FACTURAS-T (92)"). Only outside an
+// operation: inside one, a failed open or read ended it in the data layer.
+std::string unreadFile(OpenFile& file);
 
 class ReportFile {
 public:

@@ -2,7 +2,6 @@
 
 #include <unordered_map>
 
-#include "forms/common/file_problem.h"
 #include "forms/common/record_access.h"
 #include "forms/common/reports/report_file.h"
 #include "records/facturas_r.h"
@@ -17,7 +16,7 @@ namespace {
 
 bool failed(OpenFile& file, SalesProblem& problem) {
     if (readFine(file)) return false;
-    problem.what = fileProblem(file.file());
+    problem.what = unreadFile(file);
     return true;
 }
 

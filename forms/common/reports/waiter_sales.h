@@ -35,7 +35,7 @@ struct DeskSales {
     std::map<std::string, std::map<std::string, ProductSales, std::less<>>, std::less<>> products;
 };
 
-// What stops a read: the file named, as fileProblem() gives it.
+// What stops a read outside an operation: the file named, as unreadFile() gives it.
 struct SalesProblem {
     std::string what;
 };

@@ -129,8 +129,9 @@ TEST_F(FrmVrTest, ZeroIsKeptForACurrencyNotInUse) {
     EXPECT_EQ(shared(), expected);
 }
 
+// Another station holds the company record: the rewrite is told in the data
+// layer's words (the file and the cause), once.
 TEST_F(FrmVrTest, ARefusedRewriteIsReportedAndTheStationKeepsTheNewValues) {
-    // Another station holds the company record.
     platform::data::DataContext other = station.data();
     other.station = "OTRA";
     platform::data::IndexedFile held(other, "EMPRESAS");
@@ -139,12 +140,10 @@ TEST_F(FrmVrTest, ARefusedRewriteIsReportedAndTheStationKeepsTheNewValues) {
     ASSERT_TRUE(held.read(0, platform::data::LockMode::With).ok());
 
     const auto run = dialog("clear txtVr\ntype txtVr 50\nclick btnActualizar\n"
-                            "expect-message Problemas al actualizar EMPRESAS!\nanswer ok\n");
-    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics;
-    EXPECT_NE(run.transcript.find("message style=16 title=\"QV\" text=\"Problemas al actualizar EMPRESAS!\" "
-                                  "answer=1\nclose FRMVR\n"),
-              std::string::npos)
-        << run.transcript;
+                            "expect-message Problemas al grabar EMPRESAS: registro 1 bloqueado por otra estación "
+                            "(99)!\nanswer ok\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
+    EXPECT_EQ(ostrel::testing::boxTexts(run).size(), 1u) << run.transcript;
     EXPECT_TRUE(held.close().ok());
     EXPECT_EQ(file(), company());
     EXPECT_EQ(shared(), companyWith("00000005000", "00000123450", "00000004012"));

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "forms/closing/count_totals.h"
@@ -26,6 +27,7 @@
 #include "records/record.h"
 #include "tests/support/case_name.h"
 #include "tests/support/data_files.h"
+#include "tests/support/held_elsewhere.h"
 #include "tests/support/station_fixture.h"
 
 namespace {
@@ -276,22 +278,30 @@ TEST_P(MoneyCountRefusals, LeaveTheCountFileAsItWas) {
 INSTANTIATE_TEST_SUITE_P(MoneyCount, MoneyCountRefusals, ::testing::ValuesIn(refusalCases()),
                          ostrel::testing::CaseNamer());
 
-TEST_F(MoneyCount, ARewriteRefusedByTheFileLeavesTheStoredCount) {
-    // Another station holds desk 01's count while this one saves it.
-    const std::string before = *stored("01");
-    platform::data::DataContext other = station.data();
-    other.station = "OTRA";
-    platform::data::IndexedFile held(other, ConteoDinero::file);
-    ASSERT_TRUE(held.open(platform::data::OpenMode::Update).ok());
-    held.setRecord(before);
-    ASSERT_TRUE(held.read(0, platform::data::LockMode::With).ok());
+// Another station deletes desk 01's count (a Z) after this one chose the
+// desk: the rewrite finds no record, and nothing is stored.
+TEST_F(MoneyCount, ARewriteOfACountGoneSinceTheChoiceIsRefused) {
+    const std::filesystem::path folder = station.workdir().path();
+    std::thread other([&] {
+        ostrel::testing::fileAppears(folder / "CHOSEN.png");
+        platform::data::DataContext elsewhere = station.data();
+        elsewhere.station = "OTRA";
+        platform::data::IndexedFile file(elsewhere, ConteoDinero::file);
+        EXPECT_TRUE(file.open(platform::data::OpenMode::Update).ok());
+        file.setRecord(*stored("01"));
+        EXPECT_TRUE(file.remove().ok());
+        EXPECT_TRUE(file.close().ok());
+        std::ofstream(folder / "GONE").put('1');
+    });
     const auto run = count("pick cmbCaja CAJA PRINCIPAL\nexpect-message Desea Borrar el Conteo de Dinero?\nanswer no\n"
+                           "snapshot CHOSEN.png\nwait-file GONE 60000\n"
                            "type txtAdicional(4) 5\nclick btnAceptar\n"
                            "expect-message Problemas al conteo de dinero!\nanswer ok\n" +
                            std::string(kLeave));
-    EXPECT_TRUE(held.close().ok());
+    if (!std::filesystem::exists(folder / "CHOSEN.png")) std::ofstream(folder / "CHOSEN.png").put('1');
+    other.join();
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
-    EXPECT_EQ(stored("01"), before);
+    EXPECT_EQ(stored("01"), std::nullopt);
 }
 
 // exitStatus 1: the desk is not in the user's list.

@@ -6,9 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <ostream>
-
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -24,7 +25,9 @@
 #include "tests/forms/order/line_fixture.h"
 #include "tests/support/armed_faults.h"
 #include "tests/support/case_name.h"
+#include "tests/support/held_elsewhere.h"
 #include "tests/support/read_faults.h"
+#include "tests/support/two_stations.h"
 
 namespace {
 
@@ -169,6 +172,47 @@ TEST(OrderVoid, AHeldLineStopsTheVoidBeforeItVoidsAnything) {
     EXPECT_TRUE(station.audits().empty());
     EXPECT_EQ(run.transcript.find("command start"), std::string::npos) << run.transcript;
     EXPECT_TRUE(station.find(PedidosT::file, "0012").has_value());
+}
+
+// Another station holds the order's header: the void stops before it
+// writes anything, told once in the data layer's words, never voiding the
+// lines and leaving the header with its totals.
+TEST(OrderVoid, AHeldHeaderStopsTheVoidBeforeAnythingIsWritten) {
+    LineStation station({.setup = {.user = {{Usuarios::rightVoidTable, '1'}}}});
+    fiveLinesAndANeighbour(station);
+    // The other station takes the header once the order screen is open, and
+    // lets it go once the box is answered; the files are taken then.
+    const std::filesystem::path folder = station.workdir().path();
+    ostrel::testing::OtherStation other(ostrel::testing::StationProcess::SameProcess, folder, "OTRA");
+    std::string locked;
+    std::size_t linesTold = 0, auditsTold = 0;
+    std::optional<std::string> header, headerTold;
+    std::thread holder([&] {
+        ostrel::testing::fileAppears(folder / "OPEN.png");
+        locked = other.lock(PedidosT::file, "0012");
+        header = station.find(PedidosT::file, "0012");  // as the order screen left it
+        std::ofstream(folder / "HELD").put('1');
+        ostrel::testing::fileAppears(folder / "TOLD.png");
+        linesTold = allLines(station).size();
+        auditsTold = station.audits().size();
+        headerTold = station.find(PedidosT::file, "0012");
+        other.release();
+        std::ofstream(folder / "RELEASED").put('1');
+    });
+    const auto run = station.run("snapshot OPEN.png\nwait-file HELD 60000\n" + std::string(kOpenMenu) + kVoid +
+                                     "expect-message Problemas al grabar PEDIDOS-T: registro 0012 bloqueado por otra "
+                                     "estación (99)!\nanswer ok\nsnapshot TOLD.png\nwait-file RELEASED 60000\nkey F2\n",
+                                 "frmPedidos");
+    for (const char* name : {"OPEN.png", "TOLD.png"})
+        if (!std::filesystem::exists(folder / name)) std::ofstream(folder / name).put('1');
+    holder.join();
+    EXPECT_EQ(locked, "00");
+    ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+    EXPECT_EQ(ostrel::testing::boxTexts(run).size(), 2u) << run.transcript;  // the question, then the hold
+    EXPECT_EQ(linesTold, 6u);  // the order's five and the neighbour's
+    EXPECT_EQ(auditsTold, 0u);
+    ASSERT_TRUE(header.has_value());
+    EXPECT_EQ(headerTold, header);
 }
 
 // The order gone with its header, the order screen leaves as after a whole

@@ -179,8 +179,8 @@ TEST(CustomerDialog, AMissingRegistryGivesNoNameAndALogLine) {
     EXPECT_NE(r.transcript.find("CLIENTESCNE"), std::string::npos) << r.transcript;
 }
 
-// Another station holds the record: the dialog says so, overwrites nothing,
-// and goes on with its other steps.
+// Another station holds the record: told once in the data layer's words
+// (the file and the cause), and nothing is overwritten.
 TEST(CustomerDialog, RecordsHeldByAnotherStationAreNotOverwritten) {
     CustomerStation station;
     station.item(items::kActualizacionCliente).set(items::kForDocument);
@@ -198,9 +198,10 @@ TEST(CustomerDialog, RecordsHeldByAnotherStationAreNotOverwritten) {
     const auto r = station.dialog(
         "type txtDatosCliente(1) V11111111\nclick lblDatosCliente(1)\n"
         "clear txtDatosCliente(2)\ntype txtDatosCliente(2) OTRA LUISA\nclick btnAceptar\n"
-        "expect-message Problemas al actualizar clientes!\nanswer ok\n"
-        "expect-message Problemas al actualizar el cliente en facturas títulos!\nanswer ok\n");
+        "expect-message Problemas al grabar CLIENTES: registro V11111111 bloqueado por otra estación (99)!\n"
+        "answer ok\n");
     ASSERT_EQ(r.exitStatus, 0) << r.transcript << r.diagnostics;
+    EXPECT_EQ(ostrel::testing::boxTexts(r).size(), 1u) << r.transcript;
     EXPECT_TRUE(customers.close().ok());
     EXPECT_TRUE(documents.close().ok());
     EXPECT_EQ(station.find("CLIENTES", "V11111111"), customer({"V11111111", "LUISA MARQUEZ", ' ', "0414-1111111"}));

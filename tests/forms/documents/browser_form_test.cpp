@@ -198,6 +198,7 @@ TEST(DocumentBrowser, NoAndARefusedSupervisorChangeNothing) {
 
 // Checked without a lock before the supervisor is asked, the header is read
 // under its lock after "Yes": held by another station, nothing is written.
+// Told once in the data layer's words (the file and the cause).
 TEST(DocumentBrowser, AHeaderHeldByAnotherStationAfterYesIsRefusedWithNothingWritten) {
     BrowserStation station;
     auto other = station.data();
@@ -206,7 +207,8 @@ TEST(DocumentBrowser, AHeaderHeldByAnotherStationAfterYesIsRefusedWithNothingWri
     ASSERT_TRUE(held.held());
     const auto run = station.browse(std::string("choose ListViewDocumentos 2\nclick btnAnular\n") + kAuthorize +
                                     "expect-message Desea anular documento?\nanswer yes\n"
-                                    "expect-message Documento bloqueado por otra estación!\nanswer ok\n"
+                                    "expect-message Problemas al grabar FACTURAS-T: registro 0100000002 bloqueado "
+                                    "por otra estación (99)!\nanswer ok\n"
                                     "expect-cell ListViewDocumentos 2 6 \"\"\nclick btnSalir\n");
     ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(station.find("FACTURAS-T", "0100000002")->at(0), ' ');

@@ -13,6 +13,7 @@
 #include "forms/documents/document_void.h"
 #include "platform/data/fault_seams.h"
 #include "platform/data/unit_of_work.h"
+#include "platform/data/failure.h"
 #include "platform/operation/operation.h"
 #include "tests/forms/documents/browser_records.h"
 #include "tests/support/armed_faults.h"
@@ -127,14 +128,23 @@ TEST(DocumentVoid, ASecondVoidAndAReceivableAreRefusedAndChangeNothing) {
     EXPECT_EQ(voidDocument(files.data(), kOpenDesk, "0100000099", kAll).result, VoidResult::Missing);
 }
 
-TEST(DocumentVoid, AHeaderHeldByAnotherStationIsRefusedWithNothingWritten) {
+// Run as every caller runs it, inside an operation: the header's locking
+// read ends it with the data layer's one failure, before anything is written.
+TEST(DocumentVoid, AHeaderHeldByAnotherStationEndsTheVoidWithNothingWritten) {
     VoidFiles files;
     auto other = files.data();
     other.station = "OTRA";
     {
         forms::common::HeldRecord<records::FacturasT> held(other, "0100000001");
         ASSERT_TRUE(held.held());
-        EXPECT_EQ(voidDocument(files.data(), kOpenDesk, "0100000001", kAll).result, VoidResult::Held);
+        platform::operation::Scope operation;
+        try {
+            (void)voidDocument(files.data(), kOpenDesk, "0100000001", kAll);
+            ADD_FAILURE() << "the void went on past the held header";
+        } catch (const platform::data::FileFailed& failed) {
+            EXPECT_EQ(std::string(failed.what()),
+                      "Problemas al grabar FACTURAS-T: registro 0100000001 bloqueado por otra estación (99)!");
+        }
     }
     EXPECT_EQ(files.status("FACTURAS-T", "0100000001"), 'C');
     EXPECT_EQ(files.productStock("P1"), (Decimal{1000, 2}));

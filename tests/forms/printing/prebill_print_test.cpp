@@ -238,8 +238,14 @@ TEST_P(PreBillRefusals, ShowTheirMessageAndLeaveTheMarkAsItWas) {
     const auto run = t.printPreBill(c.table, static_cast<int>(c.messages.size() / 2));
     ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
     std::size_t from = 0;
+    // A failure of the files ends the job and is told by the runtime, with
+    // the stop symbol; the job's own refusals carry the exclamation.
+    const auto told = [](const std::string& title, const std::string& text) {
+        if (!text.starts_with("Problemas al leer ")) return message(title, text);
+        return "message style=16 title=\"" + title + "\" text=\"" + text + "\"";
+    };
     for (std::size_t i = 0; i < c.messages.size(); i += 2) {
-        from = run.transcript.find(message(c.messages[i], c.messages[i + 1]), from);
+        from = run.transcript.find(told(c.messages[i], c.messages[i + 1]), from);
         EXPECT_NE(from, std::string::npos) << c.messages[i + 1] << "\n" << run.transcript;
     }
     EXPECT_EQ(fs::is_regular_file(t.documents() / kFile), c.fileWritten);
@@ -347,14 +353,16 @@ TEST(PreBillPage, FiftyOneItemsDoNotFitTheDetailArea) {
 
 // Another station holds the order header: the pre-bill prints, says the mark
 // could not be written, and the header keeps "N".
-TEST_F(PreBillPrint, AMarkThatCannotBeWrittenIsReportedAfterThePrint) {
+// Another station holds the order's header when the print is to mark it:
+// told once, in the data layer's words (the file and the cause), after the
+// print, with the mark not written.
+TEST_F(PreBillPrint, AHeldHeaderIsToldInTheOneValueAfterThePrint) {
     ostrel::testing::OtherStation other(ostrel::testing::StationProcess::SameProcess, station.workdir().path(), "OTRA");
     ASSERT_EQ(other.lock("PEDIDOS-T", "T03"), "00");
     const auto run = printPreBill("T03", 1);
     ASSERT_EQ(run.exitStatus, 0) << run.diagnostics << run.transcript;
-    EXPECT_NE(run.transcript.find(
-                  message("QV - FRMIMPRIMIRPRECUENTA", "Problemas al actualizar pedido marcando precuenta impresa!")),
-              std::string::npos)
+    EXPECT_EQ(ostrel::testing::boxTexts(run),
+              std::vector<std::string>{"Problemas al grabar PEDIDOS-T: registro T03 bloqueado por otra estación (99)!"})
         << run.transcript;
     EXPECT_EQ(commands(), std::vector<std::string>{kPrint});
     other.release();

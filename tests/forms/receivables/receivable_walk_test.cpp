@@ -10,7 +10,9 @@
 
 #include "forms/receivables/receivable_walk.h"
 #include "forms/receivables/receivables_scripts.h"
+#include "platform/data/failure.h"
 #include "platform/data/indexed_file.h"
+#include "platform/operation/operation.h"
 #include "tests/forms/receivables/receivables_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/data_context.h"
@@ -63,7 +65,6 @@ TEST_F(Walk, EveryMovementOfTheCustomerAndNoOtherWithUnsignedTotals) {
               (std::vector<std::string>{"00000001FA 100.00", "00000001CA -100.00", "00000002FA 100.00",
                                         "00000002CA -30.00", "00000003FA 50.00", "00000003CA -60.00", "00000004FA 0.00",
                                         "00000005CA -20.00", "00000005FA 70.50", "00000006FA 0.50"}));
-    EXPECT_TRUE(result.outcome.ok());
     EXPECT_EQ(result.totals.debits, d("321.00"));
     EXPECT_EQ(result.totals.credits, d("210.00"));
     EXPECT_EQ(result.totals.balance(), d("111.00"));
@@ -115,16 +116,21 @@ INSTANTIATE_TEST_SUITE_P(Codes, CustomerText,
                                            CodeCase{"ZZZ", 0u}),
                          ostrel::testing::CaseNamer());
 
-TEST_F(Walk, AMissingFileHasNoMovementsADamagedOneIsUnreadable) {
-    WalkResult result;
-    EXPECT_TRUE(movements("C1", &result).empty());
-    EXPECT_TRUE(result.outcome.ok());
+// Run as every caller runs it, inside an operation: a damaged file ends it
+// with the data layer's failure.
+TEST_F(Walk, AMissingFileHasNoMovementsADamagedOneEndsTheOperation) {
+    platform::operation::Scope operation;
+    EXPECT_TRUE(movements("C1").empty());
     if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "a damaged file on this machine";
     const auto path = dir.path() / "DATA" / "CUENTASPORCOBRAR.DAT";
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << "esto no es un archivo de datos";
-    EXPECT_TRUE(balances("C1", &result).empty());
-    EXPECT_TRUE(result.unreadable());
+    try {
+        balances("C1");
+        ADD_FAILURE() << "the walk went on past a damaged file";
+    } catch (const platform::data::FileFailed& failed) {
+        EXPECT_EQ(std::string(failed.what()), "Problemas al leer CUENTASPORCOBRAR: archivo dañado (93)!");
+    }
 }
 
 struct Format {

@@ -6,10 +6,12 @@
 
 #include <ostream>
 
+#include "platform/data/fault_seams.h"
 #include "platform/data/store.h"
 #include "records/items/customers.h"
 #include "records/items/money_count.h"
 #include "tests/forms/receivables/receivables_station.h"
+#include "tests/support/armed_faults.h"
 #include "tests/support/case_name.h"
 
 namespace {
@@ -51,6 +53,43 @@ TEST(ReceivablesBrowser, EveryMovementThenTheDebtOfTheCustomerFound) {
     EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
     EXPECT_EQ(station.item(records::items::kClienteTraido).text(), "000000000000");
     EXPECT_EQ(station.item(records::items::kExisteRegistro).text(), "1");
+}
+
+// The debt of the customer found, read again with each read of its walk
+// failing in turn: the list shows none of the rows read before the failure,
+// nor the movements it showed before, beside blank totals; told once, and
+// the same click afterwards shows the whole debt.
+TEST(ReceivablesBrowser, AListWhoseReadFailedShowsNothingItHalfRead) {
+    // The list's rule is the form's, whatever the engine; the reads counted
+    // to reach the middle of the walk are the embedded engine's.
+    if (!ostrel::testing::testServer().empty()) GTEST_SKIP() << "read points counted on the embedded engine";
+    const std::string leave = "click btnSalir\n";
+    const std::string debt = "click Tipo(2)\n";
+    auto readsOf = [](const std::string& script) {
+        ReceivablesStation station;
+        const auto start = platform::data::readsSoFar();
+        const auto run = station.browse(script);
+        EXPECT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+        return static_cast<int>(platform::data::readsSoFar() - start);
+    };
+    const int found = readsOf(kFindC1 + leave);
+    const int walk = readsOf(kFindC1 + debt + leave) - found;
+    ASSERT_GT(walk, 4);  // the open, the start and a read a movement
+    for (int n = found + 1; n <= found + walk; ++n) {
+        SCOPED_TRACE("read " + std::to_string(n));
+        ReceivablesStation station;
+        ostrel::testing::ArmedReadFault fault(static_cast<std::uint64_t>(n));
+        const auto run = station.browse(std::string(kFindC1) + "expect-rows ListViewCxC 10\n" + debt +
+                                        "answer ok\nexpect-rows ListViewCxC 0\n"
+                                        "expect-text txtDebitos \"\"\nexpect-text txtCreditos \"\"\n"
+                                        "expect-text txtSaldo \"\"\n" +
+                                        debt + "expect-rows ListViewCxC 4\nexpect-text txtSaldo 111,00\n" + leave);
+        fault.disarm();
+        ASSERT_EQ(run.exitStatus, 0) << run.transcript << run.diagnostics;
+        const auto boxes = ostrel::testing::boxTexts(run);
+        ASSERT_EQ(boxes.size(), 1u) << run.transcript;
+        EXPECT_TRUE(boxes[0].starts_with("Problemas al leer CUENTASPORCOBRAR: ")) << boxes[0];
+    }
 }
 
 class UnknownCustomerCode : public ::testing::TestWithParam<const char*> {};

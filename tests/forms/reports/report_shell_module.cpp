@@ -60,10 +60,9 @@ private:
         const auto& data = context().service<platform::data::DataContext>();
         auto& desks = ctl("cmbCaja");
         auto& printers = ctl("cmbImpresora");
-        forms::common::stopIfFailed(
-            records::Cajas::file,
-            forms::common::fillReportDeskList(desks, data, forms::common::stationDeskRule(form(), allDesksFirst)));
-        forms::common::stopIfFailed(records::Impresoras::file, forms::common::fillReportPrinterList(printers, data));
+        // A missing file leaves its list empty; a failed read ends the procedure at it.
+        (void)forms::common::fillReportDeskList(desks, data, forms::common::stationDeskRule(form(), allDesksFirst));
+        (void)forms::common::fillReportPrinterList(printers, data);
         auto& seen = reportShellSeen();
         seen.desks.clear();
         seen.printers.clear();
