@@ -172,12 +172,10 @@ void walk(const platform::data::DataContext& data, const ProductSalesRequest& re
 
 bool writeReferenceWalk(const platform::data::DataContext& data, const ProductSalesRequest& request,
                         const forms::reports::ProductSalesSettings& settings, forms::common::ReportFile& report) {
-    std::string problem;
-    const auto desk = forms::reports::LEERCAJA(data, request.desk, settings.stationDesk, problem);
-    if (!desk) return false;
-    forms::reports::ProductSalesLines lines(report, request, settings, *desk);
+    const forms::reports::DeskLayout desk = forms::reports::LEERCAJA(data, request.desk, settings.stationDesk);
+    forms::reports::ProductSalesLines lines(report, request, settings, desk);
     walk(data, request, lines, true);
-    if (request.origin == SalesOrigin::OpenDesk && desk->openOrders) walk(data, request, lines, false);
+    if (request.origin == SalesOrigin::OpenDesk && desk.openOrders) walk(data, request, lines, false);
     return report.finish();
 }
 
