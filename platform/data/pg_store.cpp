@@ -626,7 +626,7 @@ StoreCode PgStore::lockSequences() {
         // Taken in the round trip of the write that needs it.
         if (linked_->sequenceLocks.contains(writeLock_)) return StoreCode::Ok;
         if (!connected()) return unconnected_;
-        linked_->conn()->sendAhead(sequenceLock());
+        linked_->conn()->sendAhead(PgPiped::constant(sequenceLock()));
         linked_->sequenceLocks.insert(writeLock_);
         return StoreCode::Ok;
     }
@@ -797,9 +797,13 @@ StoreCode PgStore::insert(std::string_view record, bool& sharesAlternate) {
         values += "," + p(1 + i) + "," + nextSeq(i, 1 + i);
     }
     // Inside a unit a taken key must not fail the statement (that would end
-    // the whole transaction): the row is simply not inserted.
+    // the whole transaction): the row is simply not inserted. Sequences
+    // start at 1, so the one drawn tells whether another record has the
+    // value: no second look at the key's index.
+    std::string drawn = " RETURNING r.id";
+    for (int i = 1; i < keys; ++i) drawn += ",r." + s(i) + ">1";
     const std::string text = sql(columns + ",data) VALUES(" + values + "," + p(1 + keys) + ")" +
-                                 (linked_ ? " ON CONFLICT (k0) DO NOTHING" : "") + returning(keys, 2));
+                                 (linked_ ? " ON CONFLICT (k0) DO NOTHING" : "") + drawn);
     std::vector<PgParam> params{PgParam::blob(layout_.keyOf(record, 0))};
     pgBindAlternatesAndRecord(params, layout_, record);
     if (!connected()) return unconnected_;
