@@ -24,7 +24,11 @@ namespace platform::data {
 namespace {
 
 constexpr std::size_t kMaxTableName = 63;
-constexpr int kLargestBatch = 256;
+// A browse's batches start small, for its first record's wait, and double:
+// a thousand records in six round trips (ten from batches of 2).
+constexpr int kFirstBatch = 16;
+constexpr int kBatchGrowth = 2;
+constexpr int kLargestBatch = 512;
 
 // Writes of this process per table, so that a batch read here sees them at once.
 std::uint64_t& localWrites(const std::string& table) {
@@ -537,7 +541,7 @@ StoreCode PgStore::fetchBatch(int key, std::string_view value, std::int64_t seq,
     }
     Batch next;
     next.key = key;
-    next.size = batch_.key == key ? std::min(batch_.size * 2, kLargestBatch) : 2;
+    next.size = batch_.key == key ? std::min(batch_.size * kBatchGrowth, kLargestBatch) : kFirstBatch;
     next.mark = changeMark();
     const char* op = inclusive ? ">=" : ">";
     const std::string text = key == 0 ? sql(pgRowColumns(0) + "WHERE k0" + op + "$1 ORDER BY k0 LIMIT $2::int8")
