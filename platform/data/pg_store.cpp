@@ -513,10 +513,19 @@ int compareAt(const StoreRow& row, std::string_view value, std::int64_t seq) {
 bool PgStore::fromBatch(int key, std::string_view value, std::int64_t seq, bool inclusive, StoreCode& code,
                         StoreRow& row) {
     Batch& b = batch_;
-    if (b.key != key || b.handed == 0 || inclusive) return false;
+    if (b.key != key || b.handed == 0) return false;
     // Only the position of the row handed out last continues the batch.
     if (compareAt(b.rows[b.handed - 1], value, seq) != 0) return false;
     if (!conn_ || !conn_->aliveLately() || changeMark() != b.mark) return false;
+    if (inclusive) {
+        // From the row itself (a browse's first read after its start): that
+        // row again, while it still has its data (the first of a batch).
+        const StoreRow& at = b.rows[b.handed - 1];
+        if (static_cast<int>(at.data.size()) != layout_.recordLength) return false;
+        row = at;
+        code = StoreCode::Ok;
+        return true;
+    }
     if (b.handed < b.rows.size()) {
         // The record moves out of the batch; its key and place stay, for the
         // next read to continue from.
@@ -541,7 +550,7 @@ StoreCode PgStore::fetchBatch(int key, std::string_view value, std::int64_t seq,
     }
     Batch next;
     next.key = key;
-    next.size = batch_.key == key ? std::min(batch_.size * kBatchGrowth, kLargestBatch) : kFirstBatch;
+    next.size = batch_.key == key && !inclusive ? std::min(batch_.size * kBatchGrowth, kLargestBatch) : kFirstBatch;
     next.mark = changeMark();
     const char* op = inclusive ? ">=" : ">";
     const std::string text = key == 0 ? sql(pgRowColumns(0) + "WHERE k0" + op + "$1 ORDER BY k0 LIMIT $2::int8")
@@ -583,8 +592,10 @@ StoreCode PgStore::fetchBatch(int key, std::string_view value, std::int64_t seq,
 StoreCode PgStore::findFrom(int key, std::string_view value, std::int64_t seq, bool inclusive, StoreRow& row) {
     StoreCode code;
     // Inside a unit every row is read where its writes are: no batch.
+    // A browse's first read (from its start, inclusive) fetches the first
+    // batch with it: no round trip for the one record.
     if (!linked_ && fromBatch(key, value, seq, inclusive, code, row)) return code;
-    if (!linked_ && !inclusive) return fetchBatch(key, value, seq, inclusive, row);
+    if (!linked_) return fetchBatch(key, value, seq, inclusive, row);
     batch_ = Batch{};
     const char* op = inclusive ? ">=" : ">";
     if (key == 0)
