@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <memory>
+#include <tuple>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,22 +35,67 @@ struct Waited {
     std::weak_ptr<RecordLocks> locks;
     LockHolder holder;
     std::int64_t rowid = 0;
-    int rank = 0;
     std::string file;
     std::string key;
-
-    bool stillHeld() const {
-        const auto held = locks.lock();
-        return held && held->holds(holder, rowid);
-    }
 };
 
-thread_local std::vector<Waited> waited;
+// The book of what this thread holds, kept as each record is taken and let
+// go, so that a check costs the same however many records are held: no
+// question to the lock session for each one. Ordered by station, then rank,
+// then key, a station's records from the first one a wait may not come
+// after to its last are exactly those a wait of that rank and key breaches.
+struct Place {
+    std::string station;
+    int rank = 0;
+    std::string key;
+    bool operator<(const Place& other) const {
+        return std::tie(station, rank, key) < std::tie(other.station, other.rank, other.key);
+    }
+};
+thread_local std::multimap<Place, Waited> waited;
 
-// A record of `rank`, `file` and `key` may be waited for after `held`.
-bool comesAfter(const Waited& held, int rank, std::string_view file, std::string_view key) {
-    if (rank != held.rank) return rank > held.rank;
-    return file != held.file || key > held.key;
+// A file's lock table this thread holds ranked records of, and how many
+// times a record was let go there when the book last looked.
+struct Table {
+    std::weak_ptr<RecordLocks> locks;
+    std::uint64_t lettingGo = 0;
+};
+thread_local std::vector<Table> tables;
+
+bool same(const std::weak_ptr<RecordLocks>& a, const std::weak_ptr<RecordLocks>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+// Forgets the records of `locks` that `keep` no longer has.
+template <typename Keep>
+void forget(const std::weak_ptr<RecordLocks>& locks, Keep keep) {
+    std::erase_if(waited, [&](const auto& entry) { return same(entry.second.locks, locks) && !keep(entry.second); });
+}
+
+// The book follows the tables where a record was let go since it last looked
+// (one question a table, never one a record).
+void followTables() {
+    std::erase_if(tables, [](Table& table) {
+        const auto locks = table.locks.lock();
+        if (!locks) {
+            forget(table.locks, [](const Waited&) { return false; });
+            return true;
+        }
+        const std::uint64_t now = locks->lettingGo();
+        if (now != table.lettingGo) {
+            table.lettingGo = now;
+            forget(table.locks, [&](const Waited& w) { return locks->holdsAsFollowed(w.holder, w.rowid); });
+        }
+        return false;
+    });
+}
+
+// The record is still held, its lock session asked: a lock lost with a
+// session not noticed yet is not held. Asked only of a record that would
+// make a breach.
+bool stillHeld(const Waited& w) {
+    const auto locks = w.locks.lock();
+    return locks && locks->holds(w.holder, w.rowid);
 }
 
 }  // namespace
@@ -58,23 +106,34 @@ int waitRank(std::string_view file) {
 }
 
 void checkWaitOrder(const LockHolder& holder, std::string_view file, std::string_view key) {
-    std::erase_if(waited, [](const Waited& w) { return !w.stillHeld(); });
+    followTables();
     const int rank = waitRank(file);
     if (rank == 0) {
         breach(std::string(file) + ": leer: orden de bloqueos: un registro que se espera no tiene rango");
         return;
     }
     // Another station of this process (a test's second station) keeps its own order.
-    for (const Waited& held : waited)
-        if (held.holder.station == holder.station && !comesAfter(held, rank, file, key))
-            breach(std::string(file) + ": leer: orden de bloqueos: se espera el registro " +
-                   std::string(platform::text::trimRight(key)) + " con " + held.file + " " +
-                   std::string(platform::text::trimRight(held.key)) + " tomado, que va después");
+    for (auto it = waited.lower_bound(Place{holder.station, rank, std::string(key)});
+         it != waited.end() && it->first.station == holder.station;) {
+        const Waited& held = it->second;
+        if (!stillHeld(held)) {
+            it = waited.erase(it);
+            continue;
+        }
+        breach(std::string(file) + ": leer: orden de bloqueos: se espera el registro " +
+               std::string(platform::text::trimRight(key)) + " con " + held.file + " " +
+               std::string(platform::text::trimRight(held.key)) + " tomado, que va después");
+        ++it;
+    }
 }
 
 void noteWaitedRecord(const std::shared_ptr<RecordLocks>& locks, const LockHolder& holder, std::int64_t rowid,
                       std::string_view file, std::string_view key) {
-    waited.push_back(Waited{locks, holder, rowid, waitRank(file), std::string(file), std::string(key)});
+    const std::weak_ptr<RecordLocks> weak = locks;
+    if (std::none_of(tables.begin(), tables.end(), [&](const Table& t) { return same(t.locks, weak); }))
+        tables.push_back(Table{weak, locks->lettingGo()});
+    waited.emplace(Place{holder.station, waitRank(file), std::string(key)},
+                   Waited{weak, holder, rowid, std::string(file), std::string(key)});
 }
 
 }  // namespace platform::data

@@ -174,6 +174,18 @@ PgResult PgConnection::run(const std::string& sql, const std::vector<PgParam>& p
         behindSql_.clear();
         return failed;
     }
+    if (!preparedPiped(ahead_, failed)) {
+        // As the statement itself would have failed in the round trip.
+        failedAhead_ = true;
+        ahead_.clear();
+        behindSql_.clear();
+        return failed;
+    }
+    if (!preparedPiped(behindSql_, failed)) {
+        behind_ = Behind::None;
+        behindSql_.clear();
+        return failed;
+    }
     std::vector<std::string> numbers(params.size());
     std::vector<const char*> values(params.size());
     std::vector<int> lengths(params.size()), formats(params.size());
@@ -195,21 +207,36 @@ PgResult PgConnection::run(const std::string& sql, const std::vector<PgParam>& p
                                    lengths.data(), formats.data(), 1));
 }
 
+bool PgConnection::preparedPiped(std::vector<PgPiped>& piped, PgResult& failed) {
+    for (PgPiped& statement : piped) {
+        if (statement.sql.empty()) continue;
+        const std::string* name = prepared(statement.sql, failed);
+        if (!name) return false;
+        statement.name = *name;
+    }
+    return true;
+}
+
 PgResult PgConnection::runPipelined(const std::string& name, int count, const char* const* values,
                                     const int* lengths, const int* formats) {
-    const std::vector<std::string> ahead = std::move(ahead_);
-    const std::vector<std::string> behind = std::move(behindSql_);
+    const std::vector<PgPiped> ahead = std::move(ahead_);
+    const std::vector<PgPiped> behind = std::move(behindSql_);
     ahead_.clear();
     behindSql_.clear();
     const bool cut = std::exchange(cutBehind_, false);
     if (PQenterPipelineMode(conn_) != 1) return PgResult();
-    const auto sendText = [&](const std::string& text) {
-        return PQsendQueryParams(conn_, text.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    const auto sendPiped = [&](const PgPiped& statement) {
+        if (statement.name.empty())
+            return PQsendQueryParams(conn_, statement.text.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+        std::vector<const char*> texts;
+        for (const std::string& param : statement.params) texts.push_back(param.c_str());
+        return PQsendQueryPrepared(conn_, statement.name.c_str(), static_cast<int>(texts.size()), texts.data(),
+                                   nullptr, nullptr, 0) == 1;
     };
     bool sent = true;
-    for (const std::string& text : ahead) sent = sent && sendText(text);
+    for (const PgPiped& statement : ahead) sent = sent && sendPiped(statement);
     sent = sent && PQsendQueryPrepared(conn_, name.c_str(), count, values, lengths, formats, 1) == 1;
-    for (const std::string& text : behind) sent = sent && sendText(text);
+    for (const PgPiped& statement : behind) sent = sent && sendPiped(statement);
     sent = sent && PQpipelineSync(conn_) == 1;
     if (sent && cut) {
         PQflush(conn_);
@@ -253,14 +280,14 @@ PgResult PgConnection::command(const std::string& sql) {
     if (ahead_.empty()) return PgResult(PQexec(conn_, sql.c_str()));
     // A text command takes the statements sent ahead in its own string.
     std::string text;
-    for (const std::string& statement : ahead_) text += statement + ";";
+    for (const PgPiped& statement : ahead_) text += statement.text + ";";
     ahead_.clear();
     return PgResult(PQexec(conn_, (text + sql).c_str()));
 }
 
-void PgConnection::sendAhead(std::string sql) { ahead_.push_back(std::move(sql)); }
+void PgConnection::sendAhead(PgPiped statement) { ahead_.push_back(std::move(statement)); }
 
-void PgConnection::sendBehind(std::vector<std::string> sql, bool cutAfterSending) {
+void PgConnection::sendBehind(std::vector<PgPiped> sql, bool cutAfterSending) {
     behindSql_ = std::move(sql);
     cutBehind_ = cutAfterSending;
 }

@@ -21,6 +21,23 @@ struct pg_result;
 
 namespace platform::data {
 
+// A statement sent ahead of or behind a run() (PgConnection::sendAhead,
+// sendBehind): its text, and where it runs often, the statement prepared
+// once a connection that it is run as in that round trip (`sql`, with its
+// text parameters), so that the server does not parse it at every call.
+struct PgPiped {
+    std::string text;
+    std::string sql;  // empty: sent as `text`
+    std::vector<std::string> params;
+    std::string name;  // the prepared statement's, set by run()
+    static PgPiped plain(std::string text) { return PgPiped{std::move(text), {}, {}, {}}; }
+    // A statement without data, the same text every time.
+    static PgPiped constant(std::string text) {
+        std::string sql = text;
+        return PgPiped{std::move(text), std::move(sql), {}, {}};
+    }
+};
+
 // A bound parameter: bytes (bytea) or an integer (int8).
 struct PgParam {
     std::string_view bytes;
@@ -70,7 +87,10 @@ public:
     // round trip (libpq's pipeline mode): a unit's BEGIN, its id row, a
     // lock. A failure of one is that call's answer, and the statements
     // after it are not run; failedAhead() then tells it from the call's own.
-    void sendAhead(std::string sql);
+    void sendAhead(std::string sql) { sendAhead(PgPiped::plain(std::move(sql))); }
+    // As sendAhead(), run as its prepared statement where the round trip
+    // is a run()'s (a command() sends its text).
+    void sendAhead(PgPiped statement);
     // Forgets the statements not sent yet: true when there were some.
     bool dropAhead();
     bool failedAhead() const { return failedAhead_; }
@@ -80,7 +100,7 @@ public:
     // their answer (the first that failed, else the last) is kept for
     // takeBehind(). `cutAfterSending` is the test seam that cuts the
     // connection once the round trip is sent, before any answer comes.
-    void sendBehind(std::vector<std::string> sql, bool cutAfterSending);
+    void sendBehind(std::vector<PgPiped> sql, bool cutAfterSending);
     // What became of the statements sent behind the last run().
     enum class Behind { None, NotRun, Answered, Lost };
     Behind behind() const { return behind_; }
@@ -138,9 +158,11 @@ private:
     pg_conn* conn_;
     std::string location_;
     bool pending_ = false;
-    std::vector<std::string> ahead_;
+    // The statements of the piped ones prepared; false with `failed` the answer.
+    bool preparedPiped(std::vector<PgPiped>& piped, PgResult& failed);
+    std::vector<PgPiped> ahead_;
     bool failedAhead_ = false;
-    std::vector<std::string> behindSql_;
+    std::vector<PgPiped> behindSql_;
     bool cutBehind_ = false;
     Behind behind_ = Behind::None;
     PgResult behindAnswer_;

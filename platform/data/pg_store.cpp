@@ -24,7 +24,11 @@ namespace platform::data {
 namespace {
 
 constexpr std::size_t kMaxTableName = 63;
-constexpr int kLargestBatch = 256;
+// A browse's batches start small, for its first record's wait, and double:
+// a thousand records in six round trips (ten from batches of 2).
+constexpr int kFirstBatch = 16;
+constexpr int kBatchGrowth = 2;
+constexpr int kLargestBatch = 512;
 
 // Writes of this process per table, so that a batch read here sees them at once.
 std::uint64_t& localWrites(const std::string& table) {
@@ -509,10 +513,19 @@ int compareAt(const StoreRow& row, std::string_view value, std::int64_t seq) {
 bool PgStore::fromBatch(int key, std::string_view value, std::int64_t seq, bool inclusive, StoreCode& code,
                         StoreRow& row) {
     Batch& b = batch_;
-    if (b.key != key || b.handed == 0 || inclusive) return false;
+    if (b.key != key || b.handed == 0) return false;
     // Only the position of the row handed out last continues the batch.
     if (compareAt(b.rows[b.handed - 1], value, seq) != 0) return false;
     if (!conn_ || !conn_->aliveLately() || changeMark() != b.mark) return false;
+    if (inclusive) {
+        // From the row itself (a browse's first read after its start): that
+        // row again, while it still has its data (the first of a batch).
+        const StoreRow& at = b.rows[b.handed - 1];
+        if (static_cast<int>(at.data.size()) != layout_.recordLength) return false;
+        row = at;
+        code = StoreCode::Ok;
+        return true;
+    }
     if (b.handed < b.rows.size()) {
         // The record moves out of the batch; its key and place stay, for the
         // next read to continue from.
@@ -537,7 +550,7 @@ StoreCode PgStore::fetchBatch(int key, std::string_view value, std::int64_t seq,
     }
     Batch next;
     next.key = key;
-    next.size = batch_.key == key ? std::min(batch_.size * 2, kLargestBatch) : 2;
+    next.size = batch_.key == key && !inclusive ? std::min(batch_.size * kBatchGrowth, kLargestBatch) : kFirstBatch;
     next.mark = changeMark();
     const char* op = inclusive ? ">=" : ">";
     const std::string text = key == 0 ? sql(pgRowColumns(0) + "WHERE k0" + op + "$1 ORDER BY k0 LIMIT $2::int8")
@@ -579,8 +592,10 @@ StoreCode PgStore::fetchBatch(int key, std::string_view value, std::int64_t seq,
 StoreCode PgStore::findFrom(int key, std::string_view value, std::int64_t seq, bool inclusive, StoreRow& row) {
     StoreCode code;
     // Inside a unit every row is read where its writes are: no batch.
+    // A browse's first read (from its start, inclusive) fetches the first
+    // batch with it: no round trip for the one record.
     if (!linked_ && fromBatch(key, value, seq, inclusive, code, row)) return code;
-    if (!linked_ && !inclusive) return fetchBatch(key, value, seq, inclusive, row);
+    if (!linked_) return fetchBatch(key, value, seq, inclusive, row);
     batch_ = Batch{};
     const char* op = inclusive ? ">=" : ">";
     if (key == 0)
@@ -626,7 +641,7 @@ StoreCode PgStore::lockSequences() {
         // Taken in the round trip of the write that needs it.
         if (linked_->sequenceLocks.contains(writeLock_)) return StoreCode::Ok;
         if (!connected()) return unconnected_;
-        linked_->conn()->sendAhead(sequenceLock());
+        linked_->conn()->sendAhead(PgPiped::constant(sequenceLock()));
         linked_->sequenceLocks.insert(writeLock_);
         return StoreCode::Ok;
     }
@@ -797,9 +812,13 @@ StoreCode PgStore::insert(std::string_view record, bool& sharesAlternate) {
         values += "," + p(1 + i) + "," + nextSeq(i, 1 + i);
     }
     // Inside a unit a taken key must not fail the statement (that would end
-    // the whole transaction): the row is simply not inserted.
+    // the whole transaction): the row is simply not inserted. Sequences
+    // start at 1, so the one drawn tells whether another record has the
+    // value: no second look at the key's index.
+    std::string drawn = " RETURNING r.id";
+    for (int i = 1; i < keys; ++i) drawn += ",r." + s(i) + ">1";
     const std::string text = sql(columns + ",data) VALUES(" + values + "," + p(1 + keys) + ")" +
-                                 (linked_ ? " ON CONFLICT (k0) DO NOTHING" : "") + returning(keys, 2));
+                                 (linked_ ? " ON CONFLICT (k0) DO NOTHING" : "") + drawn);
     std::vector<PgParam> params{PgParam::blob(layout_.keyOf(record, 0))};
     pgBindAlternatesAndRecord(params, layout_, record);
     if (!connected()) return unconnected_;

@@ -155,7 +155,7 @@ private:
         std::size_t handed = 0;  // rows handed out so far
         bool complete = false;   // the rows reach the end of the key's order
         std::uint64_t mark = 0;  // changeMark() when fetched
-        int size = 2;            // rows the next fetch asks for
+        int size = 0;            // rows the fetch asked for
     };
     Batch batch_;
     std::string channel_;

@@ -41,7 +41,22 @@ PgLink::PgLink(std::unique_ptr<PgConnection> conn, std::string id)
 
 PgLink::~PgLink() { rollback(); }
 
-std::vector<std::string> PgLink::commitStatements(const std::vector<HeldLook>& looks) const {
+namespace {
+
+// A unit's BEGIN and its id row, ahead of its first statement; prepared, as
+// every statement a unit sends each time is, the server parsing none of them
+// again.
+void beginUnit(PgConnection& conn, const std::string& id) {
+    conn.sendAhead(PgPiped::constant("BEGIN"));
+    conn.sendAhead(PgPiped{"INSERT INTO ostrel_units(id) VALUES(" + conn.literal(id) + ")",
+                           "INSERT INTO ostrel_units(id) VALUES($1::text)",
+                           {id},
+                           {}});
+}
+
+}  // namespace
+
+std::vector<PgPiped> PgLink::commitStatements(const std::vector<HeldLook>& looks) const {
     // The lock proof goes with the COMMIT, a call of the server's function
     // (pg_lock_proof.h): no round trip of its own. A lock found gone fails
     // the call, and the server skips what follows it: nothing is
@@ -49,10 +64,10 @@ std::vector<std::string> PgLink::commitStatements(const std::vector<HeldLook>& l
     // server's own work on the COMMIT (its flush): a station that takes the
     // lock of a session ending in that instant may read the table before
     // this commit shows.
-    std::vector<std::string> statements;
-    if (!looks.empty()) statements.push_back(lockProofCall(looks));
-    statements.emplace_back("COMMIT");
-    for (const std::string& channel : channels) statements.push_back("NOTIFY " + channel);
+    std::vector<PgPiped> statements;
+    if (!looks.empty()) statements.push_back(PgPiped::plain(lockProofCall(looks)));
+    statements.push_back(PgPiped::constant("COMMIT"));
+    for (const std::string& channel : channels) statements.push_back(PgPiped::constant("NOTIFY " + channel));
     return statements;
 }
 
@@ -83,7 +98,7 @@ StoreCode PgLink::commit(AfterTurn&) {
     }
     const std::vector<HeldLook> looks = lockLooks(conn_->location());
     std::string text;
-    for (const std::string& statement : commitStatements(looks)) text += (text.empty() ? "" : ";") + statement;
+    for (const PgPiped& statement : commitStatements(looks)) text += (text.empty() ? "" : ";") + statement.text;
     PgResult r = commitCutAfterSending.exchange(false) ? conn_->commandCutAfterSending(text) : conn_->command(text);
     return committed(std::move(r), looks);
 }
@@ -122,8 +137,7 @@ void PgLink::reopenIfEnded() {
     if (!answer_->ok()) conn_->command("ROLLBACK");
     answer_.reset();
     id_ = baseId_ + "." + std::to_string(++reopened_);
-    conn_->sendAhead("BEGIN");
-    conn_->sendAhead("INSERT INTO ostrel_units(id) VALUES(" + conn_->literal(id_) + ")");
+    beginUnit(*conn_, id_);
     sequenceLocks.clear();
 }
 
@@ -218,8 +232,7 @@ StoreCode PgStore::enterUnit() {
     }
     // The transaction and its id row go with the unit's first statement, in
     // its round trip (a failure of theirs is told as the unit's entry's).
-    conn->sendAhead("BEGIN");
-    conn->sendAhead("INSERT INTO ostrel_units(id) VALUES(" + conn->literal(unit_->id()) + ")");
+    beginUnit(*conn, unit_->id());
     linked_ = static_cast<PgLink*>(unit_->addLink(location_, std::make_unique<PgLink>(std::move(conn), unit_->id())));
     // The test seam: the write that follows is the next statement sent.
     if (unitWriteCut.exchange(false)) cutNextStatement();

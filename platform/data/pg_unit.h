@@ -72,7 +72,7 @@ public:
 private:
     // The connection ended during the commit: asked again by the unit's id.
     StoreCode outcomeAfterLoss(const std::string& location, const std::string& why);
-    std::vector<std::string> commitStatements(const std::vector<HeldLook>& looks) const;
+    std::vector<PgPiped> commitStatements(const std::vector<HeldLook>& looks) const;
     // The COMMIT's answer `r`, for a commit that proved `looks`.
     StoreCode committed(PgResult r, const std::vector<HeldLook>& looks);
 

@@ -35,6 +35,7 @@ void RecordLocks::followSession() {
     const std::uint64_t now = bytes_->session();
     if (now == session_) return;
     holders_.clear();
+    ++lettings_;
     session_ = now;
 }
 
@@ -110,6 +111,7 @@ void RecordLocks::unlock(const LockHolder& holder, std::int64_t rowid) {
     auto it = holders_.find(rowid);
     if (it == holders_.end()) return;
     assert(letGoByHolder(holder, it->second) && "record lock let go by a connection that does not hold it");
+    ++lettings_;
     std::erase_if(it->second, [&](const Entry& e) { return e.connection == holder.connection; });
     if (it->second.empty()) {
         // The last local holder lets go: the record is free for other stations.
@@ -129,6 +131,7 @@ void RecordLocks::unlockAll(const LockHolder& holder, std::vector<std::int64_t> 
         auto it = holders_.find(rowid);
         if (it == holders_.end()) continue;
         assert(letGoByHolder(holder, it->second) && "record lock let go by a connection that does not hold it");
+        ++lettings_;
         std::erase_if(it->second, [&](const Entry& e) { return e.connection == holder.connection; });
         if (!it->second.empty()) continue;
         holders_.erase(it);
@@ -158,6 +161,20 @@ bool RecordLocks::heldByOther(const LockHolder& holder, std::int64_t rowid, std:
 bool RecordLocks::holds(const LockHolder& holder, std::int64_t rowid) {
     std::lock_guard lock(mutex_);
     followSession();
+    return heldBy(holder, rowid);
+}
+
+bool RecordLocks::holdsAsFollowed(const LockHolder& holder, std::int64_t rowid) {
+    std::lock_guard lock(mutex_);
+    return heldBy(holder, rowid);
+}
+
+std::uint64_t RecordLocks::lettingGo() {
+    std::lock_guard lock(mutex_);
+    return lettings_;
+}
+
+bool RecordLocks::heldBy(const LockHolder& holder, std::int64_t rowid) const {
     auto it = holders_.find(rowid);
     if (it == holders_.end()) return false;
     return std::any_of(it->second.begin(), it->second.end(),

@@ -84,6 +84,14 @@ public:
     // The holder still has the record: false once its lock was lost with the
     // session that held it.
     bool holds(const LockHolder& holder, std::int64_t rowid);
+    // holds() as this table last followed the lock session, without asking
+    // the session: true also for a lock lost with a session not yet noticed
+    // here, false only for one let go (or lost and noticed).
+    bool holdsAsFollowed(const LockHolder& holder, std::int64_t rowid);
+    // Counts the times a holder let go of a record here or every holder was
+    // forgotten with a lost session: unchanged, every record held when it
+    // was read is held as followed still. Never asks the session.
+    std::uint64_t lettingGo();
     // A connection of this process that the holder may share with holds the
     // record: tryLock() grants it at once, waiting for nobody.
     bool sharedHere(const LockHolder& holder, std::int64_t rowid);
@@ -113,6 +121,8 @@ private:
     bool letGoByHolder(const LockHolder& holder, const std::vector<Entry>& entries) const;
     // Forgets every holder when the lock session changed (called under the mutex).
     void followSession();
+    // The holder's connection is among the record's holders (under the mutex).
+    bool heldBy(const LockHolder& holder, std::int64_t rowid) const;
 
     // What this process's holders leave to `holder` (under the mutex): the
     // record taken with (or already held by) a connection it may share with,
@@ -130,6 +140,7 @@ private:
     std::uint64_t tickets_ = 0;
     std::uint64_t session_ = 0;
     std::uint64_t takes_ = 0;  // holders added so far: mark()
+    std::uint64_t lettings_ = 0;  // lettingGo()
 };
 
 // Hands out the record locks of each data file.
