@@ -64,7 +64,7 @@ int inOperation(const ToolState& state, const ReadRequest& request,
     try {
         if (auto exit = readRecord(state, request, file)) return *exit;
     } catch (const platform::operation::Stopped& stop) {
-        if (stop.failureStatus() != 0) printStatus(statusCode(static_cast<Status>(stop.failureStatus())));
+        if (stop.failureStatus() != 0) printStatus(statusCode(platform::data::statusOfNumber(stop.failureStatus())));
         complain(stop.what());
         return kExitFailed;
     }

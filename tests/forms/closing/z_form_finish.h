@@ -34,7 +34,8 @@ inline constexpr const char* kDone = "Ventas Borradas y Caja Inicializada con Ex
 inline constexpr const char* kPrinterQuestion = "Está Seguro de realizar el CORTE Z de la Impresora?";
 // The stopped Z's box: another station held 0100000005 while it deleted.
 inline constexpr const char* kStoppedAfterTheClosing =
-    "Cierre 00000041 grabado; no se pudo seguir: Problemas al eliminar facturas títulos!";
+    "Cierre 00000041 grabado; no se pudo seguir: Problemas al grabar FACTURAS-T: registro 0100000005 bloqueado "
+    "por otra estación (99)!";
 
 // Desk 01's day: documents 1, 2, 3 and 5 of deskday's (paid 126.00, paid
 // 252.00, annulled, sent to receivables), all taken by its Z, with lines for
@@ -66,7 +67,7 @@ inline void stopAfterTheClosing(StationFixture& station) {
             station, "click btnAceptar\nexpect-message Está Seguro de Imprimir el CORTE Z del Sistema?\n"
                      "answer yes\nexpect-message Desea Borrar Ventas e Inicializar la Caja?\nanswer yes\n"
                      "expect-message " +
-                         std::string(kStoppedAfterTheClosing) + "\nanswer ok\n");
+                         std::string(kStoppedAfterTheClosing) + "\nanswer ok\nclick btnSalir\n");
         ASSERT_EQ(stopped.exitStatus, 0) << stopped.transcript << stopped.diagnostics;
     }
     ASSERT_EQ((*station.find("CIERRES", "012026121400000041"))[0], records::Cierres::purgePending);

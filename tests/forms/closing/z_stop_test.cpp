@@ -361,8 +361,9 @@ void stopAfterTheClosing(StationFixture& station) {
     const auto stopped = zClosing(station, std::string(kUpToPurge) +
                                                "answer yes\n"
                                                "expect-message Cierre 00000041 grabado; no se pudo seguir: Problemas "
-                                               "al eliminar facturas títulos!\n"
-                                               "answer ok\n");
+                                               "al grabar FACTURAS-T: registro 0100000005 bloqueado por otra estación "
+                                               "(99)!\n"
+                                               "answer ok\nclick btnSalir\n");
     ASSERT_EQ(stopped.exitStatus, 0) << stopped.transcript << stopped.diagnostics;
     ASSERT_TRUE(closingRecorded(station));
 }

@@ -73,8 +73,12 @@ TEST_P(HeldRecord, ReadWithLockAndLoadAreRefusedUntilTheHoldEnds) {
     EXPECT_EQ(refused.exit, 1) << refused.out;
     EXPECT_TRUE(hasLine(refused.out, "99")) << refused.out;
     EXPECT_FALSE(hasLine(refused.out, "00")) << refused.out;
-    const std::string told = "ostrel-data: Problemas al leer " + std::string(c.file) + ": registro ";
-    EXPECT_NE(refused.out.find(told), std::string::npos) << refused.out;
+    // The layer's one text: read or write by the purpose of the open, the
+    // file and the record named.
+    const std::string told = std::string(c.file) + ": registro " + c.key + " bloqueado";
+    EXPECT_TRUE(refused.out.find("ostrel-data: Problemas al leer " + told) != std::string::npos ||
+                refused.out.find("ostrel-data: Problemas al grabar " + told) != std::string::npos)
+        << refused.out;
     EXPECT_NE(refused.out.find(" bloqueado por otra estación (99)!\n"), std::string::npos) << refused.out;
 
     const ToolRun plain = run({"read", c.file, c.key});
