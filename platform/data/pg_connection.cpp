@@ -140,6 +140,10 @@ PgResult PgConnection::commandCutAfterSending(const std::string& sql) {
     ::shutdown(PQsocket(conn_), SHUT_RDWR);
     PgResult last;
     while (PGresult* r = PQgetResult(conn_)) last = PgResult(r);
+    // An answer that was in before the cut is lost all the same: the cut
+    // is made certain by reading the end of the connection.
+    PQconsumeInput(conn_);
+    if (broken()) return PgResult();
     return last;
 }
 
@@ -262,6 +266,9 @@ PgResult PgConnection::runPipelined(const std::string& name, int count, const ch
     }
     if (sent)
         while (PGresult* r = PQgetResult(conn_)) PQclear(r);  // the sync's
+    // The seam's cut loses the answers even when they were in before it:
+    // reading the connection's end makes the loss certain.
+    if (sent && cut) PQconsumeInput(conn_);
     PQexitPipelineMode(conn_);
     if (!sent || broken()) {
         // What the server did with the statements behind is unknown once
