@@ -102,11 +102,10 @@ struct PendingClosing {
     std::string lastDocument;
 };
 
-// The answer of pendingClosing(): a closing, none, or the read that failed
-// (its message in the one shape, UTF-8; the operation is doomed by it).
+// The answer of pendingClosing(): a closing, or none. A read of CIERRES
+// that failed ends the operation there.
 struct PendingLook {
     std::optional<PendingClosing> closing;
-    std::string failure;
 };
 
 // The earliest closing of `desk` whose purge an earlier Z left unfinished.
