@@ -158,8 +158,8 @@ struct ZTransferResult {
     bool declined = false;
     // Messages of records passed over on the way (UTF-8), in order: the
     // documents the run leaves because they changed since its closing took
-    // them (since an earlier run's closing, for a finishing run), an expense whose history record another station
-    // held, a receivable or an audit record held elsewhere.
+    // them (since an earlier run's closing, for a finishing run), a
+    // receivable or an audit record held elsewhere.
     std::vector<std::string> notices;
 };
 

@@ -106,10 +106,7 @@ bool Run::moveExpenses() {
         const std::string& expense = expenses[n];
         const FileOutcome written = writeOrRewrite(*gastosH_, expenseHistory(expense, in_.workingDate));
         record();
-        if (written.status == Status::Locked) {
-            notice("Problemas al grabar gastos históricos!");
-            return true;
-        }
+        // A history record held elsewhere ends the operation at the rewrite.
         if (!written.ok()) return refused("Problemas al grabar gastos históricos!");
         const FileOutcome read = readLocked(*gastos_, expense);
         if (read.status == Status::NotFound) return true;
